@@ -1,0 +1,97 @@
+# Build helpers: every deliverable lands in the application folder under its own name,
+# with run paths that work from the build tree and from an installed copy.
+
+set(ROROZ_APP_DIR "${CMAKE_BINARY_DIR}/app" CACHE PATH "Application folder laid out by the build")
+set(ROROZ_PRODUCT_ID 4003 CACHE STRING "Product number of the shell")
+foreach(_sub EXTENSION RULES ADDIN Master)
+  file(MAKE_DIRECTORY "${ROROZ_APP_DIR}/${_sub}")
+endforeach()
+
+set(ROROZ_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+set(ROROZ_COMPILE_OPTIONS -fexec-charset=CP932 -fvisibility=default)
+
+# roroz_apply_common(target)
+function(roroz_apply_common target)
+  target_compile_options(${target} PRIVATE ${ROROZ_COMPILE_OPTIONS} ${ROROZ_WARNINGS})
+  target_compile_features(${target} PUBLIC cxx_std_17)
+endfunction()
+
+# roroz_library(<name> [DEST <top|EXTENSION|RULES|ADDIN>] SOURCES ... [LINKS ...])
+# A shared library named exactly <name> (file "<name>.so") in the application folder.
+function(roroz_library name)
+  cmake_parse_arguments(A "" "DEST" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  if(NOT A_DEST)
+    set(A_DEST top)
+  endif()
+  add_library(${name} SHARED ${A_SOURCES})
+  roroz_apply_common(${name})
+  if(A_DEST STREQUAL "top")
+    set(_out "${ROROZ_APP_DIR}")
+    set(_rpath "$ORIGIN")
+  else()
+    set(_out "${ROROZ_APP_DIR}/${A_DEST}")
+    set(_rpath "$ORIGIN:$ORIGIN/..:$ORIGIN/../EXTENSION")
+  endif()
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME "${name}"
+    LIBRARY_OUTPUT_DIRECTORY "${_out}"
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "${_rpath}")
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/include")
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include")
+  endif()
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
+  if(A_LINKS)
+    target_link_libraries(${name} PUBLIC ${A_LINKS})
+  endif()
+  if(A_PRIVATE_LINKS)
+    target_link_libraries(${name} PRIVATE ${A_PRIVATE_LINKS})
+  endif()
+endfunction()
+
+# roroz_program(<name> SOURCES ... [LINKS ...]): a program at the top of the application folder.
+function(roroz_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  roroz_apply_common(${name})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${ROROZ_APP_DIR}"
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "$ORIGIN")
+  if(A_LINKS)
+    target_link_libraries(${name} PRIVATE ${A_LINKS})
+  endif()
+endfunction()
+
+# roroz_test_module(<name> SOURCES ... [LINKS ...] [DEST <dir relative to the test folder>])
+# A tiny shared library that a test loads by file name (plug-in tests).
+function(roroz_test_module name)
+  cmake_parse_arguments(A "" "DEST" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} MODULE ${A_SOURCES})
+  roroz_apply_common(${name})
+  if(NOT A_DEST)
+    set(A_DEST "testmods")
+  endif()
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${A_DEST}")
+  if(A_LINKS)
+    target_link_libraries(${name} PRIVATE ${A_LINKS})
+  endif()
+endfunction()
+
+# roroz_test(<name> SOURCES ... [LINKS ...]): one GoogleTest program, registered with CTest.
+function(roroz_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  roroz_apply_common(${name})
+  target_link_libraries(${name} PRIVATE RorozTestKit ${A_LINKS} GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    ROROZ_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    ROROZ_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ROROZ_APP_DIR=${ROROZ_APP_DIR}")
+endfunction()

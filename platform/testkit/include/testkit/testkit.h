@@ -1,0 +1,47 @@
+// Test kit: CP932 strings print as readable text in assertion failures, and every test program
+// runs with its home, configuration, data and temporary roots inside a private sandbox folder.
+#pragma once
+
+#include <gtest/gtest-printers.h>
+
+#include <string>
+
+namespace testing::internal {
+// Byte strings are CP932 inside the program: show them as UTF-8 in failure messages.
+template <>
+class UniversalPrinter<std::string> {
+public:
+    static void Print(const std::string& value, ::std::ostream* os);
+};
+}  // namespace testing::internal
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rz::test {
+
+// The sandbox root of this test program (created by the kit's main, removed at exit).
+const std::string& sandboxRoot();
+
+// A fresh, empty folder inside the sandbox, unique per call. Paths are UTF-8 == CP932 for ASCII;
+// the folder name is ASCII.
+std::string makeTempDir(const std::string& hint = "t");
+
+// File helpers for fixtures; `path` and `content` are byte strings written as they are.
+void writeFile(const std::string& path, const std::string& content);
+std::string readFile(const std::string& path);
+bool fileExists(const std::string& path);
+
+// CP932 text for a UTF-8 literal written in a test (for building fixtures from readable text).
+std::string sjis(const std::string& utf8);
+
+// Runs `args[0]` with `args` and the current environment; answers the exit status (or -1).
+int runProcess(const std::vector<std::string>& args);
+
+// The path of the running test program.
+std::string selfExe();
+
+}  // namespace rz::test
+

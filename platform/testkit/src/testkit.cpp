@@ -1,0 +1,89 @@
+#include <testkit/testkit.h>
+
+#include <win32/text.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace rz::test {
+
+namespace detail {
+std::string g_sandbox;
+}
+
+const std::string& sandboxRoot() { return detail::g_sandbox; }
+
+std::string makeTempDir(const std::string& hint) {
+    static std::atomic<int> counter{0};
+    std::string path = detail::g_sandbox + "/work/" + hint + std::to_string(++counter);
+    std::string cmd;
+    std::string cur;
+    for (size_t i = 1; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') {
+            cur = path.substr(0, i);
+            ::mkdir(cur.c_str(), 0700);
+        }
+    }
+    return path;
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream f(rz::toUtf8(path), std::ios::binary | std::ios::trunc);
+    f.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!f) ADD_FAILURE() << "cannot write fixture " << rz::toUtf8(path);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(rz::toUtf8(path), std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(rz::toUtf8(path).c_str(), &st) == 0;
+}
+
+std::string sjis(const std::string& utf8) {
+    std::string out;
+    if (!rz::utf8ToCp932(utf8, out)) ADD_FAILURE() << "not convertible to CP932: " << utf8;
+    return out;
+}
+
+int runProcess(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string selfExe() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+}  // namespace rz::test
+
+void testing::internal::UniversalPrinter<std::string>::Print(const std::string& value, ::std::ostream* os) {
+    std::string utf8;
+    if (rz::cp932ToUtf8(value, utf8)) {
+        *os << '"' << utf8 << '"';
+    } else {
+        PrintStringTo(value, os);
+    }
+}

@@ -1,0 +1,37 @@
+// Code page conversion at the program's boundaries: CP932 inside, UTF-8 for the OS and the
+// terminal, UTF-16 for the XML parser.
+#pragma once
+
+#include <win32/types.h>
+
+#include <string>
+
+#define CP_ACP 0
+#define CP_OEMCP 1
+#define CP_UTF8 65001
+#define CP_932 932
+
+namespace rz {
+
+// Each conversion answers false (and leaves `out` empty) when the input is not valid in its
+// code page; the lossy forms replace what cannot be converted with '?' (U+FFFD for UTF-16).
+bool cp932ToUtf8(const std::string& in, std::string& out);
+bool utf8ToCp932(const std::string& in, std::string& out);
+bool cp932ToUtf16(const std::string& in, std::u16string& out);
+bool utf16ToCp932(const std::u16string& in, std::string& out);
+bool utf8ToUtf16(const std::string& in, std::u16string& out);
+bool utf16ToUtf8(const std::u16string& in, std::string& out);
+
+std::string toUtf8(const std::string& cp932);    // lossy
+std::string fromUtf8(const std::string& utf8);   // lossy
+std::u16string toUtf16(const std::string& cp932);  // lossy
+std::string fromUtf16(const std::u16string& utf16);  // lossy
+
+}  // namespace rz
+
+// Windows forms: the code page is CP_ACP (932), CP_OEMCP (932), 932 or CP_UTF8 for the narrow
+// side; -1 as a length means "up to and including the terminating zero". A zero output size asks
+// for the needed size.
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR src, int srcLen, LPWSTR dst, int dstLen);
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR src, int srcLen, LPSTR dst, int dstLen,
+                        LPCSTR defaultChar, BOOL* usedDefault);
