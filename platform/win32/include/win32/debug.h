@@ -1,0 +1,16 @@
+// Debug output: the process's one debug sink. Silent unless ROROZ_DEBUG is set in the environment;
+// then every line goes to standard error (as UTF-8).
+#pragma once
+
+#include <win32/types.h>
+
+#include <functional>
+#include <string>
+
+void OutputDebugString(LPCSTR text);
+
+namespace rz {
+// Tests may capture the sink; an empty function restores the default.
+void setDebugSink(std::function<void(const std::string&)> sink);
+bool debugEnabled();
+}  // namespace rz
