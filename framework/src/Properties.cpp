@@ -1,0 +1,30 @@
+#include <garnox/Properties.h>
+
+// std::map<std::string, ...> orders keys with char_traits<char>::compare, which compares bytes
+// as unsigned values: CP932 lead bytes sort after ASCII, and a prefix sorts first.
+
+Properties::Properties() = default;
+
+Properties::Properties(const std::string& name) : m_name(name) {}
+
+Properties::Properties(const Properties& other) = default;
+
+Properties& Properties::operator=(const Properties& other) = default;
+
+Properties::~Properties() = default;
+
+MasterItem& Properties::getProperty(const std::string& key) { return m_properties[key]; }
+
+bool Properties::getBoolProperty(const std::string& key) { return getProperty(key).toBool(); }
+
+void Properties::setProperty(const std::string& key, MasterItem value) { m_properties[key] = value; }
+
+void Properties::removeProperty(const std::string& key) { m_properties.erase(key); }
+
+Properties::iterator Properties::begin() { return m_properties.begin(); }
+
+Properties::iterator Properties::end() { return m_properties.end(); }
+
+MasterItem& Properties::operator[](const std::string& key) { return getProperty(key); }
+
+bool Properties::isExistPropety(const std::string& key) const { return m_properties.count(key) != 0; }
