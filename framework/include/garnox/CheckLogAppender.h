@@ -1,0 +1,40 @@
+// Keeps the check reports of the current work in memory, numbered per check type ("NO") from
+// the work area's counters "ファイル構成", "XML構成", "XML要素内容" and "ファイル内容".
+// A report that cannot be numbered (no work area) is deleted, not kept.
+#pragma once
+
+#include <garnox/Properties.h>
+#include <garnox/SerializableAppender.h>
+
+#include <mutex>
+#include <vector>
+
+class CheckLogAppender : public SerializableAppender {
+public:
+    typedef std::vector<Properties*> ErrList;
+
+    explicit CheckLogAppender(const std::string& name);
+    ~CheckLogAppender() override;
+
+    void open() override;
+    // Deletes every kept report.
+    void reopen() override;
+    void close() override;
+    bool serialize() override;
+    bool deserialize() override;
+
+    // The list itself; read it only while no check is running (use copyErrList otherwise).
+    virtual ErrList& getErrList();
+    // A consistent copy of the kept reports, safe while a worker is still adding to the list.
+    std::vector<Properties> copyErrList();
+
+protected:
+    // Takes over the event's record.
+    void append(LoggingEvent* event) override;
+
+private:
+    void clear();
+
+    ErrList m_errList;
+    std::mutex m_lock;
+};

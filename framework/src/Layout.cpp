@@ -1,0 +1,3 @@
+#include <garnox/Layout.h>
+
+Layout::~Layout() = default;

@@ -1,0 +1,3 @@
+#include <garnox/SerializableAppender.h>
+
+SerializableAppender::SerializableAppender(const std::string& name) : Appender(name) {}
