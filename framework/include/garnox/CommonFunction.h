@@ -1,0 +1,70 @@
+// Static helpers that nearly every library calls: shortcuts into the system log, dates in the
+// Japanese era calendar, folder operations, joining and splitting paths and texts (double-byte
+// aware), free disk space, coordinate texts and comparisons of doubles with a tolerance.
+#pragma once
+
+#include <win32/timeapi.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Properties;
+
+class CommonFunction {
+public:
+    // The system log of the active product; never fails its caller.
+    static void generalLogging(const std::string& message, int priority, Properties* properties);
+    static void normalLogging(const std::string& message, Properties* properties = nullptr);
+    static void errorLogging(const std::string& message, Properties* properties = nullptr);
+
+    // The date in the Japanese era calendar with a GetDateFormat picture; empty on failure.
+    static std::string getJapaneseDateFormat(const SYSTEMTIME* time, const std::string& format);
+
+    // Copies a file or folder; a source ending in "/*" copies the folder's content into the
+    // destination. An existing destination folder receives the source inside it.
+    static bool copyFolder(const std::string& source, std::string destination, bool showErrors);
+    // Deletes a folder (or file) with everything in it, never anything outside its parent folder.
+    static bool removeFolder(const std::string& path);
+    // True when something exists under the path or one folder level was created.
+    static bool createFolder(const std::string& path);
+    static bool isFileExist(const std::string& path);
+
+    static std::string getJoinPath(const std::string& first, const std::string& second);
+    // The text before the last '/' (the whole text when there is none).
+    static std::string getParentFolderFull(const std::string& path);
+    // The text after the last '/': the last component.
+    static std::string getParentFolder(const std::string& path);
+    // The program's temporary folder, ending in '/'.
+    static std::string getWindowsTempPath();
+    // Splits at a one-byte delimiter that matches only at a character start; empty pieces count.
+    static unsigned int getTokenMBString(const std::string& text, std::vector<std::string>& tokens,
+                                         unsigned char delimiter);
+    static bool replacePathSeparator(const std::string& path, const unsigned char& separator,
+                                     std::string& output, const std::string& newSeparator);
+
+    // Bytes available to the user and total bytes of the volume; GarnoxException on failure.
+    static void getAvailableDriveSpace(const std::string& path, int64_t& freeBytes, int64_t& totalBytes);
+    // True when more than the percentage of the volume stays free after `needed` bytes are used.
+    static bool isAvailableDrive(const std::string& path, int64_t needed, std::string& message,
+                                 unsigned short percentage);
+    // True when more than `megabytes` MiB stay free after `needed` bytes are used.
+    static bool isAvailableDrive(const std::string& path, int64_t needed, std::string& message,
+                                 unsigned int megabytes);
+
+    // Degrees, minutes and seconds of a coordinate text (7 digits longitude, 6 latitude).
+    static bool splitCoordinate(const std::string& text, std::string& degrees, std::string& minutes,
+                                std::string& seconds);
+    // Decimal degrees with 8 significant digits; empty for "99999999" or an empty text.
+    static std::string conversionCoordinateToDecimal(std::string text);
+    static std::string getCenterCoordinate(std::string first, std::string second);
+
+    static bool DOUBLE_EQUAL(double a, double b);
+    static bool DOUBLE_LE(double a, double b);
+    static bool DOUBLE_LT(double a, double b);
+    static bool DOUBLE_GE(double a, double b);
+    static bool DOUBLE_GT(double a, double b);
+
+private:
+    CommonFunction() = delete;
+};

@@ -1,0 +1,436 @@
+#include <garnox/CommonFunction.h>
+#include <garnox/GarnoxException.h>
+#include <garnox/LoggingEvent.h>
+#include <garnox/LoggingManager.h>
+
+#include <brume/CoreMain.h>
+#include <brume/MsgLoader.h>
+
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/mbstring.h>
+#include <win32/path.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const unsigned kLoggingManager = 9;
+const double kTolerance = 0.0001;
+const char* const kNoCoordinate = "99999999";
+// Deeper than any delivery; stops a copy that a link loop would make endless.
+const int kMaxCopyDepth = 128;
+
+// `path` without trailing separators ("/" stays "/").
+std::string trimTrailingSeparators(std::string path) {
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+bool hasDotComponent(const std::string& path) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        const std::string part = path.substr(start, end - start);
+        if (part == "." || part == "..") {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// The upper-cased `inner` lies in or at `outer`.
+bool isSameOrInside(const std::string& inner, const std::string& outer) {
+    const std::string a = rz::upperPath(trimTrailingSeparators(inner));
+    const std::string b = rz::upperPath(trimTrailingSeparators(outer));
+    return a == b || (a.size() > b.size() && a.compare(0, b.size(), b) == 0 && (b == "/" || a[b.size()] == '/'));
+}
+
+bool copyTree(const std::string& source, const std::string& target, int depth) {
+    if (!rz::folderExists(source)) {
+        if (rz::folderExists(target)) {
+            return false;
+        }
+        return CopyFileA(source.c_str(), target.c_str(), FALSE) != FALSE;
+    }
+    if (depth > kMaxCopyDepth) {
+        return false;
+    }
+    if (!rz::folderExists(target) && !rz::createFolderTree(target)) {
+        return false;
+    }
+    std::vector<rz::FolderEntry> entries;
+    if (!rz::listFolder(source, entries)) {
+        return false;
+    }
+    bool ok = true;
+    for (const rz::FolderEntry& entry : entries) {
+        ok = copyTree(rz::join(source, entry.name), rz::join(target, entry.name), depth + 1) && ok;
+    }
+    return ok;
+}
+
+// Decimal degrees with 8 significant digits; a whole number keeps its point ("135.").
+std::string formatDegrees(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.8g", value);
+    std::string out = text;
+    if (out.find_first_of(".eEn") == std::string::npos) {
+        out += '.';
+    }
+    return out;
+}
+
+}  // namespace
+
+// --- logging ---------------------------------------------------------------------------------
+
+void CommonFunction::generalLogging(const std::string& message, int priority, Properties* properties) {
+    try {
+        CoreMain* core = CoreMain::getInstance();
+        if (core == nullptr) {
+            return;
+        }
+        auto* manager =
+            dynamic_cast<LoggingManager*>(core->getManager(MANAGER_TYPE{core->getActiveProductID(), kLoggingManager}));
+        if (manager == nullptr) {
+            return;
+        }
+        LoggingEvent event(LoggingManager::SYSTEM_LOG, message, priority, properties);
+        manager->logging(&event);
+    } catch (...) {
+        // logging never fails its caller
+    }
+}
+
+void CommonFunction::normalLogging(const std::string& message, Properties* properties) {
+    generalLogging(message, 600, properties);
+}
+
+void CommonFunction::errorLogging(const std::string& message, Properties* properties) {
+    generalLogging(message, 300, properties);
+}
+
+// --- dates -----------------------------------------------------------------------------------
+
+std::string CommonFunction::getJapaneseDateFormat(const SYSTEMTIME* time, const std::string& format) {
+    const LCID kJapanese = 1041;
+    const int size = GetDateFormatA(kJapanese, DATE_USE_ALT_CALENDAR, time, format.c_str(), nullptr, 0);
+    if (size <= 0) {
+        return std::string();
+    }
+    std::string text(static_cast<size_t>(size), '\0');
+    const int written = GetDateFormatA(kJapanese, DATE_USE_ALT_CALENDAR, time, format.c_str(), &text[0], size);
+    if (written <= 0) {
+        return std::string();
+    }
+    text.resize(static_cast<size_t>(written - 1));
+    return text;
+}
+
+// --- files and folders -----------------------------------------------------------------------
+
+bool CommonFunction::copyFolder(const std::string& source, std::string destination, bool showErrors) {
+    if (source.empty() || destination.empty()) {
+        return false;
+    }
+    destination = trimTrailingSeparators(destination);
+    if (source.size() >= 2 && source.compare(source.size() - 2, 2, "/*") == 0) {
+        // the content of the folder, into the destination
+        const std::string folder = trimTrailingSeparators(source.substr(0, source.size() - 2));
+        if (!rz::folderExists(folder) || isSameOrInside(destination, folder)) {
+            return false;
+        }
+        if (!rz::folderExists(destination) && !rz::createFolderTree(destination)) {
+            return false;
+        }
+        std::vector<rz::FolderEntry> entries;
+        if (!rz::listFolder(folder, entries)) {
+            return false;
+        }
+        bool ok = true;
+        for (const rz::FolderEntry& entry : entries) {
+            ok = copyTree(rz::join(folder, entry.name), rz::join(destination, entry.name), 1) && ok;
+        }
+        return ok;
+    }
+    const std::string from = trimTrailingSeparators(source);
+    if (!rz::pathExists(from)) {
+        return false;
+    }
+    std::string target = destination;
+    if (rz::folderExists(destination)) {
+        target = rz::join(destination, rz::fileName(from));
+    } else {
+        const std::string parent = rz::parentPath(destination);
+        if (!parent.empty() && !rz::folderExists(parent) && !rz::createFolderTree(parent)) {
+            return false;
+        }
+    }
+    if (rz::folderExists(from) && isSameOrInside(target, from)) {
+        return false;
+    }
+    return copyTree(from, target, 0);
+}
+
+bool CommonFunction::removeFolder(const std::string& path) {
+    // The bound of the delete is the folder that holds the target: never the root, never a path
+    // that steps up with "..".
+    const std::string target = trimTrailingSeparators(path);
+    if (target.empty() || target == "/" || !rz::isAbsolute(target) || hasDotComponent(target)) {
+        return false;
+    }
+    const std::string root = rz::parentPath(target);
+    if (root.empty()) {
+        return false;
+    }
+    return rz::removeTree(target, root);
+}
+
+bool CommonFunction::createFolder(const std::string& path) {
+    if (path.empty()) {
+        return false;
+    }
+    if (rz::pathExists(path)) {
+        return true;
+    }
+    return CreateDirectoryA(path.c_str(), nullptr) != FALSE;
+}
+
+bool CommonFunction::isFileExist(const std::string& path) {
+    return !path.empty() && rz::pathExists(path);
+}
+
+std::string CommonFunction::getJoinPath(const std::string& first, const std::string& second) {
+    return rz::join(first, second);
+}
+
+std::string CommonFunction::getParentFolderFull(const std::string& path) {
+    const size_t pos = path.rfind('/');
+    if (pos == std::string::npos) {
+        return path;
+    }
+    // the folder above "/x" is the root itself
+    return pos == 0 ? std::string("/") : path.substr(0, pos);
+}
+
+std::string CommonFunction::getParentFolder(const std::string& path) {
+    const size_t pos = path.rfind('/');
+    return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+std::string CommonFunction::getWindowsTempPath() {
+    char buffer[MAX_PATH];
+    const DWORD size = GetTempPathA(sizeof buffer, buffer);
+    std::string path;
+    if (size == 0) {
+        return path;
+    } else if (size >= sizeof buffer) {
+        path.resize(size);
+        const DWORD again = GetTempPathA(size, &path[0]);
+        if (again == 0 || again >= size) {
+            return std::string();
+        }
+        path.resize(again);
+    } else {
+        path.assign(buffer, size);
+    }
+    const DWORD longSize = GetLongPathNameA(path.c_str(), nullptr, 0);
+    if (longSize == 0) {
+        return std::string();
+    }
+    std::string longPath(longSize, '\0');
+    const DWORD written = GetLongPathNameA(path.c_str(), &longPath[0], longSize);
+    if (written == 0 || written >= longSize) {
+        return std::string();
+    }
+    longPath.resize(written);
+    if (longPath.empty() || longPath.back() != '/') {
+        longPath += '/';
+    }
+    return longPath;
+}
+
+unsigned int CommonFunction::getTokenMBString(const std::string& text, std::vector<std::string>& tokens,
+                                              unsigned char delimiter) {
+    tokens.clear();
+    if (text.empty()) {
+        return 0;
+    }
+    size_t start = 0;
+    for (;;) {
+        const size_t pos = rz::mbFind(text, delimiter, start);
+        if (pos == std::string::npos) {
+            tokens.push_back(text.substr(start));
+            break;
+        }
+        tokens.push_back(text.substr(start, pos - start));
+        start = pos + 1;
+    }
+    return static_cast<unsigned int>(tokens.size());
+}
+
+bool CommonFunction::replacePathSeparator(const std::string& path, const unsigned char& separator,
+                                          std::string& output, const std::string& newSeparator) {
+    if (path.empty()) {
+        return false;
+    }
+    std::vector<std::string> tokens;
+    getTokenMBString(path, tokens, separator);
+    // Joined with the new separator, so an empty or longer separator never eats a path character.
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (i != 0) {
+            output += newSeparator;
+        }
+        output += tokens[i];
+    }
+    return true;
+}
+
+// --- disk space ------------------------------------------------------------------------------
+
+void CommonFunction::getAvailableDriveSpace(const std::string& path, int64_t& freeBytes, int64_t& totalBytes) {
+    ULARGE_INTEGER available{};
+    ULARGE_INTEGER total{};
+    if (!GetDiskFreeSpaceExA(path.c_str(), &available, &total, nullptr)) {
+        const DWORD error = GetLastError();
+        throw GarnoxException(MsgLoader::getMessageStringFromWinAPI(error));
+    }
+    freeBytes = static_cast<int64_t>(available.QuadPart);
+    totalBytes = static_cast<int64_t>(total.QuadPart);
+}
+
+bool CommonFunction::isAvailableDrive(const std::string& path, int64_t needed, std::string& message,
+                                      unsigned short percentage) {
+    if (percentage > 100) {
+        message = "パラメータが不正です。";
+        return false;
+    }
+    int64_t freeBytes = 0;
+    int64_t totalBytes = 0;
+    try {
+        getAvailableDriveSpace(path, freeBytes, totalBytes);
+    } catch (const GarnoxException& e) {
+        message = e.what();
+        return false;
+    }
+    const int64_t remaining = freeBytes - needed;
+    const int64_t threshold = totalBytes / 100 * percentage + totalBytes % 100 * percentage / 100;
+    if (remaining > threshold) {
+        return true;
+    }
+    message = "ディスク容量が足りません。";
+    return false;
+}
+
+bool CommonFunction::isAvailableDrive(const std::string& path, int64_t needed, std::string& message,
+                                      unsigned int megabytes) {
+    int64_t freeBytes = 0;
+    int64_t totalBytes = 0;
+    try {
+        getAvailableDriveSpace(path, freeBytes, totalBytes);
+    } catch (const GarnoxException& e) {
+        message = e.what();
+        return false;
+    }
+    const int64_t remaining = freeBytes - needed;
+    const int64_t threshold = static_cast<int64_t>(megabytes) * 1048576;
+    if (remaining > threshold) {
+        return true;
+    }
+    message = "ディスク容量が足りません。";
+    return false;
+}
+
+// --- coordinates -----------------------------------------------------------------------------
+
+bool CommonFunction::splitCoordinate(const std::string& text, std::string& degrees, std::string& minutes,
+                                     std::string& seconds) {
+    if (text.empty()) {
+        return false;
+    }
+    if (text == kNoCoordinate) {
+        return true;
+    }
+    size_t degreeLength = 0;
+    if (text.find('-') == std::string::npos) {
+        if (text.size() == 7) {
+            degreeLength = 3;
+        } else if (text.size() == 6) {
+            degreeLength = 2;
+        } else {
+            return false;
+        }
+    } else {
+        // the sign stays with the degrees
+        if (text.size() - 1 == 7) {
+            degreeLength = 4;
+        } else if (text.size() - 1 == 6) {
+            degreeLength = 3;
+        } else {
+            return false;
+        }
+    }
+    degrees = text.substr(0, degreeLength);
+    minutes = text.substr(degreeLength, 2);
+    seconds = text.substr(degreeLength + 2, 2);
+    return true;
+}
+
+std::string CommonFunction::conversionCoordinateToDecimal(std::string text) {
+    if (text.empty() || text == kNoCoordinate) {
+        return std::string();
+    }
+    std::string degrees, minutes, seconds;
+    if (!splitCoordinate(text, degrees, minutes, seconds)) {
+        return text;
+    }
+    // A sign belongs to the whole angle: -135 30' is -135.5, not -134.5.
+    const double whole = std::strtod(degrees.c_str(), nullptr);
+    const double fraction = std::strtod(minutes.c_str(), nullptr) / 60.0 + std::strtod(seconds.c_str(), nullptr) / 3600.0;
+    const bool negative = !degrees.empty() && degrees[0] == '-';
+    return formatDegrees(negative ? whole - fraction : whole + fraction);
+}
+
+std::string CommonFunction::getCenterCoordinate(std::string first, std::string second) {
+    if (first.empty() && second.empty()) {
+        return std::string();
+    }
+    if (first.empty()) {
+        return second;
+    }
+    if (second.empty()) {
+        return first;
+    }
+    return formatDegrees((std::atof(first.c_str()) + std::atof(second.c_str())) * 0.5);
+}
+
+// --- tolerant comparisons --------------------------------------------------------------------
+
+bool CommonFunction::DOUBLE_EQUAL(double a, double b) {
+    return std::fabs(a - b) < kTolerance;
+}
+
+bool CommonFunction::DOUBLE_LE(double a, double b) {
+    return a - kTolerance <= b;
+}
+
+bool CommonFunction::DOUBLE_LT(double a, double b) {
+    return a + kTolerance < b;
+}
+
+bool CommonFunction::DOUBLE_GE(double a, double b) {
+    return b - kTolerance <= a;
+}
+
+bool CommonFunction::DOUBLE_GT(double a, double b) {
+    return b + kTolerance < a;
+}
