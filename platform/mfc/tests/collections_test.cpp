@@ -22,7 +22,7 @@ using V = std::vector<CString>;
 
 }  // namespace
 
-TEST(Collections, StringArrayEditing) {
+TEST(RzMfcCollections, StringArrayEditing) {
     CStringArray a;
     EXPECT_EQ(a.GetData(), nullptr);
     EXPECT_EQ(a.Add("b"), 0);
@@ -59,7 +59,7 @@ TEST(Collections, StringArrayEditing) {
     EXPECT_TRUE(b.IsEmpty());
 }
 
-TEST(Collections, ArrayBoundsAreChecked) {
+TEST(RzMfcCollections, ArrayBoundsAreChecked) {
     CDWordArray a;
     a.SetSize(3);
     EXPECT_EQ(a[2], 0u);
@@ -70,7 +70,7 @@ TEST(Collections, ArrayBoundsAreChecked) {
     EXPECT_EQ(a.GetSize(), 0);
 }
 
-TEST(Collections, RemovingWhileWalkingAnArray) {
+TEST(RzMfcCollections, RemovingWhileWalkingAnArray) {
     CUIntArray a;
     for (UINT i = 0; i < 10; ++i) a.Add(i);
     for (INT_PTR i = a.GetSize() - 1; i >= 0; --i)
@@ -79,7 +79,7 @@ TEST(Collections, RemovingWhileWalkingAnArray) {
     EXPECT_EQ(rest, (std::vector<UINT>{1, 2, 4, 5, 7, 8}));
 }
 
-TEST(Collections, StringListPositions) {
+TEST(RzMfcCollections, StringListPositions) {
     CStringList list;
     EXPECT_EQ(list.GetHeadPosition(), nullptr);
     EXPECT_THROW(list.GetHead(), std::out_of_range);
@@ -119,7 +119,7 @@ TEST(Collections, StringListPositions) {
     EXPECT_EQ(list.GetTailPosition(), nullptr);
 }
 
-TEST(Collections, RemovingWhileWalkingAList) {
+TEST(RzMfcCollections, RemovingWhileWalkingAList) {
     CStringList list;
     for (const char* s : {"keep1", "drop1", "drop2", "keep2", "drop3"}) list.AddTail(s);
     for (POSITION pos = list.GetHeadPosition(); pos;) {
@@ -131,7 +131,7 @@ TEST(Collections, RemovingWhileWalkingAList) {
     EXPECT_EQ(list.GetCount(), 2);
 }
 
-TEST(Collections, TypedPointerListOwnsNothingItself) {
+TEST(RzMfcCollections, TypedPointerListOwnsNothingItself) {
     struct Item {
         int id;
     };
@@ -149,7 +149,7 @@ TEST(Collections, TypedPointerListOwnsNothingItself) {
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 10, 20, 30}));
 }
 
-TEST(Collections, TypedObjectArrayWithHoles) {
+TEST(RzMfcCollections, TypedObjectArrayWithHoles) {
     struct Info : CObject {
         explicit Info(int v) : value(v) {}
         int value;
@@ -169,7 +169,7 @@ TEST(Collections, TypedObjectArrayWithHoles) {
     EXPECT_EQ(reinterpret_cast<uintptr_t>(values[0]), 0x12345678u);
 }
 
-TEST(Collections, StringMap) {
+TEST(RzMfcCollections, StringMap) {
     CMapStringToString map;
     map.InitHashTable(17);
     map.SetAt("b", "2");
@@ -204,7 +204,7 @@ TEST(Collections, StringMap) {
     EXPECT_EQ(order, (V{"b", "c", "new", "a"}));
 }
 
-TEST(Collections, RemovingWhileWalkingAMap) {
+TEST(RzMfcCollections, RemovingWhileWalkingAMap) {
     CMapStringToString map;
     for (const char* k : {"x1", "y1", "x2", "y2", "x3"}) map.SetAt(k, "v");
     CString key, value;

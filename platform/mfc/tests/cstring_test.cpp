@@ -6,7 +6,7 @@
 #include <iterator>
 #include <sstream>
 
-TEST(CStringTest, ConstructionAndConversion) {
+TEST(RzMfcCString, ConstructionAndConversion) {
     EXPECT_EQ(CString(), "");
     EXPECT_EQ(CString(static_cast<LPCTSTR>(nullptr)), "");
     EXPECT_EQ(CString('-', 3), "---");
@@ -24,7 +24,7 @@ TEST(CStringTest, ConstructionAndConversion) {
     EXPECT_TRUE(s.IsEmpty());
 }
 
-TEST(CStringTest, ElementAccess) {
+TEST(RzMfcCString, ElementAccess) {
     CString s = "ab";
     EXPECT_EQ(s.GetAt(1), 'b');
     EXPECT_EQ(s[0], 'a');
@@ -35,7 +35,7 @@ TEST(CStringTest, ElementAccess) {
     EXPECT_THROW(s.SetAt(2, 'y'), std::out_of_range);
 }
 
-TEST(CStringTest, ComparisonsAndConcatenation) {
+TEST(RzMfcCString, ComparisonsAndConcatenation) {
     CString a = "abc";
     EXPECT_TRUE(a == "abc");
     EXPECT_TRUE("abc" == a);
@@ -63,7 +63,7 @@ TEST(CStringTest, ComparisonsAndConcatenation) {
     EXPECT_EQ('/' + CString("x"), "/x");
 }
 
-TEST(CStringTest, Substrings) {
+TEST(RzMfcCString, Substrings) {
     struct Case {
         const char* name;
         CString got, want;
@@ -88,7 +88,7 @@ TEST(CStringTest, Substrings) {
     for (const auto& k : cases) EXPECT_EQ(k.got, k.want) << k.name;
 }
 
-TEST(CStringTest, FindNeverMatchesASecondByte) {
+TEST(RzMfcCString, FindNeverMatchesASecondByte) {
     struct Case {
         const char* name;
         CString text;
@@ -115,7 +115,7 @@ TEST(CStringTest, FindNeverMatchesASecondByte) {
     EXPECT_EQ(CString("表x").FindOneOf("\\"), -1);
 }
 
-TEST(CStringTest, ReplaceRemoveInsertDelete) {
+TEST(RzMfcCString, ReplaceRemoveInsertDelete) {
     struct Case {
         const char* name;
         CString text;
@@ -171,7 +171,7 @@ TEST(CStringTest, ReplaceRemoveInsertDelete) {
     EXPECT_EQ(s.Delete(9, 1), 2);
 }
 
-TEST(CStringTest, CaseChangesAreAsciiOnly) {
+TEST(RzMfcCString, CaseChangesAreAsciiOnly) {
     CString s = "ヂaｶﾅ表示\\soft ａ";
     s.MakeUpper();
     EXPECT_EQ(s, "ヂAｶﾅ表示\\SOFT ａ");
@@ -180,7 +180,7 @@ TEST(CStringTest, CaseChangesAreAsciiOnly) {
     EXPECT_EQ(t, "ア.xml");  // ア's second byte 'A' unchanged
 }
 
-TEST(CStringTest, Trim) {
+TEST(RzMfcCString, Trim) {
     struct Case {
         const char* name;
         CString got, want;
@@ -200,7 +200,7 @@ TEST(CStringTest, Trim) {
     for (const auto& k : cases) EXPECT_EQ(k.got, k.want) << k.name;
 }
 
-TEST(CStringTest, FormatHasNoLengthLimit) {
+TEST(RzMfcCString, FormatHasNoLengthLimit) {
     CString s;
     s.Format("%s:%d:%05.1f", "表示", 42, 3.14159);
     EXPECT_EQ(s, "表示:42:003.1");
@@ -215,7 +215,7 @@ TEST(CStringTest, FormatHasNoLengthLimit) {
     EXPECT_EQ(s, "");
 }
 
-TEST(CStringTest, BufferAccess) {
+TEST(RzMfcCString, BufferAccess) {
     CString s = "abc";
     char* p = s.GetBuffer(10);
     EXPECT_STREQ(p, "abc");
@@ -237,7 +237,7 @@ TEST(CStringTest, BufferAccess) {
     EXPECT_EQ(s, "x");
 }
 
-TEST(CStringTest, LoadStringUsesTheInstalledLoader) {
+TEST(RzMfcCString, LoadStringUsesTheInstalledLoader) {
     CString s = "keep";
     rz::mfc::setStringLoader(nullptr);
     EXPECT_FALSE(s.LoadString(1));
@@ -254,7 +254,7 @@ TEST(CStringTest, LoadStringUsesTheInstalledLoader) {
     rz::mfc::setStringLoader(nullptr);
 }
 
-TEST(CStringTest, PrintsAsUtf8) {
+TEST(RzMfcCString, PrintsAsUtf8) {
     std::ostringstream os;
     PrintTo(CString("表示"), &os);
     EXPECT_EQ(os.str(), "\"" + std::string(u8"\u8868\u793a") + "\"");
