@@ -6,6 +6,9 @@
 #include <brume/CoreMain.h>
 #include <brume/MsgLoader.h>
 
+#include <quenta/Xcs270XmlNode.h>
+#include <quenta/Xcs270XmlNodeList.h>
+
 #include <win32/fileapi.h>
 #include <win32/folders.h>
 #include <win32/mbstring.h>
@@ -117,6 +120,17 @@ void CommonFunction::normalLogging(const std::string& message, Properties* prope
 
 void CommonFunction::errorLogging(const std::string& message, Properties* properties) {
     generalLogging(message, 300, properties);
+}
+
+// --- XML text ------------------------------------------------------------------------------
+
+std::string CommonFunction::getElementTextByTagName(Xcs270XmlNode& node, const std::string& tag) {
+    const Xcs270XmlNodeList list = node.getElementsByTagName(tag);
+    if (list.getLength() == 0) {
+        return std::string();
+    }
+    const Xcs270XmlNode child = list.item(0).getFirstChild();
+    return child.isNull() ? std::string() : child.getValue();
 }
 
 // --- dates -----------------------------------------------------------------------------------

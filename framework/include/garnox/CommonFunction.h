@@ -10,6 +10,7 @@
 #include <vector>
 
 class Properties;
+class Xcs270XmlNode;
 
 class CommonFunction {
 public:
@@ -17,6 +18,9 @@ public:
     static void generalLogging(const std::string& message, int priority, Properties* properties);
     static void normalLogging(const std::string& message, Properties* properties = nullptr);
     static void errorLogging(const std::string& message, Properties* properties = nullptr);
+
+    // The text of the first element of that name below the node; empty when there is none.
+    static std::string getElementTextByTagName(Xcs270XmlNode& node, const std::string& tag);
 
     // The date in the Japanese era calendar with a GetDateFormat picture; empty on failure.
     static std::string getJapaneseDateFormat(const SYSTEMTIME* time, const std::string& format);
