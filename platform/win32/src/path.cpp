@@ -1,10 +1,335 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
+#include <cstring>
+#include <dirent.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unordered_map>
+
+namespace {
+
+// ASCII-only folding of a UTF-8 name. In UTF-8 every byte of a non-ASCII character is >= 0x80,
+// so folding there never touches what was a CP932 trail byte.
+std::string foldUtf8(const std::string& s) {
+    std::string r = s;
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
+struct FolderEntries {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    struct timespec mtime {};
+    std::unordered_map<std::string, std::string> byFold;  // folded name -> name on disk
+};
+
+// Folder listings are validated by the folder's identity and modification time, which changes
+// whenever an entry is added, removed or renamed. Whole-path results are verified on use.
+class ResolveCache {
+public:
+    bool findNoCase(const std::string& folder, const std::string& name, std::string& match) {
+        struct stat st;
+        if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = folders_.find(folder);
+        if (it == folders_.end() || it->second.dev != st.st_dev || it->second.ino != st.st_ino ||
+            it->second.mtime.tv_sec != st.st_mtim.tv_sec || it->second.mtime.tv_nsec != st.st_mtim.tv_nsec) {
+            FolderEntries e;
+            if (!readFolder(folder, e)) return false;
+            e.dev = st.st_dev;
+            e.ino = st.st_ino;
+            e.mtime = st.st_mtim;
+            if (folders_.size() >= kMaxFolders) folders_.clear();
+            it = folders_.insert_or_assign(folder, std::move(e)).first;
+        }
+        auto hit = it->second.byFold.find(foldUtf8(name));
+        if (hit == it->second.byFold.end()) return false;
+        match = hit->second;
+        return true;
+    }
+
+    bool cachedPath(const std::string& key, std::string& resolved) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = paths_.find(key);
+        if (it == paths_.end()) return false;
+        struct stat st;
+        if (::lstat(it->second.c_str(), &st) != 0) {
+            paths_.erase(it);
+            return false;
+        }
+        resolved = it->second;
+        return true;
+    }
+
+    void rememberPath(const std::string& key, const std::string& resolved) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (paths_.size() >= kMaxPaths) paths_.clear();
+        paths_[key] = resolved;
+    }
+
+    void clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        folders_.clear();
+        paths_.clear();
+    }
+
+private:
+    static constexpr size_t kMaxFolders = 1024;
+    static constexpr size_t kMaxPaths = 8192;
+
+    static bool readFolder(const std::string& folder, FolderEntries& e) {
+        DIR* d = ::opendir(folder.c_str());
+        if (!d) return false;
+        while (struct dirent* de = ::readdir(d)) {
+            std::string n = de->d_name;
+            if (n == "." || n == "..") continue;
+            // Of several spellings of one name the smallest wins, so the choice is stable.
+            auto r = e.byFold.emplace(foldUtf8(n), n);
+            if (!r.second && n < r.first->second) r.first->second = n;
+        }
+        ::closedir(d);
+        return true;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::string, FolderEntries> folders_;
+    std::unordered_map<std::string, std::string> paths_;
+};
+
+ResolveCache& cache() {
+    static ResolveCache c;
+    return c;
+}
+
+bool existsNoFollow(const std::string& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// Resolves `u` (UTF-8) component by component; `complete` tells whether every component was found.
+std::string resolveNoCase(const std::string& u, bool& complete) {
+    complete = true;
+    std::string cur = u[0] == '/' ? "/" : "";
+    bool missing = false;
+    size_t i = 0;
+    while (i < u.size()) {
+        size_t j = u.find('/', i);
+        if (j == std::string::npos) j = u.size();
+        std::string comp = u.substr(i, j - i);
+        i = j + 1;
+        if (comp.empty()) continue;
+        std::string next = cur.empty() ? comp : (cur.back() == '/' ? cur + comp : cur + "/" + comp);
+        if (missing || comp == "." || comp == ".." || existsNoFollow(next)) {
+            cur = next;
+            continue;
+        }
+        std::string match;
+        if (cache().findNoCase(cur.empty() ? "." : cur, comp, match)) {
+            cur = cur.empty() ? match : (cur.back() == '/' ? cur + match : cur + "/" + match);
+        } else {
+            cur = next;
+            missing = true;
+            complete = false;
+        }
+    }
+    if (u.back() == '/' && !cur.empty() && cur.back() != '/') cur += '/';
+    return cur;
+}
+
+// Index of the last '/' (never a trail byte in CP932), or npos.
+size_t lastSeparator(const std::string& p) { return p.rfind('/'); }
+
+// Position of the extension's dot in the last component, or npos. A space after the dot means
+// that there is no extension, as the shell has it.
+size_t extensionDot(const std::string& p) {
+    size_t start = lastSeparator(p);
+    start = start == std::string::npos ? 0 : start + 1;
+    size_t dot = std::string::npos;
+    for (size_t i = start; i < p.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(p[i]);
+        if (rz::isLeadByte(c) && i + 1 < p.size()) {
+            ++i;
+        } else if (c == ' ') {
+            dot = std::string::npos;
+        } else if (c == '.') {
+            dot = i;
+        }
+    }
+    return dot;
+}
+
+void copyTruncated(char* dst, const std::string& src, size_t size) {
+    if (!dst) return;
+    size_t n = src.size() < size - 1 ? src.size() : size - 1;
+    // Never cut a double-byte character in half.
+    size_t safe = 0;
+    for (size_t i = 0; i < n;) {
+        size_t w = rz::isLeadByte(static_cast<unsigned char>(src[i])) && i + 1 < src.size() ? 2 : 1;
+        if (i + w > n) break;
+        i += w;
+        safe = i;
+    }
+    std::memcpy(dst, src.data(), safe);
+    dst[safe] = '\0';
+}
+
+}  // namespace
+
 namespace rz {
 
-std::string osPath(const std::string& path) { return toUtf8(path); }
+std::string osPath(const std::string& path) {
+    std::string u = toUtf8(path);
+    if (u.empty() || existsNoFollow(u)) return u;
+    bool absolute = u[0] == '/';
+    std::string resolved;
+    // Relative results depend on the current folder, so only absolute ones are remembered.
+    if (absolute && cache().cachedPath(u, resolved)) return resolved;
+    bool complete = false;
+    resolved = resolveNoCase(u, complete);
+    if (absolute && complete) cache().rememberPath(u, resolved);
+    return resolved;
+}
 
 std::string programPath(const std::string& os) { return fromUtf8(os); }
 
+void clearPathCache() { cache().clear(); }
+
+bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+std::string join(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    size_t skip = 0;
+    while (skip < b.size() && b[skip] == '/') ++skip;
+    if (a.back() == '/') return a + b.substr(skip);
+    return a + "/" + b.substr(skip);
+}
+
+std::string fileName(const std::string& path) {
+    size_t s = lastSeparator(path);
+    return s == std::string::npos ? path : path.substr(s + 1);
+}
+
+std::string fileStem(const std::string& path) {
+    std::string name = fileName(path);
+    size_t dot = extensionDot(name);
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string extension(const std::string& path) {
+    size_t dot = extensionDot(path);
+    return dot == std::string::npos ? std::string() : path.substr(dot + 1);
+}
+
+std::string extensionWithDot(const std::string& path) {
+    size_t dot = extensionDot(path);
+    return dot == std::string::npos ? std::string() : path.substr(dot);
+}
+
+std::string parentPath(const std::string& path) {
+    size_t s = lastSeparator(path);
+    if (s == std::string::npos) return std::string();
+    if (s == 0) return "/";
+    return path.substr(0, s);
+}
+
+bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+std::string normaliseSeparators(const std::string& path) {
+    std::string r = path;
+    for (size_t i = 0; i < r.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(r[i]);
+        if (isLeadByte(c) && i + 1 < r.size()) ++i;
+        else if (c == '\\') r[i] = '/';
+    }
+    return r;
+}
+
+std::string upperPath(const std::string& path) {
+    std::string r = path;
+    for (size_t i = 0; i < r.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(r[i]);
+        if (isLeadByte(c) && i + 1 < r.size()) ++i;
+        else if (c >= 'a' && c <= 'z') r[i] = static_cast<char>(c - 'a' + 'A');
+    }
+    return r;
+}
+
+int comparePathNoCase(const std::string& a, const std::string& b) {
+    int c = upperPath(a).compare(upperPath(b));
+    if (c == 0) c = a.compare(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
 }  // namespace rz
+
+void _splitpath(const char* path, char* drive, char* dir, char* fname, char* ext) {
+    std::string p = path ? path : "";
+    size_t s = lastSeparator(p);
+    std::string folder = s == std::string::npos ? std::string() : p.substr(0, s + 1);
+    std::string name = s == std::string::npos ? p : p.substr(s + 1);
+    // The run time takes the last dot, spaces or not.
+    size_t dot = std::string::npos;
+    for (size_t i = 0; i < name.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        if (rz::isLeadByte(c) && i + 1 < name.size()) ++i;
+        else if (c == '.') dot = i;
+    }
+    copyTruncated(drive, "", _MAX_DRIVE);
+    copyTruncated(dir, folder, _MAX_DIR);
+    copyTruncated(fname, dot == std::string::npos ? name : name.substr(0, dot), _MAX_FNAME);
+    copyTruncated(ext, dot == std::string::npos ? std::string() : name.substr(dot), _MAX_EXT);
+}
+
+void _makepath(char* path, const char* drive, const char* dir, const char* fname, const char* ext) {
+    if (!path) return;
+    std::string r;
+    if (dir && *dir) {
+        r = dir;
+        if (r.back() != '/') r += '/';
+    }
+    if (fname) r += fname;
+    if (ext && *ext) {
+        if (*ext != '.') r += '.';
+        r += ext;
+    }
+    copyTruncated(path, r, _MAX_PATH);
+}
+
+const char* PathFindExtensionA(const char* path) {
+    if (!path) return nullptr;
+    std::string p = path;
+    size_t dot = extensionDot(p);
+    return path + (dot == std::string::npos ? p.size() : dot);
+}
+
+char* PathFindExtensionA(char* path) {
+    return const_cast<char*>(PathFindExtensionA(static_cast<const char*>(path)));
+}
+
+const char* PathFindFileNameA(const char* path) {
+    if (!path) return nullptr;
+    std::string p = path;
+    size_t s = lastSeparator(p);
+    // A trailing separator belongs to the last component, as the shell has it.
+    if (s != std::string::npos && s + 1 == p.size() && s > 0) {
+        size_t prev = p.rfind('/', s - 1);
+        return path + (prev == std::string::npos ? 0 : prev + 1);
+    }
+    return path + (s == std::string::npos ? 0 : s + 1);
+}
+
+char* PathFindFileNameA(char* path) {
+    return const_cast<char*>(PathFindFileNameA(static_cast<const char*>(path)));
+}
+
+BOOL PathRenameExtensionA(char* path, const char* ext) {
+    if (!path || !ext) return FALSE;
+    char* dot = PathFindExtensionA(path);
+    size_t keep = static_cast<size_t>(dot - path);
+    if (keep + std::strlen(ext) >= MAX_PATH) return FALSE;
+    std::strcpy(dot, ext);
+    return TRUE;
+}

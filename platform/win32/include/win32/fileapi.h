@@ -1,0 +1,146 @@
+// Files and folders with Windows names and meanings. Every path is a program path (CP932, '/')
+// and goes through rz::osPath, so names are found without regard to ASCII case. Failures set the
+// thread's last error. Enumerations come back sorted by name without regard to case.
+#pragma once
+
+#include <win32/timeapi.h>
+#include <win32/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#define FILE_ATTRIBUTE_READONLY 0x00000001
+#define FILE_ATTRIBUTE_HIDDEN 0x00000002
+#define FILE_ATTRIBUTE_SYSTEM 0x00000004
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
+#define FILE_ATTRIBUTE_ARCHIVE 0x00000020
+#define FILE_ATTRIBUTE_NORMAL 0x00000080
+#define INVALID_FILE_ATTRIBUTES (static_cast<DWORD>(0xFFFFFFFFu))
+#define INVALID_FILE_SIZE (static_cast<DWORD>(0xFFFFFFFFu))
+
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
+#define MOVEFILE_COPY_ALLOWED 0x00000002
+#define MOVEFILE_WRITE_THROUGH 0x00000008
+
+union ULARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        DWORD HighPart;
+    };
+    ULONGLONG QuadPart;
+};
+typedef ULARGE_INTEGER* PULARGE_INTEGER;
+
+struct WIN32_FIND_DATAA {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;  // the status-change time: Linux keeps no creation time
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+    DWORD dwReserved0;
+    DWORD dwReserved1;
+    CHAR cFileName[MAX_PATH];  // CP932
+    CHAR cAlternateFileName[14];  // always empty: there are no short names
+};
+typedef WIN32_FIND_DATAA WIN32_FIND_DATA;
+typedef WIN32_FIND_DATAA* LPWIN32_FIND_DATAA;
+typedef WIN32_FIND_DATAA* LPWIN32_FIND_DATA;
+
+struct WIN32_FILE_ATTRIBUTE_DATA {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+};
+enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard, GetFileExMaxInfoLevel };
+
+// Attributes: DIRECTORY for folders, ARCHIVE for files, READONLY when the owner may not write,
+// HIDDEN for names starting with a dot. FILE_ATTRIBUTE_NORMAL is accepted but never reported.
+DWORD GetFileAttributesA(LPCSTR path);
+BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info);
+// Only READONLY has an effect (it clears or gives back the write permission of a file).
+BOOL SetFileAttributesA(LPCSTR path, DWORD attributes);
+// Copies contents, permissions and the last-write time; never a file onto itself.
+BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists);
+// MoveFile fails when the target exists; both copy across devices (files only).
+BOOL MoveFileA(LPCSTR from, LPCSTR to);
+BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags);
+// A read-only file is not deleted (ERROR_ACCESS_DENIED), as on Windows.
+BOOL DeleteFileA(LPCSTR path);
+BOOL CreateDirectoryA(LPCSTR path, LPVOID securityAttributes);
+BOOL RemoveDirectoryA(LPCSTR path);
+// `pattern` is a folder and a last component that may hold '*' and '?' (matched without regard
+// to case); "." and ".." are reported first where the pattern matches them.
+HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data);
+BOOL FindNextFileA(HANDLE find, LPWIN32_FIND_DATAA data);
+BOOL FindClose(HANDLE find);
+// Any of the outputs may be null. An empty or null path means the current folder; a path that
+// does not exist yet is measured on the volume of its nearest existing folder.
+BOOL GetDiskFreeSpaceExA(LPCSTR path, PULARGE_INTEGER freeToCaller, PULARGE_INTEGER total,
+                         PULARGE_INTEGER totalFree);
+// The long form of a path: the path itself when it exists (there are no short names).
+DWORD GetLongPathNameA(LPCSTR shortPath, LPSTR longPath, DWORD size);
+// Creates every folder up to the last '/' (what follows it is taken as a file name).
+BOOL MakeSureDirectoryPathExists(LPCSTR path);
+BOOL PathFileExistsA(LPCSTR path);
+BOOL PathIsDirectoryA(LPCSTR path);  // FILE_ATTRIBUTE_DIRECTORY when true
+
+inline DWORD GetFileAttributes(LPCSTR p) { return GetFileAttributesA(p); }
+inline BOOL GetFileAttributesEx(LPCSTR p, GET_FILEEX_INFO_LEVELS l, LPVOID i) { return GetFileAttributesExA(p, l, i); }
+inline BOOL SetFileAttributes(LPCSTR p, DWORD a) { return SetFileAttributesA(p, a); }
+inline BOOL CopyFile(LPCSTR f, LPCSTR t, BOOL e) { return CopyFileA(f, t, e); }
+inline BOOL MoveFile(LPCSTR f, LPCSTR t) { return MoveFileA(f, t); }
+inline BOOL MoveFileEx(LPCSTR f, LPCSTR t, DWORD fl) { return MoveFileExA(f, t, fl); }
+inline BOOL DeleteFile(LPCSTR p) { return DeleteFileA(p); }
+inline BOOL CreateDirectory(LPCSTR p, LPVOID s) { return CreateDirectoryA(p, s); }
+inline BOOL RemoveDirectory(LPCSTR p) { return RemoveDirectoryA(p); }
+inline HANDLE FindFirstFile(LPCSTR p, LPWIN32_FIND_DATAA d) { return FindFirstFileA(p, d); }
+inline BOOL FindNextFile(HANDLE h, LPWIN32_FIND_DATAA d) { return FindNextFileA(h, d); }
+inline BOOL GetDiskFreeSpaceEx(LPCSTR p, PULARGE_INTEGER a, PULARGE_INTEGER b, PULARGE_INTEGER c) {
+    return GetDiskFreeSpaceExA(p, a, b, c);
+}
+inline DWORD GetLongPathName(LPCSTR s, LPSTR l, DWORD n) { return GetLongPathNameA(s, l, n); }
+inline BOOL PathFileExists(LPCSTR p) { return PathFileExistsA(p); }
+inline BOOL PathIsDirectory(LPCSTR p) { return PathIsDirectoryA(p); }
+
+// C run time: 0 when the path exists (mode 0), may be written (2), read (4) or both (6); else -1
+// with errno set.
+int _access(const char* path, int mode);
+
+namespace rz {
+
+bool pathExists(const std::string& path);    // file or folder
+bool fileExists(const std::string& path);    // anything but a folder
+bool folderExists(const std::string& path);
+int64_t fileSize(const std::string& path);   // -1 when absent or a folder
+bool modificationTime(const std::string& path, FILETIME& out);
+
+// mkdir -p; true when the folder exists at the end.
+bool createFolderTree(const std::string& path);
+
+// Deletes `path` with everything in it, only when it lies strictly inside `root` (both after
+// resolving symbolic links of their folders). Symbolic links met on the way are removed, never
+// followed. False (ERROR_ACCESS_DENIED) when refused; false too when the path does not exist.
+bool removeTree(const std::string& path, const std::string& root);
+
+struct FolderEntry {
+    std::string name;  // CP932
+    bool folder = false;
+};
+// The entries of a folder without "." and "..", sorted by name without regard to case.
+bool listFolder(const std::string& path, std::vector<FolderEntry>& entries);
+
+// Replaces the whole file at once: a temporary file beside it is written, flushed to disk and
+// renamed over the target, so readers see the old or the new content, never a part.
+bool writeFileAtomic(const std::string& path, const std::string& content);
+bool readWholeFile(const std::string& path, std::string& content);
+
+// The last error for an errno value met on `path`: a missing file in a missing folder is
+// ERROR_PATH_NOT_FOUND, as on Windows.
+DWORD lastErrorForPath(int err, const std::string& osPath);
+
+}  // namespace rz

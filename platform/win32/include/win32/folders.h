@@ -1,0 +1,78 @@
+// Special folders: the program's private temporary folder, unique temporary file names and the
+// shell folders by number, mapped to their Linux counterparts. Paths are program paths (CP932).
+#pragma once
+
+#include <win32/types.h>
+
+#include <string>
+
+// Shell folder numbers. Those without a Linux counterpart are refused.
+#define CSIDL_DESKTOP 0x0000
+#define CSIDL_PERSONAL 0x0005
+#define CSIDL_MYDOCUMENTS CSIDL_PERSONAL
+#define CSIDL_DESKTOPDIRECTORY 0x0010
+#define CSIDL_APPDATA 0x001A
+#define CSIDL_LOCAL_APPDATA 0x001C
+#define CSIDL_COMMON_APPDATA 0x0023
+#define CSIDL_WINDOWS 0x0024
+#define CSIDL_SYSTEM 0x0025
+#define CSIDL_PROGRAM_FILES 0x0026
+#define CSIDL_PROFILE 0x0028
+#define CSIDL_COMMON_DOCUMENTS 0x002E
+#define CSIDL_FLAG_CREATE 0x8000
+#define CSIDL_FLAG_MASK 0xFF00
+#define SHGFP_TYPE_CURRENT 0
+#define SHGFP_TYPE_DEFAULT 1
+
+typedef LONG HRESULT;
+#ifndef S_OK
+#define S_OK (static_cast<HRESULT>(0))
+#endif
+#ifndef E_FAIL
+#define E_FAIL (static_cast<HRESULT>(0x80004005u))
+#endif
+#ifndef E_INVALIDARG
+#define E_INVALIDARG (static_cast<HRESULT>(0x80070057u))
+#endif
+
+// The private temporary folder with its final '/': `size` bytes at most including the zero.
+// Answers the length written, or the size needed (including the zero) when `size` is too small;
+// 0 on failure.
+DWORD GetTempPathA(DWORD size, LPSTR buffer);
+inline DWORD GetTempPath(DWORD size, LPSTR buffer) { return GetTempPathA(size, buffer); }
+
+// "<folder>/<first three characters of prefix><hex number>.tmp" into `out` (MAX_PATH bytes).
+// With `unique` 0 a free number is chosen and the empty file is created; otherwise the name is
+// only formed. Answers the number used, 0 on failure.
+UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR out);
+inline UINT GetTempFileName(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR out) {
+    return GetTempFileNameA(folder, prefix, unique, out);
+}
+
+// The folder for a shell folder number into `path` (MAX_PATH bytes), without a final '/'.
+// CSIDL_FLAG_CREATE (or `create`) makes the folder when it is missing. The window and token
+// arguments are not used.
+BOOL SHGetSpecialFolderPathA(void* window, LPSTR path, int csidl, BOOL create);
+HRESULT SHGetFolderPathA(void* window, int csidl, HANDLE token, DWORD flags, LPSTR path);
+inline BOOL SHGetSpecialFolderPath(void* w, LPSTR p, int c, BOOL cr) { return SHGetSpecialFolderPathA(w, p, c, cr); }
+inline HRESULT SHGetFolderPath(void* w, int c, HANDLE t, DWORD f, LPSTR p) { return SHGetFolderPathA(w, c, t, f, p); }
+
+namespace rz {
+
+// The program's private temporary folder ($TMPDIR or /tmp, then "roroz-<uid>", mode 0700),
+// created on first use; ends with '/'. Empty when it cannot be made.
+std::string tempFolder();
+
+// The folder for a shell folder number (flags such as CSIDL_FLAG_CREATE are ignored); false for
+// a number without a counterpart:
+//   application data (roaming and local)  $XDG_DATA_HOME, else ~/.local/share
+//   common application data               the first folder of $XDG_DATA_DIRS, else /usr/local/share
+//   documents, profile                    $HOME
+//   desktop                               $HOME/Desktop
+//   program files                         the folder that holds the application folder
+bool specialFolder(int csidl, std::string& path);
+
+// The value of ROROZ_APP_DIR (empty when unset): tests move the application folder with it.
+std::string applicationFolderOverride();
+
+}  // namespace rz

@@ -1,0 +1,656 @@
+#include <win32/fileapi.h>
+#include <win32/path.h>
+#include <win32/text.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/time.h>
+#include <unistd.h>
+#include <unordered_set>
+
+namespace {
+
+BOOL fail(DWORD code) {
+    SetLastError(code);
+    return FALSE;
+}
+
+BOOL failErrno(int err, const std::string& os) { return fail(rz::lastErrorForPath(err, os)); }
+
+// stat, or lstat for a dangling symbolic link.
+bool statAny(const std::string& os, struct stat& st) {
+    return ::stat(os.c_str(), &st) == 0 || ::lstat(os.c_str(), &st) == 0;
+}
+
+bool readOnly(const struct stat& st) { return !S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) == 0; }
+
+DWORD attributesOf(const std::string& name, const struct stat& st) {
+    DWORD a = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+    if (readOnly(st)) a |= FILE_ATTRIBUTE_READONLY;
+    if (name.size() > 1 && name[0] == '.' && name != "..") a |= FILE_ATTRIBUTE_HIDDEN;
+    return a;
+}
+
+std::string lastComponent(const std::string& os) {
+    std::string s = os;
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return rz::fileName(s);
+}
+
+void fillTimes(const struct stat& st, FILETIME& created, FILETIME& accessed, FILETIME& written) {
+    created = rz::fileTimeFromUnix(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+    accessed = rz::fileTimeFromUnix(st.st_atim.tv_sec, st.st_atim.tv_nsec);
+    written = rz::fileTimeFromUnix(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+}
+
+void fillFindData(const std::string& name, const struct stat& st, WIN32_FIND_DATAA& d) {
+    std::memset(&d, 0, sizeof(d));
+    d.dwFileAttributes = attributesOf(name, st);
+    fillTimes(st, d.ftCreationTime, d.ftLastAccessTime, d.ftLastWriteTime);
+    uint64_t size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
+    d.nFileSizeHigh = static_cast<DWORD>(size >> 32);
+    d.nFileSizeLow = static_cast<DWORD>(size & 0xFFFFFFFFu);
+    std::string cp = rz::programPath(name);
+    size_t n = std::min(cp.size(), sizeof(d.cFileName) - 1);
+    std::memcpy(d.cFileName, cp.data(), n);
+}
+
+// One character of a CP932 name as a unit, ASCII letters upper-cased.
+std::vector<std::string> units(const std::string& s) {
+    std::vector<std::string> u;
+    for (size_t i = 0; i < s.size();) {
+        size_t w = rz::isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+        std::string c = s.substr(i, w);
+        if (w == 1 && c[0] >= 'a' && c[0] <= 'z') c[0] = static_cast<char>(c[0] - 'a' + 'A');
+        u.push_back(c);
+        i += w;
+    }
+    return u;
+}
+
+bool wildMatch(const std::vector<std::string>& p, size_t pi, const std::vector<std::string>& n, size_t ni) {
+    while (pi < p.size()) {
+        if (p[pi] == "*") {
+            while (pi < p.size() && p[pi] == "*") ++pi;
+            if (pi == p.size()) return true;
+            for (size_t k = ni; k <= n.size(); ++k)
+                if (wildMatch(p, pi, n, k)) return true;
+            return false;
+        }
+        // A final ".*" also matches a name without any dot ("*.*" is every name).
+        if (pi + 2 == p.size() && p[pi] == "." && p[pi + 1] == "*" && ni == n.size()) return true;
+        if (ni == n.size()) return false;
+        if (p[pi] != "?" && p[pi] != n[ni]) return false;
+        ++pi;
+        ++ni;
+    }
+    return ni == n.size();
+}
+
+struct FindState {
+    std::vector<WIN32_FIND_DATAA> items;
+    size_t next = 0;
+};
+
+std::mutex g_findMutex;
+std::unordered_set<FindState*> g_finds;
+
+FindState* findState(HANDLE h) {
+    std::lock_guard<std::mutex> lock(g_findMutex);
+    auto it = g_finds.find(static_cast<FindState*>(h));
+    return it == g_finds.end() ? nullptr : *it;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t w = ::write(fd, data, size);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += w;
+        size -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+void syncFolderOf(const std::string& os) {
+    std::string dir = rz::parentPath(os);
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Copies the file `from` to `to` (OS paths). Sets the last error on failure.
+BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists) {
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return failErrno(errno, from);
+    struct stat st;
+    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(in);
+        return fail(ERROR_ACCESS_DENIED);
+    }
+    struct stat dst;
+    bool existed = ::stat(to.c_str(), &dst) == 0;
+    if (existed && dst.st_dev == st.st_dev && dst.st_ino == st.st_ino) {
+        ::close(in);  // truncating the target would destroy the source
+        return fail(ERROR_SHARING_VIOLATION);
+    }
+    if (existed && failIfExists) {
+        ::close(in);
+        return fail(ERROR_FILE_EXISTS);
+    }
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
+    int out = ::open(to.c_str(), flags, st.st_mode & 0777);
+    if (out < 0) {
+        int err = errno;
+        ::close(in);
+        if (err == EEXIST) return fail(ERROR_FILE_EXISTS);
+        return failErrno(err, to);
+    }
+    std::vector<char> buf(1 << 20);
+    bool ok = true;
+    int err = 0;
+    for (;;) {
+        ssize_t r = ::read(in, buf.data(), buf.size());
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0 || (r > 0 && !writeAll(out, buf.data(), static_cast<size_t>(r)))) {
+            ok = false;
+            err = errno;
+            break;
+        }
+        if (r == 0) break;
+    }
+    if (ok) {
+        ::fchmod(out, st.st_mode & 07777);
+        struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::futimens(out, times);
+    }
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    ::close(in);
+    if (!ok) {
+        if (!existed) ::unlink(to.c_str());
+        return fail(err == ENOSPC ? ERROR_DISK_FULL : RzErrnoToWin32(err));
+    }
+    return TRUE;
+}
+
+int removeAt(int dirFd, const char* name, int& firstErr) {
+    struct stat st;
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (!firstErr) firstErr = errno;
+        return -1;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (!firstErr) firstErr = errno;
+            return -1;
+        }
+        DIR* d = ::fdopendir(fd);
+        if (!d) {
+            if (!firstErr) firstErr = errno;
+            ::close(fd);
+            return -1;
+        }
+        std::vector<std::string> names;
+        while (struct dirent* de = ::readdir(d)) {
+            if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0) names.push_back(de->d_name);
+        }
+        for (const auto& n : names) removeAt(fd, n.c_str(), firstErr);
+        ::closedir(d);
+        if (::unlinkat(dirFd, name, AT_REMOVEDIR) != 0) {
+            if (!firstErr) firstErr = errno;
+            return -1;
+        }
+        return 0;
+    }
+    if (::unlinkat(dirFd, name, 0) != 0) {
+        if (!firstErr) firstErr = errno;
+        return -1;
+    }
+    return 0;
+}
+
+bool realPath(const std::string& os, std::string& out) {
+    char buf[PATH_MAX];
+    if (!::realpath(os.empty() ? "." : os.c_str(), buf)) return false;
+    out = buf;
+    return true;
+}
+
+}  // namespace
+
+DWORD GetFileAttributesA(LPCSTR path) {
+    if (!path || !*path) {
+        SetLastError(path ? ERROR_PATH_NOT_FOUND : ERROR_INVALID_PARAMETER);
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    std::string os = rz::osPath(path);
+    struct stat st;
+    if (!statAny(os, st)) {
+        SetLastError(rz::lastErrorForPath(errno, os));
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    return attributesOf(lastComponent(os), st);
+}
+
+BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info) {
+    if (!path || !info || level != GetFileExInfoStandard) return fail(ERROR_INVALID_PARAMETER);
+    std::string os = rz::osPath(path);
+    struct stat st;
+    if (os.empty() || !statAny(os, st)) return failErrno(os.empty() ? ENOENT : errno, os);
+    auto* d = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(info);
+    d->dwFileAttributes = attributesOf(lastComponent(os), st);
+    fillTimes(st, d->ftCreationTime, d->ftLastAccessTime, d->ftLastWriteTime);
+    uint64_t size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
+    d->nFileSizeHigh = static_cast<DWORD>(size >> 32);
+    d->nFileSizeLow = static_cast<DWORD>(size & 0xFFFFFFFFu);
+    return TRUE;
+}
+
+BOOL SetFileAttributesA(LPCSTR path, DWORD attributes) {
+    if (!path) return fail(ERROR_INVALID_PARAMETER);
+    std::string os = rz::osPath(path);
+    struct stat st;
+    if (::stat(os.c_str(), &st) != 0) return failErrno(errno, os);
+    // A folder without write permission could not take new files; Windows ignores the flag there.
+    if (S_ISDIR(st.st_mode)) return TRUE;
+    mode_t mode = st.st_mode & 07777;
+    mode_t want = (attributes & FILE_ATTRIBUTE_READONLY) ? (mode & ~static_cast<mode_t>(0222))
+                                                         : (mode | S_IWUSR);
+    if (want != mode && ::chmod(os.c_str(), want) != 0) return failErrno(errno, os);
+    return TRUE;
+}
+
+BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists) {
+    if (!from || !to) return fail(ERROR_INVALID_PARAMETER);
+    return copyFileOs(rz::osPath(from), rz::osPath(to), failIfExists != FALSE);
+}
+
+BOOL MoveFileA(LPCSTR from, LPCSTR to) { return MoveFileExA(from, to, MOVEFILE_COPY_ALLOWED); }
+
+BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
+    if (!from || !to || (flags & ~static_cast<DWORD>(MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED |
+                                                      MOVEFILE_WRITE_THROUGH)))
+        return fail(ERROR_INVALID_PARAMETER);
+    std::string src = rz::osPath(from);
+    std::string dst = rz::osPath(to);
+    struct stat ss, ds;
+    if (::lstat(src.c_str(), &ss) != 0) return failErrno(errno, src);
+    bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
+    if (::lstat(dst.c_str(), &ds) == 0) {
+        if (ds.st_dev == ss.st_dev && ds.st_ino == ss.st_ino) {
+            // The target names the source itself (a change of case only): rename to the spelling given.
+            std::string literal = rz::join(rz::parentPath(dst), rz::fileName(rz::toUtf8(to)));
+            if (literal == src) return TRUE;
+            if (::rename(src.c_str(), literal.c_str()) != 0) return failErrno(errno, literal);
+            rz::clearPathCache();
+            return TRUE;
+        }
+        if (!replace) return fail(ERROR_ALREADY_EXISTS);
+        if (S_ISDIR(ds.st_mode)) return fail(ERROR_ACCESS_DENIED);
+    }
+    int rc = replace ? ::rename(src.c_str(), dst.c_str())
+                     : ::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && !replace && (errno == EINVAL || errno == ENOSYS)) rc = ::rename(src.c_str(), dst.c_str());
+    if (rc != 0) {
+        int err = errno;
+        if (err == EEXIST) return fail(ERROR_ALREADY_EXISTS);
+        if (err != EXDEV) return failErrno(err, dst);
+        if (!(flags & MOVEFILE_COPY_ALLOWED) || !S_ISREG(ss.st_mode)) return fail(ERROR_NOT_SAME_DEVICE);
+        if (!copyFileOs(src, dst, !replace)) return FALSE;
+        if (::unlink(src.c_str()) != 0) return failErrno(errno, src);
+    }
+    if (flags & MOVEFILE_WRITE_THROUGH) syncFolderOf(dst);
+    return TRUE;
+}
+
+BOOL DeleteFileA(LPCSTR path) {
+    if (!path) return fail(ERROR_INVALID_PARAMETER);
+    std::string os = rz::osPath(path);
+    struct stat st;
+    if (::lstat(os.c_str(), &st) != 0) return failErrno(errno, os);
+    if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && readOnly(st))) return fail(ERROR_ACCESS_DENIED);
+    if (::unlink(os.c_str()) != 0) return failErrno(errno, os);
+    return TRUE;
+}
+
+BOOL CreateDirectoryA(LPCSTR path, LPVOID) {
+    if (!path || !*path) return fail(ERROR_PATH_NOT_FOUND);
+    std::string os = rz::osPath(path);
+    if (::mkdir(os.c_str(), 0777) != 0) return failErrno(errno, os);
+    return TRUE;
+}
+
+BOOL RemoveDirectoryA(LPCSTR path) {
+    if (!path || !*path) return fail(ERROR_PATH_NOT_FOUND);
+    std::string os = rz::osPath(path);
+    struct stat st;
+    if (::lstat(os.c_str(), &st) != 0) return failErrno(errno, os);
+    if (!S_ISDIR(st.st_mode)) return fail(ERROR_DIRECTORY);
+    if (::rmdir(os.c_str()) != 0) return failErrno(errno == EEXIST ? ENOTEMPTY : errno, os);
+    return TRUE;
+}
+
+HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data) {
+    if (!pattern || !data) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
+    }
+    std::string p = pattern;
+    if (p.empty()) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    size_t s = p.rfind('/');
+    std::string folder = s == std::string::npos ? std::string(".") : s == 0 ? std::string("/") : p.substr(0, s);
+    std::string namePattern = s == std::string::npos ? p : p.substr(s + 1);
+    std::string os = rz::osPath(folder);
+    DIR* d = ::opendir(os.c_str());
+    if (!d) {
+        SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : RzErrnoToWin32(errno));
+        return INVALID_HANDLE_VALUE;
+    }
+    struct stat self, up;
+    bool isRoot = ::stat(os.c_str(), &self) == 0 && ::stat((os + "/..").c_str(), &up) == 0 &&
+                  self.st_dev == up.st_dev && self.st_ino == up.st_ino;
+    std::vector<std::string> pu = units(namePattern);
+    auto state = new FindState;
+    std::vector<WIN32_FIND_DATAA> dots;
+    int fd = ::dirfd(d);
+    while (struct dirent* de = ::readdir(d)) {
+        std::string name = de->d_name;
+        bool dot = name == "." || name == "..";
+        if (dot && isRoot) continue;
+        if (!wildMatch(pu, 0, units(rz::programPath(name)), 0)) continue;
+        struct stat st;
+        if (::fstatat(fd, de->d_name, &st, 0) != 0 && ::fstatat(fd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;  // vanished meanwhile
+        WIN32_FIND_DATAA fdta;
+        fillFindData(name, st, fdta);
+        (dot ? dots : state->items).push_back(fdta);
+    }
+    ::closedir(d);
+    std::sort(dots.begin(), dots.end(), [](const WIN32_FIND_DATAA& a, const WIN32_FIND_DATAA& b) {
+        return std::strlen(a.cFileName) < std::strlen(b.cFileName);
+    });
+    std::sort(state->items.begin(), state->items.end(), [](const WIN32_FIND_DATAA& a, const WIN32_FIND_DATAA& b) {
+        return rz::comparePathNoCase(a.cFileName, b.cFileName) < 0;
+    });
+    state->items.insert(state->items.begin(), dots.begin(), dots.end());
+    if (state->items.empty()) {
+        delete state;
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    *data = state->items[0];
+    state->next = 1;
+    {
+        std::lock_guard<std::mutex> lock(g_findMutex);
+        g_finds.insert(state);
+    }
+    return static_cast<HANDLE>(state);
+}
+
+BOOL FindNextFileA(HANDLE find, LPWIN32_FIND_DATAA data) {
+    FindState* state = findState(find);
+    if (!state || !data) return fail(ERROR_INVALID_HANDLE);
+    if (state->next >= state->items.size()) return fail(ERROR_NO_MORE_FILES);
+    *data = state->items[state->next++];
+    return TRUE;
+}
+
+BOOL FindClose(HANDLE find) {
+    FindState* state = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_findMutex);
+        auto it = g_finds.find(static_cast<FindState*>(find));
+        if (it != g_finds.end()) {
+            state = *it;
+            g_finds.erase(it);
+        }
+    }
+    if (!state) return fail(ERROR_INVALID_HANDLE);
+    delete state;
+    return TRUE;
+}
+
+BOOL GetDiskFreeSpaceExA(LPCSTR path, PULARGE_INTEGER freeToCaller, PULARGE_INTEGER total,
+                         PULARGE_INTEGER totalFree) {
+    std::string os = path && *path ? rz::osPath(path) : std::string(".");
+    struct stat st;
+    while (::stat(os.c_str(), &st) != 0) {
+        std::string up = rz::parentPath(os);
+        if (up.empty() || up == os) {
+            os = ".";
+            break;
+        }
+        os = up;
+    }
+    struct statvfs v;
+    if (::statvfs(os.c_str(), &v) != 0) return failErrno(errno, os);
+    if (freeToCaller) freeToCaller->QuadPart = static_cast<ULONGLONG>(v.f_bavail) * v.f_frsize;
+    if (total) total->QuadPart = static_cast<ULONGLONG>(v.f_blocks) * v.f_frsize;
+    if (totalFree) totalFree->QuadPart = static_cast<ULONGLONG>(v.f_bfree) * v.f_frsize;
+    return TRUE;
+}
+
+DWORD GetLongPathNameA(LPCSTR shortPath, LPSTR longPath, DWORD size) {
+    if (!shortPath) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::string os = rz::osPath(shortPath);
+    struct stat st;
+    if (os.empty() || ::stat(os.c_str(), &st) != 0) {
+        SetLastError(rz::lastErrorForPath(os.empty() ? ENOENT : errno, os));
+        return 0;
+    }
+    size_t n = std::strlen(shortPath);
+    if (!longPath || size <= n) return static_cast<DWORD>(n + 1);
+    std::memmove(longPath, shortPath, n + 1);
+    return static_cast<DWORD>(n);
+}
+
+BOOL MakeSureDirectoryPathExists(LPCSTR path) {
+    if (!path) return fail(ERROR_INVALID_PARAMETER);
+    std::string p = path;
+    size_t s = p.rfind('/');
+    if (s == std::string::npos || s == 0) return TRUE;
+    return rz::createFolderTree(p.substr(0, s)) ? TRUE : FALSE;
+}
+
+BOOL PathFileExistsA(LPCSTR path) { return path && rz::pathExists(path) ? TRUE : FALSE; }
+
+BOOL PathIsDirectoryA(LPCSTR path) {
+    return path && rz::folderExists(path) ? static_cast<BOOL>(FILE_ATTRIBUTE_DIRECTORY) : FALSE;
+}
+
+int _access(const char* path, int mode) {
+    if (!path || (mode & ~6)) {
+        errno = EINVAL;
+        return -1;
+    }
+    std::string os = rz::osPath(path);
+    if (os.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    return ::access(os.c_str(), mode) == 0 ? 0 : -1;
+}
+
+namespace rz {
+
+DWORD lastErrorForPath(int err, const std::string& os) {
+    if (err == ENOENT) {
+        std::string up = parentPath(os);
+        struct stat st;
+        if (!up.empty() && ::stat(up.c_str(), &st) != 0) return ERROR_PATH_NOT_FOUND;
+    }
+    return RzErrnoToWin32(err);
+}
+
+bool pathExists(const std::string& path) {
+    struct stat st;
+    std::string os = osPath(path);
+    return !os.empty() && ::stat(os.c_str(), &st) == 0;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st;
+    std::string os = osPath(path);
+    return !os.empty() && ::stat(os.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool folderExists(const std::string& path) {
+    struct stat st;
+    std::string os = osPath(path);
+    return !os.empty() && ::stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int64_t fileSize(const std::string& path) {
+    struct stat st;
+    std::string os = osPath(path);
+    if (os.empty() || ::stat(os.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool modificationTime(const std::string& path, FILETIME& out) {
+    struct stat st;
+    std::string os = osPath(path);
+    if (os.empty() || ::stat(os.c_str(), &st) != 0) return false;
+    out = fileTimeFromUnix(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+    return true;
+}
+
+bool createFolderTree(const std::string& path) {
+    std::string os = osPath(path);
+    if (os.empty()) return fail(ERROR_PATH_NOT_FOUND);
+    for (size_t i = 1; i <= os.size(); ++i) {
+        if (i != os.size() && os[i] != '/') continue;
+        std::string part = os.substr(0, i);
+        if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
+            struct stat st;
+            if (::stat(part.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+            return failErrno(errno, part);
+        }
+    }
+    struct stat st;
+    if (::stat(os.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return fail(ERROR_PATH_NOT_FOUND);
+    return true;
+}
+
+bool removeTree(const std::string& path, const std::string& root) {
+    if (path.empty() || root.empty()) return fail(ERROR_INVALID_PARAMETER);
+    std::string realRoot;
+    std::string osRoot = osPath(root);
+    if (!realPath(osRoot, realRoot)) return failErrno(errno, osRoot);
+    std::string os = osPath(path);
+    while (os.size() > 1 && os.back() == '/') os.pop_back();
+    std::string name = fileName(os);
+    if (name.empty() || name == "." || name == "..") return fail(ERROR_ACCESS_DENIED);
+    std::string realParent;
+    std::string up = parentPath(os);
+    if (!realPath(up, realParent)) return failErrno(errno, up);
+    // The target itself is not resolved: a link is removed as a link.
+    std::string target = realParent == "/" ? "/" + name : realParent + "/" + name;
+    std::string prefix = realRoot == "/" ? realRoot : realRoot + "/";
+    if (target.compare(0, prefix.size(), prefix) != 0 || target.size() <= prefix.size())
+        return fail(ERROR_ACCESS_DENIED);
+    int parentFd = ::open(realParent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parentFd < 0) return failErrno(errno, realParent);
+    int firstErr = 0;
+    removeAt(parentFd, name.c_str(), firstErr);
+    ::close(parentFd);
+    if (firstErr) return failErrno(firstErr, target);
+    return true;
+}
+
+bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
+    entries.clear();
+    std::string os = osPath(path);
+    DIR* d = ::opendir(os.empty() ? "." : os.c_str());
+    if (!d) return failErrno(errno, os);
+    int fd = ::dirfd(d);
+    while (struct dirent* de = ::readdir(d)) {
+        if (std::strcmp(de->d_name, ".") == 0 || std::strcmp(de->d_name, "..") == 0) continue;
+        struct stat st;
+        FolderEntry e;
+        e.name = programPath(de->d_name);
+        e.folder = ::fstatat(fd, de->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        entries.push_back(std::move(e));
+    }
+    ::closedir(d);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return comparePathNoCase(a.name, b.name) < 0; });
+    return true;
+}
+
+bool writeFileAtomic(const std::string& path, const std::string& content) {
+    static std::atomic<unsigned> counter{0};
+    std::string os = osPath(path);
+    std::string name = fileName(os);
+    if (name.empty()) return fail(ERROR_INVALID_NAME);
+    std::string tmp = join(parentPath(os), "." + name + ".tmp" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(++counter));
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return failErrno(errno, tmp);
+    struct stat old;
+    if (::stat(os.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+    bool ok = writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tmp.c_str(), os.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return fail(err == ENOSPC ? ERROR_DISK_FULL : lastErrorForPath(err, os));
+    }
+    syncFolderOf(os);
+    return true;
+}
+
+bool readWholeFile(const std::string& path, std::string& content) {
+    content.clear();
+    std::string os = osPath(path);
+    int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return failErrno(errno, os);
+    char buf[65536];
+    for (;;) {
+        ssize_t r = ::read(fd, buf, sizeof(buf));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            int err = errno;
+            ::close(fd);
+            content.clear();
+            return fail(err == EISDIR ? ERROR_ACCESS_DENIED : RzErrnoToWin32(err));
+        }
+        if (r == 0) break;
+        content.append(buf, static_cast<size_t>(r));
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace rz

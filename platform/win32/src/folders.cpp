@@ -1,0 +1,209 @@
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/path.h>
+#include <win32/timeapi.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::string homeFolder() {
+    std::string h = env("HOME");
+    if (!h.empty()) return h;
+    struct passwd pw;
+    struct passwd* found = nullptr;
+    char buf[4096];
+    if (::getpwuid_r(::getuid(), &pw, buf, sizeof(buf), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return std::string();
+}
+
+// A folder that only we may use: ours, a real folder (not a link), no access for others.
+bool privateFolder(const std::string& os) {
+    if (::mkdir(os.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st;
+    if (::lstat(os.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return false;
+    if ((st.st_mode & 0777) != 0700 && ::chmod(os.c_str(), 0700) != 0) return false;
+    return true;
+}
+
+std::string applicationFolder() {
+    std::string dir = rz::applicationFolderOverride();
+    if (!dir.empty()) return dir;
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n <= 0) return std::string();
+    return rz::parentPath(std::string(buf, static_cast<size_t>(n)));
+}
+
+bool copyOut(const std::string& s, LPSTR out) {
+    if (s.size() >= MAX_PATH) return false;
+    std::memcpy(out, s.c_str(), s.size() + 1);
+    return true;
+}
+
+}  // namespace
+
+namespace rz {
+
+std::string tempFolder() {
+    static std::mutex mutex;
+    static std::map<std::string, std::string> fallbacks;  // base -> folder made by mkdtemp
+    std::string base = env("TMPDIR");
+    if (base.empty() || base[0] != '/') base = "/tmp";
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    std::string prefix = (base == "/" ? "" : base) + "/roroz-" + std::to_string(::getuid());
+    std::lock_guard<std::mutex> lock(mutex);
+    if (privateFolder(prefix)) return programPath(prefix + "/");
+    // Someone else holds that name: take a fresh folder of our own instead.
+    auto it = fallbacks.find(base);
+    if (it != fallbacks.end() && privateFolder(it->second)) return programPath(it->second + "/");
+    std::string tmpl = prefix + "-XXXXXX";
+    if (!::mkdtemp(tmpl.data())) return std::string();
+    fallbacks[base] = tmpl;
+    return programPath(tmpl + "/");
+}
+
+bool specialFolder(int csidl, std::string& path) {
+    std::string os;
+    switch (csidl & ~CSIDL_FLAG_MASK) {
+    case CSIDL_APPDATA:
+    case CSIDL_LOCAL_APPDATA: {
+        os = env("XDG_DATA_HOME");
+        if (os.empty() || os[0] != '/') {
+            std::string home = homeFolder();
+            if (!home.empty()) os = join(home, ".local/share");
+        }
+        break;
+    }
+    case CSIDL_COMMON_APPDATA: {
+        std::string dirs = env("XDG_DATA_DIRS");
+        os = dirs.substr(0, dirs.find(':'));
+        if (os.empty() || os[0] != '/') os = "/usr/local/share";
+        break;
+    }
+    case CSIDL_PERSONAL:
+    case CSIDL_PROFILE:
+        os = homeFolder();
+        break;
+    case CSIDL_DESKTOP:
+    case CSIDL_DESKTOPDIRECTORY: {
+        std::string home = homeFolder();
+        if (!home.empty()) os = join(home, "Desktop");
+        break;
+    }
+    case CSIDL_PROGRAM_FILES: {
+        std::string app = applicationFolder();
+        while (app.size() > 1 && app.back() == '/') app.pop_back();
+        if (!app.empty()) os = parentPath(app);
+        break;
+    }
+    default:
+        break;
+    }
+    while (os.size() > 1 && os.back() == '/') os.pop_back();
+    if (os.empty()) return false;
+    path = programPath(os);
+    return true;
+}
+
+std::string applicationFolderOverride() { return env("ROROZ_APP_DIR"); }
+
+}  // namespace rz
+
+DWORD GetTempPathA(DWORD size, LPSTR buffer) {
+    std::string t = rz::tempFolder();
+    if (t.empty()) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return 0;
+    }
+    if (!buffer || size <= t.size()) return static_cast<DWORD>(t.size() + 1);
+    std::memcpy(buffer, t.c_str(), t.size() + 1);
+    return static_cast<DWORD>(t.size());
+}
+
+UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR out) {
+    if (!folder || !out) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    // At most three characters of the prefix; a double-byte character is not split.
+    std::string pre;
+    if (prefix) {
+        std::string p = prefix;
+        for (size_t i = 0, chars = 0; i < p.size() && chars < 3; ++chars) {
+            size_t w = rz::isLeadByte(static_cast<unsigned char>(p[i])) && i + 1 < p.size() ? 2 : 1;
+            pre.append(p, i, w);
+            i += w;
+        }
+    }
+    auto nameFor = [&](UINT n) {
+        char hex[16];
+        std::snprintf(hex, sizeof(hex), "%.4X", n);
+        return rz::join(folder, pre + hex + ".tmp");
+    };
+    if (unique != 0) {
+        unique &= 0xFFFF;
+        if (!copyOut(nameFor(unique), out)) {
+            SetLastError(ERROR_FILENAME_EXCED_RANGE);
+            return 0;
+        }
+        return unique;
+    }
+    if (!rz::folderExists(folder)) {
+        SetLastError(ERROR_DIRECTORY);
+        return 0;
+    }
+    UINT start = static_cast<UINT>((GetTickCount() ^ static_cast<UINT>(::getpid())) & 0xFFFF);
+    for (UINT k = 0; k < 0xFFFF; ++k) {
+        UINT n = (start + k) % 0xFFFF + 1;  // 1 .. 0xFFFF
+        std::string name = nameFor(n);
+        if (name.size() >= MAX_PATH) {
+            SetLastError(ERROR_FILENAME_EXCED_RANGE);
+            return 0;
+        }
+        std::string os = rz::osPath(name);
+        int fd = ::open(os.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            copyOut(name, out);
+            return n;
+        }
+        if (errno != EEXIST) {
+            SetLastError(rz::lastErrorForPath(errno, os));
+            return 0;
+        }
+    }
+    SetLastError(ERROR_FILE_EXISTS);
+    return 0;
+}
+
+HRESULT SHGetFolderPathA(void*, int csidl, HANDLE, DWORD, LPSTR path) {
+    if (!path) return E_INVALIDARG;
+    std::string folder;
+    if (!rz::specialFolder(csidl, folder)) return E_FAIL;
+    if ((csidl & CSIDL_FLAG_CREATE) && !rz::createFolderTree(folder)) return E_FAIL;
+    return copyOut(folder, path) ? S_OK : E_FAIL;
+}
+
+BOOL SHGetSpecialFolderPathA(void*, LPSTR path, int csidl, BOOL create) {
+    if (!path) return FALSE;
+    std::string folder;
+    if (!rz::specialFolder(csidl, folder)) return FALSE;
+    if ((create || (csidl & CSIDL_FLAG_CREATE)) && !rz::createFolderTree(folder)) return FALSE;
+    return copyOut(folder, path) ? TRUE : FALSE;
+}

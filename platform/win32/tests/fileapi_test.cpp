@@ -1,0 +1,326 @@
+#include <testkit/testkit.h>
+#include <win32/fileapi.h>
+#include <win32/path.h>
+#include <win32/text.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override { root_ = rz::test::makeTempDir("files"); }
+    std::string p(const std::string& rel) const { return root_ + "/" + rel; }
+    void mkdir(const std::string& rel) { ASSERT_EQ(::mkdir(rz::toUtf8(p(rel)).c_str(), 0755), 0); }
+    void write(const std::string& rel, const std::string& content = "x") { rz::test::writeFile(p(rel), content); }
+    std::string read(const std::string& rel) { return rz::test::readFile(p(rel)); }
+    bool exists(const std::string& rel) { return rz::test::fileExists(p(rel)); }
+    std::vector<std::string> find(const std::string& pattern) {
+        std::vector<std::string> names;
+        WIN32_FIND_DATA d;
+        HANDLE h = FindFirstFile(p(pattern).c_str(), &d);
+        if (h == INVALID_HANDLE_VALUE) return names;
+        do names.push_back(d.cFileName);
+        while (FindNextFile(h, &d));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_MORE_FILES));
+        EXPECT_TRUE(FindClose(h));
+        return names;
+    }
+    std::string root_;
+};
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(Files, FindFileSortsAndMatchesWithoutRegardToCase) {
+    mkdir("Dir");
+    mkdir("Dir/Sub");
+    for (const char* n : {"b.xml", "A.XML", "c.txt", ".hidden", "表示.xml", "README"}) write(std::string("Dir/") + n);
+    struct {
+        const char* pattern;
+        Names expected;
+    } cases[] = {
+        {"Dir/*", {".", "..", ".hidden", "A.XML", "b.xml", "c.txt", "README", "Sub", "表示.xml"}},
+        {"DIR/*.xml", {"A.XML", "b.xml", "表示.xml"}},
+        {"dir/?.XmL", {"A.XML", "b.xml"}},
+        {"Dir/??.xml", {"表示.xml"}},  // a double-byte character is one character
+        {"Dir/*.*", {".", "..", ".hidden", "A.XML", "b.xml", "c.txt", "README", "Sub", "表示.xml"}},
+        {"Dir/r*", {"README"}},
+        {"Dir/sub", {"Sub"}},
+        {"Dir/*.doc", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(find(c.pattern), c.expected);
+    }
+}
+
+TEST_F(Files, FindFileReportsAttributesSizesAndErrors) {
+    mkdir("Dir");
+    mkdir("Dir/Sub");
+    write("Dir/.hidden");
+    write("Dir/five", "12345");
+    WIN32_FIND_DATA d;
+    HANDLE h = FindFirstFile(p("Dir/*").c_str(), &d);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    std::vector<std::pair<std::string, DWORD>> seen;
+    do {
+        seen.emplace_back(d.cFileName, d.dwFileAttributes);
+        if (std::string(d.cFileName) == "five") {
+            EXPECT_EQ(d.nFileSizeLow, 5u);
+            EXPECT_EQ(d.nFileSizeHigh, 0u);
+        }
+    } while (FindNextFile(h, &d));
+    FindClose(h);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].second, static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));  // "."
+    EXPECT_EQ(seen[2].second, static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(seen[3].second, static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+    EXPECT_EQ(seen[4].second, static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+
+    EXPECT_EQ(FindFirstFile(p("Nowhere/*").c_str(), &d), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(FindFirstFile(p("Dir/*.none").c_str(), &d), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_FALSE(FindClose(INVALID_HANDLE_VALUE));
+}
+
+TEST_F(Files, CopyFileKeepsContentAndTimeAndNeverCopiesOntoItself) {
+    write("src.txt", "content");
+    struct timespec times[2] = {{1000000000, 0}, {1234567890, 500000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, rz::toUtf8(p("src.txt")).c_str(), times, 0), 0);
+
+    ASSERT_TRUE(CopyFile(p("SRC.TXT").c_str(), p("copy.txt").c_str(), TRUE));
+    EXPECT_EQ(read("copy.txt"), "content");
+    FILETIME a, b;
+    ASSERT_TRUE(rz::modificationTime(p("src.txt"), a));
+    ASSERT_TRUE(rz::modificationTime(p("copy.txt"), b));
+    EXPECT_EQ(CompareFileTime(&a, &b), 0);
+
+    write("copy.txt", "other");
+    EXPECT_FALSE(CopyFile(p("src.txt").c_str(), p("COPY.TXT").c_str(), TRUE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
+    EXPECT_EQ(read("copy.txt"), "other");
+    EXPECT_TRUE(CopyFile(p("src.txt").c_str(), p("COPY.TXT").c_str(), FALSE));
+    EXPECT_EQ(read("copy.txt"), "content");
+
+    // Another spelling of the source is the source itself: truncating it would lose it.
+    EXPECT_FALSE(CopyFile(p("src.txt").c_str(), p("Src.Txt").c_str(), FALSE));
+    EXPECT_EQ(read("src.txt"), "content");
+
+    EXPECT_FALSE(CopyFile(p("missing").c_str(), p("x").c_str(), FALSE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_FALSE(CopyFile(p("src.txt").c_str(), p("nodir/x").c_str(), FALSE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+}
+
+TEST_F(Files, ReadOnlyAttributeGuardsDeletion) {
+    write("f.txt");
+    EXPECT_EQ(GetFileAttributes(p("F.TXT").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+    ASSERT_TRUE(SetFileAttributes(p("f.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(GetFileAttributes(p("f.txt").c_str()),
+              static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(DeleteFile(p("f.txt").c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    ASSERT_TRUE(SetFileAttributes(p("f.txt").c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_TRUE(DeleteFile(p("F.txt").c_str()));
+    EXPECT_FALSE(exists("f.txt"));
+    EXPECT_EQ(GetFileAttributes(p("f.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(GetFileAttributes(p("nodir/f.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    EXPECT_FALSE(DeleteFile(p("f.txt").c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(Files, MoveFileRespectsExistingTargetsAndRenamesCase) {
+    write("a.txt", "A");
+    write("b.txt", "B");
+    EXPECT_FALSE(MoveFile(p("a.txt").c_str(), p("B.TXT").c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(read("b.txt"), "B");
+    ASSERT_TRUE(MoveFileEx(p("A.TXT").c_str(), p("b.TXT").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(read("b.txt"), "A");
+    EXPECT_FALSE(exists("a.txt"));
+    // A change of case only renames the file to the new spelling.
+    ASSERT_TRUE(MoveFile(p("b.txt").c_str(), p("B.TXT").c_str()));
+    EXPECT_EQ(find("*"), (Names{".", "..", "B.TXT"}));
+    mkdir("dir");
+    ASSERT_TRUE(MoveFile(p("b.txt").c_str(), p("DIR/moved.txt").c_str()));
+    EXPECT_EQ(read("dir/moved.txt"), "A");
+    EXPECT_FALSE(MoveFile(p("gone").c_str(), p("x").c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(Files, FoldersCreateAndRemoveLikeWindows) {
+    ASSERT_TRUE(CreateDirectory(p("New").c_str(), nullptr));
+    EXPECT_FALSE(CreateDirectory(p("NEW").c_str(), nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_FALSE(CreateDirectory(p("a/b").c_str(), nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    write("New/f");
+    EXPECT_FALSE(RemoveDirectory(p("new").c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIR_NOT_EMPTY));
+    EXPECT_FALSE(DeleteFile(p("new").c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(RemoveDirectory(p("new/f").c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIRECTORY));
+    ASSERT_TRUE(DeleteFile(p("new/F").c_str()));
+    EXPECT_TRUE(RemoveDirectory(p("new").c_str()));
+
+    EXPECT_TRUE(rz::createFolderTree(p("x/表示/z")));
+    EXPECT_TRUE(rz::folderExists(p("X/表示/Z")));
+    EXPECT_TRUE(PathIsDirectory(p("x/表示").c_str()));
+    EXPECT_TRUE(MakeSureDirectoryPathExists(p("m/n/file.txt").c_str()));
+    EXPECT_TRUE(rz::folderExists(p("m/n")));
+    EXPECT_FALSE(rz::pathExists(p("m/n/file.txt")));
+    write("plain");
+    EXPECT_FALSE(rz::createFolderTree(p("plain/sub")));
+}
+
+TEST_F(Files, ExistenceSizeAndAccess) {
+    write("Five.bin", "12345");
+    mkdir("Folder");
+    EXPECT_TRUE(rz::fileExists(p("five.BIN")));
+    EXPECT_FALSE(rz::fileExists(p("folder")));
+    EXPECT_TRUE(rz::folderExists(p("folder")));
+    EXPECT_FALSE(rz::folderExists(p("five.bin")));
+    EXPECT_TRUE(rz::pathExists(p("FOLDER")));
+    EXPECT_EQ(rz::fileSize(p("five.bin")), 5);
+    EXPECT_EQ(rz::fileSize(p("folder")), -1);
+    EXPECT_EQ(rz::fileSize(p("none")), -1);
+    EXPECT_EQ(_access(p("FIVE.bin").c_str(), 0), 0);
+    EXPECT_EQ(_access(p("none").c_str(), 0), -1);
+    EXPECT_TRUE(PathFileExists(p("five.bin").c_str()));
+    EXPECT_FALSE(PathIsDirectory(p("five.bin").c_str()));
+    char buf[MAX_PATH];
+    std::string in = p("five.bin");
+    EXPECT_EQ(GetLongPathName(in.c_str(), buf, MAX_PATH), in.size());
+    EXPECT_EQ(std::string(buf), in);
+    EXPECT_EQ(GetLongPathName(p("none").c_str(), buf, MAX_PATH), 0u);
+
+    ULARGE_INTEGER freeBytes, total, totalFree;
+    ASSERT_TRUE(GetDiskFreeSpaceEx(p("not/yet/made").c_str(), &freeBytes, &total, &totalFree));
+    EXPECT_GT(total.QuadPart, 0u);
+    EXPECT_LE(freeBytes.QuadPart, totalFree.QuadPart);
+    EXPECT_LE(totalFree.QuadPart, total.QuadPart);
+}
+
+TEST_F(Files, SizesAboveFourGigabytes) {
+    write("big.bin", "");
+    const int64_t size = (5LL << 30) + 7;
+    if (::truncate(rz::toUtf8(p("big.bin")).c_str(), size) != 0) GTEST_SKIP() << "no sparse files here";
+    EXPECT_EQ(rz::fileSize(p("BIG.bin")), size);
+    WIN32_FILE_ATTRIBUTE_DATA a;
+    ASSERT_TRUE(GetFileAttributesEx(p("big.bin").c_str(), GetFileExInfoStandard, &a));
+    EXPECT_EQ(a.nFileSizeHigh, 1u);
+    EXPECT_EQ(a.nFileSizeLow, static_cast<DWORD>((1u << 30) + 7));
+    WIN32_FIND_DATA d;
+    HANDLE h = FindFirstFile(p("big.bin").c_str(), &d);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    EXPECT_EQ((static_cast<uint64_t>(d.nFileSizeHigh) << 32) | d.nFileSizeLow, static_cast<uint64_t>(size));
+    FindClose(h);
+}
+
+TEST_F(Files, ListFolderSortsWithoutRegardToCase) {
+    mkdir("d");
+    mkdir("d/Beta");
+    write("d/alpha");
+    write("d/Gamma");
+    write("d/表");
+    std::vector<rz::FolderEntry> e;
+    ASSERT_TRUE(rz::listFolder(p("D"), e));
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].name, "alpha");
+    EXPECT_EQ(e[1].name, "Beta");
+    EXPECT_TRUE(e[1].folder);
+    EXPECT_EQ(e[2].name, "Gamma");
+    EXPECT_FALSE(e[2].folder);
+    EXPECT_EQ(e[3].name, "表");
+    EXPECT_FALSE(rz::listFolder(p("none"), e));
+}
+
+TEST_F(Files, AtomicWriteReplacesWholeFilesAndLeavesNothingBehind) {
+    mkdir("d");
+    ASSERT_TRUE(rz::writeFileAtomic(p("D/表示.ini"), "first"));
+    std::string got;
+    ASSERT_TRUE(rz::readWholeFile(p("d/表示.INI"), got));
+    EXPECT_EQ(got, "first");
+    ASSERT_EQ(::chmod(rz::toUtf8(p("d/表示.ini")).c_str(), 0640), 0);
+    ASSERT_TRUE(rz::writeFileAtomic(p("d/表示.INI"), std::string("second\0with zero", 16)));
+    ASSERT_TRUE(rz::readWholeFile(p("d/表示.ini"), got));
+    EXPECT_EQ(got, std::string("second\0with zero", 16));
+    struct stat st;
+    ASSERT_EQ(::stat(rz::toUtf8(p("d/表示.ini")).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    std::vector<rz::FolderEntry> e;
+    ASSERT_TRUE(rz::listFolder(p("d"), e));
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].name, "表示.ini");
+    EXPECT_FALSE(rz::writeFileAtomic(p("nodir/x"), "x"));
+    EXPECT_FALSE(rz::readWholeFile(p("d/none"), got));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+class RemoveTree : public Files {
+protected:
+    void SetUp() override {
+        Files::SetUp();
+        mkdir("root");
+        mkdir("root/work");
+        mkdir("root/work/sub");
+        write("root/work/sub/f");
+        mkdir("outside");
+        write("outside/keep");
+    }
+    void link(const std::string& target, const std::string& rel) {
+        ASSERT_EQ(::symlink(rz::toUtf8(target).c_str(), rz::toUtf8(p(rel)).c_str()), 0);
+    }
+};
+
+TEST_F(RemoveTree, DeletesOnlyStrictlyInsideItsRoot) {
+    struct {
+        const char* name;
+        std::string target;
+    } refused[] = {
+        {"the root itself", "root"},
+        {"the root with a final separator", "root/"},
+        {"a sibling of the root", "outside"},
+        {"a way out through ..", "root/../outside"},
+        {"a dot component", "root/work/."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(rz::removeTree(p(c.target), p("root")));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    }
+    EXPECT_TRUE(exists("outside/keep"));
+    EXPECT_TRUE(exists("root/work/sub/f"));
+    EXPECT_TRUE(rz::removeTree(p("ROOT/Work"), p("root")));
+    EXPECT_FALSE(exists("root/work"));
+    EXPECT_TRUE(exists("root"));
+    EXPECT_FALSE(rz::removeTree(p("root/work"), p("root")));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(RemoveTree, NeverFollowsSymbolicLinks) {
+    link(p("outside"), "root/work/sub/out");      // a link inside the tree to a folder outside
+    link(p("outside"), "root/escape");            // a folder link that leads out of the root
+    link(p("root"), "root/self");                 // a link to the root itself
+    EXPECT_FALSE(rz::removeTree(p("root/escape/keep"), p("root")));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(rz::removeTree(p("root/work"), p("root")));
+    EXPECT_TRUE(exists("outside/keep"));
+    EXPECT_TRUE(rz::removeTree(p("root/self"), p("root")));  // removes the link, not the root
+    EXPECT_TRUE(exists("root/escape"));
+    EXPECT_TRUE(rz::removeTree(p("root/escape"), p("root")));
+    EXPECT_TRUE(exists("outside/keep"));
+    std::vector<rz::FolderEntry> e;
+    ASSERT_TRUE(rz::listFolder(p("root"), e));
+    EXPECT_TRUE(e.empty());
+}

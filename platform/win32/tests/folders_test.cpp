@@ -1,0 +1,122 @@
+#include <testkit/testkit.h>
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/path.h>
+#include <win32/text.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Sets an environment variable for the life of a scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (had_) ::setenv(name_, old_.c_str(), 1);
+        else ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+}  // namespace
+
+TEST(TempFolder, IsPrivateAndEndsWithSeparator) {
+    std::string base = rz::test::makeTempDir("tmpbase");
+    ScopedEnv tmp("TMPDIR", base);
+    char buf[MAX_PATH];
+    DWORD n = GetTempPath(MAX_PATH, buf);
+    std::string expected = base + "/roroz-" + std::to_string(::getuid()) + "/";
+    ASSERT_EQ(n, expected.size());
+    EXPECT_EQ(std::string(buf), expected);
+    struct stat st;
+    ASSERT_EQ(::lstat(expected.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // A folder of that name that others may enter is closed again.
+    ASSERT_EQ(::chmod(expected.c_str(), 0777), 0);
+    ASSERT_GT(GetTempPath(MAX_PATH, buf), 0u);
+    ASSERT_EQ(::lstat(expected.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    char tiny[4];
+    EXPECT_EQ(GetTempPath(sizeof(tiny), tiny), expected.size() + 1);
+}
+
+TEST(TempFolder, ALinkInItsPlaceIsNotUsed) {
+    std::string base = rz::test::makeTempDir("tmplink");
+    std::string elsewhere = rz::test::makeTempDir("elsewhere");
+    std::string name = base + "/roroz-" + std::to_string(::getuid());
+    ASSERT_EQ(::symlink(elsewhere.c_str(), name.c_str()), 0);
+    ScopedEnv tmp("TMPDIR", base);
+    std::string t = rz::tempFolder();
+    ASSERT_FALSE(t.empty());
+    EXPECT_NE(t, name + "/");
+    EXPECT_EQ(t.compare(0, name.size() + 1, name + "-"), 0) << t;
+    struct stat st;
+    ASSERT_EQ(::lstat(t.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(TempFolder, TempFileNamesAreUniqueAndCreated) {
+    std::string dir = rz::test::makeTempDir("tmpnames");
+    char a[MAX_PATH], b[MAX_PATH];
+    UINT ua = GetTempFileName(dir.c_str(), "DENX", 0, a);
+    UINT ub = GetTempFileName((dir + "/").c_str(), "DEN", 0, b);
+    ASSERT_NE(ua, 0u);
+    ASSERT_NE(ub, 0u);
+    EXPECT_NE(std::string(a), std::string(b));
+    for (const std::string& name : {std::string(a), std::string(b)}) {
+        EXPECT_EQ(rz::parentPath(name), dir);
+        EXPECT_EQ(rz::fileName(name).compare(0, 3, "DEN"), 0) << name;
+        EXPECT_EQ(rz::extension(name), "tmp");
+        EXPECT_EQ(rz::fileSize(name), 0);
+    }
+    // A given number only forms the name.
+    char c[MAX_PATH];
+    EXPECT_EQ(GetTempFileName(dir.c_str(), "plk", 0x1A2B, c), 0x1A2Bu);
+    EXPECT_EQ(std::string(c), dir + "/plk1A2B.tmp");
+    EXPECT_FALSE(rz::pathExists(c));
+    EXPECT_EQ(GetTempFileName((dir + "/none").c_str(), "x", 0, c), 0u);
+}
+
+TEST(ShellFolders, MapToTheSandboxedUserFolders) {
+    std::string home = rz::test::sandboxRoot() + "/home";
+    char path[MAX_PATH];
+    ASSERT_EQ(SHGetFolderPath(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path), S_OK);
+    EXPECT_EQ(std::string(path), home + "/.local/share");
+    ASSERT_EQ(SHGetFolderPath(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path), S_OK);
+    EXPECT_EQ(std::string(path), home);
+    ASSERT_TRUE(SHGetSpecialFolderPath(nullptr, path, CSIDL_DESKTOPDIRECTORY, TRUE));
+    EXPECT_EQ(std::string(path), home + "/Desktop");
+    EXPECT_TRUE(rz::folderExists(path));
+    EXPECT_EQ(SHGetFolderPath(nullptr, CSIDL_WINDOWS, nullptr, 0, path), E_FAIL);
+    EXPECT_FALSE(SHGetSpecialFolderPath(nullptr, path, 0x7F, FALSE));
+
+    std::string data = rz::test::makeTempDir("xdg");
+    ScopedEnv xdg("XDG_DATA_HOME", data + "/new");
+    ASSERT_EQ(SHGetFolderPath(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, path), S_OK);
+    EXPECT_EQ(std::string(path), data + "/new");
+    EXPECT_TRUE(rz::folderExists(path));
+
+    std::string app = rz::test::makeTempDir("app") + "/roroz";
+    ScopedEnv appDir("ROROZ_APP_DIR", app);
+    EXPECT_EQ(rz::applicationFolderOverride(), app);
+    ASSERT_EQ(SHGetFolderPath(nullptr, CSIDL_PROGRAM_FILES, nullptr, 0, path), S_OK);
+    EXPECT_EQ(std::string(path), rz::parentPath(app));
+}

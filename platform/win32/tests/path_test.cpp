@@ -1,0 +1,147 @@
+#include <testkit/testkit.h>
+#include <win32/path.h>
+#include <win32/text.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct PathCase {
+    const char* name;
+    std::string path;
+    std::string fileName, stem, ext, extDot, parent;
+};
+
+}  // namespace
+
+// "ソ", "表", "能" and "予" end in 0x5C. "ア" is 0x83 0x41 and "ヂ" 0x83 0x61: their trail bytes
+// differ exactly as 'A' and 'a' do.
+TEST(PathHelpers, SplitTable) {
+    const PathCase cases[] = {
+        {"plain", "a/b/c.txt", "c.txt", "c", "txt", ".txt", "a/b"},
+        {"absolute root file", "/c.txt", "c.txt", "c", "txt", ".txt", "/"},
+        {"no folder", "c.tar.gz", "c.tar.gz", "c.tar", "gz", ".gz", ""},
+        {"no extension", "a/b/README", "README", "README", "", "", "a/b"},
+        {"dot in folder only", "a.d/b", "b", "b", "", "", "a.d"},
+        {"trailing separator", "a/b/", "", "", "", "", "a/b"},
+        {"space after dot", "a/b.c d", "b.c d", "b.c d", "", "", "a"},
+        {"hidden file", "a/.profile", ".profile", "", "profile", ".profile", "a"},
+        {"double-byte 5C names", "表示/ソフト.XML", "ソフト.XML", "ソフト", "XML", ".XML", "表示"},
+        {"name ending in 5C byte", "/能/予.表", "予.表", "予", "表", ".表", "/能"},
+        {"empty", "", "", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rz::fileName(c.path), c.fileName);
+        EXPECT_EQ(rz::fileStem(c.path), c.stem);
+        EXPECT_EQ(rz::extension(c.path), c.ext);
+        EXPECT_EQ(rz::extensionWithDot(c.path), c.extDot);
+        EXPECT_EQ(rz::parentPath(c.path), c.parent);
+    }
+}
+
+TEST(PathHelpers, SeparatorsCaseAndJoin) {
+    struct {
+        const char* name;
+        std::string in, normalised, upper;
+    } cases[] = {
+        {"ascii", "Data\\sub\\Index_d.xml", "Data/sub/Index_d.xml", "DATA\\SUB\\INDEX_D.XML"},
+        {"5C trail bytes stay", "表示\\ソフト\\能", "表示/ソフト/能", "表示\\ソフト\\能"},
+        {"letter trail byte stays", "アa\\b", "アa/b", "アA\\B"},
+        {"single-byte katakana", "ｱｲ\\x", "ｱｲ/x", "ｱｲ\\X"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rz::normaliseSeparators(c.in), c.normalised);
+        EXPECT_EQ(rz::upperPath(c.in), c.upper);
+    }
+    EXPECT_EQ(rz::upperPath("ヂ"), "ヂ");
+    EXPECT_LT(rz::comparePathNoCase("アz", "ヂa"), 0);  // folding the trail byte would give "アZ" > "アA"
+    EXPECT_EQ(rz::join("a", "b"), "a/b");
+    EXPECT_EQ(rz::join("a/", "b"), "a/b");
+    EXPECT_EQ(rz::join("a", "/b"), "a/b");
+    EXPECT_EQ(rz::join("", "b"), "b");
+    EXPECT_EQ(rz::join("/", "b"), "/b");
+    EXPECT_EQ(rz::join("表", "ソ"), "表/ソ");
+    EXPECT_TRUE(rz::isAbsolute("/x"));
+    EXPECT_FALSE(rz::isAbsolute("x/y"));
+    EXPECT_FALSE(rz::isAbsolute(""));
+    EXPECT_EQ(rz::comparePathNoCase("abc", "ABC") > 0, true);  // equal keys: exact bytes decide
+    EXPECT_LT(rz::comparePathNoCase("a.txt", "B.txt"), 0);
+}
+
+TEST(PathHelpers, RunTimeAndShellForms) {
+    char drive[_MAX_DRIVE], dir[_MAX_DIR], fname[_MAX_FNAME], ext[_MAX_EXT];
+    _splitpath("/data/表示/ソフト.x.XML", drive, dir, fname, ext);
+    EXPECT_EQ(std::string(drive), "");
+    EXPECT_EQ(std::string(dir), "/data/表示/");
+    EXPECT_EQ(std::string(fname), "ソフト.x");
+    EXPECT_EQ(std::string(ext), ".XML");
+    char path[_MAX_PATH];
+    _makepath(path, drive, dir, fname, "XML");
+    EXPECT_EQ(std::string(path), "/data/表示/ソフト.x.XML");
+
+    char buf[MAX_PATH] = "/m/表.emf";
+    EXPECT_EQ(std::string(PathFindExtensionA(buf)), ".emf");
+    EXPECT_EQ(std::string(PathFindFileNameA(buf)), "表.emf");
+    ASSERT_TRUE(PathRenameExtensionA(buf, ".JPG"));
+    EXPECT_EQ(std::string(buf), "/m/表.JPG");
+    const char* none = "/m/noext";
+    EXPECT_EQ(*PathFindExtensionA(none), '\0');
+}
+
+class OsPath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = rz::test::makeTempDir("ospath");
+        rz::clearPathCache();
+    }
+    void mkdir(const std::string& cp932) { ASSERT_EQ(::mkdir(rz::toUtf8(root_ + "/" + cp932).c_str(), 0700), 0); }
+    void touch(const std::string& cp932) { rz::test::writeFile(root_ + "/" + cp932, "x"); }
+    std::string os(const std::string& cp932) { return rz::osPath(root_ + "/" + cp932); }
+    std::string utf8(const std::string& cp932) { return rz::toUtf8(root_ + "/" + cp932); }
+    std::string root_;
+};
+
+TEST_F(OsPath, FindsEntriesWithoutRegardToAsciiCase) {
+    mkdir("Data");
+    touch("Data/Index_D.xml");
+    EXPECT_EQ(os("DATA/INDEX_D.XML"), utf8("Data/Index_D.xml"));
+    EXPECT_EQ(os("data/index_d.xml"), utf8("Data/Index_D.xml"));
+    EXPECT_EQ(os("Data/Index_D.xml"), utf8("Data/Index_D.xml"));
+    // A second call is answered from the cache; the answer must stay right after a rename.
+    ASSERT_EQ(::rename(utf8("Data/Index_D.xml").c_str(), utf8("Data/INDEX_d.xml").c_str()), 0);
+    EXPECT_EQ(os("DATA/INDEX_D.XML"), utf8("Data/INDEX_d.xml"));
+}
+
+TEST_F(OsPath, DoubleByteNamesCompareExactly) {
+    // "ソ" ends in 0x5C; "ア" and "ヂ" differ only in the case bit of their trail bytes.
+    mkdir("表示");
+    touch("表示/ソフトア.xml");
+    EXPECT_EQ(os("表示/ソフトア.XML"), utf8("表示/ソフトア.xml"));
+    EXPECT_EQ(os("表示/ソフトヂ.XML"), utf8("表示/ソフトヂ.XML"));
+    EXPECT_EQ(rz::programPath(os("表示/ソフトア.XML")), root_ + "/表示/ソフトア.xml");
+}
+
+TEST_F(OsPath, MissingComponentsKeepTheirSpelling) {
+    mkdir("Data");
+    EXPECT_EQ(os("DATA/New/File.TXT"), utf8("Data/New/File.TXT"));
+    EXPECT_EQ(os("DATA/"), utf8("Data/"));
+    // Creating the missing file afterwards makes it found (no stale negative answer).
+    touch("Data/file.txt");
+    EXPECT_EQ(os("DATA/FILE.TXT"), utf8("Data/file.txt"));
+}
+
+TEST_F(OsPath, RelativePathsResolveAgainstTheCurrentFolder) {
+    mkdir("Sub");
+    touch("Sub/A.txt");
+    char old[4096];
+    ASSERT_NE(::getcwd(old, sizeof(old)), nullptr);
+    ASSERT_EQ(::chdir(rz::toUtf8(root_).c_str()), 0);
+    std::string r = rz::osPath("sub/a.TXT");
+    std::string missing = rz::osPath("sub/b.txt");
+    ASSERT_EQ(::chdir(old), 0);
+    EXPECT_EQ(r, "Sub/A.txt");
+    EXPECT_EQ(missing, "Sub/b.txt");
+}
