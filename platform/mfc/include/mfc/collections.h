@@ -35,7 +35,7 @@ public:
     bool IsEmpty() const { return v_.empty(); }
 
     // New elements are zero (empty strings); `growBy` has no effect.
-    void SetSize(INT_PTR newSize, INT_PTR growBy = -1) {
+    void SetSize(INT_PTR newSize, INT_PTR /*growBy*/ = -1) {
         if (newSize < 0) throw std::out_of_range("SetSize");
         v_.resize(static_cast<size_t>(newSize));
     }
@@ -110,7 +110,7 @@ class List {
     };
 
 public:
-    explicit List(INT_PTR blockSize = 10) {}
+    explicit List(INT_PTR /*blockSize*/ = 10) {}
     ~List() { RemoveAll(); }
     List(const List&) = delete;
     List& operator=(const List&) = delete;
@@ -242,7 +242,7 @@ class StringKeyMap {
     };
 
 public:
-    explicit StringKeyMap(INT_PTR blockSize = 10) {}
+    explicit StringKeyMap(INT_PTR /*blockSize*/ = 10) {}
     ~StringKeyMap() { RemoveAll(); }
     StringKeyMap(const StringKeyMap&) = delete;
     StringKeyMap& operator=(const StringKeyMap&) = delete;
@@ -250,7 +250,7 @@ public:
     INT_PTR GetCount() const { return static_cast<INT_PTR>(index_.size()); }
     INT_PTR GetSize() const { return GetCount(); }
     bool IsEmpty() const { return index_.empty(); }
-    void InitHashTable(UINT size, BOOL allocNow = TRUE) {}
+    void InitHashTable(UINT /*size*/, BOOL /*allocNow*/ = TRUE) {}
 
     BOOL Lookup(LPCTSTR key, V& value) const {
         auto it = index_.find(text(key));
