@@ -40,7 +40,8 @@ typedef void* HANDLE;
 struct RzModule;
 typedef RzModule* HMODULE;
 typedef HMODULE HINSTANCE;
-typedef intptr_t (*FARPROC)();
+// Like `void (*)()`, it converts to any function type without a cast warning.
+typedef void (*FARPROC)();
 
 #ifndef TRUE
 #define TRUE 1

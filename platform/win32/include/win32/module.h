@@ -1,0 +1,80 @@
+// Modules: the program and the shared libraries loaded into it, with Windows handles.
+// A Windows library name names our file: "Garnox.dll" (any case) is "Garnox.so", a name without
+// extension gets ".so", "Morphex.exe" is the program "Morphex". A name with a folder part is taken
+// as that path; a bare name is first matched (without regard to case) against the modules already
+// loaded, then looked up in the running program's folder. One file has one HMODULE, counted like
+// Windows: every LoadLibrary needs its FreeLibrary, and the library is unloaded with the last one.
+// Libraries linked at start have handles too (made on first use, never unloaded by FreeLibrary).
+//
+// Libraries are loaded with their own symbols kept local (RTLD_LOCAL): every pack exports the
+// same entry names, which must resolve to the pack's own code. Types shared across libraries get
+// one identity from their key function in their own library (default visibility).
+#pragma once
+
+#include <win32/types.h>
+
+#include <string>
+
+#define LOAD_WITH_ALTERED_SEARCH_PATH 0x00000008u
+
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+
+// An ordinal passed where a name is expected, as on Windows: a pointer value below 0x10000.
+#define MAKEINTRESOURCE(i) (reinterpret_cast<LPSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
+#define IS_INTRESOURCE(p) ((reinterpret_cast<ULONG_PTR>(p) >> 16) == 0)
+
+HMODULE LoadLibrary(LPCSTR name);
+// The flags change nothing here: a library's own dependencies are found beside it anyway.
+HMODULE LoadLibraryEx(LPCSTR name, HANDLE reserved, DWORD flags);
+BOOL FreeLibrary(HMODULE module);
+// By name, or by ordinal (MAKEINTRESOURCE(n)) through the module's ordinal table. Only the
+// module's own exports are found, not those of the libraries it depends on.
+FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+// Null names the program. A loaded module by path or by bare name; does not change the count.
+HMODULE GetModuleHandle(LPCSTR name);
+// The module's file path (program form). Truncates to size - 1 bytes plus a zero and then answers
+// `size` with ERROR_INSUFFICIENT_BUFFER, as Windows does; otherwise the length.
+DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size);
+
+// The module that holds `address` (code or data); null when no module does.
+HMODULE RzModuleFromAddress(const void* address);
+
+// The module of the library (or program) that calls it: each binary gets its own copy.
+static inline HMODULE RzThisModule() {
+    static const char anchor = 0;
+    return RzModuleFromAddress(&anchor);
+}
+
+namespace rz {
+std::string moduleFileName(HMODULE module);
+}
+
+// Exports by ordinal: a library called by ordinal declares its table once, in one source file:
+//     RZ_ORDINAL_TABLE({1, "runtest"}, {2, "Initialize"});
+// Each name is an extern "C" export of the library.
+struct RzOrdinalEntry {
+    WORD ordinal;
+    const char* name;
+};
+#define RZ_ORDINAL_TABLE(...) \
+    extern "C" __attribute__((visibility("default"))) const RzOrdinalEntry RzOrdinalTable[] = {__VA_ARGS__, {0, nullptr}}
+
+// Load and unload trace of a library: "<Name>.DLL Initializing!" and "<Name>.DLL Terminating!" to
+// the debug sink. One line in one source file of the library: RZ_LIBRARY_TRACE("Brume");
+namespace rz {
+class LibraryTrace {
+public:
+    explicit LibraryTrace(const char* name);
+    ~LibraryTrace();
+    LibraryTrace(const LibraryTrace&) = delete;
+    LibraryTrace& operator=(const LibraryTrace&) = delete;
+
+private:
+    const char* name_;
+};
+}  // namespace rz
+#define RZ_LIBRARY_TRACE(name) \
+    namespace { \
+    const ::rz::LibraryTrace rzLibraryTrace(name); \
+    }

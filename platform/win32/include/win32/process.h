@@ -1,0 +1,86 @@
+// Processes: outside programs start from an argument vector, never through a shell. A Windows
+// command line is split by the Windows quoting rules first; a program name ending in ".exe" names
+// our program of the same base name. A process handle is waitable; the child is reaped when it
+// ends, so no zombie stays behind.
+#pragma once
+
+#include <win32/handle.h>
+#include <win32/types.h>
+
+#include <string>
+#include <vector>
+
+#ifndef SW_HIDE
+#define SW_HIDE 0
+#endif
+#ifndef SW_SHOWNORMAL
+#define SW_SHOWNORMAL 1
+#endif
+#define STARTF_USESHOWWINDOW 0x00000001u
+#define CREATE_NO_WINDOW 0x08000000u
+#define CREATE_NEW_CONSOLE 0x00000010u
+#define NORMAL_PRIORITY_CLASS 0x00000020u
+
+struct STARTUPINFO {
+    DWORD cb;
+    LPSTR lpReserved;
+    LPSTR lpDesktop;
+    LPSTR lpTitle;
+    DWORD dwX;
+    DWORD dwY;
+    DWORD dwXSize;
+    DWORD dwYSize;
+    DWORD dwXCountChars;
+    DWORD dwYCountChars;
+    DWORD dwFillAttribute;
+    DWORD dwFlags;
+    WORD wShowWindow;
+    WORD cbReserved2;
+    LPBYTE lpReserved2;
+    HANDLE hStdInput;
+    HANDLE hStdOutput;
+    HANDLE hStdError;
+};
+typedef STARTUPINFO* LPSTARTUPINFO;
+
+struct PROCESS_INFORMATION {
+    HANDLE hProcess;
+    HANDLE hThread;
+    DWORD dwProcessId;
+    DWORD dwThreadId;
+};
+typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
+
+// `applicationName` (when given) is the program; otherwise the first word of `commandLine` is,
+// looked up in the running program's folder, then the current folder, then PATH. The arguments
+// are the words of `commandLine` (the first one included, as the child's argv[0]). `environment`
+// is null (inherit) or a block of "NAME=value" texts each ended by a zero, the block by a second
+// zero. Window settings and creation flags have no meaning here and are ignored. The thread handle
+// of the result stands for the child's main thread and is signalled with the process.
+BOOL CreateProcess(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIBUTES processAttributes,
+                   LPSECURITY_ATTRIBUTES threadAttributes, BOOL inheritHandles, DWORD creationFlags,
+                   LPVOID environment, LPCSTR currentDirectory, LPSTARTUPINFO startupInfo,
+                   LPPROCESS_INFORMATION processInformation);
+// STILL_ACTIVE while the process runs. A child ended by a signal other than TerminateProcess
+// reports 128 plus the signal number.
+BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
+// Kills the process (SIGKILL); its exit code becomes `exitCode`. FALSE with ERROR_ACCESS_DENIED
+// when it has ended already, as on Windows.
+BOOL TerminateProcess(HANDLE process, UINT exitCode);
+// The command line of this process, rebuilt from its arguments with Windows quoting (CP932).
+LPSTR GetCommandLine();
+
+namespace rz {
+
+// The words of a Windows command line, by the rules of the Microsoft C run time: the first word
+// is the program name (up to white space, or between double quotes, backslashes taken as they
+// are); then white space separates words, "..." groups, 2n backslashes before a double quote give
+// n backslashes and the quote groups, 2n+1 give n backslashes and a literal quote, "" inside a
+// group gives a literal quote, other backslashes are literal. Double-byte aware (CP932): a
+// trailing byte 0x5C is not a backslash.
+std::vector<std::string> splitCommandLine(const std::string& commandLine);
+
+// The inverse: a command line that splitCommandLine turns back into `arguments`.
+std::string joinCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace rz

@@ -1,0 +1,24 @@
+// Private to the platform: how a Windows binary name ("Garnox.dll", "Morphex.exe", a path with
+// backslashes) names our file, shared by the module loader and the process starter.
+#pragma once
+
+#include <string>
+
+namespace rz::detail {
+
+bool isLeadByte(unsigned char c);
+// '\' separators become '/', double-byte aware.
+std::string toSlashes(const std::string& path);
+bool endsWithNoCase(const std::string& text, const std::string& suffix);
+bool hasFolderPart(const std::string& name);
+// "X.dll" (any case) → "X.so", a name without extension → "X.so"; others unchanged.
+std::string libraryFileName(const std::string& name);
+// "X.exe" (any case) → "X"; others unchanged.
+std::string programFileName(const std::string& name);
+// The running program's own file and folder (program form).
+std::string executablePath();
+std::string executableFolder();
+// The last component of a path.
+std::string baseName(const std::string& path);
+
+}  // namespace rz::detail

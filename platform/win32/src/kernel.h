@@ -1,0 +1,33 @@
+// Private to the platform: the waiting machinery shared by events, mutexes, threads and processes.
+// Every signal state lives under one process-wide kernel lock; any change notifies one condition
+// variable and waiters re-check their objects. Simple, and fast enough for a desktop program.
+#pragma once
+
+#include <win32/handle.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+namespace rz::detail {
+
+std::mutex& kernelLock();
+// Wakes every waiter; call after changing a signal state (with or without the lock held).
+void kernelChanged();
+std::condition_variable& kernelCondition();
+
+class Waitable : public KernelObject {
+public:
+    // Called with the kernel lock held. True when a wait by thread `tid` would be satisfied now.
+    virtual bool ready(DWORD tid) = 0;
+    // The wait by `tid` succeeded: auto-reset events reset, mutexes become owned.
+    virtual void acquire(DWORD tid) {}
+    // `ready` answered true but the wait did not complete (wait-all): give back what it took.
+    virtual void unprobe() {}
+    // True when the state can change without a notification (another process): waiters poll.
+    virtual bool polled() const { return false; }
+};
+
+DWORD currentThreadId();
+
+}  // namespace rz::detail

@@ -1,0 +1,364 @@
+#include <win32/debug.h>
+#include <win32/module.h>
+#include <win32/path.h>
+
+#include "binaries.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unordered_map>
+#include <vector>
+
+// A module entry lives as long as the process (handles may be kept after an unload); `alive` says
+// whether it still stands for a loaded object.
+struct RzModule {
+    const link_map* map = nullptr;
+    void* dl = nullptr;       // the handle of LoadLibrary's dlopen while `loads` > 0
+    unsigned loads = 0;       // LoadLibrary calls not yet matched by FreeLibrary
+    std::string path;         // real path, program form
+    bool isProgram = false;
+    bool alive = true;
+};
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::unordered_map<const link_map*, RzModule*> byMap;
+    std::unordered_map<const RzModule*, bool> known;
+};
+
+// Never destroyed: libraries ask for their module while the process exits. The registry lock is
+// never held while the dynamic linker runs (library constructors and destructors ask for their
+// module from inside dlopen and dlclose).
+Registry& registry() {
+    static Registry* r = new Registry;
+    return *r;
+}
+
+const link_map* linkMapOf(void* handle) {
+    link_map* map = nullptr;
+    if (!handle || dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0) return nullptr;
+    return map;
+}
+
+const link_map* programMap() {
+    static const link_map* map = linkMapOf(dlopen(nullptr, RTLD_LAZY));
+    return map;
+}
+
+// The real path of an OS path, in program form; empty when it does not exist.
+std::string realProgramPath(const std::string& osPath) {
+    char buf[PATH_MAX];
+    if (!::realpath(osPath.c_str(), buf)) return std::string();
+    return rz::programPath(buf);
+}
+
+RzModule* moduleFor(const link_map* map) {
+    if (!map) return nullptr;
+    bool isProgram = map == programMap();
+    std::string path = isProgram ? rz::detail::executablePath() : realProgramPath(map->l_name ? map->l_name : "");
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.byMap.find(map);
+    if (it != r.byMap.end()) return it->second;
+    auto* module = new RzModule;
+    module->map = map;
+    module->path = path;
+    module->isProgram = isProgram;
+    r.byMap.emplace(map, module);
+    r.known.emplace(module, true);
+    return module;
+}
+
+RzModule* programModule() { return moduleFor(programMap()); }
+
+// The module behind a handle, or null with ERROR_INVALID_HANDLE.
+RzModule* checked(HMODULE handle) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (handle && r.known.count(handle) && handle->alive) return handle;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+}
+
+// The one place where the dynamic linker's complaints become Windows errors.
+DWORD dlErrorToWin32(const char* message) {
+    std::string m = message ? message : "";
+    auto has = [&m](const char* part) { return m.find(part) != std::string::npos; };
+    if (has("invalid ELF header") || has("file too short") || has("wrong ELF class") ||
+        has("ELF load command") || has("not an ELF") || has("cannot dynamically load"))
+        return ERROR_BAD_FORMAT;
+    if (has("undefined symbol")) return ERROR_PROC_NOT_FOUND;
+    if (has("Permission denied")) return ERROR_ACCESS_DENIED;
+    if (has("No such file")) return ERROR_MOD_NOT_FOUND;  // the library or one it needs
+    if (has("cannot allocate memory")) return ERROR_NOT_ENOUGH_MEMORY;
+    return ERROR_MOD_NOT_FOUND;
+}
+
+bool sameNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// Our file names for a Windows module name, in the order they are tried. A name without an
+// extension is a library first ("X" → "X.so"), else a program.
+std::vector<std::string> fileNamesFor(const std::string& name) {
+    if (rz::detail::endsWithNoCase(name, ".exe")) return {rz::detail::programFileName(name)};
+    std::string library = rz::detail::libraryFileName(name);
+    if (library != rz::detail::toSlashes(name) && !rz::detail::endsWithNoCase(name, ".dll"))
+        return {library, rz::detail::toSlashes(name)};
+    return {library};
+}
+
+// A loaded module that a name denotes: by real path when it has a folder part, else by base name
+// without regard to case. Under the dynamic linker's lock (dl_iterate_phdr) nothing unloads.
+struct FindContext {
+    std::string wantPath;  // real path, OS form
+    std::string wantBase;
+    std::string found;     // OS name of the object
+    bool isProgram = false;
+};
+
+int findCallback(dl_phdr_info* info, size_t, void* data) {
+    auto* ctx = static_cast<FindContext*>(data);
+    bool first = info->dlpi_name == nullptr || *info->dlpi_name == '\0';
+    std::string name = first ? rz::osPath(rz::detail::executablePath()) : info->dlpi_name;
+    bool match;
+    if (!ctx->wantPath.empty()) {
+        char buf[PATH_MAX];
+        match = ::realpath(name.c_str(), buf) && ctx->wantPath == buf;
+    } else {
+        match = sameNoCase(rz::detail::baseName(rz::programPath(name)), ctx->wantBase);
+    }
+    if (!match) return 0;
+    ctx->found = name;
+    ctx->isProgram = first;
+    return 1;
+}
+
+RzModule* findLoadedFile(const std::string& file) {
+    FindContext ctx;
+    if (rz::detail::hasFolderPart(file)) {
+        char buf[PATH_MAX];
+        if (!::realpath(rz::osPath(file).c_str(), buf)) return nullptr;
+        ctx.wantPath = buf;
+    } else {
+        ctx.wantBase = file;
+    }
+    dl_iterate_phdr(findCallback, &ctx);
+    if (ctx.found.empty()) return nullptr;
+    if (ctx.isProgram) return programModule();
+    void* probe = dlopen(ctx.found.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!probe) return nullptr;
+    RzModule* module = moduleFor(linkMapOf(probe));
+    dlclose(probe);
+    return module;
+}
+
+// The loaded module a Windows name denotes, or null (no error set).
+RzModule* findLoaded(const std::string& name) {
+    for (const std::string& file : fileNamesFor(name))
+        if (RzModule* module = findLoadedFile(file)) return module;
+    return nullptr;
+}
+
+// A dlopen handle for looking up symbols, and whether the caller must close it.
+void* symbolHandle(RzModule* module, bool& temporary) {
+    temporary = false;
+    {
+        std::lock_guard<std::mutex> lock(registry().mutex);
+        if (module->dl) return module->dl;
+    }
+    temporary = true;
+    if (module->isProgram) return dlopen(nullptr, RTLD_LAZY);
+    return dlopen(rz::osPath(module->path).c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
+// A symbol of the module itself, not of a library it depends on.
+void* ownSymbol(void* handle, const link_map* map, const char* name) {
+    void* symbol = dlsym(handle, name);
+    if (!symbol) return nullptr;
+    Dl_info info;
+    link_map* owner = nullptr;
+    if (!dladdr1(symbol, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) || owner != map) return nullptr;
+    return symbol;
+}
+
+}  // namespace
+
+HMODULE RzModuleFromAddress(const void* address) {
+    Dl_info info;
+    link_map* map = nullptr;
+    if (!address || !dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) || !map) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    return moduleFor(map);
+}
+
+HMODULE LoadLibraryEx(LPCSTR name, HANDLE, DWORD) {
+    if (!name || !*name) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    std::string os;
+    if (!rz::detail::hasFolderPart(name)) {
+        if (RzModule* loaded = findLoaded(name)) {
+            if (loaded->isProgram) return loaded;
+            os = rz::osPath(loaded->path);
+        }
+    }
+    for (const std::string& file : fileNamesFor(name)) {
+        if (!os.empty()) break;
+        std::string path = rz::detail::hasFolderPart(file) ? file : rz::detail::executableFolder() + "/" + file;
+        std::string candidate = rz::osPath(path);
+        struct stat st;
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) os = candidate;
+    }
+    if (os.empty()) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    char real[PATH_MAX];
+    if (!::realpath(os.c_str(), real)) {
+        SetLastError(RzErrnoToWin32(errno));
+        return nullptr;
+    }
+    if (rz::programPath(real) == rz::detail::executablePath())
+        return programModule();  // the program itself, as Windows answers for its own file
+    void* handle = dlopen(real, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        SetLastError(dlErrorToWin32(dlerror()));
+        return nullptr;
+    }
+    RzModule* module = moduleFor(linkMapOf(handle));
+    if (!module) {
+        dlclose(handle);
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> lock(registry().mutex);
+    module->dl = handle;  // the dynamic linker answers one handle per object
+    ++module->loads;
+    return module;
+}
+
+HMODULE LoadLibrary(LPCSTR name) { return LoadLibraryEx(name, nullptr, 0); }
+
+BOOL FreeLibrary(HMODULE handle) {
+    RzModule* module = checked(handle);
+    if (!module) return FALSE;
+    Registry& r = registry();
+    void* dl = nullptr;
+    bool last = false;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        if (module->loads == 0) return TRUE;  // the program, or a library linked at start
+        dl = module->dl;
+        last = --module->loads == 0;
+        if (last) module->dl = nullptr;
+    }
+    dlclose(dl);
+    if (!last) return TRUE;
+    // Still mapped when another library needs it; then the entry stays valid.
+    void* probe = dlopen(rz::osPath(module->path).c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (probe) {
+        dlclose(probe);
+        return TRUE;
+    }
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (module->loads == 0 && module->alive) {
+        auto it = r.byMap.find(module->map);
+        if (it != r.byMap.end() && it->second == module) r.byMap.erase(it);
+        module->alive = false;
+    }
+    return TRUE;
+}
+
+FARPROC GetProcAddress(HMODULE handle, LPCSTR name) {
+    RzModule* module = checked(handle);
+    if (!module) return nullptr;
+    if (!name) {
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    bool temporary = false;
+    void* dl = symbolHandle(module, temporary);
+    if (!dl) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    void* symbol = nullptr;
+    if (IS_INTRESOURCE(name)) {
+        WORD ordinal = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name));
+        auto* table = static_cast<const RzOrdinalEntry*>(ownSymbol(dl, module->map, "RzOrdinalTable"));
+        for (; table && table->name; ++table) {
+            if (table->ordinal == ordinal) {
+                symbol = ownSymbol(dl, module->map, table->name);
+                break;
+            }
+        }
+    } else {
+        symbol = ownSymbol(dl, module->map, name);
+    }
+    if (temporary) dlclose(dl);
+    if (!symbol) {
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    return reinterpret_cast<FARPROC>(symbol);
+}
+
+HMODULE GetModuleHandle(LPCSTR name) {
+    if (!name) return programModule();
+    if (RzModule* module = findLoaded(name)) return module;
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+}
+
+DWORD GetModuleFileName(HMODULE handle, LPSTR buffer, DWORD size) {
+    RzModule* module = handle ? checked(handle) : programModule();
+    if (!module) return 0;
+    if (!buffer || size == 0) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    const std::string& path = module->path;
+    if (path.size() >= size) {
+        std::memcpy(buffer, path.data(), size - 1);
+        buffer[size - 1] = '\0';
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return size;
+    }
+    std::memcpy(buffer, path.c_str(), path.size() + 1);
+    SetLastError(ERROR_SUCCESS);
+    return static_cast<DWORD>(path.size());
+}
+
+namespace rz {
+
+std::string moduleFileName(HMODULE handle) {
+    RzModule* module = handle ? checked(handle) : programModule();
+    return module ? module->path : std::string();
+}
+
+LibraryTrace::LibraryTrace(const char* name) : name_(name) {
+    OutputDebugString((std::string(name_) + ".DLL Initializing!\n").c_str());
+}
+
+LibraryTrace::~LibraryTrace() { OutputDebugString((std::string(name_) + ".DLL Terminating!\n").c_str()); }
+
+}  // namespace rz

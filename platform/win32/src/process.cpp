@@ -1,0 +1,351 @@
+#include <win32/path.h>
+#include <win32/process.h>
+#include <win32/sync.h>
+#include <win32/text.h>
+#include <win32/thread.h>
+
+#include "binaries.h"
+#include "kernel.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using rz::detail::isLeadByte;
+using rz::detail::kernelLock;
+
+class Process : public rz::detail::Waitable {
+public:
+    explicit Process(pid_t pid) : pid_(pid) {}
+
+    bool ready(DWORD) override { return finished_; }
+
+    // Runs on the reaper thread. The child is reaped with the kernel lock held, so a pid that
+    // TerminateProcess sees unfinished is still this child's.
+    void reap() {
+        siginfo_t info;
+        while (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+        }
+        {
+            std::lock_guard<std::mutex> lock(kernelLock());
+            int status = 0;
+            pid_t r;
+            while ((r = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+            }
+            if (r < 0) exitCode_ = 1;
+            else if (WIFEXITED(status)) exitCode_ = static_cast<DWORD>(WEXITSTATUS(status));
+            else if (killed_) exitCode_ = killCode_;
+            else if (WIFSIGNALED(status)) exitCode_ = 128u + static_cast<DWORD>(WTERMSIG(status));
+            else exitCode_ = 1;
+            finished_ = true;
+        }
+        rz::detail::kernelChanged();
+    }
+
+    DWORD exitCode() {
+        std::lock_guard<std::mutex> lock(kernelLock());
+        return finished_ ? exitCode_ : STILL_ACTIVE;
+    }
+
+    bool terminate(DWORD code) {
+        std::lock_guard<std::mutex> lock(kernelLock());
+        if (finished_) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return false;
+        }
+        if (!killed_) killCode_ = code;
+        killed_ = true;
+        if (::kill(pid_, SIGKILL) != 0 && errno != ESRCH) {
+            SetLastError(RzErrnoToWin32(errno));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    pid_t pid_;
+    bool finished_ = false;
+    bool killed_ = false;
+    DWORD killCode_ = 0;
+    DWORD exitCode_ = STILL_ACTIVE;
+};
+
+// The child's main thread: signalled together with the process.
+class ProcessThread : public rz::detail::Waitable {
+public:
+    explicit ProcessThread(std::shared_ptr<Process> process) : process_(std::move(process)) {}
+    bool ready(DWORD tid) override { return process_->ready(tid); }
+
+private:
+    std::shared_ptr<Process> process_;
+};
+
+bool isExecutableFile(const std::string& path) {
+    struct stat st;
+    std::string os = rz::osPath(path);
+    return ::stat(os.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(os.c_str(), X_OK) == 0;
+}
+
+// The program file for a Windows program name; empty when there is none.
+std::string findProgram(const std::string& name, bool searchFolders) {
+    std::string file = rz::detail::programFileName(name);
+    if (file.empty()) return std::string();
+    if (rz::detail::hasFolderPart(file) || !searchFolders) return isExecutableFile(file) ? file : std::string();
+    std::vector<std::string> folders{rz::detail::executableFolder(), "."};
+    if (const char* path = std::getenv("PATH")) {
+        std::string list = rz::programPath(path);
+        size_t start = 0;
+        for (;;) {
+            size_t colon = list.find(':', start);
+            std::string folder = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+            if (!folder.empty()) folders.push_back(folder);
+            if (colon == std::string::npos) break;
+            start = colon + 1;
+        }
+    }
+    for (const std::string& folder : folders) {
+        if (folder.empty()) continue;
+        std::string candidate = folder + "/" + file;
+        if (isExecutableFile(candidate)) return candidate;
+    }
+    return std::string();
+}
+
+std::vector<std::string> environmentBlock(const char* block) {
+    std::vector<std::string> out;
+    for (const char* p = block; *p; p += std::char_traits<char>::length(p) + 1) out.push_back(rz::toUtf8(p));
+    return out;
+}
+
+std::string readOwnCommandLine() {
+    std::ifstream f("/proc/self/cmdline", std::ios::binary);
+    std::string raw((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<std::string> args;
+    size_t start = 0;
+    while (start < raw.size()) {
+        size_t end = raw.find('\0', start);
+        if (end == std::string::npos) end = raw.size();
+        args.push_back(rz::programPath(raw.substr(start, end - start)));
+        start = end + 1;
+    }
+    return rz::joinCommandLine(args);
+}
+
+}  // namespace
+
+namespace rz {
+
+std::vector<std::string> splitCommandLine(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0, n = line.size();
+    auto blank = [&](size_t k) { return k < n && (line[k] == ' ' || line[k] == '\t'); };
+    while (blank(i)) ++i;
+    if (i >= n) return words;
+
+    // The program name: quotes group, backslashes are plain characters.
+    std::string word;
+    bool quoted = false;
+    while (i < n && (quoted || !blank(i))) {
+        char c = line[i];
+        if (c == '"') {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        word += c;
+        if (isLeadByte(static_cast<unsigned char>(c)) && i + 1 < n) word += line[++i];
+        ++i;
+    }
+    words.push_back(word);
+
+    for (;;) {
+        while (blank(i)) ++i;
+        if (i >= n) break;
+        word.clear();
+        quoted = false;
+        for (;;) {
+            size_t slashes = 0;
+            while (i < n && line[i] == '\\') {
+                ++slashes;
+                ++i;
+            }
+            bool copy = true;
+            if (i < n && line[i] == '"') {
+                if (slashes % 2 == 0) {
+                    if (quoted && i + 1 < n && line[i + 1] == '"') {
+                        ++i;  // "" inside quotes: one literal quote, still quoted
+                    } else {
+                        copy = false;
+                        quoted = !quoted;
+                    }
+                }
+                slashes /= 2;
+            }
+            word.append(slashes, '\\');
+            if (i >= n || (!quoted && blank(i))) break;
+            if (copy) {
+                word += line[i];
+                if (isLeadByte(static_cast<unsigned char>(line[i])) && i + 1 < n) word += line[++i];
+            }
+            ++i;
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::string joinCommandLine(const std::vector<std::string>& arguments) {
+    std::string out;
+    for (size_t a = 0; a < arguments.size(); ++a) {
+        const std::string& arg = arguments[a];
+        if (a > 0) out += ' ';
+        bool needsQuotes = arg.empty() || arg.find_first_of(" \t") != std::string::npos;
+        if (a == 0) {
+            // The program name cannot escape anything; quotes only group.
+            if (needsQuotes) out += '"' + arg + '"';
+            else out += arg;
+            continue;
+        }
+        if (!needsQuotes && arg.find('"') == std::string::npos) {
+            out += arg;
+            continue;
+        }
+        out += '"';
+        size_t slashes = 0;
+        for (size_t i = 0; i < arg.size(); ++i) {
+            char c = arg[i];
+            if (c == '\\') {
+                ++slashes;
+                continue;
+            }
+            if (c == '"') {
+                out.append(2 * slashes + 1, '\\');
+            } else {
+                out.append(slashes, '\\');
+            }
+            slashes = 0;
+            out += c;
+            if (isLeadByte(static_cast<unsigned char>(c)) && i + 1 < arg.size()) out += arg[++i];
+        }
+        out.append(2 * slashes, '\\');
+        out += '"';
+    }
+    return out;
+}
+
+}  // namespace rz
+
+BOOL CreateProcess(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES, BOOL,
+                   DWORD, LPVOID environment, LPCSTR currentDirectory, LPSTARTUPINFO,
+                   LPPROCESS_INFORMATION info) {
+    if (!info || ((!applicationName || !*applicationName) && (!commandLine || !*commandLine))) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::vector<std::string> words = commandLine ? rz::splitCommandLine(commandLine) : std::vector<std::string>();
+    std::string program;
+    if (applicationName && *applicationName) {
+        // As on Windows, an application name is not searched for.
+        program = findProgram(applicationName, false);
+        if (words.empty()) words.push_back(applicationName);
+    } else {
+        program = words.empty() ? std::string() : findProgram(words[0], true);
+    }
+    if (program.empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    std::string folder;
+    if (currentDirectory && *currentDirectory) {
+        folder = rz::osPath(rz::detail::toSlashes(currentDirectory));
+        struct stat st;
+        if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            SetLastError(ERROR_DIRECTORY);
+            return FALSE;
+        }
+    }
+
+    std::vector<std::string> args;
+    for (const std::string& w : words) args.push_back(rz::toUtf8(w));
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    std::vector<char*> envp;
+    if (environment) {
+        env = environmentBlock(static_cast<const char*>(environment));
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // The child starts with default signal handling and nothing blocked, whatever this process set.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGCHLD);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = 0;
+    std::string file = rz::osPath(program);
+    int rc = posix_spawn(&pid, file.c_str(), &actions, &attr, argv.data(), environment ? envp.data() : environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        SetLastError(rc == ENOEXEC ? ERROR_BAD_FORMAT : RzErrnoToWin32(rc));
+        return FALSE;
+    }
+
+    auto process = std::make_shared<Process>(pid);
+    std::thread([process] { process->reap(); }).detach();
+    HANDLE hProcess = rz::registerHandle(process);
+    HANDLE hThread = rz::registerHandle(std::make_shared<ProcessThread>(process));
+    info->hProcess = hProcess;
+    info->hThread = hThread;
+    info->dwProcessId = static_cast<DWORD>(pid);
+    info->dwThreadId = static_cast<DWORD>(pid);
+    SetLastError(ERROR_SUCCESS);
+    return TRUE;
+}
+
+BOOL GetExitCodeProcess(HANDLE handle, LPDWORD exitCode) {
+    auto process = rz::handleObjectAs<Process>(handle);
+    if (!process) return FALSE;
+    if (!exitCode) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *exitCode = process->exitCode();
+    return TRUE;
+}
+
+BOOL TerminateProcess(HANDLE handle, UINT exitCode) {
+    auto process = rz::handleObjectAs<Process>(handle);
+    if (!process) return FALSE;
+    return process->terminate(exitCode) ? TRUE : FALSE;
+}
+
+LPSTR GetCommandLine() {
+    static std::string* line = new std::string(readOwnCommandLine());
+    return line->data();
+}
