@@ -1,6 +1,7 @@
 #include <mfc/cstring.h>
 
 #include <win32/mbstring.h>
+#include <win32/resource.h>
 #include <win32/text.h>
 
 #include <cstdio>
@@ -346,7 +347,7 @@ BOOL CString::LoadString(UINT id) {
         loader = g_loader;
     }
     std::string text;
-    if (!loader || !loader(id, text)) return FALSE;
+    if (loader ? !loader(id, text) : (text = rz::loadString(nullptr, id)).empty()) return FALSE;
     s_.swap(text);
     return TRUE;
 }

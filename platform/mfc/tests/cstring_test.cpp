@@ -1,6 +1,7 @@
 #include <testkit/testkit.h>
 
 #include <mfc/afx.h>
+#include <win32/resource.h>
 
 #include <cstring>
 #include <iterator>
@@ -237,11 +238,15 @@ TEST(RzMfcCString, BufferAccess) {
     EXPECT_EQ(s, "x");
 }
 
-TEST(RzMfcCString, LoadStringUsesTheInstalledLoader) {
+RZ_STRING_TABLE({7001, "プログラムの文字列"});
+
+TEST(RzMfcCString, LoadStringUsesTheProgramOrTheInstalledLoader) {
     CString s = "keep";
     rz::mfc::setStringLoader(nullptr);
     EXPECT_FALSE(s.LoadString(1));
     EXPECT_EQ(s, "keep");
+    EXPECT_TRUE(s.LoadString(7001));
+    EXPECT_EQ(s, "プログラムの文字列");
     rz::mfc::setStringLoader([](UINT id, std::string& text) {
         if (id != 20016) return false;
         text = "登録(&A)";
@@ -250,6 +255,7 @@ TEST(RzMfcCString, LoadStringUsesTheInstalledLoader) {
     EXPECT_TRUE(s.LoadString(20016));
     EXPECT_EQ(s, "登録(&A)");
     EXPECT_FALSE(s.LoadString(20017));
+    EXPECT_FALSE(s.LoadString(7001));  // the installed loader replaces the program's table
     EXPECT_EQ(s, "登録(&A)");
     rz::mfc::setStringLoader(nullptr);
 }

@@ -139,8 +139,9 @@ CString operator+(char a, const CString& b);
 void PrintTo(const CString& value, std::ostream* os);
 
 namespace rz::mfc {
-// Where CString::LoadString finds its texts: answers false when the id has no string.
-// The default answers false for every id until the resource layer installs its loader.
+// Where CString::LoadString finds its texts: answers false when the id has no string. Until
+// a loader is installed (the module state that switches the current resource module), the
+// texts come from the program's own string table; an empty function restores that.
 using StringLoader = std::function<bool(UINT id, std::string& text)>;
 void setStringLoader(StringLoader loader);
 }  // namespace rz::mfc
