@@ -1,6 +1,7 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
+#include <cctype>
 #include <cstring>
 #include <dirent.h>
 #include <mutex>
@@ -332,4 +333,14 @@ BOOL PathRenameExtensionA(char* path, const char* ext) {
     if (keep + std::strlen(ext) >= MAX_PATH) return FALSE;
     std::strcpy(dot, ext);
     return TRUE;
+}
+
+UINT PathGetCharTypeA(unsigned char c) {
+    if (c < ' ' || c == '<' || c == '>' || c == '"' || c == '|' || c == '/') return GCT_INVALID;
+    if (c == '*' || c == '?') return GCT_WILD;
+    if (c == '\\' || c == ':') return GCT_SEPARATOR;
+    UINT flags = GCT_LFNCHAR;
+    // The short-name set: letters, digits, odd code points but ';', a few marks, all bytes from 126.
+    if (c >= 126 || ((c & 1) && c != ';') || std::isalnum(c) || std::strchr("$&(.@^'`", c)) flags |= GCT_SHORTCHAR;
+    return flags;
 }

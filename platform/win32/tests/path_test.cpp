@@ -89,6 +89,18 @@ TEST(PathHelpers, RunTimeAndShellForms) {
     EXPECT_EQ(std::string(buf), "/m/表.JPG");
     const char* none = "/m/noext";
     EXPECT_EQ(*PathFindExtensionA(none), '\0');
+
+    struct {
+        unsigned char c;
+        UINT type;
+    } chars[] = {
+        {'a', GCT_LFNCHAR | GCT_SHORTCHAR}, {'_', GCT_LFNCHAR | GCT_SHORTCHAR},
+        {' ', GCT_LFNCHAR},  // a space may stand in a long name only
+        {';', GCT_LFNCHAR},  {0x95, GCT_LFNCHAR | GCT_SHORTCHAR},
+        {'*', GCT_WILD},     {'?', GCT_WILD},     {'\\', GCT_SEPARATOR}, {':', GCT_SEPARATOR},
+        {'/', GCT_INVALID},  {'|', GCT_INVALID},  {'"', GCT_INVALID},    {0x1F, GCT_INVALID},
+    };
+    for (const auto& c : chars) EXPECT_EQ(PathGetCharTypeA(c.c), c.type) << "byte " << int(c.c);
 }
 
 class OsPath : public ::testing::Test {

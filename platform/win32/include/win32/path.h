@@ -72,8 +72,19 @@ const char* PathFindFileNameA(const char* path);
 char* PathFindFileNameA(char* path);
 // Replaces (or adds) the extension in a buffer of MAX_PATH bytes; FALSE when it would not fit.
 BOOL PathRenameExtensionA(char* path, const char* ext);
+// What a byte may be in a file name, as the shell classifies it: control characters and
+// < > " | / are invalid, * and ? wild cards, \ and : separators; other bytes (double-byte ones
+// included) may stand in a long name, and most of them in a short one.
+#define GCT_INVALID 0x0000
+#define GCT_LFNCHAR 0x0001
+#define GCT_SHORTCHAR 0x0002
+#define GCT_WILD 0x0004
+#define GCT_SEPARATOR 0x0008
+UINT PathGetCharTypeA(unsigned char c);
+
 inline const char* PathFindExtension(const char* p) { return PathFindExtensionA(p); }
 inline char* PathFindExtension(char* p) { return PathFindExtensionA(p); }
 inline const char* PathFindFileName(const char* p) { return PathFindFileNameA(p); }
 inline char* PathFindFileName(char* p) { return PathFindFileNameA(p); }
 inline BOOL PathRenameExtension(char* p, const char* e) { return PathRenameExtensionA(p, e); }
+inline UINT PathGetCharType(unsigned char c) { return PathGetCharTypeA(c); }
