@@ -1,0 +1,72 @@
+// One master file held as an XML document: its master type, the path it was loaded from, a
+// loaded flag, the write lock that at most one editable operator holds, and the list of
+// records that the operators collect from it and share.
+// A copy is a second handle on the same master data: it shares the document, the record list
+// and the write lock with the original, so nothing is deleted twice.
+#pragma once
+
+#include <brume/MASTER_TYPE.h>
+
+#include <quenta/XMLERROR_TYPE.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class IMasterOperator;
+class MasterDataEx;
+class XmlDOMDocument;
+
+class IMaster {
+public:
+    explicit IMaster(MASTER_TYPE type);
+    IMaster(const IMaster& other);
+    IMaster& operator=(const IMaster& other);
+
+    virtual ~IMaster();
+    // Reads the file into a new document. A reload drops the records collected from the former
+    // document (operators collect them again). False when the file cannot be read or parsed:
+    // the master is then not loaded and holds no document; getLoadError gives the parser's
+    // first message.
+    virtual bool load(const std::string& path, bool keepPath);
+    // Writes the document to the kept path after clearing the file's read-only mark. False
+    // without a kept path or a document, or when writing fails (the file is then unchanged).
+    virtual bool save();
+    virtual std::string& getPath();
+    virtual MASTER_TYPE getType() const;
+    virtual bool isLoad();
+    // Takes the lock for `op` when it is free; answers whether `op` holds it.
+    virtual bool getLock(IMasterOperator* op);
+    // Frees the lock when `op` holds it; answers whether it did.
+    virtual bool unLock(IMasterOperator* op);
+    // The master holds at least one collected record.
+    virtual bool isData();
+
+    // The parser's first message of the last failed load; empty after a successful one.
+    const XMLERROR_TYPE& getLoadError() const;
+
+protected:
+    // The document; BrumeException when none is held.
+    virtual XmlDOMDocument& getMasterDocument();
+    void setPath(const std::string& path);
+
+private:
+    friend class IMasterOperator;
+
+    // Owns its records.
+    struct RecordList {
+        RecordList() = default;
+        RecordList(const RecordList&) = delete;
+        RecordList& operator=(const RecordList&) = delete;
+        ~RecordList();
+        std::vector<MasterDataEx*> records;
+    };
+
+    std::shared_ptr<IMasterOperator*> m_lockHolder;
+    MASTER_TYPE m_type;
+    bool m_loaded;
+    std::shared_ptr<XmlDOMDocument> m_document;
+    std::string m_path;
+    std::shared_ptr<RecordList> m_records;
+    XMLERROR_TYPE m_loadError;
+};

@@ -1,0 +1,239 @@
+#include <brume/BrumeException.h>
+#include <brume/IMaster.h>
+#include <brume/IMasterOperator.h>
+#include <brume/MasterDataEx.h>
+
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/Xcs270XmlDocument.h>
+
+#include <algorithm>
+
+IMasterOperator::IMasterOperator(IMaster* master, unsigned int masterNo, bool editable)
+    : m_masterNo(masterNo), m_pMaster(master), m_bEditable(editable) {
+    if (!master || !master->isLoad() || master->getType().masterID != masterNo) throw BrumeException();
+    if (editable && !master->getLock(this)) throw BrumeException();
+}
+
+IMasterOperator::IMasterOperator(const IMasterOperator& other) = default;
+
+IMasterOperator::~IMasterOperator() {
+    m_pMaster->unLock(this);
+    m_targetList.reset();
+    m_targetDocument.reset();
+}
+
+bool IMasterOperator::initData() { return findTarget(); }
+
+std::vector<MasterDataEx*>& IMasterOperator::records() const { return m_pMaster->m_records->records; }
+
+Xcs270XmlNodeList& IMasterOperator::targets() const {
+    if (!m_targetList) throw BrumeException();
+    if (m_targetDocument != m_pMaster->m_document) {
+        // The master has loaded another document (or lost it): collect again from what it holds.
+        if (!const_cast<IMasterOperator*>(this)->findTarget() || !m_targetList) throw BrumeException();
+    }
+    return *m_targetList;
+}
+
+MasterData IMasterOperator::indexOf(unsigned int i) {
+    Xcs270XmlNodeList& list = targets();
+    std::vector<MasterDataEx*>& recs = records();
+    if (i == 0 || i > recs.size()) throw BrumeException();
+    Xcs270XmlNode element = list.item(static_cast<int>(i));
+    return MasterData(m_bEditable, element, recs[i - 1]);
+}
+
+unsigned int IMasterOperator::getIndexByData(const MasterData& data) {
+    if (!m_targetList) return 0;
+    const unsigned int count = getCount();
+    for (unsigned int i = 1; i <= count; ++i) {
+        if (indexOf(i) == data) return i;
+    }
+    return 0;
+}
+
+unsigned int IMasterOperator::getCount() const {
+    targets();
+    return static_cast<unsigned int>(records().size());
+}
+
+unsigned int IMasterOperator::dataPosUp(MasterData&) { return 0; }
+
+unsigned int IMasterOperator::dataPosDown(MasterData&) { return 0; }
+
+XmlDOMDocument& IMasterOperator::getMasterDocument() const { return m_pMaster->getMasterDocument(); }
+
+bool IMasterOperator::findTarget() {
+    if (m_targetName.empty()) return false;
+    m_targetList.reset();
+    m_targetDocument.reset();
+
+    std::shared_ptr<XmlDOMDocument> document = m_pMaster->m_document;
+    std::shared_ptr<Xcs270XmlNodeList> list(createTargetList());
+    if (!list || list->getLength() == 0) return false;
+    Xcs270XmlNode example = list->item(0).getParentNode();
+    if (example.isNull() || example.getValue() != "example") return false;
+    m_targetDocument = document;
+    m_targetList = list;
+
+    std::vector<MasterDataEx*>& recs = records();
+    if (!recs.empty()) return true;
+    const int length = list->getLength();
+    for (int i = 1; i < length; ++i) {
+        auto* record = new MasterDataEx();
+        recs.push_back(record);
+        record->setData(list->item(i));
+    }
+    return true;
+}
+
+Xcs270XmlNodeList* IMasterOperator::createTargetList() {
+    return new Xcs270XmlNodeList(getMasterDocument().getDocument().getElementsByTagName(m_targetName));
+}
+
+bool IMasterOperator::isEditable() const { return m_bEditable; }
+
+void IMasterOperator::requireEditable() const {
+    if (!m_bEditable) throw BrumeException();
+}
+
+// A record to insert must have an element of this master's document and its own list.
+void IMasterOperator::requireInsertable(const MasterData& data) const {
+    if (data.m_element.isNull() || !data.m_pExtension) throw BrumeException();
+    if (data.m_element.getOwner() != getMasterDocument().getDocument()) throw BrumeException();
+}
+
+void IMasterOperator::eraseRecord(std::vector<MasterDataEx*>& list, const MasterDataEx* record) {
+    list.erase(std::remove(list.begin(), list.end(), record), list.end());
+}
+
+bool IMasterOperator::removeData(unsigned int i) {
+    if (!m_targetList || !m_bEditable || i == 0) throw BrumeException();
+    Xcs270XmlNodeList& list = targets();
+    std::vector<MasterDataEx*>& recs = records();
+    Xcs270XmlNode element = list.item(static_cast<int>(i));
+    if (element.isNull() || i > recs.size()) return false;
+    element.getParentNode().removeChild(element);
+    MasterDataEx* record = recs[i - 1];
+    recs.erase(recs.begin() + (i - 1));
+    delete record;
+    return findTarget();
+}
+
+Xcs270XmlNode IMasterOperator::createDataByExample() {
+    Xcs270XmlNode copy = targets().item(0).cloneNode(true);
+    for (Xcs270XmlNode child = copy.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        Xcs270XmlNode first = child.getFirstChild();
+        if (!first.isNull()) child.removeChild(first);
+    }
+    return copy;
+}
+
+namespace {
+// Appends a record element at the end of the records: beside the last record, or, while there
+// is none, as the last child of the "example" element's parent.
+void placeAtEnd(Xcs270XmlNodeList& list, Xcs270XmlNode element) {
+    const int length = list.getLength();
+    if (length <= 1) {
+        list.item(0).getParentNode().getParentNode().appendChild(element);
+    } else {
+        list.item(length - 1).getParentNode().appendChild(element);
+    }
+}
+}  // namespace
+
+MasterData IMasterOperator::appendData() {
+    requireEditable();
+    Xcs270XmlNodeList& list = targets();
+    Xcs270XmlNode element = createDataByExample();
+    const bool collectsNew = records().empty();
+    placeAtEnd(list, element);
+    if (!findTarget()) throw BrumeException();
+    std::vector<MasterDataEx*>& recs = records();
+    MasterDataEx* record = nullptr;
+    if (collectsNew && !recs.empty()) {
+        record = recs.back();
+    } else {
+        record = new MasterDataEx();
+        recs.push_back(record);
+        record->setData(element);
+    }
+    return MasterData(m_bEditable, element, record);
+}
+
+MasterData IMasterOperator::appendData(MasterData& data) {
+    requireEditable();
+    requireInsertable(data);
+    Xcs270XmlNodeList& list = targets();
+    const bool collectsNew = records().empty();
+    placeAtEnd(list, data.m_element);
+    if (!findTarget()) throw BrumeException();
+    std::vector<MasterDataEx*>& recs = records();
+    if (collectsNew && !recs.empty() && recs.back() != data.m_pExtension) {
+        // The search made an entry for the element; the record's own list takes its place.
+        delete recs.back();
+        recs.pop_back();
+    }
+    eraseRecord(recs, data.m_pExtension);
+    recs.push_back(data.m_pExtension);
+    data.passOwnershipToMaster();
+    return MasterData(m_bEditable, data.m_element, data.m_pExtension);
+}
+
+MasterData IMasterOperator::insertNextTo(MasterData& newData, MasterData& refData, bool after) {
+    requireEditable();
+    const unsigned int k = getIndexByData(refData);
+    if (k == 0) throw BrumeException();
+    requireInsertable(newData);
+    std::vector<MasterDataEx*>& recs = records();
+    MasterDataEx* reference = recs[k - 1];
+    Xcs270XmlNode element = targets().item(static_cast<int>(k));
+    if (newData.m_pExtension == reference || newData.m_element == element) {
+        return MasterData(newData.m_bEditable, newData.m_element, newData.m_pExtension);
+    }
+
+    Xcs270XmlNode parent = element.getParentNode();
+    if (!after) {
+        parent.insertBefore(newData.m_element, element);
+    } else {
+        Xcs270XmlNode next = element.getNextSibling();
+        if (next.isNull()) {
+            parent.appendChild(newData.m_element);
+        } else {
+            parent.insertBefore(newData.m_element, next);
+        }
+    }
+    // A record that already belongs to the master moves: its entry moves with its element.
+    eraseRecord(recs, newData.m_pExtension);
+    auto at = std::find(recs.begin(), recs.end(), reference);
+    if (after) ++at;
+    recs.insert(at, newData.m_pExtension);
+    newData.passOwnershipToMaster();
+    return MasterData(newData.m_bEditable, newData.m_element, newData.m_pExtension);
+}
+
+MasterData IMasterOperator::insertBeforeData(MasterData& newData, MasterData& refData) {
+    return insertNextTo(newData, refData, false);
+}
+
+MasterData IMasterOperator::insertAfterData(MasterData& newData, MasterData& refData) {
+    return insertNextTo(newData, refData, true);
+}
+
+MasterData IMasterOperator::importData(MasterData& data) {
+    if (data.m_element.isNull() || !data.m_pExtension) throw BrumeException();
+    Xcs270XmlNode node = getMasterDocument().getDocument().importNode(data.m_element, true);
+    auto* record = new MasterDataEx(*data.m_pExtension);
+    record->m_element = node;
+    MasterData imported(data.m_bEditable, node, nullptr);
+    imported.adoptNewExtension(record);
+    return imported;
+}
+
+std::string IMasterOperator::getMasterPath() const { return m_pMaster->getPath(); }
+
+IMaster& IMasterOperator::getMaster() const { return *m_pMaster; }
+
+std::string& IMasterOperator::getTargetName() { return m_targetName; }
+
+void IMasterOperator::setTargetName(const std::string& name) { m_targetName = name; }

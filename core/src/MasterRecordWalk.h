@@ -1,0 +1,30 @@
+// Walking the parameters of a record element. Only element children are parameters: the text
+// between them is the file's layout, so it is neither a parameter nor an insertion point.
+#pragma once
+
+#include <quenta/Xcs270XmlNode.h>
+
+#include <string>
+
+namespace brume_detail {
+
+inline bool isElement(const Xcs270XmlNode& node) { return node.getNodeType() == Xcs270XmlNode::ELEMENT_NODE; }
+
+inline Xcs270XmlNode nextParam(Xcs270XmlNode node) {
+    while (!node.isNull() && !isElement(node)) node = node.getNextSibling();
+    return node;
+}
+
+inline Xcs270XmlNode firstParam(const Xcs270XmlNode& record) {
+    return record.isNull() ? Xcs270XmlNode() : nextParam(record.getFirstChild());
+}
+
+inline Xcs270XmlNode followingParam(const Xcs270XmlNode& param) { return nextParam(param.getNextSibling()); }
+
+// The text of a parameter: its first child's value, empty when it has no child.
+inline std::string paramText(const Xcs270XmlNode& param) {
+    Xcs270XmlNode first = param.getFirstChild();
+    return first.isNull() ? std::string() : first.getValue();
+}
+
+}  // namespace brume_detail

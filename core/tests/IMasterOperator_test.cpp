@@ -1,0 +1,320 @@
+#include "MasterFixture.h"
+
+#include <brume/BrumeException.h>
+
+#include <memory>
+
+using namespace master_test;
+
+namespace {
+
+class MasterOperatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = writeMaster(kItemsMaster);
+        master = std::make_unique<IMaster>(MASTER_TYPE{4003, kMasterNo});
+        ASSERT_TRUE(master->load(path, true));
+    }
+
+    std::string name(IMasterOperator& op, unsigned int i) { return op.indexOf(i).getParam("名前").toString(); }
+
+    std::string path;
+    std::unique_ptr<IMaster> master;
+};
+
+const char* const kTemplateOnly = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<マスタ>
+  <example>
+    <項目><名前>雛形</名前><値>0</値></項目>
+  </example>
+</マスタ>
+)";
+
+}  // namespace
+
+TEST_F(MasterOperatorTest, ConstructionRefusals) {
+    IMaster notLoaded(MASTER_TYPE{4003, kMasterNo});
+    EXPECT_THROW(ItemOperator(nullptr, false), BrumeException);
+    EXPECT_THROW(ItemOperator(&notLoaded, false), BrumeException);
+    EXPECT_THROW(ItemOperator(master.get(), false, kMasterNo + 1), BrumeException);
+
+    auto editor = std::make_unique<ItemOperator>(master.get(), true);
+    EXPECT_THROW(ItemOperator(master.get(), true), BrumeException);
+    ItemOperator reader(master.get(), false);
+    EXPECT_TRUE(reader.initData());
+    editor.reset();
+    ItemOperator nextEditor(master.get(), true);
+    EXPECT_TRUE(nextEditor.isEditable());
+}
+
+TEST_F(MasterOperatorTest, RecordsAreNumberedFromOneAfterTheTemplate) {
+    ItemOperator op(master.get(), false);
+    EXPECT_THROW(op.getCount(), BrumeException);
+    EXPECT_THROW(op.indexOf(1), BrumeException);
+    ASSERT_TRUE(op.initData());
+    ASSERT_EQ(op.getCount(), 3u);
+    EXPECT_THROW(op.indexOf(0), BrumeException);
+    EXPECT_THROW(op.indexOf(4), BrumeException);
+    EXPECT_EQ(name(op, 1), "一");
+    EXPECT_EQ(name(op, 3), "三");
+    EXPECT_FALSE(op.indexOf(1).isEditable());
+    EXPECT_FALSE(op.indexOf(1).isNull());
+    for (unsigned int i = 1; i <= 3; ++i) EXPECT_TRUE(cacheMatchesElement(op.indexOf(i))) << "record " << i;
+
+    MasterData second = op.indexOf(2);
+    EXPECT_EQ(second.getParam("別名").toString(), "");
+    EXPECT_EQ(second.getParam("無い").toString(), "");
+    EXPECT_EQ(op.dataPosUp(second), 0u);
+    EXPECT_EQ(op.dataPosDown(second), 0u);
+    EXPECT_EQ(op.getMasterPath(), path);
+}
+
+TEST_F(MasterOperatorTest, MasterWithoutExampleParentHasNoRecords) {
+    IMaster bare(MASTER_TYPE{4003, kMasterNo});
+    ASSERT_TRUE(bare.load(writeMaster("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<マスタ><項目><名前>a</名前></項目><項目/></マスタ>"), true));
+    ItemOperator op(&bare, true);
+    EXPECT_FALSE(op.initData());
+    EXPECT_THROW(op.getCount(), BrumeException);
+    EXPECT_THROW(op.appendData(), BrumeException);
+    EXPECT_FALSE(bare.isData());
+}
+
+TEST_F(MasterOperatorTest, FirstRecordOfATemplateOnlyMasterGoesBesideTheExample) {
+    const std::string file = writeMaster(kTemplateOnly);
+    IMaster empty(MASTER_TYPE{4003, kMasterNo});
+    ASSERT_TRUE(empty.load(file, true));
+    {
+        ItemOperator op(&empty, true);
+        ASSERT_TRUE(op.initData());
+        EXPECT_EQ(op.getCount(), 0u);
+        MasterData added = op.appendData();
+        EXPECT_EQ(op.getCount(), 1u);
+        EXPECT_EQ(ElementOf(added).element().getParentNode().getValue(), "マスタ");
+        EXPECT_TRUE(added.isEditable());
+        EXPECT_EQ(added.getParam("名前").toString(), "");
+        EXPECT_TRUE(added.setParam("名前", MasterItem("新規")));
+        EXPECT_EQ(op.indexOf(1).getParam("名前").toString(), "新規");
+        EXPECT_TRUE(empty.save());
+    }
+    IMaster reloaded(MASTER_TYPE{4003, kMasterNo});
+    ASSERT_TRUE(reloaded.load(file, true));
+    ItemOperator op(&reloaded, false);
+    ASSERT_TRUE(op.initData());
+    ASSERT_EQ(op.getCount(), 1u);
+    EXPECT_EQ(name(op, 1), "新規");
+    EXPECT_EQ(op.indexOf(1).getParam("値").toString(), "");
+}
+
+TEST_F(MasterOperatorTest, CreatedRecordAppendedToEmptyMasterKeepsItsOwnList) {
+    IMaster empty(MASTER_TYPE{4003, kMasterNo});
+    ASSERT_TRUE(empty.load(writeMaster(kTemplateOnly), true));
+    ItemOperator op(&empty, true);
+    ASSERT_TRUE(op.initData());
+    MasterData made;
+    ASSERT_TRUE(made.create(&op));
+    EXPECT_TRUE(made.isNull());
+    made.setParam("名前", MasterItem("作成"));
+    MasterData placed = op.appendData(made);
+    EXPECT_FALSE(made.isNull());
+    ASSERT_EQ(op.getCount(), 1u);
+    // The handle made by create and the record in the master share one cached list.
+    made.setParam("値", MasterItem("9"));
+    EXPECT_EQ(op.indexOf(1).getParam("値").toString(), "9");
+    EXPECT_EQ(name(op, 1), "作成");
+    EXPECT_TRUE(cacheMatchesElement(op.indexOf(1)));
+
+    ItemOperator reader(&empty, false);
+    MasterData refused;
+    EXPECT_FALSE(refused.create(&reader));
+    EXPECT_FALSE(refused.create(nullptr));
+}
+
+TEST_F(MasterOperatorTest, AppendingAnExistingRecordMovesItToTheEnd) {
+    ItemOperator op(master.get(), true);
+    ASSERT_TRUE(op.initData());
+    MasterData second = op.indexOf(2);
+    op.appendData(second);
+    ASSERT_EQ(op.getCount(), 3u);
+    EXPECT_EQ(name(op, 1), "一");
+    EXPECT_EQ(name(op, 2), "三");
+    EXPECT_EQ(name(op, 3), "二");
+    for (unsigned int i = 1; i <= 3; ++i) EXPECT_TRUE(cacheMatchesElement(op.indexOf(i))) << "record " << i;
+}
+
+TEST_F(MasterOperatorTest, InsertBeforeAndAfterKeepBothListsInStep) {
+    ItemOperator op(master.get(), true);
+    ASSERT_TRUE(op.initData());
+    MasterData before;
+    ASSERT_TRUE(before.create(&op));
+    before.setParam("名前", MasterItem("前"));
+    MasterData ref = op.indexOf(2);
+    op.insertBeforeData(before, ref);
+    MasterData after;
+    ASSERT_TRUE(after.create(&op));
+    after.setParam("名前", MasterItem("後"));
+    MasterData last = op.indexOf(4);
+    op.insertAfterData(after, last);
+
+    const std::vector<std::string> expected = {"一", "前", "二", "三", "後"};
+    ASSERT_EQ(op.getCount(), expected.size());
+    for (unsigned int i = 1; i <= expected.size(); ++i) {
+        EXPECT_EQ(name(op, i), expected[i - 1]) << "record " << i;
+        EXPECT_TRUE(cacheMatchesElement(op.indexOf(i))) << "record " << i;
+    }
+
+    // Moving a record that is already in the master keeps one entry for it.
+    MasterData third = op.indexOf(3);
+    MasterData first = op.indexOf(1);
+    op.insertBeforeData(third, first);
+    const std::vector<std::string> moved = {"二", "一", "前", "三", "後"};
+    ASSERT_EQ(op.getCount(), moved.size());
+    for (unsigned int i = 1; i <= moved.size(); ++i) EXPECT_EQ(name(op, i), moved[i - 1]) << "record " << i;
+
+    MasterData stranger;
+    ASSERT_TRUE(stranger.create(&op));
+    stranger.setParam("名前", MasterItem("どれでもない"));
+    MasterData other;
+    ASSERT_TRUE(other.create(&op));
+    EXPECT_THROW(op.insertBeforeData(other, stranger), BrumeException);
+    EXPECT_EQ(op.getCount(), moved.size());
+}
+
+TEST_F(MasterOperatorTest, IndexByDataFindsTheFirstRecordWithEqualContent) {
+    ItemOperator op(master.get(), true);
+    ASSERT_TRUE(op.initData());
+    MasterData copyOfFirst;
+    ASSERT_TRUE(copyOfFirst.create(&op));
+    EXPECT_EQ(op.getIndexByData(copyOfFirst), 0u);
+    // Same parameters and texts as record 1, in another element with other layout.
+    MasterData dup = op.appendData();
+    dup.setParam("名前", MasterItem("一"));
+    dup.setParam("値", MasterItem("1"));
+    dup.removeParam("別名");
+    dup.appendParam("別名", MasterItem("甲"));
+    dup.appendParam("別名", MasterItem("乙"));
+    EXPECT_TRUE(dup == op.indexOf(1));
+    EXPECT_EQ(op.getIndexByData(dup), 1u);
+    EXPECT_EQ(op.getIndexByData(op.indexOf(3)), 3u);
+}
+
+TEST_F(MasterOperatorTest, RemoveData) {
+    {
+        ItemOperator reader(master.get(), false);
+        ASSERT_TRUE(reader.initData());
+        EXPECT_THROW(reader.removeData(1), BrumeException);
+        EXPECT_EQ(reader.getCount(), 3u);
+    }
+    ItemOperator op(master.get(), true);
+    EXPECT_THROW(op.removeData(1), BrumeException);
+    ASSERT_TRUE(op.initData());
+    EXPECT_THROW(op.removeData(0), BrumeException);
+    EXPECT_FALSE(op.removeData(4));
+    EXPECT_EQ(op.getCount(), 3u);
+    EXPECT_TRUE(op.removeData(2));
+    ASSERT_EQ(op.getCount(), 2u);
+    EXPECT_EQ(name(op, 2), "三");
+    EXPECT_TRUE(op.removeData(1));
+    EXPECT_TRUE(op.removeData(1));
+    EXPECT_EQ(op.getCount(), 0u);
+    EXPECT_FALSE(master->isData());
+}
+
+TEST_F(MasterOperatorTest, ReadOnlyOperatorRefusesWritesAndLeavesTheFileAlone) {
+    const std::string before = rz::test::readFile(path);
+    ItemOperator op(master.get(), false);
+    ASSERT_TRUE(op.initData());
+    MasterData record = op.indexOf(1);
+    EXPECT_THROW(record.setParam("名前", MasterItem("x")), BrumeException);
+    EXPECT_THROW(record.setParam("別名", MasterItem("x"), "区分", MasterItem("z")), BrumeException);
+    EXPECT_THROW(record.appendParam("名前", MasterItem("x")), BrumeException);
+    EXPECT_THROW(record.removeParam("名前"), BrumeException);
+    EXPECT_THROW(record.removeParam("名前", MasterItem("一")), BrumeException);
+    EXPECT_THROW(op.appendData(), BrumeException);
+    EXPECT_THROW(op.appendData(record), BrumeException);
+    MasterData ref = op.indexOf(2);
+    EXPECT_THROW(op.insertAfterData(record, ref), BrumeException);
+    EXPECT_EQ(name(op, 1), "一");
+    EXPECT_EQ(op.getCount(), 3u);
+    EXPECT_EQ(rz::test::readFile(path), before);
+}
+
+TEST_F(MasterOperatorTest, ImportedRecordFromAnotherMaster) {
+    IMaster source(MASTER_TYPE{4003, kMasterNo});
+    ASSERT_TRUE(source.load(writeMaster(kItemsMaster, "other.xml"), true));
+    ItemOperator from(&source, false);
+    ASSERT_TRUE(from.initData());
+
+    ItemOperator op(master.get(), true);
+    ASSERT_TRUE(op.initData());
+    MasterData foreign = from.indexOf(3);
+    // An element of another document is refused as it stands.
+    EXPECT_THROW(op.appendData(foreign), BrumeException);
+    MasterData imported = op.importData(foreign);
+    EXPECT_TRUE(imported.isNull());
+    EXPECT_FALSE(imported.isEditable());
+    MasterData first = op.indexOf(1);
+    op.insertAfterData(imported, first);
+    ASSERT_EQ(op.getCount(), 4u);
+    EXPECT_EQ(name(op, 2), "三");
+    EXPECT_TRUE(cacheMatchesElement(op.indexOf(2)));
+    EXPECT_EQ(name(from, 3), "三");
+    EXPECT_EQ(from.getCount(), 3u);
+}
+
+TEST_F(MasterOperatorTest, ReloadCollectsTheRecordsOfTheNewFile) {
+    ItemOperator op(master.get(), false);
+    ASSERT_TRUE(op.initData());
+    ASSERT_EQ(op.getCount(), 3u);
+    ASSERT_TRUE(master->load(writeMaster(kTemplateOnly), true));
+    EXPECT_EQ(op.getCount(), 0u);
+    ASSERT_TRUE(master->load(path, true));
+    EXPECT_EQ(op.getCount(), 3u);
+    EXPECT_EQ(name(op, 3), "三");
+}
+
+TEST_F(MasterOperatorTest, EditedMasterSavesAndReloadsWithTheSameRecords) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> edited;
+    {
+        ItemOperator op(master.get(), true);
+        ASSERT_TRUE(op.initData());
+        MasterData first = op.indexOf(1);
+        first.setParam("値", MasterItem(4294967295u));
+        first.appendParam("別名", MasterItem("丙"));
+        MasterData second = op.indexOf(2);
+        second.setParam("別名", MasterItem("ソ"), "区分", MasterItem("表"));  // a value with a 0x5C second byte
+        MasterData added = op.appendData();
+        added.setParam("名前", MasterItem("四"));
+        added.setParam("値", MasterItem("4"));
+        MasterData inserted;
+        ASSERT_TRUE(inserted.create(&op));
+        inserted.setParam("名前", MasterItem("零"));
+        MasterData ref = op.indexOf(1);
+        op.insertBeforeData(inserted, ref);
+        ASSERT_TRUE(op.removeData(4));  // "三"
+        for (unsigned int i = 1; i <= op.getCount(); ++i) EXPECT_TRUE(cacheMatchesElement(op.indexOf(i))) << i;
+        edited = snapshot(op);
+        ASSERT_TRUE(master->save());
+    }
+    const std::string saved = rz::test::readFile(path);
+    EXPECT_NE(saved.find("<名前>零</名前>"), std::string::npos);
+
+    IMaster reloaded(MASTER_TYPE{4003, kMasterNo});
+    ASSERT_TRUE(reloaded.load(path, true));
+    ItemOperator op(&reloaded, true);
+    ASSERT_TRUE(op.initData());
+    EXPECT_EQ(snapshot(op), edited);
+    for (unsigned int i = 1; i <= op.getCount(); ++i) EXPECT_TRUE(cacheMatchesElement(op.indexOf(i))) << i;
+    std::vector<std::string> names;
+    for (unsigned int i = 1; i <= op.getCount(); ++i) names.push_back(name(op, i));
+    EXPECT_EQ(names, (std::vector<std::string>{"零", "一", "二", "四"}));
+    EXPECT_EQ(op.indexOf(2).getParam("値").toUInt(), 4294967295u);
+    std::list<MasterItem> aliases;
+    op.indexOf(2).getParam("別名", aliases);
+    ASSERT_EQ(aliases.size(), 3u);
+    EXPECT_EQ(aliases.back().toString(), "丙");
+    EXPECT_EQ(op.indexOf(3).getParamAttribute("別名", "区分").toString(), "表");
+
+    // Saving what was loaded changes no byte.
+    ASSERT_TRUE(reloaded.save());
+    EXPECT_EQ(rz::test::readFile(path), saved);
+}

@@ -1,0 +1,216 @@
+#include "MasterFixture.h"
+
+#include <brume/BrumeException.h>
+#include <brume/MasterDataEx.h>
+
+#include <memory>
+
+using namespace master_test;
+
+namespace {
+
+const char* const kRecordMaster = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<マスタ>
+  <example><項目><A/><B/><C/></項目></example>
+  <項目>
+    <A>a</A>
+    <B 種="1">b1</B>
+    <B>b2</B>
+    <C>c</C>
+  </項目>
+  <項目>
+    <P 種="x" 色="">一</P>
+    <P 種="y">二</P>
+    <P 種="x"/>
+    <P>三</P>
+  </項目>
+</マスタ>
+)";
+
+class MasterDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        master = std::make_unique<IMaster>(MASTER_TYPE{4003, kMasterNo});
+        ASSERT_TRUE(master->load(writeMaster(kRecordMaster), true));
+        op = std::make_unique<ItemOperator>(master.get(), true);
+        ASSERT_TRUE(op->initData());
+    }
+
+    // A handle on record i that reads and writes the element alone, without the cached list.
+    MasterData bare(unsigned int i) { return MasterData(true, ElementOf(op->indexOf(i)).element(), nullptr); }
+
+    std::vector<std::pair<std::string, std::string>> children(unsigned int i) {
+        return childElements(ElementOf(op->indexOf(i)).element());
+    }
+
+    std::unique_ptr<IMaster> master;
+    std::unique_ptr<ItemOperator> op;
+};
+
+typedef std::vector<std::pair<std::string, std::string>> Pairs;
+
+}  // namespace
+
+TEST_F(MasterDataTest, ListReadsAppendWithoutClearing) {
+    for (MasterData record : {op->indexOf(1), bare(1)}) {
+        std::list<MasterItem> values;
+        EXPECT_EQ(record.getParam("B", values).toString(), "b1");
+        EXPECT_EQ(record.getParam("B", values).toString(), "b1");
+        ASSERT_EQ(values.size(), 4u);
+        EXPECT_EQ(values.back().toString(), "b2");
+        EXPECT_EQ(record.getParam("Z", values).toString(), "");
+        EXPECT_EQ(values.size(), 4u);
+    }
+}
+
+TEST_F(MasterDataTest, SetParamThroughTheCacheChangesTheFirstOnlyAndBareChangesAll) {
+    MasterData cached = op->indexOf(1);
+    EXPECT_TRUE(cached.setParam("B", MasterItem("新")));
+    EXPECT_EQ(children(1), (Pairs{{"A", "a"}, {"B", "新"}, {"B", "b2"}, {"C", "c"}}));
+    EXPECT_TRUE(cacheMatchesElement(cached));
+    // No parameter of that name: nothing changes and the caller is told so.
+    EXPECT_FALSE(cached.setParam("Z", MasterItem("z")));
+    EXPECT_EQ(cached.getParam("Z").toString(), "");
+
+    MasterData raw = bare(1);
+    EXPECT_TRUE(raw.setParam("B", MasterItem("全")));
+    EXPECT_EQ(children(1), (Pairs{{"A", "a"}, {"B", "全"}, {"B", "全"}, {"C", "c"}}));
+    EXPECT_FALSE(raw.setParam("Z", MasterItem("z")));
+}
+
+TEST_F(MasterDataTest, AppendParamGoesAfterTheFirstRunOfItsName) {
+    MasterData record = op->indexOf(1);
+    EXPECT_EQ(record.appendParam("B", MasterItem("b3")).toString(), "b3");
+    EXPECT_EQ(record.appendParam("D", MasterItem("d")).toString(), "d");
+    EXPECT_EQ(record.appendParam("A", MasterItem("a2"), "種", MasterItem("k")).toString(), "a2");
+    EXPECT_EQ(children(1), (Pairs{{"A", "a"}, {"A", "a2"}, {"B", "b1"}, {"B", "b2"}, {"B", "b3"}, {"C", "c"}, {"D", "d"}}));
+    EXPECT_TRUE(cacheMatchesElement(record));
+    std::list<MasterItem> kinds;
+    EXPECT_EQ(record.getParamAttribute("A", "種", kinds).toString(), "");
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds.back().toString(), "k");
+}
+
+TEST_F(MasterDataTest, RemoveParam) {
+    MasterData record = op->indexOf(1);
+    EXPECT_FALSE(record.removeParam("B", MasterItem("")));
+    EXPECT_FALSE(record.removeParam("B", MasterItem("none")));
+    EXPECT_TRUE(record.removeParam("B", MasterItem("b2")));
+    EXPECT_EQ(children(1), (Pairs{{"A", "a"}, {"B", "b1"}, {"C", "c"}}));
+    EXPECT_TRUE(cacheMatchesElement(record));
+
+    // An empty parameter is never removed by value, not even by the empty value.
+    MasterData second = op->indexOf(2);
+    EXPECT_FALSE(second.removeParam("P", MasterItem("")));
+    EXPECT_EQ(children(2).size(), 4u);
+
+    // Removing by name takes every parameter of it, the first child included.
+    EXPECT_TRUE(record.removeParam("A"));
+    EXPECT_TRUE(record.removeParam("B"));
+    EXPECT_FALSE(record.removeParam("B"));
+    EXPECT_EQ(children(1), (Pairs{{"C", "c"}}));
+    EXPECT_TRUE(cacheMatchesElement(record));
+
+    MasterData raw = bare(2);
+    EXPECT_TRUE(raw.removeParam("P"));
+    EXPECT_TRUE(children(2).empty());
+    EXPECT_FALSE(raw.removeParam("P"));
+}
+
+TEST_F(MasterDataTest, AttributeReads) {
+    MasterData record = op->indexOf(2);
+    std::list<MasterItem> values;
+    EXPECT_EQ(record.getParam("P", "種", "x", values).toString(), "一");
+    EXPECT_EQ(values.size(), 2u);  // "一" and the empty one
+    values.clear();
+    EXPECT_EQ(record.getParam("P", "種", "", values).toString(), "三");
+    EXPECT_EQ(values.size(), 1u);
+
+    EXPECT_EQ(record.getParamAttribute("P", "種").toString(), "x");
+    EXPECT_EQ(record.getParamAttribute("Q", "種").toString(), "");
+    std::list<MasterItem> kinds;
+    record.getParamAttribute("P", "種", kinds);
+    std::vector<std::string> texts;
+    for (const MasterItem& k : kinds) texts.push_back(k.toString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"x", "y", "x", ""}));
+
+    std::list<std::string> names = {"色", "種"};
+    std::list<MasterData::MASTER_INFO> infos(3);
+    ASSERT_TRUE(record.getAttrParam("P", names, infos));
+    ASSERT_EQ(infos.size(), 3u);  // the parameter without text is skipped
+    auto it = infos.begin();
+    EXPECT_EQ(it->value.toString(), "一");
+    EXPECT_EQ(it->attributes, (std::list<std::pair<std::string, std::string>>{{"種", "x"}}));
+    ++it;
+    EXPECT_EQ(it->value.toString(), "二");
+    ++it;
+    EXPECT_EQ(it->value.toString(), "三");
+    EXPECT_TRUE(it->attributes.empty());
+    EXPECT_FALSE(record.getAttrParam("Q", names, infos));
+    EXPECT_TRUE(infos.empty());
+}
+
+TEST_F(MasterDataTest, SetParamWithAttribute) {
+    MasterData record = op->indexOf(2);
+    // The first empty parameter takes the value and the attribute; the cache reads it at once.
+    EXPECT_TRUE(record.setParam("P", MasterItem("四"), "印", MasterItem("1")));
+    EXPECT_EQ(children(2), (Pairs{{"P", "一"}, {"P", "二"}, {"P", "四"}, {"P", "三"}}));
+    EXPECT_TRUE(cacheMatchesElement(record));
+    // A parameter holding the value gets the attribute anew.
+    EXPECT_TRUE(record.setParam("P", MasterItem("二"), "種", MasterItem("z")));
+    std::list<MasterItem> kinds;
+    record.getParamAttribute("P", "種", kinds);
+    EXPECT_EQ((++kinds.begin())->toString(), "z");
+    // Otherwise a new parameter is added and the answer is false.
+    EXPECT_FALSE(record.setParam("P", MasterItem("五"), "種", MasterItem("w")));
+    EXPECT_EQ(children(2).size(), 5u);
+    EXPECT_EQ(children(2).back(), (std::pair<std::string, std::string>{"P", "五"}));
+    EXPECT_TRUE(cacheMatchesElement(record));
+}
+
+TEST_F(MasterDataTest, EqualityComparesContentNotIdentityOrAttributes) {
+    MasterData made;
+    ASSERT_TRUE(made.create(op.get()));
+    made.setParam("A", MasterItem("a"));
+    made.setParam("B", MasterItem("b1"));
+    made.appendParam("B", MasterItem("b2"));
+    made.setParam("C", MasterItem("c"));
+    EXPECT_TRUE(made == op->indexOf(1));
+    EXPECT_FALSE(made == op->indexOf(2));
+    made.setParam("C", MasterItem("c "));
+    EXPECT_FALSE(made == op->indexOf(1));
+    EXPECT_TRUE(MasterData() == MasterData());
+    EXPECT_FALSE(MasterData() == op->indexOf(1));
+}
+
+TEST_F(MasterDataTest, HandleStates) {
+    MasterData none;
+    EXPECT_TRUE(none.isNull());
+    EXPECT_TRUE(none.isEditable());
+    EXPECT_EQ(none.getParam("A").toString(), "");
+    EXPECT_FALSE(none.setParam("A", MasterItem("x")));
+
+    MasterDataEx ex;
+    EXPECT_TRUE(ex.isNull());
+    ex.appendParam("B", MasterItem("1"));
+    ex.appendParam("A", MasterItem("2"));
+    ex.appendParam("B", MasterItem("3"));
+    std::list<MasterItem> values;
+    ex.getParam("B", values);
+    EXPECT_EQ(values.size(), 2u);
+    EXPECT_TRUE(ex.setParam("A", MasterItem("4")));
+    EXPECT_FALSE(ex.setParam("Z", MasterItem("4")));
+    MasterDataEx copy(ex);
+    EXPECT_TRUE(copy == ex);
+    copy.removeParam("B", MasterItem("3"));
+    EXPECT_FALSE(copy == ex);
+    EXPECT_FALSE(ex.isNull());
+
+    MasterDataEx fromTemplate;
+    ASSERT_TRUE(fromTemplate.create(op.get()));
+    EXPECT_FALSE(fromTemplate.isNull());
+    EXPECT_EQ(fromTemplate.getParam("A").toString(), "");
+    ItemOperator reader(master.get(), false);
+    MasterDataEx refused;
+    EXPECT_FALSE(refused.create(&reader));
+}
