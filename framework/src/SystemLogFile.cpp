@@ -19,8 +19,10 @@ std::string generationPath(const std::string& folder, int n) {
 }  // namespace
 
 SystemLogFile& SystemLogFile::instance() {
-    static SystemLogFile file;
-    return file;
+    // Never destroyed: the logging manager writes its last line while the process ends, after
+    // the statics made since it started may already be gone. Every line is flushed as written.
+    static SystemLogFile* file = new SystemLogFile();
+    return *file;
 }
 
 void SystemLogFile::attach(const std::string& folder) {
