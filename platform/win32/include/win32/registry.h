@@ -2,8 +2,9 @@
 // $XDG_CONFIG_HOME/roroz/registry-user.txt (XDG_CONFIG_HOME defaults to ~/.config), keys of
 // HKEY_LOCAL_MACHINE in registry-machine.txt beside it. Machine keys that the machine file does not
 // hold read through to <application folder>/registry-machine-defaults.txt (the application folder is
-// $ROROZ_APP_DIR); that file is never written. HKEY_CLASSES_ROOT and HKEY_USERS hold nothing: every
-// call on them fails with ERROR_FILE_NOT_FOUND.
+// $ROROZ_APP_DIR, else the program's folder); that file is never written. HKEY_CLASSES_ROOT and
+// HKEY_USERS hold nothing: opening below them gives ERROR_FILE_NOT_FOUND, changing them
+// ERROR_ACCESS_DENIED.
 //
 // Names of keys and values are compared without regard to ASCII case (double-byte CP932 characters
 // compare exactly) and keep the spelling they were created with; enumeration is in that order.
