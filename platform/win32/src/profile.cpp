@@ -1,3 +1,4 @@
+#include <win32/mbstring.h>
 #include <win32/path.h>
 #include <win32/profile.h>
 
@@ -17,7 +18,6 @@
 namespace {
 
 using rz::reg::foldName;
-using rz::reg::isLeadByte;
 
 // One file at a time is rewritten in this process, so two threads' changes never cross.
 std::mutex g_writeMutex;
@@ -47,26 +47,18 @@ Line parseLine(const std::string& text) {
     if (t.empty() || t[0] == ';') return line;
     if (t[0] == '[') {
         size_t close = std::string::npos;
-        for (size_t i = 1; i < t.size(); ++i) {
-            if (isLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size())
-                ++i;
-            else if (t[i] == ']')
-                close = i;
-        }
+        for (size_t i = 1; i < t.size(); i += rz::mbCharLen(t, i))
+            if (t[i] == ']') close = i;
         if (close == std::string::npos) return line;
         line.kind = Line::Section;
         line.name = trim(t.substr(1, close - 1));
         return line;
     }
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (isLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size()) {
-            ++i;
-        } else if (t[i] == '=') {
-            line.name = trim(t.substr(0, i));
-            line.value = trim(t.substr(i + 1));
-            if (!line.name.empty()) line.kind = Line::Entry;
-            return line;
-        }
+    size_t eq = rz::mbFind(t, '=');
+    if (eq != std::string::npos) {
+        line.name = trim(t.substr(0, eq));
+        line.value = trim(t.substr(eq + 1));
+        if (!line.name.empty()) line.kind = Line::Entry;
     }
     return line;
 }
@@ -134,7 +126,7 @@ Document load(const std::string& osFile) {
 size_t characterCut(const std::string& s, size_t limit) {
     size_t i = 0;
     while (i < s.size()) {
-        size_t len = isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+        size_t len = rz::mbCharLen(s, i);
         if (i + len > limit) break;
         i += len;
     }

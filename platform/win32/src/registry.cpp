@@ -1,3 +1,4 @@
+#include <win32/folders.h>
 #include <win32/registry.h>
 
 #include "registry_store.h"
@@ -45,7 +46,7 @@ std::string storeFolder() {
 }
 
 std::string applicationFolder() {
-    std::string dir = env("ROROZ_APP_DIR");
+    std::string dir = rz::applicationFolderOverride();
     if (!dir.empty()) return dir;
     char buf[4096];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
@@ -162,7 +163,7 @@ LONG emptyClass(LPSTR keyClass, LPDWORD classSize) {
 }
 
 void zeroTime(PFILETIME time) {
-    if (time) std::memset(time, 0, 2 * sizeof(DWORD));  // FILETIME: two DWORDs
+    if (time) *time = FILETIME{0, 0};
 }
 
 }  // namespace

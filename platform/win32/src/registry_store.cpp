@@ -19,33 +19,18 @@ namespace rz::reg {
 
 // ---- names -------------------------------------------------------------------------------------
 
-std::string foldName(const std::string& name) {
-    std::string out = name;
-    for (size_t i = 0; i < out.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(out[i]);
-        if (isLeadByte(c) && i + 1 < out.size()) {
-            ++i;
-        } else if (c >= 'a' && c <= 'z') {
-            out[i] = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return out;
-}
-
 std::vector<std::string> splitKeyPath(const std::string& path) {
     std::vector<std::string> parts;
     std::string cur;
-    for (size_t i = 0; i < path.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(path[i]);
-        if (isLeadByte(c) && i + 1 < path.size()) {
-            cur += path[i];
-            cur += path[++i];
-        } else if (c == '\\') {
+    for (size_t i = 0; i < path.size();) {
+        size_t len = rz::mbCharLen(path, i);
+        if (len == 1 && path[i] == '\\') {
             if (!cur.empty()) parts.push_back(cur);
             cur.clear();
         } else {
-            cur += path[i];
+            cur.append(path, i, len);
         }
+        i += len;
     }
     if (!cur.empty()) parts.push_back(cur);
     return parts;
@@ -187,7 +172,7 @@ std::string encodeText(const std::string& s, Field field) {
             ++i;
             continue;
         }
-        size_t len = isLeadByte(c) && i + 1 < s.size() ? 2 : 1;
+        size_t len = rz::mbCharLen(s, i);
         std::string ch = s.substr(i, len);
         if (convertsBack(ch, utf8)) {
             out += utf8;

@@ -2,6 +2,7 @@
 // its cache, its cross-process lock and its atomic replacement.
 #pragma once
 
+#include <win32/mbstring.h>
 #include <win32/types.h>
 
 #include <string>
@@ -10,11 +11,8 @@
 
 namespace rz::reg {
 
-// CP932 lead bytes (their second byte may be '\\', ']' or an ASCII letter).
-inline bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 // The comparison form of a name: ASCII letters upper-cased, double-byte characters untouched.
-std::string foldName(const std::string& name);
+inline std::string foldName(const std::string& name) { return rz::mbUpper(name); }
 
 // Splits a key path at single-byte '\\' (never at the second byte of a double-byte character);
 // empty parts are skipped.

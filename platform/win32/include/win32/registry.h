@@ -20,18 +20,14 @@
 // Key classes, security and last-write times are not kept: classes read as empty, times as zero.
 #pragma once
 
+#include <win32/handle.h>
+#include <win32/timeapi.h>
 #include <win32/types.h>
 
 struct RzRegKey;
 typedef RzRegKey* HKEY;
 typedef HKEY* PHKEY;
 typedef DWORD REGSAM;
-
-// Pointers only: both structures belong to other areas of the platform layer.
-struct _SECURITY_ATTRIBUTES;
-typedef _SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
-struct _FILETIME;
-typedef _FILETIME* PFILETIME;
 
 #define HKEY_CLASSES_ROOT (reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000000u)))
 #define HKEY_CURRENT_USER (reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000001u)))
