@@ -5,6 +5,7 @@
 #pragma once
 
 #include <win32/handle.h>
+#include <win32/thread.h>  // STILL_ACTIVE
 #include <win32/types.h>
 
 #include <string>
