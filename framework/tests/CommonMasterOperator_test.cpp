@@ -140,3 +140,20 @@ TEST_F(CommonMasterTest, ChangesSavedToTheMasterAreReadByTheNextCall) {
     ASSERT_TRUE(fresh.initData());
     EXPECT_EQ(fresh.getErrMessage(CheckErrMsgOperator::CDM_PDFFILE, "12"), "PDFが開けません。");
 }
+
+TEST_F(CommonMasterTest, CopiedOperatorOutlivesTheOriginal) {
+    auto original = std::make_unique<CheckErrMsgOperator>(master.get());
+    ASSERT_TRUE(original->initData());
+    CheckErrMsgOperator copy(*original);
+    original.reset();
+    EXPECT_EQ(copy.getErrMessage(CheckErrMsgOperator::CDM_FORMAT, "1"), "書式が違います。");
+
+    // The write lock stays with the operator that took it.
+    auto editor = std::make_unique<CommonMasterOperator>(master.get(), true);
+    ASSERT_TRUE(editor->initData());
+    CommonMasterOperator editorCopy(*editor);
+    EXPECT_EQ(editorCopy.getCount(), 5u);
+    EXPECT_THROW(CommonMasterOperator(master.get(), true), BrumeException);
+    editor.reset();
+    EXPECT_NO_THROW(CommonMasterOperator(master.get(), true));
+}
