@@ -6,9 +6,6 @@
 
 namespace rz::detail {
 
-bool isLeadByte(unsigned char c);
-// '\' separators become '/', double-byte aware.
-std::string toSlashes(const std::string& path);
 bool endsWithNoCase(const std::string& text, const std::string& suffix);
 bool hasFolderPart(const std::string& name);
 // "X.dll" (any case) → "X.so", a name without extension → "X.so"; others unchanged.
@@ -18,7 +15,5 @@ std::string programFileName(const std::string& name);
 // The running program's own file and folder (program form).
 std::string executablePath();
 std::string executableFolder();
-// The last component of a path.
-std::string baseName(const std::string& path);
 
 }  // namespace rz::detail

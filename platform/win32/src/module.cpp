@@ -1,4 +1,5 @@
 #include <win32/debug.h>
+#include <win32/mbstring.h>
 #include <win32/module.h>
 #include <win32/path.h>
 
@@ -102,24 +103,13 @@ DWORD dlErrorToWin32(const char* message) {
     return ERROR_MOD_NOT_FOUND;
 }
 
-bool sameNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // Our file names for a Windows module name, in the order they are tried. A name without an
 // extension is a library first ("X" → "X.so"), else a program.
 std::vector<std::string> fileNamesFor(const std::string& name) {
     if (rz::detail::endsWithNoCase(name, ".exe")) return {rz::detail::programFileName(name)};
     std::string library = rz::detail::libraryFileName(name);
-    if (library != rz::detail::toSlashes(name) && !rz::detail::endsWithNoCase(name, ".dll"))
-        return {library, rz::detail::toSlashes(name)};
+    if (library != rz::normaliseSeparators(name) && !rz::detail::endsWithNoCase(name, ".dll"))
+        return {library, rz::normaliseSeparators(name)};
     return {library};
 }
 
@@ -141,7 +131,7 @@ int findCallback(dl_phdr_info* info, size_t, void* data) {
         char buf[PATH_MAX];
         match = ::realpath(name.c_str(), buf) && ctx->wantPath == buf;
     } else {
-        match = sameNoCase(rz::detail::baseName(rz::programPath(name)), ctx->wantBase);
+        match = _mbsicmp(rz::fileName(rz::programPath(name)), ctx->wantBase) == 0;
     }
     if (!match) return 0;
     ctx->found = name;

@@ -22,7 +22,7 @@ extern char** environ;
 
 namespace {
 
-using rz::detail::isLeadByte;
+using rz::isLeadByte;
 using rz::detail::kernelLock;
 
 class Process : public rz::detail::Waitable {
@@ -268,7 +268,7 @@ BOOL CreateProcess(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIBU
     }
     std::string folder;
     if (currentDirectory && *currentDirectory) {
-        folder = rz::osPath(rz::detail::toSlashes(currentDirectory));
+        folder = rz::osPath(rz::normaliseSeparators(currentDirectory));
         struct stat st;
         if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
             SetLastError(ERROR_DIRECTORY);

@@ -1,5 +1,8 @@
 #include <win32/resource.h>
 
+#include <win32/mbstring.h>
+#include <win32/path.h>
+
 #include "binaries.h"
 
 #include <cstdio>
@@ -70,16 +73,6 @@ std::string buildVersionBlock(bool isProgram, ULONGLONG fileVersion, ULONGLONG p
     }
     putDword(block, 4, static_cast<DWORD>(block.size()));
     return block;
-}
-
-bool sameNoCase(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        char x = *a, y = *b;
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-        if (!x) return true;
-    }
 }
 
 // The module a version query names; null with the last error set.
@@ -178,7 +171,7 @@ int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int size) {
     }
     size_t room = static_cast<size_t>(size) - 1, n = 0;
     while (n < text.size()) {
-        size_t len = rz::detail::isLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.size() ? 2 : 1;
+        size_t len = rz::isLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.size() ? 2 : 1;
         if (n + len > room) break;
         n += len;
     }
@@ -233,13 +226,13 @@ BOOL VerQueryValue(LPCVOID blockData, LPCSTR subBlock, LPVOID* buffer, UINT* len
         return FALSE;
     }
     std::memcpy(&total, block + 4, 4);
-    std::string query = rz::detail::toSlashes(subBlock);
+    std::string query = rz::normaliseSeparators(subBlock);
     if (query.empty() || query == "/") {
         *buffer = const_cast<char*>(block + kFixedOffset);
         if (length) *length = sizeof(VS_FIXEDFILEINFO);
         return TRUE;
     }
-    if (sameNoCase(query.c_str(), "/VarFileInfo/Translation")) {
+    if (0 == _mbsicmp(query.c_str(), "/VarFileInfo/Translation")) {
         *buffer = const_cast<char*>(block + kTranslationOffset);
         if (length) *length = 4;
         return TRUE;
@@ -249,7 +242,7 @@ BOOL VerQueryValue(LPCVOID blockData, LPCSTR subBlock, LPVOID* buffer, UINT* len
     char prefix[32];
     std::snprintf(prefix, sizeof(prefix), "/StringFileInfo/%04x%04x/", translation & 0xFFFF, translation >> 16);
     size_t prefixLength = std::strlen(prefix);
-    if (query.size() > prefixLength && sameNoCase(query.substr(0, prefixLength).c_str(), prefix)) {
+    if (query.size() > prefixLength && 0 == _mbsicmp(query.substr(0, prefixLength).c_str(), prefix)) {
         std::string key = query.substr(prefixLength);
         DWORD count = 0;
         std::memcpy(&count, block + kCountOffset, 4);
@@ -260,7 +253,7 @@ BOOL VerQueryValue(LPCVOID blockData, LPCSTR subBlock, LPVOID* buffer, UINT* len
             const char* v = k + std::strlen(k) + 1;
             if (v >= end) break;
             p = v + std::strlen(v) + 1;
-            if (sameNoCase(k, key.c_str())) {
+            if (0 == _mbsicmp(k, key.c_str())) {
                 *buffer = const_cast<char*>(v);
                 if (length) *length = static_cast<UINT>(std::strlen(v) + 1);
                 return TRUE;
