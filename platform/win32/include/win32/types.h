@@ -40,6 +40,8 @@ typedef void* HANDLE;
 struct RzModule;
 typedef RzModule* HMODULE;
 typedef HMODULE HINSTANCE;
+struct HWND__;
+typedef HWND__* HWND;
 // Like `void (*)()`, it converts to any function type without a cast warning.
 typedef void (*FARPROC)();
 
