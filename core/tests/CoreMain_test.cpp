@@ -329,3 +329,13 @@ TEST(BaseInterfaces, RuleExtensionAndOperatorDefaults) {
     extension.setProductID(4003);
     EXPECT_EQ(extension.getProductID(), 4003u);
 }
+
+TEST(BrumeExports, RuntestIsOrdinalOneAndReachesTheXmlWrapper) {
+    HMODULE brume = GetModuleHandle("Brume.dll");
+    ASSERT_NE(brume, nullptr);
+    FARPROC byOrdinal = GetProcAddress(brume, MAKEINTRESOURCE(1));
+    ASSERT_NE(byOrdinal, nullptr);
+    EXPECT_EQ(byOrdinal, GetProcAddress(brume, "runtest"));
+    typedef int (*RunTest)();
+    EXPECT_EQ(reinterpret_cast<RunTest>(reinterpret_cast<void*>(byOrdinal))(), 1) << "the wrapper's self test";
+}
