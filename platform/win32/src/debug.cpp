@@ -6,15 +6,22 @@
 #include <mutex>
 
 namespace {
-std::mutex g_mutex;
-std::function<void(const std::string&)> g_sink;
+// Never destroyed: libraries trace their unloading while the process exits.
+struct DebugSink {
+    std::mutex mutex;
+    std::function<void(const std::string&)> sink;
+};
+DebugSink& state() {
+    static DebugSink* s = new DebugSink;
+    return *s;
+}
 }  // namespace
 
 namespace rz {
 
 void setDebugSink(std::function<void(const std::string&)> sink) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_sink = std::move(sink);
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().sink = std::move(sink);
 }
 
 bool debugEnabled() {
@@ -26,9 +33,9 @@ bool debugEnabled() {
 
 void OutputDebugString(LPCSTR text) {
     if (!text) return;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (g_sink) {
-        g_sink(text);
+    std::lock_guard<std::mutex> lock(state().mutex);
+    if (state().sink) {
+        state().sink(text);
         return;
     }
     if (!rz::debugEnabled()) return;

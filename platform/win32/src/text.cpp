@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iconv.h>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -61,21 +62,51 @@ private:
     iconv_t cd_;
 };
 
-Converter& conv(int which) {
-    thread_local Converter c0("UTF-8", "CP932");
-    thread_local Converter c1("CP932", "UTF-8");
-    thread_local Converter c2("UTF-16LE", "CP932");
-    thread_local Converter c3("CP932", "UTF-16LE");
-    thread_local Converter c4("UTF-16LE", "UTF-8");
-    thread_local Converter c5("UTF-8", "UTF-16LE");
-    switch (which) {
-    case 0: return c0;
-    case 1: return c1;
-    case 2: return c2;
-    case 3: return c3;
-    case 4: return c4;
-    default: return c5;
+// iconv descriptors are not thread-safe, so each call borrows one from a pool. The pools are
+// never destroyed: conversions still run while libraries unload at process exit.
+class Lease {
+public:
+    explicit Lease(int which);
+    ~Lease();
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    Converter& operator*() { return *conv_; }
+    Converter* operator->() { return conv_; }
+
+private:
+    int which_;
+    Converter* conv_;
+};
+
+struct Pools {
+    std::mutex mutex;
+    std::vector<Converter*> free[6];
+};
+
+Pools& pools() {
+    static Pools* p = new Pools;
+    return *p;
+}
+
+const char* const kNames[6][2] = {{"UTF-8", "CP932"},    {"CP932", "UTF-8"},    {"UTF-16LE", "CP932"},
+                                  {"CP932", "UTF-16LE"}, {"UTF-16LE", "UTF-8"}, {"UTF-8", "UTF-16LE"}};
+
+Lease::Lease(int which) : which_(which), conv_(nullptr) {
+    Pools& p = pools();
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (!p.free[which].empty()) {
+            conv_ = p.free[which].back();
+            p.free[which].pop_back();
+        }
     }
+    if (!conv_) conv_ = new Converter(kNames[which][0], kNames[which][1]);
+}
+
+Lease::~Lease() {
+    Pools& p = pools();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    p.free[which_].push_back(conv_);
 }
 
 std::u16string bytesToU16(const std::string& b) {
@@ -102,50 +133,50 @@ const std::string kReplacementU16("\xFD\xFF", 2);
 namespace rz {
 
 bool cp932ToUtf8(const std::string& in, std::string& out) {
-    return conv(0).run(in.data(), in.size(), out, false, "", 1);
+    return Lease(0)->run(in.data(), in.size(), out, false, "", 1);
 }
 bool utf8ToCp932(const std::string& in, std::string& out) {
-    return conv(1).run(in.data(), in.size(), out, false, "", 1);
+    return Lease(1)->run(in.data(), in.size(), out, false, "", 1);
 }
 bool cp932ToUtf16(const std::string& in, std::u16string& out) {
     std::string b;
-    bool ok = conv(2).run(in.data(), in.size(), b, false, "", 1);
+    bool ok = Lease(2)->run(in.data(), in.size(), b, false, "", 1);
     out = ok ? bytesToU16(b) : std::u16string();
     return ok;
 }
 bool utf16ToCp932(const std::u16string& in, std::string& out) {
     std::string b = u16ToBytes(in);
-    return conv(3).run(b.data(), b.size(), out, false, "", 2);
+    return Lease(3)->run(b.data(), b.size(), out, false, "", 2);
 }
 bool utf8ToUtf16(const std::string& in, std::u16string& out) {
     std::string b;
-    bool ok = conv(4).run(in.data(), in.size(), b, false, "", 1);
+    bool ok = Lease(4)->run(in.data(), in.size(), b, false, "", 1);
     out = ok ? bytesToU16(b) : std::u16string();
     return ok;
 }
 bool utf16ToUtf8(const std::u16string& in, std::string& out) {
     std::string b = u16ToBytes(in);
-    return conv(5).run(b.data(), b.size(), out, false, "", 2);
+    return Lease(5)->run(b.data(), b.size(), out, false, "", 2);
 }
 
 std::string toUtf8(const std::string& cp932) {
     std::string out;
-    conv(0).run(cp932.data(), cp932.size(), out, true, "?", 1);
+    Lease(0)->run(cp932.data(), cp932.size(), out, true, "?", 1);
     return out;
 }
 std::string fromUtf8(const std::string& utf8) {
     std::string out;
-    conv(1).run(utf8.data(), utf8.size(), out, true, "?", 0);
+    Lease(1)->run(utf8.data(), utf8.size(), out, true, "?", 0);
     return out;
 }
 std::u16string toUtf16(const std::string& cp932) {
     std::string b;
-    conv(2).run(cp932.data(), cp932.size(), b, true, kReplacementU16, 1);
+    Lease(2)->run(cp932.data(), cp932.size(), b, true, kReplacementU16, 1);
     return bytesToU16(b);
 }
 std::string fromUtf16(const std::u16string& utf16) {
     std::string b = u16ToBytes(utf16), out;
-    conv(3).run(b.data(), b.size(), out, true, "?", 2);
+    Lease(3)->run(b.data(), b.size(), out, true, "?", 2);
     return out;
 }
 
