@@ -12,7 +12,7 @@ using garnox_test::TestWorkArea;
 
 namespace {
 
-class CheckLogTest : public LogFixture {
+class GarnoxCheckLog : public LogFixture {
 protected:
     CheckLogAppender* checkList() {
         return dynamic_cast<CheckLogAppender*>(
@@ -35,7 +35,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CheckLogTest, ReportsAreNumberedPerCheckTypeFromTheWorkAreaCounters) {
+TEST_F(GarnoxCheckLog, ReportsAreNumberedPerCheckTypeFromTheWorkAreaCounters) {
     TestWorkArea* area = addWorkArea();
     area->settings.setProperty("ファイル内容", MasterItem("41"));
     startLogging();
@@ -76,7 +76,7 @@ TEST_F(CheckLogTest, ReportsAreNumberedPerCheckTypeFromTheWorkAreaCounters) {
     EXPECT_EQ(list->getErrList()[0]->getProperty("NO").toString(), "4");
 }
 
-TEST_F(CheckLogTest, ReportsWithoutAWorkAreaAreNotKept) {
+TEST_F(GarnoxCheckLog, ReportsWithoutAWorkAreaAreNotKept) {
     startLogging();
     report("1");  // no work-area manager at all
     TestWorkArea* area = addWorkArea();
@@ -87,7 +87,7 @@ TEST_F(CheckLogTest, ReportsWithoutAWorkAreaAreNotKept) {
     EXPECT_EQ(checkList()->getErrList().size(), 1u);
 }
 
-TEST_F(CheckLogTest, ReadersGetConsistentCopiesWhileAWorkerReports) {
+TEST_F(GarnoxCheckLog, ReadersGetConsistentCopiesWhileAWorkerReports) {
     addWorkArea();
     startLogging();
     const int kReports = 2000;

@@ -22,7 +22,7 @@ SYSTEMTIME date(int year, int month, int day) {
 }
 }  // namespace
 
-TEST(CommonFunction, ElementTextIsTheFirstChildOfTheFirstElement) {
+TEST(GarnoxCommonFunction, ElementTextIsTheFirstChildOfTheFirstElement) {
     std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
     ASSERT_TRUE(document->createDocument("root"));
     Xcs270XmlDocument& doc = document->getDocument();
@@ -38,7 +38,7 @@ TEST(CommonFunction, ElementTextIsTheFirstChildOfTheFirstElement) {
     EXPECT_EQ(CommonFunction::getElementTextByTagName(root, "missing"), "");
 }
 
-TEST(CommonFunction, JapaneseEraDatesAcrossEraBoundaries) {
+TEST(GarnoxCommonFunction, JapaneseEraDatesAcrossEraBoundaries) {
     const struct {
         int year, month, day;
         const char* picture;
@@ -58,7 +58,7 @@ TEST(CommonFunction, JapaneseEraDatesAcrossEraBoundaries) {
     }
 }
 
-TEST(CommonFunction, CoordinatesSplitAndConvert) {
+TEST(GarnoxCommonFunction, CoordinatesSplitAndConvert) {
     const struct {
         const char* text;
         bool ok;
@@ -93,7 +93,7 @@ TEST(CommonFunction, CoordinatesSplitAndConvert) {
     EXPECT_EQ(CommonFunction::getCenterCoordinate("", ""), "");
 }
 
-TEST(CommonFunction, TolerantComparisons) {
+TEST(GarnoxCommonFunction, TolerantComparisons) {
     const struct {
         double a, b;
         bool eq, le, lt, ge, gt;
@@ -113,7 +113,7 @@ TEST(CommonFunction, TolerantComparisons) {
     }
 }
 
-TEST(CommonFunction, TokensSplitOnlyAtCharacterStarts) {
+TEST(GarnoxCommonFunction, TokensSplitOnlyAtCharacterStarts) {
     const struct {
         const char* name;
         std::string text;
@@ -147,7 +147,7 @@ TEST(CommonFunction, TokensSplitOnlyAtCharacterStarts) {
     EXPECT_EQ(untouched, "keep");
 }
 
-TEST(CommonFunction, PathPartsJoinAndSplitAtSlashes) {
+TEST(GarnoxCommonFunction, PathPartsJoinAndSplitAtSlashes) {
     const struct {
         const char* first;
         const char* second;
@@ -168,7 +168,7 @@ TEST(CommonFunction, PathPartsJoinAndSplitAtSlashes) {
     }
 }
 
-TEST(CommonFunction, FoldersAreCreatedCopiedAndRemovedWithinTheirBounds) {
+TEST(GarnoxCommonFunction, FoldersAreCreatedCopiedAndRemovedWithinTheirBounds) {
     const std::string root = rz::test::makeTempDir("folders");
     const std::string source = root + "/src";
     ASSERT_TRUE(CommonFunction::createFolder(source));
@@ -209,7 +209,7 @@ TEST(CommonFunction, FoldersAreCreatedCopiedAndRemovedWithinTheirBounds) {
     EXPECT_TRUE(rz::pathExists(source + "/a.txt"));
 }
 
-TEST(CommonFunction, TemporaryFolderAndDiskSpace) {
+TEST(GarnoxCommonFunction, TemporaryFolderAndDiskSpace) {
     const std::string temp = CommonFunction::getWindowsTempPath();
     ASSERT_FALSE(temp.empty());
     EXPECT_EQ(temp.back(), '/');

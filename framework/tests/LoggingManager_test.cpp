@@ -10,6 +10,8 @@
 
 using garnox_test::LogFixture;
 
+class GarnoxLogging : public LogFixture {};
+
 namespace {
 
 // Counts what the category does with it.
@@ -33,13 +35,13 @@ private:
 
 }  // namespace
 
-TEST(Priority, NameIsChosenByValuePlusOneOverHundred) {
+TEST(GarnoxPriority, NameIsChosenByValuePlusOneOverHundred) {
     const struct {
         int value;
         const char* name;
     } cases[] = {
         {-1, "重大"},     {0, "重大"},     {98, "重大"},     {99, "警戒"},         {300, "エラー"},
-        {399, "エラー"},  {400, "警告"},   {601, "情報"},    {607, "情報"},        {700, "デバッグ"},
+        {398, "エラー"},  {399, "警告"},   {601, "情報"},    {607, "情報"},        {700, "デバッグ"},
         {800, "その他"},  {899, "その他"}, {900, "その他"},  {1000, "その他"},     {-101, "その他"},
         {-200, "その他"}, {INT_MAX, "その他"}, {INT_MIN, "その他"},
     };
@@ -48,7 +50,7 @@ TEST(Priority, NameIsChosenByValuePlusOneOverHundred) {
     }
 }
 
-TEST(Priority, ValueOfNamesNumbersAndUnknownText) {
+TEST(GarnoxPriority, ValueOfNamesNumbersAndUnknownText) {
     const struct {
         const char* name;
         int value;
@@ -66,7 +68,7 @@ TEST(Priority, ValueOfNamesNumbersAndUnknownText) {
     }
 }
 
-TEST(TimeStamp, SixtyFourBitTimesAndTheLineFormat) {
+TEST(GarnoxTimeStamp, SixtyFourBitTimesAndTheLineFormat) {
     // 2040-06-29 12:00 UTC lies beyond the 32-bit range of seconds.
     const TimeStamp late(int64_t(2208988800) + 180 * 86400 + 12 * 3600);
     EXPECT_EQ(late.toString().substr(0, 8), "2040/06/");
@@ -83,7 +85,7 @@ TEST(TimeStamp, SixtyFourBitTimesAndTheLineFormat) {
     EXPECT_LE(TimeStamp::getStartTime().getSeconds(), TimeStamp().getSeconds());
 }
 
-TEST_F(LogFixture, CategoriesAndAppendersFollowTheManagersRules) {
+TEST_F(GarnoxLogging, CategoriesAndAppendersFollowTheManagersRules) {
     LoggingManager* manager = startLogging();
 
     manager->logging(static_cast<LoggingEvent*>(nullptr));
@@ -123,7 +125,7 @@ TEST_F(LogFixture, CategoriesAndAppendersFollowTheManagersRules) {
     EXPECT_TRUE(manager->deserialize());
 }
 
-TEST_F(LogFixture, GarnoxExceptionLogsItselfOnceAndCopiesDoNot) {
+TEST_F(GarnoxLogging, GarnoxExceptionLogsItselfOnceAndCopiesDoNot) {
     startLogging();
     {
         GarnoxException original("壊れた");

@@ -15,6 +15,8 @@
 
 using garnox_test::LogFixture;
 
+class GarnoxSystemLog : public LogFixture {};
+
 namespace {
 std::string formatAfterTime(LoggingEvent& event) {
     SystemLogLayout layout;
@@ -25,7 +27,7 @@ std::string formatAfterTime(LoggingEvent& event) {
 }
 }  // namespace
 
-TEST(SystemLogLayout, LineHoldsPriorityMessageAndPropertiesInKeyOrder) {
+TEST(GarnoxSystemLogLayout, LineHoldsPriorityMessageAndPropertiesInKeyOrder) {
     Properties properties;
     properties.setProperty("Size", MasterItem("12"));
     properties.setProperty("Flag,x", MasterItem("255"));
@@ -42,7 +44,7 @@ TEST(SystemLogLayout, LineHoldsPriorityMessageAndPropertiesInKeyOrder) {
     EXPECT_EQ(formatAfterTime(bare), "警告,");
 }
 
-TEST(SystemLogLayout, ControlCharactersCannotStartALineOfTheirOwn) {
+TEST(GarnoxSystemLogLayout, ControlCharactersCannotStartALineOfTheirOwn) {
     Properties properties;
     properties.setProperty("Name\r\nX", MasterItem("a\nb\rc\x01"));
     properties.setProperty("Path", MasterItem("ソ\\表\tx"));  // trail bytes 0x5C and tab stay
@@ -51,7 +53,7 @@ TEST(SystemLogLayout, ControlCharactersCannotStartALineOfTheirOwn) {
               "情報,file\\r\\n2020/01/01 00:00:00,エラー,forged,[Name\\r\\nX]a\\nb\\rc\\x01,[Path]ソ\\表\tx");
 }
 
-TEST_F(LogFixture, LogStartsAndEndsWithItsMarkersAndEscapesMessages) {
+TEST_F(GarnoxSystemLog, LogStartsAndEndsWithItsMarkersAndEscapesMessages) {
     startLogging();
     Properties properties;
     properties.setProperty("File", MasterItem("a\r\nb"));
@@ -70,7 +72,7 @@ TEST_F(LogFixture, LogStartsAndEndsWithItsMarkersAndEscapesMessages) {
     EXPECT_EQ(afterTime(lines[4]), "情報,Logging End");
 }
 
-TEST_F(LogFixture, StartMovesThreeOlderGenerations) {
+TEST_F(GarnoxSystemLog, StartMovesThreeOlderGenerations) {
     rz::test::writeFile(logPath("Roroz.log"), "run0\r\n");
     rz::test::writeFile(logPath("Roroz1.log"), "run1\r\n");
     rz::test::writeFile(logPath("Roroz2.log"), "run2\r\n");
@@ -85,14 +87,14 @@ TEST_F(LogFixture, StartMovesThreeOlderGenerations) {
     EXPECT_EQ(afterTime(lines[0]), "情報,Logging Started");
 }
 
-TEST_F(LogFixture, StartWithOnlyTheCurrentLogMakesOneGeneration) {
+TEST_F(GarnoxSystemLog, StartWithOnlyTheCurrentLogMakesOneGeneration) {
     rz::test::writeFile(logPath("Roroz.log"), "run0\r\n");
     startLogging();
     EXPECT_EQ(rz::test::readFile(logPath("Roroz1.log")), "run0\r\n");
     EXPECT_FALSE(rz::test::fileExists(logPath("Roroz2.log")));
 }
 
-TEST_F(LogFixture, MasterPathFileSwitchesTheLogOff) {
+TEST_F(GarnoxSystemLog, MasterPathFileSwitchesTheLogOff) {
     rz::test::writeFile(logPath("MASTERPATH.TXT"), "elsewhere\r\n");
     rz::test::writeFile(logPath("Roroz.log"), "run0\r\n");
     startLogging();
@@ -102,7 +104,7 @@ TEST_F(LogFixture, MasterPathFileSwitchesTheLogOff) {
     EXPECT_FALSE(rz::test::fileExists(logPath("Roroz1.log")));
 }
 
-TEST_F(LogFixture, SecondSystemLogAppenderSharesTheFileWithoutMovingItAgain) {
+TEST_F(GarnoxSystemLog, SecondSystemLogAppenderSharesTheFileWithoutMovingItAgain) {
     rz::test::writeFile(logPath("Roroz.log"), "run0\r\n");
     LoggingManager* manager = startLogging();
     manager->setAppender("dm", new SystemLogAppender("dm"));
@@ -122,7 +124,7 @@ TEST_F(LogFixture, SecondSystemLogAppenderSharesTheFileWithoutMovingItAgain) {
     EXPECT_EQ(afterTime(lines[3]), "情報,still written");
 }
 
-TEST_F(LogFixture, ConcurrentLoggingLosesNothingAndMixesNoLines) {
+TEST_F(GarnoxSystemLog, ConcurrentLoggingLosesNothingAndMixesNoLines) {
     startLogging();
     const int kThreads = 8;
     const int kLines = 300;
@@ -162,7 +164,7 @@ TEST_F(LogFixture, ConcurrentLoggingLosesNothingAndMixesNoLines) {
     EXPECT_EQ(seen.size(), static_cast<size_t>(kThreads * kLines));
 }
 
-TEST(DebugLogAppender, WritesAndCountsAllButCheckReports) {
+TEST(GarnoxDebugLogAppender, WritesAndCountsAllButCheckReports) {
     std::vector<std::string> sink;
     rz::setDebugSink([&sink](const std::string& text) { sink.push_back(text); });
     const unsigned long fatal = DebugLogAppender::m_nFATALCnt, errors = DebugLogAppender::m_nErrCnt;
@@ -172,7 +174,7 @@ TEST(DebugLogAppender, WritesAndCountsAllButCheckReports) {
         appender.doAppend(&check);
         EXPECT_TRUE(sink.empty());
         LoggingEvent low("system", "low", 50, nullptr);
-        LoggingEvent error("system", "bad", 399, nullptr);
+        LoggingEvent error("system", "bad", 350, nullptr);
         LoggingEvent info("system", "info", 600, nullptr);
         appender.doAppend(&low);
         appender.doAppend(&error);
