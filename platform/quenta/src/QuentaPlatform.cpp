@@ -1,0 +1,39 @@
+#include "QuentaPlatform.h"
+
+#include <win32/text.h>
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+namespace quenta {
+
+namespace {
+
+struct XercesStart {
+    XercesStart() { X::XMLPlatformUtils::Initialize(); }
+};
+
+}  // namespace
+
+void ensurePlatform() {
+    // A function-local static: thread-safe, once per process, never torn down at exit.
+    static XercesStart* start = new XercesStart;
+    (void)start;
+}
+
+std::u16string toXml(const std::string& cp932) { return rz::toUtf16(cp932); }
+
+std::string fromXml(const XMLCh* text) {
+    if (text == nullptr) return std::string();
+    return rz::fromUtf16(std::u16string(text));
+}
+
+void throwNullNode(const char* operation) {
+    throw Xcs270XmlException(0, std::string(operation) + ": the node is null");
+}
+
+}  // namespace quenta
+
+Xcs270XmlException::Xcs270XmlException(int code, const std::string& message)
+    : std::runtime_error(message), code_(code) {}
+
+Xcs270XmlException::~Xcs270XmlException() = default;

@@ -1,0 +1,38 @@
+// What the wrapper's sources share: the one Xerces start-up of the process, text conversion
+// between CP932 and the parser's UTF-16, and the translation of DOM faults into the wrapper's
+// exception.
+#pragma once
+
+#include <quenta/Xcs270XmlException.h>
+
+#include <xercesc/dom/DOM.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include <string>
+
+namespace quenta {
+
+namespace X = XERCES_CPP_NAMESPACE;
+
+// Starts Xerces once per process (all libraries share this library's start-up). It is never
+// terminated: documents may outlive any static object that could do it.
+void ensurePlatform();
+
+std::u16string toXml(const std::string& cp932);  // lossy
+std::string fromXml(const XMLCh* text);           // lossy; null gives ""
+
+[[noreturn]] void throwNullNode(const char* operation);
+
+// Runs a DOM call, turning Xerces' exceptions into Xcs270XmlException.
+template <class F>
+auto domCall(F f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const X::DOMException& e) {
+        throw Xcs270XmlException(e.code, fromXml(e.getMessage()));
+    } catch (const X::XMLException& e) {
+        throw Xcs270XmlException(0, fromXml(e.getMessage()));
+    }
+}
+
+}  // namespace quenta

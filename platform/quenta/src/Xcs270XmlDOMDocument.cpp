@@ -1,0 +1,215 @@
+#include <quenta/Xcs270XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
+#include "AtomicFile.h"
+#include "QuentaPlatform.h"
+#include "XmlLoader.h"
+#include "XmlWriter.h"
+
+#include <vector>
+
+using namespace quenta;
+
+namespace {
+
+constexpr const char* kNewDocumentEncoding = "Shift_JIS";
+
+// The text of an element: its first child's, when that is text.
+std::string elementText(const X::DOMNode* element) {
+    const X::DOMNode* first = element->getFirstChild();
+    if (first == nullptr) return std::string();
+    auto type = first->getNodeType();
+    if (type != X::DOMNode::TEXT_NODE && type != X::DOMNode::CDATA_SECTION_NODE) return std::string();
+    return fromXml(first->getNodeValue());
+}
+
+std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::string& name) {
+    std::vector<X::DOMNode*> found;
+    X::DOMNodeList* list = document->getElementsByTagName(toXml(name).c_str());
+    for (XMLSize_t i = 0; list && i < list->getLength(); ++i) found.push_back(list->item(i));
+    return found;
+}
+
+std::u16string escapePseudoAttribute(const std::u16string& value) {
+    std::u16string escaped;
+    for (char16_t c : value) {
+        if (c == u'"')
+            escaped += u"&quot;";
+        else if (c == u'&')
+            escaped += u"&amp;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+}  // namespace
+
+XmlDOMDocument::~XmlDOMDocument() = default;
+
+Xcs270XmlDOMDocument::Xcs270XmlDOMDocument() = default;
+
+Xcs270XmlDOMDocument::~Xcs270XmlDOMDocument() { adopt(nullptr); }
+
+void Xcs270XmlDOMDocument::adopt(X::DOMDocument* document) {
+    attributeOrder_.reset();
+    if (X::DOMDocument* old = document_.domDocument()) old->release();
+    document_ = Xcs270XmlDocument(document);
+}
+
+bool Xcs270XmlDOMDocument::load(const std::string& path, std::list<XMLERROR_TYPE>* errors, bool validate) {
+    std::list<XMLERROR_TYPE> ignored;
+    LoadedDocument loaded;
+    if (!loadDocument(path, validate, errors ? *errors : ignored, loaded)) return false;
+    adopt(loaded.document);
+    path_ = path;
+    encoding_ = loaded.encoding;
+    crlf_ = loaded.crlf;
+    utf8Bom_ = loaded.utf8Bom;
+    attributeOrder_.reset(new AttributeOrderTable{std::move(loaded.attributeOrder)});
+    return true;
+}
+
+bool Xcs270XmlDOMDocument::load(const std::string& path, bool validate) { return load(path, nullptr, validate); }
+
+bool Xcs270XmlDOMDocument::save(const std::string& path, bool) {
+    X::DOMDocument* document = document_.domDocument();
+    if (document == nullptr) return false;
+    try {
+        WriteOptions options;
+        options.encoding = encoding_.empty() ? kNewDocumentEncoding : encoding_;
+        options.crlf = crlf_;
+        options.utf8Bom = utf8Bom_;
+        options.indent = indent_;
+        options.attributeOrder = attributeOrder_ ? &attributeOrder_->byElement : nullptr;
+        std::string bytes;
+        if (!writeDocument(document, options, bytes)) return false;
+        return replaceFile(path, bytes);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool Xcs270XmlDOMDocument::isLoaded() const { return !document_.isNull(); }
+
+void Xcs270XmlDOMDocument::setOutputOption(bool indent) { indent_ = indent; }
+
+bool Xcs270XmlDOMDocument::setStyleSheet(const std::string& xslName) {
+    X::DOMDocument* document = document_.domDocument();
+    X::DOMElement* root = document ? document->getDocumentElement() : nullptr;
+    if (root == nullptr) return false;
+    std::u16string data = u"type=\"text/xsl\" href=\"" + escapePseudoAttribute(toXml(xslName)) + u"\"";
+    try {
+        for (X::DOMNode* child = document->getFirstChild(); child; child = child->getNextSibling()) {
+            if (child->getNodeType() == X::DOMNode::PROCESSING_INSTRUCTION_NODE &&
+                std::u16string(static_cast<X::DOMProcessingInstruction*>(child)->getTarget()) == u"xml-stylesheet") {
+                static_cast<X::DOMProcessingInstruction*>(child)->setData(data.c_str());
+                return true;
+            }
+        }
+        document->insertBefore(document->createProcessingInstruction(u"xml-stylesheet", data.c_str()), root);
+        return true;
+    } catch (const X::DOMException&) {
+        return false;
+    }
+}
+
+bool Xcs270XmlDOMDocument::setDocumentType(const std::string& dtdName, bool) {
+    X::DOMDocument* document = document_.domDocument();
+    X::DOMElement* root = document ? document->getDocumentElement() : nullptr;
+    if (root == nullptr) return false;
+    try {
+        if (X::DOMDocumentType* old = document->getDoctype()) document->removeChild(old);
+        X::DOMDocumentType* type = document->getImplementation()->createDocumentType(
+            root->getNodeName(), nullptr, toXml(dtdName).c_str());
+        document->insertBefore(type, document->getFirstChild());
+        return true;
+    } catch (const X::DOMException&) {
+        return false;
+    }
+}
+
+bool Xcs270XmlDOMDocument::createDocument(const std::string& rootName) {
+    try {
+        ensurePlatform();
+        X::DOMDocument* document = X::DOMImplementation::getImplementation()->createDocument();
+        try {
+            document->appendChild(document->createElement(toXml(rootName).c_str()));
+        } catch (const X::DOMException&) {
+            document->release();
+            return false;
+        }
+        adopt(document);
+        path_.clear();
+        encoding_ = kNewDocumentEncoding;
+        crlf_ = true;
+        utf8Bom_ = false;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+Xcs270XmlDocument& Xcs270XmlDOMDocument::getDocument() { return document_; }
+
+std::string Xcs270XmlDOMDocument::getPath() const { return path_; }
+
+bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::string& value, bool create) {
+    X::DOMDocument* document = document_.domDocument();
+    X::DOMElement* root = document ? document->getDocumentElement() : nullptr;
+    if (root == nullptr) return false;
+    std::u16string text = toXml(value);
+    return domCall([&] {
+        std::vector<X::DOMNode*> found = elementsNamed(document, name);
+        X::DOMNode* element = found.empty() ? nullptr : found.front();
+        if (element == nullptr) {
+            if (!create) return false;
+            element = root->appendChild(document->createElement(toXml(name).c_str()));
+        }
+        X::DOMNode* first = element->getFirstChild();
+        if (first && (first->getNodeType() == X::DOMNode::TEXT_NODE ||
+                      first->getNodeType() == X::DOMNode::CDATA_SECTION_NODE))
+            first->setNodeValue(text.c_str());
+        else
+            element->insertBefore(document->createTextNode(text.c_str()), first);
+        return true;
+    });
+}
+
+std::string Xcs270XmlDOMDocument::getXmlData(const std::string& name) {
+    X::DOMDocument* document = document_.domDocument();
+    if (document == nullptr) return std::string();
+    std::vector<X::DOMNode*> found = elementsNamed(document, name);
+    return found.empty() ? std::string() : elementText(found.front());
+}
+
+bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::list<std::string>& values) {
+    X::DOMDocument* document = document_.domDocument();
+    X::DOMElement* root = document ? document->getDocumentElement() : nullptr;
+    if (root == nullptr) return false;
+    return domCall([&] {
+        std::vector<X::DOMNode*> found = elementsNamed(document, name);
+        for (X::DOMNode* old : found)
+            if (old == root) return false;
+        X::DOMNode* parent = found.empty() ? root : found.front()->getParentNode();
+        X::DOMNode* before = found.empty() ? nullptr : found.front();
+        std::u16string tag = toXml(name);
+        for (const std::string& value : values) {
+            X::DOMElement* element = document->createElement(tag.c_str());
+            element->appendChild(document->createTextNode(toXml(value).c_str()));
+            parent->insertBefore(element, before);
+        }
+        for (X::DOMNode* old : found) old->getParentNode()->removeChild(old);
+        return true;
+    });
+}
+
+bool Xcs270XmlDOMDocument::getXmlData(const std::string& name, std::list<std::string>& values) {
+    values.clear();
+    X::DOMDocument* document = document_.domDocument();
+    if (document == nullptr) return false;
+    for (X::DOMNode* element : elementsNamed(document, name)) values.push_back(elementText(element));
+    return true;
+}
+
+XmlDOMDocument* XmlDocumentFactory::createDocument() { return new Xcs270XmlDOMDocument; }

@@ -1,0 +1,40 @@
+// Parses a file into a DOM with the guards that untrusted files need: no network, the DTD only
+// from beside the file, no other external entity, a limit on entity expansion and on the text
+// that expansion may produce.
+#pragma once
+
+#include <quenta/XMLERROR_TYPE.h>
+
+#include <xercesc/dom/DOMDocument.hpp>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace quenta {
+
+// The order in which a loaded element's attributes stood in the file, where it differs from the
+// DOM's own (sorted) order.
+using AttributeOrder = std::unordered_map<const XERCES_CPP_NAMESPACE::DOMNode*, std::vector<std::u16string>>;
+
+struct AttributeOrderTable {
+    AttributeOrder byElement;
+};
+
+struct LoadedDocument {
+    XERCES_CPP_NAMESPACE::DOMDocument* document = nullptr;  // the caller releases it
+    std::string encoding;                                   // to name when saving
+    bool crlf = true;
+    bool utf8Bom = false;
+    AttributeOrder attributeOrder;
+};
+
+// True with `out` filled on success; false with the messages appended to `errors` otherwise.
+// Never throws.
+bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYPE>& errors, LoadedDocument& out);
+
+// The whole content of a regular file (CP932 program path).
+bool readWholeFile(const std::string& path, std::string& bytes);
+
+}  // namespace quenta

@@ -1,0 +1,27 @@
+// Writes a DOM as the bytes of an XML file in a given encoding. The writer is our own so that a
+// loaded file comes back unchanged: attribute order, whitespace text, line ends and the
+// declaration's encoding name are kept, and characters the encoding lacks become character
+// references where the syntax allows them.
+#pragma once
+
+#include <xercesc/dom/DOMDocument.hpp>
+
+#include "XmlLoader.h"
+
+#include <string>
+
+namespace quenta {
+
+struct WriteOptions {
+    std::string encoding = "Shift_JIS";
+    bool crlf = true;
+    bool utf8Bom = false;
+    bool indent = false;
+    const AttributeOrder* attributeOrder = nullptr;
+};
+
+// False when the encoding is unknown or a name, comment, instruction or CDATA section holds a
+// character that the encoding cannot write.
+bool writeDocument(const XERCES_CPP_NAMESPACE::DOMDocument* document, const WriteOptions& options, std::string& out);
+
+}  // namespace quenta

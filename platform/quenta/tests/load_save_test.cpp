@@ -1,0 +1,217 @@
+// Loading and saving files: encodings, byte-exact round trips, parse errors and atomic writes.
+#include <quenta/quenta.h>
+#include <testkit/testkit.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <dirent.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<XmlDOMDocument> newDocument() { return std::unique_ptr<XmlDOMDocument>(XmlDocumentFactory::createDocument()); }
+
+std::string allErrors(const std::list<XMLERROR_TYPE>& errors) {
+    std::string text;
+    for (const XMLERROR_TYPE& e : errors)
+        text += std::to_string(e.line) + ":" + std::to_string(e.column) + " " + e.message + "\n";
+    return text;
+}
+
+std::vector<std::string> folderEntries(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A management-file-like document in Shift_JIS: 表 and ソ have 0x5C as their second byte; the DTD
+// supplies a default attribute that the file does not hold.
+const std::string kShiftJisFile =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+    "<!DOCTYPE 管理 SYSTEM \"KANRI.DTD\">\r\n"
+    "<?xml-stylesheet type=\"text/xsl\" href=\"KANRI.XSL\"?>\r\n"
+    "<管理 版=\"1.0\" 区分=\"表&amp;&quot;ソ&lt;\">\r\n"
+    "\t<表題 id=\"a\">表示&amp;確認 &lt;ソフト&gt;</表題>\r\n"
+    "\t<!-- 注記 -->\r\n"
+    "\t<空/>\r\n"
+    "\t<複数行>一行目\r\n二行目</複数行>\r\n"
+    "</管理>\r\n";
+
+const std::string kShiftJisDtd =
+    "<!ELEMENT 管理 (表題, 空, 複数行)>\r\n"
+    "<!ATTLIST 管理 版 CDATA #REQUIRED 区分 CDATA #IMPLIED 既定 CDATA \"既定値\">\r\n"
+    "<!ELEMENT 表題 (#PCDATA)>\r\n"
+    "<!ATTLIST 表題 id CDATA #REQUIRED>\r\n"
+    "<!ELEMENT 空 EMPTY>\r\n"
+    "<!ELEMENT 複数行 (#PCDATA)>\r\n";
+
+class QuentaFiles : public ::testing::Test {
+protected:
+    std::string dir = rz::test::makeTempDir("quenta");
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+    std::string write(const std::string& name, const std::string& content) const {
+        rz::test::writeFile(path(name), content);
+        return path(name);
+    }
+};
+
+TEST_F(QuentaFiles, ShiftJisFileReadAndSavedBackIsByteIdentical) {
+    write("KANRI.DTD", kShiftJisDtd);
+    std::string file = write("KANRI.XML", kShiftJisFile);
+    auto dom = newDocument();
+    std::list<XMLERROR_TYPE> errors;
+    ASSERT_TRUE(dom->load(file, &errors, false)) << allErrors(errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(dom->getPath(), file);
+
+    Xcs270XmlDocument& doc = dom->getDocument();
+    EXPECT_EQ(doc.getEncodeName(), "Shift_JIS");
+    EXPECT_EQ(doc.getSchemaName(), "KANRI.DTD");
+    EXPECT_EQ(doc.getStylesheetName(), "KANRI.XSL");
+    Xcs270XmlNode root = doc.getDocumentElement();
+    EXPECT_EQ(root.getValue(), "管理");
+    EXPECT_EQ(root.getAttribute("区分"), "表&\"ソ<");
+    EXPECT_EQ(root.getAttribute("既定"), "既定値");  // default from the DTD beside the file
+    Xcs270XmlNodeList titles = doc.getElementsByTagName("表題");
+    ASSERT_EQ(titles.getLength(), 1);
+    EXPECT_EQ(titles.item(0).getFirstChild().getValue(), "表示&確認 <ソフト>");
+    EXPECT_EQ(doc.getElementsByTagName("複数行").item(0).getFirstChild().getValue(), "一行目\n二行目");
+    // Whitespace between elements stays as text nodes when not validating.
+    EXPECT_EQ(root.getFirstChild().getNodeType(), Xcs270XmlNode::TEXT_NODE);
+
+    // Callers switch the output option on before every save; a loaded file keeps its layout.
+    dom->setOutputOption(true);
+    ASSERT_TRUE(dom->save(path("COPY.XML"), true));
+    EXPECT_EQ(rz::test::readFile(path("COPY.XML")), kShiftJisFile);
+    dom->setOutputOption(false);
+    ASSERT_TRUE(dom->save(path("COPY2.XML"), true));
+    EXPECT_EQ(rz::test::readFile(path("COPY2.XML")), kShiftJisFile);
+}
+
+TEST_F(QuentaFiles, EditedShiftJisTextIsWrittenInShiftJis) {
+    std::string file = write("a.xml",
+                             "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r><v>旧</v><e>&#x20AC;</e></r>\n");
+    auto dom = newDocument();
+    ASSERT_TRUE(dom->load(file, false));
+    Xcs270XmlDocument& doc = dom->getDocument();
+    doc.getElementsByTagName("v").item(0).getFirstChild().setValue("表ソ");
+    doc.getDocumentElement().setAttribute("名", "能");
+    ASSERT_TRUE(dom->save(file, true));
+    // LF line ends are kept; the euro sign, which Shift_JIS lacks, becomes a character reference.
+    EXPECT_EQ(rz::test::readFile(file),
+              "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r 名=\"能\"><v>表ソ</v><e>&#x20AC;</e></r>\n");
+}
+
+TEST_F(QuentaFiles, Utf8FileKeepsUtf8AndCharactersOutsideShiftJis) {
+    const std::string content = u8"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r a=\"é\">日本語 € 😀</r>\n";
+    std::string file = write("u.xml", content);
+    auto dom = newDocument();
+    ASSERT_TRUE(dom->load(file, false));
+    EXPECT_EQ(dom->getDocument().getEncodeName(), "UTF-8");
+    EXPECT_EQ(dom->getDocument().getDocumentElement().getFirstChild().getValue().substr(0, 6), "日本語");
+    ASSERT_TRUE(dom->save(path("u2.xml"), true));
+    EXPECT_EQ(rz::test::readFile(path("u2.xml")), content);
+
+    Xcs270XmlDocument& doc = dom->getDocument();
+    doc.getDocumentElement().appendChild(doc.createElement("表"));
+    ASSERT_TRUE(dom->save(path("u3.xml"), true));
+    // (kept out of the assertion: its text is quoted into a CP932 message)
+    const std::string edited = u8"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r a=\"é\">日本語 € 😀<表/></r>\n";
+    EXPECT_EQ(rz::test::readFile(path("u3.xml")), edited);
+}
+
+TEST_F(QuentaFiles, Utf16FileIsReadAndSavedAsUtf16) {
+    std::u16string text = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<r>表</r>\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    std::string file = write("w.xml", bytes);
+    auto dom = newDocument();
+    ASSERT_TRUE(dom->load(file, false));
+    EXPECT_EQ(dom->getDocument().getEncodeName(), "UTF-16");
+    EXPECT_EQ(dom->getDocument().getDocumentElement().getFirstChild().getValue(), "表");
+    ASSERT_TRUE(dom->save(path("w2.xml"), true));
+    EXPECT_EQ(rz::test::readFile(path("w2.xml")), bytes);
+}
+
+TEST_F(QuentaFiles, BrokenFilesAreReportedByResult) {
+    struct Case {
+        const char* name;
+        std::string content;
+        int line;  // of the first message; 0: only that one is reported
+    };
+    const Case cases[] = {
+        {"unclosed element", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r>\n  <a>表\n</r>\n", 4},
+        {"bad attribute", "<?xml version=\"1.0\"?>\n<r a=b/>\n", 2},
+        {"text after the root", "<r/>\n<s/>\n", 2},
+        {"empty file", "", 0},
+        {"bad Shift_JIS byte", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r>\n\x81\x20</r>\n", 3},
+        {"unknown encoding", "<?xml version=\"1.0\" encoding=\"X-NO-SUCH-CODE\"?>\n<r/>\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = write("bad.xml", c.content);
+        auto dom = newDocument();
+        std::list<XMLERROR_TYPE> errors;
+        EXPECT_FALSE(dom->load(file, &errors, false));
+        EXPECT_FALSE(dom->isLoaded());
+        EXPECT_TRUE(dom->getDocument().isNull());
+        ASSERT_FALSE(errors.empty());
+        EXPECT_FALSE(errors.front().message.empty());
+        if (c.line > 0) {
+            EXPECT_EQ(errors.front().line, c.line) << allErrors(errors);
+            EXPECT_GT(errors.front().column, 0) << allErrors(errors);
+        }
+    }
+}
+
+TEST_F(QuentaFiles, FailedLoadKeepsTheCurrentDocument) {
+    auto dom = newDocument();
+    ASSERT_TRUE(dom->load(write("good.xml", "<r><a/></r>"), false));
+    std::list<XMLERROR_TYPE> errors;
+    EXPECT_FALSE(dom->load(path("missing.xml"), &errors, false));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front().line, 0);
+    EXPECT_NE(errors.front().message.find("missing.xml"), std::string::npos);
+    EXPECT_EQ(dom->getDocument().getDocumentElement().getValue(), "r");
+    EXPECT_EQ(dom->getPath(), path("good.xml"));
+    EXPECT_FALSE(dom->load(dir, false));  // a folder is no file
+}
+
+TEST_F(QuentaFiles, SaveReplacesAtomicallyAndFailsWithoutWriting) {
+    auto dom = newDocument();
+    ASSERT_TRUE(dom->createDocument("r"));
+    EXPECT_FALSE(dom->save(path("no/such/folder/x.xml"), true));
+    EXPECT_FALSE(rz::test::fileExists(path("no")));
+
+    std::string target = write("old.xml", "old content");
+    ASSERT_TRUE(dom->save(target, true));
+    EXPECT_EQ(rz::test::readFile(target), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<r/>\r\n");
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"old.xml"});  // no temporary left
+
+    std::string locked = write("locked.xml", "keep me");
+    ASSERT_EQ(chmod(locked.c_str(), 0444), 0);
+    EXPECT_FALSE(dom->save(locked, true));
+    EXPECT_EQ(rz::test::readFile(locked), "keep me");
+
+    auto empty = newDocument();
+    EXPECT_FALSE(empty->save(path("nothing.xml"), true));
+    EXPECT_FALSE(rz::test::fileExists(path("nothing.xml")));
+}
+
+TEST_F(QuentaFiles, CaseOfThePathIsResolved) {
+    write("Mixed.XML", "<r/>");
+    auto dom = newDocument();
+    EXPECT_TRUE(dom->load(path("MIXED.xml"), false));
+}
+
+}  // namespace

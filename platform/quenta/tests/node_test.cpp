@@ -1,0 +1,246 @@
+// Node handles, lists and iterators over a document built in memory.
+#include <quenta/quenta.h>
+#include <testkit/testkit.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class QuentaNodes : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dom->createDocument("root")); }
+
+    Xcs270XmlNode element(const std::string& name, const std::string& text = std::string()) {
+        Xcs270XmlNode e = doc().createElement(name);
+        if (!text.empty()) e.appendChild(doc().createTextNode(text));
+        return e;
+    }
+    Xcs270XmlDocument& doc() { return dom->getDocument(); }
+    Xcs270XmlNode root() { return doc().getDocumentElement(); }
+
+    static std::vector<std::string> names(const Xcs270XmlNode& parent) {
+        std::vector<std::string> result;
+        for (Xcs270XmlNode n = parent.getFirstChild(); !n.isNull(); n = n.getNextSibling()) result.push_back(n.getValue());
+        return result;
+    }
+
+    std::unique_ptr<XmlDOMDocument> dom{XmlDocumentFactory::createDocument()};
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(QuentaNodes, InsertAppendMoveAndRemove) {
+    Xcs270XmlNode a = element("a"), b = element("b"), c = element("c");
+    EXPECT_EQ(root().appendChild(a), a);
+    EXPECT_EQ(root().insertBefore(b, Xcs270XmlNode()), b);  // a null reference appends
+    root().insertBefore(c, a);
+    EXPECT_EQ(names(root()), (Names{"c", "a", "b"}));
+
+    root().appendChild(c);  // a node with a parent moves
+    EXPECT_EQ(names(root()), (Names{"a", "b", "c"}));
+    a.appendChild(b);
+    EXPECT_EQ(names(root()), (Names{"a", "c"}));
+    EXPECT_EQ(b.getParentNode(), a);
+
+    EXPECT_EQ(root().removeChild(c), c);
+    EXPECT_TRUE(c.getParentNode().isNull());
+    EXPECT_EQ(names(root()), (Names{"a"}));
+    root().appendChild(c);  // a removed node can come back
+    EXPECT_EQ(names(root()), (Names{"a", "c"}));
+
+    EXPECT_EQ(root().getFirstChild(), a);
+    EXPECT_EQ(root().getLastChild(), c);
+    EXPECT_EQ(c.getPreviousSibling(), a);
+    EXPECT_TRUE(c.getNextSibling().isNull());
+    EXPECT_TRUE(a.getPreviousSibling().isNull());
+    EXPECT_TRUE(root().getParentNode().getParentNode().isNull());
+    EXPECT_EQ(root().getParentNode().getNodeType(), Xcs270XmlNode::DOCUMENT_NODE);
+    EXPECT_EQ(c.getOwner(), doc());
+    EXPECT_EQ(doc().getOwner(), doc());
+
+    EXPECT_THROW(a.appendChild(a), Xcs270XmlException);        // its own child
+    EXPECT_THROW(b.appendChild(root()), Xcs270XmlException);   // its own ancestor
+    EXPECT_THROW(root().removeChild(element("x")), Xcs270XmlException);
+}
+
+TEST_F(QuentaNodes, HandlesCopyCompareAndNullBehaviour) {
+    Xcs270XmlNode a = root().appendChild(element("a", "text"));
+    Xcs270XmlNode copy = a;
+    EXPECT_TRUE(copy == a);
+    EXPECT_FALSE(copy != a);
+    copy = a.getFirstChild();
+    EXPECT_TRUE(copy != a);
+    { Xcs270XmlNode scoped = a; }  // destroying a handle leaves the node
+    EXPECT_EQ(a.getValue(), "a");
+
+    Xcs270XmlNode none;
+    EXPECT_TRUE(none.isNull());
+    EXPECT_EQ(none, Xcs270XmlNode());
+    EXPECT_TRUE(none.getFirstChild().isNull());
+    EXPECT_TRUE(none.getParentNode().isNull());
+    EXPECT_TRUE(none.getOwner().isNull());
+    EXPECT_EQ(none.getNodeType(), 0);
+    EXPECT_EQ(none.getValue(), "");
+    EXPECT_EQ(none.getAttribute("x"), "");
+    EXPECT_FALSE(none.hasAttribute("x"));
+    EXPECT_EQ(none.getChildNodes().getLength(), 0);
+    EXPECT_EQ(none.getElementsByTagName("a").getLength(), 0);
+    EXPECT_THROW(none.appendChild(a), Xcs270XmlException);
+    EXPECT_THROW(a.appendChild(none), Xcs270XmlException);
+    EXPECT_THROW(none.setAttribute("x", "y"), Xcs270XmlException);
+}
+
+TEST_F(QuentaNodes, ValuesTypesAndAttributes) {
+    Xcs270XmlNode a = root().appendChild(element("項目", "値"));
+    Xcs270XmlNode text = a.getFirstChild();
+    EXPECT_EQ(a.getNodeType(), Xcs270XmlNode::ELEMENT_NODE);
+    EXPECT_EQ(text.getNodeType(), Xcs270XmlNode::TEXT_NODE);
+    EXPECT_EQ(a.getValue(), "項目");
+    EXPECT_EQ(text.getValue(), "値");
+    text.setValue("表ソ");
+    EXPECT_EQ(a.getFirstChild().getValue(), "表ソ");
+    a.setValue("ignored");  // as in the DOM, an element has no value to set
+    EXPECT_EQ(a.getValue(), "項目");
+
+    Xcs270XmlNode empty = doc().createTextNode("");
+    EXPECT_EQ(empty.getNodeType(), Xcs270XmlNode::TEXT_NODE);
+    EXPECT_EQ(empty.getValue(), "");
+
+    EXPECT_FALSE(a.hasAttribute("id"));
+    EXPECT_EQ(a.getAttribute("id"), "");
+    a.setAttribute("id", "1");
+    a.setAttribute("id", "表");
+    EXPECT_TRUE(a.hasAttribute("id"));
+    EXPECT_EQ(a.getAttribute("id"), "表");
+    a.removeAttribute("id");
+    EXPECT_FALSE(a.hasAttribute("id"));
+    a.removeAttribute("never-there");
+    EXPECT_EQ(text.getAttribute("id"), "");
+    EXPECT_THROW(text.setAttribute("id", "1"), Xcs270XmlException);
+    EXPECT_THROW(a.setAttribute("bad name", "1"), Xcs270XmlException);
+    EXPECT_THROW(doc().createElement("<bad>"), Xcs270XmlException);
+}
+
+TEST_F(QuentaNodes, CloneAndImport) {
+    Xcs270XmlNode a = root().appendChild(element("a"));
+    a.setAttribute("k", "v");
+    a.appendChild(element("b", "text"));
+
+    Xcs270XmlNode deep = a.cloneNode(true);
+    EXPECT_NE(deep, a);
+    EXPECT_TRUE(deep.getParentNode().isNull());
+    EXPECT_EQ(deep.getAttribute("k"), "v");
+    EXPECT_EQ(deep.getFirstChild().getFirstChild().getValue(), "text");
+    EXPECT_TRUE(a.cloneNode(false).getFirstChild().isNull());
+    deep.setAttribute("k", "changed");
+    EXPECT_EQ(a.getAttribute("k"), "v");
+
+    std::unique_ptr<XmlDOMDocument> other(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(other->createDocument("other"));
+    Xcs270XmlNode foreign = other->getDocument().getDocumentElement();
+    EXPECT_THROW(root().appendChild(foreign), Xcs270XmlException);  // must be imported first
+    Xcs270XmlNode imported = doc().importNode(a, true);
+    EXPECT_EQ(imported.getOwner(), doc());
+    Xcs270XmlNode moved = other->getDocument().importNode(a, true);
+    foreign.appendChild(moved);
+    EXPECT_EQ(moved.getOwner(), other->getDocument());
+    EXPECT_EQ(moved.getFirstChild().getFirstChild().getValue(), "text");
+    EXPECT_EQ(a.getParentNode(), root());  // the original stays
+    EXPECT_TRUE(other->getDocument().importNode(a, false).getFirstChild().isNull());
+}
+
+TEST_F(QuentaNodes, ElementListsAreInDocumentOrderAndLive) {
+    Xcs270XmlNode g1 = root().appendChild(element("group"));
+    Xcs270XmlNode i1 = g1.appendChild(element("item", "1"));
+    Xcs270XmlNode g2 = root().appendChild(element("group"));
+    Xcs270XmlNode i3 = g2.appendChild(element("item", "3"));
+
+    Xcs270XmlNodeList items = doc().getElementsByTagName("item");
+    ASSERT_EQ(items.getLength(), 2);
+    EXPECT_EQ(items.item(0), i1);
+    EXPECT_EQ(items.item(1), i3);
+    EXPECT_TRUE(items.item(2).isNull());
+    EXPECT_TRUE(items.item(-1).isNull());
+
+    Xcs270XmlNode i2 = g2.insertBefore(element("item", "2"), i3);
+    ASSERT_EQ(items.getLength(), 3);
+    EXPECT_EQ(items.item(1), i2);
+    i2.appendChild(element("item", "nested"));
+    EXPECT_EQ(items.getLength(), 4);
+    EXPECT_EQ(items.item(2).getFirstChild().getValue(), "nested");  // inside item 2, before item 3
+    EXPECT_EQ(items.item(3), i3);
+
+    Xcs270XmlNodeList underG2 = g2.getElementsByTagName("item");
+    EXPECT_EQ(underG2.getLength(), 3);
+    EXPECT_EQ(g2.getElementsByTagName("group").getLength(), 0);  // below only, not itself
+    EXPECT_EQ(doc().getElementsByTagName("root").getLength(), 1);
+
+    Xcs270XmlNodeList children = g2.getChildNodes();
+    EXPECT_EQ(children.getLength(), 2);
+    g2.removeChild(i3);
+    EXPECT_EQ(children.getLength(), 1);
+    EXPECT_EQ(underG2.getLength(), 2);
+}
+
+TEST_F(QuentaNodes, ProcessingInstructionsAnswerTargetAndData) {
+    ASSERT_TRUE(dom->setStyleSheet("VIEW.XSL"));
+    Xcs270XmlNode pi = root().getPreviousSibling();
+    EXPECT_EQ(pi.getNodeType(), Xcs270XmlNode::PROCESSING_INSTRUCTION_NODE);
+    EXPECT_EQ(pi.getTarget(), "xml-stylesheet");
+    EXPECT_EQ(pi.getValue(), "type=\"text/xsl\" href=\"VIEW.XSL\"");
+    EXPECT_EQ(root().getTarget(), "");
+}
+
+// Skips (3) every element named "skip" and shows the rest; counts its questions.
+class SkipFilter : public Xcs270XmlFilter {
+public:
+    short acceptNode(const Xcs270XmlNode& node) override {
+        ++asked;
+        return node.getValue() == "skip" ? FILTER_SKIP : FILTER_ACCEPT;
+    }
+    int asked = 0;
+};
+
+TEST_F(QuentaNodes, IteratorWalksTheSubtreeInDocumentOrder) {
+    Xcs270XmlNode a = root().appendChild(element("a", "t"));
+    Xcs270XmlNode skip = a.appendChild(element("skip"));
+    skip.appendChild(element("under-skip"));
+    a.appendChild(element("b"));
+    root().appendChild(element("c"));
+
+    auto walk = [](const Xcs270XmlNode& start, Xcs270XmlFilter* filter, uint32_t show) {
+        Names seen;
+        Xcs270XmlNodeIterator it(start, filter, show);
+        for (Xcs270XmlNode n = it.nextNode(); !n.isNull(); n = it.nextNode())
+            seen.push_back(n.getNodeType() == Xcs270XmlNode::TEXT_NODE ? "#" + n.getValue() : n.getValue());
+        EXPECT_TRUE(it.nextNode().isNull());
+        return seen;
+    };
+    SkipFilter filter;
+    EXPECT_EQ(walk(doc(), nullptr, 1), (Names{"root", "a", "skip", "under-skip", "b", "c"}));
+    EXPECT_EQ(walk(doc(), &filter, 1), (Names{"root", "a", "under-skip", "b", "c"}));
+    EXPECT_EQ(filter.asked, 6);  // elements only reach the filter
+    EXPECT_EQ(walk(a, &filter, 1), (Names{"a", "under-skip", "b"}));  // the start first, nothing beyond it
+    EXPECT_EQ(walk(a, nullptr, Xcs270XmlNodeIterator::SHOW_ALL), (Names{"a", "#t", "skip", "under-skip", "b"}));
+    EXPECT_TRUE(walk(Xcs270XmlNode(), &filter, 1).empty());
+}
+
+TEST_F(QuentaNodes, IteratorSurvivesRemovingWhatItPassed) {
+    for (const char* name : {"x", "keep", "x", "x", "keep"}) root().appendChild(element(name));
+    class NameFilter : public Xcs270XmlFilter {
+    public:
+        short acceptNode(const Xcs270XmlNode& node) override { return node.getValue() == "x" ? 1 : 3; }
+    } filter;
+    // Remove each accepted element one step behind the walk.
+    Xcs270XmlNodeIterator it(doc(), &filter, 1);
+    Xcs270XmlNode pending;
+    for (Xcs270XmlNode n = it.nextNode(); !n.isNull(); n = it.nextNode()) {
+        if (!pending.isNull()) pending.getParentNode().removeChild(pending);
+        pending = n;
+    }
+    if (!pending.isNull()) pending.getParentNode().removeChild(pending);
+    EXPECT_EQ(names(root()), (Names{"keep", "keep"}));
+}
+
+}  // namespace
