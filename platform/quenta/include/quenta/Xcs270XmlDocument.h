@@ -14,6 +14,8 @@ class Xcs270XmlDocument : public Xcs270XmlNode {
 public:
     Xcs270XmlDocument() = default;
     explicit Xcs270XmlDocument(XERCES_CPP_NAMESPACE::DOMDocument* document);
+    Xcs270XmlDocument(const Xcs270XmlDocument&) = default;
+    Xcs270XmlDocument& operator=(const Xcs270XmlDocument&) = default;
     ~Xcs270XmlDocument() override;
 
     // The root element; the null node for an empty document or a null handle.
