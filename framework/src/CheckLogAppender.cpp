@@ -1,6 +1,7 @@
 #include <garnox/CheckLogAppender.h>
 #include <garnox/IWorkAreaProperties.h>
 #include <garnox/LoggingEvent.h>
+#include <garnox/RorozNumbers.h>
 
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
@@ -9,7 +10,6 @@
 #include <memory>
 
 namespace {
-const unsigned kWorkAreaManager = 7;
 const char* const kCounterKeys[4] = {"ファイル構成", "XML構成", "XML要素内容", "ファイル内容"};
 
 // The work area's settings record; throws when there is no work-area manager or no work area.
@@ -19,7 +19,7 @@ Properties& workAreaProperties() {
         throw BrumeException();
     }
     RorozManager* manager =
-        core->getManager(MANAGER_TYPE{core->getActiveProductID(), kWorkAreaManager});
+        core->getManager(MANAGER_TYPE{core->getActiveProductID(), MANAGER_WORKAREA});
     auto* workArea = dynamic_cast<IWorkAreaProperties*>(manager);
     if (workArea == nullptr) {
         throw BrumeException();

@@ -1,6 +1,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/LoggingEvent.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/LoggingManager.h>
 
 #include <brume/CoreMain.h>
@@ -20,7 +21,6 @@
 
 namespace {
 
-const unsigned kLoggingManager = 9;
 const double kTolerance = 0.0001;
 const char* const kNoCoordinate = "99999999";
 // Deeper than any delivery; stops a copy that a link loop would make endless.
@@ -103,7 +103,7 @@ void CommonFunction::generalLogging(const std::string& message, int priority, Pr
             return;
         }
         auto* manager =
-            dynamic_cast<LoggingManager*>(core->getManager(MANAGER_TYPE{core->getActiveProductID(), kLoggingManager}));
+            dynamic_cast<LoggingManager*>(core->getManager(MANAGER_TYPE{core->getActiveProductID(), MANAGER_LOGGING}));
         if (manager == nullptr) {
             return;
         }
