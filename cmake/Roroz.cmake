@@ -82,6 +82,8 @@ function(roroz_test_module name)
 endfunction()
 
 # roroz_test(<name> SOURCES ... [LINKS ...]): one GoogleTest program, registered with CTest.
+# Tests that only run as a child process of another test (suites ending in "Child", or tests
+# named "ChildSide") stay in the program but are not registered on their own.
 function(roroz_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -93,5 +95,6 @@ function(roroz_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60
+    TEST_FILTER "-*Child.*:*.ChildSide"
     PROPERTIES ENVIRONMENT "ROROZ_APP_DIR=${ROROZ_APP_DIR}")
 endfunction()
