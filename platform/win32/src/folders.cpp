@@ -41,14 +41,6 @@ bool privateFolder(const std::string& os) {
     return true;
 }
 
-std::string applicationFolder() {
-    std::string dir = rz::applicationFolderOverride();
-    if (!dir.empty()) return dir;
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-    if (n <= 0) return std::string();
-    return rz::parentPath(std::string(buf, static_cast<size_t>(n)));
-}
 
 bool copyOut(const std::string& s, LPSTR out) {
     if (s.size() >= MAX_PATH) return false;
@@ -122,6 +114,25 @@ bool specialFolder(int csidl, std::string& path) {
 }
 
 std::string applicationFolderOverride() { return env("ROROZ_APP_DIR"); }
+
+std::string applicationFolder() {
+    std::string dir = applicationFolderOverride();
+    if (!dir.empty()) return dir;
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n <= 0) return std::string();
+    return parentPath(std::string(buf, static_cast<size_t>(n)));
+}
+
+std::string userConfigFolder() {
+    std::string config = env("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/') {
+        std::string home = homeFolder();
+        if (home.empty() || home[0] != '/') return std::string();
+        config = home + "/.config";
+    }
+    return config + "/roroz";
+}
 
 }  // namespace rz
 

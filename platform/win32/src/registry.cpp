@@ -29,32 +29,10 @@ std::mutex g_mutex;
 std::set<RzRegKey*> g_handles;
 std::map<std::string, std::unique_ptr<Hive>> g_hives;
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
 // The folder of the store files; empty when neither XDG_CONFIG_HOME nor HOME gives one.
-std::string storeFolder() {
-    std::string config = env("XDG_CONFIG_HOME");
-    if (config.empty() || config[0] != '/') {
-        std::string home = env("HOME");
-        if (home.empty() || home[0] != '/') return std::string();
-        config = home + "/.config";
-    }
-    return config + "/roroz";
-}
+std::string storeFolder() { return rz::userConfigFolder(); }
 
-std::string applicationFolder() {
-    std::string dir = rz::applicationFolderOverride();
-    if (!dir.empty()) return dir;
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-    if (n <= 0) return std::string();
-    std::string exe(buf, static_cast<size_t>(n));
-    size_t slash = exe.rfind('/');
-    return slash == std::string::npos ? std::string() : exe.substr(0, slash);
-}
+std::string applicationFolder() { return rz::applicationFolder(); }
 
 // The hive of a root, found again on each call so a changed environment takes effect.
 Hive& hiveOf(int root) {

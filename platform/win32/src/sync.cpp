@@ -1,4 +1,5 @@
 #include <win32/sync.h>
+#include <win32/folders.h>
 
 #include "kernel.h"
 
@@ -130,16 +131,9 @@ bool hasName(LPCSTR name) { return name && *name; }
 
 // The folder of the per-user lock files, created on demand; empty when there is no home.
 std::string lockFolder() {
-    std::string base;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/') {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || home[0] != '/') return std::string();
-        base = std::string(home) + "/.config";
-    }
-    std::string folder = base + "/roroz/locks";
+    std::string base = rz::userConfigFolder();
+    if (base.empty()) return std::string();
+    std::string folder = base + "/locks";
     for (size_t i = 1; i <= folder.size(); ++i)
         if (i == folder.size() || folder[i] == '/') ::mkdir(folder.substr(0, i).c_str(), 0700);
     return folder;

@@ -75,4 +75,12 @@ bool specialFolder(int csidl, std::string& path);
 // The value of ROROZ_APP_DIR (empty when unset): tests move the application folder with it.
 std::string applicationFolderOverride();
 
+// The application folder as the platform sees it: ROROZ_APP_DIR when set, else the folder of the
+// running program.
+std::string applicationFolder();
+
+// The per-user configuration folder of the system ($XDG_CONFIG_HOME/roroz, default
+// ~/.config/roroz; OS form); empty when neither gives an absolute folder. Not created here.
+std::string userConfigFolder();
+
 }  // namespace rz
