@@ -1,0 +1,51 @@
+// The framework library's plain exports, called by ordinal: start-up of a product, its command
+// target, the storage account data, the manager factory and the XML wrapper's self test.
+#include <brume/CoreMain.h>
+#include <brume/RorozManager.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/RorozNumbers.h>
+#include <win32/module.h>
+
+
+RZ_LIBRARY_TRACE("Garnox")
+
+extern "C" {
+
+// One case per manager this library makes; every other number answers null. A constructor that
+// throws (allocation included) answers null too: the core reports a null manager itself.
+RorozManager* createManager(MANAGER_TYPE type) {
+    try {
+        switch (type.managerID) {
+            case MANAGER_LOGGING: return new LoggingManager(type);
+            default: return nullptr;
+        }
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+// Exceptions of the core's start-up reach the caller unchanged.
+void Initialize(unsigned int productID) { CoreMain::initialize(productID); }
+
+HWND GetCommandTarget(unsigned int productID) { return CoreMain::getCommandTarget(productID); }
+
+void SetHokan(unsigned int productID, unsigned int appType, const char* user, const char* password) {
+    CoreMain::setHokan(productID, appType, user, password);
+}
+
+// Forwards to the XML wrapper's ordinal 1; 0 when the wrapper or its export cannot be found.
+int runtest() {
+    HMODULE wrapper = LoadLibrary("Quenta.dll");
+    if (!wrapper) return 0;
+    typedef int (*RunTest)();
+    RunTest entry =
+        reinterpret_cast<RunTest>(reinterpret_cast<void*>(GetProcAddress(wrapper, MAKEINTRESOURCE(1))));
+    const int result = entry ? entry() : 0;
+    FreeLibrary(wrapper);
+    return result;
+}
+
+}  // extern "C"
+
+RZ_ORDINAL_TABLE({1, "runtest"}, {2, "Initialize"}, {3, "createManager"}, {4, "GetCommandTarget"},
+                 {5, "SetHokan"});
