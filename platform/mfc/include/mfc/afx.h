@@ -1,5 +1,5 @@
-// What ported code includes in place of the MFC headers: strings, collections and the Windows
-// base types and double-byte string functions they rest on.
+// What ported code includes in place of the MFC headers: strings, collections, command targets,
+// windows and the application object, and the Windows base types they rest on.
 #pragma once
 
 #include <win32/mbstring.h>
@@ -7,4 +7,8 @@
 
 #include <mfc/collections.h>
 #include <mfc/cstring.h>
+#include <mfc/cmdtarget.h>
+#include <mfc/cmdui.h>
 #include <mfc/object.h>
+#include <mfc/winapp.h>
+#include <mfc/wnd.h>

@@ -1,0 +1,42 @@
+// Run-time class information: each class that declares itself dynamic has one CRuntimeClass
+// record naming it and its base, so IsKindOf works across libraries without RTTI by name.
+#pragma once
+
+#include <win32/types.h>
+
+class CObject;
+
+struct CRuntimeClass {
+    LPCSTR m_lpszClassName;
+    int m_nObjectSize;
+    UINT m_wSchema;
+    CObject* (*m_pfnCreateObject)();
+    const CRuntimeClass* m_pBaseClass;
+
+    // A new object of the class; null when the class cannot be created by name.
+    CObject* CreateObject() const;
+    BOOL IsDerivedFrom(const CRuntimeClass* pBaseClass) const;
+};
+
+#define RUNTIME_CLASS(class_name) (const_cast<CRuntimeClass*>(&class_name::class##class_name))
+
+#define DECLARE_DYNAMIC(class_name)                   \
+public:                                               \
+    static const CRuntimeClass class##class_name;     \
+    virtual CRuntimeClass* GetRuntimeClass() const;
+
+#define DECLARE_DYNCREATE(class_name) \
+    DECLARE_DYNAMIC(class_name)       \
+    static CObject* CreateObject();
+
+#define RZ_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                       \
+    const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), wSchema,     \
+                                                         pfnNew, RUNTIME_CLASS(base_class_name)};      \
+    CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
+    RZ_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
+
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                        \
+    CObject* class_name::CreateObject() { return new class_name; }              \
+    RZ_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
