@@ -1,18 +1,14 @@
 #include <brume/IMaster.h>
 #include <garnox/CommonMasterOperator.h>
 
+#include "OwnMasterNumber.h"
+
 #include <list>
 
 const char* const CommonMasterOperator::DRT_TARGET = "対象";
 const char* const CommonMasterOperator::DRT_CONDITION = "条件";
 const char* const CommonMasterOperator::DRT_DATA = "データ";
 const char* const CommonMasterOperator::DRT_DISP = "表示";
-
-namespace {
-// The master's own number, so any loaded master passes the number test; a null master is
-// refused by the base.
-unsigned int ownMasterNumber(IMaster* master) { return master ? master->getType().masterID : 0; }
-}  // namespace
 
 CommonMasterOperator::CommonMasterOperator(IMaster* master, bool editable)
     : IMasterOperator(master, ownMasterNumber(master), editable) {
