@@ -1,7 +1,6 @@
 #include <garnox/SpecData.h>
 #include <testkit/testkit.h>
 
-
 TEST(SpecRecords, DefaultsAreEmpty) {
     IdData id;
     EXPECT_EQ(id.m_id, 0u);
@@ -49,5 +48,4 @@ TEST(SpecRecords, CopiesAreIndependent) {
     EXPECT_EQ(source.m_controls[1].m_subNames.front().second, "SUB.XML");
     EXPECT_EQ(source.m_controls[0].m_files["KEY"].m_ruleFiles.size(), 1u);
     EXPECT_EQ(source.m_controls[0].m_files["KEY"].m_masterFiles[0].m_ruleId, 1u);
-
 }
