@@ -1,0 +1,28 @@
+// The rule object's base between IRule and the engine's rule: the masters, the guideline's
+// identifying texts and the serialisation, all left to the engine. Callers reach it by a
+// dynamic_cast of their IRule*, which works across libraries because its key function lives here.
+#pragma once
+
+#include <brume/IRule.h>
+
+#include <string>
+
+class IMaster;
+
+class AbstractIRule : public IRule {
+public:
+    ~AbstractIRule() override;
+    // 101 schema master, 102 structure master; null when the rule holds none.
+    virtual IMaster* getMaster(unsigned int masterID) = 0;
+    virtual const std::string& getSpecClass() const = 0;
+    virtual const std::string& getSpecKey() const = 0;
+    virtual const std::string& getControlName() const = 0;
+    virtual const std::string& getRuleID() const = 0;
+    virtual bool serialize(void* stream) = 0;
+    virtual bool deserialize(void* stream) = 0;
+
+protected:
+    AbstractIRule();
+    AbstractIRule(const AbstractIRule& other);
+    AbstractIRule& operator=(const AbstractIRule& other);
+};

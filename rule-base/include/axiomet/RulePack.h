@@ -1,0 +1,13 @@
+// What every rule pack exports: getRules, its ordinal 1, answering the pack's own rule object
+// (the pack keeps it; callers never delete it). A pack is a shared library in the RULES folder;
+// a master names it by its Windows file name ("TamrikA.dll" is our TamrikA.so there).
+// One source file of the pack declares its ordinal table with AXIOMET_RULE_PACK_ORDINALS().
+#pragma once
+
+#include <win32/module.h>
+
+class IRule;
+
+typedef IRule* (*GETRULES)();
+
+#define AXIOMET_RULE_PACK_ORDINALS() RZ_ORDINAL_TABLE({1, "getRules"})

@@ -1,0 +1,9 @@
+#include <axiomet/AbstractIRule.h>
+
+AbstractIRule::AbstractIRule() = default;
+
+AbstractIRule::AbstractIRule(const AbstractIRule& other) = default;
+
+AbstractIRule& AbstractIRule::operator=(const AbstractIRule& other) = default;
+
+AbstractIRule::~AbstractIRule() = default;

@@ -1,0 +1,28 @@
+#include <axiomet/CheckErrReporter.h>
+#include <axiomet/IDataChecker.h>
+
+#include <cstdlib>
+
+IDataChecker::IDataChecker(IRule* rule, CheckErrReporter* reporter)
+    : m_pParam(nullptr), m_pRule(rule), m_pReporter(reporter), m_checkID(0) {}
+
+IDataChecker::~IDataChecker() {
+    // The parameter record goes first, through its virtual destructor, as soon as the framework
+    // declares its class; until then nothing can hand one over.
+    delete m_pReporter;
+}
+
+void IDataChecker::setCheckID(int checkID) { m_checkID = checkID; }
+
+int IDataChecker::getCheckID() const { return m_checkID; }
+
+void IDataChecker::setParam(CheckerParam* param) { m_pParam = param; }
+
+bool IDataChecker::isCheckTarget(unsigned int rorozID, const std::vector<std::string>& targets) const {
+    if (targets.empty()) return true;
+    for (const std::string& target : targets) {
+        // atoi's reading: leading blanks, an optional sign, digits up to the first other byte.
+        if (static_cast<unsigned int>(std::strtol(target.c_str(), nullptr, 10)) == rorozID) return true;
+    }
+    return false;
+}
