@@ -3,10 +3,14 @@
 #include <garnox/LoggingEvent.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/LoggingManager.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
 
 #include <brume/CoreMain.h>
 #include <brume/MsgLoader.h>
 
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNode.h>
 #include <quenta/Xcs270XmlNodeList.h>
 
@@ -447,4 +451,29 @@ bool CommonFunction::DOUBLE_GE(double a, double b) {
 
 bool CommonFunction::DOUBLE_GT(double a, double b) {
     return b + kTolerance < a;
+}
+
+// --- location map ----------------------------------------------------------------------------
+
+std::string CommonFunction::getCoordinate(SchemaMaster* master, XmlDOMDocument* document, unsigned int special) {
+    SchemaMasterOperator schema(master, false);
+    if (!schema.initData() || document == nullptr) {
+        return std::string();
+    }
+    const MasterData item = schema.getSpecialElement(special);
+    if (item.isNull()) {
+        return std::string();
+    }
+    const std::string name = item.getParam(SchemaMasterOperator::SCM_NAME).toString();
+    if (name.empty()) {
+        return std::string();
+    }
+    const Xcs270XmlNode root = document->getDocument().getDocumentElement();
+    const Xcs270XmlNode element = root.getElementsByTagName(name).item(0);
+    const Xcs270XmlNode text = element.getFirstChild();
+    // Only text counts: a child element's name is no coordinate.
+    if (text.getNodeType() != Xcs270XmlNode::TEXT_NODE && text.getNodeType() != Xcs270XmlNode::CDATA_SECTION_NODE) {
+        return std::string();
+    }
+    return text.getValue();
 }

@@ -1,6 +1,7 @@
 // Static helpers that nearly every library calls: shortcuts into the system log, dates in the
 // Japanese era calendar, folder operations, joining and splitting paths and texts (double-byte
-// aware), free disk space, coordinate texts and comparisons of doubles with a tolerance.
+// aware), free disk space, coordinate texts and comparisons of doubles with a tolerance, and the
+// location map page drawn from a management file's boundary coordinates.
 #pragma once
 
 #include <win32/timeapi.h>
@@ -10,7 +11,9 @@
 #include <vector>
 
 class Properties;
+class SchemaMaster;
 class Xcs270XmlNode;
+class XmlDOMDocument;
 
 class CommonFunction {
 public:
@@ -62,6 +65,11 @@ public:
     // Decimal degrees with 8 significant digits; empty for "99999999" or an empty text.
     static std::string conversionCoordinateToDecimal(std::string text);
     static std::string getCenterCoordinate(std::string first, std::string second);
+
+    // The text of the first element that the schema master names by the special number;
+    // empty when the master has no records, no item carries the number or the element has no
+    // text. BrumeException for a missing or unloaded schema master.
+    static std::string getCoordinate(SchemaMaster* master, XmlDOMDocument* document, unsigned int special);
 
     static bool DOUBLE_EQUAL(double a, double b);
     static bool DOUBLE_LE(double a, double b);
