@@ -1,0 +1,67 @@
+// The model side of a window. A request reaches it through the change manager; its filter
+// decides whether the request concerns it and carries it out, and when it did, every attached
+// observer brings the window up to date. The subject owns its observers and its filter.
+//
+// Requests may come from a worker thread (a command posted from there) while the user-interface
+// thread attaches observers or replaces the filter, so those run under the subject's lock.
+#pragma once
+
+#include <atomic>
+#include <list>
+#include <mutex>
+
+class CommandParameter;
+class Observer;
+class SubjectFilter;
+
+enum OBSERVER_UPDATE {
+    OBSERVER_NOWAIT = 0,
+    OBSERVER_WAIT = 1,
+};
+
+class Subject {
+public:
+    typedef std::list<Observer*> OBSERVER_LIST;
+
+    virtual ~Subject();
+
+    // When the filter takes the request, every observer updates; true then. The bag may be null.
+    virtual bool update(CommandParameter* parameter);
+    // Takes the observer over, moving it from the subject it belonged to (or to the end of this
+    // subject's list).
+    virtual void attachObserver(Observer* observer);
+    // Hands the observer back to the caller; null when it is not attached here.
+    virtual Observer* detachObserver(Observer* observer);
+    // Starts the subject once its window and observers exist: a new filter, then the observers.
+    virtual bool initUpdate();
+    virtual OBSERVER_LIST& getObserver();
+    virtual unsigned int getProductID();
+    virtual SubjectFilter* getFilter();
+    // Deletes the filter held so far and takes the given one (null allowed).
+    virtual bool setFilter(SubjectFilter* filter);
+
+    OBSERVER_UPDATE getObserverUpdate() const;
+    void setObserverUpdate(OBSERVER_UPDATE mode);
+
+    Subject(const Subject&) = delete;
+    Subject& operator=(const Subject&) = delete;
+
+protected:
+    explicit Subject(unsigned int productID);
+    // A new filter for this subject.
+    virtual SubjectFilter* createFilter() = 0;
+    // Starts the observers in order, stopping at the first that fails.
+    virtual bool ObserverInitUpdate();
+    // Updates every observer; their answers are ignored.
+    virtual bool ObserverUpdate(CommandParameter* parameter);
+
+    std::recursive_mutex m_lock;
+
+private:
+    OBSERVER_LIST snapshot();
+
+    OBSERVER_LIST m_observers;
+    unsigned int m_productID;
+    SubjectFilter* m_pFilter;
+    std::atomic<int> m_observerUpdate;
+};

@@ -1,0 +1,69 @@
+#include <fennix/ChangeManager.h>
+#include <fennix/Subject.h>
+
+#include <algorithm>
+
+ChangeManager::ChangeManager(MANAGER_TYPE type) : RorozManager(type), m_pActiveSubject(nullptr) {}
+
+ChangeManager::~ChangeManager() {
+    deleteData();
+}
+
+bool ChangeManager::change(CommandParameter* parameter) {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    // A subject may register or remove subjects while it handles the request: walk a copy.
+    const SUBJECT_LIST subjects = m_subjects;
+    bool any = false;
+    for (Subject* subject : subjects) {
+        if (std::find(m_subjects.begin(), m_subjects.end(), subject) == m_subjects.end()) {
+            continue;  // removed by an earlier subject during this request
+        }
+        if (subject->update(parameter)) {
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool ChangeManager::appendSubject(Subject* subject) {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (subject == nullptr || std::find(m_subjects.begin(), m_subjects.end(), subject) != m_subjects.end()) {
+        return false;
+    }
+    m_subjects.push_back(subject);
+    return true;
+}
+
+bool ChangeManager::removeSubject(Subject* subject) {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    auto found = std::find(m_subjects.begin(), m_subjects.end(), subject);
+    if (found == m_subjects.end()) {
+        return false;
+    }
+    m_subjects.erase(found);
+    if (m_pActiveSubject == subject) {
+        m_pActiveSubject = nullptr;
+    }
+    return true;
+}
+
+void ChangeManager::setActiveSubject(Subject* subject) {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    m_pActiveSubject = subject;
+}
+
+Subject* ChangeManager::getActiveSubject() {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    return m_pActiveSubject;
+}
+
+bool ChangeManager::changeAll() {
+    return change(nullptr);
+}
+
+bool ChangeManager::deleteData() {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    m_subjects.clear();
+    m_pActiveSubject = nullptr;
+    return true;
+}

@@ -1,0 +1,121 @@
+#include <fennix/CommandParameter.h>
+
+CommandParameter::CommandParameter() : m_type{0, 0, 0}, m_pCommand(nullptr), m_pSnapshot(nullptr) {}
+
+CommandParameter::CommandParameter(COMMAND_TYPE type) : m_type(type), m_pCommand(nullptr), m_pSnapshot(nullptr) {}
+
+CommandParameter::~CommandParameter() {
+    deleteData();
+    m_parameters.clear();
+}
+
+void CommandParameter::deleteList(PARAMETER_LIST* list) {
+    for (Parameter* value : *list) {
+        delete value;
+    }
+    delete list;
+}
+
+void CommandParameter::setParameter(std::string key, Parameter* value) {
+    auto found = m_parameters.find(key);
+    if (found != m_parameters.end()) {
+        found->second->push_back(value);
+        return;
+    }
+    auto* list = new PARAMETER_LIST;
+    try {
+        list->push_back(value);
+        m_parameters.emplace(std::move(key), list);
+    } catch (...) {
+        deleteList(list);
+        throw;
+    }
+}
+
+CommandParameter::PARAMETER_LIST* CommandParameter::getParameter(std::string key) {
+    auto found = m_parameters.find(key);
+    return found == m_parameters.end() ? nullptr : found->second;
+}
+
+bool CommandParameter::isExistParameter(std::string key) const {
+    return m_parameters.find(key) != m_parameters.end();
+}
+
+void CommandParameter::deleteParameter(std::string key) {
+    auto found = m_parameters.find(key);
+    if (found == m_parameters.end()) {
+        return;
+    }
+    PARAMETER_LIST* list = found->second;
+    m_parameters.erase(found);
+    deleteList(list);
+}
+
+COMMAND_TYPE CommandParameter::getType() const {
+    return m_type;
+}
+
+ICommand* CommandParameter::getCommand() const {
+    return m_pCommand;
+}
+
+void CommandParameter::transaction() {
+    delete m_pSnapshot;
+    m_pSnapshot = nullptr;
+    auto* snapshot = new std::map<std::string, unsigned int>;
+    for (const auto& entry : m_parameters) {
+        (*snapshot)[entry.first] = static_cast<unsigned int>(entry.second->size());
+    }
+    m_pSnapshot = snapshot;
+}
+
+void CommandParameter::rollback() {
+    if (m_pSnapshot == nullptr) {
+        return;
+    }
+    auto it = m_parameters.begin();
+    while (it != m_parameters.end()) {
+        const std::string key = it->first;
+        try {
+            unsigned int& recorded = (*m_pSnapshot)[key];  // a key set later counts as 0
+            PARAMETER_LIST* list = it->second;
+            // Values are never put back: a key holding no more than it did is left alone.
+            if (list->size() <= recorded) {
+                ++it;
+                continue;
+            }
+            if (recorded == 0) {
+                m_parameters.erase(it);
+                deleteList(list);
+                it = m_parameters.begin();
+                continue;
+            }
+            auto keep = list->begin();
+            std::advance(keep, recorded);
+            // Values taken out are no longer referred to by anything: the bag deletes them.
+            while (keep != list->end()) {
+                delete *keep;
+                keep = list->erase(keep);
+            }
+            ++it;
+        } catch (...) {
+            auto failed = m_parameters.find(key);
+            if (failed != m_parameters.end()) {
+                PARAMETER_LIST* list = failed->second;
+                m_parameters.erase(failed);
+                deleteList(list);
+            }
+            it = m_parameters.begin();
+        }
+    }
+}
+
+bool CommandParameter::deleteData() {
+    for (auto& entry : m_parameters) {
+        deleteList(entry.second);
+    }
+    m_parameters.clear();
+    delete m_pSnapshot;
+    m_pSnapshot = nullptr;
+    return true;
+}

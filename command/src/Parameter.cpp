@@ -1,0 +1,3 @@
+#include <fennix/Parameter.h>
+
+Parameter::~Parameter() = default;

@@ -1,0 +1,9 @@
+#include "WaitCursor.h"
+
+namespace fennix {
+
+WaitCursor::WaitCursor() {}
+
+WaitCursor::~WaitCursor() {}
+
+}  // namespace fennix

@@ -1,0 +1,3 @@
+#include <fennix/sinchronization_object.h>
+
+sinchronization_object::~sinchronization_object() = default;
