@@ -1,0 +1,10 @@
+// Makes a default command named after its number.
+#include <fennix/DefaultCommand.h>
+
+#include <string>
+
+extern "C" __attribute__((visibility("default"))) ICommand* createExtentionCommand(unsigned int commandID) {
+    auto* command = new DefaultCommand(COMMAND_TYPE{0, commandID, 0});
+    command->setName("ext " + std::to_string(commandID));
+    return command;
+}
