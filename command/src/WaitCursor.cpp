@@ -1,9 +1,19 @@
 #include "WaitCursor.h"
 
+#include <mfc/winapp.h>
+
 namespace fennix {
 
-WaitCursor::WaitCursor() {}
+WaitCursor::WaitCursor() : m_pApp(AfxGetApp()) {
+    if (m_pApp != nullptr) {
+        m_pApp->BeginWaitCursor();
+    }
+}
 
-WaitCursor::~WaitCursor() {}
+WaitCursor::~WaitCursor() {
+    if (m_pApp != nullptr) {
+        m_pApp->EndWaitCursor();
+    }
+}
 
 }  // namespace fennix

@@ -4,6 +4,7 @@
 #include <brume/RorozManager.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/ThreadManager.h>
 #include <win32/module.h>
 
 
@@ -17,6 +18,7 @@ RorozManager* createManager(MANAGER_TYPE type) {
     try {
         switch (type.managerID) {
             case MANAGER_LOGGING: return new LoggingManager(type);
+            case MANAGER_THREAD: return new ThreadManager(type);
             default: return nullptr;
         }
     } catch (...) {

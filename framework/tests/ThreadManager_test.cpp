@@ -6,6 +6,7 @@
 
 #include <brume/IMaster.h>
 
+#include <win32/module.h>
 #include <win32/sync.h>
 #include <win32/thread.h>
 
@@ -187,6 +188,16 @@ TEST_F(GarnoxThreadManager, AWorkerRemovedDuringAWaitIsDeletedWhenTheWaitEnds) {
     CloseHandle(waiter);
     EXPECT_EQ(result, 1u) << "the wait saw the worker end";
     EXPECT_EQ(destroyed, (std::set<TestThread*>{worker}));
+}
+
+TEST_F(GarnoxThreadManager, TheFrameworksManagerFactoryMakesManagerEleven) {
+    typedef RorozManager* (*CreateManager)(MANAGER_TYPE);
+    auto create = reinterpret_cast<CreateManager>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandle("Garnox.dll"), "createManager")));
+    ASSERT_NE(create, nullptr);
+    std::unique_ptr<RorozManager> manager(create(MANAGER_TYPE{4003, 11}));
+    ASSERT_NE(dynamic_cast<ThreadManager*>(manager.get()), nullptr);
+    EXPECT_EQ(manager->getType(), (MANAGER_TYPE{4003, 11}));
 }
 
 // --- spec master manager ---------------------------------------------------------------------
