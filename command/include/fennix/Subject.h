@@ -34,6 +34,7 @@ public:
     virtual Observer* detachObserver(Observer* observer);
     // Starts the subject once its window and observers exist: a new filter, then the observers.
     virtual bool initUpdate();
+    // The list itself, for the thread that attaches and detaches observers.
     virtual OBSERVER_LIST& getObserver();
     virtual unsigned int getProductID();
     virtual SubjectFilter* getFilter();
