@@ -1,0 +1,53 @@
+// A delivery object as every library sees it: one folder, file, management record or relation
+// of a delivery, with its name, object id, kind (ROROZ_TYPE), roles and tree references. The
+// object manager owns the objects; tree nodes only refer to them.
+#pragma once
+
+#include <garnox/NodeIterator.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/RefCountTemplate.h>
+
+#include <string>
+
+class IRoroz : public RefCountTemplate {
+public:
+    ~IRoroz() override;
+
+    // The walk of the object's main tree node and everything below it.
+    virtual NodeIterator getTreeIterator() = 0;
+    virtual IRoroz& addRole(IRoroz* role) = 0;
+    // The role object registered under exactly `bit`; GarnoxException when there is none.
+    virtual IRoroz& getRole(unsigned int bit) = 0;
+    virtual bool hasRole(unsigned int bit) = 0;
+    virtual std::string& getName();
+    virtual void setName(const std::string& name);
+    virtual std::string getImageName() = 0;
+    virtual void setImageName(std::string name) = 0;
+    virtual void setLock(bool lock);
+    virtual bool isLock();
+    virtual void setID(unsigned int id);
+    virtual unsigned int getID();
+    virtual ROROZ_TYPE getType();
+    virtual void eraseRole(unsigned int bit) = 0;
+    // Writes or reads the object's "File" element (an Xcs270XmlNode*).
+    virtual bool serialize(void* node) = 0;
+    virtual bool deserialize(void* node) = 0;
+
+protected:
+    explicit IRoroz(ROROZ_TYPE type);
+    IRoroz(const IRoroz& other);
+    IRoroz& operator=(const IRoroz& other);
+
+    virtual IRoroz& setRole(IRoroz* role) = 0;
+    virtual void setType(ROROZ_TYPE type);
+
+private:
+    // Roles register themselves in their core; the object manager sets roles and kinds.
+    friend class IRorozCoreRole;
+    friend class ObjectManager;
+
+    bool m_lock;
+    std::string m_name;
+    ROROZ_TYPE m_type;
+    unsigned int m_id;
+};

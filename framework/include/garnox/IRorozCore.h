@@ -1,0 +1,39 @@
+// The core of a delivery object: it carries the object's name, id and kind and owns one role
+// object per role bit. It also writes and reads the object frame: a "File" element with
+// "id", "name" and "rorozId" and one "Role" element per role bit, filled by the role itself.
+// Messages: "オブジェクトのシリアライズに失敗しました。", "オブジェクトのデシリアライズに失敗しました。".
+#pragma once
+
+#include <garnox/IRoroz.h>
+
+#include <map>
+
+class IRorozCore : public IRoroz {
+public:
+    explicit IRorozCore(ROROZ_TYPE type);
+    ~IRorozCore() override;
+
+    IRorozCore(const IRorozCore&) = delete;
+    IRorozCore& operator=(const IRorozCore&) = delete;
+
+    // BrumeException when there is no hierarchy manager.
+    NodeIterator getTreeIterator() override;
+    IRoroz& addRole(IRoroz* role) override;
+    IRoroz& getRole(unsigned int bit) override;
+    bool hasRole(unsigned int bit) override;
+    // Not implemented for delivery objects: GarnoxException.
+    std::string getImageName() override;
+    void setImageName(std::string name) override;
+    // Deletes the role object of `bit` and clears the bit, with or without a role object.
+    void eraseRole(unsigned int bit) override;
+    bool serialize(void* node) override;
+    bool deserialize(void* node) override;
+    // Deletes every role object; the role bits stay.
+    virtual void free();
+
+protected:
+    IRoroz& setRole(IRoroz* role) override;
+
+private:
+    std::map<unsigned int, IRoroz*> m_roles;
+};

@@ -1,0 +1,143 @@
+// Manager 7: the work area of the active product: its settings record (the properties), the
+// list of work-area objects (one per copied file or folder, paths upper case), the
+// medium-information item of the reading in progress and the objects the outside CAD checker
+// is to check. Disk work goes to its WorkAreaFactory. Messages: "変数に値がありません。",
+// "WorkAreaフォルダの削除に失敗しました。".
+#pragma once
+
+#include <garnox/IWorkAreaProperties.h>
+
+#include <brume/SerializableManager.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+class MediaInfoItem;
+class Properties;
+class WorkAreaFactory;
+
+enum TYPE_PHOTO_APPEND_EXIF : int {
+    PHOTO_APPEND_EXIF_NONE = 0,
+};
+
+class WorkAreaManager : public SerializableManager, public IWorkAreaProperties {
+public:
+    struct WorkAreaObject {
+        // Upper case, '/' separators.
+        std::string path;
+        std::string aliasPath;
+        uint32_t objectID = 0;
+        // 0 folder, 1 management XML file, 2 copied DTD, 3 style sheet or other file.
+        uint32_t kind = 0;
+        uint32_t mediaNo = 0;
+        uint32_t quilletObjectID = 0;
+        std::string otherName;
+    };
+    // Pointers to the manager's own entries, in list order.
+    typedef std::vector<WorkAreaObject*> WorkAreaObjectList;
+
+    explicit WorkAreaManager(MANAGER_TYPE type);
+    ~WorkAreaManager() override;
+
+    WorkAreaManager(const WorkAreaManager&) = delete;
+    WorkAreaManager& operator=(const WorkAreaManager&) = delete;
+
+    void initialize() override;
+    void reInitialize() override;
+    bool serialize() override;
+    bool deserialize() override;
+    // Drops the former work area and takes `properties` over; false when anything fails.
+    virtual bool initWorkArea(Properties* properties);
+    virtual bool initWorkAreaFolder(Properties* properties);
+    virtual bool constructWorkArea(std::list<std::string>& controlFiles);
+    virtual bool constructWorkAreaFolder(std::list<std::string>& controlFiles);
+    virtual bool createWorkAreaFileCopy(unsigned int unused);
+    virtual bool createWorkAreaFileList(const std::string& source, std::list<std::string>& controlFiles);
+    virtual bool detachWorkArea();
+    // Removes the folder of a reading that did not complete (or any, with "ModeSystem").
+    virtual bool destroyWorkArea();
+    virtual unsigned int getFileListByMediaNo(WorkAreaObjectList* list, unsigned int mediaNo);
+    virtual unsigned int appendFileListByMediaNo(WorkAreaObjectList* list, unsigned int mediaNo);
+    virtual unsigned int getAllFileList(WorkAreaObjectList* list);
+    // Entries of the medium below `folder` ("DISK1/DRAWING"), at any depth, not the folder itself.
+    virtual unsigned int getListUnderFolder(WorkAreaObjectList* list, const std::string& folder, unsigned int mediaNo);
+    virtual unsigned int appendListUnderFolder(WorkAreaObjectList* list, const std::string& folder,
+                                               unsigned int mediaNo);
+    virtual bool setObjectID(unsigned int id, unsigned int mediaNo, const std::string& name);
+    virtual bool setObjectID(unsigned int id, const std::string& name);
+    virtual bool isExistObject(unsigned int mediaNo, const std::string& name);
+    virtual bool isExistObjectEx(const std::string& name);
+    // GarnoxException "変数に値がありません。" when no work area is set up.
+    Properties& getProperties() override;
+    virtual bool isCompleted();
+    // Medium number 0 stands for the current medium ("MediaNum").
+    virtual std::string getObjectPath(const std::string& name, unsigned int mediaNo);
+    virtual std::string getObjectPath(const std::string& name, const std::string& folder, unsigned int mediaNo);
+    virtual std::string getQuilletObjectPath(const std::string& name);
+    // The work copy of a medium ("WorkPath"/WORK/DISKn; WORK alone for 0). GarnoxException
+    // without "WorkPath".
+    virtual std::string getWorkDiskPath(unsigned int mediaNo);
+    virtual unsigned int getObjectID(const std::string& name, const std::string& folder, unsigned int mediaNo);
+    // Upper-cases the caller's path in place.
+    virtual unsigned int getObjectID(std::string& path);
+    virtual unsigned int getObjectID(unsigned int mediaNo, std::string& path);
+    // Deletes every entry whose path ends with the name as whole components (case ignored).
+    virtual bool eraseWorkAreaObjListByFileName(std::string name);
+    // Deletes the first such entry; false when there is none.
+    virtual bool eraseWorkAreaObjListByFullPath(std::string path);
+    virtual MediaInfoItem* getMediaInfo() const;
+    virtual void setMediaInfo(MediaInfoItem* item);
+    // Moves a path stored under the former work folder ("OldWorkPath") to the current one.
+    // Never throws.
+    virtual std::string convertFilePath(const std::string& path);
+    // Takes the entry over; the new length of the list.
+    virtual unsigned int appendObject(WorkAreaObject* object);
+    virtual unsigned int addListObject(WorkAreaObject* object);
+    virtual WorkAreaObject* getWorkAreaObject(std::string name);
+    virtual WorkAreaObject* getWorkAreaObject(unsigned int id);
+    virtual bool isValidateFolder(const std::string& folder);
+    // Deletes the entries of the current medium ("MediaNum").
+    virtual bool deleteAllListObject();
+    virtual unsigned int IsQuillet(unsigned int id);
+    virtual unsigned int IsQuilletFileName(std::string name);
+    // Takes `properties` over; false (the former record kept) for null.
+    virtual bool setProperties(Properties* properties);
+
+    bool isProperties() const;
+    bool isDataCheck();
+    bool isCreateMenu();
+    bool isPhotoFirstProcess();
+    bool isMeetFirstProcess();
+    bool isNgIndex();
+    void setCreateMenu(bool on);
+    void setPhotoFirstProcess(bool on);
+    void setMeetFirstProcess(bool on);
+    void setNgIndexFlag(bool on);
+    int isPhotoAppendExif();
+    void setPhotoAppendExif(TYPE_PHOTO_APPEND_EXIF value);
+    bool IsQuilletBrastelTarget(unsigned int id);
+    // The objects the outside CAD checker is to check (filled by the factory).
+    std::list<uint32_t>& getBrastelTargetList();
+
+protected:
+    virtual void deleteData();
+    virtual WorkAreaFactory* createFactory();
+
+private:
+    bool isSwitchOn(const char* key);
+    void setSwitch(const char* key, bool on);
+    // "MediaNum" for medium number 0.
+    unsigned int mediumOrCurrent(unsigned int mediaNo);
+    bool liesUnderFolder(const WorkAreaObject& entry, const std::string& folder, unsigned int mediaNo);
+    bool matchesName(const WorkAreaObject& entry, const std::string& upperName);
+    WorkAreaObject* findByName(const std::string& upperName, unsigned int mediaNo, bool anyMedium);
+    unsigned int eraseByName(const std::string& name, bool firstOnly);
+
+    std::vector<WorkAreaObject*> m_objects;
+    Properties* m_properties;
+    WorkAreaFactory* m_factory;
+    MediaInfoItem* m_mediaInfo;
+    std::list<uint32_t> m_brastelTargets;
+};

@@ -1,0 +1,5 @@
+#include <garnox/FileInfo.h>
+
+FileInfo::FileInfo(IRoroz* target) : IRorozInfo(target) {}
+
+FileInfo::~FileInfo() = default;

@@ -1,0 +1,3 @@
+#include <garnox/Filter.h>
+
+Filter::~Filter() = default;

@@ -1,0 +1,153 @@
+#include "ManagerAccess.h"
+#include "RoleFields.h"
+
+#include <garnox/CommonFunction.h>
+#include <garnox/GarnoxException.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRorozCore.h>
+#include <garnox/IRorozCoreRole.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/RorozNumbers.h>
+
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlNode.h>
+
+#include <string>
+
+namespace {
+const char* const kSerializeFailed = "オブジェクトのシリアライズに失敗しました。";
+const char* const kDeserializeFailed = "オブジェクトのデシリアライズに失敗しました。";
+}  // namespace
+
+IRorozCore::IRorozCore(ROROZ_TYPE type) : IRoroz(type) {
+    setName("default");
+}
+
+IRorozCore::~IRorozCore() {
+    free();
+}
+
+NodeIterator IRorozCore::getTreeIterator() {
+    return garnox::activeManager<HierarchyManager>(MANAGER_HIERARCHY).getNodeIterator(getTreeMainRef());
+}
+
+IRoroz& IRorozCore::addRole(IRoroz* role) {
+    const unsigned int bit = role->getType().roleType;
+    ROROZ_TYPE type = getType();
+    type.roleType |= bit;
+    setType(type);
+    m_roles[bit] = role;
+    if (auto* coreRole = dynamic_cast<IRorozCoreRole*>(role)) {
+        coreRole->m_core = this;
+    }
+    return *role;
+}
+
+IRoroz& IRorozCore::setRole(IRoroz* role) {
+    const unsigned int bit = role->getType().roleType;
+    if ((getType().roleType & bit) == 0) {
+        throw GarnoxException();
+    }
+    m_roles[bit] = role;
+    return *role;
+}
+
+IRoroz& IRorozCore::getRole(unsigned int bit) {
+    auto found = m_roles.find(bit);
+    if (found == m_roles.end()) {
+        throw GarnoxException();
+    }
+    return *found->second;
+}
+
+bool IRorozCore::hasRole(unsigned int bit) {
+    return (getType().roleType & bit) != 0 && m_roles.count(bit) != 0;
+}
+
+std::string IRorozCore::getImageName() {
+    throw GarnoxException("この関数は実装されていません。");
+}
+
+void IRorozCore::setImageName(std::string) {
+    throw GarnoxException("この関数は実装されていません。");
+}
+
+void IRorozCore::eraseRole(unsigned int bit) {
+    auto found = m_roles.find(bit);
+    if (found != m_roles.end()) {
+        IRoroz* role = found->second;
+        m_roles.erase(found);
+        delete role;
+    }
+    ROROZ_TYPE type = getType();
+    type.roleType &= ~bit;
+    setType(type);
+}
+
+void IRorozCore::free() {
+    std::map<unsigned int, IRoroz*> roles;
+    roles.swap(m_roles);
+    for (auto& entry : roles) {
+        delete entry.second;
+    }
+}
+
+bool IRorozCore::serialize(void* node) {
+    Xcs270XmlNode& parent = *static_cast<Xcs270XmlNode*>(node);
+    Xcs270XmlDocument document = parent.getOwner();
+    Xcs270XmlNode file = document.createElement("File");
+    parent.appendChild(file);
+    file.setAttribute("id", std::to_string(getID()));
+    file.setAttribute("name", getName());
+    file.setAttribute("rorozId", std::to_string(getType().rorozID));
+
+    const unsigned int roles = getType().roleType;
+    for (unsigned int i = 0; i < 32; ++i) {
+        const unsigned int bit = 1u << i;
+        if ((roles & bit) == 0) {
+            continue;
+        }
+        Xcs270XmlNode roleElement = document.createElement("Role");
+        file.appendChild(roleElement);
+        roleElement.setAttribute("id", std::to_string(bit));
+        try {
+            if (!getRole(bit).serialize(&roleElement)) {
+                CommonFunction::errorLogging(kSerializeFailed);
+                return false;
+            }
+        } catch (const GarnoxException&) {
+            // a bit without a role object: its "Role" element stays empty
+        } catch (...) {
+            CommonFunction::errorLogging(kSerializeFailed);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IRorozCore::deserialize(void* node) {
+    Xcs270XmlNode& file = *static_cast<Xcs270XmlNode*>(node);
+    setID(garnox::readID(file.getAttribute("id")));
+    setName(file.getAttribute("name"));
+
+    ObjectManager& objects = garnox::activeManager<ObjectManager>(MANAGER_OBJECT);
+    for (Xcs270XmlNode child = file.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE) {
+            continue;
+        }
+        const unsigned int bit = garnox::readID(child.getAttribute("id"));
+        try {
+            objects.changeRoles(this, getType().roleType | bit);
+            if (hasRole(bit) && !getRole(bit).deserialize(&child)) {
+                CommonFunction::errorLogging(kDeserializeFailed);
+                return false;
+            }
+        } catch (const GarnoxException&) {
+            // this role cannot be read: the others still can
+        } catch (...) {
+            CommonFunction::errorLogging(kDeserializeFailed);
+            return false;
+        }
+    }
+    return true;
+}

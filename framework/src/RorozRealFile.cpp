@@ -1,0 +1,170 @@
+#include "ManagerAccess.h"
+#include "RoleFields.h"
+
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <brume/FileInfoGetter.h>
+#include <brume/StringUtil.h>
+
+#include <win32/timeapi.h>
+
+#include <cstdlib>
+
+RorozRealFile::RorozRealFile(ROROZ_TYPE type, IRoroz* core) : IRorozCoreRole(type, core), m_size(0), m_pageMax(0) {}
+
+RorozRealFile::RorozRealFile(ROROZ_TYPE type) : IRorozCoreRole(type), m_size(0), m_pageMax(0) {}
+
+RorozRealFile::RorozRealFile(const RorozRealFile& other) = default;
+
+RorozRealFile& RorozRealFile::operator=(const RorozRealFile& other) = default;
+
+RorozRealFile::~RorozRealFile() = default;
+
+std::string RorozRealFile::getPath() {
+    return m_path;
+}
+
+std::string RorozRealFile::getExt() {
+    return FileInfoGetter::getExt(m_path);
+}
+
+bool RorozRealFile::isExsit() {
+    return FileInfoGetter::isExist(m_path);
+}
+
+std::string RorozRealFile::getFileName() {
+    return FileInfoGetter::getFileName(m_path);
+}
+
+void RorozRealFile::setPath(const std::string& path) {
+    m_path = path;
+    setName(getFileName());
+}
+
+void RorozRealFile::setOnlyPath(const std::string& path) {
+    m_path = path;
+}
+
+int64_t RorozRealFile::getSize() {
+    if (m_size != 0) {
+        return m_size;
+    }
+    int64_t bytes = 0;
+    try {
+        bytes = FileInfoGetter::getFileSize(m_path);
+    } catch (...) {
+        bytes = 0;
+    }
+    m_size = bytes <= 0 ? 0 : bytes / 1024 + (bytes % 1024 != 0 ? 1 : 0);
+    return m_size;
+}
+
+void RorozRealFile::setSize(int64_t size) {
+    m_size = size;
+}
+
+std::string RorozRealFile::getUpdateTime() {
+    if (!m_updateTime.empty()) {
+        return m_updateTime;
+    }
+    try {
+        const long seconds = FileInfoGetter::getUpdateTime(m_path);
+        if (seconds < 0) {
+            return m_updateTime;
+        }
+        const FILETIME utc = rz::fileTimeFromUnix(seconds);
+        FILETIME local;
+        SYSTEMTIME time;
+        if (FileTimeToLocalFileTime(&utc, &local) && FileTimeToSystemTime(&local, &time)) {
+            m_updateTime = formatString("%u/%2.2u/%2.2u %u:%2.2u", unsigned(time.wYear), unsigned(time.wMonth),
+                                        unsigned(time.wDay), unsigned(time.wHour), unsigned(time.wMinute));
+        }
+    } catch (...) {
+        m_updateTime.clear();
+    }
+    return m_updateTime;
+}
+
+void RorozRealFile::setUpdateTime(const std::string& time) {
+    m_updateTime = time;
+}
+
+std::string RorozRealFile::getPreviewPath() {
+    return m_previewPath;
+}
+
+void RorozRealFile::setPreviewPath(const std::string& path) {
+    m_previewPath = path;
+}
+
+std::string RorozRealFile::getThumbnailPath() {
+    return m_thumbnailPath;
+}
+
+void RorozRealFile::setThumbnailPath(const std::string& path) {
+    m_thumbnailPath = path;
+}
+
+std::string RorozRealFile::getMetaPath() {
+    return m_metaPath;
+}
+
+void RorozRealFile::setMetaPath(const std::string& path) {
+    m_metaPath = path;
+}
+
+std::string RorozRealFile::getRedPath() {
+    return m_redPath;
+}
+
+void RorozRealFile::setRedPath(const std::string& path) {
+    m_redPath = path;
+}
+
+long RorozRealFile::getMaxPage() {
+    return m_pageMax;
+}
+
+void RorozRealFile::setMaxPage(long pages) {
+    m_pageMax = pages;
+}
+
+bool RorozRealFile::serialize(void* node) {
+    Xcs270XmlNode& role = *static_cast<Xcs270XmlNode*>(node);
+    garnox::appendField(role, "Path", m_path);
+    garnox::appendField(role, "PreviewPath", m_previewPath);
+    garnox::appendField(role, "ThumbnailPath", m_thumbnailPath);
+    garnox::appendField(role, "MetaPath", m_metaPath);
+    garnox::appendField(role, "RedPath", m_redPath);
+    garnox::appendField(role, "PageMax", std::to_string(m_pageMax));
+    garnox::appendField(role, "Size", std::to_string(m_size));
+    garnox::appendField(role, "UpdateTime", m_updateTime);
+    return true;
+}
+
+bool RorozRealFile::deserialize(void* node) {
+    WorkAreaManager& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    garnox::readFields(*static_cast<Xcs270XmlNode*>(node), [&](const std::string& name, const std::string& text) {
+        if (name == "Path") {
+            m_path = garnox::relocateIfCopied(workArea, text);
+        } else if (name == "PreviewPath") {
+            m_previewPath = workArea.convertFilePath(text);
+        } else if (name == "ThumbnailPath") {
+            m_thumbnailPath = workArea.convertFilePath(text);
+        } else if (name == "MetaPath") {
+            m_metaPath = workArea.convertFilePath(text);
+        } else if (name == "RedPath") {
+            m_redPath = workArea.convertFilePath(text);
+        } else if (name == "PageMax") {
+            m_pageMax = std::atol(text.c_str());
+        } else if (name == "Size") {
+            m_size = std::strtoll(text.c_str(), nullptr, 10);
+        } else if (name == "UpdateTime") {
+            m_updateTime = text;
+        }
+    });
+    return true;
+}

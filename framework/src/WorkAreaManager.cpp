@@ -1,0 +1,615 @@
+#include <garnox/CommonFunction.h>
+#include <garnox/GarnoxException.h>
+#include <garnox/Properties.h>
+#include <garnox/WorkAreaFactory.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <brume/FileInfoGetter.h>
+#include <brume/StringUtil.h>
+
+#include <win32/mbstring.h>
+#include <win32/path.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+const char* const kNoValue = "変数に値がありません。";
+
+// Equal length and equal without regard to ASCII case (double-byte characters exactly).
+bool equalNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && _mbsicmp(a, b) == 0;
+}
+
+// `path` lies below `root`: the root's components, then a separator (case ignored).
+bool hasRoot(const std::string& path, const std::string& root) {
+    return !root.empty() && path.size() > root.size() + 1 && path[root.size()] == '/' &&
+           equalNoCase(path.substr(0, root.size()), root);
+}
+
+// `path` is `key` or ends with "/" + `key`; both upper case already.
+bool endsWithComponents(const std::string& path, const std::string& key) {
+    if (key.empty() || path.size() < key.size() || path.compare(path.size() - key.size(), key.size(), key) != 0) {
+        return false;
+    }
+    return path.size() == key.size() || path[path.size() - key.size() - 1] == '/';
+}
+
+// Some leading folder chain of the relative path `relative` equals `folder`; the file name
+// itself never counts.
+bool folderPrefixMatches(const std::string& relative, const std::string& folder) {
+    std::string accumulated;
+    std::string rest = relative;
+    while (!rest.empty()) {
+        const size_t slash = rest.find('/');
+        if (slash == std::string::npos) {
+            return false;
+        }
+        accumulated = rz::join(accumulated, rest.substr(0, slash));
+        if (equalNoCase(accumulated, folder)) {
+            return true;
+        }
+        rest = rest.substr(slash + 1);
+    }
+    return false;
+}
+
+unsigned int decimal(const std::string& text) {
+    return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
+}
+}  // namespace
+
+WorkAreaManager::WorkAreaManager(MANAGER_TYPE type)
+    : SerializableManager(type), m_properties(nullptr), m_factory(nullptr), m_mediaInfo(nullptr) {}
+
+WorkAreaManager::~WorkAreaManager() {
+    deleteData();
+    delete m_factory;
+}
+
+void WorkAreaManager::initialize() {
+    m_factory = createFactory();
+}
+
+void WorkAreaManager::reInitialize() {
+    destroyWorkArea();
+    detachWorkArea();
+    deleteData();
+    delete m_factory;
+    m_factory = nullptr;
+    initialize();
+}
+
+WorkAreaFactory* WorkAreaManager::createFactory() {
+    return new WorkAreaFactory(this);
+}
+
+bool WorkAreaManager::serialize() {
+    return m_factory != nullptr && m_factory->serialize();
+}
+
+bool WorkAreaManager::deserialize() {
+    setProperties(new Properties());
+    return m_factory != nullptr && m_factory->deserialize();
+}
+
+bool WorkAreaManager::initWorkArea(Properties* properties) {
+    try {
+        deleteData();
+        return setProperties(properties);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool WorkAreaManager::initWorkAreaFolder(Properties* properties) {
+    try {
+        deleteData();
+        setProperties(properties);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool WorkAreaManager::constructWorkArea(std::list<std::string>& controlFiles) {
+    return m_factory != nullptr && m_factory->constructWorkArea(controlFiles);
+}
+
+bool WorkAreaManager::constructWorkAreaFolder(std::list<std::string>& controlFiles) {
+    return m_factory != nullptr && m_factory->constructWorkAreaFolder(controlFiles);
+}
+
+bool WorkAreaManager::createWorkAreaFileCopy(unsigned int unused) {
+    return m_factory != nullptr && m_factory->createWorkAreaFileCopy(unused);
+}
+
+bool WorkAreaManager::createWorkAreaFileList(const std::string& source, std::list<std::string>& controlFiles) {
+    return m_factory != nullptr && m_factory->createWorkAreaFileList(source, controlFiles);
+}
+
+bool WorkAreaManager::isValidateFolder(const std::string& folder) {
+    return m_factory != nullptr && m_factory->isValidateFolder(folder);
+}
+
+bool WorkAreaManager::detachWorkArea() {
+    if (!isCompleted() && m_properties == nullptr) {
+        return true;
+    }
+    return m_factory != nullptr && m_factory->detachWorkArea();
+}
+
+bool WorkAreaManager::destroyWorkArea() {
+    bool result = true;
+    if (isCompleted() && !m_properties->isExistPropety("ModeSystem")) {
+        return true;
+    }
+    if (m_properties != nullptr) {
+        result = m_factory != nullptr && m_factory->destroyWorkArea();
+        if (!result) {
+            if (m_properties->isExistPropety("WorkPath")) {
+                CommonFunction::errorLogging(formatString("WorkAreaフォルダの削除に失敗しました。:%s",
+                                                          m_properties->getProperty("WorkPath").toString().c_str()));
+            } else {
+                CommonFunction::errorLogging("WorkAreaフォルダの削除に失敗しました。");
+            }
+        }
+    }
+    m_mediaInfo = nullptr;
+    return result;
+}
+
+void WorkAreaManager::deleteData() {
+    while (!m_objects.empty()) {
+        WorkAreaObject* first = m_objects.front();
+        m_objects.erase(m_objects.begin());
+        delete first;
+    }
+    delete m_properties;
+    m_properties = nullptr;
+    m_mediaInfo = nullptr;
+    m_brastelTargets.clear();
+}
+
+bool WorkAreaManager::setProperties(Properties* properties) {
+    if (properties == nullptr) {
+        CommonFunction::errorLogging(kNoValue);
+        return false;
+    }
+    if (properties != m_properties) {
+        delete m_properties;
+        m_properties = properties;
+    }
+    return true;
+}
+
+Properties& WorkAreaManager::getProperties() {
+    if (m_properties == nullptr) {
+        throw GarnoxException(kNoValue);
+    }
+    return *m_properties;
+}
+
+bool WorkAreaManager::isProperties() const {
+    return m_properties != nullptr;
+}
+
+bool WorkAreaManager::isCompleted() {
+    return m_properties != nullptr && m_properties->isExistPropety("MediaReadCompleted");
+}
+
+bool WorkAreaManager::isSwitchOn(const char* key) {
+    return m_properties != nullptr && m_properties->isExistPropety(key) && m_properties->getBoolProperty(key);
+}
+
+void WorkAreaManager::setSwitch(const char* key, bool on) {
+    if (m_properties != nullptr) {
+        m_properties->setProperty(key, MasterItem(on ? "1" : "0"));
+    }
+}
+
+bool WorkAreaManager::isDataCheck() {
+    return isSwitchOn("QuilletDataCheck");
+}
+
+bool WorkAreaManager::isCreateMenu() {
+    return isSwitchOn("SpecCreateMenu");
+}
+
+bool WorkAreaManager::isPhotoFirstProcess() {
+    return isSwitchOn("PhotoFirstProcess");
+}
+
+bool WorkAreaManager::isMeetFirstProcess() {
+    return isSwitchOn("MeetFirstProcess");
+}
+
+bool WorkAreaManager::isNgIndex() {
+    return isSwitchOn("NgIndex");
+}
+
+void WorkAreaManager::setCreateMenu(bool on) {
+    setSwitch("SpecCreateMenu", on);
+}
+
+void WorkAreaManager::setPhotoFirstProcess(bool on) {
+    setSwitch("PhotoFirstProcess", on);
+}
+
+void WorkAreaManager::setMeetFirstProcess(bool on) {
+    setSwitch("MeetFirstProcess", on);
+}
+
+void WorkAreaManager::setNgIndexFlag(bool on) {
+    setSwitch("NgIndex", on);
+}
+
+int WorkAreaManager::isPhotoAppendExif() {
+    if (m_properties == nullptr || !m_properties->isExistPropety("PhotoAppendExif")) {
+        return 0;
+    }
+    return std::atoi(m_properties->getProperty("PhotoAppendExif").toString().c_str());
+}
+
+void WorkAreaManager::setPhotoAppendExif(TYPE_PHOTO_APPEND_EXIF value) {
+    if (m_properties != nullptr) {
+        m_properties->setProperty("PhotoAppendExif", MasterItem(std::to_string(static_cast<int>(value))));
+    }
+}
+
+bool WorkAreaManager::IsQuilletBrastelTarget(unsigned int id) {
+    if (!isDataCheck() || m_brastelTargets.empty()) {
+        return true;
+    }
+    return std::find(m_brastelTargets.begin(), m_brastelTargets.end(), id) != m_brastelTargets.end();
+}
+
+std::list<uint32_t>& WorkAreaManager::getBrastelTargetList() {
+    return m_brastelTargets;
+}
+
+MediaInfoItem* WorkAreaManager::getMediaInfo() const {
+    return m_mediaInfo;
+}
+
+void WorkAreaManager::setMediaInfo(MediaInfoItem* item) {
+    m_mediaInfo = item;
+}
+
+// --- the object list ---
+
+unsigned int WorkAreaManager::appendObject(WorkAreaObject* object) {
+    m_objects.push_back(object);
+    return static_cast<unsigned int>(m_objects.size());
+}
+
+unsigned int WorkAreaManager::addListObject(WorkAreaObject* object) {
+    return appendObject(object);
+}
+
+unsigned int WorkAreaManager::appendFileListByMediaNo(WorkAreaObjectList* list, unsigned int mediaNo) {
+    for (WorkAreaObject* entry : m_objects) {
+        if (entry->mediaNo == mediaNo) {
+            list->push_back(entry);
+        }
+    }
+    return static_cast<unsigned int>(list->size());
+}
+
+unsigned int WorkAreaManager::getFileListByMediaNo(WorkAreaObjectList* list, unsigned int mediaNo) {
+    list->clear();
+    return appendFileListByMediaNo(list, mediaNo);
+}
+
+unsigned int WorkAreaManager::getAllFileList(WorkAreaObjectList* list) {
+    list->assign(m_objects.begin(), m_objects.end());
+    return static_cast<unsigned int>(list->size());
+}
+
+bool WorkAreaManager::liesUnderFolder(const WorkAreaObject& entry, const std::string& folder, unsigned int mediaNo) {
+    if (entry.mediaNo != mediaNo) {
+        return false;
+    }
+    Properties& settings = getProperties();
+    const std::string disk = formatString("DISK%u", mediaNo);
+    const std::string workDisk = rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"), disk);
+    std::vector<std::string> roots;
+    if (entry.kind == 3) {
+        roots.push_back(settings.getProperty(formatString("ImagePathDisk%u", mediaNo)).toString());
+    }
+    roots.push_back(workDisk);
+    roots.push_back(settings.getProperty("ImagePath").toString());
+    for (const std::string& root : roots) {
+        if (hasRoot(entry.path, root)) {
+            // relative to the medium folder, as the folder argument is
+            return folderPrefixMatches(rz::join(disk, entry.path.substr(root.size() + 1)), folder);
+        }
+    }
+    if (isDataCheck()) {
+        const std::string parent = FileInfoGetter::getParentPath(entry.path);
+        return parent.size() >= folder.size() &&
+               parent.compare(parent.size() - folder.size(), folder.size(), folder) == 0;
+    }
+    return false;
+}
+
+unsigned int WorkAreaManager::appendListUnderFolder(WorkAreaObjectList* list, const std::string& folder,
+                                                    unsigned int mediaNo) {
+    const std::string normalised = rz::normaliseSeparators(folder);
+    if (FileInfoGetter::getExt(normalised).empty()) {
+        for (WorkAreaObject* entry : m_objects) {
+            if (liesUnderFolder(*entry, normalised, mediaNo)) {
+                list->push_back(entry);
+            }
+        }
+    }
+    return static_cast<unsigned int>(list->size());
+}
+
+unsigned int WorkAreaManager::getListUnderFolder(WorkAreaObjectList* list, const std::string& folder,
+                                                 unsigned int mediaNo) {
+    list->clear();
+    return appendListUnderFolder(list, folder, mediaNo);
+}
+
+bool WorkAreaManager::matchesName(const WorkAreaObject& entry, const std::string& upperName) {
+    return entry.path == upperName || (isDataCheck() && entry.aliasPath == upperName);
+}
+
+WorkAreaManager::WorkAreaObject* WorkAreaManager::findByName(const std::string& upperName, unsigned int mediaNo,
+                                                             bool anyMedium) {
+    for (WorkAreaObject* entry : m_objects) {
+        if ((anyMedium || entry->mediaNo == mediaNo) && matchesName(*entry, upperName)) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+WorkAreaManager::WorkAreaObject* WorkAreaManager::getWorkAreaObject(std::string name) {
+    return findByName(name, 0, true);
+}
+
+WorkAreaManager::WorkAreaObject* WorkAreaManager::getWorkAreaObject(unsigned int id) {
+    for (WorkAreaObject* entry : m_objects) {
+        if (entry->objectID == id) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+bool WorkAreaManager::setObjectID(unsigned int id, const std::string& name) {
+    if (id == 0 || name.empty()) {
+        return false;
+    }
+    WorkAreaObject* entry = findByName(rz::upperPath(name), 0, true);
+    if (entry == nullptr) {
+        return false;
+    }
+    entry->objectID = id;
+    return true;
+}
+
+bool WorkAreaManager::setObjectID(unsigned int id, unsigned int mediaNo, const std::string& name) {
+    if (id == 0 || name.empty()) {
+        return false;
+    }
+    WorkAreaObject* entry = findByName(rz::upperPath(name), mediaNo, false);
+    if (entry == nullptr) {
+        return false;
+    }
+    entry->objectID = id;
+    return true;
+}
+
+bool WorkAreaManager::isExistObject(unsigned int mediaNo, const std::string& name) {
+    if (mediaNo == 0 || name.empty()) {
+        return false;
+    }
+    return findByName(rz::upperPath(name), mediaNo, false) != nullptr;
+}
+
+bool WorkAreaManager::isExistObjectEx(const std::string& name) {
+    if (name.empty()) {
+        return false;
+    }
+    const int media = std::atoi(getProperties().getProperty("MediaMaxNum").toString().c_str());
+    for (int mediaNo = 1; mediaNo <= media; ++mediaNo) {
+        if (isExistObject(static_cast<unsigned int>(mediaNo), name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+unsigned int WorkAreaManager::mediumOrCurrent(unsigned int mediaNo) {
+    return mediaNo != 0 ? mediaNo : decimal(getProperties().getProperty("MediaNum").toString());
+}
+
+std::string WorkAreaManager::getObjectPath(const std::string& name, unsigned int mediaNo) {
+    if (name.empty()) {
+        return std::string();
+    }
+    mediaNo = mediumOrCurrent(mediaNo);
+    if (mediaNo == 0) {
+        return std::string();
+    }
+    const std::string upper = rz::upperPath(name);
+    for (WorkAreaObject* entry : m_objects) {
+        if (entry->mediaNo == mediaNo && (entry->path == upper || equalNoCase(entry->otherName, name))) {
+            return entry->path;
+        }
+    }
+    return std::string();
+}
+
+std::string WorkAreaManager::getObjectPath(const std::string& name, const std::string& folder, unsigned int mediaNo) {
+    if (name.empty() || folder.empty()) {
+        return std::string();
+    }
+    mediaNo = mediumOrCurrent(mediaNo);
+    if (mediaNo == 0) {
+        return std::string();
+    }
+    const std::string upper = rz::upperPath(name);
+    WorkAreaObjectList under;
+    getListUnderFolder(&under, folder, mediaNo);
+    for (WorkAreaObject* entry : under) {
+        if (FileInfoGetter::getFileName(entry->path) == upper) {
+            return entry->path;
+        }
+    }
+    return std::string();
+}
+
+unsigned int WorkAreaManager::getObjectID(const std::string& name, const std::string& folder, unsigned int mediaNo) {
+    if (name.empty()) {
+        return 0;
+    }
+    mediaNo = mediumOrCurrent(mediaNo);
+    if (mediaNo == 0) {
+        return 0;
+    }
+    const std::string upper = rz::upperPath(name);
+    WorkAreaObjectList candidates;
+    if (folder.empty()) {
+        getFileListByMediaNo(&candidates, mediaNo);
+    } else {
+        getListUnderFolder(&candidates, folder, mediaNo);
+    }
+    for (WorkAreaObject* entry : candidates) {
+        if (FileInfoGetter::getFileName(entry->path) == upper) {
+            return entry->objectID;
+        }
+    }
+    return 0;
+}
+
+unsigned int WorkAreaManager::getObjectID(std::string& path) {
+    if (path.empty()) {
+        return 0;
+    }
+    path = rz::upperPath(path);
+    for (WorkAreaObject* entry : m_objects) {
+        if (entry->path == path) {
+            return entry->objectID;
+        }
+    }
+    return 0;
+}
+
+unsigned int WorkAreaManager::getObjectID(unsigned int mediaNo, std::string& path) {
+    if (path.empty()) {
+        return 0;
+    }
+    path = rz::upperPath(path);
+    for (WorkAreaObject* entry : m_objects) {
+        if (entry->mediaNo == mediaNo && entry->path == path) {
+            return entry->objectID;
+        }
+    }
+    return 0;
+}
+
+std::string WorkAreaManager::getWorkDiskPath(unsigned int mediaNo) {
+    Properties& settings = getProperties();
+    if (isDataCheck()) {
+        return settings.getProperty("ImagePath").toString();
+    }
+    if (!settings.isExistPropety("WorkPath")) {
+        throw GarnoxException(kNoValue);
+    }
+    std::string path = rz::join(settings.getProperty("WorkPath").toString(), "WORK");
+    if (mediaNo != 0) {
+        path = rz::join(path, formatString("DISK%u", mediaNo));
+    }
+    return path;
+}
+
+unsigned int WorkAreaManager::eraseByName(const std::string& name, bool firstOnly) {
+    const std::string key = rz::upperPath(rz::normaliseSeparators(name));
+    unsigned int erased = 0;
+    for (auto entry = m_objects.begin(); entry != m_objects.end();) {
+        if (endsWithComponents(rz::upperPath((*entry)->path), key)) {
+            delete *entry;
+            entry = m_objects.erase(entry);
+            ++erased;
+            if (firstOnly) {
+                break;
+            }
+        } else {
+            ++entry;
+        }
+    }
+    return erased;
+}
+
+bool WorkAreaManager::eraseWorkAreaObjListByFileName(std::string name) {
+    eraseByName(name, false);
+    return true;
+}
+
+bool WorkAreaManager::eraseWorkAreaObjListByFullPath(std::string path) {
+    return eraseByName(path, true) != 0;
+}
+
+bool WorkAreaManager::deleteAllListObject() {
+    const unsigned int current = decimal(getProperties().getProperty("MediaNum").toString());
+    for (auto entry = m_objects.begin(); entry != m_objects.end();) {
+        if ((*entry)->mediaNo == current) {
+            delete *entry;
+            entry = m_objects.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    return true;
+}
+
+std::string WorkAreaManager::convertFilePath(const std::string& path) {
+    try {
+        if (path.empty() || m_properties == nullptr || !m_properties->isExistPropety("OldWorkPath")) {
+            return path;
+        }
+        const std::string oldRoot = m_properties->getProperty("OldWorkPath").toString() + "/";
+        const std::string newRoot = m_properties->getProperty("WorkPath").toString() + "/";
+        if (path.find(oldRoot) == std::string::npos) {
+            return path;
+        }
+        return replaceAll(path, oldRoot, newRoot);
+    } catch (...) {
+        return path;
+    }
+}
+
+std::string WorkAreaManager::getQuilletObjectPath(const std::string& name) {
+    const std::string upper = rz::upperPath(name);
+    for (WorkAreaObject* entry : m_objects) {
+        if (entry->mediaNo == 1 && entry->path == upper && entry->objectID == 0) {
+            return entry->aliasPath;
+        }
+    }
+    return std::string();
+}
+
+unsigned int WorkAreaManager::IsQuillet(unsigned int id) {
+    if (!isDataCheck()) {
+        return 0;
+    }
+    WorkAreaObject* entry = getWorkAreaObject(id);
+    return entry == nullptr ? 0 : entry->quilletObjectID;
+}
+
+unsigned int WorkAreaManager::IsQuilletFileName(std::string name) {
+    if (!isDataCheck()) {
+        return 0;
+    }
+    for (WorkAreaObject* entry : m_objects) {
+        if (entry->path.size() >= name.size() &&
+            entry->path.compare(entry->path.size() - name.size(), name.size(), name) == 0) {
+            return entry->quilletObjectID;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+// Manager 3: masters registered by number, loaded once on first request, unloaded on demand.
+#include <garnox/CommonMasterManager.h>
+
+#include <brume/BrumeException.h>
+#include <brume/IMaster.h>
+
+#include <testkit/testkit.h>
+
+namespace {
+
+TEST(GarnoxCommonMasterManager, LoadsARegisteredMasterOnceAndForgetsItWhenUnloaded) {
+    const std::string dir = rz::test::makeTempDir("masters");
+    rz::test::writeFile(dir + "/ERRMSG.XML", "<?xml version=\"1.0\"?>\n<master><masteritem/></master>\n");
+    rz::test::writeFile(dir + "/BROKEN.XML", "<master>");
+    CommonMasterManager manager(MANAGER_TYPE{7401, 3});
+    EXPECT_TRUE(manager.setMasterType(7, dir + "/ERRMSG.XML"));
+    EXPECT_TRUE(manager.setMasterType(7, dir + "/BROKEN.XML"));  // never reached
+    EXPECT_TRUE(manager.setMasterType(8, dir + "/BROKEN.XML"));
+
+    IMaster* master = manager.getMaster(MASTER_TYPE{7401, 7});
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->getPath(), dir + "/ERRMSG.XML");
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 7}), master);
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 8}), nullptr);
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 9}), nullptr);
+    EXPECT_THROW(manager.getMaster(MASTER_TYPE{7402, 7}), BrumeException);
+    EXPECT_THROW(manager.unloadMaster(MASTER_TYPE{7402, 7}), BrumeException);
+
+    // a master handed over replaces the loaded one, which stays alive for its holders
+    auto* own = new IMaster(MASTER_TYPE{7401, 7});
+    EXPECT_TRUE(manager.setMasterType(7, own));
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 7}), own);
+    EXPECT_EQ(master->getPath(), dir + "/ERRMSG.XML");
+
+    // unloading drops the first registration: the second one of the number is found now
+    EXPECT_TRUE(manager.unloadMaster(MASTER_TYPE{7401, 7}));
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 7}), nullptr);
+    EXPECT_TRUE(manager.unloadMaster(MASTER_TYPE{7401, 7}));
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 7}), nullptr);
+    EXPECT_TRUE(manager.unload());
+}
+
+}  // namespace
