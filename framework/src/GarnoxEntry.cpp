@@ -2,9 +2,13 @@
 // target, the storage account data, the manager factory and the XML wrapper's self test.
 #include <brume/CoreMain.h>
 #include <brume/RorozManager.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/HierarchyManager.h>
 #include <garnox/LoggingManager.h>
+#include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ThreadManager.h>
+#include <garnox/WorkAreaManager.h>
 #include <win32/module.h>
 
 
@@ -17,6 +21,10 @@ extern "C" {
 RorozManager* createManager(MANAGER_TYPE type) {
     try {
         switch (type.managerID) {
+            case MANAGER_HIERARCHY: return new HierarchyManager(type);
+            case MANAGER_OBJECT: return new ObjectManager(type);
+            case MANAGER_COMMON_MASTER: return new CommonMasterManager(type);
+            case MANAGER_WORKAREA: return new WorkAreaManager(type);
             case MANAGER_LOGGING: return new LoggingManager(type);
             case MANAGER_THREAD: return new ThreadManager(type);
             default: return nullptr;

@@ -2,6 +2,7 @@
 // object managers that build them.
 #include "ObjectModelFixture.h"
 
+#include <garnox/CommonMasterManager.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/RoleTypeFilter.h>
 #include <garnox/RorozIDFilter.h>
@@ -9,6 +10,9 @@
 #include <garnox/RorozVirtualFile.h>
 #include <garnox/TreeNode.h>
 
+#include <win32/module.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -285,6 +289,28 @@ TEST_F(GarnoxObjectModel, TheTreeIteratorOfAnObjectNeedsTheHierarchyManager) {
     drop(hierarchy);
     hierarchy = nullptr;
     EXPECT_THROW(object->getTreeIterator(), BrumeException);
+}
+
+TEST(GarnoxObjectModelFactory, TheFrameworksManagerFactoryMakesTheObjectModelManagers) {
+    typedef RorozManager* (*CreateManager)(MANAGER_TYPE);
+    auto create = reinterpret_cast<CreateManager>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandle("Garnox.dll"), "createManager")));
+    ASSERT_NE(create, nullptr);
+    const struct {
+        uint32_t number;
+        bool (*isRight)(RorozManager*);
+    } cases[] = {
+        {1, [](RorozManager* m) { return dynamic_cast<HierarchyManager*>(m) != nullptr; }},
+        {2, [](RorozManager* m) { return dynamic_cast<ObjectManager*>(m) != nullptr; }},
+        {3, [](RorozManager* m) { return dynamic_cast<CommonMasterManager*>(m) != nullptr; }},
+        {7, [](RorozManager* m) { return dynamic_cast<WorkAreaManager*>(m) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<RorozManager> manager(create(MANAGER_TYPE{4003, c.number}));
+        ASSERT_NE(manager, nullptr) << c.number;
+        EXPECT_TRUE(c.isRight(manager.get())) << c.number;
+        EXPECT_EQ(manager->getType(), (MANAGER_TYPE{4003, c.number}));
+    }
 }
 
 }  // namespace
