@@ -9,6 +9,7 @@
 #include <mfc/cstring.h>
 #include <mfc/cmdtarget.h>
 #include <mfc/cmdui.h>
+#include <mfc/frame.h>
 #include <mfc/object.h>
 #include <mfc/winapp.h>
 #include <mfc/wnd.h>

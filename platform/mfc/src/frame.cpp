@@ -1,0 +1,292 @@
+#include <mfc/frame.h>
+#include <mfc/winapp.h>
+#include <win32/resource.h>
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+IMPLEMENT_DYNCREATE(CFrameWndEx, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIFrameWndEx, CMDIFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWndEx, CMDIChildWnd)
+
+const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+namespace {
+CString loadResourceString(UINT id) {
+    HINSTANCE inst = AfxGetResourceHandle();
+    char buf[1024];
+    int n = LoadString(inst, id, buf, sizeof buf);
+    return n > 0 ? CString(buf) : CString();
+}
+
+// A rectDefault position becomes the system's default one.
+void defaultRect(const RECT& rect, int& x, int& y, int& cx, int& cy) {
+    if (rect.left == CW_USEDEFAULT) {
+        x = y = cx = cy = CW_USEDEFAULT;
+    } else {
+        x = rect.left;
+        y = rect.top;
+        cx = rect.right - rect.left;
+        cy = rect.bottom - rect.top;
+    }
+}
+}  // namespace
+
+CFrameWnd::CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() = default;
+
+BOOL CFrameWnd::IsFrameWnd() const {
+    return TRUE;
+}
+
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                       CWnd* pParentWnd, LPCTSTR, DWORD dwExStyle, CCreateContext* pContext) {
+    m_strTitle = lpszWindowName ? lpszWindowName : "";
+    int x, y, cx, cy;
+    defaultRect(rect, x, y, cx, cy);
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy,
+                    pParentWnd ? pParentWnd->m_hWnd : nullptr, nullptr, pContext);
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    m_nIDHelp = nIDResource;
+    CString title = loadResourceString(nIDResource);
+    int nl = title.Find('\n');
+    if (nl >= 0) title = title.Left(nl);
+    return Create(nullptr, title, dwDefaultStyle, rectDefault, pParentWnd, nullptr, 0, pContext);
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(0);
+    return TRUE;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
+    return TRUE;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
+    if (CWnd::OnCreate(lpcs) == -1) return -1;
+    auto* ctx = static_cast<CCreateContext*>(lpcs ? lpcs->lpCreateParams : nullptr);
+    if (!OnCreateClient(lpcs, ctx)) return -1;
+    RecalcLayout();
+    return 0;
+}
+
+void CFrameWnd::OnClose() {
+    DestroyWindow();
+}
+
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}
+
+CFrameWnd* CFrameWnd::GetActiveFrame() {
+    return this;
+}
+
+void CFrameWnd::RecalcLayout(BOOL) {
+    m_nIdleFlags &= ~static_cast<UINT>(idleLayout);
+}
+
+void CFrameWnd::DelayRecalcLayout(BOOL) {
+    m_nIdleFlags |= idleLayout;
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow) {
+    ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
+}
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
+    CString s = loadResourceString(nID);
+    int nl = s.Find('\n');
+    rMessage = nl >= 0 ? s.Left(nl) : s;
+}
+
+CWnd* CFrameWnd::GetMessageBar() {
+    return GetDlgItem(AFX_IDW_STATUS_BAR);
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
+    SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(lpszText));
+}
+
+LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
+    UINT nIDLast = m_nIDLastMessage;
+    if (CWnd* bar = GetMessageBar()) {
+        if (lParam) {
+            bar->SetWindowText(reinterpret_cast<LPCTSTR>(lParam));
+        } else if (wParam) {
+            CString msg;
+            GetMessageString(static_cast<UINT>(wParam), msg);
+            bar->SetWindowText(msg);
+        } else {
+            bar->SetWindowText("");
+        }
+    }
+    m_nIDLastMessage = static_cast<UINT>(wParam);
+    m_nIDTracking = static_cast<UINT>(wParam);
+    return nIDLast;
+}
+
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
+    if (m_nIdleFlags & idleLayout) RecalcLayout(m_nIdleFlags & idleNotify);
+    m_nIdleFlags = 0;
+    return 0;
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    // the frame itself, then the application
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// MDI frame.
+
+CMDIFrameWnd::CMDIFrameWnd() = default;
+CMDIFrameWnd::~CMDIFrameWnd() = default;
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*) {
+    return CreateClient(lpcs, nullptr);
+}
+
+BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, HMENU) {
+    RECT rc;
+    GetClientRect(&rc);
+    m_hWndMDIClient = ::CreateWindowEx(0, "MDIClient", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                                       rc.right, rc.bottom, m_hWnd,
+                                       reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)), nullptr,
+                                       nullptr);
+    return m_hWndMDIClient != nullptr;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
+    CWnd* p = ::IsWindow(m_hWndActiveChild) ? FromHandlePermanent(m_hWndActiveChild) : nullptr;
+    if (pbMaximized) *pbMaximized = p && p->IsZoomed();
+    return static_cast<CMDIChildWnd*>(p);
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
+    HWND old = m_hWndActiveChild;
+    HWND now = pWndActivate ? pWndActivate->m_hWnd : nullptr;
+    if (old == now) return;
+    m_hWndActiveChild = now;
+    if (old && ::IsWindow(old)) ::SendMessage(old, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old), reinterpret_cast<LPARAM>(now));
+    if (now) ::SendMessage(now, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old), reinterpret_cast<LPARAM>(now));
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? static_cast<CFrameWnd*>(child) : this;
+}
+
+CMDIChildWnd* CMDIFrameWnd::CreateNewChild(CRuntimeClass* pClass, UINT nResource, HMENU, HANDLE) {
+    CObject* obj = pClass ? pClass->CreateObject() : nullptr;
+    if (!obj) return nullptr;
+    if (!obj->IsKindOf(RUNTIME_CLASS(CMDIChildWnd))) {
+        delete obj;
+        return nullptr;
+    }
+    auto* child = static_cast<CMDIChildWnd*>(obj);
+    if (!child->LoadFrame(nResource, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, this, nullptr))
+        return nullptr;  // a failed creation has deleted the frame (PostNcDestroy)
+    return child;
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    // the active child frame first, then this frame as any frame
+    if (CMDIChildWnd* child = MDIGetActive()) {
+        if (child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    }
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // the active child sees the command message first
+    if (CMDIChildWnd* child = MDIGetActive()) {
+        if (AfxCallWndProc(child, child->m_hWnd, WM_COMMAND, wParam, lParam) != 0) return TRUE;
+    }
+    return CFrameWnd::OnCommand(wParam, lParam);
+}
+
+// MDI child frame.
+
+BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CMDIChildWnd::CMDIChildWnd() = default;
+CMDIChildWnd::~CMDIChildWnd() = default;
+
+BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                          CMDIFrameWnd* pParentWnd, CCreateContext* pContext) {
+    if (!pParentWnd) pParentWnd = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    if (!pParentWnd || !pParentWnd->m_hWndMDIClient) {
+        PostNcDestroy();
+        return FALSE;
+    }
+    m_pMDIFrame = pParentWnd;
+    m_strTitle = lpszWindowName ? lpszWindowName : "";
+    int x, y, cx, cy;
+    if (rect.left == CW_USEDEFAULT) {
+        RECT rc;
+        ::GetClientRect(pParentWnd->m_hWndMDIClient, &rc);
+        x = y = 0;
+        cx = rc.right;
+        cy = rc.bottom;
+    } else {
+        x = rect.left;
+        y = rect.top;
+        cx = rect.right - rect.left;
+        cy = rect.bottom - rect.top;
+    }
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, x, y, cx, cy, pParentWnd->m_hWndMDIClient,
+                    nullptr, pContext);
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    m_nIDHelp = nIDResource;
+    CString title = loadResourceString(nIDResource);
+    int nl = title.Find('\n');
+    if (nl >= 0) title = title.Left(nl);
+    return Create(nullptr, title, dwDefaultStyle, rectDefault, dynamic_cast<CMDIFrameWnd*>(pParentWnd), pContext);
+}
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
+    return m_pMDIFrame;
+}
+
+int CMDIChildWnd::OnCreate(LPCREATESTRUCT lpcs) {
+    if (CFrameWnd::OnCreate(lpcs) == -1) return -1;
+    MDIActivate();
+    return 0;
+}
+
+void CMDIChildWnd::OnDestroy() {
+    // the most recently made other child becomes the active one
+    if (m_pMDIFrame && m_pMDIFrame->m_hWndActiveChild == m_hWnd) {
+        HWND next = nullptr;
+        for (HWND h = ::GetWindow(m_pMDIFrame->m_hWndMDIClient, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+            if (h != m_hWnd && FromHandlePermanent(h)) next = h;
+        }
+        m_pMDIFrame->MDIActivate(FromHandlePermanent(next));
+    }
+    CFrameWnd::OnDestroy();
+}
+
+void CMDIChildWnd::MDIActivate() {
+    if (m_pMDIFrame) m_pMDIFrame->MDIActivate(this);
+}
+
+void CMDIChildWnd::MDIDestroy() {
+    DestroyWindow();
+}
