@@ -582,6 +582,14 @@ bool removeTree(const std::string& path, const std::string& root) {
     return true;
 }
 
+bool resolvedPath(const std::string& path, std::string& resolved) {
+    std::string os = osPath(path);
+    std::string real;
+    if (path.empty() || !realPath(os, real)) return failErrno(path.empty() ? ENOENT : errno, os);
+    resolved = programPath(real);
+    return true;
+}
+
 bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
     entries.clear();
     std::string os = osPath(path);

@@ -345,6 +345,8 @@ std::string moduleFileName(HMODULE handle) {
     return module ? module->path : std::string();
 }
 
+std::string libraryFileName(const std::string& name) { return detail::libraryFileName(name); }
+
 LibraryTrace::LibraryTrace(const char* name) : name_(name) {
     OutputDebugString((std::string(name_) + ".DLL Initializing!\n").c_str());
 }

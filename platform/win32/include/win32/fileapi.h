@@ -119,6 +119,10 @@ bool folderExists(const std::string& path);
 int64_t fileSize(const std::string& path);   // -1 when absent or a folder
 bool modificationTime(const std::string& path, FILETIME& out);
 
+// The path with every symbolic link and "." or ".." resolved (program form); false when it does
+// not exist. Used to tell whether a path really lies inside a folder.
+bool resolvedPath(const std::string& path, std::string& resolved);
+
 // mkdir -p; true when the folder exists at the end.
 bool createFolderTree(const std::string& path);
 

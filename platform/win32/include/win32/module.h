@@ -48,6 +48,9 @@ static inline HMODULE RzThisModule() {
 
 namespace rz {
 std::string moduleFileName(HMODULE module);
+// The file name of our library that a Windows library name denotes ("X.dll" or "X" → "X.so");
+// other names are kept as they are.
+std::string libraryFileName(const std::string& name);
 }
 
 // Exports by ordinal: a library called by ordinal declares its table once, in one source file:
