@@ -1,3 +1,4 @@
+#include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
 #include <brume/IAddIn.h>
 #include <brume/IExtension.h>
@@ -234,7 +235,8 @@ TEST(CoreMainProducts, ClientEditionFollowsTheActiveProduct) {
 }
 
 TEST(CoreMainProducts, InitializeMakesTheProductActiveOnce) {
-    CoreMain::initialize(9500);
+    // No master is shipped for this product: start-up fails after making it active.
+    EXPECT_THROW(CoreMain::initialize(9500), BrumeException);
     EXPECT_EQ(CoreMain::getActiveProductID_ORG(), 9500u);
     EXPECT_NO_THROW(CoreMain::initialize(9500));
     EXPECT_EQ(CoreMain::getActiveProductID_ORG(), 9500u);

@@ -25,7 +25,8 @@ public:
     static void reInitialize(unsigned int unused);
     static unsigned int getActiveProductID_ORG();
 
-    // Start-up of a product; see initProduct.
+    // Start-up of a product: it becomes the active one, its master folder is chosen and brought
+    // up to date, and ROROZ.XML is processed. Failures throw BrumeException (61237 and the cause).
     static void initialize(unsigned int productID);
     static bool getCopyOnlySelectSpec(unsigned int productID);
     static std::string getCommandLine();
@@ -107,6 +108,16 @@ protected:
     std::map<unsigned int, std::string> m_masterPaths;
     std::string m_commandLine;
     std::map<unsigned int, bool> m_copyOnlySelect;
+    // The library whose createManager made each configured manager: a library is not unloaded
+    // while a manager of its code is registered.
+    std::map<const RorozManager*, HMODULE> m_managerLibraries;
 
     static CoreMain* m_pInstance;
+
+    // initProduct with the given command line in place of the process's own.
+    void initProductFrom(unsigned int productID, const std::string& commandLine);
+
+private:
+    void createConfiguredManager(unsigned int productID, const std::string& lib, unsigned int managerID);
+    void releaseFailedExtension(LIBRARY_ENTRY& entry);
 };
