@@ -1,0 +1,65 @@
+// Start-up of product 4003 on the master shipped in the application folder, driven through the
+// framework library's Initialize export as the shell drives it.
+#include <brume/CoreMain.h>
+#include <brume/MasterCopy.h>
+#include <garnox/LoggingManager.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <quenta/Xcs270XmlNodeList.h>
+#include <win32/fileapi.h>
+#include <win32/module.h>
+
+#include <testkit/testkit.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+const unsigned int kProduct = 4003;
+
+TEST(GarnoxStartup, CopiesRefreshesAndStartsOnTheShippedMaster) {
+    const std::string shipped = CoreMain::getApplicationPath() + "/Master/4003";
+    const std::string perUser = CoreMain::getDefaultMasterPath(kProduct);
+    ASSERT_TRUE(rz::fileExists(shipped + "/MASTERVERSION.TXT")) << shipped;
+    ASSERT_FALSE(rz::pathExists(perUser));
+
+    // First start: the shipped master is copied in as it stands.
+    MasterCopy copier(kProduct);
+    ASSERT_TRUE(copier.copyMaster());
+    for (const char* file : {"MASTERVERSION.TXT", "ROROZ.XML", "CONF/RegKey.ini"}) {
+        EXPECT_EQ(rz::test::readFile(perUser + "/" + file), rz::test::readFile(shipped + "/" + file)) << file;
+    }
+
+    // An older per-user master is replaced when the shell starts the product.
+    rz::test::writeFile(perUser + "/MASTERVERSION.TXT", "1\r\n");
+    rz::test::writeFile(perUser + "/Stale.xml", "<old/>");
+    typedef void (*Initialize)(unsigned int);
+    Initialize initialize =
+        reinterpret_cast<Initialize>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandle("Garnox.dll"), MAKEINTRESOURCE(2))));
+    ASSERT_NE(initialize, nullptr);
+    initialize(kProduct);
+    EXPECT_EQ(rz::test::readFile(perUser + "/MASTERVERSION.TXT"), rz::test::readFile(shipped + "/MASTERVERSION.TXT"));
+    EXPECT_FALSE(rz::pathExists(perUser + "/Stale.xml"));
+
+    // Every manager that the configuration names is registered for the product.
+    CoreMain* core = CoreMain::getInstance();
+    EXPECT_EQ(core->getActiveProductID(), kProduct);
+    std::unique_ptr<XmlDOMDocument> config(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(config->load(perUser + "/ROROZ.XML", false));
+    const Xcs270XmlNodeList managers = config->getDocument().getElementsByTagName("manager");
+    ASSERT_GT(managers.getLength(), 0);
+    for (int i = 0; i < managers.getLength(); ++i) {
+        const unsigned int id = static_cast<unsigned int>(std::atoi(managers.item(i).getAttribute("id").c_str()));
+        EXPECT_NE(core->getManager(MANAGER_TYPE{kProduct, id}), nullptr) << "manager " << id;
+    }
+    EXPECT_NE(dynamic_cast<LoggingManager*>(core->getManager(MANAGER_TYPE{kProduct, 9})), nullptr);
+    EXPECT_NE(rz::test::readFile(perUser + "/Roroz.log").find("Logging Started"), std::string::npos);
+    EXPECT_EQ(core->getProductName(kProduct), std::string("Rillow 電子納品 発注者版")) << "RegKey.ini in CP932";
+
+    const unsigned int registered = core->getManagerSize();
+    initialize(kProduct);
+    EXPECT_EQ(core->getManagerSize(), registered) << "a second start of the active product does nothing";
+}
+
+}  // namespace
