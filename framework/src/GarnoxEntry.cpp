@@ -8,6 +8,7 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ThreadManager.h>
+#include <garnox/ViewHierarchyManager.h>
 #include <garnox/WorkAreaManager.h>
 #include <win32/module.h>
 
@@ -26,6 +27,7 @@ RorozManager* createManager(MANAGER_TYPE type) {
             case MANAGER_COMMON_MASTER: return new CommonMasterManager(type);
             case MANAGER_WORKAREA: return new WorkAreaManager(type);
             case MANAGER_LOGGING: return new LoggingManager(type);
+            case MANAGER_VIEW_HIERARCHY: return new ViewHierarchyManager(type);
             case MANAGER_THREAD: return new ThreadManager(type);
             default: return nullptr;
         }

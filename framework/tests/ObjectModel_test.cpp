@@ -9,6 +9,7 @@
 #include <garnox/RorozRealFile.h>
 #include <garnox/RorozVirtualFile.h>
 #include <garnox/TreeNode.h>
+#include <garnox/ViewHierarchyManager.h>
 
 #include <win32/module.h>
 
@@ -304,6 +305,7 @@ TEST(GarnoxObjectModelFactory, TheFrameworksManagerFactoryMakesTheObjectModelMan
         {2, [](RorozManager* m) { return dynamic_cast<ObjectManager*>(m) != nullptr; }},
         {3, [](RorozManager* m) { return dynamic_cast<CommonMasterManager*>(m) != nullptr; }},
         {7, [](RorozManager* m) { return dynamic_cast<WorkAreaManager*>(m) != nullptr; }},
+        {10, [](RorozManager* m) { return dynamic_cast<ViewHierarchyManager*>(m) != nullptr; }},
     };
     for (const auto& c : cases) {
         std::unique_ptr<RorozManager> manager(create(MANAGER_TYPE{4003, c.number}));

@@ -1,0 +1,3 @@
+#include <garnox/ViewNodeFilter.h>
+
+ViewNodeFilter::~ViewNodeFilter() = default;

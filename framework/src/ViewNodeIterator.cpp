@@ -1,0 +1,94 @@
+#include <garnox/ViewNode.h>
+#include <garnox/ViewNodeFilter.h>
+#include <garnox/ViewNodeIterator.h>
+
+ViewNodeIterator::ViewNodeIterator() : ViewNodeIterator(nullptr, false, nullptr) {}
+
+ViewNodeIterator::ViewNodeIterator(ViewNode* start, bool deep, ViewNodeFilter* filter)
+    : m_start(start), m_current(nullptr), m_deep(deep), m_filter(filter) {}
+
+ViewNodeIterator::~ViewNodeIterator() = default;
+
+ViewNode* ViewNodeIterator::getFirst() const {
+    return m_start;
+}
+
+ViewNode* ViewNodeIterator::getCurrentNode() const {
+    return m_current;
+}
+
+bool ViewNodeIterator::isDone() const {
+    return m_current == nullptr;
+}
+
+void ViewNodeIterator::setFilter(ViewNodeFilter* filter) {
+    m_filter = filter;
+}
+
+bool ViewNodeIterator::acceptNode(ViewNode* node) const {
+    return m_filter == nullptr || m_filter->isMatch(*node);
+}
+
+ViewNode* ViewNodeIterator::getNext(const ViewNode* from, bool deep) const {
+    if (from == nullptr) {
+        return m_start;
+    }
+    if (deep && from->getFirstChild() != nullptr) {
+        return from->getFirstChild();
+    }
+    if (from == m_start) {
+        return deep ? nullptr : from->getNextSibling();
+    }
+    if (from->getNextSibling() != nullptr) {
+        return from->getNextSibling();
+    }
+    if (!deep) {
+        return nullptr;
+    }
+    for (const ViewNode* up = from->getParentNode(); up != nullptr && up != m_start; up = up->getParentNode()) {
+        if (up->getNextSibling() != nullptr) {
+            return up->getNextSibling();
+        }
+    }
+    return nullptr;
+}
+
+ViewNode* ViewNodeIterator::getNext() {
+    if (m_start == nullptr) {
+        return nullptr;
+    }
+    ViewNode* node = m_current;
+    do {
+        node = getNext(node, m_deep);
+    } while (node != nullptr && !acceptNode(node));
+    m_current = node;
+    return node;
+}
+
+ViewNode* ViewNodeIterator::getPrevious(ViewNode* from) const {
+    if (from == nullptr || from == m_start) {
+        return nullptr;
+    }
+    ViewNode* previous = from->getPreviousSibling();
+    if (previous == nullptr) {
+        return from->getParentNode();
+    }
+    while (previous->getLastChild() != nullptr) {
+        previous = previous->getLastChild();
+    }
+    return previous;
+}
+
+ViewNode* ViewNodeIterator::getPrevious() {
+    if (m_start == nullptr || m_current == nullptr) {
+        return nullptr;
+    }
+    ViewNode* node = m_current;
+    do {
+        node = getPrevious(node);
+    } while (node != nullptr && !acceptNode(node));
+    if (node != nullptr) {
+        m_current = node;
+    }
+    return node;
+}
