@@ -5,12 +5,23 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozCascadeFile.h>
+#include <garnox/RorozControlFile.h>
+#include <garnox/RorozDynamicRegulationFolder.h>
+#include <garnox/RorozFolder.h>
 #include <garnox/RorozHasCadRefFile.h>
+#include <garnox/RorozIndexControlFile.h>
+#include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozMedia.h>
 #include <garnox/RorozPaperFile.h>
 #include <garnox/RorozRealFile.h>
+#include <garnox/RorozRegurationFolder.h>
 #include <garnox/RorozRelate.h>
+#include <garnox/RorozRootFolder.h>
+#include <garnox/RorozSchema.h>
 #include <garnox/RorozUserFile.h>
+#include <garnox/RorozUserFolder.h>
 #include <garnox/RorozVirtualFile.h>
+#include <garnox/RorozXmlData.h>
 
 #include <string>
 
@@ -210,10 +221,32 @@ IRoroz* ObjectManager::createRole(IRoroz* core, ROROZ_TYPE type) {
         return new RorozRealFile(type, core);
     case ROLE_VIRTUALFILE:
         return new RorozVirtualFile(type, core);
+    case ROLE_CONTROLFILE:
+        return new RorozControlFile(type, core);
+    case ROLE_SCHEMA:
+        return new RorozSchema(type, core);
+    case ROLE_MEDIA:
+        return new RorozMedia(type, core);
+    case ROLE_XMLDATA:
+        return new RorozXmlData(type, core);
     case ROLE_RELATE:
         return new RorozRelate(type, core);
+    case ROLE_FOLDER:
+        return new RorozFolder(type, core);
+    case ROLE_REGURATIONFOLDER:
+        return new RorozRegurationFolder(type, core);
+    case ROLE_ROOTFOLDER:
+        return new RorozRootFolder(type, core);
+    case ROLE_USERFOLDER:
+        return new RorozUserFolder(type, core);
+    case ROLE_INDEXCONTROLFILE:
+        return new RorozIndexControlFile(type, core);
     case ROLE_USERFILE:
         return new RorozUserFile(type, core);
+    case ROLE_DYNAMICREGULATIONFOLDER:
+        return new RorozDynamicRegulationFolder(type, core);
+    case ROLE_INSPECTIONINFO:
+        return new RorozInspectionInfo(type, core);
     case ROLE_PAPERFILE:
         return new RorozPaperFile(type, core);
     case ROLE_CASCADEFILE:
