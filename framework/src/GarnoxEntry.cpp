@@ -3,6 +3,7 @@
 #include <brume/CoreMain.h>
 #include <brume/RorozManager.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/ControlXmlManager.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
@@ -25,6 +26,7 @@ RorozManager* createManager(MANAGER_TYPE type) {
             case MANAGER_HIERARCHY: return new HierarchyManager(type);
             case MANAGER_OBJECT: return new ObjectManager(type);
             case MANAGER_COMMON_MASTER: return new CommonMasterManager(type);
+            case MANAGER_CONTROL_XML: return new ControlXmlManager(type);
             case MANAGER_WORKAREA: return new WorkAreaManager(type);
             case MANAGER_LOGGING: return new LoggingManager(type);
             case MANAGER_VIEW_HIERARCHY: return new ViewHierarchyManager(type);
