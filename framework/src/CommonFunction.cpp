@@ -1,4 +1,10 @@
+#include "ManagerAccess.h"
+
 #include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/IRoroz.h>
+#include <garnox/RorozXmlData.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/LoggingEvent.h>
 #include <garnox/RorozNumbers.h>
@@ -7,6 +13,8 @@
 #include <garnox/SchemaMasterOperator.h>
 
 #include <brume/CoreMain.h>
+#include <brume/IMaster.h>
+#include <brume/StringUtil.h>
 #include <brume/MsgLoader.h>
 
 #include <quenta/XmlDOMDocument.h>
@@ -22,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -476,4 +485,152 @@ std::string CommonFunction::getCoordinate(SchemaMaster* master, XmlDOMDocument* 
         return std::string();
     }
     return text.getValue();
+}
+
+namespace {
+
+const char* const kMapZoomTarget = "地図ズームレベル";
+
+// A coordinate for the page's script: a number re-formatted, never the text as given; empty
+// for an empty text or one that is no finite number (logged).
+std::string mapCoordinate(const std::string& text, const char* which) {
+    if (text.empty()) {
+        return std::string();
+    }
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    while (end != nullptr && (*end == ' ' || *end == '\t')) {
+        ++end;
+    }
+    if (end == begin || end == nullptr || *end != '\0' || !std::isfinite(value)) {
+        CommonFunction::generalLogging(formatString("地図に表示できない座標を除きました。(%s)", which), 400, nullptr);
+        return std::string();
+    }
+    return formatDegrees(value);
+}
+
+// The zoom level of the common master (master 1), or "12". Only a small whole number is taken:
+// the value goes into the page's script.
+std::string mapZoom() {
+    CommonMasterOperator master(CommonFunction::getCommonMaster(1), false);
+    if (!master.initData()) {
+        return "12";
+    }
+    std::vector<MasterData> records;
+    if (master.getData(records, kMapZoomTarget, "") == 0) {
+        return "12";
+    }
+    const std::string zoom = records.front().getParam(CommonMasterOperator::DRT_DATA).toString();
+    if (zoom.empty() || zoom.size() > 2 || zoom.find_first_not_of("0123456789") != std::string::npos) {
+        return "12";
+    }
+    return zoom;
+}
+
+std::string lineFeature(const char* color, const std::string& from, const std::string& to) {
+    return formatString("{\"type\":\"Feature\",\"properties\":{\"_color\":\"%s\",\"_opacity\":0.5,\"_weight\":3},"
+                        "\"geometry\":{\"type\":\"LineString\",\"coordinates\":[[%s],[%s]]}}",
+                        color, from.c_str(), to.c_str());
+}
+
+std::string position(const std::string& longitude, const std::string& latitude) {
+    return formatString("%s,%s", longitude.c_str(), latitude.c_str());
+}
+
+}  // namespace
+
+bool CommonFunction::setWebMapProperty(std::string templatePath, std::string outputPath, std::string west,
+                                       std::string east, std::string north, std::string south) {
+    if (!isFileExist(templatePath)) {
+        return false;
+    }
+    const std::string temp = getWindowsTempPath();
+    if (temp.empty() || hasDotComponent(outputPath) || !isSameOrInside(outputPath, temp) ||
+        isSameOrInside(temp, outputPath)) {
+        return false;
+    }
+    try {
+        west = mapCoordinate(west, "西側境界座標経度");
+        east = mapCoordinate(east, "東側境界座標経度");
+        north = mapCoordinate(north, "北側境界座標緯度");
+        south = mapCoordinate(south, "南側境界座標緯度");
+
+        std::vector<std::string> features;
+        if (!west.empty()) features.push_back(lineFeature("#000000", position(west, "20"), position(west, "50")));
+        if (!east.empty()) features.push_back(lineFeature("#ff0000", position(east, "20"), position(east, "50")));
+        if (!north.empty()) features.push_back(lineFeature("#0000ff", position("120", north), position("160", north)));
+        if (!south.empty()) features.push_back(lineFeature("#00ff00", position("120", south), position("160", south)));
+        if (!west.empty() && !east.empty() && !north.empty() && !south.empty()) {
+            features.push_back(formatString(
+                "{\"type\":\"Feature\",\"properties\":{\"_color\":\"#000000\",\"_opacity\":0.5,\"_weight\":3,"
+                "\"_fillColor\":\"#ff9900\",\"_fillOpacity\":0.5},\"geometry\":{\"type\":\"Polygon\","
+                "\"coordinates\":[[[%s],[%s],[%s],[%s],[%s]]]}}",
+                position(west, north).c_str(), position(east, north).c_str(), position(east, south).c_str(),
+                position(west, south).c_str(), position(west, north).c_str()));
+        }
+        std::string drawings = "GSI.ClientMode.sakuzuList = [{\"fileName\":\"\",\"visible\":true,\"features\":[";
+        for (size_t i = 0; i < features.size(); ++i) {
+            if (i > 0) drawings += ',';
+            drawings += features[i];
+        }
+        drawings += "]}];";
+
+        std::string latitude = "33.00";
+        std::string longitude = "138.50";
+        std::string zoom = "10";
+        if ((!west.empty() || !east.empty()) && (!north.empty() || !south.empty())) {
+            longitude = getCenterCoordinate(west, east);
+            latitude = getCenterCoordinate(north, south);
+            zoom = mapZoom();
+        }
+        std::string query;
+        if (!features.empty()) {
+            query = formatString("GSI.ClientMode.queryString = \"ll=%s,%s&z=%s&base=std&hc=hifcb&vs=c0j0l0u0\"",
+                                 latitude.c_str(), longitude.c_str(), zoom.c_str());
+        }
+
+        std::string page;
+        if (!rz::readWholeFile(templatePath, page)) {
+            return false;
+        }
+        page = replaceAll(page, "\r\n", "\n");
+        page = replaceAll(page, "$RETURN\n", "");
+        page = replaceAll(page, "$LATITUDE", latitude);
+        page = replaceAll(page, "$LONGITUDE", longitude);
+        page = replaceAll(page, "$Z", zoom);
+        page = replaceAll(page, "$SAKUZULIST", drawings);
+        page = replaceAll(page, "$QUERYSTRING", query);
+        return rz::writeFileAtomic(outputPath, replaceAll(page, "\n", "\r\n"));
+    } catch (...) {
+        return false;
+    }
+}
+
+IMaster* CommonFunction::getCommonMaster(unsigned int masterNo) {
+    CommonMasterManager& masters = garnox::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
+    return masters.getMaster(MASTER_TYPE{garnox::activeProductID(), masterNo});
+}
+
+std::string CommonFunction::getXMLSpecialElement(IRoroz* object, SchemaDefsType::SPECIALDATA_ELM special) {
+    if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) {
+        return std::string();
+    }
+    RorozXmlData& data = static_cast<RorozXmlData&>(object->getRole(ROLE_XMLDATA));
+    SchemaMasterOperator schema(data.getSchemaMaster(), false);
+    if (!schema.initData()) {
+        return std::string();
+    }
+    return schema.getElementName(data.getSectionType(), static_cast<unsigned int>(special));
+}
+
+std::string CommonFunction::getXMLSpecialData(IRoroz* object, SchemaDefsType::SPECIALDATA_ELM special) {
+    if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) {
+        return std::string();
+    }
+    const std::string name = getXMLSpecialElement(object, special);
+    if (name.empty()) {
+        return std::string();
+    }
+    return static_cast<RorozXmlData&>(object->getRole(ROLE_XMLDATA)).getData(name);
 }

@@ -4,12 +4,16 @@
 // location map page drawn from a management file's boundary coordinates.
 #pragma once
 
+#include <garnox/SchemaDefsType.h>
+
 #include <win32/timeapi.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class IMaster;
+class IRoroz;
 class Properties;
 class SchemaMaster;
 class Xcs270XmlNode;
@@ -70,6 +74,23 @@ public:
     // empty when the master has no records, no item carries the number or the element has no
     // text. BrumeException for a missing or unloaded schema master.
     static std::string getCoordinate(SchemaMaster* master, XmlDOMDocument* document, unsigned int special);
+    // Writes the location map page from the template: one line per boundary coordinate given
+    // (decimal degrees; a text that is no number is left out and logged), the box when all four
+    // are given, and the view's centre and zoom. The page is written only inside the program's
+    // temporary folder. False when the template is missing, the output lies elsewhere or
+    // anything fails; no message is shown.
+    static bool setWebMapProperty(std::string templatePath, std::string outputPath, std::string west,
+                                  std::string east, std::string north, std::string south);
+
+    // The master of that number that the common-master manager holds (null when it has none);
+    // BrumeException without the manager.
+    static IMaster* getCommonMaster(unsigned int masterNo);
+    // The name of the element of the object's record that the schema marks with the special
+    // number in the record's section; empty for an object without XML data or when no item
+    // carries the number. BrumeException when the object's schema master is missing.
+    static std::string getXMLSpecialElement(IRoroz* object, SchemaDefsType::SPECIALDATA_ELM special);
+    // The value of that element in the object's record.
+    static std::string getXMLSpecialData(IRoroz* object, SchemaDefsType::SPECIALDATA_ELM special);
 
     static bool DOUBLE_EQUAL(double a, double b);
     static bool DOUBLE_LE(double a, double b);
