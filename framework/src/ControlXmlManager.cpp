@@ -181,9 +181,14 @@ bool ControlXmlManager::serialize() {
 
 bool ControlXmlManager::deserialize() { return serachCtrlFile(workFolder()); }
 
-bool ControlXmlManager::serachCtrlFile(const std::string& folder) { return searchFolder(folder, 0); }
+bool ControlXmlManager::serachCtrlFile(const std::string& folder) {
+    bool restoreFailed = false;
+    return searchFolder(folder, 0, restoreFailed) && !restoreFailed;
+}
 
-bool ControlXmlManager::searchFolder(const std::string& folder, int depth) {
+// False when the folder cannot be listed. A cache that cannot be restored stops the whole
+// search (restoreFailed), not only its own folder's.
+bool ControlXmlManager::searchFolder(const std::string& folder, int depth, bool& restoreFailed) {
     std::vector<rz::FolderEntry> entries;
     if (depth > kMaxSearchDepth || !rz::listFolder(folder, entries)) {
         return false;
@@ -191,11 +196,12 @@ bool ControlXmlManager::searchFolder(const std::string& folder, int depth) {
     for (const rz::FolderEntry& entry : entries) {
         const std::string path = CommonFunction::getJoinPath(folder, entry.name);
         if (entry.folder) {
-            searchFolder(path, depth + 1);
-        } else if (isCacheExtension(rz::extension(entry.name))) {
-            if (!setControlXml(path)) {
-                return false;
-            }
+            searchFolder(path, depth + 1, restoreFailed);
+        } else if (isCacheExtension(rz::extension(entry.name)) && !setControlXml(path)) {
+            restoreFailed = true;
+        }
+        if (restoreFailed) {
+            return true;
         }
     }
     return true;

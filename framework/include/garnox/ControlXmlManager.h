@@ -51,7 +51,7 @@ private:
         uint32_t mediaNum;
     };
 
-    bool searchFolder(const std::string& folder, int depth);
+    bool searchFolder(const std::string& folder, int depth, bool& restoreFailed);
     std::string workFolder();
 
     std::list<Entry>* m_entries;
