@@ -12,6 +12,8 @@ namespace {
 class TestCore : public CoreMain {
 public:
     void setCommandLine(const std::string& line) { m_commandLine = line; }
+    using CoreMain::setCopyOnlySelectSpec;
+    bool copyOnlySelected(unsigned int productID) { return m_copyOnlySelect[productID]; }
 };
 
 std::string env(const char* name) {
@@ -128,6 +130,12 @@ TEST_F(AppFolder, RegistryKeyOfAProductFromTheMachineKey) {
     // -C on the command line asks for product 4001's key
     core.setCommandLine("\"ROROZ.EXE\" -C");
     EXPECT_EQ(core.getProductRegistryKey(4003), "SOFTWARE\\Orvane\\Tamsk\\Rillow\\Order4001");
+    // ... but not a folder of the program's own path that happens to hold "-C"
+    core.setCommandLine("\"/OPT/ROROZ-CLIENT/OMBREL\" A.XML");
+    EXPECT_EQ(core.getProductRegistryKey(4003), "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault");
+    core.setCommandLine("/OPT/X-C/OMBREL");
+    EXPECT_EQ(core.getProductRegistryKey(4003), "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault");
+    core.setCommandLine("\"ROROZ.EXE\" -C");
     EXPECT_EQ(core.getProductRegistryKey(4006), "SOFTWARE\\Orvane\\Tamsk\\Rillow\\Order4001");
 
     products.SetValue("4001", "Order4001B");
@@ -183,4 +191,25 @@ TEST_F(AppFolder, ChangePathExpandsOnePlaceholder) {
     EXPECT_EQ(core.getChangePath(0, "/plain/path"), "/plain/path");
     EXPECT_EQ(core.getChangePath(0, "%AP"), "");
     EXPECT_THROW(core.getChangePath(0, "%36%/x"), BrumeException);
+}
+
+TEST(BrumeCommandLine, CopyOnlySelectedReadsTheArgumentsOnly) {
+    const struct {
+        const char* line;
+        bool flag;
+    } cases[] = {
+        {"\"/OPT/OMBREL\" -O1", true},
+        {"/OPT/OMBREL -O1 A.XML", true},
+        {"/OPT/OMBREL -O0", false},
+        {"/OPT/OMBREL -O", false},
+        {"\"/OPT/BUILD-O1/OMBREL\" A.XML", false},
+        {"/OPT/BUILD-O1/OMBREL", false},
+        {"", false},
+    };
+    TestCore core;
+    for (const auto& c : cases) {
+        core.setCommandLine(c.line);
+        core.setCopyOnlySelectSpec(9901);
+        EXPECT_EQ(core.copyOnlySelected(9901), c.flag) << c.line;
+    }
 }

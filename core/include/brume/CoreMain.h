@@ -118,6 +118,9 @@ protected:
     void initProductFrom(unsigned int productID, const std::string& commandLine);
 
 private:
+    // The stored command line without the program's own path, where the switches are looked
+    // for: an installation folder whose name holds "-O" or "-C" must not switch anything.
+    std::string switchText() const;
     void createConfiguredManager(unsigned int productID, const std::string& lib, unsigned int managerID);
     void releaseFailedExtension(LIBRARY_ENTRY& entry);
 };
