@@ -153,8 +153,13 @@ TEST_F(WorkdefMasterOperatorTest, RegistryPathOnlyForProduct4001) {
     CoreMain::getInstance()->setActiveProductID(4002);
     EXPECT_EQ(op->getRegistPath(), "");
     CoreMain::getInstance()->setActiveProductID(4001);
+    CRegistryKey products = CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow");
+    try {
+        products.DeleteValue("4001");  // left by the child processes when the whole program runs
+    } catch (const CRegistryKey::Exception&) {
+    }
     EXPECT_EQ(op->getRegistPath(), "") << "no product key";
-    CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow").SetValue("4001", "Order");
+    products.SetValue("4001", "Order");
     EXPECT_EQ(op->getRegistPath(), "SOFTWARE\\Orvane\\Tamsk\\Rillow\\Order");
     CoreMain::getInstance()->setActiveProductID(0);
 }
