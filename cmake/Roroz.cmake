@@ -98,3 +98,15 @@ function(roroz_test name)
     TEST_FILTER "-*Child.*:*.ChildSide"
     PROPERTIES ENVIRONMENT "ROROZ_APP_DIR=${ROROZ_APP_DIR}")
 endfunction()
+
+# roroz_test_folder(<name> [LINKS ...]): the test program of a library's tests/ folder, from its
+# *_test.cpp files; each *.cmake file beside them adds the tiny libraries and fixtures it needs.
+macro(roroz_test_folder name)
+  cmake_parse_arguments(_RTF "" "" "LINKS" ${ARGN})
+  file(GLOB _rtf_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
+  roroz_test(${name} SOURCES ${_rtf_sources} LINKS ${_RTF_LINKS})
+  file(GLOB _rtf_extras CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cmake")
+  foreach(_rtf_extra ${_rtf_extras})
+    include(${_rtf_extra})
+  endforeach()
+endmacro()

@@ -1,5 +1,7 @@
 #include <garnox/Filter.h>
 #include <garnox/NodeIterator.h>
+
+#include "TreeLinks.h"
 #include <garnox/TreeNode.h>
 
 NodeIterator::NodeIterator() : NodeIterator(nullptr, false, nullptr) {}
@@ -30,27 +32,7 @@ bool NodeIterator::acceptNode(TreeNode* node) const {
 }
 
 TreeNode* NodeIterator::getNext(const TreeNode* node, bool deep) const {
-    if (node == nullptr) {
-        return m_root;
-    }
-    if (deep && node->getFirstChild() != nullptr) {
-        return node->getFirstChild();
-    }
-    if (node == m_root) {
-        return deep ? nullptr : node->getNextSibling();
-    }
-    if (node->getNextSibling() != nullptr) {
-        return node->getNextSibling();
-    }
-    if (!deep) {
-        return nullptr;
-    }
-    for (const TreeNode* up = node->getParentNode(); up != nullptr && up != m_root; up = up->getParentNode()) {
-        if (up->getNextSibling() != nullptr) {
-            return up->getNextSibling();
-        }
-    }
-    return nullptr;
+    return treeWalkNext(m_root, node, deep);
 }
 
 TreeNode* NodeIterator::getNext() {
@@ -66,17 +48,7 @@ TreeNode* NodeIterator::getNext() {
 }
 
 TreeNode* NodeIterator::getPrevious(TreeNode* node) const {
-    if (node == nullptr || node == m_root) {
-        return nullptr;
-    }
-    TreeNode* previous = node->getPreviousSibling();
-    if (previous == nullptr) {
-        return node->getParentNode();
-    }
-    while (previous->getLastChild() != nullptr) {
-        previous = previous->getLastChild();
-    }
-    return previous;
+    return treeWalkPrevious(m_root, node);
 }
 
 TreeNode* NodeIterator::getPrevious() {

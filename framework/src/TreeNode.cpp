@@ -1,5 +1,7 @@
 #include <garnox/TreeNode.h>
 
+#include "TreeLinks.h"
+
 TreeNode::TreeNode() : TreeNode(nullptr) {}
 
 TreeNode::TreeNode(IRoroz* reference)
@@ -91,61 +93,11 @@ TreeNode& TreeNode::insertBefore(TreeNode* newChild, TreeNode* refChild) {
     if (newChild->m_parent != nullptr) {
         newChild->m_parent->removeChild(newChild);
     }
-    if (m_firstChild == nullptr) {
-        m_firstChild = newChild;
-        newChild->isFirstChild(true);
-        newChild->m_previousSibling = newChild;
-        newChild->m_nextSibling = nullptr;
-        newChild->m_parent = this;
-        return *newChild;
-    }
-    if (refChild != nullptr && refChild == m_firstChild) {
-        refChild->isFirstChild(false);
-        newChild->m_nextSibling = refChild;
-        newChild->m_previousSibling = refChild->m_previousSibling;
-        refChild->m_previousSibling = newChild;
-        m_firstChild = newChild;
-        newChild->isFirstChild(true);
-        newChild->m_parent = this;
-        return *newChild;
-    }
-    if (refChild != nullptr) {
-        TreeNode* before = refChild->m_previousSibling;
-        before->m_nextSibling = newChild;
-        newChild->m_previousSibling = before;
-        newChild->m_nextSibling = refChild;
-        refChild->m_previousSibling = newChild;
-    } else {
-        TreeNode* last = lastChild();
-        last->m_nextSibling = newChild;
-        newChild->m_previousSibling = last;
-        newChild->m_nextSibling = nullptr;
-        m_firstChild->m_previousSibling = newChild;
-    }
-    newChild->m_parent = this;
+    TreeLinks<TreeNode>::insert(this, newChild, refChild);
     return *newChild;
 }
 
 TreeNode& TreeNode::removeChild(TreeNode* child) {
-    if (child == m_firstChild) {
-        child->isFirstChild(false);
-        TreeNode* next = child->m_nextSibling;
-        if (next != nullptr) {
-            next->isFirstChild(true);
-            next->m_previousSibling = child->m_previousSibling;
-        }
-        m_firstChild = next;
-    } else {
-        TreeNode* before = child->m_previousSibling;
-        before->m_nextSibling = child->m_nextSibling;
-        if (child->m_nextSibling != nullptr) {
-            child->m_nextSibling->m_previousSibling = before;
-        } else {
-            m_firstChild->m_previousSibling = before;
-        }
-    }
-    child->m_nextSibling = nullptr;
-    child->m_previousSibling = nullptr;
-    child->m_parent = nullptr;
+    TreeLinks<TreeNode>::remove(this, child);
     return *child;
 }

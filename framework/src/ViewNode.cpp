@@ -5,6 +5,8 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/ViewNode.h>
 
+#include "TreeLinks.h"
+
 ViewNode::ViewNode()
     : m_firstChild(nullptr),
       m_nextSibling(nullptr),
@@ -141,55 +143,11 @@ ViewNode& ViewNode::insertBefore(ViewNode* node, ViewNode* ref) {
     if (node->m_parent != nullptr) {
         node->m_parent->removeChild(node);
     }
-    node->m_parent = this;
-    if (m_firstChild == nullptr) {
-        m_firstChild = node;
-        node->isFirstChild(true);
-        node->m_previousSibling = node;
-        node->m_nextSibling = nullptr;
-    } else if (ref != nullptr && ref == m_firstChild) {
-        ref->isFirstChild(false);
-        node->m_nextSibling = ref;
-        node->m_previousSibling = ref->m_previousSibling;
-        ref->m_previousSibling = node;
-        m_firstChild = node;
-        node->isFirstChild(true);
-    } else if (ref != nullptr) {
-        ViewNode* before = ref->m_previousSibling;
-        before->m_nextSibling = node;
-        node->m_previousSibling = before;
-        node->m_nextSibling = ref;
-        ref->m_previousSibling = node;
-    } else {
-        ViewNode* last = getLastChild();
-        last->m_nextSibling = node;
-        node->m_previousSibling = last;
-        node->m_nextSibling = nullptr;
-        m_firstChild->m_previousSibling = node;
-    }
+    TreeLinks<ViewNode>::insert(this, node, ref);
     return *node;
 }
 
 ViewNode& ViewNode::removeChild(ViewNode* child) {
-    if (child == m_firstChild) {
-        child->isFirstChild(false);
-        ViewNode* next = child->m_nextSibling;
-        if (next != nullptr) {
-            next->isFirstChild(true);
-            next->m_previousSibling = child->m_previousSibling;
-        }
-        m_firstChild = next;
-    } else {
-        ViewNode* before = child->m_previousSibling;
-        before->m_nextSibling = child->m_nextSibling;
-        if (child->m_nextSibling != nullptr) {
-            child->m_nextSibling->m_previousSibling = before;
-        } else {
-            m_firstChild->m_previousSibling = before;
-        }
-    }
-    child->m_nextSibling = nullptr;
-    child->m_previousSibling = nullptr;
-    child->m_parent = nullptr;
+    TreeLinks<ViewNode>::remove(this, child);
     return *child;
 }

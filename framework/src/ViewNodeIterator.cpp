@@ -2,6 +2,8 @@
 #include <garnox/ViewNodeFilter.h>
 #include <garnox/ViewNodeIterator.h>
 
+#include "TreeLinks.h"
+
 ViewNodeIterator::ViewNodeIterator() : ViewNodeIterator(nullptr, false, nullptr) {}
 
 ViewNodeIterator::ViewNodeIterator(ViewNode* start, bool deep, ViewNodeFilter* filter)
@@ -30,27 +32,7 @@ bool ViewNodeIterator::acceptNode(ViewNode* node) const {
 }
 
 ViewNode* ViewNodeIterator::getNext(const ViewNode* from, bool deep) const {
-    if (from == nullptr) {
-        return m_start;
-    }
-    if (deep && from->getFirstChild() != nullptr) {
-        return from->getFirstChild();
-    }
-    if (from == m_start) {
-        return deep ? nullptr : from->getNextSibling();
-    }
-    if (from->getNextSibling() != nullptr) {
-        return from->getNextSibling();
-    }
-    if (!deep) {
-        return nullptr;
-    }
-    for (const ViewNode* up = from->getParentNode(); up != nullptr && up != m_start; up = up->getParentNode()) {
-        if (up->getNextSibling() != nullptr) {
-            return up->getNextSibling();
-        }
-    }
-    return nullptr;
+    return treeWalkNext(m_start, from, deep);
 }
 
 ViewNode* ViewNodeIterator::getNext() {
@@ -66,17 +48,7 @@ ViewNode* ViewNodeIterator::getNext() {
 }
 
 ViewNode* ViewNodeIterator::getPrevious(ViewNode* from) const {
-    if (from == nullptr || from == m_start) {
-        return nullptr;
-    }
-    ViewNode* previous = from->getPreviousSibling();
-    if (previous == nullptr) {
-        return from->getParentNode();
-    }
-    while (previous->getLastChild() != nullptr) {
-        previous = previous->getLastChild();
-    }
-    return previous;
+    return treeWalkPrevious(m_start, from);
 }
 
 ViewNode* ViewNodeIterator::getPrevious() {

@@ -60,6 +60,9 @@ protected:
 private:
     void setFlag(uint16_t flag, bool on);
 
+    template <class>
+    friend struct TreeLinks;
+
     TreeNode* m_firstChild;
     TreeNode* m_nextSibling;
     TreeNode* m_previousSibling;

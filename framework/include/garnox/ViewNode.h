@@ -71,6 +71,9 @@ protected:
 private:
     void setFlag(uint16_t flag, bool on);
 
+    template <class>
+    friend struct TreeLinks;
+
     ViewNode* m_firstChild;
     ViewNode* m_nextSibling;
     ViewNode* m_previousSibling;
