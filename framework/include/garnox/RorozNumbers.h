@@ -33,10 +33,13 @@ enum RorozManagerNumber : uint32_t {
 
 // Master files, handed to master managers under these numbers by the product configuration.
 enum RorozMasterNumber : uint32_t {
+    MASTER_APPLICATION = 2,
     MASTER_LOADMAP = 3,
     MASTER_WORKDEF = 4,
     MASTER_SPECDEF = 5,
     MASTER_DRAWING_CONVERT = 10,
+    MASTER_ITEMCHECK = 13,
+    MASTER_KEEPCOMMON = 15,
     MASTER_SCHEMA = 101,
     MASTER_STRUCT = 102,
     MASTER_DATACHECK = 103,
