@@ -1,3 +1,4 @@
+#include <mfc/controlbar.h>
 #include <mfc/frame.h>
 #include <mfc/winapp.h>
 #include <win32/resource.h>
@@ -14,6 +15,7 @@ const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_INITMENUPOPUP()
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
@@ -47,12 +49,16 @@ BOOL CFrameWnd::IsFrameWnd() const {
 }
 
 BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCTSTR, DWORD dwExStyle, CCreateContext* pContext) {
+                       CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
+    // A frame whose resource has no menu is made without one (MFC would refuse to create it).
+    HMENU hMenu = lpszMenuName ? ::LoadMenu(AfxGetResourceHandle(), lpszMenuName) : nullptr;
     m_strTitle = lpszWindowName ? lpszWindowName : "";
     int x, y, cx, cy;
     defaultRect(rect, x, y, cx, cy);
-    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy,
-                    pParentWnd ? pParentWnd->m_hWnd : nullptr, nullptr, pContext);
+    BOOL ok = CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy,
+                       pParentWnd ? pParentWnd->m_hWnd : nullptr, hMenu, pContext);
+    if (!ok && hMenu && ::IsMenu(hMenu)) ::DestroyMenu(hMenu);
+    return ok;
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
@@ -60,7 +66,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     CString title = loadResourceString(nIDResource);
     int nl = title.Find('\n');
     if (nl >= 0) title = title.Left(nl);
-    return Create(nullptr, title, dwDefaultStyle, rectDefault, pParentWnd, nullptr, 0, pContext);
+    return Create(nullptr, title, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0, pContext);
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -82,6 +88,56 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
 
 void CFrameWnd::OnClose() {
     DestroyWindow();
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu) {
+    if (bSysMenu || !pMenu) return;
+    CCmdUI state;
+    state.m_pMenu = pMenu;
+    // the menu bar's entry that opens this pop-up, if it is one
+    if (HMENU bar = ::GetMenu(m_hWnd)) {
+        int n = ::GetMenuItemCount(bar);
+        for (int i = 0; i < n; ++i) {
+            if (::GetSubMenu(bar, i) == pMenu->m_hMenu) {
+                state.m_pParentMenu = CMenu::FromHandle(bar);
+                break;
+            }
+        }
+    }
+    state.m_nIndexMax = pMenu->GetMenuItemCount();
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; state.m_nIndex++) {
+        state.m_nID = pMenu->GetMenuItemID(static_cast<int>(state.m_nIndex));
+        if (state.m_nID == 0) continue;  // a separator
+        if (state.m_nID == static_cast<UINT>(-1)) {
+            // a sub-menu: its first item's command speaks for it, and it is never disabled for
+            // want of a handler
+            state.m_pSubMenu = pMenu->GetSubMenu(static_cast<int>(state.m_nIndex));
+            if (!state.m_pSubMenu || (state.m_nID = state.m_pSubMenu->GetMenuItemID(0)) == 0 ||
+                state.m_nID == static_cast<UINT>(-1))
+                continue;
+            state.DoUpdate(this, FALSE);
+        } else {
+            state.m_pSubMenu = nullptr;
+            state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+        }
+        // an update handler may have removed or added items
+        UINT nCount = pMenu->GetMenuItemCount();
+        if (nCount < state.m_nIndexMax) {
+            state.m_nIndex -= (state.m_nIndexMax - nCount);
+            while (state.m_nIndex < nCount && pMenu->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID)
+                state.m_nIndex++;
+        }
+        state.m_nIndexMax = nCount;
+    }
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) {
+    if (!pBar || !pBar->m_hWnd) return;
+    pBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (bDelay)
+        DelayRecalcLayout();
+    else
+        RecalcLayout();
 }
 
 void CFrameWnd::PostNcDestroy() {

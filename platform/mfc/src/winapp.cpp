@@ -83,6 +83,7 @@ BOOL CWinThread::OnIdle(LONG lCount) {
         }
     } else {
         CWnd::DeleteTempMap();
+        CMenu::DeleteTempMap();
     }
     return lCount < 1;  // one more call frees the temporary objects
 }

@@ -5,6 +5,7 @@
 
 #include "binaries.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -29,8 +30,22 @@ struct Table {
     std::unordered_map<UINT, const char*> texts;
 };
 
+struct MenuTable {
+    const void* owner;
+    UINT id;
+    std::vector<RzMenuResourceItem> items;
+};
+
+struct ToolBarTable {
+    const void* owner;
+    UINT id;
+    rz::ToolBarResource toolBar;
+};
+
 struct ModuleResources {
     std::vector<Table> tables;
+    std::vector<MenuTable> menus;
+    std::vector<ToolBarTable> toolBars;
     const void* versionOwner = nullptr;
     std::string versionBlock;
 };
@@ -127,6 +142,77 @@ StringTableRegistration::~StringTableRegistration() {
             break;
         }
     }
+}
+
+namespace {
+template <class T>
+void dropOwned(HMODULE module, std::vector<T> ModuleResources::*list, const void* owner) {
+    Resources& r = resources();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.modules.find(module);
+    if (it == r.modules.end()) return;
+    auto& v = it->second.*list;
+    v.erase(std::remove_if(v.begin(), v.end(), [owner](const T& t) { return t.owner == owner; }), v.end());
+}
+
+ModuleResources* moduleResources(HMODULE module) {
+    if (!module) module = GetModuleHandle(nullptr);
+    auto it = resources().modules.find(module);
+    return it == resources().modules.end() ? nullptr : &it->second;
+}
+}  // namespace
+
+MenuRegistration::MenuRegistration(HMODULE module, UINT id, const RzMenuResourceItem* items, size_t count)
+    : module_(module) {
+    Resources& r = resources();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.modules[module_].menus.push_back(MenuTable{this, id, std::vector<RzMenuResourceItem>(items, items + count)});
+}
+
+MenuRegistration::~MenuRegistration() {
+    dropOwned(module_, &ModuleResources::menus, this);
+}
+
+ToolBarRegistration::ToolBarRegistration(HMODULE module, UINT id, int width, int height, const UINT* items,
+                                         size_t count)
+    : module_(module) {
+    ToolBarTable table{this, id, {}};
+    table.toolBar.width = width;
+    table.toolBar.height = height;
+    table.toolBar.items.assign(items, items + count);
+    Resources& r = resources();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.modules[module_].toolBars.push_back(std::move(table));
+}
+
+ToolBarRegistration::~ToolBarRegistration() {
+    dropOwned(module_, &ModuleResources::toolBars, this);
+}
+
+bool loadMenuResource(HMODULE module, UINT id, std::vector<RzMenuResourceItem>& items) {
+    std::lock_guard<std::mutex> lock(resources().mutex);
+    if (ModuleResources* m = moduleResources(module)) {
+        for (const MenuTable& t : m->menus) {
+            if (t.id == id) {
+                items = t.items;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool loadToolBarResource(HMODULE module, UINT id, ToolBarResource& toolBar) {
+    std::lock_guard<std::mutex> lock(resources().mutex);
+    if (ModuleResources* m = moduleResources(module)) {
+        for (const ToolBarTable& t : m->toolBars) {
+            if (t.id == id) {
+                toolBar = t.toolBar;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 VersionRegistration::VersionRegistration(HMODULE module, ULONGLONG fileVersion, ULONGLONG productVersion,

@@ -1,6 +1,7 @@
 // The retained window tree and the per-thread message queues (see window.h).
 #include <win32/debug.h>
 #include <win32/mbstring.h>
+#include <win32/menu.h>
 #include <win32/thread.h>
 #include <win32/window.h>
 
@@ -13,6 +14,8 @@
 #include <mutex>
 #include <unordered_map>
 #include <vector>
+
+#include "controls.h"
 
 namespace {
 
@@ -127,7 +130,7 @@ bool registerBuiltins() {
                                         "#32770"};
     for (const char* n : names) {
         WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
+        wc.lpfnWndProc = rz::detail::controlProc(n);
         wc.lpszClassName = n;
         RegisterClass(&wc);
     }
@@ -417,16 +420,19 @@ BOOL DestroyWindow(HWND hWnd) {
     }
     for (HWND c : children) DestroyWindow(c);
     SendMessage(hWnd, WM_NCDESTROY, 0, 0);
+    HMENU menu = nullptr;
     {
         std::lock_guard<std::recursive_mutex> lock(s.mu);
         Window* w = find(hWnd);
         if (w) {
+            if (!(w->style & WS_CHILD)) menu = w->menu;  // a window's menu goes with it
             if (Window* p = find(w->parent)) {
                 p->children.erase(std::remove(p->children.begin(), p->children.end(), hWnd), p->children.end());
             }
             s.windows.erase(hWnd);
         }
     }
+    if (menu) DestroyMenu(menu);
     ThreadQueue& q = myQueue();
     if (q.focus == hWnd) q.focus = nullptr;
     if (q.active == hWnd) q.active = nullptr;

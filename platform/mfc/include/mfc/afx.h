@@ -1,5 +1,6 @@
 // What ported code includes in place of the MFC headers: strings, collections, command targets,
-// windows and the application object, and the Windows base types they rest on.
+// windows, menus, control bars and the application object, and the Windows base types they rest
+// on.
 #pragma once
 
 #include <win32/mbstring.h>
@@ -9,7 +10,12 @@
 #include <mfc/cstring.h>
 #include <mfc/cmdtarget.h>
 #include <mfc/cmdui.h>
+#include <mfc/controlbar.h>
 #include <mfc/frame.h>
+#include <mfc/menu.h>
 #include <mfc/object.h>
+#include <mfc/rebar.h>
+#include <mfc/statusbar.h>
+#include <mfc/toolbar.h>
 #include <mfc/winapp.h>
 #include <mfc/wnd.h>

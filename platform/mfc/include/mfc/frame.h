@@ -3,7 +3,10 @@
 // when their window is destroyed.
 #pragma once
 
+#include <mfc/menu.h>
 #include <mfc/wnd.h>
+
+class CControlBar;
 
 #define FWS_ADDTOTITLE 0x00008000u
 #define AFX_IDW_PANE_FIRST 0xE900u
@@ -47,6 +50,7 @@ public:
     virtual void GetMessageString(UINT nID, CString& rMessage) const;
     void SetMessageText(LPCTSTR lpszText);
     CWnd* GetMessageBar();
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
     CString GetTitle() const { return m_strTitle; }
 
@@ -59,6 +63,8 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    // The update pass of the pop-up's items: each item's CCmdUI goes through OnCmdMsg.
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

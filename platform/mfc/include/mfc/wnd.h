@@ -13,6 +13,7 @@
 #include <win32/window.h>
 
 class CFrameWnd;
+class CMenu;
 struct CCreateContext;
 
 // Reflected notifications: a parent sends a control's WM_COMMAND / WM_NOTIFY back to the control
@@ -123,6 +124,8 @@ public:
     void UpdateWindow();
     void Invalidate(BOOL bErase = TRUE);
     void DrawMenuBar();
+    CMenu* GetMenu() const;  // a temporary object when the menu has none attached
+    BOOL SetMenu(CMenu* pMenu);
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
     // Rectangles and placement.

@@ -4,6 +4,10 @@
 //     RZ_STRING_TABLE({61258, "Rillow"}, {61259, "..."});
 //     RZ_VERSION_INFO(RZ_VERSION(1, 0, 0, 1), RZ_VERSION(1, 0, 0, 1),
 //                     {"FileDescription", "..."}, {"ProductName", "..."});
+//     RZ_MENU(128,
+//         RZ_POPUP("ファイル(&F)"), RZ_MENUITEM("終了(&X)", 0xE141), RZ_SEPARATOR, RZ_END_POPUP);
+//     RZ_TOOLBAR(128, 16, 15, 0x6001, 0x6066, RZ_TOOLBAR_SEPARATOR, 0x6259);
+// A tool bar's bitmap is the library's file of the same number; it is recorded by number only.
 // The version block's string values sit in the language block "041104b0" (Japanese, Unicode).
 // Version queries find only modules that are loaded (the block lives in the module's memory).
 #pragma once
@@ -13,6 +17,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #ifndef ERROR_RESOURCE_DATA_NOT_FOUND
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812L
@@ -28,6 +33,15 @@ struct RzStringResource {
     UINT id;
     const char* text;  // CP932
 };
+
+// One entry of a menu template: an item (flags as AppendMenu's MF_ values, command id, text), a
+// pop-up that opens (MF_POPUP; its items follow up to its RZ_END_POPUP), or the end of a pop-up.
+struct RzMenuResourceItem {
+    UINT flags;
+    UINT id;
+    const char* text;  // CP932
+};
+#define RZ_MENU_END_POPUP_FLAG 0x80000000u
 
 struct RzVersionValue {
     const char* key;
@@ -84,6 +98,40 @@ private:
     HMODULE module_;
 };
 
+class MenuRegistration {
+public:
+    MenuRegistration(HMODULE module, UINT id, const RzMenuResourceItem* items, size_t count);
+    ~MenuRegistration();
+    MenuRegistration(const MenuRegistration&) = delete;
+    MenuRegistration& operator=(const MenuRegistration&) = delete;
+
+private:
+    HMODULE module_;
+};
+
+// A tool-bar resource: the image size of its buttons and their command ids, 0 for a separator.
+struct ToolBarResource {
+    int width = 0;
+    int height = 0;
+    std::vector<UINT> items;
+};
+
+class ToolBarRegistration {
+public:
+    ToolBarRegistration(HMODULE module, UINT id, int width, int height, const UINT* items, size_t count);
+    ~ToolBarRegistration();
+    ToolBarRegistration(const ToolBarRegistration&) = delete;
+    ToolBarRegistration& operator=(const ToolBarRegistration&) = delete;
+
+private:
+    HMODULE module_;
+};
+
+// The entries of a module's menu or tool-bar resource (null module: the program); false when
+// the module has none of that id.
+bool loadMenuResource(HMODULE module, UINT id, std::vector<RzMenuResourceItem>& items);
+bool loadToolBarResource(HMODULE module, UINT id, ToolBarResource& toolBar);
+
 class VersionRegistration {
 public:
     VersionRegistration(HMODULE module, ULONGLONG fileVersion, ULONGLONG productVersion,
@@ -111,4 +159,31 @@ private:
     const ::rz::VersionRegistration rzVersionRegistration( \
         RzThisModule(), fileVersion, productVersion, rzVersionValues, \
         sizeof(rzVersionValues) / sizeof(rzVersionValues[0])); \
+    }
+
+#define RZ_RESOURCE_CAT2(a, b) a##b
+#define RZ_RESOURCE_CAT(a, b) RZ_RESOURCE_CAT2(a, b)
+
+#define RZ_POPUP(text) {0x10u, 0u, text}
+#define RZ_MENUITEM(text, id) {0u, static_cast<UINT>(id), text}
+#define RZ_SEPARATOR {0x800u, 0u, nullptr}
+#define RZ_END_POPUP {RZ_MENU_END_POPUP_FLAG, 0u, nullptr}
+
+#define RZ_MENU(id, ...) RZ_MENU_N(id, __COUNTER__, __VA_ARGS__)
+#define RZ_MENU_N(id, n, ...) \
+    namespace { \
+    const RzMenuResourceItem RZ_RESOURCE_CAT(rzMenu, n)[] = {__VA_ARGS__}; \
+    const ::rz::MenuRegistration RZ_RESOURCE_CAT(rzMenuRegistration, n)( \
+        RzThisModule(), id, RZ_RESOURCE_CAT(rzMenu, n), \
+        sizeof(RZ_RESOURCE_CAT(rzMenu, n)) / sizeof(RZ_RESOURCE_CAT(rzMenu, n)[0])); \
+    }
+
+#define RZ_TOOLBAR_SEPARATOR 0u
+#define RZ_TOOLBAR(id, width, height, ...) RZ_TOOLBAR_N(id, width, height, __COUNTER__, __VA_ARGS__)
+#define RZ_TOOLBAR_N(id, width, height, n, ...) \
+    namespace { \
+    const UINT RZ_RESOURCE_CAT(rzToolBar, n)[] = {__VA_ARGS__}; \
+    const ::rz::ToolBarRegistration RZ_RESOURCE_CAT(rzToolBarRegistration, n)( \
+        RzThisModule(), id, width, height, RZ_RESOURCE_CAT(rzToolBar, n), \
+        sizeof(RZ_RESOURCE_CAT(rzToolBar, n)) / sizeof(RZ_RESOURCE_CAT(rzToolBar, n)[0])); \
     }

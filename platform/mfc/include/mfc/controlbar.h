@@ -1,0 +1,74 @@
+// CControlBar: the base of tool bars, rebars and status bars. A bar's CBRS_ styles are kept apart
+// from its window style; at idle time (WM_IDLEUPDATECMDUI) a visible bar runs the update pass of
+// its items against its frame; the notifications of its children (WM_COMMAND, WM_NOTIFY) that it
+// does not handle itself go on to its owner, normally the frame.
+#pragma once
+
+#include <mfc/wnd.h>
+#include <win32/commctrl.h>
+
+class CFrameWnd;
+
+#define ID_SEPARATOR 0
+#define AFX_IDW_TOOLBAR 0xE800u
+
+#define CBRS_ALIGN_LEFT 0x1000u
+#define CBRS_ALIGN_TOP 0x2000u
+#define CBRS_ALIGN_RIGHT 0x4000u
+#define CBRS_ALIGN_BOTTOM 0x8000u
+#define CBRS_ALIGN_ANY 0xF000u
+#define CBRS_BORDER_LEFT 0x0100u
+#define CBRS_BORDER_TOP 0x0200u
+#define CBRS_BORDER_RIGHT 0x0400u
+#define CBRS_BORDER_BOTTOM 0x0800u
+#define CBRS_BORDER_ANY 0x0F00u
+#define CBRS_TOOLTIPS 0x0010u
+#define CBRS_FLYBY 0x0020u
+#define CBRS_FLOAT_MULTI 0x0040u
+#define CBRS_BORDER_3D 0x0080u
+#define CBRS_HIDE_INPLACE 0x0008u
+#define CBRS_SIZE_DYNAMIC 0x0004u
+#define CBRS_SIZE_FIXED 0x0002u
+#define CBRS_FLOATING 0x0001u
+#define CBRS_GRIPPER 0x00400000u
+#define CBRS_ORIENT_HORZ (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
+#define CBRS_ORIENT_VERT (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
+#define CBRS_ALL 0x0040FFFFu
+#define CBRS_NOALIGN 0x00000000u
+#define CBRS_LEFT (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
+#define CBRS_TOP (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
+#define CBRS_RIGHT (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
+#define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
+
+class CControlBar : public CWnd {
+    DECLARE_DYNAMIC(CControlBar)
+public:
+    CControlBar();
+    ~CControlBar() override;
+
+    DWORD m_dwStyle = 0;  // CBRS_ styles
+    BOOL m_bAutoDelete = FALSE;
+
+    DWORD GetBarStyle() const { return m_dwStyle; }
+    virtual void SetBarStyle(DWORD dwStyle);
+    // Headless there are no tool tips to show; the request is remembered.
+    BOOL EnableToolTips(BOOL bEnable = TRUE);
+    BOOL ToolTipsEnabled() const { return m_bToolTips; }
+    BOOL IsVisible() const;
+
+    // Sets the state of the bar's items through CCmdUI requests routed to pTarget.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    BOOL m_bToolTips = FALSE;
+
+    // Creates the bar's window: the CBRS_ bits of dwStyle become the bar style, the rest and
+    // the control's own style (dwCtrlStyle, whose bits overlap the CBRS_ ones) the window style.
+    BOOL CreateBar(LPCTSTR lpszClassName, DWORD dwStyle, DWORD dwCtrlStyle, CWnd* pParentWnd, UINT nID);
+    void PostNcDestroy() override;
+
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
