@@ -616,12 +616,16 @@ std::string CommonFunction::getXMLSpecialElement(IRoroz* object, SchemaDefsType:
     if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) {
         return std::string();
     }
-    RorozXmlData& data = static_cast<RorozXmlData&>(object->getRole(ROLE_XMLDATA));
-    SchemaMasterOperator schema(data.getSchemaMaster(), false);
+    // an ordering-documents object carries an XML data role of another class
+    auto* data = dynamic_cast<RorozXmlData*>(&object->getRole(ROLE_XMLDATA));
+    if (data == nullptr) {
+        return std::string();
+    }
+    SchemaMasterOperator schema(data->getSchemaMaster(), false);
     if (!schema.initData()) {
         return std::string();
     }
-    return schema.getElementName(data.getSectionType(), static_cast<unsigned int>(special));
+    return schema.getElementName(data->getSectionType(), static_cast<unsigned int>(special));
 }
 
 std::string CommonFunction::getXMLSpecialData(IRoroz* object, SchemaDefsType::SPECIALDATA_ELM special) {

@@ -1,12 +1,10 @@
 #include "ManagerAccess.h"
-#include "RoleFields.h"
 
 #include <garnox/ControlXmlFile.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/SchemaMasterManager.h>
-
-#include <cstdlib>
+#include <garnox/XmlDataRoleFields.h>
 
 RorozXmlData::RorozXmlData(ROROZ_TYPE type, IRoroz* core)
     : IRorozCoreRole(type, core), m_sectionType(0), m_controlFile(nullptr), m_schemaMaster(nullptr) {}
@@ -22,7 +20,7 @@ RorozXmlData::~RorozXmlData() = default;
 
 SchemaMaster* RorozXmlData::getSchemaMaster() {
     SchemaMasterManager& manager = garnox::activeManager<SchemaMasterManager>(MANAGER_SCHEMA_MASTER);
-    m_schemaMaster = m_schemaKey.empty() ? manager.getMaster(getType().rorozID) : manager.getMaster(m_schemaKey);
+    m_schemaMaster = XmlDataRoleFields::askMaster(manager, m_schemaKey, getType().rorozID);
     return m_schemaMaster;
 }
 
@@ -79,19 +77,11 @@ bool RorozXmlData::setControlFile(ControlXmlFile* file) {
 ControlXmlFile* RorozXmlData::getControlFile() { return m_controlFile; }
 
 bool RorozXmlData::serialize(void* node) {
-    Xcs270XmlNode& role = *static_cast<Xcs270XmlNode*>(node);
-    garnox::appendField(role, "SectionType", std::to_string(static_cast<int>(m_sectionType)));
-    garnox::appendField(role, "SchemaKeyType", m_schemaKey);
+    XmlDataRoleFields::write(node, m_sectionType, m_schemaKey);
     return true;
 }
 
 bool RorozXmlData::deserialize(void* node) {
-    garnox::readFields(*static_cast<Xcs270XmlNode*>(node), [&](const std::string& name, const std::string& text) {
-        if (name == "SectionType") {
-            m_sectionType = static_cast<unsigned int>(std::atoi(text.c_str()));
-        } else if (name == "SchemaKeyType") {
-            m_schemaKey = text;
-        }
-    });
+    XmlDataRoleFields::read(node, m_sectionType, m_schemaKey);
     return true;
 }

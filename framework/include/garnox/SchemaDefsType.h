@@ -24,7 +24,8 @@ struct SchemaDefsType {
         REQUIREDDATA_CONDITIONAL = 2,
     };
 
-    enum SPECIALDATA_ELM {
+    // Callers pass numbers beyond the named ones (any special a schema master lists).
+    enum SPECIALDATA_ELM : unsigned int {
         SPECIAL_WEST_LONGITUDE = 29,
         SPECIAL_EAST_LONGITUDE = 30,
         SPECIAL_NORTH_LATITUDE = 31,
