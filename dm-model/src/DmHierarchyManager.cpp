@@ -1,0 +1,5 @@
+#include <tholm/DmHierarchyManager.h>
+
+DmHierarchyManager::DmHierarchyManager(MANAGER_TYPE type) : HierarchyManager(type) {}
+
+DmHierarchyManager::~DmHierarchyManager() = default;

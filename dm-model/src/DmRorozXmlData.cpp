@@ -1,0 +1,407 @@
+#include "ManagerAccess.h"
+
+#include <tholm/DmRorozXmlData.h>
+#include <tholm/DmSchemaMasterManager.h>
+
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterManager.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/XmlDataRoleFields.h>
+
+#include <brume/BrumeException.h>
+
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
+#include <climits>
+#include <utility>
+
+namespace {
+// The special number of the item whose value is the schema master's version.
+constexpr unsigned int kSpecialVersion = 4;
+
+std::string textOf(const Xcs270XmlNode& element) {
+    const Xcs270XmlNode first = element.getFirstChild();
+    return first.isNull() ? std::string() : first.getValue();
+}
+
+bool isElementNamed(const Xcs270XmlNode& node, const std::string& name) {
+    return node.getNodeType() == Xcs270XmlNode::ELEMENT_NODE && node.getValue() == name;
+}
+
+// Replaces the value at `position`, when the list has one.
+void replaceAt(std::list<std::string>& values, int position, const std::string& value) {
+    if (position < 0) {
+        return;
+    }
+    int at = 0;
+    for (auto& entry : values) {
+        if (at++ == position) {
+            entry = value;
+            return;
+        }
+    }
+}
+
+std::string valueAt(const std::list<std::string>& values, int position) {
+    if (position < 0) {
+        return std::string();
+    }
+    int at = 0;
+    for (const auto& entry : values) {
+        if (at++ == position) {
+            return entry;
+        }
+    }
+    return std::string();
+}
+}  // namespace
+
+DmRorozXmlData::DmRorozXmlData(ROROZ_TYPE type, IRoroz* core)
+    : IRorozCoreRole(type, core),
+      m_sectionType(0),
+      m_schemaMaster(nullptr),
+      m_document(nullptr),
+      m_ownsDocument(false) {}
+
+DmRorozXmlData::DmRorozXmlData(ROROZ_TYPE type)
+    : IRorozCoreRole(type), m_sectionType(0), m_schemaMaster(nullptr), m_document(nullptr), m_ownsDocument(false) {}
+
+DmRorozXmlData::DmRorozXmlData(DmRorozXmlData&& other) noexcept
+    : IRorozCoreRole(other),
+      m_sectionType(other.m_sectionType),
+      m_schemaMaster(other.m_schemaMaster),
+      m_schemaKey(other.m_schemaKey),
+      m_document(other.m_document),
+      m_ownsDocument(other.m_ownsDocument) {
+    other.m_document = nullptr;
+    other.m_ownsDocument = false;
+}
+
+DmRorozXmlData& DmRorozXmlData::operator=(DmRorozXmlData&& other) noexcept {
+    if (this == &other) {
+        return *this;
+    }
+    IRorozCoreRole::operator=(other);
+    m_sectionType = other.m_sectionType;
+    m_schemaMaster = other.m_schemaMaster;
+    m_schemaKey = other.m_schemaKey;
+    if (m_document != other.m_document) {
+        dropDocument();
+    }
+    m_document = other.m_document;
+    m_ownsDocument = other.m_ownsDocument;
+    other.m_document = nullptr;
+    other.m_ownsDocument = false;
+    return *this;
+}
+
+DmRorozXmlData::~DmRorozXmlData() {
+    dropDocument();
+}
+
+void DmRorozXmlData::dropDocument() {
+    if (m_ownsDocument) {
+        delete m_document;
+    }
+    m_document = nullptr;
+    m_ownsDocument = false;
+}
+
+bool DmRorozXmlData::serialize(void* node) {
+    XmlDataRoleFields::write(node, m_sectionType, m_schemaKey);
+    return true;
+}
+
+bool DmRorozXmlData::deserialize(void* node) {
+    XmlDataRoleFields::read(node, m_sectionType, m_schemaKey);
+    return true;
+}
+
+SchemaMaster* DmRorozXmlData::getSchemaMaster() {
+    const unsigned int rorozID = getType().rorozID;
+    DmSchemaMasterManager& dm = tholm::activeManager<DmSchemaMasterManager>(MANAGER_DM_SCHEMA_MASTER);
+    m_schemaMaster = XmlDataRoleFields::askMaster(dm, m_schemaKey, rorozID);
+    if (m_schemaMaster != nullptr) {
+        return m_schemaMaster;
+    }
+    // a guideline of the delivered data also serves the ordering documents
+    SchemaMasterManager& delivered = tholm::activeManager<SchemaMasterManager>(MANAGER_SCHEMA_MASTER);
+    m_schemaMaster = XmlDataRoleFields::askMaster(delivered, m_schemaKey, rorozID);
+    return m_schemaMaster;
+}
+
+IMaster* DmRorozXmlData::getIMaster() {
+    return getSchemaMaster();
+}
+
+void DmRorozXmlData::setSchemaMaster(SchemaMaster* master, const std::string& schemaKey) {
+    m_schemaMaster = master;
+    m_schemaKey = schemaKey;
+}
+
+XmlDOMDocument& DmRorozXmlData::getXmlDocument() {
+    if (m_document == nullptr) {
+        throw BrumeException();
+    }
+    return *m_document;
+}
+
+XmlDOMDocument* DmRorozXmlData::getXmlDataDocument() {
+    return m_document;
+}
+
+bool DmRorozXmlData::hasDocument() {
+    return m_document != nullptr && m_document->isLoaded();
+}
+
+bool DmRorozXmlData::initData() {
+    XmlDOMDocument* document = XmlDocumentFactory::createDocument();
+    dropDocument();
+    m_document = document;
+    m_ownsDocument = true;
+    return createDefaultXml();
+}
+
+bool DmRorozXmlData::createDefaultXml() {
+    SchemaMaster* master = getSchemaMaster();
+    SchemaMasterOperator schema(master, false);
+    if (!schema.initData()) {
+        return false;
+    }
+    createSectionXml(master, m_sectionType, m_document);
+    return true;
+}
+
+bool DmRorozXmlData::createSectionXml(SchemaMaster* master, unsigned int section, XmlDOMDocument* document) {
+    if (master == nullptr || document == nullptr) {
+        return false;
+    }
+    if (!master->isLoad() && !master->load(std::string(master->getPath()), true)) {
+        return false;
+    }
+    SchemaMasterOperator schema(master, false);
+    if (!schema.initData()) {
+        return false;
+    }
+    return createSectionXml(schema, master, section, document);
+}
+
+bool DmRorozXmlData::createSectionXml(SchemaMasterOperator& schema, SchemaMaster* master, unsigned int section,
+                                      XmlDOMDocument* document) {
+    if (document == nullptr) {
+        return false;
+    }
+    std::vector<MasterData> records;
+    if (schema.getSection(section, records) == 0) {
+        return false;
+    }
+    const MasterData& first = records.front();
+    const std::string rootName = first.getParam(SchemaMasterOperator::SCM_DATATYPE).toUInt() != 0
+                                     ? first.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString()
+                                     : first.getParam(SchemaMasterOperator::SCM_NAME).toString();
+    if (!document->createDocument(rootName)) {
+        return false;
+    }
+    Xcs270XmlDocument& dom = document->getDocument();
+    for (const MasterData& record : records) {
+        if (record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt() != section) {
+            continue;
+        }
+        const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME);
+        Xcs270XmlNode parent = dom.getElementsByTagName(record.getParam(SchemaMasterOperator::SCM_PARENTNAME)).item(0);
+        if (record.getParam(SchemaMasterOperator::SCM_ATTRIBUTE).toUInt() == 1 && !parent.isNull()) {
+            const bool version = record.getParam(SchemaMasterOperator::SCM_SPECIAL).toUInt() == kSpecialVersion;
+            parent.setAttribute(name, version && master != nullptr
+                                          ? master->getVerData()
+                                          : record.getParam(SchemaMasterOperator::SCM_DEFAULT).toString());
+            continue;
+        }
+        // the root record has no parent: the document's root element stands for it
+        if (parent.isNull()) {
+            continue;
+        }
+        Xcs270XmlNode element = dom.createElement(name);
+        parent.appendChild(element);
+        if (record.getParam(SchemaMasterOperator::SCM_DATATYPE).toUInt() != 0) {
+            element.appendChild(dom.createTextNode(record.getParam(SchemaMasterOperator::SCM_DEFAULT)));
+        }
+    }
+    return true;
+}
+
+bool DmRorozXmlData::setSectionType(unsigned int type) {
+    m_sectionType = type;
+    return true;
+}
+
+unsigned int DmRorozXmlData::getSectionType() { return m_sectionType; }
+
+bool DmRorozXmlData::isMatchSection(unsigned int) { return true; }
+
+Xcs270XmlNodeList DmRorozXmlData::elementsByTagName(const std::string& name) {
+    if (!hasDocument()) {
+        return Xcs270XmlNodeList();
+    }
+    return m_document->getDocument().getElementsByTagName(name);
+}
+
+Xcs270XmlNode DmRorozXmlData::recordElement(const std::string& name, unsigned int index) {
+    if (!hasDocument() || index > static_cast<unsigned int>(INT_MAX)) {
+        return Xcs270XmlNode();
+    }
+    return elementsByTagName(name).item(static_cast<int>(index));
+}
+
+std::string DmRorozXmlData::getData(const std::string& name) {
+    if (m_document == nullptr) {
+        return std::string();
+    }
+    try {
+        return m_document->getXmlData(name);
+    } catch (...) {
+        return std::string();
+    }
+}
+
+bool DmRorozXmlData::getData(const std::string& name, std::list<std::string>& values) {
+    if (m_document == nullptr) {
+        return false;
+    }
+    try {
+        return m_document->getXmlData(name, values);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool DmRorozXmlData::setData(const std::string& name, const std::string& value) {
+    return m_document != nullptr && m_document->setXmlData(name, value, true);
+}
+
+bool DmRorozXmlData::setData(const std::string& name, const std::list<std::string>& values) {
+    return m_document != nullptr && m_document->setXmlData(name, values);
+}
+
+std::string DmRorozXmlData::getData(const std::string& name, unsigned int index, const std::string& child) {
+    const Xcs270XmlNode record = recordElement(name, index);
+    if (record.isNull()) {
+        return std::string();
+    }
+    for (Xcs270XmlNode node = record.getFirstChild(); !node.isNull(); node = node.getNextSibling()) {
+        if (isElementNamed(node, child)) {
+            return textOf(node);
+        }
+    }
+    return std::string();
+}
+
+bool DmRorozXmlData::getData(const std::string& name, unsigned int index, const std::string& child,
+                             std::list<std::string>& values) {
+    const Xcs270XmlNode record = recordElement(name, index);
+    if (record.isNull()) {
+        return false;
+    }
+    for (Xcs270XmlNode node = record.getFirstChild(); !node.isNull(); node = node.getNextSibling()) {
+        if (isElementNamed(node, child) && !node.getFirstChild().isNull()) {
+            values.push_back(textOf(node));
+        }
+    }
+    return true;
+}
+
+bool DmRorozXmlData::setData(const std::string& name, unsigned int index, const std::string& child,
+                             const std::string& value) {
+    const Xcs270XmlNode record = recordElement(name, index);
+    if (record.isNull()) {
+        return false;
+    }
+    for (Xcs270XmlNode node = record.getFirstChild(); !node.isNull(); node = node.getNextSibling()) {
+        if (!isElementNamed(node, child)) {
+            continue;
+        }
+        Xcs270XmlNode text = node.getFirstChild();
+        if (text.isNull()) {
+            node.appendChild(m_document->getDocument().createTextNode(value));
+        } else {
+            text.setValue(value);
+        }
+        break;
+    }
+    return true;
+}
+
+bool DmRorozXmlData::setData(const std::string& name, unsigned int index, const std::string& child,
+                             const std::list<std::string>& values) {
+    Xcs270XmlNode record = recordElement(name, index);
+    if (record.isNull()) {
+        return false;
+    }
+    // the new children take the place of the last one removed
+    Xcs270XmlNode insertion;
+    for (Xcs270XmlNode node = record.getFirstChild(); !node.isNull();) {
+        if (isElementNamed(node, child)) {
+            insertion = node.getNextSibling();
+            record.removeChild(node);
+            node = record.getFirstChild();
+        } else {
+            node = node.getNextSibling();
+        }
+    }
+    Xcs270XmlDocument& dom = m_document->getDocument();
+    for (const std::string& value : values) {
+        Xcs270XmlNode element = dom.createElement(child);
+        record.insertBefore(element, insertion);
+        element.appendChild(dom.createTextNode(value));
+    }
+    return true;
+}
+
+std::string DmRorozXmlData::getRepeatData(const std::string& name, int position) {
+    if (m_document == nullptr) {
+        return std::string();
+    }
+    try {
+        std::list<std::string> values;
+        m_document->getXmlData(name, values);
+        return valueAt(values, position);
+    } catch (...) {
+        return std::string();
+    }
+}
+
+std::string DmRorozXmlData::getRepeatData(const std::string& name, unsigned int index, int position,
+                                          const std::string& child) {
+    std::list<std::string> values;
+    getData(name, index, child, values);
+    return valueAt(values, position);
+}
+
+bool DmRorozXmlData::setRepeatData(const std::string& name, int position, const std::string& value) {
+    if (m_document == nullptr) {
+        return false;
+    }
+    try {
+        std::list<std::string> values;
+        m_document->getXmlData(name, values);
+        // one free entry after the values, so that the next position can be filled
+        if (values.empty() || !values.back().empty()) {
+            values.emplace_back();
+        }
+        replaceAt(values, position, value);
+        return setData(name, values);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool DmRorozXmlData::setRepeatData(const std::string& name, unsigned int index, int position,
+                                   const std::string& child, const std::string& value) {
+    std::list<std::string> values;
+    if (!getData(name, index, child, values)) {
+        return false;
+    }
+    replaceAt(values, position, value);
+    return setData(name, index, child, values);
+}

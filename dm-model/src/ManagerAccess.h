@@ -1,0 +1,25 @@
+// The active product's manager of a number, as the class the caller needs; BrumeException with
+// its default text when it is missing or of another class.
+#pragma once
+
+#include <brume/BrumeException.h>
+#include <brume/CoreMain.h>
+
+#include <cstdint>
+
+namespace tholm {
+
+template <class T>
+T& activeManager(uint32_t number) {
+    CoreMain* core = CoreMain::getInstance();
+    if (core == nullptr) {
+        throw BrumeException();
+    }
+    T* manager = dynamic_cast<T*>(core->getManager(MANAGER_TYPE{core->getActiveProductID(), number}));
+    if (manager == nullptr) {
+        throw BrumeException();
+    }
+    return *manager;
+}
+
+}  // namespace tholm

@@ -1,0 +1,5 @@
+#include <tholm/RorozXmlDataOperator.h>
+
+RorozXmlDataOperator::RorozXmlDataOperator(DmRorozXmlData* data) : m_xmlData(data) {}
+
+RorozXmlDataOperator::~RorozXmlDataOperator() = default;
