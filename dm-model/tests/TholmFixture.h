@@ -31,8 +31,8 @@ namespace tholm_test {
 
 // Section 1: a drawing register with a repeated drawing group (its children: a path item of
 // special 11, a name with an attribute, a repeated kind, a nested revision group) and a second
-// path item. Section 2: a record whose first item is a data item. Section 3: groups whose
-// parent items lead back to themselves, in two branches.
+// path item. Section 2: a record whose first item is a data item. Section 3: a group whose
+// child group's parent items lead back to that child, in two branches.
 inline const char* schemaMasterXml() {
     return R"(<?xml version="1.0" encoding="Shift_JIS"?>
 <SCHEMAMST>
@@ -55,10 +55,11 @@ inline const char* schemaMasterXml() {
   <項目><項目名>発注者名</項目名><親項目名>発注図書</親項目名><セクション>2</セクション><データ型>1</データ型></項目>
   <項目><項目名>循環</項目名><セクション>3</セクション><データ型>0</データ型></項目>
   <項目><項目名>甲</項目名><親項目名>循環</親項目名><セクション>3</セクション><データ型>0</データ型><出現回数>2</出現回数><基準項目>1</基準項目></項目>
-  <項目><項目名>乙</項目名><親項目名>甲</親項目名><セクション>3</セクション><データ型>0</データ型><出現回数>2</出現回数><基準項目>1</基準項目></項目>
-  <項目><項目名>丙</項目名><親項目名>甲</親項目名><セクション>3</セクション><データ型>0</データ型><出現回数>2</出現回数><基準項目>1</基準項目></項目>
-  <項目><項目名>甲</項目名><親項目名>乙</親項目名><セクション>3</セクション><データ型>0</データ型></項目>
-  <項目><項目名>甲</項目名><親項目名>丙</親項目名><セクション>3</セクション><データ型>0</データ型></項目>
+  <項目><項目名>乙</項目名><親項目名>甲</親項目名><セクション>3</セクション><データ型>0</データ型></項目>
+  <項目><項目名>丙</項目名><親項目名>乙</親項目名><セクション>3</セクション><データ型>0</データ型></項目>
+  <項目><項目名>丁</項目名><親項目名>乙</親項目名><セクション>3</セクション><データ型>0</データ型></項目>
+  <項目><項目名>乙</項目名><親項目名>丙</親項目名><セクション>3</セクション><データ型>0</データ型></項目>
+  <項目><項目名>乙</項目名><親項目名>丁</親項目名><セクション>3</セクション><データ型>0</データ型></項目>
 </SCHEMAMST>
 )";
 }
