@@ -27,8 +27,8 @@ protected:
 TEST_F(TholmFilePath, WritesTheUpperCasedPathInBothPlaces) {
     IRoroz* drawing = make(5, ROLE_REALFILE | ROLE_XMLDATA);
     // "ツ" is 0x83 0x63: its second byte is the code of "c" and stays as it is
-    ASSERT_TRUE(files.setPath(drawing, "/work/ツール/draw01.p21"));
-    const std::string expected = "/WORK/ツール/DRAW01.P21";
+    ASSERT_TRUE(files.setPath(drawing, "/media/ツール/draw01.p21"));
+    const std::string expected = "/MEDIA/ツール/DRAW01.P21";
     EXPECT_EQ(expected, realPath(drawing));
     EXPECT_EQ("DRAW01.P21", drawing->getName());
     EXPECT_EQ(expected, dataOf(drawing).getData("図面ファイル名"));
