@@ -1,0 +1,204 @@
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/LoadMapMasterOperator.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SpecOperator.h>
+
+#include <brume/CoreMain.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+
+#include <win32/mbstring.h>
+
+#include "ManagerAccess.h"
+#include "MasterRecords.h"
+
+#include <algorithm>
+#include <list>
+
+const char* const LoadMapMasterOperator::LOADMAP_FILENAME = "管理ファイル名";
+const char* const LoadMapMasterOperator::LOADMAP_DTDFILENAME = "DTDファイル名";
+const char* const LoadMapMasterOperator::LOADMAP_DTDVER = "DTDバージョン";
+const char* const LoadMapMasterOperator::LOADMAP_FOLDERNAME = "フォルダ名";
+const char* const LoadMapMasterOperator::LOADMAP_CLASS = "SPEC_CLASS";
+const char* const LoadMapMasterOperator::LOADMAP_KEY = "SPEC_KEY";
+const char* const LoadMapMasterOperator::LOADMAP_CTRLNAME = "CONTROL_NAME";
+const char* const LoadMapMasterOperator::LOADMAP_RULEID = "RULE_ID";
+const char* const LoadMapMasterOperator::LOADMAP_SPECBASENAME = "適用要領基準";
+const char* const LoadMapMasterOperator::LOADMAP_XSLFILENAME = "XSLファイル名";
+const char* const LoadMapMasterOperator::LOADMAP_RELATIONID = "RELATION_ID";
+const char* const LoadMapMasterOperator::LOADMAP_RELATIONSPEC = "RELATION_SPEC";
+
+namespace {
+
+using garnox::matches;
+using garnox::paramText;
+
+// Entries of this class stand outside every standard and pass the item-check filter.
+const char* const kOutsideStandards = "基準外/基準外/基準外";
+const char* const kItemCheckFile = "/CONF/ITEMCHECK.XML";
+
+// The last folder of a folder text; masters written on Windows separate with "\".
+std::string lastFolder(const std::string& folder) {
+    const size_t backslash = rz::mbReverseFind(folder, '\\');
+    const size_t slash = rz::mbReverseFind(folder, '/');
+    size_t cut = std::string::npos;
+    if (backslash != std::string::npos) cut = backslash;
+    if (slash != std::string::npos && (cut == std::string::npos || slash > cut)) cut = slash;
+    return cut == std::string::npos ? folder : folder.substr(cut + 1);
+}
+
+// A base name's date (year and month) and revision: "name200805-02" gives 200805 and 02,
+// "name200805" gives 200805 and nothing. The text holds at least 9 bytes.
+void splitBaseName(const std::string& text, std::string& date, std::string& revision) {
+    if (text.find('-') != std::string::npos) {
+        date = text.substr(text.size() - 9, 6);
+        revision = text.substr(text.size() - 2);
+    } else {
+        date = text.substr(text.size() - 6);
+        revision.clear();
+    }
+}
+
+}  // namespace
+
+LoadMapMasterOperator::LoadMapMasterOperator(IMaster* master, bool editable)
+    : IMasterOperator(master, MASTER_LOADMAP, editable) {
+    setTargetName("loadmapitem");
+}
+
+LoadMapMasterOperator::~LoadMapMasterOperator() = default;
+
+SPEC_INFO LoadMapMasterOperator::makeEntry(MasterData& record, const std::string& baseName) {
+    SPEC_INFO entry;
+    entry.fileName = paramText(record, LOADMAP_FILENAME);
+    entry.dtdFileName = paramText(record, LOADMAP_DTDFILENAME);
+    entry.dtdVersion = paramText(record, LOADMAP_DTDVER);
+    entry.folderName = paramText(record, LOADMAP_FOLDERNAME);
+    entry.specClass = paramText(record, LOADMAP_CLASS);
+    entry.specKey = paramText(record, LOADMAP_KEY);
+    entry.controlName = paramText(record, LOADMAP_CTRLNAME);
+    entry.ruleID = paramText(record, LOADMAP_RULEID);
+    entry.baseName = baseName.empty() ? getLatestSpacName(record) : baseName;
+    entry.baseNameList = garnox::paramValues(record, LOADMAP_SPECBASENAME);
+    return entry;
+}
+
+unsigned int LoadMapMasterOperator::getSpecInfo(std::vector<SPEC_INFO>& out, std::string fileName,
+                                                std::string dtdVersion, std::string folderName) {
+    const unsigned int count = getCount();
+    if (fileName.empty()) return static_cast<unsigned int>(out.size());
+    for (unsigned int i = 1; i <= count; ++i) {
+        MasterData record = indexOf(i);
+        if (!matches(paramText(record, LOADMAP_FILENAME), fileName)) continue;
+        if (!dtdVersion.empty()) {
+            if (!matches(paramText(record, LOADMAP_DTDVER), dtdVersion)) continue;
+            if (!folderName.empty() && !matches(lastFolder(paramText(record, LOADMAP_FOLDERNAME)), folderName)) continue;
+        }
+        out.push_back(makeEntry(record, std::string()));
+    }
+    return static_cast<unsigned int>(out.size());
+}
+
+bool LoadMapMasterOperator::acceptsFilter(const MasterData& record, const SPEC_INFO& filter, std::string& baseName) {
+    const std::pair<const char*, const std::string*> fields[] = {
+        {LOADMAP_FILENAME, &filter.fileName}, {LOADMAP_DTDFILENAME, &filter.dtdFileName},
+        {LOADMAP_DTDVER, &filter.dtdVersion}, {LOADMAP_FOLDERNAME, &filter.folderName},
+        {LOADMAP_CLASS, &filter.specClass},   {LOADMAP_KEY, &filter.specKey},
+        {LOADMAP_CTRLNAME, &filter.controlName}, {LOADMAP_RULEID, &filter.ruleID},
+    };
+    for (const auto& field : fields) {
+        if (!field.second->empty() && !matches(paramText(record, field.first), *field.second)) return false;
+    }
+    baseName.clear();
+    if (filter.baseName.empty()) return true;
+    const std::list<MasterItem> names = garnox::paramValues(record, LOADMAP_SPECBASENAME);
+    if (std::none_of(names.begin(), names.end(),
+                     [&](const MasterItem& name) { return matches(name.toString(), filter.baseName); })) {
+        return false;
+    }
+    baseName = filter.baseName;
+    return true;
+}
+
+unsigned int LoadMapMasterOperator::getSpecInfo(std::vector<SPEC_INFO>& out, SPEC_INFO& filter) {
+    garnox::walkRecords(*this, [&](MasterData record) {
+        std::string baseName;
+        if (acceptsFilter(record, filter, baseName)) out.push_back(makeEntry(record, baseName));
+        return true;
+    });
+    return static_cast<unsigned int>(out.size());
+}
+
+unsigned int LoadMapMasterOperator::getSpecInfoFilterAri(std::vector<SPEC_INFO>& out, SPEC_INFO& filter) {
+    getItemCheckMst();
+    garnox::walkRecords(*this, [&](MasterData record) {
+        std::string baseName;
+        if (!acceptsFilter(record, filter, baseName)) return true;
+        SPEC_INFO entry = makeEntry(record, baseName);
+        if (itemCheckAdmits(entry)) out.push_back(entry);
+        return true;
+    });
+    return static_cast<unsigned int>(out.size());
+}
+
+bool LoadMapMasterOperator::itemCheckAdmits(const SPEC_INFO& entry) {
+    if (!m_pItemCheckMaster || !m_pItemCheckOperator) return true;
+    if (matches(entry.specClass, kOutsideStandards)) return true;
+
+    // Failures to reach the guideline catalogue reach the caller.
+    SpecOperator spec;
+    if (!spec.setClassPath(entry.specClass.c_str())) return false;
+    const std::string date = spec.getAnnouncementDate(entry.controlName, entry.specKey);
+    const std::string target = "/" + entry.specClass;
+    const std::string condition = entry.controlName + "/" + date;
+    try {
+        std::vector<MasterData> records;
+        m_pItemCheckOperator->getData(records, target, std::string());
+        for (const MasterData& record : records) {
+            for (const MasterItem& value : garnox::paramValues(record, CommonMasterOperator::DRT_CONDITION)) {
+                if (matches(value.toString(), condition)) return true;
+            }
+        }
+    } catch (...) {
+        // an item-check master that cannot be searched withholds nothing
+        return true;
+    }
+    return entry.specKey.empty();
+}
+
+std::string LoadMapMasterOperator::getLatestSpacName(MasterData& record) {
+    std::string latest;
+    for (const MasterItem& item : garnox::paramValues(record, LOADMAP_SPECBASENAME)) {
+        const std::string value = item.toString();
+        if (latest.empty()) {
+            latest = value;
+            continue;
+        }
+        if (latest.size() < 9 || value.size() < 9) continue;
+        std::string latestDate, latestRevision, date, revision;
+        splitBaseName(latest, latestDate, latestRevision);
+        splitBaseName(value, date, revision);
+        if (latestDate < date || (latestDate == date && latestRevision < revision)) latest = value;
+    }
+    return latest;
+}
+
+bool LoadMapMasterOperator::IsBaseSpacName(SPEC_INFO& info, std::string name) {
+    return std::any_of(info.baseNameList.begin(), info.baseNameList.end(),
+                       [&](const MasterItem& item) { return matches(item.toString(), name); });
+}
+
+bool LoadMapMasterOperator::getItemCheckMst() {
+    m_pItemCheckOperator.reset();
+    m_pItemCheckMaster.reset();
+    const uint32_t product = garnox::activeProductID();
+    const std::string path = CoreMain::getMasterPath(product) + kItemCheckFile;
+    if (!FileInfoGetter::isExist(path)) return true;
+    auto master = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_ITEMCHECK});
+    if (!master->load(path, true)) return true;
+    m_pItemCheckMaster = std::move(master);
+    // Its own private master: the lock is always free.
+    auto op = std::make_unique<CommonMasterOperator>(m_pItemCheckMaster.get(), true);
+    if (op->initData()) m_pItemCheckOperator = std::move(op);
+    return true;
+}
