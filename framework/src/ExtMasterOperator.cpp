@@ -10,7 +10,11 @@
 const char* const ExtMasterOperator::EXT_ID = "rorozID";
 const char* const ExtMasterOperator::EXT_DATA = "ext";
 const char* const ExtMasterOperator::EXT_NOTE = "note";
-const char* const ExtMasterOperator::EXT_CONDITION1 = "条件1";
+
+namespace {
+// Narrows a record to one condition value.
+const char* const kCondition1 = "条件1";
+}  // namespace
 
 ExtMasterOperator::ExtMasterOperator(IMaster* master, bool editable) : IMasterOperator(master, MASTER_EXT, editable) {
     setTargetName("object");
@@ -50,9 +54,9 @@ unsigned int ExtMasterOperator::getConditionExtList(unsigned int rorozID, std::l
                                                     const std::list<std::pair<std::string, std::string>>& conditions) {
     MasterData record = garnox::firstRecord(*this, [&](const MasterData& candidate) {
         if (garnox::paramNumber(candidate, EXT_ID) != rorozID) return false;
-        const std::string condition = garnox::paramText(candidate, EXT_CONDITION1);
+        const std::string condition = garnox::paramText(candidate, kCondition1);
         return std::all_of(conditions.begin(), conditions.end(), [&](const std::pair<std::string, std::string>& c) {
-            return c.first != EXT_CONDITION1 || c.second == condition;
+            return c.first != kCondition1 || c.second == condition;
         });
     });
     if (record.isNull()) return 0;

@@ -19,7 +19,6 @@ public:
     static const char* const EXT_ID;
     static const char* const EXT_DATA;
     static const char* const EXT_NOTE;
-    static const char* const EXT_CONDITION1;
 
     // BrumeException for a missing or unloaded master, one that is not master 115, or, when
     // `editable`, one whose write lock another operator holds.
