@@ -6,6 +6,7 @@
 #include <garnox/ControlXmlManager.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/LoggingManager.h>
+#include <garnox/MediaInfoManager.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ThreadManager.h>
@@ -31,6 +32,7 @@ RorozManager* createManager(MANAGER_TYPE type) {
             case MANAGER_LOGGING: return new LoggingManager(type);
             case MANAGER_VIEW_HIERARCHY: return new ViewHierarchyManager(type);
             case MANAGER_THREAD: return new ThreadManager(type);
+            case MANAGER_MEDIA_INFO: return new MediaInfoManager(type);
             default: return nullptr;
         }
     } catch (...) {

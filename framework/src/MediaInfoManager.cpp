@@ -1,0 +1,605 @@
+#include "ManagerAccess.h"
+
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/MediaInfoIterator.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/TimeStamp.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <brume/BrumeException.h>
+#include <brume/CRegistryKey.h>
+#include <brume/CoreMain.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+#include <brume/MASTER_TYPE.h>
+#include <brume/StringUtil.h>
+
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+#include <win32/profile.h>
+#include <win32/text.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+const char* const MediaInfoManager::MIM_DORDER = "DOrder";
+const char* const MediaInfoManager::MIM_ITEM = "item";
+const char* const MediaInfoManager::MIM_ATTR_ID = "id";
+const char* const MediaInfoManager::MIM_MEDIAINFO = "媒体情報";
+const char* const MediaInfoManager::MIM_FOLDER = "管理フォルダ";
+const char* const MediaInfoManager::MIM_CLASSPATH = "ClassPath";
+const char* const MediaInfoManager::MIM_NAME = "名称";
+const char* const MediaInfoManager::MIM_UPDATE_DATE = "更新日";
+const char* const MediaInfoManager::MIM_UPDATE_USER = "更新ユーザー";
+const char* const MediaInfoManager::MIM_INDEX_NO = "登録番号";
+const char* const MediaInfoManager::MIM_BEGIN_DATE = "開始日";
+const char* const MediaInfoManager::MIM_END_DATE = "終了日";
+const char* const MediaInfoManager::MIM_PRACTICE_DATE = "実施日";
+const char* const MediaInfoManager::MIM_PRACTICE_CONTENTS = "実施内容";
+
+namespace {
+
+const char* const kRegisterName = "DOrder.XML";
+const char* const kRootValue = "MediaInfoRootPath";
+const char* const kDispTypeValue = "MediaInfoDispType";
+const char* const kRecentValue = "ResentWorkArea";
+const char* const kRegistryFailed = "レジストリ情報設定に失敗しました。";
+const char* const kFolderNotDeleted = "媒体情報フォルダが存在しないため、フォルダの削除を行いませんでした。:%s";
+const char* const kMirrorDefault = "Tavorn\\MediaInfoRoot.ini";
+
+std::string productKey() {
+    CoreMain* core = CoreMain::getInstance();
+    return core->getProductRegistryKey(core->getActiveProductID());
+}
+
+bool appTypeWritesRegistry() {
+    CoreMain* core = CoreMain::getInstance();
+    return core->getAppType(core->getActiveProductID()) != 2;
+}
+
+// Throws the registry's exception when the key cannot be made or the value written.
+void writeUserValue(const char* name, const std::string& value) {
+    CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey(productKey().c_str()).SetValue(name, value.c_str());
+}
+
+// Empty when the key or the value is missing or not a string.
+std::string readUserValue(const char* name) {
+    try {
+        CRegistryKey key(HKEY_CURRENT_USER, productKey().c_str(), KEY_ALL_ACCESS);
+        const char* text = nullptr;
+        if (!key.QueryValue(name, &text)) {
+            return std::string();
+        }
+        const std::string value(text);
+        std::free(const_cast<char*>(text));
+        return value;
+    } catch (...) {
+        return std::string();
+    }
+}
+
+// One plain name: no separator, no "." or "..", not empty.
+bool isPlainName(const std::string& name) {
+    const std::string normalised = rz::normaliseSeparators(name);
+    return !normalised.empty() && normalised.find('/') == std::string::npos && normalised != "." &&
+           normalised != "..";
+}
+
+// A relative path that cannot leave the folder it is joined to.
+bool staysInside(const std::string& relative) {
+    const std::string normalised = rz::normaliseSeparators(relative);
+    if (normalised.empty() || rz::isAbsolute(normalised)) {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= normalised.size()) {
+        size_t end = normalised.find('/', start);
+        if (end == std::string::npos) {
+            end = normalised.size();
+        }
+        const std::string part = normalised.substr(start, end - start);
+        if (part == "." || part == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string userName() {
+    const char* name = std::getenv("USER");
+    if (name == nullptr || *name == '\0') {
+        name = std::getenv("LOGNAME");
+    }
+    std::string text = name == nullptr ? std::string() : rz::fromUtf8(name);
+    if (text.size() > 260) {
+        text.resize(260);
+    }
+    return text;
+}
+
+std::unique_ptr<XmlDOMDocument> newDocument() {
+    return std::unique_ptr<XmlDOMDocument>(XmlDocumentFactory::createDocument());
+}
+
+}  // namespace
+
+MediaInfoManager::MediaInfoManager(MANAGER_TYPE type)
+    : SerializableManager(type), m_dispType(0), m_iterator(nullptr) {}
+
+MediaInfoManager::~MediaInfoManager() {
+    delete m_iterator;
+}
+
+MediaInfoIterator& MediaInfoManager::iterator() {
+    if (m_iterator == nullptr) {
+        m_iterator = new MediaInfoIterator();
+    }
+    return *m_iterator;
+}
+
+void MediaInfoManager::setMediaInfoIterator(MediaInfoIterator* iterator) {
+    if (iterator != m_iterator) {
+        delete m_iterator;
+        m_iterator = iterator;
+    }
+}
+
+// --- root folder, display type, paths ----------------------------------------------------
+
+void MediaInfoManager::initialize() {
+    bool ok = false;
+    try {
+        m_rootPath = getRegistryMediaInfoRootPath();
+        m_dispType = getRegistryMediaInfoDispType();
+        ok = !m_rootPath.empty();
+        if (ok) {
+            try {
+                ok = loadMediaInfoFile();
+            } catch (...) {
+                ok = true;
+            }
+        }
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok) {
+        m_rootPath = CommonFunction::getWindowsTempPath() + "_DENORDER";
+        if (!FileInfoGetter::isExist(m_rootPath)) {
+            CommonFunction::createFolder(m_rootPath);
+        }
+        CommonFunction::normalLogging(
+            "MediaInfoRootPathが設定されていないか、パスが存在しないため、TEMPフォルダをMediaInfoRootPathに設定しました。");
+    }
+    CommonFunction::normalLogging(formatString("MediaInfoRootPath : %s", m_rootPath.c_str()));
+}
+
+void MediaInfoManager::reInitialize() {
+    if (!appTypeWritesRegistry()) {
+        return;
+    }
+    try {
+        writeUserValue(kRecentValue, "");
+    } catch (...) {
+        CommonFunction::errorLogging(kRegistryFailed);
+    }
+}
+
+std::string MediaInfoManager::getRegistryMediaInfoRootPath() const {
+    CoreMain* core = CoreMain::getInstance();
+    const unsigned int product = core->getActiveProductID();
+    std::string root = core->getRegDataByMaster(product, "roroz_reg_key", kRootValue, "");
+    if (!root.empty()) {
+        root = core->getChangePath(product, rz::normaliseSeparators(root));
+        makeFolder(root);
+    }
+    if (root.empty()) {
+        try {
+            root = readUserValue(kRootValue);
+            if (!root.empty() && _access(root.c_str(), 2) != 0) {
+                const int error = errno;
+                if (error == EACCES) {
+                    CommonFunction::errorLogging(formatString("媒体保存パスへアクセスが拒否されました。:%s", root.c_str()));
+                } else if (error == ENOENT) {
+                    CommonFunction::errorLogging(formatString("媒体保存パスが見つかりません。:%s", root.c_str()));
+                }
+                root.clear();
+            }
+        } catch (...) {
+            root.clear();
+        }
+    }
+    if (root.empty()) {
+        auto& masters = garnox::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
+        IMaster* master = masters.getMaster(MASTER_TYPE{product, 1});
+        if (master != nullptr) {
+            CommonMasterOperator records(master, false);
+            std::vector<MasterData> found;
+            if (records.initData() && records.getData(found, "媒体保存場所", "") > 0) {
+                root = found.front().getParam(CommonMasterOperator::DRT_DATA).toString();
+            }
+        }
+        if (!root.empty()) {
+            root = core->getChangePath(product, rz::normaliseSeparators(root));
+            if (!root.empty()) {
+                CreateDirectoryA(root.c_str(), nullptr);
+            }
+            if (root.empty() || _access(root.c_str(), 0) != 0) {
+                root.clear();
+            } else {
+                // a proposal the user has not confirmed: it fails the writable test next time
+                root = "!" + root;
+                writeUserValue(kRootValue, root);
+            }
+        }
+        return root;
+    }
+    writeMirror(m_rootPath);
+    return root;
+}
+
+void MediaInfoManager::writeMirror(const std::string& value) const {
+    CoreMain* core = CoreMain::getInstance();
+    const std::string master = core->getMasterPath(core->getActiveProductID());
+    const std::string settings = rz::join(master, "CONF/TESTHOKAN.INI");
+    if (!FileInfoGetter::isExist(settings)) {
+        return;
+    }
+    char name[1024] = {0};
+    GetPrivateProfileString(kRootValue, "Path", kMirrorDefault, name, sizeof name, settings.c_str());
+    // the mirror stays inside the per-user master folder, whatever the setting names
+    if (!staysInside(name)) {
+        CommonFunction::errorLogging(formatString("媒体保存パスへアクセスが拒否されました。:%s", name));
+        return;
+    }
+    const std::string mirror = rz::join(master, rz::normaliseSeparators(name));
+    if (rz::createFolderTree(rz::parentPath(mirror))) {
+        WritePrivateProfileString(kRootValue, "Path", value.c_str(), mirror.c_str());
+    }
+}
+
+int MediaInfoManager::getRegistryMediaInfoDispType() const {
+    CoreMain* core = CoreMain::getInstance();
+    std::string type = core->getRegDataByMaster(core->getActiveProductID(), "roroz_reg_key", kDispTypeValue, "");
+    if (type.empty()) {
+        type = readUserValue(kDispTypeValue);
+    }
+    if (type.empty()) {
+        type = "0";
+    }
+    return std::atoi(type.c_str());
+}
+
+const std::string& MediaInfoManager::getMediaInfoRootPath() const {
+    return m_rootPath;
+}
+
+const int& MediaInfoManager::getMediaInfoDispType() const {
+    return m_dispType;
+}
+
+void MediaInfoManager::setMediaInfoRootPath(std::string path) {
+    m_rootPath = path;
+    writeUserValue(kRootValue, path);
+    writeMirror(path);
+}
+
+void MediaInfoManager::setMediaInfoDispType(const int& type) {
+    m_dispType = type;
+    try {
+        writeUserValue(kDispTypeValue, formatString("%i", type));
+    } catch (...) {
+        // the display type is a convenience: the value in memory serves this run
+    }
+}
+
+std::string MediaInfoManager::getMediaInfoXmlPath() const {
+    return rz::join(m_rootPath, kRegisterName);
+}
+
+std::string MediaInfoManager::backupPath(int number) const {
+    return getMediaInfoXmlPath() + formatString(".%d.XML", number);
+}
+
+bool MediaInfoManager::makeFolder(std::string path) const {
+    if (path.empty() || !rz::isAbsolute(path) || path.compare(0, 2, "//") == 0) {
+        return false;
+    }
+    if (rz::folderExists(path)) {
+        return true;
+    }
+    return rz::createFolderTree(path);
+}
+
+bool MediaInfoManager::isRootUsable() const {
+    return rz::isAbsolute(m_rootPath);
+}
+
+std::string MediaInfoManager::recordFolderPath(const MediaInfoItem& item) const {
+    if (!isPlainName(item.folder) || !isRootUsable()) {
+        return std::string();
+    }
+    return rz::join(m_rootPath, item.folder);
+}
+
+// --- the records ---------------------------------------------------------------------------
+
+MediaInfoItem MediaInfoManager::getMediaInfoItem(unsigned int id) {
+    for (const MediaInfoItem& item : m_items) {
+        if (item.id == id) {
+            return item;
+        }
+    }
+    return MediaInfoItem();
+}
+
+MediaInfoManager::MediaInfoList::const_iterator MediaInfoManager::begin() const {
+    return m_items.begin();
+}
+
+MediaInfoManager::MediaInfoList::const_iterator MediaInfoManager::end() const {
+    return m_items.end();
+}
+
+void MediaInfoManager::copyMediaInfoList(MediaInfoList& list) const {
+    list.assign(m_items.begin(), m_items.end());
+}
+
+MediaInfoItem* MediaInfoManager::createMediaInfo() {
+    uint32_t id = 0;
+    for (const MediaInfoItem& item : m_items) {
+        if (item.id > id) {
+            id = item.id;
+        }
+    }
+    MediaInfoItem item;
+    item.id = id + 1;
+    m_items.push_front(item);
+    return &m_items.front();
+}
+
+void MediaInfoManager::forgetActive(const MediaInfoItem* item) {
+    CoreMain* core = CoreMain::getInstance();
+    auto* workArea =
+        dynamic_cast<WorkAreaManager*>(core->getManager(MANAGER_TYPE{core->getActiveProductID(), MANAGER_WORKAREA}));
+    if (workArea != nullptr && workArea->getMediaInfo() == item) {
+        workArea->setMediaInfo(nullptr);
+    }
+}
+
+bool MediaInfoManager::eraseMediaInfo(unsigned int id) {
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+        if (it->id == id) {
+            forgetActive(&*it);
+            m_items.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MediaInfoManager::setActiveMediaInfo(unsigned int id) {
+    MediaInfoItem* found = nullptr;
+    for (MediaInfoItem& item : m_items) {
+        if (item.id == id) {
+            found = &item;
+            break;
+        }
+    }
+    if (found == nullptr) {
+        return false;
+    }
+    auto& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    if (workArea.isCompleted()) {
+        return false;
+    }
+    try {
+        workArea.setMediaInfo(found);
+        if (appTypeWritesRegistry()) {
+            writeUserValue(kRecentValue, rz::join(m_rootPath, found->folder));
+        }
+        return true;
+    } catch (...) {
+        workArea.setMediaInfo(nullptr);
+        CommonFunction::errorLogging(kRegistryFailed);
+        return false;
+    }
+}
+
+MediaInfoItem* MediaInfoManager::getActiveMediaInfo() {
+    return garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getMediaInfo();
+}
+
+bool MediaInfoManager::clearActiveMediaInfo() {
+    auto& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    if (appTypeWritesRegistry()) {
+        try {
+            writeUserValue(kRecentValue, "");
+        } catch (...) {
+            // the recent work area is only a hint for the next start
+        }
+    }
+    if (workArea.isCompleted()) {
+        CommonFunction::generalLogging("読込済み状態でアクティブ媒体情報が削除されました。", 400, nullptr);
+    }
+    return true;
+}
+
+bool MediaInfoManager::removeMediaInfo(unsigned int id) {
+    auto found = m_items.begin();
+    while (found != m_items.end() && found->id != id) {
+        ++found;
+    }
+    if (found == m_items.end()) {
+        return false;
+    }
+    const std::string registerPath = getMediaInfoXmlPath();
+    {
+        std::unique_ptr<XmlDOMDocument> document = newDocument();
+        if (!document->load(registerPath, false) ||
+            document->getDocument().getDocumentElement().getValue() != MIM_DORDER) {
+            CommonFunction::errorLogging(formatString("%sのデシリアライズに失敗しました。", registerPath.c_str()));
+            return false;
+        }
+        if (iterator().deleteItem(document.get(), id)) {
+            document->save(registerPath, true);
+        } else {
+            CommonFunction::generalLogging(formatString("媒体情報が見つかりませんでした。[%u]", id), 400, nullptr);
+        }
+    }
+    const std::string shown = rz::join(m_rootPath, found->folder);
+    const std::string folder = recordFolderPath(*found);
+    if (found->folder.empty()) {
+        CommonFunction::generalLogging(formatString(kFolderNotDeleted, shown.c_str()), 400, nullptr);
+    } else if (folder.empty()) {
+        // a register edited by hand must not make us delete anything outside the root
+        CommonFunction::errorLogging(formatString("媒体情報から削除対象を削除できませんでした。:%s", shown.c_str()));
+    } else if (FileInfoGetter::isExist(folder)) {
+        if (!rz::removeTree(folder, m_rootPath)) {
+            CommonFunction::errorLogging("媒体情報から削除対象を削除できませんでした。");
+            return false;
+        }
+    } else {
+        CommonFunction::generalLogging(formatString(kFolderNotDeleted, shown.c_str()), 400, nullptr);
+    }
+    forgetActive(&*found);
+    m_items.erase(found);
+    if (m_items.empty()) {
+        DeleteFileA(registerPath.c_str());
+    } else {
+        SetFileAttributesA(registerPath.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    }
+    return true;
+}
+
+bool MediaInfoManager::removeAllMediaInfo() {
+    while (!m_items.empty()) {
+        const unsigned int id = m_items.front().id;
+        if (!removeMediaInfo(id)) {
+            eraseMediaInfo(id);
+        }
+    }
+    const std::string registerPath = getMediaInfoXmlPath();
+    if (FileInfoGetter::isExist(registerPath)) {
+        DeleteFileA(registerPath.c_str());
+    }
+    return true;
+}
+
+// --- the register --------------------------------------------------------------------------
+
+bool MediaInfoManager::loadMediaInfoFile() {
+    for (const MediaInfoItem& item : m_items) {
+        forgetActive(&item);
+    }
+    m_items.clear();
+    if (!isRootUsable()) {
+        // a proposal ("!") or a relative root: nothing is read from the current folder
+        return true;
+    }
+    const std::string registerPath = getMediaInfoXmlPath();
+    if (!FileInfoGetter::isExist(registerPath)) {
+        bool restored = false;
+        for (int number = 1; number <= 4 && !restored; ++number) {
+            if (FileInfoGetter::isExist(backupPath(number))) {
+                CopyFileA(backupPath(number).c_str(), registerPath.c_str(), FALSE);
+                restored = true;
+            }
+        }
+        if (!restored) {
+            return true;
+        }
+    }
+    std::unique_ptr<XmlDOMDocument> document = newDocument();
+    if (!document->load(registerPath, false) ||
+        document->getDocument().getDocumentElement().getValue() != MIM_DORDER) {
+        CommonFunction::errorLogging(formatString("%sのデシリアライズに失敗しました。", registerPath.c_str()));
+        return false;
+    }
+    const bool ok = iterator().load(document->getDocument().getDocumentElement().getFirstChild(), m_items);
+    for (MediaInfoItem& item : m_items) {
+        item.folderMissing = !FileInfoGetter::isExist(rz::join(m_rootPath, item.folder));
+    }
+    return ok;
+}
+
+bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
+    if (item == nullptr || !isRootUsable()) {
+        return false;
+    }
+    const std::string registerPath = getMediaInfoXmlPath();
+    const std::string failed = formatString("%sのシリアライズに失敗しました。", registerPath.c_str());
+    std::unique_ptr<XmlDOMDocument> document = newDocument();
+    if (!FileInfoGetter::isExist(registerPath)) {
+        if (!document->createDocument(MIM_DORDER)) {
+            CommonFunction::errorLogging(failed);
+            return false;
+        }
+        document->setOutputOption(true);
+    } else if (!document->load(registerPath, false) ||
+               document->getDocument().getDocumentElement().getValue() != MIM_DORDER) {
+        // the backups keep the registers before this one: leave them as they are
+        CommonFunction::errorLogging(failed);
+        return false;
+    }
+    item->updateDate = TimeStamp().toString();
+    item->updateUser = userName();
+    iterator().insertItem(document.get(), item, item->id);
+
+    const std::string written = registerPath + ".new";
+    if (!document->save(written, true)) {
+        CommonFunction::errorLogging(failed);
+        DeleteFileA(written.c_str());
+        return false;
+    }
+    for (int number = 4; number >= 2; --number) {
+        if (FileInfoGetter::isExist(backupPath(number - 1))) {
+            CopyFileA(backupPath(number - 1).c_str(), backupPath(number).c_str(), FALSE);
+        }
+    }
+    if (FileInfoGetter::isExist(registerPath)) {
+        CopyFileA(registerPath.c_str(), backupPath(1).c_str(), FALSE);
+    }
+    if (!MoveFileExA(written.c_str(), registerPath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        CommonFunction::errorLogging(failed);
+        DeleteFileA(written.c_str());
+        return false;
+    }
+    SetFileAttributesA(registerPath.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    return true;
+}
+
+bool MediaInfoManager::serialize() {
+    auto& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    CoreMain* core = CoreMain::getInstance();
+    if (core->getTestKeepAddinActiveFlg() && workArea.getProperties().getBoolProperty("DataCheck")) {
+        MediaInfoItem* active = workArea.getMediaInfo();
+        if (active != nullptr) {
+            eraseMediaInfo(active->id);
+            workArea.setMediaInfo(nullptr);
+        }
+        return true;
+    }
+    bool saved = false;
+    try {
+        saved = saveMediaInfoFile(garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getMediaInfo());
+    } catch (...) {
+        saved = false;
+    }
+    if (!saved) {
+        CommonFunction::errorLogging("MediaInfoManagerの保存に失敗しました。");
+    }
+    return saved;
+}
+
+bool MediaInfoManager::deserialize() {
+    return loadMediaInfoFile();
+}

@@ -1,0 +1,236 @@
+// The medium-information register and its manager (12): records and their XML form, the
+// register with its four backups, loading that keeps records of missing folders, removal that
+// deletes only the record's own folder inside the root, and the active record of the work area.
+#include "ObjectModelFixture.h"
+
+#include <garnox/MediaInfoIterator.h>
+#include <garnox/MediaInfoManager.h>
+
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
+#include <memory>
+#include <string>
+
+using garnox_test::ObjectModelFixture;
+
+namespace {
+
+TEST(GarnoxMediaInfoItem, KindComesFromTheLastOfExactlyThreeClassPathParts) {
+    const struct {
+        const char* classPath;
+        MediaInfoItem::MediaType expected;
+    } cases[] = {
+        {"国土交通省/土木/設計", MediaInfoItem::MEDIA_DESIGN},
+        {"国土交通省/土木/工事", MediaInfoItem::MEDIA_CONSTRUCTION},
+        {"国土交通省/土木/基準外", MediaInfoItem::MEDIA_NONSTANDARD},
+        {"国土交通省/土木/測量", MediaInfoItem::MEDIA_NONE},
+        {"土木/設計", MediaInfoItem::MEDIA_NONE},
+        {"a/b/c/設計", MediaInfoItem::MEDIA_NONE},
+        {"a/b/設計/", MediaInfoItem::MEDIA_NONE},
+        {"", MediaInfoItem::MEDIA_NONE},
+    };
+    for (const auto& c : cases) {
+        MediaInfoItem item;
+        item.classPath = c.classPath;
+        EXPECT_EQ(item.getMediaType(), c.expected) << c.classPath;
+    }
+}
+
+class GarnoxMediaInfoRegister : public ::testing::Test {
+protected:
+    std::unique_ptr<XmlDOMDocument> parse(const std::string& text) {
+        const std::string path = rz::test::makeTempDir("register") + "/DOrder.XML";
+        rz::test::writeFile(path, text);
+        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        EXPECT_TRUE(document->load(path, false));
+        return document;
+    }
+    MediaInfoIterator iterator;
+};
+
+TEST_F(GarnoxMediaInfoRegister, RecordsAreReadByNameAndUpdatedInPlace) {
+    auto document = parse(
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<DOrder>\n"
+        "  <item id=\"3\"><extra>keep</extra><名称>工事A</名称><管理フォルダ>W1</管理フォルダ>"
+        "<group><登録番号>R-9</登録番号></group><媒体情報>2</媒体情報></item>\n"
+        "  <item id=\"5\"><名称>B</名称></item>\n</DOrder>\n");
+    std::list<MediaInfoItem> items;
+    ASSERT_TRUE(iterator.load(document->getDocument().getDocumentElement().getFirstChild(), items));
+    // the whitespace between the items makes no records
+    ASSERT_EQ(items.size(), 2u);
+    MediaInfoItem& first = items.front();
+    EXPECT_EQ(first.id, 3u);
+    EXPECT_EQ(first.mediaInfo, 2);
+    EXPECT_EQ(first.name, "工事A");
+    EXPECT_EQ(first.folder, "W1");
+    EXPECT_EQ(first.properties.getProperty("登録番号").toString(), "R-9");
+    EXPECT_EQ(items.back().mediaInfo, 0);
+
+    first.properties.setProperty("実施日", MasterItem("2024/05/06"));
+    first.name = "renamed";
+    ASSERT_TRUE(iterator.insertItem(document.get(), &first, 99));
+    Xcs270XmlNode item = document->getDocument().getDocumentElement().getElementsByTagName("item").item(0);
+    EXPECT_EQ(item.getFirstChild().getValue(), "extra");  // other content stays first
+    EXPECT_EQ(item.getLastChild().getValue(), "実施日");
+    EXPECT_EQ(item.getLastChild().getFirstChild().getValue(), "2024/05/06");
+
+    std::list<MediaInfoItem> again;
+    iterator.load(document->getDocument().getDocumentElement().getFirstChild(), again);
+    EXPECT_EQ(again.front().name, "renamed");
+    EXPECT_EQ(again.front().properties.getProperty("登録番号").toString(), "R-9");
+
+    EXPECT_FALSE(iterator.deleteItem(document.get(), 4));
+    EXPECT_EQ(document->getDocument().getDocumentElement().getElementsByTagName("item").getLength(), 2);
+    EXPECT_TRUE(iterator.deleteItem(document.get(), 5));
+    EXPECT_EQ(document->getDocument().getDocumentElement().getElementsByTagName("item").getLength(), 1);
+}
+
+class GarnoxMediaInfoManager : public ObjectModelFixture {
+protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        root = rz::test::makeTempDir("mediainfo");
+        media = add(new MediaInfoManager(MANAGER_TYPE{product, 12}));
+        media->setMediaInfoRootPath(root);
+        setUpWorkArea();
+    }
+
+    // A saved record whose folder exists with the system's WORK folder in it.
+    MediaInfoItem* saved(const std::string& folder) {
+        MediaInfoItem* item = media->createMediaInfo();
+        item->folder = folder;
+        workArea->setMediaInfo(item);
+        EXPECT_TRUE(media->serialize());
+        return item;
+    }
+
+    std::string registerPath() const { return root + "/DOrder.XML"; }
+    std::string backup(int n) const { return registerPath() + "." + std::to_string(n) + ".XML"; }
+
+    std::string root;
+    MediaInfoManager* media = nullptr;
+};
+
+TEST_F(GarnoxMediaInfoManager, EverySaveKeepsTheFourRegistersBeforeIt) {
+    EXPECT_EQ(media->getMediaInfoXmlPath(), registerPath());
+    MediaInfoItem* item = saved("W");
+    EXPECT_TRUE(rz::test::fileExists(registerPath()));
+    EXPECT_FALSE(rz::test::fileExists(backup(1)));
+    std::string registers[5];
+    registers[0] = rz::test::readFile(registerPath());
+    for (int n = 1; n < 5; ++n) {
+        item->name = "save" + std::to_string(n);
+        ASSERT_TRUE(media->serialize());
+        registers[n] = rz::test::readFile(registerPath());
+    }
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(rz::test::readFile(backup(n)), registers[4 - n]) << n;
+    }
+    EXPECT_NE(registers[4].find("save4"), std::string::npos);
+    EXPECT_NE(item->updateDate, "");
+
+    ASSERT_TRUE(media->deserialize());
+    ASSERT_EQ(media->getMediaInfoItem(item->id).name, "save4");
+    EXPECT_EQ(media->getMediaInfoItem(77).id, 0u);
+}
+
+TEST_F(GarnoxMediaInfoManager, ARegisterThatDoesNotParseLeavesTheBackupsAlone) {
+    MediaInfoItem* item = saved("W");
+    ASSERT_TRUE(media->serialize());
+    const std::string backupBefore = rz::test::readFile(backup(1));
+    rz::test::writeFile(registerPath(), "<DOrder><item id=\"1\">");
+    EXPECT_FALSE(media->serialize());
+    EXPECT_EQ(rz::test::readFile(backup(1)), backupBefore);
+    EXPECT_FALSE(rz::test::fileExists(backup(2)));
+    EXPECT_EQ(rz::test::readFile(registerPath()), "<DOrder><item id=\"1\">");
+    EXPECT_EQ(logLinesWith("DOrder.XMLのシリアライズに失敗しました。").size(), 1u);
+    EXPECT_FALSE(media->removeMediaInfo(item->id));
+
+    // another root element is no register either
+    rz::test::writeFile(registerPath(), "<Other/>");
+    EXPECT_FALSE(media->deserialize());
+    EXPECT_EQ(logLinesWith("DOrder.XMLのデシリアライズに失敗しました。").size(), 2u);
+}
+
+TEST_F(GarnoxMediaInfoManager, AMissingRegisterComesBackFromTheNewestBackup) {
+    EXPECT_TRUE(media->deserialize());
+    EXPECT_EQ(media->begin(), media->end());
+    rz::test::writeFile(backup(2), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><DOrder><item id=\"4\"><管理フォルダ>gone</管理フォルダ></item></DOrder>");
+    rz::test::writeFile(backup(4), "<DOrder><item id=\"9\"/></DOrder>");
+    ASSERT_TRUE(media->deserialize());
+    EXPECT_TRUE(rz::test::fileExists(registerPath()));
+    MediaInfoManager::MediaInfoList items;
+    media->copyMediaInfoList(items);
+    ASSERT_EQ(items.size(), 1u);
+    // a folder that is briefly away is flagged, not dropped
+    EXPECT_EQ(items.front().id, 4u);
+    EXPECT_TRUE(items.front().folderMissing);
+    EXPECT_NE(rz::test::readFile(registerPath()).find("gone"), std::string::npos);
+}
+
+TEST_F(GarnoxMediaInfoManager, RemovingARecordDeletesOnlyItsOwnFolderInsideTheRoot) {
+    const std::string outside = rz::test::makeTempDir("outside");
+    rz::test::writeFile(outside + "/keep.txt", "x");
+    ASSERT_TRUE(rz::createFolderTree(root + "/W1/WORK"));
+    ASSERT_TRUE(rz::createFolderTree(root + "/W2"));
+    rz::test::writeFile(root + "/W1/WORK/a.txt", "x");
+    rz::test::writeFile(root + "/W2/b.txt", "x");
+    MediaInfoItem* first = saved("W1");
+    const unsigned int firstId = first->id;
+    const unsigned int secondId = saved("W2")->id;
+    ASSERT_TRUE(media->setActiveMediaInfo(firstId));
+    EXPECT_EQ(workArea->getMediaInfo(), first);
+
+    ASSERT_TRUE(media->removeMediaInfo(firstId));
+    EXPECT_FALSE(rz::test::fileExists(root + "/W1"));
+    EXPECT_TRUE(rz::test::fileExists(root + "/W2/b.txt"));
+    EXPECT_EQ(workArea->getMediaInfo(), nullptr);  // the active record is gone
+    EXPECT_FALSE(media->removeMediaInfo(firstId));
+
+    const char* bad[] = {"..", "../outside", "W2/..", "/etc", "a\\..\\..", "."};
+    for (const char* folder : bad) {
+        MediaInfoItem* item = saved(folder);
+        EXPECT_TRUE(media->removeMediaInfo(item->id)) << folder;
+        EXPECT_TRUE(rz::test::fileExists(root + "/W2/b.txt")) << folder;
+        EXPECT_TRUE(rz::test::fileExists(outside + "/keep.txt")) << folder;
+    }
+    EXPECT_TRUE(rz::test::fileExists(registerPath()));
+    ASSERT_TRUE(media->removeMediaInfo(secondId));
+    // the last record takes the register with it; the backups stay
+    EXPECT_FALSE(rz::test::fileExists(registerPath()));
+    EXPECT_TRUE(rz::test::fileExists(backup(1)));
+    EXPECT_TRUE(rz::test::fileExists(root));
+}
+
+TEST_F(GarnoxMediaInfoManager, NewRecordsTakeTheNextNumberAtTheFront) {
+    MediaInfoItem* one = media->createMediaInfo();
+    EXPECT_EQ(one->id, 1u);
+    one->id = 7;
+    media->createMediaInfo()->id = 3;
+    MediaInfoItem* next = media->createMediaInfo();
+    EXPECT_EQ(next->id, 8u);
+    EXPECT_EQ(media->begin()->id, 8u);
+    EXPECT_TRUE(media->eraseMediaInfo(3));
+    EXPECT_FALSE(media->eraseMediaInfo(3));
+
+    // no record may become active while a medium is read
+    workArea->getProperties().setProperty("MediaReadCompleted", MasterItem(""));
+    EXPECT_FALSE(media->setActiveMediaInfo(8));
+    EXPECT_EQ(workArea->getMediaInfo(), nullptr);
+    EXPECT_TRUE(media->clearActiveMediaInfo());
+    EXPECT_EQ(logLinesWith("読込済み状態でアクティブ媒体情報が削除されました。").size(), 1u);
+    EXPECT_TRUE(media->removeAllMediaInfo());
+    EXPECT_EQ(media->begin(), media->end());
+}
+
+TEST_F(GarnoxMediaInfoManager, AProposalOfTheMasterIsNoPlaceToWrite) {
+    media->setMediaInfoRootPath("!" + root);
+    EXPECT_TRUE(media->deserialize());
+    MediaInfoItem* item = media->createMediaInfo();
+    workArea->setMediaInfo(item);
+    EXPECT_FALSE(media->serialize());
+    EXPECT_FALSE(rz::test::fileExists(registerPath()));
+}
+
+}  // namespace
