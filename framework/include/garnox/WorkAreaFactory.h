@@ -1,12 +1,24 @@
-// The disk work of a work area (naming, creating, copying, saving, loading and removing its
-// folder and files), done for the work-area manager that owns the factory. The disk
-// operations are not built yet: they answer false and touch nothing.
+// The disk work of a work area for the work-area manager that owns the factory: names the work
+// folder in the medium-information root, copies a medium (whole or the selected guideline
+// folders) into "DISK%d", mirrors its folder tree with the management files in "WORK/DISK%d" and
+// lists every folder and file, builds the folder variant of a work area, and lets go of or
+// removes a work area. Walks never follow symbolic links, skip the work folder and stop at a
+// fixed depth; deletes touch only the system's own work folders inside the root. Messages:
+// "ファイルリストの作成に失敗しました。", "オリジナルファイルのコピーに失敗しました。",
+// "連動データの読み込みに失敗しました。" (thrown), "WorkAreaフォルダの削除に失敗しました。:%s".
 #pragma once
 
+#include <quenta/Xcs270XmlNode.h>
+
 #include <list>
+#include <map>
 #include <string>
 
+class IRoroz;
+class LoadMapMasterOperator;
+class Properties;
 class WorkAreaManager;
+class Xcs270XmlDocument;
 
 class WorkAreaFactory {
 public:
@@ -16,20 +28,103 @@ public:
     WorkAreaFactory(const WorkAreaFactory&) = delete;
     WorkAreaFactory& operator=(const WorkAreaFactory&) = delete;
 
+    // Names and creates the work folder (a fresh one for medium 1) and lists the medium in place.
     virtual bool constructWorkArea(std::list<std::string>& controlFiles);
+    // The same for a folder taken as the medium: files are listed where they lie.
     virtual bool constructWorkAreaFolder(std::list<std::string>& controlFiles);
+    // Creates the work folder and copies the medium (or its selected folders) into "DISK%d".
     virtual bool createWorkAreaFileCopy(unsigned int unused);
     virtual bool createWorkAreaFileList(const std::string& source, std::list<std::string>& controlFiles);
-    // Nothing is remembered of a work area yet, so there is nothing to let go of: true.
+    // Empties the registry's recent work area; always true.
     virtual bool detachWorkArea();
+    // Deletes the work folder when it is one of the system's own inside the root.
     virtual bool destroyWorkArea();
     virtual bool serialize();
     virtual bool deserialize();
+    // A relative folder path counts as selected (every one while nothing is selected).
     virtual bool isValidateFolder(const std::string& folder);
 
 protected:
+    // A folder that a load-map record names, or the medium's root.
+    virtual bool isSpecFolder(LoadMapMasterOperator* loadMap, const std::string& folder, const std::string& path);
+
+public:
+    // A folder that belongs to the guideline.
+    virtual bool isSpecFolder(const std::string& folder);
+
+protected:
+    virtual Properties& getProperties();
+    virtual std::string getTmpPath();
+    // Seconds first, then year to minute: 14 digits.
+    virtual std::string getCurrentDate();
+    // The work folder, named on first use; empty when no usable name or root is found.
+    virtual std::string getWorkAreaPath();
+    virtual std::string getWorkAreaPathFolder();
+    // A name that is no valid file name becomes the date stamp; false when that happened with
+    // `strict`, or when the name cannot be converted.
+    virtual bool checkFolderName(std::string& name, bool strict);
+    virtual bool createDiskList(const std::string& source, std::string& workFolder,
+                                std::list<std::string>& controlFiles);
+    virtual bool createFolderDiskList(const std::string& source, std::string& workFolder,
+                                      std::list<std::string>& controlFiles);
+    virtual bool copy2LocalDisk(std::list<std::string>& controlFiles);
+    virtual bool folder2LocalDisk(std::list<std::string>& controlFiles);
+    // The folder of the copy; empty on failure.
+    virtual std::string copyOrgFiles();
+    virtual std::string copySelectOrgFiles(std::string relativeFolder);
+    // Upper-cases the name in place; whether the list holds it.
+    virtual bool isCtrlFile(std::string& name, std::list<std::string>& controlFiles);
+    // The work-area files are written and read by the persistence layer; until it is in place
+    // these answer false, so a save or a load reports failure rather than success.
+    virtual bool saveFileList();
+    virtual bool saveRegistory();
+    virtual bool saveTreeList();
+    virtual bool saveObjectInfo(IRoroz* object, Xcs270XmlNode* parent);
+    virtual bool saveWorkAreaInfo();
+    virtual bool saveCheckResult();
+    virtual bool loadFileList();
+    virtual bool loadRegistry();
+    virtual bool loadTreeList();
+    virtual bool loadObjectInfo(IRoroz* object, Xcs270XmlNode& node);
+    virtual bool loadWorkAreaInfo();
+    virtual bool loadCheckResult();
+    virtual void createTreeList(Xcs270XmlNode* source, Xcs270XmlNode* target);
+    virtual void recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument* document);
+    virtual Xcs270XmlNode findFileInfo(unsigned int objectID, Xcs270XmlDocument* document);
+
+    // Data-check mode: the entries and the checker's targets from the hand-over files beside
+    // the medium, which are only read. BrumeException when "RorozCheckList.xml" cannot be read.
+    bool createDiskListLoad(const std::string& source, std::string& workFolder, std::list<std::string>& controlFiles);
+
     WorkAreaManager* getManager() const;
 
-private:
     WorkAreaManager* m_manager;
+    std::map<unsigned int, Xcs270XmlNode>* m_objectIndex;
+    std::list<std::string> m_selectSpecList;
+    std::list<std::string> m_specList;
+    int m_depth;
+
+private:
+    unsigned int mediaNumber();
+    std::string workCopyFolder();
+    // Deletes a work folder only when it lies inside the medium-information root (or its
+    // "_ROROZ_DM") and holds the system's "WORK" folder; refusals are logged.
+    bool removeWorkFolder(const std::string& path);
+    std::string mediaInfoRoot();
+    void takeOverLists(bool onlyWhenEmpty);
+    bool isSelectedBySubstring(const std::string& relative) const;
+    // The folder where a walk must not go: the work folder itself.
+    bool isWorkFolder(const std::string& path);
+    // Copies a folder's content without following links, skipping the work folder.
+    bool copyTree(const std::string& source, const std::string& target, int depth);
+    // Clears the read-only mark of a file in the work folder; anything else is left alone.
+    void setNormalInWork(const std::string& path);
+    // The kind of a management file by the load map (1, 2, 3), or 0 when the load map has no
+    // record for it; -1 when the load map cannot be read. `folder` is its folder relative to the
+    // medium's root.
+    int controlFileKind(const std::string& folder, const std::string& name, const std::string& place);
+    int loadMapKind(const std::string& name);
+    std::string relativeTo(const std::string& path) const;
+
+    std::string m_walkRoot;
 };

@@ -1,0 +1,406 @@
+// The work-area factory: naming the work folder, the folder-name check, removing only the
+// system's own work folders, copying a medium into DISK1 and listing it, the lent folder lists,
+// the data-check hand-over files, the folder work area with its selection, and walks that meet
+// symbolic links; the include lists of top-level folders.
+#include "ObjectModelFixture.h"
+
+#include <garnox/LentList.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/WorkAreaFactory.h>
+#include <garnox/includeFolder.h>
+
+#include <brume/BrumeException.h>
+#include <brume/CRegistryKey.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+
+#include <filesystem>
+
+#include <list>
+#include <string>
+
+using garnox_test::ObjectModelFixture;
+
+namespace {
+
+class TestFactory : public WorkAreaFactory {
+public:
+    using WorkAreaFactory::WorkAreaFactory;
+    using WorkAreaFactory::checkFolderName;
+    using WorkAreaFactory::copySelectOrgFiles;
+    using WorkAreaFactory::getWorkAreaPath;
+    using WorkAreaFactory::getWorkAreaPathFolder;
+    std::string getCurrentDate() override { return "09202405060708"; }
+};
+
+class GarnoxWorkAreaFactory : public ObjectModelFixture {
+protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        root = rz::test::makeTempDir("mediaroot");
+        media = add(new MediaInfoManager(MANAGER_TYPE{product, 12}));
+        media->setMediaInfoRootPath(root);
+        settings = &setUpWorkArea();
+        item = media->createMediaInfo();
+        workArea->setMediaInfo(item);
+    }
+
+    // An index file, a drawings folder with a few files, a photo folder and the book folder.
+    std::string makeMedium() {
+        const std::string medium = rz::test::makeTempDir("medium");
+        for (const char* folder : {"/DRAWING/SUB", "/PHOTO", "/K_BOOK/PART1", "/K_BOOK/PART2", "/OWN"}) {
+            EXPECT_TRUE(rz::createFolderTree(medium + folder));
+        }
+        rz::test::writeFile(medium + "/INDEX_D.XML", "<INDEX/>");
+        rz::test::writeFile(medium + "/DRAWING/A.P21", "a");
+        rz::test::writeFile(medium + "/DRAWING/b.p21", "b");
+        rz::test::writeFile(medium + "/DRAWING/SUB/C.P21", "c");
+        rz::test::writeFile(medium + "/PHOTO/P1.JPG", "p");
+        rz::test::writeFile(medium + "/K_BOOK/BOOK.TXT", "k");
+        rz::test::writeFile(medium + "/K_BOOK/PART1/X.TXT", "1");
+        rz::test::writeFile(medium + "/K_BOOK/PART2/Y.TXT", "2");
+        rz::test::writeFile(medium + "/OWN/O.TXT", "o");
+        return medium;
+    }
+
+    void startReading(const std::string& medium, const std::string& name = "abc") {
+        settings->setProperty("WorkName", MasterItem(name));
+        settings->setProperty("MediaNum", MasterItem("1"));
+        settings->setProperty("ImagePath", MasterItem(medium));
+        settings->setProperty("SpecClass", MasterItem("国土交通省/土木/設計"));
+    }
+
+    std::string entries() {
+        WorkAreaManager::WorkAreaObjectList list;
+        workArea->getAllFileList(&list);
+        std::string out;
+        const std::string work = rz::upperPath(settings->getProperty("WorkPath").toString());
+        const std::string medium = rz::upperPath(settings->getProperty("ImagePath").toString());
+        for (auto* entry : list) {
+            std::string path = entry->path;
+            if (path.compare(0, work.size(), work) == 0) {
+                path = "W" + path.substr(work.size());
+            } else if (path.compare(0, medium.size(), medium) == 0) {
+                path = "M" + path.substr(medium.size());
+            }
+            out += path + ":" + std::to_string(entry->kind) + ":" + std::to_string(entry->mediaNo) + ";";
+        }
+        return out;
+    }
+
+    std::string root;
+    MediaInfoManager* media = nullptr;
+    Properties* settings = nullptr;
+    MediaInfoItem* item = nullptr;
+};
+
+TEST_F(GarnoxWorkAreaFactory, TheWorkFolderIsNamedOnceFromTheWorkNameAndTheDateStamp) {
+    const struct {
+        const char* name;
+        std::string workName;
+        const char* expected;
+    } cases[] = {
+        {"plain", "abc", "abc09202405060708"},
+        {"50 bytes stay", std::string(50, 'n'), nullptr},
+        {"51 bytes", std::string(51, 'n'), "09202405060708"},
+        {"separator", "a/b", "09202405060708"},
+        {"backslash", "a\\b", "09202405060708"},
+        {"control", "a\tb", "09202405060708"},
+        {"japanese", "工事", "工事09202405060708"},
+    };
+    for (const auto& c : cases) {
+        setUpWorkArea();
+        Properties& fresh = workArea->getProperties();
+        workArea->setMediaInfo(item);
+        fresh.setProperty("WorkName", MasterItem(c.workName));
+        fresh.setProperty("SpecClass", MasterItem("a/b/c"));
+        TestFactory factory(workArea);
+        const std::string expected = c.expected ? c.expected : c.workName + "09202405060708";
+        EXPECT_EQ(factory.getWorkAreaPath(), root + "/" + expected) << c.name;
+        EXPECT_EQ(item->folder, expected) << c.name;
+        EXPECT_EQ(item->name, c.workName) << c.name;
+        EXPECT_EQ(item->classPath, "a/b/c") << c.name;
+        // once named, the folder stays whatever the name becomes
+        fresh.setProperty("WorkName", MasterItem("other"));
+        EXPECT_EQ(factory.getWorkAreaPath(), root + "/" + expected) << c.name;
+    }
+
+    setUpWorkArea();
+    workArea->getProperties().setProperty("WorkName", MasterItem("abc"));
+    CRegistryKey(HKEY_CURRENT_USER)
+        .CreateOrOpenKey(CoreMain::getInstance()->getProductRegistryKey(product).c_str())
+        .SetValue("WorkNameType", "1");
+    TestFactory factory(workArea);
+    EXPECT_EQ(factory.getWorkAreaPath(), root + "/09202405060708");
+
+    std::string name = "ok";
+    EXPECT_TRUE(factory.checkFolderName(name, true));
+    name = "a|b";
+    EXPECT_FALSE(factory.checkFolderName(name, true));
+    EXPECT_EQ(name, "09202405060708");
+    name = "..";
+    EXPECT_TRUE(factory.checkFolderName(name, false));
+    EXPECT_EQ(name, "09202405060708");
+}
+
+TEST_F(GarnoxWorkAreaFactory, NoWorkFolderIsNamedWithoutAnAbsoluteRoot) {
+    media->setMediaInfoRootPath("!" + root);
+    settings->setProperty("WorkName", MasterItem("abc"));
+    TestFactory factory(workArea);
+    EXPECT_EQ(factory.getWorkAreaPath(), "");
+    EXPECT_EQ(factory.getWorkAreaPathFolder(), "");
+    EXPECT_FALSE(settings->isExistPropety("WorkPath"));
+}
+
+TEST_F(GarnoxWorkAreaFactory, AWholeMediumIsCopiedIntoDisk1AndListed) {
+    const std::string medium = makeMedium();
+    startReading(medium);
+    settings->setProperty("MediaCopy", MasterItem("1"));
+    SetFileAttributesA((medium + "/PHOTO/P1.JPG").c_str(), FILE_ATTRIBUTE_READONLY);
+    std::list<std::string> names{"INDEX_D.XML"};
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+
+    const std::string work = settings->getProperty("WorkPath").toString();
+    EXPECT_EQ(work, root + "/" + item->folder);
+    EXPECT_EQ(rz::test::readFile(work + "/DISK1/DRAWING/SUB/C.P21"), "c");
+    EXPECT_EQ(rz::test::readFile(work + "/DISK1/INDEX_D.XML"), "<INDEX/>");
+    // a read-only file of the medium is writable in the copy; the medium is left as it was
+    EXPECT_EQ(GetFileAttributesA((work + "/DISK1/PHOTO/P1.JPG").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_NE(GetFileAttributesA((medium + "/PHOTO/P1.JPG").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_TRUE(rz::folderExists(work + "/WORK/DISK1/DRAWING/SUB"));
+    EXPECT_TRUE(rz::folderExists(work + "/WORK/DISK1/K_BOOK/PART2"));
+    const std::string listed = entries();
+    EXPECT_NE(listed.find("W/WORK/DISK1/DRAWING:0:1;W/DISK1/DRAWING/A.P21:3:1;W/DISK1/DRAWING/B.P21:3:1;"
+                          "W/WORK/DISK1/DRAWING/SUB:0:1;W/DISK1/DRAWING/SUB/C.P21:3:1;"),
+              std::string::npos)
+        << listed;
+    EXPECT_NE(listed.find("W/WORK/DISK1/PHOTO:0:1;W/DISK1/PHOTO/P1.JPG:3:1;"), std::string::npos) << listed;
+
+    // the first medium starts afresh: an earlier work folder of the same name goes
+    rz::test::writeFile(work + "/WORK/stale.txt", "s");
+    workArea->deleteAllListObject();
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    EXPECT_FALSE(rz::test::fileExists(work + "/WORK/stale.txt"));
+}
+
+TEST_F(GarnoxWorkAreaFactory, ReadingInPlaceListsFilesOnTheMediumAndHonoursTheSelection) {
+    const std::string medium = makeMedium();
+    startReading(medium);
+    std::list<std::string> selected{"DRAWING", "K_BOOK/PART1"};
+    std::list<std::string> spec{"DRAWING", "PHOTO"};
+    LentList lentSelected(&selected);
+    LentList lentSpec(&spec);
+    settings->setProperty("SelectSpecList", MasterItem(lentSelected.getId()));
+    settings->setProperty("SpecList", MasterItem(lentSpec.getId()));
+    std::list<std::string> names;
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    const std::string listed = entries();
+    EXPECT_NE(listed.find("M/DRAWING/SUB/C.P21:3:1;"), std::string::npos) << listed;
+    // a guideline folder that was not selected: its folder, none of its files
+    EXPECT_NE(listed.find("W/WORK/DISK1/PHOTO:0:1;"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("P1.JPG"), std::string::npos) << listed;
+    // a folder of the contractor's own is walked; the book folder always
+    EXPECT_NE(listed.find("M/OWN/O.TXT:3:1;"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("M/K_BOOK/PART2/Y.TXT:3:1;"), std::string::npos) << listed;
+    EXPECT_FALSE(rz::folderExists(settings->getProperty("WorkPath").toString() + "/DISK1"));
+}
+
+TEST_F(GarnoxWorkAreaFactory, TheSelectiveCopyTakesTheFilesAndOnlyTheSelectedFolders) {
+    const std::string medium = makeMedium();
+    startReading(medium);
+    std::list<std::string> selected{"K_BOOK/PART1"};
+    LentList lent(&selected);
+    settings->setProperty("SelectSpecList", MasterItem(lent.getId()));
+    TestFactory factory(workArea);
+    const std::string work = factory.getWorkAreaPath();
+    ASSERT_TRUE(rz::createFolderTree(work));
+    ASSERT_EQ(factory.copySelectOrgFiles(""), work + "/DISK1");
+    EXPECT_TRUE(rz::test::fileExists(work + "/DISK1/INDEX_D.XML"));
+    EXPECT_TRUE(rz::test::fileExists(work + "/DISK1/K_BOOK/BOOK.TXT"));
+    EXPECT_TRUE(rz::test::fileExists(work + "/DISK1/K_BOOK/PART1/X.TXT"));
+    EXPECT_FALSE(rz::test::fileExists(work + "/DISK1/K_BOOK/PART2"));
+    EXPECT_FALSE(rz::test::fileExists(work + "/DISK1/DRAWING"));
+    EXPECT_FALSE(rz::test::fileExists(work + "/DISK1/OWN"));
+}
+
+TEST_F(GarnoxWorkAreaFactory, LentListsAreFoundOnlyWhileLentAndOnlyByTheirId) {
+    std::list<std::string> selected{"DRAWING"};
+    std::list<std::string> out{"before"};
+    std::string id;
+    {
+        LentList lent(&selected);
+        id = lent.getId();
+        EXPECT_TRUE(LentList::copy(id, out));
+        EXPECT_EQ(out, selected);
+    }
+    out = {"before"};
+    EXPECT_FALSE(LentList::copy(id, out));
+    EXPECT_FALSE(LentList::copy("1", out));
+    EXPECT_FALSE(LentList::copy(std::to_string(reinterpret_cast<uintptr_t>(&selected)), out));
+    EXPECT_EQ(out, std::list<std::string>{"before"});
+}
+
+TEST_F(GarnoxWorkAreaFactory, OnlyTheSystemsOwnWorkFoldersInsideTheRootAreRemoved) {
+    const std::string outside = rz::test::makeTempDir("elsewhere");
+    ASSERT_TRUE(rz::createFolderTree(outside + "/WORK"));
+    const struct {
+        const char* name;
+        std::string path;
+        bool work;
+        bool removed;
+    } cases[] = {
+        {"own work folder", root + "/W1", true, true},
+        {"ordering-documents folder", root + "/_ROROZ_DM/W2", true, true},
+        {"no WORK inside", root + "/W3", false, false},
+        {"outside the root", outside, true, false},
+        {"the root itself", root, true, false},
+        {"stepping out", root + "/../" + rz::fileName(outside), true, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(rz::createFolderTree(c.path));
+        if (c.work) {
+            ASSERT_TRUE(rz::createFolderTree(c.path + "/WORK"));
+        }
+        rz::test::writeFile(c.path + "/keep.txt", "k");
+        setUpWorkArea();
+        workArea->getProperties().setProperty("WorkPath", MasterItem(c.path));
+        workArea->getProperties().setProperty("ModeSystem", MasterItem(""));
+        EXPECT_EQ(workArea->destroyWorkArea(), c.removed) << c.name;
+        EXPECT_EQ(rz::test::fileExists(c.path + "/keep.txt"), !c.removed) << c.name;
+    }
+    EXPECT_TRUE(rz::test::fileExists(root + "/DOrder.XML") || rz::folderExists(root));
+    setUpWorkArea();
+    workArea->getProperties().setProperty("WorkPath", MasterItem(root + "/never-made"));
+    EXPECT_TRUE(workArea->destroyWorkArea());
+}
+
+TEST_F(GarnoxWorkAreaFactory, WalksNeverFollowLinksNorEnterTheWorkFolder) {
+    const std::string medium = makeMedium();
+    const std::string secret = rz::test::makeTempDir("secret") + "/SECRET.TXT";
+    rz::test::writeFile(secret, "s");
+    std::filesystem::create_directory_symlink("..", medium + "/DRAWING/LOOP");
+    std::filesystem::create_directory_symlink(medium, medium + "/PHOTO/BACK");
+    std::filesystem::create_symlink(secret, medium + "/OWN/LINKED.TXT");
+    startReading(medium);
+    settings->setProperty("MediaCopy", MasterItem("1"));
+    std::list<std::string> names;
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    const std::string work = settings->getProperty("WorkPath").toString();
+    EXPECT_FALSE(rz::test::fileExists(work + "/DISK1/DRAWING/LOOP"));
+    EXPECT_FALSE(rz::test::fileExists(work + "/DISK1/OWN/LINKED.TXT"));
+    EXPECT_EQ(entries().find("LOOP"), std::string::npos);
+
+    // a folder taken as the medium that holds the root: the work folder is not walked
+    setUpWorkArea();
+    settings = &workArea->getProperties();
+    ASSERT_TRUE(rz::createFolderTree(root + "/DRAWING"));
+    rz::test::writeFile(root + "/DRAWING/D.P21", "d");
+    startReading(rz::parentPath(root), "folder");
+    ASSERT_TRUE(workArea->constructWorkAreaFolder(names));
+    const std::string listed = entries();
+    EXPECT_NE(listed.find("/DRAWING/D.P21:3:1;"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("FOLDER09"), listed.rfind("FOLDER09")) << listed;
+}
+
+TEST_F(GarnoxWorkAreaFactory, TheFolderWorkAreaMirrorsFoldersAndListsFilesWhereTheyLie) {
+    const std::string medium = makeMedium();
+    rz::test::writeFile(medium + "/BED0400.DTD", "<!ELEMENT x ANY>");
+    startReading(medium);
+    std::list<std::string> selected{"DRAWING"};
+    LentList lent(&selected);
+    settings->setProperty("SelectSpecList", MasterItem(lent.getId()));
+    settings->setProperty("IncludeFolder0", MasterItem("0"));
+    settings->setProperty("IncludeFolder1", MasterItem("own"));
+    std::list<std::string> names{"INDEX_D.XML", "BED0400.DTD"};
+    ASSERT_TRUE(workArea->constructWorkAreaFolder(names));
+    const std::string listed = entries();
+    EXPECT_NE(listed.find("M/INDEX_D.XML:1:1;"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("M/BED0400.DTD:3:1;"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("W/WORK/DISK1/DRAWING/SUB:0:1;M/DRAWING/SUB/C.P21:3:1;"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("W/WORK/DISK1/PHOTO:0:1;"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("P1.JPG"), std::string::npos) << listed;
+    // the book folder is walked; a folder in it only when selected
+    EXPECT_NE(listed.find("M/K_BOOK/BOOK.TXT:3:1;W/WORK/DISK1/K_BOOK/PART1:0:1;W/WORK/DISK1/K_BOOK/PART2:0:1;"),
+              std::string::npos)
+        << listed;
+    EXPECT_EQ(listed.find("OWN"), std::string::npos) << listed;
+    EXPECT_TRUE(rz::folderExists(settings->getProperty("WorkPath").toString() + "/WORK/DISK1/DRAWING/SUB"));
+}
+
+TEST_F(GarnoxWorkAreaFactory, DataCheckModeReadsTheHandOverFilesOnly) {
+    const std::string beside = rz::test::makeTempDir("handover");
+    const std::string medium = beside + "/MEDIUM";
+    ASSERT_TRUE(rz::createFolderTree(medium));
+    startReading(medium);
+    settings->setProperty("QuilletDataCheck", MasterItem("1"));
+    std::list<std::string> names;
+    EXPECT_THROW(workArea->constructWorkArea(names), BrumeException);
+
+    rz::test::writeFile(beside + "/RorozCheckList.xml",
+                        "<?xml version=\"1.0\"?>\n<list><group><FilePath><a>12</a><b>1</b><c>ALIAS.XML</c>"
+                        "<d>C:\\data\\INDEX_D.XML</d></FilePath></group><FilePath><a>x</a></FilePath></list>\n");
+    SetFileAttributesA((beside + "/RorozCheckList.xml").c_str(), FILE_ATTRIBUTE_READONLY);
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    WorkAreaManager::WorkAreaObjectList list;
+    ASSERT_EQ(workArea->getAllFileList(&list), 2u);
+    EXPECT_EQ(list[0]->quilletObjectID, 12u);
+    EXPECT_EQ(list[0]->kind, 1u);
+    EXPECT_EQ(list[0]->aliasPath, "ALIAS.XML");
+    EXPECT_EQ(list[0]->path, "C:/data/INDEX_D.XML");
+    EXPECT_EQ(list[0]->mediaNo, 1u);
+    EXPECT_EQ(list[1]->quilletObjectID, 0u);
+    EXPECT_TRUE(workArea->getBrastelTargetList().empty());
+    // the hand-over file keeps its read-only mark
+    EXPECT_NE(GetFileAttributesA((beside + "/RorozCheckList.xml").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+
+    rz::test::writeFile(beside + "/BRASTELTARGET.TXT", "3\r\n5\n" + std::string(600, '7') + "\n9");
+    workArea->deleteAllListObject();
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    const std::list<uint32_t> expected{3, 5, 4294967295u, 9};
+    EXPECT_EQ(workArea->getBrastelTargetList(), expected);
+}
+
+TEST(GarnoxIncludeFolder, TheSwitchAndTheListDecideWhichTopFoldersAreTaken) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> keys;
+        std::vector<std::pair<std::string, bool>> asked;
+    } cases[] = {
+        {"nothing set", {}, {{"ANY", true}}},
+        {"switch on, empty list", {{"IncludeFolder0", "1"}}, {{"DRAWING", false}}},
+        {"switch on, one name",
+         {{"IncludeFolder0", "1"}, {"IncludeFolder1", "drawing"}},
+         {{"DRAWING", true}, {"Drawing", true}, {"PHOTO", false}}},
+        {"switch off", {{"IncludeFolder0", "0"}, {"IncludeFolder1", "PHOTO"}}, {{"PHOTO", false}, {"DRAWING", true}}},
+        {"stops at the first gap",
+         {{"IncludeFolder0", "1"}, {"IncludeFolder1", "A"}, {"IncludeFolder2", "B"}, {"IncludeFolder3", "C"},
+          {"IncludeFolder5", "E"}},
+         {{"C", true}, {"E", false}}},
+    };
+    for (const auto& c : cases) {
+        WorkAreaManager manager(MANAGER_TYPE{7999, 7});
+        manager.initWorkArea(new Properties());
+        for (const auto& key : c.keys) {
+            manager.getProperties().setProperty(key.first, MasterItem(key.second));
+        }
+        includeFolder include(&manager);
+        for (const auto& ask : c.asked) {
+            EXPECT_EQ(include.isInclude(ask.first), ask.second) << c.name << " " << ask.first;
+            EXPECT_EQ(include.isExclude(ask.first), !ask.second) << c.name << " " << ask.first;
+        }
+    }
+
+    WorkAreaManager manager(MANAGER_TYPE{7999, 7});
+    manager.initWorkArea(new Properties());
+    manager.getProperties().setProperty("IncludeThumbnail0", MasterItem("1"));
+    for (int n = 1; n <= 101; ++n) {
+        manager.getProperties().setProperty("IncludeThumbnail" + std::to_string(n), MasterItem(std::to_string(n)));
+    }
+    includeThumbnail thumbnails;
+    thumbnails.set(&manager);
+    EXPECT_TRUE(thumbnails.isIncludeThumbnail(100));
+    EXPECT_FALSE(thumbnails.isIncludeThumbnail(101));  // the list holds 100 entries at most
+}
+
+}  // namespace
