@@ -1,7 +1,9 @@
 #include "ManagerAccess.h"
 
 #include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterManager.h>
 #include <garnox/LentList.h>
+#include <garnox/LoadMapMasterOperator.h>
 #include <garnox/MediaInfoItem.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
@@ -14,6 +16,8 @@
 #include <brume/CRegistryKey.h>
 #include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+#include <brume/MASTER_TYPE.h>
 #include <brume/StringUtil.h>
 
 #include <quenta/XmlDOMDocument.h>
@@ -70,6 +74,33 @@ bool plainEntries(const std::string& folder, std::vector<rz::FolderEntry>& entri
         }
     }
     return true;
+}
+
+bool equalNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && _mbsicmp(a, b) == 0;
+}
+
+std::string field(MasterData& record, const char* name) {
+    return record.getParam(name).toString();
+}
+
+// The load map of the active product, read afresh; null when it cannot be had or read.
+std::unique_ptr<LoadMapMasterOperator> openLoadMap() {
+    try {
+        CoreMain* core = CoreMain::getInstance();
+        IMaster* master = garnox::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER)
+                              .getMaster(MASTER_TYPE{core->getActiveProductID(), MASTER_LOADMAP});
+        if (master == nullptr) {
+            return nullptr;
+        }
+        std::unique_ptr<LoadMapMasterOperator> loadMap(new LoadMapMasterOperator(master, false));
+        if (!loadMap->initData()) {
+            return nullptr;
+        }
+        return loadMap;
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 bool isSpecialTopFolder(const std::string& relative) {
@@ -345,7 +376,35 @@ bool WorkAreaFactory::isSpecFolder(const std::string& folder) {
     return folder == "DAITYO" && CoreMain::getInstance()->getTestKeepAddinActiveFlg();
 }
 
-bool WorkAreaFactory::isSpecFolder(LoadMapMasterOperator*, const std::string&, const std::string&) {
+bool WorkAreaFactory::isSpecFolder(LoadMapMasterOperator* loadMap, const std::string& folder,
+                                   const std::string& path) {
+    if (loadMap == nullptr || !loadMap->initData()) {
+        return false;
+    }
+    const std::string image = getProperties().getProperty("ImagePath").toString();
+    if (equalNoCase(path, image)) {
+        return true;
+    }
+    const std::string relative = replaceAll(path, image + "/", "");
+    if (relative.empty()) {
+        return true;
+    }
+    for (unsigned int i = 1; i <= loadMap->getCount(); ++i) {
+        MasterData record = loadMap->indexOf(i);
+        const std::string named = field(record, LoadMapMasterOperator::LOADMAP_FOLDERNAME);
+        // names with a separator are sub-folders of a guideline, never a guideline's own folder
+        if (named.empty() || rz::normaliseSeparators(named).find('/') != std::string::npos) {
+            continue;
+        }
+        if (equalNoCase(folder, named)) {
+            return true;
+        }
+        for (std::string part = relative; !part.empty(); part = FileInfoGetter::getParentPath(part)) {
+            if (equalNoCase(part, named)) {
+                return true;
+            }
+        }
+    }
     return false;
 }
 
@@ -545,12 +604,59 @@ std::string WorkAreaFactory::relativeTo(const std::string& path) const {
     return std::string();
 }
 
-int WorkAreaFactory::controlFileKind(const std::string&, const std::string&, const std::string&) {
-    return -1;
+int WorkAreaFactory::controlFileKind(const std::string& folder, const std::string& name, const std::string& place) {
+    std::unique_ptr<LoadMapMasterOperator> loadMap = openLoadMap();
+    if (!loadMap) {
+        return -1;
+    }
+    const std::string specClass = getProperties().getProperty("SpecClass").toString();
+    for (unsigned int i = 1; i <= loadMap->getCount(); ++i) {
+        MasterData record = loadMap->indexOf(i);
+        if (!equalNoCase(field(record, LoadMapMasterOperator::LOADMAP_CLASS), specClass) ||
+            !equalNoCase(rz::normaliseSeparators(field(record, LoadMapMasterOperator::LOADMAP_FOLDERNAME)), folder)) {
+            continue;
+        }
+        const std::string controlName = field(record, LoadMapMasterOperator::LOADMAP_FILENAME);
+        if (!equalNoCase(controlName, name) &&
+            !equalNoCase(field(record, LoadMapMasterOperator::LOADMAP_DTDFILENAME), name)) {
+            continue;
+        }
+        if (rz::upperPath(FileInfoGetter::getExt(name)) != "DTD") {
+            return 1;
+        }
+        // a DTD counts only beside its management file
+        std::vector<rz::FolderEntry> beside;
+        if (!rz::listFolder(rz::parentPath(place), beside)) {
+            return -2;
+        }
+        for (const rz::FolderEntry& entry : beside) {
+            if (!entry.folder && equalNoCase(entry.name, controlName)) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+    return 0;
 }
 
-int WorkAreaFactory::loadMapKind(const std::string&) {
-    return -1;
+int WorkAreaFactory::loadMapKind(const std::string& name) {
+    std::unique_ptr<LoadMapMasterOperator> loadMap = openLoadMap();
+    if (!loadMap) {
+        return -1;
+    }
+    for (unsigned int i = 1; i <= loadMap->getCount(); ++i) {
+        MasterData record = loadMap->indexOf(i);
+        if (equalNoCase(field(record, LoadMapMasterOperator::LOADMAP_FILENAME), name)) {
+            return 1;
+        }
+        if (equalNoCase(field(record, LoadMapMasterOperator::LOADMAP_DTDFILENAME), name)) {
+            return 2;
+        }
+        if (equalNoCase(field(record, LoadMapMasterOperator::LOADMAP_XSLFILENAME), name)) {
+            return 3;
+        }
+    }
+    return 0;
 }
 
 bool WorkAreaFactory::createDiskList(const std::string& source, std::string& workFolder,
@@ -613,6 +719,10 @@ bool WorkAreaFactory::createDiskList(const std::string& source, std::string& wor
         const int kind = controlFileKind(FileInfoGetter::getParentPath(relativeTo(place)), name, place);
         if (mediaCopy) {
             setNormalInWork(from);
+        }
+        if (kind == -2) {
+            delete object;
+            return false;
         }
         if (kind < 0) {
             // the load map cannot be read: the file is left out

@@ -4,7 +4,9 @@
 // symbolic links; the include lists of top-level folders.
 #include "ObjectModelFixture.h"
 
+#include <garnox/CommonMasterManager.h>
 #include <garnox/LentList.h>
+#include <garnox/LoadMapMasterOperator.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/WorkAreaFactory.h>
 #include <garnox/includeFolder.h>
@@ -31,6 +33,7 @@ public:
     using WorkAreaFactory::copySelectOrgFiles;
     using WorkAreaFactory::getWorkAreaPath;
     using WorkAreaFactory::getWorkAreaPathFolder;
+    using WorkAreaFactory::isSpecFolder;
     std::string getCurrentDate() override { return "09202405060708"; }
 };
 
@@ -182,6 +185,51 @@ TEST_F(GarnoxWorkAreaFactory, AWholeMediumIsCopiedIntoDisk1AndListed) {
     workArea->deleteAllListObject();
     ASSERT_TRUE(workArea->constructWorkArea(names));
     EXPECT_FALSE(rz::test::fileExists(work + "/WORK/stale.txt"));
+}
+
+TEST_F(GarnoxWorkAreaFactory, ManagementFilesAreCopiedAndKindedThroughTheLoadMap) {
+    const std::string masterFolder = rz::test::makeTempDir("loadmap");
+    rz::test::writeFile(masterFolder + "/LOADMAP.XML",
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<loadmap>"
+                        "<example><loadmapitem><管理ファイル名/><DTDファイル名/><XSLファイル名/><フォルダ名/>"
+                        "<SPEC_CLASS/></loadmapitem></example>"
+                        "<loadmapitem><管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDE_D05.DTD</DTDファイル名>"
+                        "<XSLファイル名>INDE_D05.XSL</XSLファイル名><フォルダ名/><SPEC_CLASS>国土交通省/土木/設計</SPEC_CLASS>"
+                        "</loadmapitem>"
+                        "<loadmapitem><管理ファイル名>DRAWING.XML</管理ファイル名><DTDファイル名>DRAW04.DTD</DTDファイル名>"
+                        "<フォルダ名>DRAWING</フォルダ名><SPEC_CLASS>国土交通省/土木/設計</SPEC_CLASS></loadmapitem>"
+                        "</loadmap>\n");
+    auto* masters = add(new CommonMasterManager(MANAGER_TYPE{product, 3}));
+    ASSERT_TRUE(masters->setMasterType(3, masterFolder + "/LOADMAP.XML"));
+
+    const std::string medium = makeMedium();
+    rz::test::writeFile(medium + "/inde_d05.dtd", "<!ELEMENT INDEX ANY>");
+    rz::test::writeFile(medium + "/INDE_D05.XSL", "<xsl/>");
+    rz::test::writeFile(medium + "/DRAWING/DRAW04.DTD", "<!ELEMENT DRAWING ANY>");  // without its XML
+    rz::test::writeFile(medium + "/OTHER.XML", "<OTHER/>");
+    startReading(medium);
+    std::list<std::string> names{"INDEX_D.XML", "INDE_D05.DTD", "INDE_D05.XSL", "DRAW04.DTD", "OTHER.XML"};
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    const std::string work = settings->getProperty("WorkPath").toString();
+    EXPECT_EQ(rz::test::readFile(work + "/WORK/DISK1/INDEX_D.XML"), "<INDEX/>");
+    EXPECT_TRUE(rz::test::fileExists(work + "/WORK/DISK1/INDE_D05.DTD"));
+    EXPECT_FALSE(rz::test::fileExists(work + "/WORK/DISK1/DRAWING/DRAW04.DTD"));
+    const std::string listed = entries();
+    EXPECT_NE(listed.find("W/WORK/DISK1/INDEX_D.XML:1:1;"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("W/WORK/DISK1/INDE_D05.DTD:2:1;"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("M/DRAWING/DRAW04.DTD:3:1;"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("M/OTHER.XML:3:1;"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("M/DRAWING/A.P21:3:1;"), std::string::npos) << listed;
+    // a style sheet is no management file of its own: it stays on the medium
+    EXPECT_NE(listed.find("M/INDE_D05.XSL:3:1;"), std::string::npos) << listed;
+
+    TestFactory factory(workArea);
+    LoadMapMasterOperator loadMap(masters->getMaster(MASTER_TYPE{product, 3}), false);
+    EXPECT_TRUE(factory.isSpecFolder(&loadMap, "DRAWING", medium + "/DRAWING"));
+    EXPECT_TRUE(factory.isSpecFolder(&loadMap, "SUB", medium + "/DRAWING/SUB"));
+    EXPECT_TRUE(factory.isSpecFolder(&loadMap, "", medium));
+    EXPECT_FALSE(factory.isSpecFolder(&loadMap, "PHOTO", medium + "/PHOTO"));
+    EXPECT_FALSE(factory.isSpecFolder(nullptr, "DRAWING", medium + "/DRAWING"));
 }
 
 TEST_F(GarnoxWorkAreaFactory, ReadingInPlaceListsFilesOnTheMediumAndHonoursTheSelection) {
