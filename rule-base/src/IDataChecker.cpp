@@ -1,14 +1,17 @@
 #include <axiomet/CheckErrReporter.h>
 #include <axiomet/IDataChecker.h>
 
+#include <garnox/CheckerParam.h>
+
 #include <cstdlib>
 
 IDataChecker::IDataChecker(IRule* rule, CheckErrReporter* reporter)
     : m_pParam(nullptr), m_pRule(rule), m_pReporter(reporter), m_checkID(0) {}
 
 IDataChecker::~IDataChecker() {
-    // The parameter record goes first, through its virtual destructor, as soon as the framework
-    // declares its class; until then nothing can hand one over.
+    // Both go through their virtual destructors, so the rule base needs the framework's header
+    // but none of its code.
+    delete m_pParam;
     delete m_pReporter;
 }
 
@@ -16,7 +19,10 @@ void IDataChecker::setCheckID(int checkID) { m_checkID = checkID; }
 
 int IDataChecker::getCheckID() const { return m_checkID; }
 
-void IDataChecker::setParam(CheckerParam* param) { m_pParam = param; }
+void IDataChecker::setParam(CheckerParam* param) {
+    if (param != m_pParam) delete m_pParam;
+    m_pParam = param;
+}
 
 bool IDataChecker::isCheckTarget(unsigned int rorozID, const std::vector<std::string>& targets) const {
     if (targets.empty()) return true;

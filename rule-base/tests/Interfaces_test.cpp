@@ -1,6 +1,7 @@
 #include <axiomet/CheckErrReporter.h>
 #include <axiomet/IComboSelectDataCreater.h>
 #include <axiomet/IDataChecker.h>
+#include <garnox/CheckerParam.h>
 #include <axiomet/IDataDiskLastChecker.h>
 #include <axiomet/IDataLastChecker.h>
 #include <axiomet/IRelate.h>
@@ -114,6 +115,28 @@ TEST(AxiometIDataCheckerOwnership, ACheckerDeletesItsReporterAndARuleCheckerItsQ
     EXPECT_EQ(checker.getCheckID(), 0);
     checker.setCheckID(1008);
     EXPECT_EQ(checker.getCheckID(), 1008);
+}
+
+namespace {
+class WatchedParam : public CheckerParam {
+public:
+    explicit WatchedParam(int* deletions) : m_deletions(deletions) {}
+    ~WatchedParam() override { ++*m_deletions; }
+
+private:
+    int* m_deletions;
+};
+}  // namespace
+
+TEST(AxiometIDataCheckerOwnership, ACheckerDeletesItsParameterRecordAndOneItReplaces) {
+    int deletions = 0;
+    {
+        Checker checker;
+        checker.setParam(new WatchedParam(&deletions));
+        checker.setParam(new WatchedParam(&deletions));
+        EXPECT_EQ(deletions, 1);
+    }
+    EXPECT_EQ(deletions, 2);
 }
 
 TEST(AxiometIDataLastCheckerTargets, DuplicatesCount) {
