@@ -39,6 +39,8 @@ std::string sjis(const std::string& utf8);
 
 // Runs `args[0]` with `args` and the current environment; answers the exit status (or -1).
 int runProcess(const std::vector<std::string>& args);
+// The same, keeping what the process wrote to its standard error (UTF-8, as the debug sink writes).
+int runProcess(const std::vector<std::string>& args, std::string& standardError);
 
 // The path of the running test program.
 std::string selfExe();
