@@ -66,6 +66,14 @@ std::vector<Properties> CheckLogAppender::copyErrList() {
     return copy;
 }
 
+void CheckLogAppender::replaceErrList(ErrList reports) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_errList.swap(reports);
+    for (Properties* record : reports) {
+        delete record;
+    }
+}
+
 void CheckLogAppender::append(LoggingEvent* event) {
     if (event == nullptr || event->properties == nullptr) {
         return;

@@ -268,6 +268,13 @@ std::list<uint32_t>& WorkAreaManager::getBrastelTargetList() {
     return m_brastelTargets;
 }
 
+void WorkAreaManager::deleteObjectList() {
+    for (WorkAreaObject* entry : m_objects) {
+        delete entry;
+    }
+    m_objects.clear();
+}
+
 MediaInfoItem* WorkAreaManager::getMediaInfo() const {
     return m_mediaInfo;
 }

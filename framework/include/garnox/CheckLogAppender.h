@@ -27,6 +27,8 @@ public:
     virtual ErrList& getErrList();
     // A consistent copy of the kept reports, safe while a worker is still adding to the list.
     std::vector<Properties> copyErrList();
+    // Takes `reports` over in place of the kept ones, which are deleted.
+    void replaceErrList(ErrList reports);
 
 protected:
     // Takes over the event's record.

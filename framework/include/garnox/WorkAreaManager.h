@@ -120,6 +120,8 @@ public:
     bool IsQuilletBrastelTarget(unsigned int id);
     // The objects the outside CAD checker is to check (filled by the factory).
     std::list<uint32_t>& getBrastelTargetList();
+    // Deletes every entry of the object list.
+    void deleteObjectList();
 
 protected:
     virtual void deleteData();

@@ -1,0 +1,57 @@
+// The delivery tree and its objects on disk: DTREELIST.DXML keeps the shape of the tree (one
+// "Node" element per object, by object id) and DOBJECTLIST.DXML each object's "File" element
+// (name, kind, roles and their values), both written in one pre-order walk of the hierarchy
+// and read back together into the object and hierarchy managers under the same ids. A failure
+// while the objects are rebuilt is logged and both managers are emptied, so no half-loaded
+// tree stays behind. Messages: "%sのシリアライズに失敗しました。",
+// "%sのデシリアライズに失敗しました。", "オブジェクトのシリアライズに失敗しました。(Name:%s,ObjectID:%u,RorozID:%u)",
+// "オブジェクトのデシリアライズに失敗しました。(Name:%s,ObjectID:%u,RorozID:%u)".
+#pragma once
+
+#include <quenta/Xcs270XmlNode.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class IRoroz;
+class Properties;
+
+class TreeListFile {
+public:
+    static const char* const TREE_FILE_NAME;    // "DTREELIST.DXML"
+    static const char* const OBJECT_FILE_NAME;  // "DOBJECTLIST.DXML"
+
+    // How one object is written into (appended to the object root) or read from its "File"
+    // element; by default the object's own serialize and deserialize.
+    typedef std::function<bool(IRoroz*, Xcs270XmlNode*)> SaveObjectHook;
+    typedef std::function<bool(IRoroz*, Xcs270XmlNode&)> LoadObjectHook;
+
+    explicit TreeListFile(Properties& properties, SaveObjectHook saveObject = nullptr,
+                          LoadObjectHook loadObject = nullptr);
+    ~TreeListFile();
+
+    TreeListFile(const TreeListFile&) = delete;
+    TreeListFile& operator=(const TreeListFile&) = delete;
+
+    bool saveTreeList();
+    // Fills both roots from the current hierarchy; throws when an object cannot be placed or
+    // written.
+    void createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* objectRoot);
+    bool loadTreeList();
+    // Rebuilds the object of one "Node" element below its parent's; throws on failure.
+    void recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument* objects);
+    // The first "File" element of that id, or the null node.
+    Xcs270XmlNode findFileInfo(unsigned int id, Xcs270XmlDocument* objects);
+
+    bool saveObjectInfo(IRoroz* object, Xcs270XmlNode* objectRoot);
+    bool loadObjectInfo(IRoroz* object, Xcs270XmlNode& file);
+
+private:
+    Properties& m_properties;
+    SaveObjectHook m_saveObject;
+    LoadObjectHook m_loadObject;
+    // Object id to its "File" element, while a tree is loaded.
+    std::unique_ptr<std::map<unsigned int, Xcs270XmlNode>> m_index;
+};

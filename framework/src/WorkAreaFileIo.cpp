@@ -1,0 +1,97 @@
+#include "WorkAreaFileIo.h"
+
+#include <garnox/CommonFunction.h>
+#include <garnox/Properties.h>
+
+#include <brume/StringUtil.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <win32/path.h>
+
+namespace garnox {
+
+const char* const kSerializeFailed = "%sのシリアライズに失敗しました。";
+const char* const kDeserializeFailed = "%sのデシリアライズに失敗しました。";
+
+std::string workFilePath(Properties& properties, const std::string& fileName) {
+    if (!properties.isExistPropety("WorkPath")) {
+        return std::string();
+    }
+    const std::string workPath = properties.getProperty("WorkPath").toString();
+    if (!rz::isAbsolute(workPath)) {
+        return std::string();
+    }
+    return CommonFunction::getJoinPath(CommonFunction::getJoinPath(workPath, "WORK"), fileName);
+}
+
+std::unique_ptr<XmlDOMDocument> newWorkDocument(const std::string& rootName) {
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    if (!document->createDocument(rootName)) {
+        return nullptr;
+    }
+    return document;
+}
+
+void logFailure(const char* format, const std::string& what) {
+    CommonFunction::errorLogging(replaceAll(format, "%s", what));
+}
+
+bool saveWorkDocument(XmlDOMDocument& document, const std::string& path) {
+    document.setOutputOption(true);
+    if (path.empty() || !document.save(path, true)) {
+        logFailure(kSerializeFailed, path);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<XmlDOMDocument> loadWorkDocument(const std::string& path) {
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    if (path.empty() || !document->load(path, false) || document->getDocument().getDocumentElement().isNull()) {
+        logFailure(kDeserializeFailed, path);
+        return nullptr;
+    }
+    return document;
+}
+
+Xcs270XmlNode firstChildElement(const Xcs270XmlNode& node) {
+    Xcs270XmlNode child = node.getFirstChild();
+    while (!child.isNull() && child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE) {
+        child = child.getNextSibling();
+    }
+    return child;
+}
+
+Xcs270XmlNode nextSiblingElement(const Xcs270XmlNode& node) {
+    Xcs270XmlNode sibling = node.getNextSibling();
+    while (!sibling.isNull() && sibling.getNodeType() != Xcs270XmlNode::ELEMENT_NODE) {
+        sibling = sibling.getNextSibling();
+    }
+    return sibling;
+}
+
+std::string elementText(const Xcs270XmlNode& element) {
+    std::string text;
+    for (Xcs270XmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        const short type = child.getNodeType();
+        if (type == Xcs270XmlNode::TEXT_NODE || type == Xcs270XmlNode::CDATA_SECTION_NODE) {
+            text += child.getValue();
+        }
+    }
+    return text;
+}
+
+uint32_t leadingNumber(const std::string& text) {
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > 0xFFFFFFFFull) {
+            return 0xFFFFFFFFu;
+        }
+    }
+    return static_cast<uint32_t>(value);
+}
+
+}  // namespace garnox
