@@ -191,6 +191,8 @@ bool TreeListFile::loadTreeList() {
                 recursiveLoadTreeList(node, &objectDocument);
             }
         }
+    } catch (const GarnoxException&) {
+        loaded = false;  // it logged itself, naming the object
     } catch (const std::exception& error) {
         CommonFunction::errorLogging(error.what());
         loaded = false;
