@@ -1,0 +1,125 @@
+// A saved work area reopens in a new process through "ResentWorkArea": the same tree, objects,
+// file list and check results, also after its folder was moved elsewhere.
+#include "WorkAreaFilesFixture.h"
+
+#include <garnox/Category.h>
+#include <garnox/CheckLogAppender.h>
+
+#include <brume/StringUtil.h>
+#include <win32/path.h>
+
+#include <cstdlib>
+#include <string>
+#include <tuple>
+
+using garnox_test::WorkAreaFilesFixture;
+
+namespace {
+
+const char kChildMark[] = "ROROZ_WORKAREA_PERSIST_CHILD";
+
+// The reopened state as one text: the tree, the file list, the check reports and the settings
+// that the reopening must leave.
+class PersistFixture : public WorkAreaFilesFixture {
+protected:
+    std::string state() {
+        std::string out = shape(hierarchy->getRoot()) + "\n";
+        WorkAreaManager::WorkAreaObjectList list;
+        workArea->getAllFileList(&list);
+        for (auto* entry : list) {
+            out += entry->path + "|" + std::to_string(entry->objectID) + "|" + std::to_string(entry->kind) + "|" +
+                   std::to_string(entry->mediaNo) + "\n";
+        }
+        auto* checks = dynamic_cast<CheckLogAppender*>(
+            logging->getCategory(LoggingManager::CHECK_LOG)->getAppender(LoggingManager::CHECK_LOG));
+        for (Properties& report : checks->copyErrList()) {
+            for (auto& entry : report) {
+                out += entry.first + "=" + entry.second.toString() + ";";
+            }
+            out += "\n";
+        }
+        Properties& properties = workArea->getProperties();
+        out += "WorkPath=" + properties.getProperty("WorkPath").toString() + "\n";
+        out += "WorkName=" + properties.getProperty("WorkName").toString() + "\n";
+        out += std::string("OldWorkPath ") + (properties.isExistPropety("OldWorkPath") ? "left" : "gone") + "\n";
+        return out;
+    }
+
+    // A work area as a reading leaves it, saved.
+    void buildAndSave() {
+        settings->setProperty("WorkName", MasterItem("工事A"));
+        settings->setProperty("MediaNum", MasterItem("1"));
+        buildTree();
+        const std::string disk = rz::upperPath(work) + "/WORK/DISK1";
+        for (auto [path, id, kind] : {std::make_tuple(disk, 5u, 0u), std::make_tuple(disk + "/A1.P21", 7u, 3u),
+                                      std::make_tuple(std::string("/MEDIA/CD/B.JPG"), 3u, 3u)}) {
+            auto* entry = new WorkAreaManager::WorkAreaObject();
+            entry->path = path;
+            entry->objectID = id;
+            entry->kind = kind;
+            entry->mediaNo = 1;
+            workArea->appendObject(entry);
+        }
+        report("0", "7", "ファイルがありません。");
+        report("2", "3", "値が不正です。");
+        ASSERT_TRUE(workArea->serialize());
+    }
+
+    // Runs the child over the expected state; its exit status.
+    int reopenInChild(const std::string& expected) {
+        const std::string file = rz::test::makeTempDir("expect") + "/state.txt";
+        rz::test::writeFile(file, expected);
+        setenv(kChildMark, file.c_str(), 1);
+        const int status = rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=GarnoxWorkAreaPersistChild.*"});
+        unsetenv(kChildMark);
+        return status;
+    }
+};
+
+class GarnoxWorkAreaPersist : public PersistFixture {};
+
+TEST_F(GarnoxWorkAreaPersist, ASavedWorkAreaReopensInANewProcess) {
+    buildAndSave();
+    std::string expected = state();
+    EXPECT_EQ(reopenInChild(expected), 0);
+}
+
+TEST_F(GarnoxWorkAreaPersist, AMovedWorkAreaReopensWithItsPathsRelocated) {
+    buildAndSave();
+    const std::string moved = work + "-Moved";
+    std::string expected = replaceAll(state(), rz::upperPath(work) + "/", rz::upperPath(moved) + "/");
+    expected = replaceAll(expected, "WorkPath=" + work + "\n", "WorkPath=" + moved + "\n");
+    ASSERT_TRUE(MoveFileA(work.c_str(), moved.c_str()));
+    // the user points the application at the moved folder
+    CoreMain* core = CoreMain::getInstance();
+    CRegistryKey(HKEY_CURRENT_USER)
+        .CreateOrOpenKey(core->getProductRegistryKey(product).c_str())
+        .SetValue("ResentWorkArea", moved.c_str());
+    EXPECT_EQ(reopenInChild(expected), 0);
+}
+
+TEST_F(GarnoxWorkAreaPersist, LoadingStopsAtTheFirstMissingFile) {
+    buildAndSave();
+    DeleteFileA(workFile("DTREELIST.DXML").c_str());
+    hierarchy->removeAll();
+    objects->removeAll();
+    EXPECT_FALSE(workArea->deserialize());
+    EXPECT_EQ(logLinesWith(workFile("DTREELIST.DXML") + "のデシリアライズに失敗しました。").size(), 1u);
+    EXPECT_EQ(hierarchy->getRoot(), nullptr);
+    // the check results were not reached: the list still holds what was logged
+    auto* checks = dynamic_cast<CheckLogAppender*>(
+        logging->getCategory(LoggingManager::CHECK_LOG)->getAppender(LoggingManager::CHECK_LOG));
+    EXPECT_EQ(checks->copyErrList().size(), 2u);
+}
+
+class GarnoxWorkAreaPersistChild : public PersistFixture {};
+
+// Runs in the process that the tests above start.
+TEST_F(GarnoxWorkAreaPersistChild, ReopensTheRecentWorkArea) {
+    const char* expectedFile = std::getenv(kChildMark);
+    ASSERT_NE(expectedFile, nullptr);
+    ASSERT_TRUE(workArea->deserialize());
+    EXPECT_EQ(state(), rz::test::readFile(expectedFile));
+}
+
+}  // namespace
