@@ -1,14 +1,19 @@
 #include "ManagerAccess.h"
 
+#include <garnox/CheckResultFile.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/FileListFile.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/LentList.h>
 #include <garnox/LoadMapMasterOperator.h>
 #include <garnox/MediaInfoItem.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
+#include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/TreeListFile.h>
 #include <garnox/WorkAreaFactory.h>
+#include <garnox/WorkAreaInfoFile.h>
 #include <garnox/WorkAreaManager.h>
 #include <garnox/includeFolder.h>
 
@@ -317,21 +322,64 @@ bool WorkAreaFactory::deserialize() {
     return true;
 }
 
-bool WorkAreaFactory::saveFileList() { return false; }
-bool WorkAreaFactory::saveRegistory() { return false; }
-bool WorkAreaFactory::saveTreeList() { return false; }
-bool WorkAreaFactory::saveObjectInfo(IRoroz*, Xcs270XmlNode*) { return false; }
-bool WorkAreaFactory::saveWorkAreaInfo() { return false; }
-bool WorkAreaFactory::saveCheckResult() { return false; }
-bool WorkAreaFactory::loadFileList() { return false; }
-bool WorkAreaFactory::loadRegistry() { return false; }
-bool WorkAreaFactory::loadTreeList() { return false; }
-bool WorkAreaFactory::loadObjectInfo(IRoroz*, Xcs270XmlNode&) { return false; }
-bool WorkAreaFactory::loadWorkAreaInfo() { return false; }
-bool WorkAreaFactory::loadCheckResult() { return false; }
-void WorkAreaFactory::createTreeList(Xcs270XmlNode*, Xcs270XmlNode*) {}
-void WorkAreaFactory::recursiveLoadTreeList(Xcs270XmlNode&, Xcs270XmlDocument*) {}
-Xcs270XmlNode WorkAreaFactory::findFileInfo(unsigned int, Xcs270XmlDocument*) { return Xcs270XmlNode(); }
+// The work-area files have their own classes; the factory forwards, so a derived factory can
+// still replace any step. A save without a work area fails rather than throws.
+bool WorkAreaFactory::saveFileList() {
+    try {
+        return FileListFile(*getManager()).saveFileList();
+    } catch (...) {
+        return false;
+    }
+}
+bool WorkAreaFactory::saveRegistory() {
+    try {
+        return WorkAreaInfoFile(getProperties()).saveRegistory();
+    } catch (...) {
+        return false;
+    }
+}
+bool WorkAreaFactory::saveTreeList() {
+    try {
+        return treeListFile()->saveTreeList();
+    } catch (...) {
+        return false;
+    }
+}
+bool WorkAreaFactory::saveObjectInfo(IRoroz* object, Xcs270XmlNode* parent) { return object->serialize(parent); }
+bool WorkAreaFactory::saveWorkAreaInfo() {
+    try {
+        return WorkAreaInfoFile(getProperties()).saveWorkAreaInfo();
+    } catch (...) {
+        return false;
+    }
+}
+bool WorkAreaFactory::saveCheckResult() {
+    try {
+        return CheckResultFile(getProperties()).saveCheckResult();
+    } catch (...) {
+        return false;
+    }
+}
+bool WorkAreaFactory::loadFileList() { return FileListFile(*getManager()).loadFileList(); }
+bool WorkAreaFactory::loadRegistry() { return WorkAreaInfoFile(getProperties()).loadRegistry(); }
+bool WorkAreaFactory::loadTreeList() { return treeListFile()->loadTreeList(); }
+bool WorkAreaFactory::loadObjectInfo(IRoroz* object, Xcs270XmlNode& node) { return object->deserialize(&node); }
+bool WorkAreaFactory::loadWorkAreaInfo() { return WorkAreaInfoFile(getProperties()).loadWorkAreaInfo(); }
+bool WorkAreaFactory::loadCheckResult() { return CheckResultFile(getProperties()).loadCheckResult(); }
+void WorkAreaFactory::createTreeList(Xcs270XmlNode* source, Xcs270XmlNode* target) {
+    treeListFile()->createTreeList(source, target);
+}
+void WorkAreaFactory::recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument* document) {
+    treeListFile()->recursiveLoadTreeList(node, document);
+}
+Xcs270XmlNode WorkAreaFactory::findFileInfo(unsigned int objectID, Xcs270XmlDocument* document) {
+    return treeListFile()->findFileInfo(objectID, document);
+}
+std::unique_ptr<TreeListFile> WorkAreaFactory::treeListFile() {
+    return std::make_unique<TreeListFile>(
+        getProperties(), [this](IRoroz* object, Xcs270XmlNode* root) { return saveObjectInfo(object, root); },
+        [this](IRoroz* object, Xcs270XmlNode& file) { return loadObjectInfo(object, file); });
+}
 
 // --- folder lists and selection ----------------------------------------------------------
 

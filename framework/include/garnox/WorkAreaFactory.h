@@ -12,11 +12,13 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 
 class IRoroz;
 class LoadMapMasterOperator;
 class Properties;
+class TreeListFile;
 class WorkAreaManager;
 class Xcs270XmlDocument;
 
@@ -74,8 +76,7 @@ protected:
     virtual std::string copySelectOrgFiles(std::string relativeFolder);
     // Upper-cases the name in place; whether the list holds it.
     virtual bool isCtrlFile(std::string& name, std::list<std::string>& controlFiles);
-    // The work-area files are written and read by the persistence layer; until it is in place
-    // these answer false, so a save or a load reports failure rather than success.
+    // The work-area files, saved and loaded in the order of serialize and deserialize.
     virtual bool saveFileList();
     virtual bool saveRegistory();
     virtual bool saveTreeList();
@@ -125,6 +126,8 @@ private:
     int controlFileKind(const std::string& folder, const std::string& name, const std::string& place);
     int loadMapKind(const std::string& name);
     std::string relativeTo(const std::string& path) const;
+    // The tree and object files, written and read through this factory's object hooks.
+    std::unique_ptr<TreeListFile> treeListFile();
 
     std::string m_walkRoot;
 };
