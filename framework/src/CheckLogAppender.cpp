@@ -92,24 +92,30 @@ void CheckLogAppender::append(LoggingEvent* event) {
             record->removeProperty("メディア番号");
         }
         record->setProperty("済", MasterItem("0"));
-        try {
-            Properties& settings = workAreaProperties();
-            const std::string counterKey = kCounterKeys[checkType];
-            if (!settings.isExistPropety(counterKey)) {
-                settings.setProperty(counterKey, MasterItem("0"));
-            }
-            const unsigned long count =
-                std::strtoul(settings.getProperty(counterKey).toString().c_str(), nullptr, 10) + 1;
-            const std::string number = std::to_string(count);
-            record->setProperty("NO", MasterItem(number));
-            settings.setProperty(counterKey, MasterItem(number));
-        } catch (...) {
+        Properties* counters = counterProperties();
+        if (counters == nullptr) {
             // no work area to number it in: the report is dropped
             return;
         }
+        const std::string counterKey = kCounterKeys[checkType];
+        if (!counters->isExistPropety(counterKey)) {
+            counters->setProperty(counterKey, MasterItem("0"));
+        }
+        const unsigned long count = std::strtoul(counters->getProperty(counterKey).toString().c_str(), nullptr, 10) + 1;
+        const std::string number = std::to_string(count);
+        record->setProperty("NO", MasterItem(number));
+        counters->setProperty(counterKey, MasterItem(number));
     }
     std::lock_guard<std::mutex> guard(m_lock);
     m_errList.push_back(record.release());
+}
+
+Properties* CheckLogAppender::counterProperties() {
+    try {
+        return &workAreaProperties();
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 void CheckLogAppender::clear() {

@@ -24,7 +24,7 @@ void LoggingManager::initialize() {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     setAppender(SYSTEM_LOG, new SystemLogAppender(SYSTEM_LOG));
     logging(std::string("Logging Started"));
-    setAppender(CHECK_LOG, new CheckLogAppender(CHECK_LOG));
+    setAppender(CHECK_LOG, createCheckAppender());
     getCategory(IMAGEREAD_LOG);
 }
 
@@ -102,9 +102,17 @@ Category* LoggingManager::getCategory(const std::string& name) {
     if (it != m_categories.end()) {
         return it->second;
     }
-    Category* category = new Category(name);
+    Category* category = createCategory(name);
     m_categories.emplace(name, category);
     return category;
+}
+
+Category* LoggingManager::createCategory(const std::string& name) {
+    return new Category(name);
+}
+
+Appender* LoggingManager::createCheckAppender() {
+    return new CheckLogAppender(CHECK_LOG);
 }
 
 Category* LoggingManager::getSystemCategory() {

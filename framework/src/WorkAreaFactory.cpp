@@ -63,24 +63,6 @@ unsigned int decimal(const std::string& text) {
     return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
 }
 
-// The entries of a folder that are no symbolic links (nor names that do not resolve), in name
-// order; false when the folder cannot be read.
-bool plainEntries(const std::string& folder, std::vector<rz::FolderEntry>& entries) {
-    std::vector<rz::FolderEntry> all;
-    std::string realFolder;
-    entries.clear();
-    if (!rz::listFolder(folder, all) || !rz::resolvedPath(folder, realFolder)) {
-        return false;
-    }
-    for (const rz::FolderEntry& entry : all) {
-        std::string real;
-        if (rz::resolvedPath(rz::join(folder, entry.name), real) && real == rz::join(realFolder, entry.name)) {
-            entries.push_back(entry);
-        }
-    }
-    return true;
-}
-
 bool equalNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && _mbsicmp(a, b) == 0;
 }
@@ -125,6 +107,22 @@ WorkAreaFactory::~WorkAreaFactory() {
 
 WorkAreaManager* WorkAreaFactory::getManager() const {
     return m_manager;
+}
+
+bool WorkAreaFactory::plainEntries(const std::string& folder, std::vector<rz::FolderEntry>& entries) {
+    std::vector<rz::FolderEntry> all;
+    std::string realFolder;
+    entries.clear();
+    if (!rz::listFolder(folder, all) || !rz::resolvedPath(folder, realFolder)) {
+        return false;
+    }
+    for (const rz::FolderEntry& entry : all) {
+        std::string real;
+        if (rz::resolvedPath(rz::join(folder, entry.name), real) && real == rz::join(realFolder, entry.name)) {
+            entries.push_back(entry);
+        }
+    }
+    return true;
 }
 
 Properties& WorkAreaFactory::getProperties() {

@@ -33,6 +33,10 @@ public:
 protected:
     // Takes over the event's record.
     void append(LoggingEvent* event) override;
+    // The settings record that keeps the counters: the work area's (manager 7); null when there
+    // is none, and the report is then not kept. A twin appender may throw instead, which drops
+    // the report as well.
+    virtual Properties* counterProperties();
 
 private:
     void clear();

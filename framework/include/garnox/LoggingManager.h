@@ -42,6 +42,10 @@ public:
 protected:
     virtual Category* getSystemCategory();
     virtual void removeAllCategories();
+    // The category and the check-report appender this manager makes; a twin manager of another
+    // library makes its own classes here.
+    virtual Category* createCategory(const std::string& name);
+    virtual Appender* createCheckAppender();
 
 private:
     LoggingManager(const LoggingManager&) = delete;

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class IRoroz;
 class LoadMapMasterOperator;
@@ -21,6 +22,9 @@ class Properties;
 class TreeListFile;
 class WorkAreaManager;
 class Xcs270XmlDocument;
+namespace rz {
+struct FolderEntry;
+}
 
 class WorkAreaFactory {
 public:
@@ -98,6 +102,9 @@ protected:
     bool createDiskListLoad(const std::string& source, std::string& workFolder, std::list<std::string>& controlFiles);
 
     WorkAreaManager* getManager() const;
+    // The entries of a folder that are no symbolic links (nor names that do not resolve), in
+    // name order; false when the folder cannot be read. Walks over a medium use only these.
+    static bool plainEntries(const std::string& folder, std::vector<rz::FolderEntry>& entries);
 
     WorkAreaManager* m_manager;
     std::map<unsigned int, Xcs270XmlNode>* m_objectIndex;

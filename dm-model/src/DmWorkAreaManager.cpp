@@ -1,0 +1,282 @@
+#include <tholm/DmCommonFunction.h>
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmWorkAreaFactory.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <garnox/CommonFunction.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaDefsType.h>
+
+#include <brume/MsgLoader.h>
+#include <brume/StringUtil.h>
+
+#include <win32/fileapi.h>
+#include <win32/mbstring.h>
+#include <win32/path.h>
+
+#include <algorithm>
+
+#include "ManagerAccess.h"
+
+namespace {
+const char* const kCopyFailed = "%s から %s のコピーに失敗しています。";
+const SchemaDefsType::SPECIALDATA_ELM kDrawingFolderElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1220);
+
+// `path` lies strictly inside `root`, both resolved; the file itself need not exist yet.
+bool liesInside(const std::string& path, const std::string& root) {
+    std::string realRoot;
+    std::string realParent;
+    if (root.empty() || !rz::resolvedPath(root, realRoot) || !rz::resolvedPath(rz::parentPath(path), realParent)) {
+        return false;
+    }
+    const std::string name = rz::fileName(path);
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    return realParent == realRoot ||
+           (realParent.size() > realRoot.size() && realParent.compare(0, realRoot.size(), realRoot) == 0 &&
+            realParent[realRoot.size()] == '/');
+}
+}  // namespace
+
+DmWorkAreaManager::DmWorkAreaManager(MANAGER_TYPE type)
+    : WorkAreaManager(type),
+      m_parent(nullptr),
+      m_xmlCheck(false),
+      m_preview(false),
+      m_tnxSave(false),
+      m_tnx(false),
+      m_initSave(false),
+      m_dmFactory(nullptr) {}
+
+DmWorkAreaManager::~DmWorkAreaManager() = default;
+
+WorkAreaFactory* DmWorkAreaManager::createFactory() {
+    m_dmFactory = new DmWorkAreaFactory(this);
+    return m_dmFactory;
+}
+
+bool DmWorkAreaManager::initWorkArea(Properties* properties) {
+    try {
+        deleteData();
+        setProperties(properties);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool DmWorkAreaManager::destroyWorkArea() {
+    if (m_tnxSave || !isProperties()) {
+        return true;
+    }
+    return m_dmFactory != nullptr && m_dmFactory->destroyWorkArea();
+}
+
+bool DmWorkAreaManager::isCompleted() {
+    return isProperties() && getProperties().isExistPropety("DmReadCompleted");
+}
+
+void DmWorkAreaManager::resetOwnData() {
+    m_initSave = true;
+    m_saveList.clear();
+    m_copyList.clear();
+    m_readDrawFolder.clear();
+    m_createDrawFolder.clear();
+    m_readDrawXml.clear();
+    m_createDrawXml.clear();
+    m_parent = nullptr;
+    m_xmlCheck = false;
+    m_preview = false;
+    m_tnxSave = false;
+    m_tnx = false;
+}
+
+void DmWorkAreaManager::deleteData() {
+    resetOwnData();
+    // the objects the outside CAD checker is to check are not the ordering documents' to drop
+    std::list<uint32_t> targets;
+    targets.swap(getBrastelTargetList());
+    WorkAreaManager::deleteData();
+    targets.swap(getBrastelTargetList());
+}
+
+std::string DmWorkAreaManager::getReadDrawFolder() {
+    return m_readDrawFolder;
+}
+
+void DmWorkAreaManager::setReadDrawFolder(std::string name) {
+    m_readDrawFolder = std::move(name);
+}
+
+std::string DmWorkAreaManager::getCreateDrawFolder() {
+    return m_createDrawFolder;
+}
+
+void DmWorkAreaManager::setCreateDrawFolder(std::string name) {
+    m_createDrawFolder = std::move(name);
+}
+
+std::string DmWorkAreaManager::getReadDrawXml() {
+    return m_readDrawXml;
+}
+
+void DmWorkAreaManager::setReadDrawXml(std::string name) {
+    m_readDrawXml = std::move(name);
+}
+
+std::string DmWorkAreaManager::getCreateDrawXml() {
+    return m_createDrawXml;
+}
+
+void DmWorkAreaManager::setCreateDrawXml(std::string name) {
+    m_createDrawXml = std::move(name);
+}
+
+void DmWorkAreaManager::setParent(void* parent) {
+    m_parent = parent;
+}
+
+void* DmWorkAreaManager::getParent() {
+    return m_parent;
+}
+
+int DmWorkAreaManager::initSaveList() {
+    m_saveList.clear();
+    m_initSave = true;
+    return 0;
+}
+
+int DmWorkAreaManager::pushSaveList(unsigned int id) {
+    m_initSave = false;
+    m_saveList.push_back(id);
+    return static_cast<int>(m_saveList.size());
+}
+
+int DmWorkAreaManager::setSaveList(std::vector<unsigned int>& ids) {
+    m_initSave = false;
+    m_saveList = ids;
+    return static_cast<int>(m_saveList.size());
+}
+
+int DmWorkAreaManager::getSaveList(std::vector<unsigned int>& ids) {
+    ids = m_saveList;
+    return static_cast<int>(ids.size());
+}
+
+bool DmWorkAreaManager::IsSaveList(unsigned int id) {
+    return std::find(m_saveList.begin(), m_saveList.end(), id) != m_saveList.end();
+}
+
+int DmWorkAreaManager::eraseSaveList(unsigned int id) {
+    auto found = std::find(m_saveList.begin(), m_saveList.end(), id);
+    if (found == m_saveList.end()) {
+        return -1;
+    }
+    m_saveList.erase(found);
+    return static_cast<int>(m_saveList.size());
+}
+
+bool DmWorkAreaManager::IsSaveListSubFolder(std::string name) {
+    DmObjectManager& objects = tholm::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    for (unsigned int id : m_saveList) {
+        const std::string folder = DmCommonFunction::getXMLSpecialData(objects.getIRoroz(id), kDrawingFolderElement);
+        if (folder.size() == name.size() && _mbsicmp(folder, name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DmWorkAreaManager::resetCopyList() {
+    m_copyList.clear();
+}
+
+int DmWorkAreaManager::getCopyListMax() {
+    return static_cast<int>(m_copyList.size());
+}
+
+int DmWorkAreaManager::getCopyList(std::list<stCopy>& copies) {
+    copies = m_copyList;
+    return static_cast<int>(copies.size());
+}
+
+int DmWorkAreaManager::pushCopyList(std::string source, std::string destination) {
+    m_copyList.push_back(stCopy{std::move(source), std::move(destination)});
+    return static_cast<int>(m_copyList.size());
+}
+
+void DmWorkAreaManager::doXmlCheck() {
+    m_xmlCheck = true;
+}
+
+void DmWorkAreaManager::unXmlCheck() {
+    m_xmlCheck = false;
+}
+
+bool DmWorkAreaManager::IsXmlChecked() {
+    return m_xmlCheck;
+}
+
+void DmWorkAreaManager::setPreviewMode(bool on) {
+    m_preview = on;
+}
+
+bool DmWorkAreaManager::getPreviewMode() {
+    return m_preview;
+}
+
+void DmWorkAreaManager::setTNXSaveMode(bool on) {
+    m_tnxSave = on;
+}
+
+bool DmWorkAreaManager::getTNXSaveMode() {
+    return m_tnxSave;
+}
+
+void DmWorkAreaManager::setTNXMode(bool on) {
+    m_tnx = on;
+}
+
+bool DmWorkAreaManager::getTNXMode() {
+    return m_tnx;
+}
+
+bool DmWorkAreaManager::IsInitSave() {
+    return m_initSave;
+}
+
+bool DmWorkAreaManager::copyOne(const stCopy& copy, const std::string& workRoot) {
+    // the queue may be filled by anyone: a copy writes only into the work folder
+    if (!liesInside(copy.destination, workRoot)) {
+        CommonFunction::errorLogging(
+            formatString(kCopyFailed, copy.source.c_str(), copy.destination.c_str()));
+        return false;
+    }
+    bool copied = CopyFileA(copy.source.c_str(), copy.destination.c_str(), FALSE) != FALSE;
+    if (!copied) {
+        CommonFunction::errorLogging(MsgLoader::getMessageStringFromWinAPI(GetLastError()));
+    }
+    // a read-only file of a CD-ROM stays writable in the work area
+    SetFileAttributesA(copy.destination.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return copied;
+}
+
+bool DmWorkAreaManager::actionCopy() {
+    std::string workRoot;
+    if (isProperties() && getProperties().isExistPropety("WorkPath")) {
+        workRoot = getProperties().getProperty("WorkPath").toString();
+    }
+    bool allCopied = true;
+    for (const stCopy& copy : m_copyList) {
+        try {
+            allCopied = copyOne(copy, workRoot) && allCopied;
+        } catch (...) {
+            CommonFunction::errorLogging(
+                formatString(kCopyFailed, copy.source.c_str(), copy.destination.c_str()));
+            allCopied = false;
+        }
+    }
+    return allCopied;
+}
