@@ -129,7 +129,8 @@ std::string DmWorkAreaFactory::getWorkAreaPath() {
         return std::string();
     }
     const std::string base = rz::join(root, "_ROROZ_DM");
-    if (!rz::folderExists(base) && !CommonFunction::createFolder(base)) {
+    // a file of that name is in the way as much as a folder that cannot be made
+    if (!rz::folderExists(base) && !(CommonFunction::createFolder(base) && rz::folderExists(base))) {
         return std::string();
     }
     Properties& settings = getProperties();
