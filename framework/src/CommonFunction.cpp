@@ -226,8 +226,9 @@ bool CommonFunction::createFolder(const std::string& path) {
     if (path.empty()) {
         return false;
     }
+    // A file in the folder's place is no folder: the caller must not go on to write into it.
     if (rz::pathExists(path)) {
-        return true;
+        return rz::folderExists(path);
     }
     return CreateDirectoryA(path.c_str(), nullptr) != FALSE;
 }

@@ -174,6 +174,8 @@ TEST(GarnoxCommonFunction, FoldersAreCreatedCopiedAndRemovedWithinTheirBounds) {
     ASSERT_TRUE(CommonFunction::createFolder(source));
     EXPECT_TRUE(CommonFunction::createFolder(source));  // exists already
     EXPECT_FALSE(CommonFunction::createFolder(root + "/missing/child"));  // one level only
+    rz::test::writeFile(root + "/plain", "x");
+    EXPECT_FALSE(CommonFunction::createFolder(root + "/plain"));  // a file is in the way
     ASSERT_TRUE(CommonFunction::createFolder(source + "/sub"));
     rz::test::writeFile(source + "/a.txt", "A");
     rz::test::writeFile(source + "/sub/b.txt", "B");
