@@ -89,13 +89,7 @@ __attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE 
 }
 
 // The core's self test, answered unchanged; 0 when the core or its export cannot be found.
-__attribute__((visibility("default"))) int runtest() {
-    HMODULE core = GetModuleHandle("Brume.dll");
-    typedef int (*RunTest)();
-    RunTest entry =
-        core ? reinterpret_cast<RunTest>(reinterpret_cast<void*>(GetProcAddress(core, MAKEINTRESOURCE(1)))) : nullptr;
-    return entry ? entry() : 0;
-}
+__attribute__((visibility("default"))) int runtest() { return rz::callOrdinal("Brume.dll", 1); }
 
 }  // extern "C"
 

@@ -60,14 +60,6 @@ void scheduleCoreRelease() { std::atexit(releaseCore); }
 extern "C" HWND GetCommandTarget(unsigned int productID) { return CoreMain::getCommandTarget(productID); }
 
 // Forwards to the XML wrapper's ordinal 1; 0 when the wrapper or its export cannot be found.
-extern "C" int runtest() {
-    HMODULE wrapper = LoadLibrary("Quenta.dll");
-    if (!wrapper) return 0;
-    typedef int (*RunTest)();
-    RunTest entry = reinterpret_cast<RunTest>(reinterpret_cast<void*>(GetProcAddress(wrapper, MAKEINTRESOURCE(1))));
-    const int result = entry ? entry() : 0;
-    FreeLibrary(wrapper);
-    return result;
-}
+extern "C" int runtest() { return rz::callOrdinal("Quenta.dll", 1); }
 
 RZ_ORDINAL_TABLE({1, "runtest"});

@@ -3,12 +3,12 @@
 
 #include <garnox/RorozNumbers.h>
 
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 DmCheckLogAppender::DmCheckLogAppender(const std::string& name) : CheckLogAppender(name) {}
 
 DmCheckLogAppender::~DmCheckLogAppender() = default;
 
 Properties* DmCheckLogAppender::counterProperties() {
-    return &tholm::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getProperties();
+    return &brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getProperties();
 }

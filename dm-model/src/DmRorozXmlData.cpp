@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 #include <tholm/DmRorozXmlData.h>
 #include <tholm/DmSchemaMasterManager.h>
@@ -121,13 +121,13 @@ bool DmRorozXmlData::deserialize(void* node) {
 
 SchemaMaster* DmRorozXmlData::getSchemaMaster() {
     const unsigned int rorozID = getType().rorozID;
-    DmSchemaMasterManager& dm = tholm::activeManager<DmSchemaMasterManager>(MANAGER_DM_SCHEMA_MASTER);
+    DmSchemaMasterManager& dm = brume::activeManager<DmSchemaMasterManager>(MANAGER_DM_SCHEMA_MASTER);
     m_schemaMaster = XmlDataRoleFields::askMaster(dm, m_schemaKey, rorozID);
     if (m_schemaMaster != nullptr) {
         return m_schemaMaster;
     }
     // a guideline of the delivered data also serves the ordering documents
-    SchemaMasterManager& delivered = tholm::activeManager<SchemaMasterManager>(MANAGER_SCHEMA_MASTER);
+    SchemaMasterManager& delivered = brume::activeManager<SchemaMasterManager>(MANAGER_SCHEMA_MASTER);
     m_schemaMaster = XmlDataRoleFields::askMaster(delivered, m_schemaKey, rorozID);
     return m_schemaMaster;
 }

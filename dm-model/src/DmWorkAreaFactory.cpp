@@ -28,7 +28,7 @@
 
 #include <cstdlib>
 
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 namespace {
 
@@ -123,7 +123,7 @@ std::string DmWorkAreaFactory::getCurrentDate() {
 }
 
 std::string DmWorkAreaFactory::getWorkAreaPath() {
-    const std::string root = tholm::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO).getMediaInfoRootPath();
+    const std::string root = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO).getMediaInfoRootPath();
     // a proposal of the master ("!...") or a relative root names no place on the disk
     if (!rz::isAbsolute(root)) {
         return std::string();
@@ -220,7 +220,7 @@ bool DmWorkAreaFactory::createDiskList(const std::string& source, const std::str
     query.specClass = settings.getProperty("SpecClass").toString();
     query.specKey = settings.getProperty("SpecKey").toString();
     CoreMain* core = CoreMain::getInstance();
-    IMaster* master = tholm::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER)
+    IMaster* master = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER)
                           .getMaster(MASTER_TYPE{core->getActiveProductID(), MASTER_LOADMAP});
     if (master == nullptr) {
         return false;
@@ -359,7 +359,7 @@ bool DmWorkAreaFactory::IsTempFiles(const std::string& text) {
 }
 
 IRoroz* DmWorkAreaFactory::getValidateObject(const std::string& folderKey, const std::string& fileName) {
-    HierarchyManager& hierarchy = tholm::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
+    HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
     const std::string key = rz::normaliseSeparators(folderKey);
     RoleTypeFilter folders(ROLE_FOLDER);
     NodeIterator walk(hierarchy.getRoot(), true, &folders);

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 namespace {
 const char* const kCopyFailed = "%s から %s のコピーに失敗しています。";
@@ -179,7 +179,7 @@ int DmWorkAreaManager::eraseSaveList(unsigned int id) {
 }
 
 bool DmWorkAreaManager::IsSaveListSubFolder(std::string name) {
-    DmObjectManager& objects = tholm::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     for (unsigned int id : m_saveList) {
         const std::string folder = DmCommonFunction::getXMLSpecialData(objects.getIRoroz(id), kDrawingFolderElement);
         if (folder.size() == name.size() && _mbsicmp(folder, name) == 0) {

@@ -51,16 +51,7 @@ __attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE 
 }
 
 // Forwards to the XML wrapper's ordinal 1; 0 when the wrapper or its export cannot be found.
-__attribute__((visibility("default"))) int runtest() {
-    HMODULE wrapper = LoadLibrary("Quenta.dll");
-    if (!wrapper) return 0;
-    typedef int (*RunTest)();
-    RunTest entry =
-        reinterpret_cast<RunTest>(reinterpret_cast<void*>(GetProcAddress(wrapper, MAKEINTRESOURCE(1))));
-    const int result = entry ? entry() : 0;
-    FreeLibrary(wrapper);
-    return result;
-}
+__attribute__((visibility("default"))) int runtest() { return rz::callOrdinal("Quenta.dll", 1); }
 
 }  // extern "C"
 

@@ -9,7 +9,7 @@
 #include <win32/mbstring.h>
 #include <win32/profile.h>
 
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "MasterRecords.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ std::string templateFolder(const std::string& stem) {
 }  // namespace
 
 CADDefMasterOperator::CADDefMasterOperator(IMaster* master) : CommonMasterOperator(master, false), m_bNewChecker(false) {
-    WorkAreaManager& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     m_bNewChecker = isNewChecker(workArea);
 }
 

@@ -1,6 +1,6 @@
 #include <garnox/CheckResultFile.h>
 
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "WorkAreaFileIo.h"
 
 #include <garnox/Category.h>
@@ -34,7 +34,7 @@ CheckResultFile::CheckResultFile(Properties& properties) : m_properties(properti
 
 bool CheckResultFile::saveCheckResult() {
     try {
-        CheckLogAppender* appender = checkList(garnox::activeManager<LoggingManager>(MANAGER_LOGGING));
+        CheckLogAppender* appender = checkList(brume::activeManager<LoggingManager>(MANAGER_LOGGING));
         if (appender == nullptr) {
             return false;
         }
@@ -70,7 +70,7 @@ bool CheckResultFile::loadCheckResult() {
     if (!document) {
         return false;
     }
-    CheckLogAppender* appender = checkList(garnox::activeManager<LoggingManager>(MANAGER_LOGGING));
+    CheckLogAppender* appender = checkList(brume::activeManager<LoggingManager>(MANAGER_LOGGING));
     if (appender == nullptr) {
         return false;
     }

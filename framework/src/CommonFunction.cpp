@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
@@ -609,8 +609,8 @@ bool CommonFunction::setWebMapProperty(std::string templatePath, std::string out
 }
 
 IMaster* CommonFunction::getCommonMaster(unsigned int masterNo) {
-    CommonMasterManager& masters = garnox::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-    return masters.getMaster(MASTER_TYPE{garnox::activeProductID(), masterNo});
+    CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
+    return masters.getMaster(MASTER_TYPE{brume::activeProductID(), masterNo});
 }
 
 std::string CommonFunction::getXMLSpecialElement(IRoroz* object, SchemaDefsType::SPECIALDATA_ELM special) {

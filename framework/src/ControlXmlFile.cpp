@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 #include <garnox/ControlXmlFile.h>
 #include <garnox/IRoroz.h>
@@ -201,7 +201,7 @@ bool ControlXmlFile::serialize() {
 }
 
 bool ControlXmlFile::deserialize() {
-    ObjectManager& objects = garnox::activeManager<ObjectManager>(MANAGER_OBJECT);
+    ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     if (m_document == nullptr) {
         return true;
     }

@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/ControlXmlFile.h>
@@ -147,7 +147,7 @@ ControlXmlFile* ControlXmlManager::getControlXmlFile(unsigned int objectID, unsi
 }
 
 std::string ControlXmlManager::workFolder() {
-    WorkAreaManager& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     return CommonFunction::getJoinPath(workArea.getProperties().getProperty("WorkPath").toString(), "WORK");
 }
 
@@ -208,7 +208,7 @@ bool ControlXmlManager::searchFolder(const std::string& folder, int depth, bool&
 }
 
 bool ControlXmlManager::setControlXml(const std::string& cachePath) {
-    WorkAreaManager& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     std::string basePath =
         cachePath.size() >= kCacheExtensionLength ? cachePath.substr(0, cachePath.size() - kCacheExtensionLength) : "";
     const std::string failed = formatString("%sのデシリアライズに失敗しました。", basePath.c_str());

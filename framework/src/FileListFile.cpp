@@ -1,6 +1,6 @@
 #include <garnox/FileListFile.h>
 
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "WorkAreaFileIo.h"
 
 #include <garnox/CommonFunction.h>
@@ -93,7 +93,7 @@ bool FileListFile::loadFileList() {
     m_workArea.deleteObjectList();
     try {
         // The translation belongs to the work area of the active product.
-        WorkAreaManager& active = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+        WorkAreaManager& active = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
         const bool moved = active.isProperties() && active.getProperties().isExistPropety("OldWorkPath");
         std::vector<std::string> fields;
         size_t start = 0;

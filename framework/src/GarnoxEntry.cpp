@@ -50,16 +50,7 @@ void SetHokan(unsigned int productID, unsigned int appType, const char* user, co
 }
 
 // Forwards to the XML wrapper's ordinal 1; 0 when the wrapper or its export cannot be found.
-int runtest() {
-    HMODULE wrapper = LoadLibrary("Quenta.dll");
-    if (!wrapper) return 0;
-    typedef int (*RunTest)();
-    RunTest entry =
-        reinterpret_cast<RunTest>(reinterpret_cast<void*>(GetProcAddress(wrapper, MAKEINTRESOURCE(1))));
-    const int result = entry ? entry() : 0;
-    FreeLibrary(wrapper);
-    return result;
-}
+int runtest() { return rz::callOrdinal("Quenta.dll", 1); }
 
 }  // extern "C"
 

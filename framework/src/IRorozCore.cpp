@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "RoleFields.h"
 
 #include <garnox/CommonFunction.h>
@@ -28,7 +28,7 @@ IRorozCore::~IRorozCore() {
 }
 
 NodeIterator IRorozCore::getTreeIterator() {
-    return garnox::activeManager<HierarchyManager>(MANAGER_HIERARCHY).getNodeIterator(getTreeMainRef());
+    return brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY).getNodeIterator(getTreeMainRef());
 }
 
 IRoroz& IRorozCore::addRole(IRoroz* role) {
@@ -130,7 +130,7 @@ bool IRorozCore::deserialize(void* node) {
     setID(garnox::readID(file.getAttribute("id")));
     setName(file.getAttribute("name"));
 
-    ObjectManager& objects = garnox::activeManager<ObjectManager>(MANAGER_OBJECT);
+    ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     for (Xcs270XmlNode child = file.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE) {
             continue;

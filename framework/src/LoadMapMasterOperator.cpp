@@ -9,7 +9,7 @@
 
 #include <win32/mbstring.h>
 
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "MasterRecords.h"
 
 #include <algorithm>
@@ -191,7 +191,7 @@ bool LoadMapMasterOperator::IsBaseSpacName(SPEC_INFO& info, std::string name) {
 bool LoadMapMasterOperator::getItemCheckMst() {
     m_pItemCheckOperator.reset();
     m_pItemCheckMaster.reset();
-    const uint32_t product = garnox::activeProductID();
+    const uint32_t product = brume::activeProductID();
     const std::string path = CoreMain::getMasterPath(product) + kItemCheckFile;
     if (!FileInfoGetter::isExist(path)) return true;
     auto master = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_ITEMCHECK});

@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
@@ -218,7 +218,7 @@ std::string MediaInfoManager::getRegistryMediaInfoRootPath() const {
         }
     }
     if (root.empty()) {
-        auto& masters = garnox::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
+        auto& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
         IMaster* master = masters.getMaster(MASTER_TYPE{product, 1});
         if (master != nullptr) {
             CommonMasterOperator records(master, false);
@@ -397,7 +397,7 @@ bool MediaInfoManager::setActiveMediaInfo(unsigned int id) {
     if (found == nullptr) {
         return false;
     }
-    auto& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     if (workArea.isCompleted()) {
         return false;
     }
@@ -415,11 +415,11 @@ bool MediaInfoManager::setActiveMediaInfo(unsigned int id) {
 }
 
 MediaInfoItem* MediaInfoManager::getActiveMediaInfo() {
-    return garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getMediaInfo();
+    return brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getMediaInfo();
 }
 
 bool MediaInfoManager::clearActiveMediaInfo() {
-    auto& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     if (appTypeWritesRegistry()) {
         try {
             writeUserValue(kRecentValue, "");
@@ -578,7 +578,7 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
 }
 
 bool MediaInfoManager::serialize() {
-    auto& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     CoreMain* core = CoreMain::getInstance();
     if (core->getTestKeepAddinActiveFlg() && workArea.getProperties().getBoolProperty("DataCheck")) {
         MediaInfoItem* active = workArea.getMediaInfo();
@@ -590,7 +590,7 @@ bool MediaInfoManager::serialize() {
     }
     bool saved = false;
     try {
-        saved = saveMediaInfoFile(garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getMediaInfo());
+        saved = saveMediaInfoFile(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getMediaInfo());
     } catch (...) {
         saved = false;
     }

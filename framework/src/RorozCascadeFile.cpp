@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "RoleFields.h"
 
 #include <garnox/ObjectManager.h>
@@ -14,7 +14,7 @@ unsigned int objectsOf(const std::list<unsigned int>& ids, std::list<IRoroz*>& o
     if (ids.empty()) {
         return 0;
     }
-    ObjectManager& objects = garnox::activeManager<ObjectManager>(MANAGER_OBJECT);
+    ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     for (unsigned int id : ids) {
         out.push_back(objects.getIRoroz(id));
     }
@@ -25,7 +25,7 @@ IRoroz* firstOf(const std::list<unsigned int>& ids) {
     if (ids.empty()) {
         return nullptr;
     }
-    return garnox::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(ids.front());
+    return brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(ids.front());
 }
 
 bool appendOnce(std::list<unsigned int>& ids, IRoroz* file) {

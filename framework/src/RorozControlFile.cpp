@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "RoleFields.h"
 
 #include <garnox/RorozControlFile.h>
@@ -27,7 +27,7 @@ bool RorozControlFile::serialize(void* node) {
 bool RorozControlFile::deserialize(void* node) {
     garnox::readFields(*static_cast<Xcs270XmlNode*>(node), [&](const std::string& name, const std::string& text) {
         if (name == "HtmlPath") {
-            m_htmlPath = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA).convertFilePath(text);
+            m_htmlPath = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).convertFilePath(text);
         }
     });
     return true;

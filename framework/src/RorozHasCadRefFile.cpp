@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "RoleFields.h"
 
 #include <garnox/RorozHasCadRefFile.h>
@@ -105,7 +105,7 @@ bool RorozHasCadRefFile::serialize(void* node) {
 }
 
 bool RorozHasCadRefFile::deserialize(void* node) {
-    WorkAreaManager& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     garnox::readFields(*static_cast<Xcs270XmlNode*>(node), [&](const std::string& name, const std::string& text) {
         if (name == "RasterPath") {
             m_refOrgPath = garnox::relocateIfCopied(workArea, text);

@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "RoleFields.h"
 
 #include <garnox/Properties.h>
@@ -146,7 +146,7 @@ bool RorozRealFile::serialize(void* node) {
 }
 
 bool RorozRealFile::deserialize(void* node) {
-    WorkAreaManager& workArea = garnox::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     garnox::readFields(*static_cast<Xcs270XmlNode*>(node), [&](const std::string& name, const std::string& text) {
         if (name == "Path") {
             m_path = garnox::relocateIfCopied(workArea, text);

@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "RoleFields.h"
 
 #include <garnox/ObjectManager.h>
@@ -48,7 +48,7 @@ bool RorozRelate::isRelate(IRoroz* object) {
 
 std::list<IRoroz*>& RorozRelate::getRelateList() {
     m_result.clear();
-    ObjectManager& objects = garnox::activeManager<ObjectManager>(MANAGER_OBJECT);
+    ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     for (unsigned int id : m_ids) {
         m_result.push_back(objects.getIRoroz(id));
     }
@@ -61,7 +61,7 @@ unsigned int RorozRelate::getRelateCount() {
 
 unsigned int RorozRelate::getRelateByRorozID(unsigned int rorozID, std::list<IRoroz*>& out) {
     out.clear();
-    ObjectManager& objects = garnox::activeManager<ObjectManager>(MANAGER_OBJECT);
+    ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     for (unsigned int id : m_ids) {
         IRoroz* object = objects.getIRoroz(id);
         if (object != nullptr && object->getType().rorozID == rorozID) {

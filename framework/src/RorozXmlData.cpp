@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 #include <garnox/ControlXmlFile.h>
 #include <garnox/RorozNumbers.h>
@@ -19,7 +19,7 @@ RorozXmlData& RorozXmlData::operator=(const RorozXmlData& other) = default;
 RorozXmlData::~RorozXmlData() = default;
 
 SchemaMaster* RorozXmlData::getSchemaMaster() {
-    SchemaMasterManager& manager = garnox::activeManager<SchemaMasterManager>(MANAGER_SCHEMA_MASTER);
+    SchemaMasterManager& manager = brume::activeManager<SchemaMasterManager>(MANAGER_SCHEMA_MASTER);
     m_schemaMaster = XmlDataRoleFields::askMaster(manager, m_schemaKey, getType().rorozID);
     return m_schemaMaster;
 }

@@ -1,6 +1,6 @@
 #include <garnox/TreeListFile.h>
 
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 #include "WorkAreaFileIo.h"
 
 #include <garnox/CommonFunction.h>
@@ -61,12 +61,12 @@ bool commit(const std::string& target) {
 // Empties both managers after a failed load: a work area is loaded whole or not at all.
 void resetObjectModel() {
     try {
-        garnox::activeManager<HierarchyManager>(MANAGER_HIERARCHY).removeAll();
+        brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY).removeAll();
     } catch (...) {
         // no hierarchy manager: no tree to drop
     }
     try {
-        garnox::activeManager<ObjectManager>(MANAGER_OBJECT).removeAll();
+        brume::activeManager<ObjectManager>(MANAGER_OBJECT).removeAll();
     } catch (...) {
         // no object manager: no objects to drop
     }
@@ -121,7 +121,7 @@ bool TreeListFile::saveTreeList() {
 }
 
 void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* objectRoot) {
-    HierarchyManager& hierarchy = garnox::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
+    HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
     TreeNode* root = hierarchy.getRoot();
     if (root == nullptr) {
         return;
@@ -214,8 +214,8 @@ void TreeListFile::recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument*
         return;
     }
     const unsigned int rorozID = garnox::leadingNumber(file.getAttribute("rorozId"));
-    ObjectManager& objectManager = garnox::activeManager<ObjectManager>(MANAGER_OBJECT);
-    HierarchyManager& hierarchy = garnox::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
+    ObjectManager& objectManager = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
+    HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
 
     TreeNode* parentNode = nullptr;
     Xcs270XmlNode parent = node.getParentNode();
@@ -231,7 +231,7 @@ void TreeListFile::recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument*
         }
     }
 
-    IRoroz* object = objectManager.create(ROROZ_TYPE{garnox::activeProductID(), rorozID, 0}, id);
+    IRoroz* object = objectManager.create(ROROZ_TYPE{brume::activeProductID(), rorozID, 0}, id);
     if (object == nullptr) {
         throw objectFailure(kObjectDeserializeFailed, std::string(), id, rorozID);
     }

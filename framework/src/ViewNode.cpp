@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -91,7 +91,7 @@ void ViewNode::setName(const std::string& name) {
 
 IRoroz* ViewNode::getReference() const {
     try {
-        return garnox::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(m_referenceID);
+        return brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(m_referenceID);
     } catch (...) {
         return nullptr;
     }

@@ -1,4 +1,4 @@
-#include "ManagerAccess.h"
+#include <brume/ManagerAccess.h>
 
 #include <garnox/CheckResultFile.h>
 #include <garnox/CommonFunction.h>
@@ -75,7 +75,7 @@ std::string field(MasterData& record, const char* name) {
 std::unique_ptr<LoadMapMasterOperator> openLoadMap() {
     try {
         CoreMain* core = CoreMain::getInstance();
-        IMaster* master = garnox::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER)
+        IMaster* master = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER)
                               .getMaster(MASTER_TYPE{core->getActiveProductID(), MASTER_LOADMAP});
         if (master == nullptr) {
             return nullptr;
@@ -148,7 +148,7 @@ std::string WorkAreaFactory::workCopyFolder() {
 }
 
 std::string WorkAreaFactory::mediaInfoRoot() {
-    return garnox::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO).getMediaInfoRootPath();
+    return brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO).getMediaInfoRootPath();
 }
 
 // --- naming ------------------------------------------------------------------------------

@@ -32,12 +32,4 @@ extern "C" IExtension* getExtension() {
 extern "C" RorozManager* createManager(MANAGER_TYPE) { return nullptr; }
 
 // Forwards to the XML wrapper's ordinal 1; 0 when the wrapper or its export cannot be found.
-extern "C" int runtest() {
-    HMODULE wrapper = LoadLibrary("Quenta.dll");
-    if (!wrapper) return 0;
-    typedef int (*RunTest)();
-    const RunTest entry = reinterpret_cast<RunTest>(reinterpret_cast<void*>(GetProcAddress(wrapper, MAKEINTRESOURCE(1))));
-    const int result = entry ? entry() : 0;
-    FreeLibrary(wrapper);
-    return result;
-}
+extern "C" int runtest() { return rz::callOrdinal("Quenta.dll", 1); }

@@ -347,6 +347,17 @@ std::string moduleFileName(HMODULE handle) {
 
 std::string libraryFileName(const std::string& name) { return detail::libraryFileName(name); }
 
+int callOrdinal(const char* library, unsigned int ordinal) {
+    HMODULE module = LoadLibrary(library);
+    if (!module) return 0;
+    typedef int (*Entry)();
+    const Entry entry =
+        reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCE(ordinal))));
+    const int result = entry ? entry() : 0;
+    FreeLibrary(module);
+    return result;
+}
+
 LibraryTrace::LibraryTrace(const char* name) : name_(name) {
     OutputDebugString((std::string(name_) + ".DLL Initializing!\n").c_str());
 }

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace tholm {
+namespace brume {
 
 template <class T>
 T& activeManager(uint32_t number) {
@@ -22,4 +22,9 @@ T& activeManager(uint32_t number) {
     return *manager;
 }
 
-}  // namespace tholm
+inline uint32_t activeProductID() {
+    CoreMain* core = CoreMain::getInstance();
+    return core == nullptr ? 0 : core->getActiveProductID();
+}
+
+}  // namespace brume
