@@ -3,7 +3,7 @@
 
 #include <garnox/RorozNumbers.h>
 
-#include "ActiveManager.h"
+#include <brume/ManagerAccess.h>
 
 DefaultCommand::DefaultReceiver::DefaultReceiver(MacroMement* mement, CommandParameter* parameter)
     : Reciver(mement, parameter) {}
@@ -11,7 +11,7 @@ DefaultCommand::DefaultReceiver::DefaultReceiver(MacroMement* mement, CommandPar
 DefaultCommand::DefaultReceiver::~DefaultReceiver() = default;
 
 ChangeManager* DefaultCommand::DefaultReceiver::getChangeManager() {
-    return fennix::getActiveManager<ChangeManager>(MANAGER_CHANGE);
+    return &brume::activeManager<ChangeManager>(MANAGER_CHANGE);
 }
 
 DefaultCommand::DefaultCommand(COMMAND_TYPE type) : ICommand(type) {}

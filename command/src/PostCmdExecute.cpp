@@ -9,7 +9,7 @@
 
 #include <exception>
 
-#include "ActiveManager.h"
+#include <brume/ManagerAccess.h>
 #include "ModuleLock.h"
 
 PostCmdExecute::PostCmdExecute(ICommand* command) : m_pCommand(command) {}
@@ -22,7 +22,7 @@ int PostCmdExecute::action(IThread* thread) {
     auto_lock lock(fennix::moduleLock());
     int result = 2;
     try {
-        fennix::getActiveManager<CommandUtils>(MANAGER_COMMAND_FACTORY)->inProcessCommand(m_pCommand);
+        brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(m_pCommand);
     } catch (const std::exception& e) {
         // An exception leaving a worker's body would end the process.
         CommonFunction::errorLogging(e.what(), nullptr);

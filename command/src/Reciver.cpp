@@ -5,7 +5,7 @@
 
 #include <garnox/RorozNumbers.h>
 
-#include "ActiveManager.h"
+#include <brume/ManagerAccess.h>
 
 Reciver::Reciver(MacroMement* mement, CommandParameter* parameter) : m_pMement(mement), m_pParameter(parameter) {
     if (mement == nullptr) {
@@ -16,7 +16,7 @@ Reciver::Reciver(MacroMement* mement, CommandParameter* parameter) : m_pMement(m
 Reciver::~Reciver() = default;
 
 bool Reciver::action() {
-    return fennix::getActiveManager<ChangeManager>(MANAGER_CHANGE)->change(m_pParameter);
+    return brume::activeManager<ChangeManager>(MANAGER_CHANGE).change(m_pParameter);
 }
 
 unsigned int Reciver::getProductID() {
