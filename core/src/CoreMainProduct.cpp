@@ -167,7 +167,7 @@ std::string CoreMain::getProductVersion(unsigned int productID) {
 }
 
 std::string CoreMain::getProductRegistryKey(unsigned int productID) {
-    if (productID != 4001 && switchText().find("-C") != std::string::npos) productID = 4001;
+    if (productID != 4001 && !findSwitch("-C").empty()) productID = 4001;
     const std::string path = getRegDataByMaster(productID, kRegKeySection, "path", "");
     if (!path.empty()) return path;
     try {

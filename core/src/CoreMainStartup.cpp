@@ -322,23 +322,17 @@ bool CoreMain::loadAddInLibrary(unsigned int productID) {
     return true;
 }
 
-std::string CoreMain::switchText() const {
-    // The program's path is the first word: quoted up to the next quote, otherwise up to a blank.
-    std::string::size_type end;
-    if (!m_commandLine.empty() && m_commandLine[0] == '"') {
-        end = m_commandLine.find('"', 1);
-        end = end == std::string::npos ? m_commandLine.size() : end + 1;
-    } else {
-        end = m_commandLine.find_first_of(" \t");
-        if (end == std::string::npos) end = m_commandLine.size();
-    }
-    return m_commandLine.substr(end);
+std::string CoreMain::findSwitch(const char* name) const {
+    const std::string prefix(name);
+    const std::vector<std::string> words = rz::splitCommandLine(m_commandLine);
+    for (size_t i = 1; i < words.size(); ++i)
+        if (words[i].compare(0, prefix.size(), prefix) == 0) return words[i];
+    return std::string();
 }
 
 void CoreMain::setCopyOnlySelectSpec(unsigned int productID) {
-    const std::string switches = switchText();
-    const std::string::size_type at = switches.find("-O");
-    m_copyOnlySelect[productID] = at != std::string::npos && at + 2 < switches.size() && switches[at + 2] == '1';
+    const std::string word = findSwitch("-O");
+    m_copyOnlySelect[productID] = word.size() > 2 && word[2] == '1';
 }
 
 bool CoreMain::getCopyOnlySelectSpec(unsigned int productID) {

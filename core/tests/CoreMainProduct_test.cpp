@@ -135,6 +135,8 @@ TEST_F(AppFolder, RegistryKeyOfAProductFromTheMachineKey) {
     EXPECT_EQ(core.getProductRegistryKey(4003), "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault");
     core.setCommandLine("/OPT/X-C/OMBREL");
     EXPECT_EQ(core.getProductRegistryKey(4003), "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault");
+    core.setCommandLine("/OPT/OMBREL -M /DATA/ROROZ-CLIENT");
+    EXPECT_EQ(core.getProductRegistryKey(4003), "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault");
     core.setCommandLine("\"ROROZ.EXE\" -C");
     EXPECT_EQ(core.getProductRegistryKey(4006), "SOFTWARE\\Orvane\\Tamsk\\Rillow\\Order4001");
 
@@ -204,6 +206,8 @@ TEST(BrumeCommandLine, CopyOnlySelectedReadsTheArgumentsOnly) {
         {"/OPT/OMBREL -O", false},
         {"\"/OPT/BUILD-O1/OMBREL\" A.XML", false},
         {"/OPT/BUILD-O1/OMBREL", false},
+        {"/OPT/OMBREL -M/TMP/A-O1 B.XML", false},
+        {"/OPT/OMBREL -M \"/TMP/A -O1\" -O1", true},
         {"", false},
     };
     TestCore core;

@@ -576,20 +576,22 @@ std::string WorkAreaFactory::copySelectOrgFiles(std::string relativeFolder) {
 
 // --- building the work area of a medium ----------------------------------------------------
 
-bool WorkAreaFactory::constructWorkArea(std::list<std::string>& controlFiles) {
-    const std::string work = getWorkAreaPath();
+bool WorkAreaFactory::buildWorkFolder(const std::string& work, const std::function<bool()>& fill) {
     if (work.empty()) {
         return false;
     }
     if (mediaNumber() == 1 && FileInfoGetter::isExist(work) && !removeWorkFolder(work)) {
         return false;
     }
-    if (CommonFunction::createFolder(work) && CommonFunction::createFolder(rz::join(work, "WORK")) &&
-        copy2LocalDisk(controlFiles)) {
+    if (CommonFunction::createFolder(work) && CommonFunction::createFolder(rz::join(work, "WORK")) && fill()) {
         return true;
     }
     removeWorkFolder(work);
     return false;
+}
+
+bool WorkAreaFactory::constructWorkArea(std::list<std::string>& controlFiles) {
+    return buildWorkFolder(getWorkAreaPath(), [&] { return copy2LocalDisk(controlFiles); });
 }
 
 bool WorkAreaFactory::createWorkAreaFileCopy(unsigned int) {
@@ -845,19 +847,7 @@ bool WorkAreaFactory::createDiskListLoad(const std::string&, std::string&, std::
 // --- the folder work area ------------------------------------------------------------------
 
 bool WorkAreaFactory::constructWorkAreaFolder(std::list<std::string>& controlFiles) {
-    const std::string work = getWorkAreaPathFolder();
-    if (work.empty()) {
-        return false;
-    }
-    if (mediaNumber() == 1 && FileInfoGetter::isExist(work) && !removeWorkFolder(work)) {
-        return false;
-    }
-    if (CommonFunction::createFolder(work) && CommonFunction::createFolder(rz::join(work, "WORK")) &&
-        folder2LocalDisk(controlFiles)) {
-        return true;
-    }
-    removeWorkFolder(work);
-    return false;
+    return buildWorkFolder(getWorkAreaPathFolder(), [&] { return folder2LocalDisk(controlFiles); });
 }
 
 bool WorkAreaFactory::folder2LocalDisk(std::list<std::string>& controlFiles) {

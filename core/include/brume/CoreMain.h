@@ -118,9 +118,10 @@ protected:
     void initProductFrom(unsigned int productID, const std::string& commandLine);
 
 private:
-    // The stored command line without the program's own path, where the switches are looked
-    // for: an installation folder whose name holds "-O" or "-C" must not switch anything.
-    std::string switchText() const;
+    // The first word of the stored command line after the program's own path that starts with
+    // `name` ("-O"); empty when there is none. Switches are whole words, so a folder whose name
+    // holds "-O" or "-C" (the program's own, or the one after -M) switches nothing.
+    std::string findSwitch(const char* name) const;
     void createConfiguredManager(unsigned int productID, const std::string& lib, unsigned int managerID);
     void releaseFailedExtension(LIBRARY_ENTRY& entry);
 };

@@ -10,6 +10,7 @@
 
 #include <quenta/Xcs270XmlNode.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -118,6 +119,9 @@ private:
     // Deletes a work folder only when it lies inside the medium-information root (or its
     // "_ROROZ_DM") and holds the system's "WORK" folder; refusals are logged.
     bool removeWorkFolder(const std::string& path);
+    // Makes the work folder (a fresh one for the first medium) and fills it; a failure leaves no
+    // folder behind.
+    bool buildWorkFolder(const std::string& work, const std::function<bool()>& fill);
     std::string mediaInfoRoot();
     void takeOverLists(bool onlyWhenEmpty);
     bool isSelectedBySubstring(const std::string& relative) const;

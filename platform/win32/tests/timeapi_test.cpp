@@ -125,7 +125,9 @@ TEST(Ticks, AreMonotonicAndSleepWaits) {
     Sleep(20);
     ULONGLONG b = GetTickCount64();
     EXPECT_GE(b - a, 20u);
-    EXPECT_EQ(static_cast<DWORD>(GetTickCount64()) - GetTickCount() <= 1u, true);
+    // The 32-bit count is the low part of the 64-bit one (read second, it may be a tick later).
+    const DWORD low = static_cast<DWORD>(GetTickCount64());
+    EXPECT_LE(GetTickCount() - low, 1u);
     SYSTEMTIME now;
     GetSystemTime(&now);
     EXPECT_GE(now.wYear, 2024);
