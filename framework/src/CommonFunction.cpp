@@ -176,18 +176,7 @@ bool CommonFunction::copyFolder(const std::string& source, std::string destinati
         if (!rz::folderExists(folder) || isSameOrInside(destination, folder)) {
             return false;
         }
-        if (!rz::folderExists(destination) && !rz::createFolderTree(destination)) {
-            return false;
-        }
-        std::vector<rz::FolderEntry> entries;
-        if (!rz::listFolder(folder, entries)) {
-            return false;
-        }
-        bool ok = true;
-        for (const rz::FolderEntry& entry : entries) {
-            ok = copyTree(rz::join(folder, entry.name), rz::join(destination, entry.name), 1) && ok;
-        }
-        return ok;
+        return copyTree(folder, destination, 0);
     }
     const std::string from = trimTrailingSeparators(source);
     if (!rz::pathExists(from)) {

@@ -39,12 +39,8 @@ TreeNode* NodeIterator::getNext() {
     if (m_root == nullptr) {
         return nullptr;
     }
-    TreeNode* node = m_current;
-    do {
-        node = getNext(node, m_deep);
-    } while (node != nullptr && !acceptNode(node));
-    m_current = node;
-    return node;
+    m_current = treeWalkNextAccepted(m_root, m_current, m_deep, [this](TreeNode* node) { return acceptNode(node); });
+    return m_current;
 }
 
 TreeNode* NodeIterator::getPrevious(TreeNode* node) const {
@@ -52,13 +48,7 @@ TreeNode* NodeIterator::getPrevious(TreeNode* node) const {
 }
 
 TreeNode* NodeIterator::getPrevious() {
-    if (m_root == nullptr || m_current == nullptr) {
-        return nullptr;
-    }
-    TreeNode* node = m_current;
-    do {
-        node = getPrevious(node);
-    } while (node != nullptr && !acceptNode(node));
+    TreeNode* node = treeWalkPreviousAccepted(m_root, m_current, [this](TreeNode* n) { return acceptNode(n); });
     if (node != nullptr) {
         m_current = node;
     }

@@ -84,3 +84,25 @@ Node* treeWalkPrevious(Node* start, Node* node) {
     while (previous->getLastChild() != nullptr) previous = previous->getLastChild();
     return previous;
 }
+
+// The next node after `current` that `accept` takes; null at the end.
+template <class Node, class Accept>
+Node* treeWalkNextAccepted(Node* start, Node* current, bool deep, Accept accept) {
+    if (start == nullptr) return nullptr;
+    Node* node = current;
+    do {
+        node = treeWalkNext(start, node, deep);
+    } while (node != nullptr && !accept(node));
+    return node;
+}
+
+// The accepted node before `current`; null when there is none.
+template <class Node, class Accept>
+Node* treeWalkPreviousAccepted(Node* start, Node* current, Accept accept) {
+    if (start == nullptr || current == nullptr) return nullptr;
+    Node* node = current;
+    do {
+        node = treeWalkPrevious(start, node);
+    } while (node != nullptr && !accept(node));
+    return node;
+}

@@ -39,12 +39,8 @@ ViewNode* ViewNodeIterator::getNext() {
     if (m_start == nullptr) {
         return nullptr;
     }
-    ViewNode* node = m_current;
-    do {
-        node = getNext(node, m_deep);
-    } while (node != nullptr && !acceptNode(node));
-    m_current = node;
-    return node;
+    m_current = treeWalkNextAccepted(m_start, m_current, m_deep, [this](ViewNode* node) { return acceptNode(node); });
+    return m_current;
 }
 
 ViewNode* ViewNodeIterator::getPrevious(ViewNode* from) const {
@@ -52,13 +48,7 @@ ViewNode* ViewNodeIterator::getPrevious(ViewNode* from) const {
 }
 
 ViewNode* ViewNodeIterator::getPrevious() {
-    if (m_start == nullptr || m_current == nullptr) {
-        return nullptr;
-    }
-    ViewNode* node = m_current;
-    do {
-        node = getPrevious(node);
-    } while (node != nullptr && !acceptNode(node));
+    ViewNode* node = treeWalkPreviousAccepted(m_start, m_current, [this](ViewNode* n) { return acceptNode(n); });
     if (node != nullptr) {
         m_current = node;
     }

@@ -42,6 +42,18 @@
 
 namespace {
 
+// One level deeper in a folder walk for as long as it lives.
+class WalkLevel {
+public:
+    explicit WalkLevel(int& depth) : m_depth(depth) { ++m_depth; }
+    ~WalkLevel() { --m_depth; }
+    WalkLevel(const WalkLevel&) = delete;
+    WalkLevel& operator=(const WalkLevel&) = delete;
+
+private:
+    int& m_depth;
+};
+
 const size_t kMaxNameBytes = 50;
 // Deeper than any delivery; a walk or a copy stops here whatever the medium holds.
 const int kMaxWalkDepth = 64;
@@ -709,11 +721,7 @@ int WorkAreaFactory::loadMapKind(const std::string& name) {
 
 bool WorkAreaFactory::createDiskList(const std::string& source, std::string& workFolder,
                                      std::list<std::string>& controlFiles) {
-    struct Depth {
-        explicit Depth(int& value) : depth(value) { ++depth; }
-        ~Depth() { --depth; }
-        int& depth;
-    } level(m_depth);
+    const WalkLevel level(m_depth);
     if (source.empty() || m_depth > kMaxWalkDepth) {
         return false;
     }
@@ -865,11 +873,7 @@ bool WorkAreaFactory::folder2LocalDisk(std::list<std::string>& controlFiles) {
 
 bool WorkAreaFactory::createFolderDiskList(const std::string& source, std::string& workFolder,
                                            std::list<std::string>& controlFiles) {
-    struct Depth {
-        explicit Depth(int& value) : depth(value) { ++depth; }
-        ~Depth() { --depth; }
-        int& depth;
-    } level(m_depth);
+    const WalkLevel level(m_depth);
     if (source.empty() || m_depth > kMaxWalkDepth) {
         return false;
     }

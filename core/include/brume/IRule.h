@@ -1,5 +1,5 @@
 // What a rule pack hands out through its getRules export: the role objects by role number
-// (each call makes a new object that the caller owns), the product and the spec-key type.
+// (each call makes a new object that the caller owns), the product and its spec-key type.
 #pragma once
 
 #include <win32/types.h>

@@ -23,7 +23,7 @@ public:
     SpecOperator& operator=(const SpecOperator&) = delete;
     virtual ~SpecOperator();
 
-    // Reads the spec masters of the class. False, with the class path emptied and the earlier
+    // Reads the guideline masters of the class. False, with the class path emptied and the earlier
     // tables kept, when the class is unknown or has no spec masters. A spec-definition master
     // without records throws BrumeException and leaves the earlier tables and class path.
     bool setClassPath(const char* classPath);
@@ -59,10 +59,10 @@ public:
     bool getMasterFilesByKey(const char* controlName, const char* key, unsigned int id, unsigned int ruleId,
                              std::string& out);
 
-    // The main control name of the spec's first control that has a key; `out` unchanged when
+    // The main control name of the guideline's first control that has a key; `out` unchanged when
     // there is none. Always true.
     bool getMainControlName(unsigned int specId, std::string& out);
-    // The spec id of the first control of that name (sub-names do not count); 0 when none.
+    // The guideline id of the first control of that name (sub-names do not count); 0 when none.
     unsigned int getSpecID(const std::string& controlName);
     bool getSpecCommonMasterFile(unsigned int specId, unsigned int fileId, std::string& out);
 

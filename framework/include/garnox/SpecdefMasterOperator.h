@@ -1,4 +1,4 @@
-// Reads one spec-definition master (master 5): its "spec" records (one per spec key and control,
+// Reads one spec-definition master (master 5): its "spec" records (one per guideline key and control,
 // with sub-names, rule libraries and master files per rule id), the "spec_info" names and
 // dates of each key, the common master files and the ministry. Control names and keys are
 // compared without regard to letter case (same byte length); paths come back with '/'.

@@ -55,7 +55,7 @@ protected:
     static int m_bSpecEdit;
 
 private:
-    // Removes the kinds of work that the spec settings switch off or do not list; false when
+    // Removes the kinds of work that the guideline settings switch off or do not list; false when
     // there are no spec settings to apply.
     bool filterBySpecSettings();
 };
