@@ -246,8 +246,11 @@ LRESULT toolBarMessage(ToolBar& tb, UINT message, WPARAM wParam, LPARAM lParam, 
     }
 }
 
-LRESULT toolBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto& c = controls<ToolBar>();
+// The window procedure of a control kept in a table by handle: the table entry answers what it
+// handles, the rest goes to the default procedure.
+template <class T, LRESULT (*Handle)(T&, UINT, WPARAM, LPARAM, bool&)>
+LRESULT tableControlProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto& c = controls<T>();
     if (message == WM_NCDESTROY) {
         std::lock_guard<std::mutex> lock(c.mu);
         c.byHandle.erase(h);
@@ -256,11 +259,15 @@ LRESULT toolBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         LRESULT r = 0;
         {
             std::lock_guard<std::mutex> lock(c.mu);
-            r = toolBarMessage(c.byHandle[h], message, wParam, lParam, handled);
+            r = Handle(c.byHandle[h], message, wParam, lParam, handled);
         }
         if (handled) return r;
     }
     return DefWindowProc(h, message, wParam, lParam);
+}
+
+LRESULT toolBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    return tableControlProc<ToolBar, toolBarMessage>(h, message, wParam, lParam);
 }
 
 // Rebars.
@@ -435,20 +442,7 @@ LRESULT statusBarMessage(StatusBar& sb, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT statusBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto& c = controls<StatusBar>();
-    if (message == WM_NCDESTROY) {
-        std::lock_guard<std::mutex> lock(c.mu);
-        c.byHandle.erase(h);
-    } else if (message != WM_NCCREATE) {
-        bool handled = false;
-        LRESULT r = 0;
-        {
-            std::lock_guard<std::mutex> lock(c.mu);
-            r = statusBarMessage(c.byHandle[h], message, wParam, lParam, handled);
-        }
-        if (handled) return r;
-    }
-    return DefWindowProc(h, message, wParam, lParam);
+    return tableControlProc<StatusBar, statusBarMessage>(h, message, wParam, lParam);
 }
 
 }  // namespace
