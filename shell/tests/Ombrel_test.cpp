@@ -19,9 +19,14 @@ namespace {
 
 const std::string kOtherKey = "Software\\Orvane\\Quibo\\Hexley.ini\\Hexley";
 
-std::string appDir() {
-    const char* dir = std::getenv("ROROZ_APP_DIR");
-    return dir ? dir : "";
+// The application folder that the build laid out, as this program was started with it; the
+// tests below point ROROZ_APP_DIR elsewhere for each run.
+const std::string& appDir() {
+    static const std::string built = [] {
+        const char* dir = std::getenv("ROROZ_APP_DIR");
+        return std::string(dir ? dir : "");
+    }();
+    return built;
 }
 
 void copyInto(const std::string& from, const std::string& folder, const std::string& name) {
@@ -62,7 +67,11 @@ protected:
         setenv("OMBREL_TEST_RECORD", record.c_str(), 1);
     }
     void TearDown() override {
-        setenv("ROROZ_APP_DIR", appDir().c_str(), 1);
+        if (appDir().empty()) {
+            unsetenv("ROROZ_APP_DIR");
+        } else {
+            setenv("ROROZ_APP_DIR", appDir().c_str(), 1);
+        }
         for (const char* name : {"ROROZ_DEBUG", "ROROZ_START_WAIT", "ROROZ_CLOSE_AFTER_START", "OMBREL_TEST_RECORD"})
             unsetenv(name);
         RegDeleteKey(HKEY_CURRENT_USER, kOtherKey.c_str());

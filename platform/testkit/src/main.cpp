@@ -1,6 +1,7 @@
 // Test main: every test program runs in its own sandbox. HOME, the XDG roots and TMPDIR point into
 // it, so no test touches the real home; the folder is removed at the end unless
-// ROROZ_KEEP_TEST_TMP is set.
+// ROROZ_KEEP_TEST_TMP is set. A program started by hand gets the build's application folder, as
+// CTest gives it, unless ROROZ_APP_DIR names another.
 #include <testkit/testkit.h>
 
 #include <cstdlib>
@@ -32,6 +33,7 @@ void setupSandbox() {
     ::setenv("XDG_CONFIG_HOME", (buf + "/home/.config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (buf + "/home/.local/share").c_str(), 1);
     ::setenv("TMPDIR", (buf + "/tmp").c_str(), 1);
+    ::setenv("ROROZ_APP_DIR", ROROZ_TEST_APP_DIR, 0);
 }
 
 }  // namespace
