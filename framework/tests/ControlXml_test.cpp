@@ -183,7 +183,7 @@ class ControlXmlCacheChild : public SchemaFixture {};
 // Runs in the process that the test above starts, over the work folder it saved.
 TEST_F(ControlXmlCacheChild, RestoresTheLinks) {
     const char* saved = std::getenv(kChildMark);
-    ASSERT_NE(saved, nullptr);
+    if (!saved) GTEST_SKIP() << "started by ControlXmlTest.SavedCachesRestoreTheLinksInAFreshProcess";
     setUpWorkFolder(saved);
     // As the work area reads its object list back: the objects and the management files' ids.
     IRoroz* index = make(1, ROLE_XMLDATA, 12);

@@ -117,7 +117,7 @@ class GarnoxWorkAreaPersistChild : public PersistFixture {};
 // Runs in the process that the tests above start.
 TEST_F(GarnoxWorkAreaPersistChild, ReopensTheRecentWorkArea) {
     const char* expectedFile = std::getenv(kChildMark);
-    ASSERT_NE(expectedFile, nullptr);
+    if (!expectedFile) GTEST_SKIP() << "started by GarnoxWorkAreaPersist";
     ASSERT_TRUE(workArea->deserialize());
     EXPECT_EQ(state(), rz::test::readFile(expectedFile));
 }
