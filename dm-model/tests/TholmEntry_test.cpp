@@ -15,6 +15,7 @@
 
 #include <testkit/testkit.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -80,9 +81,30 @@ TEST(TholmEntry, RuntestIsOrdinalOneAndAnswersTheXmlWrappersSelfTest) {
     FreeLibrary(wrapper);
 }
 
+const char kChildMark[] = "ROROZ_THOLM_STARTUP_CHILD";
+
 // The shell's start of product 4003: the shipped configuration loads this library and registers
-// managers 15 to 18, and both logging managers write one Roroz.log (started once).
+// managers 15 to 18, and both logging managers write one Roroz.log (started once). A start-up
+// registers the product's managers and opens the process's system log for good, so it runs in a
+// process of its own, with per-user data of its own.
 TEST(TholmEntry, TheShippedMasterStartsTheDmManagersOnOneSystemLog) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedData = saved ? saved : "";
+    setenv("XDG_DATA_HOME", rz::test::makeTempDir("data").c_str(), 1);
+    setenv(kChildMark, "1", 1);
+    const int status = rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=TholmEntryChild.*"});
+    unsetenv(kChildMark);
+    if (saved) {
+        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(status, 0);
+}
+
+// Runs in the process that the test above starts.
+TEST(TholmEntryChild, TheShippedMasterStartsTheDmManagersOnOneSystemLog) {
+    if (!std::getenv(kChildMark)) GTEST_SKIP() << "started by TholmEntry";
     const unsigned int product = 4003;
     ASSERT_TRUE(MasterCopy(product).copyMaster());
     typedef void (*Initialize)(unsigned int);

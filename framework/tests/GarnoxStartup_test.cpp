@@ -1,5 +1,6 @@
 // Start-up of product 4003 on the master shipped in the application folder, driven through the
-// framework library's Initialize export as the shell drives it.
+// framework library's Initialize export as the shell drives it. A start-up registers the product's
+// managers and opens the process's system log for good, so it runs in a process of its own.
 #include <brume/CoreMain.h>
 #include <brume/MasterCopy.h>
 #include <garnox/LoggingManager.h>
@@ -17,8 +18,27 @@
 namespace {
 
 const unsigned int kProduct = 4003;
+const char kChildMark[] = "ROROZ_GARNOX_STARTUP_CHILD";
 
 TEST(GarnoxStartup, CopiesRefreshesAndStartsOnTheShippedMaster) {
+    // The child starts with per-user data of its own: no master of the product copied in yet.
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedData = saved ? saved : "";
+    setenv("XDG_DATA_HOME", rz::test::makeTempDir("data").c_str(), 1);
+    setenv(kChildMark, "1", 1);
+    const int status = rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=GarnoxStartupChild.*"});
+    unsetenv(kChildMark);
+    if (saved) {
+        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(status, 0);
+}
+
+// Runs in the process that the test above starts.
+TEST(GarnoxStartupChild, CopiesRefreshesAndStartsOnTheShippedMaster) {
+    if (!std::getenv(kChildMark)) GTEST_SKIP() << "started by GarnoxStartup";
     const std::string shipped = CoreMain::getApplicationPath() + "/Master/4003";
     const std::string perUser = CoreMain::getDefaultMasterPath(kProduct);
     ASSERT_TRUE(rz::fileExists(shipped + "/MASTERVERSION.TXT")) << shipped;
