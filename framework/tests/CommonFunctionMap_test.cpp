@@ -8,6 +8,7 @@
 
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
+#include <win32/fileapi.h>
 
 #include <memory>
 #include <string>
@@ -119,6 +120,13 @@ protected:
         templatePath = temp + "webmap.htm";
         rz::test::writeFile(templatePath, kTemplate);
         output = templatePath + ".htm";
+    }
+
+    // The temporary folder is the process's own: the next test must not find this test's page.
+    void TearDown() override {
+        DeleteFileA(output.c_str());
+        DeleteFileA(templatePath.c_str());
+        ObjectModelFixture::TearDown();
     }
 
     std::string page(const std::string& w, const std::string& e, const std::string& n, const std::string& s) {

@@ -130,8 +130,9 @@ TEST_F(GarnoxMediaInfoManager, EverySaveKeepsTheFourRegistersBeforeIt) {
     EXPECT_NE(registers[4].find("save4"), std::string::npos);
     EXPECT_NE(item->updateDate, "");
 
+    const unsigned int id = item->id;  // reading the register back replaces the records
     ASSERT_TRUE(media->deserialize());
-    ASSERT_EQ(media->getMediaInfoItem(item->id).name, "save4");
+    ASSERT_EQ(media->getMediaInfoItem(id).name, "save4");
     EXPECT_EQ(media->getMediaInfoItem(77).id, 0u);
 }
 

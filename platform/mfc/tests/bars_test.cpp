@@ -106,6 +106,13 @@ protected:
         g_log.clear();
         g_barsDeleted = 0;
     }
+    // Destroying the main frame ends the application's loop: the quit it posts to this thread
+    // must not end a later test's loop.
+    void TearDown() override {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
     CToolBar* makeToolBar(CWnd* parent, bool own = false) {
         CToolBar* bar = own ? new OwnToolBar : new CToolBar;
         EXPECT_TRUE(bar->CreateEx(parent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP));
