@@ -719,20 +719,25 @@ int WorkAreaFactory::loadMapKind(const std::string& name) {
     return 0;
 }
 
-bool WorkAreaFactory::createDiskList(const std::string& source, std::string& workFolder,
-                                     std::list<std::string>& controlFiles) {
-    const WalkLevel level(m_depth);
-    if (source.empty() || m_depth > kMaxWalkDepth) {
+bool WorkAreaFactory::openWalkFolder(const std::string& source, std::vector<rz::FolderEntry>& entries,
+                                     includeFolder& include) {
+    if (source.empty() || m_depth > kMaxWalkDepth || !plainEntries(source, entries)) {
         return false;
     }
-    std::vector<rz::FolderEntry> entries;
-    if (!plainEntries(source, entries)) {
-        return false;
-    }
-    includeFolder include;
     if (m_depth == 1) {
         m_walkRoot = source;
         include.set(m_manager);
+    }
+    return true;
+}
+
+bool WorkAreaFactory::createDiskList(const std::string& source, std::string& workFolder,
+                                     std::list<std::string>& controlFiles) {
+    const WalkLevel level(m_depth);
+    std::vector<rz::FolderEntry> entries;
+    includeFolder include;
+    if (!openWalkFolder(source, entries, include)) {
+        return false;
     }
     Properties& settings = getProperties();
     const bool mediaCopy = settings.getBoolProperty("MediaCopy");
@@ -874,17 +879,10 @@ bool WorkAreaFactory::folder2LocalDisk(std::list<std::string>& controlFiles) {
 bool WorkAreaFactory::createFolderDiskList(const std::string& source, std::string& workFolder,
                                            std::list<std::string>& controlFiles) {
     const WalkLevel level(m_depth);
-    if (source.empty() || m_depth > kMaxWalkDepth) {
-        return false;
-    }
     std::vector<rz::FolderEntry> entries;
-    if (!plainEntries(source, entries)) {
-        return false;
-    }
     includeFolder include;
-    if (m_depth == 1) {
-        m_walkRoot = source;
-        include.set(m_manager);
+    if (!openWalkFolder(source, entries, include)) {
+        return false;
     }
     const uint32_t medium = mediaNumber();
     for (const rz::FolderEntry& entry : entries) {

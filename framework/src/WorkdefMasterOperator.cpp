@@ -25,7 +25,7 @@ namespace {
 
 const char kProductsKey[] = "SOFTWARE\\Orvane\\Tamsk\\Rillow";
 const char kNoWorkLeft[] = "要領(案)設定情報に不備があります。レジストリを確認して下さい。";
-// The spec-settings master is read through the common-master layout under this number.
+// The guideline-settings master is read through the common-master layout under this number.
 const unsigned int kSpecSettingsMasterNo = 11;
 
 // The first `n` classes of the record equal the first `n` components, ignoring case.
@@ -36,7 +36,7 @@ bool classesMatch(const std::vector<std::string>& classes, const std::vector<std
     return true;
 }
 
-// Where the spec settings come from: the shipped GETSPEC.XML when it has records, otherwise the
+// Where the guideline settings come from: the shipped GETSPEC.XML when it has records, otherwise the
 // "SPEC" key below the product's registry key.
 class SpecSettings {
 public:

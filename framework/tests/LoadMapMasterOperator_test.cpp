@@ -90,7 +90,7 @@ const std::string R5 = "|PHOTO.XML|X";
 const std::string R6 = "KEY-Z|DRAWING.XML|";
 
 // Products of their own: 4307 knows its guideline catalogue (manager 3 with the work
-// definition and the spec-definition masters in its master folder); 4308 has none.
+// definition and the guideline-definition masters in its master folder); 4308 has none.
 class GarnoxLoadMap : public ::testing::Test {
 protected:
     static constexpr unsigned int kProduct = 4307;

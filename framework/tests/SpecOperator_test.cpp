@@ -82,7 +82,7 @@ void writeMaster(const std::string& path, const char* content) {
     rz::test::writeFile(path, content);
 }
 
-// The fixture master folder of the product: the spec-definition masters below "SPEC", and the
+// The fixture master folder of the product: the guideline-definition masters below "SPEC", and the
 // work-definition master handed out by the product's common-master manager.
 class SpecOperatorTest : public ::testing::Test {
 protected:

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class includeFolder;
+
 class IRoroz;
 class LoadMapMasterOperator;
 class Properties;
@@ -122,6 +124,9 @@ private:
     // Makes the work folder (a fresh one for the first medium) and fills it; a failure leaves no
     // folder behind.
     bool buildWorkFolder(const std::string& work, const std::function<bool()>& fill);
+    // One folder of a disk-list walk, at the current depth: its entries (no links) and, at the
+    // top, the walk's root and include lists; false past the depth limit or when it cannot be read.
+    bool openWalkFolder(const std::string& source, std::vector<rz::FolderEntry>& entries, includeFolder& include);
     std::string mediaInfoRoot();
     void takeOverLists(bool onlyWhenEmpty);
     bool isSelectedBySubstring(const std::string& relative) const;
