@@ -175,11 +175,40 @@ TEST_F(QuentaGuards, EntityExpansionIsLimited) {
     EXPECT_FALSE(dom->load(write("blowup.xml", blowup), &errors, false));
     EXPECT_FALSE(errors.empty());
 
+    // Attribute values count against the same limit as text.
+    std::string big = std::string(10000, 'x');
+    std::string inAttribute = "<!DOCTYPE r [<!ENTITY big \"" + big + "\">]>\n<r a=\"";
+    for (int i = 0; i < 500; ++i) inAttribute += "&big;";
+    inAttribute += "\"/>";
+    errors.clear();
+    EXPECT_FALSE(dom->load(write("attribute.xml", inAttribute), &errors, false));
+    EXPECT_FALSE(errors.empty());
+    std::string spread = "<!DOCTYPE r [<!ENTITY big \"" + big + "\">]>\n<r>";
+    for (int i = 0; i < 300; ++i) spread += "<e a=\"&big;\" b=\"&big;\"/>";
+    spread += "</r>";
+    errors.clear();
+    EXPECT_FALSE(dom->load(write("spread.xml", spread), &errors, false));
+    EXPECT_FALSE(errors.empty());
+    // A default value in the DTD that expands a lot, given to every element.
+    std::string defaulted = "<!DOCTYPE r [<!ENTITY big \"" + big + "\">\n<!ATTLIST e a CDATA \"";
+    for (int i = 0; i < 50; ++i) defaulted += "&big;";
+    defaulted += "\">]>\n<r>";
+    for (int i = 0; i < 100; ++i) defaulted += "<e/>";
+    defaulted += "</r>";
+    errors.clear();
+    EXPECT_FALSE(dom->load(write("defaulted.xml", defaulted), &errors, false));
+    EXPECT_FALSE(errors.empty());
+
     // Ordinary use of internal entities is fine.
     errors.clear();
     EXPECT_TRUE(dom->load(write("fine.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE r [<!ENTITY e \"表\">]>\n<r>&e;&e;</r>"), &errors, false))
         << allErrors(errors);
     EXPECT_EQ(dom->getDocument().getDocumentElement().getFirstChild().getValue(), "表表");
+    std::string fineAttributes = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE r [<!ENTITY e \"表\">]>\n<r>";
+    for (int i = 0; i < 1000; ++i) fineAttributes += "<e a=\"&e;&e;\"/>";
+    fineAttributes += "</r>";
+    errors.clear();
+    EXPECT_TRUE(dom->load(write("fine2.xml", fineAttributes), &errors, false)) << allErrors(errors);
 }
 
 }  // namespace
