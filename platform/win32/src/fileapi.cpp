@@ -611,14 +611,16 @@ bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
 }
 
 bool writeFileAtomic(const std::string& path, const std::string& content) {
-    static std::atomic<unsigned> counter{0};
     std::string os = osPath(path);
-    std::string name = fileName(os);
-    if (name.empty()) return fail(ERROR_INVALID_NAME);
-    std::string tmp = join(parentPath(os), "." + name + ".tmp" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(++counter));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fileName(os).empty()) return fail(ERROR_INVALID_NAME);
+    removeStaleSaveTemporaries(os);
+    std::string tmp;
+    int fd = openSaveTemporary(os, 0666, tmp);
     if (fd < 0) return failErrno(errno, tmp);
+    struct Ended {
+        const std::string& name;
+        ~Ended() { endSaveTemporary(name); }
+    } ended{tmp};
     struct stat old;
     if (::stat(os.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
     bool ok = writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
