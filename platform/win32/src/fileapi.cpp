@@ -34,6 +34,11 @@ bool statAny(const std::string& os, struct stat& st) {
 
 bool readOnly(const struct stat& st) { return !S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) == 0; }
 
+// READONLY takes every write permission away; without it the owner may write.
+mode_t modeForAttributes(mode_t mode, DWORD attributes) {
+    return (attributes & FILE_ATTRIBUTE_READONLY) ? (mode & ~static_cast<mode_t>(0222)) : (mode | S_IWUSR);
+}
+
 DWORD attributesOf(const std::string& name, const struct stat& st) {
     DWORD a = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
     if (readOnly(st)) a |= FILE_ATTRIBUTE_READONLY;
@@ -168,8 +173,9 @@ bool copyContent(int in, int out, off_t size, int& err) {
     }
 }
 
-// Copies the file `from` to `to` (OS paths). Sets the last error on failure.
-BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists) {
+// Copies the file `from` to `to` (OS paths). Sets the last error on failure. With `noFollow` a
+// symbolic link at `to` is refused, never written through.
+BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists, bool noFollow = false) {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return failErrno(errno, from);
     struct stat st;
@@ -179,18 +185,31 @@ BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExist
     }
     // With failIfExists the exclusive open below refuses any existing target, itself included.
     struct stat dst;
-    bool existed = !failIfExists && ::stat(to.c_str(), &dst) == 0;
+    bool existed = false;
+    if (!failIfExists) {
+        existed = (noFollow ? ::lstat(to.c_str(), &dst) : ::stat(to.c_str(), &dst)) == 0;
+        if (existed && noFollow && S_ISLNK(dst.st_mode)) {
+            ::close(in);
+            return fail(ERROR_ACCESS_DENIED);
+        }
+    }
     if (existed && dst.st_dev == st.st_dev && dst.st_ino == st.st_ino) {
         ::close(in);  // truncating the target would destroy the source
         return fail(ERROR_SHARING_VIOLATION);
     }
     int err = 0;
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC) | (noFollow ? O_NOFOLLOW : 0);
     int out = ::open(to.c_str(), flags, st.st_mode & 0777);
     if (out < 0) {
         err = errno;
         ::close(in);
-        if (err == EEXIST) return fail(ERROR_FILE_EXISTS);
+        if (err == EEXIST) {
+            // The exclusive open met something there: a link is refused as one.
+            struct stat there;
+            if (noFollow && ::lstat(to.c_str(), &there) == 0 && S_ISLNK(there.st_mode)) return fail(ERROR_ACCESS_DENIED);
+            return fail(ERROR_FILE_EXISTS);
+        }
+        if (noFollow && err == ELOOP) return fail(ERROR_ACCESS_DENIED);  // a link put there meanwhile
         return failErrno(err, to);
     }
     bool ok = copyContent(in, out, st.st_size, err);
@@ -293,8 +312,7 @@ BOOL SetFileAttributesA(LPCSTR path, DWORD attributes) {
     // A folder without write permission could not take new files; Windows ignores the flag there.
     if (S_ISDIR(st.st_mode)) return TRUE;
     mode_t mode = st.st_mode & 07777;
-    mode_t want = (attributes & FILE_ATTRIBUTE_READONLY) ? (mode & ~static_cast<mode_t>(0222))
-                                                         : (mode | S_IWUSR);
+    mode_t want = modeForAttributes(mode, attributes);
     if (want != mode && ::chmod(os.c_str(), want) != 0) return failErrno(errno, os);
     return TRUE;
 }
@@ -664,6 +682,46 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
     }
     syncFolderOf(os);
     return true;
+}
+
+bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists) {
+    return copyFileOs(osPath(from), osPath(to), failIfExists, true) != FALSE;
+}
+
+bool setFileAttributesNoFollow(const std::string& path, DWORD attributes) {
+    std::string os = osPath(path);
+    // The link itself is opened, never what it points at; its mode is changed through the
+    // descriptor, so nothing put in its place meanwhile is touched.
+    int fd = ::open(os.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return failErrno(errno, os);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return failErrno(err, os);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        ::close(fd);
+        return fail(ERROR_ACCESS_DENIED);
+    }
+    mode_t mode = st.st_mode & 07777;
+    mode_t want = modeForAttributes(mode, attributes);
+    bool ok = true;
+    int err = 0;
+    if (!S_ISDIR(st.st_mode) && want != mode) {
+        const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd);
+        ok = ::chmod(byDescriptor.c_str(), want) == 0;
+        err = errno;
+    }
+    ::close(fd);
+    return ok || failErrno(err, os);
+}
+
+bool isSymbolicLink(const std::string& path) {
+    struct stat st;
+    std::string os = osPath(path);
+    while (os.size() > 1 && os.back() == '/') os.pop_back();
+    return !os.empty() && ::lstat(os.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 bool readWholeFile(const std::string& path, std::string& content) {

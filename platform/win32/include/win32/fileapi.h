@@ -154,6 +154,14 @@ int openSaveTemporary(const std::string& osTarget, unsigned mode, std::string& t
 void endSaveTemporary(const std::string& temporary);
 void removeStaleSaveTemporaries(const std::string& osTarget);
 
+// For the folders the program owns: CopyFileA and SetFileAttributesA that never follow a symbolic
+// link at the last component of the target. A link there is refused (ERROR_ACCESS_DENIED) and
+// nothing is written or changed, also when the link was put there while the copy ran.
+bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists);
+bool setFileAttributesNoFollow(const std::string& path, DWORD attributes);
+// The last component of the path is a symbolic link (dangling or not).
+bool isSymbolicLink(const std::string& path);
+
 // The last error for an errno value met on `path`: a missing file in a missing folder is
 // ERROR_PATH_NOT_FOUND, as on Windows.
 DWORD lastErrorForPath(int err, const std::string& osPath);
