@@ -2,10 +2,12 @@
 #include <win32/text.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <dirent.h>
 #include <mutex>
+#include <pthread.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,10 +64,17 @@ enum class Lookup { NoFolder, Absent, Found };
 
 class ResolveCache {
 public:
+    ResolveCache() {
+        // A child made by fork shares the parent's notices: reading them would take them from
+        // the parent. The child starts afresh instead.
+        ::pthread_atfork(nullptr, nullptr, [] { forked_ = true; });
+    }
+
     Lookup findNoCase(const std::string& folder, const std::string& name, std::string& match) {
         struct stat st;
         if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Lookup::NoFolder;
         std::lock_guard<std::mutex> lock(mutex_);
+        if (forked_.exchange(false)) reset();
         takeNotices();
         auto it = folders_.find(folder);
         if (it != folders_.end() && !current(it->second, st)) {
@@ -215,6 +224,7 @@ private:
         if (ev.mask & IN_IGNORED) watched_.erase(ev.wd);
     }
 
+    static std::atomic<bool> forked_;
     std::mutex mutex_;
     std::unordered_map<std::string, FolderEntries> folders_;
     std::unordered_map<int, std::vector<std::string>> watched_;  // watch -> folders it serves
@@ -222,6 +232,8 @@ private:
     bool noticesFailed_ = false;
     std::unordered_map<std::string, std::string> paths_;
 };
+
+std::atomic<bool> ResolveCache::forked_{false};
 
 ResolveCache& cache() {
     static ResolveCache c;

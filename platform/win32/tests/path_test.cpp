@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -183,6 +184,21 @@ TEST_F(OsPath, AnswersFollowEveryChangeToAListedFolder) {
         step.change();
         EXPECT_EQ(os(step.asked), utf8(step.expected));
     }
+}
+
+TEST_F(OsPath, AForkedChildLeavesTheParentsAnswersRight) {
+    mkdir("Data");
+    ASSERT_EQ(os("DATA/NEW.TXT"), utf8("Data/NEW.TXT"));  // listed and followed from here on
+    pid_t child = fork();
+    if (child == 0) {
+        touch("Data/new.txt");
+        _exit(os("DATA/NEW.TXT") == utf8("Data/new.txt") ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(os("DATA/NEW.TXT"), utf8("Data/new.txt"));
 }
 
 TEST_F(OsPath, RelativePathsResolveAgainstTheCurrentFolder) {
