@@ -19,24 +19,6 @@ using CheckPDFIIFunc = unsigned char (*)(const char*, unsigned char*, unsigned c
 using CheckPDFIIIFunc = unsigned char (*)(const char*, const char*, unsigned char*, unsigned char*);
 using RunTestFunc = int (*)();
 
-class Library {
-public:
-    Library() : module_(LoadLibrary(rz::join(pdftest::extensionFolder(), "Pagewarden.dll").c_str())) {}
-    ~Library() {
-        if (module_) FreeLibrary(module_);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-
-    template <typename F>
-    F get(const char* name) const {
-        return reinterpret_cast<F>(GetProcAddress(module_, name));
-    }
-    HMODULE module() const { return module_; }
-
-private:
-    HMODULE module_;
-};
 
 // What every check answers for a fixture. `full` is checkPDFV's record with every option set (the
 // same whether Kettrel or the analysis in process answers); '?' marks byte 20 left as the caller
@@ -80,7 +62,7 @@ void allOptions(unsigned char* options) {
 }
 
 TEST(PagewardenExports, FoundByNameAndByOrdinal) {
-    Library lib;
+    pdftest::Library lib;
     ASSERT_NE(lib.module(), nullptr);
     const char* names[] = {"runtest",    "checkPDF",    "getVersion", "getPDFErrMsg",
                            "checkPDFII", "checkPDFIII", "checkPDFIV", "checkPDFV"};
@@ -96,7 +78,7 @@ TEST(PagewardenExports, FoundByNameAndByOrdinal) {
 }
 
 TEST(PagewardenExports, EveryCheckAnswersEachFixture) {
-    Library lib;
+    pdftest::Library lib;
     auto checkPDF = lib.get<CheckPDFFunc>("checkPDF");
     auto checkPDFII = lib.get<CheckPDFIIFunc>("checkPDFII");
     auto checkPDFIII = lib.get<CheckPDFIIIFunc>("checkPDFIII");
@@ -144,7 +126,7 @@ TEST(PagewardenExports, EveryCheckAnswersEachFixture) {
 }
 
 TEST(PagewardenExports, CheckPDFVAsksOnlyForWhatTheOptionsRequest) {
-    Library lib;
+    pdftest::Library lib;
     auto checkPDFV = lib.get<CheckPDFVFunc>("checkPDFV");
     const std::string noKettrel = rz::join(pdftest::extensionFolder(), "NoSuchKettrel.exe");
     unsigned char result[PDF_CHECK_RECORD_SIZE], options[PDF_CHECK_RECORD_SIZE] = {};
@@ -165,7 +147,7 @@ TEST(PagewardenExports, CheckPDFVAsksOnlyForWhatTheOptionsRequest) {
 }
 
 TEST(PagewardenExports, PathsAShellWouldSplitOrExpand) {
-    Library lib;
+    pdftest::Library lib;
     auto checkPDFV = lib.get<CheckPDFVFunc>("checkPDFV");
     auto checkPDFIII = lib.get<CheckPDFIIIFunc>("checkPDFIII");
     const std::string content = rz::test::readFile(pdftest::fixture("rich"));
@@ -192,7 +174,7 @@ TEST(PagewardenExports, PathsAShellWouldSplitOrExpand) {
 }
 
 TEST(PagewardenExports, TemporaryFilesAreDeletedAndSaidSo) {
-    Library lib;
+    pdftest::Library lib;
     auto checkPDFV = lib.get<CheckPDFVFunc>("checkPDFV");
     auto checkPDFIII = lib.get<CheckPDFIIIFunc>("checkPDFIII");
     std::vector<std::string> lines;
@@ -211,7 +193,7 @@ TEST(PagewardenExports, TemporaryFilesAreDeletedAndSaidSo) {
 }
 
 TEST(PagewardenExports, GetVersionReadsTheFirstLine) {
-    Library lib;
+    pdftest::Library lib;
     auto getVersion = lib.get<GetVersionFunc>("getVersion");
     const std::string folder = rz::test::makeTempDir("version");
     struct Case {
@@ -240,7 +222,7 @@ TEST(PagewardenExports, GetVersionReadsTheFirstLine) {
 }
 
 TEST(PagewardenExports, MessagesByCode) {
-    Library lib;
+    pdftest::Library lib;
     auto getPDFErrMsg = lib.get<GetPDFErrMsgFunc>("getPDFErrMsg");
     char buffer[PDF_ERR_MSG_BUFFER_SIZE];
     size_t longest = 0;
@@ -264,7 +246,7 @@ TEST(PagewardenExports, MessagesByCode) {
 }
 
 TEST(PagewardenExports, RuntestShowsItsBox) {
-    Library lib;
+    pdftest::Library lib;
     auto runtest = lib.get<RunTestFunc>("runtest");
     std::vector<rz::MessageBoxCall> boxes;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
@@ -281,7 +263,7 @@ TEST(PagewardenExports, RuntestShowsItsBox) {
 }
 
 TEST(PagewardenExports, NullArgumentsAnswerFalse) {
-    Library lib;
+    pdftest::Library lib;
     auto checkPDFV = lib.get<CheckPDFVFunc>("checkPDFV");
     auto checkPDF = lib.get<CheckPDFFunc>("checkPDF");
     unsigned char result[PDF_CHECK_RECORD_SIZE] = {}, options[PDF_CHECK_RECORD_SIZE] = {};

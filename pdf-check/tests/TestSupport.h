@@ -4,6 +4,7 @@
 
 #include <win32/fileapi.h>
 #include <win32/folders.h>
+#include <win32/module.h>
 #include <win32/path.h>
 
 #include <algorithm>
@@ -26,6 +27,8 @@ inline void fromDigits(const std::string& text, unsigned char* record) {
 
 inline std::string extensionFolder() { return rz::join(rz::applicationFolder(), "EXTENSION"); }
 inline std::string kettrelPath() { return rz::join(extensionFolder(), "Kettrel.exe"); }
+// The program file itself, for starting it by hand.
+inline std::string kettrelProgram() { return rz::osPath(rz::join(extensionFolder(), "Kettrel")); }
 inline std::string fontListerPath() { return rz::join(extensionFolder(), "xpdf/pdffonts.exe"); }
 
 // The pass folders ("PDF…") left in the private temporary folder.
@@ -37,5 +40,25 @@ inline std::vector<std::string> leftoverPassFolders() {
         if (e.name.compare(0, 3, "PDF") == 0) left.push_back(e.name);
     return left;
 }
+
+// Pagewarden loaded from EXTENSION as the engine loads it, freed at the end.
+class Library {
+public:
+    Library() : module_(LoadLibrary(rz::join(extensionFolder(), "Pagewarden.dll").c_str())) {}
+    ~Library() {
+        if (module_) FreeLibrary(module_);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    template <typename F>
+    F get(const char* name) const {
+        return reinterpret_cast<F>(GetProcAddress(module_, name));
+    }
+    HMODULE module() const { return module_; }
+
+private:
+    HMODULE module_;
+};
 
 }  // namespace pdftest
