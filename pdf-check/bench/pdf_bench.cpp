@@ -4,6 +4,7 @@
 // page boxes, not the streams, so it should take well under the floor's time.
 //
 //   PagewardenBench [runs]   (default 3; the best run of each counts)
+// The library comes from the build's application folder, or from ROROZ_APP_DIR when it is set.
 #include <pagewarden/Pagewarden.h>
 
 #include <win32/fileapi.h>
@@ -91,7 +92,8 @@ double timeQpdfCheck(const std::string& file) {
 
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    std::string app = rz::applicationFolder();
+    std::string app = rz::applicationFolderOverride();
+    if (app.empty()) app = BUILD_APP_DIR;
     std::string extension = rz::join(app, "EXTENSION");
     HMODULE library = LoadLibrary(rz::join(extension, "Pagewarden.dll").c_str());
     auto check = library ? reinterpret_cast<CheckPDFVFunc>(GetProcAddress(library, "checkPDFV")) : nullptr;

@@ -3,6 +3,7 @@
 // 0 answered, 1 no usable request, 2 the file's structure could not be followed, 3 the result could
 // not be written. Nothing is written but the result file, and only inside the request's own folder.
 #include "KettrelExchange.h"
+#include "OutsidePass.h"
 #include "PdfAnalysis.h"
 
 #include <win32/fileapi.h>
@@ -24,5 +25,5 @@ int main(int argc, char** argv) {
 
     pagewarden::PdfFacts facts = pagewarden::analysePdf(request.pdf, pagewarden::kEverything);
     if (facts.reading != pagewarden::Reading::Complete) return 2;
-    return rz::writeFileAtomic(request.resultFile, pagewarden::formatResult(facts)) ? 0 : 3;
+    return pagewarden::writeExchangeFile(request.resultFile, pagewarden::formatResult(facts)) ? 0 : 3;
 }

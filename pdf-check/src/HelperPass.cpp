@@ -23,7 +23,7 @@ bool runHelperPass(const std::string& kettrel, const std::string& fontLister, co
     KettrelRequest request{folder.file("roroz_pdf_check.txt"), rz::absolutePath(pdf), folder.path(), fontLister};
     const std::string requestFile = folder.file("pdfcheck.dat");
     std::string text;
-    if (request.pdf.empty() || !formatRequest(request, text) || !rz::writeFileAtomic(requestFile, text))
+    if (request.pdf.empty() || !formatRequest(request, text) || !writeExchangeFile(requestFile, text))
         return false;
 
     DWORD exitCode = 0;

@@ -2,6 +2,7 @@
 
 #include <win32/debug.h>
 #include <win32/fileapi.h>
+#include <win32/filewriter.h>
 #include <win32/folders.h>
 #include <win32/handle.h>
 #include <win32/path.h>
@@ -25,6 +26,11 @@ std::string PassFolder::file(const char* name) const { return rz::join(path_, na
 
 void PassFolder::remove(const std::string& file) const {
     if (DeleteFileA(file.c_str())) OutputDebugString("ファイルを削除しました。");
+}
+
+bool writeExchangeFile(const std::string& path, const std::string& text) {
+    rz::FileWriter file;
+    return file.create(path) && file.write(text.data(), text.size()) && file.close();
 }
 
 RunOutcome runBounded(const std::vector<std::string>& arguments, const std::string& outputFile, DWORD waitMs,

@@ -31,6 +31,10 @@ private:
     std::string path_;
 };
 
+// Writes a file exchanged with an outside program inside a pass folder: never through a link, and
+// without forcing it to disk, as it lives only as long as the pass.
+bool writeExchangeFile(const std::string& path, const std::string& text);
+
 enum class RunOutcome { NotStarted, TimedOut, Ended };
 
 // Starts `arguments` hidden (standard output into the new file `outputFile` when one is given) and
