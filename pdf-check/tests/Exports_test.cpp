@@ -53,6 +53,7 @@ const Expected kFixtures[] = {
     {"no_trailer", false, "11000000000000000000?", '0'},
     {"truncated", false, "11000000000000000000?", '0'},
     {"not_a_pdf", false, "00000000000000000000?", '0'},
+    {"no_header", false, "00000000000000000000?", '1'},
     {"empty", false, "00000000000000000000?", '0'},
 };
 
@@ -87,6 +88,7 @@ TEST(PagewardenExports, EveryCheckAnswersEachFixture) {
     ASSERT_TRUE(checkPDF && checkPDFII && checkPDFIII && checkPDFIV && checkPDFV);
     const std::string kettrel = pdftest::kettrelPath(), lister = pdftest::fontListerPath();
     const std::string noKettrel = rz::join(pdftest::extensionFolder(), "NoSuchKettrel.exe");
+    ASSERT_EQ(rz::test::readFile(pdftest::fixture("lf_only")).find('\r'), std::string::npos);
 
     for (const Expected& e : kFixtures) {
         SCOPED_TRACE(e.fixture);

@@ -22,10 +22,12 @@ std::string buildPdf(const std::vector<std::string>& objects, const std::string&
     }
     size_t xref = out.size();
     out += "xref" + lineEnd + "0 " + std::to_string(objects.size() + 1) + lineEnd;
-    out += "0000000000 65535 f\r\n";  // cross-reference entries are 20 bytes whatever the line end
+    // Cross-reference entries are 20 bytes: their line end is CR LF or a space and LF.
+    const char* entryEnd = lineEnd == "\n" ? " \n" : "\r\n";
+    out += std::string("0000000000 65535 f") + entryEnd;
     for (size_t offset : offsets) {
         char entry[32];
-        std::snprintf(entry, sizeof(entry), "%010zu 00000 n\r\n", offset);
+        std::snprintf(entry, sizeof(entry), "%010zu 00000 n%s", offset, entryEnd);
         out += entry;
     }
     out += "trailer" + lineEnd + "<</Size " + std::to_string(objects.size() + 1) + trailerEntries + ">>" + lineEnd;
@@ -60,7 +62,7 @@ struct Doc {
     std::string lineEnd = "\r\n";
 };
 
-std::string build(const Doc& d) {
+std::string build(const Doc& d, const std::string& header = "%PDF-1.4") {
     std::vector<std::string> objects;
     size_t secondPage = 6 + d.extras.size();
     std::string kids = d.secondPage ? "[3 0 R " + std::to_string(secondPage) + " 0 R]" : "[3 0 R]";
@@ -72,7 +74,7 @@ std::string build(const Doc& d) {
     objects.push_back(kContent);
     for (const std::string& e : d.extras) objects.push_back(e);
     if (d.secondPage) objects.push_back(std::string("<</Type/Page/Parent 2 0 R/MediaBox") + kA4 + "/Contents 5 0 R>>");
-    return buildPdf(objects, d.trailer, d.lineEnd);
+    return buildPdf(objects, d.trailer, d.lineEnd, header);
 }
 
 // Everything a guideline asks for at once: two bookmarks, a thumbnail, opening at 100 % on the
@@ -179,6 +181,7 @@ std::map<std::string, std::function<std::string()>>& hand() {
              return build(d);
          }},
         {"not_a_pdf", [] { return std::string("This is a letter, not a document.\r\n"); }},
+        {"no_header", [] { return build(Doc{}, "%XDF-1.4"); }},
         {"empty", [] { return std::string(); }},
         {"no_trailer",
          [] {
