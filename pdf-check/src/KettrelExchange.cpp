@@ -6,6 +6,7 @@
 #include <win32/profile.h>
 
 #include <climits>
+#include <sstream>
 #include <vector>
 
 namespace pagewarden {
@@ -72,14 +73,10 @@ long decimalValue(const char* text) {
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
-        start = end + 1;
     }
     return lines;
 }
