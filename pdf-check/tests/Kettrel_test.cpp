@@ -17,13 +17,13 @@ namespace {
 using pagewarden::KettrelRequest;
 
 TEST(KettrelRequest, WrittenAsSevenLinesAndReadBack) {
-    KettrelRequest request{"/tmp/roroz-0/PDFab12cd/roroz_pdf_check.txt", "/data/報告書 1.pdf", "/tmp/roroz-0/PDFab12cd",
+    KettrelRequest request{"/private/PDFab12cd/roroz_pdf_check.txt", "/data/報告書 1.pdf", "/private/PDFab12cd",
                            "/app/EXTENSION/xpdf/pdffonts.exe"};
     std::string text;
     ASSERT_TRUE(pagewarden::formatRequest(request, text));
     EXPECT_EQ(text,
-              "4\n/tmp/roroz-0/PDFab12cd/roroz_pdf_check.txt\n/data/報告書 1.pdf\n/tmp/roroz-0/PDFab12cd\n"
-              "/tmp/roroz-0/PDFab12cd\n未使用\n/app/EXTENSION/xpdf/pdffonts.exe\n");
+              "4\n/private/PDFab12cd/roroz_pdf_check.txt\n/data/報告書 1.pdf\n/private/PDFab12cd\n"
+              "/private/PDFab12cd\n未使用\n/app/EXTENSION/xpdf/pdffonts.exe\n");
     KettrelRequest back;
     ASSERT_TRUE(pagewarden::parseRequest(text, back));
     EXPECT_EQ(back.resultFile, request.resultFile);
