@@ -55,6 +55,14 @@ protected:
         return dynamic_cast<RuleImpl*>(rules->loadRuleDm(kSpecClass, &info));
     }
 
+    // The two packs that share the kind 1205, in this order.
+    void loadIndexThenSub(RuleImpl*& index, RuleImpl*& sub) {
+        index = load(kIndexControl);
+        sub = load(kSubControl);
+        ASSERT_NE(index, nullptr);
+        ASSERT_NE(sub, nullptr);
+    }
+
     std::vector<std::string> loadedKeys() const {
         std::vector<std::string> keys;
         for (auto it = rules->begin(); it != rules->end(); ++it) keys.push_back(it->specKeyType);
@@ -144,10 +152,9 @@ TEST_F(MoldoRulesFactory, RulesThatCannotBeLoadedAreRefusedWithTheirMessage) {
 }
 
 TEST_F(MoldoRulesFactory, TheFirstPackLoadedKeepsAKindAndAFreedPackLeavesTheCaches) {
-    RuleImpl* index = load(kIndexControl);
-    RuleImpl* sub = load(kSubControl);
-    ASSERT_NE(index, nullptr);
-    ASSERT_NE(sub, nullptr);
+    RuleImpl* index = nullptr;
+    RuleImpl* sub = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadIndexThenSub(index, sub));
     EXPECT_EQ(rules->getIRuleByRorozID(kDataFile), index);
     EXPECT_EQ(rules->getIRuleByRorozID(kSubRecord), sub);
     EXPECT_EQ(rules->getIRuleByRorozID(kIndexFile), index);
@@ -166,10 +173,9 @@ TEST_F(MoldoRulesFactory, TheFirstPackLoadedKeepsAKindAndAFreedPackLeavesTheCach
 }
 
 TEST_F(MoldoRulesFactory, TheFirstPackMetForASchemaSectionKeepsItUntilTheCachesAreCleared) {
-    RuleImpl* index = load(kIndexControl);
-    RuleImpl* sub = load(kSubControl);
-    ASSERT_NE(index, nullptr);
-    ASSERT_NE(sub, nullptr);
+    RuleImpl* index = nullptr;
+    RuleImpl* sub = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadIndexThenSub(index, sub));
     // The sub pack's record kind comes first and takes section 2 ...
     EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kSubRecord), sub);
     // ... so the index pack's kinds of section 2 answer the sub pack, and so does the number 2.
@@ -205,10 +211,9 @@ TEST_F(MoldoRulesFactory, TheDmLookUpTriesTheOrderingDocumentPacksFirst) {
 }
 
 TEST_F(MoldoRulesFactory, SchemaMastersByKindAndByKey) {
-    RuleImpl* index = load(kIndexControl);
-    RuleImpl* sub = load(kSubControl);
-    ASSERT_NE(index, nullptr);
-    ASSERT_NE(sub, nullptr);
+    RuleImpl* index = nullptr;
+    RuleImpl* sub = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadIndexThenSub(index, sub));
     EXPECT_EQ(schemas->getMaster(kIndexFile), index->getMaster(101));
     EXPECT_EQ(schemas->getMaster(kDataFile), index->getMaster(101));
     EXPECT_EQ(schemas->getMaster(kSubFile), sub->getMaster(101));
@@ -337,10 +342,9 @@ TEST_F(MoldoRulesFactory, TheRulesFileIsNeverWrittenOutsideAnAbsoluteWorkPath) {
 
 // The worker thread looks kinds up while the user interface thread clears the caches.
 TEST_F(MoldoRulesFactory, TheCachesHoldUnderTwoThreads) {
-    RuleImpl* index = load(kIndexControl);
-    RuleImpl* sub = load(kSubControl);
-    ASSERT_NE(index, nullptr);
-    ASSERT_NE(sub, nullptr);
+    RuleImpl* index = nullptr;
+    RuleImpl* sub = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadIndexThenSub(index, sub));
     std::atomic<bool> wrong{false};
     std::atomic<bool> done{false};
     std::thread clearer([&] {

@@ -189,19 +189,25 @@ IRule* RulesFactoryImpl::findByStructure(SPEC_LIST::const_iterator first, SPEC_L
     return nullptr;
 }
 
-IRule* RulesFactoryImpl::getIRuleByRorozID(unsigned int rorozID) {
-    uint64_t generation;
-    {
-        std::lock_guard<std::mutex> guard(m_cacheLock);
-        const auto cached = m_rorozIDCache.find(rorozID);
-        if (cached != m_rorozIDCache.end()) return cached->second;
-        generation = m_cacheGeneration;
-    }
-    IRule* rule = findByStructure(begin(), end(), rorozID);
-    if (rule == nullptr) return nullptr;
+IRule* RulesFactoryImpl::cachedRule(const RULE_CACHE& cache, unsigned int key, uint64_t& generation) {
+    std::lock_guard<std::mutex> guard(m_cacheLock);
+    const auto cached = cache.find(key);
+    if (cached != cache.end()) return cached->second;
+    generation = m_cacheGeneration;
+    return nullptr;
+}
+
+IRule* RulesFactoryImpl::storeRule(RULE_CACHE& cache, unsigned int key, IRule* rule, uint64_t generation) {
     std::lock_guard<std::mutex> guard(m_cacheLock);
     if (generation != m_cacheGeneration) return rule;
-    return m_rorozIDCache.emplace(rorozID, rule).first->second;
+    return cache.emplace(key, rule).first->second;
+}
+
+IRule* RulesFactoryImpl::getIRuleByRorozID(unsigned int rorozID) {
+    uint64_t generation = 0;
+    if (IRule* cached = cachedRule(m_rorozIDCache, rorozID, generation)) return cached;
+    IRule* rule = findByStructure(begin(), end(), rorozID);
+    return rule ? storeRule(m_rorozIDCache, rorozID, rule, generation) : nullptr;
 }
 
 IRule* RulesFactoryImpl::getDmIRuleByRorozID(unsigned int rorozID) {
@@ -212,13 +218,8 @@ IRule* RulesFactoryImpl::getDmIRuleByRorozID(unsigned int rorozID) {
 // The section cache is consulted with the kind but filled under section numbers, so the first
 // pack met for a section keeps it for every kind of that section.
 IRule* RulesFactoryImpl::getIRuleByRorozIDTypeSchema(unsigned int rorozID) {
-    uint64_t generation;
-    {
-        std::lock_guard<std::mutex> guard(m_cacheLock);
-        const auto cached = m_sectionCache.find(rorozID);
-        if (cached != m_sectionCache.end()) return cached->second;
-        generation = m_cacheGeneration;
-    }
+    uint64_t generation = 0;
+    if (IRule* cached = cachedRule(m_sectionCache, rorozID, generation)) return cached;
     std::lock_guard<std::mutex> walk(m_walkLock);
     for (auto it = begin(); it != end(); ++it) {
         IRule* rule = getIRule(it->hLibrary);
@@ -229,9 +230,7 @@ IRule* RulesFactoryImpl::getIRuleByRorozIDTypeSchema(unsigned int rorozID) {
             const MasterData record = structure->indexOf(i);
             if (record.getParam(StructMasterOperator::DRT_DENNOID).toUInt() != rorozID) continue;
             const unsigned int section = record.getParam(StructMasterOperator::DRT_SCHEMASECTIONID).toUInt();
-            std::lock_guard<std::mutex> guard(m_cacheLock);
-            if (generation != m_cacheGeneration) return rule;
-            return m_sectionCache.emplace(section, rule).first->second;
+            return storeRule(m_sectionCache, section, rule, generation);
         }
     }
     return nullptr;

@@ -68,8 +68,15 @@ private:
     // The first pack of the list whose structure master knows the kind.
     IRule* findByStructure(SPEC_LIST::const_iterator first, SPEC_LIST::const_iterator last, unsigned int rorozID);
 
-    std::map<unsigned int, IRule*> m_rorozIDCache;
-    std::map<unsigned int, IRule*> m_sectionCache;
+    typedef std::map<unsigned int, IRule*> RULE_CACHE;
+    // The rule cached under the key; null, with the generation a walk must store under, when none.
+    IRule* cachedRule(const RULE_CACHE& cache, unsigned int key, uint64_t& generation);
+    // Stores the rule unless the caches were cleared since `generation`; answers the cached rule
+    // (the first stored keeps the key).
+    IRule* storeRule(RULE_CACHE& cache, unsigned int key, IRule* rule, uint64_t generation);
+
+    RULE_CACHE m_rorozIDCache;
+    RULE_CACHE m_sectionCache;
     // Counts the clearings, so that a walk that ran across one stores nothing stale.
     uint64_t m_cacheGeneration = 0;
     std::mutex m_cacheLock;
