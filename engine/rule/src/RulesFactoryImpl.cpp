@@ -1,3 +1,4 @@
+#include <moldo/CheckMessage.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RulesFactoryImpl.h>
 
@@ -64,6 +65,8 @@ RulesFactoryImpl::~RulesFactoryImpl() { cashClear(); }
 
 void RulesFactoryImpl::reInitialize() {
     cashClear();
+    // A reading run ends here: the checkers' messages are read afresh by the next one.
+    CheckMessage::clearCache();
     RulesFactory::reInitialize();
 }
 
