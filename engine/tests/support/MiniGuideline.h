@@ -11,6 +11,9 @@
 //   ALIEN_T.XML  pack MoldoForeignPack.dll, whose rule is no RuleImpl;
 //   BROKEN_T.XML pack MoldoBrokenPack.dll, whose structure master is not well-formed;
 //   ABSENT_T.XML a pack file that does not exist; NORULE_T.XML no pack at all.
+// MINI/ORGFILE_T.XML is an original-file schema (the element rules of the data files);
+// MINI/EDGE/STRUCT_E.XML a structure master whose first management-file kind has a parent that no
+// record defines, followed by a second management-file kind.
 // Common masters: the load map (3), the error messages (7: a record per category and number that
 // the checkers report, with the checkers' placeholders) and the values (9).
 #pragma once
@@ -56,6 +59,9 @@ enum MiniKind : unsigned int {
     kSubFolder = 2201,
     kSubFile = 2202,
     kSubRecord = 2203,
+    kEdgeFirstFile = 4201,
+    kEdgeSecondFile = 4202,
+    kEdgeFolder = 4203,
 };
 
 // Master paths of the fixture relative to the master folder.
