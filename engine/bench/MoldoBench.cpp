@@ -33,21 +33,30 @@ namespace {
 
 const size_t kFloorBlock = 256 * 1024;
 
-double secondsOf(const std::function<void()>& run, int repeats) {
-    double best = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
 void report(const char* what, double ours, double floor, double goal) {
     const double ratio = ours / floor;
     std::printf("%-44s ours %9.4f s  floor %9.4f s  ratio %5.2f  goal <= %.1f  %s\n", what, ours, floor, ratio, goal,
                 ratio <= goal ? "met" : "MISSED");
 }
+
+double secondsOf(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Our path and its floor measured in turns, the best run of each: the machine may be shared.
+void compare(const char* what, const std::function<void()>& ours, const std::function<void()>& floor, int rounds,
+             double goal) {
+    double bestOurs = 1e30;
+    double bestFloor = 1e30;
+    for (int i = 0; i < rounds; ++i) {
+        bestFloor = std::min(bestFloor, secondsOf(floor));
+        bestOurs = std::min(bestOurs, secondsOf(ours));
+    }
+    report(what, bestOurs, bestFloor, goal);
+}
+
 
 // The floor: plain C reads of 256 KiB and zlib's crc32.
 unsigned long floorCrc(const std::string& path) {
@@ -86,24 +95,21 @@ int crcBench(const std::string& folder) {
     const std::string big = rz::join(folder, "BIG.BIN");
     writeBytes(big, size_t(512) << 20, 7);
     floorCrc(big);  // into the page cache
-    const double floor = secondsOf([&] { floorCrc(big); }, 3);
     for (const auto& op : operations) {
         DWORD crc = 0;
-        const double ours = secondsOf([&] { op.second(big.c_str(), crc); }, 3);
+        compare(op.first, [&] { op.second(big.c_str(), crc); }, [&] { floorCrc(big); }, 5, 1.2);
         if (crc != floorCrc(big)) std::printf("%s: CRC differs\n", op.first);
-        report(op.first, ours, floor, 1.2);
     }
     DeleteFileA(big.c_str());
 
     std::string text(size_t(64) << 20, 'a');
     for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(1 + (i * 131) % 255);
     DWORD textCrc = 0;
-    const double oursText = secondsOf([&] { CCrc32Static::StringCrc32(text.c_str(), textCrc); }, 5);
     uLong zlibText = 0;
-    const double floorText = secondsOf(
-        [&] { zlibText = crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())); }, 5);
+    compare("StringCrc32, 64 MiB", [&] { CCrc32Static::StringCrc32(text.c_str(), textCrc); },
+            [&] { zlibText = crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())); }, 9,
+            1.2);
     if (textCrc != zlibText) std::printf("StringCrc32: CRC differs\n");
-    report("StringCrc32, 64 MiB", oursText, floorText, 1.2);
 
     const std::string small = rz::join(folder, "SMALL");
     rz::createFolderTree(small);
@@ -113,14 +119,16 @@ int crcBench(const std::string& folder) {
         writeBytes(files.back(), 1024 + (static_cast<size_t>(i) * 7919) % 7169, static_cast<unsigned int>(i));
     }
     for (const std::string& file : files) floorCrc(file);
-    const double floorSmall = secondsOf([&] {
-        for (const std::string& file : files) floorCrc(file);
-    }, 3);
-    const double oursSmall = secondsOf([&] {
-        DWORD crc = 0;
-        for (const std::string& file : files) CCrc32Static::FileCrc32Assembly(file.c_str(), crc);
-    }, 3);
-    report("FileCrc32Assembly, 10,000 files of 1-8 KiB", oursSmall, floorSmall, 1.5);
+    compare(
+        "FileCrc32Assembly, 10,000 files of 1-8 KiB",
+        [&] {
+            DWORD crc = 0;
+            for (const std::string& file : files) CCrc32Static::FileCrc32Assembly(file.c_str(), crc);
+        },
+        [&] {
+            for (const std::string& file : files) floorCrc(file);
+        },
+        5, 1.5);
     for (const std::string& file : files) DeleteFileA(file.c_str());
     RemoveDirectoryA(small.c_str());
     return 0;
@@ -151,14 +159,16 @@ int logBench(const std::string& folder) {
     for (const char* key : {"CheckType", "ファイル名", "項目名", "要素内容", "評価", "メッセージ", "ObjectID"}) {
         same.setProperty(key, MasterItem(std::string("値")));
     }
-    const double floor = secondsOf([&] {
-        for (int i = 0; i < count; ++i) CommonFunction::generalLogging("データチェック結果", 300, &same);
-    }, 1);
     CheckErrReporterImpl reporter;
-    const double ours = secondsOf([&] {
-        for (int i = 0; i < count; ++i) reporter.createReport_XMLContents(object, "エラー", "件名", "値", "必須項目です。");
-    }, 1);
-    report("100,000 createReport_XMLContents", ours, floor, 1.5);
+    compare(
+        "100,000 createReport_XMLContents",
+        [&] {
+            for (int i = 0; i < count; ++i) reporter.createReport_XMLContents(object, "エラー", "件名", "値", "必須項目です。");
+        },
+        [&] {
+            for (int i = 0; i < count; ++i) CommonFunction::generalLogging("データチェック結果", 300, &same);
+        },
+        3, 1.5);
     for (RorozManager* manager : std::vector<RorozManager*>{workArea, objects, logging}) {
         core->appendManager(manager->getType(), nullptr);
         delete manager;

@@ -34,7 +34,7 @@ DWORD CCrc32Static::StringCrc32(const char* text, DWORD& crc) {
     if (text == nullptr) return ERROR_SUCCESS;
     // The terminator is looked for a block at a time, so each block is summed while it is still
     // in the cache (memchr never reads past the byte it finds).
-    const size_t block = 64 * 1024;
+    const size_t block = 8 * 1024;
     for (const char* at = text;;) {
         const void* end = std::memchr(at, 0, block);
         const size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - at) : block;
