@@ -1,6 +1,6 @@
 #include <moldo/MoldoUtils.h>
+#include <moldo/RuleStructure.h>
 
-#include <axiomet/AbstractIRule.h>
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
@@ -72,19 +72,6 @@ void checkRecord(unsigned int manager, const std::string& category, const std::s
     logging.logging(&event);
 }
 
-std::unique_ptr<StructMasterOperator> structureOf(IRule* rule) {
-    auto* abstractRule = dynamic_cast<AbstractIRule*>(rule);
-    IMaster* master = abstractRule ? abstractRule->getMaster(MASTER_STRUCT) : nullptr;
-    if (master == nullptr) return nullptr;
-    try {
-        auto op = std::make_unique<StructMasterOperator>(master, false);
-        if (!op->initData()) return nullptr;
-        return op;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 unsigned int fieldOf(const MasterData& record, const char* key) { return record.getParam(key).toUInt(); }
 
 // The first node of the kind in the tree of that hierarchy manager, at the objects' main nodes.
@@ -97,7 +84,7 @@ TreeNode* findKind(unsigned int hierarchy, unsigned int kind) {
 }
 
 IRoroz* ruleXmlFile(IRule* rule, unsigned int hierarchy) {
-    std::unique_ptr<StructMasterOperator> structure = structureOf(rule);
+    std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(rule);
     if (!structure) return nullptr;
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
@@ -109,7 +96,7 @@ IRoroz* ruleXmlFile(IRule* rule, unsigned int hierarchy) {
 }
 
 TreeNode* ruleRootNode(IRule* rule, unsigned int hierarchy) {
-    std::unique_ptr<StructMasterOperator> structure = structureOf(rule);
+    std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(rule);
     if (!structure) return nullptr;
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
@@ -122,7 +109,7 @@ TreeNode* ruleRootNode(IRule* rule, unsigned int hierarchy) {
 }
 
 TreeNode* rootFolderInCtrlFile(IRule* rule, unsigned int hierarchy) {
-    std::unique_ptr<StructMasterOperator> structure = structureOf(rule);
+    std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(rule);
     if (!structure) return nullptr;
     const unsigned int count = structure->getCount();
     unsigned int i = 1;

@@ -1,5 +1,6 @@
 #include <moldo/CheckMessage.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/RuleStructure.h>
 #include <moldo/RulesFactoryImpl.h>
 
 #include <axiomet/AbstractIRule.h>
@@ -41,20 +42,6 @@ std::string rulesFilePath() {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     if (!workArea.isProperties()) return std::string();
     return garnox::workFilePath(workArea.getProperties(), kRulesFile);
-}
-
-// The structure master of a pack's rule, for reading; null when the rule has none that loads.
-std::unique_ptr<StructMasterOperator> structureOf(IRule* rule) {
-    auto* abstractRule = dynamic_cast<AbstractIRule*>(rule);
-    IMaster* master = abstractRule ? abstractRule->getMaster(MASTER_STRUCT) : nullptr;
-    if (master == nullptr) return nullptr;
-    try {
-        auto op = std::make_unique<StructMasterOperator>(master, false);
-        if (!op->initData()) return nullptr;
-        return op;
-    } catch (...) {
-        return nullptr;
-    }
 }
 
 }  // namespace
@@ -186,7 +173,7 @@ IRule* RulesFactoryImpl::findByStructure(SPEC_LIST::const_iterator first, SPEC_L
     std::lock_guard<std::mutex> walk(m_walkLock);
     for (auto it = first; it != last; ++it) {
         IRule* rule = getIRule(it->hLibrary);
-        std::unique_ptr<StructMasterOperator> structure = structureOf(rule);
+        std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(rule);
         if (structure && !structure->getRorozType(rorozID).isNull()) return rule;
     }
     return nullptr;
@@ -226,7 +213,7 @@ IRule* RulesFactoryImpl::getIRuleByRorozIDTypeSchema(unsigned int rorozID) {
     std::lock_guard<std::mutex> walk(m_walkLock);
     for (auto it = begin(); it != end(); ++it) {
         IRule* rule = getIRule(it->hLibrary);
-        std::unique_ptr<StructMasterOperator> structure = structureOf(rule);
+        std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(rule);
         if (!structure) continue;
         const unsigned int count = structure->getCount();
         for (unsigned int i = 1; i <= count; ++i) {
