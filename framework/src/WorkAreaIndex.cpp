@@ -41,29 +41,37 @@ void WorkAreaIndex::erase(Bucket& bucket, uint64_t order) {
     }
 }
 
-void WorkAreaIndex::file(Entry* entry, Filed& filed) {
-    for (int key = 0; key < KEY_COUNT; ++key) {
-        filed.keys[key] = keyValue(static_cast<Key>(key), *entry);
-        if (!filed.keys[key].empty()) {
-            insert(m_byKey[key][filed.keys[key]], filed.order, entry);
+void WorkAreaIndex::fileKey(Key key, std::string value, Entry* entry, Filed& filed) {
+    if (value.empty()) {
+        return;
+    }
+    auto bucket = m_byKey[key].emplace(std::move(value), Bucket()).first;
+    insert(bucket->second, filed.order, entry);
+    filed.keys[key] = &bucket->first;
+}
+
+void WorkAreaIndex::unfileKey(Key key, Filed& filed) {
+    if (filed.keys[key] == nullptr) {
+        return;
+    }
+    auto bucket = m_byKey[key].find(*filed.keys[key]);
+    filed.keys[key] = nullptr;
+    if (bucket != m_byKey[key].end()) {
+        erase(bucket->second, filed.order);
+        if (bucket->second.empty()) {
+            m_byKey[key].erase(bucket);
         }
     }
+}
+
+void WorkAreaIndex::fileID(Entry* entry, Filed& filed) {
     filed.id = entry->objectID;
     if (filed.id != 0) {
         insert(m_byID[filed.id], filed.order, entry);
     }
 }
 
-void WorkAreaIndex::unfile(const Filed& filed) {
-    for (int key = 0; key < KEY_COUNT; ++key) {
-        auto bucket = m_byKey[key].find(filed.keys[key]);
-        if (bucket != m_byKey[key].end()) {
-            erase(bucket->second, filed.order);
-            if (bucket->second.empty()) {
-                m_byKey[key].erase(bucket);
-            }
-        }
-    }
+void WorkAreaIndex::unfileID(Filed& filed) {
     auto bucket = m_byID.find(filed.id);
     if (bucket != m_byID.end()) {
         erase(bucket->second, filed.order);
@@ -71,6 +79,7 @@ void WorkAreaIndex::unfile(const Filed& filed) {
             m_byID.erase(bucket);
         }
     }
+    filed.id = 0;
 }
 
 void WorkAreaIndex::add(Entry* entry) {
@@ -81,7 +90,10 @@ void WorkAreaIndex::add(Entry* entry) {
         return;
     }
     filed.order = ++m_next;
-    file(entry, filed);
+    for (int key = 0; key < KEY_COUNT; ++key) {
+        fileKey(static_cast<Key>(key), keyValue(static_cast<Key>(key), *entry), entry, filed);
+    }
+    fileID(entry, filed);
 }
 
 void WorkAreaIndex::remove(const Entry* entry) {
@@ -89,7 +101,10 @@ void WorkAreaIndex::remove(const Entry* entry) {
     if (found == m_filed.end()) {
         return;
     }
-    unfile(found->second);
+    for (int key = 0; key < KEY_COUNT; ++key) {
+        unfileKey(static_cast<Key>(key), found->second);
+    }
+    unfileID(found->second);
     m_filed.erase(found);
 }
 
@@ -98,8 +113,20 @@ void WorkAreaIndex::update(Entry* entry) {
     if (found == m_filed.end()) {
         return;
     }
-    unfile(found->second);
-    file(entry, found->second);
+    Filed& filed = found->second;
+    // only the keys that changed move
+    for (int key = 0; key < KEY_COUNT; ++key) {
+        std::string value = keyValue(static_cast<Key>(key), *entry);
+        if (filed.keys[key] == nullptr ? value.empty() : *filed.keys[key] == value) {
+            continue;
+        }
+        unfileKey(static_cast<Key>(key), filed);
+        fileKey(static_cast<Key>(key), std::move(value), entry, filed);
+    }
+    if (filed.id != entry->objectID) {
+        unfileID(filed);
+        fileID(entry, filed);
+    }
 }
 
 void WorkAreaIndex::clear() {

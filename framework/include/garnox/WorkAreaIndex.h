@@ -55,7 +55,8 @@ private:
     typedef std::vector<std::pair<uint64_t, Entry*>> Bucket;
     struct Filed {
         uint64_t order = 0;
-        std::string keys[KEY_COUNT];
+        // The key under which the entry is filed: the map's own copy; null when not filed.
+        const std::string* keys[KEY_COUNT] = {};
         uint32_t id = 0;
     };
 
@@ -65,8 +66,10 @@ private:
     static void erase(Bucket& bucket, uint64_t order);
     // The first entry of the list that `match` and `accept` take.
     Entry* scan(const std::function<bool(const Entry&)>& match, const Accept& accept) const;
-    void file(Entry* entry, Filed& filed);
-    void unfile(const Filed& filed);
+    void fileKey(Key key, std::string value, Entry* entry, Filed& filed);
+    void unfileKey(Key key, Filed& filed);
+    void fileID(Entry* entry, Filed& filed);
+    void unfileID(Filed& filed);
 
     const std::vector<Entry*>& m_list;
     uint64_t m_next;
