@@ -111,6 +111,7 @@ bool WorkAreaManager::deserialize() {
     m_properties = new Properties();
     std::vector<WorkAreaObject*> objectsBefore;
     objectsBefore.swap(m_objects);
+    m_index->clear();
     bool loaded = false;
     try {
         loaded = m_factory->deserialize();
@@ -126,6 +127,9 @@ bool WorkAreaManager::deserialize() {
     }
     deleteObjectList();
     m_objects.swap(objectsBefore);
+    for (WorkAreaObject* entry : m_objects) {
+        m_index->add(entry);
+    }
     delete m_properties;
     m_properties = before;
     return false;
