@@ -6,16 +6,11 @@
 // renamed). Then the tree files of one chain of nodes, saved and loaded by depth. Run by hand
 // (build the target GarnoxWorkAreaBench); it prints one table.
 // Targets: time(100k) <= 12 x time(10k) for every step; save and load of 100k <= 2 s each.
-#include <garnox/CheckLogAppender.h>
-#include <garnox/HierarchyManager.h>
-#include <garnox/IRorozCore.h>
-#include <garnox/LoggingManager.h>
-#include <garnox/ObjectManager.h>
-#include <garnox/Properties.h>
+#include "WorkAreaFilesFixture.h"
+
 #include <garnox/RorozRealFile.h>
 #include <garnox/TreeListFile.h>
 #include <garnox/TreeNode.h>
-#include <garnox/WorkAreaManager.h>
 
 #include <brume/CRegistryKey.h>
 #include <brume/CoreMain.h>
@@ -23,13 +18,10 @@
 #include <win32/fileapi.h>
 #include <win32/path.h>
 
-#include <testkit/testkit.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -46,53 +38,20 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The managers of one product's work area, registered with the core as start-up does.
-class BenchWorkArea {
+// A work area of its own product in a fresh folder, as the tests set one up; several are made
+// in one run, one after the other.
+class BenchWorkArea : public garnox_test::WorkAreaFilesFixture {
 public:
-    explicit BenchWorkArea(unsigned product) : m_product(product) {
-        CoreMain* core = CoreMain::getInstance();
-        core->setActiveProductID(product);
-        rz::createFolderTree(CoreMain::getDefaultMasterPath(product));
-        // the product's key lies below the machine's product list, which a fresh sandbox lacks
-        CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow");
-        logging = add(new LoggingManager(MANAGER_TYPE{product, 9}));
-        hierarchy = add(new HierarchyManager(MANAGER_TYPE{product, 1}));
-        objects = add(new ObjectManager(MANAGER_TYPE{product, 2}));
-        workArea = add(new WorkAreaManager(MANAGER_TYPE{product, 7}));
-        logging->initialize();
-        workArea->initialize();
-        workArea->initWorkArea(new Properties());
-    }
+    BenchWorkArea() { SetUp(); }
+    ~BenchWorkArea() override { TearDown(); }
 
-    ~BenchWorkArea() {
-        for (auto it = m_managers.rbegin(); it != m_managers.rend(); ++it) {
-            CoreMain::getInstance()->appendManager(it->first, nullptr);
-        }
-        for (auto& entry : m_managers) {
-            delete entry.second;
-        }
-    }
-
-    BenchWorkArea(const BenchWorkArea&) = delete;
-    BenchWorkArea& operator=(const BenchWorkArea&) = delete;
-
-    IRoroz* make(unsigned rorozID, unsigned roles) { return objects->create(ROROZ_TYPE{m_product, rorozID, roles}, 0); }
-
-    LoggingManager* logging = nullptr;
-    HierarchyManager* hierarchy = nullptr;
-    ObjectManager* objects = nullptr;
-    WorkAreaManager* workArea = nullptr;
-
-private:
-    template <class T>
-    T* add(T* manager) {
-        CoreMain::getInstance()->appendManager(manager->getType(), manager);
-        m_managers.emplace_back(manager->getType(), manager);
-        return manager;
-    }
-
-    unsigned m_product;
-    std::vector<std::pair<MANAGER_TYPE, RorozManager*>> m_managers;
+    void TestBody() override {}
+    using WorkAreaFilesFixture::hierarchy;
+    using WorkAreaFilesFixture::make;
+    using WorkAreaFilesFixture::objects;
+    using WorkAreaFilesFixture::settings;
+    using WorkAreaFilesFixture::work;
+    using WorkAreaFilesFixture::workArea;
 };
 
 struct Figures {
@@ -182,10 +141,13 @@ unsigned countNodes(HierarchyManager& hierarchy) {
     return nodes;
 }
 
-// The child: loads the work area that the registry names and reports the time and the counts
-// on its standard error.
-int childLoad(unsigned product) {
-    BenchWorkArea area(product);
+// The child: loads the work area of `work`, named in the registry as the recent one, and reports
+// the time and the counts on its standard error.
+int childLoad(const std::string& work) {
+    BenchWorkArea area;
+    CRegistryKey(HKEY_CURRENT_USER)
+        .CreateOrOpenKey(CoreMain::getInstance()->getProductRegistryKey(CoreMain::getInstance()->getActiveProductID()).c_str())
+        .SetValue("ResentWorkArea", work.c_str());
     const auto start = std::chrono::steady_clock::now();
     const bool loaded = area.workArea->deserialize();
     const double took = seconds(start);
@@ -195,13 +157,11 @@ int childLoad(unsigned product) {
     return loaded ? 0 : 1;
 }
 
-SizeRun runOnce(unsigned n, unsigned product) {
+SizeRun runOnce(unsigned n) {
     SizeRun run;
-    BenchWorkArea area(product);
-    const std::string work = rz::test::makeTempDir("bench") + "/Area";
-    rz::createFolderTree(work + "/WORK");
-    Properties& settings = area.workArea->getProperties();
-    settings.setProperty("WorkPath", MasterItem(work));
+    BenchWorkArea area;
+    const std::string work = area.work;
+    Properties& settings = *area.settings;
     settings.setProperty("MediaNum", MasterItem("1"));
     settings.setProperty("MediaMaxNum", MasterItem("1"));
     const std::string disk = rz::upperPath(work) + "/WORK/DISK1";
@@ -255,7 +215,7 @@ SizeRun runOnce(unsigned n, unsigned product) {
     for (size_t i = 0; i < contents.size(); ++i) rz::writeFileAtomic(plainFolder + "/" + kSavedFiles[i], contents[i]);
     run.syncedFloor = seconds(start);
 
-    setenv(kChildMark, std::to_string(product).c_str(), 1);
+    setenv(kChildMark, work.c_str(), 1);
     std::string output;
     const int status = rz::test::runProcess({rz::test::selfExe()}, output);
     unsetenv(kChildMark);
@@ -280,12 +240,10 @@ SizeRun runOnce(unsigned n, unsigned product) {
 }
 
 // The tree files of one chain of `depth` nodes: saved, then loaded in this process.
-std::pair<Figures, Figures> chain(unsigned depth, unsigned product) {
-    BenchWorkArea area(product);
-    const std::string work = rz::test::makeTempDir("chain") + "/Area";
-    rz::createFolderTree(work + "/WORK");
-    Properties& settings = area.workArea->getProperties();
-    settings.setProperty("WorkPath", MasterItem(work));
+std::pair<Figures, Figures> chain(unsigned depth) {
+    BenchWorkArea area;
+    const std::string work = area.work;
+    Properties& settings = *area.settings;
     TreeNode* parent = nullptr;
     for (unsigned i = 0; i < depth; ++i) {
         IRoroz* object = area.make(11, ROLE_FOLDER);
@@ -332,12 +290,11 @@ void printRow(const std::string& step, const Figures& small, const Figures& larg
 
 TEST(GarnoxWorkAreaBench, Scale) {
     if (const char* child = std::getenv(kChildMark)) {
-        ASSERT_EQ(childLoad(static_cast<unsigned>(std::atoi(child))), 0);
+        ASSERT_EQ(childLoad(child), 0);
         return;
     }
-    unsigned product = 7600;
-    SizeRun small = runOnce(10000, ++product);
-    SizeRun large = runOnce(100000, ++product);
+    SizeRun small = runOnce(10000);
+    SizeRun large = runOnce(100000);
     std::printf("\n%-28s %9s %9s %9s | %9s %9s %9s | %s\n", "step (seconds)", "ours 10k", "floor", "ratio",
                 "ours 100k", "floor", "ratio", "100k/10k (<= 12)");
     for (auto& step : small.steps) {
@@ -348,8 +305,8 @@ TEST(GarnoxWorkAreaBench, Scale) {
     std::printf("%-28s %9.4f %9s %9s | %9.4f\n", "  save floor, synced", small.syncedFloor, "", "", large.syncedFloor);
     std::printf("bytes saved: %zu (10k), %zu (100k)\n\n", small.savedBytes, large.savedBytes);
 
-    const auto shallow = chain(1000, ++product);
-    const auto deep = chain(10000, ++product);
+    const auto shallow = chain(1000);
+    const auto deep = chain(10000);
     std::printf("%-28s %9s %9s %9s | %9s %9s %9s | %s\n", "one chain (seconds)", "depth 1k", "floor", "ratio",
                 "depth 10k", "floor", "ratio", "10k/1k (<= 12)");
     printRow("tree save", shallow.first, deep.first, "");
