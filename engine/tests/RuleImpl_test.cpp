@@ -1,5 +1,6 @@
 // The engine's rule on its own: the roles it answers, its masters and the element it writes into
 // the rules file.
+#include <moldo/ImageReaderImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -54,6 +55,10 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
     for (unsigned int role = 0; role <= 21; ++role) {
         std::unique_ptr<IRuleOperator> op(rule.getOperator(role));
         switch (role) {
+            case 1:
+                ASSERT_NE(dynamic_cast<ImageReaderImpl*>(op.get()), nullptr) << role;
+                EXPECT_EQ(op->getIRule(), &rule) << role;
+                break;
             case 13:
                 ASSERT_NE(dynamic_cast<RepeatParentElementImpl*>(op.get()), nullptr) << role;
                 EXPECT_EQ(op->getIRule(), &rule) << role;

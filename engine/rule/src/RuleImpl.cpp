@@ -1,3 +1,4 @@
+#include <moldo/ImageReaderImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -19,6 +20,7 @@ RuleImpl::~RuleImpl() {
 IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
+            case 1: return new ImageReaderImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             default: return nullptr;
         }

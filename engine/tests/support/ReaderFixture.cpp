@@ -31,13 +31,18 @@ void ReaderFixture::SetUp() {
 void ReaderFixture::TearDown() { EngineFixture::TearDown(); }
 
 void ReaderFixture::prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra, unsigned int medium) {
-    if (work.empty()) work = setUpWorkArea();
+    if (work.empty()) {
+        // a folder the work area makes itself: one that is there already it would clear first
+        work = rz::join(rz::test::makeTempDir("work"), "AREA");
+        workArea->initWorkArea(new Properties());
+        workArea->getProperties().setProperty("WorkPath", MasterItem(work));
+    }
     image = rz::test::makeTempDir("medium");
     writeMedium(image);
     for (const auto& file : extra) {
         const std::string path = rz::join(image, file.first);
         ASSERT_TRUE(rz::createFolderTree(rz::parentPath(path)));
-        rz::test::writeFile(path, rz::test::sjis(file.second));
+        rz::test::writeFile(path, file.second);
     }
     Properties& settings = workArea->getProperties();
     settings.setProperty("ImagePath", MasterItem(image));
@@ -52,6 +57,10 @@ void ReaderFixture::prepareMedium(const std::vector<std::pair<std::string, std::
 
 std::string ReaderFixture::workCopy(const std::string& name, unsigned int medium) const {
     return rz::upperPath(rz::join(rz::join(rz::join(work, "WORK"), "DISK" + std::to_string(medium)), name));
+}
+
+std::string ReaderFixture::workFile(const std::string& name, unsigned int medium) const {
+    return rz::join(rz::join(rz::join(work, "WORK"), "DISK" + std::to_string(medium)), name);
 }
 
 TreeNode* ReaderFixture::makeRoot() {

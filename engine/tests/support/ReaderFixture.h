@@ -49,11 +49,13 @@ protected:
     void TearDown() override;
 
     // The medium folder with the fixture's medium and the extra files (path relative to the
-    // medium, UTF-8 content written as CP932), its work area made for medium `medium` with the
+    // medium, content as the program holds text: CP932), its work area made for medium `medium` with the
     // work-area manager; "DataCheck" off.
     void prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra = {}, unsigned int medium = 1);
-    // The copy of a file of the medium that the work area keeps (WORK/DISKn for management files).
+    // The copy of a file of the medium that the work area keeps (WORK/DISKn for management files):
+    // the work area's key (upper case) and the file's own path.
     std::string workCopy(const std::string& name, unsigned int medium = 1) const;
+    std::string workFile(const std::string& name, unsigned int medium = 1) const;
     // The root of the delivery tree, an object of kind 0.
     TreeNode* makeRoot();
     // The rule of INDEX_T.XML, loaded through the rules factory.
