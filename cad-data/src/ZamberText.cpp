@@ -1,0 +1,72 @@
+#include "ZamberText.h"
+
+#include <zamber/CZamberObject.h>
+
+#include <win32/path.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace zamber {
+
+int64_t toInt64(const CString& text) {
+    return static_cast<int64_t>(std::strtoll(text.GetString(), nullptr, 10));
+}
+
+double toDouble(const CString& text) { return std::strtod(text.GetString(), nullptr); }
+
+CString formatDouble(double value) {
+    char buf[64];
+    int n = std::snprintf(buf, sizeof buf, "%.14e", value);
+    std::string s(buf, n > 0 ? static_cast<size_t>(n) : 0);
+    size_t e = s.find('e');
+    if (e != std::string::npos && e + 1 < s.size() && (s[e + 1] == '+' || s[e + 1] == '-')) {
+        size_t digits = s.size() - (e + 2);
+        if (digits < 3) s.insert(e + 2, 3 - digits, '0');
+    }
+    return CString(std::move(s));
+}
+
+CString formatSizeName(double value, double limit) {
+    double magnitude = limit > 0 ? std::log10(limit) : HUGE_VAL;
+    int decimals = std::isfinite(magnitude) ? static_cast<int>(std::fabs(std::trunc(magnitude))) : 7;
+    CString name;
+    name.Format("%.*f", decimals, value);
+    return name;
+}
+
+CString idOrUnknown(const CZamberObject* att) {
+    return att ? CString(std::to_string(att->GetId())) : CString("unknown");
+}
+
+bool endsWithSingleByte(const std::string& text, char c) {
+    size_t last = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        last = i;
+        if (rz::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ++i;
+    }
+    return last != std::string::npos && last == text.size() - 1 && text[last] == c;
+}
+
+CString tabsToSpaces(const CString& text) {
+    std::string s = text.str();
+    for (char& c : s)
+        if (c == '\t') c = ' ';
+    return CString(std::move(s));
+}
+
+bool equalsWithTabsAsSpaces(const CString& a, const CString& b) {
+    const std::string& x = a.str();
+    const std::string& y = b.str();
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        char c = y[i] == '\t' ? ' ' : y[i];
+        if (x[i] != c) return false;
+    }
+    return true;
+}
+
+}  // namespace zamber
