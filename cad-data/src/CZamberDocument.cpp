@@ -66,13 +66,9 @@ CZamberDocument& CZamberDocument::operator=(const CZamberDocument& src) {
     *m_lineWidths = *src.m_lineWidths;
     *m_fonts = *src.m_fonts;
     *m_stringSizes = *src.m_stringSizes;
-    *m_elements = *src.m_elements;
-    *m_paper = *src.m_paper;
-    *m_frame = *src.m_frame;
-    for (POSITION pos = m_elements->GetHeadPosition(); pos;) m_elements->GetNext(pos)->SetDocument(this);
-    m_paper->SetDocument(this);
-    m_frame->SetDocument(this);
-
+    // The layers before the elements: binding an element adds the layer it refers to when the
+    // table lacks it, which would put the layers in element order. In source order the copy
+    // keeps the source's layer ids and matches layer names (GetAttLayer) as the source does.
     for (POSITION pos = src.m_layers->GetHeadPosition(); pos;) {
         const CZamberAttLayer* layer = dynamic_cast<const CZamberAttLayer*>(src.m_layers->GetNext(pos));
         if (!layer) continue;
@@ -82,6 +78,13 @@ CZamberDocument& CZamberDocument::operator=(const CZamberDocument& src) {
         copy.SetAttLineWidth(layer->GetAttLineWidth() ? AddAttLineWidth(layer->GetAttLineWidth()) : nullptr);
         AddAttLayer(&copy);
     }
+
+    *m_elements = *src.m_elements;
+    *m_paper = *src.m_paper;
+    *m_frame = *src.m_frame;
+    for (POSITION pos = m_elements->GetHeadPosition(); pos;) m_elements->GetNext(pos)->SetDocument(this);
+    m_paper->SetDocument(this);
+    m_frame->SetDocument(this);
     return *this;
 }
 
@@ -221,7 +224,7 @@ bool CZamberDocument::Save(CStdioFile* file) const {
 }
 
 bool CZamberDocument::Load(CStdioFile* file) {
-    if (!file) return false;
+    if (!file || !file->m_pStream) return false;
     if (!LoadHeader(file)) return false;
     bool tablesRead = LoadTables(file);
     return LoadConfiguration(file, tablesRead);
