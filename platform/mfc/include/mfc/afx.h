@@ -13,6 +13,7 @@
 #include <mfc/controlbar.h>
 #include <mfc/exception.h>
 #include <mfc/file.h>
+#include <mfc/formatstring.h>
 #include <mfc/frame.h>
 #include <mfc/menu.h>
 #include <mfc/object.h>
