@@ -86,7 +86,8 @@ void CZamberActionEdit::Free() {
 const CZamberAttLayer* CZamberActionEdit::GetAttLayer(const CString& name) const {
     for (POSITION pos = m_templateDocuments->GetHeadPosition(); pos;) {
         auto* document = dynamic_cast<const CZamberDocument*>(m_templateDocuments->GetNext(pos));
-        auto* layers = document ? dynamic_cast<const CZamberTableLayer*>(document->GetTable(ZAMBER_TABLE_LAYER)) : nullptr;
+        const CZamberTable* table = document ? document->GetTable(ZAMBER_TABLE_LAYER) : nullptr;
+        auto* layers = dynamic_cast<const CZamberTableLayer*>(table);
         if (const CZamberAttLayer* layer = layers ? layers->GetAttLayer(name) : nullptr) return layer;
     }
     return nullptr;

@@ -6,7 +6,10 @@ CZamberEditItemLineType::CZamberEditItemLineType(const CZamberEditItemLineType* 
     if (src) *this = *src;
 }
 
-CZamberEditItemLineType::CZamberEditItemLineType(const CZamberEditItemLineType& src) : CZamberEditItemLineType() { *this = src; }
+CZamberEditItemLineType::CZamberEditItemLineType(const CZamberEditItemLineType& src)
+    : CZamberEditItemLineType() {
+    *this = src;
+}
 
 CZamberEditItemLineType::~CZamberEditItemLineType() = default;
 

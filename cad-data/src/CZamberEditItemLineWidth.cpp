@@ -6,7 +6,10 @@ CZamberEditItemLineWidth::CZamberEditItemLineWidth(const CZamberEditItemLineWidt
     if (src) *this = *src;
 }
 
-CZamberEditItemLineWidth::CZamberEditItemLineWidth(const CZamberEditItemLineWidth& src) : CZamberEditItemLineWidth() { *this = src; }
+CZamberEditItemLineWidth::CZamberEditItemLineWidth(const CZamberEditItemLineWidth& src)
+    : CZamberEditItemLineWidth() {
+    *this = src;
+}
 
 CZamberEditItemLineWidth::~CZamberEditItemLineWidth() = default;
 

@@ -2,11 +2,15 @@
 
 CZamberEditItemSXFLineType::CZamberEditItemSXFLineType() : CZamberEditItemPair(0x4000015) {}
 
-CZamberEditItemSXFLineType::CZamberEditItemSXFLineType(const CZamberEditItemSXFLineType* src) : CZamberEditItemSXFLineType() {
+CZamberEditItemSXFLineType::CZamberEditItemSXFLineType(const CZamberEditItemSXFLineType* src)
+    : CZamberEditItemSXFLineType() {
     if (src) *this = *src;
 }
 
-CZamberEditItemSXFLineType::CZamberEditItemSXFLineType(const CZamberEditItemSXFLineType& src) : CZamberEditItemSXFLineType() { *this = src; }
+CZamberEditItemSXFLineType::CZamberEditItemSXFLineType(const CZamberEditItemSXFLineType& src)
+    : CZamberEditItemSXFLineType() {
+    *this = src;
+}
 
 CZamberEditItemSXFLineType::~CZamberEditItemSXFLineType() = default;
 

@@ -6,7 +6,10 @@ CZamberEditItemSXFVer::CZamberEditItemSXFVer(const CZamberEditItemSXFVer* src) :
     if (src) *this = *src;
 }
 
-CZamberEditItemSXFVer::CZamberEditItemSXFVer(const CZamberEditItemSXFVer& src) : CZamberEditItemSXFVer() { *this = src; }
+CZamberEditItemSXFVer::CZamberEditItemSXFVer(const CZamberEditItemSXFVer& src)
+    : CZamberEditItemSXFVer() {
+    *this = src;
+}
 
 CZamberEditItemSXFVer::~CZamberEditItemSXFVer() = default;
 

@@ -6,7 +6,10 @@ CZamberEditItemStringAsc::CZamberEditItemStringAsc(const CZamberEditItemStringAs
     if (src) *this = *src;
 }
 
-CZamberEditItemStringAsc::CZamberEditItemStringAsc(const CZamberEditItemStringAsc& src) : CZamberEditItemStringAsc() { *this = src; }
+CZamberEditItemStringAsc::CZamberEditItemStringAsc(const CZamberEditItemStringAsc& src)
+    : CZamberEditItemStringAsc() {
+    *this = src;
+}
 
 CZamberEditItemStringAsc::~CZamberEditItemStringAsc() = default;
 

@@ -2,11 +2,15 @@
 
 CZamberEditItemStringNoUse::CZamberEditItemStringNoUse() : CZamberEditItemPair(0x400A100) {}
 
-CZamberEditItemStringNoUse::CZamberEditItemStringNoUse(const CZamberEditItemStringNoUse* src) : CZamberEditItemStringNoUse() {
+CZamberEditItemStringNoUse::CZamberEditItemStringNoUse(const CZamberEditItemStringNoUse* src)
+    : CZamberEditItemStringNoUse() {
     if (src) *this = *src;
 }
 
-CZamberEditItemStringNoUse::CZamberEditItemStringNoUse(const CZamberEditItemStringNoUse& src) : CZamberEditItemStringNoUse() { *this = src; }
+CZamberEditItemStringNoUse::CZamberEditItemStringNoUse(const CZamberEditItemStringNoUse& src)
+    : CZamberEditItemStringNoUse() {
+    *this = src;
+}
 
 CZamberEditItemStringNoUse::~CZamberEditItemStringNoUse() = default;
 

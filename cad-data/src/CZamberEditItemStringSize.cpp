@@ -2,11 +2,15 @@
 
 CZamberEditItemStringSize::CZamberEditItemStringSize() : CZamberEditItemSizePair(0x4000006) {}
 
-CZamberEditItemStringSize::CZamberEditItemStringSize(const CZamberEditItemStringSize* src) : CZamberEditItemStringSize() {
+CZamberEditItemStringSize::CZamberEditItemStringSize(const CZamberEditItemStringSize* src)
+    : CZamberEditItemStringSize() {
     if (src) *this = *src;
 }
 
-CZamberEditItemStringSize::CZamberEditItemStringSize(const CZamberEditItemStringSize& src) : CZamberEditItemStringSize() { *this = src; }
+CZamberEditItemStringSize::CZamberEditItemStringSize(const CZamberEditItemStringSize& src)
+    : CZamberEditItemStringSize() {
+    *this = src;
+}
 
 CZamberEditItemStringSize::~CZamberEditItemStringSize() = default;
 

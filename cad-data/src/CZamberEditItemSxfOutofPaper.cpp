@@ -2,11 +2,15 @@
 
 CZamberEditItemSxfOutofPaper::CZamberEditItemSxfOutofPaper() : CZamberEditItem(0x400000D) {}
 
-CZamberEditItemSxfOutofPaper::CZamberEditItemSxfOutofPaper(const CZamberEditItemSxfOutofPaper* src) : CZamberEditItemSxfOutofPaper() {
+CZamberEditItemSxfOutofPaper::CZamberEditItemSxfOutofPaper(const CZamberEditItemSxfOutofPaper* src)
+    : CZamberEditItemSxfOutofPaper() {
     if (src) *this = *src;
 }
 
-CZamberEditItemSxfOutofPaper::CZamberEditItemSxfOutofPaper(const CZamberEditItemSxfOutofPaper& src) : CZamberEditItemSxfOutofPaper() { *this = src; }
+CZamberEditItemSxfOutofPaper::CZamberEditItemSxfOutofPaper(const CZamberEditItemSxfOutofPaper& src)
+    : CZamberEditItemSxfOutofPaper() {
+    *this = src;
+}
 
 CZamberEditItemSxfOutofPaper::~CZamberEditItemSxfOutofPaper() = default;
 

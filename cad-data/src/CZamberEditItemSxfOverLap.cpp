@@ -2,11 +2,15 @@
 
 CZamberEditItemSxfOverLap::CZamberEditItemSxfOverLap() : CZamberEditItem(0x400000E) {}
 
-CZamberEditItemSxfOverLap::CZamberEditItemSxfOverLap(const CZamberEditItemSxfOverLap* src) : CZamberEditItemSxfOverLap() {
+CZamberEditItemSxfOverLap::CZamberEditItemSxfOverLap(const CZamberEditItemSxfOverLap* src)
+    : CZamberEditItemSxfOverLap() {
     if (src) *this = *src;
 }
 
-CZamberEditItemSxfOverLap::CZamberEditItemSxfOverLap(const CZamberEditItemSxfOverLap& src) : CZamberEditItemSxfOverLap() { *this = src; }
+CZamberEditItemSxfOverLap::CZamberEditItemSxfOverLap(const CZamberEditItemSxfOverLap& src)
+    : CZamberEditItemSxfOverLap() {
+    *this = src;
+}
 
 CZamberEditItemSxfOverLap::~CZamberEditItemSxfOverLap() = default;
 

@@ -60,7 +60,8 @@ bool CZamberElementPaper::operator==(const CZamberObject& other) const {
     const CZamberElementPaper* p = dynamic_cast<const CZamberElementPaper*>(&other);
     if (!p) return false;
     if (!m_sizeCheckOnly && (!CZamberElement::operator==(other) || m_drawSw != p->m_drawSw)) return false;
-    return sideMatches(std::max(m_width, m_height), p->m_width) && sideMatches(std::min(m_width, m_height), p->m_height);
+    return sideMatches(std::max(m_width, m_height), p->m_width) &&
+           sideMatches(std::min(m_width, m_height), p->m_height);
 }
 
 bool CZamberElementPaper::operator!=(const CZamberObject& other) const { return !operator==(other); }

@@ -68,7 +68,8 @@ void skipSection(const CZamberObject& reader, CStdioFile* file, CString* items) 
 
 }  // namespace
 
-CZamberResult::CZamberResult() : m_paper(std::make_unique<CZamberTableResult>()), m_muki(std::make_unique<CZamberTableResult>()) {
+CZamberResult::CZamberResult()
+    : m_paper(std::make_unique<CZamberTableResult>()), m_muki(std::make_unique<CZamberTableResult>()) {
     m_paper->SetKind(0x2104100);
     m_muki->SetKind(0x2100013);
     for (const Section& s : kPageSections) {

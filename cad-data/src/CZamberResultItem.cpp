@@ -83,7 +83,8 @@ bool CZamberResultItem::AddElement(const CZamberResultItem* other) {
     if (!other) return true;
     // Taken first, so that an item given itself doubles its list instead of growing it forever.
     std::vector<CZamberObject*> elements;
-    for (POSITION pos = other->m_pElements->GetHeadPosition(); pos;) elements.push_back(other->m_pElements->GetNext(pos));
+    for (POSITION pos = other->m_pElements->GetHeadPosition(); pos;)
+        elements.push_back(other->m_pElements->GetNext(pos));
     for (CZamberObject* element : elements) m_pElements->AddTail(element);
     return true;
 }

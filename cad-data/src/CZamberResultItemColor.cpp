@@ -11,7 +11,10 @@ CZamberResultItemColor::CZamberResultItemColor(const CZamberResultItemColor* src
     if (src) *this = *src;
 }
 
-CZamberResultItemColor::CZamberResultItemColor(const CZamberResultItemColor& src) : CZamberResultItemColor() { *this = src; }
+CZamberResultItemColor::CZamberResultItemColor(const CZamberResultItemColor& src)
+    : CZamberResultItemColor() {
+    *this = src;
+}
 
 CZamberResultItemColor::~CZamberResultItemColor() = default;
 

@@ -10,11 +10,15 @@ CZamberResultItemDependLayer::CZamberResultItemDependLayer() : m_pTable(std::mak
     m_pTable->SetKind(0x2100007);
 }
 
-CZamberResultItemDependLayer::CZamberResultItemDependLayer(const CZamberResultItemDependLayer* src) : CZamberResultItemDependLayer() {
+CZamberResultItemDependLayer::CZamberResultItemDependLayer(const CZamberResultItemDependLayer* src)
+    : CZamberResultItemDependLayer() {
     if (src) *this = *src;
 }
 
-CZamberResultItemDependLayer::CZamberResultItemDependLayer(const CZamberResultItemDependLayer& src) : CZamberResultItemDependLayer() { *this = src; }
+CZamberResultItemDependLayer::CZamberResultItemDependLayer(const CZamberResultItemDependLayer& src)
+    : CZamberResultItemDependLayer() {
+    *this = src;
+}
 
 CZamberResultItemDependLayer::~CZamberResultItemDependLayer() = default;
 

@@ -9,7 +9,10 @@ CZamberResultItemFont::CZamberResultItemFont(const CZamberResultItemFont* src) :
     if (src) *this = *src;
 }
 
-CZamberResultItemFont::CZamberResultItemFont(const CZamberResultItemFont& src) : CZamberResultItemFont() { *this = src; }
+CZamberResultItemFont::CZamberResultItemFont(const CZamberResultItemFont& src)
+    : CZamberResultItemFont() {
+    *this = src;
+}
 
 CZamberResultItemFont::~CZamberResultItemFont() = default;
 

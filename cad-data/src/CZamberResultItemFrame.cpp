@@ -8,7 +8,10 @@ CZamberResultItemFrame::CZamberResultItemFrame(const CZamberResultItemFrame* src
     if (src) *this = *src;
 }
 
-CZamberResultItemFrame::CZamberResultItemFrame(const CZamberResultItemFrame& src) : CZamberResultItemFrame() { *this = src; }
+CZamberResultItemFrame::CZamberResultItemFrame(const CZamberResultItemFrame& src)
+    : CZamberResultItemFrame() {
+    *this = src;
+}
 
 CZamberResultItemFrame::~CZamberResultItemFrame() = default;
 

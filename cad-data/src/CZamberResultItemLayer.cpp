@@ -8,7 +8,10 @@ CZamberResultItemLayer::CZamberResultItemLayer(const CZamberResultItemLayer* src
     if (src) *this = *src;
 }
 
-CZamberResultItemLayer::CZamberResultItemLayer(const CZamberResultItemLayer& src) : CZamberResultItemLayer() { *this = src; }
+CZamberResultItemLayer::CZamberResultItemLayer(const CZamberResultItemLayer& src)
+    : CZamberResultItemLayer() {
+    *this = src;
+}
 
 CZamberResultItemLayer::~CZamberResultItemLayer() = default;
 

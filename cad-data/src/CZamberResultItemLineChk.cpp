@@ -6,7 +6,10 @@ CZamberResultItemLineChk::CZamberResultItemLineChk(const CZamberResultItemLineCh
     if (src) *this = *src;
 }
 
-CZamberResultItemLineChk::CZamberResultItemLineChk(const CZamberResultItemLineChk& src) : CZamberResultItemLineChk() { *this = src; }
+CZamberResultItemLineChk::CZamberResultItemLineChk(const CZamberResultItemLineChk& src)
+    : CZamberResultItemLineChk() {
+    *this = src;
+}
 
 CZamberResultItemLineChk::~CZamberResultItemLineChk() = default;
 

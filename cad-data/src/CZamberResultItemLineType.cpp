@@ -5,11 +5,15 @@
 
 CZamberResultItemLineType::CZamberResultItemLineType() { m_kind = 0x2000003; }
 
-CZamberResultItemLineType::CZamberResultItemLineType(const CZamberResultItemLineType* src) : CZamberResultItemLineType() {
+CZamberResultItemLineType::CZamberResultItemLineType(const CZamberResultItemLineType* src)
+    : CZamberResultItemLineType() {
     if (src) *this = *src;
 }
 
-CZamberResultItemLineType::CZamberResultItemLineType(const CZamberResultItemLineType& src) : CZamberResultItemLineType() { *this = src; }
+CZamberResultItemLineType::CZamberResultItemLineType(const CZamberResultItemLineType& src)
+    : CZamberResultItemLineType() {
+    *this = src;
+}
 
 CZamberResultItemLineType::~CZamberResultItemLineType() = default;
 

@@ -8,11 +8,15 @@
 
 CZamberResultItemLineWidth::CZamberResultItemLineWidth() { m_kind = 0x2000004; }
 
-CZamberResultItemLineWidth::CZamberResultItemLineWidth(const CZamberResultItemLineWidth* src) : CZamberResultItemLineWidth() {
+CZamberResultItemLineWidth::CZamberResultItemLineWidth(const CZamberResultItemLineWidth* src)
+    : CZamberResultItemLineWidth() {
     if (src) *this = *src;
 }
 
-CZamberResultItemLineWidth::CZamberResultItemLineWidth(const CZamberResultItemLineWidth& src) : CZamberResultItemLineWidth() { *this = src; }
+CZamberResultItemLineWidth::CZamberResultItemLineWidth(const CZamberResultItemLineWidth& src)
+    : CZamberResultItemLineWidth() {
+    *this = src;
+}
 
 CZamberResultItemLineWidth::~CZamberResultItemLineWidth() = default;
 

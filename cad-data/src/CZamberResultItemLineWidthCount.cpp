@@ -12,15 +12,20 @@ CZamberResultItemLineWidthCount::CZamberResultItemLineWidthCount() : m_pTable(st
     m_pTable->SetKind(0x2100008);
 }
 
-CZamberResultItemLineWidthCount::CZamberResultItemLineWidthCount(const CZamberResultItemLineWidthCount* src) : CZamberResultItemLineWidthCount() {
+CZamberResultItemLineWidthCount::CZamberResultItemLineWidthCount(const CZamberResultItemLineWidthCount* src)
+    : CZamberResultItemLineWidthCount() {
     if (src) *this = *src;
 }
 
-CZamberResultItemLineWidthCount::CZamberResultItemLineWidthCount(const CZamberResultItemLineWidthCount& src) : CZamberResultItemLineWidthCount() { *this = src; }
+CZamberResultItemLineWidthCount::CZamberResultItemLineWidthCount(const CZamberResultItemLineWidthCount& src)
+    : CZamberResultItemLineWidthCount() {
+    *this = src;
+}
 
 CZamberResultItemLineWidthCount::~CZamberResultItemLineWidthCount() = default;
 
-CZamberResultItemLineWidthCount& CZamberResultItemLineWidthCount::operator=(const CZamberResultItemLineWidthCount& src) {
+CZamberResultItemLineWidthCount& CZamberResultItemLineWidthCount::operator=(
+    const CZamberResultItemLineWidthCount& src) {
     if (&src == this) return *this;
     CZamberResultItem::operator=(src);
     *m_pTable = *src.m_pTable;

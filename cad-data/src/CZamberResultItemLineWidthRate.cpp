@@ -7,11 +7,15 @@ CZamberResultItemLineWidthRate::CZamberResultItemLineWidthRate() : m_pTable(std:
     m_pTable->SetKind(0x2100009);
 }
 
-CZamberResultItemLineWidthRate::CZamberResultItemLineWidthRate(const CZamberResultItemLineWidthRate* src) : CZamberResultItemLineWidthRate() {
+CZamberResultItemLineWidthRate::CZamberResultItemLineWidthRate(const CZamberResultItemLineWidthRate* src)
+    : CZamberResultItemLineWidthRate() {
     if (src) *this = *src;
 }
 
-CZamberResultItemLineWidthRate::CZamberResultItemLineWidthRate(const CZamberResultItemLineWidthRate& src) : CZamberResultItemLineWidthRate() { *this = src; }
+CZamberResultItemLineWidthRate::CZamberResultItemLineWidthRate(const CZamberResultItemLineWidthRate& src)
+    : CZamberResultItemLineWidthRate() {
+    *this = src;
+}
 
 CZamberResultItemLineWidthRate::~CZamberResultItemLineWidthRate() = default;
 

@@ -4,11 +4,15 @@
 
 CZamberResultItemLineWidthUse::CZamberResultItemLineWidthUse() { m_kind = 0x200000A; }
 
-CZamberResultItemLineWidthUse::CZamberResultItemLineWidthUse(const CZamberResultItemLineWidthUse* src) : CZamberResultItemLineWidthUse() {
+CZamberResultItemLineWidthUse::CZamberResultItemLineWidthUse(const CZamberResultItemLineWidthUse* src)
+    : CZamberResultItemLineWidthUse() {
     if (src) *this = *src;
 }
 
-CZamberResultItemLineWidthUse::CZamberResultItemLineWidthUse(const CZamberResultItemLineWidthUse& src) : CZamberResultItemLineWidthUse() { *this = src; }
+CZamberResultItemLineWidthUse::CZamberResultItemLineWidthUse(const CZamberResultItemLineWidthUse& src)
+    : CZamberResultItemLineWidthUse() {
+    *this = src;
+}
 
 CZamberResultItemLineWidthUse::~CZamberResultItemLineWidthUse() = default;
 

@@ -6,7 +6,10 @@ CZamberResultItemMuki::CZamberResultItemMuki(const CZamberResultItemMuki* src) :
     if (src) *this = *src;
 }
 
-CZamberResultItemMuki::CZamberResultItemMuki(const CZamberResultItemMuki& src) : CZamberResultItemMuki() { *this = src; }
+CZamberResultItemMuki::CZamberResultItemMuki(const CZamberResultItemMuki& src)
+    : CZamberResultItemMuki() {
+    *this = src;
+}
 
 CZamberResultItemMuki::~CZamberResultItemMuki() = default;
 

@@ -4,11 +4,15 @@
 
 CZamberResultItemOrderLayer::CZamberResultItemOrderLayer() { m_kind = 0x2000016; }
 
-CZamberResultItemOrderLayer::CZamberResultItemOrderLayer(const CZamberResultItemOrderLayer* src) : CZamberResultItemOrderLayer() {
+CZamberResultItemOrderLayer::CZamberResultItemOrderLayer(const CZamberResultItemOrderLayer* src)
+    : CZamberResultItemOrderLayer() {
     if (src) *this = *src;
 }
 
-CZamberResultItemOrderLayer::CZamberResultItemOrderLayer(const CZamberResultItemOrderLayer& src) : CZamberResultItemOrderLayer() { *this = src; }
+CZamberResultItemOrderLayer::CZamberResultItemOrderLayer(const CZamberResultItemOrderLayer& src)
+    : CZamberResultItemOrderLayer() {
+    *this = src;
+}
 
 CZamberResultItemOrderLayer::~CZamberResultItemOrderLayer() = default;
 

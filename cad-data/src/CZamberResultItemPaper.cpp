@@ -8,7 +8,10 @@ CZamberResultItemPaper::CZamberResultItemPaper(const CZamberResultItemPaper* src
     if (src) *this = *src;
 }
 
-CZamberResultItemPaper::CZamberResultItemPaper(const CZamberResultItemPaper& src) : CZamberResultItemPaper() { *this = src; }
+CZamberResultItemPaper::CZamberResultItemPaper(const CZamberResultItemPaper& src)
+    : CZamberResultItemPaper() {
+    *this = src;
+}
 
 CZamberResultItemPaper::~CZamberResultItemPaper() = default;
 

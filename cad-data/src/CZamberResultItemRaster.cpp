@@ -8,7 +8,10 @@ CZamberResultItemRaster::CZamberResultItemRaster(const CZamberResultItemRaster* 
     if (src) *this = *src;
 }
 
-CZamberResultItemRaster::CZamberResultItemRaster(const CZamberResultItemRaster& src) : CZamberResultItemRaster() { *this = src; }
+CZamberResultItemRaster::CZamberResultItemRaster(const CZamberResultItemRaster& src)
+    : CZamberResultItemRaster() {
+    *this = src;
+}
 
 CZamberResultItemRaster::~CZamberResultItemRaster() = default;
 

@@ -5,11 +5,15 @@
 
 CZamberResultItemSXFLineType::CZamberResultItemSXFLineType() { m_kind = 0x2000015; }
 
-CZamberResultItemSXFLineType::CZamberResultItemSXFLineType(const CZamberResultItemSXFLineType* src) : CZamberResultItemSXFLineType() {
+CZamberResultItemSXFLineType::CZamberResultItemSXFLineType(const CZamberResultItemSXFLineType* src)
+    : CZamberResultItemSXFLineType() {
     if (src) *this = *src;
 }
 
-CZamberResultItemSXFLineType::CZamberResultItemSXFLineType(const CZamberResultItemSXFLineType& src) : CZamberResultItemSXFLineType() { *this = src; }
+CZamberResultItemSXFLineType::CZamberResultItemSXFLineType(const CZamberResultItemSXFLineType& src)
+    : CZamberResultItemSXFLineType() {
+    *this = src;
+}
 
 CZamberResultItemSXFLineType::~CZamberResultItemSXFLineType() = default;
 

@@ -8,7 +8,10 @@ CZamberResultItemSXFVer::CZamberResultItemSXFVer(const CZamberResultItemSXFVer* 
     if (src) *this = *src;
 }
 
-CZamberResultItemSXFVer::CZamberResultItemSXFVer(const CZamberResultItemSXFVer& src) : CZamberResultItemSXFVer() { *this = src; }
+CZamberResultItemSXFVer::CZamberResultItemSXFVer(const CZamberResultItemSXFVer& src)
+    : CZamberResultItemSXFVer() {
+    *this = src;
+}
 
 CZamberResultItemSXFVer::~CZamberResultItemSXFVer() = default;
 

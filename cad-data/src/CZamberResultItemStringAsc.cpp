@@ -4,11 +4,15 @@
 
 CZamberResultItemStringAsc::CZamberResultItemStringAsc() { m_kind = 0x200A200; }
 
-CZamberResultItemStringAsc::CZamberResultItemStringAsc(const CZamberResultItemStringAsc* src) : CZamberResultItemStringAsc() {
+CZamberResultItemStringAsc::CZamberResultItemStringAsc(const CZamberResultItemStringAsc* src)
+    : CZamberResultItemStringAsc() {
     if (src) *this = *src;
 }
 
-CZamberResultItemStringAsc::CZamberResultItemStringAsc(const CZamberResultItemStringAsc& src) : CZamberResultItemStringAsc() { *this = src; }
+CZamberResultItemStringAsc::CZamberResultItemStringAsc(const CZamberResultItemStringAsc& src)
+    : CZamberResultItemStringAsc() {
+    *this = src;
+}
 
 CZamberResultItemStringAsc::~CZamberResultItemStringAsc() = default;
 

@@ -4,11 +4,15 @@
 
 CZamberResultItemStringCode::CZamberResultItemStringCode() { m_kind = 0x200A100; }
 
-CZamberResultItemStringCode::CZamberResultItemStringCode(const CZamberResultItemStringCode* src) : CZamberResultItemStringCode() {
+CZamberResultItemStringCode::CZamberResultItemStringCode(const CZamberResultItemStringCode* src)
+    : CZamberResultItemStringCode() {
     if (src) *this = *src;
 }
 
-CZamberResultItemStringCode::CZamberResultItemStringCode(const CZamberResultItemStringCode& src) : CZamberResultItemStringCode() { *this = src; }
+CZamberResultItemStringCode::CZamberResultItemStringCode(const CZamberResultItemStringCode& src)
+    : CZamberResultItemStringCode() {
+    *this = src;
+}
 
 CZamberResultItemStringCode::~CZamberResultItemStringCode() = default;
 

@@ -8,11 +8,15 @@
 
 CZamberResultItemStringSize::CZamberResultItemStringSize() { m_kind = 0x2000006; }
 
-CZamberResultItemStringSize::CZamberResultItemStringSize(const CZamberResultItemStringSize* src) : CZamberResultItemStringSize() {
+CZamberResultItemStringSize::CZamberResultItemStringSize(const CZamberResultItemStringSize* src)
+    : CZamberResultItemStringSize() {
     if (src) *this = *src;
 }
 
-CZamberResultItemStringSize::CZamberResultItemStringSize(const CZamberResultItemStringSize& src) : CZamberResultItemStringSize() { *this = src; }
+CZamberResultItemStringSize::CZamberResultItemStringSize(const CZamberResultItemStringSize& src)
+    : CZamberResultItemStringSize() {
+    *this = src;
+}
 
 CZamberResultItemStringSize::~CZamberResultItemStringSize() = default;
 

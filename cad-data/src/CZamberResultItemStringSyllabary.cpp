@@ -4,15 +4,20 @@
 
 CZamberResultItemStringSyllabary::CZamberResultItemStringSyllabary() { m_kind = 0x200A300; }
 
-CZamberResultItemStringSyllabary::CZamberResultItemStringSyllabary(const CZamberResultItemStringSyllabary* src) : CZamberResultItemStringSyllabary() {
+CZamberResultItemStringSyllabary::CZamberResultItemStringSyllabary(const CZamberResultItemStringSyllabary* src)
+    : CZamberResultItemStringSyllabary() {
     if (src) *this = *src;
 }
 
-CZamberResultItemStringSyllabary::CZamberResultItemStringSyllabary(const CZamberResultItemStringSyllabary& src) : CZamberResultItemStringSyllabary() { *this = src; }
+CZamberResultItemStringSyllabary::CZamberResultItemStringSyllabary(const CZamberResultItemStringSyllabary& src)
+    : CZamberResultItemStringSyllabary() {
+    *this = src;
+}
 
 CZamberResultItemStringSyllabary::~CZamberResultItemStringSyllabary() = default;
 
-CZamberResultItemStringSyllabary& CZamberResultItemStringSyllabary::operator=(const CZamberResultItemStringSyllabary& src) {
+CZamberResultItemStringSyllabary& CZamberResultItemStringSyllabary::operator=(
+    const CZamberResultItemStringSyllabary& src) {
     CZamberResultItem::operator=(src);
     return *this;
 }

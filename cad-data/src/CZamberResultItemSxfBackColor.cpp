@@ -2,11 +2,15 @@
 
 CZamberResultItemSxfBackColor::CZamberResultItemSxfBackColor() { m_kind = 0x2000010; }
 
-CZamberResultItemSxfBackColor::CZamberResultItemSxfBackColor(const CZamberResultItemSxfBackColor* src) : CZamberResultItemSxfBackColor() {
+CZamberResultItemSxfBackColor::CZamberResultItemSxfBackColor(const CZamberResultItemSxfBackColor* src)
+    : CZamberResultItemSxfBackColor() {
     if (src) *this = *src;
 }
 
-CZamberResultItemSxfBackColor::CZamberResultItemSxfBackColor(const CZamberResultItemSxfBackColor& src) : CZamberResultItemSxfBackColor() { *this = src; }
+CZamberResultItemSxfBackColor::CZamberResultItemSxfBackColor(const CZamberResultItemSxfBackColor& src)
+    : CZamberResultItemSxfBackColor() {
+    *this = src;
+}
 
 CZamberResultItemSxfBackColor::~CZamberResultItemSxfBackColor() = default;
 

@@ -6,11 +6,15 @@
 
 CZamberResultItemSxfColor::CZamberResultItemSxfColor() { m_kind = 0x2000012; }
 
-CZamberResultItemSxfColor::CZamberResultItemSxfColor(const CZamberResultItemSxfColor* src) : CZamberResultItemSxfColor() {
+CZamberResultItemSxfColor::CZamberResultItemSxfColor(const CZamberResultItemSxfColor* src)
+    : CZamberResultItemSxfColor() {
     if (src) *this = *src;
 }
 
-CZamberResultItemSxfColor::CZamberResultItemSxfColor(const CZamberResultItemSxfColor& src) : CZamberResultItemSxfColor() { *this = src; }
+CZamberResultItemSxfColor::CZamberResultItemSxfColor(const CZamberResultItemSxfColor& src)
+    : CZamberResultItemSxfColor() {
+    *this = src;
+}
 
 CZamberResultItemSxfColor::~CZamberResultItemSxfColor() = default;
 

@@ -4,11 +4,15 @@
 
 CZamberResultItemSxfLayerName::CZamberResultItemSxfLayerName() { m_kind = 0x200000C; }
 
-CZamberResultItemSxfLayerName::CZamberResultItemSxfLayerName(const CZamberResultItemSxfLayerName* src) : CZamberResultItemSxfLayerName() {
+CZamberResultItemSxfLayerName::CZamberResultItemSxfLayerName(const CZamberResultItemSxfLayerName* src)
+    : CZamberResultItemSxfLayerName() {
     if (src) *this = *src;
 }
 
-CZamberResultItemSxfLayerName::CZamberResultItemSxfLayerName(const CZamberResultItemSxfLayerName& src) : CZamberResultItemSxfLayerName() { *this = src; }
+CZamberResultItemSxfLayerName::CZamberResultItemSxfLayerName(const CZamberResultItemSxfLayerName& src)
+    : CZamberResultItemSxfLayerName() {
+    *this = src;
+}
 
 CZamberResultItemSxfLayerName::~CZamberResultItemSxfLayerName() = default;
 

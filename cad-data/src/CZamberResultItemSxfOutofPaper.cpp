@@ -4,11 +4,15 @@
 
 CZamberResultItemSxfOutofPaper::CZamberResultItemSxfOutofPaper() { m_kind = 0x200000D; }
 
-CZamberResultItemSxfOutofPaper::CZamberResultItemSxfOutofPaper(const CZamberResultItemSxfOutofPaper* src) : CZamberResultItemSxfOutofPaper() {
+CZamberResultItemSxfOutofPaper::CZamberResultItemSxfOutofPaper(const CZamberResultItemSxfOutofPaper* src)
+    : CZamberResultItemSxfOutofPaper() {
     if (src) *this = *src;
 }
 
-CZamberResultItemSxfOutofPaper::CZamberResultItemSxfOutofPaper(const CZamberResultItemSxfOutofPaper& src) : CZamberResultItemSxfOutofPaper() { *this = src; }
+CZamberResultItemSxfOutofPaper::CZamberResultItemSxfOutofPaper(const CZamberResultItemSxfOutofPaper& src)
+    : CZamberResultItemSxfOutofPaper() {
+    *this = src;
+}
 
 CZamberResultItemSxfOutofPaper::~CZamberResultItemSxfOutofPaper() = default;
 

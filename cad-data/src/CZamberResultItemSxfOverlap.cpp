@@ -4,11 +4,15 @@
 
 CZamberResultItemSxfOverlap::CZamberResultItemSxfOverlap() { m_kind = 0x200000E; }
 
-CZamberResultItemSxfOverlap::CZamberResultItemSxfOverlap(const CZamberResultItemSxfOverlap* src) : CZamberResultItemSxfOverlap() {
+CZamberResultItemSxfOverlap::CZamberResultItemSxfOverlap(const CZamberResultItemSxfOverlap* src)
+    : CZamberResultItemSxfOverlap() {
     if (src) *this = *src;
 }
 
-CZamberResultItemSxfOverlap::CZamberResultItemSxfOverlap(const CZamberResultItemSxfOverlap& src) : CZamberResultItemSxfOverlap() { *this = src; }
+CZamberResultItemSxfOverlap::CZamberResultItemSxfOverlap(const CZamberResultItemSxfOverlap& src)
+    : CZamberResultItemSxfOverlap() {
+    *this = src;
+}
 
 CZamberResultItemSxfOverlap::~CZamberResultItemSxfOverlap() = default;
 

@@ -2,15 +2,20 @@
 
 CZamberResultItemSxfShortVector::CZamberResultItemSxfShortVector() { m_kind = 0x200000F; }
 
-CZamberResultItemSxfShortVector::CZamberResultItemSxfShortVector(const CZamberResultItemSxfShortVector* src) : CZamberResultItemSxfShortVector() {
+CZamberResultItemSxfShortVector::CZamberResultItemSxfShortVector(const CZamberResultItemSxfShortVector* src)
+    : CZamberResultItemSxfShortVector() {
     if (src) *this = *src;
 }
 
-CZamberResultItemSxfShortVector::CZamberResultItemSxfShortVector(const CZamberResultItemSxfShortVector& src) : CZamberResultItemSxfShortVector() { *this = src; }
+CZamberResultItemSxfShortVector::CZamberResultItemSxfShortVector(const CZamberResultItemSxfShortVector& src)
+    : CZamberResultItemSxfShortVector() {
+    *this = src;
+}
 
 CZamberResultItemSxfShortVector::~CZamberResultItemSxfShortVector() = default;
 
-CZamberResultItemSxfShortVector& CZamberResultItemSxfShortVector::operator=(const CZamberResultItemSxfShortVector& src) {
+CZamberResultItemSxfShortVector& CZamberResultItemSxfShortVector::operator=(
+    const CZamberResultItemSxfShortVector& src) {
     CZamberResultItem::operator=(src);
     return *this;
 }

@@ -4,11 +4,15 @@
 
 CZamberResultItemSxfTextLayout::CZamberResultItemSxfTextLayout() { m_kind = 0x2000011; }
 
-CZamberResultItemSxfTextLayout::CZamberResultItemSxfTextLayout(const CZamberResultItemSxfTextLayout* src) : CZamberResultItemSxfTextLayout() {
+CZamberResultItemSxfTextLayout::CZamberResultItemSxfTextLayout(const CZamberResultItemSxfTextLayout* src)
+    : CZamberResultItemSxfTextLayout() {
     if (src) *this = *src;
 }
 
-CZamberResultItemSxfTextLayout::CZamberResultItemSxfTextLayout(const CZamberResultItemSxfTextLayout& src) : CZamberResultItemSxfTextLayout() { *this = src; }
+CZamberResultItemSxfTextLayout::CZamberResultItemSxfTextLayout(const CZamberResultItemSxfTextLayout& src)
+    : CZamberResultItemSxfTextLayout() {
+    *this = src;
+}
 
 CZamberResultItemSxfTextLayout::~CZamberResultItemSxfTextLayout() = default;
 

@@ -2,11 +2,15 @@
 
 CZamberResultItemUseSheet::CZamberResultItemUseSheet() { m_kind = 0x2000017; }
 
-CZamberResultItemUseSheet::CZamberResultItemUseSheet(const CZamberResultItemUseSheet* src) : CZamberResultItemUseSheet() {
+CZamberResultItemUseSheet::CZamberResultItemUseSheet(const CZamberResultItemUseSheet* src)
+    : CZamberResultItemUseSheet() {
     if (src) *this = *src;
 }
 
-CZamberResultItemUseSheet::CZamberResultItemUseSheet(const CZamberResultItemUseSheet& src) : CZamberResultItemUseSheet() { *this = src; }
+CZamberResultItemUseSheet::CZamberResultItemUseSheet(const CZamberResultItemUseSheet& src)
+    : CZamberResultItemUseSheet() {
+    *this = src;
+}
 
 CZamberResultItemUseSheet::~CZamberResultItemUseSheet() = default;
 

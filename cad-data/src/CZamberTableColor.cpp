@@ -24,7 +24,9 @@ bool CZamberTableColor::Load(CStdioFile* file) {
 
 bool CZamberTableColor::Save(CStdioFile* file) const { return SaveSection(file, "TABLE_COLOR"); }
 
-CZamberObject* CZamberTableColor::Search(const CZamberObject* object) const { return SearchOf(object, ZAMBER_ATT_COLOR); }
+CZamberObject* CZamberTableColor::Search(const CZamberObject* object) const {
+    return SearchOf(object, ZAMBER_ATT_COLOR);
+}
 
 CZamberObject* CZamberTableColor::Add(const CZamberObject* object, CZamberDocument* document) {
     return AddOf(object, document, ZAMBER_ATT_COLOR);

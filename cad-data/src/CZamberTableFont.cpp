@@ -24,7 +24,9 @@ bool CZamberTableFont::Load(CStdioFile* file) {
 
 bool CZamberTableFont::Save(CStdioFile* file) const { return SaveSection(file, "TABLE_FONT"); }
 
-CZamberObject* CZamberTableFont::Search(const CZamberObject* object) const { return SearchOf(object, ZAMBER_ATT_FONT); }
+CZamberObject* CZamberTableFont::Search(const CZamberObject* object) const {
+    return SearchOf(object, ZAMBER_ATT_FONT);
+}
 
 CZamberObject* CZamberTableFont::Add(const CZamberObject* object, CZamberDocument* document) {
     return AddOf(object, document, ZAMBER_ATT_FONT);

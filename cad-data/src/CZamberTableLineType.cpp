@@ -24,7 +24,9 @@ bool CZamberTableLineType::Load(CStdioFile* file) {
 
 bool CZamberTableLineType::Save(CStdioFile* file) const { return SaveSection(file, "TABLE_LINETYPE"); }
 
-CZamberObject* CZamberTableLineType::Search(const CZamberObject* object) const { return SearchOf(object, ZAMBER_ATT_LINETYPE); }
+CZamberObject* CZamberTableLineType::Search(const CZamberObject* object) const {
+    return SearchOf(object, ZAMBER_ATT_LINETYPE);
+}
 
 CZamberObject* CZamberTableLineType::Add(const CZamberObject* object, CZamberDocument* document) {
     return AddOf(object, document, ZAMBER_ATT_LINETYPE);

@@ -6,7 +6,10 @@ CZamberTableLineWidth::CZamberTableLineWidth(const CZamberTableLineWidth* src) :
     if (src) *this = *src;
 }
 
-CZamberTableLineWidth::CZamberTableLineWidth(const CZamberTableLineWidth& src) : CZamberTableLineWidth() { *this = src; }
+CZamberTableLineWidth::CZamberTableLineWidth(const CZamberTableLineWidth& src)
+    : CZamberTableLineWidth() {
+    *this = src;
+}
 
 CZamberTableLineWidth::~CZamberTableLineWidth() = default;
 
@@ -24,7 +27,9 @@ bool CZamberTableLineWidth::Load(CStdioFile* file) {
 
 bool CZamberTableLineWidth::Save(CStdioFile* file) const { return SaveSection(file, "TABLE_LINEWIDTH"); }
 
-CZamberObject* CZamberTableLineWidth::Search(const CZamberObject* object) const { return SearchOf(object, ZAMBER_ATT_LINEWIDTH); }
+CZamberObject* CZamberTableLineWidth::Search(const CZamberObject* object) const {
+    return SearchOf(object, ZAMBER_ATT_LINEWIDTH);
+}
 
 CZamberObject* CZamberTableLineWidth::Add(const CZamberObject* object, CZamberDocument* document) {
     return AddOf(object, document, ZAMBER_ATT_LINEWIDTH);

@@ -6,7 +6,10 @@ CZamberTableStringSize::CZamberTableStringSize(const CZamberTableStringSize* src
     if (src) *this = *src;
 }
 
-CZamberTableStringSize::CZamberTableStringSize(const CZamberTableStringSize& src) : CZamberTableStringSize() { *this = src; }
+CZamberTableStringSize::CZamberTableStringSize(const CZamberTableStringSize& src)
+    : CZamberTableStringSize() {
+    *this = src;
+}
 
 CZamberTableStringSize::~CZamberTableStringSize() = default;
 
@@ -24,7 +27,9 @@ bool CZamberTableStringSize::Load(CStdioFile* file) {
 
 bool CZamberTableStringSize::Save(CStdioFile* file) const { return SaveSection(file, "TABLE_STRINGSIZE"); }
 
-CZamberObject* CZamberTableStringSize::Search(const CZamberObject* object) const { return SearchOf(object, ZAMBER_ATT_STRINGSIZE); }
+CZamberObject* CZamberTableStringSize::Search(const CZamberObject* object) const {
+    return SearchOf(object, ZAMBER_ATT_STRINGSIZE);
+}
 
 CZamberObject* CZamberTableStringSize::Add(const CZamberObject* object, CZamberDocument* document) {
     return AddOf(object, document, ZAMBER_ATT_STRINGSIZE);

@@ -6,7 +6,8 @@
 
 class CZamberAttLineType : public CZamberAtt {
 public:
-    CZamberAttLineType(const CString& name = "実線", const CString& oriName = "実線", const CString& sxfName = "実線");
+    CZamberAttLineType(const CString& name = "実線", const CString& oriName = "実線",
+                       const CString& sxfName = "実線");
     CZamberAttLineType(const CZamberAttLineType* src);
     CZamberAttLineType(const CZamberAttLineType& src);
     ~CZamberAttLineType() override;
