@@ -96,44 +96,6 @@ bool CZamberTableLayer::Load(CStdioFile* file) {
     return true;
 }
 
-namespace {
-
-// A text counts as a number when it converts to one other than 0, or is "0" itself.
-bool isNumeric(const CString& text) { return zamber::toInt32(text) != 0 || text == "0"; }
-
-int firstChar(const CString& text) { return static_cast<signed char>(text.IsEmpty() ? '\0' : text[0]); }
-
-// The suffix is k printed in decimal, for some k in from..to.
-bool isNumberIn(const std::string& suffix, int64_t from, int64_t to) {
-    if (suffix.empty() || suffix.size() > 11) return false;
-    char* end = nullptr;
-    long long k = std::strtoll(suffix.c_str(), &end, 10);
-    return *end == '\0' && std::to_string(k) == suffix && k >= from && k <= to;
-}
-
-// The suffix is one character c with from <= c <= to (as signed bytes).
-bool isCharIn(const std::string& suffix, int from, int to) {
-    if (suffix.size() != 1) return false;
-    int c = static_cast<signed char>(suffix[0]);
-    return c >= from && c <= to;
-}
-
-// Whether a template "<base>n" with the range nStart..nEnd stands for <base><suffix>: the range
-// runs over the numbers start..min(end, 9) when both ends are numbers, over the characters
-// start..end when neither is, and otherwise over the numbers start..9 (0..9 when the start is
-// not a number), then the characters "A"..end. Suffixes are one character, so "10" never matches.
-bool suffixInRange(const std::string& suffix, const CString& nStart, const CString& nEnd) {
-    CString start = nStart == "-1" ? CString("1") : nStart;
-    bool startNumeric = isNumeric(start);
-    bool endNumeric = isNumeric(nEnd);
-    if (startNumeric && endNumeric)
-        return isNumberIn(suffix, zamber::toInt32(start), std::min<int64_t>(zamber::toInt32(nEnd), 9));
-    if (!startNumeric && !endNumeric) return isCharIn(suffix, firstChar(start), firstChar(nEnd));
-    return isNumberIn(suffix, startNumeric ? zamber::toInt32(start) : 0, 9) || isCharIn(suffix, 'A', firstChar(nEnd));
-}
-
-}  // namespace
-
 CZamberAttLayer* CZamberTableLayer::GetAttLayer(const CString& name) const {
     const std::string& wanted = name.str();
     CZamberAttLayer* lastSuffixMatch = nullptr;
@@ -154,7 +116,7 @@ CZamberAttLayer* CZamberTableLayer::GetAttLayer(const CString& name) const {
             }
             size_t baseLength = candidate.size() - 1;
             if (wanted.size() > baseLength && wanted.compare(0, baseLength, candidate, 0, baseLength) == 0 &&
-                suffixInRange(wanted.substr(baseLength), layer->GetnStart(), layer->GetnEnd()))
+                zamber::suffixInRange(wanted.substr(baseLength), layer->GetnStart(), layer->GetnEnd()))
                 lastSuffixMatch = layer;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <win32/path.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,39 @@ bool endsWithSingleByte(const std::string& text, char c) {
         if (rz::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ++i;
     }
     return last != std::string::npos && last == text.size() - 1 && text[last] == c;
+}
+
+namespace {
+
+// A text counts as a number when it converts to one other than 0, or is "0" itself.
+bool isNumeric(const CString& text) { return toInt32(text) != 0 || text == "0"; }
+
+int firstChar(const CString& text) { return static_cast<signed char>(text.IsEmpty() ? '\0' : text[0]); }
+
+// The suffix is k printed in decimal, for some k in from..to.
+bool isNumberIn(const std::string& suffix, int64_t from, int64_t to) {
+    if (suffix.empty() || suffix.size() > 11) return false;
+    char* end = nullptr;
+    long long k = std::strtoll(suffix.c_str(), &end, 10);
+    return *end == '\0' && std::to_string(k) == suffix && k >= from && k <= to;
+}
+
+// The suffix is one character c with from <= c <= to (as signed bytes).
+bool isCharIn(const std::string& suffix, int from, int to) {
+    if (suffix.size() != 1) return false;
+    int c = static_cast<signed char>(suffix[0]);
+    return c >= from && c <= to;
+}
+}  // namespace
+
+bool suffixInRange(const std::string& suffix, const CString& nStart, const CString& nEnd) {
+    CString start = nStart == "-1" ? CString("1") : nStart;
+    bool startNumeric = isNumeric(start);
+    bool endNumeric = isNumeric(nEnd);
+    if (startNumeric && endNumeric)
+        return isNumberIn(suffix, toInt32(start), std::min<int64_t>(toInt32(nEnd), 9));
+    if (!startNumeric && !endNumeric) return isCharIn(suffix, firstChar(start), firstChar(nEnd));
+    return isNumberIn(suffix, startNumeric ? toInt32(start) : 0, 9) || isCharIn(suffix, 'A', firstChar(nEnd));
 }
 
 CString tabsToSpaces(const CString& text) {

@@ -36,6 +36,13 @@ CString idOrUnknown(const CZamberObject* att);
 // The text's last character is the single-byte `c` (never the trail byte of a CP932 character).
 bool endsWithSingleByte(const std::string& text, char c);
 
+// Whether a layer template "<base>n" with the range nStart..nEnd stands for <base><suffix>. The
+// suffix is one character of the range: the numbers start..min(end, 9) when both ends are numbers
+// (a text is a number when it converts to one other than 0, or is "0"), the characters start..end
+// (signed bytes) when neither is, and otherwise the numbers start..9 (0..9 when the start is not
+// a number) and then the characters "A"..end. A start of "-1" means "1". So "10" never matches.
+bool suffixInRange(const std::string& suffix, const CString& nStart, const CString& nEnd);
+
 // The text with every tab replaced by a space.
 CString tabsToSpaces(const CString& text);
 // a == b, where b's tabs count as spaces (without building the replaced text).
