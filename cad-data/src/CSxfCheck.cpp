@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 CSxfCheck::CheckFlag::CheckFlag()
@@ -47,31 +48,31 @@ bool inForbiddenRange(uint32_t code, const CStringArray* ranges) {
 
 bool CSxfCheck::CheckLayerName::DoCheck(const char* name, const CStringArray* objectNames,
                                         const CStringArray* objectTypes) const {
-    std::string text = name ? name : "";
-    std::vector<std::string> fields;
-    std::string current;
-    for (char c : text) {
-        if ((c == '-' && m_Hyphen) || (c == '_' && m_UnderBar)) {
-            if (!current.empty()) fields.push_back(current);
-            current.clear();
-        } else {
-            current += c;
+    std::string_view text = name ? name : "";
+    // The fields as parts of the name; one more than allowed is enough to refuse it.
+    std::string_view fields[5];
+    size_t count = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        bool separator = i < text.size() && ((text[i] == '-' && m_Hyphen) || (text[i] == '_' && m_UnderBar));
+        if (i < text.size() && !separator) continue;
+        if (i > start) {
+            if (count == 5 || static_cast<int64_t>(count) >= m_FieldCount) return false;
+            fields[count++] = text.substr(start, i - start);
         }
+        start = i + 1;
     }
-    if (!current.empty()) fields.push_back(current);
-
-    if (static_cast<int64_t>(fields.size()) > m_FieldCount) return false;
-    if (fields.size() < 2) return false;
+    if (count < 2) return false;
     if (static_cast<int64_t>(text.size()) > m_TotalLength) return false;
-    char last = text.empty() ? '\0' : text.back();
+    char last = text.back();
     if ((last == '-' && m_Hyphen) || (last == '_' && m_UnderBar)) return false;
 
-    for (size_t n = 1; n <= fields.size(); ++n) {
-        const std::string& field = fields[n - 1];
+    for (size_t n = 1; n <= count; ++n) {
+        std::string_view field = fields[n - 1];
         if (n > 4 || static_cast<int64_t>(field.size()) > m_FieldLength[n - 1]) return false;
         if (n == 4 && m_UserField) {
             bool ok = true;
-            zamber::forEachCharacter(field, [&](size_t, const zamber::Character& c) {
+            zamber::forEachCharacter(std::string(field), [&](size_t, const zamber::Character& c) {
                 if (c.doubleByte ? inForbiddenRange(c.code, m_NoUseRanges) : !letterOrDigit(static_cast<unsigned char>(c.code)))
                     ok = false;
             });
@@ -89,7 +90,7 @@ bool CSxfCheck::CheckLayerName::DoCheck(const char* name, const CStringArray* ob
         }
         if (n == 2 && objectNames && objectTypes) {
             bool listed = false;
-            for (INT_PTR i = 0; i < objectNames->GetSize() && !listed; ++i) listed = (*objectNames)[i] == field.c_str();
+            for (INT_PTR i = 0; i < objectNames->GetSize() && !listed; ++i) listed = (*objectNames)[i].str() == field;
             if (!listed) return false;
         }
     }

@@ -100,16 +100,51 @@ CString CZamberCheck::ReadSysType() const {
 
 namespace {
 
-// Marks the run under way while the check runs, whatever way it ends.
+std::string findingKey(const CZamberResultItem& finding) {
+    return std::to_string(finding.GetKind()) + '\n' + finding.GetMessage().str();
+}
+
+}  // namespace
+
+void CZamberCheck::AddFinding(CZamberTableResult* table, const CZamberResultItem& finding) {
+    if (!table) return;
+    if (!m_running) {
+        table->Add(&finding, m_pDocument);
+        return;
+    }
+    auto indexed = m_findings.find(table);
+    if (indexed == m_findings.end()) {
+        // The findings the table held before the run; the first of equal ones is the one found.
+        indexed = m_findings.emplace(table, std::unordered_map<std::string, CZamberObject*>()).first;
+        for (POSITION pos = table->GetHeadPosition(); pos;) {
+            CZamberObject* held = table->GetNext(pos);
+            if (auto* item = dynamic_cast<const CZamberResultItem*>(held)) indexed->second.emplace(findingKey(*item), held);
+        }
+    }
+    std::string key = findingKey(finding);
+    auto held = indexed->second.find(key);
+    if (held != indexed->second.end()) {
+        table->Merge(held->second, &finding, m_pDocument);
+    } else if (CZamberObject* added = table->AddNew(&finding, m_pDocument)) {
+        indexed->second.emplace(std::move(key), added);
+    }
+}
+
+namespace {
+
+// Marks the run under way while the check runs, whatever way it ends; the run's indexes go with it.
 class RunScope {
 public:
-    RunScope(bool& running, std::vector<std::vector<const CZamberElement*>>& pages)
-        : running_(running), pages_(pages) {
+    RunScope(bool& running, std::vector<std::vector<const CZamberElement*>>& pages,
+             std::unordered_map<const CZamberTableResult*, std::unordered_map<std::string, CZamberObject*>>& findings)
+        : running_(running), pages_(pages), findings_(findings) {
         running_ = true;
+        findings_.clear();
     }
     ~RunScope() {
         running_ = false;
         pages_.clear();
+        findings_.clear();
     }
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
@@ -117,6 +152,7 @@ public:
 private:
     bool& running_;
     std::vector<std::vector<const CZamberElement*>>& pages_;
+    std::unordered_map<const CZamberTableResult*, std::unordered_map<std::string, CZamberObject*>>& findings_;
 };
 
 }  // namespace
@@ -126,7 +162,7 @@ bool CZamberCheck::Check() {
     if (!document) return false;
     ++m_runNumber;
     m_pages.assign(CZamberResult::PAGE_COUNT, {});
-    RunScope scope(m_running, m_pages);
+    RunScope scope(m_running, m_pages, m_findings);
 
     bool answer = true;
     size_t outside = 0;
@@ -187,17 +223,17 @@ bool CZamberCheck::Check() {
             CZamberTableResult* frames = m_result->GetResultFrame(page);
             CZamberResultItemFrame missing;
             missing.Set(nullptr);
-            frames->Add(&missing, document);
+            AddFinding(frames, missing);
             double margin = m_frame->GetMargin();
             if (m_frame->IsYohakuCheck() && margin > 0) {
                 missing.SetMarginLeft(nullptr, margin);
-                frames->Add(&missing, document);
+                AddFinding(frames, missing);
                 missing.SetMarginTop(nullptr, margin);
-                frames->Add(&missing, document);
+                AddFinding(frames, missing);
                 missing.SetMarginRight(nullptr, margin);
-                frames->Add(&missing, document);
+                AddFinding(frames, missing);
                 missing.SetMarginBottom(nullptr, margin);
-                frames->Add(&missing, document);
+                AddFinding(frames, missing);
             }
         }
         answer &= m_lineWidth->CheckCount(page);

@@ -17,5 +17,9 @@ bool CZamberCheckItem::Save(CStdioFile*) const { return true; }
 CZamberDocument* CZamberCheckItem::OwnerDocument() const { return m_pOwner ? m_pOwner->GetDocument() : nullptr; }
 
 void CZamberCheckItem::Record(CZamberTableResult* table, const CZamberResultItem& finding) const {
-    if (table) table->Add(&finding, OwnerDocument());
+    if (!table) return;
+    if (m_pOwner)
+        m_pOwner->AddFinding(table, finding);
+    else
+        table->Add(&finding, nullptr);
 }

@@ -153,7 +153,7 @@ bool CZamberCheckItemFrame::IsFrame(const CZamberElement* e, bool strict) const 
 }
 
 bool CZamberCheckItemFrame::IsPaper(const CZamberElement* e) const {
-    auto* line = dynamic_cast<const CZamberElementLines*>(e);
+    auto* line = zamber::asKind<CZamberElementLines>(e, ZAMBER_ELEMENT_LINES);
     const CZamberDocument* document = OwnerDocument();
     if (!m_edgeCheck || !line || !document) return false;
     double W = document->GetPaper()->GetWidth();
@@ -219,9 +219,10 @@ namespace {
 
 enum Side { LEFT, TOP, RIGHT, BOTTOM };
 
-void recordMargins(const bool fails[4], CZamberElement* element, double margin,
-                   CZamberTableResult* table, CZamberDocument* document) {
-    if (!table) return;
+}  // namespace
+
+void CZamberCheckItemFrame::RecordMargins(const bool fails[4], CZamberElement* element, double margin,
+                                          CZamberTableResult* table) {
     for (int side : {LEFT, TOP, RIGHT, BOTTOM}) {
         if (!fails[side]) continue;
         CZamberResultItemFrame finding;
@@ -231,11 +232,9 @@ void recordMargins(const bool fails[4], CZamberElement* element, double margin,
         case RIGHT: finding.SetMarginRight(element, margin); break;
         default: finding.SetMarginBottom(element, margin); break;
         }
-        table->Add(&finding, document);
+        Record(table, finding);
     }
 }
-
-}  // namespace
 
 bool CZamberCheckItemFrame::CheckMargin(const CZamberElementFrame* frame, uint32_t page) {
     double m = GetMargin();
@@ -244,7 +243,7 @@ bool CZamberCheckItemFrame::CheckMargin(const CZamberElementFrame* frame, uint32
     frame->GetMargin(left, top, right, bottom);
     bool fails[4] = {m > left, m > top, m > right, m > bottom};
     if (!fails[LEFT] && !fails[TOP] && !fails[RIGHT] && !fails[BOTTOM]) return true;
-    recordMargins(fails, nullptr, m, FrameTable(page), OwnerDocument());
+    RecordMargins(fails, nullptr, m, FrameTable(page));
     return false;
 }
 
@@ -259,8 +258,7 @@ bool CZamberCheckItemFrame::CheckMargin(const CZamberElementLines* line) {
     double t = GetLimitFrameMargin();
     bool fails[4] = {x1 < m - t, y2 > H - m + t, x2 > W - m + t, y1 < m - t};
     if (!fails[LEFT] && !fails[TOP] && !fails[RIGHT] && !fails[BOTTOM]) return true;
-    recordMargins(fails, const_cast<CZamberElementLines*>(line), m, FrameTable(zamber::pageOf(line)),
-                  OwnerDocument());
+    RecordMargins(fails, const_cast<CZamberElementLines*>(line), m, FrameTable(zamber::pageOf(line)));
     return false;
 }
 
@@ -338,7 +336,7 @@ bool CZamberCheckItemFrame::Check(const CZamberElement* e) {
         }
     }
     if (m_marginCheck) {
-        if (auto* line = dynamic_cast<const CZamberElementLines*>(e)) ok &= CheckMargin(line);
+        if (auto* line = zamber::asKind<CZamberElementLines>(e, ZAMBER_ELEMENT_LINES)) ok &= CheckMargin(line);
     }
     return ok;
 }

@@ -97,8 +97,8 @@ const std::vector<CZamberCheckItemLayer::Match>& CZamberCheckItemLayer::MatchesO
 
 bool CZamberCheckItemLayer::Check(const CZamberElement* e) {
     if (!m_name || !e || !m_pOwner) return true;
-    if (auto* refer = dynamic_cast<const CZamberElementRefer*>(e); refer && !refer->IsSXF_IsUsedLayer()) return true;
-    if (auto* group = dynamic_cast<const CZamberElementGroup*>(e); group && !group->IsSXF_IsUsedLayer()) return true;
+    if (auto* refer = zamber::asKind<CZamberElementRefer>(e, ZAMBER_ELEMENT_REFER); refer && !refer->IsSXF_IsUsedLayer()) return true;
+    if (auto* group = zamber::asKind<CZamberElementGroup>(e, ZAMBER_ELEMENT_GROUP); group && !group->IsSXF_IsUsedLayer()) return true;
     CString name = zamber::layerNameOf(e);
     if (m_orderLayer && m_pOwner->GetCheckOrderLayer()->Check(name)) return true;
     if (m_userLayer) {

@@ -40,7 +40,7 @@ bool CZamberCheckItemLineChk::Check(const CZamberElement* e) {
     using namespace zamber;
     if (!m_check || !e || (!m_checkWidth && !m_checkType && !m_checkSXFType)) return true;
     bool ok = true;
-    auto* text = dynamic_cast<const CZamberElementStrings*>(e);
+    auto* text = asKind<CZamberElementStrings>(e, ZAMBER_ELEMENT_STRINGS);
     switch (e->GetKind()) {
     case ZAMBER_ELEMENT_RASTER:
     case ZAMBER_ELEMENT_MARK:

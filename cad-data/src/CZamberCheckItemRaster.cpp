@@ -24,7 +24,7 @@ bool CZamberCheckItemRaster::Check() {
 }
 
 bool CZamberCheckItemRaster::Check(const CZamberElement* element) {
-    auto* raster = dynamic_cast<const CZamberElementRaster*>(element);
+    auto* raster = zamber::asKind<CZamberElementRaster>(element, ZAMBER_ELEMENT_RASTER);
     if (!raster || raster->GetPath().IsEmpty() || rz::fileExists(raster->GetPath().str())) return true;
     CZamberResultItemRaster finding;
     finding.Set(const_cast<CZamberElement*>(element));

@@ -54,7 +54,7 @@ bool CZamberCheckItemString::Check() {
 }
 
 bool CZamberCheckItemString::Check(const CZamberElement* e) {
-    auto* text = dynamic_cast<const CZamberElementStrings*>(e);
+    auto* text = zamber::asKind<CZamberElementStrings>(e, ZAMBER_ELEMENT_STRINGS);
     if (!text || text->GetString().IsEmpty()) return true;
     bool answer = true;
     if (m_size) answer = CheckStringSize(e);
@@ -65,7 +65,7 @@ bool CZamberCheckItemString::Check(const CZamberElement* e) {
 }
 
 bool CZamberCheckItemString::CheckStringSize(const CZamberElement* e) {
-    auto* text = dynamic_cast<const CZamberElementStrings*>(e);
+    auto* text = zamber::asKind<CZamberElementStrings>(e, ZAMBER_ELEMENT_STRINGS);
     if (!text) return true;
     if (m_tate) {
         const CZamberAttFont* font = text->GetAttFont();
@@ -103,7 +103,7 @@ bool CZamberCheckItemString::CheckStringSize(const CZamberElement* e) {
 
 bool CZamberCheckItemString::CheckCodes(const CZamberElement* e, const CStringArray& rangeTexts,
                                         const CStringArray* strings) {
-    auto* element = dynamic_cast<const CZamberElementStrings*>(e);
+    auto* element = zamber::asKind<CZamberElementStrings>(e, ZAMBER_ELEMENT_STRINGS);
     if (!element) return true;
     const CString whole = element->GetString();
     const std::string& text = whole.str();
@@ -159,7 +159,7 @@ bool CZamberCheckItemString::CheckStringSyllabary(const CZamberElement* e) {
 }
 
 bool CZamberCheckItemString::CheckFont(const CZamberElement* e) {
-    auto* text = dynamic_cast<const CZamberElementStrings*>(e);
+    auto* text = zamber::asKind<CZamberElementStrings>(e, ZAMBER_ELEMENT_STRINGS);
     if (!text) return true;
     if (const CZamberAttFont* font = text->GetAttFont()) {
         for (POSITION pos = m_fonts->GetHeadPosition(); pos;)
@@ -173,7 +173,7 @@ bool CZamberCheckItemString::CheckFont(const CZamberElement* e) {
 }
 
 bool CZamberCheckItemString::CheckStringAsc(const CZamberElement* e) {
-    auto* text = dynamic_cast<const CZamberElementStrings*>(e);
+    auto* text = zamber::asKind<CZamberElementStrings>(e, ZAMBER_ELEMENT_STRINGS);
     if (!text) return true;
     for (INT_PTR i = 0; i < m_fullWidthTexts.GetSize(); ++i) {
         const CString& entry = m_fullWidthTexts[i];

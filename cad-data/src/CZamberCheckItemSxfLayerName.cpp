@@ -20,8 +20,8 @@ bool CZamberCheckItemSxfLayerName::Check() {
 
 bool CZamberCheckItemSxfLayerName::Check(const CZamberElement* e) {
     if (!Enabled() || !e || !m_pOwner) return true;
-    if (auto* refer = dynamic_cast<const CZamberElementRefer*>(e); refer && !refer->IsSXF_IsUsedLayer()) return true;
-    if (auto* group = dynamic_cast<const CZamberElementGroup*>(e); group && !group->IsSXF_IsUsedLayer()) return true;
+    if (auto* refer = zamber::asKind<CZamberElementRefer>(e, ZAMBER_ELEMENT_REFER); refer && !refer->IsSXF_IsUsedLayer()) return true;
+    if (auto* group = zamber::asKind<CZamberElementGroup>(e, ZAMBER_ELEMENT_GROUP); group && !group->IsSXF_IsUsedLayer()) return true;
     CString name = zamber::layerNameOf(e);
     if (m_orderLayer && m_pOwner->GetCheckOrderLayer()->Check(name)) return true;
     CSxfCheck::CheckLayerName& grammar = m_sxf.m_CheckLayerName;

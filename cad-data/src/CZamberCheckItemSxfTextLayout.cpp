@@ -18,7 +18,7 @@ bool CZamberCheckItemSxfTextLayout::Check() {
 }
 
 bool CZamberCheckItemSxfTextLayout::Check(const CZamberElement* e) {
-    auto* text = dynamic_cast<const CZamberElementStrings*>(e);
+    auto* text = zamber::asKind<CZamberElementStrings>(e, ZAMBER_ELEMENT_STRINGS);
     if (!Enabled() || !text || text->GetString().IsEmpty() || !text->IsLateral()) return true;
     CString font = text->GetAttFont() ? text->GetAttFont()->GetName() : CString();
     bool vertical = font.Left(2) == "＠" || font.Left(1) == "@";

@@ -8,6 +8,9 @@
 #include <mfc/winapp.h>
 #include <win32/module.h>
 
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 void CZamberResultItem::ElementListRelease::operator()(CZamberTableElement* list) const {
@@ -55,6 +58,7 @@ bool CZamberResultItem::Save(CStdioFile* file) const {
 }
 
 bool CZamberResultItem::operator==(const CZamberObject& other) const {
+    if (m_kind != other.GetKind()) return false;
     const CZamberResultItem* item = dynamic_cast<const CZamberResultItem*>(&other);
     return item && m_kind == item->m_kind && m_message == item->m_message;
 }
@@ -89,10 +93,21 @@ bool CZamberResultItem::AddElement(const CZamberResultItem* other) {
     return true;
 }
 
+namespace {
+
+// This library's module, found once: looking a module up by address is costly and findings are
+// composed by the thousand.
+HMODULE zamberModule() {
+    static const HMODULE module = RzThisModule();
+    return module;
+}
+
+}  // namespace
+
 void CZamberResultItem::SetResource(bool use) {
     if (use) {
         m_hSavedResource = AfxGetResourceHandle();
-        AfxSetResourceHandle(RzThisModule());
+        AfxSetResourceHandle(zamberModule());
     } else if (m_hSavedResource) {
         AfxSetResourceHandle(m_hSavedResource);
         m_hSavedResource = nullptr;
@@ -100,7 +115,28 @@ void CZamberResultItem::SetResource(bool use) {
 }
 
 void CZamberResultItem::Compose(UINT id, const CString& first, const CString& second) {
+    // A check composes the same messages for thousands of elements: what was composed is kept
+    // per thread (the texts are this library's own and never change while it is loaded).
+    struct Key {
+        UINT id;
+        std::string first, second;
+        bool operator==(const Key& k) const { return id == k.id && first == k.first && second == k.second; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<std::string>()(k.first) * 31 + std::hash<std::string>()(k.second) + k.id;
+        }
+    };
+    thread_local std::unordered_map<Key, CString, KeyHash> composed;
     SetResource(true);
-    AfxFormatString2(m_message, id, first, second);
+    Key key{id, first.str(), second.str()};
+    auto found = composed.find(key);
+    if (found != composed.end()) {
+        m_message = found->second;
+    } else {
+        AfxFormatString2(m_message, id, first, second);
+        if (composed.size() >= 4096) composed.clear();
+        composed.emplace(std::move(key), m_message);
+    }
     SetResource(false);
 }

@@ -51,6 +51,11 @@ CZamberObject* CZamberTableResult::Add(const CZamberObject* object, CZamberDocum
     if (!isFinding(object)) return nullptr;
     CZamberObject* held = Search(object);
     if (!held) return Append(object, document);
+    Merge(held, object, document);
+    return held;
+}
+
+void CZamberTableResult::Merge(CZamberObject* held, const CZamberObject* object, CZamberDocument* document) {
     auto* heldItem = dynamic_cast<CZamberResultItem*>(held);
     auto* item = dynamic_cast<const CZamberResultItem*>(object);
     if (heldItem && item) heldItem->AddElement(item);
@@ -58,7 +63,10 @@ CZamberObject* CZamberTableResult::Add(const CZamberObject* object, CZamberDocum
     CZamberTableResult* into = subTableOf(held);
     if (from && into && from != into)
         for (POSITION pos = from->GetHeadPosition(); pos;) into->Add(from->GetNext(pos), document);
-    return held;
+}
+
+CZamberObject* CZamberTableResult::AddNew(const CZamberObject* object, CZamberDocument* document) {
+    return isFinding(object) ? Append(object, document) : nullptr;
 }
 
 bool CZamberTableResult::Load(CStdioFile* file) {

@@ -9,6 +9,13 @@ namespace zamber {
 
 inline bool isKind(const CZamberElement* e, uint32_t kind) { return e && e->GetKind() == kind; }
 
+// The element as its class when it is of that kind, else none; the kind is looked at first, so
+// that the run does not pay for a cast on every element.
+template <class T>
+const T* asKind(const CZamberElement* e, uint32_t kind) {
+    return isKind(e, kind) ? dynamic_cast<const T*>(e) : nullptr;
+}
+
 // The element's layer name; empty without a layer.
 inline CString layerNameOf(const CZamberElement* e) {
     return e && e->GetAttLayer() ? e->GetAttLayer()->GetName() : CString();

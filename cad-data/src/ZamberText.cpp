@@ -32,10 +32,22 @@ CString formatDouble(double value) {
 }
 
 CString formatSizeName(double value, double limit) {
+    // The same few widths are named over and over (every standard width a check assigns, every
+    // default attribute): the last names made are kept per thread.
+    struct Made {
+        double value, limit;
+        CString name;
+    };
+    thread_local Made made[8];
+    thread_local size_t next = 0;
+    for (const Made& m : made)
+        if (!m.name.IsEmpty() && m.value == value && m.limit == limit) return m.name;
     double magnitude = limit > 0 ? std::log10(limit) : HUGE_VAL;
     int decimals = std::isfinite(magnitude) ? static_cast<int>(std::fabs(std::trunc(magnitude))) : 7;
     CString name;
     name.Format("%.*f", decimals, value);
+    made[next] = {value, limit, name};
+    next = (next + 1) % 8;
     return name;
 }
 

@@ -182,3 +182,22 @@ TEST(ZamberCheckRun, SystemTypeFromCheckData) {
     d.check.Check();
     EXPECT_EQ(d.check.GetCheckString()->GetSysType(), "ViewViewV");
 }
+
+TEST(ZamberCheckRun, ASecondRunRepeatsNoFinding) {
+    zt::Drawing d;
+    countLayerFindings(d);
+    d.check.GetCheckFrame()->SetCheck(true);
+    d.check.GetCheckFrame()->SetYohakuCheck(true);
+    d.doc.GetFrame()->SetDrawSw(false);
+    CZamberAttLayer* bad = d.layer("X-ABC");
+    CZamberElement* first = d.element(0, bad);
+    CZamberElement* second = d.element(0, bad);
+    d.check.Check();
+    d.check.Check();
+    const CZamberTableResult* layers = d.result().GetResultLayer(0);
+    ASSERT_EQ(layers->GetCount(), 1);
+    // The equal finding of the second run joined the first: its elements are listed again.
+    EXPECT_EQ(zt::elementsOf(layers->GetHead()),
+              (std::vector<const CZamberObject*>{first, second, first, second}));
+    EXPECT_EQ(d.result().GetResultFrame(0)->GetCount(), 5);
+}

@@ -37,6 +37,8 @@
 #include <mfc/collections.h>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class CZamberCheck : public CZamberObject {
@@ -110,6 +112,10 @@ public:
     // A number of the run under way, different for every run; 0 outside a run. Items keep what
     // they learn about the settings for one run only.
     uint64_t GetRunNumber() const { return m_running ? m_runNumber : 0; }
+    // Adds a finding to a result table as the table's Add does. During a run an equal finding
+    // (same kind and message) already held is found through an index of the table's findings,
+    // which every finding of the run's items reaches through this call.
+    void AddFinding(CZamberTableResult* table, const CZamberResultItem& finding);
 
 private:
     std::unique_ptr<CZamberTableDocument> m_templates;
@@ -147,6 +153,7 @@ private:
 
     bool m_running = false;
     uint64_t m_runNumber = 0;
+    std::unordered_map<const CZamberTableResult*, std::unordered_map<std::string, CZamberObject*>> m_findings;
     std::vector<std::vector<const CZamberElement*>> m_pages;
 
     CString ReadSysType() const;

@@ -110,4 +110,6 @@ private:
     // The entries of the paper list: the shortest of its lists.
     INT_PTR ListSize() const;
     CZamberTableResult* FrameTable(uint32_t page) const;
+    // One margin finding per failing side (left, top, right, bottom).
+    void RecordMargins(const bool fails[4], CZamberElement* element, double margin, CZamberTableResult* table);
 };

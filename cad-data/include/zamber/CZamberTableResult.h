@@ -23,4 +23,10 @@ public:
     // Only findings are searched and added.
     CZamberObject* Search(const CZamberObject* object) const override;
     CZamberObject* Add(const CZamberObject* object, CZamberDocument* document) override;
+
+    // The two halves of Add, for a caller that already knows whether an equal finding is held:
+    // Merge joins the finding into the held one (its elements and, for a grouped finding, its
+    // sub-findings); AddNew appends a copy numbered count + 1 without searching.
+    void Merge(CZamberObject* held, const CZamberObject* object, CZamberDocument* document);
+    CZamberObject* AddNew(const CZamberObject* object, CZamberDocument* document);
 };
