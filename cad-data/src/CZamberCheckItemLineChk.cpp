@@ -41,22 +41,8 @@ bool CZamberCheckItemLineChk::Check(const CZamberElement* e) {
     if (!m_check || !e || (!m_checkWidth && !m_checkType && !m_checkSXFType)) return true;
     bool ok = true;
     auto* text = asKind<CZamberElementStrings>(e, ZAMBER_ELEMENT_STRINGS);
-    switch (e->GetKind()) {
-    case ZAMBER_ELEMENT_RASTER:
-    case ZAMBER_ELEMENT_MARK:
-    case ZAMBER_ELEMENT_GROUP: return true;
-    case ZAMBER_ELEMENT_REFER:
-        if (!static_cast<const CZamberElementRefer*>(e)->IsUseReferAttribute()) return true;
-        break;
-    case ZAMBER_ELEMENT_STRINGS:
-        if (!text || !text->IsSize()) return true;
-        break;
-    case ZAMBER_ELEMENT_HATCH:
-        forEachHatchPart(e, [&](const CZamberElement* part) { ok &= Check(part); });
-        if (!static_cast<const CZamberElementHatch*>(e)->IsCheckLineWidth()) return ok;
-        break;
-    default: break;
-    }
+    auto part = [this](const CZamberElement* p) { return Check(p); };
+    if (!judgesLineAttributes(e, false, &CZamberElementHatch::IsCheckLineWidth, part, ok)) return ok;
     TextRole role = TextRole::Hikidashi;
     if (text) {
         role = roleOf(text);

@@ -22,22 +22,8 @@ bool CZamberCheckItemLineType::Check(const CZamberElement* e) {
     if (!m_check || !e) return true;
     if (m_kobetu && onSizeLayer(e)) return true;
     bool ok = true;
-    switch (e->GetKind()) {
-    case ZAMBER_ELEMENT_RASTER:
-    case ZAMBER_ELEMENT_MARK:
-    case ZAMBER_ELEMENT_GROUP: return true;
-    case ZAMBER_ELEMENT_STRINGS:
-        if (!static_cast<const CZamberElementStrings*>(e)->IsSize() || m_kobetu) return true;
-        break;
-    case ZAMBER_ELEMENT_REFER:
-        if (!static_cast<const CZamberElementRefer*>(e)->IsUseReferAttribute()) return true;
-        break;
-    case ZAMBER_ELEMENT_HATCH:
-        forEachHatchPart(e, [&](const CZamberElement* part) { ok &= Check(part); });
-        if (!static_cast<const CZamberElementHatch*>(e)->IsCheckLineType()) return ok;
-        break;
-    default: break;
-    }
+    auto part = [this](const CZamberElement* p) { return Check(p); };
+    if (!judgesLineAttributes(e, m_kobetu, &CZamberElementHatch::IsCheckLineType, part, ok)) return ok;
     if (const CZamberAttLineType* type = e->GetAttLineType()) {
         for (POSITION pos = m_table->GetHeadPosition(); pos;) {
             auto* permitted = static_cast<const CZamberAttLineType*>(m_table->GetNext(pos));

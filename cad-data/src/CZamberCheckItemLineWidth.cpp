@@ -48,22 +48,8 @@ bool CZamberCheckItemLineWidth::Check(const CZamberElement* e) {
     if (!m_width || !e) return true;
     if (m_kobetu && onSizeLayer(e)) return true;
     bool ok = true;
-    switch (e->GetKind()) {
-    case ZAMBER_ELEMENT_RASTER:
-    case ZAMBER_ELEMENT_MARK:
-    case ZAMBER_ELEMENT_GROUP: return true;
-    case ZAMBER_ELEMENT_REFER:
-        if (!static_cast<const CZamberElementRefer*>(e)->IsUseReferAttribute()) return true;
-        break;
-    case ZAMBER_ELEMENT_STRINGS:
-        if (!static_cast<const CZamberElementStrings*>(e)->IsSize() || m_kobetu) return true;
-        break;
-    case ZAMBER_ELEMENT_HATCH:
-        forEachHatchPart(e, [&](const CZamberElement* part) { ok &= Check(part); });
-        if (!static_cast<const CZamberElementHatch*>(e)->IsCheckLineWidth()) return ok;
-        break;
-    default: break;
-    }
+    auto part = [this](const CZamberElement* p) { return Check(p); };
+    if (!judgesLineAttributes(e, m_kobetu, &CZamberElementHatch::IsCheckLineWidth, part, ok)) return ok;
     if (const CZamberAttLineWidth* width = e->GetAttLineWidth()) {
         double w = width->GetWidth();
         for (POSITION pos = m_widths->GetHeadPosition(); pos;) {

@@ -24,18 +24,7 @@ bool CZamberCheckItemSxfBackColor::Check(const CZamberElement* e) {
     const CZamberDocument* document = OwnerDocument();
     if (!Enabled() || !e || !document) return true;
     bool ok = true;
-    switch (e->GetKind()) {
-    case ZAMBER_ELEMENT_RASTER:
-    case ZAMBER_ELEMENT_GROUP: return true;
-    case ZAMBER_ELEMENT_REFER:
-        if (!static_cast<const CZamberElementRefer*>(e)->IsCheckColor()) return true;
-        break;
-    case ZAMBER_ELEMENT_HATCH:
-        zamber::forEachHatchPart(e, [&](const CZamberElement* part) { ok &= Check(part); });
-        if (!static_cast<const CZamberElementHatch*>(e)->IsCheckColor()) return ok;
-        break;
-    default: break;
-    }
+    if (!zamber::judgesColour(e, [this](const CZamberElement* p) { return Check(p); }, ok)) return ok;
     auto* background =
         dynamic_cast<const CZamberAttColor*>(document->GetTable(ZAMBER_TABLE_COLOR)->GetAtId(document->GetBackColorIdx()));
     const CZamberAttColor* color = e->GetAttColor();

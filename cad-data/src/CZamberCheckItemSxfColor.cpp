@@ -21,18 +21,7 @@ bool CZamberCheckItemSxfColor::Check(const CZamberElement* e) {
     const CZamberDocument* document = OwnerDocument();
     if (!Enabled() || !e) return true;
     bool ok = true;
-    switch (e->GetKind()) {
-    case ZAMBER_ELEMENT_RASTER:
-    case ZAMBER_ELEMENT_GROUP: return true;
-    case ZAMBER_ELEMENT_REFER:
-        if (!static_cast<const CZamberElementRefer*>(e)->IsCheckColor()) return true;
-        break;
-    case ZAMBER_ELEMENT_HATCH:
-        zamber::forEachHatchPart(e, [&](const CZamberElement* part) { ok &= Check(part); });
-        if (!static_cast<const CZamberElementHatch*>(e)->IsCheckColor()) return ok;
-        break;
-    default: break;
-    }
+    if (!zamber::judgesColour(e, [this](const CZamberElement* p) { return Check(p); }, ok)) return ok;
     bool permitted = false;
     // An element without colour matches no permitted colour.
     if (const CZamberAttColor* color = e->GetAttColor()) {

@@ -4,6 +4,8 @@
 #include <zamber/CZamberAttLayer.h>
 #include <zamber/CZamberElement.h>
 #include <zamber/CZamberElementHatch.h>
+#include <zamber/CZamberElementRefer.h>
+#include <zamber/CZamberElementStrings.h>
 
 namespace zamber {
 
@@ -32,6 +34,55 @@ void forEachHatchPart(const CZamberElement* e, F f) {
     for (int k = ZAMBER_HATCH_OUTFRAME; k <= ZAMBER_HATCH_LINES; ++k) {
         const CZamberTableElement* table = hatch->GetTable(k);
         for (POSITION pos = table->GetHeadPosition(); pos;) f(static_cast<const CZamberElement*>(table->GetNext(pos)));
+    }
+}
+
+// How the line type and line width checks meet the kinds of element: rasters, marks and groups
+// pass; a reference only when it uses its own attributes; a text only with its size flag (never
+// when `textsExempt`); a hatch first through its parts (`checkPart`, whose answers go into `ok`)
+// and itself only when its `judgeSelf` flag is on. Answers whether the element itself is judged;
+// when not, the check answers `ok`.
+template <class F>
+bool judgesLineAttributes(const CZamberElement* e, bool textsExempt, bool (CZamberElementHatch::*judgeSelf)() const,
+                          F checkPart, bool& ok) {
+    switch (e->GetKind()) {
+    case ZAMBER_ELEMENT_RASTER:
+    case ZAMBER_ELEMENT_MARK:
+    case ZAMBER_ELEMENT_GROUP: return false;
+    case ZAMBER_ELEMENT_REFER: {
+        auto* refer = asKind<CZamberElementRefer>(e, ZAMBER_ELEMENT_REFER);
+        return refer && refer->IsUseReferAttribute();
+    }
+    case ZAMBER_ELEMENT_STRINGS: {
+        auto* text = asKind<CZamberElementStrings>(e, ZAMBER_ELEMENT_STRINGS);
+        return text && text->IsSize() && !textsExempt;
+    }
+    case ZAMBER_ELEMENT_HATCH: {
+        forEachHatchPart(e, [&](const CZamberElement* part) { ok &= checkPart(part); });
+        auto* hatch = asKind<CZamberElementHatch>(e, ZAMBER_ELEMENT_HATCH);
+        return hatch && (hatch->*judgeSelf)();
+    }
+    default: return true;
+    }
+}
+
+// The same for the colour checks of the SXF items: rasters and groups pass, a reference only
+// when its colour is checked, a hatch through its parts and itself only when its colour is.
+template <class F>
+bool judgesColour(const CZamberElement* e, F checkPart, bool& ok) {
+    switch (e->GetKind()) {
+    case ZAMBER_ELEMENT_RASTER:
+    case ZAMBER_ELEMENT_GROUP: return false;
+    case ZAMBER_ELEMENT_REFER: {
+        auto* refer = asKind<CZamberElementRefer>(e, ZAMBER_ELEMENT_REFER);
+        return refer && refer->IsCheckColor();
+    }
+    case ZAMBER_ELEMENT_HATCH: {
+        forEachHatchPart(e, [&](const CZamberElement* part) { ok &= checkPart(part); });
+        auto* hatch = asKind<CZamberElementHatch>(e, ZAMBER_ELEMENT_HATCH);
+        return hatch && hatch->IsCheckColor();
+    }
+    default: return true;
     }
 }
 
