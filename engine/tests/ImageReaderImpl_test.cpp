@@ -16,6 +16,7 @@
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 #include <quenta/XmlDOMDocument.h>
@@ -24,8 +25,10 @@
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
+#include <win32/text.h>
 
 #include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -315,8 +318,10 @@ TEST_F(MoldoImageReader, HostileFilesReachNothingOutsideTheirFolder) {
         "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">\n<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">\n"
         "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">\n<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">\n]>\n"
         "<minidata>&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;</minidata>\n";
+    const std::string secret = rz::join(rz::test::makeTempDir("outside"), "SECRET.TXT");
+    rz::test::writeFile(secret, "secret");
     std::string withEntity =
-        indexXml("", "<!DOCTYPE minidata SYSTEM \"INDEX_T.DTD\" [<!ENTITY x SYSTEM \"/etc/hostname\">]>");
+        indexXml("", "<!DOCTYPE minidata SYSTEM \"INDEX_T.DTD\" [<!ENTITY x SYSTEM \"" + secret + "\">]>");
     withEntity.replace(withEntity.find("小型試験業務"), std::string("小型試験業務").size(), "&x;");
     const std::string read3 = "default(0)[(1201)[INDEX_T.XML(1202) DATA(1203) INDEX_T.DTD(1206)]]";
     struct Case {
@@ -344,4 +349,242 @@ TEST_F(MoldoImageReader, HostileFilesReachNothingOutsideTheirFolder) {
         EXPECT_EQ(checkRecordsWith("文字目 / ").empty(), !refused);
         EXPECT_EQ(snapshot(image), mediumBefore);
     }
+}
+
+namespace {
+
+// The bytes of a text as UTF-16 little-endian with its byte-order mark.
+std::string utf16File(const std::string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : rz::toUtf16(text)) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+// The element names of a subtree, children in brackets.
+std::string elements(const Xcs270XmlNode& node) {
+    std::string text = node.getValue();
+    std::string inner;
+    for (Xcs270XmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE) continue;
+        inner += (inner.empty() ? "" : " ") + elements(child);
+    }
+    return inner.empty() ? text : text + "[" + inner + "]";
+}
+
+}  // namespace
+
+// Required elements that a file omits are inserted in memory only: in each record that lacks
+// them, after the element that precedes them in the schema or first, and under the root.
+TEST_F(MoldoImageReader, RequiredElementsAreInsertedInMemoryOnly) {
+    prepareMedium();
+    const std::string path = rz::join(image, "PARTIAL.XML");
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<minidata DTD_version=\"01\">"
+                            "<データ情報><データファイル名>A.CSV</データファイル名></データ情報>"
+                            "<データ情報><データ名称>x</データ名称><データ区分>測定</データ区分></データ情報>"
+                            "<データ情報><データ名称>y</データ名称><データファイル名>B.CSV</データファイル名></データ情報>"
+                            "</minidata>\n";
+    rz::test::writeFile(path, xml);
+    std::unique_ptr<OpenReader> reader(newReader(1, path));
+    XmlDOMDocument* document = XmlDocumentFactory::createDocument();
+    ASSERT_TRUE(document->load(path, false));
+    reader->setXmlDom(document);
+    ASSERT_TRUE(reader->isLoadXml());
+    EXPECT_EQ(elements(document->getDocument().getDocumentElement()),
+              "minidata[データ情報[データ名称 データファイル名] データ情報[データ名称 データファイル名 データ区分] "
+              "データ情報[データ名称 データファイル名] 基礎情報[件名 発注年度 作成日 適用要領基準]]");
+    EXPECT_EQ(rz::test::readFile(path), xml);
+}
+
+// A file-name item of the form value|path: a path inside the medium or the work area is entered
+// in the work area and the item reads as its value; a path outside counts for nothing and is
+// named in a warning.
+TEST_F(MoldoImageReader, ValuePathCountsOnlyInsideTheMediumOrTheWorkArea) {
+    const std::string outside = rz::join(rz::test::makeTempDir("outside"), "SECRET.CSV");
+    rz::test::writeFile(outside, "x");
+    prepareMedium();
+    const std::string dataFile = rz::join(image, "DATA/DATA0001.CSV");
+    // the paths name the folders made for this test, so the file is written once they exist
+    const std::string xml = indexXml(record("測定結果一覧", "DATA0001.CSV|" + dataFile) +
+                                     record("解析結果", "DATA0002.CSV|" + outside));
+    rz::test::writeFile(rz::join(image, "INDEX_T.XML"), xml);
+    rz::test::writeFile(workFile("INDEX_T.XML"), xml);
+    const size_t entriesBefore = [&] {
+        WorkAreaManager::WorkAreaObjectList all;
+        return workArea->getAllFileList(&all);
+    }();
+    OpenReader* reader = newReader();
+    ASSERT_TRUE(read(reader));
+
+    EXPECT_EQ(dump(rootNode), "default(0)[(1201)[INDEX_T.XML(1202)[DATA0001.CSV(1204) DATA0002.CSV(1204)] DATA(1203) "
+                              "INDEX_T.DTD(1206)]]");
+    // the record's item reads as its value where the path counted
+    const Xcs270XmlNodeList names = reader->document()->getDocument().getElementsByTagName("データファイル名");
+    ASSERT_EQ(names.getLength(), 2);
+    EXPECT_EQ(names.item(0).getFirstChild().getValue(), "DATA0001.CSV");
+    EXPECT_EQ(names.item(1).getFirstChild().getValue(), "DATA0002.CSV|" + outside);
+    // the work area knows the data file under its path, with the record's object; nothing outside
+    WorkAreaManager::WorkAreaObject* entry = workArea->getWorkAreaObject(rz::upperPath(dataFile));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->otherName, rz::upperPath(dataFile));
+    EXPECT_NE(entry->objectID, 0u);
+    EXPECT_EQ(workArea->getWorkAreaObject(rz::upperPath(outside)), nullptr);
+    WorkAreaManager::WorkAreaObjectList all;
+    EXPECT_EQ(workArea->getAllFileList(&all), entriesBefore);
+    // the outside path is named in a warning
+    const auto warnings = imageReadWith(outside);
+    ASSERT_FALSE(warnings.empty());
+    for (const CapturedEvent& warning : warnings) {
+        EXPECT_EQ(warning.priority, 400);
+        EXPECT_NE(warning.message.find("作業領域の外"), std::string::npos);
+    }
+    EXPECT_TRUE(imageReadWith(rz::upperPath(dataFile)).empty());
+    EXPECT_TRUE(imageReadWith(dataFile).empty());
+}
+
+// A file in UTF-16 is refused before it is loaded, whether it says so or only starts with FF FE;
+// a loaded document that declares utf-16 is refused too. Each refusal is one line and one record.
+TEST_F(MoldoImageReader, Utf16FilesAreRefused) {
+    const std::string declared = utf16File("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<minidata DTD_version=\"01\"/>\n");
+    const std::pair<const char*, std::string> cases[] = {
+        {"declared", declared},
+        {"unparseable with FF FE", std::string("\xFF\xFE") + "<<<"},
+    };
+    const std::string message = "媒体に含まれる管理ファイル[INDEX_T.XML]は文字コードがShift_JISではないため読込ができません。"
+                                "管理ファイルの文字コードをShift_JISに変更してください。";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        resetReading();
+        prepareMedium({{"INDEX_T.XML", c.second}});
+        ASSERT_TRUE(read(newReader()));
+        EXPECT_EQ(dump(rootNode), "default(0)");
+        EXPECT_EQ(imageReadWith(message).size(), 1u);
+        const auto records = checkRecordsWith(message);
+        ASSERT_EQ(records.size(), 1u);
+        Properties refusal = records[0];
+        EXPECT_EQ(refusal.getProperty("評価").toString(), "エラー");
+        EXPECT_EQ(refusal.getProperty("メディア番号").toString(), "1");
+    }
+
+    resetReading();
+    prepareMedium();
+    const std::string path = rz::join(image, "WIDE.XML");
+    rz::test::writeFile(path, utf16File("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<minidata DTD_version=\"01\"/>\n"));
+    std::unique_ptr<OpenReader> reader(newReader(1, path));
+    XmlDOMDocument* document = XmlDocumentFactory::createDocument();
+    ASSERT_TRUE(document->load(path, false));
+    reader->setXmlDom(document);
+    EXPECT_FALSE(reader->isLoadXml());
+    EXPECT_EQ(checkRecords().size(), 1u);
+}
+
+TEST_F(MoldoImageReader, WithoutItsMastersAReaderFailsToStart) {
+    prepareMedium();
+    IMaster* loaded[2] = {nullptr, nullptr};
+    const unsigned int numbers[2] = {MASTER_SCHEMA, MASTER_STRUCT};
+    const char* files[2] = {"MINI/SCHEMA_T.XML", "MINI/STRUCT_T.XML"};
+    struct Case {
+        const char* name;
+        bool schema;
+        bool structure;
+    };
+    const Case cases[] = {{"no masters", false, false}, {"no structure master", true, false}, {"no schema master", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RuleWithout rule;
+        const bool wanted[2] = {c.schema, c.structure};
+        for (int i = 0; i < 2; ++i) {
+            if (!wanted[i]) continue;
+            loaded[i] = new IMaster(MASTER_TYPE{product, numbers[i]});
+            ASSERT_TRUE(loaded[i]->load(rz::join(masterFolder, files[i]), true));
+            rule.setMaster(numbers[i], loaded[i]);
+        }
+        const size_t before = logLinesWith("初期化に失敗しました。").size();
+        {
+            std::unique_ptr<OpenReader> reader(newReader(1, std::string(), &rule));
+            EXPECT_FALSE(reader->action());
+            EXPECT_EQ(reader->getSpecNode(), nullptr);
+        }
+        EXPECT_GT(logLinesWith("初期化に失敗しました。").size(), before);
+        EXPECT_EQ(dump(rootNode), "default(0)");
+        EXPECT_TRUE(checkRecordsWith("公開されているDTD").empty());
+    }
+}
+
+// A record's file name makes a path below its folder only while it stays inside it.
+TEST_F(MoldoImageReader, RecordFileNamesStayInsideTheirFolder) {
+    prepareMedium();
+    std::unique_ptr<OpenReader> reader(newReader());
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(document->createDocument("データ情報"));
+    Xcs270XmlNode record = document->getDocument().getDocumentElement();
+    Xcs270XmlNode name = record.appendChild(document->getDocument().createElement("データファイル名"));
+    Xcs270XmlNode text = name.appendChild(document->getDocument().createTextNode(""));
+    const std::string known = rz::upperPath(rz::join(image, "DATA/DATA0001.CSV"));
+    const std::string below = rz::upperPath(rz::join(image, "DATA"));
+    struct Case {
+        const char* name;
+        std::string fileName;
+        std::string path;       // getPath
+        std::string mediaPath;  // getMediaPath
+    };
+    const Case cases[] = {
+        {"a file the work area knows", "data0001.csv", known, below + "/DATA0001.CSV"},
+        {"a file it does not know", "A.CSV", "A.CSV", below + "/A.CSV"},
+        {"separators of the medium", "SUB\\A.CSV", "SUB/A.CSV", below + "/SUB/A.CSV"},
+        {"a name that climbs out", "../../ETC/PASSWD", "", ""},
+        {"an absolute name", "/ETC/PASSWD", "", ""},
+        {"no name", "", "", ""},
+        {"a value|path form keeps its path for registration", "A.CSV|/ETC/PASSWD", "A.CSV|/ETC/PASSWD",
+         below + "/A.CSV|/ETC/PASSWD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        text.setValue(c.fileName);
+        EXPECT_EQ(reader->getPath(kDataFile, record), c.path);
+        EXPECT_EQ(reader->getMediaPath(kDataFile, record, c.fileName), c.mediaPath);
+    }
+    StructMasterOperator* structure = reader->getStructMasterOperator();
+    ASSERT_NE(structure, nullptr);
+    const std::tuple<unsigned int, std::string, std::string> folders[] = {
+        {kRootFolder, "", ""}, {kIndexFile, "INDEX_T.XML", "DISK1"}, {kDataFolder, "DATA", "DISK1"},
+        {kDataRecord, "", "DISK1/INDEX_T.XML"}, {kDataFile, "", "DISK1/DATA"}};
+    for (const auto& folder : folders) {
+        EXPECT_EQ(reader->makeParentFolderPath(std::get<0>(folder), structure), std::get<2>(folder)) << std::get<0>(folder);
+        if (!std::get<1>(folder).empty()) {
+            EXPECT_EQ(reader->makeFolderPath(std::get<0>(folder), structure), std::get<1>(folder)) << std::get<0>(folder);
+        }
+    }
+}
+
+// A later medium with the same management file binds the objects of the first; one whose copy
+// differs is logged by the comparison and leaves everything as it was.
+TEST_F(MoldoImageReader, ALaterMediumBindsTheObjectsOfAnEqualManagementFile) {
+    prepareMedium();
+    ASSERT_TRUE(read(newReader()));
+    const std::string tree = dump(rootNode);
+    ASSERT_NE(controls->getControlXmlFile(idOf(kIndexFile)), nullptr);
+
+    prepareMedium({}, 2);
+    OpenReader* second = newReader(2);
+    ASSERT_TRUE(read(second));
+    EXPECT_EQ(dump(rootNode), tree);
+    EXPECT_FALSE(second->getCheckFlg());
+    EXPECT_TRUE(second->getIsReadFlg());
+    EXPECT_EQ(second->getSpecNode(), rootNode->getFirstChild());
+    EXPECT_EQ(second->document(), controls->getControlXmlFile(idOf(kIndexFile))->getDomData());
+    EXPECT_EQ(entryID(workCopy("INDEX_T.XML", 2)), idOf(kIndexFile));
+    EXPECT_EQ(entryID(workCopy("INDEX_T.DTD", 2)), idOf(kIndexDtd));
+    EXPECT_EQ(entryID(workCopy("DATA", 2)), idOf(kDataFolder));
+
+    prepareMedium({{"INDEX_T.XML", indexXml(record("別の記録", "DATA0001.CSV"))}}, 3);
+    OpenReader* third = newReader(3);
+    ASSERT_TRUE(read(third));
+    EXPECT_EQ(dump(rootNode), tree);
+    EXPECT_TRUE(third->getCheckFlg());
+    EXPECT_TRUE(third->getIsReadFlg());
+    EXPECT_EQ(third->getSpecNode(), nullptr);
+    EXPECT_EQ(entryID(workCopy("INDEX_T.XML", 3)), 0u);
 }

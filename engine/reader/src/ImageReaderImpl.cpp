@@ -160,11 +160,12 @@ bool ImageReaderImpl::action() {
 }
 
 bool ImageReaderImpl::registInitNode() {
+    // without its structure master the reader can place nothing
+    StructMasterOperator* structure = getStructMasterOperator();
+    if (structure == nullptr) return false;
     // a file that cannot be used creates nothing and does not stop the reading
     if (!isLoadXml()) return true;
     startLogging();
-    StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr) return false;
     TreeNode* root = getHierarchyManager()->getRoot();
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
@@ -691,8 +692,11 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
             break;
         }
     }
-    if (dtdName.empty() || !moldo::reader::staysInsideBase(rz::normaliseSeparators(dtdName))) return false;
-    const std::string published = rz::join(FileInfoGetter::getParentPath(getMasterParentPath()), dtdName);
+    const std::string schemaPath = getMasterParentPath();
+    if (schemaPath.empty() || dtdName.empty() || !moldo::reader::staysInsideBase(rz::normaliseSeparators(dtdName))) {
+        return false;
+    }
+    const std::string published = rz::join(FileInfoGetter::getParentPath(schemaPath), dtdName);
     std::string folder = makeParentFolderPath(dtdKind, structure);
     if (folder.empty()) folder = "DISK" + settings.getProperty("MediaNum").toString();
     const std::string workPath = settings.getProperty("WorkPath").toString();
