@@ -3,7 +3,13 @@
 //     MoldoBench crc <empty folder>   CRC-32 of a 512 MiB file, of a 64 MiB text and of 10,000
 //                                     small files, against 256 KiB reads and zlib's crc32
 //     MoldoBench log <empty folder>   100,000 check reports against 100,000 system-log lines
+//     MoldoBench reader <empty folder> a management file of 1k, 5k and 20k records with their files
+//                                     read into the tree (against loading it alone; 20k within 5
+//                                     times 5k), and the load of a 10 MB Shift_JIS management file
+//                                     against xmllint --valid (time and peak memory)
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
+#include "ReaderBench.h"
+
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckErrReporterImpl.h>
 
@@ -181,6 +187,8 @@ int logBench(const std::string& folder) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "crc") return crcBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "log") return logBench(argv[2]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log <empty folder>\n");
+    if (argc == 3 && std::string(argv[1]) == "reader") return reader_bench::run(argv[2], rz::absolutePath(argv[0]));
+    if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: MoldoBench crc|log|reader <empty folder>\n");
     return 2;
 }

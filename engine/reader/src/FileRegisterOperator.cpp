@@ -1,4 +1,5 @@
 #include "ReaderPaths.h"
+#include "XmlWalk.h"
 
 #include <moldo/DataCheckProgress.h>
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
@@ -179,16 +180,12 @@ bool FileRegisterOperator::restoreFileNameItems(IRoroz* object) {
         bool fileName = false;
         for (const MasterItem& flag : flags) fileName = fileName || std::atoi(flag.toString().c_str()) == 1;
         if (!fileName) continue;
-        const Xcs270XmlNodeList elements = m_xmlNode.getElementsByTagName(name);
-        const int count = elements.getLength();
-        if (count == 0) {
+        std::vector<Xcs270XmlNode> elements = moldo::reader::descendantsNamed(m_xmlNode, name);
+        if (elements.empty()) {
             if (!m_xmlNode.isNull() && rz::mbEqualsNoCase(m_xmlNode.getValue(), name)) restoreItem(m_xmlNode);
             continue;
         }
-        for (int i = 0; i < count; ++i) {
-            Xcs270XmlNode element = elements.item(i);
-            restoreItem(element);
-        }
+        for (Xcs270XmlNode& element : elements) restoreItem(element);
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "ReaderPaths.h"
+#include "XmlWalk.h"
 
 #include <moldo/CCrc32Static.h>
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
@@ -99,13 +100,11 @@ void placeIn(Xcs270XmlNode& element, Xcs270XmlNode& added, const std::string& pr
         element.insertBefore(added, element.getFirstChild());
         return;
     }
-    const Xcs270XmlNodeList before = element.getElementsByTagName(predecessor);
-    const int count = before.getLength();
-    if (count == 0) {
+    Xcs270XmlNode last = moldo::reader::lastDescendantNamed(element, predecessor);
+    if (last.isNull()) {
         element.appendChild(added);
         return;
     }
-    Xcs270XmlNode last = before.item(count - 1);
     last.getParentNode().insertBefore(added, last.getNextSibling());
 }
 
@@ -560,7 +559,7 @@ std::string ImageReaderImpl::getFileName(unsigned int, Xcs270XmlNode& element) {
         }
     }
     if (item.empty()) return std::string();
-    const Xcs270XmlNode first = element.getElementsByTagName(item).item(0);
+    const Xcs270XmlNode first = moldo::reader::firstDescendantNamed(element, item);
     if (first.isNull()) return std::string();
     const Xcs270XmlNode child = first.getFirstChild();
     return child.isNull() ? std::string() : child.getValue();
@@ -622,9 +621,11 @@ bool ImageReaderImpl::isLoadXml() {
     if (m_xmlDom == nullptr) {
         if (!checkAndcopyDTDFile()) return false;
         if (isUnicodeXmlFile()) return false;
-        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        // the encoding probe parsed the file as the load does: its document is taken over
+        std::unique_ptr<XmlDOMDocument> document(std::move(m_probedDocument));
+        if (!document) document.reset(XmlDocumentFactory::createDocument());
         std::list<XMLERROR_TYPE> errors;
-        if (!document->load(m_xmlPath, &errors, true)) {
+        if (!document->isLoaded() && !document->load(m_xmlPath, &errors, true)) {
             MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG,
                                    formatString(kLoadFailed, FileInfoGetter::getFileName(m_xmlPath).c_str()),
                                    kErrorPriority, nullptr);
@@ -802,26 +803,27 @@ void ImageReaderImpl::insertRequiredElements(Xcs270XmlNode& root, const std::vec
         std::string predecessor = known == lastUnder.end() ? std::string() : known->second;
         if (!parent.empty()) lastUnder[parent] = name;
         const auto required = m_requiredElements.find(name);
-        const bool mustBe = required != m_requiredElements.end() && required->second == 1;
+        // only a required element is ever inserted
+        if (required == m_requiredElements.end() || required->second != 1) continue;
         // the list is taken whole before anything is inserted into the document
         std::vector<Xcs270XmlNode> holders = itemsOf(root.getElementsByTagName(parent));
         if (!holders.empty()) {
-            if (!mustBe) continue;
             for (Xcs270XmlNode& holder : holders) {
-                if (holder.getElementsByTagName(name).getLength() > 0) continue;
+                if (!moldo::reader::firstDescendantNamed(holder, name).isNull()) continue;
                 Xcs270XmlNode added = document.createElement(name);
                 placeIn(holder, added, predecessor);
             }
         } else if (parent == root.getValue()) {
-            bool present = false;
+            // an element of that name anywhere settles it at once; else any node that holds the name
+            bool present = !root.getElementsByTagName(name).item(0).isNull();
             Xcs270XmlNodeIterator walk(root, nullptr, Xcs270XmlNodeIterator::SHOW_ALL);
-            for (Xcs270XmlNode node = walk.nextNode(); !node.isNull() && !present; node = walk.nextNode()) {
+            for (Xcs270XmlNode node = present ? Xcs270XmlNode() : walk.nextNode(); !node.isNull() && !present;
+                 node = walk.nextNode()) {
                 present = node.getValue() == name;
             }
             if (present) continue;
             const auto at = std::find(m_rootChildNames.begin(), m_rootChildNames.end(), name);
             predecessor = at == m_rootChildNames.end() || at == m_rootChildNames.begin() ? std::string() : *(at - 1);
-            if (!mustBe) continue;
             Xcs270XmlNode added = document.createElement(name);
             placeIn(root, added, predecessor);
         }
@@ -888,7 +890,13 @@ void ImageReaderImpl::registerFileReferences(Xcs270XmlNode& root, const std::vec
 bool ImageReaderImpl::isUnicodeXmlFile() {
     if (m_xmlDom == nullptr) {
         XmlFileInfoReader probe(m_xmlPath);
-        if (probe.checkEncode() != 1) return false;
+        if (probe.checkEncode() != 1) {
+            if (XmlDOMDocument* parsed = probe.getDomDocument()) {
+                probe.setAutoDeleteMode(false);
+                m_probedDocument.reset(parsed);
+            }
+            return false;
+        }
     } else {
         const std::string encoding = m_xmlDom->getDocument().getEncodeName();
         if (!equalNoCase(encoding, "UTF-16")) return false;

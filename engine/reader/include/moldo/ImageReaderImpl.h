@@ -21,6 +21,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -165,4 +166,6 @@ private:
     // Whether the reader still owns the document and the management-file object.
     bool m_ownsXmlDom;
     bool m_ownsControlXmlFile;
+    // The document that the encoding probe loaded (validated, as the load does), for the load.
+    std::unique_ptr<XmlDOMDocument> m_probedDocument;
 };
