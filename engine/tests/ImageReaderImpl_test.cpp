@@ -588,3 +588,50 @@ TEST_F(MoldoImageReader, ALaterMediumBindsTheObjectsOfAnEqualManagementFile) {
     EXPECT_EQ(third->getSpecNode(), nullptr);
     EXPECT_EQ(entryID(workCopy("INDEX_T.XML", 3)), 0u);
 }
+
+// A data file already registered from an earlier medium is bound to this medium too; while
+// checking is on, a delivered file met again is reported as an overlap (a management file never).
+TEST_F(MoldoImageReader, AFileOfAnEarlierMediumIsBoundAndReportedOnce) {
+    prepareMedium();
+    const std::string firstImage = image;
+    prepareMedium({}, 2);
+    std::unique_ptr<OpenReader> reader(newReader(2));
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(document->createDocument("データ情報"));
+    Xcs270XmlNode record = document->getDocument().getDocumentElement();
+    record.appendChild(document->getDocument().createElement("データファイル名"))
+        .appendChild(document->getDocument().createTextNode("DATA0001.CSV"));
+
+    struct Case {
+        const char* name;
+        unsigned int roles;
+        bool dataCheck;
+        size_t reports;
+    };
+    const Case cases[] = {
+        {"checking off: bound, not reported", ROLE_REALFILE, false, 0},
+        {"a delivered file while checking: reported", ROLE_REALFILE, true, 1},
+        {"a management file while checking: not reported", ROLE_REALFILE | ROLE_CONTROLFILE, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        checkList->replaceErrList({});
+        workArea->getProperties().setProperty("DataCheck", MasterItem(std::string(c.dataCheck ? "1" : "0")));
+        IRoroz* earlier = objects->create(ROROZ_TYPE{product, kDataFile, c.roles}, 0);
+        ASSERT_TRUE(workArea->setObjectID(earlier->getID(), 1, rz::join(firstImage, "DATA/DATA0001.CSV")));
+        EXPECT_TRUE(reader->isRegistOrgFile(kDataFile, record));
+        EXPECT_EQ(entryID(rz::join(image, "DATA/DATA0001.CSV")), earlier->getID());
+        const auto reports = checkRecordsWith("前の媒体と同じファイルが格納されています。");
+        ASSERT_EQ(reports.size(), c.reports);
+        if (c.reports == 1) {
+            Properties report = reports[0];
+            EXPECT_EQ(report.getProperty("ObjectID").toString(), std::to_string(earlier->getID()));
+            EXPECT_EQ(report.getProperty("メディア番号").toString(), "2");
+            EXPECT_EQ(report.getProperty("ファイル名").toString(), "DATA0001.CSV");
+        }
+    }
+    // a file that no medium holds is looked for among the kind's objects in the tree
+    Xcs270XmlNode name = record.getFirstChild();
+    name.getFirstChild().setValue("NONE.CSV");
+    EXPECT_FALSE(reader->isRegistOrgFile(kDataFile, record));
+}
