@@ -50,6 +50,39 @@ function(roroz_library name)
   endif()
 endfunction()
 
+# roroz_rule_pack(<Name> SOURCES ... [LINKS ...] [RULES_DIR <folder>])
+# A rule pack: the shared library "<Name>.so" in the application folder's RULES (tests name a RULES
+# folder of their own). It is built with hidden visibility and without process-wide unique
+# symbols: it exports only what its sources mark RZ_EXPORT (getRules through RulePack.h, its
+# ordinal table, the classes that later packs derive from), and a static that two packs take from
+# one header stays each pack's own. A shared one would give both packs one object and keep a
+# freed pack mapped until the process ends.
+function(roroz_rule_pack name)
+  cmake_parse_arguments(A "" "RULES_DIR" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  roroz_apply_common(${name})
+  target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden
+                                         $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME "${name}")
+  if(A_RULES_DIR)
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${A_RULES_DIR}")
+  else()
+    set_target_properties(${name} PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY "${ROROZ_APP_DIR}/RULES"
+      BUILD_WITH_INSTALL_RPATH ON
+      INSTALL_RPATH "$ORIGIN:$ORIGIN/..:$ORIGIN/../EXTENSION")
+  endif()
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/include")
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include")
+  endif()
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/src")
+    target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
+  endif()
+  if(A_LINKS)
+    target_link_libraries(${name} PUBLIC ${A_LINKS})
+  endif()
+endfunction()
+
 # roroz_program(<name> SOURCES ... [LINKS ...]): a program at the top of the application folder.
 function(roroz_program name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
