@@ -7,6 +7,21 @@ foreach(_sub EXTENSION RULES ADDIN Master)
   file(MAKE_DIRECTORY "${ROROZ_APP_DIR}/${_sub}")
 endforeach()
 
+# Sanitizer builds, each in a build folder of its own (scripts/sanitize makes them). The options
+# apply to every target, so the programs, the libraries and the tiny test libraries agree.
+option(ROROZ_SANITIZE_ADDRESS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ROROZ_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+if(ROROZ_SANITIZE_ADDRESS AND ROROZ_SANITIZE_THREAD)
+  message(FATAL_ERROR "AddressSanitizer and ThreadSanitizer cannot be combined: use one build folder each")
+endif()
+if(ROROZ_SANITIZE_ADDRESS)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(ROROZ_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 set(ROROZ_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 set(ROROZ_COMPILE_OPTIONS -fexec-charset=CP932 -fvisibility=default)
 
