@@ -23,7 +23,10 @@ elseif(ROROZ_SANITIZE_THREAD)
 endif()
 
 set(ROROZ_WARNINGS -Wall -Wextra -Wno-unused-parameter)
-set(ROROZ_COMPILE_OPTIONS -fexec-charset=CP932 -fvisibility=default)
+# No process-wide unique symbols (gcc makes them for statics of inline functions and templates;
+# clang does not): a library that holds one could never be unloaded, so when libraries are unmapped
+# would depend on the compiler.
+set(ROROZ_COMPILE_OPTIONS -fexec-charset=CP932 -fvisibility=default $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 
 # roroz_apply_common(target)
 function(roroz_apply_common target)
@@ -67,17 +70,16 @@ endfunction()
 
 # roroz_rule_pack(<Name> SOURCES ... [LINKS ...] [RULES_DIR <folder>])
 # A rule pack: the shared library "<Name>.so" in the application folder's RULES (tests name a RULES
-# folder of their own). It is built with hidden visibility and without process-wide unique
-# symbols: it exports only what its sources mark RZ_EXPORT (getRules through RulePack.h, its
-# ordinal table, the classes that later packs derive from), and a static that two packs take from
-# one header stays each pack's own. A shared one would give both packs one object and keep a
-# freed pack mapped until the process ends.
+# folder of their own). It is built with hidden visibility and, as every target here, without
+# process-wide unique symbols: it exports only what its sources mark RZ_EXPORT (getRules through
+# RulePack.h, its ordinal table, the classes that later packs derive from), and a static that two
+# packs take from one header stays each pack's own, even where one pack links the other. A shared
+# one would give both packs one object and keep a freed pack mapped until the process ends.
 function(roroz_rule_pack name)
   cmake_parse_arguments(A "" "RULES_DIR" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
   roroz_apply_common(${name})
-  target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden
-                                         $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME "${name}")
   if(A_RULES_DIR)
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${A_RULES_DIR}")
