@@ -296,8 +296,9 @@ TEST_F(AxiometRulesFactory, DestructionLeavesPacksLoaded) {
 }
 
 TEST_F(AxiometRulesFactory, PacksBuiltFromOneHeaderKeepTheirOwnRuleAndAreUnmappedWhenFreed) {
-    IRule* a = m_factory.loadRuleLibrary("KEY_A", "AxiometHeaderHeldPackA.dll");
+    // B links A, so loading B first brings A in with it.
     IRule* b = m_factory.loadRuleLibrary("KEY_B", "AxiometHeaderHeldPackB.dll");
+    IRule* a = m_factory.loadRuleLibrary("KEY_A", "AxiometHeaderHeldPackA.dll");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     HINSTANCE packA = m_factory.getSpecLibraryHandle("KEY_A");
@@ -312,13 +313,15 @@ TEST_F(AxiometRulesFactory, PacksBuiltFromOneHeaderKeepTheirOwnRuleAndAreUnmappe
     EXPECT_EQ(b->getModuleHandle(), packB);
     EXPECT_EQ(callCounter(packA, "packLoads"), 1);
     EXPECT_EQ(callCounter(packB, "packLoads"), 1);
+    EXPECT_EQ(callCounter(packB, "loadsOfTheEarlierPack"), 1);
 
+    // A stays while B, which needs it, is loaded; freeing B then unmaps both.
     ASSERT_TRUE(m_factory.removeSpecLibrary("KEY_A"));
-    EXPECT_FALSE(isLoaded("AxiometHeaderHeldPackA.dll")) << "a freed pack stayed mapped";
-    EXPECT_TRUE(isLoaded("AxiometHeaderHeldPackB.dll"));
+    EXPECT_TRUE(isLoaded("AxiometHeaderHeldPackA.dll"));
     EXPECT_EQ(b->getSpecKeyType(), "KEY_B");
     ASSERT_TRUE(m_factory.removeSpecLibrary("KEY_B"));
     EXPECT_FALSE(isLoaded("AxiometHeaderHeldPackB.dll")) << "a freed pack stayed mapped";
+    EXPECT_FALSE(isLoaded("AxiometHeaderHeldPackA.dll")) << "a freed pack stayed mapped";
 }
 
 TEST_F(AxiometRulesFactory, CopiesCarryBothRegisters) {
