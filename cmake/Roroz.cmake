@@ -22,6 +22,13 @@ elseif(ROROZ_SANITIZE_THREAD)
   add_link_options(-fsanitize=thread)
 endif()
 
+# clang knows no code page for its narrow literals: its compiles go through a launcher that writes
+# them as the CP932 bytes that -fexec-charset=CP932 gives with gcc.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/clang-exec-charset.py")
+endif()
+
 set(ROROZ_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # No process-wide unique symbols (gcc makes them for statics of inline functions and templates;
 # clang does not): a library that holds one could never be unloaded, so when libraries are unmapped
