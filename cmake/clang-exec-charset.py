@@ -6,7 +6,7 @@ for -fexec-charset=<code page> is preprocessed first; every narrow string and ch
 of the preprocessed text is then written with octal escapes of its bytes in that code page, and
 the result is compiled. Wide, UTF-8, UTF-16 and UTF-32 literals keep their text. Anything else
 runs unchanged. Line numbers stay as they were, so diagnostics and debug lines still point at the
-sources.
+sources. The build does not know this file as a dependency: after changing it, build afresh.
 """
 import ctypes
 import os
