@@ -59,6 +59,7 @@ bool integerList(const std::vector<StepValue>& params, size_t index, std::vector
     if (!v) return false;
     out.clear();
     if (v->isList()) {
+        for (int64_t id : v->references) out.push_back(clampToInt32(static_cast<double>(id)));
         for (const StepValue& item : v->items) {
             if (item.isNumber())
                 out.push_back(clampToInt32(item.number()));
@@ -94,7 +95,7 @@ bool integerList(const std::vector<StepValue>& params, size_t index, std::vector
 std::vector<int64_t> references(const StepValue* list) {
     std::vector<int64_t> ids;
     if (!list || !list->isList()) return ids;
-    ids.reserve(list->items.size());
+    ids = list->references;
     for (const StepValue& item : list->items)
         if (item.isReference()) ids.push_back(item.integer);
     return ids;

@@ -137,6 +137,40 @@ public:
         }
     }
 
+    // After '(' : like params, but references are kept as bare numbers while every entry is one.
+    void list(StepValue& v, size_t depth) {
+        checkDepth(depth);
+        blanks();
+        if (in.peek() == ')') {
+            in.skip(1);
+            return;
+        }
+        for (;;) {
+            if (v.items.empty() && in.peek() == '#') {
+                in.skip(1);
+                v.references.push_back(instanceNumber());
+            } else {
+                if (!v.references.empty()) {
+                    for (int64_t id : v.references) {
+                        v.items.emplace_back();
+                        v.items.back().kind = StepValue::Kind::Reference;
+                        v.items.back().integer = id;
+                    }
+                    v.references.clear();
+                }
+                v.items.emplace_back();
+                value(v.items.back(), depth);
+            }
+            blanks();
+            int c = in.peek();
+            if (c < 0) throw Broken{"the file ends inside an instance"};
+            if (c != ')' && c != ',') throw BadInstance{};
+            in.skip(1);
+            if (c == ')') return;
+            blanks();
+        }
+    }
+
     void value(StepValue& v, size_t depth) {
         int c = in.peek();
         if (c < 0) throw Broken{"the file ends inside an instance"};
@@ -144,7 +178,7 @@ public:
         if (c == '(') {
             in.skip(1);
             v.kind = StepValue::Kind::List;
-            params(v.items, depth + 1);
+            list(v, depth + 1);
         } else if (c == '\'') {
             in.skip(1);
             v.kind = StepValue::Kind::String;

@@ -136,6 +136,24 @@ TEST(StepReader, ValuesOfEveryKind) {
     EXPECT_EQ(p[9].text, "LENGTH_MEASURE");
 }
 
+TEST(StepReader, ListsOfReferencesAreKeptAsNumbers) {
+    std::vector<StepInstance> got;
+    ASSERT_EQ(readAll(writeDrawing("#1=A((#2, #30 ,#4), (#5, 'x', #6), ());\nENDSEC;\n"), StepForm::Ap202, got),
+              StepReader::Result::End);
+    ASSERT_EQ(got.size(), 1u);
+    const std::vector<StepValue>& p = got[0].parts[0].params;
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].references, (std::vector<int64_t>{2, 30, 4}));
+    EXPECT_TRUE(p[0].items.empty());
+    ASSERT_EQ(p[1].items.size(), 3u);
+    EXPECT_TRUE(p[1].references.empty());
+    EXPECT_EQ(p[1].items[0].kind, StepValue::Kind::Reference);
+    EXPECT_EQ(p[1].items[0].integer, 5);
+    EXPECT_EQ(p[1].items[1].text, "x");
+    EXPECT_EQ(p[1].items[2].integer, 6);
+    EXPECT_EQ(p[2].size(), 0u);
+}
+
 TEST(StepReader, ComplexInstancesAndUnwantedParts) {
     std::string path = writeDrawing(
         "#5=(ANNOTATION_OCCURRENCE() REPRESENTATION_ITEM(' ') /* note */ STYLED_ITEM((#7),#9));\n"

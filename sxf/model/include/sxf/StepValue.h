@@ -18,7 +18,7 @@ struct StepValue {
         Enumeration,  // text: the name between the dots
         Reference,    // integer: the instance number
         Binary,       // text: the hex digits as written
-        List,         // items
+        List,         // items, or references
         Typed,        // text: the type name; items: its one value
     };
     Kind kind = Kind::Missing;
@@ -26,12 +26,17 @@ struct StepValue {
     double real = 0.0;
     std::string text;
     std::vector<StepValue> items;
+    // A list whose entries are all references holds their numbers here instead of in `items`:
+    // a drawing's sheet may list a million of them.
+    std::vector<int64_t> references;
 
     bool isString() const { return kind == Kind::String; }
     bool isList() const { return kind == Kind::List; }
     bool isReference() const { return kind == Kind::Reference; }
     bool isNumber() const { return kind == Kind::Integer || kind == Kind::Real; }
     double number() const { return kind == Kind::Integer ? static_cast<double>(integer) : real; }
+    // Entries of a list.
+    size_t size() const { return items.size() + references.size(); }
 };
 
 // One record of an instance: the whole of a simple instance, or one part of a complex one.
