@@ -1,10 +1,14 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/GarnoxException.h>
+#include <garnox/MediaInfoItem.h>
+#include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaFactory.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <brume/FileInfoGetter.h>
+#include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 
 #include <win32/mbstring.h>
@@ -89,14 +93,41 @@ bool WorkAreaManager::serialize() {
 }
 
 bool WorkAreaManager::deserialize() {
-    setProperties(new Properties());
-    return m_factory != nullptr && m_factory->deserialize();
+    if (m_factory == nullptr) {
+        return false;
+    }
+    // A load that fails leaves the work area as it was: half-loaded properties of a work area
+    // that is not completed would make the next reset delete the saved folder.
+    Properties* before = m_properties;
+    m_properties = new Properties();
+    std::vector<WorkAreaObject*> objectsBefore;
+    objectsBefore.swap(m_objects);
+    bool loaded = false;
+    try {
+        loaded = m_factory->deserialize();
+    } catch (...) {
+        loaded = false;
+    }
+    if (loaded) {
+        delete before;
+        for (WorkAreaObject* entry : objectsBefore) {
+            delete entry;
+        }
+        return true;
+    }
+    deleteObjectList();
+    m_objects.swap(objectsBefore);
+    delete m_properties;
+    m_properties = before;
+    return false;
 }
 
 bool WorkAreaManager::initWorkArea(Properties* properties) {
     try {
         deleteData();
-        return setProperties(properties);
+        setProperties(properties);
+        setMediaInfo(brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO).createMediaInfo());
+        return true;
     } catch (...) {
         return false;
     }
@@ -155,7 +186,14 @@ bool WorkAreaManager::destroyWorkArea() {
             }
         }
     }
-    m_mediaInfo = nullptr;
+    if (m_mediaInfo != nullptr) {
+        MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+        const unsigned int id = m_mediaInfo->id;
+        if (!media.removeMediaInfo(id)) {
+            media.eraseMediaInfo(id);
+        }
+        m_mediaInfo = nullptr;
+    }
     return result;
 }
 
@@ -579,12 +617,21 @@ std::string WorkAreaManager::convertFilePath(const std::string& path) {
         if (path.empty() || m_properties == nullptr || !m_properties->isExistPropety("OldWorkPath")) {
             return path;
         }
-        const std::string oldRoot = m_properties->getProperty("OldWorkPath").toString() + "/";
-        const std::string newRoot = m_properties->getProperty("WorkPath").toString() + "/";
-        if (path.find(oldRoot) == std::string::npos) {
+        const std::string oldWorkPath = m_properties->getProperty("OldWorkPath").toString();
+        if (oldWorkPath.empty()) {
             return path;
         }
-        return replaceAll(path, oldRoot, newRoot);
+        // stored paths are path keys (upper case) while the folders keep their own spelling
+        const std::string oldRoot = rz::upperPath(oldWorkPath + "/");
+        const std::string newRoot = m_properties->getProperty("WorkPath").toString() + "/";
+        const std::string key = rz::upperPath(path);
+        std::string converted;
+        size_t done = 0;
+        for (size_t found = key.find(oldRoot); found != std::string::npos; found = key.find(oldRoot, done)) {
+            converted += path.substr(done, found - done) + newRoot;
+            done = found + oldRoot.size();
+        }
+        return done == 0 ? path : converted + path.substr(done);
     } catch (...) {
         return path;
     }

@@ -90,10 +90,11 @@ class GarnoxMediaInfoManager : public ObjectModelFixture {
 protected:
     void SetUp() override {
         ObjectModelFixture::SetUp();
+        // a work area without a record of its own: the tests make the records
+        setUpWorkArea();
         root = rz::test::makeTempDir("mediainfo");
         media = add(new MediaInfoManager(MANAGER_TYPE{product, 12}));
         media->setMediaInfoRootPath(root);
-        setUpWorkArea();
     }
 
     // A saved record whose folder exists with the system's WORK folder in it.
@@ -223,6 +224,52 @@ TEST_F(GarnoxMediaInfoManager, NewRecordsTakeTheNextNumberAtTheFront) {
     EXPECT_EQ(logLinesWith("読込済み状態でアクティブ媒体情報が削除されました。").size(), 1u);
     EXPECT_TRUE(media->removeAllMediaInfo());
     EXPECT_EQ(media->begin(), media->end());
+}
+
+TEST_F(GarnoxMediaInfoManager, AWorkAreaForMediaHasARecordUntilItIsDestroyed) {
+    ASSERT_TRUE(workArea->initWorkArea(new Properties()));
+    MediaInfoItem* item = workArea->getMediaInfo();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(&*media->begin(), item) << "the record is the manager's own, at the front";
+    // the factory names the work folder into the record; a save reaches the register
+    item->folder = "W";
+    item->name = "工事A";
+    ASSERT_TRUE(rz::createFolderTree(root + "/W/WORK"));
+    workArea->getProperties().setProperty("WorkPath", MasterItem(root + "/W"));
+    ASSERT_TRUE(media->serialize());
+    EXPECT_NE(rz::test::readFile(registerPath()).find("工事A"), std::string::npos);
+
+    // an abandoned reading takes its folder and its record with it
+    const unsigned int id = item->id;
+    EXPECT_TRUE(workArea->destroyWorkArea());
+    EXPECT_EQ(workArea->getMediaInfo(), nullptr);
+    EXPECT_EQ(media->getMediaInfoItem(id).id, 0u);
+    EXPECT_FALSE(rz::test::fileExists(root + "/W"));
+    EXPECT_FALSE(rz::test::fileExists(registerPath())) << "its only record is gone";
+
+    // a record never saved leaves the list all the same
+    ASSERT_TRUE(workArea->initWorkArea(new Properties()));
+    const unsigned int unsaved = workArea->getMediaInfo()->id;
+    EXPECT_TRUE(workArea->destroyWorkArea());
+    EXPECT_EQ(media->getMediaInfoItem(unsaved).id, 0u);
+
+    // a completed work area keeps its record unless the system mode lets it go
+    ASSERT_TRUE(workArea->initWorkArea(new Properties()));
+    item = workArea->getMediaInfo();
+    workArea->getProperties().setProperty("MediaReadCompleted", MasterItem(""));
+    EXPECT_TRUE(workArea->destroyWorkArea());
+    EXPECT_EQ(workArea->getMediaInfo(), item);
+    workArea->getProperties().setProperty("ModeSystem", MasterItem(""));
+    EXPECT_TRUE(workArea->destroyWorkArea());
+    EXPECT_EQ(workArea->getMediaInfo(), nullptr);
+    EXPECT_EQ(media->begin(), media->end());
+
+    // without manager 12 the set-up fails, its properties in place
+    drop(media);
+    auto* settings = new Properties();
+    EXPECT_FALSE(workArea->initWorkArea(settings));
+    EXPECT_EQ(&workArea->getProperties(), settings);
+    EXPECT_EQ(workArea->getMediaInfo(), nullptr);
 }
 
 TEST_F(GarnoxMediaInfoManager, AProposalOfTheMasterIsNoPlaceToWrite) {

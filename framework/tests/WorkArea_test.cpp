@@ -157,6 +157,9 @@ TEST_F(GarnoxWorkArea, PathsOfAMovedWorkAreaAreMappedToTheNewFolder) {
         {"moved", "/w1", "/w1/WORK/DISK1/X", "/w2/WORK/DISK1/X"},
         {"longer folder name", "/w1", "/w10/WORK/X", "/w10/WORK/X"},
         {"every occurrence", "/w1", "/w1/a;/w1/b", "/w2/a;/w2/b"},
+        {"path keys are upper case", "/Data/w1", "/DATA/W1/WORK/DISK1/X", "/w2/WORK/DISK1/X"},
+        {"any case", "/DATA/W1", "/data/w1/a", "/w2/a"},
+        {"empty old path", "", "/w1/a", "/w1/a"},
         {"not moved", nullptr, "/w1/WORK/X", "/w1/WORK/X"},
         {"empty", "/w1", "", ""},
     };
