@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace sxf {
 
@@ -26,6 +26,9 @@ const char kCallout[] = "DRAUGHTING_CALLOUT";
 const char kFillArea[] = "ANNOTATION_FILL_AREA";
 const char kFillAreaStyle[] = "FILL_AREA_STYLE";
 const char kStyleAssignment[] = "PRESENTATION_STYLE_ASSIGNMENT";
+const char kCurveOccurrence[] = "ANNOTATION_CURVE_OCCURRENCE";
+const char kSymbolOccurrence[] = "ANNOTATION_SYMBOL_OCCURRENCE";
+const char kSubfigureOccurrence[] = "ANNOTATION_SUBFIGURE_OCCURRENCE";
 
 // The layer under which the library places composite-figure occurrences; not a layer of the
 // drawing.
@@ -56,36 +59,89 @@ const Named kFillStyles[] = {
     {"EXTERNALLY_DEFINED_HATCH_STYLE", type::kExternalHatch},
 };
 
-const std::unordered_set<std::string>& wantedNames() {
-    static const std::unordered_set<std::string> names = [] {
-        std::unordered_set<std::string> s = {kLayerAssignment, kSubfigure,      kSheetRevision,  kSheetUsage,
-                                             kTitle,           kPlanarBox,      kPresentationSize, kCompositeCurve,
-                                             kTextOccurrence,  kFillOccurrence, kStyledItem,     kCallout,
-                                             kFillArea,        kFillAreaStyle,  kStyleAssignment};
-        for (const char* n : kTextLiterals) s.insert(n);
-        for (const Named& n : kCallouts) s.insert(n.name);
-        for (const Named& n : kFillStyles) s.insert(n.name);
-        return s;
+// What an instance (or a part of a complex one) is to this form.
+enum class Kind : uint8_t {
+    None,
+    LayerAssignment,
+    Subfigure,
+    SheetRevision,
+    SheetUsage,
+    Title,
+    PlanarBox,
+    PresentationSize,
+    CompositeCurve,
+    TextLiteral,
+    TextOccurrence,
+    FillOccurrence,
+    StyledItem,
+    Callout,
+    CalloutKind,  // a dimension or a leader: `type` says which
+    FillArea,
+    FillAreaStyle,
+    FillStyle,  // `type` says which
+    StyleAssignment,
+    Dropped,  // never a feature: the instance is passed over
+};
+struct Entry {
+    Kind kind = Kind::None;
+    const char* type = nullptr;
+};
+
+// Names are looked up for every instance of a drawing: a cheap hash of their length and a few
+// bytes spreads the few names there are well enough.
+struct NameHash {
+    size_t operator()(const std::string& s) const noexcept {
+        const size_t n = s.size();
+        if (n == 0) return 0;
+        return n * 131u + static_cast<unsigned char>(s[0]) * 31u + static_cast<unsigned char>(s[n - 1]) * 7u +
+               static_cast<unsigned char>(s[n / 2]);
+    }
+};
+
+const std::unordered_map<std::string, Entry, NameHash>& names() {
+    static const std::unordered_map<std::string, Entry, NameHash> table = [] {
+        std::unordered_map<std::string, Entry, NameHash> t;
+        t[kLayerAssignment] = {Kind::LayerAssignment};
+        t[kSubfigure] = {Kind::Subfigure};
+        t[kSheetRevision] = {Kind::SheetRevision};
+        t[kSheetUsage] = {Kind::SheetUsage};
+        t[kTitle] = {Kind::Title};
+        t[kPlanarBox] = {Kind::PlanarBox};
+        t[kPresentationSize] = {Kind::PresentationSize};
+        t[kCompositeCurve] = {Kind::CompositeCurve};
+        t[kTextOccurrence] = {Kind::TextOccurrence};
+        t[kFillOccurrence] = {Kind::FillOccurrence};
+        t[kStyledItem] = {Kind::StyledItem};
+        t[kCallout] = {Kind::Callout};
+        t[kFillArea] = {Kind::FillArea};
+        t[kFillAreaStyle] = {Kind::FillAreaStyle};
+        t[kStyleAssignment] = {Kind::StyleAssignment};
+        // Curve, symbol and placement occurrences are most of a drawing and never a feature.
+        t[kCurveOccurrence] = {Kind::Dropped};
+        t[kSymbolOccurrence] = {Kind::Dropped};
+        t[kSubfigureOccurrence] = {Kind::Dropped};
+        for (const char* n : kTextLiterals) t[n] = {Kind::TextLiteral};
+        for (const Named& n : kCallouts) t[n.name] = {Kind::CalloutKind, n.type};
+        for (const Named& n : kFillStyles) t[n.name] = {Kind::FillStyle, n.type};
+        return t;
     }();
-    return names;
+    return table;
 }
 
-bool isTextLiteral(const std::string& name) {
-    for (const char* n : kTextLiterals)
-        if (name == n) return true;
-    return false;
-}
+// Most names asked for are in no table: a bitmap of the hashes of those that are answers them
+// without a look-up.
+struct NameFilter {
+    std::vector<bool> bits = std::vector<bool>(4096);
+    NameFilter() {
+        for (const auto& entry : names()) bits[NameHash()(entry.first) % bits.size()] = true;
+    }
+};
 
-const char* calloutType(const std::string& name) {
-    for (const Named& n : kCallouts)
-        if (name == n.name) return n.type;
-    return nullptr;
-}
-
-const char* fillStyleType(const std::string& name) {
-    for (const Named& n : kFillStyles)
-        if (name == n.name) return n.type;
-    return nullptr;
+Entry lookup(const std::string& name) {
+    static const NameFilter filter;
+    if (!filter.bits[NameHash()(name) % filter.bits.size()]) return Entry();
+    auto it = names().find(name);
+    return it == names().end() ? Entry() : it->second;
 }
 
 int64_t reference(const std::vector<StepValue>& p, size_t index) {
@@ -134,7 +190,22 @@ void sheetSize(const std::string& name, SxfSheet& sheet) {
 
 }  // namespace
 
-bool Ap202Form::wanted(const std::string& name) { return wantedNames().count(name) != 0; }
+StepReader::Want Ap202Form::wanted(const std::string& name, bool complex) {
+    using Want = StepReader::Want;
+    const Kind kind = lookup(name).kind;
+    if (kind == Kind::Dropped) return Want::Drop;
+    if (kind == Kind::Subfigure || kind == Kind::SheetRevision || kind == Kind::LayerAssignment)
+        return Want::ReadSparse;
+    if (kind != Kind::None) return Want::Read;
+    return complex ? Want::Skip : Want::Drop;
+}
+
+bool Ap202Form::keepsReference(const std::string& part, int64_t owner, int64_t reference) const {
+    const Kind kind = lookup(part).kind;
+    if (kind == Kind::LayerAssignment) return false;
+    if (kind == Kind::SheetRevision && boxes_.count(reference)) return true;
+    return isFeature(reference) || reference > owner;
+}
 
 void Ap202Form::add(const StepInstance& instance) {
     if (instance.complex)
@@ -145,18 +216,23 @@ void Ap202Form::add(const StepInstance& instance) {
 
 void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
     const std::vector<StepValue>& p = r.params;
-    const std::string& name = r.name;
-    if (name == kLayerAssignment) {
+    const Entry entry = lookup(r.name);
+    switch (entry.kind) {
+    case Kind::LayerAssignment: {
         std::string layer;
         if (params::text(p, 0, layer) && layer != kDummyLayer) content_.layers.push_back(layer);
-    } else if (name == kSubfigure) {
+        break;
+    }
+    case Kind::Subfigure: {
         Representation figure;
         figure.id = id;
         if (!params::text(p, 0, figure.name)) return;
         figure.name = withoutFigurePrefix(figure.name);
         figure.items = featureItems(id, params::at(p, 1));
         figures_.push_back(std::move(figure));
-    } else if (name == kSheetRevision) {
+        break;
+    }
+    case Kind::SheetRevision:
         if (haveSheet_) return;
         haveSheet_ = true;
         sheet_.id = id;
@@ -167,87 +243,121 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
                 sheetBox_ = item;
                 break;
             }
-    } else if (name == kSheetUsage) {
+        break;
+    case Kind::SheetUsage:
         sheetUsages_.emplace_back(reference(p, 0), reference(p, 1));
-    } else if (name == kTitle) {
+        break;
+    case Kind::Title: {
         Title title;
         title.items = params::references(params::at(p, 0));
         params::text(p, 2, title.text);
         titles_.push_back(std::move(title));
-    } else if (name == kPlanarBox) {
+        break;
+    }
+    case Kind::PlanarBox:
         boxes_[id] = {number(p, 1), number(p, 2)};
-    } else if (name == kPresentationSize) {
+        break;
+    case Kind::PresentationSize:
         sizes_.emplace_back(reference(p, 0), reference(p, 1));
-    } else if (name == kCompositeCurve) {
+        break;
+    case Kind::CompositeCurve:
         curves_.push_back(id);
-    } else if (isTextLiteral(name)) {
+        break;
+    case Kind::TextLiteral: {
         std::string literal;
         if (params::text(p, 1, literal) && keeps(options_, literal)) literals_[id] = std::move(literal);
-    } else if (name == kTextOccurrence) {
+        break;
+    }
+    case Kind::TextOccurrence: {
         int64_t literal = reference(p, 2);
         if (literals_.count(literal) || literal > id) textOccurrences_[id] = literal;
-    } else if (name == kFillOccurrence) {
+        break;
+    }
+    case Kind::FillOccurrence:
         fillOccurrences_[id] = FillOccurrence{params::references(params::at(p, 1)), reference(p, 2)};
-    } else if (const char* callout = calloutType(name)) {
+        break;
+    case Kind::CalloutKind: {
         Callout c;
-        c.type = callout;
+        c.type = entry.type;
         for (int64_t content : params::references(params::at(p, 1)))
             if (textOccurrences_.count(content) || content > id) c.contents.push_back(content);
         callouts_[id] = std::move(c);
-    } else if (name == kFillArea) {
+        break;
+    }
+    case Kind::FillArea:
         fillAreas_[id] = params::references(params::at(p, 1));
-    } else if (name == kFillAreaStyle) {
+        break;
+    case Kind::FillAreaStyle:
         fillAreaStyles_[id] = params::references(params::at(p, 1));
-    } else if (const char* fill = fillStyleType(name)) {
-        fillStyles_[id] = fill;
-    } else if (name == kStyleAssignment) {
+        break;
+    case Kind::FillStyle:
+        fillStyles_[id] = entry.type;
+        break;
+    case Kind::StyleAssignment: {
         std::vector<int64_t> styles = params::references(params::at(p, 0));
         for (int64_t style : styles)
             if (fillAreaStyles_.count(style)) {
                 styleAssignments_[id] = std::move(styles);
                 break;
             }
+        break;
+    }
+    default:
+        break;
     }
 }
 
 void Ap202Form::addComplex(const StepInstance& instance) {
     const int64_t id = instance.id;
-    const StepPartial* styled = instance.part(kStyledItem);
+    const StepPartial* styled = nullptr;
+    const StepPartial* callout = nullptr;
+    const StepPartial* calloutKind = nullptr;
+    const char* calloutType = nullptr;
+    bool text = false, fill = false;
+    for (const StepPartial& part : instance.parts) {
+        const Entry entry = lookup(part.name);
+        switch (entry.kind) {
+        case Kind::StyledItem: styled = &part; break;
+        case Kind::TextOccurrence: text = true; break;
+        case Kind::FillOccurrence: fill = true; break;
+        case Kind::Callout: callout = &part; break;
+        case Kind::CalloutKind:
+            calloutKind = &part;
+            calloutType = entry.type;
+            break;
+        default: break;
+        }
+    }
     int64_t item = 0;
     std::vector<int64_t> styles;
     if (styled && !styled->params.empty()) {
         item = reference(styled->params, styled->params.size() - 1);
         if (styled->params.size() >= 2) styles = params::references(&styled->params[styled->params.size() - 2]);
     }
-    if (instance.part(kTextOccurrence)) {
+    if (text) {
         if (literals_.count(item) || item > id) textOccurrences_[id] = item;
         return;
     }
-    if (instance.part(kFillOccurrence)) {
+    if (fill) {
         fillOccurrences_[id] = FillOccurrence{std::move(styles), item};
         return;
     }
-    for (const StepPartial& part : instance.parts) {
-        const char* callout = calloutType(part.name);
-        if (!callout) continue;
-        const StepPartial* holder = instance.part(kCallout);
-        const StepValue* contents = nullptr;
-        for (const StepPartial* candidate : {holder, &part}) {
-            if (!candidate) continue;
-            for (const StepValue& v : candidate->params)
-                if (v.isList()) {
-                    contents = &v;
-                    break;
-                }
-            if (contents) break;
-        }
-        Callout c;
-        c.type = callout;
-        for (int64_t content : params::references(contents))
-            if (textOccurrences_.count(content) || content > id) c.contents.push_back(content);
-        callouts_[id] = std::move(c);
-        return;
+    if (!calloutType) return;
+    const StepValue* contents = nullptr;
+    for (const StepPartial* candidate : {callout, calloutKind}) {
+        if (!candidate) continue;
+        for (const StepValue& v : candidate->params)
+            if (v.isList()) {
+                contents = &v;
+                break;
+            }
+        if (contents) break;
     }
+    Callout c;
+    c.type = calloutType;
+    for (int64_t content : params::references(contents))
+        if (textOccurrences_.count(content) || content > id) c.contents.push_back(content);
+    callouts_[id] = std::move(c);
 }
 
 std::vector<int64_t> Ap202Form::featureItems(int64_t owner, const StepValue* list) const {

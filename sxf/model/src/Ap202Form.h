@@ -7,6 +7,7 @@
 
 #include "SxfContent.h"
 
+#include <sxf/StepReader.h>
 #include <sxf/StepValue.h>
 
 #include <cstdint>
@@ -20,9 +21,12 @@ class Ap202Form {
 public:
     Ap202Form(const SxfReadOptions& options, SxfContent& content) : options_(options), content_(content) {}
 
-    static bool wanted(const std::string& name);
+    static StepReader::Want wanted(const std::string& name, bool complex);
 
     void add(const StepInstance& instance);
+    // Which references the item lists of sheets, composite figures and layers keep (StepReader's
+    // sparse reading): what can be a feature of this form or the sheet's size, never layer items.
+    bool keepsReference(const std::string& part, int64_t owner, int64_t reference) const;
     // Builds the assemblies once every instance was seen.
     void finish();
 

@@ -3,6 +3,7 @@
 #include "StepParams.h"
 
 #include <cstring>
+#include <unordered_set>
 
 namespace sxf {
 
@@ -49,13 +50,15 @@ const char kSheet[] = "DRAWING_SHEET_FEATURE";
 
 }  // namespace
 
-bool SfcForm::wanted(const std::string& name) {
-    if (name == kLayer || name == kCurve || name == kFigure || name == kSheet || name == kAttribute) return true;
-    for (const TextFeature& f : kTextFeatures)
-        if (name == f.name) return true;
-    for (const HatchFeature& f : kHatchFeatures)
-        if (name == f.name) return true;
-    return false;
+StepReader::Want SfcForm::wanted(const std::string& name, bool) {
+    // Asked for every feature of a drawing: one look-up in a set of the few names read.
+    static const std::unordered_set<std::string> read = [] {
+        std::unordered_set<std::string> names = {kLayer, kCurve, kFigure, kSheet, kAttribute};
+        for (const TextFeature& f : kTextFeatures) names.insert(f.name);
+        for (const HatchFeature& f : kHatchFeatures) names.insert(f.name);
+        return names;
+    }();
+    return read.count(name) ? StepReader::Want::Read : StepReader::Want::Drop;
 }
 
 void SfcForm::add(const StepInstance& instance) {

@@ -5,6 +5,7 @@
 
 #include "SxfContent.h"
 
+#include <sxf/StepReader.h>
 #include <sxf/StepValue.h>
 
 #include <string>
@@ -17,7 +18,7 @@ public:
     SfcForm(const SxfReadOptions& options, SxfContent& content) : options_(options), content_(content) {}
 
     // The feature names whose parameters are read (upper-case).
-    static bool wanted(const std::string& name);
+    static StepReader::Want wanted(const std::string& name, bool complex);
 
     void add(const StepInstance& instance);
 

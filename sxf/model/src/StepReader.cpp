@@ -33,7 +33,23 @@ int hexValue(int c) {
 }
 // A byte that may follow a CP932 lead byte.
 bool isTrailByte(int c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
-bool isLead(int c) { return c >= 0 && rz::isLeadByte(static_cast<unsigned char>(c)); }
+
+// Byte classes for the scans that run over every byte of a drawing.
+struct ByteClasses {
+    bool lead[256];
+    char keyword[256];   // the upper-case form of a keyword character, 0 for other bytes
+    bool skipStop[256];  // what ends a run of bytes in parameters passed over
+    ByteClasses() {
+        for (int c = 0; c < 256; ++c) {
+            lead[c] = rz::isLeadByte(static_cast<unsigned char>(c));
+            keyword[c] = !isKeywordChar(c) ? 0 : static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+            skipStop[c] = c == '(' || c == ')' || c == '\'' || c == '\\' || c == ';' || c == '*';
+        }
+    }
+};
+const ByteClasses kClasses;
+inline const ByteClasses& classes() { return kClasses; }
+bool isLead(int c) { return c >= 0 && classes().lead[c]; }
 
 void appendUtf16(std::string& out, const std::u16string& text) {
     if (!text.empty()) out += rz::fromUtf16(text);
@@ -60,9 +76,11 @@ public:
 
     // Blanks and comments (the header section, and the data section of the Ap202 form).
     void skipBlanksAndComments() {
+        const int next = in.peek();
+        if (next > ' ' && next != '/') return;
         for (;;) {
             skipBlanks();
-            if (!in.lookingAt("/*", 2)) return;
+            if (in.peek() != '/' || in.peek(1) != '*') return;
             in.skip(2);
             skipToCommentEnd();
         }
@@ -88,23 +106,45 @@ public:
     }
 
     std::string keyword() {
+        std::string name;
+        keyword(name);
+        return name;
+    }
+
+    // Into `name`, whose storage is reused.
+    void keyword(std::string& name) {
         int c = in.peek();
         if (!isKeywordStart(c)) throw BadInstance{};
-        std::string name;
-        while (isKeywordChar(c = in.peek()) || (name.empty() && c == '!')) {
+        name.clear();
+        if (c == '!') {
             in.skip(1);
-            name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+            name += '!';
         }
-        return name;
+        const char* upper = classes().keyword;
+        char run[64];
+        while (in.more()) {
+            const char* p = in.data();
+            const size_t n = std::min(in.available(), sizeof(run));
+            size_t i = 0;
+            for (char u; i < n && (u = upper[static_cast<unsigned char>(p[i])]) != 0; ++i) run[i] = u;
+            name.append(run, i);
+            in.skip(i);
+            if (i < n) break;
+        }
     }
 
     int64_t instanceNumber() {
         int64_t id = 0;
-        int digits = 0;
-        while (isDigit(in.peek())) {
-            int c = in.get();
-            if (id < (int64_t{1} << 58)) id = id * 10 + (c - '0');
-            ++digits;
+        size_t digits = 0;
+        while (in.more()) {
+            const char* p = in.data();
+            const size_t n = in.available();
+            size_t i = 0;
+            for (; i < n && isDigit(p[i]); ++i)
+                if (id < (int64_t{1} << 58)) id = id * 10 + (p[i] - '0');
+            in.skip(i);
+            digits += i;
+            if (i < n) break;
         }
         if (digits == 0) throw BadInstance{};
         return id;
@@ -148,7 +188,8 @@ public:
         for (;;) {
             if (v.items.empty() && in.peek() == '#') {
                 in.skip(1);
-                v.references.push_back(instanceNumber());
+                const int64_t reference = instanceNumber();
+                if (!sparse_ || (*keep_)(*partName_, instanceId_, reference)) v.references.push_back(reference);
             } else {
                 if (!v.references.empty()) {
                     for (int64_t id : v.references) {
@@ -406,12 +447,19 @@ public:
     // Passes over parameters unread, after '(' up to the matching ')'.
     void skipParams(size_t depth) {
         checkDepth(depth);
+        const bool* stop = classes().skipStop;
         size_t level = 1;
         for (;;) {
-            int c = in.peek();
-            if (c < 0) throw Broken{"the file ends inside an instance"};
+            if (!in.more()) throw Broken{"the file ends inside an instance"};
+            const char* p = in.data();
+            const size_t n = in.available();
+            size_t i = 0;
+            while (i < n && !stop[static_cast<unsigned char>(p[i])]) ++i;
+            in.skip(i);
+            if (i == n) continue;
+            const int c = in.peek();
             if (c == ';' && !sfcStrings_) throw BadInstance{};
-            if (sfcStrings_ && endsComment()) throw BadInstance{};
+            if (c == '*' && sfcStrings_ && endsComment()) throw BadInstance{};
             in.skip(1);
             if (c == '(') {
                 ++level;
@@ -428,16 +476,21 @@ public:
         }
     }
 
+    // A quote is never the second byte of a double-byte character, so the string ends at the
+    // first quote that is not doubled.
     void skipQuoted() {
         for (;;) {
-            int c = in.get();
-            if (c < 0) throw Broken{"a string is not closed before the end of the file"};
-            if (c == '\'') {
-                if (in.peek() != '\'') return;
-                in.skip(1);
-            } else if (isLead(c) && isTrailByte(in.peek())) {
-                in.skip(1);
+            if (!in.more()) throw Broken{"a string is not closed before the end of the file"};
+            const char* p = in.data();
+            const size_t n = in.available();
+            const void* quote = std::memchr(p, '\'', n);
+            if (!quote) {
+                in.skip(n);
+                continue;
             }
+            in.skip(static_cast<size_t>(static_cast<const char*>(quote) - p) + 1);
+            if (in.peek() != '\'') return;
+            in.skip(1);
         }
     }
 
@@ -463,17 +516,20 @@ public:
             skipBlanksAndComments();
     }
 
-    // "#n = NAME(...)" or "#n = (A(...) B(...))", up to its closing parenthesis.
-    bool instance(StepInstance& out, const Wanted& wanted) {
+    enum class Outcome { None, Some, Dropped };
+
+    // "#n = NAME(...)" or "#n = (A(...) B(...))", up to its closing parenthesis (or, when a part
+    // drops the instance, up to that part's opening parenthesis).
+    Outcome instance(StepInstance& out, const Wanted& wanted) {
         out.id = 0;
         out.complex = false;
-        out.parts.clear();
+        used_ = 0;
         expect('#');
         out.id = instanceNumber();
         blanks();
         expect('=');
         blanks();
-        bool any = false;
+        Outcome outcome = Outcome::None;
         if (in.peek() == '(') {
             in.skip(1);
             out.complex = true;
@@ -483,32 +539,107 @@ public:
                     in.skip(1);
                     break;
                 }
-                any = part(out, wanted) || any;
+                Outcome o = part(out, wanted);
+                if (o == Outcome::Dropped) return o;
+                if (o == Outcome::Some) outcome = o;
             }
-            if (out.parts.empty()) throw BadInstance{};
+            if (used_ == 0) throw BadInstance{};
         } else {
-            any = part(out, wanted);
+            outcome = part(out, wanted);
         }
-        return any;
+        // Parts of an earlier, longer instance keep their storage for later ones.
+        while (out.parts.size() > used_) {
+            spare_.push_back(std::move(out.parts.back()));
+            out.parts.pop_back();
+        }
+        return outcome;
     }
 
-    bool part(StepInstance& out, const Wanted& wanted) {
-        out.parts.emplace_back();
-        StepPartial& p = out.parts.back();
-        p.name = keyword();
+    Outcome part(StepInstance& out, const Wanted& wanted) {
+        keyword(name_);
         blanks();
         expect('(');
-        p.parsed = !wanted || wanted(p.name);
-        if (p.parsed)
+        const Want want = wanted ? wanted(name_, out.complex) : Want::Read;
+        if (want == Want::Drop) return Outcome::Dropped;
+        const bool parsed = want == Want::Read || want == Want::ReadSparse;
+        if (used_ == out.parts.size()) {
+            if (spare_.empty()) {
+                out.parts.emplace_back();
+            } else {
+                out.parts.push_back(std::move(spare_.back()));
+                spare_.pop_back();
+            }
+        }
+        StepPartial& p = out.parts[used_++];
+        p.name = name_;
+        p.params.clear();
+        p.parsed = parsed;
+        sparse_ = want == Want::ReadSparse && keep_ && *keep_;
+        instanceId_ = out.id;
+        partName_ = &p.name;
+        if (parsed)
             params(p.params, 1);
         else
             skipParams(1);
-        return p.parsed;
+        sparse_ = false;
+        return parsed ? Outcome::Some : Outcome::None;
+    }
+
+    // The rest of a dropped instance of the Ap202 form, up to and with its ';'.
+    void dropToSemicolon() {
+        for (;;) {
+            if (!in.more()) throw Broken{"the file ends inside an instance"};
+            const char* p = in.data();
+            const size_t n = in.available();
+            // Up to the first ';', unless a string or a comment starts before it.
+            const char* semicolon = static_cast<const char*>(std::memchr(p, ';', n));
+            size_t i = semicolon ? static_cast<size_t>(semicolon - p) : n;
+            const char* quote = static_cast<const char*>(std::memchr(p, '\'', i));
+            if (quote) i = static_cast<size_t>(quote - p);
+            const char* slash = static_cast<const char*>(std::memchr(p, '/', i));
+            if (slash) i = static_cast<size_t>(slash - p);
+            in.skip(i);
+            if (i == n) continue;
+            const int c = in.get();
+            if (c == ';') return;
+            if (c == '\'')
+                skipQuoted();
+            else if (in.peek() == '*') {
+                in.skip(1);
+                skipToCommentEnd();
+            }
+        }
+    }
+
+    // The rest of a dropped feature comment, up to and with its "*/".
+    void dropToCommentEnd() {
+        for (;;) {
+            if (!in.more()) throw Broken{"a comment is not closed before the end of the file"};
+            const char* p = in.data();
+            const size_t n = in.available();
+            const void* star = std::memchr(p, '*', n);
+            if (!star) {
+                in.skip(n);
+                continue;
+            }
+            in.skip(static_cast<size_t>(static_cast<const char*>(star) - p) + 1);
+            if (in.peek() == '/') {
+                in.skip(1);
+                return;
+            }
+        }
     }
 
     StepForm form_;
     size_t maxDepth_;
     bool sfcStrings_ = false;
+    std::string name_;
+    size_t used_ = 0;  // parts of the instance being read
+    const Keep* keep_ = nullptr;
+    bool sparse_ = false;
+    int64_t instanceId_ = 0;
+    const std::string* partName_ = nullptr;
+    std::vector<StepPartial> spare_;
 };
 
 StepReader::StepReader(StepForm form, size_t maxDepth) : lexer_(new Lexer(form, maxDepth)), form_(form) {}
@@ -572,8 +703,9 @@ bool StepReader::readHeader(std::vector<StepInstance>& header) {
     return false;
 }
 
-StepReader::Result StepReader::next(StepInstance& instance, const Wanted& wanted) {
+StepReader::Result StepReader::next(StepInstance& instance, const Wanted& wanted, const Keep& keep) {
     Lexer& lx = *lexer_;
+    lx.keep_ = &keep;
     try {
         for (;;) {
             if (form_ == StepForm::Ap202)
@@ -593,7 +725,12 @@ StepReader::Result StepReader::next(StepInstance& instance, const Wanted& wanted
                 lx.sfcStrings_ = true;
                 try {
                     lx.skipBlanks();
-                    bool any = lx.instance(instance, wanted);
+                    const Lexer::Outcome outcome = lx.instance(instance, wanted);
+                    if (outcome == Lexer::Outcome::Dropped) {
+                        lx.sfcStrings_ = false;
+                        lx.dropToCommentEnd();
+                        continue;
+                    }
                     lx.skipBlanks();
                     if (lx.in.peek() == ';') {
                         lx.in.skip(1);
@@ -605,7 +742,7 @@ StepReader::Result StepReader::next(StepInstance& instance, const Wanted& wanted
                     if (!lx.in.lookingAt("*/", 2)) throw BadInstance{};
                     lx.in.skip(2);
                     lx.sfcStrings_ = false;
-                    if (any) return Result::Instance;
+                    if (outcome == Lexer::Outcome::Some) return Result::Instance;
                 } catch (const BadInstance&) {
                     lx.sfcStrings_ = false;
                     ++skipped_;
@@ -625,10 +762,16 @@ StepReader::Result StepReader::next(StepInstance& instance, const Wanted& wanted
                 continue;
             }
             try {
-                bool any = lx.instance(instance, form_ == StepForm::Ap202 ? wanted : Wanted([](const std::string&) { return false; }));
+                // Instances outside feature comments are no part of the feature-comment form.
+                static const Wanted none = [](const std::string&, bool) { return Want::Drop; };
+                const Lexer::Outcome outcome = lx.instance(instance, form_ == StepForm::Ap202 ? wanted : none);
+                if (outcome == Lexer::Outcome::Dropped) {
+                    lx.dropToSemicolon();
+                    continue;
+                }
                 lx.skipBlanksAndComments();
                 lx.expect(';');
-                if (any && form_ == StepForm::Ap202) return Result::Instance;
+                if (outcome == Lexer::Outcome::Some) return Result::Instance;
             } catch (const BadInstance&) {
                 ++skipped_;
                 lx.resyncToSemicolon();

@@ -25,11 +25,11 @@ void readHeaderTexts(const std::vector<StepInstance>& header, SxfHeader& out) {
 
 // Reads every instance of the data section into the form's records.
 template <class Form>
-bool readData(StepReader& reader, Form& form, std::string& message) {
+bool readData(StepReader& reader, Form& form, std::string& message, const StepReader::Keep& keep) {
     StepInstance instance;
     const StepReader::Wanted wanted = &Form::wanted;
     for (;;) {
-        switch (reader.next(instance, wanted)) {
+        switch (reader.next(instance, wanted, keep)) {
         case StepReader::Result::Instance:
             form.add(instance);
             break;
@@ -55,11 +55,14 @@ int SxfDrawing::open(const std::string& path, SxfForm form, const SxfReadOptions
     SxfContent content;
     if (form == SxfForm::Ap202) {
         Ap202Form mapping(options, content);
-        complete_ = readData(reader, mapping, message_);
+        const StepReader::Keep keep = [&mapping](const std::string& part, int64_t owner, int64_t reference) {
+            return mapping.keepsReference(part, owner, reference);
+        };
+        complete_ = readData(reader, mapping, message_, keep);
         mapping.finish();
     } else {
         SfcForm mapping(options, content);
-        complete_ = readData(reader, mapping, message_);
+        complete_ = readData(reader, mapping, message_, StepReader::Keep());
     }
     layers_ = std::move(content.layers);
     assemblies_ = std::move(content.assemblies);

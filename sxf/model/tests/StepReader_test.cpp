@@ -29,7 +29,7 @@ std::string writeDrawing(const std::string& body, const std::string& name = "d.p
 }
 
 StepReader::Wanted everything() {
-    return [](const std::string&) { return true; };
+    return [](const std::string&, bool) { return StepReader::Want::Read; };
 }
 
 // Reads the data section; answers the instances and how it ended.
@@ -157,7 +157,8 @@ TEST(StepReader, ListsOfReferencesAreKeptAsNumbers) {
 TEST(StepReader, ComplexInstancesAndUnwantedParts) {
     std::string path = writeDrawing(
         "#5=(ANNOTATION_OCCURRENCE() REPRESENTATION_ITEM(' ') /* note */ STYLED_ITEM((#7),#9));\n"
-        "#6=LINE(' ',#1,#2);\n"
+        "#6=LINE(' ; /* ',#1,#2);\n"
+        "#7=STYLED_ITEM((#8),#9);\n"
         "ENDSEC;\n");
     StepReader reader(StepForm::Ap202);
     ASSERT_TRUE(reader.open(path));
@@ -166,15 +167,25 @@ TEST(StepReader, ComplexInstancesAndUnwantedParts) {
     ASSERT_EQ(header.size(), 3u);
     EXPECT_EQ(header[1].parts[0].name, "FILE_NAME");
     StepInstance instance;
-    auto wanted = [](const std::string& name) { return name == "STYLED_ITEM"; };
+    std::vector<bool> complex;
+    auto wanted = [&complex](const std::string& name, bool inComplex) {
+        complex.push_back(inComplex);
+        if (name == "LINE") return StepReader::Want::Drop;
+        return name == "STYLED_ITEM" ? StepReader::Want::Read : StepReader::Want::Skip;
+    };
     ASSERT_EQ(reader.next(instance, wanted), StepReader::Result::Instance);
     EXPECT_TRUE(instance.complex);
     ASSERT_EQ(instance.parts.size(), 3u);
     EXPECT_FALSE(instance.parts[1].parsed);
     ASSERT_NE(instance.part("STYLED_ITEM"), nullptr);
     EXPECT_EQ(instance.part("STYLED_ITEM")->params.size(), 2u);
-    // LINE is not wanted: it is passed over, not handed out.
+    // LINE drops its instance: passed over (a ';' in its string included), not handed out.
+    ASSERT_EQ(reader.next(instance, wanted), StepReader::Result::Instance);
+    EXPECT_EQ(instance.id, 7);
+    EXPECT_FALSE(instance.complex);
+    EXPECT_EQ(instance.parts.size(), 1u);
     EXPECT_EQ(reader.next(instance, wanted), StepReader::Result::End);
+    EXPECT_EQ(complex, (std::vector<bool>{true, true, true, false, false}));
 }
 
 TEST(StepReader, InstancesThatDoNotParseArePassedOver) {

@@ -45,13 +45,19 @@ public:
     bool readHeader(std::vector<StepInstance>& header);
 
     // Decides, by its upper-cased name, whether the parameters of a simple instance or of one
-    // part of a complex instance are read; those of other parts are passed over unread.
-    using Wanted = std::function<bool(const std::string& name)>;
+    // part of a complex instance (`complex`) are read (Read) or passed over unread (Skip), or
+    // whether the whole instance is of no interest (Drop: the rest of it is passed over at once
+    // and it is not handed out).
+    // ReadSparse reads the parameters, but its lists of references keep only the references that
+    // `keep` keeps: a drawing's sheet may list a million items of which a few are wanted.
+    enum class Want { Skip, Read, Drop, ReadSparse };
+    using Wanted = std::function<Want(const std::string& name, bool complex)>;
+    using Keep = std::function<bool(const std::string& part, int64_t instance, int64_t reference)>;
 
     enum class Result { Instance, End, Broken };
     // The next instance of the data section that has at least one wanted part. End at "ENDSEC;";
     // Broken when the file breaks off (see above).
-    Result next(StepInstance& instance, const Wanted& wanted);
+    Result next(StepInstance& instance, const Wanted& wanted, const Keep& keep = Keep());
 
     // What broke the reading off, or why the header was refused; empty otherwise.
     const std::string& message() const { return message_; }
