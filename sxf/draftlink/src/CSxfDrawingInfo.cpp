@@ -102,32 +102,31 @@ bool CSxfDrawingInfo::MatchesCodeRange(unsigned long code, bool doubleByte) cons
     return false;
 }
 
-bool CSxfDrawingInfo::HasMachineDependentCharacters(const std::string& text) const {
+template <class Found>
+void CSxfDrawingInfo::ForEachMachineDependent(const std::string& text, Found found) const {
     for (size_t i = 0; i < text.size();) {
         const size_t n = rz::mbCharLen(text, i);
         const unsigned long code = n == 2 ? static_cast<unsigned char>(text[i]) * 256ul + static_cast<unsigned char>(text[i + 1])
                                           : static_cast<unsigned char>(text[i]);
-        if (MatchesCodeRange(code, n == 2)) return true;
+        if (MatchesCodeRange(code, n == 2) && !found(i, n)) return;
         i += n;
     }
-    return false;
+}
+
+bool CSxfDrawingInfo::HasMachineDependentCharacters(const std::string& text) const {
+    bool any = false;
+    ForEachMachineDependent(text, [&any](size_t, size_t) { return !(any = true); });
+    return any;
 }
 
 void CSxfDrawingInfo::CheckTextCharacters(const std::string& text) {
     std::string characters;
-    bool any = false;
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = rz::mbCharLen(text, i);
-        const unsigned long code = n == 2 ? static_cast<unsigned char>(text[i]) * 256ul + static_cast<unsigned char>(text[i + 1])
-                                          : static_cast<unsigned char>(text[i]);
-        if (MatchesCodeRange(code, n == 2)) {
-            if (any) characters += ',';
-            characters.append(text, i, n);
-            any = true;
-        }
-        i += n;
-    }
-    if (!any) return;
+    ForEachMachineDependent(text, [&](size_t at, size_t length) {
+        if (!characters.empty()) characters += ',';
+        characters.append(text, at, length);
+        return true;
+    });
+    if (characters.empty()) return;
     m_machineDependentTexts.push_back(text);
     m_machineDependentCharacters.push_back(characters);
 }

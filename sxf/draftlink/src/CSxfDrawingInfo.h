@@ -82,8 +82,12 @@ private:
         unsigned long high = 0;
         bool valid = false;
     };
-    // The row of the code-range table that decides for a character: its index, or -1.
+    // Whether a row of the code-range table takes the character.
     bool MatchesCodeRange(unsigned long code, bool doubleByte) const;
+    // Calls found(position, length) for each character of the text that a row takes, while it
+    // answers true.
+    template <class Found>
+    void ForEachMachineDependent(const std::string& text, Found found) const;
 
     std::vector<std::string> m_sheetSizeTable;
     std::vector<std::string> m_codeRangeTable;

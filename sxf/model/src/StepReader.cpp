@@ -156,8 +156,9 @@ public:
         if (depth > maxDepth_) throw Broken{"lists are nested deeper than the reader allows"};
     }
 
-    // After '(' : values separated by ',' up to ')'.
-    void params(std::vector<StepValue>& out, size_t depth) {
+    // After '(' : entries separated by ',' up to ')', each read by `entry`.
+    template <class Entry>
+    void entries(size_t depth, Entry entry) {
         checkDepth(depth);
         blanks();
         if (in.peek() == ')') {
@@ -165,8 +166,7 @@ public:
             return;
         }
         for (;;) {
-            out.emplace_back();
-            value(out.back(), depth);
+            entry();
             blanks();
             int c = in.peek();
             if (c < 0) throw Broken{"the file ends inside an instance"};
@@ -177,39 +177,31 @@ public:
         }
     }
 
-    // After '(' : like params, but references are kept as bare numbers while every entry is one.
+    void params(std::vector<StepValue>& out, size_t depth) {
+        entries(depth, [&] {
+            out.emplace_back();
+            value(out.back(), depth);
+        });
+    }
+
+    // Like params, but references are kept as bare numbers while every entry is one.
     void list(StepValue& v, size_t depth) {
-        checkDepth(depth);
-        blanks();
-        if (in.peek() == ')') {
-            in.skip(1);
-            return;
-        }
-        for (;;) {
+        entries(depth, [&] {
             if (v.items.empty() && in.peek() == '#') {
                 in.skip(1);
                 const int64_t reference = instanceNumber();
                 if (!sparse_ || (*keep_)(*partName_, instanceId_, reference)) v.references.push_back(reference);
-            } else {
-                if (!v.references.empty()) {
-                    for (int64_t id : v.references) {
-                        v.items.emplace_back();
-                        v.items.back().kind = StepValue::Kind::Reference;
-                        v.items.back().integer = id;
-                    }
-                    v.references.clear();
-                }
-                v.items.emplace_back();
-                value(v.items.back(), depth);
+                return;
             }
-            blanks();
-            int c = in.peek();
-            if (c < 0) throw Broken{"the file ends inside an instance"};
-            if (c != ')' && c != ',') throw BadInstance{};
-            in.skip(1);
-            if (c == ')') return;
-            blanks();
-        }
+            for (int64_t id : v.references) {
+                v.items.emplace_back();
+                v.items.back().kind = StepValue::Kind::Reference;
+                v.items.back().integer = id;
+            }
+            v.references.clear();
+            v.items.emplace_back();
+            value(v.items.back(), depth);
+        });
     }
 
     void value(StepValue& v, size_t depth) {
@@ -223,10 +215,7 @@ public:
         } else if (c == '\'') {
             in.skip(1);
             v.kind = StepValue::Kind::String;
-            if (sfcStrings_)
-                sfcQuoted(v.text);
-            else
-                quoted(v.text);
+            quoted(v.text, !sfcStrings_);
         } else if (c == '\\' && sfcStrings_ && in.peek(1) == '\'') {
             in.skip(2);
             v.kind = StepValue::Kind::String;
@@ -314,8 +303,9 @@ public:
         v.real = std::strtod(text.c_str(), &end);
     }
 
-    // '...' of the Ap202 rules, after the opening quote.
-    void quoted(std::string& out) {
+    // '...' after the opening quote: '' is a quote; with `directives` (the Ap202 rules) a
+    // backslash starts a directive. Raw CP932 bytes are kept, a double-byte character whole.
+    void quoted(std::string& out, bool directives) {
         for (;;) {
             int c = in.get();
             if (c < 0) throw Broken{"a string is not closed before the end of the file"};
@@ -323,7 +313,7 @@ public:
                 if (in.peek() != '\'') return;
                 in.skip(1);
                 out += '\'';
-            } else if (c == '\\') {
+            } else if (c == '\\' && directives) {
                 directive(out);
             } else if (isLead(c) && isTrailByte(in.peek())) {
                 out += static_cast<char>(c);
@@ -397,24 +387,6 @@ public:
             }
         }
         appendUtf16(out, text);
-    }
-
-    // '...' of a feature comment: raw CP932, '' for a quote, no directives.
-    void sfcQuoted(std::string& out) {
-        for (;;) {
-            int c = in.get();
-            if (c < 0) throw Broken{"a string is not closed before the end of the file"};
-            if (c == '\'') {
-                if (in.peek() != '\'') return;
-                in.skip(1);
-                out += '\'';
-            } else if (isLead(c) && isTrailByte(in.peek())) {
-                out += static_cast<char>(c);
-                out += static_cast<char>(in.get());
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
     }
 
     // \'...\' of a feature comment, after the opening \'.
