@@ -140,6 +140,49 @@ TEST_F(Draftlink, ChkSxfExFillsSummaryAttributesAndTexts) {
     EXPECT_EQ(characters, (Strings{"kept", "①,ｱ"}));
 }
 
+TEST_F(Draftlink, SheetOfTheSummaryInBothForms) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string text;
+        Strings sheet;  // summary entries 4 to 9
+    };
+    auto sfc = [](int kind, int orientation, int width, int height) {
+        Sfc d;
+        d.layer("L").sheet("図面", kind, orientation, width, height);
+        return d.str();
+    };
+    auto p21 = [](const std::string& name, double width, double height) {
+        P21 d;
+        d.sheet(name, "\\X2\\56F39762\\X0\\", width, height, {});
+        return d.str();
+    };
+    const Case cases[] = {
+        {"A0 portrait", "k0.sfc", sfc(0, 0, 0, 0), {"図面", "A0", "0", "0", "841", "1189"}},
+        {"A1 landscape", "k1.sfc", sfc(1, 1, 0, 0), {"図面", "A1", "1", "1", "841", "594"}},
+        {"A2", "k2.sfc", sfc(2, 1, 0, 0), {"図面", "A2", "2", "1", "594", "420"}},
+        {"A3 portrait", "k3.sfc", sfc(3, 0, 0, 0), {"図面", "A3", "3", "0", "297", "420"}},
+        {"A4 orientation 5", "k4.sfc", sfc(4, 5, 0, 0), {"図面", "A4", "4", "1", "297", "210"}},
+        {"free size", "k9.sfc", sfc(9, 1, 500, 300), {"図面", "FREE", "9", "1", "500", "300"}},
+        {"kind 7", "k7.sfc", sfc(7, 0, 700, 500), {"図面", "A1", "1", "0", "700", "500"}},
+        {"AP202 A3 portrait", "k3.p21", p21("A3_vertical", 297, 420), {"図面", "A3", "3", "0", "297", "420"}},
+        {"AP202 free size", "k9.p21", p21("free", 500.4, 299.6), {"図面", "FREE", "9", "1", "500", "300"}},
+    };
+    for (const Case& c : cases) {
+        std::string version, saf;
+        int32_t count = 0;
+        Strings names, summary, attributes, texts, characters;
+        std::vector<bool> exists;
+        std::vector<int> kinds;
+        ASSERT_EQ(ordinal<ChkSxfEx>(5)(write(c.file, c.text), &version, &saf, &count, &names, &exists, &kinds,
+                                        &summary, &attributes, &texts, &characters),
+                  0)
+            << c.name;
+        ASSERT_EQ(summary.size(), 18u) << c.name;
+        EXPECT_EQ(Strings(summary.begin() + 4, summary.begin() + 10), c.sheet) << c.name;
+    }
+}
+
 TEST_F(Draftlink, GetLayerAnswersTheLayerTable) {
     GetLayer getLayer = ordinal<GetLayer>(2);
     int32_t count = -1;
