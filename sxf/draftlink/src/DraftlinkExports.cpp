@@ -4,17 +4,43 @@
 #include "DrawingOutputs.h"
 #include "LayerCheck.h"
 
+#include <win32/filereader.h>
 #include <win32/module.h>
 #include <win32/path.h>
 #include <win32/profile.h>
 
-#include <fstream>
 
 RZ_ORDINAL_TABLE({1, "CHKSXF"}, {2, "GETLAYER"}, {3, "GETBASELAYER"}, {4, "CHKLAYER"}, {5, "CHKSXF_EX"},
                  {6, "SXFFUNC"}, {7, "GETUNZIPSXF"}, {8, "CLEARUNZIPSXF"}, {9, "CHKLAYER_EX"},
                  {10, "CHKSXF_LAYER"});
 
 using draftlink::DrawingOutputs;
+
+namespace {
+
+// The first `count` lines of a text file, without their line ends (LF or CR LF); false when the
+// file cannot be read.
+bool firstLines(const char* path, size_t count, std::vector<std::string>& lines) {
+    rz::FileReader file;
+    if (file.open(path) != 0) return false;
+    lines.assign(1, std::string());
+    char buffer[4096];
+    for (size_t got = 1; got > 0 && lines.size() <= count;) {
+        if (file.read(buffer, sizeof(buffer), got) != 0) return false;
+        for (size_t i = 0; i < got && lines.size() <= count; ++i) {
+            if (buffer[i] == '\n')
+                lines.emplace_back();
+            else
+                lines.back() += buffer[i];
+        }
+    }
+    lines.resize(count);
+    for (std::string& line : lines)
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+}  // namespace
 
 int CHKSXF_EX(std::string path, std::string* version, std::string* attributeFile, int32_t* rasterCount,
               std::vector<std::string>* rasterNames, std::vector<bool>* rasterExists, std::vector<int>* rasterKinds,
@@ -67,15 +93,8 @@ int GETLAYER(std::string path, int32_t* layerCount, std::vector<std::string>* la
 
 bool SXFFUNC(const char* requestFile, const char* answerFile) {
     try {
-        if (!requestFile || !answerFile) return false;
-        std::ifstream request(rz::osPath(requestFile), std::ios::binary);
-        if (!request) return false;
-        std::string lines[2];
-        for (std::string& line : lines) {
-            std::getline(request, line);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-        }
-        if (lines[0] != "1") return false;
+        std::vector<std::string> lines;
+        if (!requestFile || !answerFile || !firstLines(requestFile, 2, lines) || lines[0] != "1") return false;
 
         std::string version, attributeFile;
         int32_t count = 0;

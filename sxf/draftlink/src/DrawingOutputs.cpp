@@ -3,11 +3,11 @@
 #include "CSxfDrawingInfo.h"
 #include "CSxfReader.h"
 
+#include <win32/filereader.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
 #include <cstdio>
-#include <fstream>
 
 namespace draftlink {
 
@@ -35,12 +35,18 @@ bool IsSxfFile(const std::string& given) {
     CSxfReader unpacker;
     std::string folder;
     if (!unpacker.PrepareInput(path, &folder)) return false;
-    char first[sizeof(kFirstLine) - 1] = {};
-    std::ifstream file(rz::osPath(path), std::ios::binary);
-    const bool read = file && file.read(first, sizeof(first)).gcount() == static_cast<std::streamsize>(sizeof(first));
-    file.close();
+    std::string first;
+    rz::FileReader file;
+    if (file.open(path) == 0) {
+        char buffer[sizeof(kFirstLine) - 1];
+        size_t got = 1;
+        while (first.size() < sizeof(buffer) && got > 0 &&
+               file.read(buffer, sizeof(buffer) - first.size(), got) == 0)
+            first.append(buffer, got);
+        file.close();
+    }
     if (!folder.empty()) unpacker.RemoveUnpackFolder(folder);
-    return read && std::string(first, sizeof(first)) == kFirstLine;
+    return first == kFirstLine;
 }
 
 std::string FormatCoordinate(const double* value) {

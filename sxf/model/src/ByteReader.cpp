@@ -1,23 +1,14 @@
 #include "ByteReader.h"
 
-#include <win32/path.h>
-
-#include <algorithm>
 #include <cstring>
 
 namespace sxf {
 
-ByteReader::~ByteReader() {
-    if (file_) std::fclose(file_);
-}
-
 bool ByteReader::open(const std::string& path) {
-    if (file_) std::fclose(file_);
-    file_ = std::fopen(rz::osPath(path).c_str(), "rb");
     pos_ = len_ = 0;
-    eof_ = file_ == nullptr;
-    if (file_) buffer_.resize(kBufferSize);
-    return file_ != nullptr;
+    eof_ = file_.open(path) != 0;
+    if (!eof_) buffer_.resize(kBufferSize);
+    return !eof_;
 }
 
 bool ByteReader::lookingAt(const char* text, size_t size) {
@@ -34,9 +25,9 @@ bool ByteReader::fill(size_t need) {
         pos_ = 0;
     }
     while (len_ < need && !eof_) {
-        size_t n = std::fread(buffer_.data() + len_, 1, buffer_.size() - len_, file_);
-        if (n == 0) eof_ = true;
-        len_ += n;
+        size_t got = 0;
+        if (file_.read(buffer_.data() + len_, buffer_.size() - len_, got) != 0 || got == 0) eof_ = true;
+        len_ += got;
     }
     return len_ - pos_ >= need;
 }

@@ -2,9 +2,10 @@
 // never held whole: a drawing of any size reads through one fixed buffer.
 #pragma once
 
-#include <cstddef>
+#include <win32/filereader.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,11 @@ namespace sxf {
 class ByteReader {
 public:
     ByteReader() = default;
-    ~ByteReader();
     ByteReader(const ByteReader&) = delete;
     ByteReader& operator=(const ByteReader&) = delete;
 
-    // Program path (CP932); false when the file cannot be opened for reading.
+    // Program path (CP932); false when the file cannot be opened for reading. A read that fails
+    // later ends the file there.
     bool open(const std::string& path);
 
     // The next byte, or -1 at the end of the file.
@@ -53,7 +54,7 @@ private:
     // Makes `need` bytes available from the current position when the file still has them.
     bool fill(size_t need);
 
-    std::FILE* file_ = nullptr;
+    rz::FileReader file_;
     std::vector<char> buffer_;
     size_t pos_ = 0;
     size_t len_ = 0;
