@@ -51,17 +51,8 @@ int CHKSXF_EX(std::string path, std::string* version, std::string* attributeFile
         CSxfReader reader;
         const int read = reader.Read(path, CSxfReader::kReadAll);
         if (read != 0 && read != 1) return read;
-        DrawingOutputs out;
-        out.version = version;
-        out.attributeFile = attributeFile;
-        out.rasterCount = rasterCount;
-        out.rasterNames = rasterNames;
-        out.rasterExists = rasterExists;
-        out.rasterKinds = rasterKinds;
-        out.summary = summary;
-        out.attributes = attributes;
-        out.texts = texts;
-        out.characters = characters;
+        const DrawingOutputs out{version, attributeFile, rasterCount, rasterNames, rasterExists, rasterKinds,
+                                 summary, attributes, texts, characters};
         return draftlink::FillDrawingOutputs(reader.Info(), out);
     } catch (...) {
         return 6;
