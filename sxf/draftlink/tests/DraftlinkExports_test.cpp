@@ -27,30 +27,7 @@ typedef bool (*SxfFunc)(const char*, const char*);
 typedef bool (*GetUnzipSxf)(std::string*, std::string*);
 typedef bool (*ClearUnzipSxf)(const char*);
 
-class Draftlink : public ::testing::Test {
-protected:
-    void SetUp() override {
-        module_ = LoadLibrary(DRAFTLINK_PATH);
-        ASSERT_NE(module_, nullptr);
-        folder_ = rz::test::makeTempDir("exports");
-    }
-    void TearDown() override {
-        if (module_) FreeLibrary(module_);
-        EXPECT_TRUE(fixture::unpackFolders().empty());
-    }
-    template <class F>
-    F ordinal(int n) {
-        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_, MAKEINTRESOURCE(n))));
-    }
-    std::string write(const std::string& name, const std::string& text) {
-        std::string path = folder_ + "/" + name;
-        rz::test::writeFile(path, text);
-        return path;
-    }
-
-    HMODULE module_ = nullptr;
-    std::string folder_;
-};
+using Draftlink = fixture::LoadedDraftlink;
 
 // Three rasters found in the order A, B, C, user-attribute coordinates, an attribute-file figure.
 Sfc rasterDrawing() {

@@ -36,28 +36,14 @@ std::string layerTemplate(const std::vector<Entry>& entries) {
     return t + "999\tTABLE_LAYER\r\n";
 }
 
-class LayerExports : public ::testing::Test {
+class LayerExports : public fixture::LoadedDraftlink {
 protected:
     void SetUp() override {
-        module_ = LoadLibrary(DRAFTLINK_PATH);
-        ASSERT_NE(module_, nullptr);
-        folder_ = rz::test::makeTempDir("layers");
+        LoadedDraftlink::SetUp();
         standard_ = write("standard.txt", layerTemplate({{"$-TTL", "図面名", "", ""},
                                                          {"S-BMK-n", "測点", "1", "3"},
                                                          {"D-STR-LINE", "構造線", "", ""}}));
         other_ = write("other.txt", layerTemplate({{"S-TTL", "second", "", ""}, {"表層", "表", "", ""}}));
-    }
-    void TearDown() override {
-        if (module_) FreeLibrary(module_);
-    }
-    template <class F>
-    F ordinal(int n) {
-        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_, MAKEINTRESOURCE(n))));
-    }
-    std::string write(const std::string& name, const std::string& text) {
-        std::string path = folder_ + "/" + name;
-        rz::test::writeFile(path, text);
-        return path;
     }
     // The same layers in both forms.
     std::vector<std::string> drawings() {
@@ -71,8 +57,7 @@ protected:
         return {write("plan.sfc", d.str()), write("plan.p21", p.str())};
     }
 
-    HMODULE module_ = nullptr;
-    std::string folder_, standard_, other_;
+    std::string standard_, other_;
 };
 
 TEST_F(LayerExports, GetBaseLayerAppendsTheNamesATemplateAllows) {

@@ -220,4 +220,21 @@ std::vector<std::string> unpackFolders() {
     return found;
 }
 
+void LoadedDraftlink::SetUp() {
+    module_ = LoadLibrary(DRAFTLINK_PATH);
+    ASSERT_NE(module_, nullptr);
+    folder_ = rz::test::makeTempDir("draftlink");
+}
+
+void LoadedDraftlink::TearDown() {
+    if (module_) FreeLibrary(module_);
+    EXPECT_TRUE(unpackFolders().empty());
+}
+
+std::string LoadedDraftlink::write(const std::string& name, const std::string& text) {
+    std::string path = folder_ + "/" + name;
+    rz::test::writeFile(path, text);
+    return path;
+}
+
 }  // namespace fixture

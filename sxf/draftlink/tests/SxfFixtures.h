@@ -2,6 +2,7 @@
 #pragma once
 
 #include <testkit/testkit.h>
+#include <win32/module.h>
 
 #include <string>
 #include <vector>
@@ -69,5 +70,22 @@ void breakCrcs(const std::string& path);
 
 // The "sxf..." folders in the private temporary folder.
 std::vector<std::string> unpackFolders();
+
+// Draftlink loaded by its path, as its users load it, with a folder for the test's files. Every
+// unpacking folder is gone again when a test ends.
+class LoadedDraftlink : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    template <class F>
+    F ordinal(int n) {
+        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_, MAKEINTRESOURCE(n))));
+    }
+    // Writes the file into the test's folder and answers its path.
+    std::string write(const std::string& name, const std::string& text);
+
+    HMODULE module_ = nullptr;
+    std::string folder_;
+};
 
 }  // namespace fixture
