@@ -7,11 +7,13 @@
 // overlap.
 #pragma once
 
+#include <win32/module.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#define DRAFTLINK_EXPORT extern "C" __attribute__((visibility("default")))
+#define DRAFTLINK_EXPORT extern "C" RZ_EXPORT
 
 DRAFTLINK_EXPORT int CHKSXF(std::string path, std::string* version, std::string* attributeFile, int32_t* rasterCount,
                             std::vector<std::string>* rasterNames, std::vector<bool>* rasterExists,
