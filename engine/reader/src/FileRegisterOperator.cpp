@@ -250,26 +250,11 @@ IRoroz* FileRegisterOperator::createRegistIRoroz(unsigned int kind, const std::s
 }
 
 TreeNode* FileRegisterOperator::registFile_Hierarchy(IRoroz* object, unsigned int parentKind) {
-    // an object that finds no place is referred to by nothing: it leaves the object manager
-    TreeNode* parent = getNode(parentKind);
-    if (parent == nullptr) {
-        getObjectManager()->remove(object);
-        return nullptr;
-    }
-    TreeNode* node = getHierarchyManager()->appendChild(object, parent);
-    if (node == nullptr) getObjectManager()->remove(object);
-    return node;
+    return placeOrDrop(object, getNode(parentKind), false);
 }
 
 TreeNode* FileRegisterOperator::registFile_Hierarchy_Next(IRoroz* object, unsigned int kind) {
-    TreeNode* anchor = getNode(kind);
-    if (anchor == nullptr) {
-        getObjectManager()->remove(object);
-        return nullptr;
-    }
-    TreeNode* node = getHierarchyManager()->insertBefore(object, anchor);
-    if (node == nullptr) getObjectManager()->remove(object);
-    return node;
+    return placeOrDrop(object, getNode(kind), true);
 }
 
 TreeNode* FileRegisterOperator::registUserFile_Hierarchy(IRoroz* object) {
@@ -279,12 +264,15 @@ TreeNode* FileRegisterOperator::registUserFile_Hierarchy(IRoroz* object) {
         WorkAreaManager::WorkAreaObject* known = workArea->getWorkAreaObject(m_path);
         folder = known == nullptr ? std::string() : known->path;
     }
-    TreeNode* parent = getNode(folder);
-    if (parent == nullptr) {
-        getObjectManager()->remove(object);
-        return nullptr;
+    return placeOrDrop(object, getNode(folder), false);
+}
+
+// An object that finds no place is referred to by nothing: it leaves the object manager.
+TreeNode* FileRegisterOperator::placeOrDrop(IRoroz* object, TreeNode* at, bool before) {
+    TreeNode* node = nullptr;
+    if (at != nullptr) {
+        node = before ? getHierarchyManager()->insertBefore(object, at) : getHierarchyManager()->appendChild(object, at);
     }
-    TreeNode* node = getHierarchyManager()->appendChild(object, parent);
     if (node == nullptr) getObjectManager()->remove(object);
     return node;
 }

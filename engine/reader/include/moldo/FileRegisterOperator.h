@@ -106,4 +106,6 @@ private:
     void restoreItem(Xcs270XmlNode& element);
     // The path part of a value|path text is one the reading owns.
     bool isOwnedPath(const std::string& path);
+    // The object appended under `at` (or inserted before it); removed when no node results.
+    TreeNode* placeOrDrop(IRoroz* object, TreeNode* at, bool before);
 };
