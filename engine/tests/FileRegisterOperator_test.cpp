@@ -21,6 +21,7 @@
 
 #include <win32/path.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -73,6 +74,8 @@ TEST_F(MoldoFileRegister, TheValuePathFormAndWhereTheFileIsKnown) {
     const std::string dataFile = rz::join(image, "DATA/DATA0001.CSV");
     const std::string outside = rz::join(rz::test::makeTempDir("outside"), "X.CSV");
     rz::test::writeFile(outside, "x");
+    const std::string link = rz::join(image, "DATA/LINK.CSV");
+    std::filesystem::create_symlink(rz::osPath(outside), rz::osPath(link));
     struct Case {
         const char* name;
         std::string path;
@@ -87,6 +90,8 @@ TEST_F(MoldoFileRegister, TheValuePathFormAndWhereTheFileIsKnown) {
         {"two bars: the whole text", "A|B|C", "A|B|C", "", false},
         {"a path outside: the value alone", "B.CSV|" + outside, "B.CSV", "", true},
         {"a relative path: the value alone", "C.CSV|DATA/C.CSV", "C.CSV", "", true},
+        {"a link of the medium that leads outside: the value alone", "D.CSV|" + link, "D.CSV", "", true},
+        {"a path that climbs out of the medium: the value alone", "E.CSV|" + image + "/../E.CSV", "E.CSV", "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
