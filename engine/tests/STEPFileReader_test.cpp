@@ -79,6 +79,15 @@ TEST_F(STEPFileReaderTest, DetectionOfRasterReferences) {
         EXPECT_FALSE(Reader(empty).isIncludeRefFile()) << content;
         EXPECT_FALSE(Reader(empty).isIncludeRefFileSXF3()) << content;
     }
+    // a drawing that cannot be opened (here a folder of that name)
+    ASSERT_TRUE(rz::createFolderTree(folder + "/DIR.P21"));
+    IRoroz* unreadable = drawing(folder + "/DIR.P21", "D0PL009Z.P21");
+    Reader closed(unreadable);
+    EXPECT_FALSE(closed.isIncludeRefFile());
+    EXPECT_FALSE(closed.isIncludeRefFileSXF3());
+    unreadable->addRole(new RorozHasCadRefFile(ROROZ_TYPE{product, 500, ROLE_HASCADREFFILE}));
+    EXPECT_FALSE(closed.write());
+    EXPECT_EQ("", rasterRole(unreadable)->getCadTmpPath());
     EXPECT_FALSE(Reader(drawing(folder + "/MISSING.P21", "X")).isIncludeRefFile());
     EXPECT_FALSE(Reader(drawing(folder + "/MISSING.P21", "X")).isIncludeRefFileSXF3());
 }
@@ -323,6 +332,39 @@ TEST_F(STEPFileReaderTest, ImageAttributesAndTheSafFile) {
         EXPECT_EQ(c.renamed, saved.find("D0PL0012.JPG") != std::string::npos) << saved;
         EXPECT_NE(std::string::npos, saved.find(">p.jp<"));  // four characters keep their name
     }
+}
+
+TEST_F(STEPFileReaderTest, FiguresOfAnotherAttributeFile) {
+    write("OTHER.SAF", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a sxfFile=\"d1.p21\"><Figure id=\"20\"><Attr name=\"画像\">o.jpg</Attr>"
+                       "</Figure><Figure id=\"13\"/></a>");
+    write("ALIEN.SAF", "<?xml version=\"1.0\"?><a sxfFile=\"D9.P21\"><Figure id=\"20\"/></a>");
+    const std::string content =
+        "#1=X('$$SXF_G_$$ATRF$$13$$other.saf',1);\n"
+        "#2=X('$$SXF_G_$$ATRF$$20$$OTHER.SAF',1);\n"
+        "#3=X('$$SXF_G_$$ATRF$$20$$ALIEN.SAF',1);\n";
+    IRoroz* object = drawing(write("D1.P21", content), "D0PL001Z.P21");
+    Reader reader(object);
+    ASSERT_TRUE(reader.isIncludeRefFileSXF3());  // figure 20 has an image attribute
+    EXPECT_EQ(3, reader.getSXFLevel());
+    EXPECT_TRUE(reader.IsSAFFile());
+    int rasters = 0;
+    int attributes = 0;
+    ASSERT_TRUE(reader.writeMulti(rasters, attributes));
+    // every reference to another attribute file takes a new name, also where its figure has no
+    // image attribute or the file belongs to another drawing
+    EXPECT_EQ(
+        "#1=X('$$SXF_G_$$ATRF$$13$$D0PL0011.SAF',1);\n"
+        "#2=X('$$SXF_G_$$ATRF$$20$$D0PL0012.SAF',1);\n"
+        "#3=X('$$SXF_G_$$ATRF$$20$$D0PL0013.SAF',1);\n",
+        tmpCopy(object));
+    EXPECT_EQ(3, attributes);
+    EXPECT_EQ(0, rasters);
+    ASSERT_TRUE(reader.searchSXFAttributeFile(object, "SAF"));
+    const std::vector<RefFile> files = refFiles(object);
+    ASSERT_EQ(1u, files.size());  // the other drawing's file is not copied
+    EXPECT_EQ(1, files[0].kind);
+    EXPECT_EQ("D0PL0011.SAF", files[0].fileName);
+    EXPECT_NE(std::string::npos, rz::test::readFile(files[0].path).find("sxfFile=\"D0PL001Z.P21\""));
 }
 
 TEST_F(STEPFileReaderTest, AttributeFileWithoutSaf) {
