@@ -633,25 +633,28 @@ bool STEPFileReader::searchSXFAttributeFile(IRoroz* drawing, const std::string& 
         }
         const std::string attributeName = newName.substr(0, newName.size() - extension.size()) + extension;
         if (m_safLoaded) {
-            bool first = true;
+            bool unused = true;  // the temporary file taken first waits for the first document
             for (auto& saf : m_safDocuments) {
                 auto renamed = m_attributeRenames.find(saf.first);
                 const std::string name = renamed == m_attributeRenames.end() ? std::string() : renamed->second;
                 if (!usableName(name, path)) continue;
-                if (!first) {
+                if (!unused) {
                     temporary = getTempFilePath();
                     if (temporary.empty()) return false;
                 }
-                first = false;
                 saf.second->getDocument().getDocumentElement().setAttribute("sxfFile", newName);
-                if (!saf.second->save(temporary, true)) continue;
+                if (!saf.second->save(temporary, true)) {
+                    unused = true;
+                    continue;
+                }
+                unused = false;
                 RefFile refFile;
                 refFile.kind = 1;
                 refFile.path = temporary;
                 refFile.fileName = name;
                 role->addRefFile(refFile);
             }
-            if (first) removeTemporary(temporary);
+            if (unused) removeTemporary(temporary);
         } else {
             RefFile refFile;
             refFile.kind = 1;
