@@ -177,6 +177,15 @@ TEST_F(STEPFileReaderTest, WriteRenamesTheRaster) {
     EXPECT_EQ("#5=X('$$SXF_G_$$RASTER$$\\X2\\56F39762\\X0\\01Z.TIF');\n", tmpCopy(p21));
     EXPECT_EQ((Pairs{{"図A.TIF", "図面01Z.TIF"}}), recorded(p21));
 
+    // a name longer than any fixed buffer
+    const std::string longName(600, 'R');
+    IRoroz* longer = drawing(write("D6.P21", "#5=X('$$SXF_G_$$RASTER$$" + longName + ".TIF');\n"), "D0PL006Z.P21");
+    Reader lengthy(longer);
+    ASSERT_TRUE(lengthy.isIncludeRefFile());
+    ASSERT_TRUE(lengthy.write());
+    EXPECT_EQ("#5=X('$$SXF_G_$$RASTER$$D0PL006Z.TIF');\n", tmpCopy(longer));
+    EXPECT_EQ((Pairs{{longName + ".TIF", "D0PL006Z.TIF"}}), recorded(longer));
+
     // no marker: the copy comes out unchanged and nothing is to be copied
     IRoroz* plain = drawing(write("D3.SFC", "a\r\nb"), "D0PL003Z.SFC");
     Reader unmarked(plain);

@@ -122,6 +122,20 @@ TEST(SXFutyConvKanjiC, ToJisCases) {
     }
 }
 
+// Names longer than any fixed buffer of the callers convert whole.
+TEST(SXFutyConvKanjiC, LongTexts) {
+    std::string kanji;
+    std::string escapedText = "\\X2\\";
+    for (int i = 0; i < 700; ++i) {
+        kanji += "図";
+        escapedText += "56F3";
+    }
+    kanji += "'.TIF";
+    escapedText += "\\X0\\''.TIF";
+    EXPECT_EQ(escapedText, convert("FromJIS", kanji));
+    EXPECT_EQ(kanji, convert("ToJIS", escapedText));
+}
+
 TEST(SXFutyConvKanjiC, OtherModeLeavesDestination) {
     for (const char* mode : {"", "FromJI", "TOJIS", "fromjis", "To"}) {
         std::string out = "kept";
