@@ -10,6 +10,7 @@
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckErrReporterImpl.h>
+#include "SxfRecord.h"
 #include <moldo/STEPFileReader.h>
 #include <moldo/SXFutyConvKanjiC.h>
 
@@ -196,8 +197,7 @@ int logBench(const std::string& folder) {
     return 0;
 }
 
-// The drawing's new name comes from its ordering-documents record: a schema master whose item
-// "新図面名" carries special element 1.
+// The drawing's new name comes from its ordering-documents record (SxfRecord.h).
 class BenchDmSchemas : public DmSchemaMasterManager {
 public:
     explicit BenchDmSchemas(MANAGER_TYPE type) : DmSchemaMasterManager(type) {}
@@ -231,12 +231,7 @@ int sxfBench(const std::string& folder) {
     const std::string schemaPath = rz::join(folder, "SCHEMAMST.XML");
     {
         std::FILE* file = std::fopen(rz::osPath(schemaPath).c_str(), "wb");
-        std::fputs("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<SCHEMAMST><VERSIONDATA>1</VERSIONDATA>"
-                   "<example><項目><項目名/><親項目名/><セクション/><データ型/><スペシャル/></項目></example>"
-                   "<項目><項目名>図面管理</項目名><セクション>1</セクション><データ型>0</データ型></項目>"
-                   "<項目><項目名>新図面名</項目名><親項目名>図面管理</親項目名><セクション>1</セクション>"
-                   "<データ型>1</データ型><スペシャル>1</スペシャル></項目></SCHEMAMST>\n",
-                   file);
+        std::fputs(sxf_test::schemaMasterXml(), file);
         std::fclose(file);
     }
     SchemaMaster schema(MASTER_TYPE{product, 101});
@@ -245,18 +240,8 @@ int sxfBench(const std::string& folder) {
         return 1;
     }
     schemas->master = &schema;
-    std::unique_ptr<XmlDOMDocument> structure(XmlDocumentFactory::createDocument());
-    structure->createDocument("STRUCTMST");
-    Xcs270XmlDocument& dom = structure->getDocument();
-    Xcs270XmlNode record = dom.createElement("item");
-    dom.getDocumentElement().appendChild(record);
-    for (auto& field : {std::make_pair(StructMasterOperator::DRT_SCHEMASECTIONID, "1"),
-                        std::make_pair(StructMasterOperator::DRT_SCHEMAID, "7")}) {
-        Xcs270XmlNode element = dom.createElement(field.first);
-        element.appendChild(dom.createTextNode(field.second));
-        record.appendChild(element);
-    }
-    objects->setMasterData(MasterData(false, record, nullptr));
+    std::unique_ptr<XmlDOMDocument> structure;
+    objects->setMasterData(sxf_test::drawingStructRecord(structure));
 
     // 100 MB of P21 lines, the raster marker on the last one
     const std::string drawingPath = rz::join(folder, "BENCH.P21");

@@ -1,8 +1,9 @@
 // A product of its own per SXF test: the delivered data's managers (logging 9, hierarchy 1,
-// objects 2, work area 7) and the ordering documents' (objects 16, work area 17) with a schema
-// master (manager 19) whose section 1 item "新図面名" carries special element 1, the drawing's
-// new name. Drawings are ordering-documents objects with a path and that value.
+// objects 2, work area 7) and the ordering documents' (objects 16, work area 17) with the schema
+// master of SxfRecord.h (manager 19), whose special element 1 is the drawing's new name. Drawings are ordering-documents objects with a path and that value.
 #pragma once
+
+#include "SxfRecord.h"
 
 #include <tholm/DmObjectManager.h>
 #include <tholm/DmRorozXmlData.h>
@@ -33,17 +34,6 @@
 #include <vector>
 
 namespace sxf_test {
-
-inline const char* schemaMasterXml() {
-    return R"(<?xml version="1.0" encoding="Shift_JIS"?>
-<SCHEMAMST>
-  <VERSIONDATA>第1.0版</VERSIONDATA>
-  <example><項目><項目名/><親項目名/><セクション/><属性/><データ型/><データ長/><表現/><出現回数/><基準項目/><スペシャル/><デフォルト値/></項目></example>
-  <項目><項目名>図面管理</項目名><セクション>1</セクション><データ型>0</データ型></項目>
-  <項目><項目名>新図面名</項目名><親項目名>図面管理</親項目名><セクション>1</セクション><データ型>1</データ型><スペシャル>1</スペシャル></項目>
-</SCHEMAMST>
-)";
-}
 
 class FixedDmSchemaManager : public DmSchemaMasterManager {
 public:
@@ -108,19 +98,8 @@ protected:
 
     // An ordering-documents drawing at `path` whose record names `newName`.
     IRoroz* drawing(const std::string& path, const std::string& newName) {
-        auto* document = XmlDocumentFactory::createDocument();
-        held.emplace_back(document);
-        document->createDocument("STRUCTMST");
-        Xcs270XmlDocument& dom = document->getDocument();
-        Xcs270XmlNode record = dom.createElement("item");
-        dom.getDocumentElement().appendChild(record);
-        for (auto& field : {std::make_pair(StructMasterOperator::DRT_SCHEMASECTIONID, "1"),
-                            std::make_pair(StructMasterOperator::DRT_SCHEMAID, "7")}) {
-            Xcs270XmlNode element = dom.createElement(field.first);
-            element.appendChild(dom.createTextNode(field.second));
-            record.appendChild(element);
-        }
-        dmObjects->setMasterData(MasterData(false, record, nullptr));
+        held.emplace_back();
+        dmObjects->setMasterData(drawingStructRecord(held.back()));
         IRoroz* object = dmObjects->create(ROROZ_TYPE{product, 500, ROLE_REALFILE | ROLE_XMLDATA}, 0);
         dynamic_cast<RorozRealFile&>(object->getRole(ROLE_REALFILE)).setOnlyPath(path);
         dynamic_cast<DmRorozXmlData&>(object->getRole(ROLE_XMLDATA)).setData("新図面名", newName);
