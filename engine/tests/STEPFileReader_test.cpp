@@ -221,6 +221,34 @@ TEST_F(STEPFileReaderTest, WriteRenamesTheRaster) {
     EXPECT_FALSE(vanished.writeMulti(rasters, attributes));
 }
 
+// Drawings larger than the reading blocks: a marker line across a block boundary, lines with both
+// line ends, the marker on the last line without a line end.
+TEST_F(STEPFileReaderTest, DrawingsLargerThanTheReadingBlocks) {
+    std::string content;
+    std::string expected;
+    const std::string marked = "#9=X('$$SXF_G_$$RASTER$$r0001.tif');";
+    const std::string renamed = "#9=X('$$SXF_G_$$RASTER$$D0PL001Z.TIF');";
+    for (int i = 0; content.size() < (5u << 19); ++i) {
+        const std::string line = "#" + std::to_string(i) + "=POLYLINE('a',(" + std::to_string(i * 7) + ".5));";
+        const std::string end = i % 3 == 0 ? "\r\n" : "\n";
+        if (content.size() > (1u << 20) - 20 && content.find(marked) == std::string::npos) {
+            content += marked + end;
+            expected += renamed + end;
+        }
+        content += line + end;
+        expected += line + end;
+    }
+    content += marked;
+    expected += renamed;
+    IRoroz* big = drawing(write("BIG.P21", content), "D0PL001Z.P21");
+    Reader reader(big);
+    ASSERT_TRUE(reader.isIncludeRefFile());
+    ASSERT_TRUE(reader.write());
+    EXPECT_TRUE(expected == tmpCopy(big));
+    IRoroz* last = drawing(write("LAST.P21", content.substr(content.find(marked) + marked.size())), "D0PL002Z.P21");
+    EXPECT_TRUE(Reader(last).isIncludeRefFile());
+}
+
 TEST_F(STEPFileReaderTest, LineOverTheLimitFailsTheOperation) {
     std::string content = "x\\'$$RASTER$$A.TIF\\'\n";
     content += std::string((16u << 20) + 10, 'a');

@@ -197,10 +197,12 @@ bool STEPFileReader::isIncludeRefFile() {
     if (!takeExtension(path)) return false;
     moldo_sxf::DrawingLines lines;
     if (!FileInfoGetter::isExist(path) || !lines.open(path)) return false;
-    std::string_view line;
+    const std::string_view marker = m_extType == EXT_P21 ? kP21Markers.raster : kSfcMarkers.raster;
+    std::string_view piece;
     std::string_view ending;
     bool hit = false;
-    while (!hit && lines.next(line, ending)) hit = findLevel2(line) != std::string::npos;
+    while (!hit && lines.nextPiece(marker, piece, ending, hit)) {
+    }
     if (!hit) return false;
     ensureRasterRole();
     return true;
@@ -444,13 +446,13 @@ bool STEPFileReader::write() {
     std::string formerName;
     std::string_view line;
     std::string_view ending;
-    while (in.next(line, ending)) {
-        const size_t marker = line.find("$$RASTER$$");
-        if (marker == std::string_view::npos) {
-            out.write(line);
-            out.write(ending);
+    bool marked = false;
+    while (in.nextPiece("$$RASTER$$", line, ending, marked)) {
+        if (!marked) {
+            out.write(line);  // whole lines without a marker
             continue;
         }
+        const size_t marker = line.find("$$RASTER$$");
         std::string changed = upper(std::string(line));
         const std::string old = getRasterFilename(marker + 9, changed);
         const std::string former = p21 ? convert("ToJIS", old) : old;
