@@ -73,7 +73,8 @@ TEST_F(Channel, ReceivedTextsShortLongAndWithAZeroByte) {
         std::lock_guard<std::mutex> guard(inbox.mutex);
         return inbox.tooLong == 1;
     }));
-    EXPECT_EQ(inbox.waitFor(4).size(), 3u);
+    EXPECT_TRUE(waitUntil([&] { return listener.getConnectionCount() == 0; }));
+    EXPECT_EQ(inbox.waitFor(0).size(), 3u);
 }
 
 TEST_F(Channel, ARefusedPeerIsClosedUnreadAndTheSenderKnows) {

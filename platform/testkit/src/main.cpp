@@ -1,7 +1,7 @@
 // Test main: every test program runs in its own sandbox. HOME, the XDG roots (the runtime folder
-// too) and TMPDIR point into it, so no test touches the real home; the folder is removed at the end unless
-// ROROZ_KEEP_TEST_TMP is set. A program started by hand gets the build's application folder, as
-// CTest gives it, unless ROROZ_APP_DIR names another.
+// too) and TMPDIR point into it, so no test touches the real home; the folder is removed at the
+// end unless ROROZ_KEEP_TEST_TMP is set. A program started by hand gets the build's application
+// folder, as CTest gives it, unless ROROZ_APP_DIR names another.
 #include <testkit/testkit.h>
 
 #include <cstdlib>
