@@ -9,8 +9,10 @@
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 using garnox_test::ObjectModelFixture;
 
@@ -135,6 +137,49 @@ TEST_F(GarnoxMediaInfoManager, EverySaveKeepsTheFourRegistersBeforeIt) {
     ASSERT_TRUE(media->deserialize());
     ASSERT_EQ(media->getMediaInfoItem(id).name, "save4");
     EXPECT_EQ(media->getMediaInfoItem(77).id, 0u);
+}
+
+// A save cut off while it copied into a backup would leave that backup torn, and a torn backup
+// is what comes back when the register is missing: no save ever writes into an existing file.
+TEST_F(GarnoxMediaInfoManager, SavesReplaceTheRegisterAndItsBackupsNeverWriteIntoThem) {
+    MediaInfoItem* item = saved("W");
+    for (int n = 1; n <= 4; ++n) {
+        item->name = "save" + std::to_string(n);
+        ASSERT_TRUE(media->serialize());
+    }
+    const std::vector<std::string> files = {registerPath(), backup(1), backup(2), backup(3), backup(4)};
+    std::vector<std::string> before;
+    for (const std::string& file : files) {
+        before.push_back(rz::test::readFile(file));
+        // a second name for the same file shows whatever is written into it
+        std::filesystem::create_hard_link(file, file + ".seen");
+    }
+    item->name = "save5";
+    ASSERT_TRUE(media->serialize());
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(rz::test::readFile(files[i] + ".seen"), before[i]) << files[i];
+    }
+    for (size_t i = 1; i < files.size(); ++i) {
+        EXPECT_EQ(rz::test::readFile(files[i]), before[i - 1]) << files[i];
+    }
+    EXPECT_NE(rz::test::readFile(registerPath()).find("save5"), std::string::npos);
+}
+
+TEST_F(GarnoxMediaInfoManager, TheNewRegisterOfAnInterruptedSaveIsRemovedByTheNextStartOrSave) {
+    const unsigned int id = saved("W")->id;
+    const std::string written = registerPath() + ".new";
+    rz::test::writeFile(written, "<DOrder><item id=\"1\">");
+    rz::test::writeFile(root + "/Other.new", "not ours");
+    ASSERT_TRUE(media->deserialize());
+    EXPECT_FALSE(rz::test::fileExists(written));
+
+    // a save that fails before it writes removes it as well
+    ASSERT_TRUE(media->setActiveMediaInfo(id));
+    rz::test::writeFile(written, "<DOrder/>");
+    rz::test::writeFile(registerPath(), "<DOrder><item id=\"1\">");
+    EXPECT_FALSE(media->serialize());
+    EXPECT_FALSE(rz::test::fileExists(written));
+    EXPECT_TRUE(rz::test::fileExists(root + "/Other.new"));
 }
 
 TEST_F(GarnoxMediaInfoManager, ARegisterThatDoesNotParseLeavesTheBackupsAlone) {

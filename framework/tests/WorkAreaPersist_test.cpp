@@ -136,6 +136,12 @@ TEST_F(GarnoxWorkAreaPersist, LoadingStopsAtTheFirstMissingFile) {
     EXPECT_FALSE(workArea->deserialize());
     EXPECT_EQ(logLinesWith(workFile("DTREELIST.DXML") + "のデシリアライズに失敗しました。").size(), 1u);
     EXPECT_EQ(hierarchy->getRoot(), nullptr);
+    // the entries from before the load are back, and found as before
+    WorkAreaManager::WorkAreaObject* file = workArea->getWorkAreaObject(7u);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->path, rz::upperPath(work) + "/WORK/DISK1/A1.P21");
+    EXPECT_EQ(workArea->getWorkAreaObject(std::string("/MEDIA/CD/B.JPG")), workArea->getWorkAreaObject(3u));
+    EXPECT_NE(workArea->getWorkAreaObject(3u), nullptr);
     // the check results were not reached: the list still holds what was logged
     auto* checks = dynamic_cast<CheckLogAppender*>(
         logging->getCategory(LoggingManager::CHECK_LOG)->getAppender(LoggingManager::CHECK_LOG));
