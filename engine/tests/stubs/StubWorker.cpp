@@ -5,8 +5,9 @@
 //   announce                 "#CS#" with the name of its own socket (beside the client's)
 //   announce-raw BODY        "#CS#" with BODY instead
 //   await CODE [CODE...]     handle messages until one of these codes has come (30 s at most)
-//   convert [RESULT]         one "#FE#" for every listed file not yet answered, with that result
-//                            (1, the default, writes the converted files into the target folder)
+//   convert [RESULT [COUNT]] one "#FE#" for every listed file not yet answered (or the next COUNT),
+//                            with that result (1, the default, writes the converted files into
+//                            the target folder)
 //   serve                    answer lists until "#CE#" (then finish) or "#CT#" (then stop)
 //   send TEXT                one message as it stands (\t, \r, \n and \0 are escapes)
 //   send-long SIZE           one "#SS#" message of SIZE bytes, written raw
@@ -171,8 +172,8 @@ public:
         }
     }
 
-    void convert(int result) {
-        while (next_ < lines_.size()) {
+    void convert(int result, size_t count = static_cast<size_t>(-1)) {
+        for (; next_ < lines_.size() && count > 0; --count) {
             const Line& line = lines_[next_++];
             send("#FE#" + convertOne(line, result));
         }
@@ -334,7 +335,12 @@ int main(int argc, char** argv) {
                 return 4;
             }
         } else if (word == "convert") {
-            worker.convert(rest.empty() ? 1 : std::atoi(rest.c_str()));
+            std::istringstream words(rest);
+            std::string resultWord, countWord;
+            words >> resultWord >> countWord;
+            const int result = resultWord.empty() ? 1 : std::atoi(resultWord.c_str());
+            const long count = countWord.empty() ? -1 : std::atol(countWord.c_str());
+            worker.convert(result, count < 0 ? static_cast<size_t>(-1) : static_cast<size_t>(count));
         } else if (word == "serve") {
             worker.serve();
             return 0;
