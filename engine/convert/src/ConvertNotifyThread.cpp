@@ -34,7 +34,7 @@ bool ConvertNotifyThread::start() {
 }
 
 void ConvertNotifyThread::stop() {
-    process::auto_lock guard(&m_lockObject);
+    // The thread may end and delete this object as soon as the event is set: nothing after it.
     SetEvent(m_stopEvent);
 }
 

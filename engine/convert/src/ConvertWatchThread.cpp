@@ -64,8 +64,8 @@ bool ConvertWatchThread::start() {
 }
 
 void ConvertWatchThread::stop() {
-    process::auto_lock guard(&m_lockObject);
     m_sendStop.set();  // ends a delivery in progress
+    // The thread may end and delete this object as soon as the event is set: nothing after it.
     SetEvent(m_stopEvent);
 }
 

@@ -283,10 +283,10 @@ std::vector<std::string> readScript() {
 int foreign(const std::string& clientPath, const std::string& text) {
     rz::LocalSocket s = rz::LocalSocket::connect(clientPath, 5000, nullptr);
     if (!s.valid()) return 3;
-    s.writeAll(text.data(), text.size(), 5000, nullptr);
-    s.shutdownWrite();
+    // Taken only when everything was written and the client read it to the end.
+    const bool written = s.writeAll(text.data(), text.size(), 5000, nullptr) && s.shutdownWrite();
     std::string nothing;
-    return s.readToEnd(nothing, 0, 5000, nullptr) == rz::SocketRead::Complete ? 0 : 1;
+    return written && s.readToEnd(nothing, 0, 5000, nullptr) == rz::SocketRead::Complete ? 0 : 1;
 }
 
 int runForeign(const std::string& self, const std::string& clientPath, const std::string& text) {
