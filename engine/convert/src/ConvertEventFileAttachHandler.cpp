@@ -15,9 +15,11 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <win32/fileapi.h>
+#include <win32/folderscan.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -170,19 +172,16 @@ std::string ConvertEventFileAttachHandler::renameConvertMetaFile(const std::stri
     IRoroz* object = brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(id);
     RorozRealFile* realFile = getRole<RorozRealFile>(object, kRealFileRole);
     if (realFile == nullptr) return target;
-    const std::string prefix = rz::fileStem(path) + ".";
     const std::string objectFolder = FileConvertManager::getParentPath(realFile->getPath());
     const std::string destinationFolder = workFolderOf(path);
-    std::vector<rz::FolderEntry> entries;
-    rz::listFolder(FileConvertManager::getParentPath(path), entries);
-    for (const rz::FolderEntry& entry : entries) {
-        if (entry.folder || entry.name.size() < prefix.size() ||
-            !rz::mbEqualsNoCase(entry.name.substr(0, prefix.size()), prefix) ||
-            rz::mbEqualsNoCase(entry.name, object->getName()))
-            continue;
+    std::vector<std::string> matches;
+    rz::filesStartingWith(FileConvertManager::getParentPath(path), rz::fileStem(path) + ".", matches);
+    std::sort(matches.begin(), matches.end());
+    for (const std::string& name : matches) {
+        if (rz::mbEqualsNoCase(name, object->getName())) continue;
         const std::string destination = CommonFunction::getJoinPath(
-            destinationFolder, formatString("%u.%s", id, FileInfoGetter::getExt(entry.name).c_str()));
-        const std::string from = CommonFunction::getJoinPath(objectFolder, entry.name);
+            destinationFolder, formatString("%u.%s", id, FileInfoGetter::getExt(name).c_str()));
+        const std::string from = CommonFunction::getJoinPath(objectFolder, name);
         if (!rz::copyFileNoFollow(from, destination, false)) {
             CommonFunction::generalLogging(formatString("ラスターファイルのリネームに失敗しました。%s:%s>%s",
                                                         systemMessage().c_str(), path.c_str(), destination.c_str()),
