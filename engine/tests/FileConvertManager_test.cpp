@@ -7,12 +7,15 @@
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
 
+#include <net/Request.h>
+
 #include <win32/folders.h>
 #include <win32/localsocket.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <list>
+#include <stdexcept>
 
 using namespace moldo_test;
 
@@ -79,6 +82,14 @@ TEST_F(FileConvertManagerTest, ASecondListDeletesTheFirstAndAMissingWorkAreaThro
     rz::listFolder(rz::tempFolder(), after);
     EXPECT_EQ(after.size(), before.size());  // one list file at a time
     EXPECT_EQ(listLines(convert), first);
+
+    // A list file that went away reads as nothing.
+    std::list<std::string> lines;
+    std::vector<rz::FolderEntry> lists;
+    rz::listFolder(rz::tempFolder(), lists);
+    for (const rz::FolderEntry& entry : lists)
+        if (entry.name.compare(0, 3, "DPR") == 0) DeleteFileA(rz::join(rz::tempFolder(), entry.name).c_str());
+    EXPECT_EQ(convert->readOutfileThumbnailList(lines), 0u);
 
     CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_WORKAREA}, nullptr);
     EXPECT_THROW(convert->createOutfileThumbnailList(entries), BrumeException);
@@ -234,9 +245,22 @@ TEST_F(FileConvertManagerTest, InsertAddsAListToARunningConversionAndStartsAfres
 }
 
 TEST_F(FileConvertManagerTest, WithoutAListTheWorkerIsToldThereIsNothingToDo) {
+    // The PDF-thumbnail setting goes to the worker as read: common master 1, "詳細設定" under "10".
+    EXPECT_EQ(convert->getPDFThumbnailFlag(), 0);  // no such master
+    const std::string setting = rz::join(masterFolder, "CONF/SETTING.XML");
+    rz::test::writeFile(setting,
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>"
+                        "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>"
+                        "<masteritem><対象>詳細設定</対象><条件>9</条件><データ>5</データ></masteritem>"
+                        "<masteritem><対象>詳細設定</対象><条件>10</条件><データ>2</データ></masteritem>"
+                        "</items></CommonData>\n");
+    commonMasters->setMasterType(1, setting);
+    EXPECT_EQ(convert->getPDFThumbnailFlag(), 2);
+
     ASSERT_TRUE(convert->start());
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_NE(stubLog().find("recv #CE#"), std::string::npos);
+    EXPECT_NE(stubLog().find("client.sock 2\n"), std::string::npos);
     EXPECT_TRUE(convert->isCompleted());
     EXPECT_TRUE(convert->killConvertProc(false));  // nothing left to end
 }
@@ -315,6 +339,32 @@ TEST_F(FileConvertManagerTest, HostilePeersAndMessagesReachNoHandler) {
     EXPECT_EQ(logLinesWith("イメージ変換ファイルが変換先フォルダーにないため、取り込みませんでした。").size(), 1u);
     EXPECT_EQ(logLinesWith("CMD_FILE_CONVERT_END:").size(), 2u);
     EXPECT_EQ(realFile(drawing)->getPreviewPath(), workFolder("DRAWING/" + std::to_string(drawing) + ".EMF"));
+}
+
+// The notify thread goes on after a request whose handling throws.
+class ThrowingNotify : public FileConvertManager {
+public:
+    using FileConvertManager::FileConvertManager;
+    void onNotify(Request* request) override {
+        if (request->code == "#SS#") throw std::runtime_error("handling failed");
+        FileConvertManager::onNotify(request);
+    }
+};
+
+class ThrowingNotifyTest : public ConvertFixture {
+protected:
+    FileConvertManager* makeManager(MANAGER_TYPE type) override { return new ThrowingNotify(type); }
+};
+
+TEST_F(ThrowingNotifyTest, TheNotifyThreadSurvivesARequestThatThrows) {
+    const unsigned int drawing = deliver("DRAWING/A.P21");
+    ASSERT_TRUE(writeList());
+    script({"announce", "send #SS#busy", "await #FS#", "convert", "finish"});
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(logLinesWith("イメージ変換イベントの通知に失敗しました。 #SS#busy").size(), 1u);
+    EXPECT_EQ(recorder.withCode("#FE#").size(), 1u);
+    EXPECT_FALSE(realFile(drawing)->getPreviewPath().empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <moldo/FileConvertManager.h>
 #include <moldo/RoleAccess.h>
 
+#include <garnox/CommonMasterManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
@@ -96,7 +97,7 @@ class ConvertFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        convert = add(new FileConvertManager(MANAGER_TYPE{product, MANAGER_FILE_CONVERT}));
+        convert = add(makeManager(MANAGER_TYPE{product, MANAGER_FILE_CONVERT}));
         convert->initialize();
         convert->setExitLimits(2000, 5000);
         work = setUpWorkArea();
@@ -108,6 +109,8 @@ protected:
         recorder.logged = [this](const std::string& text) { return !logLinesWith(text).empty(); };
         convert->setEventHandler(&recorder);
     }
+
+    virtual FileConvertManager* makeManager(MANAGER_TYPE type) { return new FileConvertManager(type); }
 
     void TearDown() override {
         if (convert) {
