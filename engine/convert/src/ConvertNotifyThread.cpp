@@ -9,44 +9,35 @@
 #include <win32/sync.h>
 
 ConvertNotifyThread::ConvertNotifyThread(FileConvertManager* manager, HANDLE exitEvent)
-    : process::thread(true),
-      m_manager(manager),
-      m_startedEvent(CreateEvent(nullptr, FALSE, FALSE, nullptr)),
-      m_queueEvent(CreateEvent(nullptr, FALSE, FALSE, nullptr)),
-      m_stopEvent(CreateEvent(nullptr, FALSE, FALSE, nullptr)),
-      m_exitEvent(exitEvent) {}
+    : process::thread(true), m_events(exitEvent), m_manager(manager) {}
 
 ConvertNotifyThread::~ConvertNotifyThread() {
-    CloseHandle(m_startedEvent);
-    CloseHandle(m_queueEvent);
-    CloseHandle(m_stopEvent);
     for (Request* request : m_queue) delete request;
     m_queue.clear();
-    if (m_exitEvent) SetEvent(m_exitEvent);
 }
 
 bool ConvertNotifyThread::start() {
     process::auto_lock guard(&m_lockObject);
-    ResetEvent(m_startedEvent);
+    ResetEvent(m_events.started);
     if (!begin()) return false;
-    WaitForSingleObject(m_startedEvent, INFINITE);
+    WaitForSingleObject(m_events.started, INFINITE);
     return true;
 }
 
 void ConvertNotifyThread::stop() {
     // The thread may end and delete this object as soon as the event is set: nothing after it.
-    SetEvent(m_stopEvent);
+    SetEvent(m_events.stop);
 }
 
 void ConvertNotifyThread::append(Request* request) {
     process::auto_lock guard(&m_lockObject);
     m_queue.push_back(request);
-    SetEvent(m_queueEvent);
+    SetEvent(m_events.queue);
 }
 
 int ConvertNotifyThread::run() {
-    SetEvent(m_startedEvent);
-    HANDLE events[2] = {m_stopEvent, m_queueEvent};
+    SetEvent(m_events.started);
+    HANDLE events[2] = {m_events.stop, m_events.queue};
     while (WaitForMultipleObjects(2, events, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
         for (;;) {
             Request* request = nullptr;

@@ -7,9 +7,7 @@
 #include <garnox/CommonFunction.h>
 
 ConvertWatchRequest::ConvertWatchRequest(FileConvertManager* manager, listen_socket* listener)
-    : request_socket(network::socket_address(), listener->getConnectionTimeout(), &listen_socket::onConnectionClosed,
-                     listener),
-      m_manager(manager) {}
+    : request_socket(listener), m_manager(manager) {}
 
 ConvertWatchRequest::~ConvertWatchRequest() { close(); }
 

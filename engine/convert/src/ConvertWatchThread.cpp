@@ -17,25 +17,15 @@ const int kWarning = 400;
 }  // namespace
 
 ConvertWatchThread::ConvertWatchThread(FileConvertManager* manager, const std::string& socketPath, HANDLE exitEvent)
-    : process::thread(true),
-      m_manager(manager),
-      m_socketPath(socketPath),
-      m_startedEvent(CreateEvent(nullptr, FALSE, FALSE, nullptr)),
-      m_queueEvent(CreateEvent(nullptr, FALSE, FALSE, nullptr)),
-      m_stopEvent(CreateEvent(nullptr, FALSE, FALSE, nullptr)),
-      m_exitEvent(exitEvent) {
+    : process::thread(true), m_events(exitEvent), m_manager(manager), m_socketPath(socketPath) {
     setStopSignal(&m_sendStop);
 }
 
 ConvertWatchThread::~ConvertWatchThread() {
     delete m_listener;  // stops its connections and waits for them
     m_listener = nullptr;
-    CloseHandle(m_startedEvent);
-    CloseHandle(m_queueEvent);
-    CloseHandle(m_stopEvent);
     for (Request* request : m_queue) delete request;
     m_queue.clear();
-    if (m_exitEvent) SetEvent(m_exitEvent);
 }
 
 ConvertWatchListener* ConvertWatchThread::createListener() {
@@ -44,7 +34,7 @@ ConvertWatchListener* ConvertWatchThread::createListener() {
 
 bool ConvertWatchThread::start() {
     process::auto_lock guard(&m_lockObject);
-    ResetEvent(m_startedEvent);
+    ResetEvent(m_events.started);
     if (m_listener) return true;
     ConvertWatchListener* listener = createListener();
     if (!listener) return false;
@@ -53,7 +43,7 @@ bool ConvertWatchThread::start() {
             delete listener;
             return false;
         }
-        WaitForSingleObject(m_startedEvent, INFINITE);
+        WaitForSingleObject(m_events.started, INFINITE);
     }
     if (!listener->startListening()) {
         delete listener;
@@ -66,7 +56,7 @@ bool ConvertWatchThread::start() {
 void ConvertWatchThread::stop() {
     m_sendStop.set();  // ends a delivery in progress
     // The thread may end and delete this object as soon as the event is set: nothing after it.
-    SetEvent(m_stopEvent);
+    SetEvent(m_events.stop);
 }
 
 void ConvertWatchThread::append(Request* request) {
@@ -79,7 +69,7 @@ void ConvertWatchThread::append(Request* request) {
 
 void ConvertWatchThread::enqueue(Request* request) {
     m_queue.push_back(request);
-    SetEvent(m_queueEvent);
+    SetEvent(m_events.queue);
 }
 
 std::string ConvertWatchThread::getSocketPath() {
@@ -101,12 +91,12 @@ void ConvertWatchThread::setRetryTimes(DWORD firstPause, DWORD longestPause, DWO
 }
 
 int ConvertWatchThread::run() {
-    SetEvent(m_startedEvent);
+    SetEvent(m_events.started);
     RequestAnalyser analyser;
     DWORD pause = 0;
     ULONGLONG failingSince = 0;
     ULONGLONG lastWarning = 0;
-    HANDLE events[2] = {m_stopEvent, m_queueEvent};
+    HANDLE events[2] = {m_events.stop, m_events.queue};
     for (;;) {
         if (WaitForMultipleObjects(2, events, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) break;
         Request* request = nullptr;
@@ -143,7 +133,7 @@ int ConvertWatchThread::run() {
             failingSince = 0;
             lastWarning = 0;
             process::auto_lock guard(&m_lockObject);
-            if (!m_queue.empty()) SetEvent(m_queueEvent);
+            if (!m_queue.empty()) SetEvent(m_events.queue);
             continue;
         }
         const ULONGLONG now = GetTickCount64();
@@ -160,7 +150,7 @@ int ConvertWatchThread::run() {
             enqueue(request);  // behind what came meanwhile
         }
         pause = pause == 0 ? firstPause : std::min(pause * 2, longestPause);
-        if (WaitForSingleObject(m_stopEvent, pause) == WAIT_OBJECT_0) break;
+        if (WaitForSingleObject(m_events.stop, pause) == WAIT_OBJECT_0) break;
     }
     bool left;
     {

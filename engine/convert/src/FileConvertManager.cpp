@@ -68,6 +68,21 @@ Request* newRequest(const std::string& code, const std::string& body) {
     return RequestAnalyser().makeRequest(code, body);
 }
 
+// Queues `request` on a thread of the run, which owns it from then on; without the thread it is
+// dropped. `failure` starts the error line of a queue that throws.
+template <class Thread>
+void handTo(Thread* thread, Request* request, const char* failure) {
+    if (!thread) {
+        delete request;
+        return;
+    }
+    try {
+        thread->append(request);
+    } catch (...) {
+        CommonFunction::errorLogging(failure + request->code + request->body);
+    }
+}
+
 }  // namespace
 
 FileConvertManager::FileConvertManager(MANAGER_TYPE type)
@@ -424,30 +439,12 @@ void FileConvertManager::imageReadFinish() {
 
 void FileConvertManager::appendRequest(Request* request) {
     std::lock_guard<std::mutex> guard(m_threadLock);
-    if (!m_watchThread) {
-        delete request;
-        return;
-    }
-    try {
-        m_watchThread->append(request);
-    } catch (...) {
-        CommonFunction::errorLogging(formatString("イメージ変換イベントを送信できません。 %s%s", request->code.c_str(),
-                                                  request->body.c_str()));
-    }
+    handTo(m_watchThread, request, "イメージ変換イベントを送信できません。 ");
 }
 
 void FileConvertManager::appendNotify(Request* request) {
     std::lock_guard<std::mutex> guard(m_threadLock);
-    if (!m_notifyThread) {
-        delete request;
-        return;
-    }
-    try {
-        m_notifyThread->append(request);
-    } catch (...) {
-        CommonFunction::errorLogging(formatString("イメージ変換イベントを通知できません。 %s%s", request->code.c_str(),
-                                                  request->body.c_str()));
-    }
+    handTo(m_notifyThread, request, "イメージ変換イベントを通知できません。 ");
 }
 
 bool FileConvertManager::isAcceptRequest(Request* request) {
@@ -535,23 +532,17 @@ void FileConvertManager::getProgressInfo(Request* request, FC_Event* event) {
     event->count = std::atoi(fields[9].c_str());
 }
 
-bool FileConvertManager::convertFileRequestSend() {
-    std::string list;
-    {
-        std::lock_guard<std::mutex> guard(m_listLock);
-        list = m_listFilePath;
-    }
-    appendRequest(list.empty() ? newRequest("#CE#", std::string()) : newRequest("#FS#", list));
-    return true;
-}
+bool FileConvertManager::convertFileRequestSend() { return queueList("#FS#"); }
 
-bool FileConvertManager::convertFileRequestInsert() {
+bool FileConvertManager::convertFileRequestInsert() { return queueList("#FI#"); }
+
+bool FileConvertManager::queueList(const char* code) {
     std::string list;
     {
         std::lock_guard<std::mutex> guard(m_listLock);
         list = m_listFilePath;
     }
-    appendRequest(list.empty() ? newRequest("#CE#", std::string()) : newRequest("#FI#", list));
+    appendRequest(list.empty() ? newRequest("#CE#", std::string()) : newRequest(code, list));
     return true;
 }
 

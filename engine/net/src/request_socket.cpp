@@ -1,5 +1,6 @@
 #include <net/Request.h>
 #include <net/RequestAnalyser.h>
+#include <net/listen_socket.h>
 #include <net/request_socket.h>
 
 #include <atomic>
@@ -16,6 +17,10 @@ request_socket::request_socket(const network::socket_address& address, DWORD tim
     ++s_live;
     setLocalAddress(address);
 }
+
+request_socket::request_socket(listen_socket* listener)
+    : request_socket(network::socket_address(), listener->getConnectionTimeout(), &listen_socket::onConnectionClosed,
+                     listener) {}
 
 request_socket::~request_socket() {
     close();

@@ -59,10 +59,7 @@ struct Inbox {
 
 class Connection : public request_socket {
 public:
-    Connection(listen_socket* listener, Inbox* inbox)
-        : request_socket(network::socket_address(), listener->getConnectionTimeout(),
-                         &listen_socket::onConnectionClosed, listener),
-          inbox_(inbox) {}
+    Connection(listen_socket* listener, Inbox* inbox) : request_socket(listener), inbox_(inbox) {}
     ~Connection() override { close(); }
     void onRequest(Request* request) override {
         inbox_->add(request->code + "|" + request->body);

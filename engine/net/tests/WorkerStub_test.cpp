@@ -10,6 +10,8 @@
 #include <win32/sync.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -50,30 +52,42 @@ struct Started {
     }
 };
 
-TEST(WorkerStub, OneRunFromAnnouncementToTheEnd) {
-    const std::string run = rz::test::makeTempDir("run");
-    const std::string work = rz::test::makeTempDir("work");
+// A run folder with the client's listener, the stand-in started on it with the script given.
+struct WorkerStub : ::testing::Test {
+    std::string run = rz::test::makeTempDir("run");
+    std::string work = rz::test::makeTempDir("work");
+    Inbox inbox;
+    WorkerListener listener{run + "/client.sock", &inbox};
+    std::unique_ptr<Started> worker;
+    NotifySender sender;
+
+    void startWorker(const std::string& script) {
+        rz::test::writeFile(rz::test::sandboxRoot() + "/StubMorphex.script", script);
+        ASSERT_TRUE(listener.startListening());
+        worker.reset(new Started(run + "/client.sock"));
+        ASSERT_TRUE(worker->ok);
+        listener.worker = worker->info.dwProcessId;
+        // Its announcement names its socket beside ours.
+        std::vector<std::string> texts = inbox.waitFor(1);
+        ASSERT_EQ(texts.size(), 1u);
+        ASSERT_EQ(texts[0].substr(0, 5), "#CS#|");
+        sender.setDestination(network::socket_address::inFolder(run, texts[0].substr(5)));
+    }
+    bool send(const std::string& code, const std::string& body) {
+        Request request(code, body);
+        return sender.send(&request);
+    }
+    void TearDown() override { std::remove((rz::test::sandboxRoot() + "/StubMorphex.script").c_str()); }
+};
+
+TEST_F(WorkerStub, OneRunFromAnnouncementToTheEnd) {
     const std::string listFile = work + "/DPR1.TMP";
     rz::test::writeFile(listFile, work + "/SRC/A.P21\t" + work + "/DISK1/SRC\t1\r\n" + work + "/SRC/B.PDF\t" + work +
                                       "/DISK1/SRC\t1\r\n");
-    std::remove((rz::test::sandboxRoot() + "/StubMorphex.script").c_str());
+    startWorker("");  // the stand-in's own way: announce, convert the first list, finish
+    ASSERT_TRUE(send("#FS#", listFile));
 
-    Inbox inbox;
-    WorkerListener listener(run + "/client.sock", &inbox);
-    ASSERT_TRUE(listener.startListening());
-    Started worker(run + "/client.sock");
-    ASSERT_TRUE(worker.ok);
-    listener.worker = worker.info.dwProcessId;
-
-    std::vector<std::string> texts = inbox.waitFor(1);
-    ASSERT_EQ(texts.size(), 1u);
-    ASSERT_EQ(texts[0].substr(0, 5), "#CS#|");
-    NotifySender sender;
-    sender.setDestination(network::socket_address::inFolder(run, texts[0].substr(5)));
-    Request list("#FS#", listFile);
-    ASSERT_TRUE(sender.send(&list));
-
-    texts = inbox.waitFor(4);
+    std::vector<std::string> texts = inbox.waitFor(4);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[1], "#FE#|1\t" + work + "/SRC/A.P21\t" + work + "/DISK1/SRC/A.EMF\t" + work + "/DISK1/SRC/A.MTA\t" +
                             work + "/DISK1/SRC/A.~RED\t" + work + "/DISK1/SRC/A.BMP\t2\t1\t1\t2");
@@ -81,41 +95,28 @@ TEST(WorkerStub, OneRunFromAnnouncementToTheEnd) {
     EXPECT_NE(texts[2].find("/DISK1/SRC/B.PDF\t"), std::string::npos);
     EXPECT_EQ(texts[3], "#CE#|");
     EXPECT_TRUE(rz::test::fileExists(work + "/DISK1/SRC/A.MTA(P2)"));
-    EXPECT_EQ(worker.exitCode(), 0u);
+    EXPECT_EQ(worker->exitCode(), 0u);
     // The worker's socket went with it; only the client's is left in the run folder.
-    EXPECT_TRUE(waitUntil([&] { return !rz::test::fileExists(run + "/stub-" + std::to_string(worker.info.dwProcessId) + ".sock"); }));
+    const std::string own = run + "/stub-" + std::to_string(worker->info.dwProcessId) + ".sock";
+    EXPECT_TRUE(waitUntil([&] { return !rz::test::fileExists(own); }));
 }
 
-TEST(WorkerStub, ServesListsUntilTheClientEndsTheRun) {
-    const std::string run = rz::test::makeTempDir("run");
-    const std::string work = rz::test::makeTempDir("work");
+TEST_F(WorkerStub, ServesListsUntilTheClientEndsTheRun) {
     rz::test::writeFile(work + "/L1.TMP", work + "/A.TXT\t" + work + "/T\t1\r\n");
     rz::test::writeFile(work + "/L2.TMP", work + "/B.TXT\t" + work + "/T\t2\r\n");
-    rz::test::writeFile(rz::test::sandboxRoot() + "/StubMorphex.script", "announce\nserve\n");
-    Inbox inbox;
-    WorkerListener listener(run + "/client.sock", &inbox);
-    ASSERT_TRUE(listener.startListening());
-    Started worker(run + "/client.sock");
-    ASSERT_TRUE(worker.ok);
-    listener.worker = worker.info.dwProcessId;
-    std::vector<std::string> texts = inbox.waitFor(1);
-    ASSERT_EQ(texts.size(), 1u);
-    NotifySender sender;
-    sender.setDestination(network::socket_address::inFolder(run, texts[0].substr(5)));
-    Request first("#FS#", work + "/L1.TMP"), second("#FI#", work + "/L2.TMP"), end("#CE#", "");
-    ASSERT_TRUE(sender.send(&first));
-    texts = inbox.waitFor(2);
-    ASSERT_TRUE(sender.send(&second));
-    texts = inbox.waitFor(3);
-    ASSERT_TRUE(sender.send(&end));
-    texts = inbox.waitFor(4);
+    startWorker("announce\nserve\n");
+    ASSERT_TRUE(send("#FS#", work + "/L1.TMP"));
+    inbox.waitFor(2);
+    ASSERT_TRUE(send("#FI#", work + "/L2.TMP"));
+    inbox.waitFor(3);
+    ASSERT_TRUE(send("#CE#", ""));
+    std::vector<std::string> texts = inbox.waitFor(4);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_NE(texts[1].find("/A.TXT\t"), std::string::npos);
     EXPECT_NE(texts[2].find("/B.TXT\t"), std::string::npos);
     EXPECT_NE(texts[2].find("\t2\t2\t2"), std::string::npos);  // medium 2, file 2 of 2
     EXPECT_EQ(texts[3], "#CE#|");
-    EXPECT_EQ(worker.exitCode(), 0u);
-    std::remove((rz::test::sandboxRoot() + "/StubMorphex.script").c_str());
+    EXPECT_EQ(worker->exitCode(), 0u);
 }
 
 }  // namespace

@@ -32,6 +32,14 @@ struct Listener {
     }
 };
 
+// The peer of an accepted connection is process `processId` of this user.
+void expectPeer(const rz::LocalSocket& in, DWORD processId) {
+    rz::PeerCredentials peer;
+    ASSERT_TRUE(in.peerCredentials(peer));
+    EXPECT_EQ(peer.processId, processId);
+    EXPECT_EQ(peer.userId, rz::currentUserId());
+}
+
 // Sends a whole message: write, end the sending side.
 rz::LocalSocket sendMessage(const std::string& path, const std::string& text) {
     rz::LocalSocket c = rz::LocalSocket::connect(path, 5000, nullptr);
@@ -50,10 +58,7 @@ TEST(LocalSocket, WholeMessageAndThePeersCredentials) {
     rz::LocalSocket in = l.acceptOne();
     ASSERT_TRUE(in.valid());
 
-    rz::PeerCredentials peer;
-    ASSERT_TRUE(in.peerCredentials(peer));
-    EXPECT_EQ(peer.processId, GetCurrentProcessId());
-    EXPECT_EQ(peer.userId, rz::currentUserId());
+    expectPeer(in, GetCurrentProcessId());
 
     std::string text;
     EXPECT_EQ(in.readToEnd(text, 4096, 5000, nullptr), rz::SocketRead::Complete);
@@ -248,11 +253,7 @@ TEST(LocalSocket, AnotherProcessIsKnownByItsProcessId) {
     ASSERT_TRUE(child.started);
     rz::LocalSocket in = l.acceptOne();
     ASSERT_TRUE(in.valid());
-    rz::PeerCredentials peer;
-    ASSERT_TRUE(in.peerCredentials(peer));
-    EXPECT_EQ(peer.processId, child.info.dwProcessId);
-    EXPECT_NE(peer.processId, GetCurrentProcessId());
-    EXPECT_EQ(peer.userId, rz::currentUserId());
+    expectPeer(in, child.info.dwProcessId);
     std::string text;
     EXPECT_EQ(in.readToEnd(text, 4096, 5000, nullptr), rz::SocketRead::Complete);
     EXPECT_EQ(text, "#KK#child");

@@ -3,6 +3,8 @@
 // throws is logged and the thread goes on. Deletes itself when its run ends.
 #pragma once
 
+#include <moldo/ConvertThreadEvents.h>
+
 #include <net/critical_section.h>
 #include <net/thread.h>
 
@@ -25,11 +27,9 @@ public:
     virtual void append(Request* request);
 
 private:
+    // First: released last, when it tells the client that the thread is gone.
+    ConvertThreadEvents m_events;
     FileConvertManager* m_manager;
     process::critical_section m_lockObject;
     std::deque<Request*> m_queue;
-    HANDLE m_startedEvent;
-    HANDLE m_queueEvent;
-    HANDLE m_stopEvent;
-    HANDLE m_exitEvent;
 };

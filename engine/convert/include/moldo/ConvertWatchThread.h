@@ -7,6 +7,8 @@
 #pragma once
 
 #include <net/NotifySender.h>
+#include <moldo/ConvertThreadEvents.h>
+
 #include <net/critical_section.h>
 #include <net/socket_address.h>
 #include <net/thread.h>
@@ -43,16 +45,14 @@ public:
     void setRetryTimes(DWORD firstPause, DWORD longestPause, DWORD firstWarning, DWORD nextWarning);
 
 private:
+    // First: released last, when it tells the client that the thread is gone.
+    ConvertThreadEvents m_events;
     FileConvertManager* m_manager;
     std::string m_socketPath;
     ConvertWatchListener* m_listener = nullptr;
     process::critical_section m_lockObject;
     std::deque<Request*> m_queue;
-    HANDLE m_startedEvent;
-    HANDLE m_queueEvent;
-    HANDLE m_stopEvent;
     rz::SocketStop m_sendStop;
-    HANDLE m_exitEvent;
     DWORD m_firstPause = 50;
     DWORD m_longestPause = 1000;
     DWORD m_firstWarning = 30000;

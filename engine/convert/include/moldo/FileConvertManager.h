@@ -94,6 +94,8 @@ public:
 
 private:
     void stopThreads();
+    // Queues the list file under `code`, or "#CE#" when there is none.
+    bool queueList(const char* code);
     void removeRunFolder();
     bool startFailed(const std::string& commandLine, DWORD error);
 

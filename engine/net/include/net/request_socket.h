@@ -8,6 +8,7 @@
 #include <string>
 
 class Request;
+class listen_socket;
 class request_socket;
 
 typedef void (*request_socket_closed)(int flag, request_socket* connection, void* argument);
@@ -18,6 +19,8 @@ public:
 
     request_socket(const network::socket_address& address, DWORD timeout, request_socket_closed callback,
                    void* argument);
+    // A connection accepted by `listener`: its connection time-out, its closed-callback.
+    explicit request_socket(listen_socket* listener);
     ~request_socket() override;
 
     // A received request; the override owns it. The base deletes it.
