@@ -244,6 +244,20 @@ TEST_F(FileConvertManagerTest, InsertAddsAListToARunningConversionAndStartsAfres
     EXPECT_TRUE(convert->wait_for_end());
 }
 
+TEST_F(FileConvertManagerTest, AStartWhileARunGoesOnEndsThatRunFirst) {
+    deliver("DRAWING/A.P21");
+    ASSERT_TRUE(writeList());
+    script({"announce", "serve"});
+    convert->setExitLimits(300, 5000);
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(eventually([&] { return recorder.withCode("#FE#").size() == 1; }));
+    ASSERT_TRUE(convert->start());  // the first worker is ended, a second one converts the list again
+    ASSERT_TRUE(eventually([&] { return recorder.withCode("#FE#").size() == 2; }));
+    EXPECT_EQ(recorder.withCode("#CS#").size(), 2u);
+    EXPECT_TRUE(convert->wait_for_end());
+    EXPECT_TRUE(runFolders().empty());
+}
+
 TEST_F(FileConvertManagerTest, WithoutAListTheWorkerIsToldThereIsNothingToDo) {
     // The PDF-thumbnail setting goes to the worker as read: common master 1, "詳細設定" under "10".
     EXPECT_EQ(convert->getPDFThumbnailFlag(), 0);  // no such master

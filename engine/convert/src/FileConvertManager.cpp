@@ -177,6 +177,13 @@ bool FileConvertManager::startFailed(const std::string& commandLine, DWORD error
 }
 
 bool FileConvertManager::initConvert() {
+    // A run still going is ended first: its threads and its worker must not mix with the new run.
+    bool running;
+    {
+        std::lock_guard<std::mutex> guard(m_threadLock);
+        running = m_watchThread != nullptr || m_notifyThread != nullptr || !m_runFolder.empty();
+    }
+    if (running || isActive()) _end(false);
     m_stopped = false;
     m_announced = false;
     // Read before anything starts: a missing common master manager throws to the caller.
