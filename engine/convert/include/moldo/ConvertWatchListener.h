@@ -13,9 +13,9 @@ class FileConvertManager;
 
 class ConvertWatchListener : public listen_socket {
 public:
-    static const size_t CONNECTION_LIMIT = 16;
+    static constexpr size_t CONNECTION_LIMIT = 16;
     // Milliseconds a connection waits for the worker's process id.
-    static const DWORD PEER_WAIT = 5000;
+    static constexpr DWORD PEER_WAIT = 5000;
 
     ConvertWatchListener(FileConvertManager* manager, const network::socket_address& address);
     ~ConvertWatchListener() override;

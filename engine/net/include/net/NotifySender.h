@@ -12,7 +12,7 @@ class Request;
 class NotifySender {
 public:
     // Milliseconds that one delivery may take: connect, write, and the receiver's close.
-    static const DWORD DEFAULT_TIMEOUT = 10000;
+    static constexpr DWORD DEFAULT_TIMEOUT = 10000;
 
     NotifySender() = default;
     virtual ~NotifySender() = default;

@@ -9,8 +9,8 @@ class Request;
 class RequestAnalyser {
 public:
     // The longest message the channel carries, code included.
-    static const size_t MAX_TEXT = 4096;
-    static const size_t CODE_LENGTH = 4;
+    static constexpr size_t MAX_TEXT = 4096;
+    static constexpr size_t CODE_LENGTH = 4;
 
     virtual ~RequestAnalyser() = default;
     virtual bool isValid(const std::string& text);

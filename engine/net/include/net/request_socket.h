@@ -15,7 +15,7 @@ typedef void (*request_socket_closed)(int flag, request_socket* connection, void
 
 class request_socket : public network::async_socket {
 public:
-    static const size_t BUFFER_SIZE = 4096;
+    static constexpr size_t BUFFER_SIZE = 4096;
 
     request_socket(const network::socket_address& address, DWORD timeout, request_socket_closed callback,
                    void* argument);
