@@ -68,6 +68,17 @@ Request* newRequest(const std::string& code, const std::string& body) {
     return RequestAnalyser().makeRequest(code, body);
 }
 
+// A thread whose start failed: one that began ends on its stop and deletes itself; one that never
+// began is deleted here.
+template <class Thread>
+void release(Thread* thread) {
+    if (thread->isStarted()) {
+        thread->stop();
+    } else {
+        delete thread;
+    }
+}
+
 // Queues `request` on a thread of the run, which owns it from then on; without the thread it is
 // dropped. `failure` starts the error line of a queue that throws.
 template <class Thread>
@@ -176,6 +187,14 @@ bool FileConvertManager::startFailed(const std::string& commandLine, DWORD error
     return false;
 }
 
+bool FileConvertManager::abandonRun(const char* message) {
+    CommonFunction::errorLogging(message);
+    stopThreads();
+    deleteData();
+    removeRunFolder();
+    return false;
+}
+
 bool FileConvertManager::initConvert() {
     // A run still going is ended first: its threads and its worker must not mix with the new run.
     bool running;
@@ -209,47 +228,23 @@ bool FileConvertManager::initConvert() {
         m_threadExits.erase(ended, m_threadExits.end());
     }
 
-    // A thread that never began is deleted here; one that did ends on its stop and deletes itself.
-    auto release = [](process::thread* thread, auto stop) {
-        if (thread->isStarted()) {
-            stop();
-        } else {
-            delete thread;
-        }
-    };
-
     ConvertWatchThread* watch = createConvertWatchThread();
+    if (!watch->start()) {
+        release(watch);
+        return abandonRun("イメージ変換監視スレッドの開始に失敗しました。");
+    }
     {
         std::lock_guard<std::mutex> guard(m_threadLock);
         m_watchThread = watch;
     }
-    if (!watch->start()) {
-        CommonFunction::errorLogging("イメージ変換監視スレッドの開始に失敗しました。");
-        {
-            std::lock_guard<std::mutex> guard(m_threadLock);
-            m_watchThread = nullptr;
-        }
-        release(watch, [watch] { watch->stop(); });
-        deleteData();
-        removeRunFolder();
-        return false;
-    }
     ConvertNotifyThread* notify = createConvertNotifyThread();
+    if (!notify->start()) {
+        release(notify);
+        return abandonRun("イメージ変換待ちスレッドの開始に失敗しました。");
+    }
     {
         std::lock_guard<std::mutex> guard(m_threadLock);
         m_notifyThread = notify;
-    }
-    if (!notify->start()) {
-        CommonFunction::errorLogging("イメージ変換待ちスレッドの開始に失敗しました。");
-        {
-            std::lock_guard<std::mutex> guard(m_threadLock);
-            m_notifyThread = nullptr;
-        }
-        stopThreads();
-        release(notify, [notify] { notify->stop(); });
-        deleteData();
-        removeRunFolder();
-        return false;
     }
 
     if (executeConvertProc(rz::joinCommandLine({socketPath, std::to_string(pdfThumbnail)}))) {

@@ -94,6 +94,8 @@ public:
 
 private:
     void stopThreads();
+    // Logs why a start failed and lets go of what it had started; false.
+    bool abandonRun(const char* message);
     // Queues the list file under `code`, or "#CE#" when there is none.
     bool queueList(const char* code);
     void removeRunFolder();
