@@ -228,10 +228,12 @@ TEST_F(STEPFileReaderTest, DrawingsLargerThanTheReadingBlocks) {
     std::string expected;
     const std::string marked = "#9=X('$$SXF_G_$$RASTER$$r0001.tif');";
     const std::string renamed = "#9=X('$$SXF_G_$$RASTER$$D0PL001Z.TIF');";
+    bool placed = false;
     for (int i = 0; content.size() < (5u << 19); ++i) {
         const std::string line = "#" + std::to_string(i) + "=POLYLINE('a',(" + std::to_string(i * 7) + ".5));";
         const std::string end = i % 3 == 0 ? "\r\n" : "\n";
-        if (content.size() > (1u << 20) - 20 && content.find(marked) == std::string::npos) {
+        if (!placed && content.size() > (1u << 20) - 20) {
+            placed = true;
             content += marked + end;
             expected += renamed + end;
         }
