@@ -22,6 +22,11 @@ bool utf16ToCp932(const std::u16string& in, std::string& out);
 bool utf8ToUtf16(const std::string& in, std::u16string& out);
 bool utf16ToUtf8(const std::u16string& in, std::string& out);
 
+// Appending forms for whole buffers (a file's text, a document's output): false, with `out` as
+// it was, when the input is not valid.
+bool appendCp932ToUtf16(const char* in, size_t length, std::u16string& out);
+bool appendUtf16ToCp932(const char16_t* in, size_t length, std::string& out);
+
 std::string toUtf8(const std::string& cp932);    // lossy
 std::string fromUtf8(const std::string& utf8);   // lossy
 std::u16string toUtf16(const std::string& cp932);  // lossy
