@@ -103,7 +103,7 @@ bool XmlSource::prepare(std::string bytes, bool defaultShiftJis, XMLERROR_TYPE& 
         return false;
     }
     decoded_ = true;
-    bytes_.clear();
+    std::string().swap(bytes_);
     return true;
 }
 
@@ -113,11 +113,13 @@ std::unique_ptr<X::InputSource> XmlSource::inputSource(const std::u16string& sys
     if (shiftJis()) {
         const XMLByte* data = wide_.empty() ? &nothing : reinterpret_cast<const XMLByte*>(wide_.data());
         source.reset(new X::MemBufInputSource(data, wide_.size() * sizeof(char16_t), systemId.c_str(), false));
+        source->setCopyBufToStream(false);  // the text outlives the parse
         // A forced encoding makes the parser ignore the one the declaration names.
         source->setEncoding(nativeUtf16Name());
     } else {
         const XMLByte* data = bytes_.empty() ? &nothing : reinterpret_cast<const XMLByte*>(bytes_.data());
         source.reset(new X::MemBufInputSource(data, bytes_.size(), systemId.c_str(), false));
+        source->setCopyBufToStream(false);
     }
     return source;
 }
