@@ -11,13 +11,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace quenta {
 
 namespace {
 
-// Encodes UTF-16 into the file's encoding; false when a character cannot be written.
+// Encodes UTF-16 into the file's encoding, appending to `out`; false, with `out` as it was, when
+// a character cannot be written.
 class Encoder {
 public:
     virtual ~Encoder() = default;
@@ -27,16 +29,19 @@ public:
 class Cp932Encoder : public Encoder {
 public:
     bool encode(const char16_t* text, size_t length, std::string& out) override {
-        std::string bytes;
-        if (!rz::utf16ToCp932(std::u16string(text, length), bytes)) return false;
-        out += bytes;
-        return true;
+        return rz::appendUtf16ToCp932(text, length, out);
     }
 };
 
 class Utf8Encoder : public Encoder {
 public:
     bool encode(const char16_t* text, size_t length, std::string& out) override {
+        size_t ascii = 0;
+        while (ascii < length && text[ascii] < 0x80) ++ascii;
+        if (ascii == length) {
+            out.append(text, text + length);
+            return true;
+        }
         std::string bytes;
         if (!rz::utf16ToUtf8(std::u16string(text, length), bytes)) return false;
         out += bytes;
@@ -48,10 +53,13 @@ class Utf16Encoder : public Encoder {
 public:
     explicit Utf16Encoder(bool bigEndian) : bigEndian_(bigEndian) {}
     bool encode(const char16_t* text, size_t length, std::string& out) override {
+        const size_t start = out.size();
+        out.resize(start + 2 * length);
+        char* o = &out[start];
         for (size_t i = 0; i < length; ++i) {
             char hi = static_cast<char>(text[i] >> 8), lo = static_cast<char>(text[i] & 0xFF);
-            out += bigEndian_ ? hi : lo;
-            out += bigEndian_ ? lo : hi;
+            *o++ = bigEndian_ ? hi : lo;
+            *o++ = bigEndian_ ? lo : hi;
         }
         return true;
     }
@@ -114,6 +122,10 @@ std::unique_ptr<Encoder> makeEncoder(const std::string& name, std::string& byteO
     return std::make_unique<XercesEncoder>(transcoder);
 }
 
+using Text = std::u16string_view;
+
+Text view(const XMLCh* s) { return s ? Text(s) : Text(); }
+
 class Writer {
 public:
     Writer(Encoder& encoder, const WriteOptions& options, std::string& out)
@@ -124,15 +136,12 @@ public:
     void document(const X::DOMDocument* document) {
         std::u16string version = document->getXmlVersion() ? document->getXmlVersion() : u"1.0";
         xml11_ = version == u"1.1";
-        std::u16string decl = u"<?xml version=\"" + version;
-        decl += u"\" encoding=\"" + toXml(options_.encoding) + u"\"";
-        if (document->getXmlStandalone()) decl += u" standalone=\"yes\"";
-        decl += u"?>";
-        markup(decl);
-        markup(u"\n");
+        const std::u16string encoding = toXml(options_.encoding);
+        markup({u"<?xml version=\"", version, u"\" encoding=\"", encoding, u"\"",
+                document->getXmlStandalone() ? u" standalone=\"yes\"" : u"", u"?>\n"});
         for (const X::DOMNode* child = document->getFirstChild(); child; child = child->getNextSibling()) {
             node(child);
-            markup(u"\n");
+            markup({u"\n"});
         }
     }
 
@@ -170,7 +179,7 @@ private:
                 n = parent.node;
                 if (n->getNodeType() == X::DOMNode::ELEMENT_NODE) {
                     if (parent.indent) indentLine(parent.depth);
-                    markup(u"</" + str(n->getNodeName()) + u">");
+                    markup({u"</", view(n->getNodeName()), u">"});
                 }
                 open.pop_back();
             }
@@ -181,13 +190,13 @@ private:
     const X::DOMNode* begin(const X::DOMNode* n, int depth, std::vector<Open>& open) {
         switch (n->getNodeType()) {
         case X::DOMNode::ELEMENT_NODE: return startTag(n, depth, open);
-        case X::DOMNode::TEXT_NODE: text(n->getNodeValue()); break;
-        case X::DOMNode::CDATA_SECTION_NODE: cdata(n->getNodeValue()); break;
-        case X::DOMNode::COMMENT_NODE: markup(u"<!--" + str(n->getNodeValue()) + u"-->"); break;
+        case X::DOMNode::TEXT_NODE: text(view(n->getNodeValue())); break;
+        case X::DOMNode::CDATA_SECTION_NODE: cdata(view(n->getNodeValue())); break;
+        case X::DOMNode::COMMENT_NODE: markup({u"<!--", view(n->getNodeValue()), u"-->"}); break;
         case X::DOMNode::PROCESSING_INSTRUCTION_NODE: {
             auto* pi = static_cast<const X::DOMProcessingInstruction*>(n);
-            std::u16string data = str(pi->getData());
-            markup(u"<?" + str(pi->getTarget()) + (data.empty() ? u"" : u" " + data) + u"?>");
+            const Text data = view(pi->getData());
+            markup({u"<?", view(pi->getTarget()), data.empty() ? u"" : u" ", data, u"?>"});
             break;
         }
         case X::DOMNode::DOCUMENT_TYPE_NODE: doctype(static_cast<const X::DOMDocumentType*>(n)); break;
@@ -204,11 +213,11 @@ private:
     }
 
     const X::DOMNode* startTag(const X::DOMNode* n, int depth, std::vector<Open>& open) {
-        markup(u"<" + str(n->getNodeName()));
+        markup({u"<", view(n->getNodeName())});
         if (const X::DOMNamedNodeMap* attributes = n->getAttributes()) {
             // Attributes of a loaded element keep their order in the file; others follow.
             const std::vector<std::u16string>* order = nullptr;
-            if (options_.attributeOrder) {
+            if (options_.attributeOrder && !options_.attributeOrder->empty()) {
                 auto it = options_.attributeOrder->find(n);
                 if (it != options_.attributeOrder->end()) order = &it->second;
             }
@@ -219,28 +228,31 @@ private:
             }
             for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
                 auto* attribute = static_cast<const X::DOMAttr*>(attributes->item(i));
-                if (order && std::find(order->begin(), order->end(), str(attribute->getName())) != order->end()) continue;
+                if (order && std::find(order->begin(), order->end(), view(attribute->getName())) != order->end()) continue;
                 writeAttribute(attribute);
             }
         }
         const X::DOMNode* first = n->getFirstChild();
         if (first == nullptr) {
-            markup(u"/>");
+            markup({u"/>"});
             return nullptr;
         }
-        markup(u">");
+        markup({u">"});
         open.push_back(Open{n, depth, depth + 1, options_.indent && elementOnly(n)});
         return first;
     }
 
-    void indentLine(int depth) { markup(u"\n" + std::u16string(2 * static_cast<size_t>(depth), u' ')); }
+    void indentLine(int depth) {
+        spaces_.resize(2 * static_cast<size_t>(depth), u' ');
+        markup({u"\n", spaces_});
+    }
 
     void writeAttribute(const X::DOMAttr* attribute) {
         // Values the DTD supplies by default were not in the file.
         if (!attribute->getSpecified()) return;
-        markup(u" " + str(attribute->getName()) + u"=\"");
-        content(escapeAttribute(str(attribute->getValue())));
-        markup(u"\"");
+        markup({u" ", view(attribute->getName()), u"=\""});
+        escapeAttribute(view(attribute->getValue()));
+        markup({u"\""});
     }
 
     // Children that are only elements, comments and instructions: nothing that indentation
@@ -256,15 +268,25 @@ private:
     }
 
     void doctype(const X::DOMDocumentType* type) {
-        std::u16string s = u"<!DOCTYPE " + str(type->getName());
-        std::u16string publicId = str(type->getPublicId()), systemId = str(type->getSystemId());
-        if (!publicId.empty())
-            s += u" PUBLIC \"" + publicId + u"\" " + quoted(systemId);
-        else if (!systemId.empty())
-            s += u" SYSTEM " + quoted(systemId);
-        std::u16string subset = str(type->getInternalSubset());
-        if (!subset.empty()) s += u" [" + subset + u"]";
-        markup(s + u">");
+        std::u16string s = u"<!DOCTYPE ";
+        s += view(type->getName());
+        const Text publicId = view(type->getPublicId()), systemId = view(type->getSystemId());
+        if (!publicId.empty() || !systemId.empty()) {
+            const Text quote = systemId.find(u'"') == Text::npos ? u"\"" : u"'";
+            s += publicId.empty() ? u" SYSTEM " : u" PUBLIC \"";
+            s += publicId;
+            s += publicId.empty() ? u"" : u"\" ";
+            s += quote;
+            s += systemId;
+            s += quote;
+        }
+        const Text subset = view(type->getInternalSubset());
+        if (!subset.empty()) {
+            s += u" [";
+            s += subset;
+            s += u"]";
+        }
+        markup({s, u">"});
     }
 
     // How a character can stand in the file: as it is, only as a character reference, or not
@@ -273,8 +295,9 @@ private:
     // line ends.
     enum class Form { Raw, Reference, None };
 
-    Form formOf(const std::u16string& s, size_t i) const {
+    Form formOf(Text s, size_t i) const {
         char16_t c = s[i];
+        if (c >= 0x20 && c < 0x7F) return Form::Raw;  // most of any text
         if (c >= 0xD800 && c <= 0xDBFF) return i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF ? Form::Raw : Form::None;
         if (c >= 0xDC00 && c <= 0xDFFF) return i > 0 && s[i - 1] >= 0xD800 && s[i - 1] <= 0xDBFF ? Form::Raw : Form::None;
         if (c == 0 || c == 0xFFFE || c == 0xFFFF) return Form::None;
@@ -286,23 +309,24 @@ private:
 
     // Appends the character at `i` of `s` as a reference where it must be one; false when it
     // cannot be written at all.
-    bool control(const std::u16string& s, size_t i, std::u16string& out) {
+    bool control(Text s, size_t i, std::u16string& out) {
         switch (formOf(s, i)) {
         case Form::Raw: return false;
-        case Form::Reference: out += reference(s[i]); return true;
+        case Form::Reference: appendReference(s[i], out); return true;
         case Form::None: ok_ = false; return true;
         }
         return false;
     }
 
-    static std::u16string reference(char32_t code) {
+    static void appendReference(char32_t code, std::u16string& out) {
         char buffer[16];
         std::snprintf(buffer, sizeof(buffer), "&#x%X;", static_cast<unsigned>(code));
-        return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
+        out.append(buffer, buffer + std::char_traits<char>::length(buffer));
     }
 
-    void text(const XMLCh* value) {
-        std::u16string s = str(value), escaped;
+    void text(Text s) {
+        std::u16string& escaped = escaped_;
+        escaped.clear();
         for (size_t i = 0; i < s.size(); ++i) {
             switch (s[i]) {
             case u'&': escaped += u"&amp;"; break;
@@ -318,8 +342,9 @@ private:
         content(escaped);
     }
 
-    std::u16string escapeAttribute(const std::u16string& value) {
-        std::u16string escaped;
+    void escapeAttribute(Text value) {
+        std::u16string& escaped = escaped_;
+        escaped.clear();
         for (size_t i = 0; i < value.size(); ++i) {
             switch (value[i]) {
             case u'&': escaped += u"&amp;"; break;
@@ -333,39 +358,41 @@ private:
                 break;
             }
         }
-        return escaped;
+        content(escaped);
     }
 
-    void cdata(const XMLCh* value) {
-        std::u16string data = str(value), s = u"<![CDATA[";
+    void cdata(Text data) {
+        std::u16string& s = escaped_;
+        s = u"<![CDATA[";
         for (size_t pos = 0;;) {
             size_t end = data.find(u"]]>", pos);
-            if (end == std::u16string::npos) {
+            if (end == Text::npos) {
                 s += data.substr(pos);
                 break;
             }
-            s += data.substr(pos, end + 2 - pos) + u"]]><![CDATA[";
+            s += data.substr(pos, end + 2 - pos);
+            s += u"]]><![CDATA[";
             pos = end + 2;
         }
-        markup(s + u"]]>");
+        s += u"]]>";
+        markup({s});
     }
-
-    static std::u16string quoted(const std::u16string& s) {
-        return s.find(u'"') == std::u16string::npos ? u"\"" + s + u"\"" : u"'" + s + u"'";
-    }
-
-    static std::u16string str(const XMLCh* s) { return s ? std::u16string(s) : std::u16string(); }
 
     // Markup must be written as it stands (no reference can stand in names, comments, CDATA
-    // sections or instructions); line breaks take the file's line ends.
-    void markup(const std::u16string& s) {
-        std::u16string t;
-        for (size_t i = 0; i < s.size(); ++i) {
-            if (formOf(s, i) != Form::Raw) ok_ = false;
-            if (s[i] == u'\n')
+    // sections or instructions); line breaks take the file's line ends. The parts are checked
+    // as one text.
+    void markup(std::initializer_list<Text> parts) {
+        std::u16string& raw = raw_;
+        raw.clear();
+        for (Text part : parts) raw += part;
+        std::u16string& t = markup_;
+        t.clear();
+        for (size_t i = 0; i < raw.size(); ++i) {
+            if (formOf(raw, i) != Form::Raw) ok_ = false;
+            if (raw[i] == u'\n')
                 t += newline_;
             else
-                t += s[i];
+                t += raw[i];
         }
         if (!encoder_.encode(t.data(), t.size(), out_)) ok_ = false;
     }
@@ -373,11 +400,13 @@ private:
     // Escaped text: a character the encoding lacks becomes a character reference.
     void content(const std::u16string& s) {
         if (encoder_.encode(s.data(), s.size(), out_)) return;
+        std::u16string ascii;
         for (size_t i = 0; i < s.size();) {
             size_t length = (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < s.size()) ? 2 : 1;
             if (!encoder_.encode(s.data() + i, length, out_)) {
                 char32_t code = length == 2 ? 0x10000 + ((s[i] - 0xD800) << 10) + (s[i + 1] - 0xDC00) : s[i];
-                std::u16string ascii = reference(code);
+                ascii.clear();
+                appendReference(code, ascii);
                 if (!encoder_.encode(ascii.data(), ascii.size(), out_)) ok_ = false;
             }
             i += length;
@@ -388,6 +417,8 @@ private:
     const WriteOptions& options_;
     std::string& out_;
     std::u16string newline_;
+    // working texts, kept to reuse their room
+    std::u16string raw_, markup_, escaped_, spaces_;
     bool xml11_ = false;
     bool ok_ = true;
 };
