@@ -189,6 +189,10 @@ TEST_F(QuentaFiles, FailedLoadKeepsTheCurrentDocument) {
     EXPECT_EQ(dom->getDocument().getDocumentElement().getValue(), "r");
     EXPECT_EQ(dom->getPath(), path("good.xml"));
     EXPECT_FALSE(dom->load(dir, false));  // a folder is no file
+    // nor is a named pipe: refused at once, not waited on for a writer
+    ASSERT_EQ(mkfifo(path("pipe.xml").c_str(), 0600), 0);
+    EXPECT_FALSE(dom->load(path("pipe.xml"), false));
+    EXPECT_EQ(dom->getPath(), path("good.xml"));
 }
 
 TEST_F(QuentaFiles, SaveReplacesAtomicallyAndFailsWithoutWriting) {
