@@ -24,6 +24,9 @@ class Encoder {
 public:
     virtual ~Encoder() = default;
     virtual bool encode(const char16_t* text, size_t length, std::string& out) = 0;
+    // Whether a text encodes as its parts do one after the other (no state between calls), so
+    // that pieces may be joined before encoding.
+    virtual bool joinable() const { return true; }
 };
 
 class Cp932Encoder : public Encoder {
@@ -91,6 +94,7 @@ public:
             return false;
         }
     }
+    bool joinable() const override { return false; }
 
 private:
     std::unique_ptr<X::XMLTranscoder> transcoder_;
@@ -129,9 +133,14 @@ Text view(const XMLCh* s) { return s ? Text(s) : Text(); }
 class Writer {
 public:
     Writer(Encoder& encoder, const WriteOptions& options, std::string& out)
-        : encoder_(encoder), options_(options), out_(out), newline_(options.crlf ? u"\r\n" : u"\n") {}
+        : encoder_(encoder), options_(options), out_(out), newline_(options.crlf ? u"\r\n" : u"\n"),
+          flushAt_(encoder.joinable() ? kJoined : 0) {}
 
-    bool ok() const { return ok_; }
+    // Everything written is in the output.
+    bool finish() {
+        flush();
+        return ok_;
+    }
 
     void document(const X::DOMDocument* document) {
         std::u16string version = document->getXmlVersion() ? document->getXmlVersion() : u"1.0";
@@ -243,8 +252,10 @@ private:
     }
 
     void indentLine(int depth) {
-        spaces_.resize(2 * static_cast<size_t>(depth), u' ');
-        markup({u"\n", spaces_});
+        beginPiece(true);
+        pending_ += newline_;
+        pending_.append(2 * static_cast<size_t>(depth), u' ');
+        endPiece();
     }
 
     void writeAttribute(const X::DOMAttr* attribute) {
@@ -325,8 +336,8 @@ private:
     }
 
     void text(Text s) {
-        std::u16string& escaped = escaped_;
-        escaped.clear();
+        beginPiece(false);
+        std::u16string& escaped = pending_;
         for (size_t i = 0; i < s.size(); ++i) {
             switch (s[i]) {
             case u'&': escaped += u"&amp;"; break;
@@ -339,12 +350,12 @@ private:
                 break;
             }
         }
-        content(escaped);
+        endPiece();
     }
 
     void escapeAttribute(Text value) {
-        std::u16string& escaped = escaped_;
-        escaped.clear();
+        beginPiece(false);
+        std::u16string& escaped = pending_;
         for (size_t i = 0; i < value.size(); ++i) {
             switch (value[i]) {
             case u'&': escaped += u"&amp;"; break;
@@ -358,7 +369,7 @@ private:
                 break;
             }
         }
-        content(escaped);
+        endPiece();
     }
 
     void cdata(Text data) {
@@ -382,28 +393,77 @@ private:
     // sections or instructions); line breaks take the file's line ends. The parts are checked
     // as one text.
     void markup(std::initializer_list<Text> parts) {
+        beginPiece(true);
+        const size_t start = pending_.size();
+        for (Text part : parts) {
+            for (char16_t c : part) {
+                if (c >= 0x20 && c < 0x7F) {
+                    pending_ += c;
+                } else if (c == u'\n') {
+                    pending_ += newline_;
+                } else {
+                    // a character that needs the full check, which looks at its neighbours
+                    pending_.resize(start);
+                    checkedMarkup(parts);
+                    endPiece();
+                    return;
+                }
+            }
+        }
+        endPiece();
+    }
+
+    void checkedMarkup(std::initializer_list<Text> parts) {
         std::u16string& raw = raw_;
         raw.clear();
         for (Text part : parts) raw += part;
-        std::u16string& t = markup_;
-        t.clear();
         for (size_t i = 0; i < raw.size(); ++i) {
             if (formOf(raw, i) != Form::Raw) ok_ = false;
             if (raw[i] == u'\n')
-                t += newline_;
+                pending_ += newline_;
             else
-                t += raw[i];
+                pending_ += raw[i];
         }
-        if (!encoder_.encode(t.data(), t.size(), out_)) ok_ = false;
+    }
+
+    // The output waits in `pending_` and is encoded a large piece at a time; `pieces_` marks
+    // where each run of markup or of escaped text starts, for the rare text that the encoding
+    // cannot take whole.
+    struct Piece {
+        size_t start;
+        bool markup;
+    };
+
+    void beginPiece(bool markup) {
+        if (pieces_.empty() || pieces_.back().markup != markup) pieces_.push_back(Piece{pending_.size(), markup});
+    }
+
+    void endPiece() {
+        if (pending_.size() >= flushAt_) flush();
+    }
+
+    void flush() {
+        if (!encoder_.encode(pending_.data(), pending_.size(), out_)) {
+            for (size_t i = 0; i < pieces_.size(); ++i) {
+                const size_t start = pieces_[i].start;
+                const size_t end = i + 1 < pieces_.size() ? pieces_[i + 1].start : pending_.size();
+                if (!pieces_[i].markup)
+                    content(pending_.data() + start, end - start);
+                else if (!encoder_.encode(pending_.data() + start, end - start, out_))
+                    ok_ = false;
+            }
+        }
+        pending_.clear();
+        pieces_.clear();
     }
 
     // Escaped text: a character the encoding lacks becomes a character reference.
-    void content(const std::u16string& s) {
-        if (encoder_.encode(s.data(), s.size(), out_)) return;
+    void content(const char16_t* s, size_t n) {
+        if (encoder_.encode(s, n, out_)) return;
         std::u16string ascii;
-        for (size_t i = 0; i < s.size();) {
-            size_t length = (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < s.size()) ? 2 : 1;
-            if (!encoder_.encode(s.data() + i, length, out_)) {
+        for (size_t i = 0; i < n;) {
+            size_t length = (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < n) ? 2 : 1;
+            if (!encoder_.encode(s + i, length, out_)) {
                 char32_t code = length == 2 ? 0x10000 + ((s[i] - 0xD800) << 10) + (s[i + 1] - 0xDC00) : s[i];
                 ascii.clear();
                 appendReference(code, ascii);
@@ -413,12 +473,17 @@ private:
         }
     }
 
+    static constexpr size_t kJoined = 1u << 14;
+
     Encoder& encoder_;
     const WriteOptions& options_;
     std::string& out_;
     std::u16string newline_;
+    std::u16string pending_;
+    std::vector<Piece> pieces_;
+    size_t flushAt_;  // 0: each piece on its own
     // working texts, kept to reuse their room
-    std::u16string raw_, markup_, escaped_, spaces_;
+    std::u16string raw_, escaped_;
     bool xml11_ = false;
     bool ok_ = true;
 };
@@ -434,7 +499,7 @@ bool writeDocument(const X::DOMDocument* document, const WriteOptions& options, 
     out = byteOrderMark;
     Writer writer(*encoder, options, out);
     writer.document(document);
-    return writer.ok();
+    return writer.finish();
 }
 
 }  // namespace quenta
