@@ -161,6 +161,13 @@ public:
         return *table;
     }
 
+    Cp932Table() {
+        // ASCII runs skip the table when iconv maps every ASCII character to itself both ways
+        ascii_ = true;
+        for (char16_t c = 0; c < 0x80; ++c)
+            ascii_ = ascii_ && entry(decode_[c], c, 1) == (kValid | c) && entry(encode_[c], c, 0) == (kValid | c);
+    }
+
     enum class Result { Done, Invalid, Unsure };
 
     // Appends the UTF-16 form of `in` to `out`. Invalid: `out` is as it was (lossy: never).
@@ -170,6 +177,11 @@ public:
         out.resize(start + n);  // never more units than bytes
         char16_t* o = &out[start];
         for (size_t i = 0; i < n;) {
+            if (ascii_ && static_cast<unsigned char>(in[i]) < 0x80) {
+                const size_t end = asciiRun(in, i, n);
+                while (i < end) *o++ = static_cast<char16_t>(in[i++]);
+                continue;
+            }
             const unsigned char c = static_cast<unsigned char>(in[i]);
             uint32_t e = entry(decode_[c], c, 1);
             size_t used = 1;
@@ -202,6 +214,10 @@ public:
         char* o = &out[start];
         for (size_t i = 0; i < n; ++i) {
             const char16_t u = in[i];
+            if (ascii_ && u < 0x80) {
+                *o++ = static_cast<char>(u);
+                continue;
+            }
             const uint32_t e = u >= 0xD800 && u <= 0xDFFF ? kInvalid : entry(encode_[u], u, 0);
             if (e & kValid) {
                 const uint32_t code = e & 0xFFFF;
@@ -238,6 +254,20 @@ private:
 
     static uint32_t probeDecode(size_t key, int bytes);
     static uint32_t probeEncode(char16_t unit);
+
+    // Where the run of ASCII bytes from `i` ends, eight bytes at a time.
+    static size_t asciiRun(const char* in, size_t i, size_t n) {
+        uint64_t word;
+        while (i + 8 <= n) {
+            std::memcpy(&word, in + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        while (i < n && static_cast<unsigned char>(in[i]) < 0x80) ++i;
+        return i;
+    }
+
+    bool ascii_ = false;
 
     // Decoding: a single byte at its value, a two-byte character at lead * 256 + trail (every
     // lead byte is above 0x80, so the two never meet). Encoding: the UTF-16 unit.
@@ -360,17 +390,17 @@ std::string fromUtf8(const std::string& utf8) {
     Lease(1)->run(utf8.data(), utf8.size(), out, true, "?", 0);
     return out;
 }
-std::u16string toUtf16(const std::string& cp932) {
+std::u16string toUtf16(std::string_view cp932) {
     std::u16string out;
     if (Cp932Table::instance().decode(cp932.data(), cp932.size(), out, true) == Cp932Table::Result::Done) return out;
     std::string b;
     Lease(2)->run(cp932.data(), cp932.size(), b, true, kReplacementU16, 1);
     return bytesToU16(b);
 }
-std::string fromUtf16(const std::u16string& utf16) {
+std::string fromUtf16(std::u16string_view utf16) {
     std::string out;
     if (Cp932Table::instance().encode(utf16.data(), utf16.size(), out, true) == Cp932Table::Result::Done) return out;
-    std::string b = u16ToBytes(utf16);
+    std::string b = u16ToBytes(std::u16string(utf16));
     Lease(3)->run(b.data(), b.size(), out, true, "?", 2);
     return out;
 }

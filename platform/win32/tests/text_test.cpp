@@ -126,6 +126,9 @@ TEST(Text, Cp932TablesHandleWholeTextsAndTheirFaults) {
     };
     const Case cases[] = {
         {"mixed text", "a表示\\ｶ①\r\n", true, u"a\u8868\u793a\\\uFF76\u2460\r\n"},
+        {"long ASCII runs", "0123456789abcdef表ghijklmnopqrstuvw\\xyz", true,
+         u"0123456789abcdef\u8868ghijklmnopqrstuvw\\xyz"},
+        {"fault after a long run", "0123456789abcdefg\x81", false, u"0123456789abcdefg\uFFFD"},
         {"lead byte at the end", "ab\x81", false, u"ab\uFFFD"},
         {"unassigned pair", "\x85\x40z", false, u"\uFFFD@z"},
         {"lead byte before a control", "\x81\nz", false, u"\uFFFD\nz"},
@@ -150,4 +153,5 @@ TEST(Text, Cp932TablesHandleWholeTextsAndTheirFaults) {
     // each half of a pair that CP932 lacks is one '?', as iconv's replacement gives it
     EXPECT_EQ(rz::fromUtf16(emoji), "a??b");
     EXPECT_EQ(rz::fromUtf16(u"\u00A5\u301C"), "\\\x81\x60");  // one-way mappings
+    EXPECT_EQ(rz::fromUtf16(u"0123456789abcdef\u8868x"), "0123456789abcdef表x");
 }

@@ -5,6 +5,7 @@
 #include <win32/types.h>
 
 #include <string>
+#include <string_view>
 
 #define CP_ACP 0
 #define CP_OEMCP 1
@@ -29,8 +30,8 @@ bool appendUtf16ToCp932(const char16_t* in, size_t length, std::string& out);
 
 std::string toUtf8(const std::string& cp932);    // lossy
 std::string fromUtf8(const std::string& utf8);   // lossy
-std::u16string toUtf16(const std::string& cp932);  // lossy
-std::string fromUtf16(const std::u16string& utf16);  // lossy
+std::u16string toUtf16(std::string_view cp932);     // lossy
+std::string fromUtf16(std::u16string_view utf16);  // lossy
 
 }  // namespace rz
 
