@@ -338,9 +338,12 @@ Xcs270XmlNode TreeListFile::findFileInfo(unsigned int id, Xcs270XmlDocument* obj
     if (!m_index) {
         m_index.reset(new std::map<unsigned int, Xcs270XmlNode>());
         Xcs270XmlNodeList files = objects->getElementsByTagName("File");
-        const int count = files.getLength();
-        for (int i = 0; i < count; ++i) {
+        // up to the null node past the end: asking the length first would walk the document twice
+        for (int i = 0;; ++i) {
             Xcs270XmlNode file = files.item(i);
+            if (file.isNull()) {
+                break;
+            }
             m_index->emplace(garnox::leadingNumber(file.getAttribute("id")), file);
         }
     }
