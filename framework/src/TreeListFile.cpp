@@ -150,12 +150,13 @@ bool TreeListFile::saveTreeList() {
         removeStaged(treePath);
         removeStaged(objectPath);
         createTreeList(&treeRoot, &objectRoot);
-        // The tree is written without indentation: indented, every level of a deep tree would
-        // add its depth in spaces to each line below it.
+        // Neither file is indented. Indented, every level of a deep tree would add its depth in
+        // spaces to each line below it; and the object list, which only this program reads,
+        // would load with a text node for every line break, two of every five of its nodes.
         if (!stage(*tree, treePath, false)) {
             return false;
         }
-        if (!stage(*objects, objectPath, true)) {
+        if (!stage(*objects, objectPath, false)) {
             DeleteFileA((treePath + kStagingSuffix).c_str());
             return false;
         }
