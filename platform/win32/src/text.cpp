@@ -1,5 +1,6 @@
 #include <win32/text.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -175,35 +176,54 @@ public:
     Result decode(const char* in, size_t n, std::u16string& out, bool lossy) {
         const size_t start = out.size();
         out.resize(start + n);  // never more units than bytes
-        char16_t* o = &out[start];
+        size_t made = 0;
         for (size_t i = 0; i < n;) {
+            size_t used = 0, part = 0;
+            const Result r = decodePart(in + i, n - i, &out[start + made], n - made, used, part);
+            i += used;
+            made += part;
+            if (r == Result::Done) continue;
+            if (r == Result::Unsure || !lossy) {
+                out.resize(start);
+                return r;
+            }
+            out[start + made++] = u'\xFFFD';  // and the next byte starts over
+            ++i;
+        }
+        out.resize(start + made);
+        return Result::Done;
+    }
+
+    // Decodes whole characters from the front of `in` into `out` (room for `room` units) until
+    // the room or the input ends: `used` bytes made `made` units. Invalid or Unsure: the
+    // character at `in + used` stopped it.
+    Result decodePart(const char* in, size_t n, char16_t* out, size_t room, size_t& used, size_t& made) {
+        size_t i = 0, o = 0;
+        while (i < n && o < room) {
             if (ascii_ && static_cast<unsigned char>(in[i]) < 0x80) {
-                const size_t end = asciiRun(in, i, n);
-                while (i < end) *o++ = static_cast<char16_t>(in[i++]);
+                const size_t end = asciiRun(in, i, std::min(n, i + (room - o)));
+                while (i < end) out[o++] = static_cast<char16_t>(in[i++]);
                 continue;
             }
             const unsigned char c = static_cast<unsigned char>(in[i]);
             uint32_t e = entry(decode_[c], c, 1);
-            size_t used = 1;
+            size_t length = 1;
             if (e == kLead && i + 1 < n) {
                 const unsigned char t = static_cast<unsigned char>(in[i + 1]);
                 const size_t key = static_cast<size_t>(c) << 8 | t;
                 e = entry(decode_[key], key, 2);
-                used = 2;
+                length = 2;
             }
-            if (e & kValid) {
-                *o++ = static_cast<char16_t>(e);
-                i += used;
-                continue;
-            }
-            if (e == kUnsure || !lossy) {
-                out.resize(start);
+            if (!(e & kValid)) {
+                used = i;
+                made = o;
                 return e == kUnsure ? Result::Unsure : Result::Invalid;
             }
-            *o++ = u'\xFFFD';  // and the next byte starts over
-            ++i;
+            out[o++] = static_cast<char16_t>(e);
+            i += length;
         }
-        out.resize(static_cast<size_t>(o - out.data()));
+        used = i;
+        made = o;
         return Result::Done;
     }
 
@@ -339,6 +359,11 @@ bool appendCp932ToUtf16(const char* in, size_t length, std::u16string& out) {
     if (!Lease(2)->run(in, length, b, false, "", 1)) return false;
     out += bytesToU16(b);
     return true;
+}
+long decodeCp932Part(const char* in, size_t length, char16_t* out, size_t room, size_t& used) {
+    size_t made = 0;
+    if (Cp932Table::instance().decodePart(in, length, out, room, used, made) != Cp932Table::Result::Done) return -1;
+    return static_cast<long>(made);
 }
 bool appendUtf16ToCp932(const char16_t* in, size_t length, std::string& out) {
     switch (Cp932Table::instance().encode(in, length, out, false)) {
