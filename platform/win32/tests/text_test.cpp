@@ -150,6 +150,18 @@ TEST(Text, Cp932TablesHandleWholeTextsAndTheirFaults) {
     const std::u16string emoji = u"a\U0001F600b";
     EXPECT_FALSE(rz::appendUtf16ToCp932(emoji.data(), emoji.size(), narrow));
     EXPECT_EQ(narrow, "keep");
+    // a piece at a time: whole characters only, as far as the room goes
+    const std::string text = "ab表c\x81";
+    char16_t units[8];
+    size_t used = 0;
+    EXPECT_EQ(rz::decodeCp932Part(text.data(), 5, units, 2, used), 2);
+    EXPECT_EQ(used, 2u);
+    EXPECT_EQ(rz::decodeCp932Part(text.data() + 2, 3, units, 8, used), 2);
+    EXPECT_EQ(used, 3u);
+    EXPECT_EQ(units[0], u'\u8868');
+    EXPECT_EQ(units[1], u'c');
+    EXPECT_EQ(rz::decodeCp932Part(text.data() + 5, 1, units, 8, used), -1);  // a lead byte at the end
+    EXPECT_EQ(used, 0u);
     // each half of a pair that CP932 lacks is one '?', as iconv's replacement gives it
     EXPECT_EQ(rz::fromUtf16(emoji), "a??b");
     EXPECT_EQ(rz::fromUtf16(u"\u00A5\u301C"), "\\\x81\x60");  // one-way mappings
