@@ -335,10 +335,24 @@ private:
         out.append(buffer, buffer + std::char_traits<char>::length(buffer));
     }
 
+    // The length of the run from `i` of printable ASCII that needs no escape: taken as it is.
+    static size_t plainRun(Text s, size_t i, char16_t quote) {
+        size_t end = i;
+        while (end < s.size() && s[end] >= 0x20 && s[end] < 0x7F && s[end] != u'&' && s[end] != u'<' &&
+               s[end] != quote)
+            ++end;
+        return end - i;
+    }
+
     void text(Text s) {
         beginPiece(false);
         std::u16string& escaped = pending_;
         for (size_t i = 0; i < s.size(); ++i) {
+            if (size_t run = plainRun(s, i, u'>')) {
+                escaped.append(s.substr(i, run));
+                i += run - 1;
+                continue;
+            }
             switch (s[i]) {
             case u'&': escaped += u"&amp;"; break;
             case u'<': escaped += u"&lt;"; break;
@@ -357,6 +371,11 @@ private:
         beginPiece(false);
         std::u16string& escaped = pending_;
         for (size_t i = 0; i < value.size(); ++i) {
+            if (size_t run = plainRun(value, i, u'"')) {
+                escaped.append(value.substr(i, run));
+                i += run - 1;
+                continue;
+            }
             switch (value[i]) {
             case u'&': escaped += u"&amp;"; break;
             case u'<': escaped += u"&lt;"; break;
@@ -396,11 +415,14 @@ private:
         beginPiece(true);
         const size_t start = pending_.size();
         for (Text part : parts) {
-            for (char16_t c : part) {
-                if (c >= 0x20 && c < 0x7F) {
-                    pending_ += c;
-                } else if (c == u'\n') {
+            size_t plain = 0;
+            while (plain < part.size() && part[plain] >= 0x20 && part[plain] < 0x7F) ++plain;
+            pending_.append(part.substr(0, plain));
+            for (size_t i = plain; i < part.size(); ++i) {
+                if (part[i] == u'\n') {
                     pending_ += newline_;
+                } else if (part[i] >= 0x20 && part[i] < 0x7F) {
+                    pending_ += part[i];
                 } else {
                     // a character that needs the full check, which looks at its neighbours
                     pending_.resize(start);
