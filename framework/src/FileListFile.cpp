@@ -1,7 +1,7 @@
 #include <garnox/FileListFile.h>
 
 #include <brume/ManagerAccess.h>
-#include "WorkAreaFileIo.h"
+#include <garnox/WorkAreaFileIo.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/Properties.h>

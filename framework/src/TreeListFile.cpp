@@ -1,7 +1,7 @@
 #include <garnox/TreeListFile.h>
 
 #include <brume/ManagerAccess.h>
-#include "WorkAreaFileIo.h"
+#include <garnox/WorkAreaFileIo.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/GarnoxException.h>
