@@ -51,7 +51,11 @@ const std::string FileRegistCommonFunction::getFileUpdateTime(const std::string&
 }
 
 std::string FileRegistCommonFunction::removeImagePath(const std::string& path) {
-    Properties& settings = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties();
+    return removeImagePathOf(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA), path);
+}
+
+std::string FileRegistCommonFunction::removeImagePathOf(WorkAreaManager& workArea, const std::string& path) {
+    Properties& settings = workArea.getProperties();
     std::string result;
     const std::string image = rz::upperPath(settings.getProperty("ImagePath").toString()) + "/";
     if (cutFirst(path, image, result)) return result;

@@ -8,6 +8,7 @@
 #include <string>
 
 class TreeNode;
+class WorkAreaManager;
 
 class FileRegistCommonFunction {
 public:
@@ -19,6 +20,8 @@ public:
     // its separator), or else of the work folder ("WorkPath"/WORK upper-cased, with its
     // separator); otherwise unchanged. The search is exact, so a path in another case is kept.
     static std::string removeImagePath(const std::string& path);
+    // The same on the work area given (the ordering documents' twins pass their own).
+    static std::string removeImagePathOf(WorkAreaManager& workArea, const std::string& path);
     // The first node below `root` (pre-order, root first) whose object is named like the path's
     // file name (exactly) and whose folder chain, relative to the medium, is the path's. On a
     // match a real file stored under a bare name takes the path and the current medium number,
