@@ -1,3 +1,5 @@
+#include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -19,6 +21,8 @@ RuleImpl::~RuleImpl() {
 IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
+            case 3: return new InspectViewCreaterImpl(this);
+            case 4: return new ImageViewCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             default: return nullptr;
         }
