@@ -2,6 +2,7 @@
 // the rules file.
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -60,6 +61,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
         switch (role) {
             case 3: EXPECT_NE(dynamic_cast<InspectViewCreaterImpl*>(made), nullptr) << role; break;
             case 4: EXPECT_NE(dynamic_cast<ImageViewCreaterImpl*>(made), nullptr) << role; break;
+            case 5: EXPECT_NE(dynamic_cast<RelateImpl*>(made), nullptr) << role; break;
             case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
             default: answered = false;
         }

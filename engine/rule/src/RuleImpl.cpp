@@ -1,5 +1,6 @@
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -23,6 +24,7 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
         switch (kind) {
             case 3: return new InspectViewCreaterImpl(this);
             case 4: return new ImageViewCreaterImpl(this);
+            case 5: return new RelateImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             default: return nullptr;
         }
