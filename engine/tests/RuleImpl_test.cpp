@@ -1,5 +1,6 @@
 // The engine's rule on its own: the roles it answers, its masters and the element it writes into
 // the rules file.
+#include <moldo/ComboSelectDataCreaterImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/RelateImpl.h>
@@ -62,6 +63,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
             case 3: EXPECT_NE(dynamic_cast<InspectViewCreaterImpl*>(made), nullptr) << role; break;
             case 4: EXPECT_NE(dynamic_cast<ImageViewCreaterImpl*>(made), nullptr) << role; break;
             case 5: EXPECT_NE(dynamic_cast<RelateImpl*>(made), nullptr) << role; break;
+            case 12: EXPECT_NE(dynamic_cast<ComboSelectDataCreaterImpl*>(made), nullptr) << role; break;
             case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
             default: answered = false;
         }

@@ -1,3 +1,4 @@
+#include <moldo/ComboSelectDataCreaterImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/RelateImpl.h>
@@ -25,6 +26,7 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 3: return new InspectViewCreaterImpl(this);
             case 4: return new ImageViewCreaterImpl(this);
             case 5: return new RelateImpl(this);
+            case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             default: return nullptr;
         }
