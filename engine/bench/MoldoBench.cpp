@@ -6,8 +6,11 @@
 //     MoldoBench convert <empty folder>  10,000 files converted by the worker stand-in and
 //                                     attached, against plain local sockets and file moves; then
 //                                     the client's CPU time while idle
+//     MoldoBench views <empty folder>  the inspection view builder on trees of 5,000 and 20,000
+//                                     files against creating and appending the same file nodes
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "ConvertBench.h"
+#include "ViewBench.h"
 
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckErrReporterImpl.h>
@@ -187,6 +190,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "crc") return crcBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "log") return logBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "convert") return convertBench(argv[2], STUB_APP_DIR);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert <empty folder>\n");
+    if (argc == 3 && std::string(argv[1]) == "views") return viewBench(argv[2]);
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|views <empty folder>\n");
     return 2;
 }

@@ -24,3 +24,5 @@ bool ViewCreateFilter::isMatch(const TreeNode& node) {
     if (m_exclusions == nullptr) return value == m_baseValue;
     return std::find(m_exclusions->begin(), m_exclusions->end(), value) == m_exclusions->end();
 }
+
+unsigned int ViewCreateFilter::getRorozID() const { return m_rorozID; }

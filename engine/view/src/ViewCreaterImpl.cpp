@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <typeinfo>
+#include <unordered_set>
 
 namespace {
 
@@ -52,7 +54,8 @@ std::unique_ptr<ViewDefMasterOperator> openViewDef(IMaster* master) {
 
 }  // namespace
 
-ViewCreaterImpl::ViewCreaterImpl(IRule* rule) : IViewCreater(rule), m_pViewHierarchy(nullptr), m_pSpecNode(nullptr) {}
+ViewCreaterImpl::ViewCreaterImpl(IRule* rule)
+    : IViewCreater(rule), m_pViewHierarchy(nullptr), m_pSpecNode(nullptr), m_building(false), m_kindIndexed(false) {}
 
 ViewCreaterImpl::~ViewCreaterImpl() { m_repeatMemory.clear(); }
 
@@ -73,7 +76,12 @@ bool ViewCreaterImpl::action() {
                                                       ViewNode::KIND_USERFOLDER, ViewNode::KIND_XML,
                                                       ViewNode::KIND_GROUP};
     std::set<std::string> seenKeys;
-    m_fileReferences.clear();
+    endBuild();
+    m_building = true;
+    struct BuildEnd {
+        ViewCreaterImpl& builder;
+        ~BuildEnd() { builder.endBuild(); }
+    } buildEnd{*this};
     const unsigned int count = op->getCount();
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = op->indexOf(i);
@@ -89,10 +97,7 @@ bool ViewCreaterImpl::action() {
         if (parent == nullptr) continue;  // a parent must come before its children
         IRoroz* reference = getViewRegistIRoroz(kind, record);
         ViewNode* node = createViewNode(name, nodeID, kind, reference, path);
-        if (node == nullptr) {
-            m_fileReferences.clear();
-            return false;
-        }
+        if (node == nullptr) return false;
         if (selfRorozID != 0) node->setSelfRorozID(selfRorozID);
         ViewNode* linked = nullptr;
         try {
@@ -107,12 +112,13 @@ bool ViewCreaterImpl::action() {
         }
         createChildren(record, linked);
     }
-    m_fileReferences.clear();
     return true;
 }
 
 void ViewCreaterImpl::rollback() {
     m_fileReferences.clear();
+    m_kindIndex.clear();
+    m_kindIndexed = false;
     if (m_pViewHierarchy == nullptr) return;
     try {
         m_pViewHierarchy->removeAll();
@@ -136,17 +142,47 @@ void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
     if (start == nullptr) return;
     IRoroz* startObject = start->getReference();
     if (startObject != nullptr && startObject->hasRole(ROLE_FOLDER) && start->getFirstChild() == nullptr) return;
-    NodeIterator walk(start, deep, filter.get());
-    for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
-        if (!checkTargetNode(found, node)) continue;
-        ViewNode* child = createChildViewNode(found);
-        if (child == nullptr) continue;
-        if (isRegistFileViewNode(child, node)) {
-            m_pViewHierarchy->appendChild(node, child);
-        } else {
-            delete child;
+    // The plain folder filter accepts only objects of its own kind: during a build the walk over
+    // the spec node is replaced by the spec node's objects of that kind, in the same order.
+    const auto* byKind = dynamic_cast<const ViewCreateFilter*>(filter.get());
+    if (deep && start == m_pSpecNode && byKind != nullptr && typeid(*filter) == typeid(ViewCreateFilter) &&
+        m_building) {
+        for (TreeNode* candidate : nodesOfKind(byKind->getRorozID())) {
+            if (filter->isMatch(*candidate)) addFileNode(candidate, node);
         }
+        return;
     }
+    NodeIterator walk(start, deep, filter.get());
+    for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) addFileNode(found, node);
+}
+
+void ViewCreaterImpl::addFileNode(TreeNode* found, ViewNode* node) {
+    if (!checkTargetNode(found, node)) return;
+    ViewNode* child = createChildViewNode(found);
+    if (child == nullptr) return;
+    if (isRegistFileViewNode(child, node)) {
+        m_pViewHierarchy->appendChild(node, child);
+    } else {
+        delete child;
+    }
+}
+
+const std::vector<TreeNode*>& ViewCreaterImpl::nodesOfKind(unsigned int rorozID) {
+    if (!m_kindIndexed) {
+        NodeIterator walk(m_pSpecNode, true, nullptr);
+        for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
+            if (IRoroz* object = found->getReference()) m_kindIndex[object->getType().rorozID].push_back(found);
+        }
+        m_kindIndexed = true;
+    }
+    return m_kindIndex[rorozID];
+}
+
+void ViewCreaterImpl::endBuild() {
+    m_fileReferences.clear();
+    m_kindIndex.clear();
+    m_kindIndexed = false;
+    m_building = false;
 }
 
 ViewNode* ViewCreaterImpl::createChildViewNode(TreeNode* node) {
@@ -320,7 +356,7 @@ bool ViewCreaterImpl::checkTargetNode(TreeNode* node, ViewNode*) { return checkT
 bool ViewCreaterImpl::isRegistFileViewNode(ViewNode* child, ViewNode* parent) {
     auto found = m_fileReferences.find(parent);
     if (found == m_fileReferences.end()) {
-        std::set<unsigned int> ids;
+        std::unordered_set<unsigned int> ids;
         for (ViewNode* sibling = parent->getFirstChild(); sibling != nullptr; sibling = sibling->getNextSibling()) {
             ids.insert(sibling->getReferenceID());
         }

@@ -15,6 +15,7 @@ public:
                      std::list<std::string>* exclusions);
     ~ViewCreateFilter() override;
     bool isMatch(const TreeNode& node) override;
+    unsigned int getRorozID() const;
 
     // The filter owns its exclusion list.
     ViewCreateFilter(const ViewCreateFilter&) = delete;

@@ -14,6 +14,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class Filter;
 class IMaster;
@@ -73,8 +76,16 @@ protected:
     TreeNode* m_pSpecNode;
 
 private:
+    void addFileNode(TreeNode* found, ViewNode* node);
+    // The spec node's subtree by kind, in walk order; made once per build.
+    const std::vector<TreeNode*>& nodesOfKind(unsigned int rorozID);
+    void endBuild();
+
     std::map<std::string, std::list<std::string>> m_repeatMemory;
     // The reference IDs of the file nodes under each view node, filled during one build so that
     // the duplicate test does not rescan a large folder for every file.
-    std::map<const ViewNode*, std::set<unsigned int>> m_fileReferences;
+    std::unordered_map<const ViewNode*, std::unordered_set<unsigned int>> m_fileReferences;
+    bool m_building;
+    bool m_kindIndexed;
+    std::unordered_map<unsigned int, std::vector<TreeNode*>> m_kindIndex;
 };
