@@ -13,7 +13,9 @@
 #include <brume/IMaster.h>
 #include <garnox/IThread.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozInspectionInfo.h>
 #include <garnox/RorozRealFile.h>
+#include <garnox/SchemaMaster.h>
 #include <garnox/Properties.h>
 #include <garnox/ViewHierarchyManager.h>
 #include <garnox/WorkAreaManager.h>
@@ -363,4 +365,65 @@ TEST_F(Search, ThumbnailsAreAskedForResultFilesWithoutOne) {
     EXPECT_EQ(area->asked, (std::vector<unsigned int>{files[0]->getID()}));
     EXPECT_EQ(converter->inserts, 1);
     EXPECT_EQ(logLinesWith("変換処理の初期化に失敗したため、イメージ変換を開始することが出来ません。").size(), 1u);
+}
+
+TEST_F(Search, ManagementElementsLabelsAndInspectionOptions) {
+    SchemaMaster schema(MASTER_TYPE{product, MASTER_SCHEMA});
+    ASSERT_TRUE(schema.load(rz::join(masterFolder, "MINI/SCHEMA_T.XML"), true));
+    TreeNode* more = tree->add(spec, moldo_test::kDataFolder, ROLE_FOLDER, "MORE");
+    const std::map<std::string, std::string> survey{{"データ名称", "測量成果"}, {"データ区分", "図面"}, {"件名", "橋"}};
+    const std::map<std::string, std::string> plain{{"データ名称", "計算書"}};
+    tree->add(more, moldo_test::kDataRecord, ROLE_XMLDATA, "R1", &survey, &schema, 2);
+    tree->add(more, moldo_test::kDataRecord, ROLE_XMLDATA, "R2", &plain, &schema, 2);
+    const unsigned int inspection = 0x10000;
+    auto labelled = [&](const char* name, const char* label, bool inspected) {
+        IRoroz* object = tree->add(more, moldo_test::kDataFile, ROLE_REALFILE | inspection, name)->getReference();
+        auto& info = dynamic_cast<RorozInspectionInfo&>(object->getRole(inspection));
+        info.setLabelInfo(label);
+        info.setInspectionFlag(inspected);
+    };
+    labelled("L1.PDF", "要確認", true);
+    labelled("L2.PDF", "", false);
+    struct Case {
+        const char* name;
+        unsigned int target;
+        std::list<std::pair<std::string, int>> elements;
+        const char* keys;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"chosen element", Reference_String::CHR_XMLDATA, {{"データ名称", 0}}, "測量", {"R1"}},
+        {"no element chosen", Reference_String::CHR_XMLDATA, {}, "測量", {}},
+        {"repeated element with a value", Reference_String::CHR_XMLDATA, {{"データ区分", 0}}, "図面", {"R1"}},
+        {"element of another section", Reference_String::CHR_XMLDATA, {{"件名", 0}}, "橋", {}},
+        {"either alternative", Reference_String::CHR_XMLDATA, {{"データ名称", 0}}, "成果+計算", {"R1", "R2"}},
+        {"label", Reference_String::CHR_TAGINFO, {}, "確認", {"L1.PDF"}},
+        {"unknown target", 7, {{"データ名称", 0}}, "測量", {}},
+    };
+    for (const Case& c : cases) {
+        SearchOperator op;
+        op.setCharSw(true);
+        op.setCharTarg(c.target);
+        op.m_xmlElements = c.elements;
+        op.setChar(c.keys);
+        EXPECT_EQ(run(op), c.expected) << c.name;
+    }
+    struct Option {
+        const char* name;
+        bool inspect, inspectValue, tag, tagValue;
+        Names expected;
+    };
+    const Option options[] = {
+        {"inspected", true, true, false, false, {"L1.PDF"}},
+        {"not inspected", true, false, false, false, {"L2.PDF"}},
+        {"without a label", false, false, true, false, {"L2.PDF"}},
+    };
+    for (const Option& o : options) {
+        SearchOperator op;
+        op.setInspectOpt(o.inspect);
+        op.setInspectOptChk(o.inspectValue);
+        op.setTagOpt(o.tag);
+        op.setTagOptChk(o.tagValue);
+        EXPECT_EQ(run(op), o.expected) << o.name;
+    }
 }
