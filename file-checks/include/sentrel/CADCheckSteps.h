@@ -1,0 +1,65 @@
+// The steps that the drafting-standard checker and its ordering-documents twin share: the layer
+// named in a finding, the drawing kind in a drawing file name, the result table of a kind of
+// finding, the walk over a loaded result's findings and the reading of a data check result file.
+// The checkers' virtual members call these, so a derived checker still replaces single steps.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+class CZamberResult;
+class CZamberTableResult;
+
+namespace sentrel {
+
+// The kinds of finding, as the checker's CADCHECK_KEY numbers them.
+const int kCadCheckKinds = 27;
+const int kPaperKind = 0;
+const int kMukiKind = 22;
+const uint32_t kResultPages = 300;
+
+// The text between the first "[" and the first "]" of the message (character by character, so a
+// second byte of a double-byte character is never taken for a bracket); "不明なレイヤ" when
+// either is missing or "]" comes first.
+std::string layerNameOf(const std::string& message);
+// The text between the first "[" and the first "]" after it; false when either is missing.
+bool bracketedLayer(const std::string& message, std::string& layer);
+
+// Bytes 2 and 3 of a drawing file name of the 8.3 form whose first "." stands at position 8;
+// empty for any other name.
+std::string drawKindOfFileName(const std::string& fileName);
+
+// The page's table of a kind 1 to 21 or 23 to 26; none for any other kind.
+CZamberTableResult* pageTableOf(const CZamberResult& result, uint32_t page, int kind);
+
+// Every finding of a kind on a loaded result, as report texts: the paper and orientation tables
+// directly, other kinds page by page; depend-layer findings and line-width count and rate
+// findings (unless they say "適合です。") through their sub-findings as "[finding] sub-finding",
+// SXF colour findings as "[SXF規定外] finding". False when the kind's table is missing.
+struct ResultWalk {
+    std::function<CZamberTableResult*(uint32_t page, int kind)> tableOf;
+    std::function<void(const std::string& text, int kind)> report;
+};
+bool walkCADCheckResult(const CZamberResult& result, int kind, const ResultWalk& walk);
+
+// Raised by readDataCheckResult for a finding or title whose message is empty.
+class DataCheckResultError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a data check result file from the stream's position to its end: "POPUP" title lines
+// (title, 4, -1) and "RESULTITEM" finding lines (message, kind, -), reported as "[title] message"
+// under a title. A line of either kind without exactly three fields calls `malformed`; findings
+// of kind 5 whose layer `skipLayer` answers true for are passed over. True at the end of the file.
+struct DataCheckResultReading {
+    std::function<bool(const std::string& layer)> skipLayer;
+    std::function<void(const std::string& message)> report;
+    std::function<void()> malformed;
+};
+bool readDataCheckResult(FILE* file, const DataCheckResultReading& reading);
+
+}  // namespace sentrel
