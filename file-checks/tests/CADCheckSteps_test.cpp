@@ -1,0 +1,178 @@
+// The steps the drafting-standard checkers share: layer names in findings, drawing kinds in file
+// names, the walk over a loaded result file and the data check result file.
+#include <sentrel/CADCheckSteps.h>
+
+#include <zamber/CZamberResult.h>
+
+#include <mfc/file.h>
+
+#include <testkit/testkit.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(CADCheckSteps, LayerNames) {
+    const struct {
+        const char* name;
+        std::string message, layer;
+        bool bracketed;
+        std::string afterOpen;
+    } cases[] = {
+        {"a layer finding", "基準外のレイヤ[D-BMK]に要素が含まれています。", "D-BMK", true, "D-BMK"},
+        {"no closing bracket", "layer [D-BMK", "不明なレイヤ", false, ""},
+        {"no brackets", "layer", "不明なレイヤ", false, ""},
+        {"closing first", "a]b[c]", "不明なレイヤ", true, "c"},
+        {"empty name", "[]", "", true, ""},
+        // "ー" is 0x81 0x5B: its second byte is no bracket
+        {"double-byte name", "[D-ボーダー]", "D-ボーダー", true, "D-ボーダー"},
+        {"bracket byte inside a character before the layer", "ー[X]", "X", true, "X"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sentrel::layerNameOf(c.message), c.layer) << c.name;
+        std::string layer;
+        EXPECT_EQ(sentrel::bracketedLayer(c.message, layer), c.bracketed) << c.name;
+        if (c.bracketed) {
+            EXPECT_EQ(layer, c.afterOpen) << c.name;
+        }
+    }
+}
+
+TEST(CADCheckSteps, DrawingKindOfAFileName) {
+    const struct {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"D0PL001Z.P21", "PL"},
+        {"d0pl001z.sfc", "pl"},
+        {"D0PL01.P21", ""},       // first "." at 6
+        {"D0PL001Z9.P21", ""},    // base of nine bytes
+        {"D0PL001Z.P2100", ""},   // extension of five bytes
+        {"D0PL001Z", ""},         // no "."
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sentrel::drawKindOfFileName(c.name), c.expected) << c.name;
+}
+
+// A result file: a paper finding, a layer finding on page 0, a frame finding on page 1, a
+// depend-layer group, two line-width count groups (one conforming), an SXF colour finding on the
+// last page and an orientation finding.
+const char kResult[] =
+    "000\tINFORMATION\n10\tZamber_RESULT\n11\t2.00\n99\t\n999\tINFORMATION\n"
+    "000\tRESULT_PAPER\n10\t0\n21\tPAPER\n99\t\n999\tRESULT_PAPER\n"
+    "000\tRESULT_MUKI\n10\t0\n21\tMUKI\n99\t\n999\tRESULT_MUKI\n"
+    "000\tRESULT_LAYER\n10\t0\n21\tLAYER[A]\n99\t\n999\tRESULT_LAYER\n"
+    "000\tRESULT_FRAME\n10\t1\n21\tFRAME\n99\t\n999\tRESULT_FRAME\n"
+    "000\tRESULT_DEPENDLAYER\n10\t0\n11\tL1\n21\tTYPE\n99\t\n999\tRESULT_DEPENDLAYER\n"
+    "000\tRESULT_LINEWIDTHCOUNT\n10\t0\n11\tCOUNT\n21\tW1\n99\t\n10\t0\n11\tOK 適合です。\n21\tW2\n99\t\n"
+    "999\tRESULT_LINEWIDTHCOUNT\n"
+    "000\tRESULT_SXFCOLOR\n10\t299\n21\tRED\n99\t\n999\tRESULT_SXFCOLOR\n";
+
+bool loadResult(CZamberResult& result, const std::string& text) {
+    const std::string path = rz::test::makeTempDir("rlt") + "/A.P21.rlt";
+    rz::test::writeFile(path, text);
+    CStdioFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead)) return false;
+    return result.Load(&file);
+}
+
+TEST(CADCheckSteps, TheWalkReportsEveryFindingOfAKind) {
+    CZamberResult result;
+    ASSERT_TRUE(loadResult(result, kResult));
+    std::vector<std::pair<std::string, int>> reports;
+    std::vector<uint32_t> pagesAsked;
+    sentrel::ResultWalk walk;
+    walk.tableOf = [&](uint32_t page, int kind) {
+        pagesAsked.push_back(page);
+        return sentrel::pageTableOf(result, page, kind);
+    };
+    walk.report = [&](const std::string& text, int kind) { reports.emplace_back(text, kind); };
+
+    const struct {
+        int kind;
+        std::vector<std::pair<std::string, int>> expected;
+    } cases[] = {
+        {0, {{"PAPER", 0}}},
+        {22, {{"MUKI", 22}}},
+        {2, {{"LAYER[A]", 2}}},
+        {1, {{"FRAME", 1}}},
+        {3, {{"[L1] TYPE", 3}}},
+        {6, {{"[COUNT] W1", 6}}},
+        {21, {{"[SXF規定外] RED", 21}}},
+        {9, {}},
+    };
+    for (const auto& c : cases) {
+        reports.clear();
+        EXPECT_TRUE(sentrel::walkCADCheckResult(result, c.kind, walk)) << c.kind;
+        std::vector<std::pair<std::string, int>> expected;
+        for (const auto& e : c.expected) expected.emplace_back(e.first, e.second);
+        EXPECT_EQ(reports, expected) << c.kind;
+    }
+    pagesAsked.clear();
+    EXPECT_TRUE(sentrel::walkCADCheckResult(result, 26, walk));
+    EXPECT_EQ(pagesAsked.size(), 300u) << "pages 0 to 299";
+    EXPECT_EQ(sentrel::pageTableOf(result, 0, 0), nullptr);
+    EXPECT_EQ(sentrel::pageTableOf(result, 0, 22), nullptr);
+    EXPECT_EQ(sentrel::pageTableOf(result, 0, 27), nullptr);
+    EXPECT_FALSE(sentrel::walkCADCheckResult(result, 27, walk)) << "no table for an unknown kind";
+}
+
+struct DataCheckRun {
+    std::vector<std::string> reports;
+    int malformed = 0;
+    bool answer = false;
+    bool threw = false;
+};
+
+DataCheckRun readData(const std::string& text, const std::string& skipped = "") {
+    DataCheckRun run;
+    const std::string path = rz::test::makeTempDir("data") + "/result.txt";
+    rz::test::writeFile(path, text);
+    FILE* file = std::fopen(path.c_str(), "r");
+    sentrel::DataCheckResultReading reading;
+    reading.skipLayer = [&](const std::string& layer) { return layer == skipped; };
+    reading.report = [&](const std::string& message) { run.reports.push_back(message); };
+    reading.malformed = [&] { ++run.malformed; };
+    try {
+        run.answer = sentrel::readDataCheckResult(file, reading);
+    } catch (const sentrel::DataCheckResultError&) {
+        run.threw = true;
+    }
+    std::fclose(file);
+    return run;
+}
+
+TEST(CADCheckSteps, DataCheckResultFile) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> reports;
+        int malformed;
+        bool threw;
+    } cases[] = {
+        {"title and finding in quotes", "POPUP \"T\",4,-1\r\nRESULTITEM \"M\",1,0\r\n", {"[T] M"}, 0, false},
+        {"a title with 0 ends the group", "POPUP T,4,-1\nPOPUP U,4,0\nRESULTITEM M,1,0\n", {"M"}, 0, false},
+        {"lower-case keyword, blanks and tabs", "  resultitem\t M,1,0 \t\n", {"M"}, 0, false},
+        {"layer finding of a skipped layer", "RESULTITEM L[SKIP],5,0\nRESULTITEM L[SKIP],1,0\n", {"L[SKIP]"}, 0, false},
+        {"two fields", "RESULTITEM M,1\nPOPUP T,4\nRESULTITEM N,1,0\n", {"N"}, 2, false},
+        {"other lines", "MENU x\n\nRESULTITEM M,1,0\n", {"M"}, 0, false},
+        {"an empty message stops the reading", "RESULTITEM A,1,0\nRESULTITEM \",1,0\nRESULTITEM B,1,0\n", {"A"}, 0, true},
+        {"double-byte message", "RESULTITEM 表,1,0\n", {"表"}, 0, false},
+    };
+    for (const auto& c : cases) {
+        const DataCheckRun run = readData(c.text, "SKIP");
+        std::vector<std::string> expected;
+        for (const auto& r : c.reports) expected.push_back(r);
+        EXPECT_EQ(run.reports, expected) << c.name;
+        EXPECT_EQ(run.malformed, c.malformed) << c.name;
+        EXPECT_EQ(run.threw, c.threw) << c.name;
+        EXPECT_EQ(run.answer, !c.threw) << c.name;
+    }
+}
+
+}  // namespace
