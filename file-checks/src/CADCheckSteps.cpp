@@ -9,7 +9,9 @@
 #include <zamber/CZamberResultItemLineWidthRate.h>
 #include <zamber/CZamberTableResult.h>
 
+#include <win32/fileapi.h>
 #include <win32/mbstring.h>
+#include <win32/module.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -124,6 +126,26 @@ bool bracketedLayer(const std::string& message, std::string& layer) {
     if (close == std::string::npos) return false;
     layer = message.substr(open + 1, close - open - 1);
     return true;
+}
+
+bool isCheckableCADFile(const std::string& extension, bool clientEdition, const std::string& checkerFolder) {
+    static const struct {
+        const char* extension;
+        const char* converter;  // null: none needed
+        bool client;
+    } kFormats[] = {
+        {"P21", "Hexley.dll", true}, {"SFC", "Hexley.dll", true},   {"P2Z", "Hexley.dll", true},
+        {"SFZ", "Hexley.dll", true}, {"DXF", "Quarrin.dll", false}, {"DWG", "Quarrin.dll", false},
+        {"JWC", "Tessick.dll", false}, {"JWW", "Wembrin.dll", false}, {"BFO", nullptr, false},
+        {"BFOX", nullptr, false},
+    };
+    for (const auto& format : kFormats) {
+        if (!rz::mbEqualsNoCase(extension, format.extension)) continue;
+        if (clientEdition) return format.client;
+        return format.converter == nullptr ||
+               rz::fileExists(checkerFolder + rz::libraryFileName(format.converter));
+    }
+    return false;
 }
 
 std::string drawKindOfFileName(const std::string& fileName) {

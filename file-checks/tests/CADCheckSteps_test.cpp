@@ -2,6 +2,8 @@
 // names, the walk over a loaded result file and the data check result file.
 #include <sentrel/CADCheckSteps.h>
 
+#include <garnox/BrastelFolder.h>
+
 #include <zamber/CZamberResult.h>
 
 #include <mfc/file.h>
@@ -172,6 +174,53 @@ TEST(CADCheckSteps, DataCheckResultFile) {
         EXPECT_EQ(run.malformed, c.malformed) << c.name;
         EXPECT_EQ(run.threw, c.threw) << c.name;
         EXPECT_EQ(run.answer, !c.threw) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CADCheckSteps, CheckableFormatsByConverterAndEdition) {
+    const std::string folder = rz::test::makeTempDir("Brastel") + "/";
+    rz::test::writeFile(folder + "Hexley.so", "");
+    rz::test::writeFile(folder + "Wembrin.so", "");
+    const struct {
+        const char* extension;
+        bool general, client;
+    } cases[] = {
+        {"sfc", true, true},  {"P21", true, true},   {"SFZ", true, true},  {"p2z", true, true},
+        {"DXF", false, false}, {"dwg", false, false}, {"JWC", false, false}, {"jww", true, false},
+        {"BFO", true, false}, {"bfox", true, false}, {"txt", false, false}, {"", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sentrel::isCheckableCADFile(c.extension, false, folder), c.general) << c.extension;
+        EXPECT_EQ(sentrel::isCheckableCADFile(c.extension, true, folder), c.client) << c.extension;
+    }
+    EXPECT_FALSE(sentrel::isCheckableCADFile("SFC", false, rz::test::makeTempDir("empty") + "/"));
+}
+
+TEST(CADCheckSteps, CheckerSettings) {
+    const std::string file = rz::test::makeTempDir("Brastel") + "/CheckData.ini";
+    const struct {
+        const char* name;
+        const char* ini;  // null: no file
+        bool version3, typeHG;
+    } cases[] = {
+        {"no file", nullptr, false, false},
+        {"2.99", "[Root]\r\nVersion=2.99\r\n", false, false},
+        {"3.5 and hg", "[root]\r\nversion=3.5\r\ntype=hg\r\n", true, true},
+        {"4.00", "[Root]\r\nVersion=4.00\r\nType=HGX\r\n", true, false},
+    };
+    for (const auto& c : cases) {
+        if (c.ini) {
+            rz::test::writeFile(file, c.ini);
+        } else {
+            std::remove(file.c_str());
+        }
+        const garnox::CheckerSettings settings = garnox::readCheckerSettings(file);
+        EXPECT_EQ(settings.version3, c.version3) << c.name;
+        EXPECT_EQ(settings.typeHG, c.typeHG) << c.name;
     }
 }
 

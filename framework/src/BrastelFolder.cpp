@@ -5,6 +5,11 @@
 
 #include <brume/CoreMain.h>
 
+#include <win32/mbstring.h>
+#include <win32/profile.h>
+
+#include <cstdlib>
+
 namespace garnox {
 
 std::string brastelFolder(WorkAreaManager* workArea) {
@@ -23,5 +28,16 @@ std::string brastelFolder(WorkAreaManager* workArea) {
 }
 
 std::string brastelSettingsPath(WorkAreaManager* workArea) { return brastelFolder(workArea) + "CheckData.ini"; }
+
+CheckerSettings readCheckerSettings(const std::string& settingsFile) {
+    char version[260] = {};
+    char type[260] = {};
+    GetPrivateProfileStringA("Root", "Version", "2.00", version, sizeof version, settingsFile.c_str());
+    GetPrivateProfileStringA("Root", "Type", "", type, sizeof type, settingsFile.c_str());
+    CheckerSettings settings;
+    settings.version3 = std::atof(version) > 2.99;
+    settings.typeHG = rz::mbEqualsNoCase(type, "HG");
+    return settings;
+}
 
 }  // namespace garnox

@@ -29,14 +29,9 @@ const std::string CADDefMasterOperator::LAYERTEYPLATE_LIFECYCLE_KEY = "*";
 namespace {
 
 const char* const kLifeCycleNames[] = {"測量（S）", "設計（D）", "施工（C）", "維持管理（M）"};
-const char* const kDefaultCheckerVersion = "2.00";
-const double kLastOldCheckerVersion = 2.99;
 
 bool isNewChecker(WorkAreaManager& workArea) {
-    const std::string path = garnox::brastelSettingsPath(&workArea);
-    char version[260] = {};
-    GetPrivateProfileStringA("Root", "Version", kDefaultCheckerVersion, version, sizeof version, path.c_str());
-    return std::atof(version) > kLastOldCheckerVersion;
+    return garnox::readCheckerSettings(garnox::brastelSettingsPath(&workArea)).version3;
 }
 
 // The folder of an old-style template: the non-empty parts of the stem between "_" joined as

@@ -32,6 +32,12 @@ bool bracketedLayer(const std::string& message, std::string& layer);
 // empty for any other name.
 std::string drawKindOfFileName(const std::string& fileName);
 
+// Whether the drawing's extension (without the dot, any case) is one the checker can examine:
+// SXF drawings with an SXF converter in the checker folder (any in the client edition), DXF and
+// DWG, JWC and JWW with theirs (none in the client edition), BFO and BFOX without one (not in the
+// client edition).
+bool isCheckableCADFile(const std::string& extension, bool clientEdition, const std::string& checkerFolder);
+
 // The page's table of a kind 1 to 21 or 23 to 26; none for any other kind.
 CZamberTableResult* pageTableOf(const CZamberResult& result, uint32_t page, int kind);
 

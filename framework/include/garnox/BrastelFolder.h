@@ -17,4 +17,12 @@ std::string brastelFolder(WorkAreaManager* workArea = nullptr);
 // The checker's settings file: brastelFolder() followed by "CheckData.ini".
 std::string brastelSettingsPath(WorkAreaManager* workArea = nullptr);
 
+// Section Root of a checker settings file: a Version above 2.99 ("2.00" when absent) and the
+// Type "HG" (any case).
+struct CheckerSettings {
+    bool version3 = false;
+    bool typeHG = false;
+};
+CheckerSettings readCheckerSettings(const std::string& settingsFile);
+
 }  // namespace garnox
