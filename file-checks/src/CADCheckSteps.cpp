@@ -9,6 +9,8 @@
 #include <zamber/CZamberResultItemLineWidthRate.h>
 #include <zamber/CZamberTableResult.h>
 
+#include <mfc/file.h>
+
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/module.h>
@@ -185,6 +187,40 @@ bool walkCADCheckResult(const CZamberResult& result, int kind, const ResultWalk&
             }
         }
     }
+    return true;
+}
+
+bool readCheckResultFile(const std::string& path, const std::function<bool(const CZamberResult&, int kind)>& kindResult) {
+    CStdioFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead)) return false;
+    CZamberResult result;
+    bool ok = result.Load(&file);
+    file.Close();
+    if (!ok) return false;
+    for (int kind = 0; kind < kCadCheckKinds; ++kind) ok = kindResult(result, kind) && ok;
+    return ok;
+}
+
+bool notExaminedItems(const std::string& path, std::string& joined) {
+    joined.clear();
+    std::string content;
+    if (!rz::fileExists(path)) return true;
+    if (!rz::readWholeFile(path, content)) return false;
+    std::string items;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > 200) return false;
+        for (char c : line)
+            if (std::iscntrl(static_cast<unsigned char>(c))) return false;
+        if (line.empty()) continue;
+        items += (items.empty() ? "" : "、") + line;
+    }
+    joined = items;
     return true;
 }
 

@@ -225,3 +225,56 @@ TEST(CADCheckSteps, CheckerSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CADCheckSteps, AResultFileGoesThroughEveryKind) {
+    const std::string folder = rz::test::makeTempDir("results") + "/";
+    rz::test::writeFile(folder + "A.P21.rlt", kResult);
+    std::vector<int> kinds;
+    EXPECT_TRUE(sentrel::readCheckResultFile(folder + "A.P21.rlt", [&](const CZamberResult&, int kind) {
+        kinds.push_back(kind);
+        return true;
+    }));
+    EXPECT_EQ(kinds.size(), 27u);
+    EXPECT_EQ(kinds.back(), 26);
+    kinds.clear();
+    EXPECT_FALSE(sentrel::readCheckResultFile(folder + "A.P21.rlt", [&](const CZamberResult&, int kind) {
+        kinds.push_back(kind);
+        return kind != 14;
+    })) << "one kind fails";
+    EXPECT_EQ(kinds.size(), 27u) << "the later kinds still run";
+
+    int calls = 0;
+    const auto count = [&](const CZamberResult&, int) { return ++calls > 0; };
+    EXPECT_FALSE(sentrel::readCheckResultFile(folder + "missing.rlt", count));
+    rz::test::writeFile(folder + "bad.rlt", "000\tSOMETHING\n");
+    EXPECT_FALSE(sentrel::readCheckResultFile(folder + "bad.rlt", count)) << "a header that does not load";
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(CADCheckSteps, ItemsNotExamined) {
+    const std::string folder = rz::test::makeTempDir("nex") + "/";
+    const struct {
+        const char* name;
+        bool exists;
+        std::string content;
+        bool answer;
+        std::string joined;
+    } cases[] = {
+        {"no file", false, "", true, ""},
+        {"lines", true, "線種\r\n線幅\n\n重なり\n", true, "線種、線幅、重なり"},
+        {"a control character", true, "線種\x01\n", false, ""},
+        {"a line too long", true, std::string(201, 'x') + "\n", false, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder + "A.SFC.nex";
+        std::remove(path.c_str());
+        if (c.exists) rz::test::writeFile(path, c.content);
+        std::string joined = "stale";
+        EXPECT_EQ(sentrel::notExaminedItems(path, joined), c.answer) << c.name;
+        EXPECT_EQ(joined, c.joined) << c.name;
+    }
+}
+
+}  // namespace

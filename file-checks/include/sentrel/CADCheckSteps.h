@@ -51,6 +51,16 @@ struct ResultWalk {
 };
 bool walkCADCheckResult(const CZamberResult& result, int kind, const ResultWalk& walk);
 
+// The result file of one checked drawing: `<result folder><file name>.<ext>.rlt` loaded, then the
+// walk's report for every kind 0 to 26 in order (all of them, whatever each answers). False when
+// the file does not open, its header does not load, or any kind answers false.
+bool readCheckResultFile(const std::string& path, const std::function<bool(const CZamberResult&, int kind)>& kindResult);
+
+// The item groups the checker did not examine for a drawing, one a line in the ".nex" file beside
+// its result file, joined with "、"; empty when there is no such file. False for a file that is
+// not plain lines of text (a control character, or a line over 200 bytes): nothing of it is used.
+bool notExaminedItems(const std::string& path, std::string& joined);
+
 // Raised by readDataCheckResult for a finding or title whose message is empty.
 class DataCheckResultError : public std::runtime_error {
 public:
