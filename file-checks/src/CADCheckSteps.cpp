@@ -2,6 +2,11 @@
 
 #include <moldo/CharDataChecker.h>
 
+#include <garnox/CADDefMasterOperator.h>
+#include <garnox/CommonFunction.h>
+
+#include <brume/MasterData.h>
+
 #include <zamber/CZamberResult.h>
 #include <zamber/CZamberResultItem.h>
 #include <zamber/CZamberResultItemDependLayer.h>
@@ -154,6 +159,21 @@ std::string drawKindOfFileName(const std::string& fileName) {
     if (!CharDataChecker().check83Format(fileName)) return std::string();
     if (fileName.find('.') != 8) return std::string();
     return fileName.substr(2, 2);
+}
+
+std::string drawNameOf(CADDefMasterOperator& master, const std::string& classPath, const std::string& fileName) {
+    const std::string kind = drawKindOfFileName(fileName);
+    if (kind.empty()) return std::string();
+    std::string path;
+    if (!CommonFunction::replacePathSeparator(classPath, '\\', path, "/")) return std::string();
+    std::vector<MasterData> records;
+    master.getDrawingKind(path, records);
+    for (const MasterData& record : records) {
+        const std::string data = record.getParam(CommonMasterOperator::DRT_DATA).toString();
+        if (data.size() == kind.size() && rz::mbEqualsNoCase(data, kind))
+            return record.getParam(CommonMasterOperator::DRT_DISP).toString();
+    }
+    return std::string();
 }
 
 CZamberTableResult* pageTableOf(const CZamberResult& result, uint32_t page, int kind) {

@@ -2,6 +2,7 @@
 // which parties, life cycles and checker versions, what is reported, and the two files written.
 #include "SentrelKit.h"
 
+#include <sentrel/CADCheckSteps.h>
 #include <sentrel/RedSettingSteps.h>
 
 #include <garnox/CADDefMasterOperator.h>
@@ -19,6 +20,9 @@ const char kCadMaster[] = R"(<?xml version="1.0" encoding="Shift_JIS"?>
   <example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>
   <masteritem><対象>対象工種</対象><条件>舗装工</条件><条件>K1</条件><データ>101</データ></masteritem>
   <masteritem><対象>対象工種</対象><条件>橋梁工</条件><条件>K2</条件><データ>102</データ></masteritem>
+  <masteritem><対象>図面種類</対象><条件>道路/舗装工</条件><データ>PX</データ><表示>位置図</表示></masteritem>
+  <masteritem><対象>図面種類</対象><条件>道路/舗装工</条件><データ>PL</データ><表示>平面図</表示></masteritem>
+  <masteritem><対象>図面種類</対象><条件>道路/舗装工</条件><データ>pl</データ><表示>後の平面図</表示></masteritem>
 </caddef>)";
 
 typedef std::vector<std::pair<std::string, std::string>> Reports;
@@ -154,6 +158,21 @@ TEST_F(RedSetting, ResultsOfTheWorkKindsAndAMissingOperator) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(red(), "");
     EXPECT_EQ(list(), "");
+}
+
+// The CAD definition master of these tests serves the drawing-kind names too.
+TEST_F(RedSetting, DrawingKindNames) {
+    const struct {
+        const char *path, *file, *name;
+    } cases[] = {
+        {"道路\\舗装工", "D0pl001Z.SFC", "平面図"},
+        {"道路\\舗装工", "D0PX001Z.P21", "位置図"},
+        {"道路\\舗装工", "D0ZZ001Z.P21", ""},
+        {"道路\\舗装工", "D0PL01.P21", ""},
+        {"道路", "D0PL001Z.SFC", ""},
+        {"", "D0PL001Z.SFC", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sentrel::drawNameOf(*op, c.path, c.file), c.name) << c.path << " " << c.file;
 }
 
 TEST_F(RedSetting, TemplatesReadBack) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+class CADDefMasterOperator;
 class CZamberResult;
 class CZamberTableResult;
 
@@ -37,6 +38,11 @@ std::string drawKindOfFileName(const std::string& fileName);
 // DWG, JWC and JWW with theirs (none in the client edition), BFO and BFOX without one (not in the
 // client edition).
 bool isCheckableCADFile(const std::string& extension, bool clientEdition, const std::string& checkerFolder);
+
+// The display name ("表示") of the drawing's kind: the first drawing-kind record of the class
+// path (levels separated by "\\", rewritten with "/") whose "データ" equals the kind code of the
+// file name, without regard to case. Empty when the name, the path or a record is missing.
+std::string drawNameOf(CADDefMasterOperator& master, const std::string& classPath, const std::string& fileName);
 
 // The page's table of a kind 1 to 21 or 23 to 26; none for any other kind.
 CZamberTableResult* pageTableOf(const CZamberResult& result, uint32_t page, int kind);
