@@ -421,6 +421,11 @@ std::string normaliseSeparators(const std::string& path) {
     return r;
 }
 
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) return false;
+    return normaliseSeparators(name).find('/') == std::string::npos;
+}
+
 std::string upperPath(const std::string& path) {
     std::string r = path;
     for (size_t i = 0; i < r.size(); ++i) {
