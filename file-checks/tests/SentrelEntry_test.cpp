@@ -40,6 +40,25 @@ TEST(SentrelEntry, GetExtensionHandsOutOneExtensionThatLoads) {
     EXPECT_EQ(copy.getProductID(), 4712u);
 }
 
+// Loading the library traces it, freeing it traces it again, whether or not its extension was
+// asked for (the unload makes one to delete when none was).
+TEST(SentrelEntry, LoadingAndFreeingTraceInAProcessOfItsOwn) {
+    setenv("ROROZ_DEBUG", "1", 1);
+    for (const char* ask : {"", "ask"}) {
+        std::string output;
+        const int status = rz::test::runProcess({SENTREL_LOAD_PROBE, SENTREL_LIBRARY, ask}, output);
+        EXPECT_EQ(status, 0) << output;
+        const size_t initializing = output.find("Sentrel.DLL Initializing!\n");
+        const size_t loaded = output.find("loaded\n");
+        const size_t terminating = output.find("Sentrel.DLL Terminating!\n");
+        ASSERT_NE(initializing, std::string::npos) << output;
+        ASSERT_NE(terminating, std::string::npos) << output;
+        EXPECT_LT(initializing, loaded) << output;
+        EXPECT_LT(loaded, terminating) << output;
+    }
+    unsetenv("ROROZ_DEBUG");
+}
+
 const char kStartupMark[] = "ROROZ_SENTREL_STARTUP_CHILD";
 
 // A start-up registers the product's extensions for good, so it runs in a process of its own.
