@@ -160,6 +160,31 @@ TEST_F(ZamberBaseCmd, ChecksRunsTheProgramInTheCheckerFolderOnTheRequest) {
     EXPECT_FALSE(rz::pathExists(folder + "request.lst")) << "the request goes after the run";
 }
 
+// The shipped stand-in as laid out in the application folder, program included.
+TEST_F(ZamberBaseCmd, TheShippedStandInWritesAResultFilePerDrawing) {
+    ::setenv("ROROZ_APP_DIR", builtApp.c_str(), 1);
+    const std::string media = rz::test::makeTempDir("media") + "/";
+    rz::test::writeFile(media + "A1.SFC",
+                        "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('SCADEC level2 feature_mode'),'2;1');\r\n"
+                        "FILE_NAME('d','t',('A'),('O'),'SCADEC_API_Ver3.30$$3.1','CADX','');\r\n"
+                        "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n"
+                        "/*SXF\r\n#20 = drawing_sheet_feature(\\'A1\\','1','1','0','0')\r\nSXF*/\r\n"
+                        "ENDSEC;\r\nEND-ISO-10303-21;\r\n");
+    std::string folder;
+    {
+        CZamberBaseCmd cmd;
+        ASSERT_EQ(cmd.status, 0);
+        CString drawing(media + "A1.SFC");
+        CStringArray none;
+        cmd.AddInList(drawing, none);
+        ASSERT_TRUE(cmd.Checks());
+        folder = cmd.resultFolder.str();
+        EXPECT_TRUE(rz::test::fileExists(folder + "A1.SFC.rlt"));
+        EXPECT_TRUE(rz::test::fileExists(folder + "A1.SFC.nex"));
+    }
+    EXPECT_FALSE(rz::pathExists(folder));
+}
+
 TEST_F(ZamberBaseCmd, AProgramThatFailsOrHangsMakesChecksFail) {
     rz::test::writeFile(brastel + "CheckData.ini", "[Root]\r\nVersion=4.00\r\nCheckTimeout=1\r\n");
     CZamberBaseCmd cmd;
