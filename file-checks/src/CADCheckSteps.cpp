@@ -4,7 +4,9 @@
 
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/WorkAreaManager.h>
 
+#include <brume/FileInfoGetter.h>
 #include <brume/MasterData.h>
 
 #include <zamber/CZamberResult.h>
@@ -19,6 +21,7 @@
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/module.h>
+#include <win32/path.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -174,6 +177,24 @@ std::string drawNameOf(CADDefMasterOperator& master, const std::string& classPat
             return record.getParam(CommonMasterOperator::DRT_DISP).toString();
     }
     return std::string();
+}
+
+bool rasterBesideDrawing(WorkAreaManager& workArea, const std::string& finding, const std::string& drawingPath) {
+    const size_t open = rz::mbFind(finding, '[');
+    size_t close = std::string::npos;
+    for (size_t at = rz::mbFind(finding, ']'); at != std::string::npos; at = rz::mbFind(finding, ']', at + 1)) close = at;
+    const std::string inside =
+        open != std::string::npos && close != std::string::npos && close > open ? finding.substr(open + 1, close - open - 1)
+                                                                                : std::string();
+    const std::string name = FileInfoGetter::getFileName(inside);
+    WorkAreaManager::WorkAreaObjectList objects;
+    workArea.getFileListByMediaNo(&objects, 1);
+    for (const WorkAreaManager::WorkAreaObject* object : objects) {
+        if (object == nullptr || object->aliasPath != drawingPath) continue;
+        const std::string beside = CommonFunction::getJoinPath(FileInfoGetter::getParentPath(object->path), name);
+        if (workArea.isExistObject(1, beside)) return true;
+    }
+    return false;
 }
 
 CZamberTableResult* pageTableOf(const CZamberResult& result, uint32_t page, int kind) {

@@ -3,6 +3,7 @@
 #include <sentrel/CADCheckSteps.h>
 
 #include <garnox/BrastelFolder.h>
+#include <garnox/WorkAreaManager.h>
 
 #include <zamber/CZamberResult.h>
 
@@ -275,6 +276,49 @@ TEST(CADCheckSteps, ItemsNotExamined) {
         EXPECT_EQ(sentrel::notExaminedItems(path, joined), c.answer) << c.name;
         EXPECT_EQ(joined, c.joined) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A work area whose medium 1 holds a drawing and a raster beside it.
+class MediumOne : public WorkAreaManager {
+public:
+    MediumOne() : WorkAreaManager(MANAGER_TYPE{8299, 7}) {
+        drawing.path = "DRAWING/D0PL001Z.SFC";
+        drawing.aliasPath = "/media/DRAWING/d0pl001z.sfc";
+        other.path = "OTHER/X.SFC";
+        other.aliasPath = "/media/OTHER/X.SFC";
+    }
+    unsigned int getFileListByMediaNo(WorkAreaObjectList* list, unsigned int mediaNo) override {
+        if (mediaNo == 1) {
+            list->push_back(&other);
+            list->push_back(&drawing);
+        }
+        return static_cast<unsigned int>(list->size());
+    }
+    bool isExistObject(unsigned int mediaNo, const std::string& name) override {
+        return mediaNo == 1 && name == "DRAWING/MAP1.TIF";
+    }
+    WorkAreaObject drawing, other;
+};
+
+TEST(CADCheckSteps, RasterBesideTheDrawing) {
+    MediumOne workArea;
+    const struct {
+        const char* name;
+        std::string finding, drawing;
+        bool beside;
+    } cases[] = {
+        {"beside", "ラスターファイル[C:\\\\x/MAP1.TIF]が存在しません。", "/media/DRAWING/d0pl001z.sfc", true},
+        {"brackets inside the name", "[[a]/MAP1.TIF]", "/media/DRAWING/d0pl001z.sfc", true},
+        {"another file", "[MAP2.TIF]", "/media/DRAWING/d0pl001z.sfc", false},
+        {"another drawing", "[MAP1.TIF]", "/media/OTHER/X.SFC", false},
+        {"the path differs in case", "[MAP1.TIF]", "/media/drawing/d0pl001z.sfc", false},
+        {"no brackets", "MAP1.TIF", "/media/DRAWING/d0pl001z.sfc", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sentrel::rasterBesideDrawing(workArea, c.finding, c.drawing), c.beside) << c.name;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 class CADDefMasterOperator;
+class WorkAreaManager;
 class CZamberResult;
 class CZamberTableResult;
 
@@ -43,6 +44,13 @@ bool isCheckableCADFile(const std::string& extension, bool clientEdition, const 
 // path (levels separated by "\\", rewritten with "/") whose "データ" equals the kind code of the
 // file name, without regard to case. Empty when the name, the path or a record is missing.
 std::string drawNameOf(CADDefMasterOperator& master, const std::string& classPath, const std::string& fileName);
+
+// Whether the raster file that a raster finding names (between its first "[" and its last "]",
+// reduced to the file name) lies beside the checked drawing in the delivered data of medium 1:
+// for an entry of the medium's object list whose second path is the drawing path, the entry's
+// folder joined with the name is an object of medium 1. Such a finding is not reported while a
+// data check is on.
+bool rasterBesideDrawing(WorkAreaManager& workArea, const std::string& finding, const std::string& drawingPath);
 
 // The page's table of a kind 1 to 21 or 23 to 26; none for any other kind.
 CZamberTableResult* pageTableOf(const CZamberResult& result, uint32_t page, int kind);
