@@ -1,6 +1,6 @@
 #include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/RuleMaster.h>
 
-#include <axiomet/AbstractIRule.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
@@ -81,8 +81,7 @@ IMaster* ImageViewCreaterImpl::getViewDefMaster() {
 }
 
 IMaster* ImageViewCreaterImpl::getViewDefMasterExtend() {
-    auto* rule = dynamic_cast<AbstractIRule*>(getIRule());
-    return rule == nullptr ? nullptr : rule->getMaster(117);
+    return ruleMaster(getIRule(), 117);
 }
 
 bool ImageViewCreaterImpl::setUserFolder(IMaster* master) {
@@ -169,8 +168,7 @@ bool ImageViewCreaterImpl::getUserFolerParentPath(TreeNode* node, std::string& p
 }
 
 bool ImageViewCreaterImpl::getRegulationName(const std::string& folderName, std::string& regulation) {
-    auto* rule = dynamic_cast<AbstractIRule*>(getIRule());
-    IMaster* master = rule == nullptr ? nullptr : rule->getMaster(102);
+    IMaster* master = ruleMaster(getIRule(), 102);
     if (master == nullptr) return false;
     try {
         StructMasterOperator op(master, false);

@@ -1,6 +1,6 @@
 #include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/RuleMaster.h>
 
-#include <axiomet/AbstractIRule.h>
 #include <garnox/ViewHierarchyManager.h>
 
 #include <brume/ManagerAccess.h>
@@ -16,6 +16,5 @@ void InspectViewCreaterImpl::getViewHierarchy() {
 IMaster* InspectViewCreaterImpl::getViewDefMaster() { return getViewDefMasterExtend(); }
 
 IMaster* InspectViewCreaterImpl::getViewDefMasterExtend() {
-    auto* rule = dynamic_cast<AbstractIRule*>(getIRule());
-    return rule == nullptr ? nullptr : rule->getMaster(116);
+    return ruleMaster(getIRule(), 116);
 }

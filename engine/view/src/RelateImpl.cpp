@@ -1,6 +1,6 @@
 #include <moldo/RelateImpl.h>
+#include <moldo/RuleMaster.h>
 
-#include <axiomet/AbstractIRule.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RelateMasterOperator.h>
@@ -105,6 +105,5 @@ bool RelateImpl::typeCheck(const ROROZ_TYPE& senderType, IMaster* master) {
 
 IMaster* RelateImpl::structureMaster(IMaster* master) {
     if (master != nullptr) return master;
-    auto* rule = dynamic_cast<AbstractIRule*>(getIRule());
-    return rule == nullptr ? nullptr : rule->getMaster(102);
+    return ruleMaster(getIRule(), 102);
 }

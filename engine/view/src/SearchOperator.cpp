@@ -4,8 +4,8 @@
 #include <moldo/SearchOperator.h>
 #include <moldo/SearchTargetFilter.h>
 #include <moldo/FileConvertManager.h>
+#include <moldo/RuleMaster.h>
 
-#include <axiomet/AbstractIRule.h>
 #include <axiomet/RulesFactory.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
@@ -359,8 +359,7 @@ bool SearchOperator::action() {
         IRoroz* target = objectOf(objects, id);
         TreeNode* start = target == nullptr ? nullptr : target->getTreeMainRef();
         if (start == nullptr) continue;
-        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(target->getType().rorozID));
-        IMaster* structure = rule == nullptr ? nullptr : rule->getMaster(MASTER_STRUCT);
+        IMaster* structure = ruleMaster(rules.getIRuleByRorozID(target->getType().rorozID), MASTER_STRUCT);
         if (structure == nullptr) continue;
         std::set<unsigned int> kinds;
         try {
@@ -537,8 +536,7 @@ bool SearchOperator::checkAreference(IRoroz* object) {
 IRoroz* SearchOperator::getReferFile(IRoroz* object) {
     if (object == nullptr) return nullptr;
     RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-    auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(object->getType().rorozID));
-    IMaster* structure = rule == nullptr ? nullptr : rule->getMaster(MASTER_STRUCT);
+    IMaster* structure = ruleMaster(rules.getIRuleByRorozID(object->getType().rorozID), MASTER_STRUCT);
     if (structure == nullptr) return nullptr;
     std::unique_ptr<RelateMasterOperator> op;
     try {
@@ -568,8 +566,7 @@ int SearchOperator::getReferFile(IRoroz* object, std::list<IRoroz*>& related) {
     auto* relate = getRole<RorozRelate>(object, ROLE_RELATE);
     if (relate == nullptr) return 0;
     RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-    auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(object->getType().rorozID));
-    IMaster* structure = rule == nullptr ? nullptr : rule->getMaster(MASTER_STRUCT);
+    IMaster* structure = ruleMaster(rules.getIRuleByRorozID(object->getType().rorozID), MASTER_STRUCT);
     try {
         if (structure == nullptr || !RelateMasterOperator(structure).initData()) return 0;
     } catch (const BrumeException&) {

@@ -2,8 +2,8 @@
 #include <moldo/ViewCreateFilterEx.h>
 #include <moldo/ViewCreateFilterRorozObjectID.h>
 #include <moldo/ViewCreaterImpl.h>
+#include <moldo/RuleMaster.h>
 
-#include <axiomet/AbstractIRule.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
@@ -269,8 +269,7 @@ IRoroz* ViewCreaterImpl::getXML(unsigned int rorozID) {
 
 TreeNode* ViewCreaterImpl::findRootNode() {
     auto& hierarchy = brume::activeManager<HierarchyManager>(1);
-    auto* rule = dynamic_cast<AbstractIRule*>(getIRule());
-    IMaster* master = rule == nullptr ? nullptr : rule->getMaster(102);
+    IMaster* master = ruleMaster(getIRule(), 102);
     if (master == nullptr) return nullptr;
     unsigned int rorozID = 0;
     try {
