@@ -68,7 +68,7 @@ struct PageSearch {
     bool found;
 };
 
-int CALLBACK_textRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
+int textRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
     auto* search = reinterpret_cast<PageSearch*>(data);
     if (record->iType != EMR_EXTTEXTOUTW) return 1;
     const auto* bytes = reinterpret_cast<const unsigned char*>(record);
@@ -261,7 +261,7 @@ bool SearchOperator::ReferencebyFileInfo(IRoroz* object, const std::string& word
             return false;
         }
         PageSearch search{&word, false};
-        if (!EnumEnhMetaFile(nullptr, metafile.handle, &CALLBACK_textRecord, &search, nullptr)) {
+        if (!EnumEnhMetaFile(nullptr, metafile.handle, &textRecord, &search, nullptr)) {
             CommonFunction::generalLogging(withPath(kMetaSearchFailed, path), 400, nullptr);
         }
         if (search.found) return true;

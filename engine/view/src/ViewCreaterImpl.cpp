@@ -260,9 +260,10 @@ Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::str
 }
 
 IRoroz* ViewCreaterImpl::getXML(unsigned int rorozID) {
+    if (m_pSpecNode == nullptr) throw GarnoxException(kBadParameter);
     RorozIDFilter filter(rorozID, true);
     NodeIterator walk(m_pSpecNode, true, &filter);
-    TreeNode* found = m_pSpecNode == nullptr ? nullptr : walk.getNext();
+    TreeNode* found = walk.getNext();
     if (found == nullptr) throw GarnoxException(kBadParameter);
     return found->getReference();
 }
