@@ -10,6 +10,8 @@
 //                                     detection against grep -F -c, the rewritten copy against
 //                                     cat into a file; "ToJIS" of 1 MB of escaped text against
 //                                     the platform's UTF-16 to CP932 conversion
+//     MoldoBench views <empty folder>  the inspection view builder on trees of 5,000 and 20,000
+//                                     files against creating and appending the same file nodes
 //     MoldoBench reader <empty folder> a management file of 1k, 5k and 20k records with their files
 //                                     read into the tree (against loading it alone; 20k within 5
 //                                     times 5k), and the load of a 10 MB Shift_JIS management file
@@ -17,6 +19,7 @@
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "ConvertBench.h"
 #include "ReaderBench.h"
+#include "ViewBench.h"
 
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckErrReporterImpl.h>
@@ -348,8 +351,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "log") return logBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "convert") return convertBench(argv[2], STUB_APP_DIR);
     if (argc == 3 && std::string(argv[1]) == "sxf") return sxfBench(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "views") return viewBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "reader") return reader_bench::run(argv[2], rz::absolutePath(argv[0]));
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|reader <empty folder>\n");
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|reader <empty folder>\n");
     return 2;
 }

@@ -1,4 +1,8 @@
+#include <moldo/ComboSelectDataCreaterImpl.h>
 #include <moldo/ImageReaderImpl.h>
+#include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -21,6 +25,10 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
             case 1: return new ImageReaderImpl(this);
+            case 3: return new InspectViewCreaterImpl(this);
+            case 4: return new ImageViewCreaterImpl(this);
+            case 5: return new RelateImpl(this);
+            case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             default: return nullptr;
         }
