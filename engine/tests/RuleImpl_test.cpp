@@ -1,6 +1,7 @@
 // The engine's rule on its own: the roles it answers, its masters and the element it writes into
 // the rules file.
 #include <moldo/RepeatParentElementImpl.h>
+#include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 
 #include <brume/IMaster.h>
@@ -54,6 +55,10 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
     for (unsigned int role = 0; role <= 21; ++role) {
         std::unique_ptr<IRuleOperator> op(rule.getOperator(role));
         switch (role) {
+            case 2:
+                ASSERT_NE(dynamic_cast<RuleCheckerImpl*>(op.get()), nullptr) << role;
+                EXPECT_EQ(op->getIRule(), &rule) << role;
+                break;
             case 13:
                 ASSERT_NE(dynamic_cast<RepeatParentElementImpl*>(op.get()), nullptr) << role;
                 EXPECT_EQ(op->getIRule(), &rule) << role;
@@ -62,10 +67,12 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
         }
     }
     // Every call makes a new object bound to the same rule.
-    std::unique_ptr<IRuleOperator> first(rule.getOperator(13));
-    std::unique_ptr<IRuleOperator> second(rule.getOperator(13));
-    EXPECT_NE(first, second);
-    EXPECT_EQ(first->getIRule(), second->getIRule());
+    for (unsigned int role : {2u, 13u}) {
+        std::unique_ptr<IRuleOperator> first(rule.getOperator(role));
+        std::unique_ptr<IRuleOperator> second(rule.getOperator(role));
+        EXPECT_NE(first, second);
+        EXPECT_EQ(first->getIRule(), second->getIRule());
+    }
 }
 
 TEST(RuleImpl, RepeatedParentElementLeavesEveryEditToTheEditor) {

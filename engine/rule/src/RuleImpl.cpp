@@ -1,4 +1,6 @@
+#include <moldo/DataCheckMasterCache.h>
 #include <moldo/RepeatParentElementImpl.h>
+#include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 
 #include <brume/IMaster.h>
@@ -11,6 +13,7 @@
 RuleImpl::RuleImpl() = default;
 
 RuleImpl::~RuleImpl() {
+    DataCheckMasterCache::forget(this);
     for (auto& entry : m_masters) delete entry.second;
     for (IMaster* master : m_replaced) delete master;
 }
@@ -19,6 +22,7 @@ RuleImpl::~RuleImpl() {
 IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
+            case 2: return new RuleCheckerImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             default: return nullptr;
         }

@@ -1,0 +1,81 @@
+#include <moldo/CheckerSupport.h>
+#include <moldo/RoleAccess.h>
+
+#include <garnox/RorozXmlData.h>
+#include <garnox/ROROZ_TYPE.h>
+
+#include <win32/nls.h>
+#include <win32/path.h>
+
+#include <new>
+
+namespace moldo {
+
+RorozXmlData* xmlDataOf(IRoroz* object) { return getRole<RorozXmlData>(object, ROLE_XMLDATA); }
+
+unsigned int rorozIDOf(IRoroz* object) { return object == nullptr ? 0 : object->getType().rorozID; }
+
+std::vector<std::string> recordValues(RorozXmlData& data, const std::string& item) {
+    std::list<std::string> values;
+    data.getData(item, values);
+    return toVector(values);
+}
+
+std::vector<std::string> toVector(const std::list<std::string>& values) {
+    return std::vector<std::string>(values.begin(), values.end());
+}
+
+std::vector<std::string> splitText(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (rz::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
+            ++i;
+        } else if (text[i] == separator) {
+            pieces.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+bool containsChar(const std::string& text, char c) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (rz::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
+            ++i;
+        } else if (text[i] == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool toFullWidth(const std::string& text, std::string& out) {
+    // The text with its terminating zero, into twice its length and two bytes.
+    std::string buffer;
+    try {
+        buffer.resize(text.size() * 2 + 2);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const int written = LCMapStringA(GetUserDefaultLCID(), LCMAP_FULLWIDTH, text.c_str(),
+                                     static_cast<int>(text.size()) + 1, &buffer[0], static_cast<int>(buffer.size()));
+    if (written <= 0) return false;
+    // The output ends at the mapped terminating zero (or at a zero the text held).
+    out.assign(buffer.c_str());
+    return true;
+}
+
+bool composeMessage(const std::string& category, const std::string& number,
+                    std::initializer_list<CheckMessage::Value> values, std::string& message) {
+    const CheckMessage::Text found = CheckMessage::find(category, number);
+    if (!found.masterReadable()) {
+        message.clear();
+        return false;
+    }
+    message = values.size() == 0 ? found.text : CheckMessage::format(found.text, values);
+    return true;
+}
+
+}  // namespace moldo
