@@ -13,6 +13,7 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -92,23 +93,24 @@ bool CADNamingChecker::check_LifeCycleNamingRule(const std::string& lifeCycle) c
 }
 
 bool CADNamingChecker::check_DrawingKindNamingRule(const std::string& drawingKind) const {
-    auto* rule = dynamic_cast<AbstractIRule*>(m_pRule);
-    IMaster* master = rule ? rule->getMaster(kCadDefinitionMaster) : nullptr;
-    if (master == nullptr) return false;
-    // The operator needs the work area; a missing work-area manager is a hard failure.
-    brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    std::vector<MasterData> kinds;
-    try {
-        CADDefMasterOperator definitions(master);
-        if (!definitions.initData()) return false;
-        definitions.getData(kinds, CADDefMasterOperator::CAD_DRAWING_KIND, std::string());
-    } catch (const BrumeException&) {
-        return false;
+    if (!m_kindsRead) {
+        auto* rule = dynamic_cast<AbstractIRule*>(m_pRule);
+        IMaster* master = rule ? rule->getMaster(kCadDefinitionMaster) : nullptr;
+        if (master == nullptr) return false;
+        // The operator needs the work area; a missing work-area manager is a hard failure.
+        brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+        std::vector<MasterData> kinds;
+        try {
+            CADDefMasterOperator definitions(master);
+            m_kindsReadable = definitions.initData();
+            if (m_kindsReadable) definitions.getData(kinds, CADDefMasterOperator::CAD_DRAWING_KIND, std::string());
+        } catch (...) {
+            m_kindsReadable = false;
+        }
+        for (const MasterData& kind : kinds) m_drawingKinds.push_back(kind.getParam(CommonMasterOperator::DRT_DATA).toString());
+        m_kindsRead = true;
     }
-    for (const MasterData& kind : kinds) {
-        if (kind.getParam(CommonMasterOperator::DRT_DATA).toString() == drawingKind) return true;
-    }
-    return false;
+    return m_kindsReadable && std::find(m_drawingKinds.begin(), m_drawingKinds.end(), drawingKind) != m_drawingKinds.end();
 }
 
 void CADNamingChecker::report(IRoroz* object, const std::string& value, const char* number,
