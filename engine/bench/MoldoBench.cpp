@@ -3,12 +3,16 @@
 //     MoldoBench crc <empty folder>   CRC-32 of a 512 MiB file, of a 64 MiB text and of 10,000
 //                                     small files, against 256 KiB reads and zlib's crc32
 //     MoldoBench log <empty folder>   100,000 check reports against 100,000 system-log lines
+//     MoldoBench convert <empty folder>  10,000 files converted by the worker stand-in and
+//                                     attached, against plain local sockets and file moves; then
+//                                     the client's CPU time while idle
 //     MoldoBench driver <empty folder>    check drivers on 5,000 and 20,000 records against
 //                                         reading their values and making the same reports
 //     MoldoBench listfile <empty folder>  list-file checks of 10,000 values against lookups
 //                                         and scans of the list held in memory
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
+#include "ConvertBench.h"
 
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckErrReporterImpl.h>
@@ -187,8 +191,9 @@ int logBench(const std::string& folder) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "crc") return crcBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "log") return logBench(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "convert") return convertBench(argv[2], STUB_APP_DIR);
     if (argc == 3 && std::string(argv[1]) == "driver") return moldo_bench::driverBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "listfile") return moldo_bench::listFileBench(argv[2]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|driver|listfile <empty folder>\n");
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|driver|listfile <empty folder>\n");
     return 2;
 }

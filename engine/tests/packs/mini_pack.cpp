@@ -74,8 +74,8 @@ extern "C" IRule* getRules() {
     static MiniRule rule;
     return &rule;
 }
-extern "C" int packLoads() { return g_loads; }
-extern "C" int packUnloads() { return g_unloads; }
-extern "C" int packCheckersAlive() { return g_checkersAlive; }
+extern "C" RZ_EXPORT int packLoads() { return g_loads; }
+extern "C" RZ_EXPORT int packUnloads() { return g_unloads; }
+extern "C" RZ_EXPORT int packCheckersAlive() { return g_checkersAlive; }
 
 AXIOMET_RULE_PACK_ORDINALS();

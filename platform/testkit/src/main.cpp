@@ -1,7 +1,7 @@
-// Test main: every test program runs in its own sandbox. HOME, the XDG roots and TMPDIR point into
-// it, so no test touches the real home; the folder is removed at the end unless
-// ROROZ_KEEP_TEST_TMP is set. A program started by hand gets the build's application folder, as
-// CTest gives it, unless ROROZ_APP_DIR names another.
+// Test main: every test program runs in its own sandbox. HOME, the XDG roots (the runtime folder
+// too) and TMPDIR point into it, so no test touches the real home; the folder is removed at the
+// end unless ROROZ_KEEP_TEST_TMP is set. A program started by hand gets the build's application
+// folder, as CTest gives it, unless ROROZ_APP_DIR names another.
 #include <testkit/testkit.h>
 
 #include <cstdlib>
@@ -27,12 +27,13 @@ void setupSandbox() {
         std::exit(2);
     }
     rz::test::detail::g_sandbox = buf;
-    for (const char* sub : {"/home", "/home/.config", "/home/.local", "/home/.local/share", "/tmp", "/work"})
+    for (const char* sub : {"/home", "/home/.config", "/home/.local", "/home/.local/share", "/tmp", "/work", "/run"})
         ::mkdir((buf + sub).c_str(), 0700);
     ::setenv("HOME", (buf + "/home").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (buf + "/home/.config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (buf + "/home/.local/share").c_str(), 1);
     ::setenv("TMPDIR", (buf + "/tmp").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (buf + "/run").c_str(), 1);
     ::setenv("ROROZ_APP_DIR", ROROZ_TEST_APP_DIR, 0);
 }
 
