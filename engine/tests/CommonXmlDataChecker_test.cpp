@@ -31,12 +31,9 @@ protected:
         return result;
     }
 
-    // The management file's record (section 1) and a data record (section 2).
+    // The management file's record (section 1).
     IRoroz* fileRecord(const std::string& inner) {
         return builder->makeRecord(kIndexFile, "<minidata>" + inner + "</minidata>", ROLE_CONTROLFILE, 1, "INDEX_T.XML");
-    }
-    IRoroz* dataRecord(const std::string& inner) {
-        return builder->makeRecord(kDataRecord, "<データ情報>" + inner + "</データ情報>", 0, 2);
     }
 
     static Finding error(const std::string& item, const std::string& content, const char* number,

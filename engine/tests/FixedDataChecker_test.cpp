@@ -22,14 +22,9 @@ const char* const kFixed = "固定データチェック";
 class MoldoFixedDataChecker : public CheckerFixture {
 protected:
     bool run(IRoroz* object, const std::vector<Row>& rows, std::vector<Finding>& findings) {
-        FixedDataChecker checker(indexRule, new CheckErrReporterImpl);
-        checker.setParam(makeParam(rows));
-        const bool result = checker.check(object);
-        findings = takeFindings();
-        return result;
+        return runChecker<FixedDataChecker>(indexRule, object, rows, findings);
     }
 
-    IRoroz* record(const std::string& elements) { return builder->makeRecord(kDataRecord, "<データ情報>" + elements + "</データ情報>"); }
 
     // A list file under the master folder; answers its "ファイル" text.
     std::string listFile(const std::string& name, const std::string& content) {
@@ -99,7 +94,7 @@ TEST_F(MoldoFixedDataChecker, EveryTypeOnATableOfCases) {
     };
     for (const Case& c : cases) {
         std::vector<Finding> findings;
-        const bool passed = run(record(c.elements), {c.row}, findings);
+        const bool passed = run(dataRecord(c.elements), {c.row}, findings);
         const bool typeP = c.row[1].second == "P";
         EXPECT_EQ(passed, typeP || c.expected.empty()) << c.name;
         EXPECT_EQ(findings, c.expected) << c.name;
@@ -110,7 +105,7 @@ TEST_F(MoldoFixedDataChecker, RowsByKindAndObjectsWithoutXmlData) {
     std::vector<Finding> findings;
     const std::vector<Row> rows{{{"項目名", "値"}, {"チェックタイプ", "M"}, {"固定データ", "A"}, {"チェック対象", "9999"}},
                                 {{"項目名", "値"}, {"チェックタイプ", "M"}, {"固定データ", "B"}, {"チェック対象", "1204"}}};
-    EXPECT_FALSE(run(record("<値>A</値>"), rows, findings));
+    EXPECT_FALSE(run(dataRecord("<値>A</値>"), rows, findings));
     EXPECT_EQ(findings, (std::vector<Finding>{error("A", "1")}));
     // Every row that targets an object without XML data fails, unreported; the others still run.
     IRoroz* file = objects->create(ROROZ_TYPE{product, kDataFile, ROLE_REALFILE}, 0);
@@ -130,7 +125,7 @@ TEST_F(MoldoFixedDataChecker, AListFileIsReadOnceWhileItStaysTheSame) {
     std::shared_ptr<const ListFile> second = ListFile::open(path);
     EXPECT_EQ(second->lines(), (std::vector<std::string>{std::string(5000, 'C'), "D", "", "E"}));
     std::vector<Finding> findings;
-    EXPECT_TRUE(run(record("<値>" + std::string(5000, 'C') + "</値><値>E</値>"),
+    EXPECT_TRUE(run(dataRecord("<値>" + std::string(5000, 'C') + "</値><値>E</値>"),
                     {{{"項目名", "値"}, {"チェックタイプ", "F+"}, {"ファイル", text}}}, findings));
     EXPECT_EQ(ListFile::open(rz::join(masterFolder, "MINI/LIST/NONE.TXT"))->lines().size(), 0u);
 }

@@ -23,14 +23,9 @@ class MoldoFormatChecker : public CheckerFixture {
 protected:
     // The checker's result on the record, with the findings it made.
     bool run(IRoroz* object, const std::vector<Row>& rows, std::vector<Finding>& findings) {
-        FormatChecker checker(indexRule, new CheckErrReporterImpl);
-        checker.setParam(makeParam(rows));
-        const bool result = checker.check(object);
-        findings = takeFindings();
-        return result;
+        return runChecker<FormatChecker>(indexRule, object, rows, findings);
     }
 
-    IRoroz* record(const std::string& elements) { return builder->makeRecord(kDataRecord, "<データ情報>" + elements + "</データ情報>"); }
 };
 
 }  // namespace
@@ -78,7 +73,7 @@ TEST_F(MoldoFormatChecker, EveryTypeOnATableOfValues) {
     };
     for (const Case& c : cases) {
         const std::string name = std::string(c.type) + " " + c.digits + " " + c.value;
-        IRoroz* object = record("<値>" + std::string(c.value) + "</値>");
+        IRoroz* object = dataRecord("<値>" + std::string(c.value) + "</値>");
         std::vector<Finding> findings;
         const bool passed = run(object, {{{"項目名", "値"}, {"チェックタイプ", c.type}, {"桁数", c.digits}}}, findings);
         const std::string number = c.number;
@@ -92,7 +87,7 @@ TEST_F(MoldoFormatChecker, EveryTypeOnATableOfValues) {
 TEST_F(MoldoFormatChecker, ValuesLeftAloneAndFileNamePieces) {
     // Empty values and exceptions are never checked; an item named like a file name is checked
     // by its part before a single "|", and whole with any other number of "|".
-    IRoroz* object = record("<データファイル名>AB|cd</データファイル名><データファイル名>A|B|C</データファイル名>"
+    IRoroz* object = dataRecord("<データファイル名>AB|cd</データファイル名><データファイル名>A|B|C</データファイル名>"
                             "<データファイル名></データファイル名><データファイル名>未定</データファイル名>"
                             "<記号>AB|CD</記号><記号>|</記号>");
     std::vector<Finding> findings;
@@ -107,7 +102,7 @@ TEST_F(MoldoFormatChecker, ValuesLeftAloneAndFileNamePieces) {
 }
 
 TEST_F(MoldoFormatChecker, RowsApplyToTheirKindsAndUnknownTypesWarn) {
-    IRoroz* object = record("<値>x</値>");
+    IRoroz* object = dataRecord("<値>x</値>");
     std::vector<Finding> findings;
     const std::vector<Row> rows{{{"項目名", "値"}, {"チェックタイプ", "A"}, {"チェック対象", "9999"}},
                                 {{"項目名", "値"}, {"チェックタイプ", "I"}, {"桁数", "2"}, {"チェック対象", "9999"}, {"チェック対象", "1204"}},
@@ -134,6 +129,6 @@ TEST_F(MoldoFormatChecker, FailuresWithoutAReport) {
     auto* empty = new IMaster(MASTER_TYPE{product, 7});
     ASSERT_TRUE(empty->load(path, true));
     commonMasters->setMasterType(7, empty);
-    EXPECT_FALSE(run(record("<値>ab</値>"), {{{"項目名", "値"}, {"チェックタイプ", "A"}}}, findings));
+    EXPECT_FALSE(run(dataRecord("<値>ab</値>"), {{{"項目名", "値"}, {"チェックタイプ", "A"}}}, findings));
     EXPECT_TRUE(findings.empty());
 }

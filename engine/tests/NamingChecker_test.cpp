@@ -31,27 +31,16 @@ public:
 
 class MoldoNamingChecker : public CheckerFixture {
 protected:
-    template <class Checker>
-    bool run(IRule* rule, IRoroz* object, const std::vector<Row>& rows, std::vector<Finding>& findings) {
-        Checker checker(rule, new CheckErrReporterImpl);
-        checker.setParam(makeParam(rows));
-        const bool result = checker.check(object);
-        findings = takeFindings();
-        return result;
-    }
-
-    IRoroz* record(const std::string& elements) { return builder->makeRecord(kDataRecord, "<データ情報>" + elements + "</データ情報>"); }
-
     // The findings of one rule on one name.
     std::vector<Finding> naming(const Row& row, const std::string& name) {
         std::vector<Finding> findings;
-        run<NamingChecker>(indexRule, record("<名>" + name + "</名>"), {row}, findings);
+        runChecker<NamingChecker>(indexRule, dataRecord("<名>" + name + "</名>"), {row}, findings);
         return findings;
     }
 
     std::vector<Finding> cad(const Row& row, const std::string& elements, IRule* rule = nullptr) {
         std::vector<Finding> findings;
-        run<CADNamingChecker>(rule ? rule : indexRule, record(elements), {row}, findings);
+        runChecker<CADNamingChecker>(rule ? rule : indexRule, dataRecord(elements), {row}, findings);
         return findings;
     }
 
@@ -103,7 +92,7 @@ TEST_F(MoldoNamingChecker, ClassTestsOfTheChangeableRuns) {
         {"A", "2", "01111"},     {"AB12", "2", "00111"}, {"A1B2", "2", "00110"}, {"ab", "", "00001"},
         {"ab", "0", "00000"},    {"a", "1", "00000"},    {"A1", "-1", "00110"},  {"Aｱ", "1", "01111"},
         {"ｱｲ", "0", "11111"},    {"A 1", "2", "00111"},  {"1A\t", "2", "00111"}, {"表", "0", "00000"},
-        {"1髙", "0", "00000"},   {"A-", "9", "01011"},
+        {"1髙", "0", "00000"},   {"A-", "9", "01011"},   {"A\x81", "", "01111"}, {"\x81\x30", "0", "00000"},
     };
     for (const Case& c : cases) {
         const bool results[] = {checker.CheckTypeHalfNum(c.text), checker.CheckTypeHalfCharBig(c.text),
@@ -144,18 +133,18 @@ TEST_F(MoldoNamingChecker, CheckTypesRowsAndNamesOfObjects) {
     };
     std::vector<Finding> findings;
     // "D": an empty value ends the whole check; reports made before it stay.
-    EXPECT_TRUE(run<NamingChecker>(indexRule, record("<名>B123</名><名></名><名>X</名>"), {typed("D"), typed("")}, findings));
+    EXPECT_TRUE(runChecker<NamingChecker>(indexRule, dataRecord("<名>B123</名><名></名><名>X</名>"), {typed("D"), typed("")}, findings));
     EXPECT_EQ(findings, (std::vector<Finding>{named("B123", "4")}));
     // Empty and "F" types skip an empty value and check the next; "F" checks the 8.3 form only.
-    EXPECT_FALSE(run<NamingChecker>(indexRule, record("<名></名><名>X</名><名>ABCDEFGHI.J</名>"), {typed(""), typed("F")}, findings));
+    EXPECT_FALSE(runChecker<NamingChecker>(indexRule, dataRecord("<名></名><名>X</名><名>ABCDEFGHI.J</名>"), {typed(""), typed("F")}, findings));
     EXPECT_EQ(findings, (std::vector<Finding>{named("X", "4"), named("ABCDEFGHI.J", "2"), named("ABCDEFGHI.J", "2")}));
     // An unknown type checks nothing; rows of other kinds are skipped.
-    EXPECT_TRUE(run<NamingChecker>(indexRule, record("<名>X</名>"), {typed("Z"), typed("", "9999")}, findings));
+    EXPECT_TRUE(runChecker<NamingChecker>(indexRule, dataRecord("<名>X</名>"), {typed("Z"), typed("", "9999")}, findings));
     EXPECT_TRUE(findings.empty());
     // An object without XML data is checked by its own name.
     IRoroz* folder = objects->create(ROROZ_TYPE{product, kDataFolder, ROLE_FOLDER}, 0);
     folder->setName("DATAFOLDER.XYZ");
-    EXPECT_FALSE(run<NamingChecker>(indexRule, folder, {typed("F", "1203")}, findings));
+    EXPECT_FALSE(runChecker<NamingChecker>(indexRule, folder, {typed("F", "1203")}, findings));
     EXPECT_EQ(findings, (std::vector<Finding>{named("DATAFOLDER.XYZ", "2")}));
 }
 
@@ -195,12 +184,12 @@ TEST_F(MoldoNamingChecker, DrawingRowsByKindAndObjectsWithoutXmlData) {
     const Row other{{"項目名", "図面"}, {"命名規則", "anbbmmmk"}, {"チェック対象", "9999"}};
     const Row mine{{"項目名", "図面"}, {"命名規則", "anbbmmmk"}, {"チェック対象", "1204"}};
     std::vector<Finding> findings;
-    EXPECT_FALSE(run<CADNamingChecker>(indexRule, record("<図面>X0PL001Z.P21</図面>"), {other, mine}, findings));
+    EXPECT_FALSE(runChecker<CADNamingChecker>(indexRule, dataRecord("<図面>X0PL001Z.P21</図面>"), {other, mine}, findings));
     EXPECT_EQ(findings, (std::vector<Finding>{drawing("X0PL001Z.P21", "1")}));
     // A targeted object without XML data ends the check with false; later rows are not checked.
     IRoroz* file = objects->create(ROROZ_TYPE{product, kDataRecord, ROLE_REALFILE}, 0);
-    EXPECT_FALSE(run<CADNamingChecker>(indexRule, file, {mine, other}, findings));
-    EXPECT_TRUE(run<CADNamingChecker>(indexRule, file, {other}, findings));
-    EXPECT_TRUE(run<CADNamingChecker>(indexRule, file, {}, findings));
+    EXPECT_FALSE(runChecker<CADNamingChecker>(indexRule, file, {mine, other}, findings));
+    EXPECT_TRUE(runChecker<CADNamingChecker>(indexRule, file, {other}, findings));
+    EXPECT_TRUE(runChecker<CADNamingChecker>(indexRule, file, {}, findings));
     EXPECT_TRUE(findings.empty());
 }

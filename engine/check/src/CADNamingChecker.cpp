@@ -41,15 +41,13 @@ CADNamingChecker::~CADNamingChecker() = default;
 
 bool CADNamingChecker::check(IRoroz* object) const {
     bool result = true;
-    const uint32_t rows = m_pParam ? m_pParam->getCount() : 0;
-    for (uint32_t i = 0; i < rows; ++i) {
-        m_pCheckerItems = m_pParam->indexOf(i);
-        const std::string item = m_pCheckerItems->getValue("項目名");
-        if (!isCheckTarget(moldo::rorozIDOf(object), moldo::toVector(m_pCheckerItems->getValues("チェック対象")))) continue;
+    for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
+        m_pCheckerItems = row;
+        if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row))) continue;
         RorozXmlData* data = moldo::xmlDataOf(object);
         if (data == nullptr) return false;
-        const std::vector<std::string> values = moldo::recordValues(*data, item);
-        m_itemName = item;
+        m_itemName = row->getValue("項目名");
+        const std::vector<std::string> values = moldo::recordValues(*data, m_itemName);
         for (const std::string& value : values) {
             if (value.empty()) continue;
             if (!check_CADNamingRule(value)) {

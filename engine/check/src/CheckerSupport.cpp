@@ -1,6 +1,8 @@
 #include <moldo/CheckerSupport.h>
 #include <moldo/RoleAccess.h>
 
+#include <garnox/CheckerItems.h>
+#include <garnox/CheckerParam.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/ROROZ_TYPE.h>
 
@@ -24,6 +26,15 @@ std::vector<std::string> recordValues(RorozXmlData& data, const std::string& ite
 std::vector<std::string> toVector(const std::list<std::string>& values) {
     return std::vector<std::string>(values.begin(), values.end());
 }
+
+std::vector<CheckerItems*> rowsOf(const CheckerParam* param) {
+    std::vector<CheckerItems*> rows;
+    const uint32_t count = param ? param->getCount() : 0;
+    for (uint32_t i = 0; i < count; ++i) rows.push_back(param->indexOf(i));
+    return rows;
+}
+
+std::vector<std::string> targetsOf(const CheckerItems& row) { return toVector(row.getValues("チェック対象")); }
 
 std::vector<std::string> splitText(const std::string& text, char separator) {
     std::vector<std::string> pieces;

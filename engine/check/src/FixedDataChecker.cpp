@@ -46,9 +46,8 @@ FixedDataChecker::~FixedDataChecker() = default;
 
 bool FixedDataChecker::check(IRoroz* object) const {
     bool result = true;
-    const uint32_t rows = m_pParam ? m_pParam->getCount() : 0;
-    for (uint32_t i = 0; i < rows; ++i) {
-        m_pCheckerItems = m_pParam->indexOf(i);
+    for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
+        m_pCheckerItems = row;
         if (!checkSub(object)) result = false;
     }
     return result;
@@ -56,10 +55,10 @@ bool FixedDataChecker::check(IRoroz* object) const {
 
 bool FixedDataChecker::checkSub(IRoroz* object) const {
     if (m_pCheckerItems == nullptr) return true;
+    if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*m_pCheckerItems))) return true;
     const std::string item = m_pCheckerItems->getValue("項目名");
     const std::string type = m_pCheckerItems->getValue("チェックタイプ");
     const std::vector<std::string> exceptions = moldo::toVector(m_pCheckerItems->getValues("例外"));
-    if (!isCheckTarget(moldo::rorozIDOf(object), moldo::toVector(m_pCheckerItems->getValues("チェック対象")))) return true;
     RorozXmlData* data = moldo::xmlDataOf(object);
     if (data == nullptr) return false;
     const std::vector<std::string> values = moldo::recordValues(*data, item);

@@ -48,13 +48,12 @@ FormatChecker::~FormatChecker() = default;
 
 bool FormatChecker::check(IRoroz* object) const {
     bool result = true;
-    const uint32_t rows = m_pParam ? m_pParam->getCount() : 0;
-    for (uint32_t i = 0; i < rows; ++i) {
-        m_pCheckerItems = m_pParam->indexOf(i);
-        const std::string item = m_pCheckerItems->getValue("項目名");
-        const std::string type = m_pCheckerItems->getValue("チェックタイプ");
-        const std::vector<std::string> exceptions = moldo::toVector(m_pCheckerItems->getValues("例外"));
-        if (!isCheckTarget(moldo::rorozIDOf(object), moldo::toVector(m_pCheckerItems->getValues("チェック対象")))) continue;
+    for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
+        m_pCheckerItems = row;
+        if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row))) continue;
+        const std::string item = row->getValue("項目名");
+        const std::string type = row->getValue("チェックタイプ");
+        const std::vector<std::string> exceptions = moldo::toVector(row->getValues("例外"));
         RorozXmlData* data = moldo::xmlDataOf(object);
         if (data == nullptr) return false;
         const std::vector<std::string> values = moldo::recordValues(*data, item);

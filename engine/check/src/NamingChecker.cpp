@@ -33,12 +33,11 @@ NamingChecker::~NamingChecker() = default;
 
 bool NamingChecker::check(IRoroz* object) const {
     bool result = true;
-    const uint32_t rows = m_pParam ? m_pParam->getCount() : 0;
-    for (uint32_t i = 0; i < rows; ++i) {
-        m_pCheckerItems = m_pParam->indexOf(i);
-        const std::string item = m_pCheckerItems->getValue("項目名");
-        const std::string type = m_pCheckerItems->getValue("チェックタイプ");
-        if (!isCheckTarget(moldo::rorozIDOf(object), moldo::toVector(m_pCheckerItems->getValues("チェック対象")))) continue;
+    for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
+        m_pCheckerItems = row;
+        if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row))) continue;
+        const std::string item = row->getValue("項目名");
+        const std::string type = row->getValue("チェックタイプ");
         std::vector<std::string> values;
         if (object != nullptr && object->hasRole(ROLE_XMLDATA)) {
             if (RorozXmlData* data = moldo::xmlDataOf(object)) values = moldo::recordValues(*data, item);

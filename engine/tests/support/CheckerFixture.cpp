@@ -55,6 +55,10 @@ void CheckerFixture::TearDown() {
     EngineFixture::TearDown();
 }
 
+IRoroz* CheckerFixture::dataRecord(const std::string& elements) {
+    return builder->makeRecord(kDataRecord, "<データ情報>" + elements + "</データ情報>", 0, 2);
+}
+
 std::vector<Finding> CheckerFixture::takeFindings() {
     std::vector<Finding> findings;
     for (CapturedEvent& event : reports) {

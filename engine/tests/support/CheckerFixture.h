@@ -7,6 +7,7 @@
 #include "MiniGuideline.h"
 #include "RecordBuilder.h"
 
+#include <moldo/CheckErrReporterImpl.h>
 #include <moldo/CheckMessage.h>
 #include <moldo/RuleImpl.h>
 
@@ -50,6 +51,19 @@ class CheckerFixture : public EngineFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // A checker of the class with the rows as its parameters, run once on the object; answers
+    // its result and gives the findings it made.
+    template <class Checker>
+    bool runChecker(IRule* rule, IRoroz* object, const std::vector<Row>& rows, std::vector<Finding>& findings) {
+        Checker checker(rule, new CheckErrReporterImpl);
+        checker.setParam(makeParam(rows));
+        const bool result = checker.check(object);
+        findings = takeFindings();
+        return result;
+    }
+    // A data record (kind 1204, section 2) whose record element holds the elements.
+    IRoroz* dataRecord(const std::string& elements);
 
     // The XML-contents findings captured so far (other reports are left out), then forgotten.
     std::vector<Finding> takeFindings();

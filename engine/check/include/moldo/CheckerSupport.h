@@ -12,6 +12,8 @@
 #include <vector>
 
 class CheckErrReporter;
+class CheckerItems;
+class CheckerParam;
 class IRoroz;
 class RorozXmlData;
 
@@ -24,6 +26,11 @@ unsigned int rorozIDOf(IRoroz* object);
 // The texts of every element of that name in the object's record, in document order.
 std::vector<std::string> recordValues(RorozXmlData& data, const std::string& item);
 std::vector<std::string> toVector(const std::list<std::string>& values);
+
+// The rows of a check's parameters, in order; none without parameters.
+std::vector<CheckerItems*> rowsOf(const CheckerParam* param);
+// A row's "チェック対象" values (kind numbers; none: every kind).
+std::vector<std::string> targetsOf(const CheckerItems& row);
 
 std::vector<std::string> splitText(const std::string& text, char separator);
 // Whether the text holds the character at a character start.
