@@ -113,6 +113,7 @@ protected:
         std::string text = rz::test::readFile(path);
         for (const auto& pair : replaced) text = replaceAll(text, pair.first, pair.second);
         rz::test::writeFile(path, text);
+        workArea->getProperties().setProperty("ImagePath", MasterItem(folder));
         ASSERT_TRUE(builder->readManagementFile(indexRule, path));
     }
 
@@ -144,7 +145,7 @@ Line lineOf(CapturedEvent& event) {
 
 TEST_F(MoldoRuleChecker, TheMediumIsCheckedObjectByObjectInQueueOrder) {
     readMedium();
-    enable({0, 3, 4, 5, 102});
+    enable({0, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 101, 102, 130});
     std::vector<IRoroz*> targets{builder->managementFile()};
     targets.insert(targets.end(), builder->records().begin(), builder->records().end());
     ASSERT_EQ(targets.size(), 3u);
@@ -158,10 +159,19 @@ TEST_F(MoldoRuleChecker, TheMediumIsCheckedObjectByObjectInQueueOrder) {
         {"INDEX_T.XML", "2", "作成日", "2024-02-30", "エラー", "存在しない日付です。"},
         {"INDEX_T.XML", "2", "発注年度", "202", "エラー", "4 桁の整数で記入してください。"},
         {"INDEX_T.XML", "2", "発注者", "未登録局", "エラー", "発注者一覧 に定められた値ではありません。"},
+        {"INDEX_T.XML", "2", "整理番号", "007", "エラー", "先頭に 0 を付けないでください。"},
+        {"INDEX_T.XML", "2", "件数", "120", "エラー", "上限値 100 を超えています。"},
+        {"INDEX_T.XML", "2", "着手日", "2024-06-01", "エラー", "完了日 より小さい値でなければなりません。（着手日）"},
+        {"INDEX_T.XML", "2", "北緯", "473030", "エラー", "度の値が範囲外です。"},
+        {"INDEX_T.XML", "2", "担当者", "", "エラー", "担当者 と 連絡先 は組にして記入してください。"},
+        {"INDEX_T.XML", "2", "", "", "エラー", "スタイルシートのファイルが媒体にありません。"},
+        {"INDEX_T.XML", "2", "基準点情報", "", "エラー", "基準点情報が記入されていません。"},
+        {"INDEX_T.XML", "2", "件数", "500", "エラー", "上限値 100 を超えています。"},
         {"データ情報", "2", "データ名称", "", "エラー", "必須項目が記入されていません。"},
         {"データ情報", "2", "図面ファイル名", "D0PF001ZZ.P21", "エラー", "データ長（12 バイト）を超えています。"},
         {"データ情報", "2", "データファイル名", "DATA00A2.CSV", "エラー", "命名規則の可変部分と合いません。"},
         {"データ情報", "2", "データ区分", "調査", "エラー", "定められた値ではありません。"},
+        {"データ情報", "2", "", "", "エラー", "場所情報のデータが未記入です。"},
         {"データ情報", "2", "図面ファイル名", "X0PL001Z.P21", "注意", "図面の命名規則と合いません。"},
         {"データ情報", "2", "図面ファイル名", "D0PF001ZZ.P21", "エラー", "図面ファイル名が 8.3 形式ではありません。"},
     };

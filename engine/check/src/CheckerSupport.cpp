@@ -4,11 +4,13 @@
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/RorozXmlData.h>
+#include <quenta/Xcs270XmlNode.h>
 #include <garnox/ROROZ_TYPE.h>
 
 #include <win32/nls.h>
 #include <win32/path.h>
 
+#include <charconv>
 #include <new>
 
 namespace moldo {
@@ -35,6 +37,41 @@ std::vector<CheckerItems*> rowsOf(const CheckerParam* param) {
 }
 
 std::vector<std::string> targetsOf(const CheckerItems& row) { return toVector(row.getValues("チェック対象")); }
+
+std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std::string& name) {
+    // A walk of our own: the parser's own search keeps a list per node and name for the life of
+    // the document, which makes every later search of a large document slower.
+    std::vector<Xcs270XmlNode> found;
+    if (node.isNull()) return found;
+    Xcs270XmlNode current = node.getFirstChild();
+    while (!current.isNull()) {
+        if (current.getNodeType() == Xcs270XmlNode::ELEMENT_NODE && current.getValue() == name) found.push_back(current);
+        Xcs270XmlNode next = current.getFirstChild();
+        if (next.isNull()) {
+            while (!current.isNull() && current != node) {
+                next = current.getNextSibling();
+                if (!next.isNull()) break;
+                current = current.getParentNode();
+            }
+            if (current.isNull() || current == node) break;
+        }
+        current = next;
+    }
+    return found;
+}
+
+double leadingNumber(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    double value = 0;
+    const char* first = text.data() + i;
+    // Only a number of digits, ".", and an exponent: "inf", "nan" and the like read as 0.
+    if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) return 0;
+    if (std::from_chars(first, text.data() + text.size(), value, std::chars_format::general).ec != std::errc()) return 0;
+    return negative ? -value : value;
+}
 
 std::vector<std::string> splitText(const std::string& text, char separator) {
     std::vector<std::string> pieces;

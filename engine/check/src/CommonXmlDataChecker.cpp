@@ -16,7 +16,6 @@
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterOperator.h>
 #include <quenta/Xcs270XmlNode.h>
-#include <quenta/Xcs270XmlNodeList.h>
 
 #include <algorithm>
 
@@ -183,10 +182,8 @@ unsigned int CommonXmlDataChecker::getParentRepeatData(IRoroz* object, const std
     try {
         const Xcs270XmlNode record = file->getDataNode(object->getID());
         if (record.isNull()) return 0;
-        const Xcs270XmlNodeList elements = record.getElementsByTagName(item);
         std::string parentName;
-        for (int i = 0; i < elements.getLength(); ++i) {
-            const Xcs270XmlNode element = elements.item(i);
+        for (const Xcs270XmlNode& element : moldo::descendantsNamed(record, item)) {
             const std::string parent = element.getParentNode().getValue();
             if (parentName.empty()) {
                 parentName = parent;

@@ -1,13 +1,21 @@
+#include <moldo/CADLocationDataChecker.h>
 #include <moldo/CADNamingChecker.h>
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/CheckerSupport.h>
 #include <moldo/CommonXmlDataChecker.h>
+#include <moldo/CompareDataChecker.h>
 #include <moldo/DataCheckMasterCache.h>
 #include <moldo/FixedDataChecker.h>
 #include <moldo/FormatChecker.h>
+#include <moldo/IdoKeidoChecker.h>
+#include <moldo/LocationDataChecker.h>
 #include <moldo/NamingChecker.h>
+#include <moldo/NumRangeChecker.h>
+#include <moldo/NumStringChecker.h>
+#include <moldo/PairInputChecker.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleStructure.h>
+#include <moldo/XslChecker.h>
 
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/IDataDiskLastChecker.h>
@@ -318,6 +326,14 @@ IDataChecker* RuleCheckerImpl::createCommonDataChecker(uint32_t checkID) {
         case 3: checker = new NamingChecker(getIRule(), reporter.get()); break;
         case 4: checker = new FormatChecker(getIRule(), reporter.get()); break;
         case 5: checker = new FixedDataChecker(getIRule(), reporter.get()); break;
+        case 6: checker = new NumStringChecker(getIRule(), reporter.get()); break;
+        case 7: checker = new NumRangeChecker(getIRule(), reporter.get()); break;
+        case 8: checker = new CompareDataChecker(getIRule(), reporter.get()); break;
+        case 9: checker = new LocationDataChecker(getIRule(), reporter.get()); break;
+        case 12: checker = new IdoKeidoChecker(getIRule(), reporter.get()); break;
+        case 13: checker = new PairInputChecker(getIRule(), reporter.get()); break;
+        case 14: checker = new XslChecker(getIRule(), reporter.get()); break;
+        case 101: checker = new CADLocationDataChecker(getIRule(), reporter.get()); break;
         case 102: checker = new CADNamingChecker(getIRule(), reporter.get()); break;
         default: return nullptr;
     }

@@ -1,10 +1,12 @@
 // A pack of the mini guideline: its rule is the engine's RuleImpl with the pack's module handle,
-// every role but the check driver left to the engine. Its driver adds the pack's own last checker
-// (id 120) and disk-last checkers (ids 1120 and 1121) and leaves every other id to the engine.
+// every role but the check driver left to the engine. Its driver adds the pack's own range checker
+// (id 130, values of its own), last checker (id 120) and disk-last checkers (ids 1120 and 1121)
+// and leaves every other id to the engine.
 // It counts its starts and stops and its checkers alive. Built under several names, one for each
 // control of the guideline that has a working pack.
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/IDataDiskLastCheckerImpl.h>
+#include <moldo/NumRangeChecker.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -35,11 +37,24 @@ public:
     bool check(IRoroz*) const override { return true; }
 };
 
+// The engine's range test on values that do not come from the record.
+class MiniRangeChecker : public NumRangeChecker {
+public:
+    MiniRangeChecker(IRule* rule, CheckErrReporter* reporter) : NumRangeChecker(rule, reporter) {}
+
+protected:
+    void getCheckTargValue(IRoroz*, std::list<std::string>& values) const override { values = {"5", "500"}; }
+};
+
 class MiniRuleChecker : public RuleCheckerImpl {
 public:
     explicit MiniRuleChecker(IRule* rule) : RuleCheckerImpl(rule) {}
 
 protected:
+    IDataChecker* createCommonDataChecker(uint32_t checkID) override {
+        if (checkID != 130) return RuleCheckerImpl::createCommonDataChecker(checkID);
+        return new MiniRangeChecker(getIRule(), new CheckErrReporterImpl);
+    }
     IDataLastChecker* createLastChecker(uint32_t checkID) override {
         if (checkID != 120) return RuleCheckerImpl::createLastChecker(checkID);
         auto* checker = new MiniLastChecker(getIRule(), new CheckErrReporterImpl);

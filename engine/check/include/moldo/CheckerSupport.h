@@ -13,6 +13,7 @@
 
 class CheckErrReporter;
 class CheckerItems;
+class Xcs270XmlNode;
 class CheckerParam;
 class IRoroz;
 class RorozXmlData;
@@ -31,6 +32,14 @@ std::vector<std::string> toVector(const std::list<std::string>& values);
 std::vector<CheckerItems*> rowsOf(const CheckerParam* param);
 // A row's "チェック対象" values (kind numbers; none: every kind).
 std::vector<std::string> targetsOf(const CheckerItems& row);
+
+// Every element of that name below the node, in document order (a copy: later changes to the
+// document do not show).
+std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std::string& name);
+
+// The leading number of a text as the C library's atof reads it in the "C" locale, whatever the
+// process locale: blanks, a sign, digits with at most one ".", an exponent; 0 without a number.
+double leadingNumber(const std::string& text);
 
 std::vector<std::string> splitText(const std::string& text, char separator);
 // Whether the text holds the character at a character start.

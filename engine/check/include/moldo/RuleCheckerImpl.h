@@ -60,7 +60,9 @@ protected:
     virtual IDataLastChecker* createLastChecker(uint32_t checkID);
     virtual bool setDiskLastChecker(DataCheckMasterOperator& checks, uint32_t checkID);
     virtual IDataDiskLastChecker* createDiskLastChecker(uint32_t checkID);
-    // The common checkers: 3 naming, 4 format, 5 fixed value, 102 CAD naming; null for any other.
+    // The common checkers: 3 naming, 4 format, 5 fixed value, 6 leading zeros, 7 numeric range,
+    // 8 comparison, 9 location, 12 latitude and longitude, 13 paired input, 14 stylesheet,
+    // 101 CAD location, 102 CAD naming; null for any other.
     virtual IDataChecker* createCommonDataChecker(uint32_t checkID);
     virtual IDataChecker* createCommonStandardCheker();
     virtual CheckErrReporterImpl* createCheckErrReporter();
