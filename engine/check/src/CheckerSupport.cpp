@@ -10,6 +10,7 @@
 #include <win32/nls.h>
 #include <win32/path.h>
 
+#include <algorithm>
 #include <charconv>
 #include <new>
 
@@ -37,6 +38,19 @@ std::vector<CheckerItems*> rowsOf(const CheckerParam* param) {
 }
 
 std::vector<std::string> targetsOf(const CheckerItems& row) { return toVector(row.getValues("チェック対象")); }
+
+std::vector<std::string> valuesToCheck(const std::vector<std::string>& values, const CheckerItems& row) {
+    const std::list<std::string> exceptions = row.getValues("例外");
+    std::vector<std::string> checked;
+    for (const std::string& value : values) {
+        if (!value.empty() && std::find(exceptions.begin(), exceptions.end(), value) == exceptions.end()) checked.push_back(value);
+    }
+    return checked;
+}
+
+std::vector<std::string> valuesToCheck(const std::list<std::string>& values, const CheckerItems& row) {
+    return valuesToCheck(toVector(values), row);
+}
 
 std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std::string& name) {
     // A walk of our own: the parser's own search keeps a list per node and name for the life of

@@ -58,7 +58,6 @@ bool FixedDataChecker::checkSub(IRoroz* object) const {
     if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*m_pCheckerItems))) return true;
     const std::string item = m_pCheckerItems->getValue("項目名");
     const std::string type = m_pCheckerItems->getValue("チェックタイプ");
-    const std::vector<std::string> exceptions = moldo::toVector(m_pCheckerItems->getValues("例外"));
     RorozXmlData* data = moldo::xmlDataOf(object);
     if (data == nullptr) return false;
     const std::vector<std::string> values = moldo::recordValues(*data, item);
@@ -77,8 +76,7 @@ bool FixedDataChecker::checkSub(IRoroz* object) const {
         return true;
     }
     bool result = true;
-    for (const std::string& value : values) {
-        if (value.empty() || listed(value, exceptions)) continue;
+    for (const std::string& value : moldo::valuesToCheck(values, *m_pCheckerItems)) {
         if (!checkFixedDataCheck(object, value, type)) result = false;
     }
     return result;

@@ -53,15 +53,13 @@ bool FormatChecker::check(IRoroz* object) const {
         if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row))) continue;
         const std::string item = row->getValue("項目名");
         const std::string type = row->getValue("チェックタイプ");
-        const std::vector<std::string> exceptions = moldo::toVector(row->getValues("例外"));
         RorozXmlData* data = moldo::xmlDataOf(object);
         if (data == nullptr) return false;
         const std::vector<std::string> values = moldo::recordValues(*data, item);
         m_itemName = item;
         const bool fileName = rz::mbFind(item, std::string("ファイル名")) != std::string::npos;
 
-        for (const std::string& whole : values) {
-            if (whole.empty() || std::find(exceptions.begin(), exceptions.end(), whole) != exceptions.end()) continue;
+        for (const std::string& whole : moldo::valuesToCheck(values, *row)) {
             std::string value = whole;
             if (fileName) {
                 const std::vector<std::string> pieces = moldo::splitText(whole, '|');

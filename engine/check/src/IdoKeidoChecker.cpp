@@ -41,12 +41,10 @@ bool IdoKeidoChecker::check(IRoroz* object) const {
         const std::string upper = row->getValue("数値上限");
         const std::string lower = row->getValue("数値下限");
         const std::vector<std::string> conditions = moldo::toVector(row->getValues("チェック条件データ"));
-        const std::vector<std::string> exceptions = moldo::toVector(row->getValues("例外"));
         m_itemName = row->getValue("項目名");
         std::list<std::string> values;
         getCheckTargValue(object, values);
-        for (const std::string& value : values) {
-            if (value.empty() || std::find(exceptions.begin(), exceptions.end(), value) != exceptions.end()) continue;
+        for (const std::string& value : moldo::valuesToCheck(values, *row)) {
             if (!checkCoordinate(object, value, upper, lower, conditions)) result = false;
         }
     }

@@ -22,12 +22,10 @@ bool NumRangeChecker::check(IRoroz* object) const {
         if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) return true;
         const std::string upper = row->getValue("数値上限");
         const std::string lower = row->getValue("数値下限");
-        const std::vector<std::string> exceptions = moldo::toVector(row->getValues("例外"));
         m_itemName = row->getValue("項目名");
         std::list<std::string> values;
         getCheckTargValue(object, values);
-        for (const std::string& value : values) {
-            if (value.empty() || std::find(exceptions.begin(), exceptions.end(), value) != exceptions.end()) continue;
+        for (const std::string& value : moldo::valuesToCheck(values, *row)) {
             if (!check_NumRange(object, value, upper, lower)) result = false;
         }
     }

@@ -32,6 +32,10 @@ std::vector<std::string> toVector(const std::list<std::string>& values);
 std::vector<CheckerItems*> rowsOf(const CheckerParam* param);
 // A row's "チェック対象" values (kind numbers; none: every kind).
 std::vector<std::string> targetsOf(const CheckerItems& row);
+// The values a row checks: the non-empty ones that are none of its "例外" values (whole text,
+// case-sensitive), in order.
+std::vector<std::string> valuesToCheck(const std::vector<std::string>& values, const CheckerItems& row);
+std::vector<std::string> valuesToCheck(const std::list<std::string>& values, const CheckerItems& row);
 
 // Every element of that name below the node, in document order (a copy: later changes to the
 // document do not show).
