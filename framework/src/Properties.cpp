@@ -20,7 +20,9 @@ MasterItem& Properties::getProperty(const std::string& key) { return m_propertie
 bool Properties::getBoolProperty(const std::string& key) { return getProperty(key).toBool(); }
 
 void Properties::setProperty(const std::string& key, MasterItem value) {
-    m_properties.insert_or_assign(key, std::move(value));
+    // Records are mostly filled in key order: the end is then the right place at one comparison,
+    // and any other key finds its place as without the hint.
+    m_properties.insert_or_assign(m_properties.end(), key, std::move(value));
 }
 
 void Properties::removeProperty(const std::string& key) { m_properties.erase(key); }
