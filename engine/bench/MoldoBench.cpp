@@ -10,8 +10,11 @@
 //                                     detection against grep -F -c, the rewritten copy against
 //                                     cat into a file; "ToJIS" of 1 MB of escaped text against
 //                                     the platform's UTF-16 to CP932 conversion
+//     MoldoBench views <empty folder>  the inspection view builder on trees of 5,000 and 20,000
+//                                     files against creating and appending the same file nodes
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "ConvertBench.h"
+#include "ViewBench.h"
 
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckErrReporterImpl.h>
@@ -343,6 +346,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "log") return logBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "convert") return convertBench(argv[2], STUB_APP_DIR);
     if (argc == 3 && std::string(argv[1]) == "sxf") return sxfBench(argv[2]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf <empty folder>\n");
+    if (argc == 3 && std::string(argv[1]) == "views") return viewBench(argv[2]);
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views <empty folder>\n");
     return 2;
 }
