@@ -58,6 +58,13 @@ std::vector<std::string> split(const uint8_t* data, size_t size, size_t parts) {
     return out;
 }
 
+std::vector<std::string> writeParts(const std::string& folder, const std::vector<std::string>& names,
+                                    const uint8_t* data, size_t size) {
+    std::vector<std::string> parts = split(data, size, names.size());
+    for (size_t i = 0; i < names.size(); ++i) writeFile(folder + "/" + names[i], parts[i]);
+    return parts;
+}
+
 void fail(const std::string& what) {
     std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
     std::abort();

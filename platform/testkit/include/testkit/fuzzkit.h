@@ -25,6 +25,10 @@ std::string readFile(const std::string& path);
 // empty.
 std::vector<std::string> split(const uint8_t* data, size_t size, size_t parts);
 
+// The input's parts written as the files `names` of `folder`, one part per name (see split).
+std::vector<std::string> writeParts(const std::string& folder, const std::vector<std::string>& names,
+                                    const uint8_t* data, size_t size);
+
 // Reports a failed check of the harness and aborts.
 [[noreturn]] void fail(const std::string& what);
 

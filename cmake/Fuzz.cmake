@@ -1,0 +1,39 @@
+# The fuzzing build (ROROZ_FUZZ): clang with libFuzzer's coverage, AddressSanitizer and
+# UndefinedBehaviorSanitizer on every target, and the fuzz targets of the libraries' fuzz/
+# folders. clang has no CP932 execution character set: a launcher gives the narrow literals
+# their CP932 bytes instead.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "ROROZ_FUZZ needs clang (configure with -DCMAKE_CXX_COMPILER=clang++)")
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(CMAKE_CXX_COMPILER_LAUNCHER "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/cmake/clang-cp932.py")
+if(CCACHE_PROGRAM)
+  list(APPEND CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+set(ROROZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+add_compile_options(-fsanitize=fuzzer-no-link ${ROROZ_SANITIZERS})
+add_link_options(${ROROZ_SANITIZERS})
+set(ROROZ_FUZZ_DIR "${CMAKE_BINARY_DIR}/fuzz" CACHE PATH "Where the fuzz targets are built")
+
+# roroz_fuzz_target(<name> SOURCES ... [LINKS ...]): a libFuzzer program in ${ROROZ_FUZZ_DIR}
+# that finds the application folder's libraries. Its seeds are the files of seeds/<name> beside
+# the sources, its dictionary <name>.dict when there is one.
+function(roroz_fuzz_target name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  roroz_apply_common(${name})
+  target_link_libraries(${name} PRIVATE RorozFuzzKit ${A_LINKS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${ROROZ_FUZZ_DIR}"
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "${ROROZ_APP_DIR}")
+  set_property(GLOBAL APPEND PROPERTY ROROZ_FUZZ_TARGETS ${name})
+  set(_seeds "${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name}")
+  set(_dict "${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict")
+  if(NOT EXISTS "${_dict}")
+    set(_dict "")
+  endif()
+  file(WRITE "${ROROZ_FUZZ_DIR}/${name}.seeds" "${_seeds}\n${_dict}\n")
+endfunction()
