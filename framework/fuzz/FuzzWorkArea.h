@@ -3,11 +3,11 @@
 // process. No logging manager is registered: failures log nothing.
 #pragma once
 
+#include "../tests/TreeShape.h"
+
 #include <garnox/HierarchyManager.h>
-#include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
-#include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <brume/CoreMain.h>
@@ -25,24 +25,6 @@ struct FuzzWorkArea {
     }
 
     std::string workFile(const std::string& name) const { return work + "/WORK/" + name; }
-
-    // The tree as "id(name,rorozID)[children]" in pre-order.
-    static std::string shape(TreeNode* node) {
-        if (node == nullptr) return "-";
-        IRoroz* object = node->getReference();
-        std::string out = object == nullptr ? std::string("?")
-                                            : std::to_string(object->getID()) + "(" + object->getName() + "," +
-                                                  std::to_string(object->getType().rorozID) + ")";
-        if (TreeNode* child = node->getFirstChild()) {
-            out += "[";
-            for (; child != nullptr; child = child->getNextSibling()) {
-                out += shape(child);
-                if (child->getNextSibling() != nullptr) out += ",";
-            }
-            out += "]";
-        }
-        return out;
-    }
 
     static const unsigned kProduct = 7999;
     HierarchyManager* hierarchy;

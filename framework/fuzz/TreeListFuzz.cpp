@@ -1,6 +1,6 @@
 // Fuzz target: the tree and object pair DTREELIST.DXML / DOBJECTLIST.DXML (the input's two
-// parts). A pair that loads must save and load again to the same tree and save to the same files; one that does not load
-// leaves no objects and no tree behind.
+// parts). A pair that loads must save, load again to the same tree and save the same files
+// again; one that does not load leaves no objects and no tree behind.
 #include "FuzzWorkArea.h"
 
 #include <garnox/TreeListFile.h>
@@ -8,13 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     garnox_fuzz::FuzzWorkArea& area = garnox_fuzz::FuzzWorkArea::instance();
-    const std::vector<std::string> parts = rz::fuzz::split(data, size, 2);
-    rz::fuzz::writeFile(area.workFile(TreeListFile::TREE_FILE_NAME), parts[0]);
-    rz::fuzz::writeFile(area.workFile(TreeListFile::OBJECT_FILE_NAME), parts[1]);
+    rz::fuzz::writeParts(area.work + "/WORK", {TreeListFile::TREE_FILE_NAME, TreeListFile::OBJECT_FILE_NAME}, data,
+                         size);
     area.hierarchy->removeAll();
     area.objects->removeAll();
 
@@ -23,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (area.hierarchy->getRoot() != nullptr) rz::fuzz::fail("a pair that failed to load left a tree");
         return 0;
     }
-    const std::string before = garnox_fuzz::FuzzWorkArea::shape(area.hierarchy->getRoot());
+    const std::string before = garnox_test::treeShape(area.hierarchy->getRoot());
     if (!TreeListFile(settings).saveTreeList()) return 0;
     const std::string savedTree = rz::fuzz::readFile(area.workFile(TreeListFile::TREE_FILE_NAME));
     const std::string savedObjects = rz::fuzz::readFile(area.workFile(TreeListFile::OBJECT_FILE_NAME));
     area.hierarchy->removeAll();
     area.objects->removeAll();
     if (!TreeListFile(settings).loadTreeList()) rz::fuzz::fail("a saved pair does not load");
-    if (garnox_fuzz::FuzzWorkArea::shape(area.hierarchy->getRoot()) != before)
+    if (garnox_test::treeShape(area.hierarchy->getRoot()) != before)
         rz::fuzz::fail("a pair saved and loaded again gives another tree");
     if (!TreeListFile(settings).saveTreeList()) rz::fuzz::fail("a reloaded pair does not save");
     if (rz::fuzz::readFile(area.workFile(TreeListFile::TREE_FILE_NAME)) != savedTree ||

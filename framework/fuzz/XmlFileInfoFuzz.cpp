@@ -8,14 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string dir = rz::fuzz::folder("info");
-    const std::vector<std::string> parts = rz::fuzz::split(data, size, 2);
+    rz::fuzz::writeParts(dir, {"INDEX_D.XML", "FUZZ.DTD"}, data, size);
     const std::string path = dir + "/INDEX_D.XML";
-    rz::fuzz::writeFile(path, parts[0]);
-    rz::fuzz::writeFile(dir + "/FUZZ.DTD", parts[1]);
 
     XMLFILE_INFO info;
     unsigned int mediaNo = 0;

@@ -15,10 +15,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string dir = rz::fuzz::folder("xml");
-    const std::vector<std::string> parts = rz::fuzz::split(data, size, 2);
+    const std::vector<std::string> parts = rz::fuzz::writeParts(dir, {"DOC.XML", "FUZZ.DTD"}, data, size);
     const std::string path = dir + "/DOC.XML";
-    rz::fuzz::writeFile(path, parts[0]);
-    rz::fuzz::writeFile(dir + "/FUZZ.DTD", parts[1]);
 
     std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
     std::list<XMLERROR_TYPE> errors;

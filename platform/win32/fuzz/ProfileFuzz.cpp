@@ -51,13 +51,13 @@ std::string value(const std::string& section, const std::string& key, const std:
 std::map<std::pair<std::string, std::string>, std::string> readAll(const std::string& file) {
     std::map<std::pair<std::string, std::string>, std::string> out;
     std::vector<char> buffer(kBufferSize);
-    const DWORD sectionsLength = GetPrivateProfileSectionNames(buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
+    const DWORD sectionsLength = GetPrivateProfileSectionNames(buffer.data(), kBufferSize, file.c_str());
     for (const std::string& section : names(buffer, sectionsLength)) {
         std::vector<char> keys(kBufferSize);
         const DWORD keysLength =
-            GetPrivateProfileString(section.c_str(), nullptr, "", keys.data(), static_cast<DWORD>(keys.size()), file.c_str());
+            GetPrivateProfileString(section.c_str(), nullptr, "", keys.data(), kBufferSize, file.c_str());
         std::vector<char> lines(kBufferSize);
-        GetPrivateProfileSection(section.c_str(), lines.data(), static_cast<DWORD>(lines.size()), file.c_str());
+        GetPrivateProfileSection(section.c_str(), lines.data(), kBufferSize, file.c_str());
         GetPrivateProfileSection(section.c_str(), lines.data(), 5, file.c_str());
         // every lookup reads the file again: the other calls only for the first keys
         int count = 0;
