@@ -16,11 +16,12 @@ add_compile_options(-fsanitize=fuzzer-no-link ${ROROZ_SANITIZERS})
 add_link_options(${ROROZ_SANITIZERS})
 set(ROROZ_FUZZ_DIR "${CMAKE_BINARY_DIR}/fuzz" CACHE PATH "Where the fuzz targets are built")
 
-# roroz_fuzz_target(<name> SOURCES ... [LINKS ...]): a libFuzzer program in ${ROROZ_FUZZ_DIR}
-# that finds the application folder's libraries. Its seeds are the files of seeds/<name> beside
-# the sources, its dictionary <name>.dict when there is one.
+# roroz_fuzz_target(<name> SOURCES ... [LINKS ...] [DICT <file>] [MAX_LEN <bytes>]): a libFuzzer
+# program in ${ROROZ_FUZZ_DIR} that finds the application folder's libraries. Its seeds are the
+# files of seeds/<name> beside the sources; its dictionary and longest input (default 4096) are
+# written beside the program for scripts/fuzz.
 function(roroz_fuzz_target name)
-  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "DICT;MAX_LEN" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   roroz_apply_common(${name})
   target_link_libraries(${name} PRIVATE RorozFuzzKit ${A_LINKS})
@@ -30,10 +31,8 @@ function(roroz_fuzz_target name)
     BUILD_WITH_INSTALL_RPATH ON
     INSTALL_RPATH "${ROROZ_APP_DIR}")
   set_property(GLOBAL APPEND PROPERTY ROROZ_FUZZ_TARGETS ${name})
-  set(_seeds "${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name}")
-  set(_dict "${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict")
-  if(NOT EXISTS "${_dict}")
-    set(_dict "")
+  if(NOT A_MAX_LEN)
+    set(A_MAX_LEN 4096)
   endif()
-  file(WRITE "${ROROZ_FUZZ_DIR}/${name}.seeds" "${_seeds}\n${_dict}\n")
+  file(WRITE "${ROROZ_FUZZ_DIR}/${name}.seeds" "${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name}\n${A_DICT}\n${A_MAX_LEN}\n")
 endfunction()

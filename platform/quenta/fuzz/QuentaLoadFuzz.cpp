@@ -21,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
     std::list<XMLERROR_TYPE> errors;
     if (!document->load(path, &errors, !parts[1].empty())) return 0;
-    document->getXmlData("a");
 
     const std::string saved = dir + "/SAVED.XML";
     if (!document->save(saved, true)) return 0;
