@@ -10,19 +10,29 @@ ChangeManager::~ChangeManager() {
 }
 
 bool ChangeManager::change(CommandParameter* parameter) {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
-    // A subject may register or remove subjects while it handles the request: walk a copy.
-    const SUBJECT_LIST subjects = m_subjects;
+    // No lock is held while a subject handles the request: its observers may wait for another
+    // thread that delivers a request of its own. A subject may register or remove subjects while
+    // it handles the request, so the walk goes over a copy.
+    SUBJECT_LIST subjects;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        subjects = m_subjects;
+    }
     bool any = false;
     for (Subject* subject : subjects) {
-        if (std::find(m_subjects.begin(), m_subjects.end(), subject) == m_subjects.end()) {
-            continue;  // removed by an earlier subject during this request
+        if (!isRegistered(subject)) {
+            continue;  // removed meanwhile
         }
         if (subject->update(parameter)) {
             any = true;
         }
     }
     return any;
+}
+
+bool ChangeManager::isRegistered(Subject* subject) {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    return std::find(m_subjects.begin(), m_subjects.end(), subject) != m_subjects.end();
 }
 
 bool ChangeManager::appendSubject(Subject* subject) {

@@ -9,6 +9,10 @@ Subject::Subject(unsigned int productID) : m_productID(productID), m_pFilter(nul
 Subject::~Subject() {
     delete m_pFilter;
     m_pFilter = nullptr;
+    for (SubjectFilter* filter : m_retired) {
+        delete filter;
+    }
+    m_retired.clear();
     for (Observer* observer : m_observers) {
         delete observer;
     }
@@ -20,9 +24,75 @@ Subject::OBSERVER_LIST Subject::snapshot() {
     return m_observers;
 }
 
-bool Subject::update(CommandParameter* parameter) {
+bool Subject::isAttached(Observer* observer) {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
-    if (m_pFilter == nullptr || !m_pFilter->get(parameter)) {
+    return std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end();
+}
+
+SubjectFilter* Subject::enterUpdate() {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (m_pFilter != nullptr) {
+        ++m_updates;
+    }
+    return m_pFilter;
+}
+
+void Subject::leaveUpdate() {
+    std::vector<SubjectFilter*> retired;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        if (--m_updates == 0) {
+            retired.swap(m_retired);
+        }
+    }
+    for (SubjectFilter* filter : retired) {
+        delete filter;
+    }
+}
+
+SubjectFilter* Subject::retireLocked(SubjectFilter* old) {
+    // a delivery may still be inside the old filter: it goes when the last one is over
+    if (old != nullptr && m_updates > 0) {
+        m_retired.push_back(old);
+        return nullptr;
+    }
+    return old;
+}
+
+void Subject::dropFilter(SubjectFilter* expected) {
+    SubjectFilter* old = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        if (m_pFilter != expected) {
+            return;  // replaced meanwhile: that replacement disposed of it
+        }
+        old = retireLocked(m_pFilter);
+        m_pFilter = nullptr;
+    }
+    delete old;
+}
+
+// Counts a call into the subject's filter as a delivery for as long as it lives.
+class Subject::FilterUse {
+public:
+    explicit FilterUse(Subject* subject) : m_subject(subject) {}
+    ~FilterUse() { m_subject->leaveUpdate(); }
+    FilterUse(const FilterUse&) = delete;
+    FilterUse& operator=(const FilterUse&) = delete;
+
+private:
+    Subject* m_subject;
+};
+
+bool Subject::update(CommandParameter* parameter) {
+    // The filter and the observers run without the lock: an observer may wait for another thread
+    // that delivers a request to this subject meanwhile.
+    SubjectFilter* filter = enterUpdate();
+    if (filter == nullptr) {
+        return false;
+    }
+    const FilterUse use(this);
+    if (!filter->get(parameter)) {
         return false;
     }
     ObserverUpdate(parameter);
@@ -54,22 +124,34 @@ Observer* Subject::detachObserver(Observer* observer) {
 }
 
 bool Subject::initUpdate() {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
-    if (m_observers.empty()) {
-        return false;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        if (m_observers.empty()) {
+            return false;
+        }
     }
+    setFilter(nullptr);
+    SubjectFilter* filter = nullptr;
     try {
-        delete m_pFilter;
-        m_pFilter = nullptr;
-        m_pFilter = createFilter();
-        if (m_pFilter == nullptr || !m_pFilter->initUpdate()) {
-            delete m_pFilter;
-            m_pFilter = nullptr;
+        filter = createFilter();
+        if (filter == nullptr) {
+            return false;
+        }
+        SubjectFilter* old = nullptr;
+        {
+            std::lock_guard<std::recursive_mutex> guard(m_lock);
+            old = retireLocked(m_pFilter);
+            m_pFilter = filter;
+            ++m_updates;  // the filter starts as a delivery would use it
+        }
+        delete old;
+        const FilterUse use(this);
+        if (!filter->initUpdate()) {
+            dropFilter(filter);
             return false;
         }
     } catch (...) {
-        delete m_pFilter;
-        m_pFilter = nullptr;
+        dropFilter(filter);
         return false;
     }
     return ObserverInitUpdate();
@@ -89,11 +171,16 @@ SubjectFilter* Subject::getFilter() {
 }
 
 bool Subject::setFilter(SubjectFilter* filter) {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
-    if (filter != m_pFilter) {
-        delete m_pFilter;
+    SubjectFilter* old = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        if (filter == m_pFilter) {
+            return true;
+        }
+        old = retireLocked(m_pFilter);
         m_pFilter = filter;
     }
+    delete old;
     return true;
 }
 
@@ -107,7 +194,7 @@ void Subject::setObserverUpdate(OBSERVER_UPDATE mode) {
 
 bool Subject::ObserverInitUpdate() {
     for (Observer* observer : snapshot()) {
-        if (!observer->initUpdate()) {
+        if (isAttached(observer) && !observer->initUpdate()) {
             return false;
         }
     }
@@ -116,7 +203,10 @@ bool Subject::ObserverInitUpdate() {
 
 bool Subject::ObserverUpdate(CommandParameter* parameter) {
     for (Observer* observer : snapshot()) {
-        observer->update(parameter);
+        // one detached by an earlier observer of this request is the caller's now
+        if (isAttached(observer)) {
+            observer->update(parameter);
+        }
     }
     return true;
 }

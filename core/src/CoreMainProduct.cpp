@@ -7,6 +7,7 @@
 #include <brume/CRegistryKey.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
+#include <win32/debug.h>
 #include <win32/fileapi.h>
 #include <win32/folders.h>
 #include <win32/mbstring.h>
@@ -21,6 +22,7 @@
 namespace {
 const char kProductsKey[] = "SOFTWARE\\Orvane\\Tamsk\\Rillow";
 const char kRegKeySection[] = "roroz_reg_key";
+const char kRelativeMasterPath[] = "MASTERPATH.TXTのマスタフォルダが絶対パスではありません。";
 
 std::string withoutFinalSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -95,27 +97,40 @@ std::string CoreMain::getMasterPath(unsigned int productID) {
 bool CoreMain::isMasterPath(unsigned int productID) { return m_masterPaths.find(productID) != m_masterPaths.end(); }
 
 bool CoreMain::settingMasterPath(unsigned int productID, const std::string& folder) {
+    // false tells the caller that the master folder was moved, or that the file was refused
+    std::string refusal;
+    return applyMasterPathFile(productID, folder, refusal) == MASTERPATH_NONE;
+}
+
+CoreMain::MASTERPATH_RESULT CoreMain::applyMasterPathFile(unsigned int productID, const std::string& folder,
+                                                           std::string& refusal) {
     try {
         const std::string file = rz::join(folder, "MASTERPATH.TXT");
-        if (!FileInfoGetter::isExist(file)) return true;
+        if (!FileInfoGetter::isExist(file)) return MASTERPATH_NONE;
         std::string content;
-        if (!rz::readWholeFile(file, content)) return false;
+        if (!rz::readWholeFile(file, content)) return MASTERPATH_FAILED;
         std::string line = content.substr(0, content.find('\n'));
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string changed = getChangePath(productID, line);
-        if (changed.empty()) return true;
+        if (changed.empty()) return MASTERPATH_NONE;
+        // a relative folder would be taken from whatever the current folder happens to be
+        if (!rz::isAbsolute(changed)) {
+            refusal = formatString("%s: %s", kRelativeMasterPath, changed.c_str());
+            OutputDebugString(refusal.c_str());
+            return MASTERPATH_RELATIVE;
+        }
         m_masterPaths[productID] = changed;
-        // false tells the caller that the master folder was moved
-        return false;
+        return MASTERPATH_MOVED;
     } catch (...) {
-        return false;
+        return MASTERPATH_FAILED;
     }
 }
 
 std::string CoreMain::getChangePath(unsigned int, const std::string& line) {
     if (line.size() <= 3) return std::string();
     const size_t open = line.find('%');
-    if (open == std::string::npos) return line;
+    // Files written on Windows separate with '\'.
+    if (open == std::string::npos) return rz::normaliseSeparators(line);
     const size_t close = line.find('%', open + 1);
     const std::string name = line.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
     if (name.empty()) return std::string();
@@ -130,7 +145,6 @@ std::string CoreMain::getChangePath(unsigned int, const std::string& line) {
     } else {
         return std::string();
     }
-    // Files written on Windows separate with '\'.
     return rz::normaliseSeparators(replaceAll(line, "%" + name + "%", folder));
 }
 

@@ -173,7 +173,10 @@ void CoreMain::initProductFrom(unsigned int productID, const std::string& comman
         MasterCopy copier(productID);
         bool copied = true;
         if (!chosen) {
-            settingMasterPath(productID, copier.getMasterFolder());
+            std::string refusal;
+            if (applyMasterPathFile(productID, copier.getMasterFolder(), refusal) == MASTERPATH_RELATIVE) {
+                throw BrumeException(refusal);
+            }
             copied = copier.copyMaster();
         } else if (productID == 4002) {
             copied = copier.copyMasterEx();
@@ -320,6 +323,11 @@ bool CoreMain::loadAddInLibrary(unsigned int productID) {
         appendAddInLibrary(entry.name, module);
     }
     return true;
+}
+
+bool CoreMain::hasSwitch(const char* name) {
+    CoreMain* core = getInstance();
+    return core != nullptr && !core->findSwitch(name).empty();
 }
 
 std::string CoreMain::findSwitch(const char* name) const {

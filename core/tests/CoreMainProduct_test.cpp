@@ -160,6 +160,8 @@ TEST_F(AppFolder, MasterPathRedirection) {
         {"application-data folder by number", "%26%/Moved\n", false, data + "/Moved"},
         {"only the first placeholder", "%APP%/%26%", false, m_app + "/%26%"},
         {"absolute path without placeholder", "/srv/masters/4003", false, "/srv/masters/4003"},
+        {"Windows separators without placeholder", "\\srv\\masters\\4003", false, "/srv/masters/4003"},
+        {"relative path refused", "..\\Shared\\Master", false, ""},
         {"lower-case name", "%app%/Custom", true, ""},
         {"unknown name", "%HOME%/Custom", true, ""},
         {"empty name", "%%/Custom", true, ""},
@@ -191,6 +193,7 @@ TEST_F(AppFolder, ChangePathExpandsOnePlaceholder) {
     EXPECT_EQ(core.getChangePath(0, "%APP%/a/%APP%"), m_app + "/a/" + m_app) << "every occurrence of the name";
     EXPECT_EQ(core.getChangePath(0, "%APP/x"), "") << "without a closing sign the name runs to the end";
     EXPECT_EQ(core.getChangePath(0, "/plain/path"), "/plain/path");
+    EXPECT_EQ(core.getChangePath(0, "..\\Shared\\Master"), "../Shared/Master") << "every line is normalised";
     EXPECT_EQ(core.getChangePath(0, "%AP"), "");
     EXPECT_THROW(core.getChangePath(0, "%36%/x"), BrumeException);
 }

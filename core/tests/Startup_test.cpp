@@ -8,6 +8,7 @@
 #include <brume/MasterManager.h>
 #include <brume/MsgLoader.h>
 #include <testkit/testkit.h>
+#include <win32/debug.h>
 #include <win32/fileapi.h>
 #include <win32/module.h>
 
@@ -470,6 +471,44 @@ TEST_F(BrumeStartup, CommandLineChoosesTheMasterFolderAndTheCopyOnlySelectedFlag
     for (const char* name : {"STARTUP_CHILD_PRODUCT", "STARTUP_CHILD_EXPECT", "STARTUP_CHILD_MASTER", "STARTUP_CHILD_COPIED",
                              "STARTUP_CHILD_ONLY_SELECTED"})
         unsetenv(name);
+}
+
+TEST_F(BrumeStartup, ARelativeMasterPathIsRefusedBeforeAnythingIsCopied) {
+    const std::string shipped = app + "/Master/" + std::to_string(product);
+    ASSERT_TRUE(rz::createFolderTree(shipped));
+    rz::test::writeFile(shipped + "/MASTERVERSION.TXT", "1");
+    rz::test::writeFile(shipped + "/ROROZ.XML", "<ROROZ/>");
+    rz::test::writeFile(shipped + "/MASTERPATH.TXT", "..\\Shared\\Master\r\n");
+    // the current folder of the run: a relative master folder would land beside it
+    const std::string base = rz::test::makeTempDir("cwd");
+    ASSERT_TRUE(rz::createFolderTree(base + "/run"));
+    const std::filesystem::path savedFolder = std::filesystem::current_path();
+    std::filesystem::current_path(base + "/run");
+    std::vector<std::string> logged;
+    rz::setDebugSink([&logged](const std::string& line) { logged.push_back(line); });
+    std::string text;
+    {
+        TestCore core;
+        try {
+            core.initProductFrom(product, "ROROZ.EXE");
+        } catch (const BrumeException& e) {
+            text = e.what();
+        }
+    }
+    rz::setDebugSink(nullptr);
+    std::filesystem::current_path(savedFolder);
+
+    EXPECT_TRUE(startsWith(text, "マスタ環境の整備に失敗しました。\n")) << text;
+    EXPECT_NE(text.find("../Shared/Master"), std::string::npos) << text;
+    size_t mentions = 0;
+    for (const std::string& line : logged) mentions += line.find("../Shared/Master") != std::string::npos;
+    EXPECT_EQ(mentions, 1u);
+    std::vector<rz::FolderEntry> entries;
+    ASSERT_TRUE(rz::listFolder(base, entries));
+    EXPECT_EQ(entries.size(), 1u) << "only the current folder itself";
+    EXPECT_TRUE(rz::listFolder(base + "/run", entries));
+    EXPECT_TRUE(entries.empty()) << "nothing made in the current folder";
+    EXPECT_FALSE(rz::pathExists(CoreMain::getDefaultMasterPath(product))) << "nothing copied";
 }
 
 }  // namespace

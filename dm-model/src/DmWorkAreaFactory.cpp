@@ -1,5 +1,6 @@
 #include <tholm/DmWorkAreaFactory.h>
 #include <tholm/DmWorkAreaManager.h>
+#include "DmWorkRoot.h"
 
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
@@ -8,6 +9,7 @@
 #include <garnox/LoadMapMasterOperator.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/OwnedFolders.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RoleTypeFilter.h>
@@ -129,8 +131,10 @@ std::string DmWorkAreaFactory::getWorkAreaPath() {
         return std::string();
     }
     const std::string base = rz::join(root, "_ROROZ_DM");
-    // a file of that name is in the way as much as a folder that cannot be made
-    if (!rz::folderExists(base) && !(CommonFunction::createFolder(base) && rz::folderExists(base))) {
+    // a file of that name is in the way as much as a folder that cannot be made, and a link
+    // would take the work folders outside the root
+    if (garnox::isLinkedOwnedFolder(base) ||
+        (!rz::folderExists(base) && !(CommonFunction::createFolder(base) && rz::folderExists(base)))) {
         return std::string();
     }
     Properties& settings = getProperties();
@@ -141,7 +145,7 @@ std::string DmWorkAreaFactory::getWorkAreaPath() {
 bool DmWorkAreaFactory::constructWorkArea(std::list<std::string>& controlFiles) {
     if (mediaNumber() == 1) {
         const std::string work = getWorkAreaPath();
-        if (work.empty()) {
+        if (work.empty() || tholm::isLinkedWorkRoot(work)) {
             return false;
         }
         // the base removes only a work folder of the system's own inside the root
@@ -152,6 +156,8 @@ bool DmWorkAreaFactory::constructWorkArea(std::list<std::string>& controlFiles) 
             WorkAreaFactory::destroyWorkArea();
             return false;
         }
+    } else if (tholm::isLinkedWorkRoot(getProperties().getProperty("WorkPath").toString())) {
+        return false;
     }
     if (copy2LocalDisk(controlFiles)) {
         return true;

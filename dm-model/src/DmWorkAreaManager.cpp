@@ -2,6 +2,7 @@
 #include <tholm/DmObjectManager.h>
 #include <tholm/DmWorkAreaFactory.h>
 #include <tholm/DmWorkAreaManager.h>
+#include "DmWorkRoot.h"
 
 #include <garnox/CommonFunction.h>
 #include <garnox/Properties.h>
@@ -254,12 +255,13 @@ bool DmWorkAreaManager::copyOne(const stCopy& copy, const std::string& workRoot)
             formatString(kCopyFailed, copy.source.c_str(), copy.destination.c_str()));
         return false;
     }
-    bool copied = CopyFileA(copy.source.c_str(), copy.destination.c_str(), FALSE) != FALSE;
+    // neither the copy nor the attribute change goes through a link put in the work folder
+    const bool copied = rz::copyFileNoFollow(copy.source, copy.destination, false);
     if (!copied) {
         CommonFunction::errorLogging(MsgLoader::getMessageStringFromWinAPI(GetLastError()));
     }
     // a read-only file of a CD-ROM stays writable in the work area
-    SetFileAttributesA(copy.destination.c_str(), FILE_ATTRIBUTE_NORMAL);
+    rz::setFileAttributesNoFollow(copy.destination, FILE_ATTRIBUTE_NORMAL);
     return copied;
 }
 
@@ -267,6 +269,10 @@ bool DmWorkAreaManager::actionCopy() {
     std::string workRoot;
     if (isProperties() && getProperties().isExistPropety("WorkPath")) {
         workRoot = getProperties().getProperty("WorkPath").toString();
+    }
+    // a linked work folder (or "_ROROZ_DM") would take every copy outside the root
+    if (!workRoot.empty() && tholm::isLinkedWorkRoot(workRoot)) {
+        return m_copyList.empty();
     }
     bool allCopied = true;
     for (const stCopy& copy : m_copyList) {

@@ -15,12 +15,15 @@
 #include <garnox/ROROZ_TYPE.h>
 
 #include <brume/BrumeException.h>
+#include <brume/MsgLoader.h>
 #include <brume/StringUtil.h>
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
 
 #include <cctype>
+#include <filesystem>
+#include <vector>
 
 using tholm_test::TholmFixture;
 
@@ -341,6 +344,59 @@ TEST_F(TholmDmWorkArea, EveryCopyIsTriedAndAnyFailureMakesTheResultFalse) {
 
     workArea->resetCopyList();
     EXPECT_TRUE(workArea->actionCopy()) << "nothing queued";
+}
+
+TEST_F(TholmDmWorkArea, ACopyNeverWritesThroughALinkInTheWorkFolder) {
+    const std::string medium = makeMedium();
+    startReading(medium);
+    std::list<std::string> files = controlFiles();
+    ASSERT_TRUE(workArea->constructWorkArea(files));
+    const std::string outside = rz::test::makeTempDir("outside");
+    rz::test::writeFile(outside + "/writable.txt", "keep");
+    rz::test::writeFile(outside + "/readonly.txt", "keep");
+    ASSERT_TRUE(SetFileAttributesA((outside + "/readonly.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+    // links put at two copies' names inside the work folder
+    const std::string disk = workPath() + "/WORK/DISK1";
+    std::filesystem::create_symlink(outside + "/writable.txt", disk + "/ORDER.XML");
+    std::filesystem::create_symlink(outside + "/readonly.txt", disk + "/INDEX_D.XML");
+
+    EXPECT_FALSE(workArea->actionCopy());
+    EXPECT_EQ(rz::test::readFile(outside + "/writable.txt"), "keep");
+    EXPECT_EQ(rz::test::readFile(outside + "/readonly.txt"), "keep");
+    EXPECT_NE(GetFileAttributesA((outside + "/readonly.txt").c_str()) & FILE_ATTRIBUTE_READONLY, 0u)
+        << "the attribute change did not follow the link either";
+    EXPECT_EQ(rz::test::readFile(disk + "/ORDERDRAW/SUB/D2.P21"), "d2") << "the other copies are made";
+    EXPECT_EQ(logLinesWith(MsgLoader::getMessageStringFromWinAPI(ERROR_ACCESS_DENIED)).size(), 2u);
+    SetFileAttributesA((outside + "/readonly.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(TholmDmWorkArea, ALinkedDmFolderOrWorkFolderIsRefusedBeforeAnythingIsCopied) {
+    const std::string medium = makeMedium();
+    const std::string outside = rz::test::makeTempDir("outside");
+    std::filesystem::create_directory_symlink(outside, root + "/_ROROZ_DM");
+    startReading(medium);
+    std::list<std::string> files = controlFiles();
+    EXPECT_FALSE(workArea->constructWorkArea(files));
+    EXPECT_FALSE(workArea->getProperties().isExistPropety("WorkPath")) << "no work folder";
+
+    // a work folder made, then put elsewhere with a link in its place
+    std::filesystem::remove(root + "/_ROROZ_DM");
+    startReading(medium);
+    ASSERT_TRUE(workArea->constructWorkArea(files));
+    const std::string work = workPath();
+    std::filesystem::rename(work, outside + "/moved");
+    std::filesystem::create_directory_symlink(outside + "/moved", work);
+    EXPECT_FALSE(workArea->actionCopy());
+    workArea->getProperties().setProperty("MediaNum", MasterItem("2"));
+    EXPECT_FALSE(workArea->constructWorkArea(files));
+
+    EXPECT_FALSE(rz::pathExists(outside + "/moved/WORK/DISK1/ORDER.XML")) << "nothing copied";
+    EXPECT_FALSE(rz::pathExists(outside + "/moved/WORK/DISK2")) << "nothing made";
+    std::vector<rz::FolderEntry> entries;
+    ASSERT_TRUE(rz::listFolder(outside, entries));
+    EXPECT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(rz::isSymbolicLink(work)) << "the link itself is left alone";
+    EXPECT_EQ(logLinesWith("作業フォルダがシンボリックリンクのため使用できません。").size(), 3u);
 }
 
 }  // namespace

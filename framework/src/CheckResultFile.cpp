@@ -1,7 +1,7 @@
 #include <garnox/CheckResultFile.h>
 
 #include <brume/ManagerAccess.h>
-#include "WorkAreaFileIo.h"
+#include <garnox/WorkAreaFileIo.h>
 
 #include <garnox/Category.h>
 #include <garnox/CheckLogAppender.h>

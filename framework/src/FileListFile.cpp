@@ -1,7 +1,7 @@
 #include <garnox/FileListFile.h>
 
 #include <brume/ManagerAccess.h>
-#include "WorkAreaFileIo.h"
+#include <garnox/WorkAreaFileIo.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/Properties.h>
@@ -20,20 +20,10 @@ namespace {
 const char* const kSaveFailed = "ファイルリスト保存に失敗しました。";
 const char* const kLoadFailed = "ファイルリスト取得に失敗しました。";
 
-// Entries keep their paths upper case while the work folder's name keeps its own spelling, so
-// the stored work-folder prefix is also looked for in upper case; the result stays upper case.
+// Entries keep their paths upper case: a relocated path is made a key again.
 std::string relocate(WorkAreaManager& workArea, const std::string& stored) {
     const std::string moved = workArea.convertFilePath(stored);
-    if (moved != stored) {
-        return rz::upperPath(moved);
-    }
-    Properties& settings = workArea.getProperties();
-    const std::string oldRoot = rz::upperPath(settings.getProperty("OldWorkPath").toString()) + "/";
-    const std::string newRoot = rz::upperPath(settings.getProperty("WorkPath").toString()) + "/";
-    if (oldRoot.size() > 1 && stored.compare(0, oldRoot.size(), oldRoot) == 0) {
-        return newRoot + stored.substr(oldRoot.size());
-    }
-    return stored;
+    return moved == stored ? stored : rz::upperPath(moved);
 }
 }  // namespace
 

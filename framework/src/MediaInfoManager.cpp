@@ -130,6 +130,16 @@ std::unique_ptr<XmlDOMDocument> newDocument() {
     return std::unique_ptr<XmlDOMDocument>(XmlDocumentFactory::createDocument());
 }
 
+// Where a save writes the new register before it takes the register's place.
+const char* const kWrittenSuffix = ".new";
+
+// Replaces `target` with a copy of `source` that is written aside and renamed into place, so
+// that a copy cut off never leaves a part of a register behind.
+bool copyWhole(const std::string& source, const std::string& target) {
+    std::string content;
+    return rz::readWholeFile(source, content) && rz::writeFileAtomic(target, content);
+}
+
 }  // namespace
 
 MediaInfoManager::MediaInfoManager(MANAGER_TYPE type)
@@ -307,6 +317,13 @@ std::string MediaInfoManager::getMediaInfoXmlPath() const {
 
 std::string MediaInfoManager::backupPath(int number) const {
     return getMediaInfoXmlPath() + formatString(".%d.XML", number);
+}
+
+void MediaInfoManager::removeLeftovers() const {
+    const std::string written = getMediaInfoXmlPath() + kWrittenSuffix;
+    if (rz::fileExists(written)) {
+        DeleteFileA(written.c_str());
+    }
 }
 
 bool MediaInfoManager::makeFolder(std::string path) const {
@@ -506,11 +523,12 @@ bool MediaInfoManager::loadMediaInfoFile() {
         return true;
     }
     const std::string registerPath = getMediaInfoXmlPath();
+    removeLeftovers();
     if (!FileInfoGetter::isExist(registerPath)) {
         bool restored = false;
         for (int number = 1; number <= 4 && !restored; ++number) {
             if (FileInfoGetter::isExist(backupPath(number))) {
-                CopyFileA(backupPath(number).c_str(), registerPath.c_str(), FALSE);
+                copyWhole(backupPath(number), registerPath);
                 restored = true;
             }
         }
@@ -537,6 +555,7 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
     }
     const std::string registerPath = getMediaInfoXmlPath();
     const std::string failed = formatString("%sのシリアライズに失敗しました。", registerPath.c_str());
+    removeLeftovers();
     std::unique_ptr<XmlDOMDocument> document = newDocument();
     if (!FileInfoGetter::isExist(registerPath)) {
         if (!document->createDocument(MIM_DORDER)) {
@@ -554,19 +573,22 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
     item->updateUser = userName();
     iterator().insertItem(document.get(), item, item->id);
 
-    const std::string written = registerPath + ".new";
+    const std::string written = registerPath + kWrittenSuffix;
     if (!document->save(written, true)) {
         CommonFunction::errorLogging(failed);
         DeleteFileA(written.c_str());
         return false;
     }
+    // The backups move on by renaming, and the register's copy is written aside: a save cut off
+    // at any point leaves every backup whole (at worst one number is missing), and the register
+    // stays in place until the new one replaces it.
     for (int number = 4; number >= 2; --number) {
         if (FileInfoGetter::isExist(backupPath(number - 1))) {
-            CopyFileA(backupPath(number - 1).c_str(), backupPath(number).c_str(), FALSE);
+            MoveFileExA(backupPath(number - 1).c_str(), backupPath(number).c_str(), MOVEFILE_REPLACE_EXISTING);
         }
     }
     if (FileInfoGetter::isExist(registerPath)) {
-        CopyFileA(registerPath.c_str(), backupPath(1).c_str(), FALSE);
+        copyWhole(registerPath, backupPath(1));
     }
     if (!MoveFileExA(written.c_str(), registerPath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         CommonFunction::errorLogging(failed);

@@ -1,14 +1,13 @@
 #include <garnox/TreeListFile.h>
 
 #include <brume/ManagerAccess.h>
-#include "WorkAreaFileIo.h"
+#include <garnox/WorkAreaFileIo.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
-#include <garnox/NodeXFilter.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
@@ -16,9 +15,14 @@
 #include <brume/StringUtil.h>
 #include <quenta/Xcs270XmlNodeIterator.h>
 #include <quenta/Xcs270XmlNodeList.h>
+#include <quenta/XmlDocumentFactory.h>
 #include <win32/fileapi.h>
 
+#include <chrono>
+#include <cstdio>
 #include <exception>
+#include <random>
+#include <vector>
 
 namespace {
 const char* const kTreeRoot = "TreeList";
@@ -32,15 +36,53 @@ GarnoxException objectFailure(const char* format, const std::string& name, unsig
 }
 
 // The two documents are written beside their targets first and renamed into place only when
-// both are complete, so a failed save leaves the former pair as it was.
+// both are complete, so a failed save leaves the former pair as it was. Both roots carry the
+// id of the save that wrote them: a pair from two saves (a save cut off between the two
+// renames) is never loaded as one.
 const char* const kStagingSuffix = ".saving";
+const char* const kSaveIdAttribute = "saveId";
 
-bool stage(XmlDOMDocument& document, const std::string& target) {
+std::string newSaveId() {
+    std::random_device random;
+    const uint64_t value = (static_cast<uint64_t>(random()) << 32) ^ random() ^
+                           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::string saveIdOf(XmlDOMDocument& document) {
+    return document.getDocument().getDocumentElement().getAttribute(kSaveIdAttribute);
+}
+
+// Every element that the load rebuilds names its object: an element whose id reads as 0 (none,
+// empty, not a number) would be dropped, and its children hung elsewhere in the tree.
+bool everyNodeHasAnID(const Xcs270XmlNode& first) {
+    if (first.isNull()) {
+        return true;
+    }
+    Xcs270XmlNodeIterator walk(first, nullptr, Xcs270XmlNodeIterator::SHOW_ELEMENT);
+    for (Xcs270XmlNode node = walk.nextNode(); !node.isNull(); node = walk.nextNode()) {
+        if (garnox::leadingNumber(node.getAttribute("id")) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void removeStaged(const std::string& target) {
+    const std::string staged = target + kStagingSuffix;
+    if (!target.empty() && rz::fileExists(staged)) {
+        DeleteFileA(staged.c_str());
+    }
+}
+
+bool stage(XmlDOMDocument& document, const std::string& target, bool indent) {
     if (target.empty()) {
         garnox::logFailure(garnox::kSerializeFailed, target);
         return false;
     }
-    document.setOutputOption(true);
+    document.setOutputOption(indent);
     if (!document.save(target + kStagingSuffix, true)) {
         DeleteFileA((target + kStagingSuffix).c_str());
         garnox::logFailure(garnox::kSerializeFailed, target);
@@ -98,14 +140,22 @@ bool TreeListFile::saveTreeList() {
         }
         Xcs270XmlNode treeRoot = tree->getDocument().getDocumentElement();
         Xcs270XmlNode objectRoot = objects->getDocument().getDocumentElement();
-        createTreeList(&treeRoot, &objectRoot);
+        const std::string saveID = newSaveId();
+        treeRoot.setAttribute(kSaveIdAttribute, saveID);
+        objectRoot.setAttribute(kSaveIdAttribute, saveID);
 
         const std::string treePath = garnox::workFilePath(m_properties, TREE_FILE_NAME);
         const std::string objectPath = garnox::workFilePath(m_properties, OBJECT_FILE_NAME);
-        if (!stage(*tree, treePath)) {
+        // what an interrupted save left beside the pair
+        removeStaged(treePath);
+        removeStaged(objectPath);
+        createTreeList(&treeRoot, &objectRoot);
+        // The tree is written without indentation: indented, every level of a deep tree would
+        // add its depth in spaces to each line below it.
+        if (!stage(*tree, treePath, false)) {
             return false;
         }
-        if (!stage(*objects, objectPath)) {
+        if (!stage(*objects, objectPath, true)) {
             DeleteFileA((treePath + kStagingSuffix).c_str());
             return false;
         }
@@ -127,63 +177,80 @@ void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* object
         return;
     }
     Xcs270XmlDocument treeDocument = treeRoot->getOwner();
-    Xcs270XmlNode previous;
+    // The path from the root to the node written last. Each element goes under the element of
+    // its own parent node, and joins it only once its subtree is complete: the element it
+    // joins is not yet in the document, so neither the placing nor the joining looks further
+    // than one level, however deep the tree.
+    struct Open {
+        TreeNode* node;
+        Xcs270XmlNode element;
+    };
+    std::vector<Open> open;
+    auto close = [&] {
+        Xcs270XmlNode done = open.back().element;
+        open.pop_back();
+        (open.empty() ? *treeRoot : open.back().element).appendChild(done);
+    };
     NodeIterator walk(root, true, nullptr);
     for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
         IRoroz* object = node->getReference();
         if (object == nullptr) {
             throw objectFailure(kObjectSerializeFailed, std::string(), 0, 0);
         }
-        unsigned int parentID = 0;
-        if (TreeNode* parentNode = node->getParentNode()) {
-            if (IRoroz* parent = parentNode->getReference()) {
-                parentID = parent->getID();
+        if (node != root) {
+            TreeNode* parent = node->getParentNode();
+            while (!open.empty() && open.back().node != parent) {
+                close();
             }
-        }
-        const std::string parentText = std::to_string(parentID);
-
-        Xcs270XmlNode under;
-        if (previous.isNull()) {
-            under = *treeRoot;
-        } else if (previous.getAttribute("id") == parentText) {
-            under = previous;  // first child
-        } else if (!previous.getParentNode().isNull() &&
-                   previous.getParentNode().getNodeType() == Xcs270XmlNode::ELEMENT_NODE &&
-                   previous.getParentNode().hasAttribute("id") &&
-                   previous.getParentNode().getAttribute("id") == parentText) {
-            under = previous.getParentNode();  // next sibling
-        } else {
-            NodeXFilter filter(parentText);
-            Xcs270XmlNodeIterator search(treeDocument, &filter, Xcs270XmlNodeIterator::SHOW_ELEMENT);
-            under = search.nextNode();
-        }
-        if (under.isNull()) {
-            throw objectFailure(kObjectSerializeFailed, object->getName(), object->getID(), object->getType().rorozID);
+            if (open.empty()) {
+                throw objectFailure(kObjectSerializeFailed, object->getName(), object->getID(),
+                                    object->getType().rorozID);
+            }
         }
         Xcs270XmlNode element = treeDocument.createElement("Node");
         element.setAttribute("id", std::to_string(object->getID()));
-        under.appendChild(element);
         if (!saveObjectInfo(object, objectRoot)) {
             throw objectFailure(kObjectSerializeFailed, object->getName(), object->getID(), object->getType().rorozID);
         }
-        previous = element;
+        open.push_back(Open{node, element});
+    }
+    while (!open.empty()) {
+        close();
     }
 }
 
 bool TreeListFile::loadTreeList() {
     m_index.reset();
-    std::unique_ptr<XmlDOMDocument> tree = garnox::loadWorkDocument(garnox::workFilePath(m_properties, TREE_FILE_NAME));
+    const std::string treePath = garnox::workFilePath(m_properties, TREE_FILE_NAME);
+    std::unique_ptr<XmlDOMDocument> tree = garnox::loadWorkDocument(treePath);
     if (!tree) {
         return false;
     }
-    std::unique_ptr<XmlDOMDocument> objects =
-        garnox::loadWorkDocument(garnox::workFilePath(m_properties, OBJECT_FILE_NAME));
+    const std::string objectPath = garnox::workFilePath(m_properties, OBJECT_FILE_NAME);
+    std::unique_ptr<XmlDOMDocument> objects = garnox::loadWorkDocument(objectPath);
     if (!objects) {
+        return false;
+    }
+    // A save cut off between its two renames left its object list in place and its tree staged
+    // beside the former one: that tree completes the pair. Any other mix is refused.
+    bool completeSave = false;
+    if (saveIdOf(*tree) != saveIdOf(*objects)) {
+        std::unique_ptr<XmlDOMDocument> staged(XmlDocumentFactory::createDocument());
+        if (!rz::fileExists(treePath + kStagingSuffix) || !staged->load(treePath + kStagingSuffix, false) ||
+            staged->getDocument().getDocumentElement().isNull() || saveIdOf(*staged) != saveIdOf(*objects)) {
+            garnox::logFailure(garnox::kDeserializeFailed, treePath);
+            return false;
+        }
+        tree = std::move(staged);
+        completeSave = true;
+    }
+    Xcs270XmlNode first = garnox::firstChildElement(tree->getDocument().getDocumentElement());
+    if (!everyNodeHasAnID(first)) {
+        garnox::logFailure(garnox::kDeserializeFailed, treePath);
         return false;
     }
     bool loaded = true;
     try {
-        Xcs270XmlNode first = garnox::firstChildElement(tree->getDocument().getDocumentElement());
         if (!first.isNull()) {
             Xcs270XmlDocument objectDocument = objects->getDocument();
             Xcs270XmlNodeIterator walk(first, nullptr, Xcs270XmlNodeIterator::SHOW_ELEMENT);
@@ -201,10 +268,20 @@ bool TreeListFile::loadTreeList() {
         loaded = false;
     }
     m_index.reset();
+    m_built.clear();
+    m_loadedIDs.clear();
     if (!loaded) {
         resetObjectModel();
+        return false;
     }
-    return loaded;
+    if (completeSave &&
+        !MoveFileExA((treePath + kStagingSuffix).c_str(), treePath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        return true;  // the staged tree stays the pair's until the next save
+    }
+    // the pair in place is whole: anything staged beside it is left from a save that never completed
+    removeStaged(treePath);
+    removeStaged(objectPath);
+    return true;
 }
 
 void TreeListFile::recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument* objects) {
@@ -219,7 +296,14 @@ void TreeListFile::recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument*
 
     TreeNode* parentNode = nullptr;
     Xcs270XmlNode parent = node.getParentNode();
-    if (!parent.isNull() && parent.getNodeType() == Xcs270XmlNode::ELEMENT_NODE) {
+    // the node rebuilt for the parent element: an object that the tree holds in several places
+    // keeps each place's children
+    while (!m_built.empty() && m_built.back().first != parent) {
+        m_built.pop_back();
+    }
+    if (!m_built.empty()) {
+        parentNode = m_built.back().second;
+    } else if (!parent.isNull() && parent.getNodeType() == Xcs270XmlNode::ELEMENT_NODE) {
         const unsigned int parentID = garnox::leadingNumber(parent.getAttribute("id"));
         if (parentID != 0) {
             IRoroz* parentObject = objectManager.getIRoroz(parentID);
@@ -236,7 +320,9 @@ void TreeListFile::recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument*
         throw objectFailure(kObjectDeserializeFailed, std::string(), id, rorozID);
     }
     TreeNode* treeNode = hierarchy.appendChild(object, parentNode);
-    if (loadObjectInfo(object, file)) {
+    // a further place of an object already read: its data is read once
+    if (!m_loadedIDs.insert(id).second || loadObjectInfo(object, file)) {
+        m_built.emplace_back(node, treeNode);
         return;
     }
     const std::string name = object->getName();

@@ -6,6 +6,7 @@
 #include <garnox/CommonMasterManager.h>
 #include <garnox/LentList.h>
 #include <garnox/LoadMapMasterOperator.h>
+#include <garnox/OwnedFolders.h>
 #include <garnox/MediaInfoItem.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
@@ -492,7 +493,7 @@ void WorkAreaFactory::setNormalInWork(const std::string& path) {
     if (!work.empty() && rz::resolvedPath(path, real) && rz::resolvedPath(work, realWork) &&
         real.size() > realWork.size() + 1 && real.compare(0, realWork.size(), realWork) == 0 &&
         real[realWork.size()] == '/') {
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        rz::setFileAttributesNoFollow(path, FILE_ATTRIBUTE_NORMAL);
     }
 }
 
@@ -512,10 +513,7 @@ bool WorkAreaFactory::copyTree(const std::string& source, const std::string& tar
             if (!isWorkFolder(from)) {
                 ok = copyTree(from, to, depth + 1) && ok;
             }
-        } else if (CopyFileA(from.c_str(), to.c_str(), FALSE)) {
-            // a read-only file of a CD-ROM stays writable in the work area
-            SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);
-        } else {
+        } else if (!garnox::copyIntoOwnedFolder(from, to)) {
             ok = false;
         }
     }
@@ -565,13 +563,9 @@ std::string WorkAreaFactory::copySelectOrgFiles(std::string relativeFolder) {
                         result.clear();
                         break;
                     }
-                } else {
-                    const std::string to = rz::join(target, entry.name);
-                    if (!CopyFileA(from.c_str(), to.c_str(), FALSE)) {
-                        result.clear();
-                        break;
-                    }
-                    SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);
+                } else if (!garnox::copyIntoOwnedFolder(from, rz::join(target, entry.name))) {
+                    result.clear();
+                    break;
                 }
             }
         }
@@ -589,7 +583,7 @@ std::string WorkAreaFactory::copySelectOrgFiles(std::string relativeFolder) {
 // --- building the work area of a medium ----------------------------------------------------
 
 bool WorkAreaFactory::buildWorkFolder(const std::string& work, const std::function<bool()>& fill) {
-    if (work.empty()) {
+    if (work.empty() || garnox::isLinkedOwnedFolder(work)) {
         return false;
     }
     if (mediaNumber() == 1 && FileInfoGetter::isExist(work) && !removeWorkFolder(work)) {
@@ -608,7 +602,7 @@ bool WorkAreaFactory::constructWorkArea(std::list<std::string>& controlFiles) {
 
 bool WorkAreaFactory::createWorkAreaFileCopy(unsigned int) {
     const std::string work = getWorkAreaPath();
-    if (work.empty()) {
+    if (work.empty() || garnox::isLinkedOwnedFolder(work)) {
         return false;
     }
     if (!CommonFunction::createFolder(work) || !CommonFunction::createFolder(rz::join(work, "WORK"))) {
@@ -626,6 +620,9 @@ bool WorkAreaFactory::createWorkAreaFileCopy(unsigned int) {
 }
 
 bool WorkAreaFactory::createWorkAreaFileList(const std::string& source, std::list<std::string>& controlFiles) {
+    if (garnox::isLinkedOwnedFolder(getProperties().getProperty("WorkPath").toString())) {
+        return false;
+    }
     std::string disk = workCopyFolder();
     if (!CommonFunction::createFolder(disk)) {
         return false;
@@ -796,12 +793,11 @@ bool WorkAreaFactory::createDiskList(const std::string& source, std::string& wor
             continue;
         }
         const std::string copy = rz::join(workFolder, name);
-        if (!CopyFileA(from.c_str(), copy.c_str(), FALSE)) {
+        if (!garnox::copyIntoOwnedFolder(from, copy)) {
             CommonFunction::errorLogging(formatString("%s:%s", kListFailed, copy.c_str()));
             delete object;
             return false;
         }
-        SetFileAttributesA(copy.c_str(), FILE_ATTRIBUTE_NORMAL);
         const int mapped = loadMapKind(name);
         if (mapped < 0) {
             delete object;

@@ -1,4 +1,4 @@
-#include "WorkAreaFileIo.h"
+#include <garnox/WorkAreaFileIo.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/Properties.h>

@@ -1,6 +1,6 @@
 #include <garnox/WorkAreaInfoFile.h>
 
-#include "WorkAreaFileIo.h"
+#include <garnox/WorkAreaFileIo.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/Properties.h>

@@ -1,10 +1,15 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/GarnoxException.h>
+#include <garnox/MediaInfoItem.h>
+#include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaFactory.h>
+#include <garnox/WorkAreaIndex.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <brume/FileInfoGetter.h>
+#include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 
 #include <win32/mbstring.h>
@@ -57,10 +62,18 @@ bool folderPrefixMatches(const std::string& relative, const std::string& folder)
 unsigned int decimal(const std::string& text) {
     return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
 }
+
+std::function<bool(const WorkAreaManager::WorkAreaObject&)> ofMedium(unsigned int mediaNo) {
+    return [mediaNo](const WorkAreaManager::WorkAreaObject& entry) { return entry.mediaNo == mediaNo; };
+}
 }  // namespace
 
 WorkAreaManager::WorkAreaManager(MANAGER_TYPE type)
-    : SerializableManager(type), m_properties(nullptr), m_factory(nullptr), m_mediaInfo(nullptr) {}
+    : SerializableManager(type),
+      m_index(new WorkAreaIndex(m_objects)),
+      m_properties(nullptr),
+      m_factory(nullptr),
+      m_mediaInfo(nullptr) {}
 
 WorkAreaManager::~WorkAreaManager() {
     deleteData();
@@ -89,14 +102,45 @@ bool WorkAreaManager::serialize() {
 }
 
 bool WorkAreaManager::deserialize() {
-    setProperties(new Properties());
-    return m_factory != nullptr && m_factory->deserialize();
+    if (m_factory == nullptr) {
+        return false;
+    }
+    // A load that fails leaves the work area as it was: half-loaded properties of a work area
+    // that is not completed would make the next reset delete the saved folder.
+    Properties* before = m_properties;
+    m_properties = new Properties();
+    std::vector<WorkAreaObject*> objectsBefore;
+    objectsBefore.swap(m_objects);
+    m_index->clear();
+    bool loaded = false;
+    try {
+        loaded = m_factory->deserialize();
+    } catch (...) {
+        loaded = false;
+    }
+    if (loaded) {
+        delete before;
+        for (WorkAreaObject* entry : objectsBefore) {
+            delete entry;
+        }
+        return true;
+    }
+    deleteObjectList();
+    m_objects.swap(objectsBefore);
+    for (WorkAreaObject* entry : m_objects) {
+        m_index->add(entry);
+    }
+    delete m_properties;
+    m_properties = before;
+    return false;
 }
 
 bool WorkAreaManager::initWorkArea(Properties* properties) {
     try {
         deleteData();
-        return setProperties(properties);
+        setProperties(properties);
+        setMediaInfo(brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO).createMediaInfo());
+        return true;
     } catch (...) {
         return false;
     }
@@ -155,16 +199,19 @@ bool WorkAreaManager::destroyWorkArea() {
             }
         }
     }
-    m_mediaInfo = nullptr;
+    if (m_mediaInfo != nullptr) {
+        MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+        const unsigned int id = m_mediaInfo->id;
+        if (!media.removeMediaInfo(id)) {
+            media.eraseMediaInfo(id);
+        }
+        m_mediaInfo = nullptr;
+    }
     return result;
 }
 
 void WorkAreaManager::deleteData() {
-    while (!m_objects.empty()) {
-        WorkAreaObject* first = m_objects.front();
-        m_objects.erase(m_objects.begin());
-        delete first;
-    }
+    deleteObjectList();
     delete m_properties;
     m_properties = nullptr;
     m_mediaInfo = nullptr;
@@ -269,10 +316,33 @@ std::list<uint32_t>& WorkAreaManager::getBrastelTargetList() {
 }
 
 void WorkAreaManager::deleteObjectList() {
-    for (WorkAreaObject* entry : m_objects) {
+    std::vector<WorkAreaObject*> doomed;
+    doomed.swap(m_objects);
+    m_index->clear();
+    for (WorkAreaObject* entry : doomed) {
         delete entry;
     }
-    m_objects.clear();
+}
+
+void WorkAreaManager::deleteEntries(const std::function<bool(const WorkAreaObject&)>& doomed) {
+    auto kept = m_objects.begin();
+    for (WorkAreaObject* entry : m_objects) {
+        if (doomed(*entry)) {
+            m_index->remove(entry);
+            delete entry;
+        } else {
+            *kept++ = entry;
+        }
+    }
+    m_objects.erase(kept, m_objects.end());
+}
+
+void WorkAreaManager::reindexObject(WorkAreaObject* object) {
+    m_index->update(object);
+}
+
+WorkAreaIndex& WorkAreaManager::objectIndex() {
+    return *m_index;
 }
 
 MediaInfoItem* WorkAreaManager::getMediaInfo() const {
@@ -287,6 +357,7 @@ void WorkAreaManager::setMediaInfo(MediaInfoItem* item) {
 
 unsigned int WorkAreaManager::appendObject(WorkAreaObject* object) {
     m_objects.push_back(object);
+    m_index->add(object);
     return static_cast<unsigned int>(m_objects.size());
 }
 
@@ -359,42 +430,33 @@ unsigned int WorkAreaManager::getListUnderFolder(WorkAreaObjectList* list, const
     return appendListUnderFolder(list, folder, mediaNo);
 }
 
-bool WorkAreaManager::matchesName(const WorkAreaObject& entry, const std::string& upperName) {
-    return entry.path == upperName || (isDataCheck() && entry.aliasPath == upperName);
-}
-
-WorkAreaManager::WorkAreaObject* WorkAreaManager::findByName(const std::string& upperName, unsigned int mediaNo,
-                                                             bool anyMedium) {
-    for (WorkAreaObject* entry : m_objects) {
-        if ((anyMedium || entry->mediaNo == mediaNo) && matchesName(*entry, upperName)) {
-            return entry;
-        }
+WorkAreaManager::WorkAreaObject* WorkAreaManager::findByName(
+    const std::string& upperName, const std::function<bool(const WorkAreaObject&)>& accept) {
+    WorkAreaObject* found = m_index->first(WorkAreaIndex::PATH, upperName, accept);
+    if (isDataCheck()) {
+        found = m_index->earlier(found, m_index->first(WorkAreaIndex::ALIAS_PATH, upperName, accept));
     }
-    return nullptr;
+    return found;
 }
 
 WorkAreaManager::WorkAreaObject* WorkAreaManager::getWorkAreaObject(std::string name) {
-    return findByName(name, 0, true);
+    return findByName(name, nullptr);
 }
 
 WorkAreaManager::WorkAreaObject* WorkAreaManager::getWorkAreaObject(unsigned int id) {
-    for (WorkAreaObject* entry : m_objects) {
-        if (entry->objectID == id) {
-            return entry;
-        }
-    }
-    return nullptr;
+    return m_index->firstWithID(id);
 }
 
 bool WorkAreaManager::setObjectID(unsigned int id, const std::string& name) {
     if (id == 0 || name.empty()) {
         return false;
     }
-    WorkAreaObject* entry = findByName(rz::upperPath(name), 0, true);
+    WorkAreaObject* entry = findByName(rz::upperPath(name), nullptr);
     if (entry == nullptr) {
         return false;
     }
     entry->objectID = id;
+    m_index->update(entry);
     return true;
 }
 
@@ -402,11 +464,12 @@ bool WorkAreaManager::setObjectID(unsigned int id, unsigned int mediaNo, const s
     if (id == 0 || name.empty()) {
         return false;
     }
-    WorkAreaObject* entry = findByName(rz::upperPath(name), mediaNo, false);
+    WorkAreaObject* entry = findByName(rz::upperPath(name), ofMedium(mediaNo));
     if (entry == nullptr) {
         return false;
     }
     entry->objectID = id;
+    m_index->update(entry);
     return true;
 }
 
@@ -414,20 +477,22 @@ bool WorkAreaManager::isExistObject(unsigned int mediaNo, const std::string& nam
     if (mediaNo == 0 || name.empty()) {
         return false;
     }
-    return findByName(rz::upperPath(name), mediaNo, false) != nullptr;
+    return findByName(rz::upperPath(name), ofMedium(mediaNo)) != nullptr;
 }
 
 bool WorkAreaManager::isExistObjectEx(const std::string& name) {
     if (name.empty()) {
         return false;
     }
+    // an entry of any medium from 1 to "MediaMaxNum"
     const int media = std::atoi(getProperties().getProperty("MediaMaxNum").toString().c_str());
-    for (int mediaNo = 1; mediaNo <= media; ++mediaNo) {
-        if (isExistObject(static_cast<unsigned int>(mediaNo), name)) {
-            return true;
-        }
+    if (media <= 0) {
+        return false;
     }
-    return false;
+    const unsigned int last = static_cast<unsigned int>(media);
+    return findByName(rz::upperPath(name), [last](const WorkAreaObject& entry) {
+               return entry.mediaNo >= 1 && entry.mediaNo <= last;
+           }) != nullptr;
 }
 
 unsigned int WorkAreaManager::mediumOrCurrent(unsigned int mediaNo) {
@@ -442,13 +507,10 @@ std::string WorkAreaManager::getObjectPath(const std::string& name, unsigned int
     if (mediaNo == 0) {
         return std::string();
     }
-    const std::string upper = rz::upperPath(name);
-    for (WorkAreaObject* entry : m_objects) {
-        if (entry->mediaNo == mediaNo && (entry->path == upper || equalNoCase(entry->otherName, name))) {
-            return entry->path;
-        }
-    }
-    return std::string();
+    const auto accept = ofMedium(mediaNo);
+    WorkAreaObject* found = m_index->earlier(m_index->first(WorkAreaIndex::PATH, rz::upperPath(name), accept),
+                                             m_index->first(WorkAreaIndex::OTHER_NAME, name, accept));
+    return found == nullptr ? std::string() : found->path;
 }
 
 std::string WorkAreaManager::getObjectPath(const std::string& name, const std::string& folder, unsigned int mediaNo) {
@@ -498,12 +560,8 @@ unsigned int WorkAreaManager::getObjectID(std::string& path) {
         return 0;
     }
     path = rz::upperPath(path);
-    for (WorkAreaObject* entry : m_objects) {
-        if (entry->path == path) {
-            return entry->objectID;
-        }
-    }
-    return 0;
+    WorkAreaObject* found = m_index->first(WorkAreaIndex::PATH, path);
+    return found == nullptr ? 0 : found->objectID;
 }
 
 unsigned int WorkAreaManager::getObjectID(unsigned int mediaNo, std::string& path) {
@@ -511,12 +569,8 @@ unsigned int WorkAreaManager::getObjectID(unsigned int mediaNo, std::string& pat
         return 0;
     }
     path = rz::upperPath(path);
-    for (WorkAreaObject* entry : m_objects) {
-        if (entry->mediaNo == mediaNo && entry->path == path) {
-            return entry->objectID;
-        }
-    }
-    return 0;
+    WorkAreaObject* found = m_index->first(WorkAreaIndex::PATH, path, ofMedium(mediaNo));
+    return found == nullptr ? 0 : found->objectID;
 }
 
 std::string WorkAreaManager::getWorkDiskPath(unsigned int mediaNo) {
@@ -539,6 +593,7 @@ unsigned int WorkAreaManager::eraseByName(const std::string& name, bool firstOnl
     unsigned int erased = 0;
     for (auto entry = m_objects.begin(); entry != m_objects.end();) {
         if (endsWithComponents(rz::upperPath((*entry)->path), key)) {
+            m_index->remove(*entry);
             delete *entry;
             entry = m_objects.erase(entry);
             ++erased;
@@ -563,14 +618,7 @@ bool WorkAreaManager::eraseWorkAreaObjListByFullPath(std::string path) {
 
 bool WorkAreaManager::deleteAllListObject() {
     const unsigned int current = decimal(getProperties().getProperty("MediaNum").toString());
-    for (auto entry = m_objects.begin(); entry != m_objects.end();) {
-        if ((*entry)->mediaNo == current) {
-            delete *entry;
-            entry = m_objects.erase(entry);
-        } else {
-            ++entry;
-        }
-    }
+    deleteEntries(ofMedium(current));
     return true;
 }
 
@@ -579,25 +627,31 @@ std::string WorkAreaManager::convertFilePath(const std::string& path) {
         if (path.empty() || m_properties == nullptr || !m_properties->isExistPropety("OldWorkPath")) {
             return path;
         }
-        const std::string oldRoot = m_properties->getProperty("OldWorkPath").toString() + "/";
-        const std::string newRoot = m_properties->getProperty("WorkPath").toString() + "/";
-        if (path.find(oldRoot) == std::string::npos) {
+        const std::string oldWorkPath = m_properties->getProperty("OldWorkPath").toString();
+        if (oldWorkPath.empty()) {
             return path;
         }
-        return replaceAll(path, oldRoot, newRoot);
+        // stored paths are path keys (upper case) while the folders keep their own spelling
+        const std::string oldRoot = rz::upperPath(oldWorkPath + "/");
+        const std::string newRoot = m_properties->getProperty("WorkPath").toString() + "/";
+        const std::string key = rz::upperPath(path);
+        std::string converted;
+        size_t done = 0;
+        for (size_t found = key.find(oldRoot); found != std::string::npos; found = key.find(oldRoot, done)) {
+            converted += path.substr(done, found - done) + newRoot;
+            done = found + oldRoot.size();
+        }
+        return done == 0 ? path : converted + path.substr(done);
     } catch (...) {
         return path;
     }
 }
 
 std::string WorkAreaManager::getQuilletObjectPath(const std::string& name) {
-    const std::string upper = rz::upperPath(name);
-    for (WorkAreaObject* entry : m_objects) {
-        if (entry->mediaNo == 1 && entry->path == upper && entry->objectID == 0) {
-            return entry->aliasPath;
-        }
-    }
-    return std::string();
+    WorkAreaObject* found = m_index->first(WorkAreaIndex::PATH, rz::upperPath(name), [](const WorkAreaObject& entry) {
+        return entry.mediaNo == 1 && entry.objectID == 0;
+    });
+    return found == nullptr ? std::string() : found->aliasPath;
 }
 
 unsigned int WorkAreaManager::IsQuillet(unsigned int id) {

@@ -181,7 +181,7 @@ std::string WorkdefMasterOperator::getRegistPath() {
     try {
         unsigned int product = CoreMain::getActiveProductID_ORG();
         if (product != 4001) {
-            if (CoreMain::getCommandLine().find("-C") == std::string::npos) return std::string();
+            if (!CoreMain::hasSwitch("-C")) return std::string();
             product = 4001;
         }
         CRegistryKey products(HKEY_LOCAL_MACHINE, kProductsKey, KEY_READ);

@@ -9,8 +9,10 @@
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 using garnox_test::ObjectModelFixture;
 
@@ -90,10 +92,11 @@ class GarnoxMediaInfoManager : public ObjectModelFixture {
 protected:
     void SetUp() override {
         ObjectModelFixture::SetUp();
+        // a work area without a record of its own: the tests make the records
+        setUpWorkArea();
         root = rz::test::makeTempDir("mediainfo");
         media = add(new MediaInfoManager(MANAGER_TYPE{product, 12}));
         media->setMediaInfoRootPath(root);
-        setUpWorkArea();
     }
 
     // A saved record whose folder exists with the system's WORK folder in it.
@@ -134,6 +137,49 @@ TEST_F(GarnoxMediaInfoManager, EverySaveKeepsTheFourRegistersBeforeIt) {
     ASSERT_TRUE(media->deserialize());
     ASSERT_EQ(media->getMediaInfoItem(id).name, "save4");
     EXPECT_EQ(media->getMediaInfoItem(77).id, 0u);
+}
+
+// A save cut off while it copied into a backup would leave that backup torn, and a torn backup
+// is what comes back when the register is missing: no save ever writes into an existing file.
+TEST_F(GarnoxMediaInfoManager, SavesReplaceTheRegisterAndItsBackupsNeverWriteIntoThem) {
+    MediaInfoItem* item = saved("W");
+    for (int n = 1; n <= 4; ++n) {
+        item->name = "save" + std::to_string(n);
+        ASSERT_TRUE(media->serialize());
+    }
+    const std::vector<std::string> files = {registerPath(), backup(1), backup(2), backup(3), backup(4)};
+    std::vector<std::string> before;
+    for (const std::string& file : files) {
+        before.push_back(rz::test::readFile(file));
+        // a second name for the same file shows whatever is written into it
+        std::filesystem::create_hard_link(file, file + ".seen");
+    }
+    item->name = "save5";
+    ASSERT_TRUE(media->serialize());
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(rz::test::readFile(files[i] + ".seen"), before[i]) << files[i];
+    }
+    for (size_t i = 1; i < files.size(); ++i) {
+        EXPECT_EQ(rz::test::readFile(files[i]), before[i - 1]) << files[i];
+    }
+    EXPECT_NE(rz::test::readFile(registerPath()).find("save5"), std::string::npos);
+}
+
+TEST_F(GarnoxMediaInfoManager, TheNewRegisterOfAnInterruptedSaveIsRemovedByTheNextStartOrSave) {
+    const unsigned int id = saved("W")->id;
+    const std::string written = registerPath() + ".new";
+    rz::test::writeFile(written, "<DOrder><item id=\"1\">");
+    rz::test::writeFile(root + "/Other.new", "not ours");
+    ASSERT_TRUE(media->deserialize());
+    EXPECT_FALSE(rz::test::fileExists(written));
+
+    // a save that fails before it writes removes it as well
+    ASSERT_TRUE(media->setActiveMediaInfo(id));
+    rz::test::writeFile(written, "<DOrder/>");
+    rz::test::writeFile(registerPath(), "<DOrder><item id=\"1\">");
+    EXPECT_FALSE(media->serialize());
+    EXPECT_FALSE(rz::test::fileExists(written));
+    EXPECT_TRUE(rz::test::fileExists(root + "/Other.new"));
 }
 
 TEST_F(GarnoxMediaInfoManager, ARegisterThatDoesNotParseLeavesTheBackupsAlone) {
@@ -223,6 +269,52 @@ TEST_F(GarnoxMediaInfoManager, NewRecordsTakeTheNextNumberAtTheFront) {
     EXPECT_EQ(logLinesWith("読込済み状態でアクティブ媒体情報が削除されました。").size(), 1u);
     EXPECT_TRUE(media->removeAllMediaInfo());
     EXPECT_EQ(media->begin(), media->end());
+}
+
+TEST_F(GarnoxMediaInfoManager, AWorkAreaForMediaHasARecordUntilItIsDestroyed) {
+    ASSERT_TRUE(workArea->initWorkArea(new Properties()));
+    MediaInfoItem* item = workArea->getMediaInfo();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(&*media->begin(), item) << "the record is the manager's own, at the front";
+    // the factory names the work folder into the record; a save reaches the register
+    item->folder = "W";
+    item->name = "工事A";
+    ASSERT_TRUE(rz::createFolderTree(root + "/W/WORK"));
+    workArea->getProperties().setProperty("WorkPath", MasterItem(root + "/W"));
+    ASSERT_TRUE(media->serialize());
+    EXPECT_NE(rz::test::readFile(registerPath()).find("工事A"), std::string::npos);
+
+    // an abandoned reading takes its folder and its record with it
+    const unsigned int id = item->id;
+    EXPECT_TRUE(workArea->destroyWorkArea());
+    EXPECT_EQ(workArea->getMediaInfo(), nullptr);
+    EXPECT_EQ(media->getMediaInfoItem(id).id, 0u);
+    EXPECT_FALSE(rz::test::fileExists(root + "/W"));
+    EXPECT_FALSE(rz::test::fileExists(registerPath())) << "its only record is gone";
+
+    // a record never saved leaves the list all the same
+    ASSERT_TRUE(workArea->initWorkArea(new Properties()));
+    const unsigned int unsaved = workArea->getMediaInfo()->id;
+    EXPECT_TRUE(workArea->destroyWorkArea());
+    EXPECT_EQ(media->getMediaInfoItem(unsaved).id, 0u);
+
+    // a completed work area keeps its record unless the system mode lets it go
+    ASSERT_TRUE(workArea->initWorkArea(new Properties()));
+    item = workArea->getMediaInfo();
+    workArea->getProperties().setProperty("MediaReadCompleted", MasterItem(""));
+    EXPECT_TRUE(workArea->destroyWorkArea());
+    EXPECT_EQ(workArea->getMediaInfo(), item);
+    workArea->getProperties().setProperty("ModeSystem", MasterItem(""));
+    EXPECT_TRUE(workArea->destroyWorkArea());
+    EXPECT_EQ(workArea->getMediaInfo(), nullptr);
+    EXPECT_EQ(media->begin(), media->end());
+
+    // without manager 12 the set-up fails, its properties in place
+    drop(media);
+    auto* settings = new Properties();
+    EXPECT_FALSE(workArea->initWorkArea(settings));
+    EXPECT_EQ(&workArea->getProperties(), settings);
+    EXPECT_EQ(workArea->getMediaInfo(), nullptr);
 }
 
 TEST_F(GarnoxMediaInfoManager, AProposalOfTheMasterIsNoPlaceToWrite) {

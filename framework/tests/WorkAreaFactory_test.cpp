@@ -21,6 +21,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 using garnox_test::ObjectModelFixture;
 
@@ -349,6 +350,39 @@ TEST_F(GarnoxWorkAreaFactory, WalksNeverFollowLinksNorEnterTheWorkFolder) {
     const std::string listed = entries();
     EXPECT_NE(listed.find("/DRAWING/D.P21:3:1;"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("FOLDER09"), listed.rfind("FOLDER09")) << listed;
+}
+
+TEST_F(GarnoxWorkAreaFactory, CopiesNeverWriteThroughALinkNorIntoALinkedWorkFolder) {
+    const std::string medium = makeMedium();
+    startReading(medium);
+    settings->setProperty("MediaCopy", MasterItem("1"));
+    const std::string outside = rz::test::makeTempDir("outside");
+    rz::test::writeFile(outside + "/target.txt", "keep");
+    // links put at two copies' names in a work folder that exists already
+    const std::string work = root + "/planted";
+    settings->setProperty("WorkPath", MasterItem(work));
+    ASSERT_TRUE(rz::createFolderTree(work + "/DISK1/DRAWING"));
+    std::filesystem::create_symlink(outside + "/target.txt", work + "/DISK1/INDEX_D.XML");
+    std::filesystem::create_symlink(outside + "/target.txt", work + "/DISK1/DRAWING/A.P21");
+    EXPECT_FALSE(workArea->createWorkAreaFileCopy(0));
+    EXPECT_EQ(rz::test::readFile(outside + "/target.txt"), "keep");
+    EXPECT_EQ(logLinesWith("オリジナルファイルのコピーに失敗しました。").size(), 1u);
+
+    // a work folder that is itself a link: refused before anything is made or copied
+    const std::string linked = root + "/linked";
+    std::filesystem::create_directory_symlink(outside, linked);
+    settings->setProperty("WorkPath", MasterItem(linked));
+    EXPECT_FALSE(workArea->createWorkAreaFileCopy(0));
+    settings->setProperty("MediaNum", MasterItem("2"));
+    std::list<std::string> names{"INDEX_D.XML"};
+    EXPECT_FALSE(workArea->constructWorkArea(names));
+    std::list<std::string> controls{"INDEX_D.XML"};
+    EXPECT_FALSE(workArea->createWorkAreaFileList(medium, controls));
+    std::vector<rz::FolderEntry> entries;
+    ASSERT_TRUE(rz::listFolder(outside, entries));
+    EXPECT_EQ(entries.size(), 1u) << "only the file that was there";
+    EXPECT_TRUE(rz::isSymbolicLink(linked)) << "the link itself is left alone";
+    EXPECT_EQ(logLinesWith("作業フォルダがシンボリックリンクのため使用できません。").size(), 3u);
 }
 
 TEST_F(GarnoxWorkAreaFactory, TheFolderWorkAreaMirrorsFoldersAndListsFilesWhereTheyLie) {

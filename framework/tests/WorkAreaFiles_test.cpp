@@ -252,6 +252,129 @@ TEST_F(GarnoxWorkAreaFiles, ATreeSaveThatFailsLeavesTheFormerPair) {
     EXPECT_FALSE(rz::fileExists(workFile("DOBJECTLIST.DXML.saving")));
 }
 
+// A save cut off between its two renames has put its object list in place beside the tree of
+// the save before: such a pair is never loaded as one.
+TEST_F(GarnoxWorkAreaFiles, TheTwoFilesOfOneSaveLoadOnlyTogether) {
+    buildTree();
+    ASSERT_TRUE(TreeListFile(*settings).saveTreeList());
+    const std::string formerTree = rz::test::readFile(workFile("DTREELIST.DXML"));
+    hierarchy->appendChild(make(30, 0, 40), hierarchy->getRoot());
+    const std::string later = shape(hierarchy->getRoot());
+    ASSERT_TRUE(TreeListFile(*settings).saveTreeList());
+    const std::string laterTree = rz::test::readFile(workFile("DTREELIST.DXML"));
+    rz::test::writeFile(workFile("DTREELIST.DXML"), formerTree);
+    hierarchy->removeAll();
+    objects->removeAll();
+
+    EXPECT_FALSE(TreeListFile(*settings).loadTreeList());
+    EXPECT_EQ(logLinesWith(workFile("DTREELIST.DXML") + "のデシリアライズに失敗しました。").size(), 1u);
+    EXPECT_EQ(hierarchy->getRoot(), nullptr);
+    EXPECT_EQ(objects->getIRoroz(1), nullptr);
+    EXPECT_EQ(rz::test::readFile(workFile("DTREELIST.DXML")), formerTree);
+
+    // with its tree still staged beside it, the load completes that save
+    rz::test::writeFile(workFile("DTREELIST.DXML.saving"), laterTree);
+    ASSERT_TRUE(TreeListFile(*settings).loadTreeList());
+    EXPECT_EQ(shape(hierarchy->getRoot()), later);
+    EXPECT_EQ(rz::test::readFile(workFile("DTREELIST.DXML")), laterTree);
+    EXPECT_FALSE(rz::fileExists(workFile("DTREELIST.DXML.saving")));
+
+    // a staged tree of yet another save completes nothing
+    hierarchy->removeAll();
+    objects->removeAll();
+    rz::test::writeFile(workFile("DTREELIST.DXML"), formerTree);
+    rz::test::writeFile(workFile("DTREELIST.DXML.saving"), formerTree);
+    EXPECT_FALSE(TreeListFile(*settings).loadTreeList());
+    EXPECT_EQ(hierarchy->getRoot(), nullptr);
+    EXPECT_TRUE(rz::fileExists(workFile("DTREELIST.DXML.saving")));
+}
+
+TEST_F(GarnoxWorkAreaFiles, WhatAnInterruptedSaveLeftIsRemovedByTheNextLoadOrSave) {
+    buildTree();
+    ASSERT_TRUE(TreeListFile(*settings).saveTreeList());
+    const std::string other = workFile("OTHER.DXML.saving");
+    rz::test::writeFile(other, "not ours");
+    for (const char* name : {"DTREELIST.DXML.saving", "DOBJECTLIST.DXML.saving"}) {
+        rz::test::writeFile(workFile(name), "<TreeList");
+    }
+    ASSERT_TRUE(TreeListFile(*settings).loadTreeList());
+    EXPECT_FALSE(rz::fileExists(workFile("DTREELIST.DXML.saving")));
+    EXPECT_FALSE(rz::fileExists(workFile("DOBJECTLIST.DXML.saving")));
+
+    // a save that fails before it writes anything removes them too
+    for (const char* name : {"DTREELIST.DXML.saving", "DOBJECTLIST.DXML.saving"}) {
+        rz::test::writeFile(workFile(name), "<TreeList");
+    }
+    TreeListFile failing(*settings, [](IRoroz*, Xcs270XmlNode*) { return false; });
+    EXPECT_FALSE(failing.saveTreeList());
+    EXPECT_FALSE(rz::fileExists(workFile("DTREELIST.DXML.saving")));
+    EXPECT_FALSE(rz::fileExists(workFile("DOBJECTLIST.DXML.saving")));
+    EXPECT_TRUE(rz::fileExists(other));
+}
+
+// A node whose id reads as 0 would be dropped and its children hung elsewhere: the file is
+// refused and nothing is rebuilt.
+TEST_F(GarnoxWorkAreaFiles, ATreeFileWithANodeWithoutAnIdIsRefused) {
+    const struct {
+        const char* name;
+        const char* tree;
+    } cases[] = {
+        {"no id", "<Node id=\"1\"><Node><Node id=\"3\"/></Node></Node>"},
+        {"empty id", "<Node id=\"1\"><Node id=\"\"/></Node>"},
+        {"id 0", "<Node id=\"1\"><Node id=\"0\"/></Node>"},
+        {"not a number", "<Node id=\"1\"><Node id=\"3\"><Node id=\"x3\"/></Node></Node>"},
+        {"the root", "<Node><Node id=\"3\"/></Node>"},
+    };
+    rz::test::writeFile(workFile("DOBJECTLIST.DXML"),
+                        std::string(kTreeHead) +
+                            "<ObjectInfo><File id=\"1\" name=\"root\" rorozId=\"0\"/>"
+                            "<File id=\"3\" name=\"leaf\" rorozId=\"5\"/><File id=\"0\" name=\"zero\" rorozId=\"5\"/>"
+                            "</ObjectInfo>");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const size_t logged = logLinesWith(workFile("DTREELIST.DXML") + "のデシリアライズに失敗しました。").size();
+        rz::test::writeFile(workFile("DTREELIST.DXML"), std::string(kTreeHead) + "<TreeList>" + test.tree + "</TreeList>");
+        EXPECT_FALSE(TreeListFile(*settings).loadTreeList());
+        EXPECT_EQ(logLinesWith(workFile("DTREELIST.DXML") + "のデシリアライズに失敗しました。").size(), logged + 1);
+        EXPECT_EQ(hierarchy->getRoot(), nullptr);
+        EXPECT_EQ(objects->getIRoroz(1), nullptr);
+        EXPECT_EQ(objects->getIRoroz(3), nullptr);
+    }
+}
+
+// One object may stand in several places of the tree; each place keeps its own children through
+// a save and a load, and the object's data is read once.
+TEST_F(GarnoxWorkAreaFiles, AnObjectInSeveralPlacesKeepsEachPlace) {
+    IRoroz* root = make(0, ROLE_ROOTFOLDER, 1);
+    root->setName("root");
+    TreeNode* rootNode = hierarchy->appendChild(root, nullptr);
+    IRoroz* x = make(21, ROLE_RELATE, 5);
+    x->setName("X");
+    dynamic_cast<RorozRelate&>(x->getRole(ROLE_RELATE)).addRelate(root);
+    TreeNode* a = hierarchy->appendChild(make(11, 0, 2), rootNode);
+    hierarchy->appendChild(make(12, 0, 6), hierarchy->appendChild(x, a));
+    TreeNode* b = hierarchy->appendChild(make(11, 0, 3), rootNode);
+    TreeNode* again = hierarchy->appendChild(x, b);
+    hierarchy->appendChild(make(12, 0, 8), hierarchy->appendChild(make(12, 0, 7), again));
+    // after the deep branch below the second place, one more child of that place
+    hierarchy->appendChild(make(12, 0, 9), again);
+    const std::string before = shape(hierarchy->getRoot());
+    ASSERT_EQ(before, "1(root,0)[2(default,11)[5(X,21)[6(default,12)]],3(default,11)[5(X,21)[7(default,12)[8(default,12)],9(default,12)]]]");
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(TreeListFile(*settings).saveTreeList());
+        hierarchy->removeAll();
+        objects->removeAll();
+        ASSERT_TRUE(TreeListFile(*settings).loadTreeList());
+        EXPECT_EQ(shape(hierarchy->getRoot()), before);
+        IRoroz* loaded = objects->getIRoroz(5);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->getRefCount(), 2u);
+        EXPECT_EQ(dynamic_cast<RorozRelate&>(loaded->getRole(ROLE_RELATE)).getRelateCount(), 1u);
+    }
+}
+
 // --- DFILELIST.CSV ---
 
 TEST_F(GarnoxWorkAreaFiles, FileListRoundTrip) {

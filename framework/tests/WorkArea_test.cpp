@@ -130,6 +130,70 @@ TEST_F(GarnoxWorkArea, ObjectsAreFoundByIdNameAndUpperCasedPath) {
     EXPECT_EQ(workArea->getWorkDiskPath(3), "/data/W/WORK/DISK3");
 }
 
+// The look-ups answer from indexes: whatever was appended, renumbered or removed before, each
+// answers the first entry in list order that matches, as a walk of the list would.
+TEST_F(GarnoxWorkArea, LookUpsAnswerTheFirstMatchingEntryInListOrder) {
+    auto* a = entry("/DATA/W/WORK/DISK1/A.P21", 1);
+    auto* b = entry("/DATA/W/WORK/DISK2/A.P21", 2);
+    auto* c = entry("/DATA/W/WORK/DISK1/A.P21", 1);
+    auto* d = entry("/DATA/W/WORK/DISK1/B.P21", 1);
+    d->otherName = "\x83\x41" "b.txt";  // a double-byte character whose second byte is 'A'
+    workArea->reindexObject(d);
+    auto* e = entry("/DATA/W/WORK/DISK1/C.P21", 1);
+    e->aliasPath = "/DATA/W/WORK/DISK1/A.P21";
+    workArea->reindexObject(e);
+
+    EXPECT_EQ(workArea->getWorkAreaObject("/DATA/W/WORK/DISK1/A.P21"), a);
+    EXPECT_TRUE(workArea->setObjectID(9, 1, "/data/w/work/disk1/a.p21"));
+    EXPECT_EQ(a->objectID, 9u);
+    EXPECT_TRUE(workArea->setObjectID(9, 2, "/data/w/work/disk2/a.p21"));
+    // one id on two entries: the earlier one in the list, whichever got it first
+    EXPECT_TRUE(workArea->setObjectID(4, 2, "/data/w/work/disk2/a.p21"));
+    EXPECT_TRUE(workArea->setObjectID(4, 1, "/data/w/work/disk1/a.p21"));
+    EXPECT_EQ(workArea->getWorkAreaObject(4u), a);
+    EXPECT_EQ(workArea->getWorkAreaObject(9u), nullptr);
+    EXPECT_EQ(workArea->getWorkAreaObject(0u), c);
+
+    // the other name ignores ASCII case, never the second byte of a double-byte character
+    EXPECT_EQ(workArea->getObjectPath("\x83\x41" "B.TXT", 1), d->path);
+    EXPECT_EQ(workArea->getObjectPath("\x83\x61" "b.txt", 1), "");
+    EXPECT_EQ(workArea->getObjectPath("\x83\x41" "b.txt", 2), "");
+
+    // alias paths count in data-check mode only
+    EXPECT_TRUE(workArea->eraseWorkAreaObjListByFullPath("/data/w/work/disk1/a.p21"));
+    EXPECT_EQ(workArea->getWorkAreaObject("/DATA/W/WORK/DISK1/A.P21"), c);
+    EXPECT_TRUE(workArea->isExistObject(1, "/data/w/work/disk1/a.p21"));
+    EXPECT_TRUE(workArea->eraseWorkAreaObjListByFullPath("/data/w/work/disk1/a.p21"));
+    EXPECT_FALSE(workArea->isExistObject(1, "/data/w/work/disk1/a.p21"));
+    workArea->getProperties().setProperty("QuilletDataCheck", MasterItem("1"));
+    EXPECT_TRUE(workArea->isExistObject(1, "/data/w/work/disk1/a.p21"));
+    // a later entry with that path comes after the earlier one with that alias
+    entry("/DATA/W/WORK/DISK1/A.P21", 1);
+    EXPECT_EQ(workArea->getWorkAreaObject("/DATA/W/WORK/DISK1/A.P21"), e);
+    EXPECT_TRUE(workArea->setObjectID(12, 1, "/data/w/work/disk1/a.p21"));
+    EXPECT_EQ(e->objectID, 12u);
+    EXPECT_EQ(workArea->getWorkAreaObject(4u), b);
+    std::string path = "/data/w/work/disk1/c.p21";
+    EXPECT_EQ(workArea->getObjectID(1, path), 12u);
+
+    // media from 1 to "MediaMaxNum"; a huge number costs no more than a small one
+    workArea->getProperties().setProperty("MediaMaxNum", MasterItem("2000000000"));
+    EXPECT_TRUE(workArea->isExistObjectEx("/data/w/work/disk2/a.p21"));
+    workArea->getProperties().setProperty("MediaMaxNum", MasterItem("1"));
+    EXPECT_FALSE(workArea->isExistObjectEx("/data/w/work/disk2/a.p21"));
+
+    // the entries of the current medium go, the others keep their order and their look-ups
+    workArea->getProperties().setProperty("MediaNum", MasterItem("1"));
+    EXPECT_TRUE(workArea->deleteAllListObject());
+    EXPECT_EQ(workArea->getWorkAreaObject(12u), nullptr);
+    EXPECT_EQ(workArea->getObjectPath("\x83\x41" "b.txt", 1), "");
+    EXPECT_EQ(workArea->getWorkAreaObject("/DATA/W/WORK/DISK2/A.P21"), b);
+    entry("/DATA/W/WORK/DISK2/A.P21", 2, 4);
+    EXPECT_EQ(workArea->getWorkAreaObject(4u), b);
+    workArea->deleteObjectList();
+    EXPECT_EQ(workArea->getWorkAreaObject("/DATA/W/WORK/DISK2/A.P21"), nullptr);
+}
+
 TEST_F(GarnoxWorkArea, ErasingByNameComparesWholePathComponents) {
     entry("/DATA/W/WORK/DISK1/A.P21", 1);
     entry("/DATA/W/WORK/DISK1/AA.P21", 1);
@@ -157,6 +221,9 @@ TEST_F(GarnoxWorkArea, PathsOfAMovedWorkAreaAreMappedToTheNewFolder) {
         {"moved", "/w1", "/w1/WORK/DISK1/X", "/w2/WORK/DISK1/X"},
         {"longer folder name", "/w1", "/w10/WORK/X", "/w10/WORK/X"},
         {"every occurrence", "/w1", "/w1/a;/w1/b", "/w2/a;/w2/b"},
+        {"path keys are upper case", "/Data/w1", "/DATA/W1/WORK/DISK1/X", "/w2/WORK/DISK1/X"},
+        {"any case", "/DATA/W1", "/data/w1/a", "/w2/a"},
+        {"empty old path", "", "/w1/a", "/w1/a"},
         {"not moved", nullptr, "/w1/WORK/X", "/w1/WORK/X"},
         {"empty", "/w1", "", ""},
     };

@@ -39,6 +39,12 @@ public:
     using WorkdefMasterOperator::WorkdefMasterOperator;
 };
 
+// Sets the core's stored command line as start-up stores it (upper case).
+class StoredCommandLine : public CoreMain {
+public:
+    static void set(const std::string& line) { CoreMain::getInstance()->*(&StoredCommandLine::m_commandLine) = line; }
+};
+
 std::unique_ptr<IMaster> loadWorkdef(unsigned int product) {
     const std::string path = rz::test::makeTempDir("workdef") + "/WORKDEF.XML";
     rz::test::writeFile(path, kWorkdef);
@@ -161,6 +167,25 @@ TEST_F(WorkdefMasterOperatorTest, RegistryPathOnlyForProduct4001) {
     EXPECT_EQ(op->getRegistPath(), "") << "no product key";
     products.SetValue("4001", "Order");
     EXPECT_EQ(op->getRegistPath(), "SOFTWARE\\Orvane\\Tamsk\\Rillow\\Order");
+
+    // another product takes 4001's key only for the switch -C, as the core tests it
+    CoreMain::getInstance()->setActiveProductID(4002);
+    const std::string saved = CoreMain::getCommandLine();
+    const struct {
+        const char* line;
+        bool switched;
+    } cases[] = {
+        {"\"/OPT/ROROZ-CLIENT/OMBREL\" A.XML", false},
+        {"/OPT/OMBREL -M /DATA/X-C", false},
+        {"/OPT/OMBREL A-C.XML", false},
+        {"/OPT/OMBREL -C", true},
+        {"/OPT/OMBREL A.XML -C", true},
+    };
+    for (const auto& c : cases) {
+        StoredCommandLine::set(c.line);
+        EXPECT_EQ(op->getRegistPath(), c.switched ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\Order" : "") << c.line;
+    }
+    StoredCommandLine::set(saved);
     CoreMain::getInstance()->setActiveProductID(0);
 }
 

@@ -1,8 +1,10 @@
 // Manager 103: offers every request to every registered subject. It owns none of them.
 //
 // Requests may come from a worker thread (a posted command) while the user-interface thread
-// registers and removes subjects: the list is locked, and a delivery holds the lock, so once
-// removeSubject has returned the subject is no longer being offered a request and may be deleted.
+// registers and removes subjects and delivers requests of its own. The list is locked, but a
+// delivery walks a copy and holds no lock while a subject handles the request; a subject removed
+// meanwhile is not offered the request any more. A subject that a delivery on another thread may
+// still be inside must not be deleted before that delivery is over.
 #pragma once
 
 #include <brume/RorozManager.h>
@@ -38,6 +40,8 @@ protected:
     virtual bool deleteData();
 
 private:
+    bool isRegistered(Subject* subject);
+
     SUBJECT_LIST m_subjects;
     Subject* m_pActiveSubject;
     std::recursive_mutex m_lock;

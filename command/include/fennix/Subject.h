@@ -3,12 +3,16 @@
 // observer brings the window up to date. The subject owns its observers and its filter.
 //
 // Requests may come from a worker thread (a command posted from there) while the user-interface
-// thread attaches observers or replaces the filter, so those run under the subject's lock.
+// thread attaches observers, replaces the filter or delivers requests of its own. The lists are
+// locked, but no lock is held while the filter or an observer runs: an observer detached
+// meanwhile is skipped, and a filter replaced while a delivery is inside it is deleted when the
+// last such delivery is over.
 #pragma once
 
 #include <atomic>
 #include <list>
 #include <mutex>
+#include <vector>
 
 class CommandParameter;
 class Observer;
@@ -59,10 +63,22 @@ protected:
     std::recursive_mutex m_lock;
 
 private:
+    class FilterUse;
+
     OBSERVER_LIST snapshot();
+    bool isAttached(Observer* observer);
+    // The filter, counted as in use; null (not counted) when there is none.
+    SubjectFilter* enterUpdate();
+    void leaveUpdate();
+    // With the lock held: the filter to delete now, or null when it waits for the deliveries.
+    SubjectFilter* retireLocked(SubjectFilter* old);
+    // Lets go of the filter unless another one has taken its place.
+    void dropFilter(SubjectFilter* expected);
 
     OBSERVER_LIST m_observers;
     unsigned int m_productID;
     SubjectFilter* m_pFilter;
     std::atomic<int> m_observerUpdate;
+    int m_updates = 0;
+    std::vector<SubjectFilter*> m_retired;
 };

@@ -30,6 +30,9 @@ public:
     static void initialize(unsigned int productID);
     static bool getCopyOnlySelectSpec(unsigned int productID);
     static std::string getCommandLine();
+    // Whether the stored command line holds the switch ("-C"): a word after the program's own
+    // path that starts with it. Every library tests switches this one way.
+    static bool hasSwitch(const char* name);
 
     // Paths: the application folder (the folder of this library's file), the per-user master
     // folders under the application-data folder and the master folder chosen for a product.
@@ -118,6 +121,10 @@ protected:
     void initProductFrom(unsigned int productID, const std::string& commandLine);
 
 private:
+    // What a MASTERPATH.TXT in a folder did to the product's master folder. A folder that is
+    // still relative after expansion is refused: `refusal` then says why (it is logged too).
+    enum MASTERPATH_RESULT { MASTERPATH_NONE, MASTERPATH_MOVED, MASTERPATH_FAILED, MASTERPATH_RELATIVE };
+    MASTERPATH_RESULT applyMasterPathFile(unsigned int productID, const std::string& folder, std::string& refusal);
     // The first word of the stored command line after the program's own path that starts with
     // `name` ("-O"); empty when there is none. Switches are whole words, so a folder whose name
     // holds "-O" or "-C" (the program's own, or the one after -M) switches nothing.

@@ -86,13 +86,15 @@ public:
     bool makeFolder(std::string path) const;
 
 protected:
-    // Loads the register: a missing register is restored from the newest backup; a register
-    // that does not parse fails, the backups untouched. Records whose folder is missing are
-    // kept and flagged.
+    // Loads the register: a missing register is restored from the newest backup (a copy
+    // written aside, then renamed); a register that does not parse fails, the backups
+    // untouched. Records whose folder is missing are kept and flagged. The new register of an
+    // interrupted save is removed here and by the next save.
     virtual bool loadMediaInfoFile();
     // Writes the register with the record: the current register is read first (a register that
     // does not parse fails with every backup untouched), the new one is written beside it, the
-    // backups are rotated and the new one renamed into place.
+    // backups are moved on by renaming, the register is copied to the first one (written aside,
+    // then renamed) and the new one renamed into place. No file is ever written in place.
     virtual bool saveMediaInfoFile(MediaInfoItem* item);
 
 private:
@@ -100,6 +102,8 @@ private:
     // An absolute root: a proposal of the master ("!") or a relative text is no place to write.
     bool isRootUsable() const;
     std::string backupPath(int number) const;
+    // The new register of a save that was cut off before it took the register's place.
+    void removeLeftovers() const;
     // The record's folder below the root; empty when the folder is not one plain name.
     std::string recordFolderPath(const MediaInfoItem& item) const;
     // The work area stops pointing at a record that leaves the list.

@@ -1,9 +1,11 @@
 // The delivery tree and its objects on disk: DTREELIST.DXML keeps the shape of the tree (one
-// "Node" element per object, by object id) and DOBJECTLIST.DXML each object's "File" element
+// "Node" element per tree node, by object id) and DOBJECTLIST.DXML each object's "File" element
 // (name, kind, roles and their values), both written in one pre-order walk of the hierarchy
-// and read back together into the object and hierarchy managers under the same ids. A failure
-// while the objects are rebuilt is logged and both managers are emptied, so no half-loaded
-// tree stays behind. Messages: "%sのシリアライズに失敗しました。",
+// and read back together into the object and hierarchy managers under the same ids. The two
+// files are one unit: both roots carry the id of the save that wrote them, and a pair from two
+// saves is not loaded. A tree file with a node without a proper id is refused. A failure while
+// the objects are rebuilt is logged and both managers are emptied, so no half-loaded tree stays
+// behind. Messages: "%sのシリアライズに失敗しました。",
 // "%sのデシリアライズに失敗しました。", "オブジェクトのシリアライズに失敗しました。(Name:%s,ObjectID:%u,RorozID:%u)",
 // "オブジェクトのデシリアライズに失敗しました。(Name:%s,ObjectID:%u,RorozID:%u)".
 #pragma once
@@ -14,9 +16,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 class IRoroz;
 class Properties;
+class TreeNode;
 
 class TreeListFile {
 public:
@@ -54,4 +60,8 @@ private:
     LoadObjectHook m_loadObject;
     // Object id to its "File" element, while a tree is loaded.
     std::unique_ptr<std::map<unsigned int, Xcs270XmlNode>> m_index;
+    // While a tree is loaded: the elements from the top to the one rebuilt last, each with the
+    // tree node made for it, and the ids whose data has been read.
+    std::vector<std::pair<Xcs270XmlNode, TreeNode*>> m_built;
+    std::unordered_set<unsigned int> m_loadedIDs;
 };

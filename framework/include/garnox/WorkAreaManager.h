@@ -10,13 +10,16 @@
 #include <brume/SerializableManager.h>
 
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
 class MediaInfoItem;
 class Properties;
 class WorkAreaFactory;
+class WorkAreaIndex;
 
 enum TYPE_PHOTO_APPEND_EXIF : int {
     PHOTO_APPEND_EXIF_NONE = 0,
@@ -92,7 +95,9 @@ public:
     // Moves a path stored under the former work folder ("OldWorkPath") to the current one.
     // Never throws.
     virtual std::string convertFilePath(const std::string& path);
-    // Takes the entry over; the new length of the list.
+    // Takes the entry over; the new length of the list. The look-ups find an entry by the
+    // path, alias path, other name and object id it has when appended: change them afterwards
+    // only through setObjectID, or call reindexObject after the change.
     virtual unsigned int appendObject(WorkAreaObject* object);
     virtual unsigned int addListObject(WorkAreaObject* object);
     virtual WorkAreaObject* getWorkAreaObject(std::string name);
@@ -122,10 +127,15 @@ public:
     std::list<uint32_t>& getBrastelTargetList();
     // Deletes every entry of the object list.
     void deleteObjectList();
+    // Files an entry of the list again under its current keys, after one of them was changed
+    // in place.
+    void reindexObject(WorkAreaObject* object);
 
 protected:
     virtual void deleteData();
     virtual WorkAreaFactory* createFactory();
+    // The look-up indexes over the object list, kept in step with it.
+    WorkAreaIndex& objectIndex();
 
 private:
     bool isSwitchOn(const char* key);
@@ -133,11 +143,15 @@ private:
     // "MediaNum" for medium number 0.
     unsigned int mediumOrCurrent(unsigned int mediaNo);
     bool liesUnderFolder(const WorkAreaObject& entry, const std::string& folder, unsigned int mediaNo);
-    bool matchesName(const WorkAreaObject& entry, const std::string& upperName);
-    WorkAreaObject* findByName(const std::string& upperName, unsigned int mediaNo, bool anyMedium);
+    // The first entry whose path (in data-check mode also alias path) is `upperName`, of the
+    // media `accept` takes (all when null).
+    WorkAreaObject* findByName(const std::string& upperName, const std::function<bool(const WorkAreaObject&)>& accept);
     unsigned int eraseByName(const std::string& name, bool firstOnly);
+    // Deletes the entries `doomed` picks, keeping the order of the others.
+    void deleteEntries(const std::function<bool(const WorkAreaObject&)>& doomed);
 
     std::vector<WorkAreaObject*> m_objects;
+    std::unique_ptr<WorkAreaIndex> m_index;
     Properties* m_properties;
     WorkAreaFactory* m_factory;
     MediaInfoItem* m_mediaInfo;

@@ -3,9 +3,11 @@
 #include <mfc/afx.h>
 #include <testkit/testkit.h>
 #include <win32/debug.h>
+#include <win32/text.h>
 #include <win32/thread.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -228,6 +230,42 @@ TEST_F(RzMfcWnd, MessageBoxAnswersByScriptOrByDefaultButton) {
     rz::setDebugSink(nullptr);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("logged"), std::string::npos);
+}
+
+// Without a display, nobody sees a box: what it said must reach standard error, once.
+TEST(RzMfcMessageBox, UnansweredBoxIsWrittenOnceToStandardError) {
+    const std::string caption = "起動", text = "作業フォルダがありません。";
+    std::string captionUtf8, textUtf8;
+    ASSERT_TRUE(rz::cp932ToUtf8(caption, captionUtf8));
+    ASSERT_TRUE(rz::cp932ToUtf8(text, textUtf8));
+    auto count = [](const std::string& in, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = in.find(part); at != std::string::npos; at = in.find(part, at + 1)) ++n;
+        return n;
+    };
+    const std::string filter = "--gtest_filter=RzMfcMessageBoxChild.ShowsAStartUpFailure";
+    for (const char* debug : {"-u", "ROROZ_DEBUG=1"}) {
+        SCOPED_TRACE(debug);
+        std::vector<std::string> args{"/usr/bin/env"};
+        if (std::string(debug) == "-u") {
+            args.push_back("-u");
+            args.push_back("ROROZ_DEBUG");
+        } else {
+            args.push_back(debug);
+        }
+        args.push_back("ROROZ_BOX_CHILD=1");
+        args.push_back(rz::test::selfExe());
+        args.push_back(filter);
+        std::string standardError;
+        ASSERT_EQ(rz::test::runProcess(args, standardError), 0) << standardError;
+        EXPECT_EQ(count(standardError, textUtf8), 1u) << standardError;
+        EXPECT_EQ(count(standardError, captionUtf8), 1u) << standardError;
+    }
+}
+
+TEST(RzMfcMessageBoxChild, ShowsAStartUpFailure) {
+    if (!std::getenv("ROROZ_BOX_CHILD")) GTEST_SKIP() << "started by RzMfcMessageBox.UnansweredBoxIsWrittenOnceToStandardError";
+    EXPECT_EQ(MessageBox(nullptr, "作業フォルダがありません。", "起動", MB_OK | MB_ICONSTOP), IDOK);
 }
 
 class Child : public CMDIChildWnd {

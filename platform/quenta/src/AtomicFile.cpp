@@ -1,8 +1,8 @@
 #include "AtomicFile.h"
 
+#include <win32/fileapi.h>
 #include <win32/path.h>
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -29,7 +29,6 @@ bool writeAll(int fd, const std::string& bytes) {
 }  // namespace
 
 bool replaceFile(const std::string& path, const std::string& bytes) {
-    static std::atomic<unsigned> counter{0};
     if (path.empty()) return false;
     std::string target = rz::osPath(path);
     struct stat st;
@@ -39,21 +38,15 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
                    ::access(target.c_str(), W_OK) != 0))
         return false;
 
-    size_t cut = target.rfind('/');
-    std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
-    std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
+    rz::removeStaleSaveTemporaries(target);
     std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
+    int fd = rz::openSaveTemporary(target, 0666, temp);
     if (fd < 0) return false;
     bool ok = writeAll(fd, bytes) && (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
+    rz::endSaveTemporary(temp);
     return ok;
 }
 

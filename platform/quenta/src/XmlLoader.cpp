@@ -13,10 +13,15 @@
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
+#include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -31,9 +36,78 @@ constexpr XMLSize_t kEntityExpansionLimit = 100000;
 // to a long text, referenced many times, stay under the expansion limit).
 constexpr size_t kTextAllowance = 1u << 20;
 constexpr size_t kTextFactor = 16;
+// Memory that one parse may hold, its document included: a plain 5 MB file needs a small part
+// of it. Declarations in the DTD expand (attribute defaults, parameter entities) before any
+// handler can count their text; this bounds them.
+constexpr size_t kMemoryAllowance = 128u << 20;
+constexpr size_t kMemoryFactor = 96;
 
 // Ends a parse from inside a handler; the reason is already in the error list.
 struct ParseStopped {};
+
+// The scanner's count of entity expansions and its limit, which it checks at every reference,
+// in attribute values as well as in content.
+struct ScannerLimits : X::XMLScanner {
+    static constexpr XMLSize_t X::XMLScanner::*limit = &ScannerLimits::fEntityExpansionLimit;
+    static constexpr XMLSize_t X::XMLScanner::*count = &ScannerLimits::fEntityExpansionCount;
+};
+
+// Ends a parse whose memory went over its allowance.
+struct MemoryExceeded {};
+
+// The memory manager of every parser and of the documents it makes. It outlives them all and
+// counts what the parse running on the calling thread holds.
+class ParseMemory : public X::MemoryManager {
+public:
+    struct Budget {
+        size_t limit;
+        size_t used = 0;
+    };
+
+    // Counts this thread's allocations against `budget` while it lives.
+    class Scope {
+    public:
+        explicit Scope(Budget& budget) : previous_(current_) { current_ = &budget; }
+        ~Scope() { current_ = previous_; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Budget* previous_;
+    };
+
+    static ParseMemory& instance() {
+        static ParseMemory* memory = new ParseMemory;  // documents may outlive static objects
+        return *memory;
+    }
+
+    X::MemoryManager* getExceptionMemoryManager() override { return X::XMLPlatformUtils::fgMemoryManager; }
+
+    void* allocate(XMLSize_t size) override {
+        if (Budget* budget = current_) {
+            if (size > budget->limit - budget->used) throw MemoryExceeded();
+            budget->used += size;
+        }
+        void* block = std::malloc(size + kHeader);
+        if (block == nullptr) throw X::OutOfMemoryException();
+        *static_cast<XMLSize_t*>(block) = size;
+        return static_cast<char*>(block) + kHeader;
+    }
+
+    void deallocate(void* p) override {
+        if (p == nullptr) return;
+        void* block = static_cast<char*>(p) - kHeader;
+        XMLSize_t size = *static_cast<XMLSize_t*>(block);
+        if (Budget* budget = current_) budget->used -= size < budget->used ? size : budget->used;
+        std::free(block);
+    }
+
+private:
+    static constexpr size_t kHeader = alignof(std::max_align_t);
+    static thread_local Budget* current_;
+};
+
+thread_local ParseMemory::Budget* ParseMemory::current_ = nullptr;
 
 std::string baseName(const std::string& text) {
     size_t cut = text.find_last_of("/\\");
@@ -80,7 +154,8 @@ private:
 class GuardedParser : public X::XercesDOMParser {
 public:
     GuardedParser(Collector& collector, size_t textLimit, AttributeOrder& order)
-        : collector_(collector), order_(order), textLimit_(textLimit) {}
+        : X::XercesDOMParser(nullptr, &ParseMemory::instance()), collector_(collector), order_(order),
+          textLimit_(textLimit) {}
 
     const std::u16string& doctypeSystemId() const { return doctypeSystemId_; }
 
@@ -90,9 +165,24 @@ public:
         X::XercesDOMParser::doctypeDecl(root, publicId, systemId, hasIntSubset, hasExtSubset);
     }
 
+    // An attribute value is expanded whole before any handler sees it, so its text cannot be
+    // counted as it grows. Every expansion adds at most the longest replacement text declared so
+    // far (nested references are expansions of their own): the scanner's expansion limit is kept
+    // low enough that what is left of the text limit covers every expansion still allowed.
+    void entityDecl(const X::DTDEntityDecl& decl, const bool isPEDecl, const bool isIgnored) override {
+        X::XercesDOMParser::entityDecl(decl, isPEDecl, isIgnored);
+        if (isPEDecl || isIgnored || decl.isExternal() || decl.getValueLen() <= longestEntity_) return;
+        longestEntity_ = decl.getValueLen();
+        X::XMLScanner* scanner = getScanner();
+        size_t left = text_ < textLimit_ ? textLimit_ - text_ : 0;
+        XMLSize_t allowed = scanner->*ScannerLimits::count + left / longestEntity_;
+        if (allowed < scanner->*ScannerLimits::limit) scanner->*ScannerLimits::limit = allowed;
+    }
+
     void startElement(const X::XMLElementDecl& decl, const unsigned int urlId, const XMLCh* const prefix,
                       const X::RefVectorOf<X::XMLAttr>& attributes, const XMLSize_t count, const bool isEmpty,
                       const bool isRoot) override {
+        for (XMLSize_t i = 0; i < count; ++i) addText(X::XMLString::stringLen(attributes.elementAt(i)->getValue()));
         X::XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
         if (count < 2) return;
         // Empty or not, the element just made is the parser's current node here.
@@ -110,6 +200,12 @@ public:
     }
 
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override {
+        addText(length);
+        X::XercesDOMParser::docCharacters(chars, length, cdataSection);
+    }
+
+private:
+    void addText(size_t length) {
         text_ += length;
         if (text_ > textLimit_) {
             const X::Locator* where = getScanner()->getLocator();
@@ -117,15 +213,14 @@ public:
                            "the document expands to more text than is allowed");
             throw ParseStopped();
         }
-        X::XercesDOMParser::docCharacters(chars, length, cdataSection);
     }
 
-private:
     Collector& collector_;
     AttributeOrder& order_;
     std::u16string doctypeSystemId_;
     size_t textLimit_;
     size_t text_ = 0;
+    XMLSize_t longestEntity_ = 0;
 };
 
 // Gives the parser the DTD of the document type declaration from the document's own folder and
@@ -214,6 +309,8 @@ bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYP
         }
 
         out.attributeOrder.clear();
+        ParseMemory::Budget budget{kMemoryAllowance + kMemoryFactor * source.size()};
+        ParseMemory::Scope counted(budget);
         GuardedParser parser(collector, kTextAllowance + kTextFactor * source.size(), out.attributeOrder);
         LocalResolver resolver(parser, collector, folderOf(path), validate, source.shiftJis());
         X::SecurityManager security;
@@ -238,6 +335,8 @@ bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYP
         try {
             parser.parse(*input);
         } catch (const ParseStopped&) {
+        } catch (const MemoryExceeded&) {
+            collector.add(0, 0, "the document needs more memory than is allowed");
         } catch (const X::XMLException& e) {
             collector.add(0, 0, fromXml(e.getMessage()));
         } catch (const X::SAXException& e) {

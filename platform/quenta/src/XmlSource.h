@@ -29,7 +29,8 @@ public:
     bool utf8Bom() const { return utf8Bom_; }
     // The line ends of the text: true when its first line break is CR LF (or it has none).
     bool crlf() const { return crlf_; }
-    size_t size() const { return bytes_.size(); }
+    // The length of the prepared input: characters once decoded, bytes otherwise.
+    size_t size() const { return decoded_ ? wide_.size() : bytes_.size(); }
 
     // An input source over the prepared text; valid while this object lives.
     std::unique_ptr<XERCES_CPP_NAMESPACE::InputSource> inputSource(const std::u16string& systemId) const;

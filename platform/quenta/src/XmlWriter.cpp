@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace quenta {
 
@@ -121,23 +122,65 @@ public:
     bool ok() const { return ok_; }
 
     void document(const X::DOMDocument* document) {
-        std::u16string decl = u"<?xml version=\"";
-        decl += document->getXmlVersion() ? document->getXmlVersion() : u"1.0";
+        std::u16string version = document->getXmlVersion() ? document->getXmlVersion() : u"1.0";
+        xml11_ = version == u"1.1";
+        std::u16string decl = u"<?xml version=\"" + version;
         decl += u"\" encoding=\"" + toXml(options_.encoding) + u"\"";
         if (document->getXmlStandalone()) decl += u" standalone=\"yes\"";
         decl += u"?>";
         markup(decl);
         markup(u"\n");
         for (const X::DOMNode* child = document->getFirstChild(); child; child = child->getNextSibling()) {
-            node(child, 0);
+            node(child);
             markup(u"\n");
         }
     }
 
 private:
-    void node(const X::DOMNode* n, int depth) {
+    // An element or entity reference whose children are being written.
+    struct Open {
+        const X::DOMNode* node;
+        int depth;       // of the node itself
+        int childDepth;  // of its children
+        bool indent;
+    };
+
+    // Writes a subtree without recursion: a document may nest deeper than the stack allows.
+    void node(const X::DOMNode* top) {
+        std::vector<Open> open;
+        const X::DOMNode* n = top;
+        int depth = 0;
+        for (;;) {
+            if (const X::DOMNode* child = begin(n, depth, open)) {
+                n = child;
+                depth = open.back().childDepth;
+                if (open.back().indent) indentLine(depth);
+                continue;
+            }
+            // `n` is written whole: go on with its next sibling, closing what has no more.
+            for (;;) {
+                if (open.empty()) return;
+                const Open& parent = open.back();
+                if (const X::DOMNode* next = n->getNextSibling()) {
+                    n = next;
+                    depth = parent.childDepth;
+                    if (parent.indent) indentLine(depth);
+                    break;
+                }
+                n = parent.node;
+                if (n->getNodeType() == X::DOMNode::ELEMENT_NODE) {
+                    if (parent.indent) indentLine(parent.depth);
+                    markup(u"</" + str(n->getNodeName()) + u">");
+                }
+                open.pop_back();
+            }
+        }
+    }
+
+    // Writes a node, or the start of one whose children follow: then answers its first child.
+    const X::DOMNode* begin(const X::DOMNode* n, int depth, std::vector<Open>& open) {
         switch (n->getNodeType()) {
-        case X::DOMNode::ELEMENT_NODE: element(n, depth); break;
+        case X::DOMNode::ELEMENT_NODE: return startTag(n, depth, open);
         case X::DOMNode::TEXT_NODE: text(n->getNodeValue()); break;
         case X::DOMNode::CDATA_SECTION_NODE: cdata(n->getNodeValue()); break;
         case X::DOMNode::COMMENT_NODE: markup(u"<!--" + str(n->getNodeValue()) + u"-->"); break;
@@ -149,15 +192,19 @@ private:
         }
         case X::DOMNode::DOCUMENT_TYPE_NODE: doctype(static_cast<const X::DOMDocumentType*>(n)); break;
         case X::DOMNode::ENTITY_REFERENCE_NODE:
-            for (const X::DOMNode* c = n->getFirstChild(); c; c = c->getNextSibling()) node(c, depth);
+            // Its children stand in its place.
+            if (const X::DOMNode* first = n->getFirstChild()) {
+                open.push_back(Open{n, depth, depth, false});
+                return first;
+            }
             break;
         default: break;
         }
+        return nullptr;
     }
 
-    void element(const X::DOMNode* n, int depth) {
-        std::u16string name = str(n->getNodeName());
-        markup(u"<" + name);
+    const X::DOMNode* startTag(const X::DOMNode* n, int depth, std::vector<Open>& open) {
+        markup(u"<" + str(n->getNodeName()));
         if (const X::DOMNamedNodeMap* attributes = n->getAttributes()) {
             // Attributes of a loaded element keep their order in the file; others follow.
             const std::vector<std::u16string>* order = nullptr;
@@ -176,19 +223,17 @@ private:
                 writeAttribute(attribute);
             }
         }
-        if (n->getFirstChild() == nullptr) {
+        const X::DOMNode* first = n->getFirstChild();
+        if (first == nullptr) {
             markup(u"/>");
-            return;
+            return nullptr;
         }
         markup(u">");
-        bool indent = options_.indent && elementOnly(n);
-        for (const X::DOMNode* child = n->getFirstChild(); child; child = child->getNextSibling()) {
-            if (indent) markup(u"\n" + std::u16string(2 * (depth + 1), u' '));
-            node(child, depth + 1);
-        }
-        if (indent) markup(u"\n" + std::u16string(2 * depth, u' '));
-        markup(u"</" + name + u">");
+        open.push_back(Open{n, depth, depth + 1, options_.indent && elementOnly(n)});
+        return first;
     }
+
+    void indentLine(int depth) { markup(u"\n" + std::u16string(2 * static_cast<size_t>(depth), u' ')); }
 
     void writeAttribute(const X::DOMAttr* attribute) {
         // Values the DTD supplies by default were not in the file.
@@ -222,32 +267,70 @@ private:
         markup(s + u">");
     }
 
+    // How a character can stand in the file: as it is, only as a character reference, or not
+    // at all. XML 1.0 has no form for most C0 controls; XML 1.1 takes them, and the C1
+    // controls, as references only, and reads NEL and LINE SEPARATOR written as they are as
+    // line ends.
+    enum class Form { Raw, Reference, None };
+
+    Form formOf(const std::u16string& s, size_t i) const {
+        char16_t c = s[i];
+        if (c >= 0xD800 && c <= 0xDBFF) return i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF ? Form::Raw : Form::None;
+        if (c >= 0xDC00 && c <= 0xDFFF) return i > 0 && s[i - 1] >= 0xD800 && s[i - 1] <= 0xDBFF ? Form::Raw : Form::None;
+        if (c == 0 || c == 0xFFFE || c == 0xFFFF) return Form::None;
+        if (c == u'\t' || c == u'\n' || c == u'\r') return Form::Raw;
+        if (!xml11_) return c < 0x20 ? Form::None : Form::Raw;
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028) return Form::Reference;
+        return Form::Raw;
+    }
+
+    // Appends the character at `i` of `s` as a reference where it must be one; false when it
+    // cannot be written at all.
+    bool control(const std::u16string& s, size_t i, std::u16string& out) {
+        switch (formOf(s, i)) {
+        case Form::Raw: return false;
+        case Form::Reference: out += reference(s[i]); return true;
+        case Form::None: ok_ = false; return true;
+        }
+        return false;
+    }
+
+    static std::u16string reference(char32_t code) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof(buffer), "&#x%X;", static_cast<unsigned>(code));
+        return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
+    }
+
     void text(const XMLCh* value) {
-        std::u16string escaped;
-        for (const XMLCh* p = value; p && *p; ++p) {
-            switch (*p) {
+        std::u16string s = str(value), escaped;
+        for (size_t i = 0; i < s.size(); ++i) {
+            switch (s[i]) {
             case u'&': escaped += u"&amp;"; break;
             case u'<': escaped += u"&lt;"; break;
             case u'>': escaped += u"&gt;"; break;
             case u'\r': escaped += u"&#13;"; break;
             case u'\n': escaped += newline_; break;
-            default: escaped += *p; break;
+            default:
+                if (!control(s, i, escaped)) escaped += s[i];
+                break;
             }
         }
         content(escaped);
     }
 
-    static std::u16string escapeAttribute(const std::u16string& value) {
+    std::u16string escapeAttribute(const std::u16string& value) {
         std::u16string escaped;
-        for (char16_t c : value) {
-            switch (c) {
+        for (size_t i = 0; i < value.size(); ++i) {
+            switch (value[i]) {
             case u'&': escaped += u"&amp;"; break;
             case u'<': escaped += u"&lt;"; break;
             case u'"': escaped += u"&quot;"; break;
             case u'\t': escaped += u"&#9;"; break;
             case u'\n': escaped += u"&#10;"; break;
             case u'\r': escaped += u"&#13;"; break;
-            default: escaped += c; break;
+            default:
+                if (!control(value, i, escaped)) escaped += value[i];
+                break;
             }
         }
         return escaped;
@@ -273,14 +356,16 @@ private:
 
     static std::u16string str(const XMLCh* s) { return s ? std::u16string(s) : std::u16string(); }
 
-    // Markup must be written as it stands; line breaks take the file's line ends.
+    // Markup must be written as it stands (no reference can stand in names, comments, CDATA
+    // sections or instructions); line breaks take the file's line ends.
     void markup(const std::u16string& s) {
         std::u16string t;
-        for (char16_t c : s) {
-            if (c == u'\n')
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (formOf(s, i) != Form::Raw) ok_ = false;
+            if (s[i] == u'\n')
                 t += newline_;
             else
-                t += c;
+                t += s[i];
         }
         if (!encoder_.encode(t.data(), t.size(), out_)) ok_ = false;
     }
@@ -292,9 +377,7 @@ private:
             size_t length = (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < s.size()) ? 2 : 1;
             if (!encoder_.encode(s.data() + i, length, out_)) {
                 char32_t code = length == 2 ? 0x10000 + ((s[i] - 0xD800) << 10) + (s[i + 1] - 0xDC00) : s[i];
-                char reference[16];
-                std::snprintf(reference, sizeof(reference), "&#x%X;", static_cast<unsigned>(code));
-                std::u16string ascii(reference, reference + std::char_traits<char>::length(reference));
+                std::u16string ascii = reference(code);
                 if (!encoder_.encode(ascii.data(), ascii.size(), out_)) ok_ = false;
             }
             i += length;
@@ -305,6 +388,7 @@ private:
     const WriteOptions& options_;
     std::string& out_;
     std::u16string newline_;
+    bool xml11_ = false;
     bool ok_ = true;
 };
 

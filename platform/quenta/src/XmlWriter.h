@@ -20,8 +20,10 @@ struct WriteOptions {
     const AttributeOrder* attributeOrder = nullptr;
 };
 
-// False when the encoding is unknown or a name, comment, instruction or CDATA section holds a
-// character that the encoding cannot write.
+// False when the encoding is unknown, when a name, comment, instruction or CDATA section holds a
+// character that the encoding cannot write or that could only stand there as a reference, or
+// when the document holds a character that its XML version cannot hold at all: what is written
+// must load again as the same document.
 bool writeDocument(const XERCES_CPP_NAMESPACE::DOMDocument* document, const WriteOptions& options, std::string& out);
 
 }  // namespace quenta

@@ -2,7 +2,11 @@
 #include <quenta/quenta.h>
 #include <testkit/testkit.h>
 
+#include <win32/text.h>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <dirent.h>
@@ -206,6 +210,97 @@ TEST_F(QuentaFiles, SaveReplacesAtomicallyAndFailsWithoutWriting) {
     auto empty = newDocument();
     EXPECT_FALSE(empty->save(path("nothing.xml"), true));
     EXPECT_FALSE(rz::test::fileExists(path("nothing.xml")));
+}
+
+TEST_F(QuentaFiles, LargeShiftJisDocumentsLoadLikeTheirUtf8Twins) {
+    // Over 1 MiB of text: the text a file may expand to is measured from its decoded content.
+    std::string rows;
+    for (int i = 0; i < 6000; ++i) rows += "<f n=\"" + std::to_string(i) + "\">" + std::string(200, 'x') + "表</f>\r\n";
+    const std::string body = "<r>\r\n" + rows + "</r>\r\n";
+    for (const char* encoding : {"Shift_JIS", "UTF-8"}) {
+        SCOPED_TRACE(encoding);
+        std::string text = "<?xml version=\"1.0\" encoding=\"" + std::string(encoding) + "\"?>\r\n" + body;
+        if (std::string(encoding) == "UTF-8") {
+            std::string utf8;
+            ASSERT_TRUE(rz::cp932ToUtf8(text, utf8));
+            text = utf8;
+        }
+        auto dom = newDocument();
+        std::list<XMLERROR_TYPE> errors;
+        ASSERT_TRUE(dom->load(write("big.xml", text), &errors, false)) << allErrors(errors);
+        EXPECT_EQ(dom->getDocument().getElementsByTagName("f").getLength(), 6000);
+    }
+}
+
+TEST_F(QuentaFiles, DeeplyNestedDocumentIsSavedAndReadBack) {
+    const int depth = 100000;
+    std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+    for (int i = 0; i < depth; ++i) text += "<e>";
+    text += "表";
+    for (int i = 0; i < depth; ++i) text += "</e>";
+    text += "\n";
+    auto dom = newDocument();
+    std::list<XMLERROR_TYPE> errors;
+    ASSERT_TRUE(dom->load(write("deep.xml", text), &errors, false)) << allErrors(errors);
+    ASSERT_TRUE(dom->save(path("deep2.xml"), true));
+    EXPECT_EQ(rz::test::readFile(path("deep2.xml")), text);
+}
+
+TEST_F(QuentaFiles, ControlCharactersAreWrittenSoThatTheFileLoadsAgain) {
+    // XML 1.1 allows the C0 and C1 controls as character references only; NEL and LINE SEPARATOR
+    // written raw would come back as line ends.
+    const std::string v11 =
+        "<?xml version=\"1.1\" encoding=\"UTF-8\"?>\n<r a=\"&#x1;&#x7F;&#x85;\">&#x2;&#x1F;&#x86;&#x9F;&#x2028;t</r>\n";
+    auto dom = newDocument();
+    std::list<XMLERROR_TYPE> errors;
+    ASSERT_TRUE(dom->load(write("v11.xml", v11), &errors, false)) << allErrors(errors);
+    Xcs270XmlNode root = dom->getDocument().getDocumentElement();
+    const std::string attribute = root.getAttribute("a");
+    const std::string content = root.getFirstChild().getValue();
+    ASSERT_TRUE(dom->save(path("v11b.xml"), true));
+    auto again = newDocument();
+    ASSERT_TRUE(again->load(path("v11b.xml"), &errors, false)) << allErrors(errors) << rz::test::readFile(path("v11b.xml"));
+    EXPECT_EQ(again->getDocument().getDocumentElement().getAttribute("a"), attribute);
+    EXPECT_EQ(again->getDocument().getDocumentElement().getFirstChild().getValue(), content);
+
+    // XML 1.0 cannot hold them at all: the save is refused and the file stays as it was.
+    std::string target = write("v10.xml", "<r/>");
+    ASSERT_TRUE(dom->createDocument("r"));
+    ASSERT_TRUE(dom->setXmlData("v", "a\x01b", true));
+    EXPECT_FALSE(dom->save(target, true));
+    EXPECT_EQ(rz::test::readFile(target), "<r/>");
+    ASSERT_TRUE(dom->setXmlData("v", "ab", true));
+    dom->getDocument().getDocumentElement().setAttribute("a", "\x1F");
+    EXPECT_FALSE(dom->save(target, true));
+    dom->getDocument().getDocumentElement().setAttribute("a", "\t\x7F");  // allowed in 1.0
+    ASSERT_TRUE(dom->save(target, true));
+    ASSERT_TRUE(again->load(target, &errors, false)) << allErrors(errors);
+    EXPECT_EQ(again->getDocument().getDocumentElement().getAttribute("a"), "\t\x7F");
+}
+
+TEST_F(QuentaFiles, LeftoversOfInterruptedSavesAreRemovedByTheNextSave) {
+    auto dom = newDocument();
+    ASSERT_TRUE(dom->createDocument("r"));
+    std::string target = write("doc.xml", "<r/>");
+    // A save killed before its rename leaves its temporary, named for the process that wrote it.
+    pid_t dead = 0;
+    if ((dead = fork()) == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string stale = ".doc.xml." + std::to_string(dead) + ".0.tmp";
+    const std::string live = ".doc.xml." + std::to_string(getppid()) + ".0.tmp";  // a running process
+    const std::string other = ".other.xml." + std::to_string(dead) + ".0.tmp";  // another file's
+    const std::string lookalike = ".doc.xml.backup.tmp";                        // not our pattern
+    for (const std::string& name : {stale, live, other, lookalike}) write(name, "partial");
+    std::string sub = dir + "/sub";
+    ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
+    rz::test::writeFile(sub + "/" + stale, "partial");  // another folder
+
+    ASSERT_TRUE(dom->save(target, true));
+    std::vector<std::string> expected{live, lookalike, other, "doc.xml", "sub"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir), expected);
+    EXPECT_TRUE(rz::test::fileExists(sub + "/" + stale));
 }
 
 TEST_F(QuentaFiles, CaseOfThePathIsResolved) {

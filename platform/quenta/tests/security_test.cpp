@@ -175,11 +175,38 @@ TEST_F(QuentaGuards, EntityExpansionIsLimited) {
     EXPECT_FALSE(dom->load(write("blowup.xml", blowup), &errors, false));
     EXPECT_FALSE(errors.empty());
 
+    // Attribute values count against the same limit as text, wherever their references stand.
+    auto repeat = [](const std::string& part, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i) all += part;
+        return all;
+    };
+    const std::string declaration = "<!ENTITY big \"" + std::string(10000, 'x') + "\">";
+    const struct {
+        const char* name;
+        std::string content;
+    } attributeCases[] = {
+        {"one long value", "<!DOCTYPE r [" + declaration + "]>\n<r a=\"" + repeat("&big;", 500) + "\"/>"},
+        {"spread over elements", "<!DOCTYPE r [" + declaration + "]>\n<r>" + repeat("<e a=\"&big;\" b=\"&big;\"/>", 300) + "</r>"},
+        {"a default in the DTD", "<!DOCTYPE r [" + declaration + "\n<!ATTLIST e a CDATA \"" + repeat("&big;", 50) + "\">]>\n<r>" +
+                                     repeat("<e/>", 100) + "</r>"},
+    };
+    for (const auto& c : attributeCases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        EXPECT_FALSE(dom->load(write("attribute.xml", c.content), &errors, false));
+        EXPECT_FALSE(errors.empty());
+    }
+
     // Ordinary use of internal entities is fine.
     errors.clear();
     EXPECT_TRUE(dom->load(write("fine.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE r [<!ENTITY e \"表\">]>\n<r>&e;&e;</r>"), &errors, false))
         << allErrors(errors);
     EXPECT_EQ(dom->getDocument().getDocumentElement().getFirstChild().getValue(), "表表");
+    std::string fineAttributes = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE r [<!ENTITY e \"表\">]>\n<r>" +
+                                 repeat("<e a=\"&e;&e;\"/>", 1000) + "</r>";
+    errors.clear();
+    EXPECT_TRUE(dom->load(write("fine2.xml", fineAttributes), &errors, false)) << allErrors(errors);
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ bool debugEnabled() {
     return v && *v;
 }
 
+void debugLineForPeople(const std::string& line) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    if (state().sink) state().sink(line);
+    std::string utf8 = rz::toUtf8(line);
+    if (utf8.empty() || utf8.back() != '\n') utf8 += '\n';
+    std::fputs(utf8.c_str(), stderr);
+}
+
 }  // namespace rz
 
 void OutputDebugString(LPCSTR text) {

@@ -34,6 +34,11 @@ bool statAny(const std::string& os, struct stat& st) {
 
 bool readOnly(const struct stat& st) { return !S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) == 0; }
 
+// READONLY takes every write permission away; without it the owner may write.
+mode_t modeForAttributes(mode_t mode, DWORD attributes) {
+    return (attributes & FILE_ATTRIBUTE_READONLY) ? (mode & ~static_cast<mode_t>(0222)) : (mode | S_IWUSR);
+}
+
 DWORD attributesOf(const std::string& name, const struct stat& st) {
     DWORD a = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
     if (readOnly(st)) a |= FILE_ATTRIBUTE_READONLY;
@@ -133,8 +138,44 @@ void syncFolderOf(const std::string& os) {
     }
 }
 
-// Copies the file `from` to `to` (OS paths). Sets the last error on failure.
-BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists) {
+// Copies what `in` holds to `out`: inside the kernel where it can, through a buffer otherwise.
+// `size` is the source's size when it was opened, what is copied; a file that reports no size
+// (an empty file, or one made as it is read) is read to its end. False with `err` set on failure.
+bool copyContent(int in, int out, off_t size, int& err) {
+    off_t done = 0;
+    for (;;) {
+        ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            // Not between these files (another file system on an older kernel, a special file):
+            // go on with plain reads from where it stopped.
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+                err = errno;
+                return false;
+            }
+            break;
+        }
+        if (n == 0 && done == 0) break;
+        done += n;
+        if (n == 0 || done >= size) return true;
+    }
+    // One buffer per thread: filling a fresh one for every file would cost more than copying a
+    // small file.
+    static thread_local std::vector<char> buf(1 << 20);
+    for (;;) {
+        ssize_t r = ::read(in, buf.data(), buf.size());
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0 || (r > 0 && !writeAll(out, buf.data(), static_cast<size_t>(r)))) {
+            err = errno;
+            return false;
+        }
+        if (r == 0) return true;
+    }
+}
+
+// Copies the file `from` to `to` (OS paths). Sets the last error on failure. With `noFollow` a
+// symbolic link at `to` is refused, never written through.
+BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists, bool noFollow = false) {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return failErrno(errno, from);
     struct stat st;
@@ -142,37 +183,36 @@ BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExist
         ::close(in);
         return fail(ERROR_ACCESS_DENIED);
     }
+    // With failIfExists the exclusive open below refuses any existing target, itself included.
     struct stat dst;
-    bool existed = ::stat(to.c_str(), &dst) == 0;
+    bool existed = false;
+    if (!failIfExists) {
+        existed = (noFollow ? ::lstat(to.c_str(), &dst) : ::stat(to.c_str(), &dst)) == 0;
+        if (existed && noFollow && S_ISLNK(dst.st_mode)) {
+            ::close(in);
+            return fail(ERROR_ACCESS_DENIED);
+        }
+    }
     if (existed && dst.st_dev == st.st_dev && dst.st_ino == st.st_ino) {
         ::close(in);  // truncating the target would destroy the source
         return fail(ERROR_SHARING_VIOLATION);
     }
-    if (existed && failIfExists) {
-        ::close(in);
-        return fail(ERROR_FILE_EXISTS);
-    }
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
+    int err = 0;
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC) | (noFollow ? O_NOFOLLOW : 0);
     int out = ::open(to.c_str(), flags, st.st_mode & 0777);
     if (out < 0) {
-        int err = errno;
+        err = errno;
         ::close(in);
-        if (err == EEXIST) return fail(ERROR_FILE_EXISTS);
+        if (err == EEXIST) {
+            // The exclusive open met something there: a link is refused as one.
+            struct stat there;
+            if (noFollow && ::lstat(to.c_str(), &there) == 0 && S_ISLNK(there.st_mode)) return fail(ERROR_ACCESS_DENIED);
+            return fail(ERROR_FILE_EXISTS);
+        }
+        if (noFollow && err == ELOOP) return fail(ERROR_ACCESS_DENIED);  // a link put there meanwhile
         return failErrno(err, to);
     }
-    std::vector<char> buf(1 << 20);
-    bool ok = true;
-    int err = 0;
-    for (;;) {
-        ssize_t r = ::read(in, buf.data(), buf.size());
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0 || (r > 0 && !writeAll(out, buf.data(), static_cast<size_t>(r)))) {
-            ok = false;
-            err = errno;
-            break;
-        }
-        if (r == 0) break;
-    }
+    bool ok = copyContent(in, out, st.st_size, err);
     if (ok) {
         ::fchmod(out, st.st_mode & 07777);
         struct timespec times[2] = {st.st_atim, st.st_mtim};
@@ -272,8 +312,7 @@ BOOL SetFileAttributesA(LPCSTR path, DWORD attributes) {
     // A folder without write permission could not take new files; Windows ignores the flag there.
     if (S_ISDIR(st.st_mode)) return TRUE;
     mode_t mode = st.st_mode & 07777;
-    mode_t want = (attributes & FILE_ATTRIBUTE_READONLY) ? (mode & ~static_cast<mode_t>(0222))
-                                                         : (mode | S_IWUSR);
+    mode_t want = modeForAttributes(mode, attributes);
     if (want != mode && ::chmod(os.c_str(), want) != 0) return failErrno(errno, os);
     return TRUE;
 }
@@ -601,7 +640,11 @@ bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
         struct stat st;
         FolderEntry e;
         e.name = programPath(de->d_name);
-        e.folder = ::fstatat(fd, de->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        // The entry's own type where the file system gives it; links are followed.
+        if (de->d_type == DT_DIR || de->d_type == DT_REG)
+            e.folder = de->d_type == DT_DIR;
+        else
+            e.folder = ::fstatat(fd, de->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         entries.push_back(std::move(e));
     }
     ::closedir(d);
@@ -611,14 +654,16 @@ bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
 }
 
 bool writeFileAtomic(const std::string& path, const std::string& content) {
-    static std::atomic<unsigned> counter{0};
     std::string os = osPath(path);
-    std::string name = fileName(os);
-    if (name.empty()) return fail(ERROR_INVALID_NAME);
-    std::string tmp = join(parentPath(os), "." + name + ".tmp" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(++counter));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fileName(os).empty()) return fail(ERROR_INVALID_NAME);
+    removeStaleSaveTemporaries(os);
+    std::string tmp;
+    int fd = openSaveTemporary(os, 0666, tmp);
     if (fd < 0) return failErrno(errno, tmp);
+    struct Ended {
+        const std::string& name;
+        ~Ended() { endSaveTemporary(name); }
+    } ended{tmp};
     struct stat old;
     if (::stat(os.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
     bool ok = writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
@@ -637,6 +682,46 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
     }
     syncFolderOf(os);
     return true;
+}
+
+bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists) {
+    return copyFileOs(osPath(from), osPath(to), failIfExists, true) != FALSE;
+}
+
+bool setFileAttributesNoFollow(const std::string& path, DWORD attributes) {
+    std::string os = osPath(path);
+    // The link itself is opened, never what it points at; its mode is changed through the
+    // descriptor, so nothing put in its place meanwhile is touched.
+    int fd = ::open(os.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return failErrno(errno, os);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return failErrno(err, os);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        ::close(fd);
+        return fail(ERROR_ACCESS_DENIED);
+    }
+    mode_t mode = st.st_mode & 07777;
+    mode_t want = modeForAttributes(mode, attributes);
+    bool ok = true;
+    int err = 0;
+    if (!S_ISDIR(st.st_mode) && want != mode) {
+        const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd);
+        ok = ::chmod(byDescriptor.c_str(), want) == 0;
+        err = errno;
+    }
+    ::close(fd);
+    return ok || failErrno(err, os);
+}
+
+bool isSymbolicLink(const std::string& path) {
+    struct stat st;
+    std::string os = osPath(path);
+    while (os.size() > 1 && os.back() == '/') os.pop_back();
+    return !os.empty() && ::lstat(os.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 bool readWholeFile(const std::string& path, std::string& content) {

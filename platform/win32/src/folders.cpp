@@ -1,6 +1,7 @@
 #include <win32/fileapi.h>
 #include <win32/folders.h>
 #include <win32/path.h>
+#include <win32/text.h>
 #include <win32/timeapi.h>
 
 #include <cerrno>
@@ -42,6 +43,13 @@ bool privateFolder(const std::string& os) {
 }
 
 
+// mkdtemp in an OS folder; empty with errno set on failure.
+std::string makeUniqueFolder(const std::string& osFolder, const std::string& osPrefix) {
+    std::string pattern = (osFolder == "/" ? "" : osFolder) + "/" + osPrefix + "XXXXXX";
+    if (!::mkdtemp(pattern.data())) return std::string();
+    return pattern;
+}
+
 bool copyOut(const std::string& s, LPSTR out) {
     if (s.size() >= MAX_PATH) return false;
     std::memcpy(out, s.c_str(), s.size() + 1);
@@ -64,10 +72,31 @@ std::string tempFolder() {
     // Someone else holds that name: take a fresh folder of our own instead.
     auto it = fallbacks.find(base);
     if (it != fallbacks.end() && privateFolder(it->second)) return programPath(it->second + "/");
-    std::string tmpl = prefix + "-XXXXXX";
-    if (!::mkdtemp(tmpl.data())) return std::string();
-    fallbacks[base] = tmpl;
-    return programPath(tmpl + "/");
+    std::string made = makeUniqueFolder(base, fileName(prefix) + "-");
+    if (made.empty()) return std::string();
+    fallbacks[base] = made;
+    return programPath(made + "/");
+}
+
+std::string makePrivateFolder(const std::string& prefix, const std::string& base) {
+    if (prefix.find('/') != std::string::npos) {
+        SetLastError(ERROR_INVALID_NAME);
+        return std::string();
+    }
+    std::string folder = base.empty() ? tempFolder() : base;
+    std::string os = folder.empty() ? std::string() : osPath(folder);
+    while (os.size() > 1 && os.back() == '/') os.pop_back();
+    struct stat st;
+    if (os.empty() || ::stat(os.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return std::string();
+    }
+    std::string made = makeUniqueFolder(os, toUtf8(prefix));
+    if (made.empty()) {
+        SetLastError(lastErrorForPath(errno, os));
+        return std::string();
+    }
+    return programPath(made);
 }
 
 bool specialFolder(int csidl, std::string& path) {

@@ -1,12 +1,18 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <dirent.h>
 #include <mutex>
+#include <pthread.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -19,36 +25,80 @@ std::string foldUtf8(const std::string& s) {
     return r;
 }
 
+// The entries of one folder by folded name: the spelling chosen for a name (the smallest of
+// several, so the choice is stable) and how many spellings there are.
+struct Spellings {
+    std::string chosen;
+    unsigned count = 0;
+};
+
 struct FolderEntries {
     dev_t dev = 0;
     ino_t ino = 0;
     struct timespec mtime {};
-    std::unordered_map<std::string, std::string> byFold;  // folded name -> name on disk
+    int watch = -1;  // kept in step by change notices; -1: checked by modification time
+    std::unordered_map<std::string, Spellings> byFold;
+
+    void add(const std::string& name) {
+        Spellings& s = byFold[foldUtf8(name)];
+        if (s.count++ == 0 || name < s.chosen) s.chosen = name;
+    }
+    // False when the listing can no longer tell which spelling is left.
+    bool remove(const std::string& name) {
+        auto it = byFold.find(foldUtf8(name));
+        if (it == byFold.end()) return true;
+        if (--it->second.count == 0) {
+            byFold.erase(it);
+            return true;
+        }
+        return it->second.chosen != name;
+    }
 };
 
-// Folder listings are validated by the folder's identity and modification time, which changes
-// whenever an entry is added, removed or renamed. Whole-path results are verified on use.
+// Folder listings answer which spelling a name has on disk. A listed folder is watched for
+// change notices, so that the listing follows every entry made, removed or renamed (ours or
+// another process's) without reading the folder again: copying thousands of new files into one
+// folder would otherwise list it once per file. A folder that cannot be watched is read again
+// whenever its modification time changes. Whole-path results are verified on use.
+enum class Lookup { NoFolder, Absent, Found };
+
 class ResolveCache {
 public:
-    bool findNoCase(const std::string& folder, const std::string& name, std::string& match) {
+    ResolveCache() {
+        // A child made by fork shares the parent's notices: reading them would take them from
+        // the parent. The child starts afresh instead.
+        ::pthread_atfork(nullptr, nullptr, [] { forked_ = true; });
+    }
+
+    Lookup findNoCase(const std::string& folder, const std::string& name, std::string& match) {
         struct stat st;
-        if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+        if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Lookup::NoFolder;
         std::lock_guard<std::mutex> lock(mutex_);
+        if (forked_.exchange(false)) reset();
+        takeNotices();
         auto it = folders_.find(folder);
-        if (it == folders_.end() || it->second.dev != st.st_dev || it->second.ino != st.st_ino ||
-            it->second.mtime.tv_sec != st.st_mtim.tv_sec || it->second.mtime.tv_nsec != st.st_mtim.tv_nsec) {
+        if (it != folders_.end() && !current(it->second, st)) {
+            forget(it);
+            it = folders_.end();
+        }
+        if (it == folders_.end()) {
+            if (folders_.size() >= kMaxFolders) reset();
             FolderEntries e;
-            if (!readFolder(folder, e)) return false;
             e.dev = st.st_dev;
             e.ino = st.st_ino;
             e.mtime = st.st_mtim;
-            if (folders_.size() >= kMaxFolders) folders_.clear();
-            it = folders_.insert_or_assign(folder, std::move(e)).first;
+            // Watched before it is read: nothing that changes in between is missed.
+            e.watch = watch(folder);
+            if (!readFolder(folder, e)) {
+                if (e.watch >= 0) unwatch(e.watch, folder);
+                return Lookup::NoFolder;
+            }
+            it = folders_.emplace(folder, std::move(e)).first;
         }
         auto hit = it->second.byFold.find(foldUtf8(name));
-        if (hit == it->second.byFold.end()) return false;
-        match = hit->second;
-        return true;
+        if (hit == it->second.byFold.end()) return Lookup::Absent;
+        match = hit->second.chosen;
+        return Lookup::Found;
     }
 
     bool cachedPath(const std::string& key, std::string& resolved) {
@@ -72,13 +122,15 @@ public:
 
     void clear() {
         std::lock_guard<std::mutex> lock(mutex_);
-        folders_.clear();
+        reset();
         paths_.clear();
     }
 
 private:
     static constexpr size_t kMaxFolders = 1024;
     static constexpr size_t kMaxPaths = 8192;
+    static constexpr uint32_t kNotices = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                         IN_MOVE_SELF | IN_ONLYDIR;
 
     static bool readFolder(const std::string& folder, FolderEntries& e) {
         DIR* d = ::opendir(folder.c_str());
@@ -86,18 +138,102 @@ private:
         while (struct dirent* de = ::readdir(d)) {
             std::string n = de->d_name;
             if (n == "." || n == "..") continue;
-            // Of several spellings of one name the smallest wins, so the choice is stable.
-            auto r = e.byFold.emplace(foldUtf8(n), n);
-            if (!r.second && n < r.first->second) r.first->second = n;
+            e.add(n);
         }
         ::closedir(d);
         return true;
     }
 
+    static bool current(const FolderEntries& e, const struct stat& st) {
+        if (e.dev != st.st_dev || e.ino != st.st_ino) return false;
+        return e.watch >= 0 || (e.mtime.tv_sec == st.st_mtim.tv_sec && e.mtime.tv_nsec == st.st_mtim.tv_nsec);
+    }
+
+    int watch(const std::string& folder) {
+        if (notices_ < 0 && !noticesFailed_) {
+            notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            noticesFailed_ = notices_ < 0;
+        }
+        if (notices_ < 0) return -1;
+        int wd = ::inotify_add_watch(notices_, folder.c_str(), kNotices);
+        if (wd >= 0) watched_[wd].push_back(folder);
+        return wd;
+    }
+
+    void unwatch(int wd, const std::string& folder) {
+        auto it = watched_.find(wd);
+        if (it == watched_.end()) return;
+        auto& keys = it->second;
+        keys.erase(std::remove(keys.begin(), keys.end(), folder), keys.end());
+        if (keys.empty()) {
+            ::inotify_rm_watch(notices_, wd);
+            watched_.erase(it);
+        }
+    }
+
+    void forget(std::unordered_map<std::string, FolderEntries>::iterator it) {
+        if (it->second.watch >= 0) unwatch(it->second.watch, it->first);
+        folders_.erase(it);
+    }
+
+    // Drops every listing and watch.
+    void reset() {
+        folders_.clear();
+        watched_.clear();
+        if (notices_ >= 0) ::close(notices_);
+        notices_ = -1;
+    }
+
+    // Applies the change notices that have arrived to the listings they concern.
+    void takeNotices() {
+        if (notices_ < 0) return;
+        alignas(struct inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            ssize_t n = ::read(notices_, buffer, sizeof(buffer));
+            if (n <= 0) return;  // EAGAIN: none left
+            for (ssize_t at = 0; at < n;) {
+                const auto* ev = reinterpret_cast<const struct inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(struct inotify_event) + ev->len);
+                if (ev->mask & IN_Q_OVERFLOW) {
+                    reset();  // notices were lost: read every folder again
+                    return;
+                }
+                apply(*ev);
+            }
+        }
+    }
+
+    void apply(const struct inotify_event& ev) {
+        auto w = watched_.find(ev.wd);
+        if (w == watched_.end()) return;
+        std::vector<std::string> keys = w->second;
+        for (const std::string& key : keys) {
+            auto it = folders_.find(key);
+            if (it == folders_.end()) continue;
+            bool keep = !(ev.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT));
+            if (keep && ev.len > 0) {
+                std::string name = ev.name;
+                if (ev.mask & (IN_CREATE | IN_MOVED_TO)) it->second.add(name);
+                if (ev.mask & (IN_DELETE | IN_MOVED_FROM)) keep = it->second.remove(name);
+            }
+            if (!keep) {
+                if (ev.mask & IN_IGNORED) it->second.watch = -1;  // the watch is gone already
+                forget(it);
+            }
+        }
+        if (ev.mask & IN_IGNORED) watched_.erase(ev.wd);
+    }
+
+    static std::atomic<bool> forked_;
     std::mutex mutex_;
     std::unordered_map<std::string, FolderEntries> folders_;
+    std::unordered_map<int, std::vector<std::string>> watched_;  // watch -> folders it serves
+    int notices_ = -1;
+    bool noticesFailed_ = false;
     std::unordered_map<std::string, std::string> paths_;
 };
+
+std::atomic<bool> ResolveCache::forked_{false};
 
 ResolveCache& cache() {
     static ResolveCache c;
@@ -109,9 +245,29 @@ bool existsNoFollow(const std::string& p) {
     return ::lstat(p.c_str(), &st) == 0;
 }
 
+std::string appendComponent(const std::string& cur, const std::string& comp) {
+    return cur.empty() ? comp : (cur.back() == '/' ? cur + comp : cur + "/" + comp);
+}
+
 // Resolves `u` (UTF-8) component by component; `complete` tells whether every component was found.
 std::string resolveNoCase(const std::string& u, bool& complete) {
     complete = true;
+    // Most paths that do not exist are new names in a folder that does: then only the last
+    // component needs looking up.
+    size_t cut = u.find_last_not_of('/');
+    size_t slash = cut == std::string::npos ? std::string::npos : u.rfind('/', cut);
+    if (slash != std::string::npos && slash > 0) {
+        std::string parent = u.substr(0, slash), last = u.substr(slash + 1, cut - slash);
+        while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
+        std::string match;
+        Lookup found = last == "." || last == ".." ? Lookup::NoFolder : cache().findNoCase(parent, last, match);
+        if (found != Lookup::NoFolder) {
+            complete = found == Lookup::Found;
+            std::string r = appendComponent(parent, complete ? match : last);
+            if (cut + 1 < u.size()) r += '/';
+            return r;
+        }
+    }
     std::string cur = u[0] == '/' ? "/" : "";
     bool missing = false;
     size_t i = 0;
@@ -121,14 +277,14 @@ std::string resolveNoCase(const std::string& u, bool& complete) {
         std::string comp = u.substr(i, j - i);
         i = j + 1;
         if (comp.empty()) continue;
-        std::string next = cur.empty() ? comp : (cur.back() == '/' ? cur + comp : cur + "/" + comp);
+        std::string next = appendComponent(cur, comp);
         if (missing || comp == "." || comp == ".." || existsNoFollow(next)) {
             cur = next;
             continue;
         }
         std::string match;
-        if (cache().findNoCase(cur.empty() ? "." : cur, comp, match)) {
-            cur = cur.empty() ? match : (cur.back() == '/' ? cur + match : cur + "/" + match);
+        if (cache().findNoCase(cur.empty() ? "." : cur, comp, match) == Lookup::Found) {
+            cur = appendComponent(cur, match);
         } else {
             cur = next;
             missing = true;

@@ -1,6 +1,7 @@
 #include "registry_store.h"
 
 #include <win32/debug.h>
+#include <win32/fileapi.h>
 #include <win32/registry.h>
 #include <win32/text.h>
 
@@ -111,15 +112,18 @@ Key* Key::find(const std::vector<std::string>& path) {
 //   4003=sz:Product
 //   Count=dword:0000002a
 //   [-SOFTWARE\Removed]
+//   END
 //
 // The file is UTF-8. Text that does not survive CP932 -> UTF-8 -> CP932 unchanged, control bytes,
 // '%' and the few characters that would change a line's meaning are written as %HH, where HH is
 // the CP932 byte; so any bytes round-trip exactly. An empty name before '=' is the key's default
-// value; "[]" holds the values of the hive's root.
+// value; "[]" holds the values of the hive's root. The writer ends every store with the "END"
+// line, so a store cut short shows as one; hand-written defaults may leave it out.
 
 namespace {
 
 const char kHeader[] = "ROROZ-REGISTRY 1";
+const char kEndMark[] = "END";
 
 enum class Field { Path, Name, Data };
 
@@ -324,10 +328,11 @@ std::string joinPath(const std::vector<std::string>& path) {
 
 }  // namespace
 
-bool parseStore(const std::string& text, StoreText& out, std::string& error) {
+bool parseStore(const std::string& text, StoreText& out, std::string& error, bool requireEnd) {
     out = StoreText();
     size_t pos = 0;
     int lineNo = 0;
+    bool ended = false;
     StoreText::Entry* entry = nullptr;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
@@ -349,6 +354,11 @@ bool parseStore(const std::string& text, StoreText& out, std::string& error) {
             error = std::string(what) + " on line " + std::to_string(lineNo);
             return false;
         };
+        if (ended) return fail("text after the end");
+        if (line == kEndMark) {
+            ended = true;
+            continue;
+        }
         if (line[0] == '[') {
             if (line.size() < 2 || line.back() != ']') return fail("unclosed key");
             std::string inner = line.substr(1, line.size() - 2);
@@ -378,6 +388,10 @@ bool parseStore(const std::string& text, StoreText& out, std::string& error) {
         error = "no header line";
         return false;
     }
+    if (requireEnd && !ended) {
+        error = "cut short: no end line";
+        return false;
+    }
     return true;
 }
 
@@ -389,6 +403,8 @@ std::string formatStore(const StoreText& store) {
         out += "[" + encodeText(joinPath(entry.path), Field::Path) + "]\n";
         for (const auto& v : entry.values) out += encodeText(v.name, Field::Name) + "=" + formatData(v) + "\n";
     }
+    out += kEndMark;
+    out += '\n';
     return out;
 }
 
@@ -538,10 +554,14 @@ void debugLine(const std::string& utf8) { OutputDebugString(rz::fromUtf8(utf8).c
 }  // namespace
 
 LONG replaceFileAtomically(const std::string& path, const std::string& text, mode_t mode) {
-    static std::atomic<unsigned> counter{0};
-    std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    rz::removeStaleSaveTemporaries(path);
+    std::string tmp;
+    int fd = rz::openSaveTemporary(path, mode, tmp);
     if (fd < 0) return static_cast<LONG>(RzErrnoToWin32(errno));
+    struct Ended {
+        const std::string& name;
+        ~Ended() { rz::endSaveTemporary(name); }
+    } ended{tmp};
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
@@ -590,7 +610,7 @@ LONG Hive::loadDefaults() {
     if (same) return ERROR_SUCCESS;
     StoreText store;
     std::string why;
-    if (stamp.exists && stamp.size > 0 && !parseStore(text, store, why)) {
+    if (stamp.exists && stamp.size > 0 && !parseStore(text, store, why, false)) {
         defaultsLoaded_ = false;
         debugLine("registry: " + defaultsFile_ + " does not parse (" + why + ")");
         return ERROR_REGISTRY_CORRUPT;
@@ -614,7 +634,8 @@ LONG Hive::refresh(bool underLock) {
     if (same) return ERROR_SUCCESS;
     StoreText store;
     std::string why;
-    if (stamp.exists && stamp.size > 0 && !parseStore(text, store, why)) {
+    // Our writer never leaves a store empty: an empty one was cut short too.
+    if (stamp.exists && !parseStore(text, store, why, true)) {
         if (!underLock) {
             // Look again under the lock: another process may be setting it aside or replacing it.
             LockedTree t = lockForUpdate();

@@ -52,7 +52,8 @@ struct StoreText {
     std::vector<std::vector<std::string>> removed;
 };
 
-bool parseStore(const std::string& text, StoreText& out, std::string& error);
+// With `requireEnd` a text without the end line that the writer adds (one cut short) fails.
+bool parseStore(const std::string& text, StoreText& out, std::string& error, bool requireEnd);
 std::string formatStore(const StoreText& store);
 
 // The tree seen through a store file laid over defaults (an empty tree for a plain hive), and the

@@ -1108,7 +1108,12 @@ int MessageBox(HWND hWnd, LPCSTR text, LPCSTR caption, UINT type) {
     int answer = scripted ? script(call) : rz::defaultMessageBoxAnswer(type);
     std::string line = std::string("MessageBox [") + call.caption + "] " + call.text + " -> " +
                        std::to_string(answer) + (scripted ? " (scripted)" : " (default)") + "\n";
-    OutputDebugString(line.c_str());
+    // Without a display nobody saw the box (a start-up failure, say): its text must still
+    // reach a person.
+    if (scripted)
+        OutputDebugString(line.c_str());
+    else
+        rz::debugLineForPeople(line);
     return answer;
 }
 

@@ -119,6 +119,48 @@ TEST_F(Files, CopyFileKeepsContentAndTimeAndNeverCopiesOntoItself) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 }
 
+TEST_F(Files, CopiesAndAttributeChangesForOwnedFoldersNeverFollowALink) {
+    write("src.txt", "new");
+    ASSERT_EQ(::chmod(rz::toUtf8(p("src.txt")).c_str(), 0444), 0);
+    write("outside.txt", "keep");
+    ASSERT_EQ(::chmod(rz::toUtf8(p("outside.txt")).c_str(), 0444), 0);
+    mkdir("work");
+    ASSERT_EQ(::symlink(rz::toUtf8(p("outside.txt")).c_str(), rz::toUtf8(p("work/link.txt")).c_str()), 0);
+    ASSERT_EQ(::symlink(rz::toUtf8(p("gone.txt")).c_str(), rz::toUtf8(p("work/dangling.txt")).c_str()), 0);
+
+    EXPECT_TRUE(rz::isSymbolicLink(p("work/link.txt")));
+    EXPECT_TRUE(rz::isSymbolicLink(p("WORK/DANGLING.TXT")));
+    EXPECT_FALSE(rz::isSymbolicLink(p("work")));
+    EXPECT_FALSE(rz::isSymbolicLink(p("work/none")));
+
+    for (const char* target : {"work/link.txt", "work/dangling.txt"}) {
+        EXPECT_FALSE(rz::copyFileNoFollow(p("src.txt"), p(target), false)) << target;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED)) << target;
+        EXPECT_FALSE(rz::setFileAttributesNoFollow(p(target), FILE_ATTRIBUTE_NORMAL)) << target;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED)) << target;
+    }
+    EXPECT_EQ(read("outside.txt"), "keep");
+    EXPECT_FALSE(exists("gone.txt"));
+    EXPECT_EQ(GetFileAttributes(p("outside.txt").c_str()) & FILE_ATTRIBUTE_READONLY,
+              static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+
+    // a plain target is copied and made writable as CopyFile and SetFileAttributes do
+    ASSERT_TRUE(rz::copyFileNoFollow(p("SRC.TXT"), p("work/copy.txt"), false));
+    EXPECT_EQ(read("work/copy.txt"), "new");
+    ASSERT_TRUE(rz::setFileAttributesNoFollow(p("work/COPY.TXT"), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(GetFileAttributes(p("work/copy.txt").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+    EXPECT_TRUE(rz::copyFileNoFollow(p("src.txt"), p("work/copy.txt"), false)) << "over a file of its own";
+    EXPECT_FALSE(rz::copyFileNoFollow(p("src.txt"), p("work/copy.txt"), true));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
+    ASSERT_TRUE(rz::setFileAttributesNoFollow(p("work/copy.txt"), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(GetFileAttributes(p("work/copy.txt").c_str()) & FILE_ATTRIBUTE_READONLY,
+              static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    EXPECT_TRUE(rz::setFileAttributesNoFollow(p("work"), FILE_ATTRIBUTE_READONLY)) << "folders keep their mode";
+    EXPECT_FALSE(rz::setFileAttributesNoFollow(p("work/none"), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    ASSERT_EQ(::chmod(rz::toUtf8(p("outside.txt")).c_str(), 0644), 0);
+}
+
 TEST_F(Files, ReadOnlyAttributeGuardsDeletion) {
     write("f.txt");
     EXPECT_EQ(GetFileAttributes(p("F.TXT").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));

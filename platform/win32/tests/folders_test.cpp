@@ -57,6 +57,52 @@ TEST(TempFolder, IsPrivateAndEndsWithSeparator) {
     EXPECT_EQ(GetTempPath(sizeof(tiny), tiny), expected.size() + 1);
 }
 
+TEST(PrivateFolder, EachCallMakesANewFolderOnlyWeMayEnter) {
+    std::string base = rz::test::makeTempDir("privbase");
+    ScopedEnv tmp("TMPDIR", base);
+    const std::string temp = rz::tempFolder();
+    struct Case {
+        const char* name;
+        std::string prefix;
+        std::string base;
+        std::string parent;  // of the folders made
+    };
+    std::string chosen = rz::test::makeTempDir("chosen");
+    std::string Mixed = rz::test::makeTempDir("Mixed");
+    const Case cases[] = {
+        {"the private temporary folder by default", "cmp-", "", temp.substr(0, temp.size() - 1)},
+        {"a base folder given", "run", chosen, chosen},
+        {"a base found without regard to case", "x", rz::upperPath(Mixed), Mixed},
+        {"a double-byte prefix", "表示-", chosen, chosen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        umask(0);  // the mode is ours, not the umask's
+        std::string first = rz::makePrivateFolder(c.prefix, c.base);
+        std::string second = rz::makePrivateFolder(c.prefix, c.base);
+        umask(022);
+        ASSERT_FALSE(first.empty());
+        EXPECT_NE(first, second);
+        for (const std::string& made : {first, second}) {
+            EXPECT_EQ(rz::parentPath(made), c.parent);
+            EXPECT_EQ(rz::fileName(made).compare(0, c.prefix.size(), c.prefix), 0) << made;
+            EXPECT_EQ(rz::fileName(made).size(), c.prefix.size() + 6) << made;
+            struct stat st;
+            ASSERT_EQ(::lstat(rz::toUtf8(made).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+        }
+    }
+
+    SetLastError(0);
+    EXPECT_EQ(rz::makePrivateFolder("x", chosen + "/missing"), "");
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(rz::makePrivateFolder("sub/x", chosen), "");
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_NAME));
+    rz::test::writeFile(chosen + "/file", "");
+    EXPECT_EQ(rz::makePrivateFolder("x", chosen + "/file"), "");
+}
+
 TEST(TempFolder, ALinkInItsPlaceIsNotUsed) {
     std::string base = rz::test::makeTempDir("tmplink");
     std::string elsewhere = rz::test::makeTempDir("elsewhere");

@@ -2,7 +2,9 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
+#include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -143,6 +145,60 @@ TEST_F(OsPath, MissingComponentsKeepTheirSpelling) {
     // Creating the missing file afterwards makes it found (no stale negative answer).
     touch("Data/file.txt");
     EXPECT_EQ(os("DATA/FILE.TXT"), utf8("Data/file.txt"));
+}
+
+TEST_F(OsPath, AnswersFollowEveryChangeToAListedFolder) {
+    mkdir("Data");
+    // Each name is looked up (and the folder listed) just before it is made: an answer kept from
+    // the listing must not hide it, however soon after the listing it came.
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        SCOPED_TRACE(name);
+        std::string upper = rz::upperPath(name);
+        ASSERT_EQ(os("DATA/" + upper), utf8("Data/" + upper));
+        touch("Data/" + name);
+        ASSERT_EQ(os("DATA/" + upper), utf8("Data/" + name));
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* asked;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"renamed", [&] { ::rename(utf8("Data/f1.txt").c_str(), utf8("Data/Moved.TXT").c_str()); }, "DATA/F1.TXT", "Data/F1.TXT"},
+        {"renamed to", [] {}, "DATA/MOVED.TXT", "Data/Moved.TXT"},
+        {"second spelling", [&] { touch("Data/MOVED.txt"); }, "DATA/moved.txt", "Data/MOVED.txt"},
+        {"first spelling removed", [&] { ::unlink(utf8("Data/MOVED.txt").c_str()); }, "DATA/moved.txt", "Data/Moved.TXT"},
+        {"removed", [&] { ::unlink(utf8("Data/f2.txt").c_str()); }, "DATA/F2.TXT", "Data/F2.TXT"},
+        {"folder made", [&] { mkdir("Data/Sub"); touch("Data/Sub/In.txt"); }, "DATA/SUB/IN.TXT", "Data/Sub/In.txt"},
+        {"folder replaced", [&] {
+             ::rename(utf8("Data").c_str(), utf8("Old").c_str());
+             mkdir("DATA");
+             touch("DATA/f3.TXT");
+         }, "data/F3.txt", "DATA/f3.TXT"},
+        {"old folder gone", [] {}, "data/F4.txt", "DATA/F4.txt"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(os(step.asked), utf8(step.expected));
+    }
+}
+
+TEST_F(OsPath, AForkedChildLeavesTheParentsAnswersRight) {
+    mkdir("Data");
+    ASSERT_EQ(os("DATA/NEW.TXT"), utf8("Data/NEW.TXT"));  // listed and followed from here on
+    pid_t child = fork();
+    if (child == 0) {
+        touch("Data/new.txt");
+        _exit(os("DATA/NEW.TXT") == utf8("Data/new.txt") ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(os("DATA/NEW.TXT"), utf8("Data/new.txt"));
 }
 
 TEST_F(OsPath, RelativePathsResolveAgainstTheCurrentFolder) {

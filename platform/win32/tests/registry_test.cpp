@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <string>
 #include <thread>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -373,6 +374,56 @@ TEST_F(Registry, CorruptStoreIsKeptAsideAndTheHiveStartsEmpty) {
     EXPECT_NE(both.find("not a registry at all"), std::string::npos);
 }
 
+TEST_F(Registry, StoreCutShortIsKeptAsideLikeACorruptOne) {
+    HKEY k = create(HKEY_CURRENT_USER, "Software\\Cut\\A");
+    ASSERT_EQ(setString(k, "one", "1"), ERROR_SUCCESS);
+    ASSERT_EQ(setString(k, "two", "2"), ERROR_SUCCESS);
+    RegCloseKey(k);
+    k = create(HKEY_CURRENT_USER, "Software\\Cut\\B");
+    ASSERT_EQ(setString(k, "three", "3"), ERROR_SUCCESS);
+    RegCloseKey(k);
+    const std::string whole = rz::test::readFile(userFile());
+    ASSERT_GT(whole.size(), 10u);
+
+    // Every cut at a line end parses as a store; none may pass for the whole one.
+    std::vector<size_t> cuts{0};
+    for (size_t at = whole.find('\n'); at + 1 < whole.size(); at = whole.find('\n', at + 1)) cuts.push_back(at + 1);
+    size_t kept = 0;
+    for (size_t cut : cuts) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        rz::test::writeFile(userFile(), whole.substr(0, cut));
+        HKEY again = nullptr;
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Cut", 0, KEY_READ, &again), ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(storeFiles("registry-user.txt.corrupt-").size(), ++kept);
+    }
+
+    // The whole store reads back.
+    rz::test::writeFile(userFile(), whole);
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Cut\\A", 0, KEY_READ, &k), ERROR_SUCCESS);
+    EXPECT_EQ(getString(k, "two"), "2");
+    RegCloseKey(k);
+}
+
+TEST_F(Registry, LeftoversOfInterruptedWritesAreRemovedByTheNextWrite) {
+    HKEY k = create(HKEY_CURRENT_USER, "Software\\Left");
+    ASSERT_EQ(setString(k, "v", "1"), ERROR_SUCCESS);
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string folder = config_ + "/roroz/";
+    const std::string stale = ".registry-user.txt." + std::to_string(dead) + ".3.tmp";
+    const std::string live = ".registry-user.txt." + std::to_string(getppid()) + ".3.tmp";
+    const std::string otherStore = ".registry-machine.txt." + std::to_string(dead) + ".3.tmp";
+    for (const std::string& name : {stale, live, otherStore}) rz::test::writeFile(folder + name, "ROROZ-REGISTRY 1\n");
+
+    ASSERT_EQ(setString(k, "v", "2"), ERROR_SUCCESS);
+    RegCloseKey(k);
+    EXPECT_FALSE(rz::test::fileExists(folder + stale));
+    EXPECT_TRUE(rz::test::fileExists(folder + live));
+    EXPECT_TRUE(rz::test::fileExists(folder + otherStore));
+}
+
 TEST_F(Registry, ConcurrentWritersLoseNothing) {
     HKEY k = create(HKEY_CURRENT_USER, "Software\\Race");
     RegCloseKey(k);
@@ -400,7 +451,7 @@ TEST_F(Registry, ConcurrentWritersLoseNothing) {
               ERROR_SUCCESS);
     EXPECT_EQ(count, 4u * 40u);
     RegCloseKey(k);
-    EXPECT_TRUE(storeFiles("registry-user.txt.tmp").empty());
+    EXPECT_TRUE(storeFiles(".registry-user.txt.").empty());
 }
 
 TEST(RegistryChild, WritesManyValues) {

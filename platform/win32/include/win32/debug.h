@@ -13,4 +13,7 @@ namespace rz {
 // Tests may capture the sink; an empty function restores the default.
 void setDebugSink(std::function<void(const std::string&)> sink);
 bool debugEnabled();
+// A line (CP932) that people must see although no window shows it: written once to standard
+// error (UTF-8) whether or not ROROZ_DEBUG is set, and given to a test's sink when one is set.
+void debugLineForPeople(const std::string& line);
 }  // namespace rz

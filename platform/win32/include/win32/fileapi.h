@@ -143,6 +143,25 @@ bool listFolder(const std::string& path, std::vector<FolderEntry>& entries);
 bool writeFileAtomic(const std::string& path, const std::string& content);
 bool readWholeFile(const std::string& path, std::string& content);
 
+// Temporary files of saves that write aside and rename over their target share one name,
+// ".<name>.<process id>.<number>.tmp" beside the target (OS paths here). A save opens its own
+// with openSaveTemporary (created exclusively, `mode` less the umask; -1 with errno set on
+// failure) and calls endSaveTemporary once it has renamed or removed it. Before it writes, a
+// save calls removeStaleSaveTemporaries: the leftovers of interrupted saves of the same target
+// (their process is gone, or it is this one and no save of it writes them now) are removed, in
+// the target's folder only.
+int openSaveTemporary(const std::string& osTarget, unsigned mode, std::string& temporary);
+void endSaveTemporary(const std::string& temporary);
+void removeStaleSaveTemporaries(const std::string& osTarget);
+
+// For the folders the program owns: CopyFileA and SetFileAttributesA that never follow a symbolic
+// link at the last component of the target. A link there is refused (ERROR_ACCESS_DENIED) and
+// nothing is written or changed, also when the link was put there while the copy ran.
+bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists);
+bool setFileAttributesNoFollow(const std::string& path, DWORD attributes);
+// The last component of the path is a symbolic link (dangling or not).
+bool isSymbolicLink(const std::string& path);
+
 // The last error for an errno value met on `path`: a missing file in a missing folder is
 // ERROR_PATH_NOT_FOUND, as on Windows.
 DWORD lastErrorForPath(int err, const std::string& osPath);

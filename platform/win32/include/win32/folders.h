@@ -63,6 +63,13 @@ namespace rz {
 // created on first use; ends with '/'. Empty when it cannot be made.
 std::string tempFolder();
 
+// Makes a new folder that only this user may enter (mode 0700, by mkdtemp): `prefix` followed by
+// six random characters, inside `base` (a program path; the private temporary folder when
+// empty). Every folder of our own that must be unique comes from here. Answers the new folder's
+// program path without a final '/'; empty with the last error set when `base` is no folder
+// (ERROR_PATH_NOT_FOUND), `prefix` holds a '/' (ERROR_INVALID_NAME) or the folder cannot be made.
+std::string makePrivateFolder(const std::string& prefix, const std::string& base = std::string());
+
 // The folder for a shell folder number (flags such as CSIDL_FLAG_CREATE are ignored); false for
 // a number without a counterpart:
 //   application data (roaming and local)  $XDG_DATA_HOME, else ~/.local/share

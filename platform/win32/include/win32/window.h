@@ -376,8 +376,9 @@ HHOOK SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE instance, DWORD thre
 BOOL UnhookWindowsHookEx(HHOOK hook);
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 
-// Message boxes: answered at once. A script set by a test gives the answer; without one (a
-// headless run) the default button answers. Either way the box and its answer go to the debug sink.
+// Message boxes: answered at once. A script set by a test gives the answer, and the box and its
+// answer go to the debug sink. Without one (no display) the default button answers, and the
+// caption, text and answer are also written once to standard error.
 int MessageBox(HWND hWnd, LPCSTR text, LPCSTR caption, UINT type);
 int MessageBeep(UINT type);
 

@@ -1,0 +1,52 @@
+// The element rules of an original-file schema for rule packs: a schema master file kept for one
+// kind of delivered data file, named by its full path. After initFunc, the pack asks for an
+// element's data type, format, data length and required kind, for the required children of an
+// element, or lets checkFormatData judge a value and word the message ("【element】 description").
+#pragma once
+
+#include <brume/MasterItem.h>
+#include <win32/types.h>
+
+#include <list>
+#include <memory>
+#include <string>
+
+class SchemaMaster;
+class SchemaMasterOperator;
+
+class CheckerCommonFunction {
+public:
+    explicit CheckerCommonFunction(const std::string& schemaPath);
+    // A copy keeps the path only and needs its own initFunc.
+    CheckerCommonFunction(const CheckerCommonFunction& other);
+    CheckerCommonFunction& operator=(const CheckerCommonFunction& other);
+    virtual ~CheckerCommonFunction();
+
+    // Loads the schema master (product's master type 101) and reads its records.
+    virtual bool initFunc();
+
+    // Null before a successful initFunc.
+    SchemaMasterOperator* getSchemaMasterOperator();
+    // "データ型" as decimal text; "-1" for an element the schema does not know.
+    MasterItem getOrgFileElementDataType(const std::string& element);
+    // True, with the format, when the element has a non-empty "書式".
+    bool getOrgFileElementFormat(const std::string& element, std::string& format);
+    // "データ長"; 0xFFFFFFFF for an unknown element.
+    unsigned int getOrgFileElementDataLength(const std::string& element);
+    // "入力必須"; 0xFFFFFFFF for an unknown element.
+    unsigned int getOrgFileElementReq(const std::string& element);
+    // The required children of the element, in record order. Always true.
+    bool getReqElementList(const std::string& parent, std::list<std::string>& children);
+    // Whether the value matches one format alternative: runs of "0" (a digit) and "#" (a digit
+    // that may be left out) between literal characters.
+    bool FlexNumCheck(const std::string& value, const std::string& format);
+    // Judges a value of a number (2) or date (3) element against its format, or its data length
+    // when it has none; on failure `message` receives the text to report. Other types pass.
+    bool checkFormatData(HINSTANCE pack, const std::string& value, const std::string& element, std::string& message);
+
+private:
+    std::string m_schemaPath;
+    std::unique_ptr<SchemaMasterOperator> m_schemaOperator;
+    // The master the operator reads; it lives as long as the operator.
+    std::unique_ptr<SchemaMaster> m_schema;
+};

@@ -1,0 +1,83 @@
+#include <moldo/CheckErrReporterImpl.h>
+#include <moldo/MoldoUtils.h>
+#include <moldo/RoleAccess.h>
+
+#include <garnox/LoggingManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozMedia.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+enum CheckType { FILE_COMPOSITION = 0, XML_COMPOSITION = 1, XML_CONTENTS = 2, FILE_CONTENTS = 3 };
+const unsigned int kMediumRole = 16;
+const char* const kLogMessage = "データチェック結果";
+const int kReportPriority = 300;
+
+}  // namespace
+
+CheckErrReporterImpl::CheckErrReporterImpl() = default;
+
+CheckErrReporterImpl::CheckErrReporterImpl(const CheckErrReporterImpl& other) = default;
+
+CheckErrReporterImpl& CheckErrReporterImpl::operator=(const CheckErrReporterImpl& other) = default;
+
+CheckErrReporterImpl::~CheckErrReporterImpl() = default;
+
+bool CheckErrReporterImpl::createReport_FileComposition(IRoroz* object, const std::string& evaluation,
+                                                        const std::string& message) {
+    return report(FILE_COMPOSITION, object, false, nullptr, nullptr, evaluation, message);
+}
+
+bool CheckErrReporterImpl::createReport_XMLComposition(IRoroz* object, const std::string& evaluation,
+                                                       const std::string& message) {
+    return report(XML_COMPOSITION, object, true, nullptr, nullptr, evaluation, message);
+}
+
+bool CheckErrReporterImpl::createReport_FileContents(IRoroz* object, const std::string& evaluation,
+                                                     const std::string& message) {
+    return report(FILE_CONTENTS, object, true, nullptr, nullptr, evaluation, message);
+}
+
+bool CheckErrReporterImpl::createReport_XMLContents(IRoroz* object, const std::string& evaluation,
+                                                    const std::string& itemName, const std::string& content,
+                                                    const std::string& message) {
+    return report(XML_CONTENTS, object, true, &itemName, &content, evaluation, message);
+}
+
+bool CheckErrReporterImpl::report(int checkType, IRoroz* object, bool withMedium, const std::string* itemName,
+                                  const std::string* content, const std::string& evaluation,
+                                  const std::string& message) {
+    // Keys made once: a report is built for every finding of a reading.
+    static const std::string kCheckType = "CheckType";
+    static const std::string kMediumNumber = "メディア番号";
+    static const std::string kFileName = "ファイル名";
+    static const std::string kItemName = "項目名";
+    static const std::string kContent = "要素内容";
+    static const std::string kEvaluation = "評価";
+    static const std::string kMessage = "メッセージ";
+    static const std::string kObjectID = "ObjectID";
+    std::unique_ptr<Properties> record;
+    try {
+        record = std::make_unique<Properties>();
+        Properties& keys = *record;
+        keys[kCheckType] = MasterItem(static_cast<unsigned int>(checkType));
+        if (withMedium) {
+            if (auto* medium = getRole<RorozMedia>(object, kMediumRole)) keys[kMediumNumber] = MasterItem(medium->getMediaNum());
+        }
+        if (object != nullptr) keys[kFileName] = MasterItem(object->getName());
+        if (itemName != nullptr) keys[kItemName] = MasterItem(*itemName);
+        if (content != nullptr) keys[kContent] = MasterItem(*content);
+        keys[kEvaluation] = MasterItem(evaluation);
+        keys[kMessage] = MasterItem(message);
+        if (object != nullptr) keys[kObjectID] = MasterItem(object->getID());
+        // A missing manager throws before the log takes the record, which is then freed here.
+        MoldoUtils::generalLog(LoggingManager::CHECK_LOG, kLogMessage, kReportPriority, record.get());
+        record.release();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

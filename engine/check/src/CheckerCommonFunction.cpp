@@ -1,0 +1,186 @@
+#include <moldo/CheckerCommonFunction.h>
+
+#include <brume/BrumeException.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const unsigned int kUnknown = 0xFFFFFFFFu;
+const int kNumber = 2;
+const int kDate = 3;
+const char* const kTooLong = "指定された文字数を超えています。";
+const char* const kNotInFormat = "入力書式と一致していません。";
+
+unsigned int numberOf(const MasterData& record, const char* key) {
+    return static_cast<unsigned int>(std::atoi(record.getParam(key).toString().c_str()));
+}
+
+bool isFormatDigit(char c) { return c == '0' || c == '#'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool onlyHashes(const std::string& text) { return !text.empty() && text.find_first_not_of('#') == std::string::npos; }
+
+// What a number's format asks for, in words.
+std::string numberDescription(const std::string& format) {
+    const size_t dot = format.find('.');
+    if (dot == std::string::npos) {
+        if (format.find('0') != std::string::npos) {
+            return formatString("%s(%d文字で記入してください。)", kNotInFormat, static_cast<int>(format.size()));
+        }
+        if (format.find('#') != std::string::npos) {
+            return formatString("%s(%d文字以下で記入してください。)", kNotInFormat, static_cast<int>(format.size()));
+        }
+        return kNotInFormat;
+    }
+    const std::string integer = format.substr(0, dot);
+    const std::string fraction = format.substr(dot + 1);
+    std::string integerWords;
+    if (integer.find('0') != std::string::npos) {
+        integerWords = formatString("整数部分%d桁", static_cast<int>(dot));
+    } else if (onlyHashes(integer)) {
+        integerWords = formatString("整数部分%d桁以下", static_cast<int>(dot));
+    }
+    std::string fractionWords;
+    if (fraction.find('0') != std::string::npos) {
+        fractionWords = formatString("小数部分%d桁", static_cast<int>(fraction.size()));
+    } else if (onlyHashes(fraction)) {
+        fractionWords = formatString("小数部分%d桁以内", static_cast<int>(fraction.size()));
+    }
+    if (integerWords.empty() || fractionWords.empty()) return kNotInFormat;
+    return formatString("%s(%s,%sで記入してください。)", kNotInFormat, integerWords.c_str(), fractionWords.c_str());
+}
+
+}  // namespace
+
+CheckerCommonFunction::CheckerCommonFunction(const std::string& schemaPath) : m_schemaPath(schemaPath) {}
+
+CheckerCommonFunction::CheckerCommonFunction(const CheckerCommonFunction& other) : m_schemaPath(other.m_schemaPath) {}
+
+CheckerCommonFunction& CheckerCommonFunction::operator=(const CheckerCommonFunction& other) {
+    if (this != &other) {
+        m_schemaOperator.reset();
+        m_schema.reset();
+        m_schemaPath = other.m_schemaPath;
+    }
+    return *this;
+}
+
+CheckerCommonFunction::~CheckerCommonFunction() {
+    m_schemaOperator.reset();
+    m_schema.reset();
+}
+
+bool CheckerCommonFunction::initFunc() {
+    m_schemaOperator.reset();
+    m_schema.reset();
+    auto schema = std::make_unique<SchemaMaster>(MASTER_TYPE{brume::activeProductID(), MASTER_SCHEMA});
+    if (!schema->load(m_schemaPath, true)) return false;
+    try {
+        auto op = std::make_unique<SchemaMasterOperator>(schema.get(), false);
+        const bool read = op->initData();
+        m_schema = std::move(schema);
+        m_schemaOperator = std::move(op);
+        return read;
+    } catch (const BrumeException&) {
+        return false;
+    }
+}
+
+SchemaMasterOperator* CheckerCommonFunction::getSchemaMasterOperator() { return m_schemaOperator.get(); }
+
+MasterItem CheckerCommonFunction::getOrgFileElementDataType(const std::string& element) {
+    if (!m_schemaOperator) return MasterItem(std::string("-1"));
+    const MasterData record = m_schemaOperator->getElement(element);
+    if (record.isNull()) return MasterItem(std::string("-1"));
+    return MasterItem(std::to_string(std::atoi(record.getParam(SchemaMasterOperator::SCM_DATATYPE).toString().c_str())));
+}
+
+bool CheckerCommonFunction::getOrgFileElementFormat(const std::string& element, std::string& format) {
+    if (!m_schemaOperator) return false;
+    const MasterData record = m_schemaOperator->getElement(element);
+    if (record.isNull()) return false;
+    const std::string found = record.getParam(SchemaMasterOperator::SCM_FORMAT).toString();
+    if (found.empty()) return false;
+    format = found;
+    return true;
+}
+
+unsigned int CheckerCommonFunction::getOrgFileElementDataLength(const std::string& element) {
+    if (!m_schemaOperator) return kUnknown;
+    const MasterData record = m_schemaOperator->getElement(element);
+    return record.isNull() ? kUnknown : numberOf(record, SchemaMasterOperator::SCM_DATALENGTH);
+}
+
+unsigned int CheckerCommonFunction::getOrgFileElementReq(const std::string& element) {
+    if (!m_schemaOperator) return kUnknown;
+    const MasterData record = m_schemaOperator->getElement(element);
+    return record.isNull() ? kUnknown : numberOf(record, SchemaMasterOperator::SCM_REQUIRED);
+}
+
+bool CheckerCommonFunction::getReqElementList(const std::string& parent, std::list<std::string>& children) {
+    children.clear();
+    if (!m_schemaOperator) return true;
+    const unsigned int count = m_schemaOperator->getCount();
+    for (unsigned int i = 1; i <= count; ++i) {
+        const MasterData record = m_schemaOperator->indexOf(i);
+        if (record.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString() == parent &&
+            numberOf(record, SchemaMasterOperator::SCM_REQUIRED) == 1) {
+            children.push_back(record.getParam(SchemaMasterOperator::SCM_NAME).toString());
+        }
+    }
+    return true;
+}
+
+bool CheckerCommonFunction::FlexNumCheck(const std::string& value, const std::string& format) {
+    // Past the end of either text stands its terminating zero.
+    auto at = [](const std::string& text, size_t i) { return i < text.size() ? text[i] : '\0'; };
+    size_t f = 0;
+    size_t v = 0;
+    for (;;) {
+        size_t run = 0;
+        size_t optional = 0;
+        while (isFormatDigit(at(format, f + run))) optional += at(format, f + run++) == '#' ? 1 : 0;
+        size_t digits = 0;
+        while (isDigit(at(value, v + digits))) ++digits;
+        if (digits < run - optional || digits > run) return false;
+        if (at(format, f + run) != at(value, v + digits)) return false;
+        f += run + 1;
+        v += digits + 1;
+        if (f > format.size()) return true;
+    }
+}
+
+bool CheckerCommonFunction::checkFormatData(HINSTANCE, const std::string& value, const std::string& element,
+                                            std::string& message) {
+    const int type = std::atoi(getOrgFileElementDataType(element).toString().c_str());
+    if (type != kNumber && type != kDate) return true;
+    std::string format;
+    if (!getOrgFileElementFormat(element, format)) {
+        const unsigned int length = getOrgFileElementDataLength(element);
+        if (value.size() <= length) return true;
+        message = "【" + element + "】 " +
+                  formatString("%s(%d文字以下で記入してください。)", kTooLong, static_cast<int>(length));
+        return false;
+    }
+    std::vector<std::string> alternatives;
+    size_t start = 0;
+    for (size_t bar; (bar = format.find('|', start)) != std::string::npos; start = bar + 1) {
+        alternatives.push_back(format.substr(start, bar - start));
+    }
+    alternatives.push_back(format.substr(start));
+    for (const std::string& alternative : alternatives) {
+        if (FlexNumCheck(value, alternative)) return true;
+    }
+    const std::string description = type == kDate
+                                        ? formatString("%s(CCYY-MM-DD形式で記入してください。)", kNotInFormat)
+                                        : numberDescription(alternatives.front());
+    message = "【" + element + "】 " + description;
+    return false;
+}

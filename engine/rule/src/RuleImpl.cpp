@@ -1,0 +1,77 @@
+#include <moldo/RepeatParentElementImpl.h>
+#include <moldo/RuleImpl.h>
+
+#include <brume/IMaster.h>
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlException.h>
+#include <quenta/Xcs270XmlNode.h>
+
+#include <new>
+
+RuleImpl::RuleImpl() = default;
+
+RuleImpl::~RuleImpl() {
+    for (auto& entry : m_masters) delete entry.second;
+    for (IMaster* master : m_replaced) delete master;
+}
+
+// One case per role that the engine answers itself; the later roles join as their classes land.
+IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
+    try {
+        switch (kind) {
+            case 13: return new RepeatParentElementImpl(this);
+            default: return nullptr;
+        }
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+IMaster* RuleImpl::getMaster(unsigned int number) {
+    std::lock_guard<std::mutex> guard(m_masterLock);
+    const auto found = m_masters.find(number);
+    return found == m_masters.end() ? nullptr : found->second;
+}
+
+void RuleImpl::setMaster(unsigned int number, IMaster* master) {
+    std::lock_guard<std::mutex> guard(m_masterLock);
+    IMaster*& entry = m_masters[number];
+    if (entry != nullptr && entry != master) m_replaced.push_back(entry);
+    entry = master;
+}
+
+const std::string& RuleImpl::getSpecClass() const { return m_specClass; }
+
+const std::string& RuleImpl::getSpecKey() const { return m_specKey; }
+
+const std::string& RuleImpl::getControlName() const { return m_controlName; }
+
+const std::string& RuleImpl::getRuleID() const { return m_ruleID; }
+
+void RuleImpl::setSpecClass(const std::string& value) { m_specClass = value; }
+
+void RuleImpl::setSpecKey(const std::string& value) { m_specKey = value; }
+
+void RuleImpl::setControlName(const std::string& value) { m_controlName = value; }
+
+void RuleImpl::setRuleID(const std::string& value) { m_ruleID = value; }
+
+bool RuleImpl::serialize(void* node) {
+    auto* element = static_cast<Xcs270XmlNode*>(node);
+    if (element == nullptr || element->isNull()) return false;
+    try {
+        const Xcs270XmlDocument document = element->getOwner();
+        const std::pair<const char*, const std::string*> fields[] = {
+            {"SpecClass", &m_specClass}, {"SpecKey", &m_specKey}, {"ControlName", &m_controlName}, {"RuleID", &m_ruleID}};
+        for (const auto& field : fields) {
+            Xcs270XmlNode child = document.createElement(field.first);
+            child.appendChild(document.createTextNode(*field.second));
+            element->appendChild(child);
+        }
+        return true;
+    } catch (const Xcs270XmlException&) {
+        return false;
+    }
+}
+
+bool RuleImpl::deserialize(void*) { return true; }

@@ -1,0 +1,10 @@
+# The mini guideline's packs in the test application folder (app/RULES beside the test program):
+# one working pack per control that has one (the same source under three names) and one whose
+# rule is no RuleImpl.
+set(_packs "${CMAKE_CURRENT_SOURCE_DIR}/packs")
+foreach(_pack MoldoTestPack MoldoTestPack2 MoldoBrokenPack)
+  roroz_test_module(${_pack} SOURCES "${_packs}/mini_pack.cpp" LINKS Moldo DEST app/RULES)
+endforeach()
+roroz_test_module(MoldoForeignPack SOURCES "${_packs}/foreign_pack.cpp" LINKS Axiomet DEST app/RULES)
+target_include_directories(MoldoForeignPack PRIVATE "${CMAKE_SOURCE_DIR}/rule-base/tests/packs")
+add_dependencies(MoldoTests MoldoTestPack MoldoTestPack2 MoldoBrokenPack MoldoForeignPack)

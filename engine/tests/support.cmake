@@ -1,0 +1,3 @@
+# The shared fixture: the mini guideline's writer and the engine tests' product set-up.
+target_sources(MoldoTests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/support/MiniGuideline.cpp")
+target_include_directories(MoldoTests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/support")

@@ -1,0 +1,148 @@
+#include "MiniGuideline.h"
+
+#include <moldo/RulesFactoryImpl.h>
+#include <moldo/SchemaMasterManagerImpl.h>
+
+#include <garnox/CommonMasterManager.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace moldo_test {
+
+const char* const kSpecClass = "業務/試験/小型";
+const char* const kSpecKey = "MINI-T01";
+const char* const kRuleID = "1";
+const char* const kIndexControl = "INDEX_T.XML";
+const char* const kSubControl = "SUB_T.XML";
+const char* const kForeignControl = "ALIEN_T.XML";
+const char* const kBrokenControl = "BROKEN_T.XML";
+const char* const kAbsentControl = "ABSENT_T.XML";
+const char* const kNoRuleControl = "NORULE_T.XML";
+const char* const kIndexSchemaFile = "MINI/SCHEMA_T.XML";
+const char* const kSubMissingCheckFile = "MINI/SUB/CHECK_S.XML";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fixtureFolder(const char* part) { return std::string(ROROZ_TEST_SOURCE_DIR) + "/fixtures/mini-guideline/" + part; }
+
+// Every file of the source folder, converted to CP932, at the same relative path under `target`.
+void writeConverted(const std::string& source, const std::string& target) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string relative = fs::relative(entry.path(), source).generic_string();
+        const std::string path = rz::join(target, relative);
+        ASSERT_TRUE(rz::createFolderTree(rz::parentPath(path))) << path;
+        rz::test::writeFile(path, rz::test::sjis(rz::test::readFile(entry.path().string())));
+    }
+}
+
+}  // namespace
+
+void writeMaster(const std::string& masterFolder) { writeConverted(fixtureFolder("master"), masterFolder); }
+
+void writeMedium(const std::string& folder) {
+    writeConverted(fixtureFolder("medium"), folder);
+    // The medium carries the guideline's published DTD.
+    rz::test::writeFile(rz::join(folder, "INDEX_T.DTD"),
+                        rz::test::sjis(rz::test::readFile(fixtureFolder("master/MINI/INDEX_T.DTD"))));
+}
+
+CommonMasterManager* newCommonMasterManager(unsigned int product, const std::string& masterFolder) {
+    auto* manager = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+    manager->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/LOADMAP.XML"));
+    manager->setMasterType(MASTER_WORKDEF, rz::join(masterFolder, "WORKDEF.XML"));
+    manager->setMasterType(7, rz::join(masterFolder, "CONF/ERRMSG.XML"));
+    manager->setMasterType(9, rz::join(masterFolder, "CONF/COMMONDATA.XML"));
+    return manager;
+}
+
+SPEC_INFO specInfo(const std::string& controlName) {
+    SPEC_INFO info;
+    info.fileName = controlName;
+    info.specClass = kSpecClass;
+    info.specKey = kSpecKey;
+    info.controlName = controlName;
+    info.ruleID = kRuleID;
+    return info;
+}
+
+void EngineFixture::SetUp() {
+    static unsigned int nextProduct = 7600;
+    product = ++nextProduct;
+    const char* app = std::getenv("ROROZ_APP_DIR");
+    m_hadApp = app != nullptr;
+    if (app) m_savedApp = app;
+    setenv("ROROZ_APP_DIR", (std::string(ROROZ_TEST_BINARY_DIR) + "/app").c_str(), 1);
+
+    CoreMain::getInstance()->setActiveProductID(product);
+    masterFolder = CoreMain::getMasterPath(product);
+    ASSERT_TRUE(rz::createFolderTree(masterFolder));
+    writeMaster(masterFolder);
+
+    logging = add(new LoggingManager(MANAGER_TYPE{product, MANAGER_LOGGING}));
+    hierarchy = add(new HierarchyManager(MANAGER_TYPE{product, MANAGER_HIERARCHY}));
+    objects = add(new ObjectManager(MANAGER_TYPE{product, MANAGER_OBJECT}));
+    workArea = add(new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA}));
+    commonMasters = add(newCommonMasterManager(product, masterFolder));
+    rules = add(new RulesFactoryImpl(MANAGER_TYPE{product, MANAGER_RULES_FACTORY}));
+    schemas = add(new SchemaMasterManagerImpl(MANAGER_TYPE{product, MANAGER_SCHEMA_MASTER}));
+    logging->initialize();
+    workArea->initialize();
+}
+
+void EngineFixture::TearDown() {
+    CoreMain* core = CoreMain::getInstance();
+    core->setActiveProductID(product);
+    if (rules) {
+        rules->reInitializeDm();
+        rules->reInitialize();
+    }
+    for (auto it = m_managers.rbegin(); it != m_managers.rend(); ++it) {
+        core->appendManager((*it)->getType(), nullptr);
+    }
+    for (RorozManager* manager : m_managers) delete manager;
+    m_managers.clear();
+    if (m_hadApp) {
+        setenv("ROROZ_APP_DIR", m_savedApp.c_str(), 1);
+    } else {
+        unsetenv("ROROZ_APP_DIR");
+    }
+}
+
+void EngineFixture::registerManager(RorozManager* manager) {
+    CoreMain::getInstance()->appendManager(manager->getType(), manager);
+    m_managers.push_back(manager);
+}
+
+std::string EngineFixture::setUpWorkArea() {
+    const std::string work = rz::test::makeTempDir("work");
+    EXPECT_TRUE(rz::createFolderTree(work + "/WORK"));
+    workArea->initWorkArea(new Properties());
+    workArea->getProperties().setProperty("WorkPath", MasterItem(work));
+    return work;
+}
+
+std::vector<std::string> EngineFixture::logLinesWith(const std::string& text) const {
+    std::vector<std::string> found;
+    const std::string log = rz::test::readFile(rz::join(masterFolder, "Roroz.log"));
+    size_t start = 0;
+    for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = log.substr(start, end - start);
+        if (line.find(text) != std::string::npos) found.push_back(line.size() > 20 ? line.substr(20) : line);
+    }
+    return found;
+}
+
+}  // namespace moldo_test

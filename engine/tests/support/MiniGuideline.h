@@ -1,0 +1,120 @@
+// The engine's one test guideline, "mini-guideline": UTF-8 sources under fixtures/mini-guideline
+// that these helpers write as CP932 into a test product's master folder (master/) or into a
+// medium folder (medium/), and the product set-up that every engine test shares.
+//
+// The master holds one class of work ("業務/試験/小型", WORKDEF.XML, master 4) with one guideline
+// (SPEC/SPECDEF_MINI.XML, key "MINI-T01", rule id 1) and these controls:
+//   INDEX_T.XML  pack MoldoTestPack.dll, masters 101-103 in MINI/ (the published DTD
+//                MINI/INDEX_T.DTD, Shift_JIS, beside the schema master);
+//   SUB_T.XML    pack MoldoTestPack2.dll, masters in MINI/SUB/; its kind 1205 is also a kind of
+//                INDEX_T.XML; the 103 it lists (MINI/SUB/CHECK_S.XML) does not exist;
+//   ALIEN_T.XML  pack MoldoForeignPack.dll, whose rule is no RuleImpl;
+//   BROKEN_T.XML pack MoldoBrokenPack.dll, whose structure master is not well-formed;
+//   ABSENT_T.XML a pack file that does not exist; NORULE_T.XML no pack at all.
+// MINI/ORGFILE_T.XML is an original-file schema (the element rules of the data files);
+// MINI/EDGE/STRUCT_E.XML a structure master whose first management-file kind has a parent that no
+// record defines, followed by a second management-file kind.
+// Common masters: the load map (3), the error messages (7: a record per category and number that
+// the checkers report, with the checkers' placeholders) and the values (9).
+#pragma once
+
+#include <garnox/SPEC_INFO.h>
+
+#include <brume/CoreMain.h>
+
+#include <testkit/testkit.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class CommonMasterManager;
+class HierarchyManager;
+class LoggingManager;
+class ObjectManager;
+class RorozManager;
+class RulesFactoryImpl;
+class SchemaMasterManagerImpl;
+class WorkAreaManager;
+
+namespace moldo_test {
+
+extern const char* const kSpecClass;  // "業務/試験/小型"
+extern const char* const kSpecKey;    // "MINI-T01"
+extern const char* const kRuleID;     // "1"
+extern const char* const kIndexControl;
+extern const char* const kSubControl;
+extern const char* const kForeignControl;
+extern const char* const kBrokenControl;
+extern const char* const kAbsentControl;
+extern const char* const kNoRuleControl;
+
+// Kinds of the structure masters.
+enum MiniKind : unsigned int {
+    kRootFolder = 1201,
+    kIndexFile = 1202,
+    kDataFolder = 1203,
+    kDataRecord = 1204,
+    kDataFile = 1205,  // known to INDEX_T.XML and SUB_T.XML
+    kSubFolder = 2201,
+    kSubFile = 2202,
+    kSubRecord = 2203,
+    kEdgeFirstFile = 4201,
+    kEdgeSecondFile = 4202,
+    kEdgeFolder = 4203,
+};
+
+// Master paths of the fixture relative to the master folder.
+extern const char* const kIndexSchemaFile;  // "MINI/SCHEMA_T.XML"
+extern const char* const kSubMissingCheckFile;  // "MINI/SUB/CHECK_S.XML"
+
+// The master files (CP932) into `masterFolder`.
+void writeMaster(const std::string& masterFolder);
+// The medium: INDEX_T.XML and its DTD (Shift_JIS) into `folder`.
+void writeMedium(const std::string& folder);
+// A common-master manager of the product naming the fixture's masters 3, 4, 7 and 9 in
+// `masterFolder`; the caller registers and owns it.
+CommonMasterManager* newCommonMasterManager(unsigned int product, const std::string& masterFolder);
+// The definition of a control of the guideline, as the load map gives it.
+SPEC_INFO specInfo(const std::string& controlName);
+
+// A product of its own per test: the fixture master in its master folder, the managers of the
+// object model (1, 2, 7, 9), the common-master manager (3) and the engine's rules factory (21) and
+// schema-master manager (4); the application folder is the test program's app/ (RULES holds the
+// test packs). Everything is removed again, and every pack freed, when the test ends.
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <class T>
+    T* add(T* manager) {
+        registerManager(manager);
+        return manager;
+    }
+
+    // The work folder of the test, set as "WorkPath" of a new work area.
+    std::string setUpWorkArea();
+
+    // The lines of Roroz.log (without the time stamp) that hold `text`.
+    std::vector<std::string> logLinesWith(const std::string& text) const;
+
+    unsigned int product = 0;
+    std::string masterFolder;
+    LoggingManager* logging = nullptr;
+    HierarchyManager* hierarchy = nullptr;
+    ObjectManager* objects = nullptr;
+    WorkAreaManager* workArea = nullptr;
+    CommonMasterManager* commonMasters = nullptr;
+    RulesFactoryImpl* rules = nullptr;
+    SchemaMasterManagerImpl* schemas = nullptr;
+
+private:
+    void registerManager(RorozManager* manager);
+
+    std::vector<RorozManager*> m_managers;
+    std::string m_savedApp;
+    bool m_hadApp = false;
+};
+
+}  // namespace moldo_test

@@ -1,0 +1,2 @@
+# The CRC tests compare with zlib itself.
+target_link_libraries(MoldoTests PRIVATE ZLIB::ZLIB)

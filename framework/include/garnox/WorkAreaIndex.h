@@ -1,0 +1,79 @@
+// The look-up indexes of the work area's object list: its entries by path, by alias path, by
+// other name (without regard to letter case) and by object id. Every look-up answers what a walk
+// of the list in order would: the first entry that matches. The work-area manager files each
+// entry it takes over and takes out each entry it deletes, and files an entry again when it
+// changes one of the keys (setObjectID). An empty text and the id 0 (an entry not yet read)
+// are shared by most entries and asked for rarely: they are not filed, and a look-up of one
+// walks the list. A new kind of look-up adds its key here: one `Key` (or map) and its value in
+// `keyValue`, so that every index stays in step with the list.
+#pragma once
+
+#include <garnox/WorkAreaManager.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class WorkAreaIndex {
+public:
+    typedef WorkAreaManager::WorkAreaObject Entry;
+    // Which of the entries under a key may answer (for example: of one medium); null takes all.
+    typedef std::function<bool(const Entry&)> Accept;
+
+    // The text keys; OTHER_NAME is kept upper-cased, so it is found without regard to case.
+    enum Key { PATH, ALIAS_PATH, OTHER_NAME, KEY_COUNT };
+
+    // `list` is the manager's list, in its order; the index only reads it.
+    explicit WorkAreaIndex(const std::vector<Entry*>& list);
+    ~WorkAreaIndex();
+
+    WorkAreaIndex(const WorkAreaIndex&) = delete;
+    WorkAreaIndex& operator=(const WorkAreaIndex&) = delete;
+
+    // Files an entry that has just been appended to the list (it comes after every other one).
+    void add(Entry* entry);
+    // Takes an entry out of every index; one that was never filed is passed over.
+    void remove(const Entry* entry);
+    // Files an entry again under the current values of its keys; its place in the list stays.
+    void update(Entry* entry);
+    void clear();
+
+    // The first entry in list order whose key equals `value` and that `accept` takes; null when
+    // there is none. OTHER_NAME compares `value` without regard to letter case.
+    Entry* first(Key key, const std::string& value, const Accept& accept = nullptr) const;
+    Entry* firstWithID(uint32_t id, const Accept& accept = nullptr) const;
+    // Of two entries found (either may be null), the one that comes first in list order.
+    Entry* earlier(Entry* a, Entry* b) const;
+
+    static std::string keyValue(Key key, const Entry& entry);
+
+private:
+    // Entries under one key value, in list order (by the order number of their filing).
+    typedef std::vector<std::pair<uint64_t, Entry*>> Bucket;
+    struct Filed {
+        uint64_t order = 0;
+        // The key under which the entry is filed: the map's own copy; null when not filed.
+        const std::string* keys[KEY_COUNT] = {};
+        uint32_t id = 0;
+    };
+
+    static std::string lookupValue(Key key, const std::string& value);
+    static Entry* firstIn(const Bucket* bucket, const Accept& accept);
+    static void insert(Bucket& bucket, uint64_t order, Entry* entry);
+    static void erase(Bucket& bucket, uint64_t order);
+    // The first entry of the list that `match` and `accept` take.
+    Entry* scan(const std::function<bool(const Entry&)>& match, const Accept& accept) const;
+    void fileKey(Key key, std::string value, Entry* entry, Filed& filed);
+    void unfileKey(Key key, Filed& filed);
+    void fileID(Entry* entry, Filed& filed);
+    void unfileID(Filed& filed);
+
+    const std::vector<Entry*>& m_list;
+    uint64_t m_next;
+    std::unordered_map<const Entry*, Filed> m_filed;
+    std::unordered_map<std::string, Bucket> m_byKey[KEY_COUNT];
+    std::unordered_map<uint32_t, Bucket> m_byID;
+};

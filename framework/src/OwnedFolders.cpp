@@ -1,0 +1,27 @@
+#include <garnox/CommonFunction.h>
+#include <garnox/OwnedFolders.h>
+
+#include <brume/StringUtil.h>
+
+#include <win32/fileapi.h>
+
+namespace garnox {
+
+bool isLinkedOwnedFolder(const std::string& folder) {
+    if (!rz::isSymbolicLink(folder)) {
+        return false;
+    }
+    CommonFunction::errorLogging(
+        formatString("作業フォルダがシンボリックリンクのため使用できません。:%s", folder.c_str()));
+    return true;
+}
+
+bool copyIntoOwnedFolder(const std::string& from, const std::string& to) {
+    if (!rz::copyFileNoFollow(from, to, false)) {
+        return false;
+    }
+    rz::setFileAttributesNoFollow(to, FILE_ATTRIBUTE_NORMAL);
+    return true;
+}
+
+}  // namespace garnox
