@@ -16,12 +16,14 @@ add_compile_options(-fsanitize=fuzzer-no-link ${ROROZ_SANITIZERS})
 add_link_options(${ROROZ_SANITIZERS})
 set(ROROZ_FUZZ_DIR "${CMAKE_BINARY_DIR}/fuzz" CACHE PATH "Where the fuzz targets are built")
 
-# roroz_fuzz_target(<name> SOURCES ... [LINKS ...] [DICT <file>] [MAX_LEN <bytes>]): a libFuzzer
-# program in ${ROROZ_FUZZ_DIR} that finds the application folder's libraries. Its seeds are the
-# files of seeds/<name> beside the sources; its dictionary and longest input (default 4096) are
-# written beside the program for scripts/fuzz.
+# roroz_fuzz_target(<name> SOURCES ... [LINKS ...] [DICT <file>] [MAX_LEN <bytes>] [EXACT_STACKS]):
+# a libFuzzer program in ${ROROZ_FUZZ_DIR} that finds the application folder's libraries. Its
+# seeds are the files of seeds/<name> beside the sources. Its dictionary, longest input (default
+# 4096) and EXACT_STACKS are written beside the program for scripts/fuzz, which then looks for
+# leaks in a second pass with whole allocation stacks: the fast unwinder stops in Xerces, which
+# keeps no frame pointers, so only whole stacks tell Xerces' own leaks from ours.
 function(roroz_fuzz_target name)
-  cmake_parse_arguments(A "" "DICT;MAX_LEN" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(A "EXACT_STACKS" "DICT;MAX_LEN" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   roroz_apply_common(${name})
   target_link_libraries(${name} PRIVATE RorozFuzzKit ${A_LINKS})
@@ -34,5 +36,10 @@ function(roroz_fuzz_target name)
   if(NOT A_MAX_LEN)
     set(A_MAX_LEN 4096)
   endif()
-  file(WRITE "${ROROZ_FUZZ_DIR}/${name}.seeds" "${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name}\n${A_DICT}\n${A_MAX_LEN}\n")
+  set(_asan "")
+  if(A_EXACT_STACKS)
+    set(_asan "fast_unwind_on_malloc=0")
+  endif()
+  file(WRITE "${ROROZ_FUZZ_DIR}/${name}.seeds"
+       "${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name}\n${A_DICT}\n${A_MAX_LEN}\n${_asan}\n")
 endfunction()
