@@ -1,19 +1,9 @@
-# The fuzzing build (ROROZ_FUZZ): clang with libFuzzer's coverage, AddressSanitizer and
-# UndefinedBehaviorSanitizer on every target, and the fuzz targets of the libraries' fuzz/
-# folders. clang has no CP932 execution character set: a launcher gives the narrow literals
-# their CP932 bytes instead.
+# The fuzzing build (ROROZ_FUZZ): every target is compiled for libFuzzer's coverage, on top of the
+# AddressSanitizer build, and the libraries' fuzz/ folders add their fuzz targets.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "ROROZ_FUZZ needs clang (configure with -DCMAKE_CXX_COMPILER=clang++)")
 endif()
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(CMAKE_CXX_COMPILER_LAUNCHER "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/cmake/clang-cp932.py")
-if(CCACHE_PROGRAM)
-  list(APPEND CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
-endif()
-
-set(ROROZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-add_compile_options(-fsanitize=fuzzer-no-link ${ROROZ_SANITIZERS})
-add_link_options(${ROROZ_SANITIZERS})
+add_compile_options(-fsanitize=fuzzer-no-link)
 set(ROROZ_FUZZ_DIR "${CMAKE_BINARY_DIR}/fuzz" CACHE PATH "Where the fuzz targets are built")
 
 # roroz_fuzz_target(<name> SOURCES ... [LINKS ...] [DICT <file>] [MAX_LEN <bytes>] [EXACT_STACKS]):

@@ -7,8 +7,33 @@ foreach(_sub EXTENSION RULES ADDIN Master)
   file(MAKE_DIRECTORY "${ROROZ_APP_DIR}/${_sub}")
 endforeach()
 
+# Sanitizer builds, each in a build folder of its own (scripts/sanitize makes them). The options
+# apply to every target, so the programs, the libraries and the tiny test libraries agree.
+option(ROROZ_SANITIZE_ADDRESS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ROROZ_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+if(ROROZ_SANITIZE_ADDRESS AND ROROZ_SANITIZE_THREAD)
+  message(FATAL_ERROR "AddressSanitizer and ThreadSanitizer cannot be combined: use one build folder each")
+endif()
+if(ROROZ_SANITIZE_ADDRESS)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(ROROZ_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# clang knows no code page for its narrow literals: its compiles go through a launcher that writes
+# them as the CP932 bytes that -fexec-charset=CP932 gives with gcc.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/clang-exec-charset.py")
+endif()
+
 set(ROROZ_WARNINGS -Wall -Wextra -Wno-unused-parameter)
-set(ROROZ_COMPILE_OPTIONS -fexec-charset=CP932 -fvisibility=default)
+# No process-wide unique symbols (gcc makes them for statics of inline functions and templates;
+# clang does not): a library that holds one could never be unloaded, so when libraries are unmapped
+# would depend on the compiler.
+set(ROROZ_COMPILE_OPTIONS -fexec-charset=CP932 -fvisibility=default $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 
 # roroz_apply_common(target)
 function(roroz_apply_common target)
@@ -47,6 +72,38 @@ function(roroz_library name)
   endif()
   if(A_PRIVATE_LINKS)
     target_link_libraries(${name} PRIVATE ${A_PRIVATE_LINKS})
+  endif()
+endfunction()
+
+# roroz_rule_pack(<Name> SOURCES ... [LINKS ...] [RULES_DIR <folder>])
+# A rule pack: the shared library "<Name>.so" in the application folder's RULES (tests name a RULES
+# folder of their own). It is built with hidden visibility and, as every target here, without
+# process-wide unique symbols: it exports only what its sources mark RZ_EXPORT (getRules through
+# RulePack.h, its ordinal table, the classes that later packs derive from), and a static that two
+# packs take from one header stays each pack's own, even where one pack links the other. A shared
+# one would give both packs one object and keep a freed pack mapped until the process ends.
+function(roroz_rule_pack name)
+  cmake_parse_arguments(A "" "RULES_DIR" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  roroz_apply_common(${name})
+  target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME "${name}")
+  if(A_RULES_DIR)
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${A_RULES_DIR}")
+  else()
+    set_target_properties(${name} PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY "${ROROZ_APP_DIR}/RULES"
+      BUILD_WITH_INSTALL_RPATH ON
+      INSTALL_RPATH "$ORIGIN:$ORIGIN/..:$ORIGIN/../EXTENSION")
+  endif()
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/include")
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include")
+  endif()
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/src")
+    target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
+  endif()
+  if(A_LINKS)
+    target_link_libraries(${name} PUBLIC ${A_LINKS})
   endif()
 endfunction()
 

@@ -9,9 +9,10 @@ const unsigned int kVersion = 1000000;
 }  // namespace
 
 TholmExtension* TholmExtension::getInstance() {
-    // Lives until the process ends: the core may still ask it for its name while unloading.
-    static TholmExtension* instance = new TholmExtension();
-    return instance;
+    // Goes with the library: a pointer held only in the library's own data would be lost when the
+    // library is unloaded, and its code with it.
+    static TholmExtension instance;
+    return &instance;
 }
 
 TholmExtension::TholmExtension() = default;

@@ -3,7 +3,12 @@
 //     MoldoBench crc <empty folder>   CRC-32 of a 512 MiB file, of a 64 MiB text and of 10,000
 //                                     small files, against 256 KiB reads and zlib's crc32
 //     MoldoBench log <empty folder>   100,000 check reports against 100,000 system-log lines
+//     MoldoBench convert <empty folder>  10,000 files converted by the worker stand-in and
+//                                     attached, against plain local sockets and file moves; then
+//                                     the client's CPU time while idle
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
+#include "ConvertBench.h"
+
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckErrReporterImpl.h>
 
@@ -181,6 +186,7 @@ int logBench(const std::string& folder) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "crc") return crcBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "log") return logBench(argv[2]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log <empty folder>\n");
+    if (argc == 3 && std::string(argv[1]) == "convert") return convertBench(argv[2], STUB_APP_DIR);
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert <empty folder>\n");
     return 2;
 }

@@ -195,6 +195,9 @@ void MoldoUtils::generalLog(const std::string& logName, const std::string& messa
         IM_Log(message, priority, properties);
     } else if (logName == LoggingManager::CHECK_LOG) {
         CH_Log(message, priority, properties);
+    } else {
+        // The caller handed the record over; no log takes it, so it ends here.
+        delete properties;
     }
 }
 
@@ -212,6 +215,8 @@ void MoldoUtils::dmgeneralLog(const std::string& logName, const std::string& mes
         DM_IM_Log(message, priority, properties);
     } else if (logName == DmLoggingManager::CHECK_LOG) {
         DM_CH_Log(message, priority, properties);
+    } else {
+        delete properties;
     }
 }
 

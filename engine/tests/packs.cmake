@@ -2,9 +2,10 @@
 # one working pack per control that has one (the same source under three names) and one whose
 # rule is no RuleImpl.
 set(_packs "${CMAKE_CURRENT_SOURCE_DIR}/packs")
+set(_rules "${CMAKE_CURRENT_BINARY_DIR}/app/RULES")
 foreach(_pack MoldoTestPack MoldoTestPack2 MoldoBrokenPack)
-  roroz_test_module(${_pack} SOURCES "${_packs}/mini_pack.cpp" LINKS Moldo DEST app/RULES)
+  roroz_rule_pack(${_pack} SOURCES "${_packs}/mini_pack.cpp" LINKS Moldo RULES_DIR "${_rules}")
 endforeach()
-roroz_test_module(MoldoForeignPack SOURCES "${_packs}/foreign_pack.cpp" LINKS Axiomet DEST app/RULES)
+roroz_rule_pack(MoldoForeignPack SOURCES "${_packs}/foreign_pack.cpp" LINKS Axiomet RULES_DIR "${_rules}")
 target_include_directories(MoldoForeignPack PRIVATE "${CMAKE_SOURCE_DIR}/rule-base/tests/packs")
 add_dependencies(MoldoTests MoldoTestPack MoldoTestPack2 MoldoBrokenPack MoldoForeignPack)

@@ -295,6 +295,35 @@ TEST_F(AxiometRulesFactory, DestructionLeavesPacksLoaded) {
     FreeLibrary(pack);
 }
 
+TEST_F(AxiometRulesFactory, PacksBuiltFromOneHeaderKeepTheirOwnRuleAndAreUnmappedWhenFreed) {
+    // B links A, so loading B first brings A in with it.
+    IRule* b = m_factory.loadRuleLibrary("KEY_B", "AxiometHeaderHeldPackB.dll");
+    IRule* a = m_factory.loadRuleLibrary("KEY_A", "AxiometHeaderHeldPackA.dll");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    HINSTANCE packA = m_factory.getSpecLibraryHandle("KEY_A");
+    HINSTANCE packB = m_factory.getSpecLibraryHandle("KEY_B");
+    ASSERT_NE(packA, packB);
+
+    // One rule object for both would carry the key of the later load and the loads of both.
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->getSpecKeyType(), "KEY_A");
+    EXPECT_EQ(b->getSpecKeyType(), "KEY_B");
+    EXPECT_EQ(a->getModuleHandle(), packA);
+    EXPECT_EQ(b->getModuleHandle(), packB);
+    EXPECT_EQ(callCounter(packA, "packLoads"), 1);
+    EXPECT_EQ(callCounter(packB, "packLoads"), 1);
+    EXPECT_EQ(callCounter(packB, "loadsOfTheEarlierPack"), 1);
+
+    // A stays while B, which needs it, is loaded; freeing B then unmaps both.
+    ASSERT_TRUE(m_factory.removeSpecLibrary("KEY_A"));
+    EXPECT_TRUE(isLoaded("AxiometHeaderHeldPackA.dll"));
+    EXPECT_EQ(b->getSpecKeyType(), "KEY_B");
+    ASSERT_TRUE(m_factory.removeSpecLibrary("KEY_B"));
+    EXPECT_FALSE(isLoaded("AxiometHeaderHeldPackB.dll")) << "a freed pack stayed mapped";
+    EXPECT_FALSE(isLoaded("AxiometHeaderHeldPackA.dll")) << "a freed pack stayed mapped";
+}
+
 TEST_F(AxiometRulesFactory, CopiesCarryBothRegisters) {
     ASSERT_NE(m_factory.loadRuleLibrary("KEY", "AxiometGoodPack.dll"), nullptr);
     ASSERT_NE(m_factory.loadRuleLibraryDm("KEY_DM", "AxiometGoodPack.dll"), nullptr);

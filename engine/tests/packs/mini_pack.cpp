@@ -30,7 +30,7 @@ extern "C" IRule* getRules() {
     static MiniRule rule;
     return &rule;
 }
-extern "C" int packLoads() { return g_loads; }
-extern "C" int packUnloads() { return g_unloads; }
+extern "C" RZ_EXPORT int packLoads() { return g_loads; }
+extern "C" RZ_EXPORT int packUnloads() { return g_unloads; }
 
 AXIOMET_RULE_PACK_ORDINALS();

@@ -6,18 +6,10 @@
 
 namespace quenta {
 
-namespace {
-
-struct XercesStart {
-    XercesStart() { X::XMLPlatformUtils::Initialize(); }
-};
-
-}  // namespace
-
 void ensurePlatform() {
     // A function-local static: thread-safe, once per process, never torn down at exit.
-    static XercesStart* start = new XercesStart;
-    (void)start;
+    static const bool started = (X::XMLPlatformUtils::Initialize(), true);
+    (void)started;
 }
 
 std::u16string toXml(const std::string& cp932) { return rz::toUtf16(cp932); }

@@ -18,12 +18,13 @@ std::string makeSandbox(const char* appDir) {
         std::perror("mkdtemp");
         std::exit(2);
     }
-    for (const char* sub : {"/home", "/home/.config", "/home/.local", "/home/.local/share", "/tmp", "/work"})
+    for (const char* sub : {"/home", "/home/.config", "/home/.local", "/home/.local/share", "/tmp", "/work", "/run"})
         ::mkdir((buf + sub).c_str(), 0700);
     ::setenv("HOME", (buf + "/home").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (buf + "/home/.config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (buf + "/home/.local/share").c_str(), 1);
     ::setenv("TMPDIR", (buf + "/tmp").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (buf + "/run").c_str(), 1);
     ::setenv("ROROZ_APP_DIR", appDir, 0);
     return buf;
 }

@@ -294,7 +294,9 @@ FARPROC GetProcAddress(HMODULE handle, LPCSTR name) {
     void* symbol = nullptr;
     if (IS_INTRESOURCE(name)) {
         WORD ordinal = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name));
-        auto* table = static_cast<const RzOrdinalEntry*>(ownSymbol(dl, module->map, "RzOrdinalTable"));
+        typedef const RzOrdinalEntry* (*Ordinals)();
+        auto ordinals = reinterpret_cast<Ordinals>(ownSymbol(dl, module->map, "RzOrdinals"));
+        const RzOrdinalEntry* table = ordinals ? ordinals() : nullptr;
         for (; table && table->name; ++table) {
             if (table->ordinal == ordinal) {
                 symbol = ownSymbol(dl, module->map, table->name);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <mutex>
@@ -393,6 +394,18 @@ std::string parentPath(const std::string& path) {
 }
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+std::string absolutePath(const std::string& path) {
+    if (isAbsolute(path)) return path;
+    std::vector<char> buffer(4096);
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE || buffer.size() >= (1u << 20)) return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+    std::string folder = programPath(buffer.data());
+    if (path.empty() || path == ".") return folder;
+    return join(folder, path.compare(0, 2, "./") == 0 ? path.substr(2) : path);
+}
 
 std::string normaliseSeparators(const std::string& path) {
     std::string r = path;

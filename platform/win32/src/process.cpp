@@ -8,6 +8,7 @@
 #include "kernel.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +29,8 @@ using rz::detail::kernelLock;
 class Process : public rz::detail::Waitable {
 public:
     explicit Process(pid_t pid) : pid_(pid) {}
+
+    DWORD id() const { return static_cast<DWORD>(pid_); }
 
     bool ready(DWORD) override { return finished_; }
 
@@ -140,6 +143,80 @@ std::string readOwnCommandLine() {
         start = end + 1;
     }
     return rz::joinCommandLine(args);
+}
+
+
+// Where a child's standard streams go: with `hidden`, input from and error to /dev/null, output
+// to `output` (a new file) or /dev/null.
+struct Streams {
+    bool hidden = false;
+    std::string output;  // OS path
+};
+
+DWORD processId(HANDLE handle);
+
+// Spawns `program` (an existing program path) with `words` as its arguments. `environment` null
+// inherits this process's; `osFolder` empty keeps the working folder. Answers the process handle
+// (and the thread handle when asked), or null with the last error set.
+HANDLE spawnChild(const std::string& program, const std::vector<std::string>& words,
+                  std::vector<std::string>* environment, const std::string& osFolder, const Streams* streams,
+                  HANDLE* threadHandle) {
+    std::vector<std::string> args;
+    for (const std::string& w : words) args.push_back(rz::toUtf8(w));
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    if (environment) {
+        for (std::string& e : *environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!osFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, osFolder.c_str());
+    if (streams && streams->hidden) {
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        if (streams->output.empty())
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        else
+            posix_spawn_file_actions_addopen(&actions, 1, streams->output.c_str(),
+                                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
+    // The child starts with default signal handling and nothing blocked, whatever this process set.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGCHLD);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = 0;
+    std::string file = rz::osPath(program);
+    int rc = posix_spawn(&pid, file.c_str(), &actions, &attr, argv.data(), environment ? envp.data() : environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        SetLastError(rc == ENOEXEC ? ERROR_BAD_FORMAT : rc == EEXIST ? ERROR_FILE_EXISTS : RzErrnoToWin32(rc));
+        return nullptr;
+    }
+
+    auto process = std::make_shared<Process>(pid);
+    std::thread([process] { process->reap(); }).detach();
+    if (threadHandle) *threadHandle = rz::registerHandle(std::make_shared<ProcessThread>(process));
+    return rz::registerHandle(process);
+}
+
+DWORD processId(HANDLE handle) {
+    auto process = rz::handleObjectAs<Process>(handle);
+    return process ? process->id() : 0;
 }
 
 }  // namespace
@@ -276,57 +353,40 @@ BOOL CreateProcess(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIBU
         }
     }
 
-    std::vector<std::string> args;
-    for (const std::string& w : words) args.push_back(rz::toUtf8(w));
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     std::vector<std::string> env;
-    std::vector<char*> envp;
-    if (environment) {
-        env = environmentBlock(static_cast<const char*>(environment));
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-    }
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    // The child starts with default signal handling and nothing blocked, whatever this process set.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGCHLD);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = 0;
-    std::string file = rz::osPath(program);
-    int rc = posix_spawn(&pid, file.c_str(), &actions, &attr, argv.data(), environment ? envp.data() : environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) {
-        SetLastError(rc == ENOEXEC ? ERROR_BAD_FORMAT : RzErrnoToWin32(rc));
-        return FALSE;
-    }
-
-    auto process = std::make_shared<Process>(pid);
-    std::thread([process] { process->reap(); }).detach();
-    HANDLE hProcess = rz::registerHandle(process);
-    HANDLE hThread = rz::registerHandle(std::make_shared<ProcessThread>(process));
+    if (environment) env = environmentBlock(static_cast<const char*>(environment));
+    HANDLE hThread = nullptr;
+    HANDLE hProcess = spawnChild(program, words, environment ? &env : nullptr, folder, nullptr, &hThread);
+    if (!hProcess) return FALSE;
     info->hProcess = hProcess;
     info->hThread = hThread;
-    info->dwProcessId = static_cast<DWORD>(pid);
-    info->dwThreadId = static_cast<DWORD>(pid);
+    info->dwProcessId = processId(hProcess);
+    info->dwThreadId = info->dwProcessId;
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }
+
+namespace rz {
+
+HANDLE startHiddenProgram(const std::vector<std::string>& arguments, const std::string& outputFile) {
+    if (arguments.empty() || arguments[0].empty()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    std::string program = rz::detail::hasFolderPart(arguments[0]) ? findProgram(arguments[0], false) : std::string();
+    if (program.empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    Streams streams;
+    streams.hidden = true;
+    if (!outputFile.empty()) streams.output = rz::osPath(rz::normaliseSeparators(outputFile));
+    HANDLE process = spawnChild(program, arguments, nullptr, std::string(), &streams, nullptr);
+    if (process) SetLastError(ERROR_SUCCESS);
+    return process;
+}
+
+}  // namespace rz
 
 BOOL GetExitCodeProcess(HANDLE handle, LPDWORD exitCode) {
     auto process = rz::handleObjectAs<Process>(handle);

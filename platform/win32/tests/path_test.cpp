@@ -69,6 +69,11 @@ TEST(PathHelpers, SeparatorsCaseAndJoin) {
     EXPECT_TRUE(rz::isAbsolute("/x"));
     EXPECT_FALSE(rz::isAbsolute("x/y"));
     EXPECT_FALSE(rz::isAbsolute(""));
+    EXPECT_EQ(rz::absolutePath("/x/y"), "/x/y");
+    std::string here = rz::absolutePath(".");
+    EXPECT_TRUE(rz::isAbsolute(here));
+    EXPECT_EQ(rz::absolutePath("-a b.pdf"), here + "/-a b.pdf");  // a leading '-' is no option any more
+    EXPECT_EQ(rz::absolutePath("./c"), here + "/c");
     EXPECT_EQ(rz::comparePathNoCase("abc", "ABC") > 0, true);  // equal keys: exact bytes decide
     EXPECT_LT(rz::comparePathNoCase("a.txt", "B.txt"), 0);
 }

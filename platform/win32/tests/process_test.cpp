@@ -162,3 +162,48 @@ TEST(Process, FailuresToStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HiddenProgram, ArgumentsGoAsTheyAreAndOutputToANewFile) {
+    std::string folder = rz::test::makeTempDir("hidden");
+    std::string out = folder + "/out.txt";
+    // Words a shell would have split, expanded or chained arrive as single arguments.
+    HANDLE process = rz::startHiddenProgram({"/bin/echo", "a  b", "$HOME", "x;y&z", "\"q\""}, out);
+    ASSERT_NE(process, nullptr) << GetLastError();
+    EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
+    DWORD code = STILL_ACTIVE;
+    EXPECT_TRUE(GetExitCodeProcess(process, &code));
+    EXPECT_EQ(code, 0u);
+    CloseHandle(process);
+    EXPECT_EQ(rz::test::readFile(out), "a  b $HOME x;y&z \"q\"\n");
+}
+
+TEST(HiddenProgram, Refusals) {
+    std::string folder = rz::test::makeTempDir("hidden");
+    rz::test::writeFile(folder + "/taken.txt", "keep");
+    ASSERT_EQ(::symlink((folder + "/elsewhere.txt").c_str(), (folder + "/link.txt").c_str()), 0);
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string output;
+        DWORD error;
+    } cases[] = {
+        {"nothing to start", {}, "", ERROR_INVALID_PARAMETER},
+        {"a bare name is not searched for", {"echo", "x"}, "", ERROR_FILE_NOT_FOUND},
+        {"no such program", {folder + "/RzNoSuchProgram.exe"}, "", ERROR_FILE_NOT_FOUND},
+        {"output file exists", {"/bin/echo", "x"}, folder + "/taken.txt", ERROR_FILE_EXISTS},
+        {"output is a link", {"/bin/echo", "x"}, folder + "/link.txt", ERROR_FILE_EXISTS},
+    };
+    for (const Case& c : cases) {
+        SetLastError(0);
+        HANDLE process = rz::startHiddenProgram(c.arguments, c.output);
+        EXPECT_EQ(process, nullptr) << c.name;
+        if (process) CloseHandle(process);
+        EXPECT_EQ(GetLastError(), c.error) << c.name;
+    }
+    EXPECT_EQ(rz::test::readFile(folder + "/taken.txt"), "keep");
+    EXPECT_FALSE(rz::test::fileExists(folder + "/elsewhere.txt"));
+}
+
+}  // namespace

@@ -41,11 +41,17 @@ protected:
         return out;
     }
 
+    // The environment is changed only while no other thread runs: a child spawned meanwhile
+    // would read it half-changed.
     static int runChild(const std::string& test) {
         ::setenv("ROROZ_REG_CHILD", "1", 1);
-        int rc = rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=RegistryChild." + test});
+        int rc = spawnChild(test);
         ::unsetenv("ROROZ_REG_CHILD");
         return rc;
+    }
+    // For children started from threads: the caller sets ROROZ_REG_CHILD before they start.
+    static int spawnChild(const std::string& test) {
+        return rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=RegistryChild." + test});
     }
 
     std::string config_, app_;
@@ -428,8 +434,9 @@ TEST_F(Registry, ConcurrentWritersLoseNothing) {
     HKEY k = create(HKEY_CURRENT_USER, "Software\\Race");
     RegCloseKey(k);
     int rc1 = -1, rc2 = -1;
-    std::thread child1([&] { rc1 = runChild("WritesManyValues"); });
-    std::thread child2([&] { rc2 = runChild("WritesManyValues"); });
+    ::setenv("ROROZ_REG_CHILD", "1", 1);
+    std::thread child1([&] { rc1 = spawnChild("WritesManyValues"); });
+    std::thread child2([&] { rc2 = spawnChild("WritesManyValues"); });
     auto writeMany = [](const std::string& prefix) {
         HKEY h = nullptr;
         ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Race", 0, KEY_SET_VALUE, &h), ERROR_SUCCESS);
@@ -441,6 +448,7 @@ TEST_F(Registry, ConcurrentWritersLoseNothing) {
     local.join();
     child1.join();
     child2.join();
+    ::unsetenv("ROROZ_REG_CHILD");
     ASSERT_EQ(rc1, 0);
     ASSERT_EQ(rc2, 0);
 

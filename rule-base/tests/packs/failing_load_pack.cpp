@@ -25,6 +25,6 @@ RefusingRule g_rule;
 }  // namespace
 
 extern "C" IRule* getRules() { return &g_rule; }
-extern "C" int packLoads() { return g_loads; }
+extern "C" RZ_EXPORT int packLoads() { return g_loads; }
 
 AXIOMET_RULE_PACK_ORDINALS();

@@ -97,7 +97,7 @@ GoodRule g_rule;
 }  // namespace
 
 extern "C" IRule* getRules() { return &g_rule; }
-extern "C" int packLoads() { return g_loads; }
-extern "C" int packUnloads() { return g_unloads; }
+extern "C" RZ_EXPORT int packLoads() { return g_loads; }
+extern "C" RZ_EXPORT int packUnloads() { return g_unloads; }
 
 AXIOMET_RULE_PACK_ORDINALS();

@@ -1,2 +1,4 @@
 // A library in RULES that is not a pack: it exports something, but no getRules.
-extern "C" int notARulePack() { return 1; }
+#include <win32/module.h>
+
+extern "C" RZ_EXPORT int notARulePack() { return 1; }

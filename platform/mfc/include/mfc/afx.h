@@ -11,6 +11,9 @@
 #include <mfc/cmdtarget.h>
 #include <mfc/cmdui.h>
 #include <mfc/controlbar.h>
+#include <mfc/exception.h>
+#include <mfc/file.h>
+#include <mfc/formatstring.h>
 #include <mfc/frame.h>
 #include <mfc/menu.h>
 #include <mfc/object.h>

@@ -1,5 +1,5 @@
-// The sandbox that test and fuzz programs run in: HOME, the XDG roots and TMPDIR point into a
-// fresh private folder, so nothing they do touches the real home.
+// The sandbox that test and fuzz programs run in: HOME, the XDG roots (the runtime folder too) and
+// TMPDIR point into a fresh private folder, so nothing they do touches the real home.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 namespace rz::test {
 
 // Makes the sandbox folder (below $TMPDIR, else /tmp) with its home, configuration, data,
-// temporary and work folders and points the environment at them; ROROZ_APP_DIR is set to
+// runtime, temporary and work folders and points the environment at them; ROROZ_APP_DIR is set to
 // `appDir` unless it is set already. Exits the program when the folder cannot be made.
 std::string makeSandbox(const char* appDir);
 

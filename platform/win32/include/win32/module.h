@@ -56,15 +56,26 @@ std::string libraryFileName(const std::string& name);
 int callOrdinal(const char* library, unsigned int ordinal);
 }
 
+// What a library built with hidden visibility (a rule pack) exports: its entry points and the
+// classes that other libraries derive from or cast to.
+#define RZ_EXPORT __attribute__((visibility("default")))
+
 // Exports by ordinal: a library called by ordinal declares its table once, in one source file:
 //     RZ_ORDINAL_TABLE({1, "runtest"}, {2, "Initialize"});
-// Each name is an extern "C" export of the library.
+// Each name is an extern "C" export of the library. The table itself is local to its library, so
+// no library's table can stand in for another's (a same-named exported object would be bound to
+// one copy process-wide); the library exports only the function RzOrdinals that answers it, and
+// GetProcAddress calls the one of the module asked.
 struct RzOrdinalEntry {
     WORD ordinal;
     const char* name;
 };
 #define RZ_ORDINAL_TABLE(...) \
-    extern "C" __attribute__((visibility("default"))) const RzOrdinalEntry RzOrdinalTable[] = {__VA_ARGS__, {0, nullptr}}
+    extern "C" RZ_EXPORT const RzOrdinalEntry* RzOrdinals() { \
+        static const RzOrdinalEntry table[] = {__VA_ARGS__, {0, nullptr}}; \
+        return table; \
+    } \
+    extern "C" RZ_EXPORT const RzOrdinalEntry* RzOrdinals()
 
 // Load and unload trace of a library: "<Name>.DLL Initializing!" and "<Name>.DLL Terminating!" to
 // the debug sink. One line in one source file of the library: RZ_LIBRARY_TRACE("Brume");

@@ -40,6 +40,9 @@ std::string extensionWithDot(const std::string& path);
 std::string parentPath(const std::string& path);
 
 bool isAbsolute(const std::string& path);
+// The path itself when absolute, else joined onto the current folder (program form); empty when
+// the current folder cannot be read.
+std::string absolutePath(const std::string& path);
 
 // Every '\' that is a separator (never the trail byte of a double-byte character) becomes '/'.
 std::string normaliseSeparators(const std::string& path);

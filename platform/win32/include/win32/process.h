@@ -84,4 +84,13 @@ std::vector<std::string> splitCommandLine(const std::string& commandLine);
 // The inverse: a command line that splitCommandLine turns back into `arguments`.
 std::string joinCommandLine(const std::vector<std::string>& arguments);
 
+// Starts a program from an argument vector, never through a shell, as a hidden console program
+// would run: `arguments[0]` is the program (a path with a folder part, not searched for; a Windows
+// program name names ours as for CreateProcess) and the child's argv[0]. Standard input comes from
+// /dev/null and standard error goes there. Standard output goes to `outputFile` when one is given,
+// a file created anew for the child (an existing file or link there is refused, ERROR_FILE_EXISTS),
+// else to /dev/null too. The environment and working folder are this process's. Answers a process
+// handle (waitable; GetExitCodeProcess, TerminateProcess, CloseHandle), or null with the last error.
+HANDLE startHiddenProgram(const std::vector<std::string>& arguments, const std::string& outputFile = std::string());
+
 }  // namespace rz

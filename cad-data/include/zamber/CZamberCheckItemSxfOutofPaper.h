@@ -1,0 +1,27 @@
+// Elements outside the paper, as the drawing's reader marked them: an element's own count, or for
+// an undetermined count (-1) the document's page string ("1" at the element's page), makes one
+// out-of-paper finding (2129).
+#pragma once
+
+#include <zamber/CSxfCheck.h>
+#include <zamber/CZamberCheckItem.h>
+
+class CZamberCheckItemSxfOutofPaper : public CZamberCheckItem {
+public:
+    CZamberCheckItemSxfOutofPaper();
+    ~CZamberCheckItemSxfOutofPaper() override;
+
+    CZamberObject* Copy() const override;
+    // Every element of the owner's document; true at once with the check flag or the item's own
+    // switch of the rule data off.
+    bool Check() override;
+    // The rule for one element; true with the check flag or the item's own switch off.
+    bool Check(const CZamberElement* element);
+
+    CSxfCheck& GetSxfCheck() { return m_sxf; }
+
+private:
+    CSxfCheck m_sxf;
+
+    bool Enabled() const { return m_check && m_sxf.m_CheckFlag.m_OutofPaper; }
+};

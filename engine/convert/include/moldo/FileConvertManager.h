@@ -1,0 +1,133 @@
+// Manager 31: the conversion client. It starts the worker program "Morphex" with the path of a
+// socket in a run folder of its own, tells it which files to convert (a list file in the private
+// temporary folder), receives one event per converted file on its notify thread and hands every
+// event to its handlers, highest level first, under its lock. Only the started worker is heard.
+// Messages: "イメージ変換監視スレッドの開始に失敗しました。", "イメージ変換待ちスレッドの開始に失敗しました。",
+// "イメージ変換モジュールの起動に失敗しました。Path:%s : %s", "イメージ変換を開始", "不明なイメージ変換MSG %s%s",
+// "イメージ変換イベントの通知に失敗しました。 %s%s", "イメージ変換プロセスを正常に終了しました。",
+// "イメージ変換プロセスが正常に停止しなかった為、強制終了しました。", "イメージ変換プロセスの強制終了に失敗しました。%s",
+// "イメージ変換 要求に失敗".
+#pragma once
+
+#include <garnox/WorkAreaManager.h>
+
+#include <brume/RorozManager.h>
+
+#include <net/critical_section.h>
+
+#include <win32/process.h>
+
+#include <atomic>
+#include <list>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ConverEventLoggingHandler;
+class ConvertEventFileAttachHandler;
+class ConvertEventHandler;
+class ConvertNotifyThread;
+class ConvertWatchThread;
+class Request;
+struct FC_Event;
+
+class FileConvertManager : public RorozManager {
+public:
+    explicit FileConvertManager(MANAGER_TYPE type);
+    ~FileConvertManager() override;
+    FileConvertManager(const FileConvertManager&) = delete;
+    FileConvertManager& operator=(const FileConvertManager&) = delete;
+
+    void initialize() override;
+    void reInitialize() override;
+
+    virtual bool initConvert();
+    virtual bool start();
+    virtual bool insert();
+    virtual bool end();
+    virtual bool wait_for_end();
+    virtual bool convert_wait_for_end();
+    virtual void imageReadFinish();
+    virtual void appendRequest(Request* request);
+    virtual void appendNotify(Request* request);
+    virtual void onNotify(Request* request);
+    virtual bool isActive();
+    virtual bool isAcceptRequest(Request* request);
+    virtual bool _end(bool sendStop);
+    virtual void createDefaultEventHandler();
+    virtual void deleteData();
+    virtual ConvertWatchThread* createConvertWatchThread();
+    virtual ConvertNotifyThread* createConvertNotifyThread();
+    virtual bool isExistConvertProc();
+    virtual bool killConvertProc(bool sendStop);
+    virtual bool executeConvertProc(const std::string& arguments);
+    virtual bool convertFileRequestSend();
+    virtual bool convertFileRequestInsert();
+    virtual bool isConvert(unsigned int kind);
+    virtual void eventNotify(Request* request);
+    virtual void getProgressInfo(Request* request, FC_Event* event);
+
+    bool isCompleted();
+    bool isStop();
+    // 1 when a new list file was written, 0 when not.
+    unsigned int createOutfileThumbnailList(std::vector<WorkAreaManager::WorkAreaObject*>& objects);
+    unsigned int readOutfileThumbnailList(std::list<std::string>& lines);
+    void setEventHandler(ConvertEventHandler* handler);
+    bool removeEventHandler(ConvertEventHandler* handler);
+    void lock();
+    void unlock();
+    void freeWatcher();
+    void setCompleted(bool completed);
+    void setStopped(bool stopped);
+    void setProcInstance(const PROCESS_INFORMATION& info);
+    int getPDFThumbnailFlag();
+    static std::string getParentPath(const std::string& path);
+
+    // The target folder that a list of this run named for `source` of medium `mediaNo`; false
+    // when no list did.
+    bool getTargetFolder(unsigned int mediaNo, const std::string& source, std::string& folder);
+    // How long the worker may take to exit after it ended its run, and after our stop request
+    // (3 s and 120 s; tests shorten them).
+    void setExitLimits(DWORD afterEnd, DWORD afterStop);
+
+private:
+    void stopThreads();
+    // Logs why a start failed and lets go of what it had started; false.
+    bool abandonRun(const char* message);
+    // Queues the list file under `code`, or "#CE#" when there is none.
+    bool queueList(const char* code);
+    void removeRunFolder();
+    bool startFailed(const std::string& commandLine, DWORD error);
+
+    std::string m_listFilePath;
+    std::vector<ConvertEventHandler*> m_handlers;
+    PROCESS_INFORMATION m_procInfo;
+    ConvertWatchThread* m_watchThread = nullptr;
+    ConvertNotifyThread* m_notifyThread = nullptr;
+    ConverEventLoggingHandler* m_loggingHandler = nullptr;
+    ConvertEventFileAttachHandler* m_attachHandler = nullptr;
+    std::atomic<bool> m_completed{false};
+    std::atomic<bool> m_stopped{false};
+    process::critical_section* m_lock;
+
+    // Guards the process record: each handle is taken out under it and closed once.
+    std::mutex m_procLock;
+    // Guards the two thread pointers: a thread is stopped and forgotten in one step, so no
+    // other caller uses it after it may have ended.
+    std::mutex m_threadLock;
+    // Signalled by each thread of a run as the last step of its end; the destructor waits for
+    // them, so no thread outlives the manager.
+    std::vector<HANDLE> m_threadExits;
+    // The run folder with the sockets; empty between runs.
+    std::string m_runFolder;
+    std::atomic<bool> m_announced{false};
+    // Guards the list file's path and the targets.
+    std::mutex m_listLock;
+    // (medium, source path) -> target folder, for every list written for one work folder.
+    std::map<std::pair<unsigned int, std::string>, std::string> m_targets;
+    std::string m_targetsWorkPath;
+    DWORD m_exitAfterEnd = 3000;
+    DWORD m_exitAfterStop = 120000;
+};

@@ -1,0 +1,5 @@
+#include <moldo/ConvertEventHandler.h>
+
+ConvertEventHandler::~ConvertEventHandler() = default;
+
+short ConvertEventHandler::getHandlerLevel() const { return 5; }

@@ -1,0 +1,384 @@
+// The conversion client with the worker stand-in: the list file, a whole run from the start to
+// the worker's end with the files attached, the other results and the stop reasons, the stops
+// and the kills of a worker that does not end, more lists while a run goes on, start failures,
+// and hostile peers and messages.
+#include "ConvertFixture.h"
+
+#include <brume/BrumeException.h>
+#include <brume/CoreMain.h>
+
+#include <net/Request.h>
+
+#include <win32/folders.h>
+#include <win32/localsocket.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <list>
+#include <stdexcept>
+
+using namespace moldo_test;
+
+namespace {
+
+class FileConvertManagerTest : public ConvertFixture {};
+
+std::vector<std::string> listLines(FileConvertManager* convert) {
+    std::list<std::string> lines;
+    convert->readOutfileThumbnailList(lines);
+    return std::vector<std::string>(lines.begin(), lines.end());
+}
+
+// The run folders that are still there.
+std::vector<std::string> runFolders() {
+    std::vector<rz::FolderEntry> entries;
+    rz::listFolder(rz::localSocketBase(), entries);
+    std::vector<std::string> names;
+    for (const rz::FolderEntry& entry : entries)
+        if (entry.name.compare(0, 7, "Morphex") == 0) names.push_back(entry.name);
+    return names;
+}
+
+TEST_F(FileConvertManagerTest, TheListNamesConvertibleFilesOfTheirMediumWithTargetsUnderTheWorkFolder) {
+    deliver("DRAWING/A.P21");
+    deliver("REPORT/b.pdf");
+    // Left out: a folder, a management file, a null entry, a file outside the medium's folder,
+    // a file whose name holds a TAB.
+    auto* folder = new WorkAreaManager::WorkAreaObject{key("DRAWING"), "", 0, 0, 1, 0, ""};
+    auto* control = new WorkAreaManager::WorkAreaObject{key("INDEX_D.XML"), "", 0, 1, 1, 0, ""};
+    auto* outside = new WorkAreaManager::WorkAreaObject{rz::upperPath(work + "/OTHER/C.TXT"), "", 0, 3, 1, 0, ""};
+    for (auto* entry : {folder, control, outside}) {
+        workArea->appendObject(entry);
+        entries.push_back(entry);
+    }
+    deliver("DRAWING/TAB\tNAME.P21");
+    entries.push_back(nullptr);
+
+    ASSERT_TRUE(writeList());
+    const std::string workKey = rz::upperPath(work);
+    EXPECT_EQ(listLines(convert),
+              (std::vector<std::string>{key("DRAWING/A.P21") + "\t" + workKey + "/DISK1/DRAWING\t1\r\n",
+                                        key("REPORT/b.pdf") + "\t" + workKey + "/DISK1/REPORT\t1\r\n"}));
+    EXPECT_EQ(logLinesWith("ファイル名にタブまたは改行を含むため、イメージ変換の対象から除外しました。").size(), 1u);
+
+    // With "ModeSystem" (whatever its value) the targets lie under WORK.
+    workArea->getProperties().setProperty("ModeSystem", MasterItem(""));
+    ASSERT_TRUE(writeList());
+    EXPECT_EQ(listLines(convert)[0], key("DRAWING/A.P21") + "\t" + workKey + "/WORK/DISK1/DRAWING\t1\r\n");
+    std::string target;
+    EXPECT_TRUE(convert->getTargetFolder(1, key("DRAWING/A.P21"), target));
+    EXPECT_EQ(target, workKey + "/WORK/DISK1/DRAWING");
+    EXPECT_FALSE(convert->getTargetFolder(1, key("DRAWING/TAB\tNAME.P21"), target));
+}
+
+TEST_F(FileConvertManagerTest, ASecondListDeletesTheFirstAndAMissingWorkAreaThrows) {
+    deliver("DRAWING/A.P21");
+    ASSERT_TRUE(writeList());
+    std::vector<std::string> first = listLines(convert);
+    std::vector<rz::FolderEntry> before;
+    rz::listFolder(rz::tempFolder(), before);
+    ASSERT_TRUE(writeList());
+    std::vector<rz::FolderEntry> after;
+    rz::listFolder(rz::tempFolder(), after);
+    EXPECT_EQ(after.size(), before.size());  // one list file at a time
+    EXPECT_EQ(listLines(convert), first);
+
+    // A list file that went away reads as nothing.
+    std::list<std::string> lines;
+    std::vector<rz::FolderEntry> lists;
+    rz::listFolder(rz::tempFolder(), lists);
+    for (const rz::FolderEntry& entry : lists)
+        if (entry.name.compare(0, 3, "DPR") == 0) DeleteFileA(rz::join(rz::tempFolder(), entry.name).c_str());
+    EXPECT_EQ(convert->readOutfileThumbnailList(lines), 0u);
+
+    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_WORKAREA}, nullptr);
+    EXPECT_THROW(convert->createOutfileThumbnailList(entries), BrumeException);
+    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_WORKAREA}, workArea);
+}
+
+TEST_F(FileConvertManagerTest, ARunConvertsTheListAndAttachesTheFilesUnderTheObjectsIds) {
+    const unsigned int drawing = deliver("DRAWING/A.P21");
+    const unsigned int report = deliver("DRAWING/B.PDF");
+    ASSERT_TRUE(writeList());
+    ASSERT_TRUE(convert->start());
+    EXPECT_TRUE(convert->isActive());
+    ASSERT_TRUE(waitForRunEnd());
+
+    // The worker got the socket and the setting, announced itself and received the list.
+    const std::string log = stubLog();
+    EXPECT_NE(log.find("args " + rz::localSocketBase() + "/Morphex"), std::string::npos) << log;
+    EXPECT_NE(log.find("client.sock 0\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("recv #FS#"), std::string::npos);
+
+    // Handlers in order of level: the attach handler (9) gave the id to ours (5) before the
+    // logging handler (3) wrote its line.
+    std::vector<RecordingHandler::Seen> files = recorder.withCode("#FE#");
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].objectId, drawing);
+    EXPECT_EQ(files[1].objectId, report);
+    EXPECT_EQ(files[0].index, 1);
+    EXPECT_EQ(files[1].index, 2);
+    EXPECT_EQ(files[1].count, 2);
+    EXPECT_FALSE(files[0].loggedBefore);
+    EXPECT_EQ(recorder.withCode("#CS#").size(), 1u);
+    EXPECT_EQ(logLinesWith(key("DRAWING/A.P21") + "のイメージ変換を行いました。").size(), 1u);
+    EXPECT_EQ(logLinesWith("イメージ変換が終了").size(), 1u);
+
+    // The converted files now lie under WORK, named by the object's id; a PDF preview is copied.
+    const std::string id = std::to_string(drawing);
+    RorozRealFile* a = realFile(drawing);
+    EXPECT_EQ(a->getPreviewPath(), workFolder("DRAWING/" + id + ".EMF"));
+    EXPECT_EQ(a->getThumbnailPath(), workFolder("DRAWING/" + id + ".BMP"));
+    EXPECT_EQ(a->getMetaPath(), workFolder("DRAWING/" + id + ".MTA"));
+    EXPECT_EQ(a->getRedPath(), workFolder("DRAWING/" + id + ".~RED"));
+    EXPECT_EQ(a->getMaxPage(), 2);
+    EXPECT_TRUE(rz::fileExists(a->getPreviewPath()));
+    EXPECT_TRUE(rz::fileExists(a->getThumbnailPath()));
+    EXPECT_TRUE(rz::fileExists(a->getMetaPath() + "(P2)"));
+    EXPECT_FALSE(rz::fileExists(target("DRAWING/A.EMF")));  // moved
+    RorozRealFile* b = realFile(report);
+    EXPECT_EQ(b->getPreviewPath(), workFolder("DRAWING/" + std::to_string(report) + ".PDF"));
+    EXPECT_TRUE(rz::fileExists(b->getPreviewPath()));
+    EXPECT_TRUE(rz::fileExists(target("DRAWING/B.PDF")));  // copied: the worker's copy stays
+
+    EXPECT_TRUE(convert->isCompleted());
+    EXPECT_TRUE(convert->isStop());
+    EXPECT_TRUE(runFolders().empty());  // the run folder went with the run
+}
+
+TEST_F(FileConvertManagerTest, OtherResultsAreLoggedAndTheDiskFullStopIsNamed) {
+    deliver("DRAWING/A.P21");
+    deliver("DRAWING/B.P21");
+    deliver("DRAWING/C.P21");
+    ASSERT_TRUE(writeList());
+    script({"announce", "await #FS#", "convert 2 1", "convert 3 1", "convert 9 1", "stop 7"});
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(waitForRunEnd());
+    for (const auto& seen : recorder.withCode("#FE#")) EXPECT_EQ(seen.objectId, 0u);
+    EXPECT_EQ(logLinesWith("プレビュー未対応ファイルの為、イメージ変換を行いませんでした。" + key("DRAWING/A.P21")).size(), 1u);
+    EXPECT_EQ(logLinesWith("ファイルが存在しない為、イメージ変換を行いませんでした。" + key("DRAWING/B.P21")).size(), 1u);
+    EXPECT_EQ(logLinesWith("イメージ変換失敗 : " + key("DRAWING/C.P21") + " : 9").size(), 1u);
+    EXPECT_EQ(logLinesWith(key("DRAWING/C.P21") + "のイメージ変換に失敗しました。").size(), 1u);
+    EXPECT_EQ(logLinesWith("イメージ変換を停止:ディスク容量が足りません。").size(), 1u);
+    EXPECT_TRUE(convert->isStop());
+    EXPECT_FALSE(convert->isCompleted());
+}
+
+TEST_F(FileConvertManagerTest, AFileTheWorkAreaDoesNotKnowYetIsAttachedOnceAtTheEndOfReading) {
+    const unsigned int late = deliver("DRAWING/LATE.P21", false);
+    const unsigned int never = deliver("DRAWING/NEVER.P21", false);
+    ASSERT_TRUE(writeList());
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(realFile(late)->getPreviewPath(), "");
+
+    ASSERT_TRUE(workArea->setObjectID(late, 1, key("DRAWING/LATE.P21")));
+    convert->imageReadFinish();
+    EXPECT_EQ(realFile(late)->getPreviewPath(), workFolder("DRAWING/" + std::to_string(late) + ".EMF"));
+    EXPECT_EQ(realFile(never)->getPreviewPath(), "");
+    EXPECT_EQ(recorder.withCode("#CV#").size(), 1u);
+
+    // Tried once: a second end of reading has nothing left to attach.
+    ASSERT_TRUE(workArea->setObjectID(never, 1, key("DRAWING/NEVER.P21")));
+    convert->imageReadFinish();
+    EXPECT_EQ(realFile(never)->getPreviewPath(), "");
+}
+
+TEST_F(FileConvertManagerTest, WaitForEndAsksTheWorkerToStop) {
+    deliver("DRAWING/A.P21");
+    ASSERT_TRUE(writeList());
+    script({"announce", "serve"});
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(eventually([&] { return !recorder.withCode("#FE#").empty(); }));
+    EXPECT_FALSE(convert->isCompleted());
+    EXPECT_FALSE(convert->isStop());
+    EXPECT_TRUE(convert->wait_for_end());
+    EXPECT_FALSE(convert->isActive());
+    EXPECT_NE(stubLog().find("recv #CT#"), std::string::npos);
+    EXPECT_EQ(logLinesWith("イメージ変換プロセスを正常に終了しました。").size(), 1u);
+    EXPECT_TRUE(convert->isStop());
+}
+
+TEST_F(FileConvertManagerTest, AWorkerThatDoesNotEndIsKilledAfterItsLimit) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> script;
+        bool waitForEnd;
+    };
+    const Case cases[] = {
+        {"hangs before its announcement, stopped by us", {"hang"}, true},
+        {"hangs after announcing its end", {"announce", "await #FS# #CE#", "finish-and-hang"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = c.script;
+        if (lines.back() == "finish-and-hang") lines.back() = "send #CE#", lines.push_back("hang");
+        script(lines);
+        convert->setExitLimits(300, 300);
+        ASSERT_TRUE(convert->start());
+        const ULONGLONG start = GetTickCount64();
+        if (c.waitForEnd) {
+            EXPECT_TRUE(convert->wait_for_end());
+        } else {
+            ASSERT_TRUE(waitForRunEnd());
+        }
+        EXPECT_LT(GetTickCount64() - start, 8000u);
+        EXPECT_FALSE(convert->isActive());
+    }
+    EXPECT_EQ(logLinesWith("イメージ変換プロセスが正常に停止しなかった為、強制終了しました。").size(), 2u);
+    EXPECT_TRUE(runFolders().empty());
+}
+
+TEST_F(FileConvertManagerTest, InsertAddsAListToARunningConversionAndStartsAfreshWhenIdle) {
+    deliver("DRAWING/A.P21");
+    ASSERT_TRUE(writeList());
+    script({"announce", "serve"});
+    ASSERT_TRUE(convert->insert());  // idle: a fresh start
+    ASSERT_TRUE(eventually([&] { return recorder.withCode("#FE#").size() == 1; }));
+    const unsigned int second = deliver("DRAWING/B.P21");
+    ASSERT_TRUE(writeList());
+    ASSERT_TRUE(convert->insert());  // running: one more list
+    ASSERT_TRUE(eventually([&] { return recorder.withCode("#FE#").size() == 3; }));
+    EXPECT_NE(stubLog().find("recv #FI#"), std::string::npos);
+    EXPECT_EQ(realFile(second)->getPreviewPath(), workFolder("DRAWING/" + std::to_string(second) + ".EMF"));
+    EXPECT_TRUE(convert->wait_for_end());
+}
+
+TEST_F(FileConvertManagerTest, AStartWhileARunGoesOnEndsThatRunFirst) {
+    deliver("DRAWING/A.P21");
+    ASSERT_TRUE(writeList());
+    script({"announce", "serve"});
+    convert->setExitLimits(300, 5000);
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(eventually([&] { return recorder.withCode("#FE#").size() == 1; }));
+    ASSERT_TRUE(convert->start());  // the first worker is ended, a second one converts the list again
+    ASSERT_TRUE(eventually([&] { return recorder.withCode("#FE#").size() == 2; }));
+    EXPECT_EQ(recorder.withCode("#CS#").size(), 2u);
+    EXPECT_TRUE(convert->wait_for_end());
+    EXPECT_TRUE(runFolders().empty());
+}
+
+TEST_F(FileConvertManagerTest, WithoutAListTheWorkerIsToldThereIsNothingToDo) {
+    // The PDF-thumbnail setting goes to the worker as read: common master 1, "詳細設定" under "10".
+    EXPECT_EQ(convert->getPDFThumbnailFlag(), 0);  // no such master
+    const std::string setting = rz::join(masterFolder, "CONF/SETTING.XML");
+    rz::test::writeFile(setting,
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>"
+                        "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>"
+                        "<masteritem><対象>詳細設定</対象><条件>9</条件><データ>5</データ></masteritem>"
+                        "<masteritem><対象>詳細設定</対象><条件>10</条件><データ>2</データ></masteritem>"
+                        "</items></CommonData>\n");
+    commonMasters->setMasterType(1, setting);
+    EXPECT_EQ(convert->getPDFThumbnailFlag(), 2);
+
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_NE(stubLog().find("recv #CE#"), std::string::npos);
+    EXPECT_NE(stubLog().find("client.sock 2\n"), std::string::npos);
+    EXPECT_TRUE(convert->isCompleted());
+    EXPECT_TRUE(convert->killConvertProc(false));  // nothing left to end
+}
+
+TEST_F(FileConvertManagerTest, StartFailuresLeaveTheManagerIdle) {
+    // No program: the start's message with the system's text.
+    const std::string empty = rz::test::makeTempDir("emptyapp");
+    setenv("ROROZ_APP_DIR", empty.c_str(), 1);
+    EXPECT_FALSE(convert->start());
+    EXPECT_EQ(logLinesWith("イメージ変換モジュールの起動に失敗しました。Path:\"" + empty + "/Morphex.exe\"").size(), 1u);
+    EXPECT_FALSE(convert->isActive());
+    EXPECT_TRUE(runFolders().empty());
+    setenv("ROROZ_APP_DIR", (std::string(ROROZ_TEST_BINARY_DIR) + "/app").c_str(), 1);
+
+    // A socket path longer than the system takes.
+    std::string deep = rz::test::makeTempDir("run");
+    while (deep.size() < rz::maxLocalSocketPath()) deep += "/folder-of-a-long-name";
+    ASSERT_TRUE(rz::createFolderTree(deep));
+    deep = rz::makePrivateFolder("runtime", deep);  // a runtime folder only we may enter
+    ASSERT_FALSE(deep.empty());
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedRuntime = saved ? saved : "";
+    setenv("XDG_RUNTIME_DIR", deep.c_str(), 1);
+    EXPECT_FALSE(convert->start());
+    setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    EXPECT_EQ(logLinesWith("イメージ変換モジュールの起動に失敗しました。").size(), 2u);
+    EXPECT_EQ(logLinesWith("ファイル名または拡張子が長すぎます。").size(), 1u);
+    std::vector<rz::FolderEntry> left;
+    rz::listFolder(deep, left);
+    EXPECT_TRUE(left.empty());  // the run folder made there is gone again
+
+    // Afterwards a start works.
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(waitForRunEnd());
+}
+
+TEST_F(FileConvertManagerTest, HostilePeersAndMessagesReachNoHandler) {
+    const unsigned int drawing = deliver("DRAWING/A.P21");
+    ASSERT_TRUE(writeList());
+    const std::string outside = work + "/DISK1/SECRET.TXT";
+    rz::test::writeFile(outside, "not the worker's");
+    const std::string source = key("DRAWING/A.P21");
+    script({"announce-raw ../evil.sock",  // no plain name: ignored
+            "announce",
+            "announce",  // once per run
+            "send #C",   // too short
+            "send #ZZ#unknown",
+            "send-long 4097",
+            "foreign #FE#1\\t" + source + "\\t" + rz::upperPath(outside) + "\\t\\t\\t\\t0\\t1\\t1\\t1",
+            "await #FS#",
+            // A file outside its target, then 9 and 11 fields.
+            "fe 1\\t" + source + "\\t" + rz::upperPath(outside) + "\\t\\t\\t\\t0\\t1\\t1\\t1",
+            "fe 1\\t" + source + "\\t\\t\\t\\t\\t0\\t1\\t1",
+            "fe 1\\t" + source + "\\t\\t\\t\\t\\t0\\t1\\t1\\t1\\tx",
+            "convert", "finish"});
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(waitForRunEnd());
+
+    EXPECT_EQ(logLinesWith("イメージ変換プロセスの開始通知が不正です。 #CS#../evil.sock").size(), 1u);
+    EXPECT_EQ(logLinesWith("イメージ変換プロセスの開始通知が重複しています。").size(), 1u);
+    EXPECT_EQ(recorder.withCode("#CS#").size(), 1u);
+    EXPECT_EQ(logLinesWith("不明なイメージ変換MSG #ZZ#unknown").size(), 1u);
+    EXPECT_EQ(logLinesWith("イメージ変換MSGが長すぎるため破棄しました。").size(), 1u);
+    EXPECT_EQ(logLinesWith("イメージ変換プロセス以外からの接続を拒否しました。").size(), 1u);
+    EXPECT_NE(stubLog().find("foreign 1"), std::string::npos);  // the other process saw its refusal
+
+    // The outside file stays; 9 and 11 fields give no progress; the real conversion attached.
+    std::vector<RecordingHandler::Seen> files = recorder.withCode("#FE#");
+    ASSERT_EQ(files.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(files[i].objectId, 0u);
+        EXPECT_EQ(files[i].count, i == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(files[3].objectId, drawing);
+    EXPECT_TRUE(rz::test::fileExists(outside));
+    EXPECT_EQ(logLinesWith("イメージ変換ファイルが変換先フォルダーにないため、取り込みませんでした。").size(), 1u);
+    EXPECT_EQ(logLinesWith("CMD_FILE_CONVERT_END:").size(), 2u);
+    EXPECT_EQ(realFile(drawing)->getPreviewPath(), workFolder("DRAWING/" + std::to_string(drawing) + ".EMF"));
+}
+
+// The notify thread goes on after a request whose handling throws.
+class ThrowingNotify : public FileConvertManager {
+public:
+    using FileConvertManager::FileConvertManager;
+    void onNotify(Request* request) override {
+        if (request->code == "#SS#") throw std::runtime_error("handling failed");
+        FileConvertManager::onNotify(request);
+    }
+};
+
+class ThrowingNotifyTest : public ConvertFixture {
+protected:
+    FileConvertManager* makeManager(MANAGER_TYPE type) override { return new ThrowingNotify(type); }
+};
+
+TEST_F(ThrowingNotifyTest, TheNotifyThreadSurvivesARequestThatThrows) {
+    const unsigned int drawing = deliver("DRAWING/A.P21");
+    ASSERT_TRUE(writeList());
+    script({"announce", "send #SS#busy", "await #FS#", "convert", "finish"});
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(logLinesWith("イメージ変換イベントの通知に失敗しました。 #SS#busy").size(), 1u);
+    EXPECT_EQ(recorder.withCode("#FE#").size(), 1u);
+    EXPECT_FALSE(realFile(drawing)->getPreviewPath().empty());
+}
+
+}  // namespace

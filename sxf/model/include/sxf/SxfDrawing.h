@@ -1,0 +1,147 @@
+// An SXF drawing read into typed records: the header texts and file version, the layer table,
+// and the assemblies (composite curves, composite figures, the sheet) with the features that the
+// drawing reader looks at. Both forms map onto the same records:
+//  - the feature-comment form (".sfc"): each feature comment is one record; an assembly record
+//    (composite_curve_org_feature, sfig_org_feature, drawing_sheet_feature) takes as its members
+//    the features written after the previous assembly record;
+//  - the AP202 form (".p21"): instances of the ISO 10303-202 subset that SXF uses, resolved through
+//    their references once the file has been read.
+// README.md beside this library lists what is mapped. Features of other kinds are passed over.
+//
+// The members that read the drawing walk the records the way the outside SXF library's calls do
+// (open, version, tables, assemblies, features, close), so the reader keeps its structure. The
+// drawing is read once, when it is opened; only the records kept for the caller stay in memory.
+#pragma once
+
+#include <sxf/StepReader.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sxf {
+
+enum class SxfForm { FeatureComment = 1, Ap202 = 2 };
+
+// The texts of the header section's FILE_NAME (the first entry of its author and organization
+// lists).
+struct SxfHeader {
+    std::string fileName;
+    std::string timeStamp;
+    std::string author;
+    std::string organization;
+    std::string preprocessorVersion;
+    std::string originatingSystem;
+    std::string authorization;
+};
+
+struct SxfSheet {
+    std::string name;
+    int32_t sizeKind = 1;
+    int32_t orientation = 1;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Feature type names, as the drawing reader compares them.
+namespace type {
+constexpr const char* kAttribute = "ATTRIBUTE";
+constexpr const char* kText = "TEXT";
+constexpr const char* kLinearDimension = "LINEAR_DIMENSION";
+constexpr const char* kCurveDimension = "CURVE_DIMENSION";
+constexpr const char* kAngularDimension = "ANGULAR_DIMENSION";
+constexpr const char* kRadiusDimension = "RADIUS_DIMENSION";
+constexpr const char* kDiameterDimension = "DIAMETER_DIMENSION";
+constexpr const char* kLabel = "LABEL";
+constexpr const char* kBalloon = "BALLOON";
+constexpr const char* kFillColour = "FILL_AREA_STYLE_COLOUR";
+constexpr const char* kFillTiles = "FILL_AREA_STYLE_TILES";
+constexpr const char* kFillHatching = "FILL_AREA_STYLE_HATCHING";
+constexpr const char* kExternalHatch = "EXTERNALLY_DEFINED_HATCH";
+}  // namespace type
+
+// One feature. ATTRIBUTE: texts 1 to 9 (its seven texts, then its last two) and numbers 1 to 3.
+// TEXT and the dimensions: texts[0]. LABEL and BALLOON: textFlag and texts[0]. The four hatch
+// kinds: the outer boundary and the inner boundaries.
+struct SxfFeature {
+    std::string type;
+    std::vector<std::string> texts;
+    std::vector<int32_t> numbers;
+    int32_t textFlag = 0;
+    int32_t outerBoundary = 0;
+    std::vector<int32_t> innerBoundaries;
+};
+
+// Assembly kinds, as the library numbers them.
+enum : int { kSheetAssembly = 1, kFigureAssembly = 2, kCurveAssembly = 3 };
+
+struct SxfAssembly {
+    int kind = 0;
+    std::string name;  // composite figures; AP202 names without their "$$SXF_..." prefix
+    SxfSheet sheet;    // the sheet
+    std::vector<SxfFeature> features;
+};
+
+struct SxfReadOptions {
+    // Texts of TEXT, dimension, LABEL and BALLOON features (and AP202 text literals) for which
+    // this answers false are left out while reading; null keeps them all.
+    std::function<bool(const std::string& text)> keepText;
+    size_t maxDepth = StepReader::kDefaultMaxDepth;
+};
+
+class SxfDrawing {
+public:
+    enum : int { kLayerTable = 1, kLastTable = 7 };
+
+    SxfDrawing() = default;
+    SxfDrawing(const SxfDrawing&) = delete;
+    SxfDrawing& operator=(const SxfDrawing&) = delete;
+
+    // Reads the drawing. 0 when it is open for reading; -1 when the file cannot be opened, -2 when
+    // it does not begin an exchange structure. A drawing that breaks off later still opens with
+    // what was read, and `close` then answers -1.
+    int open(const std::string& path, SxfForm form, const SxfReadOptions& options = SxfReadOptions());
+
+    const SxfHeader& header() const { return header_; }
+    // The text after the first "$$" of the preprocessor version; empty without one.
+    std::string fileVersion() const;
+
+    // The next record of a table (1 to 7; only table 1, the layers, holds records): 1 and the
+    // layer name when one was read, 0 when none is left. `end` is set with the last record.
+    int readTable(int table, std::string& layerName, bool& end);
+    // The next assembly of that kind (file order): 0 with the record, or 0 without one when none is
+    // left. `end` is set with the last one. It becomes the assembly whose features are read.
+    int readAssembly(int kind, SxfAssembly*& record, bool& end);
+    // The next feature of the assembly read last: 1 with the record, 0 when none is left; `end`
+    // is set with the last one.
+    int readNextFeature(SxfFeature*& record, bool& end);
+    // 0 when the drawing was read to the end of its data section, -1 when it broke off or was not
+    // open. The records are released.
+    int close();
+
+    // The message of the last failure, cleared by the call.
+    std::string popMessage();
+
+    // The records as read (tests, and callers that want them whole).
+    const std::vector<std::string>& layers() const { return layers_; }
+    const std::vector<SxfAssembly>& assemblies() const { return assemblies_; }
+    bool complete() const { return complete_; }
+
+private:
+    void reset();
+    int fail(int result, const std::string& message);
+
+    bool open_ = false;
+    bool complete_ = false;
+    SxfHeader header_;
+    std::vector<std::string> layers_;
+    std::vector<SxfAssembly> assemblies_;
+    size_t layerCursor_ = 0;
+    size_t assemblyCursor_[4] = {0, 0, 0, 0};
+    SxfAssembly* current_ = nullptr;
+    size_t featureCursor_ = 0;
+    std::string message_;
+};
+
+}  // namespace sxf

@@ -1,0 +1,490 @@
+#include "Ap202Form.h"
+
+#include "StepParams.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+
+namespace sxf {
+
+namespace {
+
+const char kLayerAssignment[] = "PRESENTATION_LAYER_ASSIGNMENT";
+const char kSubfigure[] = "DRAUGHTING_SUBFIGURE_REPRESENTATION";
+const char kSheetRevision[] = "DRAWING_SHEET_REVISION";
+const char kSheetUsage[] = "DRAWING_SHEET_REVISION_USAGE";
+const char kTitle[] = "DRAUGHTING_TITLE";
+const char kPlanarBox[] = "PLANAR_BOX";
+const char kPresentationSize[] = "PRESENTATION_SIZE";
+const char kCompositeCurve[] = "COMPOSITE_CURVE";
+const char kTextOccurrence[] = "ANNOTATION_TEXT_OCCURRENCE";
+const char kFillOccurrence[] = "ANNOTATION_FILL_AREA_OCCURRENCE";
+const char kStyledItem[] = "STYLED_ITEM";
+const char kCallout[] = "DRAUGHTING_CALLOUT";
+const char kFillArea[] = "ANNOTATION_FILL_AREA";
+const char kFillAreaStyle[] = "FILL_AREA_STYLE";
+const char kStyleAssignment[] = "PRESENTATION_STYLE_ASSIGNMENT";
+const char kCurveOccurrence[] = "ANNOTATION_CURVE_OCCURRENCE";
+const char kSymbolOccurrence[] = "ANNOTATION_SYMBOL_OCCURRENCE";
+const char kSubfigureOccurrence[] = "ANNOTATION_SUBFIGURE_OCCURRENCE";
+
+// The layer under which the library places composite-figure occurrences; not a layer of the
+// drawing.
+const char kDummyLayer[] = "$$SXF_dummy_layer_for_subfigure";
+
+// Composite-figure names carry the kind of figure in front (part figure, drawing part, drawing
+// group, drawing symbol).
+const char* const kFigurePrefixes[] = {"$$SXF_FM_", "$$SXF_FG_", "$$SXF_G_", "$$SXF_P_"};
+
+const char* const kTextLiterals[] = {"TEXT_LITERAL", "TEXT_LITERAL_WITH_EXTENT", "TEXT_LITERAL_WITH_DELINEATION",
+                                     "TEXT_LITERAL_WITH_BLANKING_BOX", "TEXT_LITERAL_WITH_ASSOCIATED_CURVES"};
+
+struct Named {
+    const char* name;
+    const char* type;
+};
+// Callouts: the five dimension kinds and the leader-directed callout (a leader, with or without a
+// balloon: both are read as LABEL).
+const Named kCallouts[] = {
+    {"LINEAR_DIMENSION", type::kLinearDimension},       {"CURVE_DIMENSION", type::kCurveDimension},
+    {"ANGULAR_DIMENSION", type::kAngularDimension},     {"RADIUS_DIMENSION", type::kRadiusDimension},
+    {"DIAMETER_DIMENSION", type::kDiameterDimension},   {"LEADER_DIRECTED_CALLOUT", type::kLabel},
+};
+const Named kFillStyles[] = {
+    {"FILL_AREA_STYLE_COLOUR", type::kFillColour},
+    {"FILL_AREA_STYLE_HATCHING", type::kFillHatching},
+    {"FILL_AREA_STYLE_TILES", type::kFillTiles},
+    {"EXTERNALLY_DEFINED_HATCH_STYLE", type::kExternalHatch},
+};
+
+// What an instance (or a part of a complex one) is to this form.
+enum class Kind : uint8_t {
+    None,
+    LayerAssignment,
+    Subfigure,
+    SheetRevision,
+    SheetUsage,
+    Title,
+    PlanarBox,
+    PresentationSize,
+    CompositeCurve,
+    TextLiteral,
+    TextOccurrence,
+    FillOccurrence,
+    StyledItem,
+    Callout,
+    CalloutKind,  // a dimension or a leader: `type` says which
+    FillArea,
+    FillAreaStyle,
+    FillStyle,  // `type` says which
+    StyleAssignment,
+    Dropped,  // never a feature: the instance is passed over
+};
+struct Entry {
+    Kind kind = Kind::None;
+    const char* type = nullptr;
+};
+
+// Names are looked up for every instance of a drawing: a cheap hash of their length and a few
+// bytes spreads the few names there are well enough.
+struct NameHash {
+    size_t operator()(const std::string& s) const noexcept {
+        const size_t n = s.size();
+        if (n == 0) return 0;
+        return n * 131u + static_cast<unsigned char>(s[0]) * 31u + static_cast<unsigned char>(s[n - 1]) * 7u +
+               static_cast<unsigned char>(s[n / 2]);
+    }
+};
+
+const std::unordered_map<std::string, Entry, NameHash>& names() {
+    static const std::unordered_map<std::string, Entry, NameHash> table = [] {
+        std::unordered_map<std::string, Entry, NameHash> t;
+        t[kLayerAssignment] = {Kind::LayerAssignment};
+        t[kSubfigure] = {Kind::Subfigure};
+        t[kSheetRevision] = {Kind::SheetRevision};
+        t[kSheetUsage] = {Kind::SheetUsage};
+        t[kTitle] = {Kind::Title};
+        t[kPlanarBox] = {Kind::PlanarBox};
+        t[kPresentationSize] = {Kind::PresentationSize};
+        t[kCompositeCurve] = {Kind::CompositeCurve};
+        t[kTextOccurrence] = {Kind::TextOccurrence};
+        t[kFillOccurrence] = {Kind::FillOccurrence};
+        t[kStyledItem] = {Kind::StyledItem};
+        t[kCallout] = {Kind::Callout};
+        t[kFillArea] = {Kind::FillArea};
+        t[kFillAreaStyle] = {Kind::FillAreaStyle};
+        t[kStyleAssignment] = {Kind::StyleAssignment};
+        // Curve, symbol and placement occurrences are most of a drawing and never a feature.
+        t[kCurveOccurrence] = {Kind::Dropped};
+        t[kSymbolOccurrence] = {Kind::Dropped};
+        t[kSubfigureOccurrence] = {Kind::Dropped};
+        for (const char* n : kTextLiterals) t[n] = {Kind::TextLiteral};
+        for (const Named& n : kCallouts) t[n.name] = {Kind::CalloutKind, n.type};
+        for (const Named& n : kFillStyles) t[n.name] = {Kind::FillStyle, n.type};
+        return t;
+    }();
+    return table;
+}
+
+// Most names asked for are in no table: a bitmap of the hashes of those that are answers them
+// without a look-up.
+struct NameFilter {
+    std::vector<bool> bits = std::vector<bool>(4096);
+    NameFilter() {
+        for (const auto& entry : names()) bits[NameHash()(entry.first) % bits.size()] = true;
+    }
+};
+
+Entry lookup(const std::string& name) {
+    static const NameFilter filter;
+    if (!filter.bits[NameHash()(name) % filter.bits.size()]) return Entry();
+    auto it = names().find(name);
+    return it == names().end() ? Entry() : it->second;
+}
+
+int64_t reference(const std::vector<StepValue>& p, size_t index) {
+    const StepValue* v = params::at(p, index);
+    return v && v->isReference() ? v->integer : 0;
+}
+
+double number(const std::vector<StepValue>& p, size_t index) {
+    const StepValue* v = params::at(p, index);
+    return v && v->isNumber() ? v->number() : 0.0;
+}
+
+int32_t toInt32(double value) {
+    if (!(value == value) || std::fabs(value) > 2.0e9) return 0;
+    return static_cast<int32_t>(std::lround(value));
+}
+
+int32_t toInt32(int64_t value) {
+    return value > INT32_MAX || value < INT32_MIN ? 0 : static_cast<int32_t>(value);
+}
+
+std::string withoutFigurePrefix(const std::string& name) {
+    for (const char* prefix : kFigurePrefixes) {
+        size_t n = std::strlen(prefix);
+        if (name.compare(0, n, prefix) == 0) return name.substr(n);
+    }
+    return name;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// "A3_horizontal": size A0 to A4 and orientation (vertical 0, horizontal 1); any other size word
+// is a free size.
+void sheetSize(const std::string& name, SxfSheet& sheet) {
+    size_t cut = name.rfind('_');
+    std::string size = lower(cut == std::string::npos ? name : name.substr(0, cut));
+    std::string orientation = cut == std::string::npos ? std::string() : lower(name.substr(cut + 1));
+    sheet.sizeKind = 9;
+    if (size.size() == 2 && size[0] == 'a' && size[1] >= '0' && size[1] <= '4') sheet.sizeKind = size[1] - '0';
+    sheet.orientation = orientation == "vertical" ? 0 : 1;
+}
+
+}  // namespace
+
+StepReader::Want Ap202Form::wanted(const std::string& name, bool complex) {
+    using Want = StepReader::Want;
+    const Kind kind = lookup(name).kind;
+    if (kind == Kind::Dropped) return Want::Drop;
+    if (kind == Kind::Subfigure || kind == Kind::SheetRevision || kind == Kind::LayerAssignment)
+        return Want::ReadSparse;
+    if (kind != Kind::None) return Want::Read;
+    return complex ? Want::Skip : Want::Drop;
+}
+
+bool Ap202Form::keepsReference(const std::string& part, int64_t owner, int64_t reference) const {
+    const Kind kind = lookup(part).kind;
+    if (kind == Kind::LayerAssignment) return false;
+    if (kind == Kind::SheetRevision && boxes_.count(reference)) return true;
+    return isFeature(reference) || reference > owner;
+}
+
+void Ap202Form::add(const StepInstance& instance) {
+    if (instance.complex)
+        addComplex(instance);
+    else if (!instance.parts.empty())
+        addSimple(instance.id, instance.parts.front());
+}
+
+void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
+    const std::vector<StepValue>& p = r.params;
+    const Entry entry = lookup(r.name);
+    switch (entry.kind) {
+    case Kind::LayerAssignment: {
+        std::string layer;
+        if (params::text(p, 0, layer) && layer != kDummyLayer) content_.layers.push_back(layer);
+        break;
+    }
+    case Kind::Subfigure: {
+        Representation figure;
+        figure.id = id;
+        if (!params::text(p, 0, figure.name)) return;
+        figure.name = withoutFigurePrefix(figure.name);
+        figure.items = featureItems(id, params::at(p, 1));
+        figures_.push_back(std::move(figure));
+        break;
+    }
+    case Kind::SheetRevision:
+        if (haveSheet_) return;
+        haveSheet_ = true;
+        sheet_.id = id;
+        params::text(p, 0, sheet_.name);
+        sheet_.items = featureItems(id, params::at(p, 1));
+        for (int64_t item : params::references(params::at(p, 1)))
+            if (boxes_.count(item)) {
+                sheetBox_ = item;
+                break;
+            }
+        break;
+    case Kind::SheetUsage:
+        sheetUsages_.emplace_back(reference(p, 0), reference(p, 1));
+        break;
+    case Kind::Title: {
+        Title title;
+        title.items = params::references(params::at(p, 0));
+        params::text(p, 2, title.text);
+        titles_.push_back(std::move(title));
+        break;
+    }
+    case Kind::PlanarBox:
+        boxes_[id] = {number(p, 1), number(p, 2)};
+        break;
+    case Kind::PresentationSize:
+        sizes_.emplace_back(reference(p, 0), reference(p, 1));
+        break;
+    case Kind::CompositeCurve:
+        curves_.push_back(id);
+        break;
+    case Kind::TextLiteral: {
+        std::string literal;
+        if (params::text(p, 1, literal) && keeps(options_, literal)) literals_[id] = std::move(literal);
+        break;
+    }
+    case Kind::TextOccurrence: {
+        int64_t literal = reference(p, 2);
+        if (literals_.count(literal) || literal > id) textOccurrences_[id] = literal;
+        break;
+    }
+    case Kind::FillOccurrence:
+        fillOccurrences_[id] = FillOccurrence{params::references(params::at(p, 1)), reference(p, 2)};
+        break;
+    case Kind::CalloutKind: {
+        Callout c;
+        c.type = entry.type;
+        for (int64_t content : params::references(params::at(p, 1)))
+            if (textOccurrences_.count(content) || content > id) c.contents.push_back(content);
+        callouts_[id] = std::move(c);
+        break;
+    }
+    case Kind::FillArea:
+        fillAreas_[id] = params::references(params::at(p, 1));
+        break;
+    case Kind::FillAreaStyle:
+        fillAreaStyles_[id] = params::references(params::at(p, 1));
+        break;
+    case Kind::FillStyle:
+        fillStyles_[id] = entry.type;
+        break;
+    case Kind::StyleAssignment: {
+        std::vector<int64_t> styles = params::references(params::at(p, 0));
+        for (int64_t style : styles)
+            if (fillAreaStyles_.count(style)) {
+                styleAssignments_[id] = std::move(styles);
+                break;
+            }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Ap202Form::addComplex(const StepInstance& instance) {
+    const int64_t id = instance.id;
+    const StepPartial* styled = nullptr;
+    const StepPartial* callout = nullptr;
+    const StepPartial* calloutKind = nullptr;
+    const char* calloutType = nullptr;
+    bool text = false, fill = false;
+    for (const StepPartial& part : instance.parts) {
+        const Entry entry = lookup(part.name);
+        switch (entry.kind) {
+        case Kind::StyledItem: styled = &part; break;
+        case Kind::TextOccurrence: text = true; break;
+        case Kind::FillOccurrence: fill = true; break;
+        case Kind::Callout: callout = &part; break;
+        case Kind::CalloutKind:
+            calloutKind = &part;
+            calloutType = entry.type;
+            break;
+        default: break;
+        }
+    }
+    int64_t item = 0;
+    std::vector<int64_t> styles;
+    if (styled && !styled->params.empty()) {
+        item = reference(styled->params, styled->params.size() - 1);
+        if (styled->params.size() >= 2) styles = params::references(&styled->params[styled->params.size() - 2]);
+    }
+    if (text) {
+        if (literals_.count(item) || item > id) textOccurrences_[id] = item;
+        return;
+    }
+    if (fill) {
+        fillOccurrences_[id] = FillOccurrence{std::move(styles), item};
+        return;
+    }
+    if (!calloutType) return;
+    const StepValue* contents = nullptr;
+    for (const StepPartial* candidate : {callout, calloutKind}) {
+        if (!candidate) continue;
+        for (const StepValue& v : candidate->params)
+            if (v.isList()) {
+                contents = &v;
+                break;
+            }
+        if (contents) break;
+    }
+    Callout c;
+    c.type = calloutType;
+    for (int64_t content : params::references(contents))
+        if (textOccurrences_.count(content) || content > id) c.contents.push_back(content);
+    callouts_[id] = std::move(c);
+}
+
+std::vector<int64_t> Ap202Form::featureItems(int64_t owner, const StepValue* list) const {
+    std::vector<int64_t> items;
+    for (int64_t id : params::references(list))
+        if (isFeature(id) || id > owner) items.push_back(id);
+    return items;
+}
+
+bool Ap202Form::isFeature(int64_t id) const {
+    return textOccurrences_.count(id) || callouts_.count(id) || fillOccurrences_.count(id);
+}
+
+bool Ap202Form::resolveText(int64_t occurrence, std::string& text) const {
+    auto o = textOccurrences_.find(occurrence);
+    if (o == textOccurrences_.end()) return false;
+    auto l = literals_.find(o->second);
+    if (l == literals_.end()) return false;
+    text = l->second;
+    return true;
+}
+
+bool Ap202Form::resolveHatch(const FillOccurrence& occurrence, SxfFeature& out) const {
+    const char* kind = nullptr;
+    for (int64_t assignment : occurrence.styles) {
+        auto a = styleAssignments_.find(assignment);
+        if (a == styleAssignments_.end()) continue;
+        for (int64_t areaStyle : a->second) {
+            auto s = fillAreaStyles_.find(areaStyle);
+            if (s == fillAreaStyles_.end()) continue;
+            for (int64_t style : s->second) {
+                auto f = fillStyles_.find(style);
+                if (f != fillStyles_.end()) {
+                    kind = f->second;
+                    break;
+                }
+            }
+            if (kind) break;
+        }
+        if (kind) break;
+    }
+    auto area = fillAreas_.find(occurrence.area);
+    if (!kind || area == fillAreas_.end() || area->second.empty()) return false;
+    out.type = kind;
+    out.outerBoundary = toInt32(area->second.front());
+    for (size_t i = 1; i < area->second.size(); ++i) out.innerBoundaries.push_back(toInt32(area->second[i]));
+    return true;
+}
+
+bool Ap202Form::resolve(int64_t id, SxfFeature& out) const {
+    std::string text;
+    if (textOccurrences_.count(id)) {
+        if (!resolveText(id, text)) return false;
+        out.type = type::kText;
+        out.texts.assign(1, text);
+        return true;
+    }
+    auto c = callouts_.find(id);
+    if (c != callouts_.end()) {
+        for (int64_t content : c->second.contents) {
+            if (!resolveText(content, text)) continue;
+            out.type = c->second.type;
+            out.texts.assign(1, text);
+            out.textFlag = 1;
+            return true;
+        }
+        return false;
+    }
+    auto f = fillOccurrences_.find(id);
+    return f != fillOccurrences_.end() && resolveHatch(f->second, out);
+}
+
+SxfAssembly Ap202Form::sheetAssembly() const {
+    SxfAssembly sheet;
+    sheet.kind = kSheetAssembly;
+    sheetSize(sheet_.name, sheet.sheet);
+
+    std::vector<int64_t> revisions;
+    for (const auto& usage : sheetUsages_)
+        if (usage.first == sheet_.id) revisions.push_back(usage.second);
+    const Title* title = titles_.empty() ? nullptr : &titles_.front();
+    for (const Title& t : titles_) {
+        bool linked = false;
+        for (int64_t item : t.items)
+            for (int64_t revision : revisions) linked = linked || item == revision;
+        if (linked) {
+            title = &t;
+            break;
+        }
+    }
+    if (title) sheet.sheet.name = title->text;
+
+    int64_t box = sheetBox_;
+    for (const auto& size : sizes_)
+        if (size.first == sheet_.id) {
+            box = size.second;
+            break;
+        }
+    auto b = boxes_.find(box);
+    if (b != boxes_.end()) {
+        sheet.sheet.width = toInt32(b->second.first);
+        sheet.sheet.height = toInt32(b->second.second);
+    }
+    for (int64_t item : sheet_.items) {
+        SxfFeature feature;
+        if (resolve(item, feature)) sheet.features.push_back(std::move(feature));
+    }
+    return sheet;
+}
+
+void Ap202Form::finish() {
+    for (size_t i = 0; i < curves_.size(); ++i) {
+        SxfAssembly curve;
+        curve.kind = kCurveAssembly;
+        content_.assemblies.push_back(std::move(curve));
+    }
+    for (const Representation& figure : figures_) {
+        SxfAssembly assembly;
+        assembly.kind = kFigureAssembly;
+        assembly.name = figure.name;
+        for (int64_t item : figure.items) {
+            SxfFeature feature;
+            if (resolve(item, feature)) assembly.features.push_back(std::move(feature));
+        }
+        content_.assemblies.push_back(std::move(assembly));
+    }
+    if (haveSheet_) content_.assemblies.push_back(sheetAssembly());
+}
+
+}  // namespace sxf

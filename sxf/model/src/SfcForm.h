@@ -1,0 +1,34 @@
+// The feature-comment form: feature records in file order become the layer table and the
+// assemblies. Members precede their assembly record; features after the last assembly record
+// belong to none and are dropped.
+#pragma once
+
+#include "SxfContent.h"
+
+#include <sxf/StepReader.h>
+#include <sxf/StepValue.h>
+
+#include <string>
+#include <vector>
+
+namespace sxf {
+
+class SfcForm {
+public:
+    SfcForm(const SxfReadOptions& options, SxfContent& content) : options_(options), content_(content) {}
+
+    // The feature names whose parameters are read (upper-case).
+    static StepReader::Want wanted(const std::string& name, bool complex);
+
+    void add(const StepInstance& instance);
+
+private:
+    void close(SxfAssembly assembly);
+    bool feature(const std::string& name, const std::vector<StepValue>& params, SxfFeature& out) const;
+
+    const SxfReadOptions& options_;
+    SxfContent& content_;
+    std::vector<SxfFeature> pending_;
+};
+
+}  // namespace sxf

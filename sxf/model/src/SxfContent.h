@@ -1,0 +1,21 @@
+// What a form's mapping hands to the drawing: the layer table and the assemblies.
+#pragma once
+
+#include <sxf/SxfDrawing.h>
+
+#include <string>
+#include <vector>
+
+namespace sxf {
+
+struct SxfContent {
+    std::vector<std::string> layers;
+    std::vector<SxfAssembly> assemblies;
+};
+
+// Whether the text is to be kept (no filter keeps everything).
+inline bool keeps(const SxfReadOptions& options, const std::string& text) {
+    return !options.keepText || options.keepText(text);
+}
+
+}  // namespace sxf

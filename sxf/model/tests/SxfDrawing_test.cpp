@@ -1,0 +1,344 @@
+#include <sxf/SxfDrawing.h>
+
+#include <testkit/testkit.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sxf::SxfAssembly;
+using sxf::SxfDrawing;
+using sxf::SxfFeature;
+using sxf::SxfForm;
+
+std::string header(const std::string& mode, const std::string& author = "'\\X2\\8A2D8A08\\X0\\'") {
+    return "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('SCADEC level2 " + mode +
+           "'),'2;1');\r\nFILE_NAME('d','2024-05-01T10:00:00',(" + author +
+           "),('Org'),'SCADEC_API_Ver3.30$$3.1','CADX','');\r\nFILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\n"
+           "ENDSEC;\r\nDATA;\r\n";
+}
+
+// One feature comment with `count` parameters, "'0'" except those given.
+std::string feature(int id, const std::string& name, size_t count, const std::map<size_t, std::string>& given,
+                    const char* tag = "SXF") {
+    std::string params;
+    for (size_t i = 0; i < count; ++i) {
+        auto it = given.find(i);
+        params += (i ? "," : "") + (it == given.end() ? std::string("'0'") : it->second);
+    }
+    return "/*" + std::string(tag) + "\r\n#" + std::to_string(id) + " = " + name + "(" + params + ")\r\n" + tag +
+           "*/\r\n";
+}
+
+std::string write(const std::string& text, const std::string& name) {
+    std::string path = rz::test::makeTempDir("sxf") + "/" + name;
+    rz::test::writeFile(path, text);
+    return path;
+}
+
+// A feature-comment drawing with every mapped record.
+std::string sfcDrawing() {
+    std::string d = header("feature_mode");
+    d += feature(10, "layer_feature", 2, {{0, "\\'S-TTL\\'"}, {1, "'1'"}});
+    d += feature(20, "layer_feature", 2, {{0, "\\'D-BMK-1\\'"}, {1, "'1'"}});
+    d += feature(30, "layer_feature", 2, {{0, "\\'表層\\'"}, {1, "'0'"}});
+    d += feature(40, "line_feature", 8, {});
+    d += feature(50, "line_feature", 8, {});
+    d += feature(60, "composite_curve_org_feature", 4, {});
+    d += feature(70, "text_string_feature", 13, {{3, "\\'①ｱ\\'"}});
+    d += feature(80, "label_feature", 21, {{9, "'0'"}, {11, "\\'off\\'"}});
+    d += feature(90, "label_feature", 21, {{9, "'1'"}, {11, "\\'on\\'"}});
+    d += feature(100, "sfig_org_feature", 2, {{0, "\\'$$RASTER$$map1.tif\\'"}, {1, "'3'"}});
+    d += feature(110, "text_string_feature", 13, {{3, "\\'hidden\\'"}});
+    d += feature(120, "sfig_org_feature", 2, {{0, "\\'\\'"}, {1, "'1'"}});
+    d += feature(130, "linear_dim_feature", 44, {{34, "\\'12.5\\'"}});
+    d += feature(140, "curve_dim_feature", 45, {{35, "\\'c\\'"}});
+    d += feature(150, "angular_dim_feature", 45, {{35, "\\'a\\'"}});
+    d += feature(160, "radius_dim_feature", 25, {{15, "\\'R5\\'"}});
+    d += feature(170, "diameter_dim_feature", 30, {{20, "\\'φ8\\'"}});
+    d += feature(180, "balloon_feature", 24, {{12, "'1'"}, {14, "\\'表\\'"}});
+    d += feature(190, "fill_area_style_colour_feature", 5, {{2, "'5'"}, {3, "'1'"}, {4, "'(6)'"}});
+    d += feature(200, "fill_area_style_hatching_feature", 6,
+                 {{1, "'1'"}, {2, "'(1,1,1,0.0,0.0,2.0,45.0)'"}, {3, "'7'"}, {4, "'0'"}, {5, "'()'"}});
+    d += feature(210, "fill_area_style_tiles_feature", 15, {{12, "'9'"}, {13, "'2'"}, {14, "'(10,11)'"}});
+    d += feature(220, "externally_defined_hatch_feature", 5,
+                 {{1, "\\'Area_control\\'"}, {2, "'12'"}, {3, "'0'"}, {4, "'()'"}});
+    d += feature(230,
+                 "drawing_attribute_feature", 12,
+                 {{0, "\\'P\\'"}, {1, "\\'C$$D\\'"}, {2, "\\'T\\'"}, {3, "\\'A\\'"}, {4, "\\'X$$Y\\'"},
+                  {5, "\\'S\\'"}, {6, "\\'K\\'"}, {7, "'2024'"}, {8, "'5'"}, {9, "'1'"}, {10, "\\'R\\'"},
+                  {11, "\\'O\\'"}},
+                 "SXF3");
+    d += feature(240, "sfig_locate_feature", 7, {{1, "\\'$$RASTER$$map1.tif\\'"}});
+    d += feature(250, "drawing_sheet_feature", 5,
+                 {{0, "\\'平面図\\'"}, {1, "'9'"}, {2, "'0'"}, {3, "'500'"}, {4, "'300'"}});
+    d += feature(260, "text_string_feature", 13, {{3, "\\'after the sheet\\'"}});
+    d += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    return d;
+}
+
+std::vector<std::string> types(const SxfAssembly& a) {
+    std::vector<std::string> t;
+    for (const SxfFeature& f : a.features) t.push_back(f.type + ":" + (f.texts.empty() ? "" : f.texts[0]));
+    return t;
+}
+
+TEST(SxfDrawing, FeatureCommentFormMapsEveryRecord) {
+    SxfDrawing drawing;
+    ASSERT_EQ(drawing.open(write(sfcDrawing(), "plan.sfc"), SxfForm::FeatureComment), 0);
+    EXPECT_EQ(drawing.header().author, "設計");
+    EXPECT_EQ(drawing.header().organization, "Org");
+    EXPECT_EQ(drawing.header().preprocessorVersion, "SCADEC_API_Ver3.30$$3.1");
+    EXPECT_EQ(drawing.header().originatingSystem, "CADX");
+    EXPECT_EQ(drawing.fileVersion(), "3.1");
+    EXPECT_EQ(drawing.layers(), (std::vector<std::string>{"S-TTL", "D-BMK-1", "表層"}));
+
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].kind, sxf::kCurveAssembly);
+    EXPECT_TRUE(a[0].features.empty());
+    EXPECT_EQ(a[1].kind, sxf::kFigureAssembly);
+    EXPECT_EQ(a[1].name, "$$RASTER$$map1.tif");
+    EXPECT_EQ(types(a[1]), (std::vector<std::string>{"TEXT:①ｱ", "LABEL:off", "LABEL:on"}));
+    EXPECT_EQ(a[1].features[1].textFlag, 0);
+    EXPECT_EQ(a[1].features[2].textFlag, 1);
+    EXPECT_EQ(a[2].name, "");
+    EXPECT_EQ(types(a[2]), (std::vector<std::string>{"TEXT:hidden"}));
+
+    const SxfAssembly& sheet = a[3];
+    EXPECT_EQ(sheet.kind, sxf::kSheetAssembly);
+    EXPECT_EQ(sheet.sheet.name, "平面図");
+    EXPECT_EQ(sheet.sheet.sizeKind, 9);
+    EXPECT_EQ(sheet.sheet.orientation, 0);
+    EXPECT_EQ(sheet.sheet.width, 500);
+    EXPECT_EQ(sheet.sheet.height, 300);
+    EXPECT_EQ(types(sheet),
+              (std::vector<std::string>{"LINEAR_DIMENSION:12.5", "CURVE_DIMENSION:c", "ANGULAR_DIMENSION:a",
+                                        "RADIUS_DIMENSION:R5", "DIAMETER_DIMENSION:φ8", "BALLOON:表",
+                                        "FILL_AREA_STYLE_COLOUR:", "FILL_AREA_STYLE_HATCHING:",
+                                        "FILL_AREA_STYLE_TILES:", "EXTERNALLY_DEFINED_HATCH:", "ATTRIBUTE:P"}));
+    EXPECT_EQ(sheet.features[5].textFlag, 1);
+    EXPECT_EQ(sheet.features[6].outerBoundary, 5);
+    EXPECT_EQ(sheet.features[6].innerBoundaries, (std::vector<int32_t>{6}));
+    EXPECT_EQ(sheet.features[7].outerBoundary, 7);
+    EXPECT_TRUE(sheet.features[7].innerBoundaries.empty());
+    EXPECT_EQ(sheet.features[8].innerBoundaries, (std::vector<int32_t>{10, 11}));
+    EXPECT_EQ(sheet.features[9].outerBoundary, 12);
+    const SxfFeature& attribute = sheet.features[10];
+    EXPECT_EQ(attribute.texts,
+              (std::vector<std::string>{"P", "C$$D", "T", "A", "X$$Y", "S", "K", "R", "O"}));
+    EXPECT_EQ(attribute.numbers, (std::vector<int32_t>{2024, 5, 1}));
+    EXPECT_TRUE(drawing.complete());
+    EXPECT_EQ(drawing.close(), 0);
+}
+
+TEST(SxfDrawing, ReadingMembersWalkTheRecordsLikeTheLibrary) {
+    SxfDrawing drawing;
+    std::string name;
+    bool end = false;
+    EXPECT_LT(drawing.readTable(1, name, end), 0);
+    EXPECT_FALSE(drawing.popMessage().empty());
+    ASSERT_EQ(drawing.open(write(sfcDrawing(), "plan.sfc"), SxfForm::FeatureComment), 0);
+
+    std::vector<std::string> layers;
+    for (end = false; !end;)
+        if (drawing.readTable(1, name, end) > 0) layers.push_back(name);
+    EXPECT_EQ(layers.size(), 3u);
+    for (int table = 2; table <= 7; ++table) {
+        end = false;
+        EXPECT_EQ(drawing.readTable(table, name, end), 0);
+        EXPECT_TRUE(end);
+    }
+    EXPECT_LT(drawing.readTable(8, name, end), 0);
+
+    std::vector<std::string> figures;
+    std::vector<size_t> counts;
+    sxf::SxfAssembly* assembly = nullptr;
+    for (end = false; !end;) {
+        drawing.readAssembly(sxf::kFigureAssembly, assembly, end);
+        if (!assembly) continue;
+        figures.push_back(assembly->name);
+        size_t n = 0;
+        SxfFeature* f = nullptr;
+        for (bool last = false; !last;)
+            if (drawing.readNextFeature(f, last) > 0) ++n;
+        counts.push_back(n);
+    }
+    EXPECT_EQ(figures, (std::vector<std::string>{"$$RASTER$$map1.tif", ""}));
+    EXPECT_EQ(counts, (std::vector<size_t>{3, 1}));
+
+    end = false;
+    ASSERT_EQ(drawing.readAssembly(sxf::kSheetAssembly, assembly, end), 0);
+    ASSERT_NE(assembly, nullptr);
+    EXPECT_TRUE(end);
+    EXPECT_EQ(drawing.readAssembly(sxf::kSheetAssembly, assembly, end), 0);
+    EXPECT_EQ(assembly, nullptr);
+    EXPECT_EQ(drawing.close(), 0);
+    EXPECT_LT(drawing.close(), 0);
+}
+
+TEST(SxfDrawing, KeepTextLeavesOutTheTextsTheCallerDoesNotNeed) {
+    sxf::SxfReadOptions options;
+    options.keepText = [](const std::string& text) { return text == "on" || text == "表"; };
+    SxfDrawing drawing;
+    ASSERT_EQ(drawing.open(write(sfcDrawing(), "plan.sfc"), SxfForm::FeatureComment, options), 0);
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(types(a[1]), (std::vector<std::string>{"LABEL:on"}));
+    EXPECT_TRUE(a[2].features.empty());
+    // Hatches and the attribute feature are always kept.
+    EXPECT_EQ(a[3].features.size(), 6u);
+}
+
+TEST(SxfDrawing, BrokenDrawingsOpenWithWhatWasReadAndFailToClose) {
+    std::string text = sfcDrawing();
+    text = text.substr(0, text.find("/*SXF\r\n#140"));  // cut inside the sheet's members
+    text += "/*SXF\r\n#999 = text_string_feature('1',\\'never closed";
+    SxfDrawing drawing;
+    ASSERT_EQ(drawing.open(write(text, "cut.sfc"), SxfForm::FeatureComment), 0);
+    EXPECT_FALSE(drawing.complete());
+    EXPECT_EQ(drawing.layers().size(), 3u);
+    // The sheet record was never reached: its members belong to no assembly.
+    EXPECT_EQ(drawing.assemblies().size(), 3u);
+    EXPECT_EQ(drawing.close(), -1);
+    EXPECT_FALSE(drawing.popMessage().empty());
+
+    EXPECT_EQ(drawing.open(write("not a drawing", "x.sfc"), SxfForm::FeatureComment), -2);
+    EXPECT_EQ(drawing.open(rz::test::makeTempDir("none") + "/missing.sfc", SxfForm::FeatureComment), -1);
+}
+
+// An AP202 drawing: a text through a complex occurrence, one through a simple occurrence, a curve
+// occurrence, a linear dimension, a leader, a colour hatch over two composite curves, two composite
+// figures, layers with the library's dummy layer, and a free-size sheet.
+std::string p21Drawing(const std::string& sheetName = "free") {
+    std::string d = header("AP202_mode", "'author'");
+    d += "#1=CARTESIAN_POINT(' ',(0.,0.));\r\n"
+         "#2=DIRECTION(' ',(1.,0.));\r\n"
+         "#3=AXIS2_PLACEMENT_2D(' ',#1,#2);\r\n"
+         "#4=(GEOMETRIC_REPRESENTATION_CONTEXT(2) REPRESENTATION_CONTEXT('ID1','2D'));\r\n"
+         "#5=PRESENTATION_STYLE_ASSIGNMENT((NULL_STYLE(.NULL.)));\r\n"
+         "#10=TEXT_LITERAL_WITH_EXTENT('$$SXF_baseline left','\\X2\\2460FF71\\X0\\',#3,'baseline left',"
+         ".RIGHT.,#90,#91);\r\n"
+         "#11=(ANNOTATION_OCCURRENCE()ANNOTATION_TEXT_OCCURRENCE()DRAUGHTING_ANNOTATION_OCCURRENCE()"
+         "GEOMETRIC_REPRESENTATION_ITEM()REPRESENTATION_ITEM(' ')STYLED_ITEM((#5),#10));\r\n"
+         "#12=TEXT_LITERAL('','plain',#3,'baseline left',.RIGHT.);\r\n"
+         "#13=ANNOTATION_TEXT_OCCURRENCE(' ',(#5),#12);\r\n"
+         "#14=LINE(' ',#1,#2);\r\n"
+         "#15=(ANNOTATION_CURVE_OCCURRENCE()ANNOTATION_OCCURRENCE()DRAUGHTING_ANNOTATION_OCCURRENCE()"
+         "GEOMETRIC_REPRESENTATION_ITEM()REPRESENTATION_ITEM(' ')STYLED_ITEM((#5),#14));\r\n"
+         "#20=TEXT_LITERAL('','12.5',#3,'baseline left',.RIGHT.);\r\n"
+         "#21=(ANNOTATION_OCCURRENCE()ANNOTATION_TEXT_OCCURRENCE()DRAUGHTING_ANNOTATION_OCCURRENCE()"
+         "GEOMETRIC_REPRESENTATION_ITEM()REPRESENTATION_ITEM(' ')STYLED_ITEM((#5),#20));\r\n"
+         "#22=LINEAR_DIMENSION('',(#15,#21));\r\n"
+         "#23=TEXT_LITERAL('','\\X2\\8868\\X0\\',#3,'baseline left',.RIGHT.);\r\n"
+         "#24=(ANNOTATION_OCCURRENCE()ANNOTATION_TEXT_OCCURRENCE()DRAUGHTING_ANNOTATION_OCCURRENCE()"
+         "GEOMETRIC_REPRESENTATION_ITEM()REPRESENTATION_ITEM(' ')STYLED_ITEM((#5),#23));\r\n"
+         "#25=(DRAUGHTING_CALLOUT((#24))GEOMETRIC_REPRESENTATION_ITEM()LEADER_DIRECTED_CALLOUT()"
+         "REPRESENTATION_ITEM(' '));\r\n"
+         "#30=POLYLINE(' ',(#1,#1));\r\n"
+         "#31=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#30);\r\n"
+         "#32=COMPOSITE_CURVE(' ',(#31),.F.);\r\n"
+         "#33=COMPOSITE_CURVE(' ',(#31),.F.);\r\n"
+         "#34=COLOUR_RGB('',1.,0.,0.);\r\n"
+         "#35=FILL_AREA_STYLE_COLOUR(' ',#34);\r\n"
+         "#36=FILL_AREA_STYLE(' ',(#35));\r\n"
+         "#37=PRESENTATION_STYLE_ASSIGNMENT((#36));\r\n"
+         "#38=ANNOTATION_FILL_AREA(' ',(#32,#33));\r\n"
+         "#39=(ANNOTATION_FILL_AREA_OCCURRENCE(#1)ANNOTATION_OCCURRENCE()DRAUGHTING_ANNOTATION_OCCURRENCE()"
+         "GEOMETRIC_REPRESENTATION_ITEM()REPRESENTATION_ITEM(' ')STYLED_ITEM((#37),#38));\r\n"
+         "#40=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_$$RASTER$$map1.tif',(#11,#15,#3),#4);\r\n"
+         "#41=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_FM_part',(#13),#4);\r\n"
+         "#50=PRESENTATION_LAYER_ASSIGNMENT('$$SXF_dummy_layer_for_subfigure',' ',(#60));\r\n"
+         "#51=PRESENTATION_LAYER_ASSIGNMENT('S-TTL',' ',(#11));\r\n"
+         "#52=PRESENTATION_LAYER_ASSIGNMENT('\\X2\\8868\\X0\\',' ',(#22));\r\n"
+         "#70=DRAWING_DEFINITION('01',$);\r\n"
+         "#71=DRAUGHTING_DRAWING_REVISION('01',#70,$);\r\n"
+         "#72=DRAUGHTING_TITLE((#71),'JAPANESE','\\X2\\5E73976256F3\\X0\\');\r\n"
+         "#73=PLANAR_BOX(' ',500.,300.,#3);\r\n"
+         "#74=DRAWING_SHEET_REVISION('" +
+         sheetName +
+         "',(#22,#25,#39,#73),#4,'01');\r\n"
+         "#75=DRAWING_SHEET_REVISION_USAGE(#74,#71,'1');\r\n"
+         "#76=PRESENTATION_SIZE(#74,#73);\r\n"
+         "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    return d;
+}
+
+TEST(SxfDrawing, Ap202FormResolvesTheReferencedRecords) {
+    SxfDrawing drawing;
+    ASSERT_EQ(drawing.open(write(p21Drawing(), "plan.p21"), SxfForm::Ap202), 0);
+    EXPECT_EQ(drawing.header().author, "author");
+    EXPECT_EQ(drawing.fileVersion(), "3.1");
+    EXPECT_EQ(drawing.layers(), (std::vector<std::string>{"S-TTL", "表"}));
+
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0].kind, sxf::kCurveAssembly);
+    EXPECT_EQ(a[1].kind, sxf::kCurveAssembly);
+    EXPECT_EQ(a[2].name, "$$RASTER$$map1.tif");
+    EXPECT_EQ(types(a[2]), (std::vector<std::string>{"TEXT:①ｱ"}));
+    EXPECT_EQ(a[3].name, "part");
+    EXPECT_EQ(types(a[3]), (std::vector<std::string>{"TEXT:plain"}));
+    const SxfAssembly& sheet = a[4];
+    EXPECT_EQ(sheet.sheet.name, "平面図");
+    EXPECT_EQ(sheet.sheet.sizeKind, 9);
+    EXPECT_EQ(sheet.sheet.width, 500);
+    EXPECT_EQ(sheet.sheet.height, 300);
+    EXPECT_EQ(types(sheet),
+              (std::vector<std::string>{"LINEAR_DIMENSION:12.5", "LABEL:表", "FILL_AREA_STYLE_COLOUR:"}));
+    EXPECT_EQ(sheet.features[1].textFlag, 1);
+    EXPECT_EQ(sheet.features[2].outerBoundary, 32);
+    EXPECT_EQ(sheet.features[2].innerBoundaries, (std::vector<int32_t>{33}));
+    EXPECT_EQ(drawing.close(), 0);
+}
+
+TEST(SxfDrawing, Ap202SheetNamesGiveSizeAndOrientation) {
+    struct Case {
+        const char* name;
+        int kind;
+        int orientation;
+    };
+    const Case cases[] = {
+        {"A0_vertical", 0, 0}, {"A1_horizontal", 1, 1}, {"A3_vertical", 3, 0},
+        {"a4_HORIZONTAL", 4, 1}, {"A5_vertical", 9, 0}, {"free", 9, 1},
+    };
+    for (const Case& c : cases) {
+        SxfDrawing drawing;
+        ASSERT_EQ(drawing.open(write(p21Drawing(c.name), "s.p21"), SxfForm::Ap202), 0) << c.name;
+        const SxfAssembly& sheet = drawing.assemblies().back();
+        EXPECT_EQ(sheet.sheet.sizeKind, c.kind) << c.name;
+        EXPECT_EQ(sheet.sheet.orientation, c.orientation) << c.name;
+    }
+}
+
+TEST(SxfDrawing, Ap202ReferencesToInstancesFurtherOnResolve) {
+    // Written top down: every record names instances that come after it.
+    std::string d = header("AP202_mode");
+    d += "#1=DRAWING_SHEET_REVISION('A2_horizontal',(#2,#5),#9,'01');\r\n"
+         "#2=(ANNOTATION_OCCURRENCE()ANNOTATION_TEXT_OCCURRENCE()STYLED_ITEM((#8),#3));\r\n"
+         "#3=TEXT_LITERAL('','\\X2\\2460\\X0\\',#7,'',.RIGHT.);\r\n"
+         "#5=RADIUS_DIMENSION('',(#6));\r\n"
+         "#6=ANNOTATION_TEXT_OCCURRENCE(' ',(#8),#10);\r\n"
+         "#10=TEXT_LITERAL('','R5',#7,'',.RIGHT.);\r\n"
+         "ENDSEC;\r\n";
+    SxfDrawing drawing;
+    ASSERT_EQ(drawing.open(write(d, "top.p21"), SxfForm::Ap202), 0);
+    ASSERT_EQ(drawing.assemblies().size(), 1u);
+    EXPECT_EQ(types(drawing.assemblies()[0]), (std::vector<std::string>{"TEXT:①", "RADIUS_DIMENSION:R5"}));
+    EXPECT_EQ(drawing.assemblies()[0].sheet.sizeKind, 2);
+}
+
+TEST(SxfDrawing, Ap202KeepTextDropsLiteralsTheCallerDoesNotNeed) {
+    sxf::SxfReadOptions options;
+    options.keepText = [](const std::string& text) { return text != "plain" && text != "12.5"; };
+    SxfDrawing drawing;
+    ASSERT_EQ(drawing.open(write(p21Drawing(), "plan.p21"), SxfForm::Ap202, options), 0);
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_TRUE(a[3].features.empty());
+    EXPECT_EQ(types(a[4]), (std::vector<std::string>{"LABEL:表", "FILL_AREA_STYLE_COLOUR:"}));
+}
+
+}  // namespace
