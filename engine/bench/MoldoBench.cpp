@@ -6,11 +6,25 @@
 //     MoldoBench convert <empty folder>  10,000 files converted by the worker stand-in and
 //                                     attached, against plain local sockets and file moves; then
 //                                     the client's CPU time while idle
+//     MoldoBench sxf <empty folder>   a 100 MB P21 drawing with its raster marker on the last line:
+//                                     detection against grep -F -c, the rewritten copy against
+//                                     cat into a file; "ToJIS" of 1 MB of escaped text against
+//                                     the platform's UTF-16 to CP932 conversion
+//     MoldoBench views <empty folder>  the inspection view builder on trees of 5,000 and 20,000
+//                                     files against creating and appending the same file nodes
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "ConvertBench.h"
+#include "ViewBench.h"
 
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckErrReporterImpl.h>
+#include "SxfRecord.h"
+#include <moldo/STEPFileReader.h>
+#include <moldo/SXFutyConvKanjiC.h>
+
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozXmlData.h>
+#include <tholm/DmSchemaMasterManager.h>
 
 #include <brume/CoreMain.h>
 #include <garnox/CommonFunction.h>
@@ -18,10 +32,21 @@
 #include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozHasCadRefFile.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/StructMasterOperator.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
 #include <win32/fileapi.h>
+#include <win32/handle.h>
 #include <win32/path.h>
+#include <win32/process.h>
+#include <win32/sync.h>
+#include <win32/text.h>
 
 #include <zlib.h>
 
@@ -181,12 +206,147 @@ int logBench(const std::string& folder) {
     return 0;
 }
 
+// The drawing's new name comes from its ordering-documents record (SxfRecord.h).
+class BenchDmSchemas : public DmSchemaMasterManager {
+public:
+    explicit BenchDmSchemas(MANAGER_TYPE type) : DmSchemaMasterManager(type) {}
+    SchemaMaster* getMaster(unsigned int) override { return master; }
+    SchemaMaster* getMaster(const std::string&) override { return master; }
+    SchemaMaster* master = nullptr;
+};
+
+void runProgram(const std::vector<std::string>& arguments, const std::string& output) {
+    if (!output.empty()) DeleteFileA(output.c_str());
+    HANDLE process = rz::startHiddenProgram(arguments, output);
+    if (process == nullptr) {
+        std::printf("cannot start %s\n", arguments[0].c_str());
+        return;
+    }
+    WaitForSingleObject(process, INFINITE);
+    CloseHandle(process);
+}
+
+int sxfBench(const std::string& folder) {
+    setenv("XDG_DATA_HOME", rz::join(folder, "data").c_str(), 1);
+    setenv("TMPDIR", folder.c_str(), 1);
+    const unsigned int product = 4091;
+    CoreMain* core = CoreMain::getInstance();
+    core->setActiveProductID(product);
+    rz::createFolderTree(CoreMain::getMasterPath(product));
+    auto* objects = new DmObjectManager(MANAGER_TYPE{product, 16});
+    auto* schemas = new BenchDmSchemas(MANAGER_TYPE{product, 19});
+    core->appendManager(objects->getType(), objects);
+    core->appendManager(schemas->getType(), schemas);
+    const std::string schemaPath = rz::join(folder, "SCHEMAMST.XML");
+    {
+        std::FILE* file = std::fopen(rz::osPath(schemaPath).c_str(), "wb");
+        std::fputs(sxf_test::schemaMasterXml(), file);
+        std::fclose(file);
+    }
+    SchemaMaster schema(MASTER_TYPE{product, 101});
+    if (!schema.load(schemaPath, true)) {
+        std::printf("schema master not loaded\n");
+        return 1;
+    }
+    schemas->master = &schema;
+    std::unique_ptr<XmlDOMDocument> structure;
+    objects->setMasterData(sxf_test::drawingStructRecord(structure));
+
+    // 100 MB of P21 lines, the raster marker on the last one
+    const std::string drawingPath = rz::join(folder, "BENCH.P21");
+    {
+        std::FILE* file = std::fopen(rz::osPath(drawingPath).c_str(), "wb");
+        std::string block;
+        size_t written = 0;
+        for (int i = 0; written < (size_t(100) << 20); ++i) {
+            char line[160];
+            const int n = std::snprintf(line, sizeof line,
+                                        "#%d=POLYLINE_FEATURE('2','1','1','1','1',%d,(0.,%d.5,120.25,%d.75),(3.,4.));\r\n",
+                                        i + 10, i % 97, i, i % 1000);
+            block.append(line, static_cast<size_t>(n));
+            if (block.size() >= (1u << 20)) {
+                std::fwrite(block.data(), 1, block.size(), file);
+                written += block.size();
+                block.clear();
+            }
+        }
+        block += "#99999999=EXTERNALLY_DEFINED_HATCH('$$SXF_G_$$RASTER$$R0001.TIF',1);\r\n";
+        std::fwrite(block.data(), 1, block.size(), file);
+        std::fclose(file);
+    }
+    IRoroz* drawing = objects->create(ROROZ_TYPE{product, 500, 1 | 32}, 0);
+    dynamic_cast<RorozRealFile&>(drawing->getRole(1)).setOnlyPath(drawingPath);
+    dynamic_cast<DmRorozXmlData&>(drawing->getRole(32)).setData("新図面名", "D0PL001Z.P21");
+
+    const std::string grepOut = rz::join(folder, "GREP.OUT");
+    const std::string catOut = rz::join(folder, "CAT.OUT");
+    runProgram({"/bin/cat", drawingPath}, catOut);  // into the page cache
+    bool found = false;
+    compare(
+        "isIncludeRefFile, 100 MB P21 (floor grep -F -c)",
+        [&] {
+            STEPFileReader reader(drawing);
+            found = reader.isIncludeRefFile();
+        },
+        [&] { runProgram({"/bin/grep", "-F", "-c", "$$RASTER$$", drawingPath}, grepOut); }, 5, 4.0);
+    if (!found) std::printf("isIncludeRefFile: marker not found\n");
+    bool written = false;
+    STEPFileReader writer(drawing);
+    writer.isIncludeRefFile();  // gives the drawing its raster role
+    auto* rasterRole = dynamic_cast<RorozHasCadRefFile*>(&drawing->getRole(0x80000));
+    compare(
+        "write, 100 MB P21 (floor cat into a file)",
+        [&] {
+            // the former copy goes first, as cat's former output does
+            if (!rasterRole->getCadTmpPath().empty()) DeleteFileA(rasterRole->getCadTmpPath().c_str());
+            written = writer.write();
+        },
+        [&] { runProgram({"/bin/cat", drawingPath}, catOut); }, 5, 3.0);
+    if (!written) std::printf("write failed\n");
+    DeleteFileA(catOut.c_str());
+    DeleteFileA(grepOut.c_str());
+
+    // 1 MB of escaped text and the same characters in UTF-16
+    std::u16string characters;
+    std::string escapedText = "\\X2\\";
+    unsigned int code = 0x889F;
+    while (escapedText.size() < (1u << 20) - 4) {
+        const std::string sjis{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        std::u16string one;
+        if (rz::cp932ToUtf16(sjis, one) && one.size() == 1) {
+            characters += one;
+            char group[5];
+            std::snprintf(group, sizeof group, "%04X", static_cast<unsigned int>(one[0]));
+            escapedText += group;
+        }
+        code = code >= 0x9872 ? 0x889F : code + 1;
+    }
+    escapedText += "\\X0\\";
+    std::string ours;
+    std::string floor;
+    SXFutyConvKanjiC::ConvKanji("ToJIS", "\\X2\\3000\\X0\\", ours);  // the table is made once
+    compare(
+        "ToJIS, 1 MB of escaped text (floor UTF-16 to CP932)",
+        [&] { SXFutyConvKanjiC::ConvKanji("ToJIS", escapedText, ours); },
+        [&] { rz::utf16ToCp932(characters, floor); }, 9, 3.0);
+    if (ours != floor) std::printf("ToJIS: the texts differ\n");
+
+    core->appendManager(objects->getType(), nullptr);
+    core->appendManager(schemas->getType(), nullptr);
+    delete objects;
+    delete schemas;
+    DeleteFileA(drawingPath.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "crc") return crcBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "log") return logBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "convert") return convertBench(argv[2], STUB_APP_DIR);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert <empty folder>\n");
+    if (argc == 3 && std::string(argv[1]) == "sxf") return sxfBench(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "views") return viewBench(argv[2]);
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views <empty folder>\n");
     return 2;
 }

@@ -1,3 +1,4 @@
+#include <garnox/BrastelFolder.h>
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/Properties.h>
@@ -28,32 +29,9 @@ const std::string CADDefMasterOperator::LAYERTEYPLATE_LIFECYCLE_KEY = "*";
 namespace {
 
 const char* const kLifeCycleNames[] = {"測量（S）", "設計（D）", "施工（C）", "維持管理（M）"};
-const char* const kCheckerSettings = "CheckData.ini";
-const char* const kDefaultCheckerVersion = "2.00";
-const double kLastOldCheckerVersion = 2.99;
-
-// The checker's settings file: in the folder the work area names while data checking is on,
-// otherwise in the application's "Brastel" folder. Empty when the work area names none.
-std::string checkerSettingsPath(WorkAreaManager& workArea) {
-    if (workArea.isDataCheck()) {
-        Properties& settings = workArea.getProperties();
-        // Presence first: asking for a missing key would add it to the saved work area.
-        if (!settings.isExistPropety("BrastelPath")) return std::string();
-        const std::string folder = settings.getProperty("BrastelPath").toString();
-        return folder.empty() ? std::string() : folder + kCheckerSettings;
-    }
-    return CommonFunction::getJoinPath(CoreMain::getApplicationPath(), "Brastel") + "/" + kCheckerSettings;
-}
 
 bool isNewChecker(WorkAreaManager& workArea) {
-    const std::string path = checkerSettingsPath(workArea);
-    char version[260] = {};
-    if (path.empty()) {
-        std::snprintf(version, sizeof version, "%s", kDefaultCheckerVersion);
-    } else {
-        GetPrivateProfileStringA("Root", "Version", kDefaultCheckerVersion, version, sizeof version, path.c_str());
-    }
-    return std::atof(version) > kLastOldCheckerVersion;
+    return garnox::readCheckerSettings(garnox::brastelSettingsPath(&workArea)).version3;
 }
 
 // The folder of an old-style template: the non-empty parts of the stem between "_" joined as

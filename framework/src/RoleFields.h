@@ -17,8 +17,9 @@ namespace garnox {
 inline void appendField(Xcs270XmlNode& role, const std::string& name, const std::string& value) {
     Xcs270XmlDocument document = role.getOwner();
     Xcs270XmlNode element = document.createElement(name);
-    element.appendChild(document.createTextNode(value));
+    // placed while still empty: the DOM looks for a cycle above a node only when it has children
     role.appendChild(element);
+    element.appendChild(document.createTextNode(value));
 }
 
 // Calls `field(name, text)` for each child element of the "Role" element in document order.

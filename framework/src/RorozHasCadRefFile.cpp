@@ -7,16 +7,6 @@
 #include <win32/fileapi.h>
 #include <win32/path.h>
 
-namespace {
-// A drawing names its references; only a bare name may choose where a copy lands.
-bool isPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") {
-        return false;
-    }
-    return rz::normaliseSeparators(name).find('/') == std::string::npos;
-}
-}  // namespace
-
 RorozHasCadRefFile::RorozHasCadRefFile(ROROZ_TYPE type, IRoroz* core) : IRorozCoreRole(type, core) {}
 
 RorozHasCadRefFile::RorozHasCadRefFile(ROROZ_TYPE type) : IRorozCoreRole(type) {}
@@ -82,7 +72,8 @@ bool RorozHasCadRefFile::fileCopy(const std::string& folder) {
     bool copied = true;
     try {
         for (const RefFile& file : m_refFiles) {
-            if (!isPlainFileName(file.fileName)) {
+            // a drawing names its references; only a bare name may choose where a copy lands
+            if (!rz::isPlainFileName(file.fileName)) {
                 copied = false;
                 continue;
             }

@@ -150,12 +150,13 @@ bool TreeListFile::saveTreeList() {
         removeStaged(treePath);
         removeStaged(objectPath);
         createTreeList(&treeRoot, &objectRoot);
-        // The tree is written without indentation: indented, every level of a deep tree would
-        // add its depth in spaces to each line below it.
+        // Neither file is indented. Indented, every level of a deep tree would add its depth in
+        // spaces to each line below it; and the object list, which only this program reads,
+        // would load with a text node for every line break, two of every five of its nodes.
         if (!stage(*tree, treePath, false)) {
             return false;
         }
-        if (!stage(*objects, objectPath, true)) {
+        if (!stage(*objects, objectPath, false)) {
             DeleteFileA((treePath + kStagingSuffix).c_str());
             return false;
         }
@@ -338,9 +339,12 @@ Xcs270XmlNode TreeListFile::findFileInfo(unsigned int id, Xcs270XmlDocument* obj
     if (!m_index) {
         m_index.reset(new std::map<unsigned int, Xcs270XmlNode>());
         Xcs270XmlNodeList files = objects->getElementsByTagName("File");
-        const int count = files.getLength();
-        for (int i = 0; i < count; ++i) {
+        // up to the null node past the end: asking the length first would walk the document twice
+        for (int i = 0;; ++i) {
             Xcs270XmlNode file = files.item(i);
+            if (file.isNull()) {
+                break;
+            }
             m_index->emplace(garnox::leadingNumber(file.getAttribute("id")), file);
         }
     }

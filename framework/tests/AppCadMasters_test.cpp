@@ -5,6 +5,7 @@
 #include "ProductMasterFixture.h"
 
 #include <garnox/AppMasterOperator.h>
+#include <garnox/BrastelFolder.h>
 #include <garnox/CADDefMasterOperator.h>
 
 #include <brume/BrumeException.h>
@@ -159,7 +160,9 @@ TEST_F(GarnoxCADDef, LayerTemplatesFollowTheCheckerVersion) {
     }
 }
 
-TEST_F(GarnoxCADDef, DataCheckingReadsTheWorkAreasCheckerFolder) {
+// A checker folder named by the work area would choose what is loaded and run: it is ignored, and
+// the application's own Brastel folder is read in data-check mode too.
+TEST_F(GarnoxCADDef, DataCheckingIgnoresTheWorkAreasCheckerFolder) {
     writeCheckerVersion(appDir + "/Brastel", "[Root]\r\nVersion=2.99\r\n");
     const std::string checker = rz::test::makeTempDir("checker");
     writeCheckerVersion(checker, "[Root]\r\nVersion=3.00\r\n");
@@ -167,13 +170,13 @@ TEST_F(GarnoxCADDef, DataCheckingReadsTheWorkAreasCheckerFolder) {
     Properties& settings = setUpWorkArea();
     EXPECT_EQ(templates(), kOldPatterns);
     settings.setProperty("QuilletDataCheck", MasterItem("1"));
-    // switched on without a folder: the default version, and no key is added
     EXPECT_EQ(templates(), kOldPatterns);
-    EXPECT_FALSE(settings.isExistPropety("BrastelPath"));
+    EXPECT_FALSE(settings.isExistPropety("BrastelPath")) << "asking adds no key";
     settings.setProperty("BrastelPath", MasterItem(checker + "/"));
-    EXPECT_EQ(templates(), kNewPatterns);
-    settings.setProperty("QuilletDataCheck", MasterItem("0"));
     EXPECT_EQ(templates(), kOldPatterns);
+    EXPECT_EQ(garnox::brastelFolder(), appDir + "/Brastel/");
+    writeCheckerVersion(appDir + "/Brastel", "[Root]\r\nVersion=3.00\r\n");
+    EXPECT_EQ(templates(), kNewPatterns);
 }
 
 TEST_F(GarnoxCADDef, ClassPathsAndDrawingKinds) {

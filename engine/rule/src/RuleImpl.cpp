@@ -1,3 +1,7 @@
+#include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -19,6 +23,10 @@ RuleImpl::~RuleImpl() {
 IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
+            case 3: return new InspectViewCreaterImpl(this);
+            case 4: return new ImageViewCreaterImpl(this);
+            case 5: return new RelateImpl(this);
+            case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             default: return nullptr;
         }

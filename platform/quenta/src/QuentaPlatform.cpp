@@ -16,7 +16,7 @@ std::u16string toXml(const std::string& cp932) { return rz::toUtf16(cp932); }
 
 std::string fromXml(const XMLCh* text) {
     if (text == nullptr) return std::string();
-    return rz::fromUtf16(std::u16string(text));
+    return rz::fromUtf16(text);
 }
 
 void throwNullNode(const char* operation) {

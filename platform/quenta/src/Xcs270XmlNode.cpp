@@ -16,11 +16,11 @@ X::DOMNode* checked(X::DOMNode* node, const char* operation) {
     return node;
 }
 
-// The DOM refuses a node as a child of its own descendant, but not as its own child.
+// The DOM refuses a node as a child of its own descendant (it walks the parent's ancestors
+// itself), but not as its own child.
 void refuseCycle(X::DOMNode* parent, X::DOMNode* child) {
-    for (X::DOMNode* n = parent; n; n = n->getParentNode())
-        if (n == child)
-            throw Xcs270XmlException(X::DOMException::HIERARCHY_REQUEST_ERR, "a node cannot become its own descendant");
+    if (parent == child)
+        throw Xcs270XmlException(X::DOMException::HIERARCHY_REQUEST_ERR, "a node cannot become its own descendant");
 }
 
 }  // namespace

@@ -20,11 +20,12 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quenta {
 
@@ -187,16 +188,12 @@ public:
         if (count < 2) return;
         // Empty or not, the element just made is the parser's current node here.
         X::DOMNode* element = getCurrentNode();
+        const X::DOMNamedNodeMap* map = element->getAttributes();
+        if (sameOrder(attributes, count, map)) return;
         std::vector<std::u16string> names;
         for (XMLSize_t i = 0; i < count; ++i)
             if (attributes.elementAt(i)->getSpecified()) names.push_back(attributes.elementAt(i)->getQName());
-        std::vector<std::u16string> domOrder;
-        const X::DOMNamedNodeMap* map = element->getAttributes();
-        for (XMLSize_t i = 0; map && i < map->getLength(); ++i) {
-            auto* attribute = static_cast<const X::DOMAttr*>(map->item(i));
-            if (attribute->getSpecified()) domOrder.push_back(attribute->getName());
-        }
-        if (names != domOrder) order_[element] = std::move(names);
+        order_[element] = std::move(names);
     }
 
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override {
@@ -205,6 +202,24 @@ public:
     }
 
 private:
+    // Whether the attributes given in the file stand in the DOM in the same order.
+    static bool sameOrder(const X::RefVectorOf<X::XMLAttr>& attributes, XMLSize_t count,
+                          const X::DOMNamedNodeMap* map) {
+        const XMLSize_t length = map ? map->getLength() : 0;
+        XMLSize_t j = 0;
+        for (XMLSize_t i = 0; i < count; ++i) {
+            const X::XMLAttr* given = attributes.elementAt(i);
+            if (!given->getSpecified()) continue;
+            const X::DOMAttr* attribute = nullptr;
+            while (j < length && !(attribute = static_cast<const X::DOMAttr*>(map->item(j++)))->getSpecified())
+                attribute = nullptr;
+            if (attribute == nullptr || !X::XMLString::equals(given->getQName(), attribute->getName())) return false;
+        }
+        while (j < length)
+            if (static_cast<const X::DOMAttr*>(map->item(j++))->getSpecified()) return false;
+        return true;
+    }
+
     void addText(size_t length) {
         text_ += length;
         if (text_ > textLimit_) {
@@ -280,14 +295,29 @@ private:
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
     std::string os = rz::osPath(path);
+    // not blocking: a named pipe is refused below, not waited for
+    int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
     struct stat st;
-    if (::stat(os.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    std::ifstream in(os, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = content.str();
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::string content;
+    // read to the end in place, one byte beyond the size to see a file that grew meanwhile
+    size_t done = 0;
+    if (ok) content.resize(static_cast<size_t>(st.st_size) + 1);
+    while (ok) {
+        if (done == content.size()) content.resize(2 * content.size());
+        ssize_t n = ::read(fd, &content[done], content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (!ok) return false;
+    content.resize(done);
+    bytes = std::move(content);
     return true;
 }
 

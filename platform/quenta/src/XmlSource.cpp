@@ -3,9 +3,11 @@
 #include <win32/text.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <cstring>
+#include <iterator>
 
 namespace quenta {
 
@@ -63,6 +65,51 @@ void locateBadByte(const std::string& bytes, int& line, int& column) {
     }
 }
 
+// CP932 text given to the parser as UTF-16 in the machine's byte order, decoded as it reads.
+class Cp932Stream : public X::BinInputStream {
+public:
+    explicit Cp932Stream(const std::string& bytes) : bytes_(bytes) {}
+
+    XMLFilePos curPos() const override { return delivered_; }
+    const XMLCh* getContentType() const override { return nullptr; }
+
+    XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override {
+        if (next_ == units_.size() * sizeof(char16_t)) refill();
+        const size_t ready = units_.size() * sizeof(char16_t) - next_;
+        const size_t count = ready < maxToRead ? ready : maxToRead;
+        std::memcpy(toFill, reinterpret_cast<const XMLByte*>(units_.data()) + next_, count);
+        next_ += count;
+        delivered_ += count;
+        return count;
+    }
+
+private:
+    void refill() {
+        units_.resize(8192);
+        size_t used = 0;
+        long made = rz::decodeCp932Part(bytes_.data() + at_, bytes_.size() - at_, units_.data(), units_.size(), used);
+        // the whole text decoded before the parse began: a failure here ends the text early
+        units_.resize(made < 0 ? 0 : static_cast<size_t>(made));
+        at_ += used;
+        next_ = 0;
+    }
+
+    const std::string& bytes_;
+    size_t at_ = 0;         // in bytes_
+    std::u16string units_;  // decoded, waiting
+    size_t next_ = 0;       // in units_, in bytes
+    XMLFilePos delivered_ = 0;
+};
+
+class Cp932Input : public X::InputSource {
+public:
+    Cp932Input(const std::string& bytes, const XMLCh* systemId) : X::InputSource(systemId), bytes_(bytes) {}
+    X::BinInputStream* makeStream() const override { return new Cp932Stream(bytes_); }
+
+private:
+    const std::string& bytes_;
+};
+
 const XMLCh* nativeUtf16Name() {
     const uint16_t probe = 1;
     unsigned char first;
@@ -86,6 +133,7 @@ bool XmlSource::prepare(std::string bytes, bool defaultShiftJis, XMLERROR_TYPE& 
     bytes_ = std::move(bytes);
     wide_.clear();
     decoded_ = false;
+    streamed_ = false;
 
     utf8Bom_ = bytes_.compare(0, 3, "\xEF\xBB\xBF") == 0;
     bool utf16Bom = bytes_.compare(0, 2, "\xFF\xFE") == 0 || bytes_.compare(0, 2, "\xFE\xFF") == 0;
@@ -97,27 +145,53 @@ bool XmlSource::prepare(std::string bytes, bool defaultShiftJis, XMLERROR_TYPE& 
 
     bool shiftJis = !utf8Bom_ && !utf16Bom && (declared_.empty() ? defaultShiftJis : isShiftJisName(declared_));
     if (!shiftJis) return true;
-    if (!rz::cp932ToUtf16(bytes_, wide_)) {
-        error.message = "invalid byte sequence for the encoding " + (declared_.empty() ? "Shift_JIS" : declared_);
-        locateBadByte(bytes_, error.line, error.column);
-        return false;
+    // The parser reads the text decoded a piece at a time; it is checked and measured whole
+    // first, so that a bad byte is reported before parsing and the limits know its length.
+    streamed_ = true;
+    units_ = 0;
+    char16_t scratch[4096];
+    for (size_t at = 0; at < bytes_.size();) {
+        size_t used = 0;
+        long made = rz::decodeCp932Part(bytes_.data() + at, bytes_.size() - at, scratch, std::size(scratch), used);
+        if (made < 0) {
+            streamed_ = false;
+            break;
+        }
+        at += used;
+        units_ += static_cast<size_t>(made);
+    }
+    if (!streamed_) {
+        // a fault, or a text that converts only whole
+        if (!rz::cp932ToUtf16(bytes_, wide_)) {
+            error.message = "invalid byte sequence for the encoding " + (declared_.empty() ? "Shift_JIS" : declared_);
+            locateBadByte(bytes_, error.line, error.column);
+            return false;
+        }
+        std::string().swap(bytes_);
     }
     decoded_ = true;
-    bytes_.clear();
     return true;
 }
 
 std::unique_ptr<X::InputSource> XmlSource::inputSource(const std::u16string& systemId) const {
     static const XMLByte nothing = 0;
+    if (streamed_) {
+        auto decoding = std::make_unique<Cp932Input>(bytes_, systemId.c_str());
+        // A forced encoding makes the parser ignore the one the declaration names.
+        decoding->setEncoding(nativeUtf16Name());
+        return decoding;
+    }
     std::unique_ptr<X::MemBufInputSource> source;
     if (shiftJis()) {
         const XMLByte* data = wide_.empty() ? &nothing : reinterpret_cast<const XMLByte*>(wide_.data());
         source.reset(new X::MemBufInputSource(data, wide_.size() * sizeof(char16_t), systemId.c_str(), false));
+        source->setCopyBufToStream(false);  // the text outlives the parse
         // A forced encoding makes the parser ignore the one the declaration names.
         source->setEncoding(nativeUtf16Name());
     } else {
         const XMLByte* data = bytes_.empty() ? &nothing : reinterpret_cast<const XMLByte*>(bytes_.data());
         source.reset(new X::MemBufInputSource(data, bytes_.size(), systemId.c_str(), false));
+        source->setCopyBufToStream(false);
     }
     return source;
 }

@@ -1,7 +1,7 @@
 // The bytes of an XML file (or external DTD) prepared for the parser. Shift_JIS texts are
 // decoded here with the program's own CP932 table, so that the parser's strings and the
-// callers' CP932 strings always convert into each other; every other encoding is left to the
-// parser.
+// callers' CP932 strings always convert into each other (a piece at a time as the parser reads
+// them); every other encoding is left to the parser.
 #pragma once
 
 #include <quenta/XMLERROR_TYPE.h>
@@ -30,16 +30,18 @@ public:
     // The line ends of the text: true when its first line break is CR LF (or it has none).
     bool crlf() const { return crlf_; }
     // The length of the prepared input: characters once decoded, bytes otherwise.
-    size_t size() const { return decoded_ ? wide_.size() : bytes_.size(); }
+    size_t size() const { return decoded_ ? (streamed_ ? units_ : wide_.size()) : bytes_.size(); }
 
     // An input source over the prepared text; valid while this object lives.
     std::unique_ptr<XERCES_CPP_NAMESPACE::InputSource> inputSource(const std::u16string& systemId) const;
 
 private:
     std::string bytes_;
-    std::u16string wide_;
+    std::u16string wide_;  // the decoded text, where it is not decoded as the parser reads
+    size_t units_ = 0;     // its length where it is
     std::string declared_;
     bool decoded_ = false;
+    bool streamed_ = false;
     bool utf8Bom_ = false;
     bool crlf_ = true;
 };

@@ -11,32 +11,40 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace quenta {
 
 namespace {
 
-// Encodes UTF-16 into the file's encoding; false when a character cannot be written.
+// Encodes UTF-16 into the file's encoding, appending to `out`; false, with `out` as it was, when
+// a character cannot be written.
 class Encoder {
 public:
     virtual ~Encoder() = default;
     virtual bool encode(const char16_t* text, size_t length, std::string& out) = 0;
+    // Whether a text encodes as its parts do one after the other (no state between calls), so
+    // that pieces may be joined before encoding.
+    virtual bool joinable() const { return true; }
 };
 
 class Cp932Encoder : public Encoder {
 public:
     bool encode(const char16_t* text, size_t length, std::string& out) override {
-        std::string bytes;
-        if (!rz::utf16ToCp932(std::u16string(text, length), bytes)) return false;
-        out += bytes;
-        return true;
+        return rz::appendUtf16ToCp932(text, length, out);
     }
 };
 
 class Utf8Encoder : public Encoder {
 public:
     bool encode(const char16_t* text, size_t length, std::string& out) override {
+        size_t ascii = 0;
+        while (ascii < length && text[ascii] < 0x80) ++ascii;
+        if (ascii == length) {
+            out.append(text, text + length);
+            return true;
+        }
         std::string bytes;
         if (!rz::utf16ToUtf8(std::u16string(text, length), bytes)) return false;
         out += bytes;
@@ -48,10 +56,13 @@ class Utf16Encoder : public Encoder {
 public:
     explicit Utf16Encoder(bool bigEndian) : bigEndian_(bigEndian) {}
     bool encode(const char16_t* text, size_t length, std::string& out) override {
+        const size_t start = out.size();
+        out.resize(start + 2 * length);
+        char* o = &out[start];
         for (size_t i = 0; i < length; ++i) {
             char hi = static_cast<char>(text[i] >> 8), lo = static_cast<char>(text[i] & 0xFF);
-            out += bigEndian_ ? hi : lo;
-            out += bigEndian_ ? lo : hi;
+            *o++ = bigEndian_ ? hi : lo;
+            *o++ = bigEndian_ ? lo : hi;
         }
         return true;
     }
@@ -83,6 +94,7 @@ public:
             return false;
         }
     }
+    bool joinable() const override { return false; }
 
 private:
     std::unique_ptr<X::XMLTranscoder> transcoder_;
@@ -114,25 +126,31 @@ std::unique_ptr<Encoder> makeEncoder(const std::string& name, std::string& byteO
     return std::make_unique<XercesEncoder>(transcoder);
 }
 
+using Text = std::u16string_view;
+
+Text view(const XMLCh* s) { return s ? Text(s) : Text(); }
+
 class Writer {
 public:
     Writer(Encoder& encoder, const WriteOptions& options, std::string& out)
-        : encoder_(encoder), options_(options), out_(out), newline_(options.crlf ? u"\r\n" : u"\n") {}
+        : encoder_(encoder), options_(options), out_(out), newline_(options.crlf ? u"\r\n" : u"\n"),
+          flushAt_(encoder.joinable() ? kJoined : 0) {}
 
-    bool ok() const { return ok_; }
+    // Everything written is in the output.
+    bool finish() {
+        flush();
+        return ok_;
+    }
 
     void document(const X::DOMDocument* document) {
         std::u16string version = document->getXmlVersion() ? document->getXmlVersion() : u"1.0";
         xml11_ = version == u"1.1";
-        std::u16string decl = u"<?xml version=\"" + version;
-        decl += u"\" encoding=\"" + toXml(options_.encoding) + u"\"";
-        if (document->getXmlStandalone()) decl += u" standalone=\"yes\"";
-        decl += u"?>";
-        markup(decl);
-        markup(u"\n");
+        const std::u16string encoding = toXml(options_.encoding);
+        markup({u"<?xml version=\"", version, u"\" encoding=\"", encoding, u"\"",
+                document->getXmlStandalone() ? u" standalone=\"yes\"" : u"", u"?>\n"});
         for (const X::DOMNode* child = document->getFirstChild(); child; child = child->getNextSibling()) {
             node(child);
-            markup(u"\n");
+            markup({u"\n"});
         }
     }
 
@@ -170,7 +188,7 @@ private:
                 n = parent.node;
                 if (n->getNodeType() == X::DOMNode::ELEMENT_NODE) {
                     if (parent.indent) indentLine(parent.depth);
-                    markup(u"</" + str(n->getNodeName()) + u">");
+                    markup({u"</", view(n->getNodeName()), u">"});
                 }
                 open.pop_back();
             }
@@ -181,13 +199,13 @@ private:
     const X::DOMNode* begin(const X::DOMNode* n, int depth, std::vector<Open>& open) {
         switch (n->getNodeType()) {
         case X::DOMNode::ELEMENT_NODE: return startTag(n, depth, open);
-        case X::DOMNode::TEXT_NODE: text(n->getNodeValue()); break;
-        case X::DOMNode::CDATA_SECTION_NODE: cdata(n->getNodeValue()); break;
-        case X::DOMNode::COMMENT_NODE: markup(u"<!--" + str(n->getNodeValue()) + u"-->"); break;
+        case X::DOMNode::TEXT_NODE: text(view(n->getNodeValue())); break;
+        case X::DOMNode::CDATA_SECTION_NODE: cdata(view(n->getNodeValue())); break;
+        case X::DOMNode::COMMENT_NODE: markup({u"<!--", view(n->getNodeValue()), u"-->"}); break;
         case X::DOMNode::PROCESSING_INSTRUCTION_NODE: {
             auto* pi = static_cast<const X::DOMProcessingInstruction*>(n);
-            std::u16string data = str(pi->getData());
-            markup(u"<?" + str(pi->getTarget()) + (data.empty() ? u"" : u" " + data) + u"?>");
+            const Text data = view(pi->getData());
+            markup({u"<?", view(pi->getTarget()), data.empty() ? u"" : u" ", data, u"?>"});
             break;
         }
         case X::DOMNode::DOCUMENT_TYPE_NODE: doctype(static_cast<const X::DOMDocumentType*>(n)); break;
@@ -204,11 +222,11 @@ private:
     }
 
     const X::DOMNode* startTag(const X::DOMNode* n, int depth, std::vector<Open>& open) {
-        markup(u"<" + str(n->getNodeName()));
+        markup({u"<", view(n->getNodeName())});
         if (const X::DOMNamedNodeMap* attributes = n->getAttributes()) {
             // Attributes of a loaded element keep their order in the file; others follow.
             const std::vector<std::u16string>* order = nullptr;
-            if (options_.attributeOrder) {
+            if (options_.attributeOrder && !options_.attributeOrder->empty()) {
                 auto it = options_.attributeOrder->find(n);
                 if (it != options_.attributeOrder->end()) order = &it->second;
             }
@@ -219,28 +237,33 @@ private:
             }
             for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
                 auto* attribute = static_cast<const X::DOMAttr*>(attributes->item(i));
-                if (order && std::find(order->begin(), order->end(), str(attribute->getName())) != order->end()) continue;
+                if (order && std::find(order->begin(), order->end(), view(attribute->getName())) != order->end()) continue;
                 writeAttribute(attribute);
             }
         }
         const X::DOMNode* first = n->getFirstChild();
         if (first == nullptr) {
-            markup(u"/>");
+            markup({u"/>"});
             return nullptr;
         }
-        markup(u">");
+        markup({u">"});
         open.push_back(Open{n, depth, depth + 1, options_.indent && elementOnly(n)});
         return first;
     }
 
-    void indentLine(int depth) { markup(u"\n" + std::u16string(2 * static_cast<size_t>(depth), u' ')); }
+    void indentLine(int depth) {
+        beginPiece(true);
+        pending_ += newline_;
+        pending_.append(2 * static_cast<size_t>(depth), u' ');
+        endPiece();
+    }
 
     void writeAttribute(const X::DOMAttr* attribute) {
         // Values the DTD supplies by default were not in the file.
         if (!attribute->getSpecified()) return;
-        markup(u" " + str(attribute->getName()) + u"=\"");
-        content(escapeAttribute(str(attribute->getValue())));
-        markup(u"\"");
+        markup({u" ", view(attribute->getName()), u"=\""});
+        escapeAttribute(view(attribute->getValue()));
+        markup({u"\""});
     }
 
     // Children that are only elements, comments and instructions: nothing that indentation
@@ -256,15 +279,25 @@ private:
     }
 
     void doctype(const X::DOMDocumentType* type) {
-        std::u16string s = u"<!DOCTYPE " + str(type->getName());
-        std::u16string publicId = str(type->getPublicId()), systemId = str(type->getSystemId());
-        if (!publicId.empty())
-            s += u" PUBLIC \"" + publicId + u"\" " + quoted(systemId);
-        else if (!systemId.empty())
-            s += u" SYSTEM " + quoted(systemId);
-        std::u16string subset = str(type->getInternalSubset());
-        if (!subset.empty()) s += u" [" + subset + u"]";
-        markup(s + u">");
+        std::u16string s = u"<!DOCTYPE ";
+        s += view(type->getName());
+        const Text publicId = view(type->getPublicId()), systemId = view(type->getSystemId());
+        if (!publicId.empty() || !systemId.empty()) {
+            const Text quote = systemId.find(u'"') == Text::npos ? u"\"" : u"'";
+            s += publicId.empty() ? u" SYSTEM " : u" PUBLIC \"";
+            s += publicId;
+            s += publicId.empty() ? u"" : u"\" ";
+            s += quote;
+            s += systemId;
+            s += quote;
+        }
+        const Text subset = view(type->getInternalSubset());
+        if (!subset.empty()) {
+            s += u" [";
+            s += subset;
+            s += u"]";
+        }
+        markup({s, u">"});
     }
 
     // How a character can stand in the file: as it is, only as a character reference, or not
@@ -273,8 +306,9 @@ private:
     // line ends.
     enum class Form { Raw, Reference, None };
 
-    Form formOf(const std::u16string& s, size_t i) const {
+    Form formOf(Text s, size_t i) const {
         char16_t c = s[i];
+        if (c >= 0x20 && c < 0x7F) return Form::Raw;  // most of any text
         if (c >= 0xD800 && c <= 0xDBFF) return i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF ? Form::Raw : Form::None;
         if (c >= 0xDC00 && c <= 0xDFFF) return i > 0 && s[i - 1] >= 0xD800 && s[i - 1] <= 0xDBFF ? Form::Raw : Form::None;
         if (c == 0 || c == 0xFFFE || c == 0xFFFF) return Form::None;
@@ -286,24 +320,39 @@ private:
 
     // Appends the character at `i` of `s` as a reference where it must be one; false when it
     // cannot be written at all.
-    bool control(const std::u16string& s, size_t i, std::u16string& out) {
+    bool control(Text s, size_t i, std::u16string& out) {
         switch (formOf(s, i)) {
         case Form::Raw: return false;
-        case Form::Reference: out += reference(s[i]); return true;
+        case Form::Reference: appendReference(s[i], out); return true;
         case Form::None: ok_ = false; return true;
         }
         return false;
     }
 
-    static std::u16string reference(char32_t code) {
+    static void appendReference(char32_t code, std::u16string& out) {
         char buffer[16];
         std::snprintf(buffer, sizeof(buffer), "&#x%X;", static_cast<unsigned>(code));
-        return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
+        out.append(buffer, buffer + std::char_traits<char>::length(buffer));
     }
 
-    void text(const XMLCh* value) {
-        std::u16string s = str(value), escaped;
+    // The length of the run from `i` of printable ASCII that needs no escape: taken as it is.
+    static size_t plainRun(Text s, size_t i, char16_t quote) {
+        size_t end = i;
+        while (end < s.size() && s[end] >= 0x20 && s[end] < 0x7F && s[end] != u'&' && s[end] != u'<' &&
+               s[end] != quote)
+            ++end;
+        return end - i;
+    }
+
+    void text(Text s) {
+        beginPiece(false);
+        std::u16string& escaped = pending_;
         for (size_t i = 0; i < s.size(); ++i) {
+            if (size_t run = plainRun(s, i, u'>')) {
+                escaped.append(s.substr(i, run));
+                i += run - 1;
+                continue;
+            }
             switch (s[i]) {
             case u'&': escaped += u"&amp;"; break;
             case u'<': escaped += u"&lt;"; break;
@@ -315,12 +364,18 @@ private:
                 break;
             }
         }
-        content(escaped);
+        endPiece();
     }
 
-    std::u16string escapeAttribute(const std::u16string& value) {
-        std::u16string escaped;
+    void escapeAttribute(Text value) {
+        beginPiece(false);
+        std::u16string& escaped = pending_;
         for (size_t i = 0; i < value.size(); ++i) {
+            if (size_t run = plainRun(value, i, u'"')) {
+                escaped.append(value.substr(i, run));
+                i += run - 1;
+                continue;
+            }
             switch (value[i]) {
             case u'&': escaped += u"&amp;"; break;
             case u'<': escaped += u"&lt;"; break;
@@ -333,61 +388,124 @@ private:
                 break;
             }
         }
-        return escaped;
+        endPiece();
     }
 
-    void cdata(const XMLCh* value) {
-        std::u16string data = str(value), s = u"<![CDATA[";
+    void cdata(Text data) {
+        std::u16string& s = escaped_;
+        s = u"<![CDATA[";
         for (size_t pos = 0;;) {
             size_t end = data.find(u"]]>", pos);
-            if (end == std::u16string::npos) {
+            if (end == Text::npos) {
                 s += data.substr(pos);
                 break;
             }
-            s += data.substr(pos, end + 2 - pos) + u"]]><![CDATA[";
+            s += data.substr(pos, end + 2 - pos);
+            s += u"]]><![CDATA[";
             pos = end + 2;
         }
-        markup(s + u"]]>");
+        s += u"]]>";
+        markup({s});
     }
-
-    static std::u16string quoted(const std::u16string& s) {
-        return s.find(u'"') == std::u16string::npos ? u"\"" + s + u"\"" : u"'" + s + u"'";
-    }
-
-    static std::u16string str(const XMLCh* s) { return s ? std::u16string(s) : std::u16string(); }
 
     // Markup must be written as it stands (no reference can stand in names, comments, CDATA
-    // sections or instructions); line breaks take the file's line ends.
-    void markup(const std::u16string& s) {
-        std::u16string t;
-        for (size_t i = 0; i < s.size(); ++i) {
-            if (formOf(s, i) != Form::Raw) ok_ = false;
-            if (s[i] == u'\n')
-                t += newline_;
-            else
-                t += s[i];
+    // sections or instructions); line breaks take the file's line ends. The parts are checked
+    // as one text.
+    void markup(std::initializer_list<Text> parts) {
+        beginPiece(true);
+        const size_t start = pending_.size();
+        for (Text part : parts) {
+            size_t plain = 0;
+            while (plain < part.size() && part[plain] >= 0x20 && part[plain] < 0x7F) ++plain;
+            pending_.append(part.substr(0, plain));
+            for (size_t i = plain; i < part.size(); ++i) {
+                if (part[i] == u'\n') {
+                    pending_ += newline_;
+                } else if (part[i] >= 0x20 && part[i] < 0x7F) {
+                    pending_ += part[i];
+                } else {
+                    // a character that needs the full check, which looks at its neighbours
+                    pending_.resize(start);
+                    checkedMarkup(parts);
+                    endPiece();
+                    return;
+                }
+            }
         }
-        if (!encoder_.encode(t.data(), t.size(), out_)) ok_ = false;
+        endPiece();
+    }
+
+    void checkedMarkup(std::initializer_list<Text> parts) {
+        std::u16string& raw = raw_;
+        raw.clear();
+        for (Text part : parts) raw += part;
+        for (size_t i = 0; i < raw.size(); ++i) {
+            if (formOf(raw, i) != Form::Raw) ok_ = false;
+            if (raw[i] == u'\n')
+                pending_ += newline_;
+            else
+                pending_ += raw[i];
+        }
+    }
+
+    // The output waits in `pending_` and is encoded a large piece at a time; `pieces_` marks
+    // where each run of markup or of escaped text starts, for the rare text that the encoding
+    // cannot take whole.
+    struct Piece {
+        size_t start;
+        bool markup;
+    };
+
+    void beginPiece(bool markup) {
+        if (pieces_.empty() || pieces_.back().markup != markup) pieces_.push_back(Piece{pending_.size(), markup});
+    }
+
+    void endPiece() {
+        if (pending_.size() >= flushAt_) flush();
+    }
+
+    void flush() {
+        if (!encoder_.encode(pending_.data(), pending_.size(), out_)) {
+            for (size_t i = 0; i < pieces_.size(); ++i) {
+                const size_t start = pieces_[i].start;
+                const size_t end = i + 1 < pieces_.size() ? pieces_[i + 1].start : pending_.size();
+                if (!pieces_[i].markup)
+                    content(pending_.data() + start, end - start);
+                else if (!encoder_.encode(pending_.data() + start, end - start, out_))
+                    ok_ = false;
+            }
+        }
+        pending_.clear();
+        pieces_.clear();
     }
 
     // Escaped text: a character the encoding lacks becomes a character reference.
-    void content(const std::u16string& s) {
-        if (encoder_.encode(s.data(), s.size(), out_)) return;
-        for (size_t i = 0; i < s.size();) {
-            size_t length = (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < s.size()) ? 2 : 1;
-            if (!encoder_.encode(s.data() + i, length, out_)) {
+    void content(const char16_t* s, size_t n) {
+        if (encoder_.encode(s, n, out_)) return;
+        std::u16string ascii;
+        for (size_t i = 0; i < n;) {
+            size_t length = (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < n) ? 2 : 1;
+            if (!encoder_.encode(s + i, length, out_)) {
                 char32_t code = length == 2 ? 0x10000 + ((s[i] - 0xD800) << 10) + (s[i + 1] - 0xDC00) : s[i];
-                std::u16string ascii = reference(code);
+                ascii.clear();
+                appendReference(code, ascii);
                 if (!encoder_.encode(ascii.data(), ascii.size(), out_)) ok_ = false;
             }
             i += length;
         }
     }
 
+    static constexpr size_t kJoined = 1u << 14;
+
     Encoder& encoder_;
     const WriteOptions& options_;
     std::string& out_;
     std::u16string newline_;
+    std::u16string pending_;
+    std::vector<Piece> pieces_;
+    size_t flushAt_;  // 0: each piece on its own
+    // working texts, kept to reuse their room
+    std::u16string raw_, escaped_;
     bool xml11_ = false;
     bool ok_ = true;
 };
@@ -403,7 +521,7 @@ bool writeDocument(const X::DOMDocument* document, const WriteOptions& options, 
     out = byteOrderMark;
     Writer writer(*encoder, options, out);
     writer.document(document);
-    return writer.ok();
+    return writer.finish();
 }
 
 }  // namespace quenta

@@ -99,6 +99,24 @@ TEST_F(QuentaFiles, ShiftJisFileReadAndSavedBackIsByteIdentical) {
     EXPECT_EQ(rz::test::readFile(path("COPY2.XML")), kShiftJisFile);
 }
 
+TEST_F(QuentaFiles, LargeShiftJisFileIsReadWholeAndSavedBackIdentical) {
+    // far longer than one piece of the decoding, with double-byte characters across every seam
+    std::string content = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<一覧>\r\n";
+    for (int i = 0; i < 4000; ++i)
+        content += "<項目 番号=\"" + std::to_string(i) + "\">表示ソフト" + std::to_string(i) + "</項目>\r\n";
+    content += "</一覧>\r\n";
+    std::string file = write("large.xml", content);
+    auto dom = newDocument();
+    std::list<XMLERROR_TYPE> errors;
+    ASSERT_TRUE(dom->load(file, &errors, false)) << allErrors(errors);
+    Xcs270XmlNodeList items = dom->getDocument().getElementsByTagName("項目");
+    ASSERT_EQ(items.getLength(), 4000);
+    EXPECT_EQ(items.item(3999).getAttribute("番号"), "3999");
+    EXPECT_EQ(items.item(3999).getFirstChild().getValue(), "表示ソフト3999");
+    ASSERT_TRUE(dom->save(path("copy.xml"), true));
+    EXPECT_EQ(rz::test::readFile(path("copy.xml")), content);
+}
+
 TEST_F(QuentaFiles, EditedShiftJisTextIsWrittenInShiftJis) {
     std::string file = write("a.xml",
                              "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r><v>旧</v><e>&#x20AC;</e></r>\n");
@@ -189,6 +207,10 @@ TEST_F(QuentaFiles, FailedLoadKeepsTheCurrentDocument) {
     EXPECT_EQ(dom->getDocument().getDocumentElement().getValue(), "r");
     EXPECT_EQ(dom->getPath(), path("good.xml"));
     EXPECT_FALSE(dom->load(dir, false));  // a folder is no file
+    // nor is a named pipe: refused at once, not waited on for a writer
+    ASSERT_EQ(mkfifo(path("pipe.xml").c_str(), 0600), 0);
+    EXPECT_FALSE(dom->load(path("pipe.xml"), false));
+    EXPECT_EQ(dom->getPath(), path("good.xml"));
 }
 
 TEST_F(QuentaFiles, SaveReplacesAtomicallyAndFailsWithoutWriting) {

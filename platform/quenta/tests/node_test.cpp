@@ -61,6 +61,9 @@ TEST_F(QuentaNodes, InsertAppendMoveAndRemove) {
 
     EXPECT_THROW(a.appendChild(a), Xcs270XmlException);        // its own child
     EXPECT_THROW(b.appendChild(root()), Xcs270XmlException);   // its own ancestor
+    EXPECT_THROW(b.insertBefore(a, Xcs270XmlNode()), Xcs270XmlException);  // its own parent
+    EXPECT_EQ(b.getParentNode(), a);  // refused moves change nothing
+    EXPECT_EQ(names(root()), (Names{"a", "c"}));
     EXPECT_THROW(root().removeChild(element("x")), Xcs270XmlException);
 }
 

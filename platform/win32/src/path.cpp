@@ -17,6 +17,10 @@
 
 namespace {
 
+// Within this file, so that a loop over every byte of a path (a key is made for each path
+// looked up) need not call out for it.
+inline bool leadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
 // ASCII-only folding of a UTF-8 name. In UTF-8 every byte of a non-ASCII character is >= 0x80,
 // so folding there never touches what was a CP932 trail byte.
 std::string foldUtf8(const std::string& s) {
@@ -354,7 +358,7 @@ std::string programPath(const std::string& os) { return fromUtf8(os); }
 
 void clearPathCache() { cache().clear(); }
 
-bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool isLeadByte(unsigned char c) { return leadByte(c); }
 
 std::string join(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
@@ -417,12 +421,20 @@ std::string normaliseSeparators(const std::string& path) {
     return r;
 }
 
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) return false;
+    return normaliseSeparators(name).find('/') == std::string::npos;
+}
+
 std::string upperPath(const std::string& path) {
     std::string r = path;
     for (size_t i = 0; i < r.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(r[i]);
-        if (isLeadByte(c) && i + 1 < r.size()) ++i;
-        else if (c >= 'a' && c <= 'z') r[i] = static_cast<char>(c - 'a' + 'A');
+        if (c < 0x80) {
+            if (c >= 'a' && c <= 'z') r[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (leadByte(c) && i + 1 < r.size()) {
+            ++i;
+        }
     }
     return r;
 }

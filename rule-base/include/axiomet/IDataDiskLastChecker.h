@@ -13,6 +13,7 @@ public:
         RETURN_NOT_TARGET = 1,       // the target is not of the kind this checker reads
         RETURN_NOT_PROCESSED = 10,   // set when a run starts; a completed run may leave it
         RETURN_NOT_IN_MEDIUM = 11,   // the target's file is not on the medium just read
+        RETURN_NOT_EXAMINABLE = 12,  // a format the checker cannot examine; done for this medium
     };
 
     ~IDataDiskLastChecker() override;

@@ -47,6 +47,10 @@ std::string absolutePath(const std::string& path);
 // Every '\' that is a separator (never the trail byte of a double-byte character) becomes '/'.
 std::string normaliseSeparators(const std::string& path);
 
+// A file name alone, as a name read from a file may be used to build a path: not empty, no NUL,
+// no separator of either kind (a double-byte character's backslash trail byte is none), not "." or "..".
+bool isPlainFileName(const std::string& name);
+
 // ASCII letters upper-cased, double-byte characters untouched: the key of a path everywhere.
 std::string upperPath(const std::string& path);
 

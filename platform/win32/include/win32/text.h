@@ -5,6 +5,7 @@
 #include <win32/types.h>
 
 #include <string>
+#include <string_view>
 
 #define CP_ACP 0
 #define CP_OEMCP 1
@@ -22,10 +23,20 @@ bool utf16ToCp932(const std::u16string& in, std::string& out);
 bool utf8ToUtf16(const std::string& in, std::u16string& out);
 bool utf16ToUtf8(const std::u16string& in, std::string& out);
 
+// Appending forms for whole buffers (a file's text, a document's output): false, with `out` as
+// it was, when the input is not valid.
+bool appendCp932ToUtf16(const char* in, size_t length, std::u16string& out);
+bool appendUtf16ToCp932(const char16_t* in, size_t length, std::string& out);
+// Decodes CP932 from the front of [in, in + length) into at most `room` units at `out`, whole
+// characters only, for a text read a piece at a time: the units made, with `used` set to the
+// bytes they came from. -1 when the bytes at `in + used` are no CP932 character, or when the
+// text converts only whole: appendCp932ToUtf16 then gives the answer.
+long decodeCp932Part(const char* in, size_t length, char16_t* out, size_t room, size_t& used);
+
 std::string toUtf8(const std::string& cp932);    // lossy
 std::string fromUtf8(const std::string& utf8);   // lossy
-std::u16string toUtf16(const std::string& cp932);  // lossy
-std::string fromUtf16(const std::u16string& utf16);  // lossy
+std::u16string toUtf16(std::string_view cp932);     // lossy
+std::string fromUtf16(std::u16string_view utf16);  // lossy
 
 }  // namespace rz
 

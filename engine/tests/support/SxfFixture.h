@@ -1,0 +1,148 @@
+// A product of its own per SXF test: the delivered data's managers (logging 9, hierarchy 1,
+// objects 2, work area 7) and the ordering documents' (objects 16, work area 17) with the schema
+// master of SxfRecord.h (manager 19), whose special element 1 is the drawing's new name. Drawings are ordering-documents objects with a path and that value.
+#pragma once
+
+#include "SxfRecord.h"
+
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozXmlData.h>
+#include <tholm/DmSchemaMasterManager.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <garnox/HierarchyManager.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozHasCadRefFile.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/StructMasterOperator.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <brume/CoreMain.h>
+
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
+#include <win32/fileapi.h>
+
+#include <testkit/testkit.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sxf_test {
+
+class FixedDmSchemaManager : public DmSchemaMasterManager {
+public:
+    explicit FixedDmSchemaManager(MANAGER_TYPE type) : DmSchemaMasterManager(type) {}
+    SchemaMaster* getMaster(unsigned int) override { return answer; }
+    SchemaMaster* getMaster(const std::string&) override { return answer; }
+    SchemaMaster* answer = nullptr;
+};
+
+class SxfFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static unsigned int nextProduct = 8600;
+        product = ++nextProduct;
+        CoreMain* core = CoreMain::getInstance();
+        core->setActiveProductID(product);
+        ASSERT_TRUE(rz::createFolderTree(CoreMain::getMasterPath(product)));
+        logging = add(new LoggingManager(MANAGER_TYPE{product, 9}));
+        hierarchy = add(new HierarchyManager(MANAGER_TYPE{product, 1}));
+        objects = add(new ObjectManager(MANAGER_TYPE{product, 2}));
+        workArea = add(new WorkAreaManager(MANAGER_TYPE{product, 7}));
+        dmObjects = add(new DmObjectManager(MANAGER_TYPE{product, 16}));
+        dmWorkArea = add(new DmWorkAreaManager(MANAGER_TYPE{product, 17}));
+        dmSchemas = add(new FixedDmSchemaManager(MANAGER_TYPE{product, 19}));
+        logging->initialize();
+        workArea->initialize();
+        workArea->initWorkArea(new Properties());  // false without a medium-information manager; the record is taken
+        ASSERT_TRUE(workArea->isProperties());
+        dmWorkArea->initialize();
+        ASSERT_TRUE(dmWorkArea->initWorkArea(new Properties()));
+        folder = rz::test::makeTempDir("sxf");
+        rz::test::writeFile(folder + "/SCHEMAMST.XML", schemaMasterXml());
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, 101});
+        ASSERT_TRUE(schema->load(folder + "/SCHEMAMST.XML", true));
+        dmSchemas->answer = schema.get();
+    }
+
+    void TearDown() override {
+        CoreMain* core = CoreMain::getInstance();
+        for (auto it = managers.rbegin(); it != managers.rend(); ++it) core->appendManager((*it)->getType(), nullptr);
+        for (auto it = managers.rbegin(); it != managers.rend(); ++it) delete *it;
+        managers.clear();
+    }
+
+    template <class T>
+    T* add(T* manager) {
+        CoreMain::getInstance()->appendManager(manager->getType(), manager);
+        managers.push_back(manager);
+        return manager;
+    }
+
+    void drop(RorozManager* manager) {
+        for (auto it = managers.begin(); it != managers.end(); ++it) {
+            if (*it == manager) {
+                CoreMain::getInstance()->appendManager(manager->getType(), nullptr);
+                delete manager;
+                managers.erase(it);
+                return;
+            }
+        }
+    }
+
+    // An ordering-documents drawing at `path` whose record names `newName`.
+    IRoroz* drawing(const std::string& path, const std::string& newName) {
+        held.emplace_back();
+        dmObjects->setMasterData(drawingStructRecord(held.back()));
+        IRoroz* object = dmObjects->create(ROROZ_TYPE{product, 500, ROLE_REALFILE | ROLE_XMLDATA}, 0);
+        dynamic_cast<RorozRealFile&>(object->getRole(ROLE_REALFILE)).setOnlyPath(path);
+        dynamic_cast<DmRorozXmlData&>(object->getRole(ROLE_XMLDATA)).setData("新図面名", newName);
+        return object;
+    }
+
+    static RorozHasCadRefFile* rasterRole(IRoroz* object) {
+        return object->hasRole(ROLE_HASCADREFFILE)
+                   ? dynamic_cast<RorozHasCadRefFile*>(&object->getRole(ROLE_HASCADREFFILE))
+                   : nullptr;
+    }
+
+    static std::vector<RefFile> refFiles(IRoroz* object) {
+        std::vector<RefFile> list;
+        if (RorozHasCadRefFile* role = rasterRole(object)) role->getRefList(list);
+        return list;
+    }
+
+    std::vector<std::string> logLinesWith(const std::string& text) const {
+        std::vector<std::string> found;
+        const std::string path = CoreMain::getMasterPath(product) + "/Roroz.log";
+        if (!rz::test::fileExists(path)) return found;
+        const std::string log = rz::test::readFile(path);
+        size_t start = 0;
+        for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            const std::string line = log.substr(start, end - start);
+            if (line.find(text) != std::string::npos) found.push_back(line);
+        }
+        return found;
+    }
+
+    unsigned int product = 0;
+    std::string folder;
+    std::vector<RorozManager*> managers;
+    std::vector<std::unique_ptr<XmlDOMDocument>> held;
+    std::unique_ptr<SchemaMaster> schema;
+    LoggingManager* logging = nullptr;
+    HierarchyManager* hierarchy = nullptr;
+    ObjectManager* objects = nullptr;
+    WorkAreaManager* workArea = nullptr;
+    DmObjectManager* dmObjects = nullptr;
+    DmWorkAreaManager* dmWorkArea = nullptr;
+    FixedDmSchemaManager* dmSchemas = nullptr;
+};
+
+}  // namespace sxf_test
