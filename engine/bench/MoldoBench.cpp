@@ -10,6 +10,8 @@
 //                                     detection against grep -F -c, the rewritten copy against
 //                                     cat into a file; "ToJIS" of 1 MB of escaped text against
 //                                     the platform's UTF-16 to CP932 conversion
+//     MoldoBench views <empty folder>  the inspection view builder on trees of 5,000 and 20,000
+//                                     files against creating and appending the same file nodes
 //     MoldoBench driver <empty folder>    check drivers on 5,000 and 20,000 records against
 //                                         reading their values and making the same reports
 //     MoldoBench listfile <empty folder>  list-file checks of 10,000 values against lookups
@@ -17,6 +19,7 @@
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"
+#include "ViewBench.h"
 
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckErrReporterImpl.h>
@@ -348,8 +351,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "log") return logBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "convert") return convertBench(argv[2], STUB_APP_DIR);
     if (argc == 3 && std::string(argv[1]) == "sxf") return sxfBench(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "views") return viewBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "driver") return moldo_bench::driverBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "listfile") return moldo_bench::listFileBench(argv[2]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|driver|listfile <empty folder>\n");
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile <empty folder>\n");
     return 2;
 }

@@ -1,5 +1,9 @@
 // The engine's rule on its own: the roles it answers, its masters and the element it writes into
 // the rules file.
+#include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
@@ -54,16 +58,22 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
     TestRule rule;
     for (unsigned int role = 0; role <= 21; ++role) {
         std::unique_ptr<IRuleOperator> op(rule.getOperator(role));
+        IRuleOperator* const made = op.get();
+        bool answered = true;
         switch (role) {
-            case 2:
-                ASSERT_NE(dynamic_cast<RuleCheckerImpl*>(op.get()), nullptr) << role;
-                EXPECT_EQ(op->getIRule(), &rule) << role;
-                break;
-            case 13:
-                ASSERT_NE(dynamic_cast<RepeatParentElementImpl*>(op.get()), nullptr) << role;
-                EXPECT_EQ(op->getIRule(), &rule) << role;
-                break;
-            default: EXPECT_EQ(op, nullptr) << role;
+            case 2: EXPECT_NE(dynamic_cast<RuleCheckerImpl*>(made), nullptr) << role; break;
+            case 3: EXPECT_NE(dynamic_cast<InspectViewCreaterImpl*>(made), nullptr) << role; break;
+            case 4: EXPECT_NE(dynamic_cast<ImageViewCreaterImpl*>(made), nullptr) << role; break;
+            case 5: EXPECT_NE(dynamic_cast<RelateImpl*>(made), nullptr) << role; break;
+            case 12: EXPECT_NE(dynamic_cast<ComboSelectDataCreaterImpl*>(made), nullptr) << role; break;
+            case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
+            default: answered = false;
+        }
+        if (answered) {
+            ASSERT_NE(made, nullptr) << role;
+            EXPECT_EQ(made->getIRule(), &rule) << role;
+        } else {
+            EXPECT_EQ(made, nullptr) << role;
         }
     }
     // Every call makes a new object bound to the same rule.

@@ -1,4 +1,8 @@
+#include <moldo/ComboSelectDataCreaterImpl.h>
 #include <moldo/DataCheckMasterCache.h>
+#include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
@@ -23,6 +27,10 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
             case 2: return new RuleCheckerImpl(this);
+            case 3: return new InspectViewCreaterImpl(this);
+            case 4: return new ImageViewCreaterImpl(this);
+            case 5: return new RelateImpl(this);
+            case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             default: return nullptr;
         }

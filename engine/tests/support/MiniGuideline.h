@@ -20,8 +20,13 @@
 // MINI/ORGFILE_T.XML is an original-file schema (the element rules of the data files);
 // MINI/EDGE/STRUCT_E.XML a structure master whose first management-file kind has a parent that no
 // record defines, followed by a second management-file kind.
+// MINI/VIEW_I.XML and MINI/VIEW_M.XML are view definitions (116 inspection, 117 image view) that
+// no control lists: the view tests give them to their rule. MINI/COMBO/ holds a schema master
+// whose elements name special keys, with the "COMMBO.XML" of those keys beside it;
+// MINI/SURVEY_T.XML a survey class master (121) of four levels below "/SURVEY".
 // Common masters: the load map (3), the error messages (7: a record per category and number that
-// the checkers report, with the checkers' placeholders) and the values (9).
+// the checkers report, with the checkers' placeholders) and the values (9, also the fallback
+// choices of the keys "koshu" and "shubetsu").
 #pragma once
 
 #include <garnox/SPEC_INFO.h>

@@ -12,7 +12,16 @@ class IRoroz;
 class ViewNode {
 public:
     // Bit flags chosen by the view builders; 0 is no kind at all.
-    enum NodeKind : uint32_t { KIND_NONE = 0 };
+    enum NodeKind : uint32_t {
+        KIND_NONE = 0,
+        KIND_XML = 1,
+        KIND_FOLDER = 2,
+        KIND_OTHERS = 4,
+        KIND_USERFOLDER = 8,
+        KIND_FILE = 16,
+        KIND_GROUP = 32,
+        KIND_RELATED = 64,
+    };
 
     static const uint16_t NORMAL = 1;
     static const uint16_t PARENT = 2;

@@ -1,0 +1,6 @@
+// MoldoBench views <empty folder>: the inspection view builder on generated delivery trees.
+#pragma once
+
+#include <string>
+
+int viewBench(const std::string& folder);

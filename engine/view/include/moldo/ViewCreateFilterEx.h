@@ -1,0 +1,31 @@
+// The filter of a folder listing several kinds of object under several element criteria, all
+// of which must hold; a criterion may accept an alternative value beside its own.
+#pragma once
+
+#include <garnox/Filter.h>
+
+#include <brume/MasterItem.h>
+
+#include <list>
+#include <string>
+
+class ViewCreateFilterEx : public Filter {
+public:
+    struct BaseInfo {
+        std::string elementName;
+        std::string value;
+        std::string alternative;  // empty when there is none
+    };
+
+    ViewCreateFilterEx(std::list<MasterItem> rorozIDs, const std::list<BaseInfo>& criteria);
+    ~ViewCreateFilterEx() override;
+    bool isMatch(const TreeNode& node) override;
+
+protected:
+    // Qualifies a folder named "その他" with what it collects; always true.
+    bool renameFolderName(const std::string& elementName, std::string& folderName);
+
+private:
+    std::list<MasterItem> m_rorozIDs;
+    std::list<BaseInfo> m_criteria;
+};

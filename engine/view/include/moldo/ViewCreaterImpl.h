@@ -1,0 +1,91 @@
+// The base of every view builder (inspection view, image view and the rule packs' own): turns
+// the delivery tree into one view hierarchy of manager 10 from a view definition master, one
+// record per view node. The virtual order below is what the packs derive from; keep it.
+// Message: "ViewHierarchyの生成に失敗しました。"; GarnoxException "パラメータが不正です。" for a
+// record kind without a filter or a management-XML record without its object.
+#pragma once
+
+#include <axiomet/IViewCreater.h>
+#include <garnox/ViewNode.h>
+
+#include <brume/MasterData.h>
+
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class Filter;
+class IMaster;
+class IRoroz;
+class TreeNode;
+class ViewDefMasterOperator;
+class ViewHierarchy;
+
+class ViewCreaterImpl : public IViewCreater {
+public:
+    enum PATHINFO { PATH_CHILD = 0, PATH_PARENT = 1 };
+
+    ~ViewCreaterImpl() override;
+    bool action() override;
+
+protected:
+    void rollback() override;
+
+public:
+    virtual void setSpecNode(TreeNode* node);
+
+protected:
+    explicit ViewCreaterImpl(IRule* rule);
+
+    virtual void createChildren(MasterData& record, ViewNode* node);
+    virtual ViewNode* createChildViewNode(TreeNode* node);
+    virtual TreeNode* getRootNode(MasterData& record);
+    virtual TreeNode* getUserFolderNode(MasterData& record, bool& deep);
+    virtual unsigned int createViewNodeID(unsigned int id);
+    // The caller owns the filter.
+    virtual Filter* createFilter(MasterData& record, ViewNode* node);
+    virtual Filter* createFilterNomalFolder(MasterData& record);
+    virtual Filter* createFilterOthersFolder(MasterData& record);
+    virtual Filter* createFilterXml(MasterData& record);
+    virtual Filter* createFilterOrgFile(MasterData& record);
+    virtual Filter* createFilterRorozObjectID(MasterData& record);
+    virtual Filter* createFilterFolderEx(MasterData& record, const std::string& attribute);
+    virtual IRoroz* getXML(unsigned int rorozID);
+    virtual TreeNode* findRootNode();
+    // Must set the hierarchy member.
+    virtual void getViewHierarchy() = 0;
+    virtual IMaster* getViewDefMaster() = 0;
+    virtual std::string getJoinPathName(const std::string& first, const std::string& second, PATHINFO mode);
+    virtual bool checkRepertTargetVal(const std::string& value, const std::string& key, std::string& joined);
+    virtual bool getInspectRorozID(ViewDefMasterOperator& op, const std::string& name, unsigned int& rorozID);
+    virtual ViewNode* createViewNode(const std::string& name, unsigned int id, ViewNode::NodeKind kind, IRoroz* reference,
+                                     const std::string& path);
+    virtual std::list<IRoroz*> getIRorozList(MasterData& record, ViewNode* node);
+    virtual IRoroz* getViewRegistIRoroz(ViewNode::NodeKind kind, MasterData& record);
+    virtual ViewNode* setSelf_ViewHierarchy(ViewNode* parent, ViewNode* node);
+    virtual bool checkTargetNode(TreeNode* node);
+    virtual bool checkTargetNode(TreeNode* node, ViewNode* viewNode);
+    virtual bool isRegistFileViewNode(ViewNode* child, ViewNode* parent);
+    virtual const std::string getReplaceString_FromSlashToUnderbar(const std::string& text);
+
+    ViewHierarchy* m_pViewHierarchy;
+    TreeNode* m_pSpecNode;
+
+private:
+    void addFileNode(TreeNode* found, ViewNode* node);
+    // The spec node's subtree by kind, in walk order; made once per build.
+    const std::vector<TreeNode*>& nodesOfKind(unsigned int rorozID);
+    void endBuild();
+
+    std::map<std::string, std::list<std::string>> m_repeatMemory;
+    // The reference IDs of the file nodes under each view node, filled during one build so that
+    // the duplicate test does not rescan a large folder for every file.
+    std::unordered_map<const ViewNode*, std::unordered_set<unsigned int>> m_fileReferences;
+    bool m_building;
+    bool m_kindIndexed;
+    std::unordered_map<unsigned int, std::vector<TreeNode*>> m_kindIndex;
+};

@@ -1,0 +1,51 @@
+#include <moldo/RoleAccess.h>
+#include <moldo/ViewCreateFilterEx.h>
+
+#include <garnox/RorozXmlData.h>
+#include <garnox/TreeNode.h>
+
+#include <win32/mbstring.h>
+
+#include <utility>
+
+namespace {
+
+bool sameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && _mbsicmp(a, b) == 0;
+}
+
+}  // namespace
+
+ViewCreateFilterEx::ViewCreateFilterEx(std::list<MasterItem> rorozIDs, const std::list<BaseInfo>& criteria)
+    : m_rorozIDs(std::move(rorozIDs)), m_criteria(criteria) {}
+
+ViewCreateFilterEx::~ViewCreateFilterEx() = default;
+
+bool ViewCreateFilterEx::isMatch(const TreeNode& node) {
+    IRoroz* object = node.getReference();
+    if (object == nullptr || m_rorozIDs.empty()) return false;
+    const unsigned int rorozID = object->getType().rorozID;
+    bool listed = false;
+    for (const MasterItem& id : m_rorozIDs) {
+        if (id.toUInt() == rorozID) {
+            listed = true;
+            break;
+        }
+    }
+    if (!listed) return false;
+    auto* xml = m_criteria.empty() ? nullptr : getRole<RorozXmlData>(object, ROLE_XMLDATA);
+    if (xml == nullptr) return true;
+    for (const BaseInfo& criterion : m_criteria) {
+        const std::string value = xml->getData(criterion.elementName);
+        if (value == criterion.value) continue;
+        if (criterion.alternative.empty() || value != criterion.alternative) return false;
+    }
+    return true;
+}
+
+bool ViewCreateFilterEx::renameFolderName(const std::string& elementName, std::string& folderName) {
+    if (sameName(folderName, "その他")) {
+        folderName += sameName(elementName, "写真区分") ? "(公害、環境、補償等)" : "(" + elementName + ")";
+    }
+    return true;
+}

@@ -1,0 +1,372 @@
+#include <moldo/ViewCreateFilter.h>
+#include <moldo/ViewCreateFilterEx.h>
+#include <moldo/ViewCreateFilterRorozObjectID.h>
+#include <moldo/ViewCreaterImpl.h>
+#include <moldo/RuleMaster.h>
+
+#include <garnox/CommonFunction.h>
+#include <garnox/GarnoxException.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/RorozIDFilter.h>
+#include <garnox/StructMasterOperator.h>
+#include <garnox/TreeNode.h>
+#include <garnox/ViewDefMasterOperator.h>
+#include <garnox/ViewHierarchy.h>
+
+#include <brume/BrumeException.h>
+#include <brume/ManagerAccess.h>
+
+#include <win32/mbstring.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <typeinfo>
+#include <unordered_set>
+
+namespace {
+
+const char* const kBuildFailed = "ViewHierarchyの生成に失敗しました。";
+const char* const kBadParameter = "パラメータが不正です。";
+const unsigned int kUserFileRorozID = 999001;
+
+// The record's parameter read as a number, as atoi reads it.
+unsigned int number(const MasterData& record, const char* name) {
+    return record.getParam(name).toUInt();
+}
+
+std::string text(const MasterData& record, const char* name) {
+    return record.getParam(name).toString();
+}
+
+// Whichever failure the operator's constructor or collection reports, the master is unreadable.
+std::unique_ptr<ViewDefMasterOperator> openViewDef(IMaster* master) {
+    try {
+        auto op = std::make_unique<ViewDefMasterOperator>(master, false);
+        if (op->initData()) return op;
+    } catch (const BrumeException&) {
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ViewCreaterImpl::ViewCreaterImpl(IRule* rule)
+    : IViewCreater(rule), m_pViewHierarchy(nullptr), m_pSpecNode(nullptr), m_building(false), m_kindIndexed(false) {}
+
+ViewCreaterImpl::~ViewCreaterImpl() { m_repeatMemory.clear(); }
+
+bool ViewCreaterImpl::action() {
+    if (m_pSpecNode == nullptr) m_pSpecNode = findRootNode();
+    if (m_pSpecNode == nullptr) {
+        CommonFunction::errorLogging(kBuildFailed);
+        return false;
+    }
+    getViewHierarchy();
+    std::unique_ptr<ViewDefMasterOperator> op =
+        m_pViewHierarchy == nullptr ? nullptr : openViewDef(getViewDefMaster());
+    if (!op) {
+        CommonFunction::errorLogging(kBuildFailed);
+        return false;
+    }
+    const std::set<ViewNode::NodeKind> parentKinds = {ViewNode::KIND_FOLDER, ViewNode::KIND_OTHERS,
+                                                      ViewNode::KIND_USERFOLDER, ViewNode::KIND_XML,
+                                                      ViewNode::KIND_GROUP};
+    std::set<std::string> seenKeys;
+    endBuild();
+    m_building = true;
+    struct BuildEnd {
+        ViewCreaterImpl& builder;
+        ~BuildEnd() { builder.endBuild(); }
+    } buildEnd{*this};
+    const unsigned int count = op->getCount();
+    for (unsigned int i = 1; i <= count; ++i) {
+        MasterData record = op->indexOf(i);
+        const unsigned int nodeID = number(record, ViewDefMasterOperator::VDM_NODEID);
+        const std::string path = text(record, ViewDefMasterOperator::VDM_PATH);
+        const std::string name = text(record, ViewDefMasterOperator::VDM_NAME);
+        char head[16];
+        std::snprintf(head, sizeof head, "%d", static_cast<int>(nodeID));
+        if (!seenKeys.insert(std::string(head) + "_" + path + "_" + name).second) continue;
+        const auto kind = static_cast<ViewNode::NodeKind>(number(record, ViewDefMasterOperator::VDM_NODE_KIND));
+        const unsigned int selfRorozID = number(record, ViewDefMasterOperator::VDM_SELFDENNOID);
+        ViewNode* parent = path.empty() ? m_pViewHierarchy : m_pViewHierarchy->getNode(path, &parentKinds);
+        if (parent == nullptr) continue;  // a parent must come before its children
+        IRoroz* reference = getViewRegistIRoroz(kind, record);
+        ViewNode* node = createViewNode(name, nodeID, kind, reference, path);
+        if (node == nullptr) return false;
+        if (selfRorozID != 0) node->setSelfRorozID(selfRorozID);
+        ViewNode* linked = nullptr;
+        try {
+            linked = setSelf_ViewHierarchy(parent, node);
+        } catch (...) {
+            linked = nullptr;
+        }
+        if (linked == nullptr) {
+            CommonFunction::errorLogging(kBuildFailed);
+            rollback();
+            return false;
+        }
+        createChildren(record, linked);
+    }
+    return true;
+}
+
+void ViewCreaterImpl::rollback() {
+    m_fileReferences.clear();
+    m_kindIndex.clear();
+    m_kindIndexed = false;
+    if (m_pViewHierarchy == nullptr) return;
+    try {
+        m_pViewHierarchy->removeAll();
+    } catch (const GarnoxException&) {
+        // an empty hierarchy has nothing to remove
+    }
+}
+
+void ViewCreaterImpl::setSpecNode(TreeNode* node) { m_pSpecNode = node; }
+
+void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
+    std::unique_ptr<Filter> filter(createFilter(record, node));
+    if (!filter) return;
+    bool deep = true;
+    TreeNode* start = nullptr;
+    if ((node->getNodeKind() & ViewNode::KIND_USERFOLDER) != 0) {
+        start = getUserFolderNode(record, deep);
+    } else {
+        start = getRootNode(record);
+    }
+    if (start == nullptr) return;
+    IRoroz* startObject = start->getReference();
+    if (startObject != nullptr && startObject->hasRole(ROLE_FOLDER) && start->getFirstChild() == nullptr) return;
+    // The plain folder filter accepts only objects of its own kind: during a build the walk over
+    // the spec node is replaced by the spec node's objects of that kind, in the same order.
+    const auto* byKind = dynamic_cast<const ViewCreateFilter*>(filter.get());
+    if (deep && start == m_pSpecNode && byKind != nullptr && typeid(*filter) == typeid(ViewCreateFilter) &&
+        m_building) {
+        for (TreeNode* candidate : nodesOfKind(byKind->getRorozID())) {
+            if (filter->isMatch(*candidate)) addFileNode(candidate, node);
+        }
+        return;
+    }
+    NodeIterator walk(start, deep, filter.get());
+    for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) addFileNode(found, node);
+}
+
+void ViewCreaterImpl::addFileNode(TreeNode* found, ViewNode* node) {
+    if (!checkTargetNode(found, node)) return;
+    ViewNode* child = createChildViewNode(found);
+    if (child == nullptr) return;
+    if (isRegistFileViewNode(child, node)) {
+        m_pViewHierarchy->appendChild(node, child);
+    } else {
+        delete child;
+    }
+}
+
+const std::vector<TreeNode*>& ViewCreaterImpl::nodesOfKind(unsigned int rorozID) {
+    if (!m_kindIndexed) {
+        NodeIterator walk(m_pSpecNode, true, nullptr);
+        for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
+            if (IRoroz* object = found->getReference()) m_kindIndex[object->getType().rorozID].push_back(found);
+        }
+        m_kindIndexed = true;
+    }
+    return m_kindIndex[rorozID];
+}
+
+void ViewCreaterImpl::endBuild() {
+    m_fileReferences.clear();
+    m_kindIndex.clear();
+    m_kindIndexed = false;
+    m_building = false;
+}
+
+ViewNode* ViewCreaterImpl::createChildViewNode(TreeNode* node) {
+    return m_pViewHierarchy->createFileViewNode(node->getReference(), ViewNode::KIND_FILE);
+}
+
+TreeNode* ViewCreaterImpl::getRootNode(MasterData&) { return m_pSpecNode; }
+
+TreeNode* ViewCreaterImpl::getUserFolderNode(MasterData&, bool&) { return m_pSpecNode; }
+
+unsigned int ViewCreaterImpl::createViewNodeID(unsigned int id) { return id; }
+
+Filter* ViewCreaterImpl::createFilter(MasterData& record, ViewNode* node) {
+    const uint32_t kind = node->getNodeKind();
+    if ((kind & ViewNode::KIND_USERFOLDER) != 0) return new RorozIDFilter(kUserFileRorozID, true);
+    if ((kind & ViewNode::KIND_FOLDER) != 0) return createFilterNomalFolder(record);
+    if ((kind & ViewNode::KIND_OTHERS) != 0) return createFilterOthersFolder(record);
+    if ((kind & ViewNode::KIND_XML) != 0) return createFilterXml(record);
+    if ((kind & ViewNode::KIND_FILE) != 0) return createFilterOrgFile(record);
+    throw GarnoxException(kBadParameter);
+}
+
+Filter* ViewCreaterImpl::createFilterNomalFolder(MasterData& record) {
+    return new ViewCreateFilter(number(record, ViewDefMasterOperator::VDM_DENNOID),
+                                text(record, ViewDefMasterOperator::VDM_BASE_ELM),
+                                text(record, ViewDefMasterOperator::VDM_BASE_DATA), nullptr);
+}
+
+Filter* ViewCreaterImpl::createFilterOthersFolder(MasterData& record) {
+    std::list<MasterItem> values;
+    record.getParam(ViewDefMasterOperator::VDM_BASE_OUTSIDE_DATA, values);
+    auto exclusions = std::make_unique<std::list<std::string>>();
+    for (const MasterItem& value : values) exclusions->push_back(value.toString());
+    return new ViewCreateFilter(number(record, ViewDefMasterOperator::VDM_DENNOID),
+                                text(record, ViewDefMasterOperator::VDM_BASE_ELM),
+                                text(record, ViewDefMasterOperator::VDM_BASE_DATA), exclusions.release());
+}
+
+Filter* ViewCreaterImpl::createFilterXml(MasterData&) { return nullptr; }
+
+Filter* ViewCreaterImpl::createFilterOrgFile(MasterData&) { return nullptr; }
+
+Filter* ViewCreaterImpl::createFilterRorozObjectID(MasterData& record) {
+    std::list<MasterItem> values;
+    record.getParam(ViewDefMasterOperator::VDM_BASE_DATA, values);
+    std::list<unsigned int> ids;
+    for (const MasterItem& value : values) ids.push_back(value.toUInt());
+    return new ViewCreateFilterRorozObjectID(std::move(ids));
+}
+
+Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::string& attribute) {
+    std::list<MasterItem> rorozIDs;
+    record.getParam(ViewDefMasterOperator::VDM_DENNOID, rorozIDs);
+    std::list<ViewCreateFilterEx::BaseInfo> criteria;
+    if (attribute.empty()) {
+        const std::string element = text(record, ViewDefMasterOperator::VDM_BASE_ELM);
+        if (!element.empty()) criteria.push_back({element, text(record, ViewDefMasterOperator::VDM_BASE_DATA), ""});
+    } else {
+        std::list<MasterItem> attributeValues;
+        record.getParamAttribute(ViewDefMasterOperator::VDM_BASE_ELM, attribute, attributeValues);
+        for (const MasterItem& v : attributeValues) {
+            const std::string key = v.toString();
+            std::list<MasterItem> elements;
+            std::list<MasterItem> values;
+            const std::string element =
+                record.getParam(ViewDefMasterOperator::VDM_BASE_ELM, attribute, key, elements).toString();
+            const std::string value =
+                record.getParam(ViewDefMasterOperator::VDM_BASE_DATA, attribute, key, values).toString();
+            if (element.empty()) continue;
+            const bool pollution = key == "2" && element == "写真区分" && value == "その他";
+            criteria.push_back({element, value, pollution ? std::string("その他") + "(公害、環境、補償等)" : ""});
+        }
+    }
+    return new ViewCreateFilterEx(std::move(rorozIDs), criteria);
+}
+
+IRoroz* ViewCreaterImpl::getXML(unsigned int rorozID) {
+    if (m_pSpecNode == nullptr) throw GarnoxException(kBadParameter);
+    RorozIDFilter filter(rorozID, true);
+    NodeIterator walk(m_pSpecNode, true, &filter);
+    TreeNode* found = walk.getNext();
+    if (found == nullptr) throw GarnoxException(kBadParameter);
+    return found->getReference();
+}
+
+TreeNode* ViewCreaterImpl::findRootNode() {
+    auto& hierarchy = brume::activeManager<HierarchyManager>(1);
+    IMaster* master = ruleMaster(getIRule(), 102);
+    if (master == nullptr) return nullptr;
+    unsigned int rorozID = 0;
+    try {
+        StructMasterOperator op(master, false);
+        if (!op.initData() || op.getCount() == 0) return nullptr;
+        rorozID = number(op.indexOf(1), StructMasterOperator::DRT_DENNOID);
+    } catch (const BrumeException&) {
+        return nullptr;
+    }
+    TreeNode* root = hierarchy.getRoot();
+    if (root == nullptr) return nullptr;
+    RorozIDFilter filter(rorozID, true);
+    NodeIterator walk(root, true, &filter);
+    return walk.getNext();
+}
+
+std::string ViewCreaterImpl::getJoinPathName(const std::string& first, const std::string& second, PATHINFO mode) {
+    if (first.empty()) return second;
+    if (second.empty()) return first;
+    if (mode == PATH_PARENT) return getReplaceString_FromSlashToUnderbar(first) + "/" + second;
+    return first + "/" + getReplaceString_FromSlashToUnderbar(second);
+}
+
+bool ViewCreaterImpl::checkRepertTargetVal(const std::string& value, const std::string& key, std::string& joined) {
+    joined = getJoinPathName(key, value, PATH_CHILD);
+    std::list<std::string>& seen = m_repeatMemory[key];
+    if (std::find(seen.begin(), seen.end(), value) != seen.end()) return false;
+    seen.push_back(value);
+    return true;
+}
+
+bool ViewCreaterImpl::getInspectRorozID(ViewDefMasterOperator& op, const std::string& name, unsigned int& rorozID) {
+    const unsigned int count = op.getCount();
+    for (unsigned int i = 1; i <= count; ++i) {
+        MasterData record = op.indexOf(i);
+        const std::string recordName = text(record, ViewDefMasterOperator::VDM_NAME);
+        if (recordName.size() == name.size() && _mbsicmp(recordName, name) == 0) {
+            rorozID = number(record, ViewDefMasterOperator::VDM_DENNOID);
+            return true;
+        }
+    }
+    return false;
+}
+
+ViewNode* ViewCreaterImpl::createViewNode(const std::string& name, unsigned int id, ViewNode::NodeKind kind,
+                                          IRoroz* reference, const std::string&) {
+    ViewNode* node = m_pViewHierarchy->createViewNode(createViewNodeID(id), kind, name, reference);
+    if (node == nullptr) {
+        CommonFunction::errorLogging(kBuildFailed);
+        rollback();
+    }
+    return node;
+}
+
+std::list<IRoroz*> ViewCreaterImpl::getIRorozList(MasterData& record, ViewNode* node) {
+    std::list<IRoroz*> objects;
+    std::unique_ptr<Filter> filter(createFilter(record, node));
+    if (!filter || m_pSpecNode == nullptr || m_pSpecNode->getFirstChild() == nullptr) return objects;
+    NodeIterator walk(m_pSpecNode->getFirstChild(), true, filter.get());
+    for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
+        objects.push_back(found->getReference());
+    }
+    return objects;
+}
+
+IRoroz* ViewCreaterImpl::getViewRegistIRoroz(ViewNode::NodeKind kind, MasterData& record) {
+    if ((kind & ViewNode::KIND_XML) == 0) return nullptr;
+    return getXML(number(record, ViewDefMasterOperator::VDM_DENNOID));
+}
+
+ViewNode* ViewCreaterImpl::setSelf_ViewHierarchy(ViewNode* parent, ViewNode* node) {
+    if (parent == node) return node;
+    for (ViewNode* child = parent->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        if (child->getNodeID() >= node->getNodeID()) return m_pViewHierarchy->insertBefore(node, child);
+    }
+    return m_pViewHierarchy->appendChild(parent, node);
+}
+
+bool ViewCreaterImpl::checkTargetNode(TreeNode*) { return true; }
+
+bool ViewCreaterImpl::checkTargetNode(TreeNode* node, ViewNode*) { return checkTargetNode(node); }
+
+bool ViewCreaterImpl::isRegistFileViewNode(ViewNode* child, ViewNode* parent) {
+    auto found = m_fileReferences.find(parent);
+    if (found == m_fileReferences.end()) {
+        std::unordered_set<unsigned int> ids;
+        for (ViewNode* sibling = parent->getFirstChild(); sibling != nullptr; sibling = sibling->getNextSibling()) {
+            ids.insert(sibling->getReferenceID());
+        }
+        found = m_fileReferences.emplace(parent, std::move(ids)).first;
+    }
+    return found->second.insert(child->getReferenceID()).second;
+}
+
+const std::string ViewCreaterImpl::getReplaceString_FromSlashToUnderbar(const std::string& text) {
+    std::string copy = text;
+    std::replace(copy.begin(), copy.end(), '/', '_');
+    return copy;
+}
