@@ -7,7 +7,14 @@
 #include "CheckBench.h"
 
 #include <moldo/CheckErrReporterImpl.h>
+#include <moldo/ExistChecker.h>
+#include <moldo/FileCompareChecker.h>
+#include <moldo/FileNamingCompareChecker.h>
 #include <moldo/FixedDataChecker.h>
+#include <moldo/OverlapChecker.h>
+#include <moldo/PDFFileCheckerEx.h>
+#include <moldo/RegisterFileNumChecker.h>
+#include <moldo/Sentrel.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -20,6 +27,7 @@
 #include <garnox/CheckerItem.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
+#include <garnox/DataCheckMasterOperator.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/ControlXmlFile.h>
 #include <garnox/HierarchyManager.h>
@@ -27,7 +35,10 @@
 #include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/RorozRelate.h>
 #include <garnox/RorozXmlData.h>
+#include <garnox/TreeNode.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterManager.h>
 #include <garnox/WorkAreaManager.h>
@@ -37,6 +48,8 @@
 #include <quenta/Xcs270XmlNodeList.h>
 
 #include <win32/fileapi.h>
+#include <win32/text.h>
+#include <win32/module.h>
 #include <win32/path.h>
 
 #include <algorithm>
@@ -96,6 +109,27 @@ const char* const kMessages =
     "<masteritem><対象>命名チェック</対象><条件>5</条件><データ>可変部分と合いません。</データ></masteritem>"
     "<masteritem><対象>CAD図面チェック</対象><条件>1</条件><データ>図面の命名規則と合いません。</データ></masteritem>"
     "<masteritem><対象>CAD図面チェック</対象><条件>2</条件><データ>8.3 形式ではありません。</データ></masteritem>"
+    "<masteritem><対象>重複データチェック</対象><条件>1</条件><データ>通し番号 1 がありません。</データ></masteritem>"
+    "<masteritem><対象>重複データチェック</対象><条件>2</条件><データ>%s の値が重複しています。</データ></masteritem>"
+    "<masteritem><対象>重複データチェック</対象><条件>3</条件><データ>%s の値が重複しています。</データ></masteritem>"
+    "<masteritem><対象>重複データチェック</対象><条件>4</条件><データ>通し番号が連続していません。</データ></masteritem>"
+    "<masteritem><対象>整合チェック</対象><条件>1</条件><データ>%s フォルダには拡張子 %s のファイルを格納できません。</データ></masteritem>"
+    "<masteritem><対象>整合チェック</対象><条件>2</条件><データ>%s のファイルが媒体にありません。</データ></masteritem>"
+    "<masteritem><対象>ファイル比較チェック</対象><条件>1</条件><データ>%s に対応するファイルがありません。</データ></masteritem>"
+    "<masteritem><対象>ファイル名称比較チェック</対象><条件>1</条件><データ>関連するファイルと名前が合いません。</データ></masteritem>"
+    "<masteritem><対象>ファイル総数チェック</対象><条件>1</条件><データ>%s の数と記入されたファイル数が合いません。</データ></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>2</条件><データ>しおりがありません。</データ></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>3</条件><データ>サムネールがありません。</データ><表示>1</表示></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>4</条件><データ>初期表示の倍率が 100 パーセントではありません。</データ><表示>1</表示></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>5</条件><データ>PDF ファイルを検査できませんでした。</データ></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>7</条件><データ>パスワードが設定されています。</データ></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>8</条件><データ>印刷が許可されていません。</データ></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>13</条件><データ>内容のコピーと抽出が許可されていません。</データ></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>20</条件><データ>PDF 検査ライブラリが見つかりません。</データ></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>21</条件><データ>PDF ファイルの検査を完了できませんでした。</データ></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>22</条件><データ>PDF ファイルの一部の項目を検査できませんでした。</データ></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>23</条件><データ>埋め込まれたフォントがあります。</データ></masteritem>"
+    "<masteritem><対象>PDFチェック</対象><条件>24</条件><データ>用紙サイズが A4 縦ではありません。</データ></masteritem>"
     "</items></ErrMsgMaster>\r\n";
 
 std::string schemaItem(const char* name, int type, int length, int input, int required, int occurrence) {
@@ -437,6 +471,214 @@ int listFileBench(const std::string& folder) {
     compare("listfile F+: 10,000 values, 5,000 lines", oursField, floorField, 3.0);
     compare("listfile F: 10,000 values, 5,000 lines", oursLine, floorLine, 1.5);
     return found == 0 ? 1 : 0;
+}
+
+namespace {
+
+const unsigned int kCheckedKind = 1205;
+const unsigned int kCounterpartKind = 1206;
+
+// The delivery of one size: N data files of one kind with their records (a number that repeats
+// once in a hundred, a serial number, a declared count), each related to a counterpart of another
+// kind with the same name stem; the files lie on three media, one in ten on none.
+struct Delivery {
+    std::vector<IRoroz*> files;
+};
+
+Delivery makeDelivery(Product& product, const std::string& folder, int count) {
+    Delivery delivery;
+    const std::vector<IRoroz*> records = product.records(rz::join(folder, "LAST.XML"), count, [](int r) {
+        return formatString("<番号>N%06d</番号><連番>%d</連番><件数>%d</件数><ファイル>A</ファイル><ファイル>B</ファイル>",
+                            r % 100 == 99 ? r - 1 : r, r + 1, r % 10 == 9 ? 3 : 2);
+    });
+    TreeNode* root = product.hierarchy->appendChild(product.objects->create(ROROZ_TYPE{kProduct, 1201, 640}, 0), nullptr);
+    product.workArea->getProperties().setProperty("MediaMaxNum", MasterItem(std::string("3")));
+    const std::string image = rz::join(folder, "IMAGE");
+    for (int r = 0; r < count; ++r) {
+        IRoroz* file = records[static_cast<size_t>(r)];
+        product.objects->changeRoles(file, ROLE_XMLDATA | ROLE_REALFILE | ROLE_RELATE);
+        const std::string stem = formatString("D%07d", r);
+        const std::string path = formatString("%s/DISK%d/DRAWING/%s.%s", image.c_str(), r % 3 + 1, stem.c_str(), r % 10 == 5 ? "DOC" : "P21");
+        dynamic_cast<RorozRealFile&>(file->getRole(ROLE_REALFILE)).setPath(path);
+        product.hierarchy->appendChild(file, root);
+        if (r % 10 != 7) {
+            auto* entry = new WorkAreaManager::WorkAreaObject();
+            entry->path = rz::upperPath(path);
+            entry->mediaNo = static_cast<unsigned int>(r % 3 + 1);
+            entry->kind = 3;
+            product.workArea->appendObject(entry);
+        }
+        IRoroz* counterpart = product.objects->create(ROROZ_TYPE{kProduct, kCounterpartKind, ROLE_REALFILE}, 0);
+        dynamic_cast<RorozRealFile&>(counterpart->getRole(ROLE_REALFILE))
+            .setPath(formatString("%s/DISK1/PDF/%s.PDF", image.c_str(), r % 10 == 3 ? "X" : stem.c_str()));
+        product.hierarchy->appendChild(counterpart, root);
+        dynamic_cast<RorozRelate&>(file->getRole(ROLE_RELATE)).addRelate(counterpart);
+        delivery.files.push_back(file);
+    }
+    return delivery;
+}
+
+const char* const kLastChecks =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<checkmaster>"
+    "<checkdata CheckID=\"1\"><checkitem><項目名>番号</項目名><チェックタイプ>N</チェックタイプ></checkitem>"
+    "<checkitem><項目名>連番</項目名><チェックタイプ>S+</チェックタイプ></checkitem></checkdata>"
+    "<checkdata CheckID=\"2\"><checkitem><チェックタイプ>F</チェックタイプ></checkitem></checkdata>"
+    "<checkdata CheckID=\"11\"/>"
+    "<checkdata CheckID=\"106\"><checkitem><その他>1203</その他><チェック対象>1205</チェック対象><項目名>1</項目名>"
+    "<比較対象項目名>1206</比較対象項目名><比較方法>1</比較方法></checkitem></checkdata>"
+    "<checkdata CheckID=\"107\"><checkitem><チェックタイプ>R</チェックタイプ><項目名>図面</項目名></checkitem></checkdata>"
+    "<checkdata CheckID=\"108\"><checkitem><項目名>件数</項目名><チェックタイプ>N</チェックタイプ><比較対象項目名>ファイル</比較対象項目名></checkitem></checkdata>"
+    "</checkmaster>\r\n";
+
+const char* const kExtensions =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<extmaster><example><object><rorozID/><ext note=\"\"/></object></example>"
+    "<object><rorozID>1205</rorozID><ext>P21</ext><ext>SFC</ext></object></extmaster>\r\n";
+
+// Seconds of the best of three runs of the last checkers of ids 1, 2, 11, 106, 107 and 108 over
+// a delivery of `count` files: fed with every file, then every action.
+double lastCheckers(const std::string& folder, int count, size_t& reports) {
+    Product product(folder);
+    BenchRule rule;
+    rule.setSpecKeyType("BENCH_BENCH.XML_1");
+    rule.setMaster(102, loadedMaster(new IMaster(MASTER_TYPE{kProduct, 102}), rz::join(product.masters, "STRUCT.XML"), kStructure));
+    auto* checks = new IMaster(MASTER_TYPE{kProduct, 103});
+    rule.setMaster(103, loadedMaster(checks, rz::join(product.masters, "CHECK.XML"), kLastChecks));
+    rule.setMaster(115, loadedMaster(new IMaster(MASTER_TYPE{kProduct, 115}), rz::join(product.masters, "EXT.XML"), kExtensions));
+    const Delivery delivery = makeDelivery(product, folder, count);
+    DataCheckMasterOperator master(checks);
+    master.initData();
+    auto make = [&](uint32_t id) -> std::unique_ptr<IDataLastChecker> {
+        CheckErrReporterImpl* reporter = new CheckErrReporterImpl;
+        std::unique_ptr<IDataLastChecker> checker;
+        switch (id) {
+            case 1: checker.reset(new OverlapChecker(&rule, reporter)); break;
+            case 2: checker.reset(new ExistChecker(&rule, reporter)); break;
+            case 11: checker.reset(new Sentrel(&rule, reporter)); break;
+            case 106: checker.reset(new FileCompareChecker(&rule, reporter)); break;
+            case 107: checker.reset(new FileNamingCompareChecker(&rule, reporter)); break;
+            default: checker.reset(new RegisterFileNumChecker(&rule, reporter)); break;
+        }
+        auto* param = new CheckerParam;
+        master.getCheckParam(param, id);
+        checker->setParam(param);
+        return checker;
+    };
+    double fastest = 1e30;
+    for (int round = 0; round < 3; ++round) {
+        product.logging->reset();
+        fastest = std::min(fastest, secondsOf([&] {
+            for (uint32_t id : {1u, 2u, 11u, 106u, 107u, 108u}) {
+                std::unique_ptr<IDataLastChecker> checker = make(id);
+                for (IRoroz* file : delivery.files) checker->appentTarget(file);
+                checker->action();
+            }
+        }));
+    }
+    Category* checkLog = product.logging->getCategory(LoggingManager::CHECK_LOG);
+    auto* list = dynamic_cast<CheckLogAppender*>(checkLog->getAppender(LoggingManager::CHECK_LOG));
+    reports = list ? list->copyErrList().size() : 0;
+    return fastest;
+}
+
+// A small PDF of one A4 page.
+std::string smallPdf() {
+    const std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>"};
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (size_t offset : offsets) pdf += formatString("%010zu 00000 n \n", offset);
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+}  // namespace
+
+int lastBench(const std::string& folder) {
+    size_t fewerReports = 0;
+    size_t moreReports = 0;
+    const double fewer = lastCheckers(rz::join(folder, "5000"), 5000, fewerReports);
+    const double more = lastCheckers(rz::join(folder, "20000"), 20000, moreReports);
+    std::printf("last checkers: 5,000 files %zu reports, 20,000 files %zu reports\n", fewerReports, moreReports);
+    compare("last: 20,000 files against 4.5 x 5,000", more, 4.5 * fewer, 1.0);
+    std::printf("%-52s %9.4f s\n", "last: 5,000 files", fewer);
+    return 0;
+}
+
+int pdfBench(const std::string& folder) {
+    Product product(folder);
+    // The application's own library, with its programs, beside the core library.
+    const std::string extension = rz::join(CoreMain::getApplicationPath(), "EXTENSION");
+    if (!rz::fileExists(rz::join(extension, "Pagewarden.so"))) {
+        std::printf("no PDF check library in %s\n", extension.c_str());
+        return 1;
+    }
+    for (const char* key : {"PDF_BOOKMARK_CHECK", "PDF_FONT_CHECK", "PDF_YOUSHISIZE_CHECK"}) {
+        product.workArea->getProperties().setProperty(key, MasterItem(std::string("1")));
+    }
+    BenchRule rule;
+    const int count = 200;
+    std::vector<IRoroz*> files;
+    const std::string pdf = smallPdf();
+    for (int i = 0; i < count; ++i) {
+        const std::string path = rz::join(folder, formatString("PDF/F%03d.PDF", i));
+        writeText(path, pdf);
+        IRoroz* file = product.objects->create(ROROZ_TYPE{kProduct, kCheckedKind, ROLE_REALFILE}, 0);
+        dynamic_cast<RorozRealFile&>(file->getRole(ROLE_REALFILE)).setPath(path);
+        files.push_back(file);
+    }
+    auto ours = [&] {
+        for (IRoroz* file : files) {
+            PDFFileCheckerEx checker(&rule, new CheckErrReporterImpl);
+            auto* param = new CheckerParam;
+            auto* row = new CheckerItems;
+            row->append(new CheckerItem("チェック対象", std::to_string(kCheckedKind)));
+            param->append(row);
+            checker.setParam(param);
+            checker.setTarget(file);
+            checker.action();
+        }
+    };
+    // The floor: the library loaded once, the same options and paths.
+    const std::string kettrel = rz::join(extension, "Kettrel.exe");
+    const std::string fonts = rz::join(extension, "xpdf/pdffonts.exe");
+    HMODULE library = LoadLibraryEx(rz::join(extension, "Pagewarden.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    typedef unsigned char (*CheckPDFV)(const char*, const char*, const char*, unsigned char*, unsigned char*);
+    auto checkPDFV = library ? reinterpret_cast<CheckPDFV>(GetProcAddress(library, "checkPDFV")) : nullptr;
+    if (checkPDFV == nullptr) {
+        std::printf("the PDF check library has no checkPDFV\n");
+        return 1;
+    }
+    auto floor = [&] {
+        for (IRoroz* file : files) {
+            const std::string path = dynamic_cast<RorozRealFile&>(file->getRole(ROLE_REALFILE)).getPath();
+            unsigned char options[21] = {0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0};
+            unsigned char result[21] = {};
+            checkPDFV(kettrel.c_str(), fonts.c_str(), path.c_str(), result, options);
+        }
+    };
+    double oursBest = 1e30;
+    double floorBest = 1e30;
+    for (int round = 0; round < 3; ++round) {
+        floorBest = std::min(floorBest, secondsOf(floor));
+        product.logging->reset();
+        oursBest = std::min(oursBest, secondsOf(ours));
+    }
+    FreeLibrary(library);
+    // What the last run reported, by message, to see that the library answered.
+    std::map<std::string, int> messages;
+    Category* checkLog = product.logging->getCategory(LoggingManager::CHECK_LOG);
+    if (auto* list = dynamic_cast<CheckLogAppender*>(checkLog->getAppender(LoggingManager::CHECK_LOG))) {
+        for (Properties& report : list->copyErrList()) ++messages[report.getProperty("メッセージ").toString()];
+    }
+    for (const auto& entry : messages) std::printf("pdf: %d x %s\n", entry.second, rz::toUtf8(entry.first).c_str());
+    compare("pdf: 200 small PDFs through the checker", oursBest, floorBest, 1.1);
+    return 0;
 }
 
 }  // namespace moldo_bench

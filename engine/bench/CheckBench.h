@@ -11,5 +11,7 @@ void compare(const char* what, double ours, double floor, double goal);
 
 int driverBench(const std::string& folder);
 int listFileBench(const std::string& folder);
+int lastBench(const std::string& folder);
+int pdfBench(const std::string& folder);
 
 }  // namespace moldo_bench

@@ -16,6 +16,9 @@
 //                                         reading their values and making the same reports
 //     MoldoBench listfile <empty folder>  list-file checks of 10,000 values against lookups
 //                                         and scans of the list held in memory
+//     MoldoBench last <empty folder>      the last checkers of 5,000 and 20,000 files
+//     MoldoBench pdf <empty folder>       200 small PDFs through the PDF checker against
+//                                         calling the PDF check library loaded once
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"
@@ -354,6 +357,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "views") return viewBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "driver") return moldo_bench::driverBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "listfile") return moldo_bench::listFileBench(argv[2]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile <empty folder>\n");
+    if (argc == 3 && std::string(argv[1]) == "last") return moldo_bench::lastBench(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "pdf") return moldo_bench::pdfBench(argv[2]);
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf <empty folder>\n");
     return 2;
 }

@@ -1,24 +1,18 @@
 #include <moldo/CADNamingChecker.h>
 #include <moldo/CheckerSupport.h>
+#include <moldo/RuleMasterCache.h>
 
-#include <axiomet/AbstractIRule.h>
 #include <axiomet/CheckErrReporter.h>
-#include <brume/BrumeException.h>
-#include <brume/ManagerAccess.h>
-#include <garnox/CADDefMasterOperator.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/IRoroz.h>
-#include <garnox/RorozNumbers.h>
-#include <garnox/WorkAreaManager.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-const unsigned int kCadDefinitionMaster = 113;
 const char* const kCaution = "注意";
 const char* const kError = "エラー";
 
@@ -91,24 +85,8 @@ bool CADNamingChecker::check_LifeCycleNamingRule(const std::string& lifeCycle) c
 }
 
 bool CADNamingChecker::check_DrawingKindNamingRule(const std::string& drawingKind) const {
-    if (!m_kindsRead) {
-        auto* rule = dynamic_cast<AbstractIRule*>(m_pRule);
-        IMaster* master = rule ? rule->getMaster(kCadDefinitionMaster) : nullptr;
-        if (master == nullptr) return false;
-        // The operator needs the work area; a missing work-area manager is a hard failure.
-        brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-        std::vector<MasterData> kinds;
-        try {
-            CADDefMasterOperator definitions(master);
-            m_kindsReadable = definitions.initData();
-            if (m_kindsReadable) definitions.getData(kinds, CADDefMasterOperator::CAD_DRAWING_KIND, std::string());
-        } catch (...) {
-            m_kindsReadable = false;
-        }
-        for (const MasterData& kind : kinds) m_drawingKinds.push_back(kind.getParam(CommonMasterOperator::DRT_DATA).toString());
-        m_kindsRead = true;
-    }
-    return m_kindsReadable && std::find(m_drawingKinds.begin(), m_drawingKinds.end(), drawingKind) != m_drawingKinds.end();
+    const std::shared_ptr<const std::vector<std::string>> kinds = RuleMasterCache::drawingKinds(m_pRule);
+    return kinds && std::find(kinds->begin(), kinds->end(), drawingKind) != kinds->end();
 }
 
 void CADNamingChecker::report(IRoroz* object, const std::string& value, const char* number,

@@ -75,14 +75,15 @@ std::vector<std::string> valuesToCheck(const std::list<std::string>& values, con
     return valuesToCheck(toVector(values), row);
 }
 
-std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std::string& name) {
-    // A walk of our own: the parser's own search keeps a list per node and name for the life of
-    // the document, which makes every later search of a large document slower.
-    std::vector<Xcs270XmlNode> found;
-    if (node.isNull()) return found;
+namespace {
+
+// Calls `visit` for every element below the node, in document order.
+template <class Visit>
+void walkElements(const Xcs270XmlNode& node, Visit visit) {
+    if (node.isNull()) return;
     Xcs270XmlNode current = node.getFirstChild();
     while (!current.isNull()) {
-        if (current.getNodeType() == Xcs270XmlNode::ELEMENT_NODE && current.getValue() == name) found.push_back(current);
+        if (current.getNodeType() == Xcs270XmlNode::ELEMENT_NODE) visit(current);
         Xcs270XmlNode next = current.getFirstChild();
         if (next.isNull()) {
             while (!current.isNull() && current != node) {
@@ -94,7 +95,24 @@ std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std
         }
         current = next;
     }
+}
+
+}  // namespace
+
+std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std::string& name) {
+    // A walk of our own: the parser's own search keeps a list per node and name for the life of
+    // the document, which makes every later search of a large document slower.
+    std::vector<Xcs270XmlNode> found;
+    walkElements(node, [&](const Xcs270XmlNode& element) {
+        if (element.getValue() == name) found.push_back(element);
+    });
     return found;
+}
+
+std::unordered_map<std::string, std::vector<Xcs270XmlNode>> elementsByName(const Xcs270XmlNode& node) {
+    std::unordered_map<std::string, std::vector<Xcs270XmlNode>> byName;
+    walkElements(node, [&](const Xcs270XmlNode& element) { byName[element.getValue()].push_back(element); });
+    return byName;
 }
 
 double leadingNumber(const std::string& text) {

@@ -1,6 +1,7 @@
 #include <moldo/CharDataChecker.h>
 #include <moldo/CheckerSupport.h>
 #include <moldo/CommonXmlDataChecker.h>
+#include <moldo/RuleMasterCache.h>
 
 #include <axiomet/CheckErrReporter.h>
 #include <brume/BrumeException.h>
@@ -18,6 +19,8 @@
 #include <quenta/Xcs270XmlNode.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -27,16 +30,14 @@ const char* const kStrictProhibition = "PC";
 
 unsigned int numberOf(const MasterData& record, const char* key) { return record.getParam(key).toUInt(); }
 
-// The schema master opened for reading; null when there is none or its records cannot be read.
-std::unique_ptr<SchemaMasterOperator> openSchema(SchemaMaster* master) {
-    if (master == nullptr) return nullptr;
-    try {
-        auto schema = std::make_unique<SchemaMasterOperator>(master, false);
-        if (!schema->initData()) return nullptr;
-        return schema;
-    } catch (const BrumeException&) {
-        return nullptr;
-    }
+// The texts of the input types, read once from the framework's string table.
+std::string inputTypeText(unsigned int inputType) {
+    static std::mutex lock;
+    static std::map<unsigned int, std::string> texts;
+    std::lock_guard<std::mutex> guard(lock);
+    const auto known = texts.find(inputType);
+    if (known != texts.end()) return known->second;
+    return texts[inputType] = SchemaDefsType::getInputTypeString(static_cast<SchemaDefsType::INPUTTYPE>(inputType));
 }
 
 }  // namespace
@@ -51,14 +52,16 @@ bool CommonXmlDataChecker::check(IRoroz* object) const {
     RorozXmlData* data = moldo::xmlDataOf(object);
     if (data == nullptr) return false;
 
-    std::unique_ptr<SchemaMasterOperator> schema;
-    std::vector<MasterData> definitions;
+    m_indexedRecord = Xcs270XmlNode();
+    m_recordElements.clear();
+    // The schema's definitions of the record's section, read once per schema master.
+    const std::shared_ptr<const std::vector<MasterData>> section =
+        RuleMasterCache::schemaSection(data->getSchemaMaster(), data->getSectionType());
     if (m_showElements.empty()) {
-        schema = openSchema(data->getSchemaMaster());
-        if (!schema) return false;
-        if (schema->getSection(data->getSectionType(), definitions) == 0) return false;
-        for (MasterData& definition : definitions) {
-            if (isShowElement(definition)) m_showElements.push_back(definition.getParam(SchemaMasterOperator::SCM_NAME));
+        if (!section || section->empty()) return false;
+        for (const MasterData& definition : *section) {
+            MasterData record = definition;
+            if (isShowElement(record)) m_showElements.push_back(record.getParam(SchemaMasterOperator::SCM_NAME));
         }
     }
     m_disabledTypes.clear();
@@ -66,11 +69,8 @@ bool CommonXmlDataChecker::check(IRoroz* object) const {
         m_disabledTypes = moldo::toVector(m_pParam->indexOf(0)->getValues(kDisabledTypes));
     }
     if (m_showElements.empty()) return true;
-    if (!schema) {
-        schema = openSchema(data->getSchemaMaster());
-        if (!schema) return false;
-        if (schema->getSection(data->getSectionType(), definitions) == 0) return true;
-    }
+    if (!section) return false;
+    std::vector<MasterData> definitions(section->begin(), section->end());
 
     bool result = true;
     for (MasterData& definition : definitions) {
@@ -148,7 +148,7 @@ bool CommonXmlDataChecker::checkDataExpChar(IRoroz* object, const std::string& i
                                             unsigned int inputType) const {
     if (m_charChecker->CheckDataExpChar(value, inputType)) return true;
     report(object, item, value, "3",
-           {SchemaDefsType::getInputTypeString(static_cast<SchemaDefsType::INPUTTYPE>(inputType))});
+           {inputTypeText(inputType)});
     return false;
 }
 
@@ -182,8 +182,14 @@ unsigned int CommonXmlDataChecker::getParentRepeatData(IRoroz* object, const std
     try {
         const Xcs270XmlNode record = file->getDataNode(object->getID());
         if (record.isNull()) return 0;
+        if (record != m_indexedRecord) {
+            m_recordElements = moldo::elementsByName(record);
+            m_indexedRecord = record;
+        }
+        const auto named = m_recordElements.find(item);
+        if (named == m_recordElements.end()) return 0;
         std::string parentName;
-        for (const Xcs270XmlNode& element : moldo::descendantsNamed(record, item)) {
+        for (const Xcs270XmlNode& element : named->second) {
             const std::string parent = element.getParentNode().getValue();
             if (parentName.empty()) {
                 parentName = parent;

@@ -4,7 +4,6 @@
 #include <moldo/CheckerSupport.h>
 #include <moldo/CommonXmlDataChecker.h>
 #include <moldo/CompareDataChecker.h>
-#include <moldo/DataCheckMasterCache.h>
 #include <moldo/ExistChecker.h>
 #include <moldo/FileCompareChecker.h>
 #include <moldo/FileNamingCompareChecker.h>
@@ -16,10 +15,11 @@
 #include <moldo/NumRangeChecker.h>
 #include <moldo/NumStringChecker.h>
 #include <moldo/OverlapChecker.h>
-#include <moldo/PDFFileCheckerEx.h>
 #include <moldo/PairInputChecker.h>
-#include <moldo/RuleCheckerImpl.h>
+#include <moldo/PDFFileCheckerEx.h>
 #include <moldo/RegisterFileNumChecker.h>
+#include <moldo/RuleCheckerImpl.h>
+#include <moldo/RuleMasterCache.h>
 #include <moldo/RuleStructure.h>
 #include <moldo/Sentrel.h>
 #include <moldo/XslChecker.h>
@@ -185,7 +185,7 @@ bool RuleCheckerImpl::action(IRoroz* target) { return checkNormal(target) && che
 bool RuleCheckerImpl::createStandardChecker() {
     try {
         if (!isExecuteChecker(0)) return true;
-        const std::shared_ptr<DataCheckMasterOperator> checks = DataCheckMasterCache::get(getIRule());
+        const std::shared_ptr<DataCheckMasterOperator> checks = RuleMasterCache::checkMaster(getIRule());
         if (!checks) return false;
         auto param = std::make_unique<CheckerParam>();
         checks->getCheckParam(param.get(), 0);
@@ -202,7 +202,7 @@ bool RuleCheckerImpl::createStandardChecker() {
 }
 
 bool RuleCheckerImpl::ConcreateRuleChecker() {
-    const std::shared_ptr<DataCheckMasterOperator> checks = DataCheckMasterCache::get(getIRule());
+    const std::shared_ptr<DataCheckMasterOperator> checks = RuleMasterCache::checkMaster(getIRule());
     if (!checks) return false;
     std::vector<uint32_t> ids;
     checks->getCheckIDList(&ids);

@@ -1,11 +1,11 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
-#include <moldo/DataCheckMasterCache.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/RuleMasterCache.h>
 
 #include <brume/IMaster.h>
 #include <quenta/Xcs270XmlDocument.h>
@@ -17,7 +17,7 @@
 RuleImpl::RuleImpl() = default;
 
 RuleImpl::~RuleImpl() {
-    DataCheckMasterCache::forget(this);
+    RuleMasterCache::forget(this);
     for (auto& entry : m_masters) delete entry.second;
     for (IMaster* master : m_replaced) delete master;
 }

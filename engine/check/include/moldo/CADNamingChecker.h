@@ -10,7 +10,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 class CADNamingChecker : public NamingChecker {
 public:
@@ -33,10 +32,4 @@ protected:
 
 private:
     void report(IRoroz* object, const std::string& value, const char* number, const char* evaluation) const;
-
-    // The drawing kinds of the CAD definition master, read at the first drawing kind this
-    // checker tests (one checker serves one object).
-    mutable bool m_kindsRead = false;
-    mutable bool m_kindsReadable = false;
-    mutable std::vector<std::string> m_drawingKinds;
 };

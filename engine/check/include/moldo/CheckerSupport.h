@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CheckErrReporter;
@@ -53,6 +54,10 @@ std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std
 // The leading number of a text as the C library's atof reads it in the "C" locale, whatever the
 // process locale: blanks, a sign, digits with at most one ".", an exponent; 0 without a number.
 double leadingNumber(const std::string& text);
+
+// Every element below the node by its name, each name's elements in document order (a copy, as
+// descendantsNamed gives it).
+std::unordered_map<std::string, std::vector<Xcs270XmlNode>> elementsByName(const Xcs270XmlNode& node);
 
 std::vector<std::string> splitText(const std::string& text, char separator);
 // Whether the text holds the character at a character start.

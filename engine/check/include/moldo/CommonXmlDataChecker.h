@@ -8,9 +8,11 @@
 #include <moldo/CheckMessage.h>
 
 #include <axiomet/IDataChecker.h>
+#include <quenta/Xcs270XmlNode.h>
 
 #include <initializer_list>
 #include <list>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,4 +69,8 @@ private:
     mutable std::list<std::string> m_showElements;
     std::unique_ptr<CharDataChecker> m_charChecker;
     mutable std::vector<std::string> m_disabledTypes;
+    // The elements of the record last searched by getParentRepeatData, by name: a record's items
+    // are all searched in one check.
+    mutable Xcs270XmlNode m_indexedRecord;
+    mutable std::unordered_map<std::string, std::vector<Xcs270XmlNode>> m_recordElements;
 };
