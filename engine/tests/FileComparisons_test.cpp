@@ -63,15 +63,9 @@ protected:
 
     template <class Checker>
     std::vector<Line> run(const std::vector<Row>& rows, const std::vector<IRoroz*>& targets) {
-        Checker checker(indexRule, new CheckErrReporterImpl);
-        checker.setParam(makeParam(rows));
-        for (IRoroz* target : targets) checker.appentTarget(target);
-        EXPECT_TRUE(checker.action());
         std::vector<Line> lines;
-        for (CapturedEvent& event : takeReports()) {
-            lines.push_back({event.record["CheckType"], event.record["ファイル名"], event.record["項目名"],
+        for (CapturedEvent& event : runLastChecker<Checker>(indexRule, rows, targets)) lines.push_back(Line{event.record["CheckType"], event.record["ファイル名"], event.record["項目名"],
                              event.record["要素内容"], event.record["メッセージ"]});
-        }
         return lines;
     }
 

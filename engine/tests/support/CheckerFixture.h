@@ -62,6 +62,16 @@ protected:
         findings = takeFindings();
         return result;
     }
+    // A last checker of the class with the rows as its parameters, fed the targets and run once
+    // as the reading does at its end; gives every report it made.
+    template <class Checker>
+    std::vector<CapturedEvent> runLastChecker(IRule* rule, const std::vector<Row>& rows, const std::vector<IRoroz*>& targets) {
+        Checker checker(rule, new CheckErrReporterImpl);
+        checker.setParam(makeParam(rows));
+        for (IRoroz* target : targets) checker.appentTarget(target);
+        EXPECT_TRUE(checker.action());
+        return takeReports();
+    }
     // A data record (kind 1204, section 2) whose record element holds the elements.
     IRoroz* dataRecord(const std::string& elements);
 
