@@ -25,7 +25,6 @@
 #include <memory>
 #include <set>
 #include <typeinfo>
-#include <unordered_set>
 
 namespace {
 
@@ -117,7 +116,8 @@ bool ViewCreaterImpl::action() {
 
 void ViewCreaterImpl::rollback() {
     m_fileReferences.clear();
-    m_kindIndex.clear();
+    m_walkNodes.clear();
+    m_kindChains.clear();
     m_kindIndexed = false;
     if (m_pViewHierarchy == nullptr) return;
     try {
@@ -147,9 +147,9 @@ void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
     const auto* byKind = dynamic_cast<const ViewCreateFilter*>(filter.get());
     if (deep && start == m_pSpecNode && byKind != nullptr && typeid(*filter) == typeid(ViewCreateFilter) &&
         m_building) {
-        for (TreeNode* candidate : nodesOfKind(byKind->getRorozID())) {
+        forEachOfKind(byKind->getRorozID(), [&](TreeNode* candidate) {
             if (filter->isMatch(*candidate)) addFileNode(candidate, node);
-        }
+        });
         return;
     }
     NodeIterator walk(start, deep, filter.get());
@@ -167,20 +167,70 @@ void ViewCreaterImpl::addFileNode(TreeNode* found, ViewNode* node) {
     }
 }
 
-const std::vector<TreeNode*>& ViewCreaterImpl::nodesOfKind(unsigned int rorozID) {
+namespace {
+
+const unsigned int kChainEnd = ~0u;
+
+}  // namespace
+
+template <class Visit>
+void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
     if (!m_kindIndexed) {
         NodeIterator walk(m_pSpecNode, true, nullptr);
         for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
-            if (IRoroz* object = found->getReference()) m_kindIndex[object->getType().rorozID].push_back(found);
+            IRoroz* object = found->getReference();
+            if (object == nullptr) continue;
+            const auto at = static_cast<unsigned int>(m_walkNodes.size());
+            m_walkNodes.push_back({found, kChainEnd});
+            const unsigned int kind = object->getType().rorozID;
+            auto chain = m_kindChains.find(kind);
+            if (chain == m_kindChains.end()) {
+                m_kindChains.emplace(kind, std::make_pair(at, at));
+            } else {
+                m_walkNodes[chain->second.second].second = at;
+                chain->second.second = at;
+            }
         }
         m_kindIndexed = true;
     }
-    return m_kindIndex[rorozID];
+    const auto chain = m_kindChains.find(rorozID);
+    if (chain == m_kindChains.end()) return;
+    for (unsigned int at = chain->second.first; at != kChainEnd; at = m_walkNodes[at].second) visit(m_walkNodes[at].first);
+}
+
+bool ViewCreaterImpl::ReferenceSet::insert(unsigned int id) {
+    if (id == 0) {
+        const bool added = !m_hasZero;
+        m_hasZero = true;
+        return added;
+    }
+    if ((m_size + 1) * 2 > m_slots.size()) {
+        std::vector<unsigned int> old(m_slots.size() < 64 ? 128 : m_slots.size() * 2, 0);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (unsigned int kept : old) {
+            if (kept == 0) continue;
+            size_t at = (kept * 2654435769u) & mask;
+            while (m_slots[at] != 0) at = (at + 1) & mask;
+            m_slots[at] = kept;
+        }
+    }
+    const size_t mask = m_slots.size() - 1;
+    // An odd multiplier sends IDs that differ by less than the table size to different slots.
+    for (size_t at = (id * 2654435769u) & mask;; at = (at + 1) & mask) {
+        if (m_slots[at] == id) return false;
+        if (m_slots[at] == 0) {
+            m_slots[at] = id;
+            ++m_size;
+            return true;
+        }
+    }
 }
 
 void ViewCreaterImpl::endBuild() {
     m_fileReferences.clear();
-    m_kindIndex.clear();
+    m_walkNodes.clear();
+    m_kindChains.clear();
     m_kindIndexed = false;
     m_building = false;
 }
@@ -356,13 +406,13 @@ bool ViewCreaterImpl::checkTargetNode(TreeNode* node, ViewNode*) { return checkT
 bool ViewCreaterImpl::isRegistFileViewNode(ViewNode* child, ViewNode* parent) {
     auto found = m_fileReferences.find(parent);
     if (found == m_fileReferences.end()) {
-        std::unordered_set<unsigned int> ids;
+        ReferenceSet ids;
         for (ViewNode* sibling = parent->getFirstChild(); sibling != nullptr; sibling = sibling->getNextSibling()) {
             ids.insert(sibling->getReferenceID());
         }
         found = m_fileReferences.emplace(parent, std::move(ids)).first;
     }
-    return found->second.insert(child->getReferenceID()).second;
+    return found->second.insert(child->getReferenceID());
 }
 
 const std::string ViewCreaterImpl::getReplaceString_FromSlashToUnderbar(const std::string& text) {
