@@ -103,9 +103,19 @@ void makeTree(moldo_test::DeliveryTree& tree, TreeNode* root, Tree& out) {
     }
 }
 
+// Emptying the view frees thousands of nodes, and the allocator merges those free blocks only
+// at the next large request: whichever path asks first would pay for the bench's own cleanup (a
+// quarter of a millisecond at 20,000 nodes). One large block asked for and given back before
+// each timed path settles that outside the timing, for both paths alike.
+void settleAllocator() {
+    std::vector<char> block(1 << 20);
+    block[0] = 1;
+}
+
 // One round on one tree: the builder, then the floor, each on an empty view.
 void measureRound(Tree& tree, BenchRule& rule, ViewHierarchy& view) {
     if (view.isCreate()) view.removeAll();
+    settleAllocator();
     auto start = std::chrono::steady_clock::now();
     {
         InspectViewCreaterImpl builder(&rule);
@@ -115,6 +125,7 @@ void measureRound(Tree& tree, BenchRule& rule, ViewHierarchy& view) {
     tree.ours.push_back(seconds(start));
 
     view.removeAll();
+    settleAllocator();
     start = std::chrono::steady_clock::now();
     ViewNode* top = view.appendChild(&view, view.createViewNode(1, ViewNode::KIND_FOLDER, "全体", nullptr));
     std::vector<ViewNode*> kinds;
@@ -167,12 +178,12 @@ int viewBench(const std::string& folder) {
         const Figures small{median(trees[0].ours), median(trees[0].floor)};
         const Figures large{median(trees[1].ours), median(trees[1].floor)};
         std::printf("medians of %d rounds\n", kRounds);
-        std::printf("inspection view,  5,000 files: ours %8.4f s  floor %8.4f s  ratio %5.2f\n", small.ours, small.floor,
+        std::printf("inspection view,  5,000 files: ours %7.3f ms  floor %7.3f ms  ratio %5.2f\n", small.ours * 1e3, small.floor * 1e3,
                     small.ours / small.floor);
         const double vsFloor = large.ours / large.floor;
         const double growth = large.ours / small.ours;
-        std::printf("inspection view, 20,000 files: ours %8.4f s  floor %8.4f s  ratio %5.2f  goal <= 3.0  %s\n",
-                    large.ours, large.floor, vsFloor, vsFloor <= 3.0 ? "met" : "MISSED");
+        std::printf("inspection view, 20,000 files: ours %7.3f ms  floor %7.3f ms  ratio %5.2f  goal <= 3.0  %s\n",
+                    large.ours * 1e3, large.floor * 1e3, vsFloor, vsFloor <= 3.0 ? "met" : "MISSED");
         std::printf("20,000 against 5,000 files: %5.2f  goal <= 4.5  %s\n", growth, growth <= 4.5 ? "met" : "MISSED");
         if (views->getView(ViewHierarchy::INSPECTION_VIEW)->isCreate()) view.removeAll();
     }

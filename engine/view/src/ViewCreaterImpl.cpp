@@ -147,6 +147,8 @@ void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
     const auto* byKind = dynamic_cast<const ViewCreateFilter*>(filter.get());
     if (deep && start == m_pSpecNode && byKind != nullptr && typeid(*filter) == typeid(ViewCreateFilter) &&
         m_building) {
+        // Sized once for every candidate, the folder's duplicate set is never copied while it fills.
+        referencesOf(node).reserve(kindCount(byKind->getRorozID()));
         forEachOfKind(byKind->getRorozID(), [&](TreeNode* candidate) {
             if (filter->isMatch(*candidate)) addFileNode(candidate, node);
         });
@@ -173,8 +175,7 @@ const unsigned int kChainEnd = ~0u;
 
 }  // namespace
 
-template <class Visit>
-void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
+void ViewCreaterImpl::indexKinds() {
     if (!m_kindIndexed) {
         NodeIterator walk(m_pSpecNode, true, nullptr);
         for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
@@ -185,17 +186,47 @@ void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
             const unsigned int kind = object->getType().rorozID;
             auto chain = m_kindChains.find(kind);
             if (chain == m_kindChains.end()) {
-                m_kindChains.emplace(kind, std::make_pair(at, at));
+                m_kindChains.emplace(kind, KindChain{at, at, 1});
             } else {
-                m_walkNodes[chain->second.second].second = at;
-                chain->second.second = at;
+                m_walkNodes[chain->second.last].second = at;
+                chain->second.last = at;
+                ++chain->second.count;
             }
         }
         m_kindIndexed = true;
     }
+}
+
+unsigned int ViewCreaterImpl::kindCount(unsigned int rorozID) {
+    indexKinds();
+    const auto chain = m_kindChains.find(rorozID);
+    return chain == m_kindChains.end() ? 0 : chain->second.count;
+}
+
+template <class Visit>
+void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
+    indexKinds();
     const auto chain = m_kindChains.find(rorozID);
     if (chain == m_kindChains.end()) return;
     for (unsigned int at = chain->second.first; at != kChainEnd; at = m_walkNodes[at].second) visit(m_walkNodes[at].first);
+}
+
+void ViewCreaterImpl::ReferenceSet::reserve(size_t count) {
+    size_t slots = m_slots.size() < 64 ? 128 : m_slots.size();
+    while ((m_size + count + 1) * 2 > slots) slots *= 2;
+    if (slots != m_slots.size()) rehash(slots);
+}
+
+void ViewCreaterImpl::ReferenceSet::rehash(size_t slots) {
+    std::vector<unsigned int> old(slots, 0);
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (unsigned int kept : old) {
+        if (kept == 0) continue;
+        size_t at = (kept * 2654435769u) & mask;
+        while (m_slots[at] != 0) at = (at + 1) & mask;
+        m_slots[at] = kept;
+    }
 }
 
 bool ViewCreaterImpl::ReferenceSet::insert(unsigned int id) {
@@ -204,17 +235,7 @@ bool ViewCreaterImpl::ReferenceSet::insert(unsigned int id) {
         m_hasZero = true;
         return added;
     }
-    if ((m_size + 1) * 2 > m_slots.size()) {
-        std::vector<unsigned int> old(m_slots.size() < 64 ? 128 : m_slots.size() * 2, 0);
-        old.swap(m_slots);
-        const size_t mask = m_slots.size() - 1;
-        for (unsigned int kept : old) {
-            if (kept == 0) continue;
-            size_t at = (kept * 2654435769u) & mask;
-            while (m_slots[at] != 0) at = (at + 1) & mask;
-            m_slots[at] = kept;
-        }
-    }
+    if ((m_size + 1) * 2 > m_slots.size()) rehash(m_slots.size() < 64 ? 128 : m_slots.size() * 2);
     const size_t mask = m_slots.size() - 1;
     // An odd multiplier sends IDs that differ by less than the table size to different slots.
     for (size_t at = (id * 2654435769u) & mask;; at = (at + 1) & mask) {
@@ -403,7 +424,7 @@ bool ViewCreaterImpl::checkTargetNode(TreeNode*) { return true; }
 
 bool ViewCreaterImpl::checkTargetNode(TreeNode* node, ViewNode*) { return checkTargetNode(node); }
 
-bool ViewCreaterImpl::isRegistFileViewNode(ViewNode* child, ViewNode* parent) {
+ViewCreaterImpl::ReferenceSet& ViewCreaterImpl::referencesOf(const ViewNode* parent) {
     auto found = m_fileReferences.find(parent);
     if (found == m_fileReferences.end()) {
         ReferenceSet ids;
@@ -412,7 +433,11 @@ bool ViewCreaterImpl::isRegistFileViewNode(ViewNode* child, ViewNode* parent) {
         }
         found = m_fileReferences.emplace(parent, std::move(ids)).first;
     }
-    return found->second.insert(child->getReferenceID());
+    return found->second;
+}
+
+bool ViewCreaterImpl::isRegistFileViewNode(ViewNode* child, ViewNode* parent) {
+    return referencesOf(parent).insert(child->getReferenceID());
 }
 
 const std::string ViewCreaterImpl::getReplaceString_FromSlashToUnderbar(const std::string& text) {

@@ -10,7 +10,6 @@
 
 #include <brume/MasterData.h>
 
-#include <deque>
 #include <list>
 #include <map>
 #include <set>
@@ -81,14 +80,22 @@ private:
     class ReferenceSet {
     public:
         bool insert(unsigned int id);
+        // Room for `count` more IDs without a rehash.
+        void reserve(size_t count);
 
     private:
+        void rehash(size_t slots);
+
         std::vector<unsigned int> m_slots;  // 0 marks a free slot; ID 0 is kept in m_hasZero
         size_t m_size = 0;
         bool m_hasZero = false;
     };
 
+    // The parent's duplicate set, made from its present children on first use.
+    ReferenceSet& referencesOf(const ViewNode* parent);
     void addFileNode(TreeNode* found, ViewNode* node);
+    void indexKinds();
+    unsigned int kindCount(unsigned int rorozID);
     // Calls `visit` for the spec node's subtree nodes of one kind, in walk order; the index is
     // made once per build.
     template <class Visit>
@@ -102,8 +109,13 @@ private:
     bool m_building;
     bool m_kindIndexed;
     // The walk over the spec node: every node with an object in walk order, each with the position
-    // of the next node of the same kind; per kind the first and last position. A deque grows in
-    // small blocks, where a list per kind would be copied each time it doubles.
-    std::deque<std::pair<TreeNode*, unsigned int>> m_walkNodes;
-    std::unordered_map<unsigned int, std::pair<unsigned int, unsigned int>> m_kindChains;
+    // of the next node of the same kind; per kind the first and last position (one array for the
+    // walk rather than a growing list per kind).
+    std::vector<std::pair<TreeNode*, unsigned int>> m_walkNodes;
+    struct KindChain {
+        unsigned int first;
+        unsigned int last;
+        unsigned int count;
+    };
+    std::unordered_map<unsigned int, KindChain> m_kindChains;
 };
