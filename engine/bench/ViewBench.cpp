@@ -178,7 +178,8 @@ int viewBench(const std::string& folder) {
         const Figures small{median(trees[0].ours), median(trees[0].floor)};
         const Figures large{median(trees[1].ours), median(trees[1].floor)};
         std::printf("medians of %d rounds\n", kRounds);
-        std::printf("inspection view,  5,000 files: ours %7.3f ms  floor %7.3f ms  ratio %5.2f\n", small.ours * 1e3, small.floor * 1e3,
+        std::printf("inspection view,  5,000 files: ours %7.3f ms  floor %7.3f ms  ratio %5.2f\n", small.ours * 1e3,
+                    small.floor * 1e3,
                     small.ours / small.floor);
         const double vsFloor = large.ours / large.floor;
         const double growth = large.ours / small.ours;

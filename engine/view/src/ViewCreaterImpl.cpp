@@ -208,7 +208,9 @@ void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
     indexKinds();
     const auto chain = m_kindChains.find(rorozID);
     if (chain == m_kindChains.end()) return;
-    for (unsigned int at = chain->second.first; at != kChainEnd; at = m_walkNodes[at].second) visit(m_walkNodes[at].first);
+    for (unsigned int at = chain->second.first; at != kChainEnd; at = m_walkNodes[at].second) {
+        visit(m_walkNodes[at].first);
+    }
 }
 
 void ViewCreaterImpl::ReferenceSet::reserve(size_t count) {
