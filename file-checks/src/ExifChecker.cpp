@@ -298,15 +298,7 @@ std::string ExifChecker::getExifCheckErrMsg(const std::string& code) {
 }
 
 CheckErrMsgOperator* ExifChecker::getCheckErrMsgOperator() {
-    if (!m_msgOperatorMade) {
-        m_pMsgOperator = sentrel::newCheckErrMsgOperator();
-        m_msgOperatorMade = true;
-        if (m_pMsgOperator != nullptr && !m_pMsgOperator->initData()) {
-            delete m_pMsgOperator;
-            m_pMsgOperator = nullptr;
-        }
-    }
-    return m_pMsgOperator;
+    return sentrel::checkMessagesOnce(m_pMsgOperator, m_msgOperatorMade);
 }
 
 std::string ExifChecker::getFormatTime(const tm* time, const std::string& format) {

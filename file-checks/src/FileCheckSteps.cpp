@@ -55,4 +55,16 @@ CheckErrMsgOperator* newCheckErrMsgOperator() {
     }
 }
 
+CheckErrMsgOperator* checkMessagesOnce(CheckErrMsgOperator*& stored, bool& made) {
+    if (!made) {
+        stored = newCheckErrMsgOperator();
+        made = true;
+        if (stored != nullptr && !stored->initData()) {
+            delete stored;
+            stored = nullptr;
+        }
+    }
+    return stored;
+}
+
 }  // namespace sentrel

@@ -23,4 +23,7 @@ WorkAreaManager& activeWorkArea();
 // A new operator over master 7 of the active product's common master manager; BrumeException
 // when the manager is missing. Null when the master is missing or not loaded.
 CheckErrMsgOperator* newCheckErrMsgOperator();
+// A checker's message operator, made on its first use (`made` records that) and kept in `stored`;
+// null while the master's records cannot be read.
+CheckErrMsgOperator* checkMessagesOnce(CheckErrMsgOperator*& stored, bool& made);
 }  // namespace sentrel

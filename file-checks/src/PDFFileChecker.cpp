@@ -125,15 +125,7 @@ bool PDFFileChecker::doPDFCheck(const std::string& item) {
 }
 
 CheckErrMsgOperator* PDFFileChecker::getCheckErrMsgOperator() {
-    if (!m_msgOperatorMade) {
-        m_pMsgOperator = sentrel::newCheckErrMsgOperator();
-        m_msgOperatorMade = true;
-        if (m_pMsgOperator != nullptr && !m_pMsgOperator->initData()) {
-            delete m_pMsgOperator;
-            m_pMsgOperator = nullptr;
-        }
-    }
-    return m_pMsgOperator;
+    return sentrel::checkMessagesOnce(m_pMsgOperator, m_msgOperatorMade);
 }
 
 std::string PDFFileChecker::messageOf(const char* code) {
