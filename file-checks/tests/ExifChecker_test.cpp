@@ -283,7 +283,8 @@ TEST_F(ExifCheckerTest, CredibilityResultsAndTotals) {
 TEST_F(ExifCheckerTest, CredibilityOfAFileThatIsNoJpeg) {
     credibilityOnly();
     scriptHashProgram("ret1=0\r\n");
-    const std::string path = photo("P0000002.JPG", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR");
+    // A name with blanks, a quote, "&", "%" and ";" reaches the program as it is.
+    const std::string path = photo("P 0'0&0%0;2.JPG", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR");
     EXPECT_TRUE(run(fileObject(path)));
     // Not examined here, yet the program still receives its path.
     EXPECT_EQ(findings, (std::vector<Finding>{{"注意", "検査対象外"}, {"エラー", "信憑性チェック：異常"}}));
