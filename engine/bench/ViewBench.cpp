@@ -106,9 +106,10 @@ void makeTree(moldo_test::DeliveryTree& tree, TreeNode* root, Tree& out) {
 // Emptying the view frees thousands of nodes, and the allocator merges those free blocks only
 // at the next large request: whichever path asks first would pay for the bench's own cleanup (a
 // quarter of a millisecond at 20,000 nodes). One large block asked for and given back before
-// each timed path settles that outside the timing, for both paths alike.
+// each timed path settles that outside the timing, for both paths alike (small enough to come
+// from the heap itself and not to flush the caches).
 void settleAllocator() {
-    std::vector<char> block(1 << 20);
+    std::vector<char> block(1 << 16);
     block[0] = 1;
 }
 

@@ -116,6 +116,8 @@ bool ViewCreaterImpl::action() {
 
 void ViewCreaterImpl::rollback() {
     m_fileReferences.clear();
+    m_lastParent = nullptr;
+    m_lastReferences = nullptr;
     m_walkNodes.clear();
     m_kindChains.clear();
     m_kindIndexed = false;
@@ -176,11 +178,12 @@ const unsigned int kChainEnd = ~0u;
 }  // namespace
 
 void ViewCreaterImpl::indexKinds() {
-    if (!m_kindIndexed) {
-        NodeIterator walk(m_pSpecNode, true, nullptr);
-        for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
-            IRoroz* object = found->getReference();
-            if (object == nullptr) continue;
+    if (m_kindIndexed) return;
+    m_kindIndexed = true;
+    // Pre-order below the spec node, as a deep node iterator walks it, without a filter call per node.
+    TreeNode* found = m_pSpecNode;
+    while (found != nullptr) {
+        if (IRoroz* object = found->getReference()) {
             const auto at = static_cast<unsigned int>(m_walkNodes.size());
             m_walkNodes.push_back({found, kChainEnd});
             const unsigned int kind = object->getType().rorozID;
@@ -193,7 +196,12 @@ void ViewCreaterImpl::indexKinds() {
                 ++chain->second.count;
             }
         }
-        m_kindIndexed = true;
+        if (TreeNode* child = found->getFirstChild()) {
+            found = child;
+            continue;
+        }
+        while (found != m_pSpecNode && found->getNextSibling() == nullptr) found = found->getParentNode();
+        found = found == m_pSpecNode ? nullptr : found->getNextSibling();
     }
 }
 
@@ -252,6 +260,8 @@ bool ViewCreaterImpl::ReferenceSet::insert(unsigned int id) {
 
 void ViewCreaterImpl::endBuild() {
     m_fileReferences.clear();
+    m_lastParent = nullptr;
+    m_lastReferences = nullptr;
     m_walkNodes.clear();
     m_kindChains.clear();
     m_kindIndexed = false;
@@ -427,6 +437,8 @@ bool ViewCreaterImpl::checkTargetNode(TreeNode*) { return true; }
 bool ViewCreaterImpl::checkTargetNode(TreeNode* node, ViewNode*) { return checkTargetNode(node); }
 
 ViewCreaterImpl::ReferenceSet& ViewCreaterImpl::referencesOf(const ViewNode* parent) {
+    // A build fills one folder at a time: the folder asked for last is asked for again.
+    if (parent == m_lastParent && m_lastReferences != nullptr) return *m_lastReferences;
     auto found = m_fileReferences.find(parent);
     if (found == m_fileReferences.end()) {
         ReferenceSet ids;
@@ -435,6 +447,8 @@ ViewCreaterImpl::ReferenceSet& ViewCreaterImpl::referencesOf(const ViewNode* par
         }
         found = m_fileReferences.emplace(parent, std::move(ids)).first;
     }
+    m_lastParent = parent;
+    m_lastReferences = &found->second;
     return found->second;
 }
 

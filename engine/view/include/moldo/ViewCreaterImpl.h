@@ -106,6 +106,8 @@ private:
     // The reference IDs of the file nodes under each view node, filled during one build so that
     // the duplicate test does not rescan a large folder for every file.
     std::unordered_map<const ViewNode*, ReferenceSet> m_fileReferences;
+    const ViewNode* m_lastParent = nullptr;
+    ReferenceSet* m_lastReferences = nullptr;
     bool m_building;
     bool m_kindIndexed;
     // The walk over the spec node: every node with an object in walk order, each with the position
