@@ -12,7 +12,12 @@
 //                                     the platform's UTF-16 to CP932 conversion
 //     MoldoBench views <empty folder>  the inspection view builder on trees of 5,000 and 20,000
 //                                     files against creating and appending the same file nodes
+//     MoldoBench driver <empty folder>    check drivers on 5,000 and 20,000 records against
+//                                         reading their values and making the same reports
+//     MoldoBench listfile <empty folder>  list-file checks of 10,000 values against lookups
+//                                         and scans of the list held in memory
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
+#include "CheckBench.h"
 #include "ConvertBench.h"
 #include "ViewBench.h"
 
@@ -347,6 +352,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "convert") return convertBench(argv[2], STUB_APP_DIR);
     if (argc == 3 && std::string(argv[1]) == "sxf") return sxfBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "views") return viewBench(argv[2]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views <empty folder>\n");
+    if (argc == 3 && std::string(argv[1]) == "driver") return moldo_bench::driverBench(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "listfile") return moldo_bench::listFileBench(argv[2]);
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile <empty folder>\n");
     return 2;
 }

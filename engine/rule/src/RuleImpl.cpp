@@ -1,8 +1,10 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DataCheckMasterCache.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
+#include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 
 #include <brume/IMaster.h>
@@ -15,6 +17,7 @@
 RuleImpl::RuleImpl() = default;
 
 RuleImpl::~RuleImpl() {
+    DataCheckMasterCache::forget(this);
     for (auto& entry : m_masters) delete entry.second;
     for (IMaster* master : m_replaced) delete master;
 }
@@ -23,6 +26,7 @@ RuleImpl::~RuleImpl() {
 IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
+            case 2: return new RuleCheckerImpl(this);
             case 3: return new InspectViewCreaterImpl(this);
             case 4: return new ImageViewCreaterImpl(this);
             case 5: return new RelateImpl(this);

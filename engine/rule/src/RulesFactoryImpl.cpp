@@ -1,4 +1,5 @@
 #include <moldo/CheckMessage.h>
+#include <moldo/DataCheckMasterCache.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RuleStructure.h>
 #include <moldo/RulesFactoryImpl.h>
@@ -54,6 +55,7 @@ void RulesFactoryImpl::reInitialize() {
     cashClear();
     // A reading run ends here: the checkers' messages are read afresh by the next one.
     CheckMessage::clearCache();
+    DataCheckMasterCache::clear();
     RulesFactory::reInitialize();
 }
 
@@ -67,6 +69,7 @@ void RulesFactoryImpl::cashClear() {
 bool RulesFactoryImpl::removeSpecLibrary(const std::string& key) {
     IRule* rule = getIRule(key);
     if (!RulesFactory::removeSpecLibrary(key)) return false;
+    DataCheckMasterCache::forget(rule);
     // The caches must not keep a rule whose pack has been freed.
     std::lock_guard<std::mutex> guard(m_cacheLock);
     for (auto* cache : {&m_rorozIDCache, &m_sectionCache}) {
