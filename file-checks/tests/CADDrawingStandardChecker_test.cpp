@@ -352,3 +352,38 @@ TEST_F(CADChecker, TypeHGTurnsFrameAndWidthFindingsIntoCautions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The client edition checks SXF drawings itself through Draftlink's layer check (ordinal 10).
+TEST_F(CADChecker, TheClientEditionChecksThroughTheSxfLibrary) {
+    ASSERT_TRUE(rz::createFolderTree(appDir + "/EXTENSION"));
+    std::filesystem::create_symlink(builtApp + "/EXTENSION/Draftlink.so", appDir + "/EXTENSION/Draftlink.so");
+    workArea->getProperties().setProperty("対象工種:1", MasterItem(""));
+    workArea->getProperties().setProperty("対象工種:2", MasterItem(""));
+    CoreMain* core = CoreMain::getInstance();
+    const unsigned int client = 4003;
+    core->setActiveProductID(client);
+    core->appendManager(MANAGER_TYPE{client, 7}, workArea);
+    core->appendManager(MANAGER_TYPE{client, 9}, logging);
+    IRoroz* sfc = drawing("D0PL010Z.SFC", sfcWithSheet("\\'F\\','9','1','500','300'"));
+    IRoroz* dxf = drawing("D0PL011Z.DXF", "0\nEOF\n");
+    const uint32_t sfcResult = run<Checker>(sfc);
+    const Reports sfcReports = reports;
+    const uint32_t dxfResult = run<Checker>(dxf);
+    const Reports dxfReports = reports;
+    core->appendManager(MANAGER_TYPE{client, 7}, nullptr);
+    core->appendManager(MANAGER_TYPE{client, 9}, nullptr);
+    core->setActiveProductID(product);
+
+    EXPECT_EQ(sfcResult, 0u);
+    EXPECT_EQ(seen.resultCalls, 0) << "no result file is read";
+    ASSERT_EQ(sfcReports.size(), 1u);
+    EXPECT_EQ(sfcReports[0], std::make_pair(std::string("エラー"), std::string("図面サイズ[300×500]は基準に適合していません。")));
+    EXPECT_EQ(dxfResult, 12u);
+    ASSERT_EQ(dxfReports.size(), 1u);
+    EXPECT_EQ(dxfReports[0].first, "情報");
+    EXPECT_TRUE(temporaryLeft().empty());
+}
+
+}  // namespace
