@@ -136,6 +136,29 @@ std::string sfcWithSheet(const std::string& sheet) {
            "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
 }
 
+// A packed SXF drawing: a zip archive holding one stored member.
+std::string storedZip(const std::string& name, const std::string& data) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : data) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    const auto le = [](uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const uint32_t size = static_cast<uint32_t>(data.size());
+    const std::string common = le(20, 2) + le(0, 2) + le(0, 2) + le(0, 2) + le(0x21, 2) + le(crc, 4) + le(size, 4) +
+                               le(size, 4) + le(static_cast<uint32_t>(name.size()), 2) + le(0, 2);
+    const std::string local = std::string("PK\x03\x04", 4) + common + name + data;
+    const std::string central = std::string("PK\x01\x02", 4) + le(20, 2) + common + le(0, 2) + le(0, 2) + le(0, 2) +
+                                le(0, 4) + le(0, 4) + name;
+    return local + central + std::string("PK\x05\x06", 4) + le(0, 2) + le(0, 2) + le(1, 2) + le(1, 2) +
+           le(static_cast<uint32_t>(central.size()), 4) + le(static_cast<uint32_t>(local.size()), 4) + le(0, 2);
+}
+
 class CADChecker : public sentrel_test::ProductFixture {
 protected:
     void SetUp() override {
@@ -230,6 +253,21 @@ TEST_F(CADChecker, AnSxfDrawingIsCheckedThroughTheStandIn) {
     EXPECT_FALSE(rz::test::fileExists(media + "D0PL001Z.RED"));
 }
 
+TEST_F(CADChecker, APackedDrawingIsUnpackedForTheCheckerAndTheUnpackFolderRemoved) {
+    ASSERT_TRUE(rz::createFolderTree(appDir + "/EXTENSION"));
+    std::filesystem::create_symlink(builtApp + "/EXTENSION/Draftlink.so", appDir + "/EXTENSION/Draftlink.so");
+    IRoroz* object = drawing("D0PL012Z.SFZ", storedZip("D0PL012Z.SFC", sfcWithSheet("\\'F\\','9','1','500','300'")));
+    EXPECT_EQ(run<Checker>(object), 0u);
+    EXPECT_EQ(seen.redSetting.find(media), std::string::npos) << "the unpacked drawing is handed on: " << seen.redSetting;
+    EXPECT_NE(seen.redSetting.find("D0PL012Z.SFC|K1::K2|"), std::string::npos) << seen.redSetting;
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].first, "エラー");
+    EXPECT_EQ(reports[1].first, "情報");
+    std::vector<rz::FolderEntry> entries;
+    rz::listFolder(rz::tempFolder(), entries);
+    for (const rz::FolderEntry& entry : entries) EXPECT_FALSE(entry.folder && entry.name.compare(0, 3, "sxf") == 0) << entry.name;
+}
+
 TEST_F(CADChecker, FormatsItCannotExamineAndMissingFiles) {
     IRoroz* dxf = drawing("D0PL002Z.DXF", "0\nEOF\n");
     EXPECT_EQ(run<Checker>(dxf), 12u);
@@ -259,6 +297,19 @@ TEST_F(CADChecker, AMissingCheckerGivesOneCaution) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], std::make_pair(std::string("注意"),
                                          std::string("チェック結果取得に失敗したため、CADチェックを行っていません。")));
+    EXPECT_EQ(registryText("電納発注図書"), "0");
+    EXPECT_TRUE(temporaryLeft().empty());
+}
+
+TEST_F(CADChecker, ACheckerProgramThatCrashesGivesOneCaution) {
+    std::filesystem::remove(brastel + "ZamberCheck");
+    rz::test::writeFile(brastel + "ZamberCheck", "#!/bin/sh\nkill -SEGV $$\n");
+    std::filesystem::permissions(brastel + "ZamberCheck", std::filesystem::perms::owner_all);
+    IRoroz* object = drawing("D0PL013Z.SFC", sfcWithSheet("\\'A1\\','1','1','0','0'"));
+    run<Checker>(object);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].first, "注意");
+    EXPECT_EQ(seen.resultCalls, 0);
     EXPECT_EQ(registryText("電納発注図書"), "0");
     EXPECT_TRUE(temporaryLeft().empty());
 }
