@@ -179,8 +179,15 @@ void runCADCheck(const CADCheckRun& run) {
                         const CStringArray* entry = static_cast<const CStringArray*>(command->checkList.GetNext(position));
                         if (entry == nullptr || entry->GetSize() == 0) continue;
                         const std::string result = rlt(command->resultFolder.str(), entry->GetAt(0).str());
-                        if (!readCheckResultFile(result, run.kindResult)) {
+                        int kinds = 0;
+                        const bool read = readCheckResultFile(result, [&](const CZamberResult& loaded, int kind) {
+                            ++kinds;
+                            return run.kindResult(loaded, kind);
+                        });
+                        if (!read) {
                             run.checkFailed(1, working);
+                            if (kinds == 0 && run.reportUnreadResult)
+                                run.report("注意", "チェック結果取得に失敗したため、CADチェックを行っていません。");
                             continue;
                         }
                         std::string skipped;

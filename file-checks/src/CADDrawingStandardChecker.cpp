@@ -78,12 +78,6 @@ CADDrawingStandardChecker::CADDrawingStandardChecker(IRule* rule, CheckErrReport
     sentrel::readCheckerFlags(isCheckerVersion3, isCheckerTypeHG);
 }
 
-CADDrawingStandardChecker::~CADDrawingStandardChecker() { delete cadDefMasterOperator; }
-
-uint32_t CADDrawingStandardChecker::getExpectTime() { return 50000; }
-
-IRoroz* CADDrawingStandardChecker::target() const { return m_pTarget; }
-
 bool CADDrawingStandardChecker::check(IRoroz* object) const {
     CADDrawingStandardChecker* self = const_cast<CADDrawingStandardChecker*>(this);
     self->m_pTarget = object;
@@ -98,6 +92,7 @@ bool CADDrawingStandardChecker::check(IRoroz* object) const {
     run.drawing = drawing;
     run.checkerVersion3 = isCheckerVersion3;
     run.orderingDrawing = parent == 2000;
+    run.reportUnreadResult = true;
     run.checkKey = sentrel::cadCheckKey(getCADDefMasterOperator());
     run.redSetting = [&](const std::string& setting, const std::string& working) {
         return static_cast<int>(createRedSettingFile(setting, working));
@@ -121,7 +116,7 @@ bool CADDrawingStandardChecker::check(IRoroz* object) const {
         CommonFunction::generalLogging(
             formatString("CADチェック結果の取得に失敗している可能性があります。(%d)%s", number, working.c_str()), 400,
             nullptr);
-        m_pReporter->createReport_FileContents(object, kCaution, kNotRead);
+        if (number != 1) m_pReporter->createReport_FileContents(object, kCaution, kNotRead);
     };
     run.finishedWithoutCheck = [self] { self->setReturnValue(RETURN_NOT_TARGET); };
     sentrel::runCADCheck(run);
@@ -259,7 +254,7 @@ bool CADDrawingStandardChecker::checkVesk(IRoroz* object) const {
 CADDrawingStandardChecker::RED_SETTING_CREATE_RET CADDrawingStandardChecker::createRedSettingFile(
     const std::string& settingFile, const std::string& drawing) const {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    sentrel::RedSettingSteps steps;
+    sentrel::RedSettingSteps steps = redSettingSteps();
     int bits[4] = {0, 0, 0, 0};
     for (unsigned int party = 1; party <= 4; ++party) {
         const std::string name = formatString("責任主体:%u", party);
@@ -272,55 +267,13 @@ CADDrawingStandardChecker::RED_SETTING_CREATE_RET CADDrawingStandardChecker::cre
     }
     if (!isVeskEdition)
         sentrel::setRememberedValue("責任主体1", formatString("%d,%d,%d,%d", bits[0], bits[1], bits[2], bits[3]));
-    steps.checkerVersion3 = isCheckerVersion3;
-    steps.master = getCADDefMasterOperator();
-    steps.commonConstKind = [this](std::list<std::string>& kinds) { return static_cast<int>(getCommonConstKind(kinds)); };
-    steps.drawKind = [this] { return getDrawKind(); };
-    steps.layerRoot = [this] { return getLayerRootPath(); };
-    steps.standardName = [this](const std::string& kind) { return getCADsStandardName(kind); };
-    steps.templateList = [this](const std::string& number, const std::string& kind, std::list<MasterItem>& names) {
-        return getLayerTemplateList(number, kind, names);
-    };
-    steps.loadTemplate = [this](const std::string& path, const std::string& lifeCycle,
-                                std::map<std::string, std::string>& found) { return loadTemplate2(path, lifeCycle, found); };
-    steps.report = [this](const std::string& level, const std::string& message) {
-        m_pReporter->createReport_FileContents(target(), level, message);
-    };
     return static_cast<RED_SETTING_CREATE_RET>(sentrel::createRedSettingFiles(settingFile, drawing, steps));
-}
-
-bool CADDrawingStandardChecker::createDataCheckResult(FILE* file) const {
-    sentrel::DataCheckResultReading reading;
-    reading.skipLayer = [this](const std::string& layer) { return isSkipLayer(layer); };
-    reading.report = [this](const std::string& message) { createReport_FileContents(message, kError); };
-    reading.malformed = [] { CommonFunction::generalLogging("", 400, nullptr); };
-    return sentrel::readDataCheckResult(file, reading);
-}
-
-bool CADDrawingStandardChecker::createDataCheckResult(const std::string& path) const {
-    return sentrel::readDataCheckResultPath(
-        path, target(), [this](FILE* file) { return createDataCheckResult(file); },
-        [this](const std::string& level, const std::string& message) {
-            m_pReporter->createReport_FileContents(target(), level, message);
-        });
-}
-
-bool CADDrawingStandardChecker::loadTemplate2(const std::string& path, const std::string&,
-                                              std::map<std::string, std::string>& found) const {
-    return sentrel::loadTemplate(path, found);
 }
 
 bool CADDrawingStandardChecker::isCADFile() const {
     IRoroz* object = target();
     if (object == nullptr) return false;
     return sentrel::isCheckableCADFile(FileInfoGetter::getExt(object->getName()), isVeskEdition, garnox::brastelFolder());
-}
-
-std::string CADDrawingStandardChecker::getDrawName(const std::string& classPath) const {
-    if (drawFileName.empty()) getDrawKind();
-    if (drawFileName.empty()) return "";
-    CADDefMasterOperator* master = getCADDefMasterOperator();
-    return master ? sentrel::drawNameOf(*master, classPath, drawFileName) : "";
 }
 
 std::string CADDrawingStandardChecker::getDrawKind() const {
@@ -332,26 +285,6 @@ std::string CADDrawingStandardChecker::getDrawKind() const {
     }
     return checkFormat(drawFileName);
 }
-
-std::string CADDrawingStandardChecker::getCADsStandardName(const std::string& kind) const {
-    return sentrel::standardNameOf(getCADDefMasterOperator(), kind);
-}
-
-unsigned int CADDrawingStandardChecker::getLayerTemplateList(const std::string& number, const std::string& drawKind,
-                                                             std::list<MasterItem>& names) const {
-    return getCADDefMasterOperator()->getLayerTemplateList(number, drawKind, names);
-}
-
-CADDrawingStandardChecker::RED_SETTING_CREATE_RET CADDrawingStandardChecker::getCommonConstKind(
-    std::list<std::string>& kinds) const {
-    return static_cast<RED_SETTING_CREATE_RET>(sentrel::commonConstKindOf(getCADDefMasterOperator(), kinds));
-}
-
-std::string CADDrawingStandardChecker::getLayerName(const std::string& message) const {
-    return sentrel::layerNameOf(message);
-}
-
-bool CADDrawingStandardChecker::isSkipLayer(const std::string&) const { return false; }
 
 std::string CADDrawingStandardChecker::getLayerRootPath() const {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
@@ -366,39 +299,6 @@ std::string CADDrawingStandardChecker::getLayerRootPath() const {
         return CommonFunction::getJoinPath(app, "LayerTemplate");
     const std::string above = FileInfoGetter::getParentPath(FileInfoGetter::getParentPath(app));
     return CommonFunction::getJoinPath(CommonFunction::getJoinPath(above, "Quibo"), "LayerTemplate");
-}
-
-CStringArray* CADDrawingStandardChecker::getTemplateInfo(const std::string& settingFile) const {
-    return sentrel::templateInfoOf(settingFile, isCheckerVersion3);
-}
-
-bool CADDrawingStandardChecker::createReport_FileContents(const std::string& message, const std::string&) const {
-    return m_pReporter->createReport_FileContents(target(), kError, message);
-}
-
-bool CADDrawingStandardChecker::createReport_FileContentsH(const std::string& message) const {
-    return m_pReporter->createReport_FileContents(target(), kCaution, message);
-}
-
-bool CADDrawingStandardChecker::createCADCheckResult(const CZamberResult& result, CADCHECK_KEY key) const {
-    if (key < CK_PAPER || key > CK_USESHEET) return false;
-    sentrel::ResultWalk walk;
-    walk.tableOf = [&](uint32_t page, int kind) { return getTableResult(result, page, static_cast<CADCHECK_KEY>(kind)); };
-    walk.report = [&](const std::string& text, int kind) {
-        if (kind == CK_PAPER) {
-            createCADCheckReport_Paper(text);
-        } else if (kind == CK_SXFMUKI) {
-            createCADCheckReport_SxfMuki(text);
-        } else {
-            createCADCheckReport(text, static_cast<CADCHECK_KEY>(kind));
-        }
-    };
-    return sentrel::walkCADCheckResult(result, key, walk);
-}
-
-CZamberTableResult* CADDrawingStandardChecker::getTableResult(const CZamberResult& result, uint32_t page,
-                                                              CADCHECK_KEY key) const {
-    return sentrel::pageTableOf(result, page, key);
 }
 
 bool CADDrawingStandardChecker::createCADCheckReport(const std::string& message, CADCHECK_KEY key) const {
@@ -442,58 +342,10 @@ bool CADDrawingStandardChecker::createCADCheckReport(const std::string& message,
     }
 }
 
-bool CADDrawingStandardChecker::createCADCheckReport_Layer(const std::string& message) const {
-    std::string layer;
-    if (!sentrel::bracketedLayer(message, layer)) return false;
-    if (!isSkipLayer(layer)) createReport_FileContents(message, kError);
-    return true;
-}
-
 bool CADDrawingStandardChecker::createCADCheckReport_OrderLayer(const std::string& message) const {
     return createReport_FileContentsH(message);
 }
 
-#define SENTREL_PLAIN_REPORT(name) \
-    bool CADDrawingStandardChecker::createCADCheckReport_##name(const std::string& message) const { \
-        return createReport_FileContents(message, kError); \
-    }
-SENTREL_PLAIN_REPORT(Paper)
-SENTREL_PLAIN_REPORT(Frame)
-SENTREL_PLAIN_REPORT(DependLayer)
-SENTREL_PLAIN_REPORT(LineType)
-SENTREL_PLAIN_REPORT(LineWidth)
-SENTREL_PLAIN_REPORT(LineWidthCount)
-SENTREL_PLAIN_REPORT(LineWidthRate)
-SENTREL_PLAIN_REPORT(StringSize)
-SENTREL_PLAIN_REPORT(StringCode)
-SENTREL_PLAIN_REPORT(StringSyllabary)
-SENTREL_PLAIN_REPORT(Font)
-SENTREL_PLAIN_REPORT(StringAsc)
-SENTREL_PLAIN_REPORT(Raster)
-SENTREL_PLAIN_REPORT(LineChk)
-SENTREL_PLAIN_REPORT(SxfLayerName)
-SENTREL_PLAIN_REPORT(SxfOutofPaper)
-SENTREL_PLAIN_REPORT(SxfOverlap)
-SENTREL_PLAIN_REPORT(SxfShortVector)
-SENTREL_PLAIN_REPORT(SxfBackColor)
-SENTREL_PLAIN_REPORT(SxfTextLayout)
-SENTREL_PLAIN_REPORT(SxfColor)
-SENTREL_PLAIN_REPORT(SxfMuki)
-SENTREL_PLAIN_REPORT(SxfVersion)
-SENTREL_PLAIN_REPORT(SxfLineType)
-SENTREL_PLAIN_REPORT(UseSheet)
-#undef SENTREL_PLAIN_REPORT
-
-std::string CADDrawingStandardChecker::checkFormat(std::string fileName) const {
-    if (getCADDefMasterOperator() == nullptr) return "";
-    return sentrel::drawKindOfFileName(fileName);
-}
-
-bool CADDrawingStandardChecker::replacePathSeparator(const std::string& path, const char& separator, std::string& out,
-                                                     const std::string& newSeparator) const {
-    return sentrel::replaceSeparator(path, separator, out, newSeparator);
-}
-
-CADDefMasterOperator* CADDrawingStandardChecker::getCADDefMasterOperator() const {
-    return sentrel::cadDefMasterOf(m_pRule, cadDefMasterOperator);
-}
+#define SENTREL_CHECKER CADDrawingStandardChecker
+#include "CADCheckerMembers.inc"
+#undef SENTREL_CHECKER

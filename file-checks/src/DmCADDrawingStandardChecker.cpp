@@ -43,12 +43,6 @@ DmCADDrawingStandardChecker::DmCADDrawingStandardChecker(IRule* rule, CheckErrRe
     sentrel::readCheckerFlags(isCheckerVersion3, isCheckerTypeHG);
 }
 
-DmCADDrawingStandardChecker::~DmCADDrawingStandardChecker() { delete cadDefMasterOperator; }
-
-uint32_t DmCADDrawingStandardChecker::getExpectTime() { return 50000; }
-
-IRoroz* DmCADDrawingStandardChecker::target() const { return m_pTarget; }
-
 bool DmCADDrawingStandardChecker::check(IRoroz* object) const {
     DmCADDrawingStandardChecker* self = const_cast<DmCADDrawingStandardChecker*>(this);
     self->m_pTarget = object;
@@ -107,57 +101,15 @@ DmCADDrawingStandardChecker::RED_SETTING_CREATE_RET DmCADDrawingStandardChecker:
     const std::string& settingFile, const std::string& drawing) const {
     brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     sentrel::setRememberedValue("責任主体1", "1,1,1,1");
-    sentrel::RedSettingSteps steps;
+    sentrel::RedSettingSteps steps = redSettingSteps();
     steps.orderingDocuments = true;
-    steps.checkerVersion3 = isCheckerVersion3;
-    steps.master = getCADDefMasterOperator();
-    steps.commonConstKind = [this](std::list<std::string>& kinds) { return static_cast<int>(getCommonConstKind(kinds)); };
-    steps.drawKind = [this] { return getDrawKind(); };
-    steps.layerRoot = [this] { return getLayerRootPath(); };
-    steps.standardName = [this](const std::string& kind) { return getCADsStandardName(kind); };
-    steps.templateList = [this](const std::string& number, const std::string& kind, std::list<MasterItem>& names) {
-        return getLayerTemplateList(number, kind, names);
-    };
-    steps.loadTemplate = [this](const std::string& path, const std::string& lifeCycle,
-                                std::map<std::string, std::string>& found) { return loadTemplate2(path, lifeCycle, found); };
-    steps.report = [this](const std::string& level, const std::string& message) {
-        m_pReporter->createReport_FileContents(target(), level, message);
-    };
     return static_cast<RED_SETTING_CREATE_RET>(sentrel::createRedSettingFiles(settingFile, drawing, steps));
-}
-
-bool DmCADDrawingStandardChecker::createDataCheckResult(FILE* file) const {
-    sentrel::DataCheckResultReading reading;
-    reading.skipLayer = [this](const std::string& layer) { return isSkipLayer(layer); };
-    reading.report = [this](const std::string& message) { createReport_FileContents(message, kError); };
-    reading.malformed = [] { CommonFunction::generalLogging("", 400, nullptr); };
-    return sentrel::readDataCheckResult(file, reading);
-}
-
-bool DmCADDrawingStandardChecker::createDataCheckResult(const std::string& path) const {
-    return sentrel::readDataCheckResultPath(
-        path, target(), [this](FILE* file) { return createDataCheckResult(file); },
-        [this](const std::string& level, const std::string& message) {
-            m_pReporter->createReport_FileContents(target(), level, message);
-        });
-}
-
-bool DmCADDrawingStandardChecker::loadTemplate2(const std::string& path, const std::string&,
-                                              std::map<std::string, std::string>& found) const {
-    return sentrel::loadTemplate(path, found);
 }
 
 bool DmCADDrawingStandardChecker::isCADFile() const {
     IRoroz* object = target();
     if (object == nullptr) return false;
     return sentrel::isCheckableCADFile(FileInfoGetter::getExt(object->getName()), false, garnox::brastelFolder());
-}
-
-std::string DmCADDrawingStandardChecker::getDrawName(const std::string& classPath) const {
-    if (drawFileName.empty()) getDrawKind();
-    if (drawFileName.empty()) return "";
-    CADDefMasterOperator* master = getCADDefMasterOperator();
-    return master ? sentrel::drawNameOf(*master, classPath, drawFileName) : "";
 }
 
 std::string DmCADDrawingStandardChecker::getDrawKind() const {
@@ -170,62 +122,9 @@ std::string DmCADDrawingStandardChecker::getDrawKind() const {
     return checkFormat(drawFileName);
 }
 
-std::string DmCADDrawingStandardChecker::getCADsStandardName(const std::string& kind) const {
-    return sentrel::standardNameOf(getCADDefMasterOperator(), kind);
-}
-
-unsigned int DmCADDrawingStandardChecker::getLayerTemplateList(const std::string& number, const std::string& drawKind,
-                                                             std::list<MasterItem>& names) const {
-    return getCADDefMasterOperator()->getLayerTemplateList(number, drawKind, names);
-}
-
-DmCADDrawingStandardChecker::RED_SETTING_CREATE_RET DmCADDrawingStandardChecker::getCommonConstKind(
-    std::list<std::string>& kinds) const {
-    return static_cast<RED_SETTING_CREATE_RET>(sentrel::commonConstKindOf(getCADDefMasterOperator(), kinds));
-}
-
-std::string DmCADDrawingStandardChecker::getLayerName(const std::string& message) const {
-    return sentrel::layerNameOf(message);
-}
-
-bool DmCADDrawingStandardChecker::isSkipLayer(const std::string&) const { return false; }
-
 std::string DmCADDrawingStandardChecker::getLayerRootPath() const {
     const std::string above = FileInfoGetter::getParentPath(FileInfoGetter::getParentPath(CoreMain::getApplicationPath()));
     return CommonFunction::getJoinPath(CommonFunction::getJoinPath(above, "Quibo"), "LayerTemplate");
-}
-
-CStringArray* DmCADDrawingStandardChecker::getTemplateInfo(const std::string& settingFile) const {
-    return sentrel::templateInfoOf(settingFile, isCheckerVersion3);
-}
-
-bool DmCADDrawingStandardChecker::createReport_FileContents(const std::string& message, const std::string&) const {
-    return m_pReporter->createReport_FileContents(target(), kError, message);
-}
-
-bool DmCADDrawingStandardChecker::createReport_FileContentsH(const std::string& message) const {
-    return m_pReporter->createReport_FileContents(target(), kCaution, message);
-}
-
-bool DmCADDrawingStandardChecker::createCADCheckResult(const CZamberResult& result, CADCHECK_KEY key) const {
-    if (key < CADDrawingStandardChecker::CK_PAPER || key > CADDrawingStandardChecker::CK_USESHEET) return false;
-    sentrel::ResultWalk walk;
-    walk.tableOf = [&](uint32_t page, int kind) { return getTableResult(result, page, static_cast<CADCHECK_KEY>(kind)); };
-    walk.report = [&](const std::string& text, int kind) {
-        if (kind == CADDrawingStandardChecker::CK_PAPER) {
-            createCADCheckReport_Paper(text);
-        } else if (kind == CADDrawingStandardChecker::CK_SXFMUKI) {
-            createCADCheckReport_SxfMuki(text);
-        } else {
-            createCADCheckReport(text, static_cast<CADCHECK_KEY>(kind));
-        }
-    };
-    return sentrel::walkCADCheckResult(result, key, walk);
-}
-
-CZamberTableResult* DmCADDrawingStandardChecker::getTableResult(const CZamberResult& result, uint32_t page,
-                                                              CADCHECK_KEY key) const {
-    return sentrel::pageTableOf(result, page, key);
 }
 
 bool DmCADDrawingStandardChecker::createCADCheckReport(const std::string& message, CADCHECK_KEY key) const {
@@ -263,56 +162,10 @@ bool DmCADDrawingStandardChecker::createCADCheckReport(const std::string& messag
     }
 }
 
-bool DmCADDrawingStandardChecker::createCADCheckReport_Layer(const std::string& message) const {
-    std::string layer;
-    if (!sentrel::bracketedLayer(message, layer)) return false;
-    if (!isSkipLayer(layer)) createReport_FileContents(message, kError);
-    return true;
+bool DmCADDrawingStandardChecker::createCADCheckReport_OrderLayer(const std::string& message) const {
+    return createReport_FileContents(message, kError);
 }
 
-
-#define SENTREL_PLAIN_REPORT(name) \
-    bool DmCADDrawingStandardChecker::createCADCheckReport_##name(const std::string& message) const { \
-        return createReport_FileContents(message, kError); \
-    }
-SENTREL_PLAIN_REPORT(Paper)
-SENTREL_PLAIN_REPORT(Frame)
-SENTREL_PLAIN_REPORT(DependLayer)
-SENTREL_PLAIN_REPORT(LineType)
-SENTREL_PLAIN_REPORT(LineWidth)
-SENTREL_PLAIN_REPORT(LineWidthCount)
-SENTREL_PLAIN_REPORT(LineWidthRate)
-SENTREL_PLAIN_REPORT(StringSize)
-SENTREL_PLAIN_REPORT(StringCode)
-SENTREL_PLAIN_REPORT(StringSyllabary)
-SENTREL_PLAIN_REPORT(Font)
-SENTREL_PLAIN_REPORT(StringAsc)
-SENTREL_PLAIN_REPORT(Raster)
-SENTREL_PLAIN_REPORT(LineChk)
-SENTREL_PLAIN_REPORT(SxfLayerName)
-SENTREL_PLAIN_REPORT(SxfOutofPaper)
-SENTREL_PLAIN_REPORT(SxfOverlap)
-SENTREL_PLAIN_REPORT(SxfShortVector)
-SENTREL_PLAIN_REPORT(SxfBackColor)
-SENTREL_PLAIN_REPORT(SxfTextLayout)
-SENTREL_PLAIN_REPORT(SxfColor)
-SENTREL_PLAIN_REPORT(SxfMuki)
-SENTREL_PLAIN_REPORT(SxfVersion)
-SENTREL_PLAIN_REPORT(SxfLineType)
-SENTREL_PLAIN_REPORT(OrderLayer)
-SENTREL_PLAIN_REPORT(UseSheet)
-#undef SENTREL_PLAIN_REPORT
-
-std::string DmCADDrawingStandardChecker::checkFormat(std::string fileName) const {
-    if (getCADDefMasterOperator() == nullptr) return "";
-    return sentrel::drawKindOfFileName(fileName);
-}
-
-bool DmCADDrawingStandardChecker::replacePathSeparator(const std::string& path, const char& separator, std::string& out,
-                                                     const std::string& newSeparator) const {
-    return sentrel::replaceSeparator(path, separator, out, newSeparator);
-}
-
-CADDefMasterOperator* DmCADDrawingStandardChecker::getCADDefMasterOperator() const {
-    return sentrel::cadDefMasterOf(m_pRule, cadDefMasterOperator);
-}
+#define SENTREL_CHECKER DmCADDrawingStandardChecker
+#include "CADCheckerMembers.inc"
+#undef SENTREL_CHECKER

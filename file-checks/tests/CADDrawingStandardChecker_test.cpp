@@ -182,6 +182,27 @@ protected:
         properties.setProperty("対象工種:1", MasterItem("1"));
         properties.setProperty("対象工種:2", MasterItem("2"));
         RegDeleteKey(HKEY_CURRENT_USER, "SOFTWARE\\Orvane\\Quibo\\Rudkin\\前回保存項目");
+        dmLog = std::make_unique<DmLoggingManager>(MANAGER_TYPE{product, 18});
+        CoreMain::getInstance()->appendManager(dmLog->getType(), dmLog.get());
+        dmLog->initialize();
+    }
+
+    void TearDown() override {
+        CoreMain::getInstance()->appendManager(dmLog->getType(), nullptr);
+        ProductFixture::TearDown();
+    }
+
+    std::vector<std::string> logLinesWith(const std::string& text) const {
+        std::vector<std::string> found;
+        const std::string path = CoreMain::getMasterPath(product) + "/Roroz.log";
+        if (!rz::test::fileExists(path)) return found;
+        const std::string log = rz::test::readFile(path);
+        size_t start = 0;
+        for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            const std::string line = log.substr(start, end - start);
+            if (line.find(text) != std::string::npos) found.push_back(line);
+        }
+        return found;
     }
 
     // A drawing object with its real file and management data roles.
@@ -219,6 +240,7 @@ protected:
         return left;
     }
 
+    std::unique_ptr<DmLoggingManager> dmLog;
     std::unique_ptr<IMaster> master;
     std::unique_ptr<FixtureRule> rule;
     std::string root, media;
@@ -299,6 +321,12 @@ TEST_F(CADChecker, AMissingCheckerGivesOneCaution) {
                                          std::string("チェック結果取得に失敗したため、CADチェックを行っていません。")));
     EXPECT_EQ(registryText("電納発注図書"), "0");
     EXPECT_TRUE(temporaryLeft().empty());
+
+    run<DmChecker>(object);
+    EXPECT_TRUE(reports.empty()) << "the twin only logs";
+    EXPECT_EQ(logLinesWith("チェックプログラムを起動できませんでした。[D0PL005Z.SFC]").size(), 1u);
+    EXPECT_EQ(logLinesWith("CADチェック結果の取得に失敗している可能性があります。" + media + "D0PL005Z.SFC").size(), 1u);
+    EXPECT_TRUE(temporaryLeft().empty());
 }
 
 TEST_F(CADChecker, ACheckerProgramThatCrashesGivesOneCaution) {
@@ -314,6 +342,16 @@ TEST_F(CADChecker, ACheckerProgramThatCrashesGivesOneCaution) {
     EXPECT_TRUE(temporaryLeft().empty());
 }
 
+TEST_F(CADChecker, AResultFileThatDoesNotLoadIsReportedAsNotChecked) {
+    std::filesystem::remove(brastel + "ZamberCheck");
+    rz::test::writeFile(brastel + "ZamberCheck", "#!/bin/sh\nprintf 'not a result' > \"$2/D0PL014Z.SFC.rlt\"\n");
+    std::filesystem::permissions(brastel + "ZamberCheck", std::filesystem::perms::owner_all);
+    IRoroz* object = drawing("D0PL014Z.SFC", sfcWithSheet("\\'A1\\','1','1','0','0'"));
+    run<Checker>(object);
+    EXPECT_EQ(reports, (Reports{{"注意", "チェック結果取得に失敗したため、CADチェックを行っていません。"}}));
+    EXPECT_EQ(logLinesWith("CADチェック結果の取得に失敗している可能性があります。(1)").size(), 1u);
+}
+
 TEST_F(CADChecker, NoWorkKindSelectedSkipsTheLayerCheck) {
     workArea->getProperties().setProperty("対象工種:1", MasterItem(""));
     workArea->getProperties().setProperty("対象工種:2", MasterItem(""));
@@ -326,12 +364,9 @@ TEST_F(CADChecker, NoWorkKindSelectedSkipsTheLayerCheck) {
 }
 
 TEST_F(CADChecker, TheOrderingDocumentsTwinTakesEveryPartyAndRunsAsOrderingDrawing) {
-    DmLoggingManager dmLog(MANAGER_TYPE{product, 18});
-    CoreMain::getInstance()->appendManager(dmLog.getType(), &dmLog);
-    dmLog.initialize();
     IRoroz* object = drawing("D0PL007Z.SFC", sfcWithSheet("\\'F\\','9','1','500','300'"));
     run<DmChecker>(object);
-    CoreMain::getInstance()->appendManager(dmLog.getType(), nullptr);
+    EXPECT_EQ(logLinesWith("[D0PL007Z.SFC]をチェック中...").size(), 1u) << "the result file was read";
     EXPECT_EQ(seen.parties, "1,1,1,1");
     EXPECT_EQ(seen.orderDocuments, "1");
     EXPECT_EQ(registryText("電納発注図書"), "0");

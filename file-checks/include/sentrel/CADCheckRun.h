@@ -21,6 +21,9 @@ struct CADCheckRun {
     bool checkerVersion3 = false;
     // The value of "電納発注図書" while the checker runs.
     bool orderingDrawing = false;
+    // A result file that does not open or whose header does not load is reported as not checked
+    // ("注意"), not only logged.
+    bool reportUnreadResult = false;
 
     // createRedSettingFile(setting file, working path).
     std::function<int(const std::string& settingFile, const std::string& working)> redSetting;
@@ -30,7 +33,8 @@ struct CADCheckRun {
     std::function<void()> completed;
     // Setting file not made (0), with the working path.
     std::function<void(const std::string& working)> settingFailed;
-    // 1 a result file not read, 2 the checker did not run, 3 an exception; with the working path.
+    // 1 a result file not read or a kind of finding not reported, 2 the checker did not run, 3 an
+    // exception; with the working path.
     std::function<void(int number, const std::string& working)> checkFailed;
     // A result file read and reported (the twin logs it).
     std::function<void()> resultRead;

@@ -5,6 +5,8 @@
 // packs derive from this class: its members and the order of its virtual operations are fixed.
 #pragma once
 
+#include <sentrel/RedSettingSteps.h>
+
 #include <moldo/IDataDiskLastCheckerImpl.h>
 
 #include <brume/MasterItem.h>
@@ -110,4 +112,5 @@ private:
     // made); otherwise the drawing path and the structure parent id of its kind (-1 unknown).
     bool endsBeforeCheck(IRoroz* object, std::string& drawing, int& parent) const;
     IRoroz* target() const;
+    sentrel::RedSettingSteps redSettingSteps() const;
 };

@@ -84,4 +84,5 @@ protected:
 
 private:
     IRoroz* target() const;
+    sentrel::RedSettingSteps redSettingSteps() const;
 };
