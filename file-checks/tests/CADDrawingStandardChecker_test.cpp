@@ -43,6 +43,19 @@ const char kCadMaster[] = R"(<?xml version="1.0" encoding="Shift_JIS"?>
   <masteritem><対象>図面種類</対象><条件>102</条件><条件>BRDG_*-PL</条件><データ>PL</データ><表示>平面図</表示></masteritem>
 </caddef>)";
 
+// Drawings of kind 1201 (delivered), 1202 (an ordering-documents drawing, parent 2000) and 1203
+// (parent 6003).
+const char kStructMaster[] = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<StructMaster>
+  <example>
+    <roroz_object><rorozID/><typename/><roletype/><parentID/><schemaSectionID/></roroz_object>
+  </example>
+  <roroz_object><rorozID>1201</rorozID><typename>図面</typename><roletype>33</roletype><parentID>12</parentID><schemaSectionID>2</schemaSectionID></roroz_object>
+  <roroz_object><rorozID>1202</rorozID><typename>発注図面</typename><roletype>33</roletype><parentID>2000</parentID><schemaSectionID>2</schemaSectionID></roroz_object>
+  <roroz_object><rorozID>1203</rorozID><typename>他の図面</typename><roletype>33</roletype><parentID>6003</parentID><schemaSectionID>2</schemaSectionID></roroz_object>
+</StructMaster>
+)";
+
 typedef std::vector<std::pair<std::string, std::string>> Reports;
 
 class RecordingReporter : public CheckErrReporter {
@@ -59,10 +72,10 @@ private:
 
 class FixtureRule : public AbstractIRule {
 public:
-    explicit FixtureRule(IMaster* master) : m_master(master) {}
+    FixtureRule(IMaster* master, IMaster* structure) : m_master(master), m_structure(structure) {}
     HMODULE getModuleHandle() override { return RzThisModule(); }
     IRuleOperator* getOperator(unsigned int) override { return nullptr; }
-    IMaster* getMaster(unsigned int id) override { return id == 113 ? m_master : nullptr; }
+    IMaster* getMaster(unsigned int id) override { return id == 113 ? m_master : id == 102 ? m_structure : nullptr; }
     const std::string& getSpecClass() const override { return m_none; }
     const std::string& getSpecKey() const override { return m_none; }
     const std::string& getControlName() const override { return m_none; }
@@ -72,6 +85,7 @@ public:
 
 private:
     IMaster* m_master;
+    IMaster* m_structure;
     std::string m_none;
 };
 
@@ -170,7 +184,11 @@ protected:
         rz::test::writeFile(masterFile, kCadMaster);
         master = std::make_unique<IMaster>(MASTER_TYPE{product, 113});
         ASSERT_TRUE(master->load(masterFile, true));
-        rule = std::make_unique<FixtureRule>(master.get());
+        const std::string structFile = rz::test::makeTempDir("master") + "/STRUCT.XML";
+        rz::test::writeFile(structFile, kStructMaster);
+        structure = std::make_unique<IMaster>(MASTER_TYPE{product, 102});
+        ASSERT_TRUE(structure->load(structFile, true));
+        rule = std::make_unique<FixtureRule>(master.get(), structure.get());
         root = rz::test::makeTempDir("LayerTemplate");
         ASSERT_TRUE(rz::createFolderTree(root + "/STD"));
         rz::test::writeFile(root + "/STD/ROAD_$-PL.LTC", "template");
@@ -206,14 +224,14 @@ protected:
     }
 
     // A drawing object with its real file and management data roles.
-    IRoroz* drawing(const std::string& name, const std::string& content, bool present = true) {
-        auto core = std::make_unique<IRorozCore>(ROROZ_TYPE{product, 1201, 0});
+    IRoroz* drawing(const std::string& name, const std::string& content, bool present = true, uint32_t kind = 1201) {
+        auto core = std::make_unique<IRorozCore>(ROROZ_TYPE{product, kind, 0});
         core->setName(name);
-        auto* file = new RorozRealFile(ROROZ_TYPE{product, 1201, ROLE_REALFILE});
+        auto* file = new RorozRealFile(ROROZ_TYPE{product, kind, ROLE_REALFILE});
         core->addRole(file);
         file->setPath(media + name);
         core->setName(name);
-        core->addRole(new RorozXmlData(ROROZ_TYPE{product, 1201, ROLE_XMLDATA}));
+        core->addRole(new RorozXmlData(ROROZ_TYPE{product, kind, ROLE_XMLDATA}));
         if (present) rz::test::writeFile(media + name, content);
         objects.push_back(std::move(core));
         return objects.back().get();
@@ -241,7 +259,7 @@ protected:
     }
 
     std::unique_ptr<DmLoggingManager> dmLog;
-    std::unique_ptr<IMaster> master;
+    std::unique_ptr<IMaster> master, structure;
     std::unique_ptr<FixtureRule> rule;
     std::string root, media;
     std::vector<std::unique_ptr<IRorozCore>> objects;
@@ -303,6 +321,26 @@ TEST_F(CADChecker, FormatsItCannotExamineAndMissingFiles) {
     EXPECT_EQ(run<DmChecker>(gone), 11u);
     ASSERT_EQ(reports.size(), 1u) << "the twin reports the missing file";
     EXPECT_EQ(reports[0].first, "情報");
+}
+
+TEST_F(CADChecker, TheDrawingsPlaceInTheStructure) {
+    IRoroz* ordering = drawing("D0PL015Z.SFC", sfcWithSheet("\\'A1\\','1','1','0','0'"), true, 1202);
+    run<Checker>(ordering);
+    EXPECT_EQ(seen.orderDocuments, "1") << "an ordering-documents drawing";
+    EXPECT_EQ(registryText("電納発注図書"), "0");
+
+    IRoroz* other = drawing("D0PL016Z.DXF", "0\nEOF\n", true, 1203);
+    EXPECT_EQ(run<Checker>(other), 0u);
+    EXPECT_TRUE(reports.empty()) << "nothing at all for parents 6000 to 6999";
+}
+
+TEST_F(CADChecker, ADataCheckExaminesOnlyItsTargets) {
+    setDataCheck(true);
+    workArea->getBrastelTargetList().push_back(99);
+    IRoroz* object = drawing("D0PL017Z.SFC", "", false);
+    EXPECT_EQ(run<Checker>(object), 0u) << "not a target: not even looked for";
+    workArea->getBrastelTargetList().clear();
+    EXPECT_EQ(run<Checker>(object), 11u) << "no target list: every drawing";
 }
 
 TEST_F(CADChecker, ADeliveredRedPenFileIsKept) {
