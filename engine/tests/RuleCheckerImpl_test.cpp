@@ -256,6 +256,37 @@ TEST_F(MoldoRuleChecker, LastCheckersCollectTargetsAndDiskLastCheckersTakeOneEac
     EXPECT_EQ(packCheckersAlive(), 0);
 }
 
+TEST_F(MoldoRuleChecker, TheEnginesLastCheckersRunWhenTheReadingEnds) {
+    readMedium();
+    IRuleChecker::createList();
+    IRuleChecker::createDiskLastCheckerList();
+    enable({1, 2, 11, 106, 107, 108, 1008});
+    std::vector<IRoroz*> targets{builder->managementFile()};
+    targets.insert(targets.end(), builder->records().begin(), builder->records().end());
+    for (IRoroz* target : targets) EXPECT_TRUE(check(indexRule, target));
+    EXPECT_TRUE(takeReports().empty());
+    // The files of the medium are no PDF targets: no disk-last checker waits.
+    EXPECT_TRUE(IRuleChecker::m_pDiskLastCheckerList->empty());
+
+    std::vector<int> ids;
+    for (auto& entry : *Registers::last()) {
+        ids.push_back(entry.second->getCheckID());
+        EXPECT_EQ(entry.second->getTargetCount(), 3u);
+        EXPECT_TRUE(entry.second->action());
+        delete entry.second;
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 11, 106, 107, 108}));
+    std::vector<Line> lines;
+    for (CapturedEvent& event : takeReports()) lines.push_back(lineOf(event));
+    EXPECT_EQ(lines, (std::vector<Line>{
+                         {"", "2", "データ名称", "", "エラー", "通し番号 1 がありません。"},
+                         {"データ情報", "0", "", "", "エラー", "データファイル名 に記入されたフォルダ DATA0001.CSV が媒体にありません。"},
+                         {"データ情報", "0", "", "", "エラー", "データファイル名 に記入されたフォルダ DATA00A2.CSV が媒体にありません。"},
+                         {"INDEX_T.XML", "2", "件数", "120", "エラー", "担当者 の数と記入されたファイル数が合いません。"},
+                     }));
+    Registers::last()->clear();
+}
+
 TEST_F(MoldoRuleChecker, UnknownIdsAreLoggedInHexadecimal) {
     readMedium();
     IRuleChecker::createList();

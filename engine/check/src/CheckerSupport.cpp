@@ -3,7 +3,10 @@
 
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/RorozXmlData.h>
+#include <garnox/WorkAreaManager.h>
 #include <quenta/Xcs270XmlNode.h>
 #include <garnox/ROROZ_TYPE.h>
 
@@ -12,11 +15,31 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <new>
 
 namespace moldo {
 
 RorozXmlData* xmlDataOf(IRoroz* object) { return getRole<RorozXmlData>(object, ROLE_XMLDATA); }
+
+std::string realFilePath(IRoroz* object) {
+    RorozRealFile* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
+    return file ? file->getPath() : std::string();
+}
+
+unsigned int mediaOfRun(WorkAreaManager& workArea) {
+    if (!workArea.isProperties()) return 0;
+    const int media = std::atoi(workArea.getProperties().getProperty("MediaMaxNum").toString().c_str());
+    return media > 0 ? static_cast<unsigned int>(media) : 0;
+}
+
+bool onSomeMedium(WorkAreaManager& workArea, const std::string& path) {
+    const unsigned int media = mediaOfRun(workArea);
+    for (unsigned int medium = 1; medium <= media; ++medium) {
+        if (workArea.isExistObject(medium, path)) return true;
+    }
+    return false;
+}
 
 unsigned int rorozIDOf(IRoroz* object) { return object == nullptr ? 0 : object->getType().rorozID; }
 

@@ -5,6 +5,9 @@
 #include <moldo/CommonXmlDataChecker.h>
 #include <moldo/CompareDataChecker.h>
 #include <moldo/DataCheckMasterCache.h>
+#include <moldo/ExistChecker.h>
+#include <moldo/FileCompareChecker.h>
+#include <moldo/FileNamingCompareChecker.h>
 #include <moldo/FixedDataChecker.h>
 #include <moldo/FormatChecker.h>
 #include <moldo/IdoKeidoChecker.h>
@@ -12,9 +15,13 @@
 #include <moldo/NamingChecker.h>
 #include <moldo/NumRangeChecker.h>
 #include <moldo/NumStringChecker.h>
+#include <moldo/OverlapChecker.h>
+#include <moldo/PDFFileCheckerEx.h>
 #include <moldo/PairInputChecker.h>
 #include <moldo/RuleCheckerImpl.h>
+#include <moldo/RegisterFileNumChecker.h>
 #include <moldo/RuleStructure.h>
+#include <moldo/Sentrel.h>
 #include <moldo/XslChecker.h>
 
 #include <axiomet/AbstractIRule.h>
@@ -293,7 +300,23 @@ bool RuleCheckerImpl::isCheckTarget(unsigned int rorozID, const std::list<std::s
     return false;
 }
 
-IDataLastChecker* RuleCheckerImpl::createLastChecker(uint32_t) { return nullptr; }
+// One case per last check the engine has.
+IDataLastChecker* RuleCheckerImpl::createLastChecker(uint32_t checkID) {
+    std::unique_ptr<CheckErrReporterImpl> reporter(new CheckErrReporterImpl);
+    IDataLastChecker* checker = nullptr;
+    switch (checkID) {
+        case 1: checker = new OverlapChecker(getIRule(), reporter.get()); break;
+        case 2: checker = new ExistChecker(getIRule(), reporter.get()); break;
+        case 11: checker = new Sentrel(getIRule(), reporter.get()); break;
+        case 106: checker = new FileCompareChecker(getIRule(), reporter.get()); break;
+        case 107: checker = new FileNamingCompareChecker(getIRule(), reporter.get()); break;
+        case 108: checker = new RegisterFileNumChecker(getIRule(), reporter.get()); break;
+        default: return nullptr;
+    }
+    reporter.release();
+    checker->setCheckID(static_cast<int>(checkID));
+    return checker;
+}
 
 bool RuleCheckerImpl::setDiskLastChecker(DataCheckMasterOperator& checks, uint32_t checkID) {
     if (m_pDiskLastCheckerList == nullptr) return false;
@@ -316,7 +339,14 @@ bool RuleCheckerImpl::setDiskLastChecker(DataCheckMasterOperator& checks, uint32
     return true;
 }
 
-IDataDiskLastChecker* RuleCheckerImpl::createDiskLastChecker(uint32_t) { return nullptr; }
+// One case per disk-last check the engine has.
+IDataDiskLastChecker* RuleCheckerImpl::createDiskLastChecker(uint32_t checkID) {
+    if (checkID != 1008) return nullptr;
+    std::unique_ptr<CheckErrReporterImpl> reporter(new CheckErrReporterImpl);
+    IDataDiskLastChecker* checker = new PDFFileCheckerEx(getIRule(), reporter.get());
+    reporter.release();
+    return checker;
+}
 
 // One case per check id whose checker the engine has.
 IDataChecker* RuleCheckerImpl::createCommonDataChecker(uint32_t checkID) {

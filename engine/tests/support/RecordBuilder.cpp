@@ -6,6 +6,7 @@
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
@@ -70,6 +71,7 @@ bool RecordBuilder::readManagementFile(IRule* rule, const std::string& path) {
         const unsigned int roles = kind.getParam(StructMasterOperator::DRT_ROLETYPE).toUInt();
         if ((roles & ROLE_CONTROLFILE) == 0 || m_file != nullptr) continue;
         m_file = makeObject(id, roles, rz::fileName(path));
+        if (roles & ROLE_REALFILE) dynamic_cast<RorozRealFile&>(m_file->getRole(ROLE_REALFILE)).setOnlyPath(path);
         m_fileNode = m_hierarchy.appendChild(m_file, root);
         if (roles & ROLE_XMLDATA) attach(m_file, structure->getSchemaSectionID(id), file, &top);
     }

@@ -31,7 +31,7 @@ public:
     // Reads the management file at `path` (validated against the DTD beside it, so layout
     // whitespace gives no text) with the kinds of the rule's structure master: an object of the
     // kind without parent (the medium's root folder) as the root of the delivery tree, the
-    // management file as an object of its control-file kind under it, whose record is the
+    // management file (with its path) as an object of its control-file kind under it, whose record is the
     // document element, and under that one object per element named by the type name of each
     // kind with XML data and no control-file role, whose record is that element. Each object
     // with XML data gets its kind's schema section. False when the file or the master cannot be

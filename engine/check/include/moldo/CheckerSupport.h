@@ -13,6 +13,7 @@
 
 class CheckErrReporter;
 class CheckerItems;
+class WorkAreaManager;
 class Xcs270XmlNode;
 class CheckerParam;
 class IRoroz;
@@ -22,6 +23,14 @@ namespace moldo {
 
 // The object's XML-data role (role 32); null when the object is null or has none.
 RorozXmlData* xmlDataOf(IRoroz* object);
+// The path of the object's real-file role (role 1); empty without one.
+std::string realFilePath(IRoroz* object);
+// The number of media of the reading run: the work area's "MediaMaxNum" as atoi reads it; 0
+// without it or without a work area.
+unsigned int mediaOfRun(WorkAreaManager& workArea);
+// Whether the work area's file list of some medium of the run (1 to mediaOfRun) holds the path.
+bool onSomeMedium(WorkAreaManager& workArea, const std::string& path);
+
 // The object's RorozID; 0 for a null object.
 unsigned int rorozIDOf(IRoroz* object);
 // The texts of every element of that name in the object's record, in document order.

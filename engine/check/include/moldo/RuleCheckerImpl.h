@@ -57,8 +57,11 @@ protected:
     virtual bool setLastChecker(DataCheckMasterOperator& checks, uint32_t checkID);
     // True for an empty list or one holding the RorozID as a decimal number.
     virtual bool isCheckTarget(unsigned int rorozID, const std::list<std::string>& targets);
+    // The last checkers: 1 overlap, 2 existence, 11 extension, 106 file comparison, 107
+    // file-naming comparison, 108 registered-file count (with the check id); null for any other.
     virtual IDataLastChecker* createLastChecker(uint32_t checkID);
     virtual bool setDiskLastChecker(DataCheckMasterOperator& checks, uint32_t checkID);
+    // The disk-last checkers: 1008 PDF; null for any other.
     virtual IDataDiskLastChecker* createDiskLastChecker(uint32_t checkID);
     // The common checkers: 3 naming, 4 format, 5 fixed value, 6 leading zeros, 7 numeric range,
     // 8 comparison, 9 location, 12 latitude and longitude, 13 paired input, 14 stylesheet,
