@@ -302,44 +302,15 @@ std::string CADDrawingStandardChecker::getLayerRootPath() const {
 }
 
 bool CADDrawingStandardChecker::createCADCheckReport(const std::string& message, CADCHECK_KEY key) const {
-    switch (key) {
-        case CK_FRAME: return isCheckerTypeHG ? createReport_FileContentsH(message) : createCADCheckReport_Frame(message);
-        case CK_LAYER: return createCADCheckReport_Layer(message);
-        case CK_DEPENDLAYER: return createCADCheckReport_DependLayer(message);
-        case CK_LINETYPE: return createCADCheckReport_LineType(message);
-        case CK_LINEWIDTH:
-            return isCheckerTypeHG ? createReport_FileContentsH(message) : createCADCheckReport_LineWidth(message);
-        case CK_LINEWIDTHCOUNT:
-            return isCheckerTypeHG ? createReport_FileContentsH(message) : createCADCheckReport_LineWidthCount(message);
-        case CK_LINEWIDTHRATE:
-            return isCheckerTypeHG ? createReport_FileContentsH(message) : createCADCheckReport_LineWidthRate(message);
-        case CK_STRINGSIZE: return createCADCheckReport_StringSize(message);
-        case CK_STRINGCODE: return createCADCheckReport_StringCode(message);
-        case CK_STRINGSYLLABARY: return createCADCheckReport_StringSyllabary(message);
-        case CK_FONT:
-        case CK_STRINGASC: return createCADCheckReport_Font(message);
-        case CK_RASTER: {
-            WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-            if (workArea.isDataCheck() &&
-                sentrel::rasterBesideDrawing(workArea, message, sentrel::drawingPathOf(target())))
-                return true;
-            return createCADCheckReport_Raster(message);
-        }
-        case CK_LINECHK: return createCADCheckReport_LineChk(message);
-        case CK_SXFLAYERNAME: return createCADCheckReport_SxfLayerName(message);
-        case CK_SXFOUTOFPAPER: return createCADCheckReport_SxfOutofPaper(message);
-        case CK_SXFOVERLAP: return createCADCheckReport_SxfOverlap(message);
-        case CK_SXFSHORTVECTOR: return createCADCheckReport_SxfShortVector(message);
-        case CK_SXFBACKCOLOR: return createCADCheckReport_SxfBackColor(message);
-        case CK_SXFTEXTLAYOUT: return createCADCheckReport_SxfTextLayout(message);
-        case CK_SXFCOLOR: return createCADCheckReport_SxfColor(message);
-        case CK_SXFMUKI: return createCADCheckReport_SxfMuki(message);
-        case CK_SXFVERSION: return createCADCheckReport_SxfVersion(message);
-        case CK_SXFLINETYPE: return createCADCheckReport_SxfLineType(message);
-        case CK_ORDERLAYER: return createCADCheckReport_OrderLayer(message);
-        case CK_USESHEET: return createCADCheckReport_UseSheet(message);
-        default: return false;
+    if (isCheckerTypeHG &&
+        (key == CK_FRAME || key == CK_LINEWIDTH || key == CK_LINEWIDTHCOUNT || key == CK_LINEWIDTHRATE))
+        return createReport_FileContentsH(message);
+    if (key == CK_RASTER) {
+        WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+        if (workArea.isDataCheck() && sentrel::rasterBesideDrawing(workArea, message, sentrel::drawingPathOf(target())))
+            return true;
     }
+    return reportOfKind(message, key);
 }
 
 bool CADDrawingStandardChecker::createCADCheckReport_OrderLayer(const std::string& message) const {

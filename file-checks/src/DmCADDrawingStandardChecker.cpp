@@ -128,38 +128,7 @@ std::string DmCADDrawingStandardChecker::getLayerRootPath() const {
 }
 
 bool DmCADDrawingStandardChecker::createCADCheckReport(const std::string& message, CADCHECK_KEY key) const {
-    switch (key) {
-        case CADDrawingStandardChecker::CK_FRAME: return createCADCheckReport_Frame(message);
-        case CADDrawingStandardChecker::CK_LAYER: return createCADCheckReport_Layer(message);
-        case CADDrawingStandardChecker::CK_DEPENDLAYER: return createCADCheckReport_DependLayer(message);
-        case CADDrawingStandardChecker::CK_LINETYPE: return createCADCheckReport_LineType(message);
-        case CADDrawingStandardChecker::CK_LINEWIDTH:
-            return createCADCheckReport_LineWidth(message);
-        case CADDrawingStandardChecker::CK_LINEWIDTHCOUNT:
-            return createCADCheckReport_LineWidthCount(message);
-        case CADDrawingStandardChecker::CK_LINEWIDTHRATE:
-            return createCADCheckReport_LineWidthRate(message);
-        case CADDrawingStandardChecker::CK_STRINGSIZE: return createCADCheckReport_StringSize(message);
-        case CADDrawingStandardChecker::CK_STRINGCODE: return createCADCheckReport_StringCode(message);
-        case CADDrawingStandardChecker::CK_STRINGSYLLABARY: return createCADCheckReport_StringSyllabary(message);
-        case CADDrawingStandardChecker::CK_FONT:
-        case CADDrawingStandardChecker::CK_STRINGASC: return createCADCheckReport_Font(message);
-        case CADDrawingStandardChecker::CK_RASTER: return createCADCheckReport_Raster(message);
-        case CADDrawingStandardChecker::CK_LINECHK: return createCADCheckReport_LineChk(message);
-        case CADDrawingStandardChecker::CK_SXFLAYERNAME: return createCADCheckReport_SxfLayerName(message);
-        case CADDrawingStandardChecker::CK_SXFOUTOFPAPER: return createCADCheckReport_SxfOutofPaper(message);
-        case CADDrawingStandardChecker::CK_SXFOVERLAP: return createCADCheckReport_SxfOverlap(message);
-        case CADDrawingStandardChecker::CK_SXFSHORTVECTOR: return createCADCheckReport_SxfShortVector(message);
-        case CADDrawingStandardChecker::CK_SXFBACKCOLOR: return createCADCheckReport_SxfBackColor(message);
-        case CADDrawingStandardChecker::CK_SXFTEXTLAYOUT: return createCADCheckReport_SxfTextLayout(message);
-        case CADDrawingStandardChecker::CK_SXFCOLOR: return createCADCheckReport_SxfColor(message);
-        case CADDrawingStandardChecker::CK_SXFMUKI: return createCADCheckReport_SxfMuki(message);
-        case CADDrawingStandardChecker::CK_SXFVERSION: return createCADCheckReport_SxfVersion(message);
-        case CADDrawingStandardChecker::CK_SXFLINETYPE: return createCADCheckReport_SxfLineType(message);
-        case CADDrawingStandardChecker::CK_ORDERLAYER: return createCADCheckReport_OrderLayer(message);
-        case CADDrawingStandardChecker::CK_USESHEET: return createCADCheckReport_UseSheet(message);
-        default: return false;
-    }
+    return reportOfKind(message, key);
 }
 
 bool DmCADDrawingStandardChecker::createCADCheckReport_OrderLayer(const std::string& message) const {

@@ -62,4 +62,5 @@ private:
     bool endsBeforeCheck(IRoroz* object, std::string& drawing, int& parent) const;
     IRoroz* target() const;
     sentrel::RedSettingSteps redSettingSteps() const;
+    bool reportOfKind(const std::string& message, CADCHECK_KEY key) const;
 };

@@ -34,4 +34,5 @@ protected:
 private:
     IRoroz* target() const;
     sentrel::RedSettingSteps redSettingSteps() const;
+    bool reportOfKind(const std::string& message, CADCHECK_KEY key) const;
 };
