@@ -12,11 +12,19 @@
 //                                     the platform's UTF-16 to CP932 conversion
 //     MoldoBench views <empty folder>  the inspection view builder on trees of 5,000 and 20,000
 //                                     files against creating and appending the same file nodes
+//     MoldoBench driver <empty folder>    check drivers on 5,000 and 20,000 records against
+//                                         reading their values and making the same reports
+//     MoldoBench listfile <empty folder>  list-file checks of 10,000 values against lookups
+//                                         and scans of the list held in memory
+//     MoldoBench last <empty folder>      the last checkers of 5,000 and 20,000 files
+//     MoldoBench pdf <empty folder>       200 small PDFs through the PDF checker against
+//                                         calling the PDF check library loaded once
 //     MoldoBench reader <empty folder> a management file of 1k, 5k and 20k records with their files
 //                                     read into the tree (against loading it alone; 20k within 5
 //                                     times 5k), and the load of a 10 MB Shift_JIS management file
 //                                     against xmllint --valid (time and peak memory)
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
+#include "CheckBench.h"
 #include "ConvertBench.h"
 #include "ReaderBench.h"
 #include "ViewBench.h"
@@ -352,8 +360,12 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "convert") return convertBench(argv[2], STUB_APP_DIR);
     if (argc == 3 && std::string(argv[1]) == "sxf") return sxfBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "views") return viewBench(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "driver") return moldo_bench::driverBench(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "listfile") return moldo_bench::listFileBench(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "last") return moldo_bench::lastBench(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "pdf") return moldo_bench::pdfBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "reader") return reader_bench::run(argv[2], rz::absolutePath(argv[0]));
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|reader <empty folder>\n");
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader <empty folder>\n");
     return 2;
 }

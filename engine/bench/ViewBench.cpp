@@ -1,6 +1,7 @@
 // The inspection view builder's action on trees of 5,000 and 20,000 files (half of them in one
 // folder) with a view master of 20 records, against its floor: creating and appending the same
-// file view nodes under the same folder nodes, without walking the tree through filters.
+// file view nodes under the same folder nodes, without walking the tree through filters. Each
+// figure is the median of many rounds.
 #include "ViewBench.h"
 
 #include "DeliveryTree.h"
@@ -34,6 +35,7 @@ const unsigned int kFolderKind = 1203;
 const unsigned int kFirstFileKind = 3001;
 const unsigned int kFileKinds = 19;  // one view record each, below the top record
 const unsigned int kFolders = 10;
+const int kRounds = 101;
 
 class BenchRule : public RuleImpl {
 public:
@@ -71,48 +73,70 @@ struct Figures {
     double floor;
 };
 
-// One tree of `files` files; the best of `rounds` runs of each path.
-Figures measure(unsigned int files, BenchRule& rule, HierarchyManager& hierarchy, ObjectManager& objects,
-                ViewHierarchy& view, int rounds) {
-    hierarchy.removeAll();
-    objects.removeAll();
-    moldo_test::DeliveryTree tree(kProduct, objects, hierarchy);
-    TreeNode* root = tree.add(nullptr, 0, 0, "ROOT");
-    TreeNode* spec = tree.add(root, kSpecKind, ROLE_FOLDER, "SPEC");
+// The middle of the sorted samples: a single build takes a few milliseconds, so one slow or
+// lucky round (another process, a page fault) must not decide the figure.
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    const size_t middle = samples.size() / 2;
+    return samples.size() % 2 == 1 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+// One generated tree below its own spec node, and the times of each round on it.
+struct Tree {
+    unsigned int files;
+    TreeNode* spec;
+    std::vector<IRoroz*> made;
+    std::vector<double> ours;
+    std::vector<double> floor;
+};
+
+void makeTree(moldo_test::DeliveryTree& tree, TreeNode* root, Tree& out) {
+    out.spec = tree.add(root, kSpecKind, ROLE_FOLDER, "SPEC");
     std::vector<TreeNode*> folders;
     for (unsigned int f = 0; f < kFolders; ++f) {
-        folders.push_back(tree.add(spec, kFolderKind, ROLE_FOLDER, "F" + std::to_string(f)));
+        folders.push_back(tree.add(out.spec, kFolderKind, ROLE_FOLDER, "F" + std::to_string(f)));
     }
-    std::vector<IRoroz*> made;
-    for (unsigned int i = 0; i < files; ++i) {
-        TreeNode* folder = i < files / 2 ? folders[0] : folders[1 + i % (kFolders - 1)];
-        made.push_back(tree.add(folder, kFirstFileKind + i % kFileKinds, ROLE_REALFILE, "FILE" + std::to_string(i))
-                           ->getReference());
+    for (unsigned int i = 0; i < out.files; ++i) {
+        TreeNode* folder = i < out.files / 2 ? folders[0] : folders[1 + i % (kFolders - 1)];
+        out.made.push_back(
+            tree.add(folder, kFirstFileKind + i % kFileKinds, ROLE_REALFILE, "FILE" + std::to_string(i))->getReference());
     }
-    Figures best{1e30, 1e30};
-    for (int r = 0; r < rounds; ++r) {
-        if (view.isCreate()) view.removeAll();
-        auto start = std::chrono::steady_clock::now();
-        {
-            InspectViewCreaterImpl builder(&rule);
-            builder.setSpecNode(spec);
-            if (!builder.action()) std::fprintf(stderr, "the build failed\n");
-        }
-        best.ours = std::min(best.ours, seconds(start));
+}
 
-        view.removeAll();
-        start = std::chrono::steady_clock::now();
-        ViewNode* top = view.appendChild(&view, view.createViewNode(1, ViewNode::KIND_FOLDER, "全体", nullptr));
-        std::vector<ViewNode*> kinds;
-        for (unsigned int k = 0; k < kFileKinds; ++k) {
-            kinds.push_back(view.appendChild(top, view.createViewNode(k + 2, ViewNode::KIND_FOLDER, "種類", nullptr)));
-        }
-        for (unsigned int i = 0; i < files; ++i) {
-            view.appendChild(kinds[i % kFileKinds], view.createFileViewNode(made[i], ViewNode::KIND_FILE));
-        }
-        best.floor = std::min(best.floor, seconds(start));
+// Emptying the view frees thousands of nodes, and the allocator merges those free blocks only
+// at the next large request: whichever path asks first would pay for the bench's own cleanup (a
+// quarter of a millisecond at 20,000 nodes). One large block asked for and given back before
+// each timed path settles that outside the timing, for both paths alike (small enough to come
+// from the heap itself and not to flush the caches).
+void settleAllocator() {
+    std::vector<char> block(1 << 16);
+    block[0] = 1;
+}
+
+// One round on one tree: the builder, then the floor, each on an empty view.
+void measureRound(Tree& tree, BenchRule& rule, ViewHierarchy& view) {
+    if (view.isCreate()) view.removeAll();
+    settleAllocator();
+    auto start = std::chrono::steady_clock::now();
+    {
+        InspectViewCreaterImpl builder(&rule);
+        builder.setSpecNode(tree.spec);
+        if (!builder.action()) std::fprintf(stderr, "the build failed\n");
     }
-    return best;
+    tree.ours.push_back(seconds(start));
+
+    view.removeAll();
+    settleAllocator();
+    start = std::chrono::steady_clock::now();
+    ViewNode* top = view.appendChild(&view, view.createViewNode(1, ViewNode::KIND_FOLDER, "全体", nullptr));
+    std::vector<ViewNode*> kinds;
+    for (unsigned int k = 0; k < kFileKinds; ++k) {
+        kinds.push_back(view.appendChild(top, view.createViewNode(k + 2, ViewNode::KIND_FOLDER, "種類", nullptr)));
+    }
+    for (unsigned int i = 0; i < tree.files; ++i) {
+        view.appendChild(kinds[i % kFileKinds], view.createFileViewNode(tree.made[i], ViewNode::KIND_FILE));
+    }
+    tree.floor.push_back(seconds(start));
 }
 
 }  // namespace
@@ -139,14 +163,29 @@ int viewBench(const std::string& folder) {
                                   "</roroz_object></StructMaster>\n"));
         rule.setMaster(116, loadMaster(rz::join(folder, "VIEW.XML"), 116, viewMaster()));
         ViewHierarchy& view = *views->getView(ViewHierarchy::INSPECTION_VIEW);
-        const Figures small = measure(5000, rule, *hierarchy, *objects, view, 20);
-        const Figures large = measure(20000, rule, *hierarchy, *objects, view, 10);
-        std::printf("inspection view,  5,000 files: ours %8.4f s  floor %8.4f s  ratio %5.2f\n", small.ours, small.floor,
+        // Both trees stand side by side and the rounds take turns over them, so that the load of
+        // the machine weighs on both sizes and both paths alike.
+        Tree trees[2];
+        trees[0].files = 5000;
+        trees[1].files = 20000;
+        {
+            moldo_test::DeliveryTree tree(kProduct, *objects, *hierarchy);
+            TreeNode* root = tree.add(nullptr, 0, 0, "ROOT");
+            for (Tree& one : trees) makeTree(tree, root, one);
+        }
+        for (int r = 0; r < kRounds; ++r) {
+            for (Tree& one : trees) measureRound(one, rule, view);
+        }
+        const Figures small{median(trees[0].ours), median(trees[0].floor)};
+        const Figures large{median(trees[1].ours), median(trees[1].floor)};
+        std::printf("medians of %d rounds\n", kRounds);
+        std::printf("inspection view,  5,000 files: ours %7.3f ms  floor %7.3f ms  ratio %5.2f\n", small.ours * 1e3,
+                    small.floor * 1e3,
                     small.ours / small.floor);
         const double vsFloor = large.ours / large.floor;
         const double growth = large.ours / small.ours;
-        std::printf("inspection view, 20,000 files: ours %8.4f s  floor %8.4f s  ratio %5.2f  goal <= 3.0  %s\n",
-                    large.ours, large.floor, vsFloor, vsFloor <= 3.0 ? "met" : "MISSED");
+        std::printf("inspection view, 20,000 files: ours %7.3f ms  floor %7.3f ms  ratio %5.2f  goal <= 3.0  %s\n",
+                    large.ours * 1e3, large.floor * 1e3, vsFloor, vsFloor <= 3.0 ? "met" : "MISSED");
         std::printf("20,000 against 5,000 files: %5.2f  goal <= 4.5  %s\n", growth, growth <= 4.5 ? "met" : "MISSED");
         if (views->getView(ViewHierarchy::INSPECTION_VIEW)->isCreate()) view.removeAll();
     }

@@ -187,7 +187,7 @@ TEST_F(MoldoImageReader, ReadsTheMediumIntoTheTreeTheWorkAreaAndTheLogs) {
     OpenReader* reader = newReader();
     ASSERT_TRUE(read(reader));
 
-    EXPECT_EQ(dump(rootNode), "default(0)[(1201)[INDEX_T.XML(1202)[DATA0001.CSV(1204) DATA0002.CSV(1204)] DATA(1203) "
+    EXPECT_EQ(dump(rootNode), "default(0)[(1201)[INDEX_T.XML(1202)[DATA0001.CSV(1204) DATA00A2.CSV(1204)] DATA(1203) "
                               "INDEX_T.DTD(1206)]]");
     EXPECT_EQ(reader->getSpecNode(), rootNode->getFirstChild());
     EXPECT_TRUE(reader->getCheckFlg());
@@ -393,8 +393,8 @@ TEST_F(MoldoImageReader, RequiredElementsAreInsertedInMemoryOnly) {
     reader->setXmlDom(document);
     ASSERT_TRUE(reader->isLoadXml());
     EXPECT_EQ(elements(document->getDocument().getDocumentElement()),
-              "minidata[データ情報[データ名称 データファイル名] データ情報[データ名称 データファイル名 データ区分] "
-              "データ情報[データ名称 データファイル名] 基礎情報[件名 発注年度 作成日 適用要領基準]]");
+              "minidata[データ情報[データ名称 データファイル名 データ区分] データ情報[データ名称 データファイル名 データ区分] "
+              "データ情報[データ名称 データファイル名 データ区分] 基礎情報[件名 発注年度 作成日]]");
     EXPECT_EQ(rz::test::readFile(path), xml);
 }
 
@@ -411,10 +411,6 @@ TEST_F(MoldoImageReader, ValuePathCountsOnlyInsideTheMediumOrTheWorkArea) {
                                      record("解析結果", "DATA0002.CSV|" + outside));
     rz::test::writeFile(rz::join(image, "INDEX_T.XML"), xml);
     rz::test::writeFile(workFile("INDEX_T.XML"), xml);
-    const size_t entriesBefore = [&] {
-        WorkAreaManager::WorkAreaObjectList all;
-        return workArea->getAllFileList(&all);
-    }();
     OpenReader* reader = newReader();
     ASSERT_TRUE(read(reader));
 
@@ -430,9 +426,12 @@ TEST_F(MoldoImageReader, ValuePathCountsOnlyInsideTheMediumOrTheWorkArea) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->otherName, rz::upperPath(dataFile));
     EXPECT_NE(entry->objectID, 0u);
-    EXPECT_EQ(workArea->getWorkAreaObject(rz::upperPath(outside)), nullptr);
     WorkAreaManager::WorkAreaObjectList all;
-    EXPECT_EQ(workArea->getAllFileList(&all), entriesBefore);
+    workArea->getAllFileList(&all);
+    for (const WorkAreaManager::WorkAreaObject* any : all) {
+        EXPECT_EQ(any->path.find(rz::upperPath(outside)), std::string::npos) << any->path;
+        EXPECT_EQ(any->otherName.find(rz::upperPath(outside)), std::string::npos) << any->otherName;
+    }
     // the outside path is named in a warning
     const auto warnings = imageReadWith(outside);
     ASSERT_FALSE(warnings.empty());

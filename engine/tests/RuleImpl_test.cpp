@@ -6,6 +6,7 @@
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
+#include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 
 #include <brume/IMaster.h>
@@ -62,6 +63,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
         bool answered = true;
         switch (role) {
             case 1: EXPECT_NE(dynamic_cast<ImageReaderImpl*>(made), nullptr) << role; break;
+            case 2: EXPECT_NE(dynamic_cast<RuleCheckerImpl*>(made), nullptr) << role; break;
             case 3: EXPECT_NE(dynamic_cast<InspectViewCreaterImpl*>(made), nullptr) << role; break;
             case 4: EXPECT_NE(dynamic_cast<ImageViewCreaterImpl*>(made), nullptr) << role; break;
             case 5: EXPECT_NE(dynamic_cast<RelateImpl*>(made), nullptr) << role; break;
@@ -77,10 +79,12 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
         }
     }
     // Every call makes a new object bound to the same rule.
-    std::unique_ptr<IRuleOperator> first(rule.getOperator(13));
-    std::unique_ptr<IRuleOperator> second(rule.getOperator(13));
-    EXPECT_NE(first, second);
-    EXPECT_EQ(first->getIRule(), second->getIRule());
+    for (unsigned int role : {2u, 13u}) {
+        std::unique_ptr<IRuleOperator> first(rule.getOperator(role));
+        std::unique_ptr<IRuleOperator> second(rule.getOperator(role));
+        EXPECT_NE(first, second);
+        EXPECT_EQ(first->getIRule(), second->getIRule());
+    }
 }
 
 TEST(RuleImpl, RepeatedParentElementLeavesEveryEditToTheEditor) {

@@ -242,7 +242,6 @@ TEST_F(MoldoRulesFactory, RoleThirteenOfALoadedRuleKeepsTheDefaults) {
     long index = 0;
     std::string message;
     EXPECT_TRUE(repeat->checkEndDialog(nullptr, element, values, index, message));
-    EXPECT_EQ(rule->getOperator(2), nullptr);
 }
 
 TEST_F(MoldoRulesFactory, TheRulesFileBringsBackTheSamePacksAndTexts) {

@@ -1,5 +1,7 @@
 #include <moldo/CharDataChecker.h>
 
+#include "HalfWidthScan.h"
+
 #include <win32/path.h>
 
 namespace {
@@ -12,33 +14,6 @@ bool isAscii(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool isLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool isHalfKatakana(unsigned char c) { return c >= 0xA1 && c <= 0xDF; }
-
-// The walk of the single-byte classes: control bytes pass, printable ASCII bytes are judged by the
-// class, a double-byte character fails (except for the double-byte class, which fails half-width
-// katakana instead), other bytes pass untested.
-template <class AsciiRule>
-bool scanHalfWidth(const std::string& value, bool doubleByteClass, AsciiRule asciiPasses) {
-    bool pendingLead = false;
-    for (const char byte : value) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (pendingLead) {
-            pendingLead = false;
-            if (!doubleByteClass) return false;
-            continue;
-        }
-        if (isControl(c)) continue;
-        if (isAscii(c)) {
-            if (!asciiPasses(c)) return false;
-            continue;
-        }
-        if (rz::isLeadByte(c)) {
-            pendingLead = true;
-            continue;
-        }
-        if (doubleByteClass && isHalfKatakana(c)) return false;
-    }
-    return true;
-}
 
 // A full-width digit or Latin letter (what the code page maps to half-width alphanumerics).
 bool isFullWidthAlnum(unsigned char lead, unsigned char trail) {
@@ -137,23 +112,23 @@ bool CharDataChecker::CheckProhibitionChar(const std::string& value, std::string
 }
 
 bool CharDataChecker::CheckTypeHalfNum(const std::string& value) const {
-    return scanHalfWidth(value, false, [](unsigned char c) { return isDigit(c) || c == '.'; });
+    return moldo::scanHalfWidth(value, false, [](unsigned char c, size_t) { return isDigit(c) || c == '.'; });
 }
 
 bool CharDataChecker::CheckTypeHalfNumChar(const std::string& value) const {
-    return scanHalfWidth(value, false, [](unsigned char) { return true; });
+    return moldo::scanHalfWidth(value, false, [](unsigned char, size_t) { return true; });
 }
 
 bool CharDataChecker::CheckTypeHalfCharBig(const std::string& value) const {
-    return scanHalfWidth(value, false, [](unsigned char c) { return !isLower(c) && !isDigit(c); });
+    return moldo::scanHalfWidth(value, false, [](unsigned char c, size_t) { return !isLower(c) && !isDigit(c); });
 }
 
 bool CharDataChecker::CheckTypeHalfNumCharBig(const std::string& value) const {
-    return scanHalfWidth(value, false, [](unsigned char c) { return !isLower(c); });
+    return moldo::scanHalfWidth(value, false, [](unsigned char c, size_t) { return !isLower(c); });
 }
 
 bool CharDataChecker::CheckTypeHalfAllChar(const std::string& value) const {
-    return scanHalfWidth(value, true, [](unsigned char) { return false; });
+    return moldo::scanHalfWidth(value, true, [](unsigned char, size_t) { return false; });
 }
 
 bool CharDataChecker::CheckTypeAllCharButHalfNumChar(const std::string& value) const {
@@ -169,11 +144,11 @@ bool CharDataChecker::CheckTypeAllCharExcludeNumChar(const std::string& value) c
 }
 
 bool CharDataChecker::CheckTypeHalfNumHyphen(const std::string& value) const {
-    return scanHalfWidth(value, false, [](unsigned char c) { return isDigit(c) || c == '.' || c == '-'; });
+    return moldo::scanHalfWidth(value, false, [](unsigned char c, size_t) { return isDigit(c) || c == '.' || c == '-'; });
 }
 
 bool CharDataChecker::CheckTypeHalfNumOnly(const std::string& value) const {
-    return scanHalfWidth(value, false, [](unsigned char c) { return isDigit(c); });
+    return moldo::scanHalfWidth(value, false, [](unsigned char c, size_t) { return isDigit(c); });
 }
 
 bool CharDataChecker::check83Format(const std::string& name) const {

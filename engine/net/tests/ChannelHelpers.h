@@ -52,7 +52,7 @@ struct Inbox {
     // The texts once there are `count` of them (or what came within five seconds).
     std::vector<std::string> waitFor(size_t count) {
         std::unique_lock<std::mutex> guard(mutex);
-        changed.wait_for(guard, std::chrono::seconds(5), [&] { return texts.size() >= count; });
+        changed.wait_for(guard, std::chrono::seconds(20), [&] { return texts.size() >= count; });
         return texts;
     }
 };

@@ -23,6 +23,8 @@ public:
     using Listener::Listener;
     ~WorkerListener() override { close(); }
     bool acceptPeer(const rz::PeerCredentials& peer) override {
+        // the stand-in may connect before the start call has told us its id
+        waitUntil([&] { return worker.load() != 0; });
         return Listener::acceptPeer(peer) && peer.processId == worker.load();
     }
     std::atomic<DWORD> worker{0};

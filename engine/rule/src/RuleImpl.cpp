@@ -4,7 +4,9 @@
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
+#include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/RuleMasterCache.h>
 
 #include <brume/IMaster.h>
 #include <quenta/Xcs270XmlDocument.h>
@@ -16,6 +18,7 @@
 RuleImpl::RuleImpl() = default;
 
 RuleImpl::~RuleImpl() {
+    RuleMasterCache::forget(this);
     for (auto& entry : m_masters) delete entry.second;
     for (IMaster* master : m_replaced) delete master;
 }
@@ -25,6 +28,7 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
             case 1: return new ImageReaderImpl(this);
+            case 2: return new RuleCheckerImpl(this);
             case 3: return new InspectViewCreaterImpl(this);
             case 4: return new ImageViewCreaterImpl(this);
             case 5: return new RelateImpl(this);

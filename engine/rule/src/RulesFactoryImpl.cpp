@@ -1,7 +1,8 @@
 #include <moldo/CheckMessage.h>
 #include <moldo/RuleImpl.h>
-#include <moldo/RuleStructure.h>
+#include <moldo/RuleMasterCache.h>
 #include <moldo/RulesFactoryImpl.h>
+#include <moldo/RuleStructure.h>
 
 #include <axiomet/AbstractIRule.h>
 #include <brume/CoreMain.h>
@@ -54,6 +55,7 @@ void RulesFactoryImpl::reInitialize() {
     cashClear();
     // A reading run ends here: the checkers' messages are read afresh by the next one.
     CheckMessage::clearCache();
+    RuleMasterCache::clear();
     RulesFactory::reInitialize();
 }
 
@@ -66,6 +68,8 @@ void RulesFactoryImpl::cashClear() {
 
 bool RulesFactoryImpl::removeSpecLibrary(const std::string& key) {
     IRule* rule = getIRule(key);
+    // What was read of the rule's masters goes while the rule can still be asked for them.
+    if (rule != nullptr) RuleMasterCache::forget(rule);
     if (!RulesFactory::removeSpecLibrary(key)) return false;
     // The caches must not keep a rule whose pack has been freed.
     std::lock_guard<std::mutex> guard(m_cacheLock);

@@ -1,8 +1,16 @@
 // A pack of the mini guideline: its rule is the engine's RuleImpl with the pack's module handle,
-// every role left to the engine. It counts its starts and stops. Built under several names, one
-// for each control of the guideline that has a working pack.
+// every role but the check driver left to the engine. Its driver adds the pack's own range checker
+// (id 130, values of its own), last checker (id 120) and disk-last checkers (ids 1120 and 1121)
+// and leaves every other id to the engine.
+// It counts its starts and stops and its checkers alive. Built under several names, one for each
+// control of the guideline that has a working pack.
+#include <moldo/CheckErrReporterImpl.h>
+#include <moldo/IDataDiskLastCheckerImpl.h>
+#include <moldo/NumRangeChecker.h>
+#include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 
+#include <axiomet/IDataLastChecker.h>
 #include <axiomet/RulePack.h>
 #include <win32/module.h>
 
@@ -10,10 +18,61 @@ namespace {
 
 int g_loads = 0;
 int g_unloads = 0;
+int g_checkersAlive = 0;
+
+class MiniLastChecker : public IDataLastChecker {
+public:
+    MiniLastChecker(IRule* rule, CheckErrReporter* reporter) : IDataLastChecker(rule, reporter) { ++g_checkersAlive; }
+    ~MiniLastChecker() override { --g_checkersAlive; }
+    bool check(IRoroz*) const override { return true; }
+    bool action() const override { return true; }
+};
+
+class MiniDiskLastChecker : public IDataDiskLastCheckerImpl {
+public:
+    MiniDiskLastChecker(IRule* rule, CheckErrReporter* reporter) : IDataDiskLastCheckerImpl(rule, reporter) {
+        ++g_checkersAlive;
+    }
+    ~MiniDiskLastChecker() override { --g_checkersAlive; }
+    bool check(IRoroz*) const override { return true; }
+};
+
+// The engine's range test on values that do not come from the record.
+class MiniRangeChecker : public NumRangeChecker {
+public:
+    MiniRangeChecker(IRule* rule, CheckErrReporter* reporter) : NumRangeChecker(rule, reporter) {}
+
+protected:
+    void getCheckTargValue(IRoroz*, std::list<std::string>& values) const override { values = {"5", "500"}; }
+};
+
+class MiniRuleChecker : public RuleCheckerImpl {
+public:
+    explicit MiniRuleChecker(IRule* rule) : RuleCheckerImpl(rule) {}
+
+protected:
+    IDataChecker* createCommonDataChecker(uint32_t checkID) override {
+        if (checkID != 130) return RuleCheckerImpl::createCommonDataChecker(checkID);
+        return new MiniRangeChecker(getIRule(), new CheckErrReporterImpl);
+    }
+    IDataLastChecker* createLastChecker(uint32_t checkID) override {
+        if (checkID != 120) return RuleCheckerImpl::createLastChecker(checkID);
+        auto* checker = new MiniLastChecker(getIRule(), new CheckErrReporterImpl);
+        checker->setCheckID(static_cast<int>(checkID));
+        return checker;
+    }
+    IDataDiskLastChecker* createDiskLastChecker(uint32_t checkID) override {
+        if (checkID != 1120 && checkID != 1121) return RuleCheckerImpl::createDiskLastChecker(checkID);
+        return new MiniDiskLastChecker(getIRule(), new CheckErrReporterImpl);
+    }
+};
 
 class MiniRule : public RuleImpl {
 public:
     HMODULE getModuleHandle() override { return RzThisModule(); }
+    IRuleOperator* getOperator(unsigned int kind) override {
+        return kind == 2 ? new MiniRuleChecker(this) : RuleImpl::getOperator(kind);
+    }
     bool load() override {
         ++g_loads;
         return true;
@@ -32,5 +91,6 @@ extern "C" IRule* getRules() {
 }
 extern "C" RZ_EXPORT int packLoads() { return g_loads; }
 extern "C" RZ_EXPORT int packUnloads() { return g_unloads; }
+extern "C" RZ_EXPORT int packCheckersAlive() { return g_checkersAlive; }
 
 AXIOMET_RULE_PACK_ORDINALS();

@@ -4,8 +4,14 @@
 //
 // The master holds one class of work ("業務/試験/小型", WORKDEF.XML, master 4) with one guideline
 // (SPEC/SPECDEF_MINI.XML, key "MINI-T01", rule id 1) and these controls:
-//   INDEX_T.XML  pack MoldoTestPack.dll, masters 101-103 in MINI/ (the published DTD
-//                MINI/INDEX_T.DTD, Shift_JIS, beside the schema master);
+//   INDEX_T.XML  pack MoldoTestPack.dll, masters 101-103, the CAD definition master 113
+//                (drawing kinds PL and PF) and the extension master 115 in MINI/ (the published
+//                DTD MINI/INDEX_T.DTD, Shift_JIS, beside the schema master); its check master has
+//                rows for checks 0, 3, 4, 5 (with the list file MINI/LIST/HACCHU.TXT), 6, 7, 8, 9,
+//                12, 13, 14, 101 and 102, the last checks 1, 2, 11, 106, 107 and 108, the
+//                disk-last check 1008, the pack's own range check 130, last check 120 and
+//                disk-last checks 1120 and 1121 (no parameters), and 500 and 1500, which no one
+//                makes;
 //   SUB_T.XML    pack MoldoTestPack2.dll, masters in MINI/SUB/; its kind 1205 is also a kind of
 //                INDEX_T.XML; the 103 it lists (MINI/SUB/CHECK_S.XML) does not exist;
 //   ALIEN_T.XML  pack MoldoForeignPack.dll, whose rule is no RuleImpl;
@@ -79,7 +85,10 @@ extern const char* const kSubMissingCheckFile;  // "MINI/SUB/CHECK_S.XML"
 
 // The master files (CP932) into `masterFolder`.
 void writeMaster(const std::string& masterFolder);
-// The medium: INDEX_T.XML with its DTD (Shift_JIS) and DATA/DATA0001.CSV, DATA0002.CSV into `folder`.
+// The medium: INDEX_T.XML, its DTD (Shift_JIS), its stylesheet INDEX_T.XSL and the data files
+// DATA/DATA0001.CSV, DATA0002.CSV into `folder`. The management file (1202) and its second data
+// record (1204) hold the values that the checks of the check master report; its first record
+// holds none.
 void writeMedium(const std::string& folder);
 // A common-master manager of the product naming the fixture's masters 3, 4, 7 and 9 in
 // `masterFolder`; the caller registers and owns it.

@@ -25,7 +25,6 @@
 #include <memory>
 #include <set>
 #include <typeinfo>
-#include <unordered_set>
 
 namespace {
 
@@ -117,7 +116,10 @@ bool ViewCreaterImpl::action() {
 
 void ViewCreaterImpl::rollback() {
     m_fileReferences.clear();
-    m_kindIndex.clear();
+    m_lastParent = nullptr;
+    m_lastReferences = nullptr;
+    m_walkNodes.clear();
+    m_kindChains.clear();
     m_kindIndexed = false;
     if (m_pViewHierarchy == nullptr) return;
     try {
@@ -147,9 +149,11 @@ void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
     const auto* byKind = dynamic_cast<const ViewCreateFilter*>(filter.get());
     if (deep && start == m_pSpecNode && byKind != nullptr && typeid(*filter) == typeid(ViewCreateFilter) &&
         m_building) {
-        for (TreeNode* candidate : nodesOfKind(byKind->getRorozID())) {
+        // Sized once for every candidate, the folder's duplicate set is never copied while it fills.
+        referencesOf(node).reserve(kindCount(byKind->getRorozID()));
+        forEachOfKind(byKind->getRorozID(), [&](TreeNode* candidate) {
             if (filter->isMatch(*candidate)) addFileNode(candidate, node);
-        }
+        });
         return;
     }
     NodeIterator walk(start, deep, filter.get());
@@ -167,20 +171,99 @@ void ViewCreaterImpl::addFileNode(TreeNode* found, ViewNode* node) {
     }
 }
 
-const std::vector<TreeNode*>& ViewCreaterImpl::nodesOfKind(unsigned int rorozID) {
-    if (!m_kindIndexed) {
-        NodeIterator walk(m_pSpecNode, true, nullptr);
-        for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
-            if (IRoroz* object = found->getReference()) m_kindIndex[object->getType().rorozID].push_back(found);
+namespace {
+
+const unsigned int kChainEnd = ~0u;
+
+}  // namespace
+
+void ViewCreaterImpl::indexKinds() {
+    if (m_kindIndexed) return;
+    m_kindIndexed = true;
+    // Pre-order below the spec node, as a deep node iterator walks it, without a filter call per node.
+    TreeNode* found = m_pSpecNode;
+    while (found != nullptr) {
+        if (IRoroz* object = found->getReference()) {
+            const auto at = static_cast<unsigned int>(m_walkNodes.size());
+            m_walkNodes.push_back({found, kChainEnd});
+            const unsigned int kind = object->getType().rorozID;
+            auto chain = m_kindChains.find(kind);
+            if (chain == m_kindChains.end()) {
+                m_kindChains.emplace(kind, KindChain{at, at, 1});
+            } else {
+                m_walkNodes[chain->second.last].second = at;
+                chain->second.last = at;
+                ++chain->second.count;
+            }
         }
-        m_kindIndexed = true;
+        if (TreeNode* child = found->getFirstChild()) {
+            found = child;
+            continue;
+        }
+        while (found != m_pSpecNode && found->getNextSibling() == nullptr) found = found->getParentNode();
+        found = found == m_pSpecNode ? nullptr : found->getNextSibling();
     }
-    return m_kindIndex[rorozID];
+}
+
+unsigned int ViewCreaterImpl::kindCount(unsigned int rorozID) {
+    indexKinds();
+    const auto chain = m_kindChains.find(rorozID);
+    return chain == m_kindChains.end() ? 0 : chain->second.count;
+}
+
+template <class Visit>
+void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
+    indexKinds();
+    const auto chain = m_kindChains.find(rorozID);
+    if (chain == m_kindChains.end()) return;
+    for (unsigned int at = chain->second.first; at != kChainEnd; at = m_walkNodes[at].second) {
+        visit(m_walkNodes[at].first);
+    }
+}
+
+void ViewCreaterImpl::ReferenceSet::reserve(size_t count) {
+    size_t slots = m_slots.size() < 64 ? 128 : m_slots.size();
+    while ((m_size + count + 1) * 2 > slots) slots *= 2;
+    if (slots != m_slots.size()) rehash(slots);
+}
+
+void ViewCreaterImpl::ReferenceSet::rehash(size_t slots) {
+    std::vector<unsigned int> old(slots, 0);
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (unsigned int kept : old) {
+        if (kept == 0) continue;
+        size_t at = (kept * 2654435769u) & mask;
+        while (m_slots[at] != 0) at = (at + 1) & mask;
+        m_slots[at] = kept;
+    }
+}
+
+bool ViewCreaterImpl::ReferenceSet::insert(unsigned int id) {
+    if (id == 0) {
+        const bool added = !m_hasZero;
+        m_hasZero = true;
+        return added;
+    }
+    if ((m_size + 1) * 2 > m_slots.size()) rehash(m_slots.size() < 64 ? 128 : m_slots.size() * 2);
+    const size_t mask = m_slots.size() - 1;
+    // An odd multiplier sends IDs that differ by less than the table size to different slots.
+    for (size_t at = (id * 2654435769u) & mask;; at = (at + 1) & mask) {
+        if (m_slots[at] == id) return false;
+        if (m_slots[at] == 0) {
+            m_slots[at] = id;
+            ++m_size;
+            return true;
+        }
+    }
 }
 
 void ViewCreaterImpl::endBuild() {
     m_fileReferences.clear();
-    m_kindIndex.clear();
+    m_lastParent = nullptr;
+    m_lastReferences = nullptr;
+    m_walkNodes.clear();
+    m_kindChains.clear();
     m_kindIndexed = false;
     m_building = false;
 }
@@ -353,16 +436,24 @@ bool ViewCreaterImpl::checkTargetNode(TreeNode*) { return true; }
 
 bool ViewCreaterImpl::checkTargetNode(TreeNode* node, ViewNode*) { return checkTargetNode(node); }
 
-bool ViewCreaterImpl::isRegistFileViewNode(ViewNode* child, ViewNode* parent) {
+ViewCreaterImpl::ReferenceSet& ViewCreaterImpl::referencesOf(const ViewNode* parent) {
+    // A build fills one folder at a time: the folder asked for last is asked for again.
+    if (parent == m_lastParent && m_lastReferences != nullptr) return *m_lastReferences;
     auto found = m_fileReferences.find(parent);
     if (found == m_fileReferences.end()) {
-        std::unordered_set<unsigned int> ids;
+        ReferenceSet ids;
         for (ViewNode* sibling = parent->getFirstChild(); sibling != nullptr; sibling = sibling->getNextSibling()) {
             ids.insert(sibling->getReferenceID());
         }
         found = m_fileReferences.emplace(parent, std::move(ids)).first;
     }
-    return found->second.insert(child->getReferenceID()).second;
+    m_lastParent = parent;
+    m_lastReferences = &found->second;
+    return found->second;
+}
+
+bool ViewCreaterImpl::isRegistFileViewNode(ViewNode* child, ViewNode* parent) {
+    return referencesOf(parent).insert(child->getReferenceID());
 }
 
 const std::string ViewCreaterImpl::getReplaceString_FromSlashToUnderbar(const std::string& text) {

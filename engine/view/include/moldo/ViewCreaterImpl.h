@@ -15,7 +15,6 @@
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class Filter;
@@ -76,16 +75,49 @@ protected:
     TreeNode* m_pSpecNode;
 
 private:
+    // The reference IDs already under one view node: open addressing in one array, since a build
+    // adds thousands of IDs to a folder and a node per ID would cost more than the view node.
+    class ReferenceSet {
+    public:
+        bool insert(unsigned int id);
+        // Room for `count` more IDs without a rehash.
+        void reserve(size_t count);
+
+    private:
+        void rehash(size_t slots);
+
+        std::vector<unsigned int> m_slots;  // 0 marks a free slot; ID 0 is kept in m_hasZero
+        size_t m_size = 0;
+        bool m_hasZero = false;
+    };
+
+    // The parent's duplicate set, made from its present children on first use.
+    ReferenceSet& referencesOf(const ViewNode* parent);
     void addFileNode(TreeNode* found, ViewNode* node);
-    // The spec node's subtree by kind, in walk order; made once per build.
-    const std::vector<TreeNode*>& nodesOfKind(unsigned int rorozID);
+    void indexKinds();
+    unsigned int kindCount(unsigned int rorozID);
+    // Calls `visit` for the spec node's subtree nodes of one kind, in walk order; the index is
+    // made once per build.
+    template <class Visit>
+    void forEachOfKind(unsigned int rorozID, Visit visit);
     void endBuild();
 
     std::map<std::string, std::list<std::string>> m_repeatMemory;
     // The reference IDs of the file nodes under each view node, filled during one build so that
     // the duplicate test does not rescan a large folder for every file.
-    std::unordered_map<const ViewNode*, std::unordered_set<unsigned int>> m_fileReferences;
+    std::unordered_map<const ViewNode*, ReferenceSet> m_fileReferences;
+    const ViewNode* m_lastParent = nullptr;
+    ReferenceSet* m_lastReferences = nullptr;
     bool m_building;
     bool m_kindIndexed;
-    std::unordered_map<unsigned int, std::vector<TreeNode*>> m_kindIndex;
+    // The walk over the spec node: every node with an object in walk order, each with the position
+    // of the next node of the same kind; per kind the first and last position (one array for the
+    // walk rather than a growing list per kind).
+    std::vector<std::pair<TreeNode*, unsigned int>> m_walkNodes;
+    struct KindChain {
+        unsigned int first;
+        unsigned int last;
+        unsigned int count;
+    };
+    std::unordered_map<unsigned int, KindChain> m_kindChains;
 };

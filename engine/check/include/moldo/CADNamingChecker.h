@@ -1,0 +1,35 @@
+// Check id 102: the CAD drawing file names of a record. The drawing naming rule (the row's first
+// "命名規則") splits a name into its fields by lower-case runs: "a" life cycle (one of S, D, C, M),
+// "n" serial number, "b" drawing kind (a "図面種類" of the CAD definition master, 113), "m" drawing
+// number, "k" revision; with the class codes of the naming check on its runs. A name that breaks
+// it is reported "1" ("注意"), one not in 8.3 form "2" ("エラー"); category "CAD図面チェック".
+// Rule packs derive from it; the order of the virtual operations is their contract.
+#pragma once
+
+#include <moldo/NamingChecker.h>
+
+#include <map>
+#include <string>
+
+class CADNamingChecker : public NamingChecker {
+public:
+    CADNamingChecker(IRule* rule, CheckErrReporter* reporter);
+    ~CADNamingChecker() override;
+
+    // False at once for a targeted object without XML data.
+    bool check(IRoroz* object) const override;
+
+protected:
+    virtual bool check_CADNamingRule(const std::string& name) const;
+    // The fields by name ("ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴"); false when a
+    // run begins beyond the end of the name.
+    virtual bool DrawAnalysisStr(const std::string& name, std::map<std::string, std::string>& fields) const;
+    virtual bool check_LifeCycleNamingRule(const std::string& lifeCycle) const;
+    virtual bool check_DrawingKindNamingRule(const std::string& drawingKind) const;
+
+    // The item name of the row being checked.
+    mutable std::string m_itemName;
+
+private:
+    void report(IRoroz* object, const std::string& value, const char* number, const char* evaluation) const;
+};

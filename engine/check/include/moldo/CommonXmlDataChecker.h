@@ -1,0 +1,76 @@
+// Check id 0, the standard check of a management-file record: every value of every shown element
+// of the record's schema section must be filled in when required ("1"), fit the data length
+// ("2", with the length), be of the input type ("3", with the type's text) and hold no prohibited
+// character ("4", with the characters found). Messages of category "共通チェック", evaluation
+// "エラー". Rule packs derive from it; the order of the virtual operations is their contract.
+#pragma once
+
+#include <moldo/CheckMessage.h>
+
+#include <axiomet/IDataChecker.h>
+#include <quenta/Xcs270XmlNode.h>
+
+#include <initializer_list>
+#include <list>
+#include <unordered_map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CharDataChecker;
+class MasterData;
+
+class CommonXmlDataChecker : public IDataChecker {
+public:
+    CommonXmlDataChecker(IRule* rule, CheckErrReporter* reporter);
+    ~CommonXmlDataChecker() override;
+
+    // True when nothing failed, also for an object without XML data; false when a value failed
+    // or the schema master cannot be read.
+    bool check(IRoroz* object) const override;
+
+protected:
+    // False, reporting "1", when a required value is empty. The input form is for overrides.
+    virtual bool checkRequired(IRoroz* object, const std::string& item, const std::string& value,
+                               unsigned int required, unsigned int inputForm) const;
+    // Occurrence kinds 2 and 3.
+    virtual bool isRepeatData(unsigned int occurrence) const;
+    virtual bool isRequired(IRoroz* object, unsigned int required, const std::string& item,
+                            const std::string& value) const;
+    // "データ型" not 0 and "基準項目" not 2.
+    virtual bool isShowElement(MasterData& record) const;
+    // Length, type and prohibited characters, all three; the record is for overrides.
+    virtual bool checkCharData(IRoroz* object, const std::string& item, const std::string& value,
+                               unsigned int dataLength, unsigned int inputType, MasterData& record) const;
+    virtual bool checkDataLenChar(IRoroz* object, const std::string& item, const std::string& value,
+                                  unsigned int dataLength) const;
+    virtual bool checkDataExpChar(IRoroz* object, const std::string& item, const std::string& value,
+                                  unsigned int inputType) const;
+    // Full-width digits and Latin letters are prohibited.
+    virtual bool checkProhibitionChar(IRoroz* object, const std::string& item, const std::string& value) const;
+    // Full-width digits and Latin letters are allowed.
+    virtual bool checkProhibitionCharIgnoreDCode(IRoroz* object, const std::string& item,
+                                                 const std::string& value) const;
+    virtual bool _checkProhibitionChar(IRoroz* object, const std::string& item, const std::string& value,
+                                       bool allowFullWidthAlnum) const;
+    // False for a code listed under "無効チェックタイプ".
+    virtual bool isCheckType(const std::string& code) const;
+    // The values of the item under parents named like the parent of its first occurrence in
+    // the object's record; answers their number (0 on any failure).
+    virtual unsigned int getParentRepeatData(IRoroz* object, const std::string& item,
+                                             std::list<std::string>& values) const;
+
+private:
+    // Reports one finding of category "共通チェック"; nothing when master 7 cannot be read.
+    void report(IRoroz* object, const std::string& item, const std::string& value, const char* number,
+                std::initializer_list<CheckMessage::Value> values) const;
+
+    // Filled at the first check: one checker serves one schema section.
+    mutable std::list<std::string> m_showElements;
+    std::unique_ptr<CharDataChecker> m_charChecker;
+    mutable std::vector<std::string> m_disabledTypes;
+    // The elements of the record last searched by getParentRepeatData, by name: a record's items
+    // are all searched in one check.
+    mutable Xcs270XmlNode m_indexedRecord;
+    mutable std::unordered_map<std::string, std::vector<Xcs270XmlNode>> m_recordElements;
+};

@@ -1,0 +1,33 @@
+// What the checkers read of a rule's masters, read once per rule: the check master (103), run
+// for every management file and record of a reading, the element definitions of a schema
+// master's section (101), read by the standard check of every record, and the drawing kinds of
+// the CAD definition master (113), asked for every drawing name. Each is kept under the master object it was read
+// from until the rules factory re-initialises or frees the rule's pack. Guarded: the reading
+// worker fills it while the user interface may clear it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DataCheckMasterOperator;
+class IMaster;
+class IRule;
+class MasterData;
+
+class RuleMasterCache {
+public:
+    // The read check master of the rule's master 103; null when the rule holds none, or when
+    // it is not loaded or its records cannot be read (a failure is not kept: the next call reads
+    // again).
+    static std::shared_ptr<DataCheckMasterOperator> checkMaster(IRule* rule);
+    // The "データ" of every "図面種類" record of the rule's master 113; null when the rule holds
+    // none or its records cannot be read. BrumeException without a work-area manager.
+    static std::shared_ptr<const std::vector<std::string>> drawingKinds(IRule* rule);
+    // The definitions of the schema master's section (every definition for section 0), in record
+    // order; null when the master is null or its records cannot be read.
+    static std::shared_ptr<const std::vector<MasterData>> schemaSection(IMaster* schema, unsigned int section);
+    // Forgets the rule's entries, those of its schema master among them.
+    static void forget(IRule* rule);
+    static void clear();
+};

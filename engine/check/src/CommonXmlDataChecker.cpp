@@ -1,0 +1,215 @@
+#include <moldo/CharDataChecker.h>
+#include <moldo/CheckerSupport.h>
+#include <moldo/CommonXmlDataChecker.h>
+#include <moldo/RuleMasterCache.h>
+
+#include <axiomet/CheckErrReporter.h>
+#include <brume/BrumeException.h>
+#include <brume/MasterData.h>
+#include <garnox/CheckErrMsgOperator.h>
+#include <garnox/CheckerItems.h>
+#include <garnox/CheckerParam.h>
+#include <garnox/ControlXmlFile.h>
+#include <garnox/IRoroz.h>
+#include <garnox/RorozXmlData.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/SchemaDefsType.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <quenta/Xcs270XmlNode.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace {
+
+const char* const kError = "エラー";
+const char* const kDisabledTypes = "無効チェックタイプ";
+const char* const kStrictProhibition = "PC";
+
+unsigned int numberOf(const MasterData& record, const char* key) { return record.getParam(key).toUInt(); }
+
+// The texts of the input types, read once from the framework's string table.
+std::string inputTypeText(unsigned int inputType) {
+    static std::mutex lock;
+    static std::map<unsigned int, std::string> texts;
+    std::lock_guard<std::mutex> guard(lock);
+    const auto known = texts.find(inputType);
+    if (known != texts.end()) return known->second;
+    return texts[inputType] = SchemaDefsType::getInputTypeString(static_cast<SchemaDefsType::INPUTTYPE>(inputType));
+}
+
+}  // namespace
+
+CommonXmlDataChecker::CommonXmlDataChecker(IRule* rule, CheckErrReporter* reporter)
+    : IDataChecker(rule, reporter), m_charChecker(std::make_unique<CharDataChecker>()) {}
+
+CommonXmlDataChecker::~CommonXmlDataChecker() = default;
+
+bool CommonXmlDataChecker::check(IRoroz* object) const {
+    if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) return true;
+    RorozXmlData* data = moldo::xmlDataOf(object);
+    if (data == nullptr) return false;
+
+    m_indexedRecord = Xcs270XmlNode();
+    m_recordElements.clear();
+    // The schema's definitions of the record's section, read once per schema master.
+    const std::shared_ptr<const std::vector<MasterData>> section =
+        RuleMasterCache::schemaSection(data->getSchemaMaster(), data->getSectionType());
+    if (m_showElements.empty()) {
+        if (!section || section->empty()) return false;
+        for (const MasterData& definition : *section) {
+            MasterData record = definition;
+            if (isShowElement(record)) m_showElements.push_back(record.getParam(SchemaMasterOperator::SCM_NAME));
+        }
+    }
+    m_disabledTypes.clear();
+    if (m_pParam != nullptr && m_pParam->getCount() > 0) {
+        m_disabledTypes = moldo::toVector(m_pParam->indexOf(0)->getValues(kDisabledTypes));
+    }
+    if (m_showElements.empty()) return true;
+    if (!section) return false;
+    std::vector<MasterData> definitions(section->begin(), section->end());
+
+    bool result = true;
+    for (MasterData& definition : definitions) {
+        if (!isShowElement(definition)) continue;
+        const std::string item = definition.getParam(SchemaMasterOperator::SCM_NAME);
+        if (std::find(m_showElements.begin(), m_showElements.end(), item) == m_showElements.end()) continue;
+        const unsigned int dataLength = numberOf(definition, SchemaMasterOperator::SCM_DATALENGTH);
+        const unsigned int inputType = numberOf(definition, SchemaMasterOperator::SCM_INPUTTYPE);
+        const unsigned int required = numberOf(definition, SchemaMasterOperator::SCM_REQUIRED);
+        const unsigned int inputForm = numberOf(definition, SchemaMasterOperator::SCM_INPUTFORM);
+        if (numberOf(definition, SchemaMasterOperator::SCM_ATTRIBUTE) == 1) continue;
+        const unsigned int occurrence = numberOf(definition, SchemaMasterOperator::SCM_APPEARANCE);
+
+        if (isRepeatData(occurrence)) {
+            const std::vector<std::string> values = moldo::recordValues(*data, item);
+            for (size_t i = 0; i < values.size(); ++i) {
+                if (i == 0 && !checkRequired(object, item, values[i], required, inputForm)) {
+                    result = false;
+                    continue;
+                }
+                if (!checkCharData(object, item, values[i], dataLength, inputType, definition)) result = false;
+            }
+        } else {
+            std::list<std::string> values;
+            getParentRepeatData(object, item, values);
+            for (const std::string& value : values) {
+                if (!checkRequired(object, item, value, required, inputForm)) {
+                    result = false;
+                } else if (!checkCharData(object, item, value, dataLength, inputType, definition)) {
+                    result = false;
+                }
+            }
+        }
+    }
+    return result;
+}
+
+bool CommonXmlDataChecker::checkRequired(IRoroz* object, const std::string& item, const std::string& value,
+                                         unsigned int required, unsigned int) const {
+    if (!isRequired(object, required, item, value)) return true;
+    report(object, item, value, "1", {});
+    return false;
+}
+
+bool CommonXmlDataChecker::isRepeatData(unsigned int occurrence) const { return occurrence == 2 || occurrence == 3; }
+
+bool CommonXmlDataChecker::isRequired(IRoroz*, unsigned int required, const std::string&, const std::string& value) const {
+    return required == SchemaDefsType::REQUIREDDATA_REQUIRED && value.empty();
+}
+
+bool CommonXmlDataChecker::isShowElement(MasterData& record) const {
+    return numberOf(record, SchemaMasterOperator::SCM_DATATYPE) != 0 && numberOf(record, SchemaMasterOperator::SCM_ITEMTYPE) != 2;
+}
+
+bool CommonXmlDataChecker::checkCharData(IRoroz* object, const std::string& item, const std::string& value,
+                                         unsigned int dataLength, unsigned int inputType, MasterData&) const {
+    bool result = checkDataLenChar(object, item, value, dataLength);
+    result = checkDataExpChar(object, item, value, inputType) && result;
+    if (isCheckType(kStrictProhibition)) {
+        result = checkProhibitionChar(object, item, value) && result;
+    } else {
+        result = checkProhibitionCharIgnoreDCode(object, item, value) && result;
+    }
+    return result;
+}
+
+bool CommonXmlDataChecker::checkDataLenChar(IRoroz* object, const std::string& item, const std::string& value,
+                                            unsigned int dataLength) const {
+    if (m_charChecker->CheckDataLenChar(value, dataLength)) return true;
+    report(object, item, value, "2", {dataLength});
+    return false;
+}
+
+bool CommonXmlDataChecker::checkDataExpChar(IRoroz* object, const std::string& item, const std::string& value,
+                                            unsigned int inputType) const {
+    if (m_charChecker->CheckDataExpChar(value, inputType)) return true;
+    report(object, item, value, "3",
+           {inputTypeText(inputType)});
+    return false;
+}
+
+bool CommonXmlDataChecker::checkProhibitionChar(IRoroz* object, const std::string& item, const std::string& value) const {
+    return _checkProhibitionChar(object, item, value, false);
+}
+
+bool CommonXmlDataChecker::checkProhibitionCharIgnoreDCode(IRoroz* object, const std::string& item,
+                                                           const std::string& value) const {
+    return _checkProhibitionChar(object, item, value, true);
+}
+
+bool CommonXmlDataChecker::_checkProhibitionChar(IRoroz* object, const std::string& item, const std::string& value,
+                                                 bool allowFullWidthAlnum) const {
+    std::string found;
+    if (m_charChecker->CheckProhibitionChar(value, found, allowFullWidthAlnum)) return true;
+    report(object, item, value, "4", {found});
+    return false;
+}
+
+bool CommonXmlDataChecker::isCheckType(const std::string& code) const {
+    return std::find(m_disabledTypes.begin(), m_disabledTypes.end(), code) == m_disabledTypes.end();
+}
+
+unsigned int CommonXmlDataChecker::getParentRepeatData(IRoroz* object, const std::string& item,
+                                                       std::list<std::string>& values) const {
+    RorozXmlData* data = moldo::xmlDataOf(object);
+    ControlXmlFile* file = data ? data->getControlFile() : nullptr;
+    if (file == nullptr) return 0;
+    const size_t before = values.size();
+    try {
+        const Xcs270XmlNode record = file->getDataNode(object->getID());
+        if (record.isNull()) return 0;
+        if (record != m_indexedRecord) {
+            m_recordElements = moldo::elementsByName(record);
+            m_indexedRecord = record;
+        }
+        const auto named = m_recordElements.find(item);
+        if (named == m_recordElements.end()) return 0;
+        std::string parentName;
+        for (const Xcs270XmlNode& element : named->second) {
+            const std::string parent = element.getParentNode().getValue();
+            if (parentName.empty()) {
+                parentName = parent;
+            } else if (parent != parentName) {
+                continue;
+            }
+            const Xcs270XmlNode first = element.getFirstChild();
+            values.push_back(!first.isNull() && first.getNodeType() == Xcs270XmlNode::TEXT_NODE ? first.getValue()
+                                                                                                : std::string());
+        }
+    } catch (...) {
+        values.resize(before);
+        return 0;
+    }
+    return static_cast<unsigned int>(values.size());
+}
+
+void CommonXmlDataChecker::report(IRoroz* object, const std::string& item, const std::string& value,
+                                  const char* number, std::initializer_list<CheckMessage::Value> values) const {
+    std::string message;
+    if (!moldo::composeMessage(CheckErrMsgOperator::CDM_COMMON, number, values, message)) return;
+    m_pReporter->createReport_XMLContents(object, kError, item, value, message);
+}

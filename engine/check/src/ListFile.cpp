@@ -1,0 +1,104 @@
+#include <moldo/CheckerSupport.h>
+#include <moldo/ListFile.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace {
+
+struct Stamp {
+    uint64_t size = 0;
+    uint64_t time = 0;
+    bool operator==(const Stamp& other) const { return size == other.size && time == other.time; }
+};
+
+struct Kept {
+    Stamp stamp;
+    std::shared_ptr<const ListFile> file;
+};
+
+struct Cache {
+    std::mutex lock;
+    std::map<std::string, Kept> files;
+};
+
+Cache& cache() {
+    static Cache* instance = new Cache;
+    return *instance;
+}
+
+bool stampOf(const std::string& path, Stamp& stamp) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
+    stamp.size = (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    stamp.time = (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return true;
+}
+
+std::vector<std::string> splitLines(const std::string& content) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        size_t stop = end;
+        if (stop > start && content[stop - 1] == '\r') --stop;
+        lines.push_back(content.substr(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+const std::shared_ptr<const ListFile>& emptyFile() {
+    static const std::shared_ptr<const ListFile> empty = std::make_shared<ListFile>(std::vector<std::string>());
+    return empty;
+}
+
+}  // namespace
+
+ListFile::ListFile(std::vector<std::string> lines) : m_lines(std::move(lines)) {
+    for (const std::string& line : m_lines) {
+        for (std::string& field : moldo::splitText(line, ',')) m_fields.insert(std::move(field));
+    }
+}
+
+std::shared_ptr<const ListFile> ListFile::open(const std::string& path) {
+    Stamp stamp;
+    if (!stampOf(path, stamp)) return emptyFile();
+    {
+        std::lock_guard<std::mutex> guard(cache().lock);
+        const auto found = cache().files.find(path);
+        if (found != cache().files.end() && found->second.stamp == stamp) return found->second.file;
+    }
+    std::string content;
+    if (!rz::readWholeFile(path, content)) return emptyFile();
+    auto file = std::make_shared<const ListFile>(splitLines(content));
+    std::lock_guard<std::mutex> guard(cache().lock);
+    cache().files[path] = Kept{stamp, file};
+    return file;
+}
+
+void ListFile::clear() {
+    std::lock_guard<std::mutex> guard(cache().lock);
+    cache().files.clear();
+}
+
+bool ListFile::lineContains(const std::string& value) const {
+    for (const std::string& line : m_lines) {
+        // A match must begin at a character: the second byte of a double-byte character that
+        // equals the value's first byte is no match.
+        size_t boundary = 0;
+        for (size_t at = line.find(value); at != std::string::npos; at = line.find(value, at + 1)) {
+            while (boundary < at) boundary += rz::isLeadByte(static_cast<unsigned char>(line[boundary])) ? 2 : 1;
+            if (boundary == at) return true;
+        }
+    }
+    return false;
+}
+
+bool ListFile::hasField(const std::string& value) const { return m_fields.count(value) != 0; }

@@ -1,0 +1,29 @@
+#include <moldo/CheckerSupport.h>
+#include <moldo/LocationDataChecker.h>
+
+#include <axiomet/CheckErrReporter.h>
+#include <garnox/CheckerItems.h>
+#include <garnox/RorozXmlData.h>
+
+LocationDataChecker::LocationDataChecker(IRule* rule, CheckErrReporter* reporter) : IDataChecker(rule, reporter) {}
+
+LocationDataChecker::~LocationDataChecker() = default;
+
+bool LocationDataChecker::check(IRoroz* object) const {
+    m_pXmlData = moldo::xmlDataOf(object);
+    if (m_pXmlData == nullptr) return false;
+    for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
+        m_pCheckerItems = row;
+        // Here "チェック対象" names the elements of one complete set.
+        if (isItemGroupFilled(moldo::toVector(row->getValues("チェック対象")))) return true;
+    }
+    m_pReporter->createReport_XMLContents(object, "エラー", std::string(), std::string(), "場所情報のデータが未記入です。");
+    return true;
+}
+
+bool LocationDataChecker::isItemGroupFilled(const std::vector<std::string>& elements) const {
+    for (const std::string& element : elements) {
+        if (m_pXmlData->getData(element).empty()) return false;
+    }
+    return true;
+}

@@ -1,0 +1,135 @@
+#include <moldo/RuleMasterCache.h>
+
+#include <axiomet/AbstractIRule.h>
+#include <brume/BrumeException.h>
+#include <brume/ManagerAccess.h>
+#include <brume/MasterData.h>
+#include <garnox/CADDefMasterOperator.h>
+#include <garnox/DataCheckMasterOperator.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <map>
+#include <iterator>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+const unsigned int kCadDefinitionMaster = 113;
+
+template <class T>
+struct Entry {
+    const IMaster* master = nullptr;
+    std::shared_ptr<T> value;
+};
+
+struct Cache {
+    std::mutex lock;
+    std::map<const IRule*, Entry<DataCheckMasterOperator>> checks;
+    std::map<const IRule*, Entry<const std::vector<std::string>>> kinds;
+    std::map<std::pair<const IMaster*, unsigned int>, std::shared_ptr<const std::vector<MasterData>>> sections;
+};
+
+Cache& cache() {
+    static Cache* instance = new Cache;
+    return *instance;
+}
+
+IMaster* masterOf(IRule* rule, unsigned int number) {
+    auto* abstractRule = dynamic_cast<AbstractIRule*>(rule);
+    return abstractRule ? abstractRule->getMaster(number) : nullptr;
+}
+
+// The entry kept for the rule when it was read from this master; `read` otherwise, kept when it
+// gives something (read without the lock: two threads reading the same master keep the later).
+template <class T, class Read>
+std::shared_ptr<T> kept(std::map<const IRule*, Entry<T>>& entries, IRule* rule, IMaster* master, Read read) {
+    {
+        std::lock_guard<std::mutex> guard(cache().lock);
+        const auto found = entries.find(rule);
+        if (found != entries.end() && found->second.master == master) return found->second.value;
+    }
+    std::shared_ptr<T> value = read();
+    if (!value) return nullptr;
+    std::lock_guard<std::mutex> guard(cache().lock);
+    Entry<T>& entry = entries[rule];
+    entry.master = master;
+    entry.value = value;
+    return value;
+}
+
+}  // namespace
+
+std::shared_ptr<DataCheckMasterOperator> RuleMasterCache::checkMaster(IRule* rule) {
+    IMaster* master = masterOf(rule, MASTER_DATACHECK);
+    if (master == nullptr) return nullptr;
+    return kept(cache().checks, rule, master, [master]() -> std::shared_ptr<DataCheckMasterOperator> {
+        try {
+            auto checks = std::make_shared<DataCheckMasterOperator>(master);
+            return checks->initData() ? checks : nullptr;
+        } catch (...) {
+            return nullptr;
+        }
+    });
+}
+
+std::shared_ptr<const std::vector<std::string>> RuleMasterCache::drawingKinds(IRule* rule) {
+    IMaster* master = masterOf(rule, kCadDefinitionMaster);
+    if (master == nullptr) return nullptr;
+    // The master's operator needs the work area; a missing work-area manager is a hard failure.
+    brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    return kept(cache().kinds, rule, master, [master]() -> std::shared_ptr<const std::vector<std::string>> {
+        try {
+            CADDefMasterOperator definitions(master);
+            if (!definitions.initData()) return nullptr;
+            std::vector<MasterData> records;
+            definitions.getData(records, CADDefMasterOperator::CAD_DRAWING_KIND, std::string());
+            auto kinds = std::make_shared<std::vector<std::string>>();
+            for (const MasterData& record : records) kinds->push_back(record.getParam(CommonMasterOperator::DRT_DATA).toString());
+            return kinds;
+        } catch (...) {
+            return nullptr;
+        }
+    });
+}
+
+std::shared_ptr<const std::vector<MasterData>> RuleMasterCache::schemaSection(IMaster* schema, unsigned int section) {
+    if (schema == nullptr) return nullptr;
+    const auto key = std::make_pair(static_cast<const IMaster*>(schema), section);
+    {
+        std::lock_guard<std::mutex> guard(cache().lock);
+        const auto found = cache().sections.find(key);
+        if (found != cache().sections.end()) return found->second;
+    }
+    std::shared_ptr<std::vector<MasterData>> definitions;
+    try {
+        SchemaMasterOperator items(schema, false);
+        if (!items.initData()) return nullptr;
+        definitions = std::make_shared<std::vector<MasterData>>();
+        items.getSection(section, *definitions);
+    } catch (const BrumeException&) {
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> guard(cache().lock);
+    cache().sections[key] = definitions;
+    return definitions;
+}
+
+void RuleMasterCache::forget(IRule* rule) {
+    IMaster* schema = masterOf(rule, MASTER_SCHEMA);
+    std::lock_guard<std::mutex> guard(cache().lock);
+    cache().checks.erase(rule);
+    cache().kinds.erase(rule);
+    for (auto it = cache().sections.begin(); it != cache().sections.end();) {
+        it = it->first.first == schema ? cache().sections.erase(it) : std::next(it);
+    }
+}
+
+void RuleMasterCache::clear() {
+    std::lock_guard<std::mutex> guard(cache().lock);
+    cache().checks.clear();
+    cache().kinds.clear();
+    cache().sections.clear();
+}

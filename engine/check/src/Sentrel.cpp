@@ -1,0 +1,122 @@
+#include <moldo/CheckerSupport.h>
+#include <moldo/RoleAccess.h>
+#include <moldo/RuleStructure.h>
+#include <moldo/Sentrel.h>
+
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/CheckErrReporter.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <garnox/CheckErrMsgOperator.h>
+#include <garnox/ExtMasterOperator.h>
+#include <garnox/IRoroz.h>
+#include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/RorozMedia.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/StructMasterOperator.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <win32/mbstring.h>
+
+#include <cstdlib>
+#include <list>
+
+Sentrel::Sentrel(IRule* rule, CheckErrReporter* reporter) : IDataLastChecker(rule, reporter) {}
+
+Sentrel::~Sentrel() = default;
+
+bool Sentrel::check(IRoroz*) const { return true; }
+
+bool Sentrel::action() const {
+    if (m_targetList.empty()) return true;
+    m_masters = std::make_unique<Masters>();
+    for (IRoroz* object : m_targetList) {
+        ProcVisitor(object);
+        if (object->hasRole(ROLE_REALFILE) && !checkFileExt(object)) {
+            m_pReporter->createReport_XMLContents(object, "注意", std::string(), std::string(), getErrorMsg(object));
+        }
+    }
+    m_masters.reset();
+    return true;
+}
+
+Sentrel::Masters& Sentrel::masters() const {
+    // Outside action (a pack calling the tests itself) the masters are read for the call.
+    if (!m_masters) m_masters = std::make_unique<Masters>();
+    return *m_masters;
+}
+
+void Sentrel::ProcVisitor(IRoroz*) const {}
+
+bool Sentrel::checkFileExt(IRoroz* object) const {
+    const unsigned int kind = moldo::rorozIDOf(object);
+    const std::string path = moldo::realFilePath(object);
+    if (path.empty()) return true;
+    const std::string extension = FileInfoGetter::getExt(path);
+    Masters& read = masters();
+    if (!read.extensionsRead) {
+        read.extensionsRead = true;
+        auto* rule = dynamic_cast<AbstractIRule*>(m_pRule);
+        IMaster* master = rule ? rule->getMaster(MASTER_EXT) : nullptr;
+        if (master != nullptr) {
+            // An extension master that is there but not loaded is a broken rule.
+            ExtMasterOperator extensions(master, false);
+            read.extensionsReadable = extensions.initData();
+            if (read.extensionsReadable) {
+                std::list<MasterItem> ids;
+                extensions.getRorozIDList(ids);
+                for (const MasterItem& id : ids) {
+                    const unsigned int listed = id.toUInt();
+                    if (read.allowed.count(listed) || !extensions.isExistExt(listed)) continue;
+                    std::list<MasterItem> entries;
+                    extensions.getExtList(listed, entries);
+                    for (const MasterItem& entry : entries) read.allowed[listed].push_back(entry.toString());
+                }
+            }
+        }
+    }
+    const auto listed = read.allowed.find(kind);
+    if (!read.extensionsReadable || listed == read.allowed.end()) return true;
+    for (const std::string& entry : listed->second) {
+        if (entry == "*" || entry == extension) return true;
+    }
+    return false;
+}
+
+std::string Sentrel::getErrorMsg(IRoroz* object) const {
+    std::string text;
+    const CheckMessage::Text found = CheckMessage::find(CheckErrMsgOperator::CDM_EXIST, "1");
+    if (!found.masterReadable()) return text;
+    const std::string path = moldo::realFilePath(object);
+    std::string folder = FileInfoGetter::getParentPath(path);
+    WorkAreaManager& area = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    Properties& settings = area.getProperties();
+    if (settings.getBoolProperty("MediaCopy")) {
+        // Without a medium role the folder stays as it is.
+        if (RorozMedia* medium = getRole<RorozMedia>(object, ROLE_MEDIA)) {
+            const std::string base = rz::mbUpper(area.getWorkDiskPath(medium->getMediaNum())) + "/";
+            folder = replaceAll(rz::mbUpper(folder), base, std::string());
+        }
+    } else {
+        const int media = std::atoi(settings.getProperty("MediaMaxNum").toString().c_str());
+        for (int medium = 1; medium <= media; ++medium) {
+            const std::string image = rz::mbUpper(settings.getProperty(formatString("ImagePathDisk%d", medium)).toString());
+            folder = rz::mbUpper(folder);
+            if (!image.empty() && folder.find(image) != std::string::npos) {
+                folder = replaceAll(folder, image + "/", std::string());
+                break;
+            }
+        }
+    }
+    if (folder.empty()) {
+        Masters& read = masters();
+        if (!read.structureRead) {
+            read.structure = moldo::openStructureMaster(m_pRule);
+            read.structureRead = true;
+        }
+        if (read.structure) folder = read.structure->getName(moldo::rorozIDOf(object));
+    }
+    return CheckMessage::format(found.text, {folder, FileInfoGetter::getExt(path)});
+}

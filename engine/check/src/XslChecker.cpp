@@ -1,0 +1,61 @@
+#include <moldo/CheckerSupport.h>
+#include <moldo/XslChecker.h>
+
+#include <axiomet/CheckErrReporter.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/ManagerAccess.h>
+#include <garnox/CheckErrMsgOperator.h>
+#include <garnox/CheckerItems.h>
+#include <garnox/ControlXmlFile.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozXmlData.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/WorkAreaManager.h>
+#include <quenta/XmlDOMDocument.h>
+
+#include <win32/mbstring.h>
+#include <win32/path.h>
+
+XslChecker::XslChecker(IRule* rule, CheckErrReporter* reporter) : IDataChecker(rule, reporter) {}
+
+XslChecker::~XslChecker() = default;
+
+bool XslChecker::check(IRoroz* object) const {
+    for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
+        m_pCheckerItems = row;
+        const std::string type = row->getValue("チェックタイプ");
+        const std::string folder = row->getValue("パス");
+        if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row)) || !type.empty()) continue;
+        RorozXmlData* data = moldo::xmlDataOf(object);
+        ControlXmlFile* control = data ? data->getControlFile() : nullptr;
+        XmlDOMDocument* document = control ? control->getDomData() : nullptr;
+        if (document == nullptr || document->getDocument().isNull()) return false;
+
+        const std::string stylesheet = document->getDocument().getStylesheetName();
+        if (stylesheet.empty()) {
+            OutputErrMsg_XslChecker(object, std::string(), std::string(), "1");
+            continue;
+        }
+        SchemaMaster* schema = data->getSchemaMaster();
+        const std::string xsl = schema ? schema->getXSLName() : std::string();
+        if (xsl.empty()) return false;
+        if (!rz::mbEqualsNoCase(stylesheet, xsl)) {
+            OutputErrMsg_XslChecker(object, std::string(), std::string(), "2");
+            continue;
+        }
+        const std::string image =
+            brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties().getProperty("ImagePath").toString();
+        const std::string expected = rz::join(rz::join(image, rz::normaliseSeparators(folder)), xsl);
+        if (!FileInfoGetter::isExist(expected)) OutputErrMsg_XslChecker(object, std::string(), std::string(), "3");
+    }
+    return true;
+}
+
+bool XslChecker::OutputErrMsg_XslChecker(IRoroz* object, const std::string& itemName, const std::string& value,
+                                         const std::string& messageNumber) const {
+    std::string message;
+    if (!moldo::composeMessage(CheckErrMsgOperator::CDM_XSL, messageNumber, {}, message)) return false;
+    m_pReporter->createReport_XMLContents(object, "エラー", itemName, value, message);
+    return true;
+}

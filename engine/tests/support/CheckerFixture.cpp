@@ -1,0 +1,79 @@
+#include "CheckerFixture.h"
+
+#include <moldo/RuleImpl.h>
+#include <moldo/RulesFactoryImpl.h>
+
+#include <garnox/CheckerItem.h>
+#include <garnox/CheckerItems.h>
+#include <garnox/CheckerParam.h>
+#include <garnox/LoggingManager.h>
+
+#include <win32/text.h>
+
+namespace moldo_test {
+
+CheckerParam* makeParam(const std::vector<Row>& rows) {
+    auto* param = new CheckerParam;
+    for (const Row& row : rows) {
+        auto* items = new CheckerItems;
+        for (const auto& pair : row) items->append(new CheckerItem(pair.first, pair.second));
+        param->append(items);
+    }
+    return param;
+}
+
+void PrintTo(const Finding& finding, std::ostream* os) {
+    *os << "{" << rz::toUtf8(finding.item) << ", " << rz::toUtf8(finding.content) << ", "
+        << rz::toUtf8(finding.evaluation) << ", " << rz::toUtf8(finding.message) << "}";
+}
+
+std::string messageOf(const std::string& category, const std::string& number,
+                      const std::vector<CheckMessage::Value>& values) {
+    const std::string text = CheckMessage::find(category, number).text;
+    switch (values.size()) {
+        case 0: return text;
+        case 1: return CheckMessage::format(text, {values[0]});
+        case 2: return CheckMessage::format(text, {values[0], values[1]});
+        default: return CheckMessage::format(text, {values[0], values[1], values[2]});
+    }
+}
+
+void CheckerFixture::SetUp() {
+    EngineFixture::SetUp();
+    CheckMessage::clearCache();
+    work = setUpWorkArea();
+    logging->removeCategory(LoggingManager::CHECK_LOG);
+    logging->setAppender(LoggingManager::CHECK_LOG, new CaptureAppender(reports, true));
+    SPEC_INFO info = specInfo(kIndexControl);
+    indexRule = dynamic_cast<RuleImpl*>(rules->loadRule(kSpecClass, &info));
+    ASSERT_NE(indexRule, nullptr);
+    builder = std::make_unique<RecordBuilder>(product, *objects, *hierarchy);
+}
+
+void CheckerFixture::TearDown() {
+    builder.reset();
+    EngineFixture::TearDown();
+}
+
+IRoroz* CheckerFixture::dataRecord(const std::string& elements) {
+    return builder->makeRecord(kDataRecord, "<データ情報>" + elements + "</データ情報>", 0, 2);
+}
+
+std::vector<Finding> CheckerFixture::takeFindings() {
+    std::vector<Finding> findings;
+    for (CapturedEvent& event : reports) {
+        if (event.record["CheckType"] != "2") continue;
+        findings.push_back(Finding{event.record["項目名"], event.record["要素内容"], event.record["評価"],
+                                   event.record["メッセージ"]});
+    }
+    reports.clear();
+    return findings;
+}
+
+std::vector<CapturedEvent> CheckerFixture::takeReports() {
+    std::vector<CapturedEvent> taken;
+    taken.swap(reports);
+    return taken;
+}
+
+}  // namespace moldo_test
