@@ -164,16 +164,22 @@ TEST_F(MoldoFileRegister, PlacesNamesAndRestoresTheRecordsItems) {
     }
 }
 
+// With "DataCheck" on, the rule's checker runs on the new object as a child of weight 5000.
 TEST_F(MoldoFileRegister, TheCheckerItemComesOnlyWhileCheckingIsOn) {
-    TestRootItem job;
-    auto* item = new FileRegisterItem(&job, newOperator(kDataFile, "A.CSV"));
-    job.children().push_back(item);
-    job.buildChildren(job.children());
-    ASSERT_TRUE(job.action());
-    // the registration's step, then the size of its children: none with "DataCheck" off
-    EXPECT_EQ(job.sizes, (std::vector<int>{1, 0}));
-    EXPECT_EQ(job.updates.size(), 1u);
-    EXPECT_EQ(job.updates[0].second, 1000u);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        workArea->getProperties().setProperty("DataCheck", MasterItem(std::string(on ? "1" : "0")));
+        TestRootItem job;
+        job.children().push_back(new FileRegisterItem(&job, newOperator(kDataFile, "A.CSV")));
+        job.buildChildren(job.children());
+        ASSERT_TRUE(job.action());
+        // the root's size, then the registration's children
+        EXPECT_EQ(job.sizes, (std::vector<int>{1, on ? 1 : 0}));
+        std::vector<unsigned long> weights;
+        for (const auto& update : job.updates) weights.push_back(update.second);
+        EXPECT_EQ(weights, on ? (std::vector<unsigned long>{1000, 5000}) : (std::vector<unsigned long>{1000}));
+        EXPECT_EQ(job.steps.size(), on ? 2u : 1u);
+    }
 }
 
 TEST_F(MoldoFileRegister, DataCheckModeTellsTheProgressSinkAndKeepsTheName) {

@@ -1,4 +1,5 @@
 #include <moldo/FileRegisterItem.h>
+#include <moldo/RuleCheckerImpl.h>
 
 #include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
@@ -15,11 +16,15 @@ namespace {
 const unsigned long kRegisterTime = 1000;
 const unsigned long kCheckerTime = 5000;
 
-// The rule's checker set on the object; null when the rule gives none that takes an object.
+// The rule's checker (role 2) set on the object; null when the rule gives none of the engine's
+// family, which alone takes an object.
 IRuleChecker* checkerFor(IRule* rule, IRoroz* object) {
-    (void)rule;
-    (void)object;
-    return nullptr;
+    std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr : rule->getOperator(2));
+    auto* checker = dynamic_cast<RuleCheckerImpl*>(role.get());
+    if (checker == nullptr) return nullptr;
+    checker->setIRoroz(object);
+    role.release();
+    return checker;
 }
 }  // namespace
 
