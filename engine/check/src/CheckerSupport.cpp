@@ -77,13 +77,13 @@ std::vector<std::string> valuesToCheck(const std::list<std::string>& values, con
 
 namespace {
 
-// Calls `visit` for every element below the node, in document order.
+// Calls `visit` for every element below the node, in document order, until it answers false.
 template <class Visit>
 void walkElements(const Xcs270XmlNode& node, Visit visit) {
     if (node.isNull()) return;
     Xcs270XmlNode current = node.getFirstChild();
     while (!current.isNull()) {
-        if (current.getNodeType() == Xcs270XmlNode::ELEMENT_NODE) visit(current);
+        if (current.getNodeType() == Xcs270XmlNode::ELEMENT_NODE && !visit(current)) return;
         Xcs270XmlNode next = current.getFirstChild();
         if (next.isNull()) {
             while (!current.isNull() && current != node) {
@@ -105,13 +105,36 @@ std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std
     std::vector<Xcs270XmlNode> found;
     walkElements(node, [&](const Xcs270XmlNode& element) {
         if (element.getValue() == name) found.push_back(element);
+        return true;
+    });
+    return found;
+}
+
+Xcs270XmlNode firstDescendantNamed(const Xcs270XmlNode& node, const std::string& name) {
+    Xcs270XmlNode found;
+    walkElements(node, [&](const Xcs270XmlNode& element) {
+        if (element.getValue() != name) return true;
+        found = element;
+        return false;
+    });
+    return found;
+}
+
+Xcs270XmlNode lastDescendantNamed(const Xcs270XmlNode& node, const std::string& name) {
+    Xcs270XmlNode found;
+    walkElements(node, [&](const Xcs270XmlNode& element) {
+        if (element.getValue() == name) found = element;
+        return true;
     });
     return found;
 }
 
 std::unordered_map<std::string, std::vector<Xcs270XmlNode>> elementsByName(const Xcs270XmlNode& node) {
     std::unordered_map<std::string, std::vector<Xcs270XmlNode>> byName;
-    walkElements(node, [&](const Xcs270XmlNode& element) { byName[element.getValue()].push_back(element); });
+    walkElements(node, [&](const Xcs270XmlNode& element) {
+        byName[element.getValue()].push_back(element);
+        return true;
+    });
     return byName;
 }
 

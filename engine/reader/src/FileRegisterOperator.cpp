@@ -1,6 +1,6 @@
 #include "ReaderPaths.h"
-#include "XmlWalk.h"
 
+#include <moldo/CheckerSupport.h>
 #include <moldo/DataCheckProgress.h>
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
 #include <moldo/FileRegistCommonFunction.h>
@@ -180,7 +180,7 @@ bool FileRegisterOperator::restoreFileNameItems(IRoroz* object) {
         bool fileName = false;
         for (const MasterItem& flag : flags) fileName = fileName || std::atoi(flag.toString().c_str()) == 1;
         if (!fileName) continue;
-        std::vector<Xcs270XmlNode> elements = moldo::reader::descendantsNamed(m_xmlNode, name);
+        std::vector<Xcs270XmlNode> elements = moldo::descendantsNamed(m_xmlNode, name);
         if (elements.empty()) {
             if (!m_xmlNode.isNull() && rz::mbEqualsNoCase(m_xmlNode.getValue(), name)) restoreItem(m_xmlNode);
             continue;

@@ -1,7 +1,7 @@
 #include "ReaderPaths.h"
-#include "XmlWalk.h"
 
 #include <moldo/CCrc32Static.h>
+#include <moldo/CheckerSupport.h>
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
 #include <moldo/FileRegistCommonFunction.h>
 #include <moldo/FileRegisterItem.h>
@@ -100,7 +100,7 @@ void placeIn(Xcs270XmlNode& element, Xcs270XmlNode& added, const std::string& pr
         element.insertBefore(added, element.getFirstChild());
         return;
     }
-    Xcs270XmlNode last = moldo::reader::lastDescendantNamed(element, predecessor);
+    Xcs270XmlNode last = moldo::lastDescendantNamed(element, predecessor);
     if (last.isNull()) {
         element.appendChild(added);
         return;
@@ -559,7 +559,7 @@ std::string ImageReaderImpl::getFileName(unsigned int, Xcs270XmlNode& element) {
         }
     }
     if (item.empty()) return std::string();
-    const Xcs270XmlNode first = moldo::reader::firstDescendantNamed(element, item);
+    const Xcs270XmlNode first = moldo::firstDescendantNamed(element, item);
     if (first.isNull()) return std::string();
     const Xcs270XmlNode child = first.getFirstChild();
     return child.isNull() ? std::string() : child.getValue();
@@ -809,7 +809,7 @@ void ImageReaderImpl::insertRequiredElements(Xcs270XmlNode& root, const std::vec
         std::vector<Xcs270XmlNode> holders = itemsOf(root.getElementsByTagName(parent));
         if (!holders.empty()) {
             for (Xcs270XmlNode& holder : holders) {
-                if (!moldo::reader::firstDescendantNamed(holder, name).isNull()) continue;
+                if (!moldo::firstDescendantNamed(holder, name).isNull()) continue;
                 Xcs270XmlNode added = document.createElement(name);
                 placeIn(holder, added, predecessor);
             }

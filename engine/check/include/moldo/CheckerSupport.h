@@ -50,6 +50,9 @@ std::vector<std::string> valuesToCheck(const std::list<std::string>& values, con
 // Every element of that name below the node, in document order (a copy: later changes to the
 // document do not show).
 std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std::string& name);
+// The first and the last of them; the null node when there is none. The first ends the walk.
+Xcs270XmlNode firstDescendantNamed(const Xcs270XmlNode& node, const std::string& name);
+Xcs270XmlNode lastDescendantNamed(const Xcs270XmlNode& node, const std::string& name);
 
 // The leading number of a text as the C library's atof reads it in the "C" locale, whatever the
 // process locale: blanks, a sign, digits with at most one ".", an exponent; 0 without a number.
