@@ -53,8 +53,6 @@ namespace {
 const unsigned int kUserFolderKind = 999000;
 const unsigned int kUserFileKind = 999001;
 const char* const kUnknownName = "ファイル名称不明";
-const char* const kOutsidePath = "管理ファイルに記載されたパス[%s]は作業領域の外を指しているため使用しません。";
-const int kWarning = 400;
 
 unsigned int decimal(const std::string& text) { return static_cast<unsigned int>(std::atoi(text.c_str())); }
 
@@ -92,10 +90,10 @@ bool FileRegisterOperator::action() {
         m_valuePart = pieces[0];
         const std::string source = rz::upperPath(rz::normaliseSeparators(pieces[1]));
         m_path = pieces[0];
-        if (source.empty() || isOwnedPath(source)) {
+        if (source.empty() || moldo::reader::isOwnedByReading(*getWorkAreaManager(), source)) {
             m_sourcePath = source;
         } else {
-            MoldoUtils::IM_Log(formatString(kOutsidePath, pieces[1].c_str()), kWarning, nullptr);
+            moldo::reader::warnPathOutside(pieces[1]);
         }
     }
 
@@ -149,12 +147,6 @@ bool FileRegisterOperator::action() {
 
     if (!object->hasRole(ROLE_CONTROLFILE) && !object->hasRole(ROLE_XMLDATA)) return true;
     return restoreFileNameItems(object);
-}
-
-bool FileRegisterOperator::isOwnedPath(const std::string& path) {
-    Properties& settings = getWorkAreaManager()->getProperties();
-    return moldo::reader::liesInside(path, settings.getProperty("ImagePath").toString()) ||
-           moldo::reader::liesInside(path, settings.getProperty("WorkPath").toString());
 }
 
 bool FileRegisterOperator::restoreFileNameItems(IRoroz* object) {

@@ -66,10 +66,8 @@ const char* const kNotShiftJis =
     "媒体に含まれる管理ファイル[%s]は文字コードがShift_JISではないため読込ができません。"
     "管理ファイルの文字コードをShift_JISに変更してください。";
 const char* const kNoSpecNode = "スペックノードの検索に失敗しました。%s";
-const char* const kOutsidePath = "管理ファイルに記載されたパス[%s]は作業領域の外を指しているため使用しません。";
 const char* const kCheckResult = "データチェック結果";
 const int kErrorPriority = 300;
-const int kWarningPriority = 400;
 const int kInfoPriority = 600;
 const int kHeadingPriority = 601;
 
@@ -609,12 +607,6 @@ TreeNode* ImageReaderImpl::isRegistTreeNode(const std::string& path, TreeNode* n
     return FileRegistCommonFunction::isRegistTreeNode(path, node);
 }
 
-bool ImageReaderImpl::isOwnedByWorkArea(const std::string& path) {
-    Properties& settings = getWorkAreaManager()->getProperties();
-    return moldo::reader::liesInside(path, settings.getProperty("ImagePath").toString()) ||
-           moldo::reader::liesInside(path, settings.getProperty("WorkPath").toString());
-}
-
 // ---- loading ---------------------------------------------------------------------------------------------------
 
 bool ImageReaderImpl::isLoadXml() {
@@ -860,8 +852,8 @@ void ImageReaderImpl::registerFileReferences(Xcs270XmlNode& root, const std::vec
             const std::string path = rz::upperPath(rz::normaliseSeparators(pieces[1]));
             const std::string mediaPath = getMediaPath(kind, element, pieces[0]);
             if (mediaPath.empty() || !FileInfoGetter::isExist(path)) continue;
-            if (!isOwnedByWorkArea(path)) {
-                MoldoUtils::IM_Log(formatString(kOutsidePath, pieces[1].c_str()), kWarningPriority, nullptr);
+            if (!moldo::reader::isOwnedByReading(*workArea, path)) {
+                moldo::reader::warnPathOutside(pieces[1]);
                 continue;
             }
             WorkAreaManager::WorkAreaObject* entry = workArea->getWorkAreaObject(path);

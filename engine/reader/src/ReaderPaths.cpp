@@ -1,6 +1,11 @@
 #include "ReaderPaths.h"
 
+#include <moldo/MoldoUtils.h>
+
+#include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Properties.h>
+#include <garnox/WorkAreaManager.h>
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
@@ -37,6 +42,17 @@ bool liesInside(const std::string& path, const std::string& root) {
     while (realRoot.size() > 1 && realRoot.back() == '/') realRoot.pop_back();
     return realPath.size() > realRoot.size() + 1 && realPath.compare(0, realRoot.size(), realRoot) == 0 &&
            (realRoot == "/" || realPath[realRoot.size()] == '/');
+}
+
+bool isOwnedByReading(WorkAreaManager& workArea, const std::string& path) {
+    Properties& settings = workArea.getProperties();
+    return liesInside(path, settings.getProperty("ImagePath").toString()) ||
+           liesInside(path, settings.getProperty("WorkPath").toString());
+}
+
+void warnPathOutside(const std::string& path) {
+    MoldoUtils::IM_Log(formatString("管理ファイルに記載されたパス[%s]は作業領域の外を指しているため使用しません。", path.c_str()),
+                       400, nullptr);
 }
 
 std::vector<std::string> splitAtBars(const std::string& text) {

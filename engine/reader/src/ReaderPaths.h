@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class WorkAreaManager;
+
 namespace moldo {
 namespace reader {
 
@@ -13,6 +15,13 @@ namespace reader {
 // that does not exist its nearest existing folder is resolved and the rest must be plain names.
 // False for relative paths and for an empty or missing root.
 bool liesInside(const std::string& path, const std::string& root);
+
+// The path part of a value|path text is one the reading owns: inside the medium's image folder
+// ("ImagePath") or the work area ("WorkPath") of the work area given.
+bool isOwnedByReading(WorkAreaManager& workArea, const std::string& path);
+// The warning (400, image-read log) that names a path the reading does not own:
+// "管理ファイルに記載されたパス[%s]は作業領域の外を指しているため使用しません。".
+void warnPathOutside(const std::string& path);
 
 // The text split at every "|" that starts a character (code page 932).
 std::vector<std::string> splitAtBars(const std::string& text);

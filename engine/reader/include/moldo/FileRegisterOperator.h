@@ -104,8 +104,6 @@ private:
     // Texts of `element` (or of the record itself) of the form value|path become their value.
     bool restoreFileNameItems(IRoroz* object);
     void restoreItem(Xcs270XmlNode& element);
-    // The path part of a value|path text is one the reading owns.
-    bool isOwnedPath(const std::string& path);
     // The object appended under `at` (or inserted before it); removed when no node results.
     TreeNode* placeOrDrop(IRoroz* object, TreeNode* at, bool before);
 };

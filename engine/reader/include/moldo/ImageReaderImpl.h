@@ -157,7 +157,6 @@ private:
     std::string mediumFolder(unsigned int mediaNum) const;
     std::string baseFolder(unsigned int kind);
     std::string underBase(unsigned int kind, const std::string& folder, const std::string& fileName);
-    bool isOwnedByWorkArea(const std::string& path);
     void keepGuidelineStyleSheetOut();
     // The two passes of the completion.
     void insertRequiredElements(Xcs270XmlNode& root, const std::vector<MasterData>& records);
