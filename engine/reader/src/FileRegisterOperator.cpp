@@ -5,7 +5,6 @@
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
 #include <moldo/FileRegistCommonFunction.h>
 #include <moldo/FileRegisterOperator.h>
-#include <moldo/MoldoUtils.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 
