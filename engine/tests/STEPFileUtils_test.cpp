@@ -170,21 +170,21 @@ TEST_F(STEPFileUtilsTest, RasterNameFromTheDrawingFile) {
 
 TEST_F(STEPFileUtilsTest, RemoveImagePath) {
     set(settings(), "MediaMaxNum", "0");
-    set(settings(), "ImagePathDisk1", "/work/img1");
-    EXPECT_EQ("/WORK/IMG1/DRAWING", Utils::removeImagePath("/WORK/IMG1/DRAWING"));
+    set(settings(), "ImagePathDisk1", "/media/img1");
+    EXPECT_EQ("/MEDIA/IMG1/DRAWING", Utils::removeImagePath("/MEDIA/IMG1/DRAWING"));
     set(settings(), "MediaMaxNum", "2");
-    set(settings(), "ImagePathDisk2", "/work/img2");
-    EXPECT_EQ("DRAWING", Utils::removeImagePath("/WORK/IMG1/DRAWING"));
-    EXPECT_EQ("DRAWING/A.P21", Utils::removeImagePath("/WORK/IMG2/DRAWING/A.P21"));
+    set(settings(), "ImagePathDisk2", "/media/img2");
+    EXPECT_EQ("DRAWING", Utils::removeImagePath("/MEDIA/IMG1/DRAWING"));
+    EXPECT_EQ("DRAWING/A.P21", Utils::removeImagePath("/MEDIA/IMG2/DRAWING/A.P21"));
     // the folder is upper-cased before the exact search
-    EXPECT_EQ("/work/img1/DRAWING", Utils::removeImagePath("/work/img1/DRAWING"));
+    EXPECT_EQ("/media/img1/DRAWING", Utils::removeImagePath("/media/img1/DRAWING"));
 
     // the twin reads the ordering documents' work area
     Properties& dm = dmWorkArea->getProperties();
     set(dm, "MediaMaxNum", "1");
     set(dm, "ImagePathDisk1", "/dm/img");
     EXPECT_EQ("DRAWING", DmUtils::removeImagePath("/DM/IMG/DRAWING"));
-    EXPECT_EQ("/WORK/IMG1/DRAWING", DmUtils::removeImagePath("/WORK/IMG1/DRAWING"));
+    EXPECT_EQ("/MEDIA/IMG1/DRAWING", DmUtils::removeImagePath("/MEDIA/IMG1/DRAWING"));
 }
 
 TEST_F(STEPFileUtilsTest, SearchRasterNodes) {
