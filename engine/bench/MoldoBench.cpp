@@ -12,8 +12,13 @@
 //                                     the platform's UTF-16 to CP932 conversion
 //     MoldoBench views <empty folder>  the inspection view builder on trees of 5,000 and 20,000
 //                                     files against creating and appending the same file nodes
+//     MoldoBench reader <empty folder> a management file of 1k, 5k and 20k records with their files
+//                                     read into the tree (against loading it alone; 20k within 5
+//                                     times 5k), and the load of a 10 MB Shift_JIS management file
+//                                     against xmllint --valid (time and peak memory)
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "ConvertBench.h"
+#include "ReaderBench.h"
 #include "ViewBench.h"
 
 #include <moldo/CCrc32Static.h>
@@ -347,6 +352,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "convert") return convertBench(argv[2], STUB_APP_DIR);
     if (argc == 3 && std::string(argv[1]) == "sxf") return sxfBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "views") return viewBench(argv[2]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views <empty folder>\n");
+    if (argc == 3 && std::string(argv[1]) == "reader") return reader_bench::run(argv[2], rz::absolutePath(argv[0]));
+    if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|reader <empty folder>\n");
     return 2;
 }

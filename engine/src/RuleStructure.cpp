@@ -5,17 +5,13 @@
 
 namespace moldo {
 
-std::unique_ptr<StructMasterOperator> openStructureMaster(IRule* rule) {
+IMaster* ruleMaster(IRule* rule, unsigned int number) {
     auto* abstractRule = dynamic_cast<AbstractIRule*>(rule);
-    IMaster* master = abstractRule ? abstractRule->getMaster(MASTER_STRUCT) : nullptr;
-    if (master == nullptr) return nullptr;
-    try {
-        auto op = std::make_unique<StructMasterOperator>(master, false);
-        if (!op->initData()) return nullptr;
-        return op;
-    } catch (...) {
-        return nullptr;
-    }
+    return abstractRule == nullptr ? nullptr : abstractRule->getMaster(number);
+}
+
+std::unique_ptr<StructMasterOperator> openStructureMaster(IRule* rule) {
+    return openMasterOperator<StructMasterOperator>(ruleMaster(rule, MASTER_STRUCT));
 }
 
 }  // namespace moldo

@@ -1,6 +1,7 @@
 // The engine's rule on its own: the roles it answers, its masters and the element it writes into
 // the rules file.
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/RelateImpl.h>
@@ -60,6 +61,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
         IRuleOperator* const made = op.get();
         bool answered = true;
         switch (role) {
+            case 1: EXPECT_NE(dynamic_cast<ImageReaderImpl*>(made), nullptr) << role; break;
             case 3: EXPECT_NE(dynamic_cast<InspectViewCreaterImpl*>(made), nullptr) << role; break;
             case 4: EXPECT_NE(dynamic_cast<ImageViewCreaterImpl*>(made), nullptr) << role; break;
             case 5: EXPECT_NE(dynamic_cast<RelateImpl*>(made), nullptr) << role; break;

@@ -1,3 +1,5 @@
-# The shared fixture: the mini guideline's writer and the engine tests' product set-up.
-target_sources(MoldoTests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/support/MiniGuideline.cpp")
+# The shared fixture: the mini guideline's writer, the engine tests' product set-up and what the
+# medium reader's tests add to it.
+target_sources(MoldoTests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/support/MiniGuideline.cpp"
+                                  "${CMAKE_CURRENT_SOURCE_DIR}/support/ReaderFixture.cpp")
 target_include_directories(MoldoTests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/support")

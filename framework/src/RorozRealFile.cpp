@@ -1,15 +1,13 @@
 #include <brume/ManagerAccess.h>
 #include "RoleFields.h"
 
+#include <garnox/FileFacts.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <brume/FileInfoGetter.h>
-#include <brume/StringUtil.h>
-
-#include <win32/timeapi.h>
 
 #include <cstdlib>
 
@@ -49,16 +47,9 @@ void RorozRealFile::setOnlyPath(const std::string& path) {
 }
 
 int64_t RorozRealFile::getSize() {
-    if (m_size != 0) {
-        return m_size;
+    if (m_size == 0) {
+        m_size = garnox::fileSizeInKilobytes(m_path);
     }
-    int64_t bytes = 0;
-    try {
-        bytes = FileInfoGetter::getFileSize(m_path);
-    } catch (...) {
-        bytes = 0;
-    }
-    m_size = bytes <= 0 ? 0 : bytes / 1024 + (bytes % 1024 != 0 ? 1 : 0);
     return m_size;
 }
 
@@ -67,23 +58,8 @@ void RorozRealFile::setSize(int64_t size) {
 }
 
 std::string RorozRealFile::getUpdateTime() {
-    if (!m_updateTime.empty()) {
-        return m_updateTime;
-    }
-    try {
-        const long seconds = FileInfoGetter::getUpdateTime(m_path);
-        if (seconds < 0) {
-            return m_updateTime;
-        }
-        const FILETIME utc = rz::fileTimeFromUnix(seconds);
-        FILETIME local;
-        SYSTEMTIME time;
-        if (FileTimeToLocalFileTime(&utc, &local) && FileTimeToSystemTime(&local, &time)) {
-            m_updateTime = formatString("%u/%2.2u/%2.2u %u:%2.2u", unsigned(time.wYear), unsigned(time.wMonth),
-                                        unsigned(time.wDay), unsigned(time.wHour), unsigned(time.wMinute));
-        }
-    } catch (...) {
-        m_updateTime.clear();
+    if (m_updateTime.empty()) {
+        m_updateTime = garnox::fileUpdateTimeText(m_path);
     }
     return m_updateTime;
 }

@@ -1,5 +1,7 @@
 #include <garnox/WorkAreaIndex.h>
 
+#include <brume/FileInfoGetter.h>
+
 #include <win32/path.h>
 
 #include <algorithm>
@@ -16,6 +18,8 @@ std::string WorkAreaIndex::keyValue(Key key, const Entry& entry) {
             return entry.aliasPath;
         case OTHER_NAME:
             return lookupValue(OTHER_NAME, entry.otherName);
+        case FILE_NAME:
+            return FileInfoGetter::getFileName(entry.path);
         default:
             return std::string();
     }

@@ -517,42 +517,33 @@ std::string WorkAreaManager::getObjectPath(const std::string& name, const std::s
     if (name.empty() || folder.empty()) {
         return std::string();
     }
-    mediaNo = mediumOrCurrent(mediaNo);
-    if (mediaNo == 0) {
-        return std::string();
-    }
-    const std::string upper = rz::upperPath(name);
-    WorkAreaObjectList under;
-    getListUnderFolder(&under, folder, mediaNo);
-    for (WorkAreaObject* entry : under) {
-        if (FileInfoGetter::getFileName(entry->path) == upper) {
-            return entry->path;
-        }
-    }
-    return std::string();
+    WorkAreaObject* found = findByFileName(name, folder, mediumOrCurrent(mediaNo));
+    return found == nullptr ? std::string() : found->path;
 }
 
 unsigned int WorkAreaManager::getObjectID(const std::string& name, const std::string& folder, unsigned int mediaNo) {
     if (name.empty()) {
         return 0;
     }
-    mediaNo = mediumOrCurrent(mediaNo);
+    WorkAreaObject* found = findByFileName(name, folder, mediumOrCurrent(mediaNo));
+    return found == nullptr ? 0 : found->objectID;
+}
+
+WorkAreaManager::WorkAreaObject* WorkAreaManager::findByFileName(const std::string& name, const std::string& folder,
+                                                                unsigned int mediaNo) {
     if (mediaNo == 0) {
-        return 0;
+        return nullptr;
     }
-    const std::string upper = rz::upperPath(name);
-    WorkAreaObjectList candidates;
+    // the entries of that file name only, then the medium and the folder of each
     if (folder.empty()) {
-        getFileListByMediaNo(&candidates, mediaNo);
-    } else {
-        getListUnderFolder(&candidates, folder, mediaNo);
+        return m_index->first(WorkAreaIndex::FILE_NAME, rz::upperPath(name), ofMedium(mediaNo));
     }
-    for (WorkAreaObject* entry : candidates) {
-        if (FileInfoGetter::getFileName(entry->path) == upper) {
-            return entry->objectID;
-        }
+    const std::string normalised = rz::normaliseSeparators(folder);
+    if (!FileInfoGetter::getExt(normalised).empty()) {
+        return nullptr;
     }
-    return 0;
+    return m_index->first(WorkAreaIndex::FILE_NAME, rz::upperPath(name),
+                          [&](const WorkAreaObject& entry) { return liesUnderFolder(entry, normalised, mediaNo); });
 }
 
 unsigned int WorkAreaManager::getObjectID(std::string& path) {

@@ -97,6 +97,16 @@ TEST_F(GarnoxWorkArea, FoldersHoldTheEntriesBelowThemAtAnyDepth) {
 
     EXPECT_EQ(workArea->getObjectPath("b.p21", "DISK1/DRAWING", 1), "/DATA/W/WORK/DISK1/DRAWING/SUB/B.P21");
     EXPECT_EQ(workArea->getObjectPath("d.p21", "DISK1/DRAWING", 1), "");
+    EXPECT_EQ(workArea->getObjectPath("a.p21", "DISK1/DRAWING.X", 1), "") << "a folder has no extension";
+    // of two entries of one name below the folder, the first of the list; an entry changed in
+    // place is found under its new name once filed again
+    EXPECT_EQ(workArea->getObjectPath("e.p21", "DISK1", 1), "/MEDIA/CD/DRAWING/E.P21");
+    WorkAreaManager::WorkAreaObject* renamed = workArea->getWorkAreaObject("/DATA/W/WORK/DISK1/DRAWINGS/C.P21");
+    ASSERT_NE(renamed, nullptr);
+    renamed->path = "/DATA/W/WORK/DISK1/DRAWING/E.P21";
+    workArea->reindexObject(renamed);
+    EXPECT_EQ(workArea->getObjectPath("e.p21", "DISK1/DRAWING", 1), "/DATA/W/WORK/DISK1/DRAWING/E.P21");
+    EXPECT_EQ(workArea->getObjectPath("c.p21", "DISK1", 1), "");
     // medium 0 is the current medium, and there is none yet
     EXPECT_EQ(workArea->getObjectPath("/data/w/work/disk1/drawing/a.p21", 0), "");
     workArea->getProperties().setProperty("MediaNum", MasterItem("1"));

@@ -1,4 +1,5 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/RelateImpl.h>
@@ -23,6 +24,7 @@ RuleImpl::~RuleImpl() {
 IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
+            case 1: return new ImageReaderImpl(this);
             case 3: return new InspectViewCreaterImpl(this);
             case 4: return new ImageViewCreaterImpl(this);
             case 5: return new RelateImpl(this);

@@ -1,3 +1,4 @@
+#include <moldo/FileRegistCommonFunction.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/STEPFileUtils.h>
 #include <moldo/SXFutyConvKanjiC.h>
@@ -201,15 +202,7 @@ std::string STEPFileUtils::removeImagePathOf(WorkAreaManager& workArea, const st
 }
 
 std::string STEPFileUtils::removeWorkFolder(WorkAreaManager& workArea, const std::string& path) {
-    Properties& properties = workArea.getProperties();
-    const std::string image = upper(static_cast<std::string>(properties.getProperty("ImagePath"))) + "/";
-    size_t at = path.find(image);
-    if (at != std::string::npos) return std::string(path).erase(at, image.size());
-    const std::string work =
-        upper(CommonFunction::getJoinPath(static_cast<std::string>(properties.getProperty("WorkPath")), "WORK")) + "/";
-    at = path.find(work);
-    if (at != std::string::npos) return std::string(path).erase(at, work.size());
-    return path;
+    return FileRegistCommonFunction::removeImagePathOf(workArea, path);
 }
 
 bool STEPFileUtils::setPathToRorozHasCadRef(std::vector<TreeNode*> nodes, const std::string& rasterPath) {

@@ -11,6 +11,9 @@
 //   ALIEN_T.XML  pack MoldoForeignPack.dll, whose rule is no RuleImpl;
 //   BROKEN_T.XML pack MoldoBrokenPack.dll, whose structure master is not well-formed;
 //   ABSENT_T.XML a pack file that does not exist; NORULE_T.XML no pack at all.
+// The structure of INDEX_T.XML: the top entry 1201 (the medium folder), under it the management
+// file 1202, its DTD 1206 and the folder DATA 1203; the records データ情報 (1204) under 1202 and the
+// data files (1205) under DATA; 1201, 1202, 1203 and 1206 are made when a reader starts.
 // MINI/ORGFILE_T.XML is an original-file schema (the element rules of the data files);
 // MINI/EDGE/STRUCT_E.XML a structure master whose first management-file kind has a parent that no
 // record defines, followed by a second management-file kind.
@@ -61,6 +64,7 @@ enum MiniKind : unsigned int {
     kDataFolder = 1203,
     kDataRecord = 1204,
     kDataFile = 1205,  // known to INDEX_T.XML and SUB_T.XML
+    kIndexDtd = 1206,
     kSubFolder = 2201,
     kSubFile = 2202,
     kSubRecord = 2203,
@@ -75,7 +79,7 @@ extern const char* const kSubMissingCheckFile;  // "MINI/SUB/CHECK_S.XML"
 
 // The master files (CP932) into `masterFolder`.
 void writeMaster(const std::string& masterFolder);
-// The medium: INDEX_T.XML and its DTD (Shift_JIS) into `folder`.
+// The medium: INDEX_T.XML with its DTD (Shift_JIS) and DATA/DATA0001.CSV, DATA0002.CSV into `folder`.
 void writeMedium(const std::string& folder);
 // A common-master manager of the product naming the fixture's masters 3, 4, 7 and 9 in
 // `masterFolder`; the caller registers and owns it.

@@ -1,5 +1,5 @@
 // The look-up indexes of the work area's object list: its entries by path, by alias path, by
-// other name (without regard to letter case) and by object id. Every look-up answers what a walk
+// other name (without regard to letter case), by the file name of the path and by object id. Every look-up answers what a walk
 // of the list in order would: the first entry that matches. The work-area manager files each
 // entry it takes over and takes out each entry it deletes, and files an entry again when it
 // changes one of the keys (setObjectID). An empty text and the id 0 (an entry not yet read)
@@ -24,7 +24,8 @@ public:
     typedef std::function<bool(const Entry&)> Accept;
 
     // The text keys; OTHER_NAME is kept upper-cased, so it is found without regard to case.
-    enum Key { PATH, ALIAS_PATH, OTHER_NAME, KEY_COUNT };
+    // FILE_NAME is the last component of the path, as it stands.
+    enum Key { PATH, ALIAS_PATH, OTHER_NAME, FILE_NAME, KEY_COUNT };
 
     // `list` is the manager's list, in its order; the index only reads it.
     explicit WorkAreaIndex(const std::vector<Entry*>& list);

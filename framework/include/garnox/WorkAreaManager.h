@@ -147,6 +147,9 @@ private:
     // media `accept` takes (all when null).
     WorkAreaObject* findByName(const std::string& upperName, const std::function<bool(const WorkAreaObject&)>& accept);
     unsigned int eraseByName(const std::string& name, bool firstOnly);
+    // The first entry of the medium whose path's file name is `name` upper-cased, below `folder`
+    // ("DISK1/DATA"; any folder when empty).
+    WorkAreaObject* findByFileName(const std::string& name, const std::string& folder, unsigned int mediaNo);
     // Deletes the entries `doomed` picks, keeping the order of the others.
     void deleteEntries(const std::function<bool(const WorkAreaObject&)>& doomed);
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -44,8 +45,10 @@ public:
             std::lock_guard<std::mutex> lock(kernelLock());
             int status = 0;
             pid_t r;
-            while ((r = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+            struct rusage usage = {};
+            while ((r = ::wait4(pid_, &status, 0, &usage)) < 0 && errno == EINTR) {
             }
+            if (r >= 0) peakBytes_ = static_cast<uint64_t>(usage.ru_maxrss) * 1024u;
             if (r < 0) exitCode_ = 1;
             else if (WIFEXITED(status)) exitCode_ = static_cast<DWORD>(WEXITSTATUS(status));
             else if (killed_) exitCode_ = killCode_;
@@ -59,6 +62,13 @@ public:
     DWORD exitCode() {
         std::lock_guard<std::mutex> lock(kernelLock());
         return finished_ ? exitCode_ : STILL_ACTIVE;
+    }
+
+    // False while the child runs.
+    bool peakBytes(uint64_t& bytes) {
+        std::lock_guard<std::mutex> lock(kernelLock());
+        bytes = peakBytes_;
+        return finished_;
     }
 
     bool terminate(DWORD code) {
@@ -82,6 +92,7 @@ private:
     bool killed_ = false;
     DWORD killCode_ = 0;
     DWORD exitCode_ = STILL_ACTIVE;
+    uint64_t peakBytes_ = 0;
 };
 
 // The child's main thread: signalled together with the process.
@@ -396,6 +407,24 @@ BOOL GetExitCodeProcess(HANDLE handle, LPDWORD exitCode) {
         return FALSE;
     }
     *exitCode = process->exitCode();
+    return TRUE;
+}
+
+BOOL GetProcessMemoryInfo(HANDLE handle, PROCESS_MEMORY_COUNTERS* counters, DWORD size) {
+    auto process = rz::handleObjectAs<Process>(handle);
+    if (!process) return FALSE;
+    if (counters == nullptr || size < sizeof(PROCESS_MEMORY_COUNTERS)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    uint64_t peak = 0;
+    if (!process->peakBytes(peak)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    *counters = PROCESS_MEMORY_COUNTERS();
+    counters->cb = sizeof(PROCESS_MEMORY_COUNTERS);
+    counters->PeakWorkingSetSize = static_cast<size_t>(peak);
     return TRUE;
 }
 

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -79,6 +80,26 @@ TEST(ProcessChild, ExitsOrSleeps) {
     if (const char* ms = std::getenv("RZ_CHILD_SLEEP"))
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ms)));
     std::_Exit(std::atoi(std::getenv("RZ_CHILD_EXIT")));
+}
+
+TEST(ProcessChild, HoldsMemory) {
+    if (!rz::test::isChild("memory")) GTEST_SKIP() << "runs only as a child process";
+    const size_t size = size_t(64) << 20;
+    std::vector<char> block(size);
+    for (size_t i = 0; i < size; i += 4096) block[i] = static_cast<char>(i);
+    std::_Exit(block[size / 2] == 0 ? 0 : 1);
+}
+
+// The peak of a child's memory is known once it has ended.
+TEST(Process, PeakMemoryOfAnEndedChild) {
+    rz::test::Child child(rz::test::childCommandLine("ProcessChild.HoldsMemory"), {"RZ_CHILD_ROLE=memory"});
+    ASSERT_TRUE(child.started) << GetLastError();
+    ASSERT_EQ(child.exitCode(), 0u);
+    PROCESS_MEMORY_COUNTERS counters{};
+    ASSERT_TRUE(GetProcessMemoryInfo(child.info.hProcess, &counters, sizeof(counters)));
+    EXPECT_GE(counters.PeakWorkingSetSize, size_t(64) << 20);
+    EXPECT_LT(counters.PeakWorkingSetSize, size_t(1) << 30);
+    EXPECT_FALSE(GetProcessMemoryInfo(child.info.hProcess, nullptr, sizeof(counters)));
 }
 
 TEST(Process, ChildExitCodeAfterWaiting) {

@@ -65,6 +65,22 @@ BOOL CreateProcess(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIBU
 // STILL_ACTIVE while the process runs. A child ended by a signal other than TerminateProcess
 // reports 128 plus the signal number.
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
+
+// Of the memory counters only the peak is kept: the most memory the child held at once, known
+// once it has ended (FALSE with ERROR_INVALID_HANDLE while it runs). The other fields are 0.
+struct PROCESS_MEMORY_COUNTERS {
+    DWORD cb;
+    DWORD PageFaultCount;
+    size_t PeakWorkingSetSize;
+    size_t WorkingSetSize;
+    size_t QuotaPeakPagedPoolUsage;
+    size_t QuotaPagedPoolUsage;
+    size_t QuotaPeakNonPagedPoolUsage;
+    size_t QuotaNonPagedPoolUsage;
+    size_t PagefileUsage;
+    size_t PeakPagefileUsage;
+};
+BOOL GetProcessMemoryInfo(HANDLE process, PROCESS_MEMORY_COUNTERS* counters, DWORD size);
 // Kills the process (SIGKILL); its exit code becomes `exitCode`. FALSE with ERROR_ACCESS_DENIED
 // when it has ended already, as on Windows.
 BOOL TerminateProcess(HANDLE process, UINT exitCode);

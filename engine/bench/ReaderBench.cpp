@@ -1,0 +1,328 @@
+#include "ReaderBench.h"
+
+#include <moldo/BranchItem.h>
+#include <moldo/ImageReaderImpl.h>
+#include <moldo/RootItem.h>
+#include <moldo/RuleImpl.h>
+
+#include <brume/CoreMain.h>
+#include <brume/IMaster.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/ControlXmlManager.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/WorkAreaManager.h>
+#include <garnox/XmlFileInfoReader.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
+#include <win32/fileapi.h>
+#include <win32/handle.h>
+#include <win32/path.h>
+#include <win32/process.h>
+#include <win32/sync.h>
+#include <win32/text.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace reader_bench {
+
+namespace {
+
+const char* const kSpecClass = "業務/試験/小型";
+
+double secondsOf(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The mini guideline's master files, converted to CP932, into the product's master folder.
+void writeConverted(const std::string& source, const std::string& target) {
+    std::vector<rz::FolderEntry> entries;
+    rz::listFolder(source, entries);
+    rz::createFolderTree(target);
+    for (const rz::FolderEntry& entry : entries) {
+        const std::string from = rz::join(source, entry.name);
+        const std::string to = rz::join(target, entry.name);
+        if (entry.folder) {
+            writeConverted(from, to);
+            continue;
+        }
+        std::string text;
+        rz::readWholeFile(from, text);
+        rz::writeFileAtomic(to, rz::fromUtf8(text));
+    }
+}
+
+class BenchRule : public RuleImpl {
+public:
+    explicit BenchRule(const std::string& masterFolder) {
+        setSpecClass(kSpecClass);
+        setSpecKey("MINI-T01");
+        setControlName("INDEX_T.XML");
+        setRuleID("1");
+        const std::pair<unsigned int, const char*> masters[] = {{MASTER_SCHEMA, "MINI/SCHEMA_T.XML"},
+                                                                {MASTER_STRUCT, "MINI/STRUCT_T.XML"}};
+        for (const auto& master : masters) {
+            auto* loaded = new IMaster(MASTER_TYPE{CoreMain::getInstance()->getActiveProductID(), master.first});
+            loaded->load(rz::join(masterFolder, master.second), true);
+            setMaster(master.first, loaded);
+        }
+    }
+    HMODULE getModuleHandle() override { return nullptr; }
+};
+
+class BenchReader : public ImageReaderImpl {
+public:
+    using ImageReaderImpl::ImageReaderImpl;
+    using ImageReaderImpl::isLoadXml;
+};
+
+// The reading item of a reader, as the reading tree runs it.
+class ReaderItem : public BranchItem<ImageReaderImpl> {
+public:
+    ReaderItem(IImageReadItem* parent, ImageReaderImpl* reader) : BranchItem<ImageReaderImpl>(parent, reader, 700) {}
+
+protected:
+    int createChildren(std::list<IImageReadItem*>& children) override {
+        if (m_operator->getSpecNode() == nullptr || m_operator->getIsReadFlg()) return static_cast<int>(children.size());
+        return m_operator->createChildren(this, children);
+    }
+};
+
+class Job : public RootItem {
+public:
+    void step(unsigned long) override {}
+    void resize(int) override {}
+    bool update() override { return true; }
+    void updateEx(unsigned long, unsigned long) override {}
+    std::list<IImageReadItem*>& children() { return m_children; }
+
+protected:
+    int _createChildren(std::list<IImageReadItem*>& children) override { return static_cast<int>(children.size()); }
+};
+
+// The managers a reading needs, for one product of its own, and the mini guideline's master.
+class Product {
+public:
+    Product(const std::string& folder, unsigned int id) : m_id(id) {
+        setenv("XDG_DATA_HOME", rz::join(folder, "data").c_str(), 1);
+        CoreMain* core = CoreMain::getInstance();
+        core->setActiveProductID(id);
+        masterFolder = CoreMain::getMasterPath(id);
+        writeConverted(rz::join(MINI_GUIDELINE_DIR, "master"), masterFolder);
+        logging = add(new LoggingManager(MANAGER_TYPE{id, MANAGER_LOGGING}));
+        hierarchy = add(new HierarchyManager(MANAGER_TYPE{id, MANAGER_HIERARCHY}));
+        objects = add(new ObjectManager(MANAGER_TYPE{id, MANAGER_OBJECT}));
+        workArea = add(new WorkAreaManager(MANAGER_TYPE{id, MANAGER_WORKAREA}));
+        controls = add(new ControlXmlManager(MANAGER_TYPE{id, MANAGER_CONTROL_XML}));
+        auto* masters = new CommonMasterManager(MANAGER_TYPE{id, MANAGER_COMMON_MASTER});
+        masters->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/LOADMAP.XML"));
+        masters->setMasterType(MASTER_WORKDEF, rz::join(masterFolder, "WORKDEF.XML"));
+        masters->setMasterType(7, rz::join(masterFolder, "CONF/ERRMSG.XML"));
+        add(masters);
+        logging->initialize();
+        workArea->initialize();
+        rule.reset(new BenchRule(masterFolder));
+    }
+    ~Product() {
+        rule.reset();
+        for (auto it = m_managers.rbegin(); it != m_managers.rend(); ++it) {
+            CoreMain::getInstance()->appendManager((*it)->getType(), nullptr);
+            delete *it;
+        }
+    }
+
+    // A work area of medium 1 over the medium folder, made as a reading makes it; the path of
+    // the management file's work copy.
+    std::string workAreaOver(const std::string& medium, const std::string& work) {
+        workArea->initWorkArea(new Properties());
+        Properties& settings = workArea->getProperties();
+        settings.setProperty("WorkPath", MasterItem(work));
+        settings.setProperty("ImagePath", MasterItem(medium));
+        settings.setProperty("ImagePathDisk1", MasterItem(medium));
+        settings.setProperty("MediaNum", MasterItem(std::string("1")));
+        settings.setProperty("MediaMaxNum", MasterItem(std::string("1")));
+        settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+        settings.setProperty("DataCheck", MasterItem(std::string("0")));
+        std::list<std::string> names = {"INDEX_T.XML", "INDEX_T.DTD", "INDEX_T.XSL"};
+        if (!workArea->constructWorkArea(names)) std::fprintf(stderr, "the work area could not be made\n");
+        return rz::join(rz::join(rz::join(work, "WORK"), "DISK1"), "INDEX_T.XML");
+    }
+
+    BenchReader* newReader(const std::string& xml) {
+        auto* reader = new BenchReader(rule.get());
+        reader->setXmlPath(xml);
+        reader->setMediaNum(1);
+        XmlFileInfoReader header(xml);
+        XMLFILE_INFO info;
+        if (header.getXmlFileInfo(info)) reader->setXmlInfo(info);
+        return reader;
+    }
+
+    // An empty delivery tree with its root.
+    void newTree() {
+        controls->reInitialize();
+        hierarchy->removeAll();
+        objects->reInitialize();
+        hierarchy->appendChild(objects->create(ROROZ_TYPE{m_id, 0, 0}, 0), nullptr);
+    }
+
+    std::string masterFolder;
+    LoggingManager* logging = nullptr;
+    HierarchyManager* hierarchy = nullptr;
+    ObjectManager* objects = nullptr;
+    WorkAreaManager* workArea = nullptr;
+    ControlXmlManager* controls = nullptr;
+    std::unique_ptr<BenchRule> rule;
+
+private:
+    template <class T>
+    T* add(T* manager) {
+        CoreMain::getInstance()->appendManager(manager->getType(), manager);
+        m_managers.push_back(manager);
+        return manager;
+    }
+    unsigned int m_id;
+    std::vector<RorozManager*> m_managers;
+};
+
+// A medium with INDEX_T.XML of `records` records (about 150 bytes each), its DTD and,
+// when asked, one small file per record in DATA.
+std::string writeMedium(const std::string& folder, unsigned int records, bool files) {
+    rz::createFolderTree(rz::join(folder, "DATA"));
+    std::string dtd;
+    rz::readWholeFile(rz::join(MINI_GUIDELINE_DIR, "master/MINI/INDEX_T.DTD"), dtd);
+    rz::writeFileAtomic(rz::join(folder, "INDEX_T.DTD"), rz::fromUtf8(dtd));
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE minidata SYSTEM \"INDEX_T.DTD\">\r\n"
+        "<minidata DTD_version=\"01\">\r\n  <基礎情報>\r\n    <件名>小型試験業務</件名>\r\n    <発注年度>2024</発注年度>\r\n"
+        "    <作成日>2024-05-01</作成日>\r\n    <適用要領基準>小型試験要領202404</適用要領基準>\r\n  </基礎情報>\r\n";
+    const std::string open = "  <データ情報>\r\n    <データ名称>測定結果一覧その";
+    const std::string middle = "</データ名称>\r\n    <データファイル名>";
+    const std::string close =
+        "</データファイル名>\r\n    <データ区分>測定</データ区分>\r\n  </データ情報>\r\n";
+    char name[32];
+    for (unsigned int i = 1; i <= records; ++i) {
+        std::snprintf(name, sizeof(name), "D%07u.CSV", i);
+        xml += open + std::to_string(i) + middle + name + close;
+        if (files) {
+            std::FILE* file = std::fopen(rz::osPath(rz::join(rz::join(folder, "DATA"), name)).c_str(), "wb");
+            if (file != nullptr) {
+                std::fputs("1,2,3\r\n", file);
+                std::fclose(file);
+            }
+        }
+    }
+    xml += "</minidata>\r\n";
+    rz::writeFileAtomic(rz::join(folder, "INDEX_T.XML"), xml);
+    return folder;
+}
+
+// (1) Reading time against the number of records.
+void recordsBench(const std::string& folder) {
+    Product product(folder, 4091);
+    const unsigned int sizes[] = {1000, 5000, 20000};
+    double best[3] = {0, 0, 0};
+    std::printf("%-44s %9s %9s %7s\n", "management file", "ours s", "load s", "ratio");
+    for (int s = 0; s < 3; ++s) {
+        const std::string medium = writeMedium(rz::join(folder, "medium" + std::to_string(sizes[s])), sizes[s], true);
+        double ours = 1e30;
+        double floor = 1e30;
+        for (int round = 0; round < 3; ++round) {
+            const std::string xml = product.workAreaOver(
+                medium, rz::join(folder, "work" + std::to_string(sizes[s]) + "-" + std::to_string(round)));
+            floor = std::min(floor, secondsOf([&] {
+                std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+                if (!document->load(xml, true)) std::fprintf(stderr, "the file does not load\n");
+            }));
+            product.newTree();
+            Job job;
+            job.children().push_back(new ReaderItem(&job, product.newReader(xml)));
+            ours = std::min(ours, secondsOf([&] {
+                job.buildChildren(job.children());
+                if (!job.action()) std::fprintf(stderr, "the reading failed\n");
+            }));
+        }
+        best[s] = ours;
+        std::printf("%-44s %9.4f %9.4f %7.2f\n",
+                    ("read, " + std::to_string(sizes[s]) + " records with their files").c_str(), ours, floor, ours / floor);
+    }
+    const double scale = best[2] / best[1];
+    std::printf("%-44s ratio %5.2f  goal <= 5.0  %s\n", "time(20k) / time(5k)", scale, scale <= 5.0 ? "met" : "MISSED");
+}
+
+// (2) The load of a 10 MB file in a child of ours beside xmllint on the same file.
+void loadBench(const std::string& folder, const std::string& self) {
+    const std::string medium = writeMedium(rz::join(folder, "big"), 70000, false);
+    const int64_t size = rz::fileSize(rz::join(medium, "INDEX_T.XML"));
+    double ours = 1e30;
+    double floor = 1e30;
+    size_t oursPeak = 0;
+    size_t floorPeak = 0;
+    for (int round = 0; round < 3; ++round) {
+        const std::string out = rz::join(folder, "child" + std::to_string(round) + ".txt");
+        HANDLE child = rz::startHiddenProgram({self, "loadxml", rz::join(folder, "child" + std::to_string(round)), medium}, out);
+        PROCESS_MEMORY_COUNTERS counters{};
+        if (child == nullptr) return;
+        WaitForSingleObject(child, INFINITE);
+        GetProcessMemoryInfo(child, &counters, sizeof(counters));
+        CloseHandle(child);
+        std::string text;
+        rz::readWholeFile(out, text);
+        const double seconds = std::atof(text.c_str());
+        if (seconds <= 0) std::fprintf(stderr, "the child did not load the file: %s\n", text.c_str());
+        ours = std::min(ours, seconds);
+        oursPeak = round == 0 ? counters.PeakWorkingSetSize : std::min(oursPeak, counters.PeakWorkingSetSize);
+
+        const auto start = std::chrono::steady_clock::now();
+        HANDLE lint = rz::startHiddenProgram({XMLLINT_PROGRAM, "--valid", "--noout", rz::join(medium, "INDEX_T.XML")});
+        if (lint == nullptr) return;
+        WaitForSingleObject(lint, INFINITE);
+        floor = std::min(floor, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        GetProcessMemoryInfo(lint, &counters, sizeof(counters));
+        CloseHandle(lint);
+        floorPeak = round == 0 ? counters.PeakWorkingSetSize : std::min(floorPeak, counters.PeakWorkingSetSize);
+    }
+    const double ratio = ours / floor;
+    std::printf("%-44s ours %9.4f s  floor %9.4f s  ratio %5.2f  goal <= 4.0  %s\n",
+                ("isLoadXml, " + std::to_string(size / 1000000) + " MB Shift_JIS").c_str(), ours, floor, ratio,
+                ratio <= 4.0 ? "met" : "MISSED");
+    const double memory = static_cast<double>(oursPeak) / static_cast<double>(floorPeak);
+    std::printf("%-44s ours %7.1f MB  floor %7.1f MB  ratio %5.2f  goal <= 2.0  %s\n", "peak memory (process)",
+                oursPeak / 1048576.0, floorPeak / 1048576.0, memory, memory <= 2.0 ? "met" : "MISSED");
+}
+
+}  // namespace
+
+int run(const std::string& folder, const std::string& self) {
+    recordsBench(folder);
+    loadBench(folder, self);
+    return 0;
+}
+
+int loadChild(const std::string& folder, const std::string& medium) {
+    Product product(folder, 4092);
+    const std::string xml = product.workAreaOver(medium, rz::join(folder, "work"));
+    product.newTree();
+    std::unique_ptr<BenchReader> reader(product.newReader(xml));
+    bool loaded = false;
+    const double seconds = secondsOf([&] { loaded = reader->isLoadXml(); });
+    std::printf("%.6f\n", loaded ? seconds : -1.0);
+    return loaded ? 0 : 1;
+}
+
+}  // namespace reader_bench

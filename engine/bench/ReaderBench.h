@@ -1,0 +1,14 @@
+// The medium reader's benchmarks of MoldoBench: reading one management file of 1k, 5k and 20k
+// records with their files, and loading a 10 MB Shift_JIS management file beside xmllint.
+#pragma once
+
+#include <string>
+
+namespace reader_bench {
+
+// MoldoBench reader <empty folder>
+int run(const std::string& folder, const std::string& self);
+// The child that loads one management file and prints the seconds it took (MoldoBench loadxml).
+int loadChild(const std::string& folder, const std::string& medium);
+
+}  // namespace reader_bench

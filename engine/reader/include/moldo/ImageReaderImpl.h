@@ -1,0 +1,171 @@
+// The engine's reader of one management XML file of a medium (role 1 of a rule). `action` loads
+// and validates the file against the guideline's published DTD, completes it in memory, creates
+// or binds the objects that the structure master marks for creation at start and collects the
+// tags that open a data record; `createChildren` hands every data record to a registration item.
+// Rule packs derive their readers from it: the order of the virtual operations is their contract.
+// Messages: "初期化に失敗しました。", "管理ファイル[%s]を読込むことができませんでした。",
+// "%d行目：%d文字目 / %s", "管理ファイルの読込に成功しました。：%s %s", "%s %s：詳細チェック結果",
+// "%s %s" (601), "媒体に含まれる[%s]は公開されているDTDファイルと一致していない可能性があります。"
+// ("注意"), "媒体に含まれる管理ファイル[%s]は文字コードがShift_JISではないため読込ができません。
+// 管理ファイルの文字コードをShift_JISに変更してください。", "スペックノードの検索に失敗しました。%s"
+// (GarnoxException), and the warning (400) on paths outside the reading's folders.
+// Nothing outside "WorkPath" is written or deleted, and a path that a management file names is
+// used only where it lies inside the medium's image folder or "WorkPath".
+#pragma once
+
+#include <axiomet/IImageReader.h>
+#include <brume/MasterData.h>
+#include <garnox/XmlFileInfoReader.h>
+#include <quenta/XMLERROR_TYPE.h>
+#include <quenta/Xcs270XmlNode.h>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ControlXmlFile;
+class FileRegisterItem;
+class FileRegisterOperator;
+class HierarchyManager;
+class IImageReadItem;
+class IMaster;
+class IRoroz;
+class ObjectManager;
+class Properties;
+class SchemaMasterOperator;
+class StructMasterOperator;
+class TreeNode;
+class WorkAreaManager;
+class XmlDOMDocument;
+
+class ImageReaderImpl : public IImageReader {
+public:
+    explicit ImageReaderImpl(IRule* rule);
+    // Frees the master operators, the pending reports, and the management-file object and
+    // document unless they were handed to the control XML manager.
+    ~ImageReaderImpl() override;
+    ImageReaderImpl(const ImageReaderImpl&) = delete;
+    ImageReaderImpl& operator=(const ImageReaderImpl&) = delete;
+
+    // Loads the file and creates the objects of the start; false when a step fails.
+    bool action() override;
+    // Appends one registration item per data record under `parent`; the number of items in the
+    // list, 0 when registering fails.
+    virtual int createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& items);
+    virtual TreeNode* getSpecNode();
+    virtual void setXmlPath(const std::string& path);
+    virtual void setMediaNum(unsigned int mediaNum);
+    virtual unsigned int getMediaNum() const;
+    virtual void setXmlInfo(XMLFILE_INFO& info);
+    virtual bool getCheckFlg();
+    virtual bool getIsReadFlg();
+    // Takes the document over; the one it replaces is deleted when the reader owned it.
+    virtual void setXmlDom(XmlDOMDocument* document);
+    virtual unsigned int getRorozID() const;
+
+protected:
+    virtual void startLogging();
+    virtual void loggingXmlCheckError(std::list<XMLERROR_TYPE>* errors);
+    virtual void loggingXmlCheckInfo();
+    virtual bool getXmlFileInfo(XMLFILE_INFO& info);
+    virtual void loggingXmlRelationCheckInfo();
+    virtual void sendXmlCheckLog(IRoroz* object);
+    virtual bool isAlreadyRead(IRoroz* object);
+    virtual void isAlreadyRead_ReSetDomData(ControlXmlFile* file);
+    // The parent of the node; GarnoxException when it has none.
+    virtual TreeNode* searchSpecNode(TreeNode* node);
+    virtual bool isVirtualFile(unsigned int kind);
+    virtual IMaster* getStructMaster();
+    virtual StructMasterOperator* getStructMasterOperator();
+    virtual SchemaMasterOperator* getSchemaMasterOperator();
+    virtual bool getFileCreateTagList();
+    virtual bool registInitNode();
+    virtual bool registFileNode(Xcs270XmlNode& node);
+    virtual bool isLoadXml();
+    virtual FileRegisterOperator* createRegisterOperator();
+    virtual FileRegisterItem* createRegisterItem(FileRegisterOperator* op);
+    virtual bool isRegistObject(unsigned int kind);
+    virtual bool isRegistObject(const std::string& name);
+    virtual bool registCtrlFile(IRoroz* object);
+    virtual bool registOrgFile(unsigned int section, Xcs270XmlNode& element);
+    virtual std::string getPath(unsigned int kind, Xcs270XmlNode& element);
+    virtual std::string getPath(unsigned int kind);
+    virtual std::string getMediaPath(unsigned int kind, Xcs270XmlNode& element, std::string fileName);
+    virtual std::string getFileName(unsigned int kind, Xcs270XmlNode& element);
+    virtual unsigned int getSecByFileCreateName(const std::string& name);
+    virtual bool setSpecNode(MasterData record, TreeNode* node);
+    virtual std::string makeFolderPath(unsigned int kind, StructMasterOperator* structure);
+    // The folder chain of the kind's parent from the medium folder: the guideline's top entry
+    // stands for "DISK<medium>" ("DISK1/DATA"); empty for the top entry itself.
+    virtual std::string makeParentFolderPath(unsigned int kind, StructMasterOperator* structure);
+    virtual std::string getSchemaPath(unsigned int kind, StructMasterOperator* structure);
+    virtual bool isSettingRegisterOperator(unsigned int kind, Xcs270XmlNode& element);
+    virtual bool isRegistVirtualFile(unsigned int kind);
+    virtual bool isRegistOrgFile(unsigned int kind, Xcs270XmlNode& element);
+    virtual bool checkAndcopyDTDFile();
+    virtual void loggingDTDCheckError(const std::string& dtdName);
+    virtual std::string Local2TempCopyXmlAndDTD(const std::string& dtdName);
+    virtual std::string getMasterParentPath();
+    virtual bool isUnicodeXmlFile();
+    virtual void loggingUnicodeXmlFileError();
+    virtual bool isPreCompareReadXmlFile(IRoroz* object);
+    virtual bool isCompareReadXmlFile(const std::string& path);
+    // Equal by CRC-32 and size with the copy read from an earlier medium.
+    virtual bool isCompareReadXmlFile(IRoroz* object);
+    virtual bool isCompareReadXmlFile_checkAttrData(const std::string& own, const std::string& other);
+    virtual std::list<std::string> isCompareReadXmlFile_getCheckAttr();
+    virtual void loggingCompareReadXmlFileError(IRoroz* object);
+    virtual HierarchyManager* getHierarchyManager();
+    virtual WorkAreaManager* getWorkAreaManager();
+    virtual ObjectManager* getObjectManager();
+    virtual TreeNode* isRegistTreeNode(const std::string& path, TreeNode* node);
+    virtual bool isFileRegistOk(unsigned int kind);
+    virtual bool registDependenceFile(std::list<IImageReadItem*>* items, std::string path);
+    virtual bool createSectionXml(unsigned int section, XmlDOMDocument* document);
+
+    // A check record of the reader (type 1, the management file's name and the medium number).
+    Properties* newCheckRecord(const std::string& evaluation, const std::string& message);
+    // The management file's name and the guideline's control name and announcement date.
+    std::pair<std::string, std::string> specLine();
+
+    std::vector<std::string> m_parentElementNames;
+    std::vector<std::string> m_rootChildNames;
+    std::map<std::string, int> m_requiredElements;
+    std::vector<unsigned int> m_sectionIDs;
+    std::string m_xmlPath;
+    unsigned int m_mediaNum;
+    XmlDOMDocument* m_xmlDom;
+    std::vector<MasterData>* m_fileCreateTagList;
+    TreeNode* m_specNode;
+    WorkAreaManager* m_workAreaManager;
+    ControlXmlFile* m_controlXmlFile;
+    IImageReadItem* m_parentItem;
+    std::list<IImageReadItem*>* m_childItems;
+    StructMasterOperator* m_structMasterOperator;
+    SchemaMasterOperator* m_schemaMasterOperator;
+    XMLFILE_INFO m_xmlInfo;
+    std::list<std::pair<int, Properties*>> m_checkReports;
+    bool m_checkFlg;
+    bool m_isReadFlg;
+    unsigned int m_rorozID;
+
+private:
+    // Path rules of what a management file names.
+    std::string mediumFolder(unsigned int mediaNum) const;
+    std::string baseFolder(unsigned int kind);
+    std::string underBase(unsigned int kind, const std::string& folder, const std::string& fileName);
+    bool isOwnedByWorkArea(const std::string& path);
+    void keepGuidelineStyleSheetOut();
+    // The two passes of the completion.
+    void insertRequiredElements(Xcs270XmlNode& root, const std::vector<MasterData>& records);
+    void registerFileReferences(Xcs270XmlNode& root, const std::vector<MasterData>& records);
+
+    // Whether the reader still owns the document and the management-file object.
+    bool m_ownsXmlDom;
+    bool m_ownsControlXmlFile;
+    // The document that the encoding probe loaded (validated, as the load does), for the load.
+    std::unique_ptr<XmlDOMDocument> m_probedDocument;
+};

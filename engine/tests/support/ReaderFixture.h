@@ -1,0 +1,76 @@
+// What the medium reader's tests share on the mini guideline: the product of EngineFixture with the
+// control XML manager (5), the image-read records and the check list kept for reading back, a
+// medium written into a folder of its own and its work area built by the work-area manager as a
+// reading builds it, the root of the delivery tree, the loaded rule of INDEX_T.XML, and a root item
+// that records what its items report.
+#pragma once
+
+#include "CaptureAppender.h"
+#include "MiniGuideline.h"
+
+#include <moldo/RootItem.h>
+
+#include <garnox/Properties.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class CheckLogAppender;
+class ControlXmlManager;
+class IRoroz;
+class RuleImpl;
+class TreeNode;
+
+namespace moldo_test {
+
+// A root of an item tree for tests: counts what reaches it and may cancel at a given step.
+class TestRootItem : public RootItem {
+public:
+    void step(unsigned long itemNumber) override { steps.push_back(itemNumber); }
+    void resize(int count) override { sizes.push_back(count); }
+    bool update() override { return true; }
+    void updateEx(unsigned long itemNumber, unsigned long expectTime) override {
+        updates.emplace_back(itemNumber, expectTime);
+    }
+    std::list<IImageReadItem*>& children() { return m_children; }
+
+    std::vector<unsigned long> steps;
+    std::vector<int> sizes;
+    std::vector<std::pair<unsigned long, unsigned long>> updates;
+
+protected:
+    int _createChildren(std::list<IImageReadItem*>& children) override { return static_cast<int>(children.size()); }
+};
+
+class ReaderFixture : public EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The medium folder with the fixture's medium and the extra files (path relative to the
+    // medium, content as the program holds text: CP932), its work area made for medium `medium` with the
+    // work-area manager; "DataCheck" off.
+    void prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra = {}, unsigned int medium = 1);
+    // The copy of a file of the medium that the work area keeps (WORK/DISKn for management files):
+    // the work area's key (upper case) and the file's own path.
+    std::string workCopy(const std::string& name, unsigned int medium = 1) const;
+    std::string workFile(const std::string& name, unsigned int medium = 1) const;
+    // The root of the delivery tree, an object of kind 0.
+    TreeNode* makeRoot();
+    // The rule of INDEX_T.XML, loaded through the rules factory.
+    RuleImpl* indexRule();
+    // The check records kept so far, and those among them whose message holds `text`.
+    std::vector<Properties> checkRecords();
+    std::vector<Properties> checkRecordsWith(const std::string& text);
+    // The image-read records whose message holds `text`.
+    std::vector<CapturedEvent> imageReadWith(const std::string& text) const;
+
+    std::string work;
+    std::string image;
+    std::vector<CapturedEvent> imageRead;
+    CheckLogAppender* checkList = nullptr;
+    ControlXmlManager* controls = nullptr;
+};
+
+}  // namespace moldo_test
