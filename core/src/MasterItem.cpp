@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 // atoi without its undefined overflow: out-of-range values stop at the int limits.
@@ -25,10 +26,17 @@ MasterItem::MasterItem(unsigned int value)
 
 MasterItem::MasterItem(const MasterItem& other) = default;
 
+MasterItem::MasterItem(MasterItem&& other) noexcept = default;
+
 MasterItem::~MasterItem() = default;
 
 MasterItem& MasterItem::operator=(const MasterItem& other) {
     m_value = other.m_value;
+    return *this;
+}
+
+MasterItem& MasterItem::operator=(MasterItem&& other) noexcept {
+    m_value = std::move(other.m_value);
     return *this;
 }
 

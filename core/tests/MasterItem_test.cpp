@@ -1,6 +1,8 @@
 #include <brume/MasterItem.h>
 #include <testkit/testkit.h>
 
+#include <utility>
+
 TEST(MasterItem, NumbersAndTruthFromText) {
     struct Case {
         const char* text;
@@ -38,4 +40,18 @@ TEST(MasterItem, TextsCompareByteForByte) {
     MasterItem copy;
     copy = item;
     EXPECT_EQ(static_cast<std::string>(copy), "値 ");
+}
+
+TEST(MasterItem, MovesAndCopiesCarryTheText) {
+    MasterItem source("値");
+    MasterItem copy(source);
+    EXPECT_EQ(source.toString(), "値");
+    MasterItem moved(std::move(source));
+    EXPECT_EQ(moved.toString(), "値");
+    MasterItem target("old");
+    target = std::move(moved);
+    EXPECT_EQ(target.toString(), "値");
+    target = copy;
+    EXPECT_EQ(target.toString(), "値");
+    EXPECT_EQ(copy.toString(), "値");
 }

@@ -46,19 +46,23 @@ void toCategory(unsigned int manager, const std::string& category, const std::st
 
 // The check record's relation to a Quillet-form object, by object id and then by file name.
 void addQuilletObjectID(Properties& properties) {
-    const bool byID = properties.isExistPropety(kObjectID);
-    const bool byName = properties.isExistPropety(kFileName);
-    if (!byID && !(byName && !properties.isExistPropety(kQuilletObjectID))) return;
+    // Keys made once: every check record passes here.
+    static const std::string objectIDKey = kObjectID;
+    static const std::string fileNameKey = kFileName;
+    static const std::string quilletKey = kQuilletObjectID;
+    const MasterItem* objectID = properties.findProperty(objectIDKey);
+    const MasterItem* fileName = properties.findProperty(fileNameKey);
+    if (objectID == nullptr && !(fileName != nullptr && !properties.isExistPropety(quilletKey))) return;
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     // The work area relates objects only in its data-check mode.
     if (!workArea.isDataCheck()) return;
-    if (byID) {
-        const unsigned int id = static_cast<unsigned int>(std::atoi(properties.getProperty(kObjectID).toString().c_str()));
-        if (const unsigned int quillet = workArea.IsQuillet(id)) properties.setProperty(kQuilletObjectID, MasterItem(quillet));
+    if (objectID != nullptr) {
+        const unsigned int id = static_cast<unsigned int>(std::atoi(objectID->toString().c_str()));
+        if (const unsigned int quillet = workArea.IsQuillet(id)) properties.setProperty(quilletKey, MasterItem(quillet));
     }
-    if (byName && !properties.isExistPropety(kQuilletObjectID)) {
-        const unsigned int quillet = workArea.IsQuilletFileName(properties.getProperty(kFileName).toString());
-        if (quillet != 0) properties.setProperty(kQuilletObjectID, MasterItem(quillet));
+    if (fileName != nullptr && !properties.isExistPropety(quilletKey)) {
+        const unsigned int quillet = workArea.IsQuilletFileName(fileName->toString());
+        if (quillet != 0) properties.setProperty(quilletKey, MasterItem(quillet));
     }
 }
 

@@ -2,6 +2,9 @@
 #include <garnox/Category.h>
 #include <garnox/SerializableAppender.h>
 
+#include <algorithm>
+#include <vector>
+
 Category::Category(const std::string& name) : m_name(name) {}
 
 Category::~Category() {
@@ -89,8 +92,18 @@ bool Category::deserialize() {
 
 void Category::callAppenders(LoggingEvent* event) {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
-    // A copy: an appender that logs again may not change the set under our feet.
-    const std::set<Appender*> appenders = m_appenders;
+    // A copy: an appender that logs again may not change the set under our feet. A category has
+    // one or two appenders, copied on the stack; more are copied whole.
+    const size_t kOnStack = 4;
+    if (m_appenders.size() <= kOnStack) {
+        Appender* appenders[kOnStack];
+        const size_t count = std::copy(m_appenders.begin(), m_appenders.end(), appenders) - appenders;
+        for (size_t i = 0; i < count; ++i) {
+            appenders[i]->doAppend(event);
+        }
+        return;
+    }
+    const std::vector<Appender*> appenders(m_appenders.begin(), m_appenders.end());
     for (Appender* appender : appenders) {
         appender->doAppend(event);
     }

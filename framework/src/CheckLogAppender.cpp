@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 const char* const kCounterKeys[4] = {"ファイル構成", "XML構成", "XML要素内容", "ファイル内容"};
@@ -78,35 +79,43 @@ void CheckLogAppender::append(LoggingEvent* event) {
     if (event == nullptr || event->properties == nullptr) {
         return;
     }
+    // Keys made once: every check report passes here.
+    static const std::string kCheckType = "CheckType";
+    static const std::string kMediumNumber = "メディア番号";
+    static const std::string kDone = "済";
+    static const std::string kNumber = "NO";
+    static const std::string kCounters[4] = {kCounterKeys[0], kCounterKeys[1], kCounterKeys[2], kCounterKeys[3]};
+
     // The record is ours from here on, whether it is kept or not.
     std::unique_ptr<Properties> record(event->properties);
     event->properties = nullptr;
 
     int checkType = 0;
-    if (record->isExistPropety("CheckType")) {
-        checkType = std::atoi(record->getProperty("CheckType").toString().c_str());
+    if (const MasterItem* type = record->findProperty(kCheckType)) {
+        checkType = std::atoi(type->toString().c_str());
     }
-    if (checkType >= 0 && checkType <= 3) {
-        if (record->isExistPropety("メディア番号") &&
-            std::atoi(record->getProperty("メディア番号").toString().c_str()) == 0) {
-            record->removeProperty("メディア番号");
-        }
-        record->setProperty("済", MasterItem("0"));
-        Properties* counters = counterProperties();
-        if (counters == nullptr) {
-            // no work area to number it in: the report is dropped
-            return;
-        }
-        const std::string counterKey = kCounterKeys[checkType];
-        if (!counters->isExistPropety(counterKey)) {
-            counters->setProperty(counterKey, MasterItem("0"));
-        }
-        const unsigned long count = std::strtoul(counters->getProperty(counterKey).toString().c_str(), nullptr, 10) + 1;
-        const std::string number = std::to_string(count);
-        record->setProperty("NO", MasterItem(number));
-        counters->setProperty(counterKey, MasterItem(number));
+    if (checkType < 0 || checkType > 3) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_errList.push_back(record.release());
+        return;
     }
+    const MasterItem* medium = record->findProperty(kMediumNumber);
+    if (medium != nullptr && std::atoi(medium->toString().c_str()) == 0) {
+        record->removeProperty(kMediumNumber);
+    }
+    record->setProperty(kDone, MasterItem("0"));
+    Properties* counters = counterProperties();
+    if (counters == nullptr) {
+        // no work area to number it in: the report is dropped
+        return;
+    }
+    // Numbering and keeping under one lock, so that two checks never give out the same number.
     std::lock_guard<std::mutex> guard(m_lock);
+    // A counter not yet there reads as 0.
+    MasterItem& counter = counters->getProperty(kCounters[checkType]);
+    const std::string number = std::to_string(std::strtoul(counter.toString().c_str(), nullptr, 10) + 1);
+    record->setProperty(kNumber, MasterItem(number));
+    counter = MasterItem(number);
     m_errList.push_back(record.release());
 }
 

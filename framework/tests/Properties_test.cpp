@@ -15,6 +15,13 @@ TEST(Properties, GetPropertyCreatesMissingKeyButPresenceTestDoesNot) {
 
     props["値"] = MasterItem("abc");
     EXPECT_EQ(props.getProperty("値").toString(), "abc");
+
+    // findProperty reads without creating: null for a missing key, the stored value otherwise
+    EXPECT_EQ(props.findProperty("無い"), nullptr);
+    EXPECT_FALSE(props.isExistPropety("無い"));
+    ASSERT_NE(props.findProperty("値"), nullptr);
+    EXPECT_EQ(props.findProperty("値")->toString(), "abc");
+    EXPECT_EQ(props.findProperty("鍵")->toString(), "");
 }
 
 TEST(Properties, BoolValues) {

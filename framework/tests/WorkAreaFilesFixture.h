@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ObjectModelFixture.h"
+#include "TreeShape.h"
 
 #include <garnox/LoggingEvent.h>
 #include <garnox/RorozRealFile.h>
@@ -51,26 +52,7 @@ protected:
         hierarchy->appendChild(b, rootNode);
     }
 
-    // The tree as "id(name)[children]" in pre-order.
-    static std::string shape(TreeNode* node) {
-        if (node == nullptr) {
-            return "-";
-        }
-        IRoroz* object = node->getReference();
-        std::string out = std::to_string(object->getID()) + "(" + object->getName() + "," +
-                          std::to_string(object->getType().rorozID) + ")";
-        if (TreeNode* child = node->getFirstChild()) {
-            out += "[";
-            for (; child != nullptr; child = child->getNextSibling()) {
-                out += shape(child);
-                if (child->getNextSibling() != nullptr) {
-                    out += ",";
-                }
-            }
-            out += "]";
-        }
-        return out;
-    }
+    static std::string shape(TreeNode* node) { return treeShape(node); }
 
     // One report as a checker logs it through the check category.
     void report(const std::string& checkType, const std::string& objectID, const std::string& message) {

@@ -14,9 +14,11 @@ public:
     // 4294967295 is written "-1" and toUInt reads it back unchanged.
     MasterItem(unsigned int value);
     MasterItem(const MasterItem& other);
+    MasterItem(MasterItem&& other) noexcept;
     virtual ~MasterItem();
 
     MasterItem& operator=(const MasterItem& other);
+    MasterItem& operator=(MasterItem&& other) noexcept;
 
     std::string toString() const;
     operator std::string() const;

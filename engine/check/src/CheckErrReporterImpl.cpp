@@ -62,17 +62,20 @@ bool CheckErrReporterImpl::report(int checkType, IRoroz* object, bool withMedium
     std::unique_ptr<Properties> record;
     try {
         record = std::make_unique<Properties>();
+        // Set in the byte order of the keys, in which the record keeps them: each lands at the end.
         Properties& keys = *record;
-        keys[kCheckType] = MasterItem(static_cast<unsigned int>(checkType));
+        keys.setProperty(kCheckType, MasterItem(static_cast<unsigned int>(checkType)));
+        if (object != nullptr) keys.setProperty(kObjectID, MasterItem(object->getID()));
+        if (object != nullptr) keys.setProperty(kFileName, MasterItem(object->getName()));
+        keys.setProperty(kMessage, MasterItem(message));
         if (withMedium) {
-            if (auto* medium = getRole<RorozMedia>(object, kMediumRole)) keys[kMediumNumber] = MasterItem(medium->getMediaNum());
+            if (auto* medium = getRole<RorozMedia>(object, kMediumRole)) {
+                keys.setProperty(kMediumNumber, MasterItem(medium->getMediaNum()));
+            }
         }
-        if (object != nullptr) keys[kFileName] = MasterItem(object->getName());
-        if (itemName != nullptr) keys[kItemName] = MasterItem(*itemName);
-        if (content != nullptr) keys[kContent] = MasterItem(*content);
-        keys[kEvaluation] = MasterItem(evaluation);
-        keys[kMessage] = MasterItem(message);
-        if (object != nullptr) keys[kObjectID] = MasterItem(object->getID());
+        if (itemName != nullptr) keys.setProperty(kItemName, MasterItem(*itemName));
+        keys.setProperty(kEvaluation, MasterItem(evaluation));
+        if (content != nullptr) keys.setProperty(kContent, MasterItem(*content));
         // A missing manager throws before the log takes the record, which is then freed here.
         MoldoUtils::generalLog(LoggingManager::CHECK_LOG, kLogMessage, kReportPriority, record.get());
         record.release();

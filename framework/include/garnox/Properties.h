@@ -31,6 +31,8 @@ public:
     MasterItem& operator[](const std::string& key);
     // Tests presence without creating the entry.
     bool isExistPropety(const std::string& key) const;
+    // The value under `key`, or null when there is none; never creates the entry.
+    const MasterItem* findProperty(const std::string& key) const;
 
 private:
     std::string m_name;

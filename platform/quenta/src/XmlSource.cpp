@@ -26,7 +26,10 @@ bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0
 // The encoding pseudo-attribute of an XML or text declaration at the start of an
 // ASCII-compatible text; empty when there is none.
 std::string sniffEncoding(const std::string& bytes, size_t start) {
-    if (bytes.compare(start, 5, "<?xml") != 0) return std::string();
+    // Only the declaration itself, not a processing instruction whose target merely starts with "xml".
+    if (bytes.compare(start, 5, "<?xml") != 0 || start + 5 >= bytes.size()) return std::string();
+    const char after = bytes[start + 5];
+    if (after != ' ' && after != '\t' && after != '\r' && after != '\n') return std::string();
     size_t end = bytes.find("?>", start);
     if (end == std::string::npos || end - start > 512) return std::string();
     std::string decl = bytes.substr(start, end - start);

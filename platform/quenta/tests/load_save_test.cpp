@@ -117,6 +117,25 @@ TEST_F(QuentaFiles, LargeShiftJisFileIsReadWholeAndSavedBackIdentical) {
     EXPECT_EQ(rz::test::readFile(path("copy.xml")), content);
 }
 
+TEST_F(QuentaFiles, InstructionNamedLikeTheDeclarationIsNoDeclaration) {
+    // "<?xmlx ...?>" is an instruction of its own: its "encoding" does not make the file Shift_JIS
+    // (read as such, it was saved in a form that did not load again).
+    std::string file = write("pi.xml", "<?xmlx encoding=\"Shift_JIS\"?>\r\n<r>表ソ</r>\r\n");
+    auto dom = newDocument();
+    std::list<XMLERROR_TYPE> errors;
+    EXPECT_FALSE(dom->load(file, &errors, false));
+    EXPECT_FALSE(errors.empty());
+
+    file = write("pi-ascii.xml", "<?xmlx encoding=\"Shift_JIS\"?>\r\n<r>abc</r>\r\n");
+    errors.clear();
+    ASSERT_TRUE(dom->load(file, &errors, false)) << allErrors(errors);
+    EXPECT_NE(dom->getDocument().getEncodeName(), "Shift_JIS");
+    ASSERT_TRUE(dom->save(path("pi-copy.xml"), true));
+    auto again = newDocument();
+    ASSERT_TRUE(again->load(path("pi-copy.xml"), &errors, false)) << allErrors(errors);
+    EXPECT_EQ(again->getDocument().getDocumentElement().getFirstChild().getValue(), "abc");
+}
+
 TEST_F(QuentaFiles, EditedShiftJisTextIsWrittenInShiftJis) {
     std::string file = write("a.xml",
                              "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r><v>旧</v><e>&#x20AC;</e></r>\n");

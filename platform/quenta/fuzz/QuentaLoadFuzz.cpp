@@ -1,0 +1,34 @@
+// Fuzz target: the XML loader over an untrusted file and the DTD beside it (the input's second
+// part, named FUZZ.DTD), then the writer. A document that loads and saves must load again and
+// save to the same bytes.
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
+#include <testkit/fuzzkit.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string dir = rz::fuzz::folder("xml");
+    const std::vector<std::string> parts = rz::fuzz::writeParts(dir, {"DOC.XML", "FUZZ.DTD"}, data, size);
+    const std::string path = dir + "/DOC.XML";
+
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    std::list<XMLERROR_TYPE> errors;
+    if (!document->load(path, &errors, !parts[1].empty())) return 0;
+
+    const std::string saved = dir + "/SAVED.XML";
+    if (!document->save(saved, true)) return 0;
+    std::unique_ptr<XmlDOMDocument> again(XmlDocumentFactory::createDocument());
+    if (!again->load(saved, false)) rz::fuzz::fail("a saved document does not load again");
+    const std::string resaved = dir + "/RESAVED.XML";
+    if (!again->save(resaved, true)) rz::fuzz::fail("a reloaded document does not save");
+    if (rz::fuzz::readFile(saved) != rz::fuzz::readFile(resaved))
+        rz::fuzz::fail("a document saved, loaded and saved again changed");
+    return 0;
+}
