@@ -221,3 +221,23 @@ TEST_F(MoldoVelder, MissingOrBrokenMastersAndPacks) {
         rules->reInitialize();
     }
 }
+
+// A saved work area names the default pack in its rules file, so a reopened one has the rule of
+// its kinds 0, 999000 and 999001 again, masters and all.
+TEST_F(MoldoVelder, ComesBackFromTheRulesFile) {
+    setUpWorkArea();
+    ASSERT_NE(loadDefault(kOutsideClass), nullptr);
+    ASSERT_TRUE(rules->serialize());
+    rules->reInitialize();
+    ASSERT_EQ(rules->getIRule("default_default_0"), nullptr);
+
+    ASSERT_TRUE(rules->deserialize());
+    auto* rule = dynamic_cast<RuleImpl*>(rules->getIRule("default_default_0"));
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->getSpecClass(), kOutsideClass);
+    EXPECT_EQ(rule->getControlName(), kDefault);
+    EXPECT_NE(rule->getMaster(kStructMaster), nullptr);
+    for (unsigned int kind : {kDeliveryRoot, kOutsideFolder, kOutsideFile}) {
+        EXPECT_EQ(rules->getIRuleByRorozID(kind), rule) << kind;
+    }
+}
