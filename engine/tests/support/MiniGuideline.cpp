@@ -28,6 +28,8 @@ const char* const kForeignControl = "ALIEN_T.XML";
 const char* const kBrokenControl = "BROKEN_T.XML";
 const char* const kAbsentControl = "ABSENT_T.XML";
 const char* const kNoRuleControl = "NORULE_T.XML";
+const char* const kOutsideClass = "基準外/基準外/基準外";
+const char* const kDefault = "default";
 const char* const kIndexSchemaFile = "MINI/SCHEMA_T.XML";
 const char* const kSubMissingCheckFile = "MINI/SUB/CHECK_S.XML";
 
@@ -50,7 +52,16 @@ void writeConverted(const std::string& source, const std::string& target) {
 
 }  // namespace
 
-void writeMaster(const std::string& masterFolder) { writeConverted(fixtureFolder("master"), masterFolder); }
+void writeMaster(const std::string& masterFolder) {
+    writeConverted(fixtureFolder("master"), masterFolder);
+    // The default pack's masters as the product ships them (already CP932).
+    const std::string shipped = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/VELDER";
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
+        const std::string path = rz::join(masterFolder, "VELDER/" + entry.path().filename().string());
+        ASSERT_TRUE(rz::createFolderTree(rz::parentPath(path))) << path;
+        rz::test::writeFile(path, rz::test::readFile(entry.path().string()));
+    }
+}
 
 void writeMedium(const std::string& folder) {
     writeConverted(fixtureFolder("medium"), folder);

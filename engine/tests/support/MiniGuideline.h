@@ -16,7 +16,11 @@
 //                INDEX_T.XML; the 103 it lists (MINI/SUB/CHECK_S.XML) does not exist;
 //   ALIEN_T.XML  pack MoldoForeignPack.dll, whose rule is no RuleImpl;
 //   BROKEN_T.XML pack MoldoBrokenPack.dll, whose structure master is not well-formed;
-//   ABSENT_T.XML a pack file that does not exist; NORULE_T.XML no pack at all.
+//   ABSENT_T.XML a pack file that does not exist; NORULE_T.XML no pack at all;
+//   default      the default pack Velder.dll (spec key "default", rule id 0), with the masters
+//                102, 116 and 117 that the product ships in VELDER/.
+// A second class "基準外/基準外/基準外" (a delivery outside every guideline) has only the default spec
+// and one load-map record for it (control name "default", no management file).
 // The structure of INDEX_T.XML: the top entry 1201 (the medium folder), under it the management
 // file 1202, its DTD 1206 and the folder DATA 1203; the records データ情報 (1204) under 1202 and the
 // data files (1205) under DATA; 1201, 1202, 1203 and 1206 are made when a reader starts.
@@ -62,6 +66,8 @@ extern const char* const kForeignControl;
 extern const char* const kBrokenControl;
 extern const char* const kAbsentControl;
 extern const char* const kNoRuleControl;
+extern const char* const kOutsideClass;  // "基準外/基準外/基準外"
+extern const char* const kDefault;       // "default": spec key and control name of the default pack
 
 // Kinds of the structure masters.
 enum MiniKind : unsigned int {
@@ -77,6 +83,9 @@ enum MiniKind : unsigned int {
     kEdgeFirstFile = 4201,
     kEdgeSecondFile = 4202,
     kEdgeFolder = 4203,
+    kDeliveryRoot = 0,  // the default pack's kinds
+    kOutsideFolder = 999000,
+    kOutsideFile = 999001,
 };
 
 // Master paths of the fixture relative to the master folder.
