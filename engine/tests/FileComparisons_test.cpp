@@ -29,7 +29,6 @@ const char* const kFileCount = "ファイル総数チェック";
 const unsigned int kChecked = 3001;
 const unsigned int kCounterpart = 3002;
 const unsigned int kOthers = 3009;
-const unsigned int kOutsideFolder = 999000;
 
 // A report: its check type, the object's name, the item, the content and the message.
 typedef std::vector<std::string> Line;
