@@ -7,9 +7,8 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -148,7 +147,9 @@ TEST(SxfArchive, NoMemberIsWrittenThroughASymbolicLink) {
     std::string outside = folder + "/outside.txt";
     rz::test::writeFile(outside, "keep");
     std::string target = rz::test::makeTempDir("link-out");
-    ASSERT_EQ(::symlink(rz::toUtf8(outside).c_str(), rz::toUtf8(target + "/plan.sfc").c_str()), 0);
+    std::error_code linkError;
+    std::filesystem::create_symlink(rz::toUtf8(outside), rz::toUtf8(target + "/plan.sfc"), linkError);
+    ASSERT_FALSE(linkError) << linkError.message();
     std::string archive = folder + "/plan.sfz";
     fixture::writeZip(archive, {{"plan.sfc", "changed"}});
     CSxfReader reader;
