@@ -1,6 +1,7 @@
 #include <brume/ManagerAccess.h>
 
 #include <garnox/ControlXmlFile.h>
+#include <garnox/XmlElementWalk.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
@@ -125,36 +126,6 @@ std::string firstText(const Xcs270XmlNode& element) {
     return std::string();
 }
 
-// The elements named `tag` below `start`, in document order, until `visit` answers false. The
-// parser's own name lists are kept per start node in a table that never shrinks, so searching
-// every record of a large file through them slows each search down; a walk costs the subtree.
-template <typename Visit>
-void forEachNamed(const Xcs270XmlNode& start, const std::string& tag, Visit visit) {
-    Xcs270XmlNode node = start.getFirstChild();
-    while (!node.isNull()) {
-        if (node.getNodeType() == Xcs270XmlNode::ELEMENT_NODE && node.getValue() == tag && !visit(node)) {
-            return;
-        }
-        Xcs270XmlNode next = node.getFirstChild();
-        while (next.isNull() && node != start) {
-            next = node.getNextSibling();
-            if (next.isNull()) {
-                node = node.getParentNode();
-                if (node.isNull() || node == start) return;
-            }
-        }
-        node = next;
-    }
-}
-
-Xcs270XmlNode firstNamed(const Xcs270XmlNode& start, const std::string& tag) {
-    Xcs270XmlNode found;
-    forEachNamed(start, tag, [&](const Xcs270XmlNode& element) {
-        found = element;
-        return false;
-    });
-    return found;
-}
 }  // namespace
 
 std::string ControlXmlFile::getData(unsigned int id, const std::string& tag, const std::string& attribute) {
@@ -163,7 +134,7 @@ std::string ControlXmlFile::getData(unsigned int id, const std::string& tag, con
     if (start.isNull()) {
         return std::string();
     }
-    const Xcs270XmlNode first = firstNamed(start, tag);
+    const Xcs270XmlNode first = garnox::firstDescendantNamed(start, tag);
     if (first.isNull() || !first.hasAttribute(attribute)) {
         return std::string();
     }
@@ -179,10 +150,9 @@ bool ControlXmlFile::getData(unsigned int id, const std::string& tag, std::list<
     if (start.isNull()) {
         return false;
     }
-    forEachNamed(start, tag, [&](const Xcs270XmlNode& element) {
+    for (const Xcs270XmlNode& element : garnox::descendantsNamed(start, tag)) {
         values.push_back(firstText(element));
-        return true;
-    });
+    }
     return true;
 }
 
@@ -192,7 +162,7 @@ std::string ControlXmlFile::getData(unsigned int id, const std::string& tag) {
     if (start.isNull()) {
         return std::string();
     }
-    const Xcs270XmlNode first = firstNamed(start, tag);
+    const Xcs270XmlNode first = garnox::firstDescendantNamed(start, tag);
     return first.isNull() ? std::string() : firstText(first);
 }
 

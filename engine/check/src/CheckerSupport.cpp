@@ -75,69 +75,6 @@ std::vector<std::string> valuesToCheck(const std::list<std::string>& values, con
     return valuesToCheck(toVector(values), row);
 }
 
-namespace {
-
-// Calls `visit` for every element below the node, in document order, until it answers false.
-template <class Visit>
-void walkElements(const Xcs270XmlNode& node, Visit visit) {
-    if (node.isNull()) return;
-    Xcs270XmlNode current = node.getFirstChild();
-    while (!current.isNull()) {
-        if (current.getNodeType() == Xcs270XmlNode::ELEMENT_NODE && !visit(current)) return;
-        Xcs270XmlNode next = current.getFirstChild();
-        if (next.isNull()) {
-            while (!current.isNull() && current != node) {
-                next = current.getNextSibling();
-                if (!next.isNull()) break;
-                current = current.getParentNode();
-            }
-            if (current.isNull() || current == node) break;
-        }
-        current = next;
-    }
-}
-
-}  // namespace
-
-std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std::string& name) {
-    // A walk of our own: the parser's own search keeps a list per node and name for the life of
-    // the document, which makes every later search of a large document slower.
-    std::vector<Xcs270XmlNode> found;
-    walkElements(node, [&](const Xcs270XmlNode& element) {
-        if (element.getValue() == name) found.push_back(element);
-        return true;
-    });
-    return found;
-}
-
-Xcs270XmlNode firstDescendantNamed(const Xcs270XmlNode& node, const std::string& name) {
-    Xcs270XmlNode found;
-    walkElements(node, [&](const Xcs270XmlNode& element) {
-        if (element.getValue() != name) return true;
-        found = element;
-        return false;
-    });
-    return found;
-}
-
-Xcs270XmlNode lastDescendantNamed(const Xcs270XmlNode& node, const std::string& name) {
-    Xcs270XmlNode found;
-    walkElements(node, [&](const Xcs270XmlNode& element) {
-        if (element.getValue() == name) found = element;
-        return true;
-    });
-    return found;
-}
-
-std::unordered_map<std::string, std::vector<Xcs270XmlNode>> elementsByName(const Xcs270XmlNode& node) {
-    std::unordered_map<std::string, std::vector<Xcs270XmlNode>> byName;
-    walkElements(node, [&](const Xcs270XmlNode& element) {
-        byName[element.getValue()].push_back(element);
-        return true;
-    });
-    return byName;
-}
-
 double leadingNumber(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;

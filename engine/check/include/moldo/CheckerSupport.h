@@ -4,6 +4,7 @@
 // of a text, and the message step that ends in an XML-contents report.
 #pragma once
 
+#include <garnox/XmlElementWalk.h>
 #include <moldo/CheckMessage.h>
 
 #include <initializer_list>
@@ -21,6 +22,11 @@ class IRoroz;
 class RorozXmlData;
 
 namespace moldo {
+
+using garnox::descendantsNamed;
+using garnox::elementsByName;
+using garnox::firstDescendantNamed;
+using garnox::lastDescendantNamed;
 
 // The object's XML-data role (role 32); null when the object is null or has none.
 RorozXmlData* xmlDataOf(IRoroz* object);
@@ -47,20 +53,9 @@ std::vector<std::string> targetsOf(const CheckerItems& row);
 std::vector<std::string> valuesToCheck(const std::vector<std::string>& values, const CheckerItems& row);
 std::vector<std::string> valuesToCheck(const std::list<std::string>& values, const CheckerItems& row);
 
-// Every element of that name below the node, in document order (a copy: later changes to the
-// document do not show).
-std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std::string& name);
-// The first and the last of them; the null node when there is none. The first ends the walk.
-Xcs270XmlNode firstDescendantNamed(const Xcs270XmlNode& node, const std::string& name);
-Xcs270XmlNode lastDescendantNamed(const Xcs270XmlNode& node, const std::string& name);
-
 // The leading number of a text as the C library's atof reads it in the "C" locale, whatever the
 // process locale: blanks, a sign, digits with at most one ".", an exponent; 0 without a number.
 double leadingNumber(const std::string& text);
-
-// Every element below the node by its name, each name's elements in document order (a copy, as
-// descendantsNamed gives it).
-std::unordered_map<std::string, std::vector<Xcs270XmlNode>> elementsByName(const Xcs270XmlNode& node);
 
 std::vector<std::string> splitText(const std::string& text, char separator);
 // Whether the text holds the character at a character start.
