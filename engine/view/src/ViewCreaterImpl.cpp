@@ -115,12 +115,7 @@ bool ViewCreaterImpl::action() {
 }
 
 void ViewCreaterImpl::rollback() {
-    m_fileReferences.clear();
-    m_lastParent = nullptr;
-    m_lastReferences = nullptr;
-    m_walkNodes.clear();
-    m_kindChains.clear();
-    m_kindIndexed = false;
+    clearBuildCaches();
     if (m_pViewHierarchy == nullptr) return;
     try {
         m_pViewHierarchy->removeAll();
@@ -258,13 +253,17 @@ bool ViewCreaterImpl::ReferenceSet::insert(unsigned int id) {
     }
 }
 
-void ViewCreaterImpl::endBuild() {
+void ViewCreaterImpl::clearBuildCaches() {
     m_fileReferences.clear();
     m_lastParent = nullptr;
     m_lastReferences = nullptr;
     m_walkNodes.clear();
     m_kindChains.clear();
     m_kindIndexed = false;
+}
+
+void ViewCreaterImpl::endBuild() {
+    clearBuildCaches();
     m_building = false;
 }
 

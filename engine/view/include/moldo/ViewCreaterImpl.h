@@ -101,6 +101,8 @@ private:
     template <class Visit>
     void forEachOfKind(unsigned int rorozID, Visit visit);
     void endBuild();
+    // Forgets what one build gathered (file references, the kind index).
+    void clearBuildCaches();
 
     std::map<std::string, std::list<std::string>> m_repeatMemory;
     // The reference IDs of the file nodes under each view node, filled during one build so that
