@@ -2,6 +2,8 @@
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/IrregularImageReaderImpl.h>
+#include <moldo/LastImageReaderImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
@@ -9,6 +11,7 @@
 #include <moldo/RuleMasterCache.h>
 
 #include <brume/IMaster.h>
+#include <garnox/GarnoxException.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlException.h>
 #include <quenta/Xcs270XmlNode.h>
@@ -32,11 +35,16 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 3: return new InspectViewCreaterImpl(this);
             case 4: return new ImageViewCreaterImpl(this);
             case 5: return new RelateImpl(this);
+            case 6: return new IrregularImageReaderImpl(this);
+            case 10: return new LastImageReaderImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             default: return nullptr;
         }
     } catch (const std::bad_alloc&) {
+        return nullptr;
+    } catch (const GarnoxException&) {
+        // a role object whose masters cannot be read
         return nullptr;
     }
 }

@@ -30,7 +30,8 @@ void ReaderFixture::SetUp() {
 
 void ReaderFixture::TearDown() { EngineFixture::TearDown(); }
 
-void ReaderFixture::prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra, unsigned int medium) {
+void ReaderFixture::prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra, unsigned int medium,
+                                  std::list<std::string> controls) {
     if (work.empty()) {
         // a folder the work area makes itself: one that is there already it would clear first
         work = rz::join(rz::test::makeTempDir("work"), "AREA");
@@ -51,8 +52,7 @@ void ReaderFixture::prepareMedium(const std::vector<std::pair<std::string, std::
     settings.setProperty("MediaMaxNum", MasterItem(medium));
     settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
     settings.setProperty("DataCheck", MasterItem(std::string("0")));
-    std::list<std::string> names = {"INDEX_T.XML", "INDEX_T.DTD", "INDEX_T.XSL"};
-    ASSERT_TRUE(workArea->constructWorkArea(names));
+    ASSERT_TRUE(workArea->constructWorkArea(controls));
 }
 
 std::string ReaderFixture::workCopy(const std::string& name, unsigned int medium) const {

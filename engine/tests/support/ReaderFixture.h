@@ -12,6 +12,8 @@
 
 #include <garnox/Properties.h>
 
+#include <list>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,8 +52,10 @@ protected:
 
     // The medium folder with the fixture's medium and the extra files (path relative to the
     // medium, content as the program holds text: CP932), its work area made for medium `medium` with the
-    // work-area manager; "DataCheck" off.
-    void prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra = {}, unsigned int medium = 1);
+    // work-area manager with the management files `controls`; "DataCheck" off. A work area made
+    // already takes the medium as its next one.
+    void prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra = {}, unsigned int medium = 1,
+                       std::list<std::string> controls = {"INDEX_T.XML", "INDEX_T.DTD", "INDEX_T.XSL"});
     // The copy of a file of the medium that the work area keeps (WORK/DISKn for management files):
     // the work area's key (upper case) and the file's own path.
     std::string workCopy(const std::string& name, unsigned int medium = 1) const;
