@@ -23,6 +23,9 @@
 //                                     read into the tree (against loading it alone; 20k within 5
 //                                     times 5k), and the load of a 10 MB Shift_JIS management file
 //                                     against xmllint --valid (time and peak memory)
+//     MoldoBench unlisted <empty folder> two media of 1k, 5k and 20k files that no management file
+//                                     lists, the second repeating the first: reading the second
+//                                     against listing it into the work area (20k within 5 times 5k)
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"
@@ -365,7 +368,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "last") return moldo_bench::lastBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "pdf") return moldo_bench::pdfBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "reader") return reader_bench::run(argv[2], rz::absolutePath(argv[0]));
+    if (argc == 3 && std::string(argv[1]) == "unlisted") return reader_bench::unlisted(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader <empty folder>\n");
+    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted <empty folder>\n");
     return 2;
 }

@@ -8,6 +8,9 @@ namespace reader_bench {
 
 // MoldoBench reader <empty folder>
 int run(const std::string& folder, const std::string& self);
+// MoldoBench unlisted <empty folder>: two media of 1k, 5k and 20k files that no management file
+// lists, the second repeating the first; the second's reading against listing it.
+int unlisted(const std::string& folder);
 // The child that loads one management file and prints the seconds it took (MoldoBench loadxml).
 int loadChild(const std::string& folder, const std::string& medium);
 
