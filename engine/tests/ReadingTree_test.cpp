@@ -1,6 +1,7 @@
 // The first level of the reading tree per medium on the mini guideline and Velder: which
 // management files get a reader and with which definition, the default reader's readers of what
 // no guideline lists, and the checker item that opens a reader's children.
+#include "DeliveryTree.h"
 #include "ReaderFixture.h"
 
 #include <moldo/DefaultImageReaderItem.h>
@@ -44,22 +45,6 @@ public:
     std::list<IImageReadItem*>& children() { return m_children; }
     const std::list<std::string>& notRead() const { return m_notReadList; }
 };
-
-// name(kind) of each node, children in brackets.
-std::string dump(TreeNode* node) {
-    if (node == nullptr) return "";
-    IRoroz* object = node->getReference();
-    std::string text = (object ? object->getName() : "?") + "(" + std::to_string(object ? object->getType().rorozID : 0) + ")";
-    if (node->getFirstChild() != nullptr) {
-        text += "[";
-        for (TreeNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-            if (child != node->getFirstChild()) text += " ";
-            text += dump(child);
-        }
-        text += "]";
-    }
-    return text;
-}
 
 // The kinds of the first-level items: R a management-file reader, D the default reader.
 std::string shape(const std::list<IImageReadItem*>& items) {
@@ -180,7 +165,7 @@ TEST_F(MoldoReadingTree, UnlistedFoldersAndFilesOfTheFirstMedium) {
     read(1, &ran);
     ASSERT_TRUE(ran);
     // the files under the folders that hold them, the guideline's top folder standing for the medium
-    EXPECT_EQ(dump(hierarchy->getRoot()),
+    EXPECT_EQ(dumpTree(hierarchy->getRoot()),
               "default(0)[(1201)[INDEX_T.XML(1202)[DATA0001.CSV(1204) DATA00A2.CSV(1204)] "
               "DATA(1203)[DATA0001.CSV(999001) DATA0002.CSV(999001)] INDEX_T.DTD(1206) "
               "EXTRA(999000)[INNER(999000)[DEEP.TXT(999001)] NOTE.TXT(999001)] LOOSE.TXT(999001)]]");

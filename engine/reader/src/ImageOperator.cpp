@@ -6,6 +6,7 @@
 #include <moldo/LastCheckerOperator.h>
 #include <moldo/MoldoUtils.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/RuleStructure.h>
 #include <moldo/RulesFactoryImpl.h>
 
 #include <brume/CoreMain.h>
@@ -71,15 +72,21 @@ Properties* newCheckRecord(const std::string& fileName, unsigned int medium, con
 }
 
 std::unique_ptr<LoadMapMasterOperator> openLoadMap() {
-    IMaster* master = CommonFunction::getCommonMaster(MASTER_LOADMAP);
-    if (master == nullptr) return nullptr;
+    return moldo::openMasterOperator<LoadMapMasterOperator>(CommonFunction::getCommonMaster(MASTER_LOADMAP));
+}
+
+// The role-1 reader of the loaded pack of `key`, as the engine's reader; null (nothing leaked)
+// when the pack gives none or throws.
+ImageReaderImpl* readerOf(RulesFactoryImpl& rules, const std::string& key) {
+    std::unique_ptr<IRuleOperator> role;
     try {
-        auto op = std::make_unique<LoadMapMasterOperator>(master, false);
-        if (!op->initData()) return nullptr;
-        return op;
-    } catch (const BrumeException&) {
+        role.reset(rules.createRuleOperator(key, 1));
+    } catch (...) {
         return nullptr;
     }
+    auto* reader = dynamic_cast<ImageReaderImpl*>(role.get());
+    if (reader != nullptr) role.release();
+    return reader;
 }
 
 std::string valueOf(Properties* properties, const char* key) {
@@ -305,19 +312,12 @@ bool ImageOperator::createImageReader(const std::string& path, SPEC_INFO* spec, 
             nullptr);
         return false;
     }
-    std::unique_ptr<IRuleOperator> role;
-    try {
-        role.reset(rules.createRuleOperator(key, 1));
-    } catch (...) {
-        role.reset();
-    }
-    auto* reader = dynamic_cast<ImageReaderImpl*>(role.get());
+    ImageReaderImpl* reader = readerOf(rules, key);
     if (reader == nullptr) {
         MoldoUtils::IM_Log(formatString(kReaderFailed, spec->specClass.c_str(), key.c_str(), name.c_str(), m_mediaNum),
                            kErrorPriority, nullptr);
         return false;
     }
-    role.release();
     reader->setXmlPath(path);
     reader->setMediaNum(m_mediaNum);
     reader->setXmlInfo(info);
@@ -340,15 +340,8 @@ bool ImageOperator::createDefaultImageReader(const std::string& specClass) {
     spec.specKey = kDefault;
     spec.controlName = kDefault;
     spec.ruleID = "0";
-    std::unique_ptr<IRuleOperator> role;
-    if (dynamic_cast<RuleImpl*>(rules.loadRule(specClass, &spec)) != nullptr) {
-        try {
-            role.reset(rules.createRuleOperator(key, 1));
-        } catch (...) {
-            role.reset();
-        }
-    }
-    auto* reader = dynamic_cast<ImageReaderImpl*>(role.get());
+    ImageReaderImpl* reader =
+        dynamic_cast<RuleImpl*>(rules.loadRule(specClass, &spec)) != nullptr ? readerOf(rules, key) : nullptr;
     if (reader == nullptr) {
         // the default pack's file name, as the product ships it
         MoldoUtils::generalLog(
@@ -357,7 +350,6 @@ bool ImageOperator::createDefaultImageReader(const std::string& specClass) {
             nullptr);
         return false;
     }
-    role.release();
     reader->setMediaNum(m_mediaNum);
     m_children.push_back(new DefaultImageReaderItem(this, reader, 0));
     return true;
