@@ -498,6 +498,13 @@ TEST_F(CADChecker, TypeHGTurnsFrameAndWidthFindingsIntoCautions) {
         EXPECT_EQ(reports[0].first, "注意") << key;
         EXPECT_EQ(reports[1].first, "エラー") << key << ": the twin has no HG rule";
     }
+    // Through the stand-in: the width finding is a caution, the layer and raster ones stay errors.
+    ASSERT_TRUE(writeLayerTemplate(root + "/STD/ROAD_$-PL.LTC", {"$-PL"}));
+    rz::test::writeFile(media + "HERE.TIF", "II*");
+    run<Checker>(drawing("D0PL021Z.SFC", sfcWithFindings()));
+    ASSERT_EQ(reports.size(), 5u);
+    EXPECT_EQ(reports[2], std::make_pair(std::string("注意"), std::string("線幅[0.30]mmは基準に適合していません。")));
+    for (size_t i : {0, 1, 3}) EXPECT_EQ(reports[i].first, "エラー") << reports[i].second;
 }
 
 }  // namespace
