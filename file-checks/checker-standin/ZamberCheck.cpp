@@ -4,11 +4,13 @@
 // "<name>.<ext>.rlt" into the result folder, and beside it "<name>.<ext>.nex" with the item
 // groups it did not examine, one a line.
 //
-// Examined: the sheet size; for feature-comment drawings also the layer of every element against
-// the templates (names only; the subject letters come from the checker's remembered "責任主体1"),
-// the line width of every drawn element against the standard's widths, and whether each placed
-// raster image exists beside the drawing. The elements are those of the sheet, figure placements
-// expanded into sheet millimetres. Nothing else is reported as found or as passed. A drawing that
+// Examined: the sheet size and whether each raster image exists beside the drawing; for
+// feature-comment drawings also the layer of every element against the templates (names only;
+// the subject letters come from the checker's remembered "責任主体1") and the line width of every
+// drawn element against the standard's widths. Their elements are those of the sheet, figure
+// placements expanded into sheet millimetres, and their rasters the placed ones; the AP202 form
+// maps no elements, so its rasters are its raster figures. Nothing else is reported as found or
+// as passed. A drawing that
 // cannot be read gets no result file. Exit code 0 when the request was read, 2 for a bad command
 // line or request.
 #include <sxf/SxfDrawing.h>
@@ -46,6 +48,8 @@ const char* const kNeverExamined[] = {
     "外枠", "線種", "文字", "線分", "SXFレイヤ名", "図面外要素", "重複要素", "短小線分", "背景色", "文字配置",
     "SXF色", "図面の向き", "SXFバージョン", "SXF線種", "発注図レイヤ", "シート利用",
 };
+
+const std::string kRasterMarker = "$$RASTER$$";
 
 // The sheets A0 to A4 in millimetres, long side first.
 const uint32_t kSheets[5][2] = {{1189, 841}, {841, 594}, {594, 420}, {420, 297}, {297, 210}};
@@ -276,8 +280,8 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
     }
     for (const char* group : kNeverExamined) notExamined.push_back(group);
 
+    const std::string folder = rz::parentPath(entry.drawing);
     if (elements) {
-        const std::string folder = rz::parentPath(entry.drawing);
         for (const sxf::SxfElement& e : drawn) {
             if (std::unique_ptr<CZamberElement> element = zamberElement(e, drawing, folder, document)) document.AddElement(element.get());
         }
@@ -299,11 +303,20 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
         } else {
             notExamined.push_back("線幅");
         }
-        check.GetCheckRaster()->SetCheckRaster(true);
         if (!whole) notExamined.push_back("配置できなかった複合図形");
     } else {
-        for (const char* group : {"レイヤ", "線幅", "ラスター"}) notExamined.push_back(group);
+        // The AP202 form gives no elements, but its raster figures all the same.
+        for (const sxf::SxfAssembly& a : drawing.assemblies()) {
+            if (a.kind != sxf::kFigureAssembly || a.name.compare(0, kRasterMarker.size(), kRasterMarker) != 0) continue;
+            sxf::SxfElement raster;
+            raster.kind = sxf::SxfElementKind::Raster;
+            raster.figure = a.name.substr(kRasterMarker.size());
+            raster.points.assign(8, 0.0);
+            document.AddElement(zamberElement(raster, drawing, folder, document).get());
+        }
+        for (const char* group : {"レイヤ", "線幅"}) notExamined.push_back(group);
     }
+    check.GetCheckRaster()->SetCheckRaster(true);
     drawing.close();
     check.SetDocument(&document);
     check.Check();

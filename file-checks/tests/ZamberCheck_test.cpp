@@ -146,3 +146,26 @@ TEST(ZamberCheck, LayersWidthsAndRastersOfTheSheetsElements) {
     EXPECT_TRUE(holds(linesOf(results + "D.SFC.nex"), "配置できなかった複合図形"));
     RegDeleteKey(HKEY_CURRENT_USER, "SOFTWARE\\Orvane\\Quibo\\Rudkin\\前回保存項目");
 }
+
+TEST(ZamberCheck, TheAp202FormGivesItsRasterFiguresOnly) {
+    const std::string app = std::getenv("ROROZ_APP_DIR");
+    const std::string media = rz::test::makeTempDir("media") + "/";
+    rz::test::writeFile(media + "HERE.TIF", "II*");
+    rz::test::writeFile(media + "D.P21",
+                        "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('SCADEC level2 AP202_mode'),'2;1');\r\n"
+                        "FILE_NAME('d','2024-05-01T10:00:00',('A'),('Org'),'SCADEC_API_Ver3.30$$3.1','CADX','');\r\n"
+                        "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n"
+                        "#40=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_$$RASTER$$GONE.TIF',(),#4);\r\n"
+                        "#41=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_$$RASTER$$HERE.TIF',(),#4);\r\n"
+                        "#74=DRAWING_SHEET_REVISION('A1_horizontal',(),#4,'01');\r\n"
+                        "ENDSEC;\r\nEND-ISO-10303-21;\r\n");
+    const std::string results = rz::test::makeTempDir("results") + "/";
+    rz::test::writeFile(results + "request.lst", "ENTRY 2\n" + media + "D.P21\n\n");
+    EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", results + "request.lst", results}), 0);
+    EXPECT_EQ(reportsOf(results + "D.P21.rlt"),
+              (std::vector<std::string>{"図面内に指定しているラスターファイル[" + media + "GONE.TIF]が存在しません。"}));
+    const std::vector<std::string> skipped = linesOf(results + "D.P21.nex");
+    EXPECT_TRUE(holds(skipped, "レイヤ"));
+    EXPECT_TRUE(holds(skipped, "線幅"));
+    EXPECT_FALSE(holds(skipped, "ラスター"));
+}
