@@ -5,6 +5,7 @@
 #include "StepParams.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace sxf {
 
@@ -161,16 +162,21 @@ struct Placing {
 };
 
 struct Expansion {
-    const std::vector<SxfAssembly>& assemblies;
     std::vector<SxfElement>& out;
     size_t limit;
+    std::unordered_map<std::string, const SxfAssembly*> figures;  // the first figure of each name
     size_t visited = 0;  // placements count too: figures that place only figures end as well
     bool whole = true;
 
-    const SxfAssembly* figure(const std::string& name) const {
+    Expansion(const std::vector<SxfAssembly>& assemblies, std::vector<SxfElement>& out, size_t limit)
+        : out(out), limit(limit) {
         for (const SxfAssembly& a : assemblies)
-            if (a.kind == kFigureAssembly && a.name == name) return &a;
-        return nullptr;
+            if (a.kind == kFigureAssembly) figures.emplace(a.name, &a);
+    }
+
+    const SxfAssembly* figure(const std::string& name) const {
+        auto found = figures.find(name);
+        return found == figures.end() ? nullptr : found->second;
     }
 
     // The elements of one assembly through the chain of placements that leads to it.
@@ -221,7 +227,7 @@ struct Expansion {
 
 bool SxfDrawing::sheetElements(std::vector<SxfElement>& out, size_t limit) const {
     out.clear();
-    Expansion expansion{assemblies_, out, limit};
+    Expansion expansion(assemblies_, out, limit);
     for (const SxfAssembly& a : assemblies_) {
         if (a.kind != kSheetAssembly) continue;
         expansion.expand(a.elements, {});
