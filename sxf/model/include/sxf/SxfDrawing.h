@@ -7,6 +7,9 @@
 //  - the AP202 form (".p21"): instances of the ISO 10303-202 subset that SXF uses, resolved through
 //    their references once the file has been read.
 // README.md beside this library lists what is mapped. Features of other kinds are passed over.
+// On request the feature-comment form also gives each assembly's drawn elements (their layer,
+// colour, line type and line width codes), figure placements and user-defined line widths, and
+// the sheet's elements with the placed figures expanded.
 //
 // The members that read the drawing walk the records the way the outside SXF library's calls do
 // (open, version, tables, assemblies, features, close), so the reader keeps its structure. The
