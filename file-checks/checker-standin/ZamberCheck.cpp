@@ -304,6 +304,12 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
             notExamined.push_back("線幅");
         }
         if (!whole) notExamined.push_back("配置できなかった複合図形");
+        // The segments of composite curves are not placed on the sheet by the reader.
+        for (const sxf::SxfAssembly& a : drawing.assemblies()) {
+            if (a.kind != sxf::kCurveAssembly || a.elements.empty()) continue;
+            notExamined.push_back("複合曲線");
+            break;
+        }
     } else {
         // The AP202 form gives no elements, but its raster figures all the same.
         for (const sxf::SxfAssembly& a : drawing.assemblies()) {

@@ -144,6 +144,14 @@ TEST(ZamberCheck, LayersWidthsAndRastersOfTheSheetsElements) {
                                                       sentrel_test::sfcFeature(30, "sfig_locate_feature('1',\\'NONE\\','0','0','0','1','1')")));
     EXPECT_TRUE(check(withTemplates).empty());
     EXPECT_TRUE(holds(linesOf(results + "D.SFC.nex"), "配置できなかった複合図形"));
+    EXPECT_FALSE(holds(linesOf(results + "D.SFC.nex"), "複合曲線"));
+
+    // Segments of a composite curve: listed as not examined.
+    rz::test::writeFile(media + "D.SFC", sfcWithSheet("\\'A1\\','1','1','0','0'",
+                                                      sentrel_test::sfcFeature(30, "line_feature('1','1','1','3','0','0','1','1')") +
+                                                          sentrel_test::sfcFeature(31, "composite_curve_org_feature('1','1','3','0')")));
+    EXPECT_TRUE(check(withTemplates).empty());
+    EXPECT_TRUE(holds(linesOf(results + "D.SFC.nex"), "複合曲線"));
     RegDeleteKey(HKEY_CURRENT_USER, "SOFTWARE\\Orvane\\Quibo\\Rudkin\\前回保存項目");
 }
 
