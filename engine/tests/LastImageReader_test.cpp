@@ -7,7 +7,9 @@
 #include <moldo/LastImageReaderItem.h>
 #include <moldo/LeafItem.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/RulesFactoryImpl.h>
 #include <moldo/ViewCreaterImpl.h>
+#include <moldo/XmlPreviewCreaterImpl.h>
 
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
@@ -48,6 +50,14 @@ public:
     HMODULE getModuleHandle() override { return nullptr; }
 };
 
+// The target that the last reader gave a preview builder.
+struct PreviewTarget : XmlPreviewCreaterImpl {
+    static IRoroz* of(IImageReadItem* item) {
+        auto* leaf = dynamic_cast<LeafItem<XmlPreviewCreaterImpl, IImageReadItem>*>(item);
+        return leaf == nullptr ? nullptr : leaf->getOperator()->*(&PreviewTarget::m_pRoroz);
+    }
+};
+
 // V an image or inspection view builder, P the preview builder.
 std::string shape(const std::list<IImageReadItem*>& items) {
     std::string text;
@@ -77,6 +87,23 @@ protected:
         item->buildChildren();
         return shape(item->children());
     }
+    // The preview's target among the last item's children; null when none or no preview.
+    IRoroz* previewTarget(TestRootItem& job) {
+        auto* item = dynamic_cast<OpenLastItem*>(job.children().back());
+        for (IImageReadItem* child : item->children()) {
+            if (IRoroz* target = PreviewTarget::of(child)) return target;
+        }
+        return nullptr;
+    }
+
+    RuleImpl* velder() {
+        SPEC_INFO info;
+        info.specClass = kSpecClass;
+        info.specKey = kDefault;
+        info.controlName = kDefault;
+        info.ruleID = "0";
+        return dynamic_cast<RuleImpl*>(rules->loadRule(kSpecClass, &info));
+    }
 
     TreeNode* root = nullptr;
     TreeNode* top = nullptr;
@@ -99,6 +126,36 @@ TEST_F(MoldoLastImageReader, TheViewsAsTheSettingsAsk) {
     EXPECT_EQ(build(rule, job), "V") << "with \"ModeSystem\" present, whatever its value, no preview";
     settings.setProperty("InspectCreate", MasterItem(std::string("1")));
     EXPECT_EQ(build(rule, job), "VV");
+
+    // without "ModeSystem" the management file gets its preview
+    settings.removeProperty("ModeSystem");
+    EXPECT_EQ(build(rule, job), "VVP");
+    EXPECT_EQ(previewTarget(job), management);
+    settings.setProperty("InspectCreate", MasterItem(std::string("0")));
+    EXPECT_EQ(build(rule, job), "VP");
+}
+
+TEST_F(MoldoLastImageReader, TheDefaultRuleNeverGetsAPreview) {
+    RuleImpl* rule = velder();
+    ASSERT_NE(rule, nullptr);
+    OpenLastReader reader(rule);
+    EXPECT_EQ(reader.getSpecNode(), root) << "the load map names no management file for it";
+    TestRootItem job;
+    EXPECT_EQ(build(rule, job), "V");
+}
+
+TEST_F(MoldoLastImageReader, AFolderWithoutAManagementFileObjectGivesAPreviewWithoutTarget) {
+    // the folder of the rule is found by the kind of its management file, here an object without
+    // the management-file role
+    hierarchy->remove(management->getTreeMainRef());
+    hierarchy->appendChild(objects->create(ROROZ_TYPE{product, kIndexFile, ROLE_REALFILE}, 0), top);
+    TestRootItem job;
+    EXPECT_EQ(build(indexRule(), job), "VP");
+    auto* item = dynamic_cast<OpenLastItem*>(job.children().back());
+    ASSERT_NE(item, nullptr);
+    auto* leaf = dynamic_cast<LeafItem<XmlPreviewCreaterImpl, IImageReadItem>*>(item->children().back());
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(PreviewTarget::of(leaf), nullptr);
 }
 
 TEST_F(MoldoLastImageReader, ARuleTheLoadMapDoesNotKnowBuildsAtTheRoot) {

@@ -3,10 +3,7 @@
 #include <moldo/LastImageReaderImpl.h>
 #include <moldo/LeafItem.h>
 #include <moldo/ViewCreaterImpl.h>
-#if __has_include(<moldo/XmlPreviewCreaterImpl.h>)
 #include <moldo/XmlPreviewCreaterImpl.h>
-#define TEMP_HAS_PREVIEW 1
-#endif
 
 #include <axiomet/AbstractIRule.h>
 #include <brume/ManagerAccess.h>
@@ -65,7 +62,6 @@ int LastImageReaderImpl::createChildren(std::list<IImageReadItem*>& children, II
         children.push_back(new LeafItem<ViewCreaterImpl, IImageReadItem>(parent, inspectView, kViewTime));
     }
 
-#ifdef TEMP_HAS_PREVIEW
     if (previewWanted && rule->getControlName() != "default") {
         std::unique_ptr<XmlPreviewCreaterImpl> preview(roleAs<XmlPreviewCreaterImpl>(rule, 9));
         if (!preview) return 0;
@@ -82,9 +78,6 @@ int LastImageReaderImpl::createChildren(std::list<IImageReadItem*>& children, II
         preview->setIRoroz(target);
         children.push_back(new LeafItem<XmlPreviewCreaterImpl, IImageReadItem>(parent, preview.release(), kPreviewTime));
     }
-#else
-    (void)previewWanted;
-#endif
     return static_cast<int>(children.size());
 }
 

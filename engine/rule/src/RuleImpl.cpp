@@ -9,9 +9,10 @@
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RuleMasterCache.h>
+#include <moldo/XmlPreviewCreaterImpl.h>
 
 #include <brume/IMaster.h>
-#include <garnox/GarnoxException.h>
+#include <brume/BrumeException.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlException.h>
 #include <quenta/Xcs270XmlNode.h>
@@ -36,6 +37,7 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 4: return new ImageViewCreaterImpl(this);
             case 5: return new RelateImpl(this);
             case 6: return new IrregularImageReaderImpl(this);
+            case 9: return new XmlPreviewCreaterImpl(this);
             case 10: return new LastImageReaderImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
@@ -43,8 +45,8 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
         }
     } catch (const std::bad_alloc&) {
         return nullptr;
-    } catch (const GarnoxException&) {
-        // a role object whose masters cannot be read
+    } catch (const BrumeException&) {
+        // a role object whose masters or managers it cannot reach
         return nullptr;
     }
 }
