@@ -1,6 +1,7 @@
 #include <moldo/DefaultImageReaderItem.h>
 #include <moldo/DiskLastCheckerOperator.h>
 #include <moldo/ImageOperator.h>
+#include <moldo/ImageReadExceptions.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageReaderItem.h>
 #include <moldo/LastCheckerOperator.h>
@@ -17,6 +18,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/GarnoxException.h>
+#include <garnox/IThread.h>
 #include <garnox/LoadMapMasterOperator.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
@@ -28,6 +30,7 @@
 #include <win32/path.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -57,6 +60,14 @@ const int kErrorPriority = 300;
 const int kWarningPriority = 400;
 const unsigned long kBytesPerWeight = 1024;
 const unsigned long kWeightPerKilobyte = 700;
+const unsigned long kReadingTime = 600000;
+const unsigned long kCopyReadingTime = 1200000;
+const int kItemBarDefault = 100;
+const int kSignalResized = 1;
+const int kSignalItemStarts = 1126;
+const int kSignalExpectTime = 1127;
+const int kSignalItemRange = 1138;
+const int kSignalItemStep = 1139;
 
 bool sameName(const std::string& a, const std::string& b) { return rz::mbEqualsNoCase(a, b); }
 
@@ -104,13 +115,25 @@ ImageOperator::ImageOperator(Properties* properties)
       m_workAreaManager(nullptr),
       m_cancelState(0),
       m_ngMasterOperator(nullptr),
-      m_ngMaster(nullptr) {
+      m_ngMaster(nullptr),
+      m_progressTotal(0),
+      m_thread(nullptr),
+      m_started(false) {
     if (!initSetting()) throw GarnoxException(kInitFailed);
     m_specOperator = new SpecOperator();
     m_workAreaManager = &brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
 }
 
 ImageOperator::~ImageOperator() {
+    if (m_started) {
+        bool completed = true;
+        try {
+            completed = m_workAreaManager->isCompleted();
+        } catch (const std::exception&) {
+            completed = false;
+        }
+        if (!completed) rollback();
+    }
     delete m_ngMasterOperator;
     delete m_ngMaster;
     delete m_specOperator;
@@ -120,15 +143,62 @@ ImageOperator::~ImageOperator() {
     deleteChildren();
 }
 
-void ImageOperator::step(unsigned long) {}
-void ImageOperator::resize(int) {}
-bool ImageOperator::update() { return true; }
-void ImageOperator::updateEx(unsigned long, unsigned long) {}
-int ImageOperator::signal(unsigned long, void*) { return 0; }
+// ---- progress and cancel -------------------------------------------------------------------------
+
+int ImageOperator::stepSignal(int code, void* data) { return m_thread == nullptr ? 0 : m_thread->stepSignal(code, data); }
+
+int ImageOperator::sendSignal(int code) { return m_thread == nullptr ? 0 : m_thread->sendSignal(code); }
+
+void ImageOperator::step(unsigned long itemNumber) {
+    if (isCancel()) return;
+    // the item's number travels as the data value itself
+    stepSignal(kSignalItemStarts, reinterpret_cast<void*>(static_cast<uintptr_t>(itemNumber)));
+    stepSignal(kSignalItemStep, nullptr);
+}
+
+void ImageOperator::resize(int count) {
+    if (isCancel() || m_thread == nullptr) return;
+    m_thread->setRangeSignal(m_thread->getPos(), m_thread->getMax() + count, kSignalResized, nullptr);
+    if (count == 0) return;
+    m_progressTotal += count;
+    if (m_progressTotal > kItemBarDefault) stepSignal(kSignalItemRange, &m_progressTotal);
+}
+
+bool ImageOperator::update() {
+    if (isCancel()) return true;
+    updateEx(m_itemNumber, workProperty("MediaCopy") ? kCopyReadingTime : kReadingTime);
+    step(m_itemNumber);
+    return true;
+}
+
+void ImageOperator::updateEx(unsigned long itemNumber, unsigned long expectTime) {
+    if (isCancel() || m_thread == nullptr) return;
+    unsigned long pair[2] = {itemNumber, expectTime};
+    m_thread->setRangeSignal(m_thread->getPos(), m_thread->getMax(), kSignalExpectTime, pair);
+}
+
+int ImageOperator::signal(unsigned long code, void* data) {
+    if (isCancel()) return 0;
+    return stepSignal(static_cast<int>(code), data);
+}
 
 bool ImageOperator::isCancel() { return m_cancelState.load() == 1; }
-void ImageOperator::cancel() { m_cancelState = 1; }
+
+void ImageOperator::cancel() {
+    unsigned int state = m_cancelState.load();
+    while (state != 2 && !m_cancelState.compare_exchange_weak(state, 1)) {
+    }
+}
+
 void ImageOperator::cancelEx(unsigned int state) { m_cancelState = state; }
+
+void ImageOperator::cancelTest() {
+    if (isCancel()) throw ImageReadCancelException();
+}
+
+bool ImageOperator::workProperty(const char* key) {
+    return m_properties != nullptr && m_properties->getBoolProperty(key);
+}
 
 void ImageOperator::deleteChildren() {
     for (IImageReadItem* child : m_children) delete child;
