@@ -149,13 +149,9 @@ bool ImageOperator::initOperation() {
     if (m_properties == nullptr) return false;
     CommonFunction::normalLogging("媒体読込プロパティ", m_properties);
     // a record the work area holds already would be freed by its own re-initialisation
-    bool held = false;
-    try {
-        held = &m_workAreaManager->getProperties() == m_properties;
-    } catch (const std::exception&) {
-        held = false;
+    if (m_workAreaManager->isProperties() && &m_workAreaManager->getProperties() == m_properties) {
+        m_properties = new Properties(*m_properties);
     }
-    if (held) m_properties = new Properties(*m_properties);
     return m_workAreaManager->initWorkArea(m_properties);
 }
 
