@@ -10,6 +10,7 @@
 #include <moldo/RulesFactoryImpl.h>
 
 #include <brume/CRegistryKey.h>
+#include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/MediaInfoManager.h>
@@ -131,5 +132,112 @@ TEST_F(MoldoReadingJob, ADeliveryOutsideEveryGuidelineIsReadCheckedAndSaved) {
         EXPECT_EQ(rz::pathExists(rz::join(workPath, "DISK1")), copy);
         EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
         job.reset();
+    }
+}
+
+TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRollsBack) {
+    struct Case {
+        const char* name;
+        bool dataCheckMode;
+        int answer;
+        int exit;
+    };
+    const Case cases[] = {{"kept", false, 6, 2}, {"not kept", false, 7, 3}, {"data-check mode", true, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        imageRead.clear();
+        ScriptedThread worker;
+        newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
+        if (c.dataCheckMode) workArea->initWorkArea(new Properties());
+        Properties* settings = nullptr;
+        bool reading = false;
+        worker.onSignal([&](int code) {
+            // once the medium's items run (after its overall step) the user cancels; every later
+            // cancel is ignored
+            if (code == 1136) reading = true;
+            if (code == 1126 && reading) job->cancel();
+            if (code == 1 && settings == nullptr && workArea->isProperties()) {
+                settings = &workArea->getProperties();
+                if (c.dataCheckMode) settings->setProperty("QuilletDataCheck", MasterItem(std::string("1")));
+            }
+        });
+        worker.answerQuestions({c.answer});
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), c.exit);
+        const auto questions = worker.signalsOf(1132);
+        if (c.dataCheckMode) {
+            EXPECT_TRUE(questions.empty());
+        } else {
+            ASSERT_EQ(questions.size(), 1u);
+            EXPECT_EQ(questions[0].message, "媒体読込を中止しました。現時点までの媒体情報を表示しますか？");
+        }
+        if (c.exit == 2) {
+            EXPECT_EQ(worker.codes().back(), 2);
+            EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
+            EXPECT_TRUE(imageReadWith("最終データチェックを行っています。").empty());
+            EXPECT_EQ(imageReadWith("1枚目以降の媒体読込を中断しました。媒体読込は完了していません。").size(), 1u);
+            EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+        } else {
+            EXPECT_EQ(worker.codes().back(), 1130);
+            EXPECT_FALSE(workArea->isProperties()) << "the work area is empty again";
+            EXPECT_EQ(hierarchy->getRoot(), nullptr);
+        }
+        job.reset();
+        hierarchy->removeAll();
+    }
+}
+
+TEST_F(MoldoReadingJob, ThePhotographHashResultsAreSummarisedAndTheFileRemoved) {
+    char folder[1024] = {};
+    ASSERT_GT(GetTempPathA(sizeof(folder), folder), 0u);
+    const std::string hashFile = rz::join(folder, "_DENHASH.ini");
+    rz::test::writeFile(hashFile, "[HashRes]\r\nres9=7\r\n");
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
+    // the photograph check writes its results while the medium is read
+    bool written = false;
+    thread.onSignal([&](int code) {
+        if (code == 1126 && !written && !rz::fileExists(hashFile)) {
+            rz::test::writeFile(hashFile, "[HashRes]\r\nres1=5\r\nres2=1\r\n");
+            written = true;
+        }
+    });
+    EXPECT_EQ(run(), 2);
+    std::vector<std::string> lines;
+    for (Properties& record : checkRecords()) {
+        if (record.getProperty("ファイル名").toString() == "写真の信憑性チェック") {
+            lines.push_back(record.getProperty("メッセージ").toString());
+            EXPECT_EQ(record.getProperty("評価").toString(), "情報");
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"チェックファイル数合計：6", "正常ファイル数：5", "異常ファイル数：1",
+                                               "異常（画像）ファイル数：0", "異常（撮影日付）ファイル数：0",
+                                               "対象外ファイル数：0"}));
+    EXPECT_FALSE(rz::fileExists(hashFile));
+}
+
+TEST_F(MoldoReadingJob, PacksOfWhichTheDeliveryHoldsNothingAreUnloaded) {
+    ASSERT_NE(indexRule(), nullptr);
+    SPEC_INFO sub = specInfo(kSubControl);
+    ASSERT_NE(rules->loadRule(kSpecClass, &sub), nullptr);
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, false);
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kIndexControl, kRuleID)), nullptr);
+    EXPECT_EQ(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kSubControl, kRuleID)), nullptr);
+    EXPECT_NE(rules->getIRule("default_default_0"), nullptr) << "the default pack read the delivery";
+}
+
+TEST_F(MoldoReadingJob, TheJobNeedsItsSettings) {
+    for (const char* missing : {"ImagePath", "SpecClass", "SpecKey"}) {
+        SCOPED_TRACE(missing);
+        Properties settings;
+        settings.setProperty("ImagePath", MasterItem(outsideMedium()));
+        settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+        settings.setProperty("SpecKey", MasterItem(std::string(kSpecKey)));
+        settings.removeProperty(missing);
+        try {
+            ImageOperator refused(&settings);
+            ADD_FAILURE() << "constructed";
+        } catch (const GarnoxException& error) {
+            EXPECT_STREQ(error.what(), "初期化に失敗しました。");
+        }
     }
 }
