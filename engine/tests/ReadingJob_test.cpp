@@ -10,6 +10,7 @@
 #include <moldo/RulesFactoryImpl.h>
 
 #include <brume/CRegistryKey.h>
+#include <brume/CoreMain.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
@@ -239,5 +240,150 @@ TEST_F(MoldoReadingJob, TheJobNeedsItsSettings) {
         } catch (const GarnoxException& error) {
             EXPECT_STREQ(error.what(), "初期化に失敗しました。");
         }
+    }
+}
+
+namespace {
+
+// Medium n of a delivery of `total` media of the mini guideline, each in a folder of its own.
+std::vector<std::string> miniMedia(unsigned int total) {
+    std::vector<std::string> media;
+    for (unsigned int n = 1; n <= total; ++n) {
+        media.push_back(rz::test::makeTempDir("medium" + std::to_string(n)));
+        writeMediumOf(media.back(), n, total);
+    }
+    return media;
+}
+
+}  // namespace
+
+TEST_F(MoldoReadingJob, ThreeMediaCopiedOrReadInPlace) {
+    for (bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "copy" : "direct");
+        imageRead.clear();
+        const std::vector<std::string> media = miniMedia(3);
+        ScriptedThread worker;
+        // the user inserts the next medium each time it is asked for
+        worker.answerRequests({{1, rz::join(media[1], "INDEX_T.XML")}, {1, rz::join(media[2], "INDEX_T.XML")}});
+        newJob(media[0], kSpecClass, kSpecKey, copy, true);
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 2);
+        EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+        EXPECT_EQ(worker.signalsOf(1125).size(), 2u);
+        EXPECT_EQ(worker.signalsOf(1125)[0].message, "メディア番号[2]の媒体を挿入してください。");
+        std::vector<long long> ranges;
+        for (const auto& signal : worker.signalsOf(1135)) ranges.push_back(signal.value);
+        EXPECT_EQ(ranges, copy ? (std::vector<long long>{6, 9}) : (std::vector<long long>{6}));
+        EXPECT_EQ(worker.signalsOf(1140).size(), 2u) << "the medium's bar is reset before media 2 and 3";
+        Properties& settings = workArea->getProperties();
+        EXPECT_EQ(settings.getProperty("MediaMaxNum").toString(), "3");
+        EXPECT_EQ(settings.getProperty("MediaReadCompleted").toString(), "1");
+        EXPECT_EQ(settings.getProperty("IndexName").toString(), "INDEX_T.XML");
+        for (unsigned int n = 1; n <= 3; ++n) {
+            const std::string disk = rz::join(workPath, "DISK" + std::to_string(n));
+            EXPECT_EQ(rz::pathExists(disk), copy) << n;
+            EXPECT_EQ(settings.getProperty("ImagePathDisk" + std::to_string(n)).toString(), copy ? disk : media[n - 1]);
+        }
+        EXPECT_TRUE(imageReadWith("イメージ変換").size() == (copy ? 1u : 0u)) << "\"NoConvert\" skips the conversion";
+        job.reset();
+        // as the application does when the read medium is closed
+        CoreMain::reInitialize(product);
+    }
+}
+
+TEST_F(MoldoReadingJob, AWrongMediumIsAskedForFourTimesThenTheUserDecides) {
+    const std::string longer = "選択された2枚目のメディアは、管理ファイル内で定義されている[メディア番号]が不正のため"
+                               "媒体読込を行うことができません。\n1枚目までの媒体情報を表示しますか？";
+    const std::string shorter = "媒体読込を中止しました。現時点までの媒体情報を表示しますか？";
+    struct Case {
+        const char* name;
+        std::vector<ScriptedThread::Answer> requests;
+        int answer;
+        const char* question;
+        int exit;
+        int lastCode;
+    };
+    const std::vector<ScriptedThread::Answer> confirmsFour = {{1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}};
+    const Case cases[] = {
+        {"kept after four requests", confirmsFour, 6, longer.c_str(), 2, 2},
+        {"refused after four requests", confirmsFour, 7, longer.c_str(), 3, 1131},
+        {"given up at once, kept", {{0, ""}}, 6, shorter.c_str(), 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        imageRead.clear();
+        const std::vector<std::string> media = miniMedia(2);
+        ScriptedThread worker;
+        worker.answerRequests(c.requests);
+        worker.answerQuestions({c.answer});
+        newJob(media[0], kSpecClass, kSpecKey, false, false);
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), c.exit);
+        EXPECT_EQ(worker.signalsOf(1125).size(), c.requests.size() == 1 ? 1u : 4u) << "never a fifth request";
+        const auto questions = worker.signalsOf(1132);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].message, c.question);
+        EXPECT_EQ(worker.codes().back(), c.lastCode);
+        if (c.exit == 2) {
+            EXPECT_EQ(worker.signalsOf(1128).size(), 1u);
+            EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
+            EXPECT_EQ(imageReadWith("2枚目以降の媒体読込を中断しました。").size(), 1u);
+        } else {
+            EXPECT_FALSE(workArea->isProperties());
+        }
+        job.reset();
+        // as the application does when the read medium is closed
+        CoreMain::reInitialize(product);
+    }
+}
+
+TEST_F(MoldoReadingJob, TheRightMediumGivenInAnswerToTheFourthRequestIsTestedToo) {
+    const std::vector<std::string> media = miniMedia(2);
+    thread.answerRequests({{1, ""}, {1, ""}, {1, ""}, {1, rz::join(media[1], "INDEX_T.XML")}});
+    newJob(media[0], kSpecClass, kSpecKey, false, false);
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(thread.signalsOf(1125).size(), 4u);
+    EXPECT_TRUE(thread.signalsOf(1132).empty());
+    EXPECT_EQ(workArea->getProperties().getProperty("ImagePathDisk2").toString(), media[1]);
+}
+
+TEST_F(MoldoReadingJob, ApplicationTypeOneStopsWithWhatWasReadWithoutAsking) {
+    CoreMain::setHokan(product, 1, nullptr, nullptr);
+    const std::vector<std::string> media = miniMedia(2);
+    newJob(media[0], kSpecClass, kSpecKey, false, false);
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(thread.signalsOf(1125).size(), 1u);
+    EXPECT_TRUE(thread.signalsOf(1132).empty());
+    EXPECT_EQ(thread.signalsOf(1128).size(), 1u);
+}
+
+TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
+    struct Case {
+        const char* name;
+        std::string index;  // empty: no index file
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no index file", "", "INDEX_T.XMLが見つかりません。"},
+        {"no media elements", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<minidata/>\r\n",
+         "メディア番号の取得に失敗しました。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        imageRead.clear();
+        const std::string medium = rz::test::makeTempDir("broken");
+        writeMedium(medium);
+        if (c.index.empty()) {
+            ASSERT_TRUE(DeleteFileA(rz::join(medium, "INDEX_T.XML").c_str()));
+        } else {
+            rz::test::writeFile(rz::join(medium, "INDEX_T.XML"), c.index);
+        }
+        const auto before = snapshot(medium);
+        ScriptedThread worker;
+        newJob(medium, kSpecClass, kSpecKey, false, false);
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
+        EXPECT_EQ(imageReadWith(c.message).size(), 1u);
+        EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
+        EXPECT_EQ(worker.codes().back(), 3);
+        EXPECT_EQ(snapshot(medium), before);
+        job.reset();
     }
 }
