@@ -24,6 +24,7 @@
 #include <win32/folders.h>
 #include <win32/path.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,7 +79,8 @@ protected:
     }
 
     // The job over a new properties record.
-    void newJob(const std::string& medium, const char* specClass, const char* specKey, bool copy, bool dataCheck) {
+    void newJob(const std::string& medium, const char* specClass, const char* specKey, bool copy, bool dataCheck,
+                bool convert = false) {
         auto* settings = new Properties();
         settings->setProperty("ImagePath", MasterItem(medium));
         settings->setProperty("SpecClass", MasterItem(std::string(specClass)));
@@ -87,7 +89,7 @@ protected:
         settings->setProperty("WorkPath", MasterItem(workPath));
         settings->setProperty("MediaCopy", MasterItem(std::string(copy ? "1" : "0")));
         settings->setProperty("DataCheck", MasterItem(std::string(dataCheck ? "1" : "0")));
-        settings->setProperty("NoConvert", MasterItem(std::string("1")));
+        settings->setProperty("NoConvert", MasterItem(std::string(convert ? "0" : "1")));
         job.reset(new ImageOperator(settings));
     }
 
@@ -365,6 +367,8 @@ TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
         {"no index file", "", "INDEX_T.XMLが見つかりません。"},
         {"no media elements", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<minidata/>\r\n",
          "メディア番号の取得に失敗しました。"},
+        {"UTF-16", std::string("\xFF\xFE<\0?\0x\0m\0l\0 \0?\0>\0", 20),
+         "媒体に含まれる管理ファイル[INDEX_T.XML]は文字コードがShift_JISではないため読込ができません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -380,10 +384,22 @@ TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
         ScriptedThread worker;
         newJob(medium, kSpecClass, kSpecKey, false, false);
         EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
-        EXPECT_EQ(imageReadWith(c.message).size(), 1u);
+        EXPECT_EQ(logLinesWith(c.message).size(), 1u);
         EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
         EXPECT_EQ(worker.codes().back(), 3);
         EXPECT_EQ(snapshot(medium), before);
         job.reset();
     }
+}
+
+TEST_F(MoldoReadingJob, ACopiedMediumIsHandedToTheConversionWorker) {
+    std::remove((rz::test::sandboxRoot() + "/StubMorphex.script").c_str());
+    std::remove((rz::test::sandboxRoot() + "/StubMorphex.log").c_str());
+    conversion->setExitLimits(2000, 5000);
+    newJob(outsideMedium(), kOutsideClass, kDefault, true, false, true);
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(imageReadWith("イメージ変換を行っています。").size(), 1u);
+    conversion->wait_for_end();
+    const std::string log = rz::test::readFile(rz::test::sandboxRoot() + "/StubMorphex.log");
+    EXPECT_NE(log.find("recv #F"), std::string::npos) << log;
 }
