@@ -403,3 +403,64 @@ TEST_F(MoldoReadingJob, ACopiedMediumIsHandedToTheConversionWorker) {
     const std::string log = rz::test::readFile(rz::test::sandboxRoot() + "/StubMorphex.log");
     EXPECT_NE(log.find("recv #F"), std::string::npos) << log;
 }
+
+namespace {
+
+class ProgressJob : public ImageOperator {
+public:
+    using ImageOperator::ImageOperator;
+    using ImageOperator::loggingImageReadSuspendError;
+    void attach(IThread* thread) { m_thread = thread; }
+};
+
+}  // namespace
+
+TEST_F(MoldoReadingJob, ProgressReachesTheWorkerUnlessCancelled) {
+    setUpWorkArea();
+    Properties settings;
+    settings.setProperty("ImagePath", MasterItem(outsideMedium()));
+    settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+    settings.setProperty("SpecKey", MasterItem(std::string(kSpecKey)));
+    settings.setProperty("IndexName", MasterItem(std::string("INDEX_T.XML")));
+    for (bool copy : {false, true}) {
+        settings.setProperty("MediaCopy", MasterItem(std::string(copy ? "1" : "0")));
+        ScriptedThread worker;
+        ProgressJob progress(&settings);
+        progress.attach(&worker);
+        progress.update();
+        // the root's expected time, then its step
+        EXPECT_EQ(worker.codes(), (std::vector<int>{1127, 1126, 1139}));
+    }
+    ScriptedThread worker;
+    ProgressJob progress(&settings);
+    progress.attach(&worker);
+    progress.resize(80);
+    EXPECT_TRUE(worker.signalsOf(1138).empty()) << "80 items fit the bar's 100";
+    progress.resize(21);
+    progress.resize(5);
+    std::vector<long long> totals;
+    for (const auto& signal : worker.signalsOf(1138)) totals.push_back(signal.value);
+    EXPECT_EQ(totals, (std::vector<long long>{101, 106}));
+    EXPECT_EQ(worker.getMax(), 106);
+
+    // state 2 is no cancel: progress goes on; state 1 stops it
+    progress.cancelEx(2);
+    EXPECT_FALSE(progress.isCancel());
+    const size_t before = worker.codes().size();
+    progress.step(7);
+    EXPECT_EQ(worker.codes().size(), before + 2);
+    progress.cancelEx(1);
+    EXPECT_TRUE(progress.isCancel());
+    progress.step(8);
+    progress.resize(3);
+    EXPECT_EQ(progress.signal(1132, nullptr), 0);
+    EXPECT_EQ(worker.codes().size(), before + 2);
+
+    progress.loggingImageReadSuspendError(3);
+    const std::string message = "3枚目以降の媒体読込を中断しました。媒体読込は完了していません。";
+    EXPECT_EQ(imageReadWith(message).size(), 1u);
+    ASSERT_EQ(checkRecordsWith(message).size(), 1u);
+    Properties record = checkRecordsWith(message)[0];
+    EXPECT_EQ(record.getProperty("ファイル名").toString(), "INDEX_T.XML");
+    EXPECT_EQ(record.getProperty("メディア番号").toString(), "3");
+}
