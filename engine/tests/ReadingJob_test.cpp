@@ -448,3 +448,16 @@ TEST_F(MoldoReadingJob, ProgressReachesTheWorkerUnlessCancelled) {
     EXPECT_EQ(record.getProperty("ファイル名").toString(), "INDEX_T.XML");
     EXPECT_EQ(record.getProperty("メディア番号").toString(), "3");
 }
+
+TEST_F(MoldoReadingJob, ALoadedPackWithoutALastReaderFailsTheJob) {
+    SPEC_INFO broken = specInfo(kBrokenControl);
+    rules->loadRule(kSpecClass, &broken);
+    const std::string key = rules->makeSpecKeyType(kSpecKey, kBrokenControl, kRuleID);
+    ASSERT_NE(rules->getSpecLibraryHandle(key), nullptr) << "the pack stays loaded";
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, false);
+    EXPECT_EQ(run(), 3);
+    EXPECT_EQ(logLinesWith("要領ライブラリのロードに失敗しました。[SpecKey]" + key + " [ControlName]BROKEN_T.XML [RuleID]10")
+                  .size(),
+              1u);
+    EXPECT_EQ(thread.codes().back(), 3);
+}
