@@ -1,4 +1,65 @@
+#include <moldo/MoldoUtils.h>
+#include <moldo/RoleAccess.h>
 #include <moldo/XmlPreviewCreaterImpl.h>
+
+#include <garnox/CommonFunction.h>
+#include <garnox/ControlXmlFile.h>
+#include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/RorozControlFile.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozXmlData.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <brume/FileInfoGetter.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <quenta/XsltPlatform.h>
+
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/path.h>
+
+#include <cstdlib>
+#include <list>
+#include <memory>
+
+namespace {
+
+const int kErrorPriority = 300;
+
+// Every occurrence of `from` in `text` replaced by `to`.
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The HTML goes to every later medium that holds the same management file at the same place.
+// A medium folder is matched with its closing separator, so "DISK1" never matches "DISK10".
+void copyToLaterMedia(const std::string& xmlPath, const std::string& htmlPath, const std::string& workRoot, int count) {
+    const std::string upperXml = rz::upperPath(xmlPath);
+    const std::string upperHtml = rz::upperPath(htmlPath);
+    const std::string upperRoot = rz::upperPath(workRoot);
+    std::string found;
+    for (int n = 1; n < count; ++n) {
+        if (found.empty()) {
+            const std::string medium = CommonFunction::getJoinPath(upperRoot, formatString("DISK%d", n)) + "/";
+            if (upperXml.find(medium) == std::string::npos) continue;
+            found = medium;
+        }
+        const std::string next = CommonFunction::getJoinPath(upperRoot, formatString("DISK%d", n + 1)) + "/";
+        const std::string otherXml = replaceAll(upperXml, found, next);
+        const std::string otherHtml = replaceAll(upperHtml, found, next);
+        if (rz::fileExists(otherXml) && rz::fileExists(htmlPath)) rz::copyFileNoFollow(htmlPath, otherHtml, false);
+    }
+}
+
+}  // namespace
 
 XmlPreviewCreaterImpl::XmlPreviewCreaterImpl(IRule* rule) : IXmlPreviewCreater(rule) {}
 
@@ -8,13 +69,78 @@ XmlPreviewCreaterImpl& XmlPreviewCreaterImpl::operator=(const XmlPreviewCreaterI
 
 XmlPreviewCreaterImpl::~XmlPreviewCreaterImpl() = default;
 
-// Makes no preview yet: the reading tree only needs the step to succeed.
-bool XmlPreviewCreaterImpl::action() { return true; }
-
 void XmlPreviewCreaterImpl::setIRoroz(IRoroz* object) { m_pRoroz = object; }
 
-bool XmlPreviewCreaterImpl::copyRorozFiles(IRoroz*, std::string& xslCopy, std::string& schemaCopy) {
-    xslCopy.clear();
-    schemaCopy.clear();
-    return false;
+bool XmlPreviewCreaterImpl::action() {
+    auto* data = getRole<RorozXmlData>(m_pRoroz, ROLE_XMLDATA);
+    auto* control = getRole<RorozControlFile>(m_pRoroz, ROLE_CONTROLFILE);
+    if (data == nullptr || control == nullptr) return false;
+    ControlXmlFile* file = nullptr;
+    SchemaMaster* schema = nullptr;
+    try {
+        file = data->getControlFile();
+        schema = data->getSchemaMaster();
+    } catch (...) {
+        return false;
+    }
+    if (file == nullptr || schema == nullptr) return false;
+
+    const std::string xmlPath = file->getPath();
+    const std::string xslName = schema->getXSLName();
+    const std::string xslPath = CommonFunction::getJoinPath(FileInfoGetter::getParentPath(schema->getPath()), xslName);
+    const std::string htmlPath = xmlPath + ".html";
+    Properties& work = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties();
+
+    if (!work.getBoolProperty("NoConvert")) {
+        std::list<std::string> messages;
+        const bool transformed = quenta::transformFile(xmlPath, xslPath, htmlPath, messages);
+        for (const std::string& message : messages) CommonFunction::errorLogging(message);
+        const std::string workRoot = CommonFunction::getJoinPath(work.getProperty("WorkPath").toString(), "WORK");
+        copyToLaterMedia(xmlPath, htmlPath, workRoot, std::atoi(work.getProperty("MediaMaxNum").toString().c_str()));
+        if (transformed) {
+            control->setHtmlPreviewPath(htmlPath);
+            return true;
+        }
+    }
+
+    const std::string folder = FileInfoGetter::getParentPath(xmlPath);
+    const std::string styled = CommonFunction::getJoinPath(folder, "STYLE") + schema->getXMLName();
+    bool made = false;
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    if (document && document->load(xmlPath, false)) {
+        made = document->setStyleSheet(xslName) && document->save(styled, true) &&
+               rz::copyFileNoFollow(xslPath, CommonFunction::getJoinPath(folder, xslName), false);
+    }
+    if (!made) {
+        MoldoUtils::generalLog("imageread",
+                               formatString("[%s]プレビューで使用するHTMLファイルの作成に失敗しました。",
+                                            FileInfoGetter::getFileName(xmlPath).c_str()),
+                               kErrorPriority, nullptr);
+        return true;
+    }
+    control->setHtmlPreviewPath(styled);
+    return true;
+}
+
+bool XmlPreviewCreaterImpl::copyRorozFiles(IRoroz* object, std::string& xslCopy, std::string& schemaCopy) {
+    auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
+    SchemaMaster* schema = nullptr;
+    try {
+        schema = data != nullptr ? data->getSchemaMaster() : nullptr;
+    } catch (...) {
+        schema = nullptr;
+    }
+    if (schema == nullptr) return false;
+    const std::string folder = FileInfoGetter::getParentPath(schema->getPath());
+    const std::string xslSource = CommonFunction::getJoinPath(folder, schema->getXSLName());
+    const std::string schemaSource = CommonFunction::getJoinPath(folder, schema->getSchemaName());
+    char temp[520] = {};
+    GetTempPathA(sizeof(temp), temp);
+    std::string tempFolder = temp;
+    while (tempFolder.size() > 1 && tempFolder.back() == '/') tempFolder.pop_back();
+    xslCopy = CommonFunction::getJoinPath(tempFolder, schema->getXSLName());
+    schemaCopy = CommonFunction::getJoinPath(tempFolder, schema->getSchemaName());
+    return rz::copyFileNoFollow(xslSource, xslCopy, false) && rz::copyFileNoFollow(schemaSource, schemaCopy, false) &&
+           rz::setFileAttributesNoFollow(xslCopy, FILE_ATTRIBUTE_NORMAL) &&
+           rz::setFileAttributesNoFollow(schemaCopy, FILE_ATTRIBUTE_NORMAL);
 }
