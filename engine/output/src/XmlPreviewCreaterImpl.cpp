@@ -31,30 +31,39 @@ namespace {
 
 const int kErrorPriority = 300;
 
-// Every occurrence of `from` in `text` replaced by `to`.
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    if (from.empty()) return text;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+// `path` with every place where its upper-case form holds `from` (upper case) replaced by `to`.
+// Upper-casing keeps every byte in place, so the rest keeps its own spelling: on a file system that
+// tells case apart, the copy must land under the name the file really has.
+std::string replaceAll(const std::string& path, const std::string& from, const std::string& to) {
+    const std::string upper = rz::upperPath(path);
+    std::string out;
+    size_t done = 0;
+    for (size_t at = upper.find(from); at != std::string::npos; at = upper.find(from, at + from.size())) {
+        out += path.substr(done, at - done) + to;
+        done = at + from.size();
+    }
+    return out + path.substr(done);
+}
+
+std::string mediumFolder(const std::string& workRoot, int n) {
+    return CommonFunction::getJoinPath(workRoot, formatString("DISK%d", n)) + "/";
 }
 
 // The HTML goes to every later medium that holds the same management file at the same place.
-// A medium folder is matched with its closing separator, so "DISK1" never matches "DISK10".
+// Paths compare without regard to case; a medium folder is matched with its closing separator,
+// so "DISK1" never matches "DISK10".
 void copyToLaterMedia(const std::string& xmlPath, const std::string& htmlPath, const std::string& workRoot, int count) {
     const std::string upperXml = rz::upperPath(xmlPath);
-    const std::string upperHtml = rz::upperPath(htmlPath);
-    const std::string upperRoot = rz::upperPath(workRoot);
     std::string found;
     for (int n = 1; n < count; ++n) {
         if (found.empty()) {
-            const std::string medium = CommonFunction::getJoinPath(upperRoot, formatString("DISK%d", n)) + "/";
+            const std::string medium = rz::upperPath(mediumFolder(workRoot, n));
             if (upperXml.find(medium) == std::string::npos) continue;
             found = medium;
         }
-        const std::string next = CommonFunction::getJoinPath(upperRoot, formatString("DISK%d", n + 1)) + "/";
-        const std::string otherXml = replaceAll(upperXml, found, next);
-        const std::string otherHtml = replaceAll(upperHtml, found, next);
+        const std::string next = mediumFolder(workRoot, n + 1);
+        const std::string otherXml = replaceAll(xmlPath, found, next);
+        const std::string otherHtml = replaceAll(htmlPath, found, next);
         if (rz::fileExists(otherXml) && rz::fileExists(htmlPath)) rz::copyFileNoFollow(htmlPath, otherHtml, false);
     }
 }
