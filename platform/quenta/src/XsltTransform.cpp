@@ -16,8 +16,12 @@
 #include <xalanc/XSLT/XSLTResultTarget.hpp>
 #include <xalanc/XalanTransformer/XalanCompiledStylesheet.hpp>
 #include <xalanc/XalanTransformer/XalanTransformer.hpp>
-#include <xalanc/XalanTransformer/XercesDOMWrapperParsedSource.hpp>
-#include <xalanc/XercesParserLiaison/XercesDOMSupport.hpp>
+#include <xalanc/XalanSourceTree/FormatterToSourceTree.hpp>
+#include <xalanc/XalanSourceTree/XalanSourceTreeDOMSupport.hpp>
+#include <xalanc/XalanSourceTree/XalanSourceTreeDocument.hpp>
+#include <xalanc/XalanSourceTree/XalanSourceTreeParserLiaison.hpp>
+#include <xalanc/XalanTransformer/XalanSourceTreeWrapperParsedSource.hpp>
+#include <xalanc/XercesParserLiaison/XercesDOMFormatterWalker.hpp>
 #include <xalanc/XercesParserLiaison/XercesParserLiaison.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/EntityResolver.hpp>
@@ -262,7 +266,6 @@ bool transformFile(const std::string& xmlPath, const std::string& xslPath, const
         transformer.setOutputEncoding(XL::XalanDOMString("Shift_JIS"));
 
         XL::XercesParserLiaison liaison;
-        XL::XercesDOMSupport support(liaison);
         XL::XalanDocument* styleDocument = liaison.createDocument(style.loaded.document, false, true, true);
         XL::XSLTInputSource styleInput(styleDocument);
         const std::u16string styleUri = fileUri(xslPath);
@@ -272,8 +275,19 @@ bool transformFile(const std::string& xmlPath, const std::string& xslPath, const
         TextWriter writer;
         if (result == 0) {
             const std::u16string sourceUri = fileUri(xmlPath);
-            XL::XercesDOMWrapperParsedSource parsed(source.loaded.document, liaison, support,
-                                                    XL::XalanDOMString(sourceUri.c_str()));
+            // The processor's own tree copied from the loaded one: transforming over it is much
+            // faster than over a wrapper of the parser's tree.
+            XL::XalanSourceTreeDOMSupport treeSupport;
+            XL::XalanSourceTreeParserLiaison treeLiaison(treeSupport);
+            treeSupport.setParserLiaison(&treeLiaison);
+            XL::XalanSourceTreeDocument* tree = treeLiaison.createXalanSourceTreeDocument();
+            {
+                XL::FormatterToSourceTree builder(XL::XalanMemMgrs::getDefaultXercesMemMgr(), tree);
+                XL::XercesDOMFormatterWalker walker(builder);
+                walker.traverse(static_cast<const XERCES_CPP_NAMESPACE::DOMNode*>(source.loaded.document));
+            }
+            XL::XalanSourceTreeWrapperParsedSource parsed(tree, treeLiaison, treeSupport,
+                                                          XL::XalanDOMString(sourceUri.c_str()));
             XL::XSLTResultTarget target(&writer);
             result = transformer.transform(parsed, compiled, target);
             transformer.destroyStylesheet(compiled);
