@@ -135,6 +135,13 @@ protected:
 }  // namespace
 
 TEST_F(InspectListTest, SectionsChecksAndTheListOfInspectedFiles) {
+    // A second pack of the same guideline and the default pack, whose parts of the tree are empty.
+    SPEC_INFO sub = moldo_test::specInfo(moldo_test::kSubControl);
+    ASSERT_NE(rules->loadRule(moldo_test::kSpecClass, &sub), nullptr);
+    SPEC_INFO fallback = moldo_test::specInfo(moldo_test::kDefault);
+    fallback.specKey = moldo_test::kDefault;
+    fallback.ruleID = "0";
+    ASSERT_NE(rules->loadRule(moldo_test::kSpecClass, &fallback), nullptr);
     report("0", "エラー", files[2]->getID(), "A.CSV");
     report("1", "情報", 0);
     report("1", "注意", 0);
@@ -189,8 +196,10 @@ TEST_F(InspectListTest, SectionsChecksAndTheListOfInspectedFiles) {
     EXPECT_EQ(textOf(entries.item(1).getElementsByTagName("付箋").item(0)), "付箋の文");
     EXPECT_EQ(textOf(entries.item(1).getElementsByTagName("朱書").item(0)), "有");
 
-    // One guideline, however many of its packs are loaded.
-    EXPECT_EQ(root.getElementsByTagName("要領").getLength(), 1);
+    // One guideline, however many of its packs are loaded; the default pack names none.
+    ASSERT_EQ(root.getElementsByTagName("要領").getLength(), 1);
+    EXPECT_FALSE(textOf(root.getElementsByTagName("名称").item(0)).empty());
+    EXPECT_EQ(root.getElementsByTagName("管理ファイル").getLength(), 3);
 
     // The shipped sheet turns it into HTML.
     ASSERT_EQ(run(SAVE_HTML, {"検査結果出力", "検査済のみ"}), 2);
@@ -224,6 +233,9 @@ TEST_F(InspectListTest, CheckStateAndSheetFollowTheDataCheck) {
         EXPECT_EQ(root.getElementsByTagName("管理ファイル").item(0).getAttribute("チェック"), c.state);
         EXPECT_EQ(document->getDocument().getStylesheetName(), c.sheet);
         EXPECT_EQ(root.getElementsByTagName("検査リスト").getLength(), 0);
+        ASSERT_EQ(run(SAVE_HTML, {}), 2);
+        const std::string html = rz::test::readFile(out + "/KENSA.HTML");
+        EXPECT_EQ(html.find("データチェックは行われていません。") != std::string::npos, !c.dataCheck);
     }
 }
 

@@ -10,14 +10,21 @@
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNodeList.h>
 
+#include <brume/CoreMain.h>
+
 #include <win32/fileapi.h>
+#include <win32/module.h>
 #include <win32/path.h>
+#include <win32/resource.h>
 
 #include <string>
 #include <vector>
 
 using moldo_test::EngineFixture;
 using moldo_test::ProgressThread;
+
+// The test program's own version block: what the client product shows when started without "-C".
+RZ_VERSION_INFO(RZ_VERSION(1, 0, 0, 1), RZ_VERSION(2, 5, 0, 0), {"ProductName", "試験用プログラム"});
 
 namespace {
 
@@ -41,6 +48,9 @@ struct Step {
 
 class TestOutput : public OutputCreateOperator {
 public:
+    using OutputCreateOperator::createSoftInfo;
+    using OutputCreateOperator::createXmlDocument;
+    using OutputCreateOperator::rootElement;
     TestOutput(const std::string& path, SAVE_TYPE type, std::string text, std::vector<Step> steps = {})
         : OutputCreateOperator(path, type), m_text(std::move(text)), m_steps(std::move(steps)) {
         for (Step& step : m_steps) step.owner = this;
@@ -178,6 +188,19 @@ TEST_F(OutputWriter, AFailedCancelledOrRefusedRunLeavesNothingBehind) {
             EXPECT_FALSE(logLinesWith(c.message).empty()) << c.message;
         }
     }
+}
+
+TEST_F(OutputWriter, TheClientProductNamesTheRunningProgram) {
+    TestOutput output(out + "/KENSA.XML", SAVE_XML, "x");
+    ASSERT_TRUE(output.createXmlDocument());
+    Xcs270XmlNode root = output.rootElement();
+    Xcs270XmlNode block = root.appendChild(root.getOwner().createElement("ソフト情報"));
+    CoreMain::getInstance()->setActiveProductID(4002);
+    const bool made = output.createSoftInfo(&root);
+    CoreMain::getInstance()->setActiveProductID(product);
+    ASSERT_TRUE(made);
+    const Xcs270XmlNode version = block.getElementsByTagName("バージョン").item(0);
+    EXPECT_EQ(version.getFirstChild().getValue(), "試験用プログラム Ver2.50");
 }
 
 TEST(OutputNodes, TextElementsUnderANodeAndNoneUnderNothing) {
