@@ -4,6 +4,7 @@
 // is compared with xsltproc on the same two files, each the best of several rounds taken in turns.
 #include "XsltBench.h"
 
+#include "BenchManagers.h"
 #include "DeliveryTree.h"
 
 #include <moldo/InspectListCreateOperator.h>
@@ -111,8 +112,7 @@ int run(const std::string& folder) {
     auto* objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
     auto* workArea = new WorkAreaManager(MANAGER_TYPE{kProduct, MANAGER_WORKAREA});
     auto* rules = new RulesFactoryImpl(MANAGER_TYPE{kProduct, MANAGER_RULES_FACTORY});
-    const std::vector<RorozManager*> managers{logging, hierarchy, objects, workArea, rules};
-    for (RorozManager* manager : managers) core->appendManager(manager->getType(), manager);
+    BenchManagers managers({logging, hierarchy, objects, workArea, rules});
     logging->initialize();
     workArea->initialize();
     workArea->initWorkArea(new Properties());
@@ -192,10 +192,6 @@ int run(const std::string& folder) {
     }
     hierarchy->removeAll();
     objects->removeAll();
-    for (auto it = managers.rbegin(); it != managers.rend(); ++it) {
-        core->appendManager((*it)->getType(), nullptr);
-        delete *it;
-    }
     return 0;
 }
 

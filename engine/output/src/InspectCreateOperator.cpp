@@ -1,6 +1,7 @@
 #include <moldo/InspectCreateOperator.h>
 #include <moldo/LeafItem.h>
 #include <moldo/RuleStructure.h>
+#include <moldo/WorkerRun.h>
 #include <moldo/ViewCreaterImpl.h>
 
 #include <axiomet/RulesFactory.h>
@@ -40,9 +41,7 @@ int InspectCreateOperator::createInspect(IThread* thread) {
         CommonFunction::errorLogging("検査資料作成に失敗しました。処理を中止します。");
         rollback();
     }
-    if (m_pThread == nullptr) return done ? IThread::STATE_SUCCESS : IThread::STATE_FAILURE;
-    m_pThread->notify(done ? IThread::STATE_SUCCESS : IThread::STATE_FAILURE);
-    return m_pThread->getState();
+    return moldo::endWorkerRun(m_pThread, done);
 }
 
 void InspectCreateOperator::step(unsigned long itemNumber) {

@@ -43,7 +43,6 @@ const CheckGroup kGroups[] = {
     {"ファイル内容", "ファイル内容チェック"},
 };
 
-bool sameText(const std::string& a, const std::string& b) { return a.size() == b.size() && _mbsicmp(a, b) == 0; }
 
 // "0" to "3" exactly; -1 for anything else.
 int checkType(const std::string& text) {
@@ -148,7 +147,7 @@ bool InspectListCreateOperator::createApplyRules(Xcs270XmlNode* root) {
         auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(entry->specKeyType));
         if (rule == nullptr) continue;
         const std::string control = rule->getControlName();
-        if (sameText(control, "default")) continue;
+        if (rz::mbEqualsNoCase(control, "default")) continue;
         std::string name;
         if (!spec.getSpecNameByKey(control.c_str(), rule->getSpecKey().c_str(), name)) name.clear();
         if (!written.insert(name).second) continue;
@@ -193,7 +192,7 @@ bool InspectListCreateOperator::createDataCheckResult(Xcs270XmlNode* root) {
 bool InspectListCreateOperator::setCheckResult(Xcs270XmlNode* group, Properties* report, CHECK_COUNT& counts,
                                                const std::string& typeName) {
     const std::string evaluation = report->getProperty("評価").toString();
-    if (sameText(typeName, "XML構成") && sameText(evaluation, "情報")) return true;
+    if (rz::mbEqualsNoCase(typeName, "XML構成") && rz::mbEqualsNoCase(evaluation, "情報")) return true;
     Xcs270XmlNode entry = group->getOwner().createElement(typeName);
     group->appendChild(entry);
     createNode(&entry, "評価", evaluation);
@@ -213,9 +212,9 @@ bool InspectListCreateOperator::setCheckResult(Xcs270XmlNode* group, Properties*
 bool InspectListCreateOperator::setCheckCount(const std::string& evaluation, const std::string& typeName,
                                               CHECK_COUNT& counts) {
     std::pair<unsigned int, unsigned int>& entry = counts[typeName];
-    if (sameText(evaluation, "エラー"))
+    if (rz::mbEqualsNoCase(evaluation, "エラー"))
         ++entry.first;
-    else if (sameText(evaluation, "注意"))
+    else if (rz::mbEqualsNoCase(evaluation, "注意"))
         ++entry.second;
     return true;
 }

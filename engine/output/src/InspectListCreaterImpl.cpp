@@ -39,7 +39,6 @@ namespace {
 const unsigned int kOutsideFile = 999001;
 const unsigned int kTitleSpecial = 22;
 
-bool sameText(const std::string& a, const std::string& b) { return a.size() == b.size() && _mbsicmp(a, b) == 0; }
 
 }  // namespace
 
@@ -145,12 +144,12 @@ bool InspectListCreaterImpl::isCheckResult(std::string& result) {
     ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
     for (Properties& report : reports) {
-        if (!sameText(report.getProperty("評価").toString(), "エラー")) continue;
+        if (!rz::mbEqualsNoCase(report.getProperty("評価").toString(), "エラー")) continue;
         const unsigned int id = static_cast<unsigned int>(std::strtoul(report.getProperty("ObjectID").toString().c_str(), nullptr, 10));
         IRoroz* object = objects.getIRoroz(id);
         if (object == nullptr) continue;
         auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(object->getType().rorozID));
-        if (rule != nullptr && sameText(getCtrlName(rule), own)) {
+        if (rule != nullptr && rz::mbEqualsNoCase(getCtrlName(rule), own)) {
             result = "異常あり";
             return true;
         }

@@ -34,7 +34,6 @@ namespace {
 const unsigned int kViewDefMaster = 116;
 const unsigned int kInspectElementMaster = 118;
 
-bool sameText(const std::string& a, const std::string& b) { return a.size() == b.size() && _mbsicmp(a, b) == 0; }
 
 unsigned int decimal(const std::string& text) { return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10)); }
 
@@ -204,7 +203,7 @@ bool MokurokuCreaterImpl::_createMokurokuInfo(ViewNode* start, Xcs270XmlNode& mo
 bool MokurokuCreaterImpl::getViewNodeList(std::list<ViewNode*>& nodes, ViewNode* node, bool keepTop) {
     const std::string parent = getViewNodePath(node->getParentNode());
     for (auto entry = nodes.begin(); entry != nodes.end(); ++entry) {
-        if (!sameText(getViewNodePath(*entry), parent)) continue;
+        if (!rz::mbEqualsNoCase(getViewNodePath(*entry), parent)) continue;
         if (keepTop && parent.find('/') == std::string::npos) continue;
         nodes.erase(entry);
         nodes.push_back(node);
@@ -276,11 +275,11 @@ Xcs270XmlNode MokurokuCreaterImpl::createSeikaClass(ViewNode* node, Xcs270XmlNod
             }
         }
         for (ViewNode* up = node; up != nullptr; up = up->getParentNode()) {
-            if (sameText(up->getName(), "測量")) {
+            if (rz::mbEqualsNoCase(up->getName(), "測量")) {
                 m_underSpecialFolder = true;
                 break;
             }
-            if (sameText(up->getName(), "協議書・特記仕様書等") || sameText(up->getName(), "打合せ簿・特別仕様書等")) {
+            if (rz::mbEqualsNoCase(up->getName(), "協議書・特記仕様書等") || rz::mbEqualsNoCase(up->getName(), "打合せ簿・特別仕様書等")) {
                 m_underSpecialFolder = m_underDocumentFolder = true;
                 break;
             }

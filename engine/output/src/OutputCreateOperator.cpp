@@ -1,4 +1,5 @@
 #include <moldo/OutputCreateOperator.h>
+#include <moldo/WorkerRun.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/IThread.h>
@@ -109,9 +110,7 @@ int OutputCreateOperator::action(IThread* thread) {
     } catch (...) {
         done = false;
     }
-    if (m_pThread == nullptr) return done ? IThread::STATE_SUCCESS : IThread::STATE_FAILURE;
-    m_pThread->notify(done ? IThread::STATE_SUCCESS : IThread::STATE_FAILURE);
-    return m_pThread->getState();
+    return moldo::endWorkerRun(m_pThread, done);
 }
 
 bool OutputCreateOperator::action() {

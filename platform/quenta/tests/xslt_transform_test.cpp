@@ -4,10 +4,7 @@
 
 #include <testkit/testkit.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "LoopbackListener.h"
 
 namespace {
 
@@ -73,16 +70,9 @@ TEST_F(QuentaTransform, JapaneseNamesInTheSheetAndAFileBesideItAreRead) {
 }
 
 TEST_F(QuentaTransform, ReadsOutsideTheSheetsFolderAreRefusedAndNothingIsWritten) {
-    int server = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    ASSERT_GE(server, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(server, 4), 0);
-    socklen_t length = sizeof(address);
-    ASSERT_EQ(getsockname(server, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x.xml";
+    LoopbackListener server;
+    ASSERT_TRUE(server.ok());
+    const std::string url = server.url("/x.xml");
 
     const std::string outside = rz::test::makeTempDir("outside");
     writeFile(outside + "/secret.xml", "<s>SECRET</s>");
@@ -114,8 +104,7 @@ TEST_F(QuentaTransform, ReadsOutsideTheSheetsFolderAreRefusedAndNothingIsWritten
     EXPECT_FALSE(quenta::transformFile(xml, imported, dir + "/h.txt", messages));
     EXPECT_NE(joined(messages).find("refused"), std::string::npos) << joined(messages);
     EXPECT_FALSE(fileExists(dir + "/h.txt"));
-    EXPECT_LT(accept(server, nullptr, nullptr), 0);  // nobody connected
-    close(server);
+    EXPECT_TRUE(server.nobodyConnected());
 }
 
 TEST_F(QuentaTransform, AHostileSourceOrABrokenSheetLeavesTheOldResult) {
