@@ -104,9 +104,10 @@ bool XmlPreviewCreaterImpl::action() {
         std::list<std::string> messages;
         const bool transformed = quenta::transformFile(xmlPath, xslPath, htmlPath, messages);
         for (const std::string& message : messages) CommonFunction::errorLogging(message);
-        const std::string workRoot = CommonFunction::getJoinPath(work.getProperty("WorkPath").toString(), "WORK");
-        copyToLaterMedia(xmlPath, htmlPath, workRoot, std::atoi(work.getProperty("MediaMaxNum").toString().c_str()));
         if (transformed) {
+            // Only a preview made now travels: an older one beside the file may be stale.
+            const std::string workRoot = CommonFunction::getJoinPath(work.getProperty("WorkPath").toString(), "WORK");
+            copyToLaterMedia(xmlPath, htmlPath, workRoot, std::atoi(work.getProperty("MediaMaxNum").toString().c_str()));
             control->setHtmlPreviewPath(htmlPath);
             return true;
         }
