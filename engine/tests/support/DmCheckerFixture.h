@@ -33,6 +33,10 @@ protected:
     // holding the values: each named element gets the values given for it.
     IRoroz* dmObject(unsigned int kind, const DmValues& values = {}, unsigned int roles = 0,
                      const std::string& name = std::string());
+    // An object of the kind (with its structure-master roles, or `roles`) whose XML document is
+    // `xml`, the CP932 text of one element, in place of the schema's layout.
+    IRoroz* dmRecord(unsigned int kind, const std::string& xml, unsigned int roles = 0,
+                     const std::string& name = std::string());
     // A file object (real-file role, and XML data when the kind has it) at the path of the
     // platform, named after its last component.
     IRoroz* dmFile(unsigned int kind, const std::string& path, unsigned int roles = 0);
