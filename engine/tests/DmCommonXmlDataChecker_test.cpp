@@ -6,8 +6,6 @@
 
 #include <moldo/DmCommonXmlDataChecker.h>
 
-#include <brume/IMaster.h>
-#include <garnox/CommonMasterManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 
@@ -90,11 +88,7 @@ TEST_F(MoldoDmCommonXmlDataChecker, FailuresWithoutAReport) {
     EXPECT_TRUE(run(dmObject(kRootFolder), findings));
     EXPECT_TRUE(findings.empty());
     // A master 7 whose records cannot be read: the value fails unreported.
-    const std::string path = rz::join(masterFolder, "CONF/EMPTY.XML");
-    rz::test::writeFile(path, "<?xml version=\"1.0\"?><ErrMsgMaster><items/></ErrMsgMaster>");
-    auto* empty = new IMaster(MASTER_TYPE{product, 7});
-    ASSERT_TRUE(empty->load(path, true));
-    commonMasters->setMasterType(7, empty);
+    useUnreadableMessageMaster();
     EXPECT_FALSE(run(fileRecord("<基礎情報><件名></件名></基礎情報>"), findings));
     EXPECT_TRUE(findings.empty());
 }

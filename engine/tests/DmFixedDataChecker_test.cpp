@@ -6,8 +6,6 @@
 
 #include <moldo/DmFixedDataChecker.h>
 
-#include <brume/IMaster.h>
-#include <garnox/CommonMasterManager.h>
 
 #include <string>
 #include <vector>
@@ -99,11 +97,7 @@ TEST_F(MoldoDmFixedDataChecker, EveryRowRunsAndAnUnreadableMessageMasterStillRep
     EXPECT_FALSE(runDmChecker<DmFixedDataChecker>(dmObject(kRootFolder), {row("M", {})}, findings));
     EXPECT_TRUE(runDmChecker<DmFixedDataChecker>(dmObject(kRootFolder), {row("M", {{"チェック対象", "1204"}})}, findings));
 
-    const std::string path = rz::join(masterFolder, "CONF/EMPTY.XML");
-    rz::test::writeFile(path, "<?xml version=\"1.0\"?><ErrMsgMaster><items/></ErrMsgMaster>");
-    auto* empty = new IMaster(MASTER_TYPE{product, 7});
-    ASSERT_TRUE(empty->load(path, true));
-    commonMasters->setMasterType(7, empty);
+    useUnreadableMessageMaster();
     EXPECT_FALSE(runDmChecker<DmFixedDataChecker>(record({"調査"}), {row("M", {{"固定データ", "測定"}})}, findings));
     EXPECT_EQ(findings, (std::vector<Finding>{Finding{"データ区分", "調査", "エラー", ""}}));
 }

@@ -47,20 +47,12 @@ protected:
     // parameters, run once on the object; answers its result and gives the findings it made.
     template <class Checker>
     bool runDmChecker(IRoroz* object, const std::vector<Row>& rows, std::vector<Finding>& findings) {
-        Checker checker(indexRule, new DmCheckErrReporterImpl);
-        checker.setParam(makeParam(rows));
-        const bool result = checker.check(object);
-        findings = takeFindings();
-        return result;
+        return runChecker<Checker, DmCheckErrReporterImpl>(indexRule, object, rows, findings);
     }
     // A last checker of the class with the rows, fed the targets and run once; every report.
     template <class Checker>
     std::vector<CapturedEvent> runDmLastChecker(const std::vector<Row>& rows, const std::vector<IRoroz*>& targets) {
-        Checker checker(indexRule, new DmCheckErrReporterImpl);
-        checker.setParam(makeParam(rows));
-        for (IRoroz* target : targets) checker.appentTarget(target);
-        EXPECT_TRUE(checker.action());
-        return takeReports();
+        return runLastChecker<Checker, DmCheckErrReporterImpl>(indexRule, rows, targets);
     }
 
     // The Dm work area's properties ("ImagePath" is the test's image folder, "MediaMaxNum" 1).

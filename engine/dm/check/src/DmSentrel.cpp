@@ -8,25 +8,13 @@
 #include <garnox/RorozNumbers.h>
 #include <tholm/DmWorkAreaManager.h>
 
-#include <win32/mbstring.h>
-
 DmSentrel::DmSentrel(IRule* rule, CheckErrReporter* reporter) : Sentrel(rule, reporter) {}
 
 DmSentrel::~DmSentrel() = default;
 
 bool DmSentrel::check(IRoroz*) const { return action(); }
 
-bool DmSentrel::checkFileExt(IRoroz* object) const {
-    const std::string path = moldo::realFilePath(object);
-    if (path.empty()) return true;
-    const std::vector<std::string>* allowed = allowedExtensions(moldo::rorozIDOf(object));
-    if (allowed == nullptr) return true;
-    const std::string extension = FileInfoGetter::getExt(path);
-    for (const std::string& entry : *allowed) {
-        if (entry == "*" || rz::mbEqualsNoCase(entry, extension)) return true;
-    }
-    return false;
-}
+bool DmSentrel::checkFileExt(IRoroz* object) const { return isAllowedExtension(object, true); }
 
 std::string DmSentrel::getErrorMsg(IRoroz* object) const {
     const CheckMessage::Text found = CheckMessage::find(CheckErrMsgOperator::CDM_EXIST, "1");
