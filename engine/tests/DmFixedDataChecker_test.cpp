@@ -6,6 +6,9 @@
 
 #include <moldo/DmFixedDataChecker.h>
 
+#include <garnox/CheckerItems.h>
+#include <garnox/CheckerParam.h>
+
 
 #include <string>
 #include <vector>
@@ -28,6 +31,16 @@ protected:
 
     static Finding error(const std::string& value, const char* number, const std::vector<CheckMessage::Value>& values = {}) {
         return Finding{"データ区分", value, "エラー", messageOf(kFixed, number, values)};
+    }
+};
+
+// The value test of the first row, open to the tests: values the XML data cannot hold.
+struct OpenFixedDataChecker : DmFixedDataChecker {
+    using DmFixedDataChecker::DmFixedDataChecker;
+    bool test(IRoroz* object, const std::string& value, const std::string& type) const {
+        m_pCheckerItems = m_pParam->indexOf(0);
+        m_itemName = m_pCheckerItems->getValue("項目名");
+        return checkFixedDataCheck(object, value, type);
     }
 };
 
@@ -100,4 +113,16 @@ TEST_F(MoldoDmFixedDataChecker, EveryRowRunsAndAnUnreadableMessageMasterStillRep
     useUnreadableMessageMaster();
     EXPECT_FALSE(runDmChecker<DmFixedDataChecker>(record({"調査"}), {row("M", {{"固定データ", "測定"}})}, findings));
     EXPECT_EQ(findings, (std::vector<Finding>{Finding{"データ区分", "調査", "エラー", ""}}));
+}
+
+TEST_F(MoldoDmFixedDataChecker, AValueEndingInALoneLeadByteFailsWithoutReadingPastIt) {
+    OpenFixedDataChecker checker(indexRule, new DmCheckErrReporterImpl);
+    checker.setParam(makeParam({row("F+", {{"ファイル", kValueFile}, {"定義元", "区分一覧"}, {"固定データ", "測定"}})}));
+    IRoroz* object = record({});
+    // The first byte of "測" alone, after a value that the file holds whole.
+    const std::string cut = std::string("測定") + std::string("測").substr(0, 1);
+    for (const char* type : {"F", "F+", "FKW", "FKW+", "M"}) {
+        EXPECT_FALSE(checker.test(object, cut, type)) << type;
+    }
+    EXPECT_EQ(takeFindings().size(), 5u);
 }

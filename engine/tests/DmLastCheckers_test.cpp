@@ -7,6 +7,7 @@
 #include <moldo/DmSentrel.h>
 
 #include <brume/BrumeException.h>
+#include <brume/IMaster.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -77,7 +78,9 @@ TEST_F(MoldoDmLastCheckers, ExtensionsAreComparedWithoutCaseAndReportedAsCaution
     checker.appentTarget(wrong);
     EXPECT_TRUE(checker.check(nullptr));
     EXPECT_EQ(takeReports().size(), 1u);
-    // A rule without an extension master checks nothing.
+    // A rule whose extension master cannot be read, or that has none, checks nothing.
+    indexRule->setMaster(MASTER_EXT, new IMaster(MASTER_TYPE{product, MASTER_EXT}));
+    EXPECT_TRUE(run<DmSentrel>({{}}, {wrong, top}).empty());
     indexRule->setMaster(MASTER_EXT, nullptr);
     EXPECT_TRUE(run<DmSentrel>({{}}, {wrong, top}).empty());
 }

@@ -1,6 +1,7 @@
 #include <moldo/CheckerSupport.h>
 #include <moldo/DmSentrel.h>
 
+#include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/ManagerAccess.h>
 #include <garnox/CheckErrMsgOperator.h>
@@ -14,7 +15,14 @@ DmSentrel::~DmSentrel() = default;
 
 bool DmSentrel::check(IRoroz*) const { return action(); }
 
-bool DmSentrel::checkFileExt(IRoroz* object) const { return isAllowedExtension(object, true); }
+bool DmSentrel::checkFileExt(IRoroz* object) const {
+    try {
+        return isAllowedExtension(object, true);
+    } catch (const BrumeException&) {
+        // An extension master that cannot be read checks nothing (it is not read again).
+        return true;
+    }
+}
 
 std::string DmSentrel::getErrorMsg(IRoroz* object) const {
     const CheckMessage::Text found = CheckMessage::find(CheckErrMsgOperator::CDM_EXIST, "1");
