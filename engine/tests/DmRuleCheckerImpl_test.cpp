@@ -221,4 +221,18 @@ TEST_F(MoldoDmRuleChecker, TargetsAndSchemaParts) {
     EXPECT_FALSE(driver.isCheckTarget(5, {"3", "x"}));
     // INDEX_T.XML names its DTD (under the medium folder) and its management file.
     EXPECT_TRUE(driver.isSchemaExist());
+    EXPECT_TRUE(logLinesWith("変数に値がありません。").empty());
+    // A DTD without a parent kind.
+    const std::string path = rz::join(work, "STRUCT_D.XML");
+    rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><StructMaster>"
+                              "<example><roroz_object><rorozID/><typename/><roletype/><parentID/><regulation/></roroz_object></example>"
+                              "<roroz_object><rorozID>1202</rorozID><typename>INDEX_T.XML</typename><roletype>37</roletype>"
+                              "<parentID>0</parentID><regulation>INDEX_T.XML</regulation></roroz_object>"
+                              "<roroz_object><rorozID>1206</rorozID><typename>INDEX_T.DTD</typename><roletype>9</roletype>"
+                              "<parentID>0</parentID><regulation>INDEX_T.DTD</regulation></roroz_object></StructMaster>");
+    auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
+    ASSERT_TRUE(structure->load(path, true));
+    indexRule->setMaster(MASTER_STRUCT, structure);
+    EXPECT_FALSE(driver.isSchemaExist());
+    EXPECT_EQ(logLinesWith("変数に値がありません。").size(), 1u);
 }
