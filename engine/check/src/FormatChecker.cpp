@@ -46,18 +46,20 @@ FormatChecker::FormatChecker(IRule* rule, CheckErrReporter* reporter) : IDataChe
 
 FormatChecker::~FormatChecker() = default;
 
-bool FormatChecker::check(IRoroz* object) const {
+bool FormatChecker::check(IRoroz* object) const { return checkRows(object, true); }
+
+bool FormatChecker::checkRows(IRoroz* object, bool splitFileNames) const {
     bool result = true;
     for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
         m_pCheckerItems = row;
         if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row))) continue;
         const std::string item = row->getValue("項目名");
         const std::string type = row->getValue("チェックタイプ");
-        RorozXmlData* data = moldo::xmlDataOf(object);
-        if (data == nullptr) return false;
-        const std::vector<std::string> values = moldo::recordValues(*data, item);
+        const moldo::RecordData data = moldo::RecordData::of(object);
+        if (!data) return false;
+        const std::vector<std::string> values = data.all(item);
         m_itemName = item;
-        const bool fileName = rz::mbFind(item, std::string("ファイル名")) != std::string::npos;
+        const bool fileName = splitFileNames && rz::mbFind(item, std::string("ファイル名")) != std::string::npos;
 
         for (const std::string& whole : moldo::valuesToCheck(values, *row)) {
             std::string value = whole;
@@ -101,7 +103,9 @@ bool FormatChecker::check(IRoroz* object) const {
     return result;
 }
 
-bool FormatChecker::check_Date(IRoroz* object, const std::string& value) const {
+bool FormatChecker::check_Date(IRoroz* object, const std::string& value) const { return checkDate(object, value, true); }
+
+bool FormatChecker::checkDate(IRoroz* object, const std::string& value, bool dayFromOne) const {
     if (value.empty()) return true;
     if (!CharDataChecker().checkDataFormat(value)) {
         reportFailure(object, value, "1", {});
@@ -110,7 +114,7 @@ bool FormatChecker::check_Date(IRoroz* object, const std::string& value) const {
     const long year = numberOf(value.substr(0, 4));
     const long month = numberOf(value.substr(5, 2));
     const long day = numberOf(value.substr(8, 2));
-    if (month >= 1 && month <= 12 && day >= 1 && day <= daysIn(year, month)) return true;
+    if (month >= 1 && month <= 12 && (day >= 1 || !dayFromOne) && day <= daysIn(year, month)) return true;
     reportFailure(object, value, "2", {});
     return false;
 }
