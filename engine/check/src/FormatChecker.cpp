@@ -32,6 +32,12 @@ bool allDigits(const std::string& text, size_t from = 0) {
 // other byte; 0 without digits.
 long numberOf(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
+bool startsWithNumber(const std::string& text) {
+    char* end = nullptr;
+    std::strtol(text.c_str(), &end, 10);
+    return end != text.c_str();
+}
+
 int daysIn(long year, long month) {
     switch (month) {
         case 4: case 6: case 9: case 11: return 30;
@@ -46,9 +52,9 @@ FormatChecker::FormatChecker(IRule* rule, CheckErrReporter* reporter) : IDataChe
 
 FormatChecker::~FormatChecker() = default;
 
-bool FormatChecker::check(IRoroz* object) const { return checkRows(object, true); }
+bool FormatChecker::check(IRoroz* object) const { return checkRows(object, true, false); }
 
-bool FormatChecker::checkRows(IRoroz* object, bool splitFileNames) const {
+bool FormatChecker::checkRows(IRoroz* object, bool splitFileNames, bool numericSizeOnly) const {
     bool result = true;
     for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
         m_pCheckerItems = row;
@@ -60,6 +66,9 @@ bool FormatChecker::checkRows(IRoroz* object, bool splitFileNames) const {
         const std::vector<std::string> values = data.all(item);
         m_itemName = item;
         const bool fileName = splitFileNames && rz::mbFind(item, std::string("ファイル名")) != std::string::npos;
+        std::string digits = row->getValue("桁数");
+        // A size that is no number counts as missing ("X" reads its own form).
+        if (numericSizeOnly && type != "X" && !startsWithNumber(digits)) digits.clear();
 
         for (const std::string& whole : moldo::valuesToCheck(values, *row)) {
             std::string value = whole;
@@ -73,25 +82,24 @@ bool FormatChecker::checkRows(IRoroz* object, bool splitFileNames) const {
             } else if (type == "T") {
                 passed = check_Time(object, value);
             } else if (type == "I" || type == "I-" || type == "II-") {
-                passed = check_Integer(object, value, m_pCheckerItems->getValue("桁数"), type);
+                passed = check_Integer(object, value, digits, type);
             } else if (type == "R") {
-                passed = check_RealNum_Fixed(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_RealNum_Fixed(object, value, digits);
             } else if (type == "R+") {
-                passed = check_RealNum_Over(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_RealNum_Over(object, value, digits);
             } else if (type == "R-") {
-                passed = check_RealNum_Fixed2(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_RealNum_Fixed2(object, value, digits);
             } else if (type == "Z") {
-                passed = check_RealNum(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_RealNum(object, value, digits);
             } else if (type == "G") {
-                passed = check_RealNum2(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_RealNum2(object, value, digits);
             } else if (type == "X") {
-                const std::string digits = m_pCheckerItems->getValue("桁数");
                 if (!check_RealNum_Fixed3(object, value, digits)) {
                     OutputErrMsg_check_RealNum_Fixed3(object, value, digits);
                     passed = false;
                 }
             } else if (type == "S") {
-                passed = check_StrNum(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_StrNum(object, value, digits);
             } else if (type == "A") {
                 passed = check_isalnum(object, value);
             } else {

@@ -44,8 +44,9 @@ protected:
     virtual bool check_isalnum(IRoroz* object, const std::string& value) const;
 
     // The rows of check: with `splitFileNames`, a value of an item whose name holds "ファイル名" and
-    // that holds one "|" is checked by its part before the "|".
-    bool checkRows(IRoroz* object, bool splitFileNames) const;
+    // that holds one "|" is checked by its part before the "|"; with `numericSizeOnly`, a "桁数"
+    // that does not begin with a number counts as missing.
+    bool checkRows(IRoroz* object, bool splitFileNames, bool numericSizeOnly) const;
     // The date test of check_Date; a day below 1 fails only when `dayFromOne`.
     bool checkDate(IRoroz* object, const std::string& value, bool dayFromOne) const;
 

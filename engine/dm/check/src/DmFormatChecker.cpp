@@ -4,7 +4,7 @@ DmFormatChecker::DmFormatChecker(IRule* rule, CheckErrReporter* reporter) : Form
 
 DmFormatChecker::~DmFormatChecker() = default;
 
-bool DmFormatChecker::check(IRoroz* object) const { return checkRows(object, false); }
+bool DmFormatChecker::check(IRoroz* object) const { return checkRows(object, false, true); }
 
 bool DmFormatChecker::check_Date(IRoroz* object, const std::string& value) const {
     return checkDate(object, value, false);
