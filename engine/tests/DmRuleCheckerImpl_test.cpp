@@ -173,3 +173,33 @@ TEST_F(MoldoDmRuleChecker, TargetsAndSchemaParts) {
     // INDEX_T.XML names its DTD (under the medium folder) and its management file.
     EXPECT_TRUE(driver.isSchemaExist());
 }
+
+TEST_F(MoldoDmRuleChecker, ThroughTheDriverEachCheckerReportsItsFindingsOnce) {
+    // Ids 0, 11, 7, 3 of the check master: the standard checker, then naming (3: the fixed
+    // letters of DATAnnnn.CSV), range (7: above 100) and extension (11: TXT is not allowed for a
+    // data file), in that order, each finding once.
+    dynamic_cast<DmRorozXmlData&>(file->getRole(ROLE_XMLDATA)).setData("データ区分", "500");
+    std::vector<Finding> standard;
+    runDmChecker<DmCommonXmlDataChecker>(file, {{}}, standard);
+    ASSERT_FALSE(standard.empty());
+    std::vector<std::string> expected;
+    for (const Finding& finding : standard) expected.push_back(finding.message);
+    expected.push_back(messageOf("命名チェック", "4"));
+    expected.push_back(messageOf("数値範囲チェック", "1", {"100"}));
+    expected.push_back(messageOf("整合チェック", "1", {"DATA", "TXT"}));
+
+    std::unique_ptr<IRuleOperator> made(indexRule->getOperator(19));
+    auto* driver = dynamic_cast<DmRuleCheckerImpl*>(made.get());
+    ASSERT_NE(driver, nullptr);
+    driver->setIRoroz(file);
+    ASSERT_TRUE(driver->action());
+    std::vector<std::string> evaluations;
+    std::vector<std::string> found;
+    for (CapturedEvent& event : takeReports()) {
+        found.push_back(event.record["メッセージ"]);
+        evaluations.push_back(event.record["評価"]);
+    }
+    EXPECT_EQ(found, expected);
+    ASSERT_FALSE(evaluations.empty());
+    EXPECT_EQ(evaluations.back(), "注意");
+}
