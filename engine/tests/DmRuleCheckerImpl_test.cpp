@@ -10,6 +10,8 @@
 #include <axiomet/CheckErrReporter.h>
 #include <axiomet/IDataLastChecker.h>
 #include <brume/IMaster.h>
+#include <garnox/CheckerParam.h>
+#include <garnox/DataCheckMasterOperator.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozNumbers.h>
@@ -68,6 +70,14 @@ protected:
     }
 };
 
+// The driver's own table, open to the tests.
+struct Factory : DmRuleCheckerImpl {
+    using DmRuleCheckerImpl::DmRuleCheckerImpl;
+    using DmRuleCheckerImpl::createCommonDataChecker;
+    using DmRuleCheckerImpl::createCommonStandardCheker;
+    using DmRuleCheckerImpl::createLastChecker;
+};
+
 class MoldoDmRuleChecker : public DmCheckerFixture {
 protected:
     void SetUp() override {
@@ -124,6 +134,45 @@ TEST_F(MoldoDmRuleChecker, RunsTheStandardCheckerFirstThenTheIdsInAscendingOrder
     EXPECT_EQ(messages(), expected);
 }
 
+TEST_F(MoldoDmRuleChecker, RunsItsOwnCheckersInOrderOnOneObjectEachFindingOnce) {
+    // A data file with a missing name (standard), a kind out of range (7) and an extension that
+    // its kind does not allow (11); its file name breaks the naming rule of 3.
+    dynamic_cast<DmRorozXmlData&>(file->getRole(ROLE_XMLDATA)).setData("データ区分", "150");
+    // What each checker of the master's ids finds on its own, in the driver's order.
+    Factory factory(indexRule);
+    std::vector<std::string> expected;
+    auto alone = [&](IDataChecker* made, uint32_t id) {
+        std::unique_ptr<IDataChecker> checker(made);
+        if (!checker) return;
+        auto* checks = new IMaster(MASTER_TYPE{product, MASTER_DATACHECK});
+        ASSERT_TRUE(checks->load(rz::join(masterFolder, "MINI/DM/CHECK_D.XML"), true));
+        std::unique_ptr<IMaster> held(checks);
+        DataCheckMasterOperator master(checks);
+        ASSERT_TRUE(master.initData());
+        auto* param = new CheckerParam;
+        master.getCheckParam(param, id);
+        checker->setParam(param);
+        if (auto* last = dynamic_cast<IDataLastChecker*>(checker.get())) last->appentTarget(file);
+        checker->check(file);
+        for (const std::string& message : messages()) expected.push_back(message);
+    };
+    alone(factory.createCommonStandardCheker(), 0);
+    alone(factory.createCommonDataChecker(3), 3);
+    alone(factory.createCommonDataChecker(7), 7);
+    alone(factory.createLastChecker(11), 11);
+    ASSERT_GE(expected.size(), 3u);
+    EXPECT_EQ(expected[expected.size() - 2], messageOf("数値範囲チェック", "1", {"100"}));
+    EXPECT_EQ(expected.back(), messageOf("整合チェック", "1", {"DATA", "TXT"}));
+
+    std::unique_ptr<IRuleOperator> made(indexRule->getOperator(19));
+    auto& driver = dynamic_cast<DmRuleCheckerImpl&>(*made);
+    driver.setIRoroz(file);
+    ASSERT_TRUE(driver.action());
+    EXPECT_EQ(messages(), expected);
+    ASSERT_TRUE(driver.action());
+    EXPECT_EQ(messages(), expected);
+}
+
 TEST_F(MoldoDmRuleChecker, IdsWithoutAnOrderingDocumentsCheckerGiveNoFinding) {
     // Only the standard checker and the table's checkers report; 1, 2, 13, 14, 106-108 and
     // 1500 give nothing, and no unknown-checker line is logged.
@@ -172,6 +221,20 @@ TEST_F(MoldoDmRuleChecker, TargetsAndSchemaParts) {
     EXPECT_FALSE(driver.isCheckTarget(5, {"3", "x"}));
     // INDEX_T.XML names its DTD (under the medium folder) and its management file.
     EXPECT_TRUE(driver.isSchemaExist());
+    EXPECT_TRUE(logLinesWith("変数に値がありません。").empty());
+    // A DTD without a parent kind.
+    const std::string path = rz::join(work, "STRUCT_D.XML");
+    rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><StructMaster>"
+                              "<example><roroz_object><rorozID/><typename/><roletype/><parentID/><regulation/></roroz_object></example>"
+                              "<roroz_object><rorozID>1202</rorozID><typename>INDEX_T.XML</typename><roletype>37</roletype>"
+                              "<parentID>0</parentID><regulation>INDEX_T.XML</regulation></roroz_object>"
+                              "<roroz_object><rorozID>1206</rorozID><typename>INDEX_T.DTD</typename><roletype>9</roletype>"
+                              "<parentID>0</parentID><regulation>INDEX_T.DTD</regulation></roroz_object></StructMaster>");
+    auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
+    ASSERT_TRUE(structure->load(path, true));
+    indexRule->setMaster(MASTER_STRUCT, structure);
+    EXPECT_FALSE(driver.isSchemaExist());
+    EXPECT_EQ(logLinesWith("変数に値がありません。").size(), 1u);
 }
 
 TEST_F(MoldoDmRuleChecker, ThroughTheDriverEachCheckerReportsItsFindingsOnce) {

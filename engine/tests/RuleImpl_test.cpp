@@ -9,6 +9,7 @@
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/XmlPreviewCreaterImpl.h>
 
 #include <brume/IMaster.h>
 #include <quenta/XmlDOMDocument.h>
@@ -68,6 +69,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
             case 3: EXPECT_NE(dynamic_cast<InspectViewCreaterImpl*>(made), nullptr) << role; break;
             case 4: EXPECT_NE(dynamic_cast<ImageViewCreaterImpl*>(made), nullptr) << role; break;
             case 5: EXPECT_NE(dynamic_cast<RelateImpl*>(made), nullptr) << role; break;
+            case 9: EXPECT_NE(dynamic_cast<XmlPreviewCreaterImpl*>(made), nullptr) << role; break;
             case 12: EXPECT_NE(dynamic_cast<ComboSelectDataCreaterImpl*>(made), nullptr) << role; break;
             case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
             case 19: EXPECT_NE(dynamic_cast<DmRuleCheckerImpl*>(made), nullptr) << role; break;

@@ -50,14 +50,16 @@ Sentrel::Masters& Sentrel::masters() const {
 
 void Sentrel::ProcVisitor(IRoroz*) const {}
 
-bool Sentrel::checkFileExt(IRoroz* object) const {
+bool Sentrel::checkFileExt(IRoroz* object) const { return isAllowedExtension(object, false); }
+
+bool Sentrel::isAllowedExtension(IRoroz* object, bool ignoreCase) const {
     const std::string path = moldo::realFilePath(object);
     if (path.empty()) return true;
     const std::vector<std::string>* allowed = allowedExtensions(moldo::rorozIDOf(object));
     if (allowed == nullptr) return true;
     const std::string extension = FileInfoGetter::getExt(path);
     for (const std::string& entry : *allowed) {
-        if (entry == "*" || entry == extension) return true;
+        if (entry == "*" || (ignoreCase ? rz::mbEqualsNoCase(entry, extension) : entry == extension)) return true;
     }
     return false;
 }

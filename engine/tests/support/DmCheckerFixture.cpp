@@ -14,6 +14,7 @@
 #include <tholm/DmRorozXmlData.h>
 #include <tholm/DmSchemaMasterManager.h>
 #include <tholm/DmWorkAreaManager.h>
+#include <quenta/XmlDOMDocument.h>
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
@@ -80,6 +81,18 @@ IRoroz* DmCheckerFixture::dmObject(unsigned int kind, const DmValues& values, un
         if (!data->setData(element, named[element])) return nullptr;
     }
     return object;
+}
+
+IRoroz* DmCheckerFixture::dmRecord(unsigned int kind, const std::string& xml, unsigned int roles,
+                                   const std::string& name) {
+    IRoroz* object = dmObject(kind, {}, roles, name);
+    if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) return nullptr;
+    auto* data = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA));
+    if (data == nullptr) return nullptr;
+    static unsigned int written = 0;
+    const std::string path = rz::join(work, "dmrecord" + std::to_string(++written) + ".xml");
+    rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>" + xml);
+    return data->getXmlDocument().load(path, false) ? object : nullptr;
 }
 
 IRoroz* DmCheckerFixture::dmFile(unsigned int kind, const std::string& path, unsigned int roles) {

@@ -33,6 +33,10 @@ protected:
     // holding the values: each named element gets the values given for it.
     IRoroz* dmObject(unsigned int kind, const DmValues& values = {}, unsigned int roles = 0,
                      const std::string& name = std::string());
+    // An object of the kind (with its structure-master roles, or `roles`) whose XML document is
+    // `xml`, the CP932 text of one element, in place of the schema's layout.
+    IRoroz* dmRecord(unsigned int kind, const std::string& xml, unsigned int roles = 0,
+                     const std::string& name = std::string());
     // A file object (real-file role, and XML data when the kind has it) at the path of the
     // platform, named after its last component.
     IRoroz* dmFile(unsigned int kind, const std::string& path, unsigned int roles = 0);
@@ -43,20 +47,12 @@ protected:
     // parameters, run once on the object; answers its result and gives the findings it made.
     template <class Checker>
     bool runDmChecker(IRoroz* object, const std::vector<Row>& rows, std::vector<Finding>& findings) {
-        Checker checker(indexRule, new DmCheckErrReporterImpl);
-        checker.setParam(makeParam(rows));
-        const bool result = checker.check(object);
-        findings = takeFindings();
-        return result;
+        return runChecker<Checker, DmCheckErrReporterImpl>(indexRule, object, rows, findings);
     }
     // A last checker of the class with the rows, fed the targets and run once; every report.
     template <class Checker>
     std::vector<CapturedEvent> runDmLastChecker(const std::vector<Row>& rows, const std::vector<IRoroz*>& targets) {
-        Checker checker(indexRule, new DmCheckErrReporterImpl);
-        checker.setParam(makeParam(rows));
-        for (IRoroz* target : targets) checker.appentTarget(target);
-        EXPECT_TRUE(checker.action());
-        return takeReports();
+        return runLastChecker<Checker, DmCheckErrReporterImpl>(indexRule, rows, targets);
     }
 
     // The Dm work area's properties ("ImagePath" is the test's image folder, "MediaMaxNum" 1).

@@ -1,7 +1,8 @@
 // What the record checkers share: the XML data of the object being checked and the values of an
-// item in its record, the split of a value at a separator character by character in code page
-// 932 (a second byte is never taken for the separator; empty pieces count), the full-width form
-// of a text, and the message step that ends in an XML-contents report.
+// item in its record (of the delivered data or of the ordering documents), a file's folder
+// relative to the medium image, the split of a value at a separator character by character in
+// code page 932 (a second byte is never taken for the separator; empty pieces count), the
+// full-width form of a text, and the message step that ends in an XML-contents report.
 #pragma once
 
 #include <garnox/XmlElementWalk.h>

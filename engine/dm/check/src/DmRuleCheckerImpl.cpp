@@ -57,12 +57,7 @@ DmRuleCheckerImpl::~DmRuleCheckerImpl() = default;
 void DmRuleCheckerImpl::setIRoroz(IRoroz* target) { m_pTarget = target; }
 
 bool DmRuleCheckerImpl::action() {
-    AbstractIRule* rule = getRule();
-    if (rule == nullptr || rule->getMaster(MASTER_DATACHECK) == nullptr) {
-        const std::string key = getIRule() ? getIRule()->getSpecKeyType() : std::string();
-        CommonFunction::generalLogging(formatString(kNoCheckMaster, key.c_str()), kWarning, nullptr);
-        return true;
-    }
+    if (!hasCheckMaster()) return true;
     // Checkers of an earlier call would report their findings a second time.
     dropQueue();
     if (!createStandardChecker()) return false;
@@ -102,12 +97,7 @@ bool DmRuleCheckerImpl::ConcreateRuleChecker() {
 }
 
 bool DmRuleCheckerImpl::actionCad() {
-    AbstractIRule* rule = getRule();
-    if (rule == nullptr || rule->getMaster(MASTER_DATACHECK) == nullptr) {
-        const std::string key = getIRule() ? getIRule()->getSpecKeyType() : std::string();
-        CommonFunction::generalLogging(formatString(kNoCheckMaster, key.c_str()), kWarning, nullptr);
-        return true;
-    }
+    if (!hasCheckMaster()) return true;
     const std::shared_ptr<DataCheckMasterOperator> checks = RuleMasterCache::checkMaster(getIRule());
     if (!checks) return false;
     std::unique_ptr<IDataDiskLastChecker> checker(createDiskLastChecker(kDrawingStandardCheck));
@@ -210,6 +200,14 @@ IDataChecker* DmRuleCheckerImpl::createCommonStandardCheker() {
 DmCheckErrReporterImpl* DmRuleCheckerImpl::createCheckErrReporter() { return new DmCheckErrReporterImpl; }
 
 AbstractIRule* DmRuleCheckerImpl::getRule() { return dynamic_cast<AbstractIRule*>(getIRule()); }
+
+bool DmRuleCheckerImpl::hasCheckMaster() {
+    AbstractIRule* rule = getRule();
+    if (rule != nullptr && rule->getMaster(MASTER_DATACHECK) != nullptr) return true;
+    const std::string key = getIRule() ? getIRule()->getSpecKeyType() : std::string();
+    CommonFunction::generalLogging(formatString(kNoCheckMaster, key.c_str()), kWarning, nullptr);
+    return false;
+}
 
 void DmRuleCheckerImpl::enqueue(IDataChecker* made, DataCheckMasterOperator& checks, uint32_t checkID) {
     std::unique_ptr<IDataChecker> checker(made);

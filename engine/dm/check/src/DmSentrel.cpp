@@ -1,14 +1,13 @@
 #include <moldo/CheckerSupport.h>
 #include <moldo/DmSentrel.h>
 
+#include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/ManagerAccess.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <tholm/DmWorkAreaManager.h>
-
-#include <win32/mbstring.h>
 
 DmSentrel::DmSentrel(IRule* rule, CheckErrReporter* reporter) : Sentrel(rule, reporter) {}
 
@@ -17,15 +16,12 @@ DmSentrel::~DmSentrel() = default;
 bool DmSentrel::check(IRoroz*) const { return action(); }
 
 bool DmSentrel::checkFileExt(IRoroz* object) const {
-    const std::string path = moldo::realFilePath(object);
-    if (path.empty()) return true;
-    const std::vector<std::string>* allowed = allowedExtensions(moldo::rorozIDOf(object));
-    if (allowed == nullptr) return true;
-    const std::string extension = FileInfoGetter::getExt(path);
-    for (const std::string& entry : *allowed) {
-        if (entry == "*" || rz::mbEqualsNoCase(entry, extension)) return true;
+    try {
+        return isAllowedExtension(object, true);
+    } catch (const BrumeException&) {
+        // An extension master that cannot be read checks nothing (it is not read again).
+        return true;
     }
-    return false;
 }
 
 std::string DmSentrel::getErrorMsg(IRoroz* object) const {

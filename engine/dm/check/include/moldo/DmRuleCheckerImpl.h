@@ -74,6 +74,8 @@ protected:
     IRoroz* getIRoroz() const { return m_pTarget; }
 
 private:
+    // Whether the rule holds a check master; logs the warning when it does not.
+    bool hasCheckMaster();
     // The checker with its parameters for the id, appended to the queue; the checker is freed
     // when anything fails on the way.
     void enqueue(IDataChecker* checker, DataCheckMasterOperator& checks, uint32_t checkID);
