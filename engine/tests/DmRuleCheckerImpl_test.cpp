@@ -161,6 +161,7 @@ TEST_F(MoldoDmRuleChecker, RunsItsOwnCheckersInOrderOnOneObjectEachFindingOnce) 
     alone(factory.createCommonDataChecker(7), 7);
     alone(factory.createLastChecker(11), 11);
     ASSERT_GE(expected.size(), 3u);
+    EXPECT_EQ(expected[expected.size() - 3], messageOf("命名チェック", "4"));
     EXPECT_EQ(expected[expected.size() - 2], messageOf("数値範囲チェック", "1", {"100"}));
     EXPECT_EQ(expected.back(), messageOf("整合チェック", "1", {"DATA", "TXT"}));
 
@@ -235,36 +236,6 @@ TEST_F(MoldoDmRuleChecker, TargetsAndSchemaParts) {
     indexRule->setMaster(MASTER_STRUCT, structure);
     EXPECT_FALSE(driver.isSchemaExist());
     EXPECT_EQ(logLinesWith("変数に値がありません。").size(), 1u);
-}
-
-TEST_F(MoldoDmRuleChecker, ThroughTheDriverEachCheckerReportsItsFindingsOnce) {
-    // Ids 0, 11, 7, 3 of the check master: the standard checker, then naming (3: the fixed
-    // letters of DATAnnnn.CSV), range (7: above 100) and extension (11: TXT is not allowed for a
-    // data file), in that order, each finding once.
-    dynamic_cast<DmRorozXmlData&>(file->getRole(ROLE_XMLDATA)).setData("データ区分", "500");
-    std::vector<Finding> standard;
-    runDmChecker<DmCommonXmlDataChecker>(file, {{}}, standard);
-    ASSERT_FALSE(standard.empty());
-    std::vector<std::string> expected;
-    for (const Finding& finding : standard) expected.push_back(finding.message);
-    expected.push_back(messageOf("命名チェック", "4"));
-    expected.push_back(messageOf("数値範囲チェック", "1", {"100"}));
-    expected.push_back(messageOf("整合チェック", "1", {"DATA", "TXT"}));
-
-    std::unique_ptr<IRuleOperator> made(indexRule->getOperator(19));
-    auto* driver = dynamic_cast<DmRuleCheckerImpl*>(made.get());
-    ASSERT_NE(driver, nullptr);
-    driver->setIRoroz(file);
-    ASSERT_TRUE(driver->action());
-    std::vector<std::string> evaluations;
-    std::vector<std::string> found;
-    for (CapturedEvent& event : takeReports()) {
-        found.push_back(event.record["メッセージ"]);
-        evaluations.push_back(event.record["評価"]);
-    }
-    EXPECT_EQ(found, expected);
-    ASSERT_FALSE(evaluations.empty());
-    EXPECT_EQ(evaluations.back(), "注意");
 }
 
 TEST_F(MoldoDmRuleChecker, EveryRecordCheckerOfTheTableThroughTheDriver) {
