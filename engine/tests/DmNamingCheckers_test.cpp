@@ -193,3 +193,16 @@ TEST_F(MoldoDmNamingCheckers, DrawingsOfListedKindsNeedTheirLocationGroups) {
                                                        findings));
     EXPECT_TRUE(findings.empty());
 }
+
+TEST_F(MoldoDmNamingCheckers, AnUnreadableMessageMasterReportsNothing) {
+    useUnreadableMessageMaster();
+    std::vector<Finding> findings;
+    EXPECT_FALSE(runDmChecker<DmNamingChecker>(record({"X"}), {{{"項目名", kDrawings}, {"命名規則", "Annn"}}}, findings));
+    EXPECT_FALSE(runDmChecker<DmCADNamingChecker>(record({"d0PL001ZZ.P21"}),
+                                                  {{{"項目名", kDrawings}, {"命名規則", "anbbmmmk.P21"}}}, findings));
+    const Row location{{"項目名", kDrawings}, {"命名規則", "anbbmmmk.P21"}, {"チェック対象", "PL"},
+                       {"場所情報チェック対象項目種類", "G"}, {"G", "件名"}};
+    EXPECT_FALSE(runDmChecker<DmCADLocationDataChecker>(dmObject(kDataFile, {{kDrawings, "D0PL001Z.P21"}}), {location},
+                                                        findings));
+    EXPECT_TRUE(findings.empty());
+}

@@ -6,6 +6,7 @@
 #include <moldo/DmOverlapChecker.h>
 
 #include <garnox/IRoroz.h>
+#include <garnox/RorozNumbers.h>
 
 #include <string>
 #include <vector>
@@ -116,8 +117,23 @@ TEST_F(MoldoDmOverlapChecker, EndOfRunFindingsNameTheFirstObject) {
     EXPECT_EQ(reports[0].record.at("ファイル名"), "INDEX_T.XML");
     // With no object collected there is none.
     EXPECT_TRUE(runDmLastChecker<DmOverlapChecker>({typed("整理番号", "S")}, {}).empty());
+    // An unreadable message master leaves the message empty and the repeat unreported.
+    IRoroz* second = dmObject(kIndexFile, {{"整理番号", "2"}});
+    useUnreadableMessageMaster();
+    const std::vector<CapturedEvent> silent =
+        runDmLastChecker<DmOverlapChecker>({typed("整理番号", "S")}, {first, second});
+    ASSERT_EQ(silent.size(), 1u);
+    EXPECT_EQ(silent[0].record.at("メッセージ"), "");
+    // Without a structure master there is none either.
+    indexRule->setMaster(MASTER_STRUCT, nullptr);
+    EXPECT_TRUE(runDmLastChecker<DmOverlapChecker>({typed("整理番号", "S")}, {first}).empty());
 
-    // The structure master's operator is read once and kept; serial texts compare as numbers.
+    OpenDmOverlapChecker checker(indexRule, new DmCheckErrReporterImpl);
+    checker.setParam(makeParam({typed("整理番号", "S")}));
+    EXPECT_EQ(checker.getStructMasterOperator(), nullptr);
+}
+
+TEST_F(MoldoDmOverlapChecker, TheStructureMastersOperatorIsKeptAndSerialsCompareAsNumbers) {
     OpenDmOverlapChecker checker(indexRule, new DmCheckErrReporterImpl);
     checker.setParam(makeParam({typed("整理番号", "S")}));
     StructMasterOperator* structure = checker.getStructMasterOperator();
