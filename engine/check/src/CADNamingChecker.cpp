@@ -13,7 +13,9 @@ CADNamingChecker::CADNamingChecker(IRule* rule, CheckErrReporter* reporter) : Na
 CADNamingChecker::~CADNamingChecker() = default;
 
 bool CADNamingChecker::check(IRoroz* object) const {
-    const auto isTarget = [&](const CheckerItems& row) { return isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(row)); };
+    const auto isTarget = [&](const CheckerItems& row) {
+        return isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(row));
+    };
     const auto followsRule = [this](const std::string& name) { return check_CADNamingRule(name); };
     const auto is83 = [this](const std::string& name) { return check83Format(name); };
     return moldo::checkDrawingNames(object, moldo::rowsOf(m_pParam), m_pCheckerItems, m_itemName, isTarget, followsRule,

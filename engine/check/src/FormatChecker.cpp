@@ -111,7 +111,9 @@ bool FormatChecker::checkRows(IRoroz* object, bool splitFileNames, bool numericS
     return result;
 }
 
-bool FormatChecker::check_Date(IRoroz* object, const std::string& value) const { return checkDate(object, value, true); }
+bool FormatChecker::check_Date(IRoroz* object, const std::string& value) const {
+    return checkDate(object, value, true);
+}
 
 bool FormatChecker::checkDate(IRoroz* object, const std::string& value, bool dayFromOne) const {
     if (value.empty()) return true;

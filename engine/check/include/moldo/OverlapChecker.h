@@ -15,7 +15,6 @@
 #include <unordered_set>
 #include <vector>
 
-class CheckerItems;
 class Properties;
 class RorozXmlData;
 class StructMasterOperator;

@@ -142,8 +142,8 @@ void DmOverlapChecker::reportValue(IRoroz* object, const char* number, const std
 void DmOverlapChecker::reportSerials(const char* number) const {
     StructMasterOperator* structure = getStructMasterOperator();
     if (m_targetList.empty() || structure == nullptr) return;
-    std::unique_ptr<Properties> record = moldo::serialFinding(
-        m_targetList.front(), *structure, m_pCheckerItems ? m_pCheckerItems->getValue("項目名") : std::string(), number);
+    const std::string item = m_pCheckerItems ? m_pCheckerItems->getValue("項目名") : std::string();
+    std::unique_ptr<Properties> record = moldo::serialFinding(m_targetList.front(), *structure, item, number);
     MoldoUtils::DM_CH_Log("データチェック結果", 300, record.get());
     record.release();
 }

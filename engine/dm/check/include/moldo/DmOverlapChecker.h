@@ -32,7 +32,8 @@ public:
 protected:
     virtual bool check_Overlap_Simple(IRoroz* object, const std::string& value, const std::string& itemName) const;
     virtual bool check_Overlap_Serial(IRoroz* object, const std::string& value, const std::string& itemName) const;
-    virtual bool check_Overlap_Repeat(IRoroz* object, const std::string& itemName, std::list<std::string>& values) const;
+    virtual bool check_Overlap_Repeat(IRoroz* object, const std::string& itemName,
+                                      std::list<std::string>& values) const;
     // Other type letters; passes here.
     virtual bool check_RuleOriginal(std::string type, IRoroz* object, const std::string& value,
                                     const std::string& itemName) const;
@@ -44,7 +45,8 @@ protected:
     // The operator over the rule's structure master, read once and kept; null when it cannot be
     // read.
     virtual StructMasterOperator* getStructMasterOperator() const;
-    virtual bool OutputErrMsg_OverlapSerial(IRoroz* object, const std::string& itemName, const std::string& value) const;
+    virtual bool OutputErrMsg_OverlapSerial(IRoroz* object, const std::string& itemName,
+                                            const std::string& value) const;
     // Whether some entry, read as a whole number, is the text read as one.
     virtual bool isEqual(const std::list<std::string>& values, const std::string& value) const;
 
