@@ -203,12 +203,17 @@ TEST_F(ShippedMaster, EachEditionResolvesToOneGuidelineWithItsPackAndMasters) {
 }
 
 TEST_F(ShippedMaster, WorkDefinitionKeepsBothClasses) {
-    WorkdefMasterOperator works(common(MASTER_WORKDEF), true);
-    ASSERT_TRUE(works.initData());
-    EXPECT_TRUE(works.isExistPath(kDesignClass));
-    EXPECT_TRUE(works.isExistPath(kOutsideClass));
+    // The spec operator makes the process's first, editable work-definition operator, which would
+    // filter the classes by the product's spec settings; 4003 ships none (no GETSPEC.XML, no
+    // registry path), so no class is dropped.
     SpecOperator specs;
     EXPECT_TRUE(specs.setClassPath(kOutsideClass));
+    EXPECT_TRUE(specs.setClassPath(kDesignClass));
+    WorkdefMasterOperator works(common(MASTER_WORKDEF), false);
+    ASSERT_TRUE(works.initData());
+    EXPECT_EQ(works.getCount(), 2u);
+    EXPECT_TRUE(works.isExistPath(kDesignClass));
+    EXPECT_TRUE(works.isExistPath(kOutsideClass));
 }
 
 // What a DTD declares, in declaration order: each element with its parent and occurrence mark,
