@@ -260,7 +260,8 @@ std::vector<Declared> declarations(const std::string& dtd) {
     return out;
 }
 
-unsigned int occurrenceCode(char mark) { return mark == '+' ? 2 : mark == '*' ? 3 : 1; }
+// 0 exactly once, 1 optional, 2 one or more, 3 any number.
+unsigned int occurrenceCode(char mark) { return mark == '?' ? 1 : mark == '+' ? 2 : mark == '*' ? 3 : 0; }
 
 TEST_F(ShippedMaster, SchemaMasterMatchesItsDtdBothWays) {
     for (const Edition& edition : kEditions) {
