@@ -29,6 +29,7 @@
 #include <win32/text.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
