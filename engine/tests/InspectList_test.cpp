@@ -35,6 +35,15 @@ using moldo_test::ProgressThread;
 
 namespace {
 
+// The builder's per-file values, open to the test.
+class OpenListBuilder : public InspectListCreaterImpl {
+public:
+    using InspectListCreaterImpl::getResultKind;
+    using InspectListCreaterImpl::getStoringFolderName;
+    using InspectListCreaterImpl::getTargetFileName;
+    using InspectListCreaterImpl::InspectListCreaterImpl;
+};
+
 std::string shippedSheet(const char* name) {
     return rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/" + name);
 }
@@ -290,4 +299,22 @@ TEST_F(InspectListTest, ASecondBuilderNumbersOnFromTheFirst) {
 
     builder->setInfoKey("その他");
     EXPECT_FALSE(builder->action());
+}
+
+TEST_F(InspectListTest, KindFileNameAndFolderOfAListedObject) {
+    DeliveryTree tree(product, *objects, *hierarchy);
+    TreeNode* top = tree.add(nullptr, 0, 0, "ROOT");
+    TreeNode* folder = tree.add(top, moldo_test::kDataFolder, ROLE_FOLDER, "DATA");
+    IRoroz* inside = tree.add(folder, moldo_test::kDataFile, ROLE_REALFILE, "IN.CSV")->getReference();
+    IRoroz* loose = tree.add(nullptr, moldo_test::kDataFile, ROLE_REALFILE, "LOOSE.CSV")->getReference();
+    IRoroz* outside = tree.add(nullptr, moldo_test::kOutsideFile, ROLE_REALFILE, "X.CSV")->getReference();
+    IRoroz* record = tree.add(nullptr, moldo_test::kDataRecord, ROLE_XMLDATA, "記録")->getReference();
+    OpenListBuilder builder(index);
+    EXPECT_EQ(builder.getResultKind(outside), "基準外フォルダ");
+    EXPECT_FALSE(builder.getResultKind(inside).empty());
+    EXPECT_EQ(builder.getTargetFileName(inside), "IN.CSV");
+    EXPECT_EQ(builder.getTargetFileName(record), "");
+    EXPECT_EQ(builder.getStoringFolderName(loose), "");
+    EXPECT_EQ(builder.getStoringFolderName(record), "");
+    EXPECT_EQ(builder.getStoringFolderName(inside), "/DATA");
 }

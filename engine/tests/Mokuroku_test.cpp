@@ -6,6 +6,7 @@
 #include "ProgressThread.h"
 
 #include <moldo/MokurokuCreateOperator.h>
+#include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RulesFactoryImpl.h>
 
@@ -44,6 +45,13 @@ const char* const kElements =
     "<elementdata><項目名>内部</項目名><セクション>2</セクション><表示フラグ>0</表示フラグ></elementdata>\r\n"
     "<elementdata><項目名>ファイル名</項目名><セクション>2</セクション><表示フラグ>1</表示フラグ></elementdata>\r\n"
     "</inspect>\r\n";
+
+// The builder's list of view nodes, open to the test.
+class OpenCatalogueBuilder : public MokurokuCreaterImpl {
+public:
+    using MokurokuCreaterImpl::getViewNodeList;
+    using MokurokuCreaterImpl::MokurokuCreaterImpl;
+};
 
 class NoCatalogueRule : public RuleImpl {
 public:
@@ -219,4 +227,23 @@ TEST_F(CatalogueTest, NoRulesGiveTheBareSections) {
     const Xcs270XmlNode root = loadCatalogue();
     EXPECT_EQ(root.getElementsByTagName("成果物情報").item(0).getAttribute("cols"), "3");
     EXPECT_EQ(root.getElementsByTagName("成果物").getLength(), 0);
+}
+
+TEST_F(CatalogueTest, ANodeReplacesItsParentInTheListUnlessTheParentIsATopNode) {
+    ViewHierarchy* view = views->getView(ViewHierarchy::INSPECTION_VIEW);
+    ViewNode* top = view->getFirstChild();              // 検査
+    ViewNode* a = view->getNode("検査/a", nullptr);     // parent path 検査: a top node
+    ViewNode* b = view->getNode("検査/a/b", nullptr);   // parent path 検査/a
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    OpenCatalogueBuilder builder(index);
+    for (bool keepTop : {true, false}) {
+        SCOPED_TRACE(keepTop);
+        std::list<ViewNode*> nodes{top};
+        builder.getViewNodeList(nodes, a, keepTop);
+        EXPECT_EQ(nodes, (keepTop ? std::list<ViewNode*>{top, a} : std::list<ViewNode*>{a}));
+    }
+    std::list<ViewNode*> nodes{a, top};
+    builder.getViewNodeList(nodes, b, true);
+    EXPECT_EQ(nodes, (std::list<ViewNode*>{top, b}));
 }

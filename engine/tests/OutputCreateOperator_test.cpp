@@ -169,6 +169,10 @@ TEST_F(OutputWriter, AFailedCancelledOrRefusedRunLeavesNothingBehind) {
         {"sheet broken", "", SAVE_HTML, {}, "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
                                             "<xsl:template match=\"/\"><xsl:value-of select=\"((\"/></xsl:template></xsl:stylesheet>",
          3, "HTML出力に失敗しました。:" + out + "/KENSA.HTML"},
+        {"sheet reading outside its folder", "", SAVE_HTML, {}, "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                                                                "<xsl:template match=\"/\"><xsl:value-of select=\"document('../../x.xml')\"/>"
+                                                                "</xsl:template></xsl:stylesheet>",
+         3, "refused to read"},
         {"no such save type", "", static_cast<SAVE_TYPE>(2), {}, nullptr, 2, ""},
     };
     for (const Case& c : cases) {
