@@ -277,8 +277,9 @@ bool OutputCreateOperator::saveFile() {
             const std::string html = htmlPath(m_outputPath);
             std::list<std::string> messages;
             // The master's own sheet: what it includes or reads lies beside it in "CONF".
-            if (!quenta::transformFile(xmlTemp, masterXsl, html, messages)) {
-                for (const std::string& message : messages) CommonFunction::errorLogging(message);
+            const bool transformed = quenta::transformFile(xmlTemp, masterXsl, html, messages);
+            for (const std::string& message : messages) CommonFunction::errorLogging(message);
+            if (!transformed) {
                 CommonFunction::errorLogging(formatString("HTML出力に失敗しました。:%s", html.c_str()));
                 return false;
             }
