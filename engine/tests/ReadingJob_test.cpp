@@ -461,3 +461,46 @@ TEST_F(MoldoReadingJob, ALoadedPackWithoutALastReaderFailsTheJob) {
               1u);
     EXPECT_EQ(thread.codes().back(), 3);
 }
+
+TEST_F(MoldoReadingJob, OneMediumOfTheGuidelineIsSavedWithItsFindingsAndItsRules) {
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "direct");
+        imageRead.clear();
+        const std::string medium = miniMedia(1).front();
+        const auto before = snapshot(medium);
+        ScriptedThread worker;
+        newJob(medium, kSpecClass, kSpecKey, copy, true);
+        // every check of the guideline's check master that looks at the management file
+        worker.onSignal([&](int code) {
+            if (code != 1 || !workArea->isProperties()) return;
+            for (unsigned int id : {0u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 12u, 13u, 14u, 101u, 102u}) {
+                workArea->getProperties().setProperty("CheckID:" + std::to_string(id), MasterItem(std::string("1")));
+            }
+        });
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 2);
+        EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+        EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
+        EXPECT_TRUE(worker.signalsOf(1125).empty());
+        const std::string folder = rz::join(workPath, "WORK");
+        for (const char* file : {"DFILELIST.CSV", "DTREELIST.DXML", "DOBJECTLIST.DXML", "WORKAREA.DXML",
+                                 "CHECKRESULT.DXML", "RULES.DXML"}) {
+            EXPECT_TRUE(rz::fileExists(rz::join(folder, file))) << file;
+        }
+        // the findings of the reading, the checks of the management file among them
+        const std::string results = rz::test::readFile(rz::join(folder, "CHECKRESULT.DXML"));
+        EXPECT_NE(results.find("管理ファイルの読込に成功しました。：INDEX_T.XML 2024/04"), std::string::npos);
+        EXPECT_GT(checkRecords().size(), 1u);
+        for (Properties& record : checkRecords()) {
+            const std::string message = record.getProperty("メッセージ").toString();
+            EXPECT_NE(results.find(message), std::string::npos) << message;
+        }
+        // the rules file brings the guideline's pack and the default pack back
+        rules->reInitialize();
+        ASSERT_TRUE(rules->deserialize());
+        EXPECT_NE(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kIndexControl, kRuleID)), nullptr);
+        EXPECT_NE(rules->getIRule("default_default_0"), nullptr);
+        EXPECT_EQ(snapshot(medium), before);
+        job.reset();
+        CoreMain::reInitialize(product);
+    }
+}
