@@ -34,6 +34,16 @@ using namespace moldo_test;
 
 namespace {
 
+// Medium n of a delivery of `total` media of the mini guideline, each in a folder of its own.
+std::vector<std::string> miniMedia(unsigned int total) {
+    std::vector<std::string> media;
+    for (unsigned int n = 1; n <= total; ++n) {
+        media.push_back(rz::test::makeTempDir("medium" + std::to_string(n)));
+        writeMediumOf(media.back(), n, total);
+    }
+    return media;
+}
+
 class MoldoReadingJob : public ReaderFixture {
 protected:
     void SetUp() override {
@@ -134,18 +144,25 @@ TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRoll
         SCOPED_TRACE(c.name);
         imageRead.clear();
         ScriptedThread worker;
-        newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
-        if (c.dataCheckMode) workArea->initWorkArea(new Properties());
-        Properties* settings = nullptr;
-        bool reading = false;
+        // two media of the guideline, cancelled while the second is read; in the data-check mode
+        // a delivery outside every guideline, cancelled in its one medium
+        int overallSteps = c.dataCheckMode ? 2 : 0;
+        if (c.dataCheckMode) {
+            newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
+        } else {
+            const std::vector<std::string> media = miniMedia(2);
+            newJob(media[0], kSpecClass, kSpecKey, false, true);
+            worker.answerRequests({{1, rz::join(media[1], "INDEX_T.XML")}});
+        }
+        bool modeSet = false;
         worker.onSignal([&](int code) {
-            // once the medium's items run (after its overall step) the user cancels; every later
-            // cancel is ignored
-            if (code == 1136) reading = true;
-            if (code == 1126 && reading) job->cancel();
-            if (code == 1 && settings == nullptr && workArea->isProperties()) {
-                settings = &workArea->getProperties();
-                if (c.dataCheckMode) settings->setProperty("QuilletDataCheck", MasterItem(std::string("1")));
+            // medium 1 has one overall step before its items run, medium 2 two; every cancel after
+            // the first is ignored
+            if (code == 1136) ++overallSteps;
+            if (code == 1126 && overallSteps >= 3) job->cancel();
+            if (code == 1 && !modeSet && c.dataCheckMode && workArea->isProperties()) {
+                workArea->getProperties().setProperty("QuilletDataCheck", MasterItem(std::string("1")));
+                modeSet = true;
             }
         });
         worker.answerQuestions({c.answer});
@@ -161,15 +178,17 @@ TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRoll
             EXPECT_EQ(worker.codes().back(), 2);
             EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
             EXPECT_TRUE(imageReadWith("最終データチェックを行っています。").empty());
-            EXPECT_EQ(imageReadWith("1枚目以降の媒体読込を中断しました。媒体読込は完了していません。").size(), 1u);
+            const std::string medium = c.dataCheckMode ? "1" : "2";
+            EXPECT_EQ(imageReadWith(medium + "枚目以降の媒体読込を中断しました。媒体読込は完了していません。").size(), 1u);
             EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+            EXPECT_NE(hierarchy->getRoot(), nullptr) << "what was read stays";
         } else {
             EXPECT_EQ(worker.codes().back(), 1130);
             EXPECT_FALSE(workArea->isProperties()) << "the work area is empty again";
             EXPECT_EQ(hierarchy->getRoot(), nullptr);
         }
         job.reset();
-        hierarchy->removeAll();
+        CoreMain::reInitialize(product);
     }
 }
 
@@ -228,20 +247,6 @@ TEST_F(MoldoReadingJob, TheJobNeedsItsSettings) {
         }
     }
 }
-
-namespace {
-
-// Medium n of a delivery of `total` media of the mini guideline, each in a folder of its own.
-std::vector<std::string> miniMedia(unsigned int total) {
-    std::vector<std::string> media;
-    for (unsigned int n = 1; n <= total; ++n) {
-        media.push_back(rz::test::makeTempDir("medium" + std::to_string(n)));
-        writeMediumOf(media.back(), n, total);
-    }
-    return media;
-}
-
-}  // namespace
 
 TEST_F(MoldoReadingJob, ThreeMediaCopiedOrReadInPlace) {
     for (bool copy : {true, false}) {
