@@ -14,6 +14,7 @@
 #include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/MediaInfoItem.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
@@ -23,6 +24,7 @@
 #include <win32/fileapi.h>
 #include <win32/folders.h>
 #include <win32/path.h>
+#include <win32/timeapi.h>
 
 #include <cstdio>
 #include <map>
@@ -508,4 +510,27 @@ TEST_F(MoldoReadingJob, OneMediumOfTheGuidelineIsSavedWithItsFindingsAndItsRules
         job.reset();
         CoreMain::reInitialize(product);
     }
+}
+
+TEST_F(MoldoReadingJob, TheStorageSettingsNameTheSavedMedium) {
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, false);
+    thread.onSignal([&](int code) {
+        if (code != 1 || !workArea->isProperties()) return;
+        Properties& settings = workArea->getProperties();
+        settings.setProperty("KeepName", MasterItem(std::string("橋梁点検")));
+        settings.setProperty("KeepStartDate", MasterItem(std::string("2024-04-01")));
+        settings.setProperty("KeepEndDate", MasterItem(std::string()));
+    });
+    EXPECT_EQ(run(), 2);
+    MediaInfoItem* info = workArea->getMediaInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->name, "橋梁点検");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_NAME).toString(), "橋梁点検");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_BEGIN_DATE).toString(), "2024-04-01");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_END_DATE).toString(), "") << "even when empty";
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char today[32];
+    std::snprintf(today, sizeof(today), "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_PRACTICE_DATE).toString(), today);
 }
