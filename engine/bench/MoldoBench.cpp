@@ -379,6 +379,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "copy") return reader_bench::copy(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "xslt") return xslt_bench::run(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|xslt <empty folder>\n");
+    std::fprintf(stderr,
+                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|xslt "
+                 "<empty folder>\n");
     return 2;
 }

@@ -14,6 +14,7 @@
 #include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/MediaInfoItem.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
@@ -23,6 +24,7 @@
 #include <win32/fileapi.h>
 #include <win32/folders.h>
 #include <win32/path.h>
+#include <win32/timeapi.h>
 
 #include <cstdio>
 #include <map>
@@ -33,6 +35,16 @@
 using namespace moldo_test;
 
 namespace {
+
+// Medium n of a delivery of `total` media of the mini guideline, each in a folder of its own.
+std::vector<std::string> miniMedia(unsigned int total) {
+    std::vector<std::string> media;
+    for (unsigned int n = 1; n <= total; ++n) {
+        media.push_back(rz::test::makeTempDir("medium" + std::to_string(n)));
+        writeMediumOf(media.back(), n, total);
+    }
+    return media;
+}
 
 class MoldoReadingJob : public ReaderFixture {
 protected:
@@ -134,18 +146,25 @@ TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRoll
         SCOPED_TRACE(c.name);
         imageRead.clear();
         ScriptedThread worker;
-        newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
-        if (c.dataCheckMode) workArea->initWorkArea(new Properties());
-        Properties* settings = nullptr;
-        bool reading = false;
+        // two media of the guideline, cancelled while the second is read; in the data-check mode
+        // a delivery outside every guideline, cancelled in its one medium
+        int overallSteps = c.dataCheckMode ? 2 : 0;
+        if (c.dataCheckMode) {
+            newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
+        } else {
+            const std::vector<std::string> media = miniMedia(2);
+            newJob(media[0], kSpecClass, kSpecKey, false, true);
+            worker.answerRequests({{1, rz::join(media[1], "INDEX_T.XML")}});
+        }
+        bool modeSet = false;
         worker.onSignal([&](int code) {
-            // once the medium's items run (after its overall step) the user cancels; every later
-            // cancel is ignored
-            if (code == 1136) reading = true;
-            if (code == 1126 && reading) job->cancel();
-            if (code == 1 && settings == nullptr && workArea->isProperties()) {
-                settings = &workArea->getProperties();
-                if (c.dataCheckMode) settings->setProperty("QuilletDataCheck", MasterItem(std::string("1")));
+            // medium 1 has one overall step before its items run, medium 2 two; every cancel after
+            // the first is ignored
+            if (code == 1136) ++overallSteps;
+            if (code == 1126 && overallSteps >= 3) job->cancel();
+            if (code == 1 && !modeSet && c.dataCheckMode && workArea->isProperties()) {
+                workArea->getProperties().setProperty("QuilletDataCheck", MasterItem(std::string("1")));
+                modeSet = true;
             }
         });
         worker.answerQuestions({c.answer});
@@ -161,15 +180,17 @@ TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRoll
             EXPECT_EQ(worker.codes().back(), 2);
             EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
             EXPECT_TRUE(imageReadWith("最終データチェックを行っています。").empty());
-            EXPECT_EQ(imageReadWith("1枚目以降の媒体読込を中断しました。媒体読込は完了していません。").size(), 1u);
+            const std::string medium = c.dataCheckMode ? "1" : "2";
+            EXPECT_EQ(imageReadWith(medium + "枚目以降の媒体読込を中断しました。媒体読込は完了していません。").size(), 1u);
             EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+            EXPECT_NE(hierarchy->getRoot(), nullptr) << "what was read stays";
         } else {
             EXPECT_EQ(worker.codes().back(), 1130);
             EXPECT_FALSE(workArea->isProperties()) << "the work area is empty again";
             EXPECT_EQ(hierarchy->getRoot(), nullptr);
         }
         job.reset();
-        hierarchy->removeAll();
+        CoreMain::reInitialize(product);
     }
 }
 
@@ -228,20 +249,6 @@ TEST_F(MoldoReadingJob, TheJobNeedsItsSettings) {
         }
     }
 }
-
-namespace {
-
-// Medium n of a delivery of `total` media of the mini guideline, each in a folder of its own.
-std::vector<std::string> miniMedia(unsigned int total) {
-    std::vector<std::string> media;
-    for (unsigned int n = 1; n <= total; ++n) {
-        media.push_back(rz::test::makeTempDir("medium" + std::to_string(n)));
-        writeMediumOf(media.back(), n, total);
-    }
-    return media;
-}
-
-}  // namespace
 
 TEST_F(MoldoReadingJob, ThreeMediaCopiedOrReadInPlace) {
     for (bool copy : {true, false}) {
@@ -460,4 +467,70 @@ TEST_F(MoldoReadingJob, ALoadedPackWithoutALastReaderFailsTheJob) {
                   .size(),
               1u);
     EXPECT_EQ(thread.codes().back(), 3);
+}
+
+TEST_F(MoldoReadingJob, OneMediumOfTheGuidelineIsSavedWithItsFindingsAndItsRules) {
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "direct");
+        imageRead.clear();
+        const std::string medium = miniMedia(1).front();
+        const auto before = snapshot(medium);
+        ScriptedThread worker;
+        newJob(medium, kSpecClass, kSpecKey, copy, true);
+        // every check of the guideline's check master that looks at the management file
+        worker.onSignal([&](int code) {
+            if (code != 1 || !workArea->isProperties()) return;
+            for (unsigned int id : {0u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 12u, 13u, 14u, 101u, 102u}) {
+                workArea->getProperties().setProperty("CheckID:" + std::to_string(id), MasterItem(std::string("1")));
+            }
+        });
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 2);
+        EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+        EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
+        EXPECT_TRUE(worker.signalsOf(1125).empty());
+        const std::string folder = rz::join(workPath, "WORK");
+        for (const char* file : {"DFILELIST.CSV", "DTREELIST.DXML", "DOBJECTLIST.DXML", "WORKAREA.DXML",
+                                 "CHECKRESULT.DXML", "RULES.DXML"}) {
+            EXPECT_TRUE(rz::fileExists(rz::join(folder, file))) << file;
+        }
+        // the findings of the reading, the checks of the management file among them
+        const std::string results = rz::test::readFile(rz::join(folder, "CHECKRESULT.DXML"));
+        EXPECT_NE(results.find("管理ファイルの読込に成功しました。：INDEX_T.XML 2024/04"), std::string::npos);
+        EXPECT_GT(checkRecords().size(), 1u);
+        for (Properties& record : checkRecords()) {
+            const std::string message = record.getProperty("メッセージ").toString();
+            EXPECT_NE(results.find(message), std::string::npos) << message;
+        }
+        // the rules file brings the guideline's pack and the default pack back
+        rules->reInitialize();
+        ASSERT_TRUE(rules->deserialize());
+        EXPECT_NE(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kIndexControl, kRuleID)), nullptr);
+        EXPECT_NE(rules->getIRule("default_default_0"), nullptr);
+        EXPECT_EQ(snapshot(medium), before);
+        job.reset();
+        CoreMain::reInitialize(product);
+    }
+}
+
+TEST_F(MoldoReadingJob, TheStorageSettingsNameTheSavedMedium) {
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, false);
+    thread.onSignal([&](int code) {
+        if (code != 1 || !workArea->isProperties()) return;
+        Properties& settings = workArea->getProperties();
+        settings.setProperty("KeepName", MasterItem(std::string("橋梁点検")));
+        settings.setProperty("KeepStartDate", MasterItem(std::string("2024-04-01")));
+        settings.setProperty("KeepEndDate", MasterItem(std::string()));
+    });
+    EXPECT_EQ(run(), 2);
+    MediaInfoItem* info = workArea->getMediaInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->name, "橋梁点検");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_NAME).toString(), "橋梁点検");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_BEGIN_DATE).toString(), "2024-04-01");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_END_DATE).toString(), "") << "even when empty";
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char today[32];
+    std::snprintf(today, sizeof(today), "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_PRACTICE_DATE).toString(), today);
 }
