@@ -160,12 +160,15 @@ bool DmImageCreaterImpl::setThread(IThread* thread) {
 
 void DmImageCreaterImpl::removeElements(XmlDOMDocument* document, const std::string& name, bool emptyOnly) {
     DeleteNodeFilter filter(name);
+    const Xcs270XmlNode root = document->getDocument().getDocumentElement();
     Xcs270XmlNodeIterator walk(document->getDocument(), &filter, Xcs270XmlNodeIterator::SHOW_ELEMENT);
     // an element leaves the document only after the walk has moved past it
     Xcs270XmlNode pending;
     for (Xcs270XmlNode node = walk.nextNode(); !node.isNull(); node = walk.nextNode()) {
         if (!pending.isNull()) pending.getParentNode().removeChild(pending);
-        pending = (!emptyOnly || node.getFirstChild().isNull()) ? node : Xcs270XmlNode();
+        // the root stays: a document without one would be saved as no XML at all
+        const bool remove = node != root && (!emptyOnly || node.getFirstChild().isNull());
+        pending = remove ? node : Xcs270XmlNode();
     }
     if (!pending.isNull()) pending.getParentNode().removeChild(pending);
 }

@@ -61,11 +61,12 @@ public:
     virtual bool remakeXML();
     virtual bool insertIndexInfo(std::list<IMAGE_ITEM>& items);
     virtual bool setThread(IThread* thread);
-    // Removes every element of the name; false when anything failed.
+    // Removes every element of the name but the root; false when anything failed.
     virtual bool deleteNode(XmlDOMDocument* document, const std::string& name);
-    // Removes the empty elements (no child node at all) of every optional item of the rule's
-    // schema master; `number` only names the cache entry of the schema master read. False when
-    // the schema master cannot be read (the document is then unchanged) or anything failed.
+    // Removes the empty elements (no child node at all; never the root) of every optional item
+    // of the rule's schema master; `number` only names the cache entry of the schema master read.
+    // False when the schema master cannot be read (the document is then unchanged) or anything
+    // failed.
     virtual bool deleteElement(XmlDOMDocument* document, unsigned int number);
     virtual std::string getImageName(IRoroz* object);
     virtual void setMapRaster(RasterMap raster);
