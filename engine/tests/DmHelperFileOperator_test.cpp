@@ -27,6 +27,7 @@
 #include <tholm/DmWorkAreaManager.h>
 
 #include <win32/fileapi.h>
+#include <win32/module.h>
 
 #include <algorithm>
 #include <memory>
@@ -185,6 +186,14 @@ protected:
     std::vector<CapturedEvent> imageRead;
 };
 
+// The reader calls the test pack saw since the last question.
+std::string readerCalls() {
+    typedef const char* (*Calls)();
+    HMODULE module = GetModuleHandle("MoldoTnxPack.dll");
+    auto calls = module ? reinterpret_cast<Calls>(reinterpret_cast<void*>(GetProcAddress(module, "tnxCalls"))) : nullptr;
+    return calls ? calls() : "no pack";
+}
+
 std::vector<std::string> attributeNames(const std::string& text, const std::string& element) {
     std::vector<std::string> names;
     const size_t open = text.find("<" + element + " ");
@@ -285,6 +294,17 @@ TEST_F(DmHelperFileTest, AnItemsFragmentReachesItsReaderAndAnyProductReadsTheFil
     EXPECT_EQ(dmProperties().getProperty("MediaMaxNum").toString(), "3");
     ASSERT_EQ(treeKinds(), (std::vector<unsigned int>{1000, 1001}));
     EXPECT_EQ(dmHierarchy->getRoot()->getFirstChild()->getReference()->getName(), "管理ファイル");
+}
+
+TEST_F(DmHelperFileTest, AnItemOfKindZeroIsHandedToItsReaderWithoutInitialisation) {
+    rz::test::writeFile(path, tnx(goodAttributes(workFolder, ""), specInfoElement() + item(0) + item(1000) + item(1001)));
+    SPEC_INFO first;
+    SPEC_INFO second;
+    DmHelperFileOperator reader(&first, &second);
+    ASSERT_TRUE(reader.initRead(path));
+    readerCalls();
+    ASSERT_TRUE(reader.readHelperFile());
+    EXPECT_EQ(readerCalls(), "action 0;init;action 1000;init;action 1001;");
 }
 
 TEST_F(DmHelperFileTest, AFileOfAnotherVersionOrWithoutItemsIsRefusedOnOpening) {

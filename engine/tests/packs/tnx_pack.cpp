@@ -1,7 +1,8 @@
 // A pack of ordering documents for the intermediate work file: the engine's rule with the pack's
 // module handle, whose reader (role 11) makes, for each saved item, one object of the item's kind
 // with the roles of the pack's structure master, named after the item's fragment (the kind's
-// type name when there is none), as the first object of the tree or below it.
+// type name when there is none), as the first object of the tree or below it. Its calls are
+// kept as text ("init;" and "action <kind>;"), read and cleared through tnxCalls.
 #include <moldo/DmTnxReader.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RuleStructure.h>
@@ -19,14 +20,21 @@
 #include <win32/module.h>
 
 #include <memory>
+#include <string>
 
 namespace {
+
+std::string g_calls;
 
 class TnxReader : public IRuleOperator, public DmTnxReader {
 public:
     explicit TnxReader(IRule* rule) : IRuleOperator(rule) {}
-    bool initRorozItem() override { return true; }
+    bool initRorozItem() override {
+        g_calls += "init;";
+        return true;
+    }
     bool actionTNX(Xcs270XmlNode& node, unsigned int kind) override {
+        g_calls += "action " + std::to_string(kind) + ";";
         auto& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
         auto& tree = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
         const std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(getIRule());
@@ -55,6 +63,14 @@ public:
 extern "C" IRule* getRules() {
     static TnxRule rule;
     return &rule;
+}
+
+// The calls since the last question, then forgotten; the text lives until the next call.
+extern "C" RZ_EXPORT const char* tnxCalls() {
+    static std::string taken;
+    taken.swap(g_calls);
+    g_calls.clear();
+    return taken.c_str();
 }
 
 AXIOMET_RULE_PACK_ORDINALS();
