@@ -296,6 +296,18 @@ TEST_F(DmHelperFileTest, AnItemsFragmentReachesItsReaderAndAnyProductReadsTheFil
     EXPECT_EQ(dmHierarchy->getRoot()->getFirstChild()->getReference()->getName(), "管理ファイル");
 }
 
+TEST_F(DmHelperFileTest, AnEmptyTreeIsSavedButNotReadAndAFailedSaveIsNotRemembered) {
+    setWorkProperties("1");
+    SPEC_INFO saved = savedGuideline();
+    DmHelperFileOperator writer(&saved, nullptr);
+    ASSERT_TRUE(writer.createHelperFile(path));
+    DmHelperFileOperator reader(&saved, nullptr);
+    EXPECT_FALSE(reader.initRead(path));
+
+    EXPECT_FALSE(writer.createHelperFile(rz::join(work, "NO/SUCH/作業中.TNX")));
+    EXPECT_EQ(MoldoUtils::getDmCommonData("helperfilepath"), path);
+}
+
 TEST_F(DmHelperFileTest, AnItemOfKindZeroIsHandedToItsReaderWithoutInitialisation) {
     rz::test::writeFile(path, tnx(goodAttributes(workFolder, ""), specInfoElement() + item(0) + item(1000) + item(1001)));
     SPEC_INFO first;
