@@ -1,6 +1,7 @@
 // What reading an intermediate work file asks of a rule's ordering-documents reader (role 11):
 // make the objects that its structure master creates at initialisation, and take one saved
-// item's data fragment into them. The engine's ordering-documents reader implements it.
+// item's data fragment into them. A rule's reader for role 11 derives from it to be reachable
+// from the work file.
 #pragma once
 
 class Xcs270XmlNode;
