@@ -5,7 +5,9 @@
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectListCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
@@ -70,6 +72,8 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
             case 3: EXPECT_NE(dynamic_cast<InspectViewCreaterImpl*>(made), nullptr) << role; break;
             case 4: EXPECT_NE(dynamic_cast<ImageViewCreaterImpl*>(made), nullptr) << role; break;
             case 5: EXPECT_NE(dynamic_cast<RelateImpl*>(made), nullptr) << role; break;
+            case 7: EXPECT_NE(dynamic_cast<InspectListCreaterImpl*>(made), nullptr) << role; break;
+            case 8: EXPECT_NE(dynamic_cast<MokurokuCreaterImpl*>(made), nullptr) << role; break;
             case 9: EXPECT_NE(dynamic_cast<XmlPreviewCreaterImpl*>(made), nullptr) << role; break;
             case 12: EXPECT_NE(dynamic_cast<ComboSelectDataCreaterImpl*>(made), nullptr) << role; break;
             case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
