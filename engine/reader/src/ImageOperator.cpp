@@ -351,7 +351,9 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         lastUsed = reader;
         handled.push_back(name);
         XMLFILE_INFO info = match->second;
-        createImageReader(match->first, &reader, info);
+        // a management file of the guideline that its pack cannot read would leave the medium
+        // unchecked while the reading reports success: the reading fails instead
+        if (!createImageReader(match->first, &reader, info)) return 0;
         candidates.remove(name);
     }
 
