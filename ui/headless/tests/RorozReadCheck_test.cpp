@@ -1,0 +1,206 @@
+// The headless reading driver as the user runs it: a child process on the build's application
+// folder with its own home, XDG folders and temporary folder, on copies of the sample media.
+// Bad input ends with one clear message and status 1, leaves the medium as it was and leaves no
+// work folder behind; a per-user master of an older stamp is replaced before the run reads it.
+#include <testkit/testkit.h>
+
+#include <win32/folders.h>
+#include <win32/handle.h>
+#include <win32/path.h>
+#include <win32/sync.h>
+#include <win32/text.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSamples = ROROZ_SAMPLES_DIR;
+const char kInstanceMutex[] = "h_RillowOrder_Vesk_PrevInstance";
+
+std::string appDir() {
+    const char* dir = std::getenv("ROROZ_APP_DIR");
+    return dir != nullptr ? dir : "";
+}
+
+// Every file below a folder with its bytes (UTF-8 paths).
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        files[path] = entry.is_regular_file() ? rz::test::readFile(rz::fromUtf8(path)) : std::string("<folder>");
+    }
+    return files;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+class RorozReadCheck : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_FALSE(appDir().empty());
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+            const char* value = std::getenv(name);
+            saved[name] = value != nullptr ? value : "";
+            const std::string folder = rz::test::makeTempDir(name);
+            setenv(name, folder.c_str(), 1);
+        }
+        temp = std::getenv("TMPDIR");
+        data = std::getenv("XDG_DATA_HOME");
+    }
+    void TearDown() override {
+        for (const auto& entry : saved) setenv(entry.first.c_str(), entry.second.c_str(), 1);
+    }
+
+    // A copy of a sample medium in a folder of the test's own.
+    std::string sample(const std::string& name) {
+        const std::string folder = rz::test::makeTempDir("medium") + "/" + name;
+        fs::copy(kSamples + "/" + name, folder, fs::copy_options::recursive);
+        return folder;
+    }
+
+    int run(const std::string& medium) {
+        return rz::test::runProcess({appDir() + "/RorozReadCheck", medium}, out, err);
+    }
+
+    // The private temporary folder that the program uses under this test's TMPDIR.
+    std::string privateTemp() const {
+        std::string name = rz::tempFolder();
+        while (!name.empty() && name.back() == '/') name.pop_back();
+        return temp + "/" + rz::fileName(name);
+    }
+    // The folders below the medium-information root: one per work area.
+    std::vector<std::string> workFolders() const {
+        std::vector<std::string> folders;
+        const std::string root = privateTemp() + "/_DENORDER";
+        if (!fs::is_directory(root)) return folders;
+        for (const auto& entry : fs::directory_iterator(root)) {
+            if (entry.is_directory()) folders.push_back(entry.path().filename().string());
+        }
+        return folders;
+    }
+    std::string perUserMaster() const { return data + "/ROROZ/4003"; }
+
+    std::map<std::string, std::string> saved;
+    std::string temp;
+    std::string data;
+    std::string out;
+    std::string err;
+};
+
+TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
+    struct Case {
+        const char* name;
+        // makes the medium (or not) and anything else the case needs; answers the medium folder
+        std::string (*prepare)(RorozReadCheck& test);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a folder without an index file",
+         [](RorozReadCheck&) {
+             const std::string folder = rz::test::makeTempDir("plain");
+             rz::test::writeFile(folder + "/README.TXT", "readme\r\n");
+             return folder;
+         },
+         u8"指定されたフォルダにINDEXファイルが存在しません。"},
+        {"a UTF-16 index file",
+         [](RorozReadCheck& test) {
+             const std::string folder = test.sample("index_h20_05_ok");
+             const std::string index = folder + "/INDEX_D.XML";
+             std::u16string text;
+             EXPECT_TRUE(rz::cp932ToUtf16(replaced(rz::test::readFile(index), "Shift_JIS", "UTF-16"), text));
+             std::string bytes("\xFF\xFE", 2);
+             for (char16_t c : text) {
+                 bytes.push_back(static_cast<char>(c & 0xFF));
+                 bytes.push_back(static_cast<char>(c >> 8));
+             }
+             rz::test::writeFile(index, bytes);
+             return folder;
+         },
+         u8"文字コードがShift_JISではないため読込ができません。"},
+        {"an index of no shipped edition",
+         [](RorozReadCheck& test) {
+             const std::string folder = test.sample("index_h20_05_ok");
+             const std::string index = folder + "/INDEX_D.XML";
+             rz::test::writeFile(index, replaced(replaced(rz::test::readFile(index), "INDEX_D04.DTD", "INDEX_D09.DTD"),
+                                                 "DTD_version=\"04\"", "DTD_version=\"09\""));
+             fs::rename(folder + "/INDEX_D04.DTD", folder + "/INDEX_D09.DTD");
+             return folder;
+         },
+         u8"に対応する要領がありません。[DTDファイル名]INDEX_D09.DTD [DTDバージョン]09"},
+        {"a medium folder that does not exist",
+         [](RorozReadCheck&) { return rz::test::makeTempDir("gone") + "/MEDIUM"; },
+         u8"指定されたフォルダが存在しません。"},
+        {"a work root that cannot be written",
+         [](RorozReadCheck& test) {
+             // the medium-information root is a file: no work folder can be made under it
+             fs::create_directories(test.privateTemp());
+             rz::test::writeFile(test.privateTemp() + "/_DENORDER", "");
+             return test.sample("index_h20_05_ok");
+         },
+         u8"媒体読込に失敗しました。"},
+        {"the product already started by the shell",
+         [](RorozReadCheck& test) { return test.sample("index_h20_05_ok"); },
+         u8"Rillow発注者版が起動しているため、媒体読込を行うことができません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string medium = c.prepare(*this);
+        const auto before = snapshot(medium);
+        HANDLE shell = nullptr;
+        if (std::string(c.name).find("shell") != std::string::npos) {
+            shell = CreateMutex(nullptr, TRUE, kInstanceMutex);
+            ASSERT_NE(shell, nullptr);
+        }
+        EXPECT_EQ(run(medium), 1) << out << err;
+        if (shell != nullptr) {
+            ReleaseMutex(shell);
+            CloseHandle(shell);
+        }
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
+        EXPECT_TRUE(workFolders().empty()) << "no work area stays";
+        TearDown();
+    }
+}
+
+TEST_F(RorozReadCheck, AMediumWhosePackIsMissingFailsAndRollsBack) {
+    // a per-user master of the shipped stamp whose guideline names a pack that is not there
+    fs::create_directories(data + "/ROROZ");
+    fs::copy(appDir() + "/Master/4003", perUserMaster(), fs::copy_options::recursive);
+    const std::string specdef = perUserMaster() + "/SPEC/SPECDEF_DOBOKU_SEKKEI.XML";
+    rz::test::writeFile(specdef, replaced(rz::test::readFile(specdef), "OstraD.dll", "OstraZ.dll"));
+    const std::string medium = sample("index_h20_05_findings");
+    const auto before = snapshot(medium);
+    EXPECT_EQ(run(medium), 1) << out << err;
+    EXPECT_NE(err.find(u8"要領ライブラリのロードに失敗しました。"), std::string::npos) << err;
+    EXPECT_NE(err.find(u8"媒体読込に失敗しました。"), std::string::npos) << err;
+    EXPECT_EQ(snapshot(medium), before);
+    EXPECT_TRUE(workFolders().empty());
+}
+
+TEST_F(RorozReadCheck, AnOlderPerUserMasterIsReplacedBeforeTheRunReadsIt) {
+    // an older per-user master whose load map knows no guideline at all
+    fs::create_directories(data + "/ROROZ");
+    fs::copy(appDir() + "/Master/4003", perUserMaster(), fs::copy_options::recursive);
+    rz::test::writeFile(perUserMaster() + "/MASTERVERSION.TXT", "0\r\n");
+    rz::test::writeFile(perUserMaster() + "/CONF/LOADMAP.XML",
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<loadmap/>\r\n");
+    run(sample("index_h20_05_ok"));
+    EXPECT_EQ(rz::test::readFile(perUserMaster() + "/MASTERVERSION.TXT"),
+              rz::test::readFile(appDir() + "/Master/4003/MASTERVERSION.TXT"));
+    EXPECT_NE(out.find(u8"要領: 国土交通省/土木/設計 H20_05"), std::string::npos) << out << err;
+}
+
+}  // namespace
