@@ -28,6 +28,7 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -155,23 +156,34 @@ IRoroz* IndexPackFixture::indexObject(const std::string& xml) {
     return builder->makeRecord(kIndexKind, xml, ROLE_XMLDATA, 1, "INDEX_D.XML");
 }
 
-IRoroz* IndexPackFixture::indexFromTable(const std::string& tableFile, std::vector<Finding>& expected) {
+IRoroz* IndexPackFixture::indexFromTable(const std::string& tableFile, std::vector<Finding>& expected, RuleImpl* rule) {
     roroz_samples::SampleMedia media;
     const std::string table = rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/" + tableFile);
     EXPECT_TRUE(media.readTable(table)) << media.error();
     const std::string medium = rz::join(rz::test::makeTempDir("medium"), "DISK1");
     EXPECT_TRUE(media.write(masterFolder, medium)) << media.error();
     for (const roroz_samples::Finding& f : media.findings()) {
-        expected.push_back(Finding{f.item, f.content, f.evaluation, messageOf(f.category, f.number, f.arguments)});
+        const std::string message = f.number.empty() ? f.arguments : messageOf(f.category, f.number, f.arguments);
+        expected.push_back(Finding{f.item, f.content, f.evaluation, message});
     }
-    RuleImpl* rule = loadIndexRule(media.edition());
-    if (rule == nullptr || !builder->readManagementFile(rule, rz::join(medium, "INDEX_D.XML"))) return nullptr;
-    return builder->managementFile();
+    if (rule == nullptr) rule = loadIndexRule(media.edition());
+    if (rule == nullptr) return nullptr;
+    // the index file as the reader leaves it: its element text without the layout between elements,
+    // one object of the management-file kind under the root of the delivery tree
+    std::string text = rz::test::readFile(rz::join(medium, "INDEX_D.XML"));
+    text = text.substr(text.find("<udoc"));
+    text = std::regex_replace(text, std::regex(">[ \t\r\n]+<"), "><");
+    text = std::regex_replace(text, std::regex("[ \t\r\n]+$"), "");
+    if (hierarchy->getRoot() == nullptr) {
+        hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 0, ROLE_FOLDER}, 0), nullptr);
+    }
+    return builder->makeRecord(kIndexKind, text, ROLE_CONTROLFILE, 1, "INDEX_D.XML");
 }
 
-bool IndexPackFixture::runChecks(IRule* rule, IRoroz* object) {
+bool IndexPackFixture::runChecks(IRule* rule, IRoroz* object, const std::vector<unsigned int>& ids) {
     for (unsigned int id : {0u, 4u, 5u}) {
-        workArea->getProperties().setProperty(formatString("CheckID:%u", id), MasterItem(std::string("1")));
+        const bool on = std::find(ids.begin(), ids.end(), id) != ids.end();
+        workArea->getProperties().setProperty(formatString("CheckID:%u", id), MasterItem(std::string(on ? "1" : "0")));
     }
     std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
     auto* checker = dynamic_cast<RuleCheckerImpl*>(role.get());

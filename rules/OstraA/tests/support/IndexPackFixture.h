@@ -67,11 +67,12 @@ protected:
                       const std::string& edition);
     // The index file as one object of kind 1001 whose record is the document element of `xml`.
     IRoroz* indexObject(const std::string& xml);
-    // The index file of a medium written from a table (UTF-8 text) as one object of kind 1001.
-    // Fills the table's findings.
-    IRoroz* indexFromTable(const std::string& tableFile, std::vector<Finding>& expected);
-    // Runs the rule's check driver (role 2) on the object with every check id of its master on.
-    bool runChecks(IRule* rule, IRoroz* object);
+    // The index file of a medium written from a table of tables/ (UTF-8 text), read for the rule
+    // (the design rule of the table's edition when none is given) as one object of kind 1001 under
+    // a root. Fills the table's findings; a finding without number has its message as argument.
+    IRoroz* indexFromTable(const std::string& tableFile, std::vector<Finding>& expected, RuleImpl* rule = nullptr);
+    // Runs the rule's check driver (role 2) on the object with the check ids on (others off).
+    bool runChecks(IRule* rule, IRoroz* object, const std::vector<unsigned int>& ids = {0, 4, 5});
     // The XML-contents findings captured so far ("情報" records aside), then forgotten.
     std::vector<Finding> takeFindings();
     // Every captured check-log event, then forgotten.
