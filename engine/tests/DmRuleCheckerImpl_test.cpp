@@ -161,6 +161,7 @@ TEST_F(MoldoDmRuleChecker, RunsItsOwnCheckersInOrderOnOneObjectEachFindingOnce) 
     alone(factory.createCommonDataChecker(7), 7);
     alone(factory.createLastChecker(11), 11);
     ASSERT_GE(expected.size(), 3u);
+    EXPECT_EQ(expected[expected.size() - 3], messageOf("命名チェック", "4"));
     EXPECT_EQ(expected[expected.size() - 2], messageOf("数値範囲チェック", "1", {"100"}));
     EXPECT_EQ(expected.back(), messageOf("整合チェック", "1", {"DATA", "TXT"}));
 
@@ -235,4 +236,33 @@ TEST_F(MoldoDmRuleChecker, TargetsAndSchemaParts) {
     indexRule->setMaster(MASTER_STRUCT, structure);
     EXPECT_FALSE(driver.isSchemaExist());
     EXPECT_EQ(logLinesWith("変数に値がありません。").size(), 1u);
+}
+
+TEST_F(MoldoDmRuleChecker, EveryRecordCheckerOfTheTableThroughTheDriver) {
+    // A check master with one row for each of the ids 3, 4, 9, 12, 101 and 102: each checker
+    // finds one thing on the data file, in ascending order of id after the standard checker.
+    auto* checks = new IMaster(MASTER_TYPE{product, MASTER_DATACHECK});
+    ASSERT_TRUE(checks->load(rz::join(masterFolder, "MINI/DM/CHECK_DR.XML"), true));
+    indexRule->setMaster(MASTER_DATACHECK, checks);
+    auto& data = dynamic_cast<DmRorozXmlData&>(file->getRole(ROLE_XMLDATA));
+    data.setData("データ名称", "ab");
+    data.setData("データ区分", "1396000");
+    data.setData("図面ファイル名", "d0PL001Z.P21");
+    std::vector<Finding> standard;
+    runDmChecker<DmCommonXmlDataChecker>(file, {{}}, standard);
+    std::vector<std::string> expected;
+    for (const Finding& finding : standard) expected.push_back(finding.message);
+    expected.push_back(messageOf("命名チェック", "4"));
+    expected.push_back(messageOf("書式チェック", "12"));
+    expected.push_back("場所情報のデータが未記入です。");
+    expected.push_back(messageOf("緯度経度チェック", "2"));
+    expected.push_back(messageOf("CAD場所情報チェック", "1"));
+    expected.push_back(messageOf("CAD図面チェック", "1"));
+
+    std::unique_ptr<IRuleOperator> made(indexRule->getOperator(19));
+    auto* driver = dynamic_cast<DmRuleCheckerImpl*>(made.get());
+    ASSERT_NE(driver, nullptr);
+    driver->setIRoroz(file);
+    ASSERT_TRUE(driver->action());
+    EXPECT_EQ(messages(), expected);
 }

@@ -1,8 +1,11 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmImageCreaterImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectListCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
@@ -34,9 +37,12 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 3: return new InspectViewCreaterImpl(this);
             case 4: return new ImageViewCreaterImpl(this);
             case 5: return new RelateImpl(this);
+            case 7: return new InspectListCreaterImpl(this);
+            case 8: return new MokurokuCreaterImpl(this);
             case 9: return new XmlPreviewCreaterImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
+            case 15: return new DmImageCreaterImpl(this);
             case 19: return new DmRuleCheckerImpl(this);
             default: return nullptr;
         }

@@ -1,9 +1,15 @@
 #include "DmNumStringChecker.h"
 
+#include <moldo/DmCADLocationDataChecker.h>
+#include <moldo/DmCADNamingChecker.h>
 #include <moldo/DmCheckErrReporterImpl.h>
 #include <moldo/DmCommonXmlDataChecker.h>
 #include <moldo/DmCompareDataChecker.h>
 #include <moldo/DmFixedDataChecker.h>
+#include <moldo/DmFormatChecker.h>
+#include <moldo/DmIdoKeidoChecker.h>
+#include <moldo/DmLocationDataChecker.h>
+#include <moldo/DmNamingChecker.h>
 #include <moldo/DmNumRangeChecker.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/DmSentrel.h>
@@ -168,10 +174,16 @@ IDataChecker* DmRuleCheckerImpl::createCommonDataChecker(uint32_t checkID) {
     std::unique_ptr<DmCheckErrReporterImpl> reporter(new DmCheckErrReporterImpl);
     IDataChecker* checker = nullptr;
     switch (checkID) {
+        case 3: checker = new DmNamingChecker(getIRule(), reporter.get()); break;
+        case 4: checker = new DmFormatChecker(getIRule(), reporter.get()); break;
         case 5: checker = new DmFixedDataChecker(getIRule(), reporter.get()); break;
         case 6: checker = new DmNumStringChecker(getIRule(), reporter.get()); break;
         case 7: checker = new DmNumRangeChecker(getIRule(), reporter.get()); break;
         case 8: checker = new DmCompareDataChecker(getIRule(), reporter.get()); break;
+        case 9: checker = new DmLocationDataChecker(getIRule(), reporter.get()); break;
+        case 12: checker = new DmIdoKeidoChecker(getIRule(), reporter.get()); break;
+        case 101: checker = new DmCADLocationDataChecker(getIRule(), reporter.get()); break;
+        case 102: checker = new DmCADNamingChecker(getIRule(), reporter.get()); break;
         default: return nullptr;
     }
     reporter.release();
