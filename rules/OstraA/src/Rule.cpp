@@ -3,6 +3,8 @@
 #include <ostraa/DataChecker.h>
 #include <ostraa/ImageReader.h>
 #include <ostraa/ImageViewCreater.h>
+#include <ostraa/InspectListCreater.h>
+#include <ostraa/MokurokuCreater.h>
 
 #include <new>
 
@@ -14,6 +16,8 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
             case 1: return new ImageReader(this);
             case 2: return new DataChecker(this);
             case 4: return new ImageViewCreater(this);
+            case 7: return new InspectListCreater(this);
+            case 8: return new MokurokuCreater(this);
             default: return RuleImpl::getOperator(kind);
         }
     } catch (const std::bad_alloc&) {

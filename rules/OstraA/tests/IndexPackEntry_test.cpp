@@ -10,8 +10,11 @@
 #include <ostraa/FixedIndexDataChecker.h>
 #include <ostraa/ImageReader.h>
 #include <ostraa/ImageViewCreater.h>
+#include <ostraa/InspectListCreater.h>
+#include <ostraa/MokurokuCreater.h>
 #include <ostraa/Rule.h>
 #include <ostrab/DataChecker.h>
+#include <ostrab/MokurokuCreater.h>
 #include <ostrab/Rule.h>
 #include <ostrac/DataChecker_Vesk.h>
 #include <ostrac/Rule.h>
@@ -50,14 +53,15 @@ struct Pack {
     const char* name;
     std::function<RuleImpl*()> instance;
     const std::type_info& checkFactory;
+    const std::type_info& catalogue;
 };
 
 const std::vector<Pack>& packs() {
     static const std::vector<Pack> all = {
-        {"OstraA", [] { return A::Rule::getInstance(); }, typeid(A::DataChecker)},
-        {"OstraB", [] { return B::Rule::getInstance(); }, typeid(B::DataChecker)},
-        {"OstraC", [] { return C::Rule::getInstance(); }, typeid(C::DataChecker_Vesk)},
-        {"OstraD", [] { return D::Rule::getInstance(); }, typeid(D::DataChecker)},
+        {"OstraA", [] { return A::Rule::getInstance(); }, typeid(A::DataChecker), typeid(A::MokurokuCreater)},
+        {"OstraB", [] { return B::Rule::getInstance(); }, typeid(B::DataChecker), typeid(B::MokurokuCreater)},
+        {"OstraC", [] { return C::Rule::getInstance(); }, typeid(C::DataChecker_Vesk), typeid(B::MokurokuCreater)},
+        {"OstraD", [] { return D::Rule::getInstance(); }, typeid(D::DataChecker), typeid(B::MokurokuCreater)},
     };
     return all;
 }
@@ -121,6 +125,14 @@ TEST(IndexPackEntry, RoleTablesOwnReaderCheckFactoryAndImageViewTheEnginesForThe
                 case 4:
                     ASSERT_NE(own, nullptr);
                     EXPECT_EQ(typeid(*own), typeid(A::ImageViewCreater));
+                    break;
+                case 7:
+                    ASSERT_NE(own, nullptr);
+                    EXPECT_EQ(typeid(*own), typeid(A::InspectListCreater));
+                    break;
+                case 8:
+                    ASSERT_NE(own, nullptr);
+                    EXPECT_EQ(typeid(*own), pack.catalogue);
                     break;
                 default: {
                     std::unique_ptr<IRuleOperator> engines(engine.getOperator(role));
@@ -190,8 +202,8 @@ TEST_F(IndexPackLoad, TheShippedSpecDefinitionsLoadEachEditionsPack) {
     }
 }
 
-// Loading OstraD by path brings in OstraA under its own name; freeing it traces its end, once, and
-// a pack's rule is asked for twice but made once.
+// Loading OstraD by path brings in OstraA and OstraB under their own names; freeing it traces its
+// end, once, and a pack's rule is asked for twice but made once.
 TEST(IndexPackEntry, LoadingAPackTracesItAndThePacksItLinksUnderTheirOwnNames) {
     setenv("ROROZ_DEBUG", "1", 1);
     std::string output;
@@ -199,7 +211,7 @@ TEST(IndexPackEntry, LoadingAPackTracesItAndThePacksItLinksUnderTheirOwnNames) {
     unsetenv("ROROZ_DEBUG");
     ASSERT_EQ(status, 0) << output;
     const auto at = [&](const std::string& line) { return output.find(line + "\n"); };
-    for (const char* pack : {"OstraA", "OstraD"}) {
+    for (const char* pack : {"OstraA", "OstraB", "OstraD"}) {
         SCOPED_TRACE(pack);
         const std::string name = pack;
         ASSERT_NE(at(name + ".DLL Initializing!"), std::string::npos) << output;
@@ -209,7 +221,7 @@ TEST(IndexPackEntry, LoadingAPackTracesItAndThePacksItLinksUnderTheirOwnNames) {
         EXPECT_LT(at(name + ".DLL Initializing!"), at("rules once"));
         EXPECT_GT(at(name + ".DLL Terminating!"), at("rules once"));
     }
-    EXPECT_EQ(output.find("OstraC"), std::string::npos) << "a pack that OstraD does not use stays out";
+    EXPECT_EQ(output.find("OstraC"), std::string::npos) << "a pack that OstraD does not link stays out";
     // a dependency is initialised before and ends after the pack that links it
     EXPECT_LT(at("OstraA.DLL Initializing!"), at("OstraD.DLL Initializing!"));
     EXPECT_LT(at("OstraD.DLL Terminating!"), at("OstraA.DLL Terminating!"));

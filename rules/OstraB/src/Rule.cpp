@@ -1,9 +1,11 @@
 #include <ostrab/Rule.h>
 
 #include <ostrab/DataChecker.h>
+#include <ostrab/MokurokuCreater.h>
 
 #include <ostraa/ImageReader.h>
 #include <ostraa/ImageViewCreater.h>
+#include <ostraa/InspectListCreater.h>
 
 #include <new>
 
@@ -17,6 +19,8 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
             case 1: return new index::ImageReader(this);
             case 2: return new DataChecker(this);
             case 4: return new index::ImageViewCreater(this);
+            case 7: return new index::InspectListCreater(this);
+            case 8: return new MokurokuCreater(this);
             default: return RuleImpl::getOperator(kind);
         }
     } catch (const std::bad_alloc&) {

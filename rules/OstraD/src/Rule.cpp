@@ -4,6 +4,8 @@
 
 #include <ostraa/ImageReader.h>
 #include <ostraa/ImageViewCreater.h>
+#include <ostraa/InspectListCreater.h>
+#include <ostrab/MokurokuCreater.h>
 
 #include <new>
 
@@ -17,6 +19,8 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
             case 1: return new index::ImageReader(this);
             case 2: return new DataChecker(this);
             case 4: return new index::ImageViewCreater(this);
+            case 7: return new index::InspectListCreater(this);
+            case 8: return new mlit_doboku_sekkei_inded_h16_06::MokurokuCreater(this);
             default: return RuleImpl::getOperator(kind);
         }
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,6 @@
-// The rule of the design-index guideline of June 2004: OstraA's reader and image view, its own
-// check factory (the engine's standard check, OstraA's fixed-value check); every other role is the
-// engine's.
+// The rule of the design-index guideline of June 2004: OstraA's reader, image view and inspection
+// list, its own check factory (the engine's standard check, OstraA's fixed-value check) and
+// catalogue; every other role is the engine's.
 #pragma once
 
 #include <moldo/RuleImpl.h>

@@ -1,6 +1,6 @@
-// The rule of the client edition's design-index guideline of April 2007: OstraA's reader and image
-// view, its own check factory (OstraB's, switched off by the client's pair master); every other
-// role is the engine's.
+// The rule of the client edition's design-index guideline of April 2007: OstraA's reader, image
+// view and inspection list, OstraB's catalogue, its own check factory (OstraB's, switched off by
+// the client's pair master); every other role is the engine's.
 #pragma once
 
 #include <moldo/RuleImpl.h>

@@ -1,5 +1,6 @@
-// The rule of the design-index guideline of May 2008: OstraA's reader and image view, its own check
-// factory (its own standard check, OstraA's fixed-value check); every other role is the engine's.
+// The rule of the design-index guideline of May 2008: OstraA's reader, image view and inspection
+// list, OstraB's catalogue, its own check factory (its own standard check, OstraA's fixed-value
+// check); every other role is the engine's.
 #pragma once
 
 #include <moldo/RuleImpl.h>
