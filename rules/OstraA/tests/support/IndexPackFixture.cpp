@@ -8,9 +8,6 @@
 #include <moldo/RulesFactoryImpl.h>
 #include <moldo/SchemaMasterManagerImpl.h>
 
-#include <garnox/CheckerItem.h>
-#include <garnox/CheckerItems.h>
-#include <garnox/CheckerParam.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/DataCheckMasterOperator.h>
 #include <garnox/HierarchyManager.h>
@@ -26,7 +23,6 @@
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
-#include <win32/text.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -37,21 +33,6 @@ namespace ostra_test {
 namespace fs = std::filesystem;
 
 const char* const kDesignClass = "国土交通省/土木/設計";
-
-CheckerParam* makeParam(const std::vector<Row>& rows) {
-    auto* param = new CheckerParam;
-    for (const Row& row : rows) {
-        auto* items = new CheckerItems;
-        for (const auto& pair : row) items->append(new CheckerItem(pair.first, pair.second));
-        param->append(items);
-    }
-    return param;
-}
-
-void PrintTo(const Finding& finding, std::ostream* os) {
-    *os << "{" << rz::toUtf8(finding.item) << ", " << rz::toUtf8(finding.content) << ", "
-        << rz::toUtf8(finding.evaluation) << ", " << rz::toUtf8(finding.message) << "}";
-}
 
 std::string messageOf(const std::string& category, const std::string& number, const std::string& value) {
     const std::string text = CheckMessage::find(category, number).text;

@@ -6,17 +6,16 @@
 #pragma once
 
 #include "CaptureAppender.h"
+#include "CheckRows.h"
 #include "RecordBuilder.h"
 
 #include <testkit/testkit.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-class CheckerParam;
 class CommonMasterManager;
 class HierarchyManager;
 class IRoroz;
@@ -33,21 +32,9 @@ namespace ostra_test {
 extern const char* const kDesignClass;  // "国土交通省/土木/設計"
 const unsigned int kIndexKind = 1001;
 
-// One parameter row: (element name, value) pairs in order.
-typedef std::vector<std::pair<std::string, std::string>> Row;
-CheckerParam* makeParam(const std::vector<Row>& rows);
-
-struct Finding {
-    std::string item;
-    std::string content;
-    std::string evaluation;
-    std::string message;
-    bool operator==(const Finding& other) const {
-        return item == other.item && content == other.content && evaluation == other.evaluation &&
-               message == other.message;
-    }
-};
-void PrintTo(const Finding& finding, std::ostream* os);
+using moldo_test::Finding;
+using moldo_test::makeParam;
+using moldo_test::Row;
 
 // The text of a category and number of the product's message master, filled with one value.
 std::string messageOf(const std::string& category, const std::string& number, const std::string& value = "");
