@@ -12,6 +12,7 @@
 #include <brume/CRegistryKey.h>
 #include <brume/CoreMain.h>
 #include <garnox/GarnoxException.h>
+#include <garnox/CommonMasterManager.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/MediaInfoItem.h>
@@ -248,6 +249,14 @@ TEST_F(MoldoReadingJob, TheJobNeedsItsSettings) {
             EXPECT_STREQ(error.what(), "初期化に失敗しました。");
         }
     }
+    // without the load map there is no guideline to read with
+    Properties settings;
+    settings.setProperty("ImagePath", MasterItem(outsideMedium()));
+    settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+    settings.setProperty("SpecKey", MasterItem(std::string(kSpecKey)));
+    commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_LOADMAP});
+    commonMasters->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/NONE.XML"));
+    EXPECT_THROW(ImageOperator{&settings}, GarnoxException);
 }
 
 TEST_F(MoldoReadingJob, ThreeMediaCopiedOrReadInPlace) {
@@ -561,4 +570,21 @@ TEST_F(MoldoReadingJob, TheStorageSettingsNameTheSavedMedium) {
     char today[32];
     std::snprintf(today, sizeof(today), "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
     EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_PRACTICE_DATE).toString(), today);
+}
+
+TEST_F(MoldoReadingJob, WithoutTheDefaultStructureMasterTheReadingFailsAndLeavesNothing) {
+    const std::string specs = rz::join(masterFolder, "SPEC/SPECDEF_DEFAULT.XML");
+    std::string text = rz::test::readFile(specs);
+    const size_t at = text.find("VELDER\\STRUCT.XML");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 17, "VELDER\\NONE.XML");
+    rz::test::writeFile(specs, text);
+    const std::string medium = outsideMedium();
+    const auto before = snapshot(medium);
+    newJob(medium, kOutsideClass, kDefault, false, false);
+    EXPECT_EQ(run(), 3);
+    EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
+    EXPECT_EQ(thread.codes().back(), 3);
+    EXPECT_FALSE(workArea->isProperties());
+    EXPECT_EQ(snapshot(medium), before);
 }
