@@ -1,6 +1,7 @@
 // The log on the terminal, as the wizard's status line and message boxes show it: the progress
 // lines of the "imageread" category on standard output, the errors of the "system" category
-// (which every image-read line reaches as well) on standard error. It never touches a record.
+// (which every image-read line reaches as well) on standard error; check reports are findings,
+// not failures, and are left to the count at the end. It never touches a record.
 #pragma once
 
 #include <garnox/Appender.h>

@@ -2,6 +2,12 @@
 // folder with its own home, XDG folders and temporary folder, on copies of the sample media.
 // Bad input ends with one clear message and status 1, leaves the medium as it was and leaves no
 // work folder behind; a per-user master of an older stamp is replaced before the run reads it.
+#include <samples/SampleMedia.h>
+
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <quenta/Xcs270XmlNodeList.h>
+
 #include <testkit/testkit.h>
 
 #include <win32/folders.h>
@@ -12,8 +18,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -43,6 +52,83 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     const size_t at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
+}
+
+
+// A finding as the comparison sees it: evaluation, item, content and message (UTF-8).
+typedef std::tuple<std::string, std::string, std::string, std::string> Finding;
+
+// The text of the first element of that name below the node; empty when there is none.
+std::string textOf(const Xcs270XmlNode& node, const char* tag) {
+    const Xcs270XmlNodeList found = node.getElementsByTagName(tag);
+    if (found.getLength() == 0) return std::string();
+    const Xcs270XmlNode child = found.item(0).getFirstChild();
+    return child.isNull() ? std::string() : rz::toUtf8(child.getValue());
+}
+
+// The records of a CP932 XML file of that element name; null document when it does not load.
+std::unique_ptr<XmlDOMDocument> loaded(const std::string& path) {
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    if (!document->load(rz::fromUtf8(path), false)) document.reset();
+    return document;
+}
+
+// The "エラー" and "注意" records of CHECKRESULT.DXML, sorted.
+std::vector<Finding> findingsOf(const std::string& checkResult) {
+    std::vector<Finding> out;
+    std::unique_ptr<XmlDOMDocument> document = loaded(checkResult);
+    if (!document) {
+        ADD_FAILURE() << "not loaded: " << checkResult;
+        return out;
+    }
+    const Xcs270XmlNodeList items = document->getDocument().getElementsByTagName("ResultItem");
+    for (int i = 0; i < items.getLength(); ++i) {
+        const Xcs270XmlNode item = items.item(i);
+        const std::string evaluation = textOf(item, "評価");
+        if (evaluation != u8"エラー" && evaluation != u8"注意") continue;
+        out.emplace_back(evaluation, textOf(item, "項目名"), textOf(item, "要素内容"), textOf(item, "メッセージ"));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The findings a table lists, each message taken from the error-message master (master 7) by
+// category and number and formatted with the table's arguments; sorted.
+std::vector<Finding> tableFindings(const std::string& table, const std::string& errorMaster) {
+    roroz_samples::SampleMedia media;
+    EXPECT_TRUE(media.readTable(rz::test::readFile(table))) << media.error();
+    std::unique_ptr<XmlDOMDocument> document = loaded(errorMaster);
+    std::vector<Finding> out;
+    if (!document) {
+        ADD_FAILURE() << "not loaded: " << errorMaster;
+        return out;
+    }
+    const Xcs270XmlNodeList records = document->getDocument().getElementsByTagName("masteritem");
+    for (const roroz_samples::Finding& finding : media.findings()) {
+        std::string message;
+        for (int i = 0; i < records.getLength(); ++i) {
+            const Xcs270XmlNode record = records.item(i);
+            if (textOf(record, "対象") == rz::toUtf8(finding.category) &&
+                textOf(record, "条件") == rz::toUtf8(finding.number)) {
+                message = textOf(record, "データ");
+                break;
+            }
+        }
+        EXPECT_FALSE(message.empty()) << rz::toUtf8(finding.category) << " " << rz::toUtf8(finding.number);
+        const size_t placeholder = message.find("%s");
+        if (placeholder != std::string::npos) message.replace(placeholder, 2, rz::toUtf8(finding.arguments));
+        out.emplace_back(rz::toUtf8(finding.evaluation), rz::toUtf8(finding.item), rz::toUtf8(finding.content), message);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A line of the driver's report ("作業フォルダ: ..."), without its label.
+std::string reported(const std::string& out, const std::string& label) {
+    const size_t at = out.find(label + ": ");
+    if (at == std::string::npos) return std::string();
+    const size_t start = at + label.size() + 2;
+    return out.substr(start, out.find('\n', start) - start);
 }
 
 class RorozReadCheck : public ::testing::Test {
@@ -201,6 +287,58 @@ TEST_F(RorozReadCheck, AnOlderPerUserMasterIsReplacedBeforeTheRunReadsIt) {
     EXPECT_EQ(rz::test::readFile(perUserMaster() + "/MASTERVERSION.TXT"),
               rz::test::readFile(appDir() + "/Master/4003/MASTERVERSION.TXT"));
     EXPECT_NE(out.find(u8"要領: 国土交通省/土木/設計 H20_05"), std::string::npos) << out << err;
+}
+
+TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
+    const std::string medium = sample("index_h20_05_ok");
+    const auto before = snapshot(medium);
+    ASSERT_EQ(run(medium), 0) << out << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    ASSERT_FALSE(work.empty()) << out;
+    EXPECT_EQ(reported(out, u8"チェック結果"), work + "/WORK/CHECKRESULT.DXML");
+    EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), std::vector<Finding>());
+    const std::string html = reported(out, u8"検査結果リスト");
+    EXPECT_EQ(html, work + "/KENSA/KENSA.HTML");
+    ASSERT_TRUE(fs::is_regular_file(html));
+    const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(html)));
+    EXPECT_EQ(page.find(u8"<td>エラー</td>"), std::string::npos) << page;
+    EXPECT_EQ(page.find(u8"<td>注意</td>"), std::string::npos) << page;
+    EXPECT_TRUE(fs::is_regular_file(reported(out, u8"ログ")));
+    EXPECT_EQ(snapshot(medium), before);
+}
+
+TEST_F(RorozReadCheck, AMediumWithFindingsRaisesTheTablesFindings) {
+    const std::string medium = sample("index_h20_05_findings");
+    const auto before = snapshot(medium);
+    ASSERT_EQ(run(medium), 0) << out << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    ASSERT_FALSE(work.empty()) << out;
+    const std::vector<Finding> expected = tableFindings(std::string(ROROZ_TEST_SOURCE_DIR) +
+                                                            "/../../../samples/tables/index_h20_05_findings.tsv",
+                                                        appDir() + "/Master/4003/CONF/ERRMSG.XML");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), expected);
+    const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
+    for (const Finding& finding : expected) {
+        EXPECT_NE(page.find("<td>" + std::get<1>(finding) + "</td><td>" + std::get<2>(finding) + "</td><td>" +
+                            std::get<3>(finding) + "</td>"),
+                  std::string::npos)
+            << std::get<3>(finding);
+    }
+    EXPECT_EQ(snapshot(medium), before);
+}
+
+TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
+    const std::string medium = sample("index_h20_05_ok");
+    ASSERT_EQ(run(medium), 0) << out << err;
+    const std::string first = reported(out, u8"作業フォルダ");
+    ASSERT_EQ(run(medium), 0) << out << err;
+    const std::string second = reported(out, u8"作業フォルダ");
+    EXPECT_NE(first, second);
+    for (const std::string& work : {first, second}) {
+        EXPECT_TRUE(fs::is_regular_file(work + "/WORK/CHECKRESULT.DXML")) << work;
+        EXPECT_TRUE(fs::is_regular_file(work + "/KENSA/KENSA.HTML")) << work;
+    }
 }
 
 }  // namespace
