@@ -2,7 +2,20 @@
 // folder with its own home, XDG folders and temporary folder, on copies of the sample media.
 // Bad input ends with one clear message and status 1, leaves the medium as it was and leaves no
 // work folder behind; a per-user master of an older stamp is replaced before the run reads it.
+#include <moldo/SerializeOperator.h>
 #include <samples/SampleMedia.h>
+
+#include <brume/CoreMain.h>
+#include <brume/ManagerAccess.h>
+#include <garnox/Category.h>
+#include <garnox/CheckLogAppender.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/TreeNode.h>
+#include <garnox/WorkAreaManager.h>
 
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
@@ -31,6 +44,8 @@ namespace {
 
 const std::string kSamples = ROROZ_SAMPLES_DIR;
 const char kInstanceMutex[] = "h_RillowOrder_Vesk_PrevInstance";
+// Set by the parent for the process that reopens the work area: the file it writes its view to.
+const char kReopenMark[] = "ROROZ_READCHECK_REOPEN";
 
 std::string appDir() {
     const char* dir = std::getenv("ROROZ_APP_DIR");
@@ -129,6 +144,30 @@ std::string reported(const std::string& out, const std::string& label) {
     if (at == std::string::npos) return std::string();
     const size_t start = at + label.size() + 2;
     return out.substr(start, out.find('\n', start) - start);
+}
+
+// The delivery tree below a node as DTREELIST.DXML writes it: object ids, children nested.
+std::string treeOf(TreeNode* node) {
+    std::string out;
+    for (; node != nullptr; node = node->getNextSibling()) {
+        const std::string id = std::to_string(node->getReference() != nullptr ? node->getReference()->getID() : 0);
+        if (node->getFirstChild() == nullptr) {
+            out += "<Node id=\"" + id + "\"/>";
+        } else {
+            out += "<Node id=\"" + id + "\">" + treeOf(node->getFirstChild()) + "</Node>";
+        }
+    }
+    return out;
+}
+
+// The saved tree of a work folder without the save's own attributes.
+std::string savedTree(const std::string& work) {
+    const std::string text = rz::test::readFile(rz::fromUtf8(work + "/WORK/DTREELIST.DXML"));
+    const size_t open = text.find("<TreeList");
+    const size_t start = open == std::string::npos ? open : text.find('>', open);
+    const size_t end = text.find("</TreeList>");
+    if (start == std::string::npos || end == std::string::npos) return std::string();
+    return text.substr(start + 1, end - start - 1);
 }
 
 class RorozReadCheck : public ::testing::Test {
@@ -326,6 +365,19 @@ TEST_F(RorozReadCheck, AMediumWithFindingsRaisesTheTablesFindings) {
             << std::get<3>(finding);
     }
     EXPECT_EQ(snapshot(medium), before);
+
+    // another process of the same user reopens the recent work area with the same tree
+    const std::string view = rz::test::makeTempDir("reopen") + "/view.txt";
+    setenv(kReopenMark, view.c_str(), 1);
+    std::string childErr;
+    EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=RorozReadCheckChild.*"}, childErr), 0)
+        << childErr;
+    unsetenv(kReopenMark);
+    const std::string reopened = rz::test::readFile(view);
+    const size_t line = reopened.find('\n');
+    ASSERT_NE(line, std::string::npos) << reopened;
+    EXPECT_EQ(rz::toUtf8(reopened.substr(0, line)), work);
+    EXPECT_EQ(reopened.substr(line + 1), savedTree(work) + "\n" + std::to_string(findingsOf(work + "/WORK/CHECKRESULT.DXML").size()));
 }
 
 TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
@@ -339,6 +391,28 @@ TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
         EXPECT_TRUE(fs::is_regular_file(work + "/WORK/CHECKRESULT.DXML")) << work;
         EXPECT_TRUE(fs::is_regular_file(work + "/KENSA/KENSA.HTML")) << work;
     }
+}
+
+// Runs in the process that AMediumWithFindingsRaisesTheTablesFindings starts: the product in
+// this process, the recent work area reopened as the application does at its start.
+TEST(RorozReadCheckChild, ReopensTheRecentWorkArea) {
+    const char* view = std::getenv(kReopenMark);
+    if (view == nullptr) GTEST_SKIP() << "started by RorozReadCheck";
+    CoreMain::initialize(4003);
+    ASSERT_TRUE(SerializeOperator().deserialize());
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
+    LoggingManager& logging = brume::activeManager<LoggingManager>(MANAGER_LOGGING);
+    auto* checks = dynamic_cast<CheckLogAppender*>(
+        logging.getCategory(LoggingManager::CHECK_LOG)->getAppender(LoggingManager::CHECK_LOG));
+    ASSERT_NE(checks, nullptr);
+    unsigned int findings = 0;
+    for (Properties& record : checks->copyErrList()) {
+        const std::string evaluation = record.getProperty("評価").toString();
+        if (evaluation == "エラー" || evaluation == "注意") ++findings;
+    }
+    rz::test::writeFile(view, workArea.getProperties().getProperty("WorkPath").toString() + "\n" +
+                                  treeOf(hierarchy.getRoot()) + "\n" + std::to_string(findings));
 }
 
 }  // namespace
