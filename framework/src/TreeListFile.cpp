@@ -228,10 +228,11 @@ bool TreeListFile::loadTreeList() {
         return false;
     }
     const std::string objectPath = garnox::workFilePath(m_properties, OBJECT_FILE_NAME);
-    std::unique_ptr<XmlDOMDocument> objects = garnox::loadWorkDocument(objectPath);
-    if (!objects) {
+    std::vector<std::unique_ptr<XmlDOMDocument>> objectParts = garnox::loadWorkDocumentParts(objectPath);
+    if (objectParts.empty()) {
         return false;
     }
+    XmlDOMDocument* objects = objectParts.front().get();
     // A save cut off between its two renames left its object list in place and its tree staged
     // beside the former one: that tree completes the pair. Any other mix is refused.
     bool completeSave = false;
@@ -253,6 +254,11 @@ bool TreeListFile::loadTreeList() {
     bool loaded = true;
     try {
         if (!first.isNull()) {
+            // the index over every part, in file order, before the first look-up
+            for (auto& part : objectParts) {
+                Xcs270XmlDocument partDocument = part->getDocument();
+                indexFileInfo(partDocument);
+            }
             Xcs270XmlDocument objectDocument = objects->getDocument();
             Xcs270XmlNodeIterator walk(first, nullptr, Xcs270XmlNodeIterator::SHOW_ELEMENT);
             for (Xcs270XmlNode node = walk.nextNode(); !node.isNull(); node = walk.nextNode()) {
@@ -335,18 +341,24 @@ void TreeListFile::recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument*
     throw objectFailure(kObjectDeserializeFailed, name, objectID, kind);
 }
 
-Xcs270XmlNode TreeListFile::findFileInfo(unsigned int id, Xcs270XmlDocument* objects) {
+void TreeListFile::indexFileInfo(Xcs270XmlDocument& objects) {
     if (!m_index) {
         m_index.reset(new std::map<unsigned int, Xcs270XmlNode>());
-        Xcs270XmlNodeList files = objects->getElementsByTagName("File");
-        // up to the null node past the end: asking the length first would walk the document twice
-        for (int i = 0;; ++i) {
-            Xcs270XmlNode file = files.item(i);
-            if (file.isNull()) {
-                break;
-            }
-            m_index->emplace(garnox::leadingNumber(file.getAttribute("id")), file);
+    }
+    Xcs270XmlNodeList files = objects.getElementsByTagName("File");
+    // up to the null node past the end: asking the length first would walk the document twice
+    for (int i = 0;; ++i) {
+        Xcs270XmlNode file = files.item(i);
+        if (file.isNull()) {
+            break;
         }
+        m_index->emplace(garnox::leadingNumber(file.getAttribute("id")), file);
+    }
+}
+
+Xcs270XmlNode TreeListFile::findFileInfo(unsigned int id, Xcs270XmlDocument* objects) {
+    if (!m_index) {
+        indexFileInfo(*objects);
     }
     auto found = m_index->find(id);
     return found == m_index->end() ? Xcs270XmlNode() : found->second;

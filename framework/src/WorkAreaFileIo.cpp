@@ -4,8 +4,12 @@
 #include <garnox/Properties.h>
 
 #include <brume/StringUtil.h>
+#include <quenta/Xcs270XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 #include <win32/path.h>
+
+#include <algorithm>
+#include <thread>
 
 namespace garnox {
 
@@ -51,6 +55,21 @@ std::unique_ptr<XmlDOMDocument> loadWorkDocument(const std::string& path) {
         return nullptr;
     }
     return document;
+}
+
+std::vector<std::unique_ptr<XmlDOMDocument>> loadWorkDocumentParts(const std::string& path) {
+    // parts of a few megabytes each, one a core: below that, the threads cost more than they save
+    const size_t kMinPartBytes = 4u << 20;
+    const size_t parts = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::unique_ptr<XmlDOMDocument>> documents;
+    if (!path.empty()) {
+        documents = Xcs270XmlDOMDocument::loadParts(path, parts, kMinPartBytes, nullptr);
+    }
+    if (documents.empty() || documents.front()->getDocument().getDocumentElement().isNull()) {
+        logFailure(kDeserializeFailed, path);
+        documents.clear();
+    }
+    return documents;
 }
 
 Xcs270XmlNode firstChildElement(const Xcs270XmlNode& node) {

@@ -55,6 +55,9 @@ public:
     bool loadObjectInfo(IRoroz* object, Xcs270XmlNode& file);
 
 private:
+    // Adds the "File" elements of one object document to the index (the first of an id stays).
+    void indexFileInfo(Xcs270XmlDocument& objects);
+
     Properties& m_properties;
     SaveObjectHook m_saveObject;
     LoadObjectHook m_loadObject;
