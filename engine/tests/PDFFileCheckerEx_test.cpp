@@ -1,6 +1,7 @@
 // The PDF checker (disk-last check id 1008) with the test build's stand-in for the PDF check
 // library: the items asked for, the library's answers turned into reports, the file size, the
-// return values the reading keeps, and a library that is missing, lacks its entry point or throws.
+// return values the reading keeps, and a library that is missing, lacks its entry point or throws;
+// then with the real library on a few of its own fixtures.
 #include "CheckerFixture.h"
 
 #include <moldo/PDFFileCheckerEx.h>
@@ -13,7 +14,10 @@
 
 #include <win32/fileapi.h>
 
+#include <PdfFixtures.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -206,4 +210,35 @@ TEST_F(MoldoPDFFileChecker, WithoutTheLibraryOrItsEntryEveryFileGetsOneFinding) 
     ownApplication(std::string(ROROZ_TEST_BINARY_DIR) + "/stubs/bare/Pagewarden.so");
     EXPECT_EQ(run(pdf), (std::vector<Report>{caution("20")}));
     EXPECT_TRUE(callLines().empty());
+}
+
+TEST_F(MoldoPDFFileChecker, TheRealLibraryReportsWhatTheFilesLack) {
+    // An application folder with the real library, and Kettrel and the font lister beside it.
+    const std::string app = rz::test::makeTempDir("app");
+    const std::string extension = rz::join(app, "EXTENSION");
+    ASSERT_TRUE(rz::createFolderTree(rz::join(extension, "xpdf")));
+    rz::test::writeFile(rz::join(extension, "Pagewarden.so"), rz::test::readFile(ROROZ_PAGEWARDEN_LIBRARY));
+    std::filesystem::create_symlink(ROROZ_BUILT_APP_DIR "/EXTENSION/Kettrel", rz::join(extension, "Kettrel"));
+    std::filesystem::create_symlink(ROROZ_BUILT_APP_DIR "/EXTENSION/xpdf/pdffonts", rz::join(extension, "xpdf/pdffonts"));
+    setenv("ROROZ_APP_DIR", app.c_str(), 1);
+
+    struct Case {
+        const char* fixture;
+        std::vector<Report> expected;
+    };
+    const Case cases[] = {
+        // Two bookmarks, a thumbnail, opening at 100 %: only its embedded font is reported.
+        {"rich", {finding("23")}},
+        {"plain", {finding("2"), finding("3"), finding("4")}},
+        {"letter", {finding("2"), finding("3"), finding("4"), finding("24"), finding("25")}},
+        {"a3_landscape_cropbox", {finding("2"), finding("3"), finding("4"), finding("24")}},
+        // A user password: the security and the copy permission; no font finding under a password.
+        {"aes256_user", {finding("7"), finding("13")}},
+    };
+    for (const Case& c : cases) {
+        IRoroz* target = file(std::string(c.fixture) + ".PDF", rz::test::readFile(pdftest::fixture(c.fixture)));
+        EXPECT_EQ(run(target), c.expected) << c.fixture;
+        EXPECT_TRUE(lastAnswer) << c.fixture;
+        EXPECT_EQ(lastReturn, IDataDiskLastChecker::RETURN_NOT_PROCESSED) << c.fixture;
+    }
 }

@@ -1,6 +1,7 @@
 // The engine's rule on its own: the roles it answers, its masters and the element it writes into
 // the rules file.
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
@@ -8,6 +9,7 @@
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/XmlPreviewCreaterImpl.h>
 
 #include <brume/IMaster.h>
 #include <quenta/XmlDOMDocument.h>
@@ -67,8 +69,10 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
             case 3: EXPECT_NE(dynamic_cast<InspectViewCreaterImpl*>(made), nullptr) << role; break;
             case 4: EXPECT_NE(dynamic_cast<ImageViewCreaterImpl*>(made), nullptr) << role; break;
             case 5: EXPECT_NE(dynamic_cast<RelateImpl*>(made), nullptr) << role; break;
+            case 9: EXPECT_NE(dynamic_cast<XmlPreviewCreaterImpl*>(made), nullptr) << role; break;
             case 12: EXPECT_NE(dynamic_cast<ComboSelectDataCreaterImpl*>(made), nullptr) << role; break;
             case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
+            case 19: EXPECT_NE(dynamic_cast<DmRuleCheckerImpl*>(made), nullptr) << role; break;
             default: answered = false;
         }
         if (answered) {
@@ -79,7 +83,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
         }
     }
     // Every call makes a new object bound to the same rule.
-    for (unsigned int role : {2u, 13u}) {
+    for (unsigned int role : {2u, 13u, 19u}) {
         std::unique_ptr<IRuleOperator> first(rule.getOperator(role));
         std::unique_ptr<IRuleOperator> second(rule.getOperator(role));
         EXPECT_NE(first, second);

@@ -2,15 +2,28 @@
 // the request (an "ENTRY <n>" line and n texts: the drawing path, an empty text, the layer
 // templates) it reads the SXF drawing, checks what the drawing reader models and writes
 // "<name>.<ext>.rlt" into the result folder, and beside it "<name>.<ext>.nex" with the item
-// groups it did not examine, one a line. The reader models the sheet and the layer table but no
-// figure geometry and no element's layer, so only the sheet size is examined; nothing else is
-// reported as found or as passed. A drawing that cannot be read gets no result file. Exit code 0
-// when the request was read, 2 for a bad command line or request.
+// groups it did not examine, one a line.
+//
+// Examined: the sheet size and whether each raster image exists beside the drawing; for
+// feature-comment drawings also the layer of every element against the templates (names only;
+// the subject letters come from the checker's remembered "責任主体1") and the line width of every
+// drawn element against the standard's widths. Their elements are those of the sheet, figure
+// placements expanded into sheet millimetres, and their rasters the placed ones; the AP202 form
+// maps no elements, so its rasters are its raster figures. Nothing else is reported as found or
+// as passed. A drawing that
+// cannot be read gets no result file. Exit code 0 when the request was read, 2 for a bad command
+// line or request.
 #include <sxf/SxfDrawing.h>
 
 #include <zamber/CZamberCheck.h>
 #include <zamber/CZamberDocument.h>
+#include <zamber/CZamberElementHatch.h>
+#include <zamber/CZamberElementLines.h>
+#include <zamber/CZamberElementMark.h>
+#include <zamber/CZamberElementNormal.h>
 #include <zamber/CZamberElementPaper.h>
+#include <zamber/CZamberElementRaster.h>
+#include <zamber/CZamberElementStrings.h>
 #include <zamber/CZamberResult.h>
 
 #include <mfc/file.h>
@@ -24,17 +37,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Every item group but the sheet size.
-const char* const kNotExamined[] = {
-    "外枠", "レイヤ", "線種", "線幅", "文字", "ラスター", "線分", "SXFレイヤ名", "図面外要素", "重複要素",
-    "短小線分", "背景色", "文字配置", "SXF色", "図面の向き", "SXFバージョン", "SXF線種", "発注図レイヤ",
-    "シート利用",
+// The item groups never examined here.
+const char* const kNeverExamined[] = {
+    "外枠", "線種", "文字", "線分", "SXFレイヤ名", "図面外要素", "重複要素", "短小線分", "背景色", "文字配置",
+    "SXF色", "図面の向き", "SXFバージョン", "SXF線種", "発注図レイヤ", "シート利用",
 };
+
+const std::string kRasterMarker = "$$RASTER$$";
 
 // The sheets A0 to A4 in millimetres, long side first.
 const uint32_t kSheets[5][2] = {{1189, 841}, {841, 594}, {594, 420}, {420, 297}, {297, 210}};
@@ -109,7 +124,101 @@ bool sheetOf(const sxf::SxfDrawing& drawing, uint32_t& width, uint32_t& height) 
 
 bool writeText(const std::string& path, const std::string& text) { return rz::writeFileAtomic(path, text); }
 
-void checkDrawing(const Entry& entry, const std::string& resultFolder, const std::string& settingsKey) {
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// The layer templates of the entry that load, with the count of their layers.
+size_t loadTemplates(const std::vector<std::string>& paths, CZamberCheck& check) {
+    size_t layers = 0;
+    for (const std::string& path : paths) {
+        try {
+            CStdioFile file;
+            if (!file.Open(path.c_str(), CFile::modeRead | CFile::typeText)) continue;
+            CZamberDocument document;
+            const bool loaded = document.Load(&file);
+            file.Close();
+            if (!loaded) continue;
+            document.SetFilename(rz::fileName(path).c_str());
+            layers += static_cast<size_t>(document.GetTable(ZAMBER_TABLE_LAYER)->GetCount());
+            check.GetCheckLayerTmeplate()->Add(&document, nullptr);
+        } catch (CException* e) {
+            e->Delete();
+        }
+    }
+    return layers;
+}
+
+// "1,0,1,0": the subject letters S, D, C, M the checker remembers; all on without a value.
+void takeSubjects(const std::string& keyPath, CZamberCheck& check) {
+    const std::vector<std::string> flags = splitList(registryText(keyPath + "\\前回保存項目", "責任主体1"));
+    if (flags.size() != 4) return;
+    for (int i = 0; i < 4; ++i) check.SetSubject(i, std::atoi(flags[i].c_str()) != 0);
+}
+
+// The Zamber element of one drawn element of the sheet, bound to the document's attributes.
+std::unique_ptr<CZamberElement> zamberElement(const sxf::SxfElement& drawn, const sxf::SxfDrawing& drawing,
+                                              const std::string& folder, CZamberDocument& document) {
+    std::unique_ptr<CZamberElement> out;
+    bool hasWidth = false;
+    const std::vector<double>& p = drawn.points;
+    switch (drawn.kind) {
+    case sxf::SxfElementKind::Line: {
+        auto line = std::make_unique<CZamberElementLines>();
+        line->SetRect(p[0], p[1], p[2], p[3]);
+        out = std::move(line);
+        hasWidth = true;
+        break;
+    }
+    case sxf::SxfElementKind::Curve:
+    case sxf::SxfElementKind::Annotation:
+        out = std::make_unique<CZamberElementNormal>();
+        hasWidth = true;
+        break;
+    case sxf::SxfElementKind::Text:
+        out = std::make_unique<CZamberElementStrings>();
+        break;
+    case sxf::SxfElementKind::Marker:
+        out = std::make_unique<CZamberElementMark>();
+        break;
+    case sxf::SxfElementKind::Hatch:
+        out = std::make_unique<CZamberElementHatch>();
+        break;
+    case sxf::SxfElementKind::Raster: {
+        auto raster = std::make_unique<CZamberElementRaster>();
+        raster->SetRect(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+        if (!drawn.figure.empty()) raster->SetPath(rz::join(folder, rz::normaliseSeparators(drawn.figure)).c_str());
+        out = std::move(raster);
+        break;
+    }
+    case sxf::SxfElementKind::Placement:
+        return out;
+    }
+    out->SetPage(0);
+    const std::string layer = drawing.layerName(drawn.layer);
+    if (!layer.empty()) {
+        const CZamberAttLayer attribute(layer.c_str());
+        out->SetAttLayer(document.AddAttLayer(&attribute));
+    }
+    const double width = hasWidth ? drawing.lineWidth(drawn.lineWidth) : 0.0;
+    if (width > 0.0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%g", width);
+        const CZamberAttLineWidth attribute(name, width);
+        out->SetAttLineWidth(document.AddAttLineWidth(&attribute));
+    }
+    return out;
+}
+
+void checkDrawing(const Entry& entry, const std::string& resultFolder, const std::string& settingsKey,
+                  const std::string& keyPath) {
     const std::string name = rz::fileName(entry.drawing);
     const std::string extension = rz::mbUpper(rz::extension(entry.drawing));
     sxf::SxfForm form;
@@ -120,11 +229,16 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
     } else {
         return;
     }
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    options.keepText = [](const std::string&) { return false; };  // texts are not examined
     sxf::SxfDrawing drawing;
-    if (drawing.open(entry.drawing, form) != 0) return;
+    if (drawing.open(entry.drawing, form, options) != 0) return;
     uint32_t width = 0, height = 0;
     const bool sheet = sheetOf(drawing, width, height);
-    drawing.close();
+    std::vector<sxf::SxfElement> drawn;
+    const bool elements = drawing.elementsRead();
+    const bool whole = elements && drawing.sheetElements(drawn);
 
     CZamberDocument document;
     document.SetFilename(name.c_str());
@@ -139,9 +253,14 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
         check.GetCheckOrderLayer(), check.GetCheckUseSheet(),
     };
     for (const CZamberCheckItem* item : items) const_cast<CZamberCheckItem*>(item)->SetCheck(false);
+    CZamberCheckItemLayer* layers = check.GetCheckLayer();
+    layers->SetCheckName(false);
+    layers->SetCheckDependColor(false);
+    layers->SetCheckDependLineType(false);
+    layers->SetCheckOrderLayer(false);
+    layers->SetCheckUserLayerFlg(false);
 
-    std::string notExamined;
-    for (const char* group : kNotExamined) notExamined += std::string(group) + "\r\n";
+    std::vector<std::string> notExamined;
     if (sheet) {
         CZamberElementPaper paper;
         paper.SetSize(width, height);
@@ -157,8 +276,54 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
         }
         check.GetCheckPaper()->SetCheck(true);
     } else {
-        notExamined = "用紙サイズ\r\n" + notExamined;
+        notExamined.push_back("用紙サイズ");
     }
+    for (const char* group : kNeverExamined) notExamined.push_back(group);
+
+    const std::string folder = rz::parentPath(entry.drawing);
+    if (elements) {
+        for (const sxf::SxfElement& e : drawn) {
+            if (std::unique_ptr<CZamberElement> element = zamberElement(e, drawing, folder, document)) document.AddElement(element.get());
+        }
+        if (loadTemplates(entry.templates, check) > 0) {
+            takeSubjects(keyPath, check);
+            layers->SetCheckName(true);
+            notExamined.push_back("レイヤの色と線種");
+        } else {
+            notExamined.push_back("レイヤ");
+        }
+        std::vector<std::string> standard = splitList(setting(settingsKey, "LineWidth", ""));
+        for (const std::string& text : standard) {
+            const CZamberAttLineWidth width(text.c_str(), std::atof(text.c_str()));
+            check.GetCheckLineWidth()->GetTable()->Add(&width, nullptr);
+        }
+        if (!standard.empty()) {
+            check.GetCheckLineWidth()->SetCheckWidth(true);
+            notExamined.push_back("線幅の種類数と比率");
+        } else {
+            notExamined.push_back("線幅");
+        }
+        if (!whole) notExamined.push_back("配置できなかった複合図形");
+        // The segments of composite curves are not placed on the sheet by the reader.
+        for (const sxf::SxfAssembly& a : drawing.assemblies()) {
+            if (a.kind != sxf::kCurveAssembly || a.elements.empty()) continue;
+            notExamined.push_back("複合曲線");
+            break;
+        }
+    } else {
+        // The AP202 form gives no elements, but its raster figures all the same.
+        for (const sxf::SxfAssembly& a : drawing.assemblies()) {
+            if (a.kind != sxf::kFigureAssembly || a.name.compare(0, kRasterMarker.size(), kRasterMarker) != 0) continue;
+            sxf::SxfElement raster;
+            raster.kind = sxf::SxfElementKind::Raster;
+            raster.figure = a.name.substr(kRasterMarker.size());
+            raster.points.assign(8, 0.0);
+            document.AddElement(zamberElement(raster, drawing, folder, document).get());
+        }
+        for (const char* group : {"レイヤ", "線幅"}) notExamined.push_back(group);
+    }
+    check.GetCheckRaster()->SetCheckRaster(true);
+    drawing.close();
     check.SetDocument(&document);
     check.Check();
 
@@ -167,7 +332,9 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
     if (!file.Open(result.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return;
     check.GetResult()->Save(&file);
     file.Close();
-    writeText(resultFolder + name + ".nex", notExamined);
+    std::string lines;
+    for (const std::string& group : notExamined) lines += group + "\r\n";
+    writeText(resultFolder + name + ".nex", lines);
 }
 
 }  // namespace
@@ -181,6 +348,6 @@ int main(int argc, char** argv) {
     const std::string keyPath = "SOFTWARE\\Orvane\\Quibo\\" + setting("Root", "KeyName", "Rudkin");
     std::string settingsKey = registryText(keyPath, "CurrentCheckData");
     if (settingsKey.empty()) settingsKey = setting("Root", "DefaultCheckData", "");
-    for (const Entry& entry : entries) checkDrawing(entry, resultFolder, settingsKey);
+    for (const Entry& entry : entries) checkDrawing(entry, resultFolder, settingsKey, keyPath);
     return 0;
 }

@@ -3,6 +3,7 @@
 // that records every report; then the same run through the ordering-documents twin, and the
 // report rules of both classes on their own.
 #include "SentrelKit.h"
+#include "ZamberDrawings.h"
 
 #include <sentrel/CADDrawingStandardChecker.h>
 #include <sentrel/DmCADDrawingStandardChecker.h>
@@ -30,6 +31,10 @@
 #include <vector>
 
 namespace {
+
+using sentrel_test::sfcWithFindings;
+using sentrel_test::sfcWithSheet;
+using sentrel_test::writeLayerTemplate;
 
 const char kCadMaster[] = R"(<?xml version="1.0" encoding="Shift_JIS"?>
 <caddef>
@@ -140,15 +145,6 @@ private:
     std::string m_root;
     Seen* m_seen;
 };
-
-std::string sfcWithSheet(const std::string& sheet) {
-    return "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('SCADEC level2 feature_mode'),'2;1');\r\n"
-           "FILE_NAME('d','2024-05-01T10:00:00',('A'),('Org'),'SCADEC_API_Ver3.30$$3.1','CADX','');\r\n"
-           "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n"
-           "/*SXF\r\n#10 = layer_feature(\\'D-BMK\\','1')\r\nSXF*/\r\n"
-           "/*SXF\r\n#20 = drawing_sheet_feature(" + sheet + ")\r\nSXF*/\r\n"
-           "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
-}
 
 // A packed SXF drawing: a zip archive holding one stored member.
 std::string storedZip(const std::string& name, const std::string& data) {
@@ -291,6 +287,35 @@ TEST_F(CADChecker, AnSxfDrawingIsCheckedThroughTheStandIn) {
     EXPECT_NE(reports[1].second.find("、"), std::string::npos);
     EXPECT_TRUE(temporaryLeft().empty());
     EXPECT_FALSE(rz::test::fileExists(media + "D0PL001Z.RED"));
+}
+
+TEST_F(CADChecker, TheStandInsLayerWidthAndRasterFindingsAreReported) {
+    // The work kinds' templates permit the layers "$-PL" stands for; parties S and C are selected.
+    ASSERT_TRUE(writeLayerTemplate(root + "/STD/ROAD_$-PL.LTC", {"$-PL"}));
+    ASSERT_TRUE(writeLayerTemplate(root + "/STD/BRDG_$-PL.LTC", {"D-BMK"}));
+    rz::test::writeFile(media + "HERE.TIF", "II*");
+    IRoroz* object = drawing("D0PL020Z.SFC", sfcWithFindings());
+    EXPECT_EQ(run<Checker>(object), 0u);
+    EXPECT_EQ(seen.parties, "1,0,1,0");
+
+    const Reports expected = {
+        {"エラー", "基準外のレイヤ[X-ZZZ]に要素が含まれています。"},
+        {"エラー", "基準外のレイヤ[D-PL]に要素が含まれています。"},
+        {"エラー", "線幅[0.30]mmは基準に適合していません。"},
+        {"エラー", "図面内に指定しているラスターファイル[" + media + "GONE.TIF]が存在しません。"},
+    };
+    ASSERT_EQ(reports.size(), expected.size() + 1);
+    EXPECT_EQ(Reports(reports.begin(), reports.end() - 1), expected);
+    EXPECT_EQ(reports.back().first, "情報");
+    EXPECT_NE(reports.back().second.find("レイヤの色と線種"), std::string::npos) << reports.back().second;
+    EXPECT_EQ(reports.back().second.find("ラスター"), std::string::npos) << reports.back().second;
+    EXPECT_TRUE(temporaryLeft().empty());
+
+    // The ordering-documents twin takes every party: D-PL is permitted there.
+    EXPECT_EQ(run<DmChecker>(object), 0u);
+    EXPECT_EQ(seen.parties, "1,1,1,1");
+    ASSERT_EQ(reports.size(), expected.size());
+    EXPECT_EQ(Reports(reports.begin(), reports.end() - 1), (Reports{expected[0], expected[2], expected[3]}));
 }
 
 TEST_F(CADChecker, APackedDrawingIsUnpackedForTheCheckerAndTheUnpackFolderRemoved) {
@@ -473,6 +498,13 @@ TEST_F(CADChecker, TypeHGTurnsFrameAndWidthFindingsIntoCautions) {
         EXPECT_EQ(reports[0].first, "注意") << key;
         EXPECT_EQ(reports[1].first, "エラー") << key << ": the twin has no HG rule";
     }
+    // Through the stand-in: the width finding is a caution, the layer and raster ones stay errors.
+    ASSERT_TRUE(writeLayerTemplate(root + "/STD/ROAD_$-PL.LTC", {"$-PL"}));
+    rz::test::writeFile(media + "HERE.TIF", "II*");
+    run<Checker>(drawing("D0PL021Z.SFC", sfcWithFindings()));
+    ASSERT_EQ(reports.size(), 5u);
+    EXPECT_EQ(reports[2], std::make_pair(std::string("注意"), std::string("線幅[0.30]mmは基準に適合していません。")));
+    for (size_t i : {0, 1, 3}) EXPECT_EQ(reports[i].first, "エラー") << reports[i].second;
 }
 
 }  // namespace

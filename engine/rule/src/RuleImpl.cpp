@@ -1,4 +1,5 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
@@ -7,6 +8,7 @@
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RuleMasterCache.h>
+#include <moldo/XmlPreviewCreaterImpl.h>
 
 #include <brume/IMaster.h>
 #include <quenta/Xcs270XmlDocument.h>
@@ -32,8 +34,10 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 3: return new InspectViewCreaterImpl(this);
             case 4: return new ImageViewCreaterImpl(this);
             case 5: return new RelateImpl(this);
+            case 9: return new XmlPreviewCreaterImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
+            case 19: return new DmRuleCheckerImpl(this);
             default: return nullptr;
         }
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,7 @@
 #include "MiniGuideline.h"
 
+#include "MediaWriter.h"
+
 #include <moldo/RulesFactoryImpl.h>
 #include <moldo/SchemaMasterManagerImpl.h>
 
@@ -41,13 +43,8 @@ std::string fixtureFolder(const char* part) { return std::string(ROROZ_TEST_SOUR
 
 // Every file of the source folder, converted to CP932, at the same relative path under `target`.
 void writeConverted(const std::string& source, const std::string& target) {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string relative = fs::relative(entry.path(), source).generic_string();
-        const std::string path = rz::join(target, relative);
-        ASSERT_TRUE(rz::createFolderTree(rz::parentPath(path))) << path;
-        rz::test::writeFile(path, rz::test::sjis(rz::test::readFile(entry.path().string())));
-    }
+    MediaWriter writer(target);
+    ASSERT_TRUE(writer.tree(source)) << writer.error();
 }
 
 }  // namespace
@@ -66,8 +63,9 @@ void writeMaster(const std::string& masterFolder) {
 void writeMedium(const std::string& folder) {
     writeConverted(fixtureFolder("medium"), folder);
     // The medium carries the guideline's published DTD.
-    rz::test::writeFile(rz::join(folder, "INDEX_T.DTD"),
-                        rz::test::sjis(rz::test::readFile(fixtureFolder("master/MINI/INDEX_T.DTD"))));
+    MediaWriter writer(folder);
+    ASSERT_TRUE(writer.bytes("INDEX_T.DTD", rz::test::sjis(rz::test::readFile(fixtureFolder("master/MINI/INDEX_T.DTD")))))
+        << writer.error();
 }
 
 CommonMasterManager* newCommonMasterManager(unsigned int product, const std::string& masterFolder) {

@@ -1,5 +1,7 @@
 #include "ReaderFixture.h"
 
+#include "MediaWriter.h"
+
 #include <moldo/RuleImpl.h>
 #include <moldo/RulesFactoryImpl.h>
 
@@ -39,11 +41,8 @@ void ReaderFixture::prepareMedium(const std::vector<std::pair<std::string, std::
     }
     image = rz::test::makeTempDir("medium");
     writeMedium(image);
-    for (const auto& file : extra) {
-        const std::string path = rz::join(image, file.first);
-        ASSERT_TRUE(rz::createFolderTree(rz::parentPath(path)));
-        rz::test::writeFile(path, file.second);
-    }
+    MediaWriter writer(image);
+    for (const auto& file : extra) ASSERT_TRUE(writer.bytes(file.first, file.second)) << writer.error();
     Properties& settings = workArea->getProperties();
     settings.setProperty("ImagePath", MasterItem(image));
     settings.setProperty("ImagePathDisk" + std::to_string(medium), MasterItem(image));

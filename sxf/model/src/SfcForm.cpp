@@ -42,6 +42,41 @@ const HatchFeature kHatchFeatures[] = {
     {"EXTERNALLY_DEFINED_HATCH_FEATURE", type::kExternalHatch, 5},
 };
 
+// Drawn features: the layer code is their first parameter; colour, line type and line width
+// follow where the feature has them (-1: it has none).
+struct ElementFeature {
+    const char* name;
+    SxfElementKind kind;
+    int colour;
+    int lineType;
+    int lineWidth;
+};
+const ElementFeature kElementFeatures[] = {
+    {"LINE_FEATURE", SxfElementKind::Line, 1, 2, 3},
+    {"POLYLINE_FEATURE", SxfElementKind::Curve, 1, 2, 3},
+    {"CIRCLE_FEATURE", SxfElementKind::Curve, 1, 2, 3},
+    {"ARC_FEATURE", SxfElementKind::Curve, 1, 2, 3},
+    {"ELLIPSE_FEATURE", SxfElementKind::Curve, 1, 2, 3},
+    {"ELLIPSE_ARC_FEATURE", SxfElementKind::Curve, 1, 2, 3},
+    {"SPLINE_FEATURE", SxfElementKind::Curve, 1, 2, 3},
+    {"CLOTHOID_FEATURE", SxfElementKind::Curve, 1, 2, 3},
+    {"TEXT_STRING_FEATURE", SxfElementKind::Text, 1, -1, -1},
+    {"POINT_MARKER_FEATURE", SxfElementKind::Marker, 1, -1, -1},
+    {"LINEAR_DIM_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
+    {"CURVE_DIM_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
+    {"ANGULAR_DIM_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
+    {"RADIUS_DIM_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
+    {"DIAMETER_DIM_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
+    {"LABEL_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
+    {"BALLOON_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
+    {"FILL_AREA_STYLE_COLOUR_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
+    {"FILL_AREA_STYLE_TILES_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
+    {"FILL_AREA_STYLE_HATCHING_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
+    {"EXTERNALLY_DEFINED_HATCH_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
+};
+const char kPlacement[] = "SFIG_LOCATE_FEATURE";
+const char kWidth[] = "WIDTH_FEATURE";
+
 const char kAttribute[] = "DRAWING_ATTRIBUTE_FEATURE";
 const char kLayer[] = "LAYER_FEATURE";
 const char kCurve[] = "COMPOSITE_CURVE_ORG_FEATURE";
@@ -59,6 +94,15 @@ StepReader::Want SfcForm::wanted(const std::string& name, bool) {
         return names;
     }();
     return read.count(name) ? StepReader::Want::Read : StepReader::Want::Drop;
+}
+
+StepReader::Want SfcForm::wantedWithElements(const std::string& name, bool complex) {
+    static const std::unordered_set<std::string> read = [] {
+        std::unordered_set<std::string> names = {kPlacement, kWidth};
+        for (const ElementFeature& f : kElementFeatures) names.insert(f.name);
+        return names;
+    }();
+    return read.count(name) ? StepReader::Want::Read : wanted(name, complex);
 }
 
 void SfcForm::add(const StepInstance& instance) {
@@ -94,6 +138,15 @@ void SfcForm::add(const StepInstance& instance) {
         close(std::move(assembly));
         return;
     }
+    if (options_.readElements) {
+        if (record.name == kWidth) {
+            double width = 0.0;
+            if (params::real(p, 0, width)) content_.userWidths.push_back(width);
+            return;
+        }
+        SxfElement drawn;
+        if (element(record.name, p, drawn)) pendingElements_.push_back(std::move(drawn));
+    }
     SxfFeature out;
     if (feature(record.name, p, out)) pending_.push_back(std::move(out));
 }
@@ -101,7 +154,34 @@ void SfcForm::add(const StepInstance& instance) {
 void SfcForm::close(SxfAssembly assembly) {
     assembly.features = std::move(pending_);
     pending_.clear();
+    assembly.elements = std::move(pendingElements_);
+    pendingElements_.clear();
     content_.assemblies.push_back(std::move(assembly));
+}
+
+bool SfcForm::element(const std::string& name, const std::vector<StepValue>& p, SxfElement& out) const {
+    if (name == kPlacement) {
+        out.kind = SxfElementKind::Placement;
+        out.points.resize(2);
+        return params::integer(p, 0, out.layer) && params::text(p, 1, out.figure) && params::real(p, 2, out.points[0]) &&
+               params::real(p, 3, out.points[1]) && params::real(p, 4, out.angle) && params::real(p, 5, out.ratioX) &&
+               params::real(p, 6, out.ratioY);
+    }
+    for (const ElementFeature& f : kElementFeatures) {
+        if (name != f.name) continue;
+        out.kind = f.kind;
+        if (!params::integer(p, 0, out.layer)) return false;
+        if (f.colour >= 0 && !params::integer(p, static_cast<size_t>(f.colour), out.colour)) return false;
+        if (f.lineType >= 0 && !params::integer(p, static_cast<size_t>(f.lineType), out.lineType)) return false;
+        if (f.lineWidth >= 0 && !params::integer(p, static_cast<size_t>(f.lineWidth), out.lineWidth)) return false;
+        if (f.kind == SxfElementKind::Line) {
+            out.points.resize(4);
+            for (size_t i = 0; i < 4; ++i)
+                if (!params::real(p, 4 + i, out.points[i])) return false;
+        }
+        return true;
+    }
+    return false;
 }
 
 bool SfcForm::feature(const std::string& name, const std::vector<StepValue>& p, SxfFeature& out) const {

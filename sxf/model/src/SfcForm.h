@@ -1,6 +1,6 @@
 // The feature-comment form: feature records in file order become the layer table and the
-// assemblies. Members precede their assembly record; features after the last assembly record
-// belong to none and are dropped.
+// assemblies (with their drawn elements when asked for). Members precede their assembly record;
+// features after the last assembly record belong to none and are dropped.
 #pragma once
 
 #include "SxfContent.h"
@@ -19,16 +19,20 @@ public:
 
     // The feature names whose parameters are read (upper-case).
     static StepReader::Want wanted(const std::string& name, bool complex);
+    // The same and the drawn features, placements and widths.
+    static StepReader::Want wantedWithElements(const std::string& name, bool complex);
 
     void add(const StepInstance& instance);
 
 private:
     void close(SxfAssembly assembly);
     bool feature(const std::string& name, const std::vector<StepValue>& params, SxfFeature& out) const;
+    bool element(const std::string& name, const std::vector<StepValue>& params, SxfElement& out) const;
 
     const SxfReadOptions& options_;
     SxfContent& content_;
     std::vector<SxfFeature> pending_;
+    std::vector<SxfElement> pendingElements_;
 };
 
 }  // namespace sxf

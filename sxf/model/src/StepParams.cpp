@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 namespace sxf::params {
 
@@ -52,6 +53,20 @@ bool integer(const std::vector<StepValue>& params, size_t index, int32_t& out) {
         return true;
     }
     return false;
+}
+
+bool real(const std::vector<StepValue>& params, size_t index, double& out) {
+    const StepValue* v = at(params, index);
+    if (!v) return false;
+    if (v->isNumber()) {
+        out = v->number();
+        return true;
+    }
+    if (!v->isString()) return false;
+    char* end = nullptr;
+    out = std::strtod(v->text.c_str(), &end);
+    if (end == v->text.c_str() || !std::isfinite(out)) out = 0.0;
+    return true;
 }
 
 bool integerList(const std::vector<StepValue>& params, size_t index, std::vector<int32_t>& out) {

@@ -22,6 +22,10 @@ bool text(const std::vector<StepValue>& params, size_t index, std::string& out);
 // ("841", " 12abc" -> 12, "abc" -> 0). False when the parameter is missing or neither.
 bool integer(const std::vector<StepValue>& params, size_t index, int32_t& out);
 
+// A number, or the decimal number a string begins with ("0.25", "1e2"; "abc" -> 0). False when
+// the parameter is missing or neither.
+bool real(const std::vector<StepValue>& params, size_t index, double& out);
+
 // References, or integers written as a list "(1,2)" or as a string "(1,2)" / "()".
 bool integerList(const std::vector<StepValue>& params, size_t index, std::vector<int32_t>& out);
 

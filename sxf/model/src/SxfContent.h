@@ -1,4 +1,4 @@
-// What a form's mapping hands to the drawing: the layer table and the assemblies.
+// What a form's mapping hands to the drawing: the layer table, the assemblies and the widths.
 #pragma once
 
 #include <sxf/SxfDrawing.h>
@@ -11,6 +11,7 @@ namespace sxf {
 struct SxfContent {
     std::vector<std::string> layers;
     std::vector<SxfAssembly> assemblies;
+    std::vector<double> userWidths;  // width_feature records, in file order
 };
 
 // Whether the text is to be kept (no filter keeps everything).

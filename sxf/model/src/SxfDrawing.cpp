@@ -4,6 +4,9 @@
 #include "SfcForm.h"
 #include "StepParams.h"
 
+#include <cmath>
+#include <unordered_map>
+
 namespace sxf {
 
 namespace {
@@ -25,9 +28,9 @@ void readHeaderTexts(const std::vector<StepInstance>& header, SxfHeader& out) {
 
 // Reads every instance of the data section into the form's records.
 template <class Form>
-bool readData(StepReader& reader, Form& form, std::string& message, const StepReader::Keep& keep) {
+bool readData(StepReader& reader, Form& form, std::string& message, const StepReader::Wanted& wanted,
+              const StepReader::Keep& keep) {
     StepInstance instance;
-    const StepReader::Wanted wanted = &Form::wanted;
     for (;;) {
         switch (reader.next(instance, wanted, keep)) {
         case StepReader::Result::Instance:
@@ -58,14 +61,17 @@ int SxfDrawing::open(const std::string& path, SxfForm form, const SxfReadOptions
         const StepReader::Keep keep = [&mapping](const std::string& part, int64_t owner, int64_t reference) {
             return mapping.keepsReference(part, owner, reference);
         };
-        complete_ = readData(reader, mapping, message_, keep);
+        complete_ = readData(reader, mapping, message_, &Ap202Form::wanted, keep);
         mapping.finish();
     } else {
         SfcForm mapping(options, content);
-        complete_ = readData(reader, mapping, message_, StepReader::Keep());
+        const StepReader::Wanted wanted = options.readElements ? &SfcForm::wantedWithElements : &SfcForm::wanted;
+        complete_ = readData(reader, mapping, message_, wanted, StepReader::Keep());
+        elementsRead_ = options.readElements;
     }
     layers_ = std::move(content.layers);
     assemblies_ = std::move(content.assemblies);
+    userWidths_ = std::move(content.userWidths);
     open_ = true;
     return 0;
 }
@@ -126,6 +132,110 @@ int SxfDrawing::close() {
     return fail(-1, message.empty() ? "the drawing breaks off" : message);
 }
 
+std::string SxfDrawing::layerName(int32_t code) const {
+    return code >= 1 && static_cast<size_t>(code) <= layers_.size() ? layers_[code - 1] : std::string();
+}
+
+double SxfDrawing::lineWidth(int32_t code) const {
+    static const double kFixed[] = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
+    const size_t fixed = sizeof kFixed / sizeof kFixed[0];
+    if (code < 1) return 0.0;
+    if (static_cast<size_t>(code) <= fixed) return kFixed[code - 1];
+    const size_t user = static_cast<size_t>(code) - fixed - 1;
+    return user < userWidths_.size() ? userWidths_[user] : 0.0;
+}
+
+namespace {
+
+const char kRasterMarker[] = "$$RASTER$$";
+const size_t kMaxNesting = 16;
+
+// Where a placement puts the points of its figure: ratios, rotation, then the place.
+struct Placing {
+    double x = 0.0, y = 0.0, cosine = 1.0, sine = 0.0, ratioX = 1.0, ratioY = 1.0;
+
+    void apply(double& px, double& py) const {
+        const double sx = px * ratioX, sy = py * ratioY;
+        px = x + sx * cosine - sy * sine;
+        py = y + sx * sine + sy * cosine;
+    }
+};
+
+struct Expansion {
+    std::vector<SxfElement>& out;
+    size_t limit;
+    std::unordered_map<std::string, const SxfAssembly*> figures;  // the first figure of each name
+    size_t visited = 0;  // placements count too: figures that place only figures end as well
+    bool whole = true;
+
+    Expansion(const std::vector<SxfAssembly>& assemblies, std::vector<SxfElement>& out, size_t limit)
+        : out(out), limit(limit) {
+        for (const SxfAssembly& a : assemblies)
+            if (a.kind == kFigureAssembly) figures.emplace(a.name, &a);
+    }
+
+    const SxfAssembly* figure(const std::string& name) const {
+        auto found = figures.find(name);
+        return found == figures.end() ? nullptr : found->second;
+    }
+
+    // The elements of one assembly through the chain of placements that leads to it.
+    void expand(const std::vector<SxfElement>& elements, const std::vector<Placing>& chain) {
+        for (const SxfElement& e : elements) {
+            if (++visited > limit) {
+                whole = false;
+                return;
+            }
+            if (e.kind != SxfElementKind::Placement) {
+                out.push_back(e);
+                for (size_t i = 0; i + 1 < out.back().points.size(); i += 2)
+                    for (auto p = chain.rbegin(); p != chain.rend(); ++p) p->apply(out.back().points[i], out.back().points[i + 1]);
+                continue;
+            }
+            Placing placing;
+            placing.x = e.points[0];
+            placing.y = e.points[1];
+            const double radians = e.angle * 3.14159265358979323846 / 180.0;
+            placing.cosine = std::cos(radians);
+            placing.sine = std::sin(radians);
+            placing.ratioX = e.ratioX;
+            placing.ratioY = e.ratioY;
+            std::vector<Placing> inner = chain;
+            inner.push_back(placing);
+            if (e.figure.compare(0, sizeof kRasterMarker - 1, kRasterMarker) == 0) {
+                SxfElement raster;
+                raster.kind = SxfElementKind::Raster;
+                raster.layer = e.layer;
+                raster.figure = e.figure.substr(sizeof kRasterMarker - 1);
+                raster.points = {0, 0, 1, 0, 1, 1, 0, 1};
+                for (size_t i = 0; i < raster.points.size(); i += 2)
+                    for (auto p = inner.rbegin(); p != inner.rend(); ++p) p->apply(raster.points[i], raster.points[i + 1]);
+                out.push_back(std::move(raster));
+                continue;
+            }
+            const SxfAssembly* placed = figure(e.figure);
+            if (!placed || inner.size() > kMaxNesting) {
+                whole = false;
+                continue;
+            }
+            expand(placed->elements, inner);
+        }
+    }
+};
+
+}  // namespace
+
+bool SxfDrawing::sheetElements(std::vector<SxfElement>& out, size_t limit) const {
+    out.clear();
+    Expansion expansion(assemblies_, out, limit);
+    for (const SxfAssembly& a : assemblies_) {
+        if (a.kind != kSheetAssembly) continue;
+        expansion.expand(a.elements, {});
+        break;
+    }
+    return expansion.whole;
+}
+
 std::string SxfDrawing::popMessage() {
     std::string message;
     message.swap(message_);
@@ -138,6 +248,8 @@ void SxfDrawing::reset() {
     header_ = SxfHeader();
     layers_.clear();
     assemblies_.clear();
+    userWidths_.clear();
+    elementsRead_ = false;
     layerCursor_ = 0;
     for (size_t& cursor : assemblyCursor_) cursor = 0;
     current_ = nullptr;

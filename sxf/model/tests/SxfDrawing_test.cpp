@@ -2,6 +2,7 @@
 
 #include <testkit/testkit.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -342,3 +343,137 @@ TEST(SxfDrawing, Ap202KeepTextDropsLiteralsTheCallerDoesNotNeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A feature-comment drawing with drawn elements: two layers, a user width, a figure placed twice
+// (once turned and scaled), a raster placed once, a figure that is never placed, and elements of
+// every kind on the sheet.
+std::string sfcWithElements() {
+    std::string d = header("feature_mode");
+    d += feature(1, "layer_feature", 2, {{0, "\\'D-STR\\'"}, {1, "'1'"}});
+    d += feature(2, "layer_feature", 2, {{0, "\\'D-XX\\'"}, {1, "'1'"}});
+    d += feature(3, "width_feature", 1, {{0, "'0.3'"}});
+    d += feature(10, "line_feature", 8, {{0, "'2'"}, {1, "'1'"}, {2, "'1'"}, {3, "'10'"}, {4, "'0'"}, {5, "'0'"}, {6, "'10'"}, {7, "'0'"}});
+    d += feature(11, "sfig_org_feature", 2, {{0, "\\'PART\\'"}, {1, "'1'"}});
+    d += feature(12, "sfig_org_feature", 2, {{0, "\\'$$RASTER$$map1.tif\\'"}, {1, "'3'"}});
+    d += feature(13, "circle_feature", 7, {{0, "'1'"}, {3, "'4'"}});
+    d += feature(14, "sfig_org_feature", 2, {{0, "\\'UNUSED\\'"}, {1, "'1'"}});
+    d += feature(20, "line_feature", 8, {{0, "'1'"}, {3, "'3'"}, {6, "'100'"}, {7, "'50'"}});
+    d += feature(21, "text_string_feature", 13, {{0, "'1'"}, {3, "\\'T\\'"}});
+    d += feature(22, "point_marker_feature", 7, {{0, "'2'"}});
+    d += feature(23, "linear_dim_feature", 44, {{0, "'1'"}, {3, "'2'"}, {34, "\\'5\\'"}});
+    d += feature(24, "fill_area_style_colour_feature", 5, {{0, "'1'"}, {3, "'10'"}, {4, "'()'"}});
+    d += feature(25, "sfig_locate_feature", 7, {{0, "'1'"}, {1, "\\'PART\\'"}, {2, "'100'"}, {3, "'200'"}, {4, "'0'"}, {5, "'1'"}, {6, "'1'"}});
+    d += feature(26, "sfig_locate_feature", 7, {{0, "'1'"}, {1, "\\'PART\\'"}, {2, "'10'"}, {3, "'20'"}, {4, "'90'"}, {5, "'2'"}, {6, "'2'"}});
+    d += feature(27, "sfig_locate_feature", 7, {{0, "'2'"}, {1, "\\'$$RASTER$$map1.tif\\'"}, {2, "'5'"}, {3, "'6'"}, {4, "'0'"}, {5, "'40'"}, {6, "'30'"}});
+    d += feature(30, "drawing_sheet_feature", 5, {{0, "\\'S\\'"}, {1, "'1'"}, {2, "'1'"}, {3, "'0'"}, {4, "'0'"}});
+    d += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    return d;
+}
+
+std::string kinds(const std::vector<sxf::SxfElement>& elements) {
+    static const char* const names[] = {"line", "curve", "text", "marker", "annotation", "hatch", "placement", "raster"};
+    std::string out;
+    for (const sxf::SxfElement& e : elements) out += std::string(out.empty() ? "" : " ") + names[static_cast<int>(e.kind)];
+    return out;
+}
+
+}  // namespace
+
+TEST(SxfDrawing, ElementsAreReadOnlyWhenAskedFor) {
+    const std::string path = write(sfcWithElements(), "parts.sfc");
+    SxfDrawing plain;
+    ASSERT_EQ(plain.open(path, SxfForm::FeatureComment), 0);
+    EXPECT_FALSE(plain.elementsRead());
+    for (const SxfAssembly& a : plain.assemblies()) EXPECT_TRUE(a.elements.empty()) << a.name;
+    EXPECT_EQ(plain.lineWidth(10), 0.0) << "no user widths without elements";
+
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(path, SxfForm::FeatureComment, options), 0);
+    EXPECT_TRUE(drawing.elementsRead());
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(kinds(a[0].elements), "line");
+    EXPECT_EQ(kinds(a[3].elements), "line text marker annotation hatch placement placement placement");
+    const sxf::SxfElement& line = a[0].elements[0];
+    EXPECT_EQ(line.layer, 2);
+    EXPECT_EQ(line.colour, 1);
+    EXPECT_EQ(line.lineType, 1);
+    EXPECT_EQ(line.lineWidth, 10);
+    EXPECT_EQ(a[3].elements[3].lineWidth, 2) << "dimensions carry their width";
+    EXPECT_EQ(a[3].elements[4].layer, 1) << "hatches carry their layer";
+
+    // Layer and width codes.
+    EXPECT_EQ(drawing.layerName(1), "D-STR");
+    EXPECT_EQ(drawing.layerName(2), "D-XX");
+    EXPECT_EQ(drawing.layerName(0), "");
+    EXPECT_EQ(drawing.layerName(3), "");
+    EXPECT_DOUBLE_EQ(drawing.lineWidth(1), 0.13);
+    EXPECT_DOUBLE_EQ(drawing.lineWidth(3), 0.25);
+    EXPECT_DOUBLE_EQ(drawing.lineWidth(9), 2.0);
+    EXPECT_DOUBLE_EQ(drawing.lineWidth(10), 0.3);
+    EXPECT_EQ(drawing.lineWidth(11), 0.0);
+    EXPECT_EQ(drawing.lineWidth(0), 0.0);
+    EXPECT_EQ(drawing.lineWidth(-1), 0.0);
+    EXPECT_EQ(drawing.close(), 0);
+}
+
+TEST(SxfDrawing, SheetElementsPlaceFiguresOnTheSheet) {
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(write(sfcWithElements(), "parts.sfc"), SxfForm::FeatureComment, options), 0);
+    std::vector<sxf::SxfElement> placed;
+    EXPECT_TRUE(drawing.sheetElements(placed));
+    // The figure's line twice, the raster once; the unused figure's circle nowhere.
+    EXPECT_EQ(kinds(placed), "line text marker annotation hatch line line raster");
+    const auto near = [](const std::vector<double>& got, const std::vector<double>& want) {
+        if (got.size() != want.size()) return false;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (std::abs(got[i] - want[i]) > 1e-9) return false;
+        return true;
+    };
+    EXPECT_TRUE(near(placed[0].points, {0, 0, 100, 50})) << "sheet elements stay where they are";
+    EXPECT_TRUE(near(placed[5].points, {100, 200, 110, 200}));
+    EXPECT_TRUE(near(placed[6].points, {10, 20, 10, 40})) << "doubled, then turned a quarter";
+    EXPECT_EQ(placed[6].layer, 2) << "a figure's element keeps its own layer";
+    const sxf::SxfElement& raster = placed[7];
+    EXPECT_EQ(raster.figure, "map1.tif");
+    EXPECT_EQ(raster.layer, 2) << "a raster lies on the layer of its placement";
+    EXPECT_TRUE(near(raster.points, {5, 6, 45, 6, 45, 36, 5, 36}));
+}
+
+TEST(SxfDrawing, SheetElementsEndOnMissingFiguresDeepNestingAndTheLimit) {
+    std::string d = header("feature_mode");
+    d += feature(1, "layer_feature", 2, {{0, "\\'L\\'"}, {1, "'1'"}});
+    // SELF places itself twice: the walk must end however the figures nest.
+    d += feature(2, "line_feature", 8, {{0, "'1'"}});
+    d += feature(3, "sfig_locate_feature", 7, {{1, "\\'SELF\\'"}, {5, "'1'"}, {6, "'1'"}});
+    d += feature(4, "sfig_locate_feature", 7, {{1, "\\'SELF\\'"}, {5, "'1'"}, {6, "'1'"}});
+    d += feature(5, "sfig_org_feature", 2, {{0, "\\'SELF\\'"}, {1, "'1'"}});
+    d += feature(6, "sfig_locate_feature", 7, {{1, "\\'SELF\\'"}, {5, "'1'"}, {6, "'1'"}});
+    d += feature(7, "line_feature", 8, {{0, "'1'"}});
+    d += feature(8, "drawing_sheet_feature", 5, {{0, "\\'S\\'"}, {1, "'1'"}, {2, "'1'"}, {3, "'0'"}, {4, "'0'"}});
+    d += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(write(d, "self.sfc"), SxfForm::FeatureComment, options), 0);
+    std::vector<sxf::SxfElement> placed;
+    EXPECT_FALSE(drawing.sheetElements(placed)) << "nesting deeper than 16";
+    EXPECT_FALSE(placed.empty());
+    EXPECT_FALSE(drawing.sheetElements(placed, 10));
+    EXPECT_LE(placed.size(), 10u);
+
+    std::string missing = header("feature_mode");
+    missing += feature(1, "sfig_locate_feature", 7, {{1, "\\'NONE\\'"}, {5, "'1'"}, {6, "'1'"}});
+    missing += feature(2, "line_feature", 8, {{0, "'1'"}});
+    missing += feature(3, "drawing_sheet_feature", 5, {{0, "\\'S\\'"}, {1, "'1'"}, {2, "'1'"}, {3, "'0'"}, {4, "'0'"}});
+    missing += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    ASSERT_EQ(drawing.open(write(missing, "missing.sfc"), SxfForm::FeatureComment, options), 0);
+    EXPECT_FALSE(drawing.sheetElements(placed)) << "a placement of no figure";
+    EXPECT_EQ(kinds(placed), "line") << "the rest is kept";
+}

@@ -7,6 +7,9 @@
 //  - the AP202 form (".p21"): instances of the ISO 10303-202 subset that SXF uses, resolved through
 //    their references once the file has been read.
 // README.md beside this library lists what is mapped. Features of other kinds are passed over.
+// On request the feature-comment form also gives each assembly's drawn elements (their layer,
+// colour, line type and line width codes), figure placements and user-defined line widths, and
+// the sheet's elements with the placed figures expanded.
 //
 // The members that read the drawing walk the records the way the outside SXF library's calls do
 // (open, version, tables, assemblies, features, close), so the reader keeps its structure. The
@@ -76,11 +79,39 @@ struct SxfFeature {
 // Assembly kinds, as the library numbers them.
 enum : int { kSheetAssembly = 1, kFigureAssembly = 2, kCurveAssembly = 3 };
 
+// Drawn elements of the feature-comment form (read only when asked for, SxfReadOptions).
+enum class SxfElementKind : uint8_t {
+    Line,        // line_feature: points holds the start and the end
+    Curve,       // polylines, circles, arcs, ellipses, splines, clothoids
+    Text,        // text_string_feature (no line type or width)
+    Marker,      // point_marker_feature (no line type or width)
+    Annotation,  // dimensions, leaders and balloons
+    Hatch,       // the four hatch kinds (layer only)
+    Placement,   // sfig_locate_feature: figure, points (the place), angle and ratios
+    Raster,      // a placed figure whose name begins "$$RASTER$$" (sheetElements only)
+};
+
+// One element as written: the codes of its layer, colour, line type and line width (0 where
+// the feature has none), and what its kind carries, in the coordinates of its assembly.
+struct SxfElement {
+    SxfElementKind kind = SxfElementKind::Curve;
+    int32_t layer = 0;
+    int32_t colour = 0;
+    int32_t lineType = 0;
+    int32_t lineWidth = 0;
+    std::vector<double> points;  // x, y pairs
+    std::string figure;          // placements: the figure's name; rasters: the image file's name
+    double angle = 0.0;          // placements, degrees
+    double ratioX = 1.0;
+    double ratioY = 1.0;
+};
+
 struct SxfAssembly {
     int kind = 0;
     std::string name;  // composite figures; AP202 names without their "$$SXF_..." prefix
     SxfSheet sheet;    // the sheet
     std::vector<SxfFeature> features;
+    std::vector<SxfElement> elements;  // feature-comment form, when asked for
 };
 
 struct SxfReadOptions {
@@ -88,6 +119,9 @@ struct SxfReadOptions {
     // this answers false are left out while reading; null keeps them all.
     std::function<bool(const std::string& text)> keepText;
     size_t maxDepth = StepReader::kDefaultMaxDepth;
+    // Drawn elements, figure placements and the user-defined line widths of the feature-comment
+    // form (the AP202 form maps none of them).
+    bool readElements = false;
 };
 
 class SxfDrawing {
@@ -128,6 +162,21 @@ public:
     const std::vector<SxfAssembly>& assemblies() const { return assemblies_; }
     bool complete() const { return complete_; }
 
+    // Whether the drawing was read with its elements (asked for, and the feature-comment form).
+    bool elementsRead() const { return elementsRead_; }
+    // The name of a layer code (1 for the first layer of the table); empty for no such layer.
+    std::string layerName(int32_t code) const;
+    // A line width code in millimetres: 1 to 9 are the fixed widths 0.13 to 2.0, 10 and above the
+    // widths of the drawing's width_feature records in file order; 0 for no such code.
+    double lineWidth(int32_t code) const;
+    // The elements of the sheet with every figure placement replaced by the figure's elements,
+    // points moved onto the sheet (ratios, then the angle, then the place). A placed figure
+    // whose name begins "$$RASTER$$" becomes one Raster element on the placement's layer, its
+    // corners the placed unit square. False when a placement names no figure, figures nest
+    // deeper than 16 or the walk would visit more than `limit` elements and placements: what was
+    // expanded is kept.
+    bool sheetElements(std::vector<SxfElement>& out, size_t limit = 1000000) const;
+
 private:
     void reset();
     int fail(int result, const std::string& message);
@@ -137,6 +186,8 @@ private:
     SxfHeader header_;
     std::vector<std::string> layers_;
     std::vector<SxfAssembly> assemblies_;
+    std::vector<double> userWidths_;
+    bool elementsRead_ = false;
     size_t layerCursor_ = 0;
     size_t assemblyCursor_[4] = {0, 0, 0, 0};
     SxfAssembly* current_ = nullptr;
