@@ -21,6 +21,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <future>
+#include <system_error>
 #include <random>
 #include <vector>
 
@@ -220,16 +222,65 @@ void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* object
     }
 }
 
+struct TreeListReadAhead {
+    std::string treePath;
+    std::string objectPath;
+    std::future<std::unique_ptr<XmlDOMDocument>> tree;
+    std::future<std::vector<std::unique_ptr<XmlDOMDocument>>> objects;
+};
+
+std::shared_ptr<TreeListReadAhead> TreeListFile::readAhead(Properties& properties) {
+    auto ahead = std::make_shared<TreeListReadAhead>();
+    ahead->treePath = garnox::workFilePath(properties, TREE_FILE_NAME);
+    ahead->objectPath = garnox::workFilePath(properties, OBJECT_FILE_NAME);
+    if (ahead->treePath.empty() || ahead->objectPath.empty()) {
+        return nullptr;
+    }
+    try {
+        const std::string treePath = ahead->treePath;
+        const std::string objectPath = ahead->objectPath;
+        ahead->objects = std::async(std::launch::async, [objectPath] {
+            try {
+                return garnox::readWorkDocumentParts(objectPath);
+            } catch (...) {
+                return std::vector<std::unique_ptr<XmlDOMDocument>>();  // a failed read, which the load logs
+            }
+        });
+        ahead->tree = std::async(std::launch::async, [treePath] {
+            try {
+                return garnox::readWorkDocument(treePath);
+            } catch (...) {
+                return std::unique_ptr<XmlDOMDocument>();
+            }
+        });
+    } catch (const std::system_error&) {
+        return nullptr;  // no thread to be had: the load reads both itself (a started read is waited for)
+    }
+    return ahead;
+}
+
+void TreeListFile::setReadAhead(std::shared_ptr<TreeListReadAhead> readAhead) {
+    m_readAhead = std::move(readAhead);
+}
+
 bool TreeListFile::loadTreeList() {
     m_index.reset();
     const std::string treePath = garnox::workFilePath(m_properties, TREE_FILE_NAME);
-    std::unique_ptr<XmlDOMDocument> tree = garnox::loadWorkDocument(treePath);
+    const std::string objectPath = garnox::workFilePath(m_properties, OBJECT_FILE_NAME);
+    std::shared_ptr<TreeListReadAhead> ahead = std::move(m_readAhead);
+    if (ahead && (ahead->treePath != treePath || ahead->objectPath != objectPath || !ahead->tree.valid() ||
+                  !ahead->objects.valid())) {
+        ahead.reset();
+    }
+    std::unique_ptr<XmlDOMDocument> tree = ahead ? ahead->tree.get() : garnox::readWorkDocument(treePath);
     if (!tree) {
+        garnox::logFailure(garnox::kDeserializeFailed, treePath);
         return false;
     }
-    const std::string objectPath = garnox::workFilePath(m_properties, OBJECT_FILE_NAME);
-    std::vector<std::unique_ptr<XmlDOMDocument>> objectParts = garnox::loadWorkDocumentParts(objectPath);
+    std::vector<std::unique_ptr<XmlDOMDocument>> objectParts =
+        ahead ? ahead->objects.get() : garnox::readWorkDocumentParts(objectPath);
     if (objectParts.empty()) {
+        garnox::logFailure(garnox::kDeserializeFailed, objectPath);
         return false;
     }
     XmlDOMDocument* objects = objectParts.front().get();

@@ -48,16 +48,23 @@ bool saveWorkDocument(XmlDOMDocument& document, const std::string& path) {
     return true;
 }
 
-std::unique_ptr<XmlDOMDocument> loadWorkDocument(const std::string& path) {
+std::unique_ptr<XmlDOMDocument> readWorkDocument(const std::string& path) {
     std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
     if (path.empty() || !document->load(path, false) || document->getDocument().getDocumentElement().isNull()) {
-        logFailure(kDeserializeFailed, path);
         return nullptr;
     }
     return document;
 }
 
-std::vector<std::unique_ptr<XmlDOMDocument>> loadWorkDocumentParts(const std::string& path) {
+std::unique_ptr<XmlDOMDocument> loadWorkDocument(const std::string& path) {
+    std::unique_ptr<XmlDOMDocument> document = readWorkDocument(path);
+    if (!document) {
+        logFailure(kDeserializeFailed, path);
+    }
+    return document;
+}
+
+std::vector<std::unique_ptr<XmlDOMDocument>> readWorkDocumentParts(const std::string& path) {
     // parts of a few megabytes each, one a core: below that, the threads cost more than they save
     const size_t kMinPartBytes = 4u << 20;
     const size_t parts = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
@@ -65,8 +72,7 @@ std::vector<std::unique_ptr<XmlDOMDocument>> loadWorkDocumentParts(const std::st
     if (!path.empty()) {
         documents = Xcs270XmlDOMDocument::loadParts(path, parts, kMinPartBytes, nullptr);
     }
-    if (documents.empty() || documents.front()->getDocument().getDocumentElement().isNull()) {
-        logFailure(kDeserializeFailed, path);
+    if (!documents.empty() && documents.front()->getDocument().getDocumentElement().isNull()) {
         documents.clear();
     }
     return documents;

@@ -41,7 +41,8 @@ std::string list(const std::string& declaration, int count) {
     std::string content = declaration + "<一覧 saveId=\"0123\">";
     for (int i = 0; i < count; ++i) {
         const std::string id = std::to_string(i + 1);
-        content += i % 3 == 0 ? "<項目 id=\"" + id + "\" 値=\"a>b\"><内 x='\"'>表示&amp;ソ&lt;" + id + "></内></項目>"
+        content += i % 3 == 0 ? "<項目 id=\"" + id + "\" 値=\"a>b\"><内 x='\"'>表示&amp;ソ&lt;" + id +
+                                    "></内></項目>"
                  : i % 3 == 1 ? "<空 id=\"" + id + "\"/>"
                               : "<項目 id=\"" + id + "\">" + id + "</項目>";
     }
@@ -70,7 +71,8 @@ TEST_F(QuentaParts, PartsHoldEveryChildOnceInFileOrderUnderTheRoot) {
     for (const char* declaration : {kShiftJis, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", ""}) {
         SCOPED_TRACE(declaration);
         // the names and texts in the file's own encoding
-        const std::string content = declaration == kShiftJis ? list(declaration, 300) : rz::toUtf8(list(declaration, 300));
+        const std::string content =
+            declaration == kShiftJis ? list(declaration, 300) : rz::toUtf8(list(declaration, 300));
         const std::string file = write("list.xml", content);
         std::list<XMLERROR_TYPE> errors;
         Parts parts = Xcs270XmlDOMDocument::loadParts(file, 4, 1000, &errors);
@@ -128,7 +130,8 @@ TEST_F(QuentaParts, AFaultInAnyPartFailsAsTheWholeFileDoes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string file = *c.name == 'm' && c.content.empty() ? dir + "/absent.xml" : write("bad.xml", c.content);
+        const std::string file =
+            *c.name == 'm' && c.content.empty() ? dir + "/absent.xml" : write("bad.xml", c.content);
         std::list<XMLERROR_TYPE> partErrors, wholeErrors;
         EXPECT_TRUE(Xcs270XmlDOMDocument::loadParts(file, 4, 100, &partErrors).empty());
         std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());

@@ -262,7 +262,8 @@ std::string shapeOf(xercesc::DOMNode* node) {
                                                                             : "#" + std::to_string(node->getNodeType());
     std::vector<xercesc::DOMNode*> forward, backward;
     for (xercesc::DOMNode* c = node->getFirstChild(); c; c = c->getNextSibling()) forward.push_back(c);
-    for (xercesc::DOMNode* c = node->getLastChild(); c; c = c->getPreviousSibling()) backward.insert(backward.begin(), c);
+    for (xercesc::DOMNode* c = node->getLastChild(); c; c = c->getPreviousSibling())
+        backward.insert(backward.begin(), c);
     if (forward != backward) return text + "(broken links)";
     xercesc::DOMNodeList* list = node->getChildNodes();
     if (list->getLength() != forward.size()) return text + "(broken list)";

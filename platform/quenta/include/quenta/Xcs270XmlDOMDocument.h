@@ -27,7 +27,8 @@ public:
     // other than UTF-8 or Shift_JIS) loads as one document. Empty, with the messages of the whole
     // file appended to `errors` (when given), when it does not load.
     static std::vector<std::unique_ptr<XmlDOMDocument>> loadParts(const std::string& path, size_t parts,
-                                                                  size_t minPartBytes, std::list<XMLERROR_TYPE>* errors);
+                                                                  size_t minPartBytes,
+                                                                  std::list<XMLERROR_TYPE>* errors);
     bool save(const std::string& path, bool flag) override;
     bool isLoaded() const override;
     void setOutputOption(bool indent) override;
