@@ -2,6 +2,8 @@
 
 #include "QuentaPlatform.h"
 
+#include <xercesc/dom/impl/DOMAttrImpl.hpp>
+#include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
 #include <xercesc/dom/impl/DOMChildNode.hpp>
 #include <xercesc/dom/impl/DOMDocumentImpl.hpp>
 #include <xercesc/dom/impl/DOMElementImpl.hpp>
@@ -103,6 +105,21 @@ bool appendNew(X::DOMNode* parent, X::DOMNode* child) {
     return true;
 }
 
+// A new attribute on an element that does not have it yet, given its value and placed as the
+// DOM's parser places the attributes it reads (the DOM's own setAttribute goes through the same
+// cross-casts as its append). False, with nothing changed, where the DOM's own path must run: an
+// attribute of that name is there, or the element is read-only.
+bool setNewAttribute(X::DOMElement* element, const XMLCh* name, const XMLCh* value) {
+    auto* impl = static_cast<X::DOMElementImpl*>(element);
+    if (impl->fNode.isReadOnly() || impl->fAttributes == nullptr || impl->fAttributes->getNamedItem(name) != nullptr)
+        return false;
+    auto* attribute = static_cast<X::DOMAttrImpl*>(impl->fParent.fOwnerDocument->createAttribute(name));
+    attribute->setValueFast(value);
+    if (impl->fAttributes->getLength() == 0) impl->fAttributes->reserve(4);
+    impl->fAttributes->setNamedItemFast(attribute);
+    return true;
+}
+
 }  // namespace
 
 Xcs270XmlNode::~Xcs270XmlNode() = default;
@@ -184,7 +201,11 @@ void Xcs270XmlNode::removeAttribute(const std::string& name) {
 void Xcs270XmlNode::setAttribute(const std::string& name, const std::string& value) {
     X::DOMElement* element = asElement(checked(node_, "setAttribute"));
     if (element == nullptr) throw Xcs270XmlException(0, "setAttribute: the node is no element");
-    domCall([&] { element->setAttribute(toXml(name).c_str(), toXml(value).c_str()); });
+    domCall([&] {
+        const std::u16string name16 = toXml(name), value16 = toXml(value);
+        if (!setNewAttribute(element, name16.c_str(), value16.c_str()))
+            element->setAttribute(name16.c_str(), value16.c_str());
+    });
 }
 
 std::string Xcs270XmlNode::getAttribute(const std::string& name) const {

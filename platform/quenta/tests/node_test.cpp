@@ -260,6 +260,14 @@ namespace {
 std::string shapeOf(xercesc::DOMNode* node) {
     std::string text = node->getNodeType() == xercesc::DOMNode::ELEMENT_NODE ? rz::fromUtf16(node->getNodeName())
                                                                             : "#" + std::to_string(node->getNodeType());
+    // the attributes in the element's own order, each owned by it
+    if (const xercesc::DOMNamedNodeMap* map = node->getAttributes()) {
+        for (XMLSize_t i = 0; i < map->getLength(); ++i) {
+            auto* attribute = static_cast<xercesc::DOMAttr*>(map->item(i));
+            if (attribute->getOwnerElement() != node || !attribute->getSpecified()) return text + "[broken attribute]";
+            text += " " + rz::fromUtf16(attribute->getName()) + "=" + rz::fromUtf16(attribute->getValue());
+        }
+    }
     std::vector<xercesc::DOMNode*> forward, backward;
     for (xercesc::DOMNode* c = node->getFirstChild(); c; c = c->getNextSibling()) forward.push_back(c);
     for (xercesc::DOMNode* c = node->getLastChild(); c; c = c->getPreviousSibling())
@@ -288,7 +296,16 @@ TEST_F(QuentaNodes, AppendedNodesAreLinkedAsTheDomLinksThem) {
             parent.domNode()->appendChild(child.domNode());
             return child;
         };
+        auto set = [&](Xcs270XmlNode element, const char* name, const char* value) {
+            if (wrapper) return element.setAttribute(name, value);
+            static_cast<xercesc::DOMElement*>(element.domNode())->setAttribute(rz::toUtf16(name).c_str(),
+                                                                               rz::toUtf16(value).c_str());
+        };
         Xcs270XmlNode a = append(top, doc().createElement("a"));
+        set(a, "id", "1");
+        set(a, "名前", "値");
+        set(a, "b", "");
+        set(a, "id", "2");  // replaced
         append(a, doc().createTextNode("t1"));
         append(a, doc().createElement("b"));
         Xcs270XmlNode c = doc().createElement("c");
@@ -307,16 +324,25 @@ TEST_F(QuentaNodes, AppendedNodesAreLinkedAsTheDomLinksThem) {
     Xcs270XmlNode viaDom = build(false);
     EXPECT_EQ(shapeOf(viaWrapper.domNode()), shapeOf(viaDom.domNode()));
     EXPECT_EQ(shapeOf(viaWrapper.domNode()),
-              "top(a(#3 b c(d) placed) mixed(#8 #3 e) #3)");
+              "top(a b= id=2 名前=値(#3 b c(d) placed) mixed(#8 #3 e) #3)");
+    // and both are written alike
+    const std::string file = rz::test::makeTempDir("append") + "/both.xml";
+    ASSERT_TRUE(dom->save(file, true));
+    const std::string text = rz::test::readFile(file);
+    const std::string tag = "<a b=\"\" id=\"2\" 名前=\"値\">t1<b/><c><d/></c><placed/></a>";
+    ASSERT_NE(text.find(tag), std::string::npos) << rz::toUtf8(text);
+    EXPECT_NE(text.find(tag, text.find(tag) + 1), std::string::npos) << rz::toUtf8(text);
     // later edits keep both trees alike
     for (Xcs270XmlNode top : {viaWrapper, viaDom}) {
         Xcs270XmlNode a = top.getFirstChild();
         a.removeChild(a.getFirstChild().getNextSibling());
         top.insertBefore(a.getLastChild(), a);
         a.appendChild(doc().createElement("z"));
+        a.removeAttribute("名前");
+        a.setAttribute("c", "3");
     }
     EXPECT_EQ(shapeOf(viaWrapper.domNode()), shapeOf(viaDom.domNode()));
-    EXPECT_EQ(shapeOf(viaWrapper.domNode()), "top(placed a(#3 c(d) z) mixed(#8 #3 e) #3)");
+    EXPECT_EQ(shapeOf(viaWrapper.domNode()), "top(placed a b= c=3 id=2(#3 c(d) z) mixed(#8 #3 e) #3)");
     // a node of another document is still refused
     std::unique_ptr<XmlDOMDocument> other(XmlDocumentFactory::createDocument());
     ASSERT_TRUE(other->createDocument("other"));
