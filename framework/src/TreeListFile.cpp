@@ -22,8 +22,9 @@
 #include <cstdio>
 #include <exception>
 #include <future>
-#include <system_error>
+#include <map>
 #include <random>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -222,11 +223,34 @@ void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* object
     }
 }
 
+namespace {
+using FileIndex = std::map<unsigned int, Xcs270XmlNode>;
+
+// Adds the "File" elements of one object document to the index (the first of an id stays).
+void addFileInfo(FileIndex& index, Xcs270XmlDocument& objects) {
+    Xcs270XmlNodeList files = objects.getElementsByTagName("File");
+    // up to the null node past the end: asking the length first would walk the document twice
+    for (int i = 0;; ++i) {
+        Xcs270XmlNode file = files.item(i);
+        if (file.isNull()) {
+            break;
+        }
+        index.emplace(garnox::leadingNumber(file.getAttribute("id")), file);
+    }
+}
+
+// The object list as read ahead: its parts and the index over them.
+struct ObjectList {
+    std::vector<std::unique_ptr<XmlDOMDocument>> parts;
+    std::unique_ptr<FileIndex> index;
+};
+}  // namespace
+
 struct TreeListReadAhead {
     std::string treePath;
     std::string objectPath;
     std::future<std::unique_ptr<XmlDOMDocument>> tree;
-    std::future<std::vector<std::unique_ptr<XmlDOMDocument>>> objects;
+    std::future<ObjectList> objects;
 };
 
 std::shared_ptr<TreeListReadAhead> TreeListFile::readAhead(Properties& properties) {
@@ -240,11 +264,19 @@ std::shared_ptr<TreeListReadAhead> TreeListFile::readAhead(Properties& propertie
         const std::string treePath = ahead->treePath;
         const std::string objectPath = ahead->objectPath;
         ahead->objects = std::async(std::launch::async, [objectPath] {
+            ObjectList list;
             try {
-                return garnox::readWorkDocumentParts(objectPath);
+                list.parts = garnox::readWorkDocumentParts(objectPath);
+                // the index too, while the file list is still loading
+                list.index = std::make_unique<FileIndex>();
+                for (auto& part : list.parts) {
+                    Xcs270XmlDocument document = part->getDocument();
+                    addFileInfo(*list.index, document);
+                }
             } catch (...) {
-                return std::vector<std::unique_ptr<XmlDOMDocument>>();  // a failed read, which the load logs
+                list = ObjectList();  // a failed read, which the load logs
             }
+            return list;
         });
         ahead->tree = std::async(std::launch::async, [treePath] {
             try {
@@ -277,8 +309,15 @@ bool TreeListFile::loadTreeList() {
         garnox::logFailure(garnox::kDeserializeFailed, treePath);
         return false;
     }
-    std::vector<std::unique_ptr<XmlDOMDocument>> objectParts =
-        ahead ? ahead->objects.get() : garnox::readWorkDocumentParts(objectPath);
+    std::vector<std::unique_ptr<XmlDOMDocument>> objectParts;
+    std::unique_ptr<FileIndex> readIndex;
+    if (ahead) {
+        ObjectList list = ahead->objects.get();
+        objectParts = std::move(list.parts);
+        readIndex = std::move(list.index);
+    } else {
+        objectParts = garnox::readWorkDocumentParts(objectPath);
+    }
     if (objectParts.empty()) {
         garnox::logFailure(garnox::kDeserializeFailed, objectPath);
         return false;
@@ -306,9 +345,13 @@ bool TreeListFile::loadTreeList() {
     try {
         if (!first.isNull()) {
             // the index over every part, in file order, before the first look-up
-            for (auto& part : objectParts) {
-                Xcs270XmlDocument partDocument = part->getDocument();
-                indexFileInfo(partDocument);
+            if (readIndex) {
+                m_index = std::move(readIndex);
+            } else {
+                for (auto& part : objectParts) {
+                    Xcs270XmlDocument partDocument = part->getDocument();
+                    indexFileInfo(partDocument);
+                }
             }
             Xcs270XmlDocument objectDocument = objects->getDocument();
             Xcs270XmlNodeIterator walk(first, nullptr, Xcs270XmlNodeIterator::SHOW_ELEMENT);
@@ -394,17 +437,9 @@ void TreeListFile::recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument*
 
 void TreeListFile::indexFileInfo(Xcs270XmlDocument& objects) {
     if (!m_index) {
-        m_index.reset(new std::map<unsigned int, Xcs270XmlNode>());
+        m_index.reset(new FileIndex());
     }
-    Xcs270XmlNodeList files = objects.getElementsByTagName("File");
-    // up to the null node past the end: asking the length first would walk the document twice
-    for (int i = 0;; ++i) {
-        Xcs270XmlNode file = files.item(i);
-        if (file.isNull()) {
-            break;
-        }
-        m_index->emplace(garnox::leadingNumber(file.getAttribute("id")), file);
-    }
+    addFileInfo(*m_index, objects);
 }
 
 Xcs270XmlNode TreeListFile::findFileInfo(unsigned int id, Xcs270XmlDocument* objects) {
