@@ -566,6 +566,7 @@ bool loadParts(const std::string& path, size_t parts, size_t minPartBytes, std::
                 loaded[i] = parseDocument(std::move(texts[i]), path, false, partErrors[i], out[i]) ? 1 : 0;
             };
             std::vector<std::thread> workers;
+            workers.reserve(texts.size());  // only the start of a thread can fail below
             try {
                 for (size_t i = 1; i < texts.size(); ++i) workers.emplace_back(parse, i);
             } catch (const std::system_error&) {
