@@ -1,6 +1,7 @@
 // The engine's rule on its own: the roles it answers, its masters and the element it writes into
 // the rules file.
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
@@ -77,6 +78,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
             case 10: EXPECT_NE(dynamic_cast<LastImageReaderImpl*>(made), nullptr) << role; break;
             case 12: EXPECT_NE(dynamic_cast<ComboSelectDataCreaterImpl*>(made), nullptr) << role; break;
             case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
+            case 19: EXPECT_NE(dynamic_cast<DmRuleCheckerImpl*>(made), nullptr) << role; break;
             default: answered = false;
         }
         if (answered) {
@@ -87,7 +89,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
         }
     }
     // Every call makes a new object bound to the same rule.
-    for (unsigned int role : {2u, 13u}) {
+    for (unsigned int role : {2u, 13u, 19u}) {
         std::unique_ptr<IRuleOperator> first(rule.getOperator(role));
         std::unique_ptr<IRuleOperator> second(rule.getOperator(role));
         EXPECT_NE(first, second);

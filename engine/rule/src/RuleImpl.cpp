@@ -1,4 +1,5 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
@@ -41,6 +42,7 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 10: return new LastImageReaderImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
+            case 19: return new DmRuleCheckerImpl(this);
             default: return nullptr;
         }
     } catch (const std::bad_alloc&) {
