@@ -1,4 +1,5 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmImageReaderImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
@@ -40,6 +41,7 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 6: return new IrregularImageReaderImpl(this);
             case 9: return new XmlPreviewCreaterImpl(this);
             case 10: return new LastImageReaderImpl(this);
+            case 11: return new DmImageReaderImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             case 19: return new DmRuleCheckerImpl(this);
