@@ -4,7 +4,7 @@
 # needs it.
 set(_packs "${CMAKE_CURRENT_SOURCE_DIR}/packs")
 set(_rules "${CMAKE_CURRENT_BINARY_DIR}/app/RULES")
-foreach(_pack MoldoTestPack MoldoTestPack2 MoldoBrokenPack)
+foreach(_pack MoldoTestPack MoldoTestPack2 MoldoBrokenPack MoldoDmPack MoldoDmPack2)
   roroz_rule_pack(${_pack} SOURCES "${_packs}/mini_pack.cpp" LINKS Moldo RULES_DIR "${_rules}")
 endforeach()
 roroz_rule_pack(MoldoForeignPack SOURCES "${_packs}/foreign_pack.cpp" LINKS Axiomet RULES_DIR "${_rules}")
@@ -12,4 +12,4 @@ target_include_directories(MoldoForeignPack PRIVATE "${CMAKE_SOURCE_DIR}/rule-ba
 file(GLOB _velder_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/rules/Velder/src/*.cpp")
 roroz_rule_pack(MoldoTestVelder SOURCES ${_velder_sources} LINKS Brume Garnox Axiomet Moldo RULES_DIR "${_rules}")
 set_target_properties(MoldoTestVelder PROPERTIES OUTPUT_NAME Velder)
-add_dependencies(MoldoTests MoldoTestPack MoldoTestPack2 MoldoBrokenPack MoldoForeignPack MoldoTestVelder)
+add_dependencies(MoldoTests MoldoTestPack MoldoTestPack2 MoldoBrokenPack MoldoDmPack MoldoDmPack2 MoldoForeignPack MoldoTestVelder)
