@@ -9,6 +9,7 @@
 
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/ControlXmlManager.h>
 #include <garnox/HierarchyManager.h>
@@ -420,7 +421,90 @@ void unlistedBench(const std::string& folder) {
                 scale <= 5.0 ? "met" : "MISSED", floors[2] / floors[1]);
 }
 
+// The job's copy step of one medium, as a copy reading runs it.
+class CopyJob : public ImageOperator {
+public:
+    using ImageOperator::ImageOperator;
+    bool copyMedium(unsigned int medium) {
+        setCurrentMediaNum(medium);
+        return createWorkAreaFileCopy(medium);
+    }
+};
+
+// `files` files of `size` bytes spread over `folders` folders.
+void writeSized(const std::string& folder, unsigned int files, unsigned int folders, size_t size) {
+    std::vector<char> block(size, 'x');
+    char name[64];
+    for (unsigned int i = 0; i < files; ++i) {
+        std::snprintf(name, sizeof(name), "F%02u/DATA%05u.BIN", i % folders, i);
+        const std::string path = rz::join(folder, name);
+        if (i < folders) rz::createFolderTree(rz::parentPath(path));
+        std::FILE* file = std::fopen(rz::osPath(path).c_str(), "wb");
+        if (file == nullptr) continue;
+        std::fwrite(block.data(), 1, block.size(), file);
+        std::fclose(file);
+    }
+}
+
+// (4) The copy phase of a copy reading against cp -r of the same medium, warm cache, median of 3.
+void copyBench(const std::string& folder) {
+    Product product(folder, 4094);
+    struct Case {
+        const char* name;
+        unsigned int files;
+        unsigned int folders;
+        size_t size;
+    };
+    const Case cases[] = {{"copy, 5,000 files of 120 KB in 6 folders", 5000, 6, 120 * 1024},
+                          {"copy, 8,000 small files in one folder", 8000, 1, 512}};
+    for (const Case& c : cases) {
+        const std::string medium = rz::join(folder, std::string("copymedium") + std::to_string(c.files));
+        writeSized(medium, c.files, c.folders, c.size);
+        std::vector<double> ours;
+        std::vector<double> floors;
+        for (int round = 0; round < 4; ++round) {
+            const std::string target = rz::join(folder, "cp" + std::to_string(c.files) + "-" + std::to_string(round));
+            const double floor = secondsOf([&] {
+                HANDLE copy = rz::startHiddenProgram({"/bin/cp", "-r", rz::osPath(medium), rz::osPath(target)});
+                if (copy == nullptr) return;
+                WaitForSingleObject(copy, INFINITE);
+                CloseHandle(copy);
+            });
+            product.workArea->initWorkArea(new Properties());
+            Properties& settings = product.workArea->getProperties();
+            const std::string work = rz::join(folder, "copywork" + std::to_string(c.files) + "-" + std::to_string(round));
+            rz::createFolderTree(work);
+            settings.setProperty("WorkPath", MasterItem(work));
+            settings.setProperty("ImagePath", MasterItem(medium));
+            settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+            settings.setProperty("SpecKey", MasterItem(std::string("MINI-T01")));
+            settings.setProperty("MediaCopy", MasterItem(std::string("1")));
+            CopyJob job(&settings);
+            const double seconds = secondsOf([&] {
+                if (!job.copyMedium(1)) std::fprintf(stderr, "the medium was not copied\n");
+            });
+            CommonFunction::removeFolder(target);
+            CommonFunction::removeFolder(work);
+            // the first round only warms the cache
+            if (round == 0) continue;
+            floors.push_back(floor);
+            ours.push_back(seconds);
+        }
+        std::sort(ours.begin(), ours.end());
+        std::sort(floors.begin(), floors.end());
+        const double median = ours[ours.size() / 2];
+        const double floor = floors[floors.size() / 2];
+        std::printf("%-44s ours %9.4f s  floor %9.4f s  ratio %5.2f  goal <= 1.3  %s\n", c.name, median, floor,
+                    median / floor, median / floor <= 1.3 ? "met" : "MISSED");
+    }
+}
+
 }  // namespace
+
+int copy(const std::string& folder) {
+    copyBench(folder);
+    return 0;
+}
 
 int unlisted(const std::string& folder) {
     unlistedBench(folder);

@@ -5,8 +5,10 @@
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectListCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/LastImageReaderImpl.h>
+#include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
@@ -75,6 +77,8 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
                 // the reader of unlisted files needs the work area's spec class: none here
                 EXPECT_EQ(made, nullptr) << role;
                 continue;
+            case 7: EXPECT_NE(dynamic_cast<InspectListCreaterImpl*>(made), nullptr) << role; break;
+            case 8: EXPECT_NE(dynamic_cast<MokurokuCreaterImpl*>(made), nullptr) << role; break;
             case 9: EXPECT_NE(dynamic_cast<XmlPreviewCreaterImpl*>(made), nullptr) << role; break;
             case 10: EXPECT_NE(dynamic_cast<LastImageReaderImpl*>(made), nullptr) << role; break;
             case 11: EXPECT_NE(dynamic_cast<DmImageReaderImpl*>(made), nullptr) << role; break;

@@ -105,6 +105,9 @@ void writeMaster(const std::string& masterFolder);
 // record (1204) hold the values that the checks of the check master report; its first record
 // holds none.
 void writeMedium(const std::string& folder);
+// The same medium as medium `number` of a delivery of `total` media (its index file's
+// "メディア番号" and "メディア総枚数").
+void writeMediumOf(const std::string& folder, unsigned int number, unsigned int total);
 // A common-master manager of the product naming the fixture's masters 3, 4, 7 and 9 in
 // `masterFolder`; the caller registers and owns it.
 CommonMasterManager* newCommonMasterManager(unsigned int product, const std::string& masterFolder);
