@@ -1,4 +1,5 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmImageCreaterImpl.h>
 #include <moldo/DmImageReaderImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
@@ -48,6 +49,7 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 11: return new DmImageReaderImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
+            case 15: return new DmImageCreaterImpl(this);
             case 19: return new DmRuleCheckerImpl(this);
             default: return nullptr;
         }
