@@ -198,6 +198,26 @@ protected:
         }
         return false;
     }
+    // Medium 1 as the Dm work area holds its copy: the index with `index` and the ordering-documents
+    // file in ORDER, both listed as management files, ORDER the medium's temporary copy. The copy's
+    // folder.
+    std::string copyOfMedium(const std::string& index) {
+        const std::string disk = rz::join(work, "WORK/DISK1");
+        MediaWriter copy(disk);
+        EXPECT_TRUE(copy.text(kIndexName, index));
+        EXPECT_TRUE(copy.text("ORDER/ORDER_D.XML",
+                              "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE dmorder SYSTEM "
+                              "\"ORDER_D.DTD\">\n<dmorder><件名>試験</件名></dmorder>\n"));
+        dmWorkArea->getProperties().setProperty("TempPathDisk1", MasterItem(rz::join(disk, "ORDER")));
+        for (const char* path : {"WORK/DISK1/INDEX_D.XML", "WORK/DISK1/ORDER/ORDER_D.XML"}) {
+            auto* entry = new WorkAreaManager::WorkAreaObject();
+            entry->path = rz::join(work, path);
+            entry->kind = 1;
+            entry->mediaNo = 1;
+            dmWorkArea->appendObject(entry);
+        }
+        return disk;
+    }
     // After a rollback: no Dm tree and no work area record.
     void expectRolledBack() {
         EXPECT_EQ(dmHierarchy->getRoot(), nullptr);
@@ -564,23 +584,8 @@ TEST_F(DmReading, RootObjectComesFromTheDefaultStructureMaster) {
 
 TEST_F(DmReading, ReaderItemsOfAMediumParseTheIndexOncePerRun) {
     TestDriver& dm = newDriver();
-    Properties& properties = dmWorkArea->getProperties();
-    const std::string disk = rz::join(work, "WORK/DISK1");
-    ASSERT_TRUE(rz::createFolderTree(rz::join(disk, "ORDER")));
-    MediaWriter copy(disk);
-    ASSERT_TRUE(copy.text(kIndexName, indexText(1, 2)));
-    ASSERT_TRUE(copy.text("ORDER/ORDER_D.XML",
-                                  "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE dmorder SYSTEM "
-                                  "\"ORDER_D.DTD\">\n<dmorder><件名>試験</件名></dmorder>\n"));
-    properties.setProperty("TempPathDisk1", MasterItem(rz::join(disk, "ORDER")));
-    properties.setProperty("DefaultMediaNum", MasterItem(1u));
-    for (const char* path : {"WORK/DISK1/INDEX_D.XML", "WORK/DISK1/ORDER/ORDER_D.XML"}) {
-        auto* entry = new WorkAreaManager::WorkAreaObject();
-        entry->path = rz::join(work, path);
-        entry->kind = 1;
-        entry->mediaNo = 1;
-        dmWorkArea->appendObject(entry);
-    }
+    const std::string disk = copyOfMedium(indexText(1, 2));
+    dmWorkArea->getProperties().setProperty("DefaultMediaNum", MasterItem(1u));
     dm.setCurrentMediaNum(1);
     EXPECT_EQ(dm.createChildren(), 3) << "index, ordering documents and the default item";
     XmlDOMDocument* parsed = dm.indexDocument();
@@ -602,21 +607,7 @@ TEST_F(DmReading, ReaderItemsOfAMediumParseTheIndexOncePerRun) {
 
 TEST_F(DmReading, IndexThatDoesNotParseIsRecordedAndDeletedFromTheWorkArea) {
     TestDriver& dm = newDriver();
-    Properties& properties = dmWorkArea->getProperties();
-    const std::string disk = rz::join(work, "WORK/DISK1");
-    MediaWriter copy(disk);
-    ASSERT_TRUE(copy.text(kIndexName, "<dmindex><メディア番号>1</dmindex>\n<x>"));
-    ASSERT_TRUE(copy.text("ORDER/ORDER_D.XML",
-                                  "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE dmorder SYSTEM "
-                                  "\"ORDER_D.DTD\">\n<dmorder><件名>試験</件名></dmorder>\n"));
-    properties.setProperty("TempPathDisk1", MasterItem(rz::join(disk, "ORDER")));
-    for (const char* path : {"WORK/DISK1/INDEX_D.XML", "WORK/DISK1/ORDER/ORDER_D.XML"}) {
-        auto* entry = new WorkAreaManager::WorkAreaObject();
-        entry->path = rz::join(work, path);
-        entry->kind = 1;
-        entry->mediaNo = 1;
-        dmWorkArea->appendObject(entry);
-    }
+    const std::string disk = copyOfMedium("<dmindex><メディア番号>1</dmindex>\n<x>");
     dm.setCurrentMediaNum(1);
     EXPECT_EQ(dm.createChildren(), 3) << "the reading goes on without the index document";
     EXPECT_EQ(dm.indexDocument(), nullptr);

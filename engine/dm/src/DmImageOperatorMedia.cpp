@@ -290,11 +290,7 @@ int DmImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
 bool DmImageOperator::createDefaultImageReader(const std::string& specClass) {
     auto& rules = brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY);
     const std::string key = rules.makeSpecKeyType(kDefault, kDefault, "0");
-    SPEC_INFO record;
-    record.specClass = specClass;
-    record.specKey = kDefault;
-    record.controlName = kDefault;
-    record.ruleID = "0";
+    SPEC_INFO record = moldo::reader::defaultSpecRecord(specClass);
     auto* rule = dynamic_cast<RuleImpl*>(rules.loadRuleDm(specClass, &record));
     DmImageReaderImpl* reader = rule == nullptr ? nullptr : createDmReader(key);
     if (reader == nullptr) {

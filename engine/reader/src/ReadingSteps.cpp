@@ -32,6 +32,15 @@ std::unique_ptr<IMaster> defaultStructure(SpecOperator& spec) {
     return master;
 }
 
+SPEC_INFO defaultSpecRecord(const std::string& specClass) {
+    SPEC_INFO spec;
+    spec.specClass = specClass;
+    spec.specKey = "default";
+    spec.controlName = "default";
+    spec.ruleID = "0";
+    return spec;
+}
+
 bool createRootObject(SpecOperator& spec, const std::string& specClass, ObjectManager& objects,
                       HierarchyManager& hierarchy) {
     if (!spec.setClassPath(specClass.c_str())) return false;

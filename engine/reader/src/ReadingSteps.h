@@ -3,6 +3,8 @@
 // it, and the index file of a medium folder found without regard to case.
 #pragma once
 
+#include <garnox/SPEC_INFO.h>
+
 #include <memory>
 #include <string>
 
@@ -17,6 +19,10 @@ namespace reader {
 // The structure master (102) of the "default" spec of the class `spec` is set to, read from the
 // active product's master folder; null when the class names none or it cannot be read.
 std::unique_ptr<IMaster> defaultStructure(SpecOperator& spec);
+
+// The spec record of the default rule (spec key and control name "default", rule id "0") under
+// the class, as the rules factory loads it.
+SPEC_INFO defaultSpecRecord(const std::string& specClass);
 
 // Sets `spec` to `specClass` and makes the root object of a tree: kind 0 with the role bits of
 // record 0 of the class's default structure master, made by `objects` and appended without parent
