@@ -5,16 +5,19 @@
 #include "CaptureAppender.h"
 #include "MediaWriter.h"
 #include "MiniGuideline.h"
+#include "ReaderFixture.h"
 #include "ScriptedThread.h"
 
 #include <moldo/DmImageOperator.h>
 #include <moldo/DmImageReaderImpl.h>
+#include <moldo/DmDefaultImageReaderItem.h>
 #include <moldo/DmImageReaderItem.h>
 #include <moldo/DmSchemaMasterManagerImpl.h>
 #include <moldo/ImageReadExceptions.h>
 #include <moldo/LeafItem.h>
 #include <moldo/RulesFactoryImpl.h>
 
+#include <axiomet/AbstractIRule.h>
 #include <brume/BrumeException.h>
 #include <brume/StringUtil.h>
 #include <brume/IMaster.h>
@@ -615,6 +618,95 @@ TEST_F(DmReading, IndexThatDoesNotParseIsRecordedAndDeletedFromTheWorkArea) {
     EXPECT_TRUE(logged("管理ファイル[INDEX_D.XML]を読込むことができませんでした。"));
     EXPECT_FALSE(checks.empty());
     for (const CapturedEvent& record : checks) EXPECT_EQ(record.record.at("ファイル名"), "INDEX_D.XML");
+}
+
+// ---- reading items ------------------------------------------------------------------------------------
+
+// A Dm reader with a spec node or none, read on an earlier medium or not, whose children are
+// two stub items.
+class StubDmReader : public DmImageReaderImpl {
+public:
+    StubDmReader(TreeNode* node, bool readBefore) : DmImageReaderImpl(nullptr), m_node(node), m_readBefore(readBefore) {}
+    TreeNode* getSpecNode() override { return m_node; }
+    bool getIsReadFlg() override { return m_readBefore; }
+    int createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& items) override {
+        items.push_back(new LeafItem<StubWork>(parent, new StubWork(), 1));
+        items.push_back(new LeafItem<StubWork>(parent, new StubWork(), 1));
+        return static_cast<int>(items.size());
+    }
+
+private:
+    TreeNode* m_node;
+    bool m_readBefore;
+};
+
+TEST_F(DmReading, ReaderItemMakesTheReadersChildrenOnlyWithASpecNodeAndOnTheFirstReading) {
+    TreeNode* node = dmHierarchy->appendChild(dmObjects->create(ROROZ_TYPE{product, 0, 0}, 0), nullptr);
+    ASSERT_NE(node, nullptr);
+    struct Case {
+        const char* name;
+        TreeNode* specNode;
+        bool readBefore;
+        int size;
+        size_t steps;  // the item's own and its children's
+    };
+    const Case cases[] = {
+        {"no spec node: one child reported, none made", nullptr, false, 1, 1},
+        {"read on an earlier medium: no file items", node, true, 0, 1},
+        {"first reading: the reader's items", node, false, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRootItem root;
+        auto* item = new DmImageReaderItem(&root, new StubDmReader(c.specNode, c.readBefore), 20000);
+        root.children().push_back(item);
+        EXPECT_TRUE(root.action());
+        EXPECT_EQ(root.sizes, (std::vector<int>{c.size}));
+        EXPECT_EQ(root.steps.size(), c.steps);
+    }
+}
+
+// The default item with the irregular-file readers it would add written down.
+class RecordingDefaultItem : public DmDefaultImageReaderItem {
+public:
+    RecordingDefaultItem(IImageReadItem* parent, IImageReader* reader) : DmDefaultImageReaderItem(parent, reader, 0) {}
+    std::vector<std::pair<std::string, TreeNode*>> added;
+
+protected:
+    bool createIrregularImageReader(std::list<IImageReadItem*>&, AbstractIRule* rule, TreeNode* node) override {
+        added.emplace_back(rule->getControlName(), node);
+        return true;
+    }
+};
+
+TEST_F(DmReading, DefaultItemAddsOneIrregularReaderPerRuleWithAFolderAndOneForTheDefaultRule) {
+    newDriver();
+    dmWorkArea->getProperties().setProperty("MediaNum", MasterItem(1u));
+    SPEC_INFO indexInfo = dmSpec(kIndexName, "");
+    ASSERT_NE(rules->loadRuleDm(kDmClass, &indexInfo), nullptr);
+    SPEC_INFO velder = moldo_test::specInfo(kDefault);
+    velder.specClass = kDmClass;
+    velder.specKey = kDefault;
+    velder.ruleID = "0";
+    ASSERT_NE(rules->loadRuleDm(kDmClass, &velder), nullptr);
+    SPEC_INFO miniInfo = specInfo(kIndexControl);
+    ASSERT_NE(rules->loadRule(kSpecClass, &miniInfo), nullptr);
+    // the Dm tree: the root, the medium folder (5201) and the index (5202) in it
+    auto node = [&](unsigned int kind, TreeNode* parent) {
+        return dmHierarchy->appendChild(dmObjects->create(ROROZ_TYPE{product, kind, 0}, 0), parent);
+    };
+    TreeNode* root = node(0, nullptr);
+    TreeNode* folder = node(5201, root);
+    node(5202, folder);
+
+    TestRootItem top;
+    auto* item = new RecordingDefaultItem(&top, new DmImageReaderImpl(nullptr));
+    top.children().push_back(item);
+    EXPECT_TRUE(top.action());
+    // the index rule over its folder, none for the delivered-data rule whose file the Dm tree does
+    // not hold, the default rule over the whole tree
+    EXPECT_EQ(item->added, (std::vector<std::pair<std::string, TreeNode*>>{{kIndexName, folder}, {kDefault, root}}));
+    EXPECT_TRUE(logged("1枚目の整合処理を行っています。"));
 }
 
 // ---- settings refused ---------------------------------------------------------------------------------
