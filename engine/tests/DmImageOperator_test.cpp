@@ -24,6 +24,7 @@
 #include <garnox/CommonMasterManager.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
+#include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
@@ -399,6 +400,68 @@ TEST_F(DmReading, InternalCancelSuspensionAndFailureEndAsTheirKind) {
         EXPECT_EQ(logged("媒体読込に失敗しました。処理を中止します。"), c.exitCode == 3 && c.tail.front() != 1131);
         lines.clear();
     }
+}
+
+// The whole run over a medium of one disk: the Dm work area copies it, the index and the ordering
+// documents are parsed, one reader item each and the default item read it, and the medium is only
+// read.
+TEST_F(DmReading, OneMediumIsReadWholeIntoTheDmWorkArea) {
+    auto* media = add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}));
+    media->setMediaInfoRootPath(rz::test::makeTempDir("dminfo"));
+    MediaWriter writer(medium);
+    ASSERT_TRUE(writer.text(kIndexName, indexText(1, 1)));
+    ASSERT_TRUE(writer.text("ORDER/ORDER_D.XML",
+                            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE dmorder SYSTEM "
+                            "\"ORDER_D.DTD\">\n<dmorder><件名>試験</件名><図面>D1.P21</図面></dmorder>\n"));
+    ASSERT_TRUE(writer.bytes("ORDER/D1.P21", "ISO-10303-21;"));
+    const auto before = snapshot(medium);
+    Properties* properties = newProperties(rz::join(medium, "ORDER"));
+    driver.reset(new TestDriver(&active, &create, &index, properties));
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(imageReadLines());
+    EXPECT_EQ(thread.codes().back(), 2);
+    EXPECT_TRUE(thread.signalsOf(1125).empty());
+    Properties& work = dmWorkArea->getProperties();
+    EXPECT_EQ(work.getProperty("DmReadCompleted").toString(), "1");
+    EXPECT_EQ(work.getProperty("MediaMaxNum").toString(), "1");
+    const std::string disk = dmWorkArea->getWorkDiskPath(1);
+    EXPECT_TRUE(rz::test::fileExists(rz::join(disk, "ORDER/ORDER_D.XML")));
+    EXPECT_TRUE(rz::test::fileExists(rz::join(disk, "ORDER/ORDER_D.DTD"))) << "the published DTD beside the copy";
+    EXPECT_TRUE(checks.empty());
+    EXPECT_TRUE(logged("1枚目の整合処理を行っています。"));
+    EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
+    ASSERT_NE(driver->indexDocument(), nullptr);
+    ASSERT_NE(driver->orderDocument(), nullptr);
+}
+
+// Two disks: the drive holds the first, the user is asked for the second and picks its index; the
+// second disk has no ordering-documents file and gets no reader item.
+TEST_F(DmReading, TwoMediaAreReadAfterTheSecondIsPicked) {
+    auto* media = add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}));
+    media->setMediaInfoRootPath(rz::test::makeTempDir("dminfo"));
+    MediaWriter first(medium);
+    ASSERT_TRUE(first.text(kIndexName, indexText(1, 2)));
+    ASSERT_TRUE(first.text("ORDER/ORDER_D.XML",
+                           "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE dmorder SYSTEM "
+                           "\"ORDER_D.DTD\">\n<dmorder><件名>試験</件名></dmorder>\n"));
+    MediaWriter second(rz::test::makeTempDir("dmsecond"));
+    ASSERT_TRUE(second.text(kIndexName, indexText(2, 2)));
+    ASSERT_TRUE(second.bytes("ORDER/D2.P21", "ISO-10303-21;"));
+    Properties* properties = newProperties(rz::join(medium, "ORDER"));
+    driver.reset(new TestDriver(&active, &create, &index, properties));
+    ScriptedThread thread;
+    thread.answerRequests({{1, second.pathOf(kIndexName)}});
+    EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(imageReadLines());
+    const std::vector<ScriptedThread::Signal> asked = thread.signalsOf(1125);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().message, "メディア番号[2]の媒体を挿入してください。");
+    Properties& work = dmWorkArea->getProperties();
+    EXPECT_EQ(work.getProperty("ImagePathDisk1").toString(), rz::join(medium, "ORDER"));
+    EXPECT_EQ(work.getProperty("ImagePathDisk2").toString(), rz::join(second.root(), "ORDER"));
+    EXPECT_EQ(work.getProperty("MediaMaxNum").toString(), "2");
+    EXPECT_EQ(work.getProperty("DmReadCompleted").toString(), "1");
+    EXPECT_EQ(thread.signalsOf(1140).size(), 1u);
+    EXPECT_EQ(thread.signalsOf(1142).size(), 2u);
 }
 
 TEST_F(DmReading, ProgressTextAnswersThePreviousAndIsShownAfterACancel) {
