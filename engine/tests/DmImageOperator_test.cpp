@@ -683,6 +683,17 @@ TEST_F(DmReading, IndexThatDoesNotParseIsRecordedAndDeletedFromTheWorkArea) {
     for (const CapturedEvent& record : checks) EXPECT_EQ(record.record.at("ファイル名"), "INDEX_D.XML");
 }
 
+TEST_F(DmReading, IndexThatDoesNotParseOutsideTheWorkFolderIsLeftWhereItIs) {
+    TestDriver& dm = newDriver();
+    const std::string disk = copyOfMedium("<dmindex>");
+    // the work folder is elsewhere: the listed index is not the driver's to delete
+    dmWorkArea->getProperties().setProperty("WorkPath", MasterItem(rz::test::makeTempDir("elsewhere")));
+    dm.setCurrentMediaNum(1);
+    dm.createChildren();
+    EXPECT_TRUE(rz::test::fileExists(rz::join(disk, kIndexName)));
+    EXPECT_EQ(dm.indexDocument(), nullptr);
+}
+
 // ---- reading items ------------------------------------------------------------------------------------
 
 // A Dm reader with a spec node or none, read on an earlier medium or not, whose children are
