@@ -1,7 +1,7 @@
 // The ordering-documents reading run: construction, progress, its phases, cancel and rollback.
+#include <moldo/DiskLastCheckerOperator.h>
 #include <moldo/DmImageOperator.h>
 #include <moldo/DmImageReaderImpl.h>
-#include <moldo/DiskLastCheckerOperator.h>
 #include <moldo/ImageReadExceptions.h>
 #include <moldo/MoldoUtils.h>
 #include <moldo/RuleStructure.h>
@@ -36,6 +36,7 @@ const char* const kFinishing = "納品媒体読込の終了処理を行ってい
 const char* const kFinished = "媒体読込が完了しました。";
 const char* const kCopying = "必要なファイルを媒体読込環境にコピーしています。";
 const int kErrorPriority = 300;
+const int kInfoPriority = 600;
 const int kPreparingPriority = 603;
 const int kFinishingPriority = 604;
 const int kFinishedPriority = 605;
@@ -194,8 +195,8 @@ int DmImageOperator::readImage(IThread* thread) {
     m_thread = thread;
     int result = 3;
     // a failure in the rollback itself still ends the run with 3
-    auto failed = [this](bool suspended) {
-        if (suspended && m_thread != nullptr) m_thread->stepNotify(kSignalSuspended, nullptr);
+    auto failed = [this](bool stepFailed) {
+        if (stepFailed && m_thread != nullptr) m_thread->stepNotify(kSignalSuspended, nullptr);
         imageRead(kFailed, kErrorPriority);
         try {
             rollback();
@@ -318,7 +319,7 @@ bool DmImageOperator::readFromDirectDisk(std::vector<std::string>& names, unsign
 }
 
 bool DmImageOperator::createWorkArea(std::vector<std::string>& names) {
-    imageRead(kCopying, 600);
+    imageRead(kCopying, kInfoPriority);
     std::list<std::string> controls(names.begin(), names.end());
     if (m_workAreaManager->constructWorkArea(controls)) {
         m_workAreaManager->actionCopy();
