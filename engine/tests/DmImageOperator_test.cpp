@@ -222,9 +222,10 @@ protected:
         }
         return disk;
     }
-    // After a rollback: no Dm tree and no work area record.
+    // After a rollback: no Dm tree, no Dm object (the root was the first) and no work area record.
     void expectRolledBack() {
         EXPECT_EQ(dmHierarchy->getRoot(), nullptr);
+        EXPECT_EQ(dmObjects->getIRoroz(1), nullptr);
         EXPECT_FALSE(dmWorkArea->isProperties());
     }
 
@@ -290,6 +291,7 @@ TEST_F(DmReading, NoMediaRunsTheEndPhaseAndCompletes) {
     EXPECT_TRUE(logged("納品媒体読込の終了処理を行っています。"));
     EXPECT_TRUE(logged("媒体読込が完了しました。"));
     ASSERT_NE(dmHierarchy->getRoot(), nullptr) << "the root object stays";
+    EXPECT_EQ(dmObjects->getIRoroz(1), dmHierarchy->getRoot()->getReference());
 }
 
 TEST_F(DmReading, ThreeMediaSendTheMediumMessagesInOrder) {
