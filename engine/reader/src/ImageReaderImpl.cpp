@@ -269,22 +269,9 @@ bool ImageReaderImpl::isAlreadyRead(IRoroz* object) {
         keepGuidelineStyleSheetOut();
     } else if (object->hasRole(ROLE_REGURATIONFOLDER)) {
         // the folder chain above the object, from the medium folder
-        std::vector<std::string> names;
         TreeNode* main = object->getTreeMainRef();
-        for (TreeNode* at = main == nullptr ? nullptr : main->getParentNode(); at != nullptr; at = at->getParentNode()) {
-            IRoroz* above = at->getReference();
-            TreeNode* up = at->getParentNode();
-            IRoroz* upper = up == nullptr ? nullptr : up->getReference();
-            const bool top = above == nullptr || upper == nullptr || upper->getType().rorozID == 0 ||
-                             above->getType().rorozID == 0;
-            if (top || equalNoCase(above->getName(), "default")) {
-                names.push_back(mediumFolder(media));
-                break;
-            }
-            names.push_back(above->getName());
-        }
-        std::string folder;
-        for (auto name = names.rbegin(); name != names.rend(); ++name) folder = rz::join(folder, *name);
+        const std::string folder =
+            moldo::reader::mediumFolderChain(main == nullptr ? nullptr : main->getParentNode(), media);
         const std::string path = workArea->getObjectPath(object->getName(), folder, media);
         if (!path.empty()) workArea->setObjectID(object->getID(), media, path);
     }

@@ -4,10 +4,13 @@
 
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
+#include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <win32/fileapi.h>
+#include <win32/mbstring.h>
 #include <win32/path.h>
 
 namespace moldo {
@@ -71,6 +74,25 @@ bool staysInsideBase(const std::string& fileName) {
         start = end + 1;
     }
     return true;
+}
+
+std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum) {
+    std::vector<std::string> names;
+    for (TreeNode* at = node; at != nullptr; at = at->getParentNode()) {
+        IRoroz* object = at->getReference();
+        TreeNode* up = at->getParentNode();
+        IRoroz* upper = up == nullptr ? nullptr : up->getReference();
+        const bool top = object == nullptr || upper == nullptr || upper->getType().rorozID == 0 ||
+                         object->getType().rorozID == 0;
+        if (top || rz::mbEqualsNoCase(object->getName(), "default")) {
+            names.push_back(formatString("DISK%u", mediaNum));
+            break;
+        }
+        names.push_back(object->getName());
+    }
+    std::string folder;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) folder = rz::join(folder, *name);
+    return folder;
 }
 
 }  // namespace reader

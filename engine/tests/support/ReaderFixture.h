@@ -12,6 +12,9 @@
 
 #include <garnox/Properties.h>
 
+#include <list>
+#include <map>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +46,9 @@ protected:
     int _createChildren(std::list<IImageReadItem*>& children) override { return static_cast<int>(children.size()); }
 };
 
+// Every file below a folder (path and bytes), to show that a medium was only read.
+std::map<std::string, std::string> snapshot(const std::string& folder);
+
 class ReaderFixture : public EngineFixture {
 protected:
     void SetUp() override;
@@ -50,8 +56,10 @@ protected:
 
     // The medium folder with the fixture's medium and the extra files (path relative to the
     // medium, content as the program holds text: CP932), its work area made for medium `medium` with the
-    // work-area manager; "DataCheck" off.
-    void prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra = {}, unsigned int medium = 1);
+    // work-area manager with the management files `controls`; "DataCheck" off. A work area made
+    // already takes the medium as its next one.
+    void prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra = {}, unsigned int medium = 1,
+                       std::list<std::string> controls = {"INDEX_T.XML", "INDEX_T.DTD", "INDEX_T.XSL"});
     // The copy of a file of the medium that the work area keeps (WORK/DISKn for management files):
     // the work area's key (upper case) and the file's own path.
     std::string workCopy(const std::string& name, unsigned int medium = 1) const;
@@ -60,6 +68,8 @@ protected:
     TreeNode* makeRoot();
     // The rule of INDEX_T.XML, loaded through the rules factory.
     RuleImpl* indexRule();
+    // The default pack's rule for a class of work.
+    RuleImpl* defaultRule(const char* specClass = kSpecClass);
     // The check records kept so far, and those among them whose message holds `text`.
     std::vector<Properties> checkRecords();
     std::vector<Properties> checkRecordsWith(const std::string& text);
