@@ -77,20 +77,6 @@ std::string text(const MasterData& record, const char* key) { return record.getP
 
 bool equalNoCase(const std::string& a, const std::string& b) { return rz::mbEqualsNoCase(a, b); }
 
-// CRC-32 and size agree; false when either file cannot be read.
-bool sameFile(const std::string& a, const std::string& b) {
-    DWORD crcA = 0;
-    DWORD crcB = 0;
-    if (CCrc32Static::FileCrc32Assembly(a.c_str(), crcA) != 0 || CCrc32Static::FileCrc32Assembly(b.c_str(), crcB) != 0) {
-        return false;
-    }
-    try {
-        return crcA == crcB && FileInfoGetter::getFileSize(a) == FileInfoGetter::getFileSize(b);
-    } catch (const BrumeException&) {
-        return false;
-    }
-}
-
 // Places `added` in `element`: after the last descendant named `predecessor`, else at the end;
 // first when there is no predecessor.
 void placeIn(Xcs270XmlNode& element, Xcs270XmlNode& added, const std::string& predecessor) {
@@ -685,7 +671,7 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
         std::string target = workArea->getObjectPath(dtdName, folder, m_mediaNum);
         if (!target.empty()) {
             // the medium carries the published DTD
-            if (sameFile(target, published)) return true;
+            if (moldo::reader::sameFile(target, published)) return true;
             if (!SchemaChecker(target, moldo::ruleMaster(getIRule(), MASTER_SCHEMA)).check()) {
                 loggingDTDCheckError(dtdName);
             }
@@ -975,39 +961,6 @@ bool ImageReaderImpl::getXmlFileInfo(XMLFILE_INFO& info) {
         return false;
     }
 }
-
-// The guideline combination check of related management files comes with the readers of several
-// media; until then nothing is checked here.
-void ImageReaderImpl::loggingXmlRelationCheckInfo() {}
-
-// ---- management files of several media -----------------------------------------------------------
-
-bool ImageReaderImpl::isPreCompareReadXmlFile(IRoroz* object) {
-    if (isCompareReadXmlFile(object)) return true;
-    loggingCompareReadXmlFileError(object);
-    return false;
-}
-
-bool ImageReaderImpl::isCompareReadXmlFile(IRoroz* object) {
-    auto& controls = brume::activeManager<ControlXmlManager>(MANAGER_CONTROL_XML);
-    ControlXmlFile* earlier = controls.getControlXmlFile(object->getID());
-    if (earlier == nullptr) return false;
-    DWORD crc = 0;
-    if (CCrc32Static::FileCrc32Assembly(m_xmlPath.c_str(), crc) != 0 || crc != earlier->getHash()) return false;
-    try {
-        return FileInfoGetter::getFileSize(m_xmlPath) == earlier->getSize();
-    } catch (const BrumeException&) {
-        return false;
-    }
-}
-
-bool ImageReaderImpl::isCompareReadXmlFile(const std::string&) { return false; }
-
-bool ImageReaderImpl::isCompareReadXmlFile_checkAttrData(const std::string&, const std::string&) { return false; }
-
-std::list<std::string> ImageReaderImpl::isCompareReadXmlFile_getCheckAttr() { return {}; }
-
-void ImageReaderImpl::loggingCompareReadXmlFileError(IRoroz*) {}
 
 // ---- plain accessors ---------------------------------------------------------------------------------------
 
