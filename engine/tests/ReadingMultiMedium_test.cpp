@@ -211,9 +211,10 @@ TEST_F(MoldoReadingMedia, ALinkedLedgerIsNotFollowedAndAMissingTemplateOnlyCosts
 }
 
 // The media differ in their medium number only: the engine's reader reports the difference, the
-// pack's reader that names "メディア番号" binds the second medium to the first.
+// pack's reader that names "メディア番号" binds the second medium to the first, and the merging
+// reader combines the two.
 TEST_F(MoldoReadingMedia, IndexFilesThatDifferInTheirMediumNumberOnly) {
-    for (const char* reader : {"", "media-number"}) {
+    for (const char* reader : {"", "media-number", "merge"}) {
         SCOPED_TRACE(reader);
         checkList->replaceErrList({});
         imageRead.clear();
@@ -231,6 +232,8 @@ TEST_F(MoldoReadingMedia, IndexFilesThatDifferInTheirMediumNumberOnly) {
         } else {
             EXPECT_TRUE(reports.empty());
         }
+        const bool merged = std::string(reader) == "merge";
+        EXPECT_EQ(logLinesWith("の1枚目と2枚目の媒体に相違があるため、データを結合します。").size(), merged ? 1u : 0u);
         job.reset();
         CoreMain::reInitialize(product);
     }
