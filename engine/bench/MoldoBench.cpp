@@ -29,11 +29,15 @@
 //     MoldoBench copy <empty folder>  the copy phase of a copy reading against cp -r of the same
 //                                     medium: 5,000 files (about 600 MB) in 6 folders, 8,000 small
 //                                     files in one folder (median of 3, warm cache)
+//     MoldoBench xslt <empty folder>   an inspection list of 10,000 files and 10,000 check records
+//                                     built and written, then turned into HTML by KENSA.XSL
+//                                     against xsltproc on the same files
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"
 #include "ReaderBench.h"
 #include "ViewBench.h"
+#include "XsltBench.h"
 
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckErrReporterImpl.h>
@@ -373,7 +377,10 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "reader") return reader_bench::run(argv[2], rz::absolutePath(argv[0]));
     if (argc == 3 && std::string(argv[1]) == "unlisted") return reader_bench::unlisted(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "copy") return reader_bench::copy(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "xslt") return xslt_bench::run(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy <empty folder>\n");
+    std::fprintf(stderr,
+                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|xslt "
+                 "<empty folder>\n");
     return 2;
 }

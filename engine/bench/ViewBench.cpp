@@ -4,6 +4,7 @@
 // figure is the median of many rounds.
 #include "ViewBench.h"
 
+#include "BenchManagers.h"
 #include "DeliveryTree.h"
 
 #include <moldo/InspectViewCreaterImpl.h>
@@ -150,8 +151,7 @@ int viewBench(const std::string& folder) {
     auto* hierarchy = new HierarchyManager(MANAGER_TYPE{kProduct, MANAGER_HIERARCHY});
     auto* objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
     auto* views = new ViewHierarchyManager(MANAGER_TYPE{kProduct, MANAGER_VIEW_HIERARCHY});
-    const std::vector<RorozManager*> managers{logging, hierarchy, objects, views};
-    for (RorozManager* manager : managers) core->appendManager(manager->getType(), manager);
+    BenchManagers managers({logging, hierarchy, objects, views});
     logging->initialize();
     views->initialize();
     {
@@ -191,9 +191,5 @@ int viewBench(const std::string& folder) {
     }
     hierarchy->removeAll();
     objects->removeAll();
-    for (auto it = managers.rbegin(); it != managers.rend(); ++it) {
-        core->appendManager((*it)->getType(), nullptr);
-        delete *it;
-    }
     return 0;
 }

@@ -85,22 +85,6 @@ std::string indexXml(const std::string& records, const std::string& doctype = "<
            records + "</minidata>\n";
 }
 
-// Every file below a folder with its bytes.
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    std::vector<rz::FolderEntry> entries;
-    rz::listFolder(folder, entries);
-    for (const rz::FolderEntry& entry : entries) {
-        const std::string path = rz::join(folder, entry.name);
-        if (entry.folder) {
-            for (auto& inner : snapshot(path)) files.insert(inner);
-        } else {
-            files[path] = rz::test::readFile(path);
-        }
-    }
-    return files;
-}
-
 class MoldoImageReader : public ReaderFixture {
 protected:
     void SetUp() override {

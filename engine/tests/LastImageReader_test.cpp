@@ -96,14 +96,6 @@ protected:
         return nullptr;
     }
 
-    RuleImpl* velder() {
-        SPEC_INFO info;
-        info.specClass = kSpecClass;
-        info.specKey = kDefault;
-        info.controlName = kDefault;
-        info.ruleID = "0";
-        return dynamic_cast<RuleImpl*>(rules->loadRule(kSpecClass, &info));
-    }
 
     TreeNode* root = nullptr;
     TreeNode* top = nullptr;
@@ -136,7 +128,7 @@ TEST_F(MoldoLastImageReader, TheViewsAsTheSettingsAsk) {
 }
 
 TEST_F(MoldoLastImageReader, TheDefaultRuleNeverGetsAPreview) {
-    RuleImpl* rule = velder();
+    RuleImpl* rule = defaultRule();
     ASSERT_NE(rule, nullptr);
     OpenLastReader reader(rule);
     EXPECT_EQ(reader.getSpecNode(), root) << "the load map names no management file for it";

@@ -1,7 +1,7 @@
 // The PDF checker (disk-last check id 1008) with the test build's stand-in for the PDF check
 // library: the items asked for, the library's answers turned into reports, the file size, the
 // return values the reading keeps, and a library that is missing, lacks its entry point or throws;
-// then with the real library on a few of its own fixtures.
+// then with the real library on a few of its own fixtures, files it cannot check among them.
 #include "CheckerFixture.h"
 
 #include <moldo/PDFFileCheckerEx.h>
@@ -131,6 +131,11 @@ TEST_F(MoldoPDFFileChecker, TheLibrarysAnswersBecomeReports) {
         {"not read", "flag 0", {}, false, "", {caution("5")}},
         {"read but not completed", "flag 0", {}, true, "", {caution("22")}},
         {"password: nothing else", "flag 0", {3}, true, "", {finding("7")}},
+        // A check that failed before it read the security leaves bytes 3 and 17 both 0: no password.
+        {"not read, all bytes 0", "flag 0", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, false, "",
+         {caution("5")}},
+        {"not followed, bookmarks dropped", "flag 0", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, true,
+         "1", {caution("21")}},
         {"bookmarks only, missing", "flag 0", {1}, true, "2 3 4 5 6 7 8 10 11 12 13 14 15 16 17 18 19 20", {finding("2")}},
         {"the library throws", "throw", {}, true, "", {caution("5")}},
     };
@@ -144,7 +149,7 @@ TEST_F(MoldoPDFFileChecker, TheLibrarysAnswersBecomeReports) {
     setting("PDF_BOOKMARK_CHECK", "0");
     answers("flag 0", {}, true);
     EXPECT_EQ(run(pdf), (std::vector<Report>{caution("21")}));
-    EXPECT_EQ(logLinesWith("[A.PDF]").size(), 2u * 11);
+    EXPECT_EQ(logLinesWith("[A.PDF]").size(), 2u * 13);
     EXPECT_EQ(logLinesWith("[A.PDF]").front(), "情報,[A.PDF]をチェック中...(0x3EE)");
     EXPECT_EQ(logLinesWith("[A.PDF]").back(), "情報,[A.PDF]のチェックが完了しました。(0x3EE)");
 }
@@ -234,6 +239,16 @@ TEST_F(MoldoPDFFileChecker, TheRealLibraryReportsWhatTheFilesLack) {
         {"a3_landscape_cropbox", {finding("2"), finding("3"), finding("4"), finding("24")}},
         // A user password: the security and the copy permission; no font finding under a password.
         {"aes256_user", {finding("7"), finding("13")}},
+        // Nothing to follow under the password but the security itself: the password only.
+        {"aes256_user_object_streams", {finding("7")}},
+        // Files that cannot be checked, named .PDF: the caution that they were not checked, not a
+        // password. Without a header "5"; without a structure to follow "21", as bookmarks drop out.
+        {"not_a_pdf", {caution("5")}},
+        {"no_header", {caution("5")}},
+        {"empty", {caution("5")}},
+        {"truncated", {caution("21")}},
+        {"no_trailer", {caution("21")}},
+        {"no_root", {caution("21")}},
     };
     for (const Case& c : cases) {
         IRoroz* target = file(std::string(c.fixture) + ".PDF", rz::test::readFile(pdftest::fixture(c.fixture)));

@@ -12,8 +12,10 @@
 #include <brume/CRegistryKey.h>
 #include <brume/CoreMain.h>
 #include <garnox/GarnoxException.h>
+#include <garnox/CommonMasterManager.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/MediaInfoItem.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
@@ -23,7 +25,9 @@
 #include <win32/fileapi.h>
 #include <win32/folders.h>
 #include <win32/path.h>
+#include <win32/timeapi.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,20 +37,14 @@ using namespace moldo_test;
 
 namespace {
 
-// Every file below a folder with its bytes.
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    std::vector<rz::FolderEntry> entries;
-    rz::listFolder(folder, entries);
-    for (const rz::FolderEntry& entry : entries) {
-        const std::string path = rz::join(folder, entry.name);
-        if (entry.folder) {
-            for (auto& inner : snapshot(path)) files.insert(inner);
-        } else {
-            files[path] = rz::test::readFile(path);
-        }
+// Medium n of a delivery of `total` media of the mini guideline, each in a folder of its own.
+std::vector<std::string> miniMedia(unsigned int total) {
+    std::vector<std::string> media;
+    for (unsigned int n = 1; n <= total; ++n) {
+        media.push_back(rz::test::makeTempDir("medium" + std::to_string(n)));
+        writeMediumOf(media.back(), n, total);
     }
-    return files;
+    return media;
 }
 
 class MoldoReadingJob : public ReaderFixture {
@@ -78,7 +76,8 @@ protected:
     }
 
     // The job over a new properties record.
-    void newJob(const std::string& medium, const char* specClass, const char* specKey, bool copy, bool dataCheck) {
+    void newJob(const std::string& medium, const char* specClass, const char* specKey, bool copy, bool dataCheck,
+                bool convert = false) {
         auto* settings = new Properties();
         settings->setProperty("ImagePath", MasterItem(medium));
         settings->setProperty("SpecClass", MasterItem(std::string(specClass)));
@@ -87,7 +86,7 @@ protected:
         settings->setProperty("WorkPath", MasterItem(workPath));
         settings->setProperty("MediaCopy", MasterItem(std::string(copy ? "1" : "0")));
         settings->setProperty("DataCheck", MasterItem(std::string(dataCheck ? "1" : "0")));
-        settings->setProperty("NoConvert", MasterItem(std::string("1")));
+        settings->setProperty("NoConvert", MasterItem(std::string(convert ? "0" : "1")));
         job.reset(new ImageOperator(settings));
     }
 
@@ -148,18 +147,25 @@ TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRoll
         SCOPED_TRACE(c.name);
         imageRead.clear();
         ScriptedThread worker;
-        newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
-        if (c.dataCheckMode) workArea->initWorkArea(new Properties());
-        Properties* settings = nullptr;
-        bool reading = false;
+        // two media of the guideline, cancelled while the second is read; in the data-check mode
+        // a delivery outside every guideline, cancelled in its one medium
+        int overallSteps = c.dataCheckMode ? 2 : 0;
+        if (c.dataCheckMode) {
+            newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
+        } else {
+            const std::vector<std::string> media = miniMedia(2);
+            newJob(media[0], kSpecClass, kSpecKey, false, true);
+            worker.answerRequests({{1, rz::join(media[1], "INDEX_T.XML")}});
+        }
+        bool modeSet = false;
         worker.onSignal([&](int code) {
-            // once the medium's items run (after its overall step) the user cancels; every later
-            // cancel is ignored
-            if (code == 1136) reading = true;
-            if (code == 1126 && reading) job->cancel();
-            if (code == 1 && settings == nullptr && workArea->isProperties()) {
-                settings = &workArea->getProperties();
-                if (c.dataCheckMode) settings->setProperty("QuilletDataCheck", MasterItem(std::string("1")));
+            // medium 1 has one overall step before its items run, medium 2 two; every cancel after
+            // the first is ignored
+            if (code == 1136) ++overallSteps;
+            if (code == 1126 && overallSteps >= 3) job->cancel();
+            if (code == 1 && !modeSet && c.dataCheckMode && workArea->isProperties()) {
+                workArea->getProperties().setProperty("QuilletDataCheck", MasterItem(std::string("1")));
+                modeSet = true;
             }
         });
         worker.answerQuestions({c.answer});
@@ -175,15 +181,17 @@ TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRoll
             EXPECT_EQ(worker.codes().back(), 2);
             EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
             EXPECT_TRUE(imageReadWith("最終データチェックを行っています。").empty());
-            EXPECT_EQ(imageReadWith("1枚目以降の媒体読込を中断しました。媒体読込は完了していません。").size(), 1u);
+            const std::string medium = c.dataCheckMode ? "1" : "2";
+            EXPECT_EQ(imageReadWith(medium + "枚目以降の媒体読込を中断しました。媒体読込は完了していません。").size(), 1u);
             EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+            EXPECT_NE(hierarchy->getRoot(), nullptr) << "what was read stays";
         } else {
             EXPECT_EQ(worker.codes().back(), 1130);
             EXPECT_FALSE(workArea->isProperties()) << "the work area is empty again";
             EXPECT_EQ(hierarchy->getRoot(), nullptr);
         }
         job.reset();
-        hierarchy->removeAll();
+        CoreMain::reInitialize(product);
     }
 }
 
@@ -241,21 +249,15 @@ TEST_F(MoldoReadingJob, TheJobNeedsItsSettings) {
             EXPECT_STREQ(error.what(), "初期化に失敗しました。");
         }
     }
+    // without the load map there is no guideline to read with
+    Properties settings;
+    settings.setProperty("ImagePath", MasterItem(outsideMedium()));
+    settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+    settings.setProperty("SpecKey", MasterItem(std::string(kSpecKey)));
+    commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_LOADMAP});
+    commonMasters->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/NONE.XML"));
+    EXPECT_THROW(ImageOperator{&settings}, GarnoxException);
 }
-
-namespace {
-
-// Medium n of a delivery of `total` media of the mini guideline, each in a folder of its own.
-std::vector<std::string> miniMedia(unsigned int total) {
-    std::vector<std::string> media;
-    for (unsigned int n = 1; n <= total; ++n) {
-        media.push_back(rz::test::makeTempDir("medium" + std::to_string(n)));
-        writeMediumOf(media.back(), n, total);
-    }
-    return media;
-}
-
-}  // namespace
 
 TEST_F(MoldoReadingJob, ThreeMediaCopiedOrReadInPlace) {
     for (bool copy : {true, false}) {
@@ -365,6 +367,8 @@ TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
         {"no index file", "", "INDEX_T.XMLが見つかりません。"},
         {"no media elements", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<minidata/>\r\n",
          "メディア番号の取得に失敗しました。"},
+        {"UTF-16", std::string("\xFF\xFE<\0?\0x\0m\0l\0 \0?\0>\0", 20),
+         "媒体に含まれる管理ファイル[INDEX_T.XML]は文字コードがShift_JISではないため読込ができません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -380,10 +384,179 @@ TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
         ScriptedThread worker;
         newJob(medium, kSpecClass, kSpecKey, false, false);
         EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
-        EXPECT_EQ(imageReadWith(c.message).size(), 1u);
+        EXPECT_EQ(logLinesWith(c.message).size(), 1u);
         EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
         EXPECT_EQ(worker.codes().back(), 3);
         EXPECT_EQ(snapshot(medium), before);
         job.reset();
     }
+}
+
+TEST_F(MoldoReadingJob, ACopiedMediumIsHandedToTheConversionWorker) {
+    std::remove((rz::test::sandboxRoot() + "/StubMorphex.script").c_str());
+    std::remove((rz::test::sandboxRoot() + "/StubMorphex.log").c_str());
+    conversion->setExitLimits(2000, 5000);
+    newJob(outsideMedium(), kOutsideClass, kDefault, true, false, true);
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(imageReadWith("イメージ変換を行っています。").size(), 1u);
+    conversion->wait_for_end();
+    const std::string log = rz::test::readFile(rz::test::sandboxRoot() + "/StubMorphex.log");
+    EXPECT_NE(log.find("recv #F"), std::string::npos) << log;
+}
+
+namespace {
+
+class ProgressJob : public ImageOperator {
+public:
+    using ImageOperator::ImageOperator;
+    using ImageOperator::loggingImageReadSuspendError;
+    void attach(IThread* thread) { m_thread = thread; }
+};
+
+}  // namespace
+
+TEST_F(MoldoReadingJob, ProgressReachesTheWorkerUnlessCancelled) {
+    setUpWorkArea();
+    Properties settings;
+    settings.setProperty("ImagePath", MasterItem(outsideMedium()));
+    settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+    settings.setProperty("SpecKey", MasterItem(std::string(kSpecKey)));
+    settings.setProperty("IndexName", MasterItem(std::string("INDEX_T.XML")));
+    for (bool copy : {false, true}) {
+        settings.setProperty("MediaCopy", MasterItem(std::string(copy ? "1" : "0")));
+        ScriptedThread worker;
+        ProgressJob progress(&settings);
+        progress.attach(&worker);
+        progress.update();
+        // the root's expected time, then its step
+        EXPECT_EQ(worker.codes(), (std::vector<int>{1127, 1126, 1139}));
+    }
+    ScriptedThread worker;
+    ProgressJob progress(&settings);
+    progress.attach(&worker);
+    progress.resize(80);
+    EXPECT_TRUE(worker.signalsOf(1138).empty()) << "80 items fit the bar's 100";
+    progress.resize(21);
+    progress.resize(5);
+    std::vector<long long> totals;
+    for (const auto& signal : worker.signalsOf(1138)) totals.push_back(signal.value);
+    EXPECT_EQ(totals, (std::vector<long long>{101, 106}));
+    EXPECT_EQ(worker.getMax(), 106);
+
+    // state 2 is no cancel: progress goes on; state 1 stops it
+    progress.cancelEx(2);
+    EXPECT_FALSE(progress.isCancel());
+    const size_t before = worker.codes().size();
+    progress.step(7);
+    EXPECT_EQ(worker.codes().size(), before + 2);
+    progress.cancelEx(1);
+    EXPECT_TRUE(progress.isCancel());
+    progress.step(8);
+    progress.resize(3);
+    EXPECT_EQ(progress.signal(1132, nullptr), 0);
+    EXPECT_EQ(worker.codes().size(), before + 2);
+
+    progress.loggingImageReadSuspendError(3);
+    const std::string message = "3枚目以降の媒体読込を中断しました。媒体読込は完了していません。";
+    EXPECT_EQ(imageReadWith(message).size(), 1u);
+    ASSERT_EQ(checkRecordsWith(message).size(), 1u);
+    Properties record = checkRecordsWith(message)[0];
+    EXPECT_EQ(record.getProperty("ファイル名").toString(), "INDEX_T.XML");
+    EXPECT_EQ(record.getProperty("メディア番号").toString(), "3");
+}
+
+TEST_F(MoldoReadingJob, ALoadedPackWithoutALastReaderFailsTheJob) {
+    SPEC_INFO broken = specInfo(kBrokenControl);
+    rules->loadRule(kSpecClass, &broken);
+    const std::string key = rules->makeSpecKeyType(kSpecKey, kBrokenControl, kRuleID);
+    ASSERT_NE(rules->getSpecLibraryHandle(key), nullptr) << "the pack stays loaded";
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, false);
+    EXPECT_EQ(run(), 3);
+    EXPECT_EQ(logLinesWith("要領ライブラリのロードに失敗しました。[SpecKey]" + key + " [ControlName]BROKEN_T.XML [RuleID]10")
+                  .size(),
+              1u);
+    EXPECT_EQ(thread.codes().back(), 3);
+}
+
+TEST_F(MoldoReadingJob, OneMediumOfTheGuidelineIsSavedWithItsFindingsAndItsRules) {
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "direct");
+        imageRead.clear();
+        const std::string medium = miniMedia(1).front();
+        const auto before = snapshot(medium);
+        ScriptedThread worker;
+        newJob(medium, kSpecClass, kSpecKey, copy, true);
+        // every check of the guideline's check master that looks at the management file
+        worker.onSignal([&](int code) {
+            if (code != 1 || !workArea->isProperties()) return;
+            for (unsigned int id : {0u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 12u, 13u, 14u, 101u, 102u}) {
+                workArea->getProperties().setProperty("CheckID:" + std::to_string(id), MasterItem(std::string("1")));
+            }
+        });
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 2);
+        EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+        EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
+        EXPECT_TRUE(worker.signalsOf(1125).empty());
+        const std::string folder = rz::join(workPath, "WORK");
+        for (const char* file : {"DFILELIST.CSV", "DTREELIST.DXML", "DOBJECTLIST.DXML", "WORKAREA.DXML",
+                                 "CHECKRESULT.DXML", "RULES.DXML"}) {
+            EXPECT_TRUE(rz::fileExists(rz::join(folder, file))) << file;
+        }
+        // the findings of the reading, the checks of the management file among them
+        const std::string results = rz::test::readFile(rz::join(folder, "CHECKRESULT.DXML"));
+        EXPECT_NE(results.find("管理ファイルの読込に成功しました。：INDEX_T.XML 2024/04"), std::string::npos);
+        EXPECT_GT(checkRecords().size(), 1u);
+        for (Properties& record : checkRecords()) {
+            const std::string message = record.getProperty("メッセージ").toString();
+            EXPECT_NE(results.find(message), std::string::npos) << message;
+        }
+        // the rules file brings the guideline's pack and the default pack back
+        rules->reInitialize();
+        ASSERT_TRUE(rules->deserialize());
+        EXPECT_NE(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kIndexControl, kRuleID)), nullptr);
+        EXPECT_NE(rules->getIRule("default_default_0"), nullptr);
+        EXPECT_EQ(snapshot(medium), before);
+        job.reset();
+        CoreMain::reInitialize(product);
+    }
+}
+
+TEST_F(MoldoReadingJob, TheStorageSettingsNameTheSavedMedium) {
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, false);
+    thread.onSignal([&](int code) {
+        if (code != 1 || !workArea->isProperties()) return;
+        Properties& settings = workArea->getProperties();
+        settings.setProperty("KeepName", MasterItem(std::string("橋梁点検")));
+        settings.setProperty("KeepStartDate", MasterItem(std::string("2024-04-01")));
+        settings.setProperty("KeepEndDate", MasterItem(std::string()));
+    });
+    EXPECT_EQ(run(), 2);
+    MediaInfoItem* info = workArea->getMediaInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->name, "橋梁点検");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_NAME).toString(), "橋梁点検");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_BEGIN_DATE).toString(), "2024-04-01");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_END_DATE).toString(), "") << "even when empty";
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char today[32];
+    std::snprintf(today, sizeof(today), "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_PRACTICE_DATE).toString(), today);
+}
+
+TEST_F(MoldoReadingJob, WithoutTheDefaultStructureMasterTheReadingFailsAndLeavesNothing) {
+    const std::string specs = rz::join(masterFolder, "SPEC/SPECDEF_DEFAULT.XML");
+    std::string text = rz::test::readFile(specs);
+    const size_t at = text.find("VELDER\\STRUCT.XML");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 17, "VELDER\\NONE.XML");
+    rz::test::writeFile(specs, text);
+    const std::string medium = outsideMedium();
+    const auto before = snapshot(medium);
+    newJob(medium, kOutsideClass, kDefault, false, false);
+    EXPECT_EQ(run(), 3);
+    EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
+    EXPECT_EQ(thread.codes().back(), 3);
+    EXPECT_FALSE(workArea->isProperties());
+    EXPECT_EQ(snapshot(medium), before);
 }

@@ -373,12 +373,7 @@ TEST_F(MoldoReadingTree, TheCheckerOpensTheReadersChildrenWhileDataCheckIsOn) {
     }
     // a rule without the engine's checker: no children at all
     {
-        SPEC_INFO info;
-        info.specClass = kSpecClass;
-        info.specKey = kDefault;
-        info.controlName = kDefault;
-        info.ruleID = "0";
-        IRule* velder = rules->loadRule(kSpecClass, &info);
+        IRule* velder = defaultRule();
         ASSERT_NE(velder, nullptr);
         TestRootItem parent;
         OpenReaderItem item(&parent, new StubReader(velder, top, false, true), 700);

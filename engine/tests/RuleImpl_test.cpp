@@ -1,10 +1,13 @@
 // The engine's rule on its own: the roles it answers, its masters and the element it writes into
 // the rules file.
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectListCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/LastImageReaderImpl.h>
+#include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
@@ -73,10 +76,13 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
                 // the reader of unlisted files needs the work area's spec class: none here
                 EXPECT_EQ(made, nullptr) << role;
                 continue;
+            case 7: EXPECT_NE(dynamic_cast<InspectListCreaterImpl*>(made), nullptr) << role; break;
+            case 8: EXPECT_NE(dynamic_cast<MokurokuCreaterImpl*>(made), nullptr) << role; break;
             case 9: EXPECT_NE(dynamic_cast<XmlPreviewCreaterImpl*>(made), nullptr) << role; break;
             case 10: EXPECT_NE(dynamic_cast<LastImageReaderImpl*>(made), nullptr) << role; break;
             case 12: EXPECT_NE(dynamic_cast<ComboSelectDataCreaterImpl*>(made), nullptr) << role; break;
             case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
+            case 19: EXPECT_NE(dynamic_cast<DmRuleCheckerImpl*>(made), nullptr) << role; break;
             default: answered = false;
         }
         if (answered) {
@@ -87,7 +93,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
         }
     }
     // Every call makes a new object bound to the same rule.
-    for (unsigned int role : {2u, 13u}) {
+    for (unsigned int role : {2u, 13u, 19u}) {
         std::unique_ptr<IRuleOperator> first(rule.getOperator(role));
         std::unique_ptr<IRuleOperator> second(rule.getOperator(role));
         EXPECT_NE(first, second);

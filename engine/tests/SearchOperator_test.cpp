@@ -3,6 +3,7 @@
 // view.
 #include "DeliveryTree.h"
 #include "MiniGuideline.h"
+#include "ProgressThread.h"
 
 #include <moldo/FileConvertManager.h>
 #include <moldo/InspectViewCreaterImpl.h>
@@ -29,6 +30,7 @@
 
 using moldo_test::DeliveryTree;
 using moldo_test::EngineFixture;
+using moldo_test::ProgressThread;
 
 namespace {
 
@@ -49,32 +51,6 @@ public:
 
 private:
     IRule* m_rule;
-};
-
-// A worker that keeps its progress.
-class ProgressThread : public IThread {
-public:
-    ProgressThread() : IThread(false) {}
-    void start() override {}
-    int notify(int message) override {
-        messages.push_back(message);
-        return 0;
-    }
-    int stepProgress() override { return ++position; }
-    int setProgress(int pos, int max, int, void*) override {
-        position = pos;
-        maxima.push_back(max);
-        return 0;
-    }
-    int stepNotify(int, void*) override { return 0; }
-    int stepSignal(int, void*) override { return 0; }
-    int setRangeSignal(int, int, int, void*) override { return 0; }
-    int sendSignal(int) override { return 0; }
-    int getPos() override { return position; }
-    int getMax() override { return maxima.empty() ? 0 : maxima.back(); }
-    int position = 0;
-    std::vector<int> maxima;
-    std::vector<int> messages;
 };
 
 // An enhanced metafile of the given EMR_EXTTEXTOUTW texts (UTF-16), optionally with a record

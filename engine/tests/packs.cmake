@@ -1,12 +1,13 @@
 # The mini guideline's packs in the test application folder (app/RULES beside the test program):
-# one working pack per control that has one (the same source under three names) and one whose
-# rule is no RuleImpl; and the default pack Velder itself, from its own sources, as every reading
+# one working pack per control that has one (the same source under three names; the broken
+# control's has no last reader) and one whose rule is no RuleImpl; and the default pack Velder itself, from its own sources, as every reading
 # needs it.
 set(_packs "${CMAKE_CURRENT_SOURCE_DIR}/packs")
 set(_rules "${CMAKE_CURRENT_BINARY_DIR}/app/RULES")
 foreach(_pack MoldoTestPack MoldoTestPack2 MoldoBrokenPack)
   roroz_rule_pack(${_pack} SOURCES "${_packs}/mini_pack.cpp" LINKS Moldo RULES_DIR "${_rules}")
 endforeach()
+target_compile_definitions(MoldoBrokenPack PRIVATE MINI_PACK_WITHOUT_LAST_READER)
 roroz_rule_pack(MoldoForeignPack SOURCES "${_packs}/foreign_pack.cpp" LINKS Axiomet RULES_DIR "${_rules}")
 target_include_directories(MoldoForeignPack PRIVATE "${CMAKE_SOURCE_DIR}/rule-base/tests/packs")
 file(GLOB _velder_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/rules/Velder/src/*.cpp")

@@ -10,6 +10,7 @@ target_link_libraries(MoldoMediaWriter PUBLIC RzWin32)
 target_sources(MoldoTests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/support/MiniGuideline.cpp"
                                   "${CMAKE_CURRENT_SOURCE_DIR}/support/RecordBuilder.cpp"
                                   "${CMAKE_CURRENT_SOURCE_DIR}/support/CheckerFixture.cpp"
+                                  "${CMAKE_CURRENT_SOURCE_DIR}/support/DmCheckerFixture.cpp"
                                   "${CMAKE_CURRENT_SOURCE_DIR}/support/ReaderFixture.cpp")
 target_include_directories(MoldoTests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/support")
 target_link_libraries(MoldoTests PRIVATE MoldoMediaWriter)

@@ -86,15 +86,20 @@ void CheckLogAppender::append(LoggingEvent* event) {
     static const std::string kNumber = "NO";
     static const std::string kCounters[4] = {kCounterKeys[0], kCounterKeys[1], kCounterKeys[2], kCounterKeys[3]};
 
+    int checkType = 0;
+    if (const MasterItem* type = event->properties->findProperty(kCheckType)) {
+        checkType = std::atoi(type->toString().c_str());
+    }
+    const bool numbered = checkType >= 0 && checkType <= 3;
+    // The counters before the record is taken over: a derived appender that throws for want of
+    // them leaves the record with the caller, who frees it.
+    Properties* counters = numbered ? counterProperties() : nullptr;
+
     // The record is ours from here on, whether it is kept or not.
     std::unique_ptr<Properties> record(event->properties);
     event->properties = nullptr;
 
-    int checkType = 0;
-    if (const MasterItem* type = record->findProperty(kCheckType)) {
-        checkType = std::atoi(type->toString().c_str());
-    }
-    if (checkType < 0 || checkType > 3) {
+    if (!numbered) {
         std::lock_guard<std::mutex> guard(m_lock);
         m_errList.push_back(record.release());
         return;
@@ -104,7 +109,6 @@ void CheckLogAppender::append(LoggingEvent* event) {
         record->removeProperty(kMediumNumber);
     }
     record->setProperty(kDone, MasterItem("0"));
-    Properties* counters = counterProperties();
     if (counters == nullptr) {
         // no work area to number it in: the report is dropped
         return;

@@ -3,6 +3,7 @@
 // managers and opens the process's system log for good, so it runs in a process of its own.
 #include <brume/CoreMain.h>
 #include <brume/MasterCopy.h>
+#include <garnox/CommonMasterManager.h>
 #include <garnox/LoggingManager.h>
 #include <quenta/XmlDocumentFactory.h>
 #include <quenta/Xcs270XmlNodeList.h>
@@ -74,6 +75,12 @@ TEST(GarnoxStartupChild, CopiesRefreshesAndStartsOnTheShippedMaster) {
         EXPECT_NE(core->getManager(MANAGER_TYPE{kProduct, id}), nullptr) << "manager " << id;
     }
     EXPECT_NE(dynamic_cast<LoggingManager*>(core->getManager(MANAGER_TYPE{kProduct, 9})), nullptr);
+    // The common masters (settings, load map, work definition, messages) are with manager 3.
+    auto* common = dynamic_cast<CommonMasterManager*>(core->getManager(MANAGER_TYPE{kProduct, 3}));
+    ASSERT_NE(common, nullptr);
+    for (unsigned int master : {1u, 3u, 4u, 7u}) {
+        EXPECT_NE(common->getMaster(MASTER_TYPE{kProduct, master}), nullptr) << "master " << master;
+    }
     EXPECT_NE(rz::test::readFile(perUser + "/Roroz.log").find("Logging Started"), std::string::npos);
     EXPECT_EQ(core->getProductName(kProduct), std::string("Rillow 電子納品 発注者版")) << "RegKey.ini in CP932";
 

@@ -37,6 +37,8 @@ bool answerFromFacts(const PdfFacts& facts, unsigned char* result, unsigned char
     if (facts.reading == Reading::CannotOpen || facts.reading == Reading::NoHeader) return false;
     if (facts.reading == Reading::NoDocument) {
         result[0] = 1;
+        // The password is the one finding a failed check still gives; it needs the security read.
+        if (facts.security.standard) putSecurity(facts.security, result);
         if (options[1]) {
             options[1] = 0;
             result[1] = 1;

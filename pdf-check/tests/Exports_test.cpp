@@ -48,7 +48,8 @@ const Expected kFixtures[] = {
     {"aes256_owner", true, "011001111111111111011", '0'},
     {"aes256_open", true, "011011111111111111011", '0'},
     {"aes256_user", true, "011011111110111111011", '0'},
-    {"aes256_user_object_streams", false, "11000000000000000000?", '0'},
+    // Nothing to follow, but the password security was read: a false answer that still holds it.
+    {"aes256_user_object_streams", false, "11001111001011111100?", '0'},
     {"no_root", false, "11000000000000000000?", '0'},
     {"no_trailer", false, "11000000000000000000?", '0'},
     {"truncated", false, "11000000000000000000?", '0'},

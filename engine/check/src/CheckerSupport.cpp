@@ -1,6 +1,8 @@
 #include <moldo/CheckerSupport.h>
 #include <moldo/RoleAccess.h>
 
+#include <brume/FileInfoGetter.h>
+#include <brume/StringUtil.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/Properties.h>
@@ -9,7 +11,9 @@
 #include <garnox/WorkAreaManager.h>
 #include <quenta/Xcs270XmlNode.h>
 #include <garnox/ROROZ_TYPE.h>
+#include <tholm/DmRorozXmlData.h>
 
+#include <win32/mbstring.h>
 #include <win32/nls.h>
 #include <win32/path.h>
 
@@ -21,6 +25,40 @@
 namespace moldo {
 
 RorozXmlData* xmlDataOf(IRoroz* object) { return getRole<RorozXmlData>(object, ROLE_XMLDATA); }
+
+DmRorozXmlData* dmXmlDataOf(IRoroz* object) { return getRole<DmRorozXmlData>(object, ROLE_XMLDATA); }
+
+RecordData RecordData::of(IRoroz* object) {
+    RecordData data;
+    data.m_delivered = xmlDataOf(object);
+    if (data.m_delivered == nullptr) data.m_dm = dmXmlDataOf(object);
+    return data;
+}
+
+std::string RecordData::first(const std::string& item) const {
+    if (m_delivered != nullptr) return m_delivered->getData(item);
+    return m_dm != nullptr ? m_dm->getData(item) : std::string();
+}
+
+std::vector<std::string> RecordData::all(const std::string& item) const {
+    std::list<std::string> values;
+    if (m_delivered != nullptr) {
+        m_delivered->getData(item, values);
+    } else if (m_dm != nullptr) {
+        m_dm->getData(item, values);
+    }
+    return toVector(values);
+}
+
+SchemaMaster* RecordData::schemaMaster() const {
+    if (m_delivered != nullptr) return m_delivered->getSchemaMaster();
+    return m_dm != nullptr ? m_dm->getSchemaMaster() : nullptr;
+}
+
+unsigned int RecordData::section() const {
+    if (m_delivered != nullptr) return m_delivered->getSectionType();
+    return m_dm != nullptr ? m_dm->getSectionType() : 0;
+}
 
 std::string realFilePath(IRoroz* object) {
     RorozRealFile* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
@@ -39,6 +77,21 @@ bool onSomeMedium(WorkAreaManager& workArea, const std::string& path) {
         if (workArea.isExistObject(medium, path)) return true;
     }
     return false;
+}
+
+std::string folderInImage(const std::string& path, const std::string& image, bool foldCase) {
+    std::string folder = FileInfoGetter::getParentPath(path);
+    if (folder.empty()) return folder;
+    // With its separator, so that a file directly in the image folder leaves nothing.
+    folder += '/';
+    std::string base = image.empty() ? image : image + '/';
+    if (foldCase) {
+        folder = rz::mbUpper(folder);
+        base = rz::mbUpper(base);
+    }
+    if (!base.empty()) folder = replaceAll(folder, base, std::string());
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder;
 }
 
 unsigned int rorozIDOf(IRoroz* object) { return object == nullptr ? 0 : object->getType().rorozID; }

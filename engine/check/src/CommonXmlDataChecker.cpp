@@ -49,14 +49,14 @@ CommonXmlDataChecker::~CommonXmlDataChecker() = default;
 
 bool CommonXmlDataChecker::check(IRoroz* object) const {
     if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) return true;
-    RorozXmlData* data = moldo::xmlDataOf(object);
-    if (data == nullptr) return false;
+    const moldo::RecordData data = moldo::RecordData::of(object);
+    if (!data) return false;
 
     m_indexedRecord = Xcs270XmlNode();
     m_recordElements.clear();
     // The schema's definitions of the record's section, read once per schema master.
     const std::shared_ptr<const std::vector<MasterData>> section =
-        RuleMasterCache::schemaSection(data->getSchemaMaster(), data->getSectionType());
+        RuleMasterCache::schemaSection(data.schemaMaster(), data.section());
     if (m_showElements.empty()) {
         if (!section || section->empty()) return false;
         for (const MasterData& definition : *section) {
@@ -85,7 +85,7 @@ bool CommonXmlDataChecker::check(IRoroz* object) const {
         const unsigned int occurrence = numberOf(definition, SchemaMasterOperator::SCM_APPEARANCE);
 
         if (isRepeatData(occurrence)) {
-            const std::vector<std::string> values = moldo::recordValues(*data, item);
+            const std::vector<std::string> values = data.all(item);
             for (size_t i = 0; i < values.size(); ++i) {
                 if (i == 0 && !checkRequired(object, item, values[i], required, inputForm)) {
                     result = false;
@@ -178,13 +178,21 @@ unsigned int CommonXmlDataChecker::getParentRepeatData(IRoroz* object, const std
     RorozXmlData* data = moldo::xmlDataOf(object);
     ControlXmlFile* file = data ? data->getControlFile() : nullptr;
     if (file == nullptr) return 0;
+    try {
+        return valuesUnderFirstParent(file->getDataNode(object->getID()), item, values);
+    } catch (...) {
+        return 0;
+    }
+}
+
+unsigned int CommonXmlDataChecker::valuesUnderFirstParent(const Xcs270XmlNode& top, const std::string& item,
+                                                          std::list<std::string>& values) const {
+    if (top.isNull()) return 0;
     const size_t before = values.size();
     try {
-        const Xcs270XmlNode record = file->getDataNode(object->getID());
-        if (record.isNull()) return 0;
-        if (record != m_indexedRecord) {
-            m_recordElements = moldo::elementsByName(record);
-            m_indexedRecord = record;
+        if (top != m_indexedRecord) {
+            m_recordElements = moldo::elementsByName(top);
+            m_indexedRecord = top;
         }
         const auto named = m_recordElements.find(item);
         if (named == m_recordElements.end()) return 0;

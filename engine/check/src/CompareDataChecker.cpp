@@ -41,9 +41,9 @@ bool CompareDataChecker::check(IRoroz* object) const {
         if (!exceptions.empty()) {
             // An exception value lets the whole object through.
             if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) return true;
-            RorozXmlData* data = moldo::xmlDataOf(object);
-            if (data == nullptr) return false;
-            for (const std::string& value : {data->getData(itemA), data->getData(itemB)}) {
+            const moldo::RecordData data = moldo::RecordData::of(object);
+            if (!data) return false;
+            for (const std::string& value : {data.first(itemA), data.first(itemB)}) {
                 if (std::find(exceptions.begin(), exceptions.end(), value) != exceptions.end()) return true;
             }
         }
@@ -56,11 +56,11 @@ bool CompareDataChecker::checkCompareDataCheck(IRoroz* object, const std::string
                                                const std::string& method, const std::string& type) const {
     if (type.empty()) return checkCompareDataCheck(object, itemA, itemB, method);
     if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) return true;
-    RorozXmlData* data = moldo::xmlDataOf(object);
-    if (data == nullptr) return false;
+    const moldo::RecordData data = moldo::RecordData::of(object);
+    if (!data) return false;
     if (type == "T") {
         if (!isOrdering(method)) return true;
-        if (checkCompareData_Date(data->getData(itemA), data->getData(itemB), method)) return true;
+        if (checkCompareData_Date(data.first(itemA), data.first(itemB), method)) return true;
         OutputErrMsg_checkCompareDataCheck(object, itemA, itemB, method);
         return false;
     }
@@ -85,7 +85,7 @@ bool CompareDataChecker::checkCompareDataCheck(IRoroz* object, const std::string
     } else {
         return true;
     }
-    if (moldo::xmlDataOf(object) != nullptr) report(object, itemA, message);
+    if (moldo::RecordData::of(object)) report(object, itemA, message);
     return false;
 }
 
@@ -103,9 +103,9 @@ bool CompareDataChecker::check_CompareData(const std::string& valueA, const std:
 bool CompareDataChecker::check_CompareData(IRoroz* object, const std::string& itemA, const std::string& itemB,
                                            const std::string& method) const {
     if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) return true;
-    RorozXmlData* data = moldo::xmlDataOf(object);
-    if (data == nullptr) return false;
-    return check_CompareData(data->getData(itemA), data->getData(itemB), method);
+    const moldo::RecordData data = moldo::RecordData::of(object);
+    if (!data) return false;
+    return check_CompareData(data.first(itemA), data.first(itemB), method);
 }
 
 bool CompareDataChecker::OutputErrMsg_checkCompareDataCheck(IRoroz* object, const std::string& itemA,
@@ -113,26 +113,26 @@ bool CompareDataChecker::OutputErrMsg_checkCompareDataCheck(IRoroz* object, cons
     const char* number = method == "<" ? "1" : method == "<=" ? "3" : method == ">" ? "2" : "4";
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_COMPARE, number, {itemB, itemA}, message)) return false;
-    if (moldo::xmlDataOf(object) == nullptr) return false;
+    if (!moldo::RecordData::of(object)) return false;
     report(object, itemA, message);
     return true;
 }
 
 bool CompareDataChecker::isExistAinB(IRoroz* object, const std::string& itemA, const std::string& itemB) const {
-    RorozXmlData* data = moldo::xmlDataOf(object);
-    if (data == nullptr) return false;
-    const std::string value = data->getData(itemA);
-    for (const std::string& candidate : moldo::recordValues(*data, itemB)) {
+    const moldo::RecordData data = moldo::RecordData::of(object);
+    if (!data) return false;
+    const std::string value = data.first(itemA);
+    for (const std::string& candidate : data.all(itemB)) {
         if (rz::mbEqualsNoCase(value, candidate)) return true;
     }
     return false;
 }
 
 bool CompareDataChecker::isEnteredAorB(IRoroz* object, const std::string& itemA, const std::string& itemB) const {
-    RorozXmlData* data = moldo::xmlDataOf(object);
-    if (data == nullptr) return false;
+    const moldo::RecordData data = moldo::RecordData::of(object);
+    if (!data) return false;
     for (const std::string* item : {&itemA, &itemB}) {
-        for (const std::string& value : moldo::recordValues(*data, *item)) {
+        for (const std::string& value : data.all(*item)) {
             if (!value.empty()) return true;
         }
     }
@@ -155,6 +155,5 @@ bool CompareDataChecker::checkCompareData_Date(const std::string& valueA, const 
 }
 
 void CompareDataChecker::report(IRoroz* object, const std::string& itemA, const std::string& message) const {
-    RorozXmlData* data = moldo::xmlDataOf(object);
-    m_pReporter->createReport_XMLContents(object, "エラー", itemA, data ? data->getData(itemA) : std::string(), message);
+    m_pReporter->createReport_XMLContents(object, "エラー", itemA, moldo::RecordData::of(object).first(itemA), message);
 }

@@ -24,10 +24,9 @@
 namespace {
 
 const char* const kUnknownFileName = "ファイル名称不明";
-// Folders of this kind are checked only where the work area holds them as valid folders.
+// Folders of this kind of the delivered data are checked only where the work area holds them as
+// valid folders.
 const unsigned int kFilteredKind = 1001;
-
-WorkAreaManager& workArea() { return brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA); }
 
 // Whether a value named for an object of the filtered kind is looked for.
 bool validFolder(WorkAreaManager& area, const std::string& value) {
@@ -40,7 +39,18 @@ bool validFolder(WorkAreaManager& area, const std::string& value) {
 
 }  // namespace
 
-ExistChecker::ExistChecker(IRule* rule, CheckErrReporter* reporter) : IDataLastChecker(rule, reporter) {}
+ExistChecker::ExistChecker(IRule* rule, CheckErrReporter* reporter)
+    : IDataLastChecker(rule, reporter), m_workAreaManager(MANAGER_WORKAREA) {}
+
+ExistChecker::ExistChecker(IRule* rule, CheckErrReporter* reporter, unsigned int workAreaManager)
+    : IDataLastChecker(rule, reporter), m_workAreaManager(workAreaManager) {}
+
+WorkAreaManager& ExistChecker::workArea() const { return brume::activeManager<WorkAreaManager>(m_workAreaManager); }
+
+void ExistChecker::forgetStructure() const {
+    m_structure.reset();
+    m_structureRead = false;
+}
 
 ExistChecker::~ExistChecker() = default;
 
@@ -48,8 +58,7 @@ bool ExistChecker::check(IRoroz*) const { return true; }
 
 bool ExistChecker::action() const {
     if (m_targetList.empty()) return true;
-    m_structure.reset();
-    m_structureRead = false;
+    forgetStructure();
     const std::vector<CheckerItems*> rows = moldo::rowsOf(m_pParam);
     for (IRoroz* object : m_targetList) {
         ProcVisitor(object);
@@ -76,7 +85,7 @@ bool ExistChecker::action() const {
             }
         }
     }
-    m_structure.reset();
+    forgetStructure();
     return true;
 }
 
@@ -106,15 +115,18 @@ void ExistChecker::ProcVisitor(IRoroz*) const {}
 
 bool ExistChecker::walkFolders(IRoroz* object, const std::string& itemName, const std::string& subPath, bool all,
                                std::string* missing) const {
-    RorozXmlData* data = moldo::xmlDataOf(object);
-    std::list<std::string> values;
-    if (data == nullptr || !data->getData(itemName, values)) return true;
+    const moldo::RecordData data = moldo::RecordData::of(object);
+    if (!data) return true;
+    const std::vector<std::string> values = data.all(itemName);
     WorkAreaManager& area = workArea();
     const unsigned int media = moldo::mediaOfRun(area);
     for (const std::string& written : values) {
         const std::string value = rz::normaliseSeparators(written);
         if (value.empty()) continue;
-        if (moldo::rorozIDOf(object) == kFilteredKind && !validFolder(area, value)) continue;
+        if (m_workAreaManager == MANAGER_WORKAREA && moldo::rorozIDOf(object) == kFilteredKind &&
+            !validFolder(area, value)) {
+            continue;
+        }
         bool found = false;
         for (unsigned int medium = 1; medium <= media && !found; ++medium) {
             found = area.isExistObject(medium, rz::join(rz::join(area.getWorkDiskPath(medium), subPath), value));
@@ -135,7 +147,10 @@ std::string ExistChecker::folderText(IRoroz* object, const std::string& path) co
         const std::string image = workArea().getProperties().getProperty("ImagePath").toString();
         if (!image.empty()) folder = replaceAll(folder, image + "/", std::string());
     }
-    if (!folder.empty()) return folder;
+    return folder.empty() ? kindName(object) : folder;
+}
+
+std::string ExistChecker::kindName(IRoroz* object) const {
     if (!m_structureRead) {
         m_structure = moldo::openStructureMaster(m_pRule);
         m_structureRead = true;

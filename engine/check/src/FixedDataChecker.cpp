@@ -58,9 +58,9 @@ bool FixedDataChecker::checkSub(IRoroz* object) const {
     if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*m_pCheckerItems))) return true;
     const std::string item = m_pCheckerItems->getValue("項目名");
     const std::string type = m_pCheckerItems->getValue("チェックタイプ");
-    RorozXmlData* data = moldo::xmlDataOf(object);
-    if (data == nullptr) return false;
-    const std::vector<std::string> values = moldo::recordValues(*data, item);
+    const moldo::RecordData data = moldo::RecordData::of(object);
+    if (!data) return false;
+    const std::vector<std::string> values = data.all(item);
     m_itemName = item;
 
     if (type == "P") {
@@ -177,9 +177,9 @@ bool FixedDataChecker::check_FixedRangeData(IRoroz*, const std::string& value, c
 bool FixedDataChecker::check_Condition(IRoroz* object, const std::string& conditionItem,
                                        const std::string& conditionData) const {
     if (conditionItem.empty() || conditionData.empty()) return false;
-    RorozXmlData* data = moldo::xmlDataOf(object);
-    if (data == nullptr) return false;
-    const std::string value = data->getData(conditionItem);
+    const moldo::RecordData data = moldo::RecordData::of(object);
+    if (!data) return false;
+    const std::string value = data.first(conditionItem);
     return !value.empty() && rz::mbEqualsNoCase(value, conditionData);
 }
 

@@ -32,6 +32,12 @@ bool allDigits(const std::string& text, size_t from = 0) {
 // other byte; 0 without digits.
 long numberOf(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
+bool startsWithNumber(const std::string& text) {
+    char* end = nullptr;
+    std::strtol(text.c_str(), &end, 10);
+    return end != text.c_str();
+}
+
 int daysIn(long year, long month) {
     switch (month) {
         case 4: case 6: case 9: case 11: return 30;
@@ -46,18 +52,23 @@ FormatChecker::FormatChecker(IRule* rule, CheckErrReporter* reporter) : IDataChe
 
 FormatChecker::~FormatChecker() = default;
 
-bool FormatChecker::check(IRoroz* object) const {
+bool FormatChecker::check(IRoroz* object) const { return checkRows(object, true, false); }
+
+bool FormatChecker::checkRows(IRoroz* object, bool splitFileNames, bool numericSizeOnly) const {
     bool result = true;
     for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
         m_pCheckerItems = row;
         if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row))) continue;
         const std::string item = row->getValue("項目名");
         const std::string type = row->getValue("チェックタイプ");
-        RorozXmlData* data = moldo::xmlDataOf(object);
-        if (data == nullptr) return false;
-        const std::vector<std::string> values = moldo::recordValues(*data, item);
+        const moldo::RecordData data = moldo::RecordData::of(object);
+        if (!data) return false;
+        const std::vector<std::string> values = data.all(item);
         m_itemName = item;
-        const bool fileName = rz::mbFind(item, std::string("ファイル名")) != std::string::npos;
+        const bool fileName = splitFileNames && rz::mbFind(item, std::string("ファイル名")) != std::string::npos;
+        std::string digits = row->getValue("桁数");
+        // A size that is no number counts as missing ("X" reads its own form).
+        if (numericSizeOnly && type != "X" && !startsWithNumber(digits)) digits.clear();
 
         for (const std::string& whole : moldo::valuesToCheck(values, *row)) {
             std::string value = whole;
@@ -71,25 +82,24 @@ bool FormatChecker::check(IRoroz* object) const {
             } else if (type == "T") {
                 passed = check_Time(object, value);
             } else if (type == "I" || type == "I-" || type == "II-") {
-                passed = check_Integer(object, value, m_pCheckerItems->getValue("桁数"), type);
+                passed = check_Integer(object, value, digits, type);
             } else if (type == "R") {
-                passed = check_RealNum_Fixed(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_RealNum_Fixed(object, value, digits);
             } else if (type == "R+") {
-                passed = check_RealNum_Over(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_RealNum_Over(object, value, digits);
             } else if (type == "R-") {
-                passed = check_RealNum_Fixed2(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_RealNum_Fixed2(object, value, digits);
             } else if (type == "Z") {
-                passed = check_RealNum(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_RealNum(object, value, digits);
             } else if (type == "G") {
-                passed = check_RealNum2(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_RealNum2(object, value, digits);
             } else if (type == "X") {
-                const std::string digits = m_pCheckerItems->getValue("桁数");
                 if (!check_RealNum_Fixed3(object, value, digits)) {
                     OutputErrMsg_check_RealNum_Fixed3(object, value, digits);
                     passed = false;
                 }
             } else if (type == "S") {
-                passed = check_StrNum(object, value, m_pCheckerItems->getValue("桁数"));
+                passed = check_StrNum(object, value, digits);
             } else if (type == "A") {
                 passed = check_isalnum(object, value);
             } else {
@@ -102,6 +112,10 @@ bool FormatChecker::check(IRoroz* object) const {
 }
 
 bool FormatChecker::check_Date(IRoroz* object, const std::string& value) const {
+    return checkDate(object, value, true);
+}
+
+bool FormatChecker::checkDate(IRoroz* object, const std::string& value, bool dayFromOne) const {
     if (value.empty()) return true;
     if (!CharDataChecker().checkDataFormat(value)) {
         reportFailure(object, value, "1", {});
@@ -110,7 +124,7 @@ bool FormatChecker::check_Date(IRoroz* object, const std::string& value) const {
     const long year = numberOf(value.substr(0, 4));
     const long month = numberOf(value.substr(5, 2));
     const long day = numberOf(value.substr(8, 2));
-    if (month >= 1 && month <= 12 && day >= 1 && day <= daysIn(year, month)) return true;
+    if (month >= 1 && month <= 12 && (day >= 1 || !dayFromOne) && day <= daysIn(year, month)) return true;
     reportFailure(object, value, "2", {});
     return false;
 }

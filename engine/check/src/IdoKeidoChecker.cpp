@@ -11,6 +11,7 @@
 #include <garnox/RorozXmlData.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 
 namespace {
@@ -52,7 +53,7 @@ bool IdoKeidoChecker::check(IRoroz* object) const {
 }
 
 void IdoKeidoChecker::getCheckTargValue(IRoroz* object, std::list<std::string>& values) const {
-    if (RorozXmlData* data = moldo::xmlDataOf(object)) data->getData(m_itemName, values);
+    for (std::string& value : moldo::RecordData::of(object).all(m_itemName)) values.push_back(std::move(value));
 }
 
 bool IdoKeidoChecker::checkCoordinate(IRoroz* object, const std::string& value, const std::string& upper,

@@ -10,8 +10,8 @@ LocationDataChecker::LocationDataChecker(IRule* rule, CheckErrReporter* reporter
 LocationDataChecker::~LocationDataChecker() = default;
 
 bool LocationDataChecker::check(IRoroz* object) const {
-    m_pXmlData = moldo::xmlDataOf(object);
-    if (m_pXmlData == nullptr) return false;
+    m_data = moldo::RecordData::of(object);
+    if (!m_data) return false;
     for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
         m_pCheckerItems = row;
         // Here "チェック対象" names the elements of one complete set.
@@ -23,7 +23,7 @@ bool LocationDataChecker::check(IRoroz* object) const {
 
 bool LocationDataChecker::isItemGroupFilled(const std::vector<std::string>& elements) const {
     for (const std::string& element : elements) {
-        if (m_pXmlData->getData(element).empty()) return false;
+        if (m_data.first(element).empty()) return false;
     }
     return true;
 }

@@ -40,7 +40,7 @@ bool NamingChecker::check(IRoroz* object) const {
         const std::string type = row->getValue("チェックタイプ");
         std::vector<std::string> values;
         if (object != nullptr && object->hasRole(ROLE_XMLDATA)) {
-            if (RorozXmlData* data = moldo::xmlDataOf(object)) values = moldo::recordValues(*data, item);
+            values = moldo::RecordData::of(object).all(item);
         } else if (object != nullptr) {
             values.push_back(object->getName());
         }
@@ -84,15 +84,17 @@ bool NamingChecker::check83Format(const std::string& name) const {
     return dot <= 8 && name.size() - dot - 1 <= 4;
 }
 
-bool NamingChecker::checkFixedString(const std::string& name) const {
+bool NamingChecker::checkFixedString(const std::string& name) const { return fixedPartsMatch(name, true); }
+
+bool NamingChecker::fixedPartsMatch(const std::string& name, bool runBeyondEndMatches) const {
     const std::list<std::string> rules = m_pCheckerItems ? m_pCheckerItems->getValues("命名規則") : std::list<std::string>();
     for (const std::string& rule : rules) {
         bool matches = true;
         for (const auto& run : getChgString(rule, false)) {
             const size_t position = static_cast<size_t>(run.second.first);
             const size_t length = static_cast<size_t>(run.second.second);
-            // A run beyond the end of the name is not compared.
-            if (name.size() <= position) continue;
+            // A run that begins at the end of the name is not compared; one beyond it as the caller says.
+            if (name.size() == position || (name.size() < position && runBeyondEndMatches)) continue;
             if (name.size() < position + length || !rz::mbEqualsNoCase(name.substr(position, length), run.first)) {
                 matches = false;
                 break;
@@ -105,7 +107,9 @@ bool NamingChecker::checkFixedString(const std::string& name) const {
     return false;
 }
 
-bool NamingChecker::checkChgString(const std::string& name) const {
+bool NamingChecker::checkChgString(const std::string& name) const { return changeablePartsPass(name, true); }
+
+bool NamingChecker::changeablePartsPass(const std::string& name, bool withTypeD) const {
     if (m_pCheckerItems == nullptr) return true;
     const std::string rule = m_pCheckerItems->getValue("命名規則");
     const std::string other = m_pCheckerItems->getValue("その他");
@@ -125,7 +129,7 @@ bool NamingChecker::checkChgString(const std::string& name) const {
             passes = CheckTypeHalfNumCharBig(text);
         } else if (rz::mbEqualsNoCase(code, "NCA")) {
             passes = CharDataChecker().CheckTypeHalfNumCharBig(text);
-        } else if (rz::mbEqualsNoCase(code, "D")) {
+        } else if (withTypeD && rz::mbEqualsNoCase(code, "D")) {
             passes = CheckTypeHalfNumCharBigEx(text, other);
         }
         if (!passes) return false;

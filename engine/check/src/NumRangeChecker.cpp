@@ -9,6 +9,7 @@
 #include <garnox/RorozXmlData.h>
 
 #include <algorithm>
+#include <utility>
 
 NumRangeChecker::NumRangeChecker(IRule* rule, CheckErrReporter* reporter) : IDataChecker(rule, reporter) {}
 
@@ -33,7 +34,9 @@ bool NumRangeChecker::check(IRoroz* object) const {
 }
 
 void NumRangeChecker::getCheckTargValue(IRoroz* object, std::list<std::string>& values) const {
-    if (RorozXmlData* data = moldo::xmlDataOf(object)) data->getData(m_itemName, values);
+    if (const moldo::RecordData data = moldo::RecordData::of(object)) {
+        for (std::string& value : data.all(m_itemName)) values.push_back(std::move(value));
+    }
 }
 
 bool NumRangeChecker::check_NumRange(IRoroz* object, const std::string& value, const std::string& upper,

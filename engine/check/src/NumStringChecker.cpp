@@ -15,10 +15,10 @@ bool NumStringChecker::check(IRoroz* object) const {
     for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
         m_pCheckerItems = row;
         if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row))) continue;
-        RorozXmlData* data = moldo::xmlDataOf(object);
-        if (data == nullptr) return false;
+        const moldo::RecordData data = moldo::RecordData::of(object);
+        if (!data) return false;
         m_itemName = row->getValue("項目名");
-        for (const std::string& value : moldo::recordValues(*data, m_itemName)) {
+        for (const std::string& value : data.all(m_itemName)) {
             if (!value.empty() && !checkLeadingZero(object, value)) result = false;
         }
     }

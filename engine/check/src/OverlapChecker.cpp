@@ -18,12 +18,6 @@
 #include <cstdlib>
 #include <map>
 
-namespace {
-
-bool isSerial(const std::string& type) { return type == "S" || type == "S+"; }
-
-}  // namespace
-
 OverlapChecker::OverlapChecker(IRule* rule, CheckErrReporter* reporter) : IDataLastChecker(rule, reporter) {}
 
 OverlapChecker::~OverlapChecker() = default;
@@ -31,19 +25,8 @@ OverlapChecker::~OverlapChecker() = default;
 bool OverlapChecker::action() const {
     if (m_targetList.empty()) return true;
     for (IRoroz* object : m_targetList) check(object);
-    const std::vector<CheckerItems*> rows = moldo::rowsOf(m_pParam);
-    for (CheckerItems* row : rows) {
-        if (!isSerial(row->getValue("チェックタイプ"))) continue;
-        m_pCheckerItems = row;
-        check_FirstNum();
-        break;
-    }
-    for (CheckerItems* row : rows) {
-        if (row->getValue("チェックタイプ") != "S+") continue;
-        m_pCheckerItems = row;
-        check_NumContinue();
-        break;
-    }
+    moldo::runSerialRules(moldo::rowsOf(m_pParam), m_pCheckerItems, [this]() { check_FirstNum(); },
+                          [this]() { check_NumContinue(); });
     return true;
 }
 
@@ -59,20 +42,12 @@ bool OverlapChecker::check(IRoroz* object) const {
         std::list<std::string> values;
         getElementValue(data, type, element, values);
         m_itemName = element;
-        if (type == "R") {
-            if (!check_Overlap_Repeat(object, element, values)) result = false;
-            continue;
-        }
-        for (const std::string& value : values) {
-            bool passed = true;
-            if (type == "N") {
-                passed = check_Overlap_Simple(object, value, element);
-            } else if (isSerial(type)) {
-                passed = check_Overlap_Serial(object, value, element);
-            } else {
-                passed = check_RuleOriginal(type, object, value, element);
-            }
-            if (!passed) result = false;
+        if (!moldo::checkOverlapValues(
+                type, values, [&](std::list<std::string>& all) { return check_Overlap_Repeat(object, element, all); },
+                [&](const std::string& value) { return check_Overlap_Simple(object, value, element); },
+                [&](const std::string& value) { return check_Overlap_Serial(object, value, element); },
+                [&](const std::string& value) { return check_RuleOriginal(type, object, value, element); })) {
+            result = false;
         }
     }
     return result;
@@ -162,17 +137,28 @@ void OverlapChecker::reportSerials(const char* number) const {
     IRoroz* first = m_targetList.empty() ? nullptr : m_targetList.front();
     const std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(m_pRule);
     if (first == nullptr || !structure) return;
+    std::unique_ptr<Properties> record = moldo::serialFinding(
+        first, *structure, m_pCheckerItems ? m_pCheckerItems->getValue("項目名") : std::string(), number);
+    MoldoUtils::generalLog(LoggingManager::CHECK_LOG, "データチェック結果", 300, record.get());
+    record.release();
+}
+
+namespace moldo {
+
+std::unique_ptr<Properties> serialFinding(IRoroz* first, StructMasterOperator& structure, const std::string& item,
+                                          const char* number) {
     std::string message;
-    moldo::composeMessage(CheckErrMsgOperator::CDM_OVERLAP, number, {}, message);
+    composeMessage(CheckErrMsgOperator::CDM_OVERLAP, number, {}, message);
     auto record = std::make_unique<Properties>();
     record->setProperty("CheckType", MasterItem(2u));
     record->setProperty("ObjectID", MasterItem(first->getID()));
     if (RorozMedia* medium = getRole<RorozMedia>(first, ROLE_MEDIA)) record->setProperty("メディア番号", MasterItem(medium->getMediaNum()));
-    record->setProperty("ファイル名", MasterItem(structure->getRegulationName(moldo::rorozIDOf(first))));
-    record->setProperty("項目名", MasterItem(m_pCheckerItems ? m_pCheckerItems->getValue("項目名") : std::string()));
+    record->setProperty("ファイル名", MasterItem(structure.getRegulationName(rorozIDOf(first))));
+    record->setProperty("項目名", MasterItem(item));
     record->setProperty("要素内容", MasterItem(std::string()));
     record->setProperty("評価", MasterItem(std::string("エラー")));
     record->setProperty("メッセージ", MasterItem(message));
-    MoldoUtils::generalLog(LoggingManager::CHECK_LOG, "データチェック結果", 300, record.get());
-    record.release();
+    return record;
 }
+
+}  // namespace moldo

@@ -199,7 +199,11 @@ bool PDFFileCheckerEx::checkProcessing() const {
                 const int byte = byteOf(number);
                 if (options[byte] != 0 && result[byte] == 0) createErrMessage(number);
             }
-        } else if (options[3] != 0 && result[3] == 0) {
+        } else if (options[3] != 0 && result[3] == 0 && result[17] != 0) {
+            // Without a true answer the record only counts where it holds the file's security. A
+            // check that failed before reading it leaves bytes 3 and 17 both 0, password and
+            // certificate security at once, which no file has: that is a file not checked, not a
+            // password.
             createErrMessage("7");
             flag = true;
         }

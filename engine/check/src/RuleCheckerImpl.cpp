@@ -66,7 +66,6 @@ const unsigned int kUncutKind = 9015;
 const unsigned int kPathSpecial = 1;
 const char* const kNoCheckMaster = "チェックマスタが存在しません。[KEY]%s";
 const char* const kUnknownChecker = "不明なデータチェッカーが呼ばれました。(0x%X)";
-const char* const kNoValue = "変数に値がありません。";
 const int kWarning = 400;
 
 void logUnknownChecker(uint32_t checkID) { CommonFunction::errorLogging(formatString(kUnknownChecker, checkID)); }
@@ -237,27 +236,7 @@ bool RuleCheckerImpl::checkNormal(IRoroz* target) {
 
 bool RuleCheckerImpl::checkExtend(IRoroz*) { return true; }
 
-bool RuleCheckerImpl::isSchemaExist() {
-    const std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(getIRule());
-    if (!structure) return false;
-    std::string schemaRegulation;
-    std::string controlRegulation;
-    std::string parentName;
-    for (unsigned int i = 1; i <= structure->getCount(); ++i) {
-        const MasterData record = structure->indexOf(i);
-        const unsigned int roles = record.getParam(StructMasterOperator::DRT_ROLETYPE).toUInt();
-        if (roles & ROLE_SCHEMA) {
-            schemaRegulation = record.getParam(StructMasterOperator::DRT_REGULATION).toString();
-            const unsigned int parent = record.getParam(StructMasterOperator::DRT_PARENTID).toUInt();
-            if (parent != 0) parentName = structure->getName(parent);
-        } else if (roles & ROLE_CONTROLFILE) {
-            controlRegulation = record.getParam(StructMasterOperator::DRT_REGULATION).toString();
-        }
-    }
-    if (!schemaRegulation.empty() && !controlRegulation.empty() && !parentName.empty()) return true;
-    CommonFunction::errorLogging(kNoValue);
-    return false;
-}
+bool RuleCheckerImpl::isSchemaExist() { return moldo::namesSchemaParts(getIRule()); }
 
 bool RuleCheckerImpl::isExecuteChecker(uint32_t checkID) {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
@@ -293,11 +272,7 @@ bool RuleCheckerImpl::setLastChecker(DataCheckMasterOperator& checks, uint32_t c
 }
 
 bool RuleCheckerImpl::isCheckTarget(unsigned int rorozID, const std::list<std::string>& targets) {
-    if (targets.empty()) return true;
-    for (const std::string& target : targets) {
-        if (static_cast<unsigned int>(std::strtol(target.c_str(), nullptr, 10)) == rorozID) return true;
-    }
-    return false;
+    return moldo::isTargetKind(rorozID, targets);
 }
 
 // One case per last check the engine has.

@@ -50,11 +50,21 @@ Sentrel::Masters& Sentrel::masters() const {
 
 void Sentrel::ProcVisitor(IRoroz*) const {}
 
-bool Sentrel::checkFileExt(IRoroz* object) const {
-    const unsigned int kind = moldo::rorozIDOf(object);
+bool Sentrel::checkFileExt(IRoroz* object) const { return isAllowedExtension(object, false); }
+
+bool Sentrel::isAllowedExtension(IRoroz* object, bool ignoreCase) const {
     const std::string path = moldo::realFilePath(object);
     if (path.empty()) return true;
+    const std::vector<std::string>* allowed = allowedExtensions(moldo::rorozIDOf(object));
+    if (allowed == nullptr) return true;
     const std::string extension = FileInfoGetter::getExt(path);
+    for (const std::string& entry : *allowed) {
+        if (entry == "*" || (ignoreCase ? rz::mbEqualsNoCase(entry, extension) : entry == extension)) return true;
+    }
+    return false;
+}
+
+const std::vector<std::string>* Sentrel::allowedExtensions(unsigned int kind) const {
     Masters& read = masters();
     if (!read.extensionsRead) {
         read.extensionsRead = true;
@@ -78,11 +88,17 @@ bool Sentrel::checkFileExt(IRoroz* object) const {
         }
     }
     const auto listed = read.allowed.find(kind);
-    if (!read.extensionsReadable || listed == read.allowed.end()) return true;
-    for (const std::string& entry : listed->second) {
-        if (entry == "*" || entry == extension) return true;
+    if (!read.extensionsReadable || listed == read.allowed.end()) return nullptr;
+    return &listed->second;
+}
+
+std::string Sentrel::kindName(IRoroz* object) const {
+    Masters& read = masters();
+    if (!read.structureRead) {
+        read.structure = moldo::openStructureMaster(m_pRule);
+        read.structureRead = true;
     }
-    return false;
+    return read.structure ? read.structure->getName(moldo::rorozIDOf(object)) : std::string();
 }
 
 std::string Sentrel::getErrorMsg(IRoroz* object) const {
@@ -110,13 +126,6 @@ std::string Sentrel::getErrorMsg(IRoroz* object) const {
             }
         }
     }
-    if (folder.empty()) {
-        Masters& read = masters();
-        if (!read.structureRead) {
-            read.structure = moldo::openStructureMaster(m_pRule);
-            read.structureRead = true;
-        }
-        if (read.structure) folder = read.structure->getName(moldo::rorozIDOf(object));
-    }
+    if (folder.empty()) folder = kindName(object);
     return CheckMessage::format(found.text, {folder, FileInfoGetter::getExt(path)});
 }

@@ -313,4 +313,6 @@ void ImageOperator::rollback() {
     CoreMain::reInitialize(brume::activeProductID());
     DiskLastCheckerOperator::discardRegister();
     LastCheckerOperator::discardRegister();
+    // nothing is left for the destructor to undo
+    m_started = false;
 }

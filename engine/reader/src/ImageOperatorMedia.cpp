@@ -203,26 +203,13 @@ bool ImageOperator::readFromCopyDisk(std::vector<std::string>* names, unsigned i
         }
     }
     for (unsigned int n = 1; n <= mediaCount; ++n) {
-        cancelTest();
-        if (n > 1) {
-            stepSignal(kSignalItemReset, nullptr);
-            m_progressTotal = 0;
-            unsigned int hundred = 100;
-            stepSignal(kSignalItemRange, &hundred);
-        }
-        update();
-        if (n > 1) stepSignal(kSignalOverallStep, nullptr);
+        startMedium(n);
         setCurrentMediaNum(n);
         cancelTest();
         m_properties->setProperty("ImagePath", MasterItem(mediumFolders[n - 1]));
         m_imagePath = mediumFolders[n - 1];
         cancelTest();
-        if (buildChildren(m_children) == 0) return false;
-        cancelTest();
-        stepSignal(kSignalOverallStep, nullptr);
-        if (!action()) return false;
-        cancelTest();
-        if (!diskLastCheckerProcess()) return false;
+        if (!runMedium()) return false;
     }
     if (workProperty("NoConvert")) {
         imageRead("イメージ変換をスキップします。", kInfoPriority);
@@ -241,29 +228,37 @@ bool ImageOperator::readFromCopyDisk(std::vector<std::string>* names, unsigned i
 bool ImageOperator::readFromDirectDisk(std::vector<std::string>* names, unsigned int mediaCount) {
     m_progressTotal = 0;
     for (unsigned int n = 1; n <= mediaCount; ++n) {
-        cancelTest();
-        if (n > 1) {
-            stepSignal(kSignalItemReset, nullptr);
-            m_progressTotal = 0;
-            unsigned int hundred = 100;
-            stepSignal(kSignalItemRange, &hundred);
-        }
-        update();
-        if (n > 1) stepSignal(kSignalOverallStep, nullptr);
+        startMedium(n);
         checkIndexMediaNum(n);
         setCurrentMediaNum(n);
         m_properties->setProperty(formatString("ImagePathDisk%u", n), MasterItem(m_imagePath));
         cancelTest();
         if (!createWorkArea(*names)) return false;
         cancelTest();
-        if (buildChildren(m_children) == 0) return false;
-        cancelTest();
-        stepSignal(kSignalOverallStep, nullptr);
-        if (!action()) return false;
-        cancelTest();
-        if (!diskLastCheckerProcess()) return false;
+        if (!runMedium()) return false;
     }
     return true;
+}
+
+void ImageOperator::startMedium(unsigned int mediaNum) {
+    cancelTest();
+    if (mediaNum > 1) {
+        stepSignal(kSignalItemReset, nullptr);
+        m_progressTotal = 0;
+        unsigned int hundred = 100;
+        stepSignal(kSignalItemRange, &hundred);
+    }
+    update();
+    if (mediaNum > 1) stepSignal(kSignalOverallStep, nullptr);
+}
+
+bool ImageOperator::runMedium() {
+    if (buildChildren(m_children) == 0) return false;
+    cancelTest();
+    stepSignal(kSignalOverallStep, nullptr);
+    if (!action()) return false;
+    cancelTest();
+    return diskLastCheckerProcess();
 }
 
 bool ImageOperator::createCtrlNameList(std::vector<std::string>& names) {

@@ -1,9 +1,12 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectListCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/IrregularImageReaderImpl.h>
 #include <moldo/LastImageReaderImpl.h>
+#include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
@@ -37,10 +40,13 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 4: return new ImageViewCreaterImpl(this);
             case 5: return new RelateImpl(this);
             case 6: return new IrregularImageReaderImpl(this);
+            case 7: return new InspectListCreaterImpl(this);
+            case 8: return new MokurokuCreaterImpl(this);
             case 9: return new XmlPreviewCreaterImpl(this);
             case 10: return new LastImageReaderImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
+            case 19: return new DmRuleCheckerImpl(this);
             default: return nullptr;
         }
     } catch (const std::bad_alloc&) {

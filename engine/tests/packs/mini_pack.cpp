@@ -92,12 +92,19 @@ IRuleOperator* testReader(IRule* rule) {
 class MiniRule : public RuleImpl {
 public:
     HMODULE getModuleHandle() override { return RzThisModule(); }
+#ifdef MINI_PACK_WITHOUT_LAST_READER
+    // the pack of a broken control has no last reader either
+    IRuleOperator* getOperator(unsigned int kind) override {
+        return kind == 10 ? nullptr : kind == 2 ? new MiniRuleChecker(this) : RuleImpl::getOperator(kind);
+    }
+#else
     IRuleOperator* getOperator(unsigned int kind) override {
         if (kind == 1) {
             if (IRuleOperator* reader = testReader(this)) return reader;
         }
         return kind == 2 ? new MiniRuleChecker(this) : RuleImpl::getOperator(kind);
     }
+#endif
     bool load() override {
         ++g_loads;
         return true;

@@ -3,9 +3,11 @@
 #include <moldo/RuleImpl.h>
 #include <moldo/RulesFactoryImpl.h>
 
+#include <brume/IMaster.h>
 #include <garnox/CheckerItem.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
+#include <garnox/CommonMasterManager.h>
 #include <garnox/LoggingManager.h>
 
 #include <win32/text.h>
@@ -53,6 +55,14 @@ void CheckerFixture::SetUp() {
 void CheckerFixture::TearDown() {
     builder.reset();
     EngineFixture::TearDown();
+}
+
+void CheckerFixture::useUnreadableMessageMaster() {
+    const std::string path = rz::join(masterFolder, "CONF/EMPTY.XML");
+    rz::test::writeFile(path, "<?xml version=\"1.0\"?><ErrMsgMaster><items/></ErrMsgMaster>");
+    auto* empty = new IMaster(MASTER_TYPE{product, 7});
+    ASSERT_TRUE(empty->load(path, true));
+    commonMasters->setMasterType(7, empty);
 }
 
 IRoroz* CheckerFixture::dataRecord(const std::string& elements) {

@@ -54,9 +54,9 @@ protected:
 
     // A checker of the class with the rows as its parameters, run once on the object; answers
     // its result and gives the findings it made.
-    template <class Checker>
+    template <class Checker, class Reporter = CheckErrReporterImpl>
     bool runChecker(IRule* rule, IRoroz* object, const std::vector<Row>& rows, std::vector<Finding>& findings) {
-        Checker checker(rule, new CheckErrReporterImpl);
+        Checker checker(rule, new Reporter);
         checker.setParam(makeParam(rows));
         const bool result = checker.check(object);
         findings = takeFindings();
@@ -64,14 +64,16 @@ protected:
     }
     // A last checker of the class with the rows as its parameters, fed the targets and run once
     // as the reading does at its end; gives every report it made.
-    template <class Checker>
+    template <class Checker, class Reporter = CheckErrReporterImpl>
     std::vector<CapturedEvent> runLastChecker(IRule* rule, const std::vector<Row>& rows, const std::vector<IRoroz*>& targets) {
-        Checker checker(rule, new CheckErrReporterImpl);
+        Checker checker(rule, new Reporter);
         checker.setParam(makeParam(rows));
         for (IRoroz* target : targets) checker.appentTarget(target);
         EXPECT_TRUE(checker.action());
         return takeReports();
     }
+    // Master 7 replaced by one whose records cannot be read.
+    void useUnreadableMessageMaster();
     // A data record (kind 1204, section 2) whose record element holds the elements.
     IRoroz* dataRecord(const std::string& elements);
 

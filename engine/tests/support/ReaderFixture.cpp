@@ -67,6 +67,30 @@ TreeNode* ReaderFixture::makeRoot() {
     return hierarchy->appendChild(root, nullptr);
 }
 
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::vector<rz::FolderEntry> entries;
+    rz::listFolder(folder, entries);
+    for (const rz::FolderEntry& entry : entries) {
+        const std::string path = rz::join(folder, entry.name);
+        if (entry.folder) {
+            for (auto& inner : snapshot(path)) files.insert(inner);
+        } else {
+            files[path] = rz::test::readFile(path);
+        }
+    }
+    return files;
+}
+
+RuleImpl* ReaderFixture::defaultRule(const char* specClass) {
+    SPEC_INFO info;
+    info.specClass = specClass;
+    info.specKey = kDefault;
+    info.controlName = kDefault;
+    info.ruleID = "0";
+    return dynamic_cast<RuleImpl*>(rules->loadRule(specClass, &info));
+}
+
 RuleImpl* ReaderFixture::indexRule() {
     SPEC_INFO info = specInfo(kIndexControl);
     return dynamic_cast<RuleImpl*>(rules->loadRule(kSpecClass, &info));

@@ -13,6 +13,7 @@
 #include <garnox/Properties.h>
 
 #include <list>
+#include <map>
 
 #include <string>
 #include <utility>
@@ -45,6 +46,9 @@ protected:
     int _createChildren(std::list<IImageReadItem*>& children) override { return static_cast<int>(children.size()); }
 };
 
+// Every file below a folder (path and bytes), to show that a medium was only read.
+std::map<std::string, std::string> snapshot(const std::string& folder);
+
 class ReaderFixture : public EngineFixture {
 protected:
     void SetUp() override;
@@ -64,6 +68,8 @@ protected:
     TreeNode* makeRoot();
     // The rule of INDEX_T.XML, loaded through the rules factory.
     RuleImpl* indexRule();
+    // The default pack's rule for a class of work.
+    RuleImpl* defaultRule(const char* specClass = kSpecClass);
     // The check records kept so far, and those among them whose message holds `text`.
     std::vector<Properties> checkRecords();
     std::vector<Properties> checkRecordsWith(const std::string& text);

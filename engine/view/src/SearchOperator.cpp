@@ -2,6 +2,7 @@
 #include <moldo/OrgfileUtils.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/SearchOperator.h>
+#include <moldo/WorkerRun.h>
 #include <moldo/SearchTargetFilter.h>
 #include <moldo/FileConvertManager.h>
 #include <moldo/RuleMaster.h>
@@ -132,9 +133,7 @@ int SearchOperator::action(IThread* thread) {
     } catch (...) {
         done = false;
     }
-    if (m_thread == nullptr) return done ? 2 : 3;
-    m_thread->notify(done ? 2 : 3);
-    return m_thread->getState();
+    return moldo::endWorkerRun(m_thread, done);
 }
 
 int SearchOperator::tokenizer(const std::string& text, const std::string& delimiters, std::vector<std::string>& tokens) {

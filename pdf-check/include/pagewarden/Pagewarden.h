@@ -36,7 +36,9 @@ PAGEWARDEN_API unsigned char checkPDFIV(const char* kettrel, const char* pdffont
 // [8] The check the engine uses: the Kettrel program answers every property; when it cannot, the
 // analysis in process answers the requested ones. Result byte k is 1 when the file meets property k
 // (byte 18: no embedded font); byte 0 is 1 on a false answer when the file's structure could not be
-// followed. Option bytes of properties that do not apply may be cleared.
+// followed. A false answer holds no findings but, when the reading found standard password
+// security before it stopped, bytes 3 to 17 of that security (byte 3 = 0 with byte 17 = 1); else
+// bytes 3 and 17 are both 0. Option bytes of properties that do not apply may be cleared.
 PAGEWARDEN_API unsigned char checkPDFV(const char* kettrel, const char* pdffonts, const char* pdf,
                         unsigned char result[PDF_CHECK_RECORD_SIZE], unsigned char options[PDF_CHECK_RECORD_SIZE]);
 

@@ -3,10 +3,9 @@
 #include <quenta/quenta.h>
 #include <testkit/testkit.h>
 
-#include <arpa/inet.h>
+#include "LoopbackListener.h"
+
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
@@ -136,24 +135,16 @@ TEST_F(QuentaGuards, ExternalEntitiesAreRefused) {
 }
 
 TEST_F(QuentaGuards, HttpSystemIdIsNeverFetched) {
-    int server = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    ASSERT_GE(server, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(server, 4), 0);
-    socklen_t length = sizeof(address);
-    ASSERT_EQ(getsockname(server, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x";
+    LoopbackListener server;
+    ASSERT_TRUE(server.ok());
+    std::string url = server.url("/x");
 
     EXPECT_FALSE(dom->load(write("h.xml", "<!DOCTYPE r [<!ENTITY x SYSTEM \"" + url + "\">]>\n<r>&x;</r>"), &errors, false));
     EXPECT_TRUE(mentions(errors, "refused")) << allErrors(errors);
     // A DTD named by URL is looked for beside the file only.
     EXPECT_TRUE(dom->load(write("d.xml", "<!DOCTYPE r SYSTEM \"" + url + "/r.dtd\">\n<r/>"), false));
 
-    EXPECT_LT(accept(server, nullptr, nullptr), 0);  // nobody connected
-    close(server);
+    EXPECT_TRUE(server.nobodyConnected());
 }
 
 TEST_F(QuentaGuards, EntityExpansionIsLimited) {

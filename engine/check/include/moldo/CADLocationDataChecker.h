@@ -7,11 +7,10 @@
 #pragma once
 
 #include <moldo/CADNamingChecker.h>
+#include <moldo/CheckerSupport.h>
 
 #include <string>
 #include <vector>
-
-class RorozXmlData;
 
 class CADLocationDataChecker : public CADNamingChecker {
 public:
@@ -29,7 +28,6 @@ public:
     bool isItemGroupFilled(const std::vector<std::string>& elements) const;
 
 private:
-    void reportMissing(IRoroz* object, const char* itemName, const char* number) const;
-
-    mutable RorozXmlData* m_pXmlData = nullptr;
+    // The record of the object being checked.
+    mutable moldo::RecordData m_data;
 };

@@ -29,7 +29,4 @@ protected:
 
     // The item name of the row being checked.
     mutable std::string m_itemName;
-
-private:
-    void report(IRoroz* object, const std::string& value, const char* number, const char* evaluation) const;
 };

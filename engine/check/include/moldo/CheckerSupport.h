@@ -1,7 +1,8 @@
 // What the record checkers share: the XML data of the object being checked and the values of an
-// item in its record, the split of a value at a separator character by character in code page
-// 932 (a second byte is never taken for the separator; empty pieces count), the full-width form
-// of a text, and the message step that ends in an XML-contents report.
+// item in its record (of the delivered data or of the ordering documents), a file's folder
+// relative to the medium image, the split of a value at a separator character by character in
+// code page 932 (a second byte is never taken for the separator; empty pieces count), the
+// full-width form of a text, and the message step that ends in an XML-contents report.
 #pragma once
 
 #include <garnox/XmlElementWalk.h>
@@ -18,8 +19,10 @@ class CheckerItems;
 class WorkAreaManager;
 class Xcs270XmlNode;
 class CheckerParam;
+class DmRorozXmlData;
 class IRoroz;
 class RorozXmlData;
+class SchemaMaster;
 
 namespace moldo {
 
@@ -30,6 +33,28 @@ using garnox::lastDescendantNamed;
 
 // The object's XML-data role (role 32); null when the object is null or has none.
 RorozXmlData* xmlDataOf(IRoroz* object);
+// The ordering documents' XML-data role (role 32); null when the object is null or has none.
+DmRorozXmlData* dmXmlDataOf(IRoroz* object);
+
+// The record of an object of either model, the delivered data's (RorozXmlData) or the ordering
+// documents' (DmRorozXmlData), both role 32: what the record checkers read of it. False when the
+// object has neither.
+class RecordData {
+public:
+    static RecordData of(IRoroz* object);
+    explicit operator bool() const { return m_delivered != nullptr || m_dm != nullptr; }
+
+    // The first value of the element; empty when there is none.
+    std::string first(const std::string& item) const;
+    // Every value of the element, in document order.
+    std::vector<std::string> all(const std::string& item) const;
+    SchemaMaster* schemaMaster() const;
+    unsigned int section() const;
+
+private:
+    RorozXmlData* m_delivered = nullptr;
+    DmRorozXmlData* m_dm = nullptr;
+};
 // The path of the object's real-file role (role 1); empty without one.
 std::string realFilePath(IRoroz* object);
 // The number of media of the reading run: the work area's "MediaMaxNum" as atoi reads it; 0
@@ -37,6 +62,11 @@ std::string realFilePath(IRoroz* object);
 unsigned int mediaOfRun(WorkAreaManager& workArea);
 // Whether the work area's file list of some medium of the run (1 to mediaOfRun) holds the path.
 bool onSomeMedium(WorkAreaManager& workArea, const std::string& path);
+
+// The folder of a file relative to the medium image: the file's parent folder with every
+// occurrence of the image folder (and its separator) taken out, both upper-cased first when
+// `foldCase`; empty for a file directly in the image folder or a path without folder.
+std::string folderInImage(const std::string& path, const std::string& image, bool foldCase);
 
 // The object's RorozID; 0 for a null object.
 unsigned int rorozIDOf(IRoroz* object);

@@ -60,6 +60,12 @@ protected:
     virtual unsigned int getParentRepeatData(IRoroz* object, const std::string& item,
                                              std::list<std::string>& values) const;
 
+    // getParentRepeatData's search below the element that holds the object's record: the values
+    // of the item under parents named like the parent of its first occurrence; the elements of
+    // the last searched record are kept by name. Answers the number of values (0 on any failure).
+    unsigned int valuesUnderFirstParent(const Xcs270XmlNode& top, const std::string& item,
+                                        std::list<std::string>& values) const;
+
 private:
     // Reports one finding of category "共通チェック"; nothing when master 7 cannot be read.
     void report(IRoroz* object, const std::string& item, const std::string& value, const char* number,

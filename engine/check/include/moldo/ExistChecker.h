@@ -14,6 +14,7 @@
 #include <string>
 
 class StructMasterOperator;
+class WorkAreaManager;
 
 class ExistChecker : public IDataLastChecker {
 public:
@@ -40,14 +41,29 @@ protected:
     // Called for each object before its rules; nothing here.
     virtual void ProcVisitor(IRoroz* object) const;
 
+    // For the ordering documents' twin: the media, their folders and "ImagePath" come from the
+    // work-area manager of that number.
+    ExistChecker(IRule* rule, CheckErrReporter* reporter, unsigned int workAreaManager);
+
+    // The folder of message "2" of a missing file: its folder relative to the medium image, or
+    // the kind's "typename" for a file at the top.
+    std::string folderText(IRoroz* object, const std::string& path) const;
+    // Reports a file-composition finding of category "整合チェック"; nothing when master 7
+    // cannot be read.
+    void report(IRoroz* object, const char* number, std::initializer_list<CheckMessage::Value> values) const;
+    // The "typename" of the object's kind in the structure master (read once per action).
+    std::string kindName(IRoroz* object) const;
+    // Forgets the structure master read for the folder texts of the last action.
+    void forgetStructure() const;
+    WorkAreaManager& workArea() const;
+
 private:
     // The folders that the item's values name, each once found missing or skipped; `all` goes on
     // after a missing one, reporting it.
     bool walkFolders(IRoroz* object, const std::string& itemName, const std::string& subPath, bool all,
                      std::string* missing) const;
-    // The folder of message "2" of a missing file.
-    std::string folderText(IRoroz* object, const std::string& path) const;
-    void report(IRoroz* object, const char* number, std::initializer_list<CheckMessage::Value> values) const;
+
+    unsigned int m_workAreaManager;
 
     // The structure master, read once per action when a folder text needs a kind's name.
     mutable std::unique_ptr<StructMasterOperator> m_structure;

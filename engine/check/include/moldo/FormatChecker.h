@@ -43,6 +43,13 @@ protected:
     virtual bool check_StrNum(IRoroz* object, const std::string& value, const std::string& digits) const;
     virtual bool check_isalnum(IRoroz* object, const std::string& value) const;
 
+    // The rows of check: with `splitFileNames`, a value of an item whose name holds "ファイル名" and
+    // that holds one "|" is checked by its part before the "|"; with `numericSizeOnly`, a "桁数"
+    // that does not begin with a number counts as missing.
+    bool checkRows(IRoroz* object, bool splitFileNames, bool numericSizeOnly) const;
+    // The date test of check_Date; a day below 1 fails only when `dayFromOne`.
+    bool checkDate(IRoroz* object, const std::string& value, bool dayFromOne) const;
+
     // The message step and the report of a failed value; false when master 7 cannot be read.
     bool reportFailure(IRoroz* object, const std::string& value, const char* number,
                        std::initializer_list<CheckMessage::Value> values) const;

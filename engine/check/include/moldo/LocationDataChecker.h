@@ -3,13 +3,14 @@
 // name and content, evaluation "エラー"). A row without elements is filled.
 #pragma once
 
+#include <moldo/CheckerSupport.h>
+
 #include <axiomet/IDataChecker.h>
 
 #include <string>
 #include <vector>
 
 class CheckerItems;
-class RorozXmlData;
 
 class LocationDataChecker : public IDataChecker {
 public:
@@ -21,6 +22,6 @@ public:
     bool isItemGroupFilled(const std::vector<std::string>& elements) const;
 
 private:
-    mutable RorozXmlData* m_pXmlData = nullptr;
+    mutable moldo::RecordData m_data;
     mutable CheckerItems* m_pCheckerItems = nullptr;
 };

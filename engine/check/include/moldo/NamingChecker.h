@@ -54,6 +54,13 @@ protected:
     virtual bool OutputErrMsg_NamingChecker(IRoroz* object, const std::string& itemName, const std::string& value,
                                             const std::string& messageNumber) const;
 
+    // The fixed-part test of checkFixedString; a run that begins beyond the end of the name
+    // matches when `runBeyondEndMatches` (one that begins at its end always does).
+    bool fixedPartsMatch(const std::string& name, bool runBeyondEndMatches) const;
+    // The changeable-part test of checkChgString; the class code "D" is known when `withTypeD`,
+    // else it passes like any unknown code.
+    bool changeablePartsPass(const std::string& name, bool withTypeD) const;
+
     // The row being checked.
     mutable CheckerItems* m_pCheckerItems = nullptr;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <axiomet/IDataLastChecker.h>
+#include <garnox/CheckerItems.h>
 
 #include <list>
 #include <memory>
@@ -14,7 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
-class CheckerItems;
+class Properties;
 class RorozXmlData;
 class StructMasterOperator;
 
@@ -69,3 +70,58 @@ private:
     mutable std::unordered_set<std::string> m_serialTexts;
     mutable std::unordered_set<long> m_serialNumbers;
 };
+
+namespace moldo {
+
+// The end-of-run finding of the serial-number rules ("1" no 1 among them, "4" a gap), a check
+// record of the first collected object: "CheckType" "2", "ObjectID", "メディア番号" (with the
+// medium role), "ファイル名" (the regulation of its kind), the row's item name, an empty content,
+// "エラー" and the message of category "重複データチェック" as it stands (empty when master 7
+// cannot be read).
+std::unique_ptr<Properties> serialFinding(IRoroz* first, StructMasterOperator& structure, const std::string& item,
+                                          const char* number);
+
+inline bool isSerialType(const std::string& type) { return type == "S" || type == "S+"; }
+
+// The end-of-run walk of an overlap check: `firstNumber` at the first serial row, then
+// `continuous` at the first "S+" row, each with that row as `row`.
+template <class FirstNumber, class Continuous>
+void runSerialRules(const std::vector<CheckerItems*>& rows, CheckerItems*& row, FirstNumber firstNumber,
+                    Continuous continuous) {
+    for (CheckerItems* current : rows) {
+        if (!isSerialType(current->getValue("チェックタイプ"))) continue;
+        row = current;
+        firstNumber();
+        break;
+    }
+    for (CheckerItems* current : rows) {
+        if (current->getValue("チェックタイプ") != "S+") continue;
+        row = current;
+        continuous();
+        break;
+    }
+}
+
+// One row's values on one object by the check type: "R" the whole list to `repeat`, else each
+// value to `simple` ("N"), `serial` ("S", "S+") or `original` (any other type). False when one
+// failed.
+template <class Repeat, class Simple, class Serial, class Original>
+bool checkOverlapValues(const std::string& type, std::list<std::string>& values, Repeat repeat, Simple simple,
+                        Serial serial, Original original) {
+    if (type == "R") return repeat(values);
+    bool result = true;
+    for (const std::string& value : values) {
+        bool passed = true;
+        if (type == "N") {
+            passed = simple(value);
+        } else if (isSerialType(type)) {
+            passed = serial(value);
+        } else {
+            passed = original(value);
+        }
+        if (!passed) result = false;
+    }
+    return result;
+}
+
+}  // namespace moldo

@@ -30,6 +30,15 @@ protected:
     // The message for a file whose extension is not allowed; empty when master 7 cannot be read.
     virtual std::string getErrorMsg(IRoroz* object) const;
 
+    // checkFileExt's test, the extension compared exactly or without regard to case.
+    bool isAllowedExtension(IRoroz* object, bool ignoreCase) const;
+    // The extensions that the extension master lists for the kind, in master order; null when
+    // the kind is not checked (no master, one that cannot be read, a kind it does not list).
+    // Read once per action.
+    const std::vector<std::string>* allowedExtensions(unsigned int kind) const;
+    // The "typename" of the object's kind in the structure master; empty when there is none.
+    std::string kindName(IRoroz* object) const;
+
 private:
     // What one action reads once: the extension master's lists by kind and the structure master.
     struct Masters {

@@ -1,5 +1,9 @@
 // Role 9: the HTML preview of a management file. Set the management-file object with
-// setIRoroz, then action makes its preview.
+// setIRoroz; action transforms its XML in the work area with the style sheet of its schema master
+// into "<file>.html", copies that to the later media that hold the same file, and records it as
+// the file's preview. With "NoConvert", or when the transformation fails, the preview is a copy
+// "STYLE<XMLNAME>" that names the style sheet, with the sheet copied beside it. Message
+// (category "imageread"): "[%s]プレビューで使用するHTMLファイルの作成に失敗しました。".
 #pragma once
 
 #include <axiomet/IXmlPreviewCreater.h>
@@ -15,9 +19,14 @@ public:
     XmlPreviewCreaterImpl& operator=(const XmlPreviewCreaterImpl& other);
     ~XmlPreviewCreaterImpl() override;
 
+    // False, with nothing written, when the target lacks the management-file roles, its file or
+    // its schema master; true otherwise, also when no preview could be made (logged). The
+    // previous preview path stays then. BrumeException without the work-area manager.
     bool action() override;
     // The object is not owned.
     virtual void setIRoroz(IRoroz* object);
+    // Copies the object's style sheet and schema from the schema master's folder into the
+    // program's temporary folder, writable; the copies' paths come back also on failure.
     virtual bool copyRorozFiles(IRoroz* object, std::string& xslCopy, std::string& schemaCopy);
 
 protected:

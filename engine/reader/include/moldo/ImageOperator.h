@@ -127,7 +127,9 @@ protected:
                                  std::vector<std::string>& files);
     bool createImageReader(const std::string& path, SPEC_INFO* spec, XMLFILE_INFO& info);
 
-    // The medium loop's steps.
+    // The medium loop's steps: the progress of a new medium, then its items and disk last checkers.
+    void startMedium(unsigned int mediaNum);
+    bool runMedium();
     bool createCtrlNameList(std::vector<std::string>& names);
     bool setRootNode();
     bool createWorkArea(std::vector<std::string>& names);

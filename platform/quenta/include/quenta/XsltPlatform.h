@@ -1,12 +1,25 @@
-// The XSLT processor's start: the one place where the process starts Xalan-C, beside the XML
-// parser that the wrapper already starts. The check engine calls it when it is loaded, so every
-// later transformation of the process finds the processor ready.
+// The XSLT processor: its start, the one place where the process starts Xalan-C beside the XML
+// parser that the wrapper already starts (the check engine calls it when it is loaded), and the
+// one transformation call of the process.
 #pragma once
+
+#include <list>
+#include <string>
 
 namespace quenta {
 
 // Starts the XML parser and the XSLT processor once per process; later calls do nothing. Neither
 // is ever terminated: documents and transformer objects may outlive any library that could.
 void startXslt();
+
+// Transforms the XML file at `xmlPath` with the style sheet at `xslPath` and writes the result,
+// encoded as CP932, to `resultPath` (all CP932 program paths). Both files are read as the
+// wrapper loads any file: CP932 decoding, the source's DTD only from beside it, no other
+// external entity. What the style sheet reads itself (xsl:include, xsl:import, document(), a
+// DTD) must be a file in the style sheet's own folder: anything else, URLs included, is refused
+// and nothing is fetched. The result replaces `resultPath` as a whole, or nothing is written.
+// False with the processor's messages appended to `messages` (CP932) on any failure.
+bool transformFile(const std::string& xmlPath, const std::string& xslPath, const std::string& resultPath,
+                   std::list<std::string>& messages);
 
 }  // namespace quenta

@@ -1,0 +1,24 @@
+// Check id 101 of the ordering documents: for a drawing file whose record names a drawing of a
+// listed kind ("チェック対象", drawing kinds taken by the drawing naming rule), the location
+// information ("場所情報チェック対象項目種類") and the reference-point information
+// ("基準点チェック対象項目種類") must each have one item group whose elements are all filled: "1"
+// (item "場所情報") and "2" (item "基準点情報"), category "CAD場所情報チェック", evaluation "エラー".
+// "例外" lists object kinds never checked. Shares its steps with the delivered data's check.
+#pragma once
+
+#include <moldo/CheckerSupport.h>
+#include <moldo/DmCADNamingChecker.h>
+
+class DmCADLocationDataChecker : public DmCADNamingChecker {
+public:
+    DmCADLocationDataChecker(IRule* rule, CheckErrReporter* reporter);
+    ~DmCADLocationDataChecker() override;
+
+    // True for an object that is no real file; an exempt kind or a drawing of another kind ends
+    // the check with true, an object without XML data with false.
+    bool check(IRoroz* object) const override;
+
+private:
+    // The record of the object being checked.
+    mutable moldo::RecordData m_data;
+};

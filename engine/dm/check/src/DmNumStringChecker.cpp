@@ -1,0 +1,5 @@
+#include "DmNumStringChecker.h"
+
+DmNumStringChecker::DmNumStringChecker(IRule* rule, CheckErrReporter* reporter) : NumStringChecker(rule, reporter) {}
+
+DmNumStringChecker::~DmNumStringChecker() = default;

@@ -1,0 +1,233 @@
+#include <moldo/InspectListCreaterImpl.h>
+#include <moldo/InspectListFilter.h>
+#include <moldo/MoldoUtils.h>
+#include <moldo/OutputCreateOperator.h>
+#include <moldo/RoleAccess.h>
+#include <moldo/RuleStructure.h>
+
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/RulesFactory.h>
+#include <garnox/Category.h>
+#include <garnox/CheckLogAppender.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RoleTypeFilter.h>
+#include <garnox/RorozFolder.h>
+#include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozXmlData.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/StructMasterOperator.h>
+#include <garnox/TreeNode.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <brume/BrumeException.h>
+#include <brume/ManagerAccess.h>
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlNodeList.h>
+
+#include <win32/mbstring.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const unsigned int kOutsideFile = 999001;
+const unsigned int kTitleSpecial = 22;
+
+
+}  // namespace
+
+InspectListCreaterImpl::InspectListCreaterImpl(IRule* rule) : IInspectListCreater(rule) {}
+
+InspectListCreaterImpl::~InspectListCreaterImpl() = default;
+
+bool InspectListCreaterImpl::action() {
+    if (m_rootNode.isNull()) return false;
+    if (m_infoKey == "基礎情報") return createBaseInfo();
+    if (m_infoKey == "検査範囲") return createInspectionRange();
+    if (m_infoKey == "検査リスト") return createInspectionList();
+    return false;
+}
+
+void InspectListCreaterImpl::setRootNode(Xcs270XmlNode root) { m_rootNode = root; }
+
+void InspectListCreaterImpl::setInfoKey(const std::string& key) { m_infoKey = key; }
+
+void InspectListCreaterImpl::setProperties(Properties* properties) { m_pProperties = properties; }
+
+bool InspectListCreaterImpl::createBaseInfo() { return true; }
+
+bool InspectListCreaterImpl::createInspectionRange() {
+    Xcs270XmlNode range = m_rootNode.getElementsByTagName("検査範囲").item(0);
+    auto* rule = dynamic_cast<AbstractIRule*>(getIRule());
+    Xcs270XmlNode summary =
+        OutputCreateOperator::createNode(&range, "管理ファイル", rule != nullptr ? rule->getControlName() : std::string());
+    std::string check;
+    if (!isCheckResult(check)) return false;
+    summary.setAttribute("チェック", check);
+
+    unsigned int inspected = 0, notes = 0, redPens = 0, files = 0;
+    std::unique_ptr<Filter> filter(createInspectionRangeFilter());
+    if (TreeNode* start = getRuleRootNode()) {
+        NodeIterator walk(start, true, filter.get());
+        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            IRoroz* object = node->getReference();
+            if (object == nullptr || object->hasRole(ROLE_SCHEMA) || object->hasRole(ROLE_USERFILE)) continue;
+            if (!object->hasRole(ROLE_CONTROLFILE) && !object->hasRole(ROLE_REALFILE)) continue;
+            ++files;
+            if (auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO)) {
+                if (info->isInspectionFlag()) ++inspected;
+                if (!info->getLabelInfo().empty()) ++notes;
+                if (info->isExistRedInfo()) ++redPens;
+            }
+        }
+    }
+    summary.setAttribute("検査済", std::to_string(inspected));
+    summary.setAttribute("付箋", std::to_string(notes));
+    summary.setAttribute("朱書", std::to_string(redPens));
+    summary.setAttribute("ファイル数", std::to_string(files));
+    return true;
+}
+
+bool InspectListCreaterImpl::createInspectionList() {
+    Xcs270XmlNode list = m_rootNode.getElementsByTagName("検査リスト").item(0);
+    if (list.isNull()) return false;
+    unsigned int number = getInspectionListCount();
+    std::unique_ptr<Filter> filter(createInspectionListFilter());
+    if (TreeNode* start = getRuleRootNode()) {
+        NodeIterator walk(start, true, filter.get());
+        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            if (!createInspectionList_checkTargetNode(node)) continue;
+            IRoroz* object = node->getReference();
+            auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
+            Xcs270XmlNode entry = list.getOwner().createElement("検査データ");
+            entry.setAttribute("No", std::to_string(++number));
+            OutputCreateOperator::createNode(&entry, "成果種類", getResultKind(object));
+            OutputCreateOperator::createNode(&entry, "タイトル", getTitle(object));
+            OutputCreateOperator::createNode(&entry, "ファイル名", getTargetFileName(object));
+            OutputCreateOperator::createNode(&entry, "格納フォルダ", getStoringFolderName(object));
+            OutputCreateOperator::createNode(&entry, "付箋", info != nullptr ? info->getLabelInfo() : std::string());
+            OutputCreateOperator::createNode(&entry, "朱書", info != nullptr && info->isExistRedInfo() ? "有" : "無");
+            list.appendChild(entry);
+        }
+    }
+    updateInspectionListCount(number);
+    return true;
+}
+
+IRoroz* InspectListCreaterImpl::getXmlFile() {
+    if (m_pXmlFile == nullptr) m_pXmlFile = MoldoUtils::getRuleXmlFile(getIRule());
+    return m_pXmlFile;
+}
+
+TreeNode* InspectListCreaterImpl::getRuleRootNode() {
+    if (m_pRuleRootNode == nullptr) m_pRuleRootNode = MoldoUtils::getRuleRootNode(getIRule());
+    return m_pRuleRootNode;
+}
+
+bool InspectListCreaterImpl::isCheckResult(std::string& result) {
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    if (!workArea.getProperties().getBoolProperty("DataCheck")) {
+        result = "未チェック";
+        return true;
+    }
+    std::vector<Properties> reports;
+    getErrList(reports);
+    result = "正常";
+    if (reports.empty()) return true;
+    const std::string own = getCtrlName(dynamic_cast<AbstractIRule*>(getIRule()));
+    ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
+    RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    for (Properties& report : reports) {
+        if (!rz::mbEqualsNoCase(report.getProperty("評価").toString(), "エラー")) continue;
+        const unsigned int id = static_cast<unsigned int>(std::strtoul(report.getProperty("ObjectID").toString().c_str(), nullptr, 10));
+        IRoroz* object = objects.getIRoroz(id);
+        if (object == nullptr) continue;
+        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(object->getType().rorozID));
+        if (rule != nullptr && rz::mbEqualsNoCase(getCtrlName(rule), own)) {
+            result = "異常あり";
+            return true;
+        }
+    }
+    return true;
+}
+
+Filter* InspectListCreaterImpl::createInspectionRangeFilter() { return new RoleTypeFilter(ROLE_INSPECTIONINFO); }
+
+std::string InspectListCreaterImpl::getCtrlName(AbstractIRule* rule) const {
+    if (rule == nullptr || rule->getMaster(102) == nullptr) return std::string();
+    std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(rule);
+    if (!structure) {
+        CommonFunction::errorLogging("初期化に失敗しました。");
+        return std::string();
+    }
+    for (unsigned int i = 1; i <= structure->getCount(); ++i) {
+        const MasterData record = structure->indexOf(i);
+        if ((record.getParam(StructMasterOperator::DRT_ROLETYPE).toUInt() & ROLE_CONTROLFILE) != 0)
+            return record.getParam(StructMasterOperator::DRT_REGULATION).toString();
+    }
+    return std::string();
+}
+
+bool InspectListCreaterImpl::createInspectionList_checkTargetNode(TreeNode* node) {
+    IRoroz* object = node != nullptr ? node->getReference() : nullptr;
+    if (object == nullptr) return false;
+    return !object->hasRole(ROLE_CONTROLFILE) && !object->hasRole(ROLE_SCHEMA) && !object->hasRole(ROLE_VIRTUALFILE);
+}
+
+unsigned int InspectListCreaterImpl::getInspectionListCount() {
+    Xcs270XmlNode list = m_rootNode.getElementsByTagName("検査リスト").item(0);
+    if (list.isNull() || !list.hasAttribute("件数")) return 0;
+    return static_cast<unsigned int>(std::strtoul(list.getAttribute("件数").c_str(), nullptr, 10));
+}
+
+void InspectListCreaterImpl::updateInspectionListCount(unsigned int count) {
+    Xcs270XmlNode list = m_rootNode.getElementsByTagName("検査リスト").item(0);
+    if (!list.isNull()) list.setAttribute("件数", std::to_string(count));
+}
+
+Filter* InspectListCreaterImpl::createInspectionListFilter() { return new InspectListFilter(m_pProperties); }
+
+std::string InspectListCreaterImpl::getResultKind(IRoroz* object) {
+    if (object == nullptr) return std::string();
+    const unsigned int kind = object->getType().rorozID;
+    if (kind == kOutsideFile) return "基準外フォルダ";
+    std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(getIRule());
+    return structure ? structure->getName(kind) : std::string();
+}
+
+std::string InspectListCreaterImpl::getTitle(IRoroz* object) {
+    auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
+    if (data == nullptr) return std::string();
+    auto schema = moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(getIRule(), 101));
+    if (!schema) return std::string();
+    const std::string element = schema->getElementName(data->getSectionType(), kTitleSpecial);
+    return element.empty() ? std::string() : data->getData(element);
+}
+
+std::string InspectListCreaterImpl::getTargetFileName(IRoroz* object) {
+    return object != nullptr && object->hasRole(ROLE_REALFILE) ? object->getName() : std::string();
+}
+
+std::string InspectListCreaterImpl::getStoringFolderName(IRoroz* object) {
+    if (object == nullptr || !object->hasRole(ROLE_REALFILE)) return std::string();
+    TreeNode* main = object->getTreeMainRef();
+    for (TreeNode* node = main != nullptr ? main->getParentNode() : nullptr; node != nullptr; node = node->getParentNode()) {
+        if (auto* folder = getRole<RorozFolder>(node->getReference(), ROLE_FOLDER)) return folder->getPath();
+    }
+    return std::string();
+}
+
+bool InspectListCreaterImpl::getErrList(std::vector<Properties>& reports) {
+    LoggingManager& logging = brume::activeManager<LoggingManager>(MANAGER_LOGGING);
+    Category* category = logging.getCategory(LoggingManager::CHECK_LOG);
+    auto* appender = category != nullptr ? dynamic_cast<CheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG))
+                                         : nullptr;
+    reports = appender != nullptr ? appender->copyErrList() : std::vector<Properties>();
+    return true;
+}

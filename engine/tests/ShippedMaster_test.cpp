@@ -1,0 +1,395 @@
+// The master that the product ships (Master/4003): every file parses, each master reads with its
+// operator, the design-index guideline of each edition resolves from the load map to its pack and
+// masters, its schema master matches its DTD, and the message master holds exactly the messages
+// the checkers report.
+#include "MediaWriter.h"
+
+#include <garnox/CheckErrMsgOperator.h>
+#include <garnox/CheckListMasterOperator.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/DataCheckMasterOperator.h>
+#include <garnox/LoadMapMasterOperator.h>
+#include <garnox/MasterInfoData.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/SpecOperator.h>
+#include <garnox/StructMasterOperator.h>
+#include <garnox/ViewDefMasterOperator.h>
+#include <garnox/WorkdefMasterOperator.h>
+
+#include <brume/CoreMain.h>
+#include <brume/IMaster.h>
+
+#include <testkit/testkit.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+#include <win32/text.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kShipped = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003";
+const std::string kMiniMessages = std::string(ROROZ_TEST_SOURCE_DIR) + "/fixtures/mini-guideline/master/CONF/ERRMSG.XML";
+
+struct Edition {
+    const char* key;
+    const char* dtdVersion;
+    const char* baseName;  // 適用要領基準
+    const char* pack;
+    const char* date;
+};
+const Edition kEditions[] = {
+    {"H13_08", "02", "土木200108-01", "OstraA.dll", "2001/08"},
+    {"H16_06", "03", "土木200406-01", "OstraB.dll", "2004/06"},
+    {"H20_05", "04", "土木200805-01", "OstraD.dll", "2008/05"},
+};
+const char* const kDesignClass = "国土交通省/土木/設計";
+const char* const kOutsideClass = "基準外/基準外/基準外";
+
+std::string dtdName(const Edition& edition) { return std::string("INDEX_D") + edition.dtdVersion + ".DTD"; }
+std::string editionFolder(const Edition& edition) { return std::string("DOBOKU/INDEX/") + edition.key; }
+
+std::unique_ptr<IMaster> loadShipped(unsigned int product, unsigned int number, const std::string& relative) {
+    auto master = std::make_unique<IMaster>(MASTER_TYPE{product, number});
+    if (!master->load(rz::join(rz::programPath(kShipped), relative), true)) return nullptr;
+    return master;
+}
+
+// The shipped master copied into the per-user master folder of a test product, with the common
+// masters named by its ROROZ.XML handed to a common-master manager, as the start-up does.
+class ShippedMaster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static unsigned int nextProduct = 7900;
+        product = ++nextProduct;
+        CoreMain::getInstance()->setActiveProductID(product);
+        masterFolder = CoreMain::getMasterPath(product);
+        // the shipped files are CP932 already: copied as they are
+        moldo_test::MediaWriter copy(masterFolder);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kShipped)) {
+            if (!entry.is_regular_file()) continue;
+            ASSERT_TRUE(copy.bytes(rz::programPath(fs::relative(entry.path(), kShipped).generic_string()),
+                                   rz::test::readFile(entry.path().string())));
+        }
+        manager = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+        CoreMain::getInstance()->appendManager(manager->getType(), manager);
+        for (const auto& master : configuredMasters()) {
+            ASSERT_EQ(master.second.first, 3u);
+            ASSERT_TRUE(manager->setMasterType(master.first, rz::join(masterFolder, rz::normaliseSeparators(master.second.second))))
+                << master.second.second;
+        }
+    }
+    void TearDown() override {
+        CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER}, nullptr);
+        delete manager;
+    }
+
+    // The `master` elements of ROROZ.XML: number -> (manager, path).
+    static std::map<unsigned int, std::pair<unsigned int, std::string>> configuredMasters() {
+        const std::string text = rz::test::readFile(kShipped + "/ROROZ.XML");
+        const std::regex element("<master id=\"([0-9]+)\" mgrid=\"([0-9]+)\">([^<]*)</master>");
+        std::map<unsigned int, std::pair<unsigned int, std::string>> found;
+        for (std::sregex_iterator it(text.begin(), text.end(), element), end; it != end; ++it) {
+            found[std::stoul((*it)[1])] = {static_cast<unsigned int>(std::stoul((*it)[2])), (*it)[3]};
+        }
+        return found;
+    }
+
+    IMaster* common(unsigned int number) { return manager->getMaster(MASTER_TYPE{product, number}); }
+
+    unsigned int product = 0;
+    std::string masterFolder;
+    CommonMasterManager* manager = nullptr;
+};
+
+TEST_F(ShippedMaster, EveryXmlFileParses) {
+    unsigned int count = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kShipped)) {
+        std::string name = entry.path().filename().string();
+        std::transform(name.begin(), name.end(), name.begin(), ::toupper);
+        if (!entry.is_regular_file() || (name.size() < 4 || (name.substr(name.size() - 4) != ".XML" &&
+                                                             name.substr(name.size() - 4) != ".XSL"))) {
+            continue;
+        }
+        IMaster master(MASTER_TYPE{product, 0});
+        EXPECT_TRUE(master.load(rz::programPath(entry.path().string()), true)) << entry.path().string();
+        ++count;
+    }
+    EXPECT_GT(count, 20u);
+}
+
+TEST_F(ShippedMaster, ConfigurationNamesTheCommonMastersOfManagerThree) {
+    const auto masters = configuredMasters();
+    std::vector<unsigned int> numbers;
+    for (const auto& master : masters) {
+        numbers.push_back(master.first);
+        EXPECT_GE(master.second.second.size(), 3u);
+        EXPECT_FALSE(rz::isAbsolute(rz::normaliseSeparators(master.second.second))) << master.second.second;
+        EXPECT_NE(common(master.first), nullptr) << master.second.second;
+    }
+    EXPECT_EQ(numbers, (std::vector<unsigned int>{1, 3, 4, 7}));
+
+    CommonMasterOperator settings(common(1), false);
+    ASSERT_TRUE(settings.initData());
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"INDEX管理ファイル", "INDEX_D.XML"}, {"基準外", "1"}, {"媒体イメージコピー", "1"}, {"サムネール作成", "1"}};
+    for (const auto& value : values) {
+        std::vector<MasterData> records;
+        ASSERT_EQ(settings.getData(records, value.first, ""), 1u) << value.first;
+        EXPECT_EQ(records[0].getParam(CommonMasterOperator::DRT_DATA).toString(), value.second) << value.first;
+    }
+}
+
+// For each edition's index header the load map names one guideline, and its spec definition gives
+// the pack, the masters (all present) and the announcement date.
+TEST_F(ShippedMaster, EachEditionResolvesToOneGuidelineWithItsPackAndMasters) {
+    LoadMapMasterOperator loadMap(common(MASTER_LOADMAP), false);
+    ASSERT_TRUE(loadMap.initData());
+    SpecOperator specs;
+    ASSERT_TRUE(specs.setClassPath(kDesignClass));
+    for (const Edition& edition : kEditions) {
+        SCOPED_TRACE(edition.key);
+        std::vector<SPEC_INFO> found;
+        ASSERT_EQ(loadMap.getSpecInfo(found, "INDEX_D.XML", edition.dtdVersion, ""), 1u);
+        EXPECT_EQ(found[0].dtdFileName, dtdName(edition));
+        EXPECT_EQ(found[0].specClass, kDesignClass);
+        EXPECT_EQ(found[0].specKey, edition.key);
+        EXPECT_EQ(found[0].controlName, "INDEX_D.XML");
+        EXPECT_EQ(found[0].ruleID, "1");
+        EXPECT_EQ(found[0].baseName, edition.baseName);
+
+        std::vector<std::string> packs;
+        EXPECT_TRUE(specs.getRuleFiles("INDEX_D.XML", edition.date, "1", packs));
+        EXPECT_EQ(packs, std::vector<std::string>{edition.pack});
+        std::vector<MasterInfoData> files;
+        ASSERT_TRUE(specs.getMasterFilesByKey("INDEX_D.XML", edition.key, "1", files));
+        std::vector<unsigned int> ids;
+        for (const MasterInfoData& file : files) {
+            ids.push_back(file.m_id);
+            EXPECT_EQ(file.m_file.substr(0, 1), "/") << file.m_file;
+            EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, file.m_file))) << file.m_file;
+        }
+        EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 111, 116, 117}));
+        EXPECT_EQ(specs.getAnnouncementDate("INDEX_D.XML", edition.key), edition.date);
+    }
+
+    // the default guideline: Velder with its structure master and both views
+    std::vector<MasterInfoData> files;
+    ASSERT_TRUE(specs.getMasterFilesByKey("default", "default", "0", files));
+    std::vector<unsigned int> ids;
+    for (const MasterInfoData& file : files) {
+        ids.push_back(file.m_id);
+        EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, file.m_file))) << file.m_file;
+    }
+    EXPECT_EQ(ids, (std::vector<unsigned int>{102, 116, 117}));
+    std::vector<SPEC_INFO> outside;
+    SPEC_INFO filter;
+    filter.specClass = kOutsideClass;
+    EXPECT_EQ(loadMap.getSpecInfo(outside, filter), 1u);
+}
+
+TEST_F(ShippedMaster, WorkDefinitionKeepsBothClasses) {
+    // The spec operator makes the process's first, editable work-definition operator, which would
+    // filter the classes by the product's spec settings; 4003 ships none (no GETSPEC.XML, no
+    // registry path), so no class is dropped.
+    SpecOperator specs;
+    EXPECT_TRUE(specs.setClassPath(kOutsideClass));
+    EXPECT_TRUE(specs.setClassPath(kDesignClass));
+    WorkdefMasterOperator works(common(MASTER_WORKDEF), false);
+    ASSERT_TRUE(works.initData());
+    EXPECT_EQ(works.getCount(), 2u);
+    EXPECT_TRUE(works.isExistPath(kDesignClass));
+    EXPECT_TRUE(works.isExistPath(kOutsideClass));
+}
+
+// What a DTD declares, in declaration order: each element with its parent and occurrence mark,
+// each attribute with its element.
+struct Declared {
+    std::string name;
+    std::string parent;
+    char occurrence;  // 0, '?', '+' or '*'
+    bool attribute;
+};
+
+std::vector<Declared> declarations(const std::string& dtd) {
+    std::vector<Declared> out;
+    std::map<std::string, std::pair<std::string, char>> parentOf;
+    const std::regex element("<!ELEMENT\\s+(\\S+)\\s+\\(([^)]*)\\)>"), attribute("<!ATTLIST\\s+(\\S+)\\s+(\\S+)\\s");
+    const std::regex any("<!(ELEMENT|ATTLIST)[^>]*>");
+    for (std::sregex_iterator it(dtd.begin(), dtd.end(), any), end; it != end; ++it) {
+        const std::string text = it->str();
+        std::smatch match;
+        if (std::regex_search(text, match, element)) {
+            const std::string name = match[1];
+            const auto known = parentOf.find(name);
+            out.push_back({name, known == parentOf.end() ? "" : known->second.first,
+                           known == parentOf.end() ? '\0' : known->second.second, false});
+            const std::string content = match[2];
+            if (content == "#PCDATA") continue;
+            size_t start = 0;
+            while (start < content.size()) {
+                size_t end = content.find(',', start);
+                if (end == std::string::npos) end = content.size();
+                std::string child = content.substr(start, end - start);
+                char mark = '\0';
+                if (!child.empty() && (child.back() == '?' || child.back() == '+' || child.back() == '*')) {
+                    mark = child.back();
+                    child.pop_back();
+                }
+                parentOf[child] = {name, mark};
+                start = end + 1;
+            }
+        } else if (std::regex_search(text, match, attribute)) {
+            out.push_back({match[2], match[1], '\0', true});
+        }
+    }
+    return out;
+}
+
+// 0 exactly once, 1 optional, 2 one or more, 3 any number.
+unsigned int occurrenceCode(char mark) { return mark == '?' ? 1 : mark == '+' ? 2 : mark == '*' ? 3 : 0; }
+
+TEST_F(ShippedMaster, SchemaMasterMatchesItsDtdBothWays) {
+    for (const Edition& edition : kEditions) {
+        SCOPED_TRACE(edition.key);
+        const std::string folder = rz::join(masterFolder, editionFolder(edition));
+        SchemaMaster master(MASTER_TYPE{product, MASTER_SCHEMA});
+        ASSERT_TRUE(master.load(rz::join(folder, "SCHEMAMST.XML"), true));
+        EXPECT_EQ(master.getSchemaName(), dtdName(edition));
+        EXPECT_TRUE(master.existSchemaFile());
+        EXPECT_TRUE(master.existXSLFile());
+        SchemaMasterOperator schema(&master, false);
+        ASSERT_TRUE(schema.initData());
+
+        const std::vector<Declared> declared = declarations(rz::test::readFile(rz::join(folder, dtdName(edition))));
+        ASSERT_EQ(schema.getCount(), declared.size());
+        std::map<unsigned int, unsigned int> specials;
+        for (unsigned int i = 1; i <= schema.getCount(); ++i) {
+            const MasterData record = schema.indexOf(i);
+            const Declared& expected = declared[i - 1];
+            const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
+            SCOPED_TRACE(name);
+            EXPECT_EQ(name, expected.name);
+            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString(), expected.parent);
+            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_ATTRIBUTE).toUInt(), expected.attribute ? 1u : 0u);
+            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt(), occurrenceCode(expected.occurrence));
+            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_ROOT).toUInt(), expected.parent.empty() ? 1u : 0u);
+            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt(), 1u);
+            EXPECT_LE(record.getParam(SchemaMasterOperator::SCM_INPUTTYPE).toUInt(), 8u);
+            std::list<MasterItem> values;
+            record.getParam(SchemaMasterOperator::SCM_SPECIAL, values);
+            for (const MasterItem& value : values) {
+                if (!value.toString().empty()) ++specials[value.toUInt()];
+            }
+        }
+        for (const auto& special : specials) EXPECT_EQ(special.second, 1u) << "special " << special.first;
+        for (unsigned int special : {1u, 22u, 29u, 30u, 31u, 32u, 102u, 103u, 1017u}) {
+            EXPECT_EQ(specials.count(special), 1u) << "special " << special;
+        }
+        EXPECT_EQ(specials.count(101), std::string(edition.key) == "H13_08" ? 0u : 1u);
+    }
+}
+
+TEST_F(ShippedMaster, StructureCheckAndViewMastersOfEachEdition) {
+    for (const Edition& edition : kEditions) {
+        SCOPED_TRACE(edition.key);
+        const std::string folder = editionFolder(edition);
+        auto structure = loadShipped(product, MASTER_STRUCT, folder + "/STRUCT.XML");
+        ASSERT_NE(structure, nullptr);
+        StructMasterOperator kinds(structure.get(), false);
+        ASSERT_TRUE(kinds.initData());
+        EXPECT_EQ(kinds.getRoleType(1001), 0x1u | 0x4u | 0x20u | 0x2000u | 0x10000u);
+        EXPECT_EQ(kinds.getRegulationName(1001), "INDEX_D.XML");
+        EXPECT_EQ(kinds.getRoleType(1002), 0x1u | 0x8u);
+        EXPECT_EQ(kinds.getRegulationName(1002), dtdName(edition));
+        EXPECT_EQ(kinds.getSchemaSectionID(1001), kinds.getSchemaSectionID(1002));
+
+        auto checks = loadShipped(product, 103, folder + "/CHECK.XML");
+        ASSERT_NE(checks, nullptr);
+        DataCheckMasterOperator items(checks.get());
+        ASSERT_TRUE(items.initData());
+        std::vector<uint32_t> ids;
+        items.getCheckIDList(&ids);
+        EXPECT_EQ(ids, (std::vector<uint32_t>{0, 4, 5}));
+
+        auto list = loadShipped(product, 111, folder + "/CHECKLIST.XML");
+        ASSERT_NE(list, nullptr);
+        CheckListMasterOperator switches(list.get(), false);
+        ASSERT_TRUE(switches.initData());
+        for (unsigned int id = 0; id < 200; ++id) {
+            EXPECT_EQ(switches.isCheck(id), id == 0 || id == 4 || id == 5) << id;
+        }
+
+        for (const auto& view : {std::make_pair(116u, "/VIEW_I.XML"), std::make_pair(117u, "/VIEW_M.XML")}) {
+            auto master = loadShipped(product, view.first, folder + view.second);
+            ASSERT_NE(master, nullptr);
+            ViewDefMasterOperator nodes(master.get(), false);
+            EXPECT_TRUE(nodes.initData());
+        }
+    }
+}
+
+// The placeholders of a message text, in order.
+std::string conversions(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        out += text[i + 1];
+        ++i;
+    }
+    return out;
+}
+
+std::map<std::pair<std::string, std::string>, std::string> messages(IMaster* master) {
+    CommonMasterOperator op(master, false);
+    std::map<std::pair<std::string, std::string>, std::string> out;
+    if (!op.initData()) return out;
+    for (unsigned int i = 1; i <= op.getCount(); ++i) {
+        const MasterData record = op.indexOf(i);
+        out[{record.getParam(CommonMasterOperator::DRT_TARGET).toString(),
+             record.getParam(CommonMasterOperator::DRT_CONDITION).toString()}] =
+            record.getParam(CommonMasterOperator::DRT_DATA).toString();
+    }
+    return out;
+}
+
+// The engine's fixture lists each (category, number) that the checkers report with the values
+// they fill in; the shipped master holds the same pairs, each with the same conversions in order.
+TEST_F(ShippedMaster, MessagesAreThoseTheCheckersReportWithTheirConversions) {
+    const auto shipped = messages(common(7));
+    auto fixtureMaster = std::make_unique<IMaster>(MASTER_TYPE{product, 7});
+    const std::string fixtureCopy = rz::join(rz::test::makeTempDir("errmsg"), "ERRMSG.XML");
+    rz::test::writeFile(fixtureCopy, rz::test::sjis(rz::test::readFile(kMiniMessages)));
+    ASSERT_TRUE(fixtureMaster->load(fixtureCopy, true));
+    const auto fixture = messages(fixtureMaster.get());
+    ASSERT_FALSE(fixture.empty());
+    for (const auto& message : fixture) {
+        const auto found = shipped.find(message.first);
+        ASSERT_NE(found, shipped.end()) << message.first.first << " " << message.first.second;
+        EXPECT_EQ(conversions(found->second), conversions(message.second)) << message.first.first << " " << message.first.second;
+    }
+    for (const auto& message : shipped) {
+        EXPECT_EQ(fixture.count(message.first), 1u) << "not reported by any checker: " << message.first.first << " "
+                                                    << message.first.second;
+    }
+    CheckErrMsgOperator reader(common(7));
+    ASSERT_TRUE(reader.initData());
+    EXPECT_EQ(conversions(reader.getErrMessage(CheckErrMsgOperator::CDM_FIXED, "2")), "s");
+}
+
+}  // namespace

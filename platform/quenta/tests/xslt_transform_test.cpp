@@ -1,0 +1,134 @@
+// The one transformation call: CP932 in and out byte for byte, the result written whole or not at
+// all, and nothing read that lies outside the style sheet's folder.
+#include <quenta/XsltPlatform.h>
+
+#include <testkit/testkit.h>
+
+#include "LoopbackListener.h"
+
+namespace {
+
+using rz::test::fileExists;
+using rz::test::readFile;
+using rz::test::writeFile;
+
+std::string joined(const std::list<std::string>& messages) {
+    std::string text;
+    for (const std::string& m : messages) text += m + "\n";
+    return text;
+}
+
+std::string style(const std::string& body, const std::string& method = "html") {
+    return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+           "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\r\n"
+           "<xsl:output method=\"" + method + "\" encoding=\"Shift_JIS\"/>\r\n" + body + "</xsl:stylesheet>\r\n";
+}
+
+class QuentaTransform : public ::testing::Test {
+protected:
+    std::string dir = rz::test::makeTempDir("xslt");
+    std::list<std::string> messages;
+
+    std::string put(const std::string& name, const std::string& bytes) {
+        writeFile(dir + "/" + name, bytes);
+        return dir + "/" + name;
+    }
+};
+
+}  // namespace
+
+TEST_F(QuentaTransform, CharactersOfEveryCp932RangeComeOutAsTheSameBytes) {
+    // NEC row 13 (0x8740), IBM extension (0xFA40, 0xFBFC), a user-defined character (0xF040), the
+    // wave dash (0x8160), the backslash-like 0x815F and a plain kanji.
+    const std::string chars = "\x87\x40\xFA\x40\xFB\xFC\xF0\x40\x81\x60\x81\x5F\x8C\x9F";
+    const std::string xml = put("a.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<r><v>" + chars +
+                                             "</v><v>\xEE\xE0\xED\x40</v></r>\r\n");
+    const std::string xsl = put("a.xsl", style("<xsl:template match=\"/\"><html><head><title>t</title></head><body>"
+                                               "<xsl:for-each select=\"r/v\"><p><xsl:value-of select=\".\"/></p>"
+                                               "</xsl:for-each></body></html></xsl:template>\r\n"));
+    ASSERT_TRUE(quenta::transformFile(xml, xsl, dir + "/a.html", messages)) << joined(messages);
+    const std::string html = readFile(dir + "/a.html");
+    EXPECT_NE(html.find("<p>" + chars + "</p>"), std::string::npos) << html;
+    // The NEC-selected copies of IBM characters are written as the IBM codes, as Windows does.
+    EXPECT_NE(html.find("<p>\xFB\xFC\xFA\x5C</p>"), std::string::npos) << html;
+    EXPECT_NE(html.find("charset=Shift_JIS"), std::string::npos) << html;
+    EXPECT_EQ(html.find("&#"), std::string::npos) << html;
+    EXPECT_NE(html.find("\r\n"), std::string::npos);
+    EXPECT_EQ(html.find("\n", 0) , html.find("\r\n") + 1);
+}
+
+TEST_F(QuentaTransform, JapaneseNamesInTheSheetAndAFileBesideItAreRead) {
+    const std::string xml = put("s.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<検査><件名>道路</件名></検査>\n");
+    put("part.xsl", style("<xsl:template match=\"件名\">[<xsl:value-of select=\".\"/>]</xsl:template>\n", "text"));
+    put("extra.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<追加>橋梁</追加>\n");
+    const std::string xsl = put("s.xsl", style("<xsl:include href=\"part.xsl\"/>\n"
+                                               "<xsl:template match=\"/\"><xsl:apply-templates select=\"検査/件名\"/>"
+                                               "<xsl:value-of select=\"document('extra.xml')/追加\"/></xsl:template>\n",
+                                               "text"));
+    ASSERT_TRUE(quenta::transformFile(xml, xsl, dir + "/s.txt", messages)) << joined(messages);
+    EXPECT_EQ(readFile(dir + "/s.txt"), "[道路]橋梁");
+}
+
+TEST_F(QuentaTransform, ReadsOutsideTheSheetsFolderAreRefusedAndNothingIsWritten) {
+    LoopbackListener server;
+    ASSERT_TRUE(server.ok());
+    const std::string url = server.url("/x.xml");
+
+    const std::string outside = rz::test::makeTempDir("outside");
+    writeFile(outside + "/secret.xml", "<s>SECRET</s>");
+    const std::string sheets = rz::test::makeTempDir("sheets");
+    const std::string xml = put("d.xml", "<r/>");
+    struct Case {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"absolute path", "<xsl:template match=\"/\"><xsl:value-of select=\"document('" + outside + "/secret.xml')\"/></xsl:template>"},
+        {"parent folder", "<xsl:template match=\"/\"><xsl:value-of select=\"document('../d.xml')\"/></xsl:template>"},
+        {"url", "<xsl:template match=\"/\"><xsl:value-of select=\"document('" + url + "')\"/></xsl:template>"},
+        {"included from outside", "<xsl:include href=\"" + outside + "/secret.xml\"/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const std::string xsl = sheets + "/h.xsl";
+        writeFile(xsl, style(c.body + "\n", "text"));
+        EXPECT_FALSE(quenta::transformFile(xml, xsl, dir + "/h.txt", messages));
+        EXPECT_NE(joined(messages).find("refused"), std::string::npos) << joined(messages);
+        EXPECT_FALSE(fileExists(dir + "/h.txt"));
+    }
+    // An import stands first in its sheet.
+    messages.clear();
+    const std::string imported = sheets + "/i.xsl";
+    writeFile(imported, "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                        "<xsl:import href=\"" + url + "\"/></xsl:stylesheet>");
+    EXPECT_FALSE(quenta::transformFile(xml, imported, dir + "/h.txt", messages));
+    EXPECT_NE(joined(messages).find("refused"), std::string::npos) << joined(messages);
+    EXPECT_FALSE(fileExists(dir + "/h.txt"));
+    EXPECT_TRUE(server.nobodyConnected());
+}
+
+TEST_F(QuentaTransform, AHostileSourceOrABrokenSheetLeavesTheOldResult) {
+    put("old.html", "old");
+    const std::string good = put("g.xsl", style("<xsl:template match=\"/\">new</xsl:template>\n", "text"));
+    const std::string broken = put("b.xsl", style("<xsl:template match=\"/\"><xsl:value-of select=\"((\"/></xsl:template>\n"));
+    const std::string entity = put("e.xml", "<!DOCTYPE r [<!ENTITY x SYSTEM \"" + dir + "/old.html\">]>\n<r>&x;</r>\n");
+    const std::string plain = put("p.xml", "<r/>");
+    struct Case {
+        const char* name;
+        std::string xml, xsl;
+    } cases[] = {
+        {"external entity in the source", entity, good},
+        {"sheet that does not compile", plain, broken},
+        {"missing source", dir + "/none.xml", good},
+        {"missing sheet", plain, dir + "/none.xsl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        EXPECT_FALSE(quenta::transformFile(c.xml, c.xsl, dir + "/old.html", messages));
+        EXPECT_FALSE(messages.empty());
+        EXPECT_EQ(readFile(dir + "/old.html"), "old");
+    }
+    ASSERT_TRUE(quenta::transformFile(plain, good, dir + "/old.html", messages)) << joined(messages);
+    EXPECT_EQ(readFile(dir + "/old.html"), "new");
+}
