@@ -1,6 +1,7 @@
 // The engine's rule on its own: the roles it answers, its masters and the element it writes into
 // the rules file.
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmImageCreaterImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
@@ -82,6 +83,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
             case 10: EXPECT_NE(dynamic_cast<LastImageReaderImpl*>(made), nullptr) << role; break;
             case 12: EXPECT_NE(dynamic_cast<ComboSelectDataCreaterImpl*>(made), nullptr) << role; break;
             case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
+            case 15: EXPECT_NE(dynamic_cast<DmImageCreaterImpl*>(made), nullptr) << role; break;
             case 19: EXPECT_NE(dynamic_cast<DmRuleCheckerImpl*>(made), nullptr) << role; break;
             default: answered = false;
         }

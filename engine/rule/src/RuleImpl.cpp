@@ -1,4 +1,5 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmImageCreaterImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
@@ -46,6 +47,7 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 10: return new LastImageReaderImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
+            case 15: return new DmImageCreaterImpl(this);
             case 19: return new DmRuleCheckerImpl(this);
             default: return nullptr;
         }

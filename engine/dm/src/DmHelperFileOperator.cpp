@@ -1,0 +1,362 @@
+#include <moldo/DmHelperFileOperator.h>
+
+#include <moldo/DmImageCreaterImpl.h>
+#include <moldo/DmTnxReader.h>
+#include <moldo/MoldoUtils.h>
+#include <moldo/RoleAccess.h>
+#include <moldo/RuleImpl.h>
+#include <moldo/RulesFactoryImpl.h>
+
+#include <axiomet/AbstractIRule.h>
+#include <brume/CoreMain.h>
+#include <brume/ManagerAccess.h>
+#include <brume/MasterItem.h>
+#include <brume/StringUtil.h>
+#include <garnox/IRoroz.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/OwnedFolders.h>
+#include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/RorozIDFilter.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SPEC_INFO.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/TreeNode.h>
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlNodeList.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmLoggingManager.h>
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozXmlData.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+const char* const DmHelperFileOperator::TAG_DATA = "dennodata";
+const char* const DmHelperFileOperator::TAG_ITEM = "dennoitem";
+const char* const DmHelperFileOperator::TAG_SPECINFO = "specinfo";
+const char* const DmHelperFileOperator::ATTRI_VERSION = "version";
+const char* const DmHelperFileOperator::ATTRI_PRODUCTID = "productID";
+const char* const DmHelperFileOperator::ATTRI_PROP_WORK_PATH = "workpath";
+const char* const DmHelperFileOperator::ATTRI_PROP_IMAGE_PATH = "imagepath";
+const char* const DmHelperFileOperator::ATTRI_PROP_TEMP_PATH_DISKNUM = "temppathdisk1";
+const char* const DmHelperFileOperator::ATTRI_PROP_DMSPEC_CLASS = "dmspecclass";
+const char* const DmHelperFileOperator::ATTRI_PROP_DMSPEC_KEY = "dmspeckey";
+const char* const DmHelperFileOperator::ATTRI_PROP_DMCTRL_NAME = "dmctrlname";
+const char* const DmHelperFileOperator::ATTRI_PROP_MEDIA_MAX = "mediamax";
+const char* const DmHelperFileOperator::ATTRI_SI_FILENAME = "filename";
+const char* const DmHelperFileOperator::ATTRI_SI_DTDFILE = "dtdfile";
+const char* const DmHelperFileOperator::ATTRI_SI_VERSION = "version";
+const char* const DmHelperFileOperator::ATTRI_SI_FOLDERNAME = "foldername";
+const char* const DmHelperFileOperator::ATTRI_SI_CLASS = "class";
+const char* const DmHelperFileOperator::ATTRI_SI_KEY = "key";
+const char* const DmHelperFileOperator::ATTRI_SI_CTRLNAME = "ctrlname";
+const char* const DmHelperFileOperator::ATTRI_SI_RULEID = "ruleid";
+const char* const DmHelperFileOperator::ATTRI_SI_BASENAME = "basename";
+const char* const DmHelperFileOperator::ATTRI_DENNOID = "dennoid";
+const char* const DmHelperFileOperator::ATTRI_CTRLNAME = "ctrlname";
+const char* const DmHelperFileOperator::ATTRI_KEY = "key";
+
+namespace {
+
+const char* const kVersion = "1.0";
+const char* const kNoData = "要領ごとのタグがひとつも見つかりませんでした。";
+const char* const kRuleLoadFailed = "要領ライブラリのロードに失敗しました。[SpecClass]%s [KEY]%s";
+const char* const kBadWorkPath = "中間ファイルの作業フォルダが不正です。[workpath]%s";
+const char* const kBadTempPath = "中間ファイルの一時フォルダが不正です。[temppathdisk1]%s";
+const char* const kNoSpecInfo = "中間ファイルに要領の情報がありません。";
+const char* const kNoReader = "要領の読込部品がありません。[SpecClass]%s [KEY]%s";
+const char* const kNoSpecObject = "管理ファイルのデータが復元できませんでした。[dennoid]%u";
+const int kError = 300;
+const unsigned int kSpecObject = 1001;
+const unsigned int kRoleImageCreater = 15;
+const unsigned int kRoleDmReader = 11;
+
+void logError(const std::string& message) {
+    MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, kError, nullptr);
+}
+
+std::string tempPathKey() { return formatString("TempPathDisk%d", 1); }
+
+// The "specinfo" attributes and the record fields they hold, in the file's order.
+struct SpecField {
+    const char* attribute;
+    std::string SPEC_INFO::*field;
+};
+const SpecField kSpecFields[] = {
+    {DmHelperFileOperator::ATTRI_SI_FILENAME, &SPEC_INFO::fileName},
+    {DmHelperFileOperator::ATTRI_SI_DTDFILE, &SPEC_INFO::dtdFileName},
+    {DmHelperFileOperator::ATTRI_SI_VERSION, &SPEC_INFO::dtdVersion},
+    {DmHelperFileOperator::ATTRI_SI_FOLDERNAME, &SPEC_INFO::folderName},
+    {DmHelperFileOperator::ATTRI_SI_CLASS, &SPEC_INFO::specClass},
+    {DmHelperFileOperator::ATTRI_SI_KEY, &SPEC_INFO::specKey},
+    {DmHelperFileOperator::ATTRI_SI_CTRLNAME, &SPEC_INFO::controlName},
+    {DmHelperFileOperator::ATTRI_SI_RULEID, &SPEC_INFO::ruleID},
+    {DmHelperFileOperator::ATTRI_SI_BASENAME, &SPEC_INFO::baseName},
+};
+
+// The saved work folder must be one of the system's own, directly below "_ROROZ_DM" of the
+// medium-information root and no link: the work area writes and deletes there.
+bool isOwnWorkFolder(const std::string& work) {
+    if (!rz::isAbsolute(work) || !rz::isPlainFileName(rz::fileName(work))) return false;
+    const std::string root = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO).getMediaInfoRootPath();
+    if (!rz::isAbsolute(root)) return false;
+    std::string base;
+    std::string parent;
+    if (!rz::resolvedPath(rz::join(root, "_ROROZ_DM"), base) || !rz::resolvedPath(rz::parentPath(work), parent) ||
+        base != parent) {
+        return false;
+    }
+    if (!rz::pathExists(work)) return true;
+    return rz::folderExists(work) && !garnox::isLinkedOwnedFolder(work);
+}
+
+// Strictly below the folder, without "." or ".." on the way.
+bool isBelow(const std::string& path, const std::string& folder) {
+    if (path.size() <= folder.size() + 1 || path.compare(0, folder.size(), folder) != 0 || path[folder.size()] != '/') {
+        return false;
+    }
+    std::string rest = path.substr(folder.size() + 1);
+    while (!rest.empty()) {
+        const std::string::size_type slash = rest.find('/');
+        if (!rz::isPlainFileName(rest.substr(0, slash))) return false;
+        rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+    }
+    return true;
+}
+
+// The item's fragment: its first element child. The saved file is indented, so the layout
+// text before it is no fragment.
+Xcs270XmlNode fragmentOf(const Xcs270XmlNode& item) {
+    for (Xcs270XmlNode child = item.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == 1) return child;
+    }
+    return Xcs270XmlNode();
+}
+
+// Empties the Dm tree, objects and work-area record after a read that could not be completed.
+void dropRestoredWork(DmWorkAreaManager& workArea) {
+    brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).reInitialize();
+    brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).reInitialize();
+    workArea.setTNXMode(false);
+    workArea.initWorkArea(nullptr);
+}
+
+}  // namespace
+
+DmHelperFileOperator::DmHelperFileOperator(SPEC_INFO* specInfo, SPEC_INFO* readSpecInfo)
+    : m_document(XmlDocumentFactory::createDocument()),
+      m_created(m_document != nullptr),
+      m_specInfo(specInfo),
+      m_readSpecInfo(readSpecInfo) {}
+
+DmHelperFileOperator::~DmHelperFileOperator() {
+    if (m_created) delete m_document;
+}
+
+bool DmHelperFileOperator::initRead(const std::string& path) {
+    return open(path) && checkHelperFileVersion() && initRorozTypeMaster();
+}
+
+bool DmHelperFileOperator::open(const std::string& path) {
+    if (m_document == nullptr) return false;
+    std::list<XMLERROR_TYPE> errors;
+    return m_document->load(path, &errors, false);
+}
+
+bool DmHelperFileOperator::checkHelperFileVersion() {
+    if (m_document == nullptr || !m_document->isLoaded()) return false;
+    Xcs270XmlDocument& dom = m_document->getDocument();
+    if (dom.getElementsByTagName(TAG_ITEM).getLength() == 0) return false;
+    const Xcs270XmlNode root = dom.getDocumentElement();
+    return !root.isNull() && root.hasAttribute(ATTRI_VERSION) && root.getAttribute(ATTRI_VERSION) == kVersion;
+}
+
+bool DmHelperFileOperator::initRorozTypeMaster() { return m_document != nullptr; }
+
+bool DmHelperFileOperator::setHelperFilePath(const std::string& path) {
+    return MoldoUtils::setStockFilePath("helperfilepath", path);
+}
+
+bool DmHelperFileOperator::createHelperFile(const std::string& path) {
+    DmWorkAreaManager& workArea = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    DmHierarchyManager& hierarchy = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
+    std::vector<IRoroz*> saved;
+    if (TreeNode* root = hierarchy.getRoot()) {
+        NodeIterator walk(root, true, nullptr);
+        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            IRoroz* object = node->getReference();
+            if (object != nullptr && (object->hasRole(ROLE_CONTROLFILE) || object->hasRole(ROLE_ROOTFOLDER))) {
+                saved.push_back(object);
+            }
+        }
+    }
+    RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    if (m_specInfo == nullptr) return false;
+
+    std::unique_ptr<XmlDOMDocument> file(XmlDocumentFactory::createDocument());
+    if (!file || !file->createDocument(TAG_DATA)) return false;
+    Xcs270XmlDocument& dom = file->getDocument();
+    Xcs270XmlNode root = dom.getDocumentElement();
+    Properties& properties = workArea.getProperties();
+    root.setAttribute(ATTRI_VERSION, kVersion);
+    root.setAttribute(ATTRI_PRODUCTID, std::to_string(CoreMain::getInstance()->getActiveProductID()));
+    const std::pair<const char*, std::string> settings[] = {
+        {ATTRI_PROP_WORK_PATH, "WorkPath"},       {ATTRI_PROP_IMAGE_PATH, "ImagePath"},
+        {ATTRI_PROP_TEMP_PATH_DISKNUM, tempPathKey()}, {ATTRI_PROP_DMSPEC_CLASS, "DmSpecClass"},
+        {ATTRI_PROP_DMSPEC_KEY, "DmSpecKey"},     {ATTRI_PROP_DMCTRL_NAME, "DmCtrlName"},
+        {ATTRI_PROP_MEDIA_MAX, "MediaMaxNum"},
+    };
+    for (const auto& setting : settings) {
+        root.setAttribute(setting.first, properties.getProperty(setting.second).toString());
+    }
+    Xcs270XmlNode specInfo = root.appendChild(dom.createElement(TAG_SPECINFO));
+    for (const SpecField& field : kSpecFields) specInfo.setAttribute(field.attribute, m_specInfo->*field.field);
+
+    for (IRoroz* object : saved) {
+        const unsigned int kind = object->getType().rorozID;
+        auto* rule = dynamic_cast<AbstractIRule*>(rules.getDmIRuleByRorozID(kind));
+        // an item without its rule could never be read back: nothing is written
+        if (rule == nullptr) return false;
+        Xcs270XmlNode item = root.appendChild(dom.createElement(TAG_ITEM));
+        item.setAttribute(ATTRI_DENNOID, std::to_string(kind));
+        item.setAttribute(ATTRI_CTRLNAME, rule->getControlName());
+        item.setAttribute(ATTRI_KEY, rule->getSpecKey());
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(kRoleImageCreater));
+        auto* builder = dynamic_cast<DmImageCreaterImpl*>(role.get());
+        if (builder == nullptr) continue;
+        builder->setXmlIRoroz(object);
+        std::unique_ptr<XmlDOMDocument> scratch(XmlDocumentFactory::createDocument());
+        if (!scratch) return false;
+        const Xcs270XmlNode fragment = builder->createTNXData(object, scratch.get(), true);
+        if (!fragment.isNull()) item.appendChild(dom.importNode(fragment, true));
+    }
+    file->setOutputOption(true);
+    if (!file->save(path, true)) return false;
+    setHelperFilePath(path);
+    return true;
+}
+
+bool DmHelperFileOperator::readHelperFile() {
+    std::unique_ptr<Properties> record(new Properties);
+    DmWorkAreaManager& workArea = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    RulesFactoryImpl& rules = brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY);
+    if (m_document == nullptr || !m_document->isLoaded() || m_specInfo == nullptr) return false;
+    Xcs270XmlDocument& dom = m_document->getDocument();
+
+    const Xcs270XmlNodeList datas = dom.getElementsByTagName(TAG_DATA);
+    if (datas.getLength() == 0) {
+        logError(kNoData);
+        return false;
+    }
+    const Xcs270XmlNode data = datas.item(0);
+    const std::string workPath = data.getAttribute(ATTRI_PROP_WORK_PATH);
+    const std::string tempPath = data.getAttribute(ATTRI_PROP_TEMP_PATH_DISKNUM);
+    const std::string mediaMax = data.getAttribute(ATTRI_PROP_MEDIA_MAX);
+
+    // Everything is checked before the work area is touched.
+    if (!isOwnWorkFolder(workPath)) {
+        logError(formatString(kBadWorkPath, workPath.c_str()));
+        return false;
+    }
+    if (!tempPath.empty() && !isBelow(tempPath, workPath)) {
+        logError(formatString(kBadTempPath, tempPath.c_str()));
+        return false;
+    }
+    const Xcs270XmlNodeList specInfos = dom.getElementsByTagName(TAG_SPECINFO);
+    if (specInfos.getLength() == 0) {
+        logError(kNoSpecInfo);
+        return false;
+    }
+
+    record->setProperty("WorkPath", MasterItem(workPath));
+    record->setProperty("ImagePath", MasterItem(data.getAttribute(ATTRI_PROP_IMAGE_PATH)));
+    record->setProperty(tempPathKey(), MasterItem(tempPath));
+    record->setProperty("DmSpecClass", MasterItem(data.getAttribute(ATTRI_PROP_DMSPEC_CLASS)));
+    record->setProperty("DmSpecKey", MasterItem(data.getAttribute(ATTRI_PROP_DMSPEC_KEY)));
+    record->setProperty("DmCtrlName", MasterItem(data.getAttribute(ATTRI_PROP_DMCTRL_NAME)));
+    record->setProperty("MediaMaxNum",
+                        MasterItem(mediaMax.empty() ? std::string("1") : std::to_string(std::atoi(mediaMax.c_str()))));
+    if (!workArea.initWorkArea(record.release())) {
+        dropRestoredWork(workArea);
+        return false;
+    }
+    workArea.setTNXMode(true);
+
+    bool restored = false;
+    try {
+        const Xcs270XmlNode specInfo = specInfos.item(0);
+        for (const SpecField& field : kSpecFields) m_specInfo->*field.field = specInfo.getAttribute(field.attribute);
+        const std::string specClass = m_specInfo->specClass;
+
+        restored = true;
+        const Xcs270XmlNodeList items = dom.getElementsByTagName(TAG_ITEM);
+        for (int i = 0; restored && i < items.getLength(); ++i) {
+            const Xcs270XmlNode item = items.item(i);
+            const std::string id = item.getAttribute(ATTRI_DENNOID);
+            const std::string controlName = item.getAttribute(ATTRI_CTRLNAME);
+            const std::string key = item.getAttribute(ATTRI_KEY);
+            const unsigned int kind = static_cast<unsigned int>(std::atoi(id.c_str()));
+            SPEC_INFO scratch;
+            scratch.specClass = specClass;
+            scratch.specKey = key;
+            scratch.controlName = controlName;
+            scratch.ruleID = id;
+            auto* rule = dynamic_cast<RuleImpl*>(rules.loadRuleDm(specClass, &scratch));
+            if (rule == nullptr) {
+                logError(formatString(kRuleLoadFailed, specClass.c_str(), key.c_str()));
+                restored = false;
+                break;
+            }
+            std::unique_ptr<IRuleOperator> role(rule->getOperator(kRoleDmReader));
+            auto* reader = dynamic_cast<DmTnxReader*>(role.get());
+            if (reader == nullptr) {
+                logError(formatString(kNoReader, specClass.c_str(), key.c_str()));
+                restored = false;
+                break;
+            }
+            if (kind != 0) reader->initRorozItem();
+            Xcs270XmlNode fragment = fragmentOf(item);
+            reader->actionTNX(fragment, kind);
+            if (kind != kSpecObject) continue;
+
+            DmHierarchyManager& hierarchy = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
+            RorozIDFilter filter(kSpecObject, false);
+            NodeIterator walk(hierarchy.getRoot(), true, &filter);
+            TreeNode* node = hierarchy.getRoot() != nullptr ? walk.getNext() : nullptr;
+            auto* xmlData = getRole<DmRorozXmlData>(node != nullptr ? node->getReference() : nullptr, ROLE_XMLDATA);
+            SchemaMaster* schema = xmlData != nullptr ? xmlData->getSchemaMaster() : nullptr;
+            if (schema == nullptr) {
+                logError(formatString(kNoSpecObject, kSpecObject));
+                restored = false;
+                break;
+            }
+            if (m_readSpecInfo != nullptr) {
+                m_readSpecInfo->specClass = specClass;
+                m_readSpecInfo->controlName = controlName;
+                m_readSpecInfo->specKey = key;
+                m_readSpecInfo->fileName = schema->getXMLName();
+                m_readSpecInfo->dtdFileName = schema->getSchemaName();
+                m_readSpecInfo->dtdVersion = schema->getVerData();
+            }
+        }
+    } catch (...) {
+        // never a half-restored work area
+        dropRestoredWork(workArea);
+        throw;
+    }
+    if (!restored) {
+        dropRestoredWork(workArea);
+        return false;
+    }
+    setHelperFilePath(m_document->getPath());
+    workArea.getProperties().setProperty("DmReadCompleted", MasterItem("1"));
+    return true;
+}

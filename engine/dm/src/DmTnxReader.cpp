@@ -1,0 +1,3 @@
+#include <moldo/DmTnxReader.h>
+
+DmTnxReader::~DmTnxReader() = default;
