@@ -92,19 +92,16 @@ IRuleOperator* testReader(IRule* rule) {
 class MiniRule : public RuleImpl {
 public:
     HMODULE getModuleHandle() override { return RzThisModule(); }
+    IRuleOperator* getOperator(unsigned int kind) override {
 #ifdef MINI_PACK_WITHOUT_LAST_READER
-    // the pack of a broken control has no last reader either
-    IRuleOperator* getOperator(unsigned int kind) override {
-        return kind == 10 ? nullptr : kind == 2 ? new MiniRuleChecker(this) : RuleImpl::getOperator(kind);
-    }
-#else
-    IRuleOperator* getOperator(unsigned int kind) override {
+        // the pack of a broken control has no last reader either
+        if (kind == 10) return nullptr;
+#endif
         if (kind == 1) {
             if (IRuleOperator* reader = testReader(this)) return reader;
         }
         return kind == 2 ? new MiniRuleChecker(this) : RuleImpl::getOperator(kind);
     }
-#endif
     bool load() override {
         ++g_loads;
         return true;
