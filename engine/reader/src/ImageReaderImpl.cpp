@@ -314,34 +314,49 @@ unsigned int ImageReaderImpl::getSecByFileCreateName(const std::string& name) {
 }
 
 bool ImageReaderImpl::registOrgFile(unsigned int section, Xcs270XmlNode& element) {
+    unsigned int kind = 0;
+    if (m_childItems == nullptr || !recordKindOfSection(section, kind)) return false;
+    if (!isSettingRegisterOperator(kind, element)) return true;
+    m_rorozID = kind;
+    FileRegisterOperator* op = newRecordOperator(kind, element);
+    if (op == nullptr) return false;
+    op->setXmlNode(element);
+    return appendRecordItem(op);
+}
+
+bool ImageReaderImpl::recordKindOfSection(unsigned int section, unsigned int& kind) {
     StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr || m_childItems == nullptr) return false;
+    if (structure == nullptr) return false;
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
-        if (static_cast<unsigned int>(number(record, StructMasterOperator::DRT_SCHEMASECTIONID)) != section ||
-            (number(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_XMLDATA) == 0) {
-            continue;
+        if (static_cast<unsigned int>(number(record, StructMasterOperator::DRT_SCHEMASECTIONID)) == section &&
+            (number(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_XMLDATA) != 0) {
+            kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
+            return true;
         }
-        const unsigned int kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-        if (!isSettingRegisterOperator(kind, element)) return true;
-        m_rorozID = kind;
-        FileRegisterOperator* op = createRegisterOperator();
-        if (op == nullptr) return false;
-        if (!isVirtualFile(kind)) op->setPath(getPath(kind, element));
-        op->setSpecNode(m_specNode);
-        op->setRorozID(kind);
-        op->setMediaNum(op->getPath().find('/') != std::string::npos ? m_mediaNum : 0);
-        op->setControlXmlFile(m_controlXmlFile);
-        op->setXmlNode(element);
-        FileRegisterItem* item = createRegisterItem(op);
-        if (item == nullptr) {
-            delete op;
-            return false;
-        }
-        m_childItems->push_back(item);
-        return registDependenceFile(m_childItems, op->getPath());
     }
     return false;
+}
+
+FileRegisterOperator* ImageReaderImpl::newRecordOperator(unsigned int kind, Xcs270XmlNode& element) {
+    FileRegisterOperator* op = createRegisterOperator();
+    if (op == nullptr) return nullptr;
+    if (!isVirtualFile(kind)) op->setPath(getPath(kind, element));
+    op->setSpecNode(m_specNode);
+    op->setRorozID(kind);
+    op->setMediaNum(op->getPath().find('/') != std::string::npos ? m_mediaNum : 0);
+    op->setControlXmlFile(m_controlXmlFile);
+    return op;
+}
+
+bool ImageReaderImpl::appendRecordItem(FileRegisterOperator* op) {
+    FileRegisterItem* item = createRegisterItem(op);
+    if (item == nullptr) {
+        delete op;
+        return false;
+    }
+    m_childItems->push_back(item);
+    return registDependenceFile(m_childItems, op->getPath());
 }
 
 FileRegisterOperator* ImageReaderImpl::createRegisterOperator() {

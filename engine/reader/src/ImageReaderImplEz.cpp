@@ -1,4 +1,3 @@
-#include <moldo/FileRegisterItem.h>
 #include <moldo/FileRegisterOperator.h>
 #include <moldo/ImageReaderImplEz.h>
 
@@ -9,7 +8,6 @@
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMasterOperator.h>
-#include <garnox/StructMasterOperator.h>
 
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/Xcs270XmlNodeIterator.h>
@@ -84,37 +82,17 @@ bool ImageReaderImplEz::isTargetSectionType(unsigned int section) {
 }
 
 bool ImageReaderImplEz::registOrgFile(unsigned int section, Xcs270XmlNode& node, ImageReaderImplEz::DOM_LOOP loop) {
-    StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr || m_childItems == nullptr) return false;
-    for (unsigned int i = 1; i <= structure->getCount(); ++i) {
-        const MasterData record = structure->indexOf(i);
-        if (static_cast<unsigned int>(number(record, StructMasterOperator::DRT_SCHEMASECTIONID)) != section ||
-            (number(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_XMLDATA) == 0) {
-            continue;
-        }
-        const unsigned int kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-        FileRegisterOperator* op = createRegisterOperator();
-        if (op == nullptr) return false;
-        if (!isVirtualFile(kind)) op->setPath(getPath(kind, node));
-        op->setSpecNode(m_specNode);
-        op->setRorozID(kind);
-        op->setMediaNum(op->getPath().find('/') != std::string::npos ? m_mediaNum : 0);
-        op->setControlXmlFile(m_controlXmlFile);
-        Xcs270XmlNode merged = importSectionNode(node, loop);
-        op->setXmlNode(merged);
-        FileRegisterItem* item = createRegisterItem(op);
-        if (item == nullptr) {
-            delete op;
-            return false;
-        }
-        m_childItems->push_back(item);
-        if (!registDependenceFile(m_childItems, op->getPath())) return false;
-        // the nested sections are taken from the merged copy, which lives as long as the
-        // stored document does; the later file's own document goes with the reader
-        if (loop == DOM_LOOP_TOP) registedFileToregistFileNode(section, merged);
-        return true;
-    }
-    return false;
+    unsigned int kind = 0;
+    if (m_childItems == nullptr || !recordKindOfSection(section, kind)) return false;
+    FileRegisterOperator* op = newRecordOperator(kind, node);
+    if (op == nullptr) return false;
+    Xcs270XmlNode merged = importSectionNode(node, loop);
+    op->setXmlNode(merged);
+    if (!appendRecordItem(op)) return false;
+    // the nested sections are taken from the merged copy, which lives as long as the stored
+    // document does; the later file's own document goes with the reader
+    if (loop == DOM_LOOP_TOP) registedFileToregistFileNode(section, merged);
+    return true;
 }
 
 bool ImageReaderImplEz::registedFileToregistFileNode(unsigned int section, Xcs270XmlNode& node) {

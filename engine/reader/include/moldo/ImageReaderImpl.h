@@ -130,6 +130,13 @@ protected:
     Properties* newCheckRecord(const std::string& evaluation, const std::string& message);
     // The management file's name and the guideline's control name and announcement date.
     std::pair<std::string, std::string> specLine();
+    // The kind of the structure record that holds the section's data records (XML-data role).
+    bool recordKindOfSection(unsigned int section, unsigned int& kind);
+    // A registration operator for a data record of the kind: the path of the element (unless the
+    // kind is virtual), the reader's spec node, medium and control file; null when none is made.
+    FileRegisterOperator* newRecordOperator(unsigned int kind, Xcs270XmlNode& element);
+    // The operator's item appended to the child list, then the files that depend on it.
+    bool appendRecordItem(FileRegisterOperator* op);
 
     std::vector<std::string> m_parentElementNames;
     std::vector<std::string> m_rootChildNames;
