@@ -4,7 +4,6 @@
 // related management files, and the merging reader.
 #include "ReaderFixture.h"
 
-#include <moldo/BranchItem.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageReaderImplEz.h>
 #include <moldo/RuleImpl.h>
@@ -52,22 +51,6 @@ protected:
 using CompareReader = NamedReader<ImageReaderImpl>;
 using MergeReader = NamedReader<ImageReaderImplEz>;
 
-class ReaderItem : public BranchItem<ImageReaderImpl> {
-public:
-    ReaderItem(IImageReadItem* parent, ImageReaderImpl* reader) : BranchItem<ImageReaderImpl>(parent, reader, 700) {}
-
-protected:
-    int createChildren(std::list<IImageReadItem*>& children) override {
-        if (m_operator->getSpecNode() == nullptr) return 1;
-        if (!m_operator->getIsReadFlg()) m_operator->createChildren(this, children);
-        registrations = children.size();
-        return static_cast<int>(children.size());
-    }
-
-public:
-    size_t registrations = 0;
-};
-
 // Entries of the program's temporary folder that comparisons make.
 size_t scratchFolders() {
     std::vector<rz::FolderEntry> entries;
@@ -98,12 +81,7 @@ protected:
     template <class Reader>
     Reader* newReader(unsigned int medium) {
         auto* reader = new Reader(indexRule());
-        const std::string xml = workCopy("INDEX_T.XML", medium);
-        reader->setXmlPath(xml);
-        reader->setMediaNum(medium);
-        XmlFileInfoReader header(xml);
-        XMLFILE_INFO info;
-        if (header.getXmlFileInfo(info)) reader->setXmlInfo(info);
+        setUpReader(*reader, workCopy("INDEX_T.XML", medium), medium);
         return reader;
     }
 
@@ -126,13 +104,7 @@ protected:
 
     void resetReading() {
         jobs.clear();
-        checkList->replaceErrList({});
-        imageRead.clear();
-        controls->reInitialize();
-        objects->reInitialize();
-        hierarchy->removeAll();
-        rootNode = makeRoot();
-        work.clear();
+        rootNode = clearReading();
     }
 
     size_t objectsOf(unsigned int kind) {

@@ -293,13 +293,17 @@ int ImageReaderImpl::createChildren(IImageReadItem* parent, std::list<IImageRead
 }
 
 bool ImageReaderImpl::registFileNode(Xcs270XmlNode&) {
+    return forEachSection([this](unsigned int section, Xcs270XmlNode& element) { return registOrgFile(section, element); });
+}
+
+bool ImageReaderImpl::forEachSection(const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit) {
     if (m_xmlDom == nullptr) return false;
     Xcs270XmlNodeIterator walk(m_xmlDom->getDocument().getDocumentElement(), nullptr,
                                Xcs270XmlNodeIterator::SHOW_ELEMENT);
     for (Xcs270XmlNode element = walk.nextNode(); !element.isNull(); element = walk.nextNode()) {
         if (element.getFirstChild().isNull()) continue;
         const unsigned int section = getSecByFileCreateName(element.getValue());
-        if (section != 0 && !registOrgFile(section, element)) return false;
+        if (section != 0 && !visit(section, element)) return false;
     }
     return true;
 }

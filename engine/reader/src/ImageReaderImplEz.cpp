@@ -47,17 +47,9 @@ bool ImageReaderImplEz::isPreCompareReadXmlFile(IRoroz* object) {
 
 bool ImageReaderImplEz::registFileNode(Xcs270XmlNode& node) {
     if (!m_mergeFlg) return ImageReaderImpl::registFileNode(node);
-    if (m_xmlDom == nullptr) return false;
-    Xcs270XmlNodeIterator walk(m_xmlDom->getDocument().getDocumentElement(), nullptr,
-                               Xcs270XmlNodeIterator::SHOW_ELEMENT);
-    for (Xcs270XmlNode element = walk.nextNode(); !element.isNull(); element = walk.nextNode()) {
-        if (element.getFirstChild().isNull()) continue;
-        const unsigned int section = getSecByFileCreateName(element.getValue());
-        if (section != 0 && isTargetSectionType(section) && !registOrgFile(section, element, DOM_LOOP_TOP)) {
-            return false;
-        }
-    }
-    return true;
+    return forEachSection([this](unsigned int section, Xcs270XmlNode& element) {
+        return !isTargetSectionType(section) || registOrgFile(section, element, DOM_LOOP_TOP);
+    });
 }
 
 bool ImageReaderImplEz::isTargetSectionType(unsigned int section) {

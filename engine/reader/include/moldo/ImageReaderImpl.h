@@ -19,6 +19,7 @@
 #include <quenta/XMLERROR_TYPE.h>
 #include <quenta/Xcs270XmlNode.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -130,6 +131,9 @@ protected:
     Properties* newCheckRecord(const std::string& evaluation, const std::string& message);
     // The management file's name and the guideline's control name and announcement date.
     std::pair<std::string, std::string> specLine();
+    // `visit` for every element of the reader's document, in document order, that has content and
+    // opens a section; false at the first false `visit`, and without a document.
+    bool forEachSection(const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit);
     // The kind of the structure record that holds the section's data records (XML-data role).
     bool recordKindOfSection(unsigned int section, unsigned int& kind);
     // A registration operator for a data record of the kind: the path of the element (unless the
