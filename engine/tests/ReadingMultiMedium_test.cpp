@@ -139,7 +139,8 @@ TEST_F(MoldoReadingMedia, DocumentsAreNumberedByKindAcrossMediaAndListedOnEveryP
                                      {{MediaRow::Bytes, "DAITYO/TENKEN/a.pdf", "A"},
                                       {MediaRow::Bytes, "DAITYO/TENKEN/b.pdf", "BB"},
                                       {MediaRow::Bytes, "DAITYO/TENKEN/c.pdf", "CCC"},
-                                      {MediaRow::Bytes, "DAITYO/SHISETSU/<script>x'&\".pdf", "S"}});
+                                      {MediaRow::Bytes, "DAITYO/SHISETSU/<script>x'&\".pdf", "S"},
+                                      {MediaRow::Bytes, "DAITYO/OTHER/a\tb\x7F.pdf", "T"}});
     setLocalTime(rz::join(first, "DAITYO/TENKEN/c.pdf"), 2009, 3, 5);
     const std::string second = medium(2, 2,
                                       {{MediaRow::Bytes, "DAITYO/TENKEN/d.pdf", "D"},
@@ -172,6 +173,7 @@ TEST_F(MoldoReadingMedia, DocumentsAreNumberedByKindAcrossMediaAndListedOnEveryP
         EXPECT_EQ(shisetsu.find("<script>"), std::string::npos);
         EXPECT_NE(shisetsu.find("<td>&lt;script&gt;x&#39;&amp;&quot;.pdf</td>"), std::string::npos) << shisetsu;
         EXPECT_NE(shisetsu.find("value=\"&lt;script&gt;x&#39;&amp;&quot;.pdf\""), std::string::npos);
+        EXPECT_NE(page(n, "OTHER").find("<td>a&#9;b&#127;.pdf</td>"), std::string::npos) << "control characters too";
         EXPECT_NE(page(n, "HOUTEI").find("法定(HOUTEI)フォルダにはデータが存在しません。"), std::string::npos);
     }
 }
