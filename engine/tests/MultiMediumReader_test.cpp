@@ -6,6 +6,7 @@
 
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageReaderImplEz.h>
+#include <moldo/RoleAccess.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RulesFactoryImpl.h>
 
@@ -18,6 +19,7 @@
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozXmlData.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 #include <quenta/XmlDOMDocument.h>
@@ -27,6 +29,7 @@
 #include <win32/folders.h>
 #include <win32/path.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <string>
@@ -344,4 +347,17 @@ TEST_F(MoldoMultiMediumReader, TheMergingReaderTakesOnlyWhatDiffers) {
     EXPECT_EQ(registered, static_cast<size_t>(added));
     EXPECT_EQ(objectsOf(kDataRecord), records + static_cast<size_t>(added));
     EXPECT_EQ(objectsOf(kIndexFile), 1u);
+
+    // the merged records live in the stored document, not in the later file's, which went with
+    // its reader
+    jobs.clear();
+    std::vector<std::string> names;
+    for (unsigned int id = 1; id < 1000; ++id) {
+        IRoroz* object = objects->getIRoroz(id);
+        if (object == nullptr || object->getType().rorozID != kDataRecord) continue;
+        auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
+        ASSERT_NE(data, nullptr);
+        names.push_back(data->getData("データ名称"));
+    }
+    EXPECT_EQ(std::count(names.begin(), names.end(), std::string("追加")), 1);
 }
