@@ -215,6 +215,11 @@ public:
         return folders;
     }
     std::string perUserMaster() const { return data + "/ROROZ/4003"; }
+    // The per-user master as the product's start leaves it: a copy of the shipped one.
+    void perUserMasterCopy() {
+        fs::create_directories(data + "/ROROZ");
+        fs::copy(appDir() + "/Master/4003", perUserMaster(), fs::copy_options::recursive);
+    }
 
     std::map<std::string, std::string> saved;
     std::string temp;
@@ -263,6 +268,20 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
              return folder;
          },
          u8"に対応する要領がありません。[DTDファイル名]INDEX_D09.DTD [DTDバージョン]09"},
+        {"an index that two guidelines claim",
+         [](RorozReadCheck& test) {
+             // a per-user master of the shipped stamp whose load map gives the edition twice
+             test.perUserMasterCopy();
+             const std::string loadMap = test.perUserMaster() + "/CONF/LOADMAP.XML";
+             const std::string text = rz::test::readFile(loadMap);
+             const size_t start = text.find("<loadmapitem><管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDEX_D04.DTD");
+             const size_t end = text.find("</loadmapitem>", start) + std::string("</loadmapitem>").size();
+             EXPECT_NE(start, std::string::npos);
+             const std::string twin = replaced(text.substr(start, end - start), "<SPEC_KEY>H20_05<", "<SPEC_KEY>H20_05B<");
+             rz::test::writeFile(loadMap, text.substr(0, end) + "\r\n  " + twin + text.substr(end));
+             return test.sample("index_h20_05_ok");
+         },
+         u8"に対応する要領が複数あります。\n  国土交通省/土木/設計 H20_05\n  国土交通省/土木/設計 H20_05B\n"},
         {"a medium folder that does not exist",
          [](RorozReadCheck&) { return rz::test::makeTempDir("gone") + "/MEDIUM"; },
          u8"指定されたフォルダが存在しません。"},
@@ -302,8 +321,7 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
 
 TEST_F(RorozReadCheck, AMediumWhosePackIsMissingFailsAndRollsBack) {
     // a per-user master of the shipped stamp whose guideline names a pack that is not there
-    fs::create_directories(data + "/ROROZ");
-    fs::copy(appDir() + "/Master/4003", perUserMaster(), fs::copy_options::recursive);
+    perUserMasterCopy();
     const std::string specdef = perUserMaster() + "/SPEC/SPECDEF_DOBOKU_SEKKEI.XML";
     rz::test::writeFile(specdef, replaced(rz::test::readFile(specdef), "OstraD.dll", "OstraZ.dll"));
     const std::string medium = sample("index_h20_05_findings");
@@ -317,8 +335,7 @@ TEST_F(RorozReadCheck, AMediumWhosePackIsMissingFailsAndRollsBack) {
 
 TEST_F(RorozReadCheck, AnOlderPerUserMasterIsReplacedBeforeTheRunReadsIt) {
     // an older per-user master whose load map knows no guideline at all
-    fs::create_directories(data + "/ROROZ");
-    fs::copy(appDir() + "/Master/4003", perUserMaster(), fs::copy_options::recursive);
+    perUserMasterCopy();
     rz::test::writeFile(perUserMaster() + "/MASTERVERSION.TXT", "0\r\n");
     rz::test::writeFile(perUserMaster() + "/CONF/LOADMAP.XML",
                         "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<loadmap/>\r\n");
