@@ -271,7 +271,7 @@ void writeCheckSettings(const SPEC_INFO& spec, Properties& properties) {
 }
 
 // The reading properties that the wizard's design, option and check pages write.
-Properties* readingProperties(const std::string& folder, const Guideline& guideline) {
+std::unique_ptr<Properties> readingProperties(const std::string& folder, const Guideline& guideline) {
     std::unique_ptr<Properties> properties(new Properties());
     set(*properties, "ImagePath", folder);
     set(*properties, "SpecClass", guideline.spec.specClass);
@@ -283,7 +283,7 @@ Properties* readingProperties(const std::string& folder, const Guideline& guidel
     set(*properties, "NoConvert", "1");
     set(*properties, "ConvertWait", "0");
     writeCheckSettings(guideline.spec, *properties);
-    return properties.release();
+    return properties;
 }
 
 // Runs a job on a worker registered with the thread manager and waits for its end; its exit code.
@@ -316,11 +316,9 @@ void printFindings() {
     if (checks != nullptr) reports = checks->copyErrList();
     std::vector<std::string> order;
     std::map<std::string, unsigned int> counts;
-    {
-        for (Properties& record : reports) {
-            const std::string evaluation = record.isExistPropety("評価") ? record.getProperty("評価").toString() : "";
-            if (counts[evaluation]++ == 0) order.push_back(evaluation);
-        }
+    for (Properties& record : reports) {
+        const std::string evaluation = record.isExistPropety("評価") ? record.getProperty("評価").toString() : "";
+        if (counts[evaluation]++ == 0) order.push_back(evaluation);
     }
     console::say(formatString("検査結果: %u件", static_cast<unsigned int>(reports.size())));
     for (const std::string& evaluation : order) {
@@ -346,7 +344,10 @@ int run(const std::string& folder) {
 
     std::unique_ptr<ImageOperator> job;
     try {
-        job.reset(new ImageOperator(readingProperties(folder, guideline)));
+        std::unique_ptr<Properties> properties = readingProperties(folder, guideline);
+        job.reset(new ImageOperator(properties.get()));
+        // the reading hands the record on to the work area, which keeps it
+        properties.release();
     } catch (const std::exception& e) {
         console::fail(e.what());
         return 1;
