@@ -176,7 +176,8 @@ public:
         ASSERT_FALSE(appDir().empty());
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
             const char* value = std::getenv(name);
-            saved[name] = value != nullptr ? value : "";
+            // the roots as the test program had them, kept over the cases of a table
+            if (saved.count(name) == 0) saved[name] = value != nullptr ? value : "";
             const std::string folder = rz::test::makeTempDir(name);
             setenv(name, folder.c_str(), 1);
         }
