@@ -7,6 +7,7 @@
 #include <win32/handle.h>
 #include <win32/thread.h>
 
+#include <exception>
 #include <utility>
 
 namespace {
@@ -37,9 +38,11 @@ ConsoleThread::~ConsoleThread() {
 
 DWORD ConsoleThread::body(LPVOID parameter) {
     auto* self = static_cast<ConsoleThread*>(parameter);
+    // the jobs end every failure of their own with an answer; anything else that escapes them
+    // fails the run (a thread's own end, ExitThread, is no exception and passes through)
     try {
         return static_cast<DWORD>(self->m_job(self));
-    } catch (...) {
+    } catch (const std::exception&) {
         return kFailed;
     }
 }
