@@ -11,6 +11,7 @@
 #include <ostraa/ImageReader.h>
 #include <ostraa/ImageViewCreater.h>
 #include <ostraa/InspectListCreater.h>
+#include <ostraa/IrregularImageReader.h>
 #include <ostraa/MokurokuCreater.h>
 #include <ostraa/Rule.h>
 #include <ostrab/DataChecker.h>
@@ -125,6 +126,10 @@ TEST(IndexPackEntry, RoleTablesOwnReaderCheckFactoryAndImageViewTheEnginesForThe
                 case 4:
                     ASSERT_NE(own, nullptr);
                     EXPECT_EQ(typeid(*own), typeid(A::ImageViewCreater));
+                    break;
+                case 6:
+                    ASSERT_NE(own, nullptr);
+                    EXPECT_EQ(typeid(*own), typeid(A::IrregularImageReader));
                     break;
                 case 7:
                     ASSERT_NE(own, nullptr);
