@@ -83,6 +83,9 @@ struct FactoryAccess : RuleCheckerImpl {
     }
 };
 
+// The packs on a product with the shipped master (the readers need its default structure master).
+class IndexPackLoad : public IndexPackFixture {};
+
 }  // namespace
 
 TEST(IndexPackEntry, GetRulesAtOrdinalOneAnswersThePacksOneRuleWithItsOwnModuleHandle) {
@@ -106,11 +109,13 @@ TEST(IndexPackEntry, GetRulesAtOrdinalOneAnswersThePacksOneRuleWithItsOwnModuleH
     }
 }
 
-TEST(IndexPackEntry, RoleTablesOwnReaderCheckFactoryAndImageViewTheEnginesForTheRest) {
+TEST_F(IndexPackLoad, RoleTablesOwnReadersCheckFactoryViewListAndCatalogueTheEnginesForTheRest) {
     EngineRule engine;
+    engine.setProductID(product);
     for (const Pack& pack : packs()) {
         SCOPED_TRACE(pack.name);
         RuleImpl* rule = pack.instance();
+        rule->setProductID(product);
         for (unsigned int role = 0; role <= 21; ++role) {
             SCOPED_TRACE(role);
             std::unique_ptr<IRuleOperator> own(rule->getOperator(role));
@@ -180,8 +185,6 @@ TEST(IndexPackEntry, CheckFactoriesHandOutTheIndexCheckersAcrossPacks) {
     std::unique_ptr<IRuleOperator> vesk(C::Rule::getInstance()->getOperator(2));
     EXPECT_NE(dynamic_cast<B::DataChecker*>(vesk.get()), nullptr) << "the client factory is OstraB's";
 }
-
-class IndexPackLoad : public IndexPackFixture {};
 
 TEST_F(IndexPackLoad, TheShippedSpecDefinitionsLoadEachEditionsPack) {
     const struct {
