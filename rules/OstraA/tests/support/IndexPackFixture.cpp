@@ -39,11 +39,9 @@ std::string messageOf(const std::string& category, const std::string& number, co
     return value.empty() && text.find('%') == std::string::npos ? text : CheckMessage::format(text, {value});
 }
 
-template <class T>
-T* IndexPackFixture::add(T* manager) {
+void IndexPackFixture::registerManager(RorozManager* manager) {
     CoreMain::getInstance()->appendManager(manager->getType(), manager);
     m_managers.push_back(manager);
-    return manager;
 }
 
 void IndexPackFixture::SetUp() {
