@@ -11,6 +11,7 @@
 
 #include <brume/CRegistryKey.h>
 #include <garnox/CheckLogAppender.h>
+#include <garnox/CommonMasterManager.h>
 #include <garnox/ControlXmlManager.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/MediaInfoManager.h>
@@ -107,13 +108,29 @@ protected:
         return log.size() > 3000 ? log.substr(log.size() - 3000) : log;
     }
 
+    // A load-map row that reads INDEX_D.XML of the DTD version under the spec class, key and control.
+    void addLoadMapRow(const std::string& specClass, const std::string& key, const std::string& control,
+                       const std::string& version, const std::string& base) {
+        const std::string path = rz::join(masterFolder, "CONF/LOADMAP.XML");
+        std::string text = rz::test::readFile(path);
+        const std::string row = "<loadmapitem><管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDEX_D" + version +
+                                ".DTD</DTDファイル名><DTDバージョン>" + version + "</DTDバージョン><フォルダ名/><XSLファイル名/>"
+                                "<SPEC_CLASS>" + specClass + "</SPEC_CLASS><SPEC_KEY>" + key + "</SPEC_KEY><CONTROL_NAME>" +
+                                control + "</CONTROL_NAME><RULE_ID>1</RULE_ID><適用要領基準>" + base +
+                                "</適用要領基準></loadmapitem>";
+        text.replace(text.find("</loadmap>"), 0, row);
+        rz::test::writeFile(path, text);
+        ASSERT_TRUE(commonMasters->setMasterType(3, path)) << "the load map read again";
+    }
+
     // The table's medium read under the pack of its edition: a complete reading whose check log
     // holds the table's findings.
-    void expectTable(const std::string& table, const std::map<std::string, std::string>& extra = {}) {
+    void expectTable(const std::string& table, const std::map<std::string, std::string>& extra = {},
+                     const std::string& specClass = kDesignClass, const std::string& key = "") {
         std::vector<Finding> expected;
         std::string edition;
         const std::string folder = medium(table, expected, edition);
-        EXPECT_EQ(read({folder}, kDesignClass, edition, extra), 2) << logTail();
+        EXPECT_EQ(read({folder}, specClass, key.empty() ? edition : key, extra), 2) << logTail();
         EXPECT_EQ(records(), expected);
     }
 
@@ -136,4 +153,40 @@ TEST_F(IndexJob, FreeTextExemptUnderD) { expectTable("index_special_exempt_h20_0
 TEST_F(IndexJob, HarbourCodesUnderAWithTheWorkAreasSwitch) {
     // only the fixed-value check: harbour codes are no numbers, which the standard check reports
     expectTable("index_kouwan.tsv", {{"KOUWAN_CHECK", ""}, {"CheckID:0", "0"}, {"CheckID:4", "0"}});
+}
+
+TEST_F(IndexJob, TheFarmMachineryEditionRequiresTheBankLineCodeWithARiverCode) {
+    const std::string farm = "農林水産省/機械設備工事/設計";
+    addSpecClass("農林水産省", "機械設備工事", "設計", "H26_03", "業務管理", "OstraD.dll", "H20_05");
+    addLoadMapRow(farm, "H26_03", "業務管理", "04", "土木200805-01");
+    expectTable("index_farm_h26.tsv", {}, farm, "H26_03");
+}
+
+TEST_F(IndexJob, UnderTheDesignClassTheFarmMediumIsTheEnginesAlone) {
+    std::vector<Finding> expected;
+    std::string edition;
+    const std::string folder = medium("index_farm_h26.tsv", expected, edition);
+    EXPECT_EQ(read({folder}, kDesignClass, edition), 2) << logTail();
+    EXPECT_TRUE(records().empty());
+}
+
+TEST_F(IndexJob, TheClientPackRunsItsChecksWithoutAPairMaster) {
+    addSpecClass("発注者", "土木", "設計", "H19_04", "INDEX_D.XML", "OstraC.dll", "H16_06");
+    addLoadMapRow("発注者/土木/設計", "H19_04", "INDEX_D.XML", "03", "土木200406-01");
+    expectTable("index_vesk_none.tsv", {}, "発注者/土木/設計", "H19_04");
+}
+
+TEST_F(IndexJob, TheClientPackChecksNothingOfAFileItsPairMasterExempts) {
+    addSpecClass("発注者", "土木", "設計", "H19_04", "INDEX_D.XML", "OstraC.dll", "H16_06");
+    addLoadMapRow("発注者/土木/設計", "H19_04", "INDEX_D.XML", "03", "土木200406-01");
+    rz::test::writeFile(rz::join(masterFolder, "CONF/Vesk_PAIR.XML"),
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<CommonData><example><masteritem><対象/>"
+                        "<条件/><データ/><表示/></masteritem></example><items><masteritem><対象>NoneTarget</対象>"
+                        "<条件>INDEX_D.XML</条件><データ>1</データ><表示/></masteritem></items></CommonData>\r\n");
+    std::vector<Finding> expected;
+    std::string edition;
+    const std::string folder = medium("index_vesk_none.tsv", expected, edition);
+    EXPECT_EQ(read({folder}, "発注者/土木/設計", "H19_04"), 2) << logTail();
+    EXPECT_TRUE(records().empty());
+    EXPECT_TRUE(logLinesWith("チェックマスタが存在しません").empty());
 }
