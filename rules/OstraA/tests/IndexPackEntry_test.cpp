@@ -234,3 +234,19 @@ TEST(IndexPackEntry, LoadingAPackTracesItAndThePacksItLinksUnderTheirOwnNames) {
     EXPECT_LT(at("OstraA.DLL Initializing!"), at("OstraD.DLL Initializing!"));
     EXPECT_LT(at("OstraD.DLL Terminating!"), at("OstraA.DLL Terminating!"));
 }
+
+// A pack freed without being asked for its rule has none to delete: its lines all the same.
+TEST(IndexPackEntry, APackNeverAskedForItsRuleUnloadsCleanly) {
+    setenv("ROROZ_DEBUG", "1", 1);
+    std::string output;
+    const int status =
+        rz::test::runProcess({OSTRA_LOAD_PROBE, std::string(OSTRA_RULES_DIR) + "/OstraC.so", "load-only"}, output);
+    unsetenv("ROROZ_DEBUG");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("rules"), std::string::npos);
+    const size_t start = output.find("OstraC.DLL Initializing!\n");
+    const size_t end = output.find("OstraC.DLL Terminating!\n");
+    ASSERT_NE(start, std::string::npos) << output;
+    ASSERT_NE(end, std::string::npos) << output;
+    EXPECT_LT(start, end);
+}
