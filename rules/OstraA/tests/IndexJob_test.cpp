@@ -13,7 +13,10 @@
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/ControlXmlManager.h>
+#include <garnox/HierarchyManager.h>
 #include <garnox/LoggingManager.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/RorozIDFilter.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -189,4 +192,27 @@ TEST_F(IndexJob, TheClientPackChecksNothingOfAFileItsPairMasterExempts) {
     EXPECT_EQ(read({folder}, "発注者/土木/設計", "H19_04"), 2) << logTail();
     EXPECT_TRUE(records().empty());
     EXPECT_TRUE(logLinesWith("チェックマスタが存在しません").empty());
+}
+
+TEST_F(IndexJob, TwoMediaWhoseIndexFilesDifferOnlyInTheMediumNumberHaveOneIndexFile) {
+    std::vector<Finding> expected;
+    std::string edition;
+    const std::string first = medium("index_two_media.tsv", expected, edition);
+    // the second medium: the same index file but for its number
+    const std::string second = rz::test::makeTempDir("medium");
+    for (const char* file : {"INDEX_D.XML", "INDEX_D02.DTD"}) {
+        std::string text = rz::test::readFile(rz::join(first, file));
+        const std::string one = "<メディア番号>1</メディア番号>";
+        if (text.find(one) != std::string::npos) text.replace(text.find(one), one.size(), "<メディア番号>2</メディア番号>");
+        rz::test::writeFile(rz::join(second, file), text);
+    }
+    EXPECT_EQ(read({first, second}, kDesignClass, edition), 2) << logTail();
+    EXPECT_EQ(thread.signalsOf(1125).size(), 1u) << "the second medium was asked for";
+    EXPECT_EQ(records(), expected);
+    HierarchyManager& tree = *hierarchy;
+    RorozIDFilter filter(kIndexKind, true);
+    NodeIterator walk(tree.getRoot(), true, &filter);
+    unsigned int files = 0;
+    while (walk.getNext() != nullptr) ++files;
+    EXPECT_EQ(files, 1u);
 }
