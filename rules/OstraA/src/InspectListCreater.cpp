@@ -10,7 +10,6 @@
 #include <garnox/IRoroz.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozXmlData.h>
-#include <garnox/TreeNode.h>
 #include <quenta/Xcs270XmlNodeList.h>
 #include <win32/timeapi.h>
 
@@ -81,15 +80,5 @@ std::string InspectListCreater::getXmlDateEElm() { return "履行期間-完了";
 std::string InspectListCreater::getOrderNameElm() { return "発注者機関事務所名"; }
 
 std::string InspectListCreater::getContractNameElm() { return "受注者名"; }
-
-InspectListEx::InspectListEx(Properties* options) : InspectListFilter(options) {}
-
-InspectListEx::~InspectListEx() = default;
-
-bool InspectListEx::isMatch(const TreeNode& node) {
-    IRoroz* object = node.getReference();
-    if (object == nullptr || object->getType().rorozID != kIndexKind) return false;
-    return InspectListFilter::isMatch(node);
-}
 
 }  // namespace mlit_doboku_sekkei_inded_h13_08

@@ -11,6 +11,7 @@
 #include <ostraa/ImageReader.h>
 #include <ostraa/ImageViewCreater.h>
 #include <ostraa/InspectListCreater.h>
+#include <ostraa/IrregularImageReader.h>
 #include <ostraa/MokurokuCreater.h>
 #include <ostraa/Rule.h>
 #include <ostrab/DataChecker.h>
@@ -82,6 +83,9 @@ struct FactoryAccess : RuleCheckerImpl {
     }
 };
 
+// The packs on a product with the shipped master (the readers need its default structure master).
+class IndexPackLoad : public IndexPackFixture {};
+
 }  // namespace
 
 TEST(IndexPackEntry, GetRulesAtOrdinalOneAnswersThePacksOneRuleWithItsOwnModuleHandle) {
@@ -105,11 +109,13 @@ TEST(IndexPackEntry, GetRulesAtOrdinalOneAnswersThePacksOneRuleWithItsOwnModuleH
     }
 }
 
-TEST(IndexPackEntry, RoleTablesOwnReaderCheckFactoryAndImageViewTheEnginesForTheRest) {
+TEST_F(IndexPackLoad, RoleTablesOwnReadersCheckFactoryViewListAndCatalogueTheEnginesForTheRest) {
     EngineRule engine;
+    engine.setProductID(product);
     for (const Pack& pack : packs()) {
         SCOPED_TRACE(pack.name);
         RuleImpl* rule = pack.instance();
+        rule->setProductID(product);
         for (unsigned int role = 0; role <= 21; ++role) {
             SCOPED_TRACE(role);
             std::unique_ptr<IRuleOperator> own(rule->getOperator(role));
@@ -125,6 +131,10 @@ TEST(IndexPackEntry, RoleTablesOwnReaderCheckFactoryAndImageViewTheEnginesForThe
                 case 4:
                     ASSERT_NE(own, nullptr);
                     EXPECT_EQ(typeid(*own), typeid(A::ImageViewCreater));
+                    break;
+                case 6:
+                    ASSERT_NE(own, nullptr);
+                    EXPECT_EQ(typeid(*own), typeid(A::IrregularImageReader));
                     break;
                 case 7:
                     ASSERT_NE(own, nullptr);
@@ -176,8 +186,6 @@ TEST(IndexPackEntry, CheckFactoriesHandOutTheIndexCheckersAcrossPacks) {
     EXPECT_NE(dynamic_cast<B::DataChecker*>(vesk.get()), nullptr) << "the client factory is OstraB's";
 }
 
-class IndexPackLoad : public IndexPackFixture {};
-
 TEST_F(IndexPackLoad, TheShippedSpecDefinitionsLoadEachEditionsPack) {
     const struct {
         const char* key;
@@ -225,4 +233,20 @@ TEST(IndexPackEntry, LoadingAPackTracesItAndThePacksItLinksUnderTheirOwnNames) {
     // a dependency is initialised before and ends after the pack that links it
     EXPECT_LT(at("OstraA.DLL Initializing!"), at("OstraD.DLL Initializing!"));
     EXPECT_LT(at("OstraD.DLL Terminating!"), at("OstraA.DLL Terminating!"));
+}
+
+// A pack freed without being asked for its rule has none to delete: its lines all the same.
+TEST(IndexPackEntry, APackNeverAskedForItsRuleUnloadsCleanly) {
+    setenv("ROROZ_DEBUG", "1", 1);
+    std::string output;
+    const int status =
+        rz::test::runProcess({OSTRA_LOAD_PROBE, std::string(OSTRA_RULES_DIR) + "/OstraC.so", "load-only"}, output);
+    unsetenv("ROROZ_DEBUG");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("rules"), std::string::npos);
+    const size_t start = output.find("OstraC.DLL Initializing!\n");
+    const size_t end = output.find("OstraC.DLL Terminating!\n");
+    ASSERT_NE(start, std::string::npos) << output;
+    ASSERT_NE(end, std::string::npos) << output;
+    EXPECT_LT(start, end);
 }

@@ -5,6 +5,7 @@
 #include "IndexPackFixture.h"
 
 #include <ostraa/ImageReader.h>
+#include <ostraa/IrregularImageReader.h>
 
 #include <moldo/RuleImpl.h>
 
@@ -83,4 +84,9 @@ TEST_F(IndexReader, TheStructureRecordOfRole2000MarksTheSpecNodeAndNoItemsAreMad
     EXPECT_EQ(reader.createChildren(nullptr, items), 0);
     EXPECT_TRUE(items.empty());
     EXPECT_EQ(reader.isCompareReadXmlFile_getCheckAttr(), std::list<std::string>{"メディア番号"});
+
+    A::IrregularImageReader unlisted(rule);
+    items.push_back(nullptr);
+    EXPECT_EQ(unlisted.createChildren(nullptr, items), 1) << "nothing added to what the list holds";
+    EXPECT_EQ(items.size(), 1u);
 }

@@ -5,6 +5,7 @@
 #include <ostraa/ImageReader.h>
 #include <ostraa/ImageViewCreater.h>
 #include <ostraa/InspectListCreater.h>
+#include <ostraa/IrregularImageReader.h>
 #include <ostrab/MokurokuCreater.h>
 
 #include <new>
@@ -19,6 +20,7 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
             case 1: return new index::ImageReader(this);
             case 2: return new DataChecker(this);
             case 4: return new index::ImageViewCreater(this);
+            case 6: return new index::IrregularImageReader(this);
             case 7: return new index::InspectListCreater(this);
             case 8: return new mlit_doboku_sekkei_inded_h16_06::MokurokuCreater(this);
             default: return RuleImpl::getOperator(kind);

@@ -1,4 +1,4 @@
-// The rule of the design-index guideline of August 2001 (INDEX_D.XML): its own reader, check
+// The rule of the design-index guideline of August 2001 (INDEX_D.XML): its own readers, check
 // factory, image view, inspection list and catalogue; the inspection view, the relation and every
 // other role are the engine's.
 // Later index packs construct the classes of this pack, so every class is exported whole.
@@ -14,8 +14,8 @@ public:
     // Made on the first call, once, whichever thread asks first.
     static Rule* getInstance();
     HMODULE getModuleHandle() override;
-    // Roles 1 reader, 2 check factory, 4 image view, 7 inspection list, 8 catalogue; every other
-    // role is the engine's. Null when the object cannot be made.
+    // Roles 1 reader, 2 check factory, 4 image view, 6 reader of unlisted files, 7 inspection list,
+    // 8 catalogue; every other role is the engine's. Null when the object cannot be made.
     IRuleOperator* getOperator(unsigned int kind) override;
 
     static Rule* m_pInstance;

@@ -39,11 +39,9 @@ std::string messageOf(const std::string& category, const std::string& number, co
     return value.empty() && text.find('%') == std::string::npos ? text : CheckMessage::format(text, {value});
 }
 
-template <class T>
-T* IndexPackFixture::add(T* manager) {
+void IndexPackFixture::registerManager(RorozManager* manager) {
     CoreMain::getInstance()->appendManager(manager->getType(), manager);
     m_managers.push_back(manager);
-    return manager;
 }
 
 void IndexPackFixture::SetUp() {
@@ -128,9 +126,15 @@ void IndexPackFixture::addSpecClass(const std::string& classA, const std::string
                             "\"><example><spec><key/><control_name/><control_subname rule_id=\"\"/>"
                             "<rule_dll rule_id=\"\"/><path id=\"\" rule_id=\"\"/></spec></example><specs><spec><key>" +
                             key + "</key><control_name>" + control + "</control_name><rule_dll rule_id=\"1\">" +
-                            pack + "</rule_dll>" + paths + "</spec></specs><spec_info key=\"" + key +
-                            "\"><name>test</name><date>2014/03</date><main_control_name>" + control +
-                            "</main_control_name></spec_info></specdef>\r\n");
+                            pack + "</rule_dll>" + paths +
+                            "</spec><spec><key>default</key><control_name>default</control_name>"
+                            "<rule_dll rule_id=\"0\">Velder.dll</rule_dll><path id=\"102\" rule_id=\"0\">"
+                            "\\VELDER\\STRUCT.XML</path><path id=\"116\" rule_id=\"0\">\\VELDER\\VIEW_I.XML</path>"
+                            "<path id=\"117\" rule_id=\"0\">\\VELDER\\VIEW_M.XML</path></spec></specs><spec_info key=\"" +
+                            key + "\"><name>test</name><date>2014/03</date><main_control_name>" + control +
+                            "</main_control_name></spec_info><spec_info key=\"default\"><name>基準外</name>"
+                            "<date>2000/01</date><main_control_name>default</main_control_name></spec_info>"
+                            "</specdef>\r\n");
 }
 
 IRoroz* IndexPackFixture::indexObject(const std::string& xml) {

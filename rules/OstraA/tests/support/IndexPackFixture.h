@@ -79,9 +79,15 @@ protected:
     std::unique_ptr<moldo_test::RecordBuilder> builder;
     std::vector<moldo_test::CapturedEvent> events;
 
-private:
+    // Registers the manager for the test's product; it is removed and deleted when the test ends.
     template <class T>
-    T* add(T* manager);
+    T* add(T* manager) {
+        registerManager(manager);
+        return manager;
+    }
+
+private:
+    void registerManager(RorozManager* manager);
     std::vector<RorozManager*> m_managers;
 };
 

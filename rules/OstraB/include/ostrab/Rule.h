@@ -1,4 +1,4 @@
-// The rule of the design-index guideline of June 2004: OstraA's reader, image view and inspection
+// The rule of the design-index guideline of June 2004: OstraA's readers, image view and inspection
 // list, its own check factory (the engine's standard check, OstraA's fixed-value check) and
 // catalogue; every other role is the engine's.
 #pragma once

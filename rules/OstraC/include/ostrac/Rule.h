@@ -1,4 +1,4 @@
-// The rule of the client edition's design-index guideline of April 2007: OstraA's reader, image
+// The rule of the client edition's design-index guideline of April 2007: OstraA's readers, image
 // view and inspection list, OstraB's catalogue, its own check factory (OstraB's, switched off by
 // the client's pair master); every other role is the engine's.
 #pragma once

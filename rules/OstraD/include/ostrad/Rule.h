@@ -1,4 +1,4 @@
-// The rule of the design-index guideline of May 2008: OstraA's reader, image view and inspection
+// The rule of the design-index guideline of May 2008: OstraA's readers, image view and inspection
 // list, OstraB's catalogue, its own check factory (its own standard check, OstraA's fixed-value
 // check); every other role is the engine's.
 #pragma once
