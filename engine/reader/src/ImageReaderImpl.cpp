@@ -807,7 +807,7 @@ void ImageReaderImpl::insertRequiredElements(Xcs270XmlNode& root, const std::vec
         std::vector<Xcs270XmlNode> holders = current(parent).elementsNamed(parent);
         if (!holders.empty()) {
             for (Xcs270XmlNode& holder : holders) {
-                if (!moldo::firstDescendantNamed(holder, name).isNull()) continue;
+                if (!holder.firstElementNamed(name).isNull()) continue;
                 Xcs270XmlNode added = document.createElement(name);
                 placeIn(holder, added, predecessor);
                 inserted.insert(name);

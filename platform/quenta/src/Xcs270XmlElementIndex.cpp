@@ -1,5 +1,6 @@
 #include <quenta/Xcs270XmlElementIndex.h>
 
+#include "ElementWalk.h"
 #include "QuentaPlatform.h"
 
 using namespace quenta;
@@ -14,32 +15,13 @@ void Xcs270XmlElementIndex::refresh() {
     if (type != X::DOMNode::ELEMENT_NODE && type != X::DOMNode::DOCUMENT_NODE) return;
     // The document keeps one copy of each name, so a name's text is looked up once per copy.
     std::unordered_map<const XMLCh*, std::vector<X::DOMNode*>*> byText;
-    // Down by first children and along by siblings: asking a node for its parent costs the DOM
-    // far more than keeping the way back here.
-    std::vector<X::DOMNode*> above;
-    X::DOMNode* node = top->getFirstChild();
-    while (node != nullptr) {
-        if (node->getNodeType() == X::DOMNode::ELEMENT_NODE) {
-            const XMLCh* name = node->getNodeName();
-            std::vector<X::DOMNode*>*& list = byText[name];
-            if (list == nullptr) list = &byName_[std::u16string(name)];
-            list->push_back(node);
-        }
-        if (X::DOMNode* child = node->getFirstChild()) {
-            above.push_back(node);
-            node = child;
-            continue;
-        }
-        while (node != nullptr && node->getNextSibling() == nullptr) {
-            if (above.empty()) {
-                node = nullptr;
-            } else {
-                node = above.back();
-                above.pop_back();
-            }
-        }
-        if (node != nullptr) node = node->getNextSibling();
-    }
+    walkElementsBelow(top, [&](X::DOMNode* element) {
+        const XMLCh* name = element->getNodeName();
+        std::vector<X::DOMNode*>*& list = byText[name];
+        if (list == nullptr) list = &byName_[std::u16string(name)];
+        list->push_back(element);
+        return true;
+    });
 }
 
 const std::vector<X::DOMNode*>* Xcs270XmlElementIndex::find(const std::string& name) const {

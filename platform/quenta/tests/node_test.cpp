@@ -186,7 +186,7 @@ TEST_F(QuentaNodes, ElementListsAreInDocumentOrderAndLive) {
     EXPECT_EQ(underG2.getLength(), 2);
 }
 
-TEST_F(QuentaNodes, ElementIndexAnswersAsTheListsDidWhenItWasTaken) {
+TEST_F(QuentaNodes, ElementIndexAndFirstElementAnswerAsTheListsDo) {
     // nested elements of one name, texts between, names beyond ASCII
     Xcs270XmlNode g1 = root().appendChild(element("データ情報"));
     g1.appendChild(element("名称", "一"));
@@ -211,7 +211,11 @@ TEST_F(QuentaNodes, ElementIndexAnswersAsTheListsDidWhenItWasTaken) {
         EXPECT_EQ(fromRoot.elementsNamed(name), listed(root().getElementsByTagName(name)));
         EXPECT_EQ(fromInner.elementsNamed(name), listed(inner.getElementsByTagName(name)));
         EXPECT_EQ(fromRoot.hasElementNamed(name), root().getElementsByTagName(name).getLength() > 0);
+        EXPECT_EQ(doc().firstElementNamed(name), doc().getElementsByTagName(name).item(0));
+        EXPECT_EQ(g1.firstElementNamed(name), g1.getElementsByTagName(name).item(0));
+        EXPECT_EQ(inner.firstElementNamed(name), inner.getElementsByTagName(name).item(0));
     }
+    EXPECT_TRUE(Xcs270XmlNode().firstElementNamed("名称").isNull());
     EXPECT_TRUE(Xcs270XmlElementIndex(Xcs270XmlNode()).elementsNamed("名称").empty());
     EXPECT_TRUE(Xcs270XmlElementIndex(doc().createTextNode("x")).elementsNamed("x").empty());
 
