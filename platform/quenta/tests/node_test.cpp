@@ -216,6 +216,14 @@ TEST_F(QuentaNodes, ElementIndexAndFirstElementAnswerAsTheListsDo) {
         EXPECT_EQ(inner.firstElementNamed(name), inner.getElementsByTagName(name).item(0));
     }
     EXPECT_TRUE(Xcs270XmlNode().firstElementNamed("名称").isNull());
+
+    // NEC and IBM extension characters in a name: found by the name as written, read back alike
+    const std::string extended = "Ⅰ髙﨑㈱";
+    Xcs270XmlNode odd = g2.appendChild(element(extended));
+    const Xcs270XmlElementIndex again(doc());
+    ASSERT_EQ(again.elementsNamed(extended), std::vector<Xcs270XmlNode>{odd});
+    EXPECT_EQ(doc().firstElementNamed(extended), odd);
+    EXPECT_EQ(odd.getValue(), extended);
     EXPECT_TRUE(Xcs270XmlElementIndex(Xcs270XmlNode()).elementsNamed("名称").empty());
     EXPECT_TRUE(Xcs270XmlElementIndex(doc().createTextNode("x")).elementsNamed("x").empty());
 
