@@ -23,6 +23,12 @@
 //                                     read into the tree (against loading it alone; 20k within 5
 //                                     times 5k), and the load of a 10 MB Shift_JIS management file
 //                                     against xmllint --valid (time and peak memory)
+//     MoldoBench unlisted <empty folder> two media of 1k, 5k and 20k files that no management file
+//                                     lists, the second repeating the first: reading the second
+//                                     against listing it into the work area (20k within 5 times 5k)
+//     MoldoBench copy <empty folder>  the copy phase of a copy reading against cp -r of the same
+//                                     medium: 5,000 files (about 600 MB) in 6 folders, 8,000 small
+//                                     files in one folder (median of 3, warm cache)
 //     MoldoBench xslt <empty folder>   an inspection list of 10,000 files and 10,000 check records
 //                                     built and written, then turned into HTML by KENSA.XSL
 //                                     against xsltproc on the same files
@@ -369,8 +375,12 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "last") return moldo_bench::lastBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "pdf") return moldo_bench::pdfBench(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "reader") return reader_bench::run(argv[2], rz::absolutePath(argv[0]));
+    if (argc == 3 && std::string(argv[1]) == "unlisted") return reader_bench::unlisted(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "copy") return reader_bench::copy(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "xslt") return xslt_bench::run(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|xslt <empty folder>\n");
+    std::fprintf(stderr,
+                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|xslt "
+                 "<empty folder>\n");
     return 2;
 }

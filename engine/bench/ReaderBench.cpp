@@ -1,17 +1,21 @@
 #include "ReaderBench.h"
 
 #include <moldo/BranchItem.h>
+#include <moldo/ImageOperator.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/RootItem.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/RulesFactoryImpl.h>
 
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/ControlXmlManager.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/LoggingManager.h>
+#include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -124,6 +128,15 @@ public:
         core->setActiveProductID(id);
         masterFolder = CoreMain::getMasterPath(id);
         writeConverted(rz::join(MINI_GUIDELINE_DIR, "master"), masterFolder);
+        // the default pack's masters as the product ships them (CP932 already)
+        std::vector<rz::FolderEntry> velder;
+        rz::listFolder(VELDER_MASTER_DIR, velder);
+        rz::createFolderTree(rz::join(masterFolder, "VELDER"));
+        for (const rz::FolderEntry& entry : velder) {
+            std::string text;
+            rz::readWholeFile(rz::join(VELDER_MASTER_DIR, entry.name), text);
+            rz::writeFileAtomic(rz::join(rz::join(masterFolder, "VELDER"), entry.name), text);
+        }
         logging = add(new LoggingManager(MANAGER_TYPE{id, MANAGER_LOGGING}));
         hierarchy = add(new HierarchyManager(MANAGER_TYPE{id, MANAGER_HIERARCHY}));
         objects = add(new ObjectManager(MANAGER_TYPE{id, MANAGER_OBJECT}));
@@ -134,12 +147,14 @@ public:
         masters->setMasterType(MASTER_WORKDEF, rz::join(masterFolder, "WORKDEF.XML"));
         masters->setMasterType(7, rz::join(masterFolder, "CONF/ERRMSG.XML"));
         add(masters);
+        rules = add(new RulesFactoryImpl(MANAGER_TYPE{id, MANAGER_RULES_FACTORY}));
         logging->initialize();
         workArea->initialize();
         rule.reset(new BenchRule(masterFolder));
     }
     ~Product() {
         rule.reset();
+        rules->reInitialize();
         for (auto it = m_managers.rbegin(); it != m_managers.rend(); ++it) {
             CoreMain::getInstance()->appendManager((*it)->getType(), nullptr);
             delete *it;
@@ -174,11 +189,11 @@ public:
     }
 
     // An empty delivery tree with its root.
-    void newTree() {
+    void newTree(unsigned int roles = 0) {
         controls->reInitialize();
         hierarchy->removeAll();
         objects->reInitialize();
-        hierarchy->appendChild(objects->create(ROROZ_TYPE{m_id, 0, 0}, 0), nullptr);
+        hierarchy->appendChild(objects->create(ROROZ_TYPE{m_id, 0, roles}, 0), nullptr);
     }
 
     std::string masterFolder;
@@ -187,6 +202,7 @@ public:
     ObjectManager* objects = nullptr;
     WorkAreaManager* workArea = nullptr;
     ControlXmlManager* controls = nullptr;
+    RulesFactoryImpl* rules = nullptr;
     std::unique_ptr<BenchRule> rule;
 
 private:
@@ -325,7 +341,194 @@ void loadBench(const std::string& folder, const std::string& self) {
                 oursPeak / 1048576.0, floorPeak / 1048576.0, memory, memory <= 2.0 ? "met" : "MISSED");
 }
 
+// The reading job of a delivery, one medium at a time.
+class UnlistedJob : public ImageOperator {
+public:
+    using ImageOperator::ImageOperator;
+    bool readMedium(unsigned int medium) {
+        m_mediaNum = medium;
+        return buildChildren(m_children) > 0 && action();
+    }
+};
+
+// `files` small files that no management file lists, a hundred to a folder.
+void writeUnlisted(const std::string& folder, unsigned int files) {
+    char name[64];
+    for (unsigned int i = 0; i < files; ++i) {
+        if (i % 100 == 0) {
+            std::snprintf(name, sizeof(name), "U%05u", i / 100);
+            rz::createFolderTree(rz::join(folder, name));
+        }
+        std::snprintf(name, sizeof(name), "U%05u/F%07u.TXT", i / 100, i);
+        std::FILE* file = std::fopen(rz::osPath(rz::join(folder, name)).c_str(), "wb");
+        if (file != nullptr) {
+            std::fputs("x", file);
+            std::fclose(file);
+        }
+    }
+}
+
+unsigned int treeSize(HierarchyManager& hierarchy) {
+    NodeIterator walk(hierarchy.getRoot(), true, nullptr);
+    unsigned int count = 0;
+    while (walk.getNext() != nullptr) ++count;
+    return count;
+}
+
+// (3) A second medium that repeats every file of the first, none of them listed: its reading
+// against the listing of the same medium into the work area, and how it grows with the files.
+void unlistedBench(const std::string& folder) {
+    Product product(folder, 4093);
+    const unsigned int sizes[] = {1000, 5000, 20000};
+    double best[3] = {0, 0, 0};
+    double floors[3] = {0, 0, 0};
+    std::printf("%-44s %9s %9s %7s\n", "unlisted files, medium 2", "ours s", "list s", "ratio");
+    for (int s = 0; s < 3; ++s) {
+        const std::string tag = std::to_string(sizes[s]);
+        const std::string first = rz::join(folder, "unlisted" + tag + "-1");
+        const std::string second = rz::join(folder, "unlisted" + tag + "-2");
+        writeUnlisted(first, sizes[s]);
+        writeUnlisted(second, sizes[s]);
+        // the best of five fresh readings: the machine may be shared
+        double ours = 1e30;
+        double floor = 1e30;
+        double firstSeconds = 0;
+        unsigned int objectsAfterFirst = 0;
+        for (int round = 0; round < 5; ++round) {
+            product.workArea->initWorkArea(new Properties());
+            Properties& settings = product.workArea->getProperties();
+            const std::string work = rz::join(folder, "unlistedwork" + tag + "-" + std::to_string(round));
+            settings.setProperty("WorkPath", MasterItem(work));
+            settings.setProperty("SpecClass", MasterItem(std::string("基準外/基準外/基準外")));
+            settings.setProperty("SpecKey", MasterItem(std::string("default")));
+            settings.setProperty("MediaMaxNum", MasterItem(std::string("2")));
+            settings.setProperty("DataCheck", MasterItem(std::string("0")));
+            std::list<std::string> none;
+            auto medium = [&](unsigned int number, const std::string& path) {
+                settings.setProperty("ImagePath", MasterItem(path));
+                settings.setProperty("ImagePathDisk" + std::to_string(number), MasterItem(path));
+                settings.setProperty("MediaNum", MasterItem(number));
+                if (!product.workArea->constructWorkArea(none)) std::fprintf(stderr, "the work area could not be made\n");
+            };
+            product.newTree(ROLE_ROOTFOLDER | ROLE_REGURATIONFOLDER);
+            medium(1, first);
+            UnlistedJob job(&settings);
+            firstSeconds = secondsOf([&] {
+                if (!job.readMedium(1)) std::fprintf(stderr, "medium 1 was not read\n");
+            });
+            objectsAfterFirst = treeSize(*product.hierarchy);
+            if (objectsAfterFirst < sizes[s]) {
+                std::fprintf(stderr, "medium 1 registered only %u objects\n", objectsAfterFirst);
+            }
+            floor = std::min(floor, secondsOf([&] { medium(2, second); }));
+            ours = std::min(ours, secondsOf([&] {
+                if (!job.readMedium(2)) std::fprintf(stderr, "medium 2 was not read\n");
+            }));
+            if (treeSize(*product.hierarchy) != objectsAfterFirst) {
+                std::fprintf(stderr, "medium 2 registered %u objects anew\n",
+                             treeSize(*product.hierarchy) - objectsAfterFirst);
+            }
+        }
+        best[s] = ours;
+        floors[s] = floor;
+        std::printf("%-44s %9.4f %9.4f %7.2f   (medium 1: %.4f s, %u objects)\n",
+                    ("read medium 2, " + tag + " repeated files").c_str(), ours, floor, ours / floor, firstSeconds,
+                    objectsAfterFirst);
+    }
+    const double scale = best[2] / best[1];
+    std::printf("%-44s ratio %5.2f  goal <= 5.0  %s  (listing alone: %.2f)\n", "time(20k) / time(5k)", scale,
+                scale <= 5.0 ? "met" : "MISSED", floors[2] / floors[1]);
+}
+
+// The job's copy step of one medium, as a copy reading runs it.
+class CopyJob : public ImageOperator {
+public:
+    using ImageOperator::ImageOperator;
+    bool copyMedium(unsigned int medium) {
+        setCurrentMediaNum(medium);
+        return createWorkAreaFileCopy(medium);
+    }
+};
+
+// `files` files of `size` bytes spread over `folders` folders.
+void writeSized(const std::string& folder, unsigned int files, unsigned int folders, size_t size) {
+    std::vector<char> block(size, 'x');
+    char name[64];
+    for (unsigned int i = 0; i < files; ++i) {
+        std::snprintf(name, sizeof(name), "F%02u/DATA%05u.BIN", i % folders, i);
+        const std::string path = rz::join(folder, name);
+        if (i < folders) rz::createFolderTree(rz::parentPath(path));
+        std::FILE* file = std::fopen(rz::osPath(path).c_str(), "wb");
+        if (file == nullptr) continue;
+        std::fwrite(block.data(), 1, block.size(), file);
+        std::fclose(file);
+    }
+}
+
+// (4) The copy phase of a copy reading against cp -r of the same medium, warm cache, median of 3.
+void copyBench(const std::string& folder) {
+    Product product(folder, 4094);
+    struct Case {
+        const char* name;
+        unsigned int files;
+        unsigned int folders;
+        size_t size;
+    };
+    const Case cases[] = {{"copy, 5,000 files of 120 KB in 6 folders", 5000, 6, 120 * 1024},
+                          {"copy, 8,000 small files in one folder", 8000, 1, 512}};
+    for (const Case& c : cases) {
+        const std::string medium = rz::join(folder, std::string("copymedium") + std::to_string(c.files));
+        writeSized(medium, c.files, c.folders, c.size);
+        std::vector<double> ours;
+        std::vector<double> floors;
+        for (int round = 0; round < 4; ++round) {
+            const std::string target = rz::join(folder, "cp" + std::to_string(c.files) + "-" + std::to_string(round));
+            const double floor = secondsOf([&] {
+                HANDLE copy = rz::startHiddenProgram({"/bin/cp", "-r", rz::osPath(medium), rz::osPath(target)});
+                if (copy == nullptr) return;
+                WaitForSingleObject(copy, INFINITE);
+                CloseHandle(copy);
+            });
+            product.workArea->initWorkArea(new Properties());
+            Properties& settings = product.workArea->getProperties();
+            const std::string work = rz::join(folder, "copywork" + std::to_string(c.files) + "-" + std::to_string(round));
+            rz::createFolderTree(work);
+            settings.setProperty("WorkPath", MasterItem(work));
+            settings.setProperty("ImagePath", MasterItem(medium));
+            settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+            settings.setProperty("SpecKey", MasterItem(std::string("MINI-T01")));
+            settings.setProperty("MediaCopy", MasterItem(std::string("1")));
+            CopyJob job(&settings);
+            const double seconds = secondsOf([&] {
+                if (!job.copyMedium(1)) std::fprintf(stderr, "the medium was not copied\n");
+            });
+            CommonFunction::removeFolder(target);
+            CommonFunction::removeFolder(work);
+            // the first round only warms the cache
+            if (round == 0) continue;
+            floors.push_back(floor);
+            ours.push_back(seconds);
+        }
+        std::sort(ours.begin(), ours.end());
+        std::sort(floors.begin(), floors.end());
+        const double median = ours[ours.size() / 2];
+        const double floor = floors[floors.size() / 2];
+        std::printf("%-44s ours %9.4f s  floor %9.4f s  ratio %5.2f  goal <= 1.3  %s\n", c.name, median, floor,
+                    median / floor, median / floor <= 1.3 ? "met" : "MISSED");
+    }
+}
+
 }  // namespace
+
+int copy(const std::string& folder) {
+    copyBench(folder);
+    return 0;
+}
+
+int unlisted(const std::string& folder) {
+    unlistedBench(folder);
+    return 0;
+}
 
 int run(const std::string& folder, const std::string& self) {
     recordsBench(folder);

@@ -1,6 +1,7 @@
 // The management-file reader on the mini guideline: a medium read into a work area made by the
 // work-area manager, the objects and records it gives, the published DTD, the completion in
 // memory, the value|path form, encodings, bad files and missing masters.
+#include "DeliveryTree.h"
 #include "ReaderFixture.h"
 
 #include <moldo/BranchItem.h>
@@ -52,20 +53,6 @@ public:
     const std::list<std::pair<int, Properties*>>& pending() const { return m_checkReports; }
 };
 
-// The reading item of a reader as the reading tree runs it: children only below a spec node and
-// only while the file's records are not registered yet.
-class ReaderItem : public BranchItem<ImageReaderImpl> {
-public:
-    ReaderItem(IImageReadItem* parent, ImageReaderImpl* reader) : BranchItem<ImageReaderImpl>(parent, reader, 700) {}
-
-protected:
-    int createChildren(std::list<IImageReadItem*>& children) override {
-        if (m_operator->getSpecNode() == nullptr) return 1;
-        if (!m_operator->getIsReadFlg()) return m_operator->createChildren(this, children);
-        return static_cast<int>(children.size());
-    }
-};
-
 class RuleWithout : public RuleImpl {
 public:
     HMODULE getModuleHandle() override { return nullptr; }
@@ -84,38 +71,6 @@ std::string indexXml(const std::string& records, const std::string& doctype = "<
            records + "</minidata>\n";
 }
 
-// name(kind) of each node, children in brackets.
-std::string dump(TreeNode* node) {
-    if (node == nullptr) return "";
-    IRoroz* object = node->getReference();
-    std::string text = (object ? object->getName() : "?") + "(" + std::to_string(object ? object->getType().rorozID : 0) + ")";
-    if (node->getFirstChild() != nullptr) {
-        text += "[";
-        for (TreeNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-            if (child != node->getFirstChild()) text += " ";
-            text += dump(child);
-        }
-        text += "]";
-    }
-    return text;
-}
-
-// Every file below a folder with its bytes.
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    std::vector<rz::FolderEntry> entries;
-    rz::listFolder(folder, entries);
-    for (const rz::FolderEntry& entry : entries) {
-        const std::string path = rz::join(folder, entry.name);
-        if (entry.folder) {
-            for (auto& inner : snapshot(path)) files.insert(inner);
-        } else {
-            files[path] = rz::test::readFile(path);
-        }
-    }
-    return files;
-}
-
 class MoldoImageReader : public ReaderFixture {
 protected:
     void SetUp() override {
@@ -131,12 +86,7 @@ protected:
     // A reader of the medium's management file (its work copy unless `path` is given).
     OpenReader* newReader(unsigned int medium = 1, const std::string& path = std::string(), IRule* rule = nullptr) {
         auto* reader = new OpenReader(rule != nullptr ? rule : indexRule());
-        const std::string xml = path.empty() ? workCopy("INDEX_T.XML", medium) : path;
-        reader->setXmlPath(xml);
-        reader->setMediaNum(medium);
-        XmlFileInfoReader header(xml);
-        XMLFILE_INFO info;
-        if (header.getXmlFileInfo(info)) reader->setXmlInfo(info);
+        setUpReader(*reader, path.empty() ? workCopy("INDEX_T.XML", medium) : path, medium);
         return reader;
     }
 
@@ -152,13 +102,7 @@ protected:
     // the next prepareMedium.
     void resetReading() {
         job.reset();
-        checkList->replaceErrList({});
-        imageRead.clear();
-        controls->reInitialize();
-        objects->reInitialize();
-        hierarchy->removeAll();
-        rootNode = makeRoot();
-        work.clear();
+        rootNode = clearReading();
     }
 
     unsigned int idOf(unsigned int kind) {
@@ -187,7 +131,7 @@ TEST_F(MoldoImageReader, ReadsTheMediumIntoTheTreeTheWorkAreaAndTheLogs) {
     OpenReader* reader = newReader();
     ASSERT_TRUE(read(reader));
 
-    EXPECT_EQ(dump(rootNode), "default(0)[(1201)[INDEX_T.XML(1202)[DATA0001.CSV(1204) DATA00A2.CSV(1204)] DATA(1203) "
+    EXPECT_EQ(dumpTree(rootNode), "default(0)[(1201)[INDEX_T.XML(1202)[DATA0001.CSV(1204) DATA00A2.CSV(1204)] DATA(1203) "
                               "INDEX_T.DTD(1206)]]");
     EXPECT_EQ(reader->getSpecNode(), rootNode->getFirstChild());
     EXPECT_TRUE(reader->getCheckFlg());
@@ -289,7 +233,7 @@ TEST_F(MoldoImageReader, ReadingInPlaceCopiesTheFileIntoTheWorkFolderAndLeavesTh
 TEST_F(MoldoImageReader, EveryParseErrorIsOneRecordAndNothingIsCreated) {
     prepareMedium({{"INDEX_T.XML", indexXml(record("測定結果一覧", "DATA0001.CSV") + "  <未定義/>\n  <データ情報></データ情報>\n")}});
     ASSERT_TRUE(read(newReader()));
-    EXPECT_EQ(dump(rootNode), "default(0)");
+    EXPECT_EQ(dumpTree(rootNode), "default(0)");
     EXPECT_EQ(imageReadWith("管理ファイル[INDEX_T.XML]を読込むことができませんでした。").size(), 1u);
     // one record per error of the wrapper's list, in its order
     std::unique_ptr<XmlDOMDocument> probe(XmlDocumentFactory::createDocument());
@@ -343,7 +287,7 @@ TEST_F(MoldoImageReader, HostileFilesReachNothingOutsideTheirFolder) {
         prepareMedium({{"INDEX_T.XML", c.xml}});
         const auto mediumBefore = snapshot(image);
         ASSERT_TRUE(read(newReader()));
-        EXPECT_EQ(dump(rootNode), c.tree);
+        EXPECT_EQ(dumpTree(rootNode), c.tree);
         const bool refused = c.tree == "default(0)";
         EXPECT_EQ(imageReadWith("を読込むことができませんでした。").size(), refused ? 1u : 0u);
         EXPECT_EQ(checkRecordsWith("文字目 / ").empty(), !refused);
@@ -414,7 +358,7 @@ TEST_F(MoldoImageReader, ValuePathCountsOnlyInsideTheMediumOrTheWorkArea) {
     OpenReader* reader = newReader();
     ASSERT_TRUE(read(reader));
 
-    EXPECT_EQ(dump(rootNode), "default(0)[(1201)[INDEX_T.XML(1202)[DATA0001.CSV(1204) DATA0002.CSV(1204)] DATA(1203) "
+    EXPECT_EQ(dumpTree(rootNode), "default(0)[(1201)[INDEX_T.XML(1202)[DATA0001.CSV(1204) DATA0002.CSV(1204)] DATA(1203) "
                               "INDEX_T.DTD(1206)]]");
     // the record's item reads as its value where the path counted
     const Xcs270XmlNodeList names = reader->document()->getDocument().getElementsByTagName("データファイル名");
@@ -458,7 +402,7 @@ TEST_F(MoldoImageReader, Utf16FilesAreRefused) {
         resetReading();
         prepareMedium({{"INDEX_T.XML", c.second}});
         ASSERT_TRUE(read(newReader()));
-        EXPECT_EQ(dump(rootNode), "default(0)");
+        EXPECT_EQ(dumpTree(rootNode), "default(0)");
         EXPECT_EQ(imageReadWith(message).size(), 1u);
         const auto records = checkRecordsWith(message);
         ASSERT_EQ(records.size(), 1u);
@@ -507,7 +451,7 @@ TEST_F(MoldoImageReader, WithoutItsMastersAReaderFailsToStart) {
             EXPECT_EQ(reader->getSpecNode(), nullptr);
         }
         EXPECT_GT(logLinesWith("初期化に失敗しました。").size(), before);
-        EXPECT_EQ(dump(rootNode), "default(0)");
+        EXPECT_EQ(dumpTree(rootNode), "default(0)");
         EXPECT_TRUE(checkRecordsWith("公開されているDTD").empty());
     }
 }
@@ -563,13 +507,13 @@ TEST_F(MoldoImageReader, RecordFileNamesStayInsideTheirFolder) {
 TEST_F(MoldoImageReader, ALaterMediumBindsTheObjectsOfAnEqualManagementFile) {
     prepareMedium();
     ASSERT_TRUE(read(newReader()));
-    const std::string tree = dump(rootNode);
+    const std::string tree = dumpTree(rootNode);
     ASSERT_NE(controls->getControlXmlFile(idOf(kIndexFile)), nullptr);
 
     prepareMedium({}, 2);
     OpenReader* second = newReader(2);
     ASSERT_TRUE(read(second));
-    EXPECT_EQ(dump(rootNode), tree);
+    EXPECT_EQ(dumpTree(rootNode), tree);
     EXPECT_FALSE(second->getCheckFlg());
     EXPECT_TRUE(second->getIsReadFlg());
     EXPECT_EQ(second->getSpecNode(), rootNode->getFirstChild());
@@ -581,7 +525,7 @@ TEST_F(MoldoImageReader, ALaterMediumBindsTheObjectsOfAnEqualManagementFile) {
     prepareMedium({{"INDEX_T.XML", indexXml(record("別の記録", "DATA0001.CSV"))}}, 3);
     OpenReader* third = newReader(3);
     ASSERT_TRUE(read(third));
-    EXPECT_EQ(dump(rootNode), tree);
+    EXPECT_EQ(dumpTree(rootNode), tree);
     EXPECT_TRUE(third->getCheckFlg());
     EXPECT_TRUE(third->getIsReadFlg());
     EXPECT_EQ(third->getSpecNode(), nullptr);

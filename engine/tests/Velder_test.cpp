@@ -34,14 +34,7 @@ const unsigned int kStructMaster = 102;
 
 class MoldoVelder : public ReaderFixture {
 protected:
-    RuleImpl* loadDefault(const char* specClass) {
-        SPEC_INFO info;
-        info.specClass = specClass;
-        info.specKey = kDefault;
-        info.controlName = kDefault;
-        info.ruleID = "0";
-        return dynamic_cast<RuleImpl*>(rules->loadRule(specClass, &info));
-    }
+    RuleImpl* loadDefault(const char* specClass) { return defaultRule(specClass); }
 
     // The root of the delivery tree as a reading makes it: kind 0 with the roles of Velder's master.
     TreeNode* makeDeliveryRoot(RuleImpl* rule) {

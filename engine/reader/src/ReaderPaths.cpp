@@ -1,13 +1,19 @@
 #include "ReaderPaths.h"
 
+#include <moldo/CCrc32Static.h>
 #include <moldo/MoldoUtils.h>
 
+#include <brume/BrumeException.h>
+#include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
+#include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <win32/fileapi.h>
+#include <win32/mbstring.h>
 #include <win32/path.h>
 
 namespace moldo {
@@ -33,6 +39,19 @@ bool resolveLoosely(const std::string& path, std::string& resolved) {
 }
 
 }  // namespace
+
+bool sameFile(const std::string& a, const std::string& b) {
+    DWORD crcA = 0;
+    DWORD crcB = 0;
+    if (CCrc32Static::FileCrc32Assembly(a.c_str(), crcA) != 0 || CCrc32Static::FileCrc32Assembly(b.c_str(), crcB) != 0) {
+        return false;
+    }
+    try {
+        return crcA == crcB && FileInfoGetter::getFileSize(a) == FileInfoGetter::getFileSize(b);
+    } catch (const BrumeException&) {
+        return false;
+    }
+}
 
 bool liesInside(const std::string& path, const std::string& root) {
     if (path.empty() || root.empty() || !rz::isAbsolute(path)) return false;
@@ -71,6 +90,25 @@ bool staysInsideBase(const std::string& fileName) {
         start = end + 1;
     }
     return true;
+}
+
+std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum) {
+    std::vector<std::string> names;
+    for (TreeNode* at = node; at != nullptr; at = at->getParentNode()) {
+        IRoroz* object = at->getReference();
+        TreeNode* up = at->getParentNode();
+        IRoroz* upper = up == nullptr ? nullptr : up->getReference();
+        const bool top = object == nullptr || upper == nullptr || upper->getType().rorozID == 0 ||
+                         object->getType().rorozID == 0;
+        if (top || rz::mbEqualsNoCase(object->getName(), "default")) {
+            names.push_back(formatString("DISK%u", mediaNum));
+            break;
+        }
+        names.push_back(object->getName());
+    }
+    std::string folder;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) folder = rz::join(folder, *name);
+    return folder;
 }
 
 }  // namespace reader

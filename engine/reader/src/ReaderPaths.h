@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class TreeNode;
 class WorkAreaManager;
 
 namespace moldo {
@@ -23,12 +24,21 @@ bool isOwnedByReading(WorkAreaManager& workArea, const std::string& path);
 // "管理ファイルに記載されたパス[%s]は作業領域の外を指しているため使用しません。".
 void warnPathOutside(const std::string& path);
 
+// CRC-32 and size of the two files agree; false when either file cannot be read.
+bool sameFile(const std::string& a, const std::string& b);
+
 // The text split at every "|" that starts a character (code page 932).
 std::vector<std::string> splitAtBars(const std::string& text);
 
 // A file name of a management file ('\' already made '/'), or the value of its value|path form,
 // stays inside the folder it is joined to: not absolute and without ".." components.
 bool staysInsideBase(const std::string& fileName);
+
+// The folder of `node` relative to the medium folder as the work area lists it ("DISK1/DATA/SUB"):
+// the names of the node and its parents, where the guideline's top entry (a node right below the
+// root of the delivery, or one named "default") and the root itself stand for "DISK<medium>".
+// Empty for a null node.
+std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum);
 
 }  // namespace reader
 }  // namespace moldo

@@ -1,10 +1,13 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
 #include <moldo/DmImageCreaterImpl.h>
+#include <moldo/DmImageReaderImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectListCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/IrregularImageReaderImpl.h>
+#include <moldo/LastImageReaderImpl.h>
 #include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RepeatParentElementImpl.h>
@@ -14,6 +17,7 @@
 #include <moldo/XmlPreviewCreaterImpl.h>
 
 #include <brume/IMaster.h>
+#include <brume/BrumeException.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlException.h>
 #include <quenta/Xcs270XmlNode.h>
@@ -37,9 +41,12 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 3: return new InspectViewCreaterImpl(this);
             case 4: return new ImageViewCreaterImpl(this);
             case 5: return new RelateImpl(this);
+            case 6: return new IrregularImageReaderImpl(this);
             case 7: return new InspectListCreaterImpl(this);
             case 8: return new MokurokuCreaterImpl(this);
             case 9: return new XmlPreviewCreaterImpl(this);
+            case 10: return new LastImageReaderImpl(this);
+            case 11: return new DmImageReaderImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             case 15: return new DmImageCreaterImpl(this);
@@ -47,6 +54,9 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             default: return nullptr;
         }
     } catch (const std::bad_alloc&) {
+        return nullptr;
+    } catch (const BrumeException&) {
+        // a role object whose masters or managers it cannot reach
         return nullptr;
     }
 }

@@ -72,4 +72,21 @@ private:
     HierarchyManager& m_hierarchy;
 };
 
+// name(kind) of each node below and with `node`, children in brackets, for comparing whole trees.
+inline std::string dumpTree(TreeNode* node) {
+    if (node == nullptr) return "";
+    IRoroz* object = node->getReference();
+    std::string text =
+        (object ? object->getName() : "?") + "(" + std::to_string(object ? object->getType().rorozID : 0) + ")";
+    if (node->getFirstChild() != nullptr) {
+        text += "[";
+        for (TreeNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+            if (child != node->getFirstChild()) text += " ";
+            text += dumpTree(child);
+        }
+        text += "]";
+    }
+    return text;
+}
+
 }  // namespace moldo_test

@@ -68,6 +68,22 @@ void writeMedium(const std::string& folder) {
         << writer.error();
 }
 
+void writeMediumOf(const std::string& folder, unsigned int number, unsigned int total) {
+    writeMedium(folder);
+    const std::string path = rz::join(folder, "INDEX_T.XML");
+    std::string text = rz::test::readFile(path);
+    const std::pair<std::string, unsigned int> fields[] = {{"メディア番号", number}, {"メディア総枚数", total}};
+    for (const auto& field : fields) {
+        const std::string open = "<" + field.first + ">";
+        const size_t at = text.find(open);
+        ASSERT_NE(at, std::string::npos) << "the fixture's index file names its medium";
+        const size_t end = text.find("</" + field.first + ">", at);
+        text.replace(at + open.size(), end - at - open.size(), std::to_string(field.second));
+    }
+    MediaWriter writer(folder);
+    ASSERT_TRUE(writer.bytes("INDEX_T.XML", text)) << writer.error();
+}
+
 CommonMasterManager* newCommonMasterManager(unsigned int product, const std::string& masterFolder) {
     auto* manager = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
     manager->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/LOADMAP.XML"));

@@ -32,7 +32,8 @@ void ReaderFixture::SetUp() {
 
 void ReaderFixture::TearDown() { EngineFixture::TearDown(); }
 
-void ReaderFixture::prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra, unsigned int medium) {
+void ReaderFixture::prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra, unsigned int medium,
+                                  std::list<std::string> controls) {
     if (work.empty()) {
         // a folder the work area makes itself: one that is there already it would clear first
         work = rz::join(rz::test::makeTempDir("work"), "AREA");
@@ -50,8 +51,7 @@ void ReaderFixture::prepareMedium(const std::vector<std::pair<std::string, std::
     settings.setProperty("MediaMaxNum", MasterItem(medium));
     settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
     settings.setProperty("DataCheck", MasterItem(std::string("0")));
-    std::list<std::string> names = {"INDEX_T.XML", "INDEX_T.DTD", "INDEX_T.XSL"};
-    ASSERT_TRUE(workArea->constructWorkArea(names));
+    ASSERT_TRUE(workArea->constructWorkArea(controls));
 }
 
 std::string ReaderFixture::workCopy(const std::string& name, unsigned int medium) const {
@@ -65,6 +65,48 @@ std::string ReaderFixture::workFile(const std::string& name, unsigned int medium
 TreeNode* ReaderFixture::makeRoot() {
     IRoroz* root = objects->create(ROROZ_TYPE{product, 0, 0}, 0);
     return hierarchy->appendChild(root, nullptr);
+}
+
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::vector<rz::FolderEntry> entries;
+    rz::listFolder(folder, entries);
+    for (const rz::FolderEntry& entry : entries) {
+        const std::string path = rz::join(folder, entry.name);
+        if (entry.folder) {
+            for (auto& inner : snapshot(path)) files.insert(inner);
+        } else {
+            files[path] = rz::test::readFile(path);
+        }
+    }
+    return files;
+}
+
+RuleImpl* ReaderFixture::defaultRule(const char* specClass) {
+    SPEC_INFO info;
+    info.specClass = specClass;
+    info.specKey = kDefault;
+    info.controlName = kDefault;
+    info.ruleID = "0";
+    return dynamic_cast<RuleImpl*>(rules->loadRule(specClass, &info));
+}
+
+void ReaderFixture::setUpReader(ImageReaderImpl& reader, const std::string& path, unsigned int medium) {
+    reader.setXmlPath(path);
+    reader.setMediaNum(medium);
+    XmlFileInfoReader header(path);
+    XMLFILE_INFO info;
+    if (header.getXmlFileInfo(info)) reader.setXmlInfo(info);
+}
+
+TreeNode* ReaderFixture::clearReading() {
+    checkList->replaceErrList({});
+    imageRead.clear();
+    controls->reInitialize();
+    objects->reInitialize();
+    hierarchy->removeAll();
+    work.clear();
+    return makeRoot();
 }
 
 RuleImpl* ReaderFixture::indexRule() {

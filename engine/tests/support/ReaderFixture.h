@@ -8,9 +8,14 @@
 #include "CaptureAppender.h"
 #include "MiniGuideline.h"
 
+#include <moldo/BranchItem.h>
+#include <moldo/ImageReaderImpl.h>
 #include <moldo/RootItem.h>
 
 #include <garnox/Properties.h>
+
+#include <list>
+#include <map>
 
 #include <string>
 #include <utility>
@@ -43,6 +48,25 @@ protected:
     int _createChildren(std::list<IImageReadItem*>& children) override { return static_cast<int>(children.size()); }
 };
 
+// Every file below a folder (path and bytes), to show that a medium was only read.
+std::map<std::string, std::string> snapshot(const std::string& folder);
+
+// The reading item of a reader as the reading tree runs it: children only below a spec node and
+// only while the file's records are not registered yet; it keeps how many it registered.
+class ReaderItem : public BranchItem<ImageReaderImpl> {
+public:
+    ReaderItem(IImageReadItem* parent, ImageReaderImpl* reader) : BranchItem<ImageReaderImpl>(parent, reader, 700) {}
+    size_t registrations = 0;
+
+protected:
+    int createChildren(std::list<IImageReadItem*>& children) override {
+        if (m_operator->getSpecNode() == nullptr) return 1;
+        if (!m_operator->getIsReadFlg()) m_operator->createChildren(this, children);
+        registrations = children.size();
+        return static_cast<int>(children.size());
+    }
+};
+
 class ReaderFixture : public EngineFixture {
 protected:
     void SetUp() override;
@@ -50,16 +74,25 @@ protected:
 
     // The medium folder with the fixture's medium and the extra files (path relative to the
     // medium, content as the program holds text: CP932), its work area made for medium `medium` with the
-    // work-area manager; "DataCheck" off.
-    void prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra = {}, unsigned int medium = 1);
+    // work-area manager with the management files `controls`; "DataCheck" off. A work area made
+    // already takes the medium as its next one.
+    void prepareMedium(const std::vector<std::pair<std::string, std::string>>& extra = {}, unsigned int medium = 1,
+                       std::list<std::string> controls = {"INDEX_T.XML", "INDEX_T.DTD", "INDEX_T.XSL"});
     // The copy of a file of the medium that the work area keeps (WORK/DISKn for management files):
     // the work area's key (upper case) and the file's own path.
     std::string workCopy(const std::string& name, unsigned int medium = 1) const;
     std::string workFile(const std::string& name, unsigned int medium = 1) const;
     // The root of the delivery tree, an object of kind 0.
     TreeNode* makeRoot();
+    // A reader as a reading sets it up: the management file at `path`, the medium, its header.
+    void setUpReader(ImageReaderImpl& reader, const std::string& path, unsigned int medium);
+    // An empty tree (its new root answered), check list, image-read list and object model; a new
+    // work area comes with the next prepareMedium.
+    TreeNode* clearReading();
     // The rule of INDEX_T.XML, loaded through the rules factory.
     RuleImpl* indexRule();
+    // The default pack's rule for a class of work.
+    RuleImpl* defaultRule(const char* specClass = kSpecClass);
     // The check records kept so far, and those among them whose message holds `text`.
     std::vector<Properties> checkRecords();
     std::vector<Properties> checkRecordsWith(const std::string& text);

@@ -26,6 +26,12 @@ public:
     unsigned long getItemNumber() const { return m_itemNumber; }
     IImageReadItem* getParent() const { return m_parent; }
     T* getOperator() const { return m_operator; }
+    // Gives the operator up: the item holds none afterwards, so deleting it leaves the operator.
+    T* releaseOperator() {
+        T* op = m_operator;
+        m_operator = nullptr;
+        return op;
+    }
 
 protected:
     // Takes the operator over.

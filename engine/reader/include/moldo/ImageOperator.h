@@ -1,0 +1,180 @@
+// The job that reads a delivery (one or more media) into the work area and the delivery tree: the
+// root of the reading-item tree. Per medium it builds one reader item for every management file
+// that a guideline definition of the work covers (each reader from the rule pack of that
+// definition), then the default rule's item, which reads what no guideline covers. readImage runs
+// the whole job on the calling (worker) thread: work-area preparation, the medium loop (copying
+// each medium first, or reading it in place), the disk last checkers after each medium, the last
+// readers and last checkers after the last, the active view, the unloading of unused packs and the
+// save; a failure or a refused cancel rolls everything back. It talks to the wizard only through
+// the worker thread (codes 2 and 3 end the job, 1125 and 1132 are questions, 1128, 1130 and 1131
+// say how a stopped reading ended, 1135 to 1142 drive the progress bars).
+// Messages: "変数に値がありません。[%s]", "%s内にDTDファイルが指定されていません。",
+// "管理ファイルから必要な情報を取得できませんでした。[XML]%s [メディア番号]%u", "XML Info:%s,%s,%s,%s",
+// the out-of-definition guideline standard (400, check record and image-read line), the
+// "未対応バージョン" record once per file name and reading, and the two load failures of a reader.
+// GarnoxException "初期化に失敗しました。" when the settings cannot be taken from the properties.
+#pragma once
+
+#include <moldo/RootItem.h>
+
+#include <garnox/SPEC_INFO.h>
+#include <garnox/XmlFileInfoReader.h>
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+class CommonMasterOperator;
+class IMaster;
+class IThread;
+class Properties;
+class SpecOperator;
+class WorkAreaManager;
+
+class ImageOperator : public RootItem {
+public:
+    // One ledger document: its new name, its size in bytes (decimal) and its update date.
+    struct FILE_ATTR_DATA {
+        std::string fileName;
+        std::string fileSize;
+        std::string updateTime;
+    };
+
+    // `properties` is the work's record; the reading hands it to the work area, which owns it.
+    explicit ImageOperator(Properties* properties);
+    // Rolls back a reading that started and did not complete; deletes the tree, the spec operator,
+    // the rejected-combination master and the checkers still registered.
+    ~ImageOperator() override;
+    ImageOperator(const ImageOperator&) = delete;
+    ImageOperator& operator=(const ImageOperator&) = delete;
+
+    // Progress goes to the reading's worker thread, which the job sets; without one nothing is shown.
+    void step(unsigned long itemNumber) override;
+    void resize(int count) override;
+    bool update() override;
+    void updateEx(unsigned long itemNumber, unsigned long expectTime) override;
+    int signal(unsigned long code, void* data) override;
+    // True exactly while a cancel is requested (state 1).
+    bool isCancel() override;
+    // Ignored once the user kept a cancelled reading (state 2).
+    void cancel() override;
+    void cancelEx(unsigned int state) override;
+
+    // The whole job: 2 when the reading ended normally or was ended early on the user's request,
+    // 3 when it failed or was cancelled (rolled back).
+    virtual int readImage(IThread* thread);
+    // Undoes the reading: the tree, the managers' state and the registered checkers.
+    virtual void rollback();
+
+protected:
+    virtual bool readImageImpl();
+    virtual bool preactionProcess();
+    virtual bool actionProcess();
+    virtual bool lastProcess();
+    virtual bool endProcess();
+    virtual bool lastImageReadAction();
+    virtual bool diskLastCheckerProcess();
+    virtual bool lastCheckerProcess();
+    virtual bool initOperation();
+    virtual bool readDisk();
+    virtual bool readFromCopyDisk(std::vector<std::string>* names, unsigned int mediaCount);
+    virtual bool readFromDirectDisk(std::vector<std::string>* names, unsigned int mediaCount);
+    virtual bool setActiveView();
+    // Unloads the packs of which the delivery holds nothing.
+    virtual bool checkRuleValid();
+    virtual void complete();
+    virtual bool saveWorkArea();
+    virtual bool createDefaultImageReader(const std::string& specClass);
+    // Whether `folder` is one of the ancestor folders of `path` within the medium ("A", "A/B").
+    virtual bool checkParentFolderName(const std::string& path, const std::string& folder);
+    virtual void loggingImageReadSuspendError(unsigned int mediaNum);
+    // Loads the rejected-combination master afresh; always true.
+    virtual bool getNGKizyunKumiawaseMst();
+    virtual bool isNGKizyunKumiawase(SPEC_INFO spec, std::string name);
+    // The ledger of a copied medium ("DAITYO"): its copy in the medium's work folder with the
+    // master's ledger files, the documents renamed by kind and number, and one page per kind.
+    // Only while the core's keep-add-in flag is set does anything but the pages happen.
+    // Messages: "フォルダ作成に失敗しました。", "マスタファイルのコピーに失敗しました。",
+    // "ファイルリストの取得に失敗しました。" and, for a document whose new name is taken,
+    // "【DAITYO】ファイル名を変更できませんでした。[%s]".
+    virtual bool createDaityoHTML(std::string mediumFolder, std::string workFolder);
+    virtual bool getFileList(std::string kindFolder, std::string kindPath, std::vector<FILE_ATTR_DATA>& documents,
+                             std::map<std::string, std::string>& names);
+    virtual bool createDaityoSubHTML(std::string templateFolder, std::string pagePath, std::string kindFolder,
+                                     std::string label, std::vector<FILE_ATTR_DATA> documents,
+                                     std::map<std::string, std::string> names);
+    virtual bool initCopyData(std::string ledgerFolder, std::string workFolder);
+    virtual bool copyMastData(std::string source, std::string destination);
+    // 0 when the size cannot be read.
+    int64_t getFileSize(std::string& path);
+    // "year/mm/dd" in local time; empty when the time cannot be read.
+    std::string getFileUpdateTime(std::string& path);
+
+public:
+    // Deletes every first-level item, leaving the root alive.
+    virtual void deleteChildren();
+
+protected:
+    int _createChildren(std::list<IImageReadItem*>& children) override;
+
+    bool initSetting();
+    bool setMySpecs();
+    bool setPropValue();
+    unsigned int getRuleFileName(const std::string& specKey, const std::string& controlName, const std::string& ruleID,
+                                 std::vector<std::string>& files);
+    bool createImageReader(const std::string& path, SPEC_INFO* spec, XMLFILE_INFO& info);
+
+    // The medium loop's steps: the progress of a new medium, then its items and disk last checkers.
+    void startMedium(unsigned int mediaNum);
+    bool runMedium();
+    bool createCtrlNameList(std::vector<std::string>& names);
+    bool setRootNode();
+    bool createWorkArea(std::vector<std::string>& names);
+    bool createWorkAreaFileCopy(unsigned int mediaNum);
+    bool createWorkAreaFileList(const std::string& folder, std::vector<std::string>& names);
+    // The photograph-hash summary of the reading; false when the structure master for it fails.
+    bool reportPhotoHash(const std::string& hashFile);
+
+    // Medium identification.
+    std::string getIndexFileName();
+    void setIndexFileName();
+    bool getIndexMediaInfo(unsigned int& mediaNum, unsigned int& total);
+    // True, or an exception when the medium never comes.
+    bool checkIndexMediaNum(unsigned int mediaNum);
+    void setCurrentMediaNum(unsigned int mediaNum);
+
+    // The worker thread's signals; nothing without a thread.
+    int stepSignal(int code, void* data);
+    int sendSignal(int code);
+    // Throws ImageReadCancelException when a cancel is requested.
+    void cancelTest();
+    bool workProperty(const char* key);
+
+    std::vector<SPEC_INFO> m_mySpecs;
+    SpecOperator* m_specOperator;
+    Properties* m_properties;
+    std::string m_specClass;
+    std::string m_specKey;
+    std::string m_imagePath;
+    unsigned int m_mediaNum;
+    WorkAreaManager* m_workAreaManager;
+    std::list<std::string> m_notReadList;
+    // 0 running, 1 cancel requested, 2 finishing early; set from the user interface's thread.
+    std::atomic<unsigned int> m_cancelState;
+    CommonMasterOperator* m_ngMasterOperator;
+    IMaster* m_ngMaster;
+    std::vector<std::string> m_daityoFolders;
+    std::vector<std::string> m_daityoLabels;
+    // The ledger of one copy reading, by kind folder: the next number (0 meaning 1), the documents
+    // of every medium so far, and each new name's delivered name.
+    std::map<std::string, int> m_daityoNextNumbers;
+    std::map<std::string, std::vector<FILE_ATTR_DATA>> m_daityoDocuments;
+    std::map<std::string, std::map<std::string, std::string>> m_daityoNames;
+    int m_progressTotal;
+    IThread* m_thread;
+    // A reading ran: the destructor rolls back what it did not complete.
+    bool m_started;
+};

@@ -1,0 +1,318 @@
+// The reading job's run: its phases, the end of a reading, cancellation and rollback.
+#include <moldo/DiskLastCheckerItem.h>
+#include <moldo/DiskLastCheckerOperator.h>
+#include <moldo/FileConvertManager.h>
+#include <moldo/ImageOperator.h>
+#include <moldo/ImageReadExceptions.h>
+#include <moldo/LastCheckerItem.h>
+#include <moldo/LastCheckerOperator.h>
+#include <moldo/LastImageReaderItem.h>
+#include <moldo/MediaInfo.h>
+#include <moldo/MoldoUtils.h>
+#include <moldo/RulesFactoryImpl.h>
+
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/ILastImageReader.h>
+#include <axiomet/IRuleChecker.h>
+#include <brume/CoreMain.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/IThread.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/ViewHierarchyManager.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <win32/mbstring.h>
+#include <win32/timeapi.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kFailed = "媒体読込に失敗しました。処理を中止します。";
+const char* const kPreparing = "媒体読込環境を整備しています。";
+const char* const kFinishing = "納品媒体読込の終了処理を行っています。";
+const char* const kFinished = "媒体読込が完了しました。";
+const char* const kCancelledResults = "媒体読込を中止しました。現時点までの検査結果を出力しますか？";
+const char* const kCancelledMedia = "媒体読込を中止しました。現時点までの媒体情報を表示しますか？";
+const char* const kNoLastReader = "要領ライブラリのロードに失敗しました。[SpecKey]%s [ControlName]%s [RuleID]%s";
+const char* const kUnloadFailed = "要領ライブラリのアンロードに失敗しました。[KEY]%s";
+const char* const kConvertUnfinished = "プレビュー変換の終了処理が完了しませんでした。";
+const int kErrorPriority = 300;
+const int kPreparingPriority = 603;
+const int kFinishingPriority = 604;
+const int kFinishedPriority = 605;
+const int kSignalDone = 2;
+const int kSignalFailed = 3;
+const int kSignalSuspended = 1128;
+const int kSignalNotKept = 1130;
+const int kSignalMediumNeverCame = 1131;
+const int kSignalQuestion = 1132;
+const int kSignalComplete = 1141;
+const int kSignalProgressTotal = 1142;
+const int kAnswerYes = 6;
+const unsigned long kLastReaderTime = 20000;
+const unsigned int kLastReaderRole = 10;
+
+void imageRead(const std::string& message, int priority) {
+    MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, message, priority, nullptr);
+}
+
+}  // namespace
+
+int ImageOperator::readImage(IThread* thread) {
+    m_thread = thread;
+    m_started = true;
+    int result = 3;
+    try {
+        if (readImageImpl()) {
+            sendSignal(kSignalDone);
+            result = 2;
+        } else {
+            imageRead(kFailed, kErrorPriority);
+            rollback();
+            sendSignal(kSignalFailed);
+        }
+    } catch (const ImageReadCancelException&) {
+        bool keep = true;
+        if (!m_workAreaManager->isDataCheck()) {
+            const bool results = CoreMain::getInstance()->getAppType(brume::activeProductID()) == 2;
+            MediaInfo question;
+            question.mediaNum = m_mediaNum;
+            question.message = results ? kCancelledResults : kCancelledMedia;
+            keep = stepSignal(kSignalQuestion, &question) == kAnswerYes;
+        }
+        if (keep) {
+            // the user keeps what was read: finish the work without the last checkers; a failure
+            // here still rolls back
+            try {
+                loggingImageReadSuspendError(m_mediaNum);
+                cancelEx(2);
+                imageRead(kFinishing, kFinishingPriority);
+                if (endProcess()) {
+                    imageRead(kFinished, kFinishedPriority);
+                    sendSignal(kSignalDone);
+                    result = 2;
+                }
+            } catch (...) {
+                result = 3;
+            }
+            if (result != 2) {
+                imageRead(kFailed, kErrorPriority);
+                rollback();
+                sendSignal(kSignalFailed);
+            }
+        } else {
+            rollback();
+            stepSignal(kSignalNotKept, nullptr);
+        }
+    } catch (const ImageReadInternalCancelException&) {
+        rollback();
+        stepSignal(kSignalMediumNeverCame, nullptr);
+    } catch (...) {
+        imageRead(kFailed, kErrorPriority);
+        rollback();
+        sendSignal(kSignalFailed);
+    }
+    return result;
+}
+
+bool ImageOperator::readImageImpl() {
+    imageRead(kPreparing, kPreparingPriority);
+    if (!preactionProcess()) return false;
+    try {
+        if (!actionProcess()) return false;
+    } catch (const ImageReadSuspendException&) {
+        stepSignal(kSignalSuspended, nullptr);
+    }
+    imageRead(kFinishing, kFinishingPriority);
+    if (!endProcess()) return false;
+    imageRead(kFinished, kFinishedPriority);
+    return true;
+}
+
+bool ImageOperator::preactionProcess() {
+    LastCheckerOperator::discardRegister();
+    if (!IRuleChecker::createList()) return false;
+    update();
+    cancelTest();
+    if (!initOperation()) return false;
+    m_notReadList.clear();
+    return true;
+}
+
+bool ImageOperator::initOperation() {
+    if (m_properties == nullptr) return false;
+    CommonFunction::normalLogging("媒体読込プロパティ", m_properties);
+    // a record the work area holds already would be freed by its own re-initialisation
+    if (m_workAreaManager->isProperties() && &m_workAreaManager->getProperties() == m_properties) {
+        m_properties = new Properties(*m_properties);
+    }
+    return m_workAreaManager->initWorkArea(m_properties);
+}
+
+bool ImageOperator::actionProcess() {
+    cancelTest();
+    return readDisk();
+}
+
+bool ImageOperator::endProcess() {
+    if (!lastProcess()) return false;
+    cancelTest();
+    if (!setActiveView()) return false;
+    cancelTest();
+    if (!checkRuleValid()) return false;
+    cancelTest();
+    complete();
+    if (!saveWorkArea()) return false;
+    stepSignal(kSignalProgressTotal, &m_progressTotal);
+    stepSignal(kSignalComplete, nullptr);
+    return true;
+}
+
+bool ImageOperator::lastProcess() {
+    cancelTest();
+    if (!lastImageReadAction()) return false;
+    cancelTest();
+    if (m_cancelState.load() != 2 && !lastCheckerProcess()) return false;
+    return true;
+}
+
+bool ImageOperator::lastImageReadAction() {
+    deleteChildren();
+    auto& rules = brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY);
+    const unsigned int product = brume::activeProductID();
+    ILastImageReader* defaultReader = nullptr;
+    const std::vector<SpecDefType> loaded(rules.begin(), rules.end());
+    for (const SpecDefType& entry : loaded) {
+        if (entry.productID != product) continue;
+        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(entry.specKeyType));
+        if (rule == nullptr) continue;
+        std::unique_ptr<IRuleOperator> role;
+        try {
+            role.reset(rules.createRuleOperator(rule->getSpecKeyType(), kLastReaderRole));
+        } catch (...) {
+            role.reset();
+        }
+        auto* reader = dynamic_cast<ILastImageReader*>(role.get());
+        if (reader == nullptr) {
+            delete defaultReader;
+            CommonFunction::errorLogging(formatString(kNoLastReader, rule->getSpecKeyType().c_str(),
+                                                      rule->getControlName().c_str(), "10"));
+            return false;
+        }
+        role.release();
+        if (rz::mbEqualsNoCase(rule->getControlName(), "default")) {
+            // a later default rule takes the place of an earlier one
+            delete defaultReader;
+            defaultReader = reader;
+            continue;
+        }
+        m_children.push_back(new LastImageReaderItem(this, reader, kLastReaderTime));
+    }
+    if (defaultReader != nullptr) m_children.push_back(new LastImageReaderItem(this, defaultReader, kLastReaderTime));
+    resize(static_cast<int>(m_children.size()));
+    const bool result = action();
+    deleteChildren();
+    if (!workProperty("NoConvert")) {
+        auto& conversion = brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT);
+        conversion.imageReadFinish();
+        if (workProperty("ConvertWait") && conversion.isActive() && !conversion.convert_wait_for_end()) {
+            CommonFunction::errorLogging(kConvertUnfinished);
+        }
+    }
+    return result;
+}
+
+bool ImageOperator::lastCheckerProcess() {
+    deleteChildren();
+    if (!workProperty("DataCheck")) {
+        LastCheckerOperator::discardRegister();
+        return true;
+    }
+    m_children.push_back(new LastCheckerItem(this, new LastCheckerOperator()));
+    resize(static_cast<int>(m_children.size()));
+    const bool result = action();
+    deleteChildren();
+    LastCheckerOperator::discardRegister();
+    return result;
+}
+
+bool ImageOperator::diskLastCheckerProcess() {
+    deleteChildren();
+    if (!workProperty("DataCheck")) return true;
+    m_children.push_back(new DiskLastCheckerItem(this, new DiskLastCheckerOperator()));
+    resize(static_cast<int>(m_children.size()));
+    const bool result = action();
+    deleteChildren();
+    return result;
+}
+
+bool ImageOperator::setActiveView() {
+    if (m_workAreaManager->isDataCheck()) return true;
+    auto& views = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY);
+    const bool set = views.setActiveView(workProperty("InspectCreate") ? ViewHierarchy::INSPECTION_VIEW
+                                                                         : ViewHierarchy::IMAGE_VIEW);
+    return m_cancelState.load() == 2 || set;
+}
+
+bool ImageOperator::checkRuleValid() {
+    auto& rules = brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY);
+    const unsigned int product = brume::activeProductID();
+    // after an unload the walk starts again from the first pack
+    for (bool again = true; again;) {
+        again = false;
+        const std::vector<SpecDefType> loaded(rules.begin(), rules.end());
+        for (const SpecDefType& entry : loaded) {
+            if (entry.productID != product) continue;
+            if (MoldoUtils::getRuleRootNode(rules.getIRule(entry.specKeyType)) != nullptr) continue;
+            if (!rules.removeSpecLibrary(entry.specKeyType)) {
+                CommonFunction::errorLogging(formatString(kUnloadFailed, entry.specKeyType.c_str()));
+                continue;
+            }
+            again = true;
+            break;
+        }
+    }
+    return true;
+}
+
+void ImageOperator::complete() {
+    if (m_properties != nullptr) m_properties->setProperty("MediaReadCompleted", MasterItem(std::string("1")));
+}
+
+void ImageOperator::loggingImageReadSuspendError(unsigned int mediaNum) {
+    const std::string message = formatString("%u枚目以降の媒体読込を中断しました。媒体読込は完了していません。", mediaNum);
+    auto* record = new Properties();
+    record->setProperty("CheckType", MasterItem(std::string("1")));
+    const MasterItem* index = m_properties == nullptr ? nullptr : m_properties->findProperty("IndexName");
+    record->setProperty("ファイル名", MasterItem(index == nullptr ? std::string() : index->toString()));
+    record->setProperty("メディア番号", MasterItem(mediaNum));
+    record->setProperty("評価", MasterItem(std::string("注意")));
+    record->setProperty("メッセージ", MasterItem(message));
+    imageRead(message, kErrorPriority);
+    MoldoUtils::CH_Log("データチェック結果", kErrorPriority, record);
+}
+
+void ImageOperator::rollback() {
+    deleteChildren();
+    if (!workProperty("NoConvert")) {
+        try {
+            brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT).wait_for_end();
+            Sleep(1000);
+        } catch (...) {
+            // the conversion's end is only waited for
+        }
+    }
+    // the work area frees the properties record with its own re-initialisation
+    m_properties = nullptr;
+    CoreMain::reInitialize(brume::activeProductID());
+    DiskLastCheckerOperator::discardRegister();
+    LastCheckerOperator::discardRegister();
+    // nothing is left for the destructor to undo
+    m_started = false;
+}

@@ -1,0 +1,270 @@
+#include "ReaderPaths.h"
+
+#include <moldo/FileRegistCheckErrorCommonFunction.h>
+#include <moldo/FileRegistCommonFunction.h>
+#include <moldo/FileRegisterItem.h>
+#include <moldo/FileRegisterOperator.h>
+#include <moldo/IrregularImageReaderImpl.h>
+
+#include <brume/CoreMain.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+#include <brume/IRule.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <garnox/GarnoxException.h>
+#include <garnox/IRoroz.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SpecOperator.h>
+#include <garnox/StructMasterOperator.h>
+#include <garnox/TreeNode.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const char* const kInitFailed = "初期化に失敗しました。";
+const unsigned int kOutsideFolder = 999000;
+const unsigned int kOutsideFile = 999001;
+const unsigned long kRegisterTime = 1000;
+
+WorkAreaManager& workAreaManager() { return brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA); }
+
+std::string property(WorkAreaManager& workArea, const std::string& key) {
+    const MasterItem* value = workArea.getProperties().findProperty(key);
+    return value == nullptr ? std::string() : value->toString();
+}
+
+// The work copy of a medium's management files: "WorkPath"/WORK/DISKn, upper case.
+std::string workDiskOf(WorkAreaManager& workArea, unsigned int medium) {
+    return rz::upperPath(
+        rz::join(rz::join(property(workArea, "WorkPath"), "WORK"), formatString("DISK%u", medium)));
+}
+
+std::string mediumPathOf(WorkAreaManager& workArea, unsigned int medium) {
+    const std::string path = property(workArea, formatString("ImagePathDisk%u", medium));
+    return path.empty() ? path : rz::upperPath(path);
+}
+
+// `path` without `prefix` and its separator when it starts there; empty otherwise.
+std::string below(const std::string& path, const std::string& prefix) {
+    if (prefix.empty() || path.size() <= prefix.size() + 1 || path.compare(0, prefix.size(), prefix) != 0 ||
+        path[prefix.size()] != '/') {
+        return std::string();
+    }
+    return path.substr(prefix.size() + 1);
+}
+
+// The path of an object of medium `medium` relative to that medium: below where the medium was
+// read from, or below its work copy.
+std::string relativeToMedium(WorkAreaManager& workArea, const std::string& path, unsigned int medium) {
+    std::string relative = below(path, mediumPathOf(workArea, medium));
+    if (relative.empty()) relative = below(path, workDiskOf(workArea, medium));
+    return relative;
+}
+
+}  // namespace
+
+IrregularImageReaderImpl::IrregularImageReaderImpl(IRule* rule)
+    : IrregularIImageReader(rule),
+      m_userObjects(nullptr),
+      m_earlierObjects(nullptr),
+      m_specNode(nullptr),
+      m_mediaNum(0),
+      m_defaultStructMaster(nullptr) {
+    if (!initialize()) {
+        delete m_userObjects;
+        delete m_earlierObjects;
+        delete m_defaultStructMaster;
+        throw GarnoxException(kInitFailed);
+    }
+}
+
+IrregularImageReaderImpl::~IrregularImageReaderImpl() {
+    delete m_userObjects;
+    delete m_earlierObjects;
+    delete m_defaultStructMaster;
+}
+
+bool IrregularImageReaderImpl::initialize() {
+    m_userObjects = new std::vector<WorkAreaManager::WorkAreaObject*>();
+    m_earlierObjects = new std::vector<WorkAreaManager::WorkAreaObject*>();
+    const std::string specClass = property(workAreaManager(), "SpecClass");
+    SpecOperator spec;
+    if (!spec.setClassPath(specClass.c_str())) return false;
+    std::string relative;
+    if (!spec.getMasterFilesByKey("default", "default", MASTER_STRUCT, 0, relative) || relative.empty()) return false;
+    IRule* rule = getIRule();
+    const unsigned int product = rule == nullptr ? brume::activeProductID() : rule->getProductID();
+    const std::string path = rz::join(CoreMain::getMasterPath(product), rz::normaliseSeparators(relative));
+    std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{product, MASTER_STRUCT}));
+    if (!master->load(path, true)) return false;
+    try {
+        StructMasterOperator structure(master.get(), false);
+        if (!structure.initData()) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    m_defaultStructMaster = master.release();
+    return true;
+}
+
+bool IrregularImageReaderImpl::action() { return true; }
+
+void IrregularImageReaderImpl::setSpecNode(TreeNode* node) { m_specNode = node; }
+
+void IrregularImageReaderImpl::setMediaNum(unsigned int mediaNum) { m_mediaNum = mediaNum; }
+
+int IrregularImageReaderImpl::createChildren(IImageReadItem* item, std::list<IImageReadItem*>& children) {
+    if (!createUserObjectList()) return 0;
+    for (WorkAreaManager::WorkAreaObject* object : *m_userObjects) {
+        if (isRegistObjPath(object->path) || registXmlNotWrittenRegulationData(item, children, object)) continue;
+        unsigned int kind = kOutsideFile;
+        if (object->kind == 0) {
+            kind = kOutsideFolder;
+        } else if (object->kind == 1 || object->kind == 2) {
+            updateCtrlFileObjectList(object);
+        }
+        FileRegisterOperator* op = createFileRegisterOperator();
+        op->setSpecNode(m_specNode);
+        op->setRorozID(kind);
+        op->setMediaNum(m_mediaNum);
+        op->setPath(object->path);
+        children.push_back(new FileRegisterItem(item, op));
+    }
+    return static_cast<int>(children.size());
+}
+
+bool IrregularImageReaderImpl::createUserObjectList() {
+    if (m_specNode == nullptr || m_specNode->getReference() == nullptr) return false;
+    std::string folder;
+    getSelectFolderName(folder);
+    if (folder.empty()) return false;
+    getUserObjectList(folder);
+    if (!m_userObjects->empty() && !removeRegularObject()) return false;
+    return true;
+}
+
+// The root of the delivery and the guideline's top entry stand for the medium folder, so a
+// reader at the root lists the whole medium.
+bool IrregularImageReaderImpl::getSelectFolderName(std::string& folder) {
+    if (m_specNode == nullptr) return true;
+    folder = moldo::reader::mediumFolderChain(m_specNode, m_mediaNum);
+    return true;
+}
+
+bool IrregularImageReaderImpl::getUserObjectList(const std::string& folder) {
+    WorkAreaManager& workArea = workAreaManager();
+    workArea.getListUnderFolder(m_userObjects, folder, m_mediaNum);
+    m_earlierObjects->clear();
+    m_earlierByRelativePath.clear();
+    if (m_mediaNum <= 1) return true;
+    // the same folder on every earlier medium
+    const size_t slash = folder.find('/');
+    const std::string inner = slash == std::string::npos ? std::string() : folder.substr(slash);
+    for (unsigned int medium = 1; medium < m_mediaNum; ++medium) {
+        const size_t before = m_earlierObjects->size();
+        workArea.appendListUnderFolder(m_earlierObjects, formatString("DISK%u", medium) + inner, medium);
+        for (size_t i = before; i < m_earlierObjects->size(); ++i) {
+            WorkAreaManager::WorkAreaObject* object = (*m_earlierObjects)[i];
+            if (object->objectID == 0) continue;
+            const std::string relative = relativeToMedium(workArea, object->path, medium);
+            if (!relative.empty()) m_earlierByRelativePath.emplace(relative, object);
+        }
+    }
+    m_earlierObjects->erase(std::remove_if(m_earlierObjects->begin(), m_earlierObjects->end(),
+                                           [](const WorkAreaManager::WorkAreaObject* object) {
+                                               return object->objectID == 0;
+                                           }),
+                            m_earlierObjects->end());
+    return true;
+}
+
+bool IrregularImageReaderImpl::removeRegularObject() {
+    m_userObjects->erase(std::remove_if(m_userObjects->begin(), m_userObjects->end(),
+                                        [](const WorkAreaManager::WorkAreaObject* object) {
+                                            return object->objectID != 0;
+                                        }),
+                         m_userObjects->end());
+    return true;
+}
+
+// A repeat is the earlier object at the same path relative to its own medium (whole components:
+// "A/DATA/X.TXT" of an earlier medium is no repeat of "DATA/X.TXT").
+bool IrregularImageReaderImpl::isRegistObjPath(const std::string& path) {
+    if (m_mediaNum <= 1) return false;
+    const std::string relative = getRegulationPath(path);
+    WorkAreaManager& workArea = workAreaManager();
+    const auto found = m_earlierByRelativePath.find(rz::upperPath(relative));
+    if (found != m_earlierByRelativePath.end()) {
+        WorkAreaManager::WorkAreaObject* earlier = found->second;
+        IRoroz* registered = brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(earlier->objectID);
+        if (registered != nullptr) {
+            // the management file of this medium is registered anew
+            if (registered->hasRole(ROLE_CONTROLFILE) && earlier->kind == 1) return false;
+            workArea.setObjectID(earlier->objectID, m_mediaNum, path);
+            if (workArea.getProperties().getBoolProperty("DataCheck") && !registered->hasRole(ROLE_CONTROLFILE) &&
+                !registered->hasRole(ROLE_SCHEMA) && registered->hasRole(ROLE_REALFILE)) {
+                FileRegistCheckErrorCommonFunction::loggingFileRegistOverlapCheckError(
+                    FileInfoGetter::getFileName(relative), earlier->objectID, m_mediaNum, "6");
+            }
+            return true;
+        }
+    }
+    return isRegistTreeNode(path, m_specNode);
+}
+
+bool IrregularImageReaderImpl::isRegistTreeNode(const std::string& path, TreeNode* node) {
+    return FileRegistCommonFunction::isRegistTreeNode(path, node) != nullptr;
+}
+
+bool IrregularImageReaderImpl::registXmlNotWrittenRegulationData(IImageReadItem*, std::list<IImageReadItem*>&,
+                                                                 WorkAreaManager::WorkAreaObject*) {
+    return false;
+}
+
+const std::string IrregularImageReaderImpl::getRegulationPath(const std::string& path) {
+    WorkAreaManager& workArea = workAreaManager();
+    const unsigned int medium = static_cast<unsigned int>(std::atoi(property(workArea, "MediaNum").c_str()));
+    for (const std::string& prefix : {mediumPathOf(workArea, medium), workDiskOf(workArea, medium)}) {
+        if (prefix.empty()) continue;
+        const std::string withSeparator = prefix + "/";
+        const size_t at = path.find(withSeparator);
+        if (at != std::string::npos) return std::string(path).erase(at, withSeparator.size());
+    }
+    return path;
+}
+
+// A work copy is deleted only inside "WorkPath"/WORK: the medium is never written.
+bool IrregularImageReaderImpl::updateCtrlFileObjectList(WorkAreaManager::WorkAreaObject* object) {
+    if (object == nullptr) return false;
+    WorkAreaManager& workArea = workAreaManager();
+    const std::string mediumPath = mediumPathOf(workArea, m_mediaNum);
+    const std::string workDisk = workDiskOf(workArea, m_mediaNum);
+    const size_t at = object->path.find(workDisk);
+    if (at != std::string::npos && !mediumPath.empty()) {
+        const std::string copy = object->path;
+        object->path.replace(at, workDisk.size(), mediumPath);
+        workArea.reindexObject(object);
+        const std::string workFolder = rz::join(property(workArea, "WorkPath"), "WORK");
+        if (!moldo::reader::liesInside(copy, workFolder) || !DeleteFileA(copy.c_str())) return false;
+        object->kind = 3;
+        return true;
+    }
+    if (!mediumPath.empty() && object->path.find(mediumPath) != std::string::npos) {
+        object->kind = 3;
+        return true;
+    }
+    return false;
+}
+
+FileRegisterOperator* IrregularImageReaderImpl::createFileRegisterOperator() {
+    return new FileRegisterOperator(m_specNode, getIRule(), m_defaultStructMaster);
+}

@@ -1,0 +1,562 @@
+// The medium-reading job run whole on a worker thread of the tests: the phases and their records,
+// the work-area files it saves, what the user is asked and what each answer leaves behind, the
+// photograph-hash summary and the packs it unloads.
+#include "MediaWriter.h"
+#include "ReaderFixture.h"
+#include "ScriptedThread.h"
+
+#include <moldo/FileConvertManager.h>
+#include <moldo/ImageOperator.h>
+#include <moldo/RulesFactoryImpl.h>
+
+#include <brume/CRegistryKey.h>
+#include <brume/CoreMain.h>
+#include <garnox/GarnoxException.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/MediaInfoItem.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/TreeNode.h>
+#include <garnox/ViewHierarchyManager.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/path.h>
+#include <win32/timeapi.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace moldo_test;
+
+namespace {
+
+// Medium n of a delivery of `total` media of the mini guideline, each in a folder of its own.
+std::vector<std::string> miniMedia(unsigned int total) {
+    std::vector<std::string> media;
+    for (unsigned int n = 1; n <= total; ++n) {
+        media.push_back(rz::test::makeTempDir("medium" + std::to_string(n)));
+        writeMediumOf(media.back(), n, total);
+    }
+    return media;
+}
+
+class MoldoReadingJob : public ReaderFixture {
+protected:
+    void SetUp() override {
+        ReaderFixture::SetUp();
+        views = add(new ViewHierarchyManager(MANAGER_TYPE{product, MANAGER_VIEW_HIERARCHY}));
+        views->initialize();
+        media = add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}));
+        media->setMediaInfoRootPath(rz::test::makeTempDir("mediainfo"));
+        conversion = add(new FileConvertManager(MANAGER_TYPE{product, MANAGER_FILE_CONVERT}));
+        conversion->initialize();
+        // the save records the work as the product's recent one, below the machine's product list,
+        // which a fresh sandbox lacks
+        CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow");
+    }
+    void TearDown() override {
+        job.reset();
+        ReaderFixture::TearDown();
+    }
+
+    // A delivery outside every guideline: a few files and folders no management file lists.
+    std::string outsideMedium() {
+        MediaWriter writer(rz::test::makeTempDir("outside"));
+        EXPECT_TRUE(writer.text("README.TXT", "納品物の説明"));
+        EXPECT_TRUE(writer.text("SUB/NOTE.TXT", "メモ"));
+        EXPECT_TRUE(writer.folder("EMPTY"));
+        return writer.root();
+    }
+
+    // The job over a new properties record.
+    void newJob(const std::string& medium, const char* specClass, const char* specKey, bool copy, bool dataCheck,
+                bool convert = false) {
+        auto* settings = new Properties();
+        settings->setProperty("ImagePath", MasterItem(medium));
+        settings->setProperty("SpecClass", MasterItem(std::string(specClass)));
+        settings->setProperty("SpecKey", MasterItem(std::string(specKey)));
+        workPath = rz::join(rz::test::makeTempDir("job"), "AREA");
+        settings->setProperty("WorkPath", MasterItem(workPath));
+        settings->setProperty("MediaCopy", MasterItem(std::string(copy ? "1" : "0")));
+        settings->setProperty("DataCheck", MasterItem(std::string(dataCheck ? "1" : "0")));
+        settings->setProperty("NoConvert", MasterItem(std::string(convert ? "0" : "1")));
+        job.reset(new ImageOperator(settings));
+    }
+
+    int run() {
+        return thread.runJob([this](IThread* worker) { return job->readImage(worker); });
+    }
+
+    std::vector<int> stagePriorities() const {
+        std::vector<int> out;
+        for (const CapturedEvent& event : imageRead) {
+            if (event.priority >= 603 && event.priority <= 605) out.push_back(event.priority);
+        }
+        return out;
+    }
+
+    ViewHierarchyManager* views = nullptr;
+    MediaInfoManager* media = nullptr;
+    FileConvertManager* conversion = nullptr;
+    std::unique_ptr<ImageOperator> job;
+    ScriptedThread thread;
+    std::string workPath;
+};
+
+}  // namespace
+
+TEST_F(MoldoReadingJob, ADeliveryOutsideEveryGuidelineIsReadCheckedAndSaved) {
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "direct");
+        imageRead.clear();
+        const std::string medium = outsideMedium();
+        const auto before = snapshot(medium);
+        newJob(medium, kOutsideClass, kDefault, copy, true);
+        EXPECT_EQ(run(), 2);
+        EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+        ASSERT_FALSE(thread.codes().empty());
+        EXPECT_EQ(thread.codes().back(), 2);
+        EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
+        EXPECT_EQ(workArea->getProperties().getProperty("MediaMaxNum").toString(), "1");
+        for (const char* file : {"DFILELIST.CSV", "DTREELIST.DXML", "DOBJECTLIST.DXML", "WORKAREA.DXML",
+                                 "CHECKRESULT.DXML", "RULES.DXML"}) {
+            EXPECT_TRUE(rz::fileExists(rz::join(rz::join(workPath, "WORK"), file))) << file;
+        }
+        EXPECT_EQ(rz::pathExists(rz::join(workPath, "DISK1")), copy);
+        EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
+        job.reset();
+    }
+}
+
+TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRollsBack) {
+    struct Case {
+        const char* name;
+        bool dataCheckMode;
+        int answer;
+        int exit;
+    };
+    const Case cases[] = {{"kept", false, 6, 2}, {"not kept", false, 7, 3}, {"data-check mode", true, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        imageRead.clear();
+        ScriptedThread worker;
+        // two media of the guideline, cancelled while the second is read; in the data-check mode
+        // a delivery outside every guideline, cancelled in its one medium
+        int overallSteps = c.dataCheckMode ? 2 : 0;
+        if (c.dataCheckMode) {
+            newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
+        } else {
+            const std::vector<std::string> media = miniMedia(2);
+            newJob(media[0], kSpecClass, kSpecKey, false, true);
+            worker.answerRequests({{1, rz::join(media[1], "INDEX_T.XML")}});
+        }
+        bool modeSet = false;
+        worker.onSignal([&](int code) {
+            // medium 1 has one overall step before its items run, medium 2 two; every cancel after
+            // the first is ignored
+            if (code == 1136) ++overallSteps;
+            if (code == 1126 && overallSteps >= 3) job->cancel();
+            if (code == 1 && !modeSet && c.dataCheckMode && workArea->isProperties()) {
+                workArea->getProperties().setProperty("QuilletDataCheck", MasterItem(std::string("1")));
+                modeSet = true;
+            }
+        });
+        worker.answerQuestions({c.answer});
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), c.exit);
+        const auto questions = worker.signalsOf(1132);
+        if (c.dataCheckMode) {
+            EXPECT_TRUE(questions.empty());
+        } else {
+            ASSERT_EQ(questions.size(), 1u);
+            EXPECT_EQ(questions[0].message, "媒体読込を中止しました。現時点までの媒体情報を表示しますか？");
+        }
+        if (c.exit == 2) {
+            EXPECT_EQ(worker.codes().back(), 2);
+            EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
+            EXPECT_TRUE(imageReadWith("最終データチェックを行っています。").empty());
+            const std::string medium = c.dataCheckMode ? "1" : "2";
+            EXPECT_EQ(imageReadWith(medium + "枚目以降の媒体読込を中断しました。媒体読込は完了していません。").size(), 1u);
+            EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+            EXPECT_NE(hierarchy->getRoot(), nullptr) << "what was read stays";
+        } else {
+            EXPECT_EQ(worker.codes().back(), 1130);
+            EXPECT_FALSE(workArea->isProperties()) << "the work area is empty again";
+            EXPECT_EQ(hierarchy->getRoot(), nullptr);
+        }
+        job.reset();
+        CoreMain::reInitialize(product);
+    }
+}
+
+TEST_F(MoldoReadingJob, ThePhotographHashResultsAreSummarisedAndTheFileRemoved) {
+    char folder[1024] = {};
+    ASSERT_GT(GetTempPathA(sizeof(folder), folder), 0u);
+    const std::string hashFile = rz::join(folder, "_DENHASH.ini");
+    rz::test::writeFile(hashFile, "[HashRes]\r\nres9=7\r\n");
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
+    // the photograph check writes its results while the medium is read
+    bool written = false;
+    thread.onSignal([&](int code) {
+        if (code == 1126 && !written && !rz::fileExists(hashFile)) {
+            rz::test::writeFile(hashFile, "[HashRes]\r\nres1=5\r\nres2=1\r\n");
+            written = true;
+        }
+    });
+    EXPECT_EQ(run(), 2);
+    std::vector<std::string> lines;
+    for (Properties& record : checkRecords()) {
+        if (record.getProperty("ファイル名").toString() == "写真の信憑性チェック") {
+            lines.push_back(record.getProperty("メッセージ").toString());
+            EXPECT_EQ(record.getProperty("評価").toString(), "情報");
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"チェックファイル数合計：6", "正常ファイル数：5", "異常ファイル数：1",
+                                               "異常（画像）ファイル数：0", "異常（撮影日付）ファイル数：0",
+                                               "対象外ファイル数：0"}));
+    EXPECT_FALSE(rz::fileExists(hashFile));
+}
+
+TEST_F(MoldoReadingJob, PacksOfWhichTheDeliveryHoldsNothingAreUnloaded) {
+    ASSERT_NE(indexRule(), nullptr);
+    SPEC_INFO sub = specInfo(kSubControl);
+    ASSERT_NE(rules->loadRule(kSpecClass, &sub), nullptr);
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, false);
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kIndexControl, kRuleID)), nullptr);
+    EXPECT_EQ(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kSubControl, kRuleID)), nullptr);
+    EXPECT_NE(rules->getIRule("default_default_0"), nullptr) << "the default pack read the delivery";
+}
+
+TEST_F(MoldoReadingJob, TheJobNeedsItsSettings) {
+    for (const char* missing : {"ImagePath", "SpecClass", "SpecKey"}) {
+        SCOPED_TRACE(missing);
+        Properties settings;
+        settings.setProperty("ImagePath", MasterItem(outsideMedium()));
+        settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+        settings.setProperty("SpecKey", MasterItem(std::string(kSpecKey)));
+        settings.removeProperty(missing);
+        try {
+            ImageOperator refused(&settings);
+            ADD_FAILURE() << "constructed";
+        } catch (const GarnoxException& error) {
+            EXPECT_STREQ(error.what(), "初期化に失敗しました。");
+        }
+    }
+    // without the load map there is no guideline to read with
+    Properties settings;
+    settings.setProperty("ImagePath", MasterItem(outsideMedium()));
+    settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+    settings.setProperty("SpecKey", MasterItem(std::string(kSpecKey)));
+    commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_LOADMAP});
+    commonMasters->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/NONE.XML"));
+    EXPECT_THROW(ImageOperator{&settings}, GarnoxException);
+}
+
+TEST_F(MoldoReadingJob, ThreeMediaCopiedOrReadInPlace) {
+    for (bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "copy" : "direct");
+        imageRead.clear();
+        const std::vector<std::string> media = miniMedia(3);
+        ScriptedThread worker;
+        // the user inserts the next medium each time it is asked for
+        worker.answerRequests({{1, rz::join(media[1], "INDEX_T.XML")}, {1, rz::join(media[2], "INDEX_T.XML")}});
+        newJob(media[0], kSpecClass, kSpecKey, copy, true);
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 2);
+        EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+        EXPECT_EQ(worker.signalsOf(1125).size(), 2u);
+        EXPECT_EQ(worker.signalsOf(1125)[0].message, "メディア番号[2]の媒体を挿入してください。");
+        std::vector<long long> ranges;
+        for (const auto& signal : worker.signalsOf(1135)) ranges.push_back(signal.value);
+        EXPECT_EQ(ranges, copy ? (std::vector<long long>{6, 9}) : (std::vector<long long>{6}));
+        EXPECT_EQ(worker.signalsOf(1140).size(), 2u) << "the medium's bar is reset before media 2 and 3";
+        Properties& settings = workArea->getProperties();
+        EXPECT_EQ(settings.getProperty("MediaMaxNum").toString(), "3");
+        EXPECT_EQ(settings.getProperty("MediaReadCompleted").toString(), "1");
+        EXPECT_EQ(settings.getProperty("IndexName").toString(), "INDEX_T.XML");
+        for (unsigned int n = 1; n <= 3; ++n) {
+            const std::string disk = rz::join(workPath, "DISK" + std::to_string(n));
+            EXPECT_EQ(rz::pathExists(disk), copy) << n;
+            EXPECT_EQ(settings.getProperty("ImagePathDisk" + std::to_string(n)).toString(), copy ? disk : media[n - 1]);
+        }
+        EXPECT_TRUE(imageReadWith("イメージ変換").size() == (copy ? 1u : 0u)) << "\"NoConvert\" skips the conversion";
+        job.reset();
+        // as the application does when the read medium is closed
+        CoreMain::reInitialize(product);
+    }
+}
+
+TEST_F(MoldoReadingJob, AWrongMediumIsAskedForFourTimesThenTheUserDecides) {
+    const std::string longer = "選択された2枚目のメディアは、管理ファイル内で定義されている[メディア番号]が不正のため"
+                               "媒体読込を行うことができません。\n1枚目までの媒体情報を表示しますか？";
+    const std::string shorter = "媒体読込を中止しました。現時点までの媒体情報を表示しますか？";
+    struct Case {
+        const char* name;
+        std::vector<ScriptedThread::Answer> requests;
+        int answer;
+        const char* question;
+        int exit;
+        int lastCode;
+    };
+    const std::vector<ScriptedThread::Answer> confirmsFour = {{1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}};
+    const Case cases[] = {
+        {"kept after four requests", confirmsFour, 6, longer.c_str(), 2, 2},
+        {"refused after four requests", confirmsFour, 7, longer.c_str(), 3, 1131},
+        {"given up at once, kept", {{0, ""}}, 6, shorter.c_str(), 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        imageRead.clear();
+        const std::vector<std::string> media = miniMedia(2);
+        ScriptedThread worker;
+        worker.answerRequests(c.requests);
+        worker.answerQuestions({c.answer});
+        newJob(media[0], kSpecClass, kSpecKey, false, false);
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), c.exit);
+        EXPECT_EQ(worker.signalsOf(1125).size(), c.requests.size() == 1 ? 1u : 4u) << "never a fifth request";
+        const auto questions = worker.signalsOf(1132);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].message, c.question);
+        EXPECT_EQ(worker.codes().back(), c.lastCode);
+        if (c.exit == 2) {
+            EXPECT_EQ(worker.signalsOf(1128).size(), 1u);
+            EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
+            EXPECT_EQ(imageReadWith("2枚目以降の媒体読込を中断しました。").size(), 1u);
+        } else {
+            EXPECT_FALSE(workArea->isProperties());
+        }
+        job.reset();
+        // as the application does when the read medium is closed
+        CoreMain::reInitialize(product);
+    }
+}
+
+TEST_F(MoldoReadingJob, TheRightMediumGivenInAnswerToTheFourthRequestIsTestedToo) {
+    const std::vector<std::string> media = miniMedia(2);
+    thread.answerRequests({{1, ""}, {1, ""}, {1, ""}, {1, rz::join(media[1], "INDEX_T.XML")}});
+    newJob(media[0], kSpecClass, kSpecKey, false, false);
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(thread.signalsOf(1125).size(), 4u);
+    EXPECT_TRUE(thread.signalsOf(1132).empty());
+    EXPECT_EQ(workArea->getProperties().getProperty("ImagePathDisk2").toString(), media[1]);
+}
+
+TEST_F(MoldoReadingJob, ApplicationTypeOneStopsWithWhatWasReadWithoutAsking) {
+    CoreMain::setHokan(product, 1, nullptr, nullptr);
+    const std::vector<std::string> media = miniMedia(2);
+    newJob(media[0], kSpecClass, kSpecKey, false, false);
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(thread.signalsOf(1125).size(), 1u);
+    EXPECT_TRUE(thread.signalsOf(1132).empty());
+    EXPECT_EQ(thread.signalsOf(1128).size(), 1u);
+}
+
+TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
+    struct Case {
+        const char* name;
+        std::string index;  // empty: no index file
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no index file", "", "INDEX_T.XMLが見つかりません。"},
+        {"no media elements", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<minidata/>\r\n",
+         "メディア番号の取得に失敗しました。"},
+        {"UTF-16", std::string("\xFF\xFE<\0?\0x\0m\0l\0 \0?\0>\0", 20),
+         "媒体に含まれる管理ファイル[INDEX_T.XML]は文字コードがShift_JISではないため読込ができません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        imageRead.clear();
+        const std::string medium = rz::test::makeTempDir("broken");
+        writeMedium(medium);
+        if (c.index.empty()) {
+            ASSERT_TRUE(DeleteFileA(rz::join(medium, "INDEX_T.XML").c_str()));
+        } else {
+            rz::test::writeFile(rz::join(medium, "INDEX_T.XML"), c.index);
+        }
+        const auto before = snapshot(medium);
+        ScriptedThread worker;
+        newJob(medium, kSpecClass, kSpecKey, false, false);
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
+        EXPECT_EQ(logLinesWith(c.message).size(), 1u);
+        EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
+        EXPECT_EQ(worker.codes().back(), 3);
+        EXPECT_EQ(snapshot(medium), before);
+        job.reset();
+    }
+}
+
+TEST_F(MoldoReadingJob, ACopiedMediumIsHandedToTheConversionWorker) {
+    std::remove((rz::test::sandboxRoot() + "/StubMorphex.script").c_str());
+    std::remove((rz::test::sandboxRoot() + "/StubMorphex.log").c_str());
+    conversion->setExitLimits(2000, 5000);
+    newJob(outsideMedium(), kOutsideClass, kDefault, true, false, true);
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(imageReadWith("イメージ変換を行っています。").size(), 1u);
+    conversion->wait_for_end();
+    const std::string log = rz::test::readFile(rz::test::sandboxRoot() + "/StubMorphex.log");
+    EXPECT_NE(log.find("recv #F"), std::string::npos) << log;
+}
+
+namespace {
+
+class ProgressJob : public ImageOperator {
+public:
+    using ImageOperator::ImageOperator;
+    using ImageOperator::loggingImageReadSuspendError;
+    void attach(IThread* thread) { m_thread = thread; }
+};
+
+}  // namespace
+
+TEST_F(MoldoReadingJob, ProgressReachesTheWorkerUnlessCancelled) {
+    setUpWorkArea();
+    Properties settings;
+    settings.setProperty("ImagePath", MasterItem(outsideMedium()));
+    settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+    settings.setProperty("SpecKey", MasterItem(std::string(kSpecKey)));
+    settings.setProperty("IndexName", MasterItem(std::string("INDEX_T.XML")));
+    for (bool copy : {false, true}) {
+        settings.setProperty("MediaCopy", MasterItem(std::string(copy ? "1" : "0")));
+        ScriptedThread worker;
+        ProgressJob progress(&settings);
+        progress.attach(&worker);
+        progress.update();
+        // the root's expected time, then its step
+        EXPECT_EQ(worker.codes(), (std::vector<int>{1127, 1126, 1139}));
+    }
+    ScriptedThread worker;
+    ProgressJob progress(&settings);
+    progress.attach(&worker);
+    progress.resize(80);
+    EXPECT_TRUE(worker.signalsOf(1138).empty()) << "80 items fit the bar's 100";
+    progress.resize(21);
+    progress.resize(5);
+    std::vector<long long> totals;
+    for (const auto& signal : worker.signalsOf(1138)) totals.push_back(signal.value);
+    EXPECT_EQ(totals, (std::vector<long long>{101, 106}));
+    EXPECT_EQ(worker.getMax(), 106);
+
+    // state 2 is no cancel: progress goes on; state 1 stops it
+    progress.cancelEx(2);
+    EXPECT_FALSE(progress.isCancel());
+    const size_t before = worker.codes().size();
+    progress.step(7);
+    EXPECT_EQ(worker.codes().size(), before + 2);
+    progress.cancelEx(1);
+    EXPECT_TRUE(progress.isCancel());
+    progress.step(8);
+    progress.resize(3);
+    EXPECT_EQ(progress.signal(1132, nullptr), 0);
+    EXPECT_EQ(worker.codes().size(), before + 2);
+
+    progress.loggingImageReadSuspendError(3);
+    const std::string message = "3枚目以降の媒体読込を中断しました。媒体読込は完了していません。";
+    EXPECT_EQ(imageReadWith(message).size(), 1u);
+    ASSERT_EQ(checkRecordsWith(message).size(), 1u);
+    Properties record = checkRecordsWith(message)[0];
+    EXPECT_EQ(record.getProperty("ファイル名").toString(), "INDEX_T.XML");
+    EXPECT_EQ(record.getProperty("メディア番号").toString(), "3");
+}
+
+TEST_F(MoldoReadingJob, ALoadedPackWithoutALastReaderFailsTheJob) {
+    SPEC_INFO broken = specInfo(kBrokenControl);
+    rules->loadRule(kSpecClass, &broken);
+    const std::string key = rules->makeSpecKeyType(kSpecKey, kBrokenControl, kRuleID);
+    ASSERT_NE(rules->getSpecLibraryHandle(key), nullptr) << "the pack stays loaded";
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, false);
+    EXPECT_EQ(run(), 3);
+    EXPECT_EQ(logLinesWith("要領ライブラリのロードに失敗しました。[SpecKey]" + key + " [ControlName]BROKEN_T.XML [RuleID]10")
+                  .size(),
+              1u);
+    EXPECT_EQ(thread.codes().back(), 3);
+}
+
+TEST_F(MoldoReadingJob, OneMediumOfTheGuidelineIsSavedWithItsFindingsAndItsRules) {
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "direct");
+        imageRead.clear();
+        const std::string medium = miniMedia(1).front();
+        const auto before = snapshot(medium);
+        ScriptedThread worker;
+        newJob(medium, kSpecClass, kSpecKey, copy, true);
+        // every check of the guideline's check master that looks at the management file
+        worker.onSignal([&](int code) {
+            if (code != 1 || !workArea->isProperties()) return;
+            for (unsigned int id : {0u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 12u, 13u, 14u, 101u, 102u}) {
+                workArea->getProperties().setProperty("CheckID:" + std::to_string(id), MasterItem(std::string("1")));
+            }
+        });
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 2);
+        EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
+        EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
+        EXPECT_TRUE(worker.signalsOf(1125).empty());
+        const std::string folder = rz::join(workPath, "WORK");
+        for (const char* file : {"DFILELIST.CSV", "DTREELIST.DXML", "DOBJECTLIST.DXML", "WORKAREA.DXML",
+                                 "CHECKRESULT.DXML", "RULES.DXML"}) {
+            EXPECT_TRUE(rz::fileExists(rz::join(folder, file))) << file;
+        }
+        // the findings of the reading, the checks of the management file among them
+        const std::string results = rz::test::readFile(rz::join(folder, "CHECKRESULT.DXML"));
+        EXPECT_NE(results.find("管理ファイルの読込に成功しました。：INDEX_T.XML 2024/04"), std::string::npos);
+        EXPECT_GT(checkRecords().size(), 1u);
+        for (Properties& record : checkRecords()) {
+            const std::string message = record.getProperty("メッセージ").toString();
+            EXPECT_NE(results.find(message), std::string::npos) << message;
+        }
+        // the rules file brings the guideline's pack and the default pack back
+        rules->reInitialize();
+        ASSERT_TRUE(rules->deserialize());
+        EXPECT_NE(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kIndexControl, kRuleID)), nullptr);
+        EXPECT_NE(rules->getIRule("default_default_0"), nullptr);
+        EXPECT_EQ(snapshot(medium), before);
+        job.reset();
+        CoreMain::reInitialize(product);
+    }
+}
+
+TEST_F(MoldoReadingJob, TheStorageSettingsNameTheSavedMedium) {
+    newJob(outsideMedium(), kOutsideClass, kDefault, false, false);
+    thread.onSignal([&](int code) {
+        if (code != 1 || !workArea->isProperties()) return;
+        Properties& settings = workArea->getProperties();
+        settings.setProperty("KeepName", MasterItem(std::string("橋梁点検")));
+        settings.setProperty("KeepStartDate", MasterItem(std::string("2024-04-01")));
+        settings.setProperty("KeepEndDate", MasterItem(std::string()));
+    });
+    EXPECT_EQ(run(), 2);
+    MediaInfoItem* info = workArea->getMediaInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->name, "橋梁点検");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_NAME).toString(), "橋梁点検");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_BEGIN_DATE).toString(), "2024-04-01");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_END_DATE).toString(), "") << "even when empty";
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char today[32];
+    std::snprintf(today, sizeof(today), "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_PRACTICE_DATE).toString(), today);
+}
+
+TEST_F(MoldoReadingJob, WithoutTheDefaultStructureMasterTheReadingFailsAndLeavesNothing) {
+    const std::string specs = rz::join(masterFolder, "SPEC/SPECDEF_DEFAULT.XML");
+    std::string text = rz::test::readFile(specs);
+    const size_t at = text.find("VELDER\\STRUCT.XML");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 17, "VELDER\\NONE.XML");
+    rz::test::writeFile(specs, text);
+    const std::string medium = outsideMedium();
+    const auto before = snapshot(medium);
+    newJob(medium, kOutsideClass, kDefault, false, false);
+    EXPECT_EQ(run(), 3);
+    EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
+    EXPECT_EQ(thread.codes().back(), 3);
+    EXPECT_FALSE(workArea->isProperties());
+    EXPECT_EQ(snapshot(medium), before);
+}
