@@ -203,7 +203,6 @@ bool DmImageOperator::creatImageList(std::list<IMAGE_ITEM>& items) {
                 if (GetTempFileNameA(m_runFolder.c_str(), "DEN", 0, name) == 0) return false;
                 if (!builder->saveXMLFile(document.get(), name, rz::fileName(dtd), rz::fileName(xsl))) return false;
                 m_xmlFiles[object->getType().rorozID] = name;
-                getFileSize(name);
             }
         }
 
@@ -306,6 +305,10 @@ bool DmImageOperator::copyImageFile() {
                 imageEntryFailed(kOutside, name);
                 continue;
             }
+            if (m_currentFolder.empty()) {
+                imageEntryFailed(kCopyFailed, xml);
+                continue;
+            }
             setProgressMsg(formatString(kCopying, name.c_str()));
             if (!builder->saveXMLFile(document.get(), rz::join(m_currentFolder, name), rz::fileName(dtd),
                                       rz::fileName(xsl))) {
@@ -320,11 +323,14 @@ bool DmImageOperator::copyImageFile() {
             update();
             const std::string inside = createFolderPath(object);
             const std::string folder = rz::join(diskFolder, inside);
+            // the files of a folder that could not be made are not put elsewhere
             if (inside.empty() && !object->getName().empty()) {
+                m_currentFolder.clear();
                 imageEntryFailed(kOutside, object->getName());
                 continue;
             }
             if (!createDirectoryForce(folder, true) || !isInside(folder, m_createPath)) {
+                m_currentFolder.clear();
                 imageEntryFailed(kFolderFailed, folder);
                 continue;
             }
@@ -337,7 +343,7 @@ bool DmImageOperator::copyImageFile() {
                 continue;
             }
             auto* drawing = getRole<RorozHasCadRefFile>(object, ROLE_HASCADREFFILE);
-            if (drawing == nullptr) {
+            if (drawing == nullptr || m_currentFolder.empty()) {
                 imageEntryFailed(kCopyFailed, item.path);
                 continue;
             }
@@ -370,8 +376,9 @@ std::string DmImageOperator::getTempPath() {
 bool DmImageOperator::fileCopy(const std::string& source, const std::string& target) {
     try {
         const std::string name = target.empty() ? rz::fileName(source) : target;
+        if (m_currentFolder.empty()) return false;
         // a name with a folder part could leave the creation folder
-        if (!rz::isPlainFileName(name) || m_currentFolder.empty()) {
+        if (!rz::isPlainFileName(name)) {
             imageRead(formatString(kOutside, name.c_str()), kErrorPriority);
             return false;
         }
