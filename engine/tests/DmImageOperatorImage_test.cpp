@@ -3,13 +3,11 @@
 // from a script; the run on the scripted worker writes the DISK folders under the creation folder.
 // Capacity, copy failures, names that would leave the creation folder, cancel, and the settings
 // that refuse the run before anything is written.
-#include "CaptureAppender.h"
-#include "MiniGuideline.h"
-#include "ScriptedThread.h"
+#include "support/DmCheckerFixture.h"
+#include "support/ScriptedThread.h"
 
 #include <moldo/DmImageCreaterImpl.h>
 #include <moldo/DmImageOperator.h>
-#include <moldo/DmSchemaMasterManagerImpl.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RuleStructure.h>
 #include <moldo/RulesFactoryImpl.h>
@@ -20,6 +18,7 @@
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozHasCadRefFile.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/StructMasterOperator.h>
@@ -50,19 +49,6 @@ const char* const kDmClass = "発注/試験/小型";
 const char* const kDmKey = "DM-T01";
 const unsigned int kFolderKind = 5201;
 const unsigned int kIndexKind = 5202;
-
-SPEC_INFO dmSpec(const std::string& fileName, const std::string& folder) {
-    SPEC_INFO info;
-    info.fileName = fileName;
-    info.dtdFileName = fileName.substr(0, fileName.size() - 3) + "DTD";
-    info.dtdVersion = "01";
-    info.folderName = folder;
-    info.specClass = kDmClass;
-    info.specKey = kDmKey;
-    info.controlName = fileName;
-    info.ruleID = "1";
-    return info;
-}
 
 // What the test builders do and what they were asked, shared by every builder of a run.
 struct Script {
@@ -122,39 +108,32 @@ private:
     Script& m_script;
 };
 
-// Answers the scripted rule for every ordering-documents kind.
+// Answers the scripted rule for every kind, so the objects find their schema master through it.
 class ScriptedFactory : public RulesFactoryImpl {
 public:
     ScriptedFactory(MANAGER_TYPE type, IRule* rule) : RulesFactoryImpl(type), m_rule(rule) {}
     IRule* getDmIRuleByRorozID(unsigned int) override { return m_rule; }
+    IRule* getIRuleByRorozID(unsigned int) override { return m_rule; }
 
 private:
     IRule* m_rule;
 };
 
-class DmImageRun : public EngineFixture {
+class DmImageRun : public DmCheckerFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        DmCheckerFixture::SetUp();
         if (HasFatalFailure()) return;
-        dmHierarchy = add(new DmHierarchyManager(MANAGER_TYPE{product, MANAGER_DM_HIERARCHY}));
-        dmObjects = add(new DmObjectManager(MANAGER_TYPE{product, MANAGER_DM_OBJECT}));
-        dmWorkArea = add(new DmWorkAreaManager(MANAGER_TYPE{product, MANAGER_DM_WORKAREA}));
-        dmLogging = add(new DmLoggingManager(MANAGER_TYPE{product, MANAGER_DM_LOGGING}));
-        add(new DmSchemaMasterManagerImpl(MANAGER_TYPE{product, MANAGER_DM_SCHEMA_MASTER}));
-        dmWorkArea->initialize();
-        dmLogging->initialize();
         dmLogging->removeCategory(DmLoggingManager::IMAGEREAD_LOG);
         dmLogging->setAppender(DmLoggingManager::IMAGEREAD_LOG, new CaptureAppender(lines, true));
-        work = rz::test::makeTempDir("dmimagework");
         create = rz::join(rz::test::makeTempDir("dmcreate"), "OUT");
-        auto* workProperties = new Properties();
-        workProperties->setProperty("WorkPath", MasterItem(work));
-        ASSERT_TRUE(dmWorkArea->initWorkArea(workProperties));
         // the published style sheet beside the schema master
         rz::test::writeFile(rz::join(masterFolder, "MINI/DM/INDEX_D.XSL"), "<xsl/>");
-        active = dmSpec("ORDER_D.XML", "ORDER");
-        index = dmSpec("INDEX_D.XML", "");
+        index.fileName = index.controlName = "INDEX_D.XML";
+        index.dtdVersion = "01";
+        index.specClass = kDmClass;
+        index.specKey = kDmKey;
+        index.ruleID = "1";
         realRule = rules->loadRuleDm(kDmClass, &index);
         ASSERT_NE(realRule, nullptr);
         rule.reset(new ScriptedRule(realRule, script));
@@ -165,7 +144,7 @@ protected:
     void TearDown() override {
         driver.reset();
         CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_RULES_FACTORY}, rules);
-        EngineFixture::TearDown();
+        DmCheckerFixture::TearDown();
     }
 
     IRoroz* object(unsigned int kind, unsigned int roles, const std::string& name, TreeNode* parent) {
@@ -227,12 +206,12 @@ protected:
 
     DmImageOperator& newDriver(const std::string& mediaMax) {
         properties.reset(new Properties());
-        properties->setProperty("ImagePath", MasterItem(work));
+        properties->setProperty("ImagePath", MasterItem(image));
         properties->setProperty("DmSpecClass", MasterItem(std::string(kDmClass)));
         properties->setProperty("DmSpecKey", MasterItem(std::string(kDmKey)));
         properties->setProperty("DmCreatePath", MasterItem(create));
         properties->setProperty("DmMediaMax", MasterItem(mediaMax));
-        driver.reset(new DmImageOperator(&active, &active, &index, properties.get()));
+        driver.reset(new DmImageOperator(&index, &index, &index, properties.get()));
         return *driver;
     }
     int run(ScriptedThread& thread) {
@@ -268,14 +247,8 @@ protected:
         return names;
     }
 
-    DmHierarchyManager* dmHierarchy = nullptr;
-    DmObjectManager* dmObjects = nullptr;
-    DmWorkAreaManager* dmWorkArea = nullptr;
-    DmLoggingManager* dmLogging = nullptr;
     std::vector<CapturedEvent> lines;
-    std::string work;
     std::string create;
-    SPEC_INFO active;
     SPEC_INFO index;
     IRule* realRule = nullptr;
     Script script;
@@ -331,6 +304,7 @@ TEST_F(DmImageRun, CapacityIsTheSettingInMegabytesLessTenAndSixHundredFiftyWhenE
 }
 
 TEST_F(DmImageRun, OnlyTheFirstMarkerMakesOneEmptyDisk) {
+    dmProperties().setProperty("MediaMaxNum", MasterItem(std::string("7")));
     newDriver("");
     ScriptedThread thread;
     EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
@@ -348,6 +322,36 @@ TEST_F(DmImageRun, TheIndexKeptAsMadeWhenTheBuilderMakesNoneAnew) {
     const std::string xml = rz::test::readFile(rz::join(disk(1), "INDEX_D.XML"));
     EXPECT_NE(xml.find("INDEX_D.DTD"), std::string::npos) << "the temporary file, as it was saved";
     EXPECT_TRUE(script.remade.empty());
+}
+
+// A DTD object goes under its own name; a drawing with a referenced file brings that file along
+// and is written from its temporary copy under the name its builder gives.
+TEST_F(DmImageRun, SchemaObjectsAndDrawingsWithReferencedFiles) {
+    const std::string sources = rz::test::makeTempDir("dmcad");
+    rz::test::writeFile(rz::join(sources, "ORDER_D.DTD"), "<!ELEMENT dmorder ANY>");
+    rz::test::writeFile(rz::join(sources, "tmp0001.P21"), "drawing");
+    rz::test::writeFile(rz::join(sources, "RASTER.TIF"), "raster");
+    IRoroz* dtd = object(9001, ROLE_SCHEMA, "ORDER_D.DTD", nodeOf(drawing));
+    IRoroz* cad = object(9002, ROLE_REALFILE | ROLE_HASCADREFFILE, "D9.P21", nodeOf(drawing));
+    auto& reference = dynamic_cast<RorozHasCadRefFile&>(cad->getRole(ROLE_HASCADREFFILE));
+    reference.setCadTmpPath(rz::join(sources, "tmp0001.P21"));
+    reference.setRefOrgPath(rz::join(sources, "RASTER.TIF"));
+    RefFile raster;
+    raster.path = rz::join(sources, "RASTER.TIF");
+    raster.fileName = "RASTER.TIF";
+    ASSERT_EQ(reference.addRefFile(raster), 1);
+    script.place = [&](std::list<IMAGE_ITEM>& items, IRoroz* placed) {
+        if (placed != indexFile) return;
+        items.push_back(IMAGE_ITEM{2, "", drawing});
+        items.push_back(IMAGE_ITEM{2, rz::join(sources, "ORDER_D.DTD"), dtd});
+        items.push_back(IMAGE_ITEM{2, "", cad});
+    };
+    newDriver("");
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
+    const std::string folder = rz::join(disk(1), "発注図書/DRAWING");
+    EXPECT_EQ(listing(folder), (std::vector<std::string>{"D9.P21", "ORDER_D.DTD", "RASTER.TIF"}));
+    EXPECT_EQ(rz::test::readFile(rz::join(folder, "D9.P21")), "drawing");
 }
 
 TEST_F(DmImageRun, AFailedCopyIsLoggedTheRestCopiedAndTheRunFails) {

@@ -35,6 +35,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,20 +64,7 @@ const int64_t kMediaReserve = 10000000;
 // Above this many megabytes the capacity in bytes would not fit in 64 bits.
 const size_t kMaxMediaDigits = 12;
 
-// The progress record of 1127 and of the first 1138.
-struct ProgressText {
-    unsigned long item;
-    unsigned long value;
-    const std::string* text;
-};
-
 void imageRead(const std::string& message, int priority) { MoldoUtils::DM_IM_Log(message, priority, nullptr); }
-
-std::string valueOf(Properties* properties, const char* key) {
-    if (properties == nullptr) return std::string();
-    const MasterItem* value = properties->findProperty(key);
-    return value == nullptr ? std::string() : value->toString();
-}
 
 // The capacity of one medium in bytes, less the reserve: empty is 650 megabytes, otherwise a
 // whole number of megabytes above the reserve's 10. False for anything else.
@@ -138,8 +126,10 @@ void DmImageOperator::removeCreatedDisks() {
 }
 
 bool DmImageOperator::createImageImpl() {
-    m_createPath = valueOf(m_properties, "DmCreatePath");
-    m_mediaMax = valueOf(m_properties, "DmMediaMax");
+    for (auto setting : {std::make_pair("DmCreatePath", &m_createPath), std::make_pair("DmMediaMax", &m_mediaMax)}) {
+        const MasterItem* value = m_properties == nullptr ? nullptr : m_properties->findProperty(setting.first);
+        *setting.second = value == nullptr ? std::string() : value->toString();
+    }
     int64_t capacity = 0;
     // refused before anything is written
     if (!mediumCapacity(m_mediaMax, capacity)) {
@@ -154,8 +144,8 @@ bool DmImageOperator::createImageImpl() {
     update();
     if (!creatImageList(m_imageList)) return false;
     if (m_thread != nullptr) {
-        ProgressText record{0, 1, &m_progressMsg};
-        m_thread->setProgress(1, static_cast<int>(m_imageList.size()), kSignalItemRange, &record);
+        unsigned long range[] = {0, 1};
+        m_thread->setProgress(1, static_cast<int>(m_imageList.size()), kSignalItemRange, range);
     }
     const bool copied = copyImageFile();
     return copied && !isCancel();
