@@ -57,6 +57,7 @@ struct Script {
     // Called when the copy asks for an object's name in the image.
     std::function<void(IRoroz*)> onImageName;
     bool remake = true;
+    bool makesXml = true;
     std::vector<int64_t> capacities;
     std::vector<std::pair<unsigned int, unsigned int>> remade;  // (medium, count)
     int documentsMade = 0;
@@ -68,7 +69,7 @@ public:
     ScriptedBuilder(IRule* rule, Script& script) : DmImageCreaterImpl(rule), m_script(script) {}
     bool createXMLData(IRoroz*, XmlDOMDocument* document) override {
         ++m_script.documentsMade;
-        return document->createDocument("dmindex");
+        return m_script.makesXml && document->createDocument("dmindex");
     }
     bool setImageData(std::list<IMAGE_ITEM>& items, int64_t capacity, int64_t&) override {
         m_script.capacities.push_back(capacity);
@@ -450,6 +451,17 @@ TEST_F(DmImageRun, BadMediumCapacityFailsBeforeAnythingIsWritten) {
         EXPECT_EQ(script.documentsMade, 0);
         EXPECT_TRUE(leftTemporaries().empty());
     }
+}
+
+TEST_F(DmImageRun, AManagementFileWithoutItsXmlFailsBeforeAnythingIsWritten) {
+    placeOnMedia(1);
+    script.makesXml = false;
+    newDriver("");
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 3);
+    EXPECT_EQ(thread.codes().back(), 3);
+    EXPECT_FALSE(rz::pathExists(create));
+    EXPECT_TRUE(leftTemporaries().empty());
 }
 
 TEST_F(DmImageRun, UnwritableCreationFolderFailsAndLeavesNothing) {

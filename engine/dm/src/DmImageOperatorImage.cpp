@@ -163,13 +163,12 @@ DmImageCreaterImpl* DmImageOperator::createImageCreater(IRoroz* object) {
 }
 
 bool DmImageOperator::creatImageList(std::list<IMAGE_ITEM>& items) {
+    brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    auto& hierarchy = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
+    // the temporary copies go to a folder of this run's own
+    m_runFolder = rz::makePrivateFolder("dmimage", getTempPath());
+    if (m_runFolder.empty()) throw GarnoxException(kNoTempPath);
     try {
-        brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-        auto& hierarchy = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
-        const std::string temp = getTempPath();
-        m_runFolder = rz::makePrivateFolder("dmimage", temp);
-        if (m_runFolder.empty()) throw GarnoxException(kNoTempPath);
-
         IRoroz* indexObject = nullptr;
         std::vector<IRoroz*> visited;
         if (TreeNode* root = hierarchy.getRoot()) {
@@ -221,9 +220,6 @@ bool DmImageOperator::creatImageList(std::list<IMAGE_ITEM>& items) {
             }
         }
         return true;
-    } catch (const GarnoxException&) {
-        // no temporary folder ends the run as any exception does
-        throw;
     } catch (...) {
         return false;
     }
