@@ -317,11 +317,13 @@ TEST_F(DmImageRun, OnlyTheFirstMarkerMakesOneEmptyDisk) {
 TEST_F(DmImageRun, TheIndexKeptAsMadeWhenTheBuilderMakesNoneAnew) {
     placeOnMedia(1);
     script.remake = false;
+    ASSERT_TRUE(rz::createFolderTree(disk(1)));
+    rz::test::writeFile(rz::join(disk(1), "INDEX_D.XML"), "old");
     newDriver("");
     ScriptedThread thread;
     EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
     const std::string xml = rz::test::readFile(rz::join(disk(1), "INDEX_D.XML"));
-    EXPECT_NE(xml.find("INDEX_D.DTD"), std::string::npos) << "the temporary file, as it was saved";
+    EXPECT_NE(xml.find("INDEX_D.DTD"), std::string::npos) << "the temporary file, as it was saved, replaced the old";
     EXPECT_TRUE(script.remade.empty());
 }
 

@@ -140,7 +140,7 @@ bool DmImageOperator::createImageImpl() {
         imageRead(formatString(kFolderFailed, m_createPath.c_str()), kErrorPriority);
         return false;
     }
-    setProgressMsg(kPreparing);
+    m_progressMsg = kPreparing;
     update();
     if (!creatImageList(m_imageList)) return false;
     if (m_thread != nullptr) {
@@ -242,7 +242,7 @@ bool DmImageOperator::copyImageFile() {
         IRoroz* object = item.object;
         if (object == nullptr) {
             if (item.kind == static_cast<int>(kMarker)) {
-                setProgressMsg(kMakingDisk);
+                m_progressMsg = kMakingDisk;
                 update();
                 diskFolder = rz::join(m_createPath, formatString("DISK%02d", static_cast<int>(disk)));
                 const bool existed = rz::folderExists(diskFolder);
@@ -295,7 +295,7 @@ bool DmImageOperator::copyImageFile() {
                 imageEntryFailed(kCopyFailed, xml);
                 continue;
             }
-            setProgressMsg(formatString(kCopying, name.c_str()));
+            m_progressMsg = formatString(kCopying, name.c_str());
             if (!builder->saveXMLFile(document.get(), rz::join(m_currentFolder, name), rz::fileName(dtd),
                                       rz::fileName(xsl))) {
                 imageEntryFailed(kCopyFailed, xml);
@@ -305,7 +305,7 @@ bool DmImageOperator::copyImageFile() {
         } else if (object->hasRole(ROLE_SCHEMA)) {
             if (!fileCopy(item.path, std::string())) imageEntryFailed(kCopyFailed, item.path);
         } else if (object->hasRole(ROLE_FOLDER)) {
-            setProgressMsg(formatString(kMakingFolder, object->getName().c_str()));
+            m_progressMsg = formatString(kMakingFolder, object->getName().c_str());
             update();
             const std::string inside = createFolderPath(object);
             const std::string folder = rz::join(diskFolder, inside);
@@ -368,7 +368,7 @@ bool DmImageOperator::fileCopy(const std::string& source, const std::string& tar
             imageRead(formatString(kOutside, name.c_str()), kErrorPriority);
             return false;
         }
-        setProgressMsg(formatString(kCopying, name.c_str()));
+        m_progressMsg = formatString(kCopying, name.c_str());
         if (!rz::copyFileNoFollow(source, rz::join(m_currentFolder, name), false)) return false;
         update();
         return true;
