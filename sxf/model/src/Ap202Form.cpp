@@ -29,6 +29,14 @@ const char kStyleAssignment[] = "PRESENTATION_STYLE_ASSIGNMENT";
 const char kCurveOccurrence[] = "ANNOTATION_CURVE_OCCURRENCE";
 const char kSymbolOccurrence[] = "ANNOTATION_SYMBOL_OCCURRENCE";
 const char kSubfigureOccurrence[] = "ANNOTATION_SUBFIGURE_OCCURRENCE";
+const char kCurveStyle[] = "CURVE_STYLE";
+const char kCurveStyleFont[] = "CURVE_STYLE_FONT";
+const char kColourRgb[] = "COLOUR_RGB";
+const char kTextStyleForFont[] = "TEXT_STYLE_FOR_DEFINED_FONT";
+const char* const kPredefinedFonts[] = {"DRAUGHTING_PRE_DEFINED_CURVE_FONT", "PRE_DEFINED_CURVE_FONT"};
+const char* const kPredefinedColours[] = {"DRAUGHTING_PRE_DEFINED_COLOUR", "PRE_DEFINED_COLOUR"};
+const char* const kTextStyles[] = {"TEXT_STYLE", "TEXT_STYLE_WITH_BOX_CHARACTERISTICS", "TEXT_STYLE_WITH_MIRROR",
+                                   "TEXT_STYLE_WITH_SPACING"};
 
 // The layer under which the library places composite-figure occurrences; not a layer of the
 // drawing.
@@ -81,7 +89,17 @@ enum class Kind : uint8_t {
     FillStyle,  // `type` says which
     StyleAssignment,
     Dropped,  // never a feature: the instance is passed over
+    // Read only when elements are asked for.
+    CurveOccurrence,
+    CurveStyle,
+    PredefinedFont,
+    UserFont,
+    PredefinedColour,
+    RgbColour,
+    TextStyle,
+    TextAppearance,
 };
+bool elementsOnly(Kind kind) { return kind >= Kind::CurveOccurrence; }
 struct Entry {
     Kind kind = Kind::None;
     const char* type = nullptr;
@@ -116,13 +134,20 @@ const std::unordered_map<std::string, Entry, NameHash>& names() {
         t[kFillArea] = {Kind::FillArea};
         t[kFillAreaStyle] = {Kind::FillAreaStyle};
         t[kStyleAssignment] = {Kind::StyleAssignment};
-        // Curve, symbol and placement occurrences are most of a drawing and never a feature.
-        t[kCurveOccurrence] = {Kind::Dropped};
+        // Symbol and placement occurrences are passed over.
+        t[kCurveOccurrence] = {Kind::CurveOccurrence};
         t[kSymbolOccurrence] = {Kind::Dropped};
         t[kSubfigureOccurrence] = {Kind::Dropped};
         for (const char* n : kTextLiterals) t[n] = {Kind::TextLiteral};
         for (const Named& n : kCallouts) t[n.name] = {Kind::CalloutKind, n.type};
         for (const Named& n : kFillStyles) t[n.name] = {Kind::FillStyle, n.type};
+        t[kCurveStyle] = {Kind::CurveStyle};
+        t[kCurveStyleFont] = {Kind::UserFont};
+        t[kColourRgb] = {Kind::RgbColour};
+        t[kTextStyleForFont] = {Kind::TextAppearance};
+        for (const char* n : kPredefinedFonts) t[n] = {Kind::PredefinedFont};
+        for (const char* n : kPredefinedColours) t[n] = {Kind::PredefinedColour};
+        for (const char* n : kTextStyles) t[n] = {Kind::TextStyle};
         return t;
     }();
     return table;
@@ -192,7 +217,10 @@ void sheetSize(const std::string& name, SxfSheet& sheet) {
 
 StepReader::Want Ap202Form::wanted(const std::string& name, bool complex) {
     using Want = StepReader::Want;
-    const Kind kind = lookup(name).kind;
+    Kind kind = lookup(name).kind;
+    // Curve occurrences are most of a drawing and never a feature.
+    if (kind == Kind::CurveOccurrence) return Want::Drop;
+    if (elementsOnly(kind)) kind = Kind::None;
     if (kind == Kind::Dropped) return Want::Drop;
     if (kind == Kind::Subfigure || kind == Kind::SheetRevision || kind == Kind::LayerAssignment)
         return Want::ReadSparse;
@@ -200,9 +228,15 @@ StepReader::Want Ap202Form::wanted(const std::string& name, bool complex) {
     return complex ? Want::Skip : Want::Drop;
 }
 
+StepReader::Want Ap202Form::wantedWithElements(const std::string& name, bool complex) {
+    const Kind kind = lookup(name).kind;
+    if (elementsOnly(kind)) return StepReader::Want::Read;
+    return wanted(name, complex);
+}
+
 bool Ap202Form::keepsReference(const std::string& part, int64_t owner, int64_t reference) const {
     const Kind kind = lookup(part).kind;
-    if (kind == Kind::LayerAssignment) return false;
+    if (kind == Kind::LayerAssignment) return options_.readElements;
     if (kind == Kind::SheetRevision && boxes_.count(reference)) return true;
     return isFeature(reference) || reference > owner;
 }
@@ -220,7 +254,12 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
     switch (entry.kind) {
     case Kind::LayerAssignment: {
         std::string layer;
-        if (params::text(p, 0, layer) && layer != kDummyLayer) content_.layers.push_back(layer);
+        if (!params::text(p, 0, layer) || layer == kDummyLayer) break;
+        content_.layers.push_back(layer);
+        if (options_.readElements) {
+            const int32_t code = static_cast<int32_t>(content_.layers.size());
+            for (int64_t item : params::references(params::at(p, 2))) layerOf_.emplace(item, code);
+        }
         break;
     }
     case Kind::Subfigure: {
@@ -271,6 +310,7 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
     case Kind::TextOccurrence: {
         int64_t literal = reference(p, 2);
         if (literals_.count(literal) || literal > id) textOccurrences_[id] = literal;
+        if (options_.readElements) textStyleLists_[id] = params::references(params::at(p, 1));
         break;
     }
     case Kind::FillOccurrence:
@@ -280,7 +320,8 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
         Callout c;
         c.type = entry.type;
         for (int64_t content : params::references(params::at(p, 1)))
-            if (textOccurrences_.count(content) || content > id) c.contents.push_back(content);
+            if (textOccurrences_.count(content) || curveOccurrences_.count(content) || content > id)
+                c.contents.push_back(content);
         callouts_[id] = std::move(c);
         break;
     }
@@ -295,6 +336,12 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
         break;
     case Kind::StyleAssignment: {
         std::vector<int64_t> styles = params::references(params::at(p, 0));
+        if (options_.readElements)
+            for (int64_t style : styles)
+                if (curveStyles_.count(style) || textStyles_.count(style)) {
+                    elementStyles_[id] = styles;
+                    break;
+                }
         for (int64_t style : styles)
             if (fillAreaStyles_.count(style)) {
                 styleAssignments_[id] = std::move(styles);
@@ -302,9 +349,85 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
             }
         break;
     }
+    case Kind::CurveOccurrence:
+        curveOccurrences_[id] = params::references(params::at(p, 1));
+        break;
+    case Kind::CurveStyle: {
+        CurveStyle style;
+        style.font = reference(p, 1);
+        // The width: a length measure, written bare or typed.
+        const StepValue* width = params::at(p, 2);
+        if (width && width->kind == StepValue::Kind::Typed && !width->items.empty()) width = &width->items.front();
+        if (width && width->isNumber()) style.width = widthCode(width->number());
+        style.colour = reference(p, 3);
+        curveStyles_[id] = style;
+        break;
+    }
+    case Kind::PredefinedFont: {
+        std::string name;
+        if (!params::text(p, 0, name)) break;
+        const int32_t code = SxfDrawing::predefinedLineType(name);
+        fonts_[id] = code ? code : lineTypeCode(name);
+        break;
+    }
+    case Kind::UserFont: {
+        std::string name;
+        if (params::text(p, 0, name)) fonts_[id] = lineTypeCode(name);
+        break;
+    }
+    case Kind::PredefinedColour: {
+        std::string name;
+        if (!params::text(p, 0, name)) break;
+        if (const int32_t code = SxfDrawing::predefinedColour(name)) colours_[id] = code;
+        break;
+    }
+    case Kind::RgbColour: {
+        // Components from 0 to 1.
+        const auto component = [&](size_t index) {
+            const double value = number(p, index);
+            return static_cast<uint8_t>(value <= 0.0 ? 0 : value >= 1.0 ? 255 : std::lround(value * 255.0));
+        };
+        colours_[id] = colourCode(SxfColour{std::string(), component(1), component(2), component(3)});
+        break;
+    }
+    case Kind::TextStyle:
+        textStyles_[id] = reference(p, 1);
+        break;
+    case Kind::TextAppearance:
+        textAppearances_[id] = reference(p, 0);
+        break;
     default:
         break;
     }
+}
+
+int32_t Ap202Form::widthCode(double width) {
+    static const double kFixed[] = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
+    for (size_t i = 0; i < sizeof kFixed / sizeof kFixed[0]; ++i)
+        if (std::fabs(width - kFixed[i]) < 1e-9) return static_cast<int32_t>(i + 1);
+    std::vector<double>& user = content_.userWidths;
+    size_t i = 0;
+    while (i < user.size() && std::fabs(user[i] - width) >= 1e-9) ++i;
+    if (i == user.size()) user.push_back(width);
+    return SxfDrawing::kPredefinedWidths + static_cast<int32_t>(i) + 1;
+}
+
+int32_t Ap202Form::colourCode(const SxfColour& colour) {
+    std::vector<SxfColour>& user = content_.userColours;
+    size_t i = 0;
+    while (i < user.size() &&
+           !(user[i].red == colour.red && user[i].green == colour.green && user[i].blue == colour.blue))
+        ++i;
+    if (i == user.size()) user.push_back(colour);
+    return SxfDrawing::kPredefinedColours + static_cast<int32_t>(i) + 1;
+}
+
+int32_t Ap202Form::lineTypeCode(const std::string& name) {
+    std::vector<std::string>& user = content_.userLineTypes;
+    size_t i = 0;
+    while (i < user.size() && user[i] != name) ++i;
+    if (i == user.size()) user.push_back(name);
+    return SxfDrawing::kPredefinedLineTypes + static_cast<int32_t>(i) + 1;
 }
 
 void Ap202Form::addComplex(const StepInstance& instance) {
@@ -313,12 +436,13 @@ void Ap202Form::addComplex(const StepInstance& instance) {
     const StepPartial* callout = nullptr;
     const StepPartial* calloutKind = nullptr;
     const char* calloutType = nullptr;
-    bool text = false, fill = false;
+    bool text = false, fill = false, curve = false;
     for (const StepPartial& part : instance.parts) {
         const Entry entry = lookup(part.name);
         switch (entry.kind) {
         case Kind::StyledItem: styled = &part; break;
         case Kind::TextOccurrence: text = true; break;
+        case Kind::CurveOccurrence: curve = true; break;
         case Kind::FillOccurrence: fill = true; break;
         case Kind::Callout: callout = &part; break;
         case Kind::CalloutKind:
@@ -336,6 +460,11 @@ void Ap202Form::addComplex(const StepInstance& instance) {
     }
     if (text) {
         if (literals_.count(item) || item > id) textOccurrences_[id] = item;
+        if (options_.readElements) textStyleLists_[id] = std::move(styles);
+        return;
+    }
+    if (curve) {
+        if (options_.readElements) curveOccurrences_[id] = std::move(styles);
         return;
     }
     if (fill) {
@@ -356,7 +485,8 @@ void Ap202Form::addComplex(const StepInstance& instance) {
     Callout c;
     c.type = calloutType;
     for (int64_t content : params::references(contents))
-        if (textOccurrences_.count(content) || content > id) c.contents.push_back(content);
+        if (textOccurrences_.count(content) || curveOccurrences_.count(content) || content > id)
+            c.contents.push_back(content);
     callouts_[id] = std::move(c);
 }
 
@@ -368,7 +498,8 @@ std::vector<int64_t> Ap202Form::featureItems(int64_t owner, const StepValue* lis
 }
 
 bool Ap202Form::isFeature(int64_t id) const {
-    return textOccurrences_.count(id) || callouts_.count(id) || fillOccurrences_.count(id);
+    return textOccurrences_.count(id) || callouts_.count(id) || fillOccurrences_.count(id) ||
+           curveOccurrences_.count(id);
 }
 
 bool Ap202Form::resolveText(int64_t occurrence, std::string& text) const {
@@ -430,6 +561,81 @@ bool Ap202Form::resolve(int64_t id, SxfFeature& out) const {
     return f != fillOccurrences_.end() && resolveHatch(f->second, out);
 }
 
+void Ap202Form::curveAttributes(const std::vector<int64_t>& styles, SxfElement& out) const {
+    for (int64_t assignment : styles) {
+        auto a = elementStyles_.find(assignment);
+        if (a == elementStyles_.end()) continue;
+        for (int64_t style : a->second) {
+            auto c = curveStyles_.find(style);
+            if (c == curveStyles_.end()) continue;
+            auto font = fonts_.find(c->second.font);
+            auto colour = colours_.find(c->second.colour);
+            out.lineType = font == fonts_.end() ? 0 : font->second;
+            out.colour = colour == colours_.end() ? 0 : colour->second;
+            out.lineWidth = c->second.width;
+            return;
+        }
+    }
+}
+
+int32_t Ap202Form::textColour(const std::vector<int64_t>& styles) const {
+    for (int64_t assignment : styles) {
+        auto a = elementStyles_.find(assignment);
+        if (a == elementStyles_.end()) continue;
+        for (int64_t style : a->second) {
+            auto t = textStyles_.find(style);
+            if (t == textStyles_.end()) continue;
+            auto appearance = textAppearances_.find(t->second);
+            if (appearance == textAppearances_.end()) continue;
+            auto colour = colours_.find(appearance->second);
+            if (colour != colours_.end()) return colour->second;
+        }
+    }
+    return 0;
+}
+
+bool Ap202Form::element(int64_t id, SxfElement& out) const {
+    auto layer = layerOf_.find(id);
+    out.layer = layer == layerOf_.end() ? 0 : layer->second;
+    auto curve = curveOccurrences_.find(id);
+    if (curve != curveOccurrences_.end()) {
+        out.kind = SxfElementKind::Curve;
+        curveAttributes(curve->second, out);
+        return true;
+    }
+    if (textOccurrences_.count(id)) {
+        out.kind = SxfElementKind::Text;
+        auto styles = textStyleLists_.find(id);
+        if (styles != textStyleLists_.end()) out.colour = textColour(styles->second);
+        return true;
+    }
+    auto callout = callouts_.find(id);
+    if (callout != callouts_.end()) {
+        // A dimension or a leader is drawn with the style of its first curve.
+        out.kind = SxfElementKind::Annotation;
+        for (int64_t content : callout->second.contents) {
+            auto c = curveOccurrences_.find(content);
+            if (c == curveOccurrences_.end()) continue;
+            curveAttributes(c->second, out);
+            break;
+        }
+        return true;
+    }
+    if (fillOccurrences_.count(id)) {
+        out.kind = SxfElementKind::Hatch;
+        return true;
+    }
+    return false;
+}
+
+void Ap202Form::addElements(const std::vector<int64_t>& items, SxfAssembly& assembly) const {
+    if (!options_.readElements) return;
+    for (int64_t item : items) {
+        SxfElement drawn;
+        if (element(item, drawn)) assembly.elements.push_back(std::move(drawn));
+    }
+}
+
 SxfAssembly Ap202Form::sheetAssembly() const {
     SxfAssembly sheet;
     sheet.kind = kSheetAssembly;
@@ -465,6 +671,7 @@ SxfAssembly Ap202Form::sheetAssembly() const {
         SxfFeature feature;
         if (resolve(item, feature)) sheet.features.push_back(std::move(feature));
     }
+    addElements(sheet_.items, sheet);
     return sheet;
 }
 
@@ -482,6 +689,7 @@ void Ap202Form::finish() {
             SxfFeature feature;
             if (resolve(item, feature)) assembly.features.push_back(std::move(feature));
         }
+        addElements(figure.items, assembly);
         content_.assemblies.push_back(std::move(assembly));
     }
     if (haveSheet_) content_.assemblies.push_back(sheetAssembly());

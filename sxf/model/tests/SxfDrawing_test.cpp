@@ -477,3 +477,160 @@ TEST(SxfDrawing, SheetElementsEndOnMissingFiguresDeepNestingAndTheLimit) {
     EXPECT_FALSE(drawing.sheetElements(placed)) << "a placement of no figure";
     EXPECT_EQ(kinds(placed), "line") << "the rest is kept";
 }
+
+TEST(SxfDrawing, ColourAndLineTypeCodesOfTheFeatureCommentForm) {
+    std::string d = header("feature_mode");
+    d += feature(1, "layer_feature", 2, {{0, "\\'S-PL\\'"}, {1, "'1'"}});
+    d += feature(2, "user_defined_colour_feature", 3, {{0, "'10'"}, {1, "'20'"}, {2, "'300'"}});
+    d += feature(3, "user_defined_font_feature", 3, {{0, "\\'my dash\\'"}, {1, "'2'"}, {2, "'(1.0,2.0)'"}});
+    d += feature(4, "line_feature", 8, {{0, "'1'"}, {1, "'17'"}, {2, "'16'"}, {3, "'1'"}});
+    d += feature(5, "drawing_sheet_feature", 5, {{0, "\\'S\\'"}, {1, "'1'"}, {2, "'1'"}, {3, "'0'"}, {4, "'0'"}});
+    d += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    const std::string path = write(d, "colours.sfc");
+
+    SxfDrawing plain;
+    ASSERT_EQ(plain.open(path, SxfForm::FeatureComment), 0);
+    sxf::SxfColour colour;
+    EXPECT_FALSE(plain.colour(17, colour)) << "user colours are read with the elements only";
+    EXPECT_EQ(plain.lineTypeName(16), "");
+
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(path, SxfForm::FeatureComment, options), 0);
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(a[0].elements.size(), 1u);
+    EXPECT_EQ(a[0].elements[0].colour, 17);
+    EXPECT_EQ(a[0].elements[0].lineType, 16);
+
+    // Pre-defined colours by their fixed codes, user-defined ones after them.
+    struct ColourCase {
+        int32_t code;
+        bool known;
+        const char* name;
+        int red, green, blue;
+    };
+    const ColourCase colours[] = {
+        {1, true, "black", 0, 0, 0},          {2, true, "red", 255, 0, 0},
+        {8, true, "white", 255, 255, 255},    {9, true, "deeppink", 192, 0, 128},
+        {16, true, "darkgray", 128, 128, 128}, {17, true, "", 10, 20, 255},
+        {18, false, "", 0, 0, 0},             {0, false, "", 0, 0, 0},
+        {-3, false, "", 0, 0, 0},
+    };
+    for (const ColourCase& c : colours) {
+        sxf::SxfColour got;
+        ASSERT_EQ(drawing.colour(c.code, got), c.known) << c.code;
+        if (!c.known) continue;
+        EXPECT_EQ(got.name, c.name) << c.code;
+        EXPECT_EQ(got.red, c.red) << c.code;
+        EXPECT_EQ(got.green, c.green) << c.code;
+        EXPECT_EQ(got.blue, c.blue) << c.code;
+    }
+    EXPECT_EQ(drawing.lineTypeName(1), "continuous");
+    EXPECT_EQ(drawing.lineTypeName(2), "dashed");
+    EXPECT_EQ(drawing.lineTypeName(15), "double-dashed triplicate-dotted");
+    EXPECT_EQ(drawing.lineTypeName(16), "my dash");
+    EXPECT_EQ(drawing.lineTypeName(17), "");
+    EXPECT_EQ(drawing.lineTypeName(0), "");
+    EXPECT_EQ(SxfDrawing::predefinedLineType("chain"), 8);
+    EXPECT_EQ(SxfDrawing::predefinedLineType("Chain"), 0);
+    EXPECT_EQ(SxfDrawing::predefinedColour("lightblue"), 13);
+    EXPECT_EQ(SxfDrawing::predefinedColour("pink"), 0);
+}
+
+namespace {
+
+// An AP202 drawing whose sheet holds a dashed red curve 0.35 mm wide and a blue text on S-PL, a
+// linear dimension on D-PL drawn with a curve of a user colour and line type 0.3 mm wide, and a
+// curve on no layer written after the sheet; the figure FIG holds that user-styled curve too.
+std::string ap202WithElements() {
+    return header("AP202_mode") +
+           "#1=DRAUGHTING_PRE_DEFINED_COLOUR('red');\r\n"
+           "#2=DRAUGHTING_PRE_DEFINED_CURVE_FONT('dashed');\r\n"
+           "#3=CURVE_STYLE('',#2,POSITIVE_LENGTH_MEASURE(0.35),#1);\r\n"
+           "#4=PRESENTATION_STYLE_ASSIGNMENT((#3));\r\n"
+           "#5=ANNOTATION_CURVE_OCCURRENCE('',(#4),#100);\r\n"
+           "#6=COLOUR_RGB('',0.5,0.,1.);\r\n"
+           "#7=CURVE_STYLE_FONT('my dash',(#50));\r\n"
+           "#8=CURVE_STYLE('',#7,0.3,#6);\r\n"
+           "#9=PRESENTATION_STYLE_ASSIGNMENT((#8));\r\n"
+           "#10=(ANNOTATION_CURVE_OCCURRENCE()ANNOTATION_OCCURRENCE()GEOMETRIC_REPRESENTATION_ITEM()"
+           "REPRESENTATION_ITEM('')STYLED_ITEM((#9),#101));\r\n"
+           "#11=TEXT_LITERAL('','abc',#102,'baseline left',.RIGHT.,#103);\r\n"
+           "#12=DRAUGHTING_PRE_DEFINED_COLOUR('blue');\r\n"
+           "#13=TEXT_STYLE_FOR_DEFINED_FONT(#12);\r\n"
+           "#14=TEXT_STYLE('',#13);\r\n"
+           "#15=PRESENTATION_STYLE_ASSIGNMENT((#14));\r\n"
+           "#16=ANNOTATION_TEXT_OCCURRENCE('',(#15),#11);\r\n"
+           "#17=ANNOTATION_CURVE_OCCURRENCE('',(#9),#104);\r\n"
+           "#18=LINEAR_DIMENSION('',(#17,#16));\r\n"
+           "#20=PRESENTATION_LAYER_ASSIGNMENT('S-PL','',(#5,#16));\r\n"
+           "#21=PRESENTATION_LAYER_ASSIGNMENT('$$SXF_dummy_layer_for_subfigure','',(#30));\r\n"
+           "#22=PRESENTATION_LAYER_ASSIGNMENT('D-PL','',(#10,#18));\r\n"
+           "#40=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_FIG',(#10),#4);\r\n"
+           "#74=DRAWING_SHEET_REVISION('A1_horizontal',(#5,#16,#18,#80),#4,'01');\r\n"
+           "#80=ANNOTATION_CURVE_OCCURRENCE('',(#4),#105);\r\n"
+           "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+}
+
+}  // namespace
+
+TEST(SxfDrawing, Ap202ElementsTakeTheirLayersAndStyles) {
+    const std::string path = write(ap202WithElements(), "styled.p21");
+    SxfDrawing plain;
+    ASSERT_EQ(plain.open(path, SxfForm::Ap202), 0);
+    EXPECT_FALSE(plain.elementsRead());
+    for (const SxfAssembly& a : plain.assemblies()) EXPECT_TRUE(a.elements.empty()) << a.name;
+    EXPECT_EQ(plain.layers(), (std::vector<std::string>{"S-PL", "D-PL"}));
+
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(path, SxfForm::Ap202, options), 0);
+    EXPECT_TRUE(drawing.elementsRead());
+    EXPECT_EQ(drawing.layers(), (std::vector<std::string>{"S-PL", "D-PL"}));
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 2u);
+    const SxfAssembly& figure = a[0];
+    const SxfAssembly& sheet = a[1];
+    EXPECT_EQ(types(sheet), (std::vector<std::string>{"TEXT:abc", "LINEAR_DIMENSION:abc"})) << "features as without elements";
+    EXPECT_EQ(kinds(sheet.elements), "curve text annotation curve");
+    EXPECT_EQ(kinds(figure.elements), "curve");
+
+    const sxf::SxfElement& dashed = sheet.elements[0];
+    EXPECT_EQ(drawing.layerName(dashed.layer), "S-PL");
+    EXPECT_EQ(drawing.lineTypeName(dashed.lineType), "dashed");
+    EXPECT_DOUBLE_EQ(drawing.lineWidth(dashed.lineWidth), 0.35);
+    EXPECT_EQ(dashed.lineWidth, 4) << "a standard width takes its fixed code";
+    sxf::SxfColour colour;
+    ASSERT_TRUE(drawing.colour(dashed.colour, colour));
+    EXPECT_EQ(colour.name, "red");
+
+    const sxf::SxfElement& text = sheet.elements[1];
+    EXPECT_EQ(drawing.layerName(text.layer), "S-PL");
+    ASSERT_TRUE(drawing.colour(text.colour, colour));
+    EXPECT_EQ(colour.name, "blue");
+    EXPECT_EQ(text.lineType, 0);
+
+    // The dimension takes its layer and the style of its curve.
+    for (const sxf::SxfElement* user : {&sheet.elements[2], &figure.elements[0]}) {
+        EXPECT_EQ(drawing.layerName(user->layer), "D-PL");
+        EXPECT_EQ(drawing.lineTypeName(user->lineType), "my dash");
+        EXPECT_EQ(user->lineType, 16);
+        EXPECT_DOUBLE_EQ(drawing.lineWidth(user->lineWidth), 0.3);
+        EXPECT_EQ(user->lineWidth, 10);
+        ASSERT_TRUE(drawing.colour(user->colour, colour));
+        EXPECT_EQ(user->colour, 17);
+        EXPECT_EQ(colour.name, "");
+        EXPECT_EQ(colour.red, 128);
+        EXPECT_EQ(colour.green, 0);
+        EXPECT_EQ(colour.blue, 255);
+    }
+    EXPECT_EQ(sheet.elements[3].layer, 0) << "a curve written after the sheet, on no layer";
+    EXPECT_EQ(drawing.lineTypeName(sheet.elements[3].lineType), "dashed");
+    std::vector<sxf::SxfElement> placed;
+    EXPECT_TRUE(drawing.sheetElements(placed));
+    EXPECT_EQ(kinds(placed), "curve text annotation curve");
+    EXPECT_EQ(drawing.close(), 0);
+}
