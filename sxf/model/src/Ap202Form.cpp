@@ -336,12 +336,8 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
         break;
     case Kind::StyleAssignment: {
         std::vector<int64_t> styles = params::references(params::at(p, 0));
-        if (options_.readElements)
-            for (int64_t style : styles)
-                if (curveStyles_.count(style) || textStyles_.count(style)) {
-                    elementStyles_[id] = styles;
-                    break;
-                }
+        // Styles may be written after their assignment: every assignment is kept.
+        if (options_.readElements) elementStyles_[id] = styles;
         for (int64_t style : styles)
             if (fillAreaStyles_.count(style)) {
                 styleAssignments_[id] = std::move(styles);

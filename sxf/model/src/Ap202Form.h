@@ -100,7 +100,7 @@ private:
     // Asked for elements.
     std::unordered_map<int64_t, std::vector<int64_t>> curveOccurrences_;  // occurrence -> its styles
     std::unordered_map<int64_t, std::vector<int64_t>> textStyleLists_;    // text occurrence -> its styles
-    std::unordered_map<int64_t, std::vector<int64_t>> elementStyles_;     // style assignment -> styles
+    std::unordered_map<int64_t, std::vector<int64_t>> elementStyles_;     // every style assignment -> styles
     std::unordered_map<int64_t, CurveStyle> curveStyles_;
     std::unordered_map<int64_t, int64_t> textStyles_;        // text style -> its character appearance
     std::unordered_map<int64_t, int64_t> textAppearances_;   // appearance -> its colour

@@ -634,3 +634,39 @@ TEST(SxfDrawing, Ap202ElementsTakeTheirLayersAndStyles) {
     EXPECT_EQ(kinds(placed), "curve text annotation curve");
     EXPECT_EQ(drawing.close(), 0);
 }
+
+TEST(SxfDrawing, Ap202StylesMayFollowTheirAssignments) {
+    // The assignment and the occurrence come first, the style, font and colour after them.
+    const std::string d = header("AP202_mode") +
+                          "#4=PRESENTATION_STYLE_ASSIGNMENT((#8));\r\n"
+                          "#5=ANNOTATION_CURVE_OCCURRENCE('',(#4),#100);\r\n"
+                          "#6=ANNOTATION_CURVE_OCCURRENCE('',(#9),#100);\r\n"
+                          "#7=PRESENTATION_LAYER_ASSIGNMENT('S-PL','',(#5,#6));\r\n"
+                          "#8=CURVE_STYLE('',#10,POSITIVE_LENGTH_MEASURE(2.0),#11);\r\n"
+                          "#9=PRESENTATION_STYLE_ASSIGNMENT((#12));\r\n"
+                          "#10=PRE_DEFINED_CURVE_FONT('chain');\r\n"
+                          "#11=PRE_DEFINED_COLOUR('lightgray');\r\n"
+                          "#12=CURVE_STYLE('',#13,#14,#15);\r\n"
+                          "#13=PRE_DEFINED_CURVE_FONT('wavy');\r\n"
+                          "#14=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.),#99);\r\n"
+                          "#15=DRAUGHTING_PRE_DEFINED_COLOUR('pink');\r\n"
+                          "#74=DRAWING_SHEET_REVISION('A3_vertical',(#5,#6),#4,'01');\r\n"
+                          "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(write(d, "forward.p21"), SxfForm::Ap202, options), 0);
+    ASSERT_EQ(drawing.assemblies().size(), 1u);
+    const std::vector<sxf::SxfElement>& e = drawing.assemblies()[0].elements;
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(drawing.layerName(e[0].layer), "S-PL");
+    EXPECT_EQ(e[0].lineType, 8);
+    EXPECT_EQ(e[0].lineWidth, 9);
+    EXPECT_EQ(e[0].colour, 15);
+    // A font name that is not pre-defined is a user-defined line type; a width that is no length
+    // measure and a colour that is not pre-defined give no code.
+    EXPECT_EQ(drawing.lineTypeName(e[1].lineType), "wavy");
+    EXPECT_EQ(e[1].lineType, 16);
+    EXPECT_EQ(e[1].lineWidth, 0);
+    EXPECT_EQ(e[1].colour, 0);
+}
