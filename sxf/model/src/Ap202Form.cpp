@@ -29,6 +29,8 @@ const char kStyleAssignment[] = "PRESENTATION_STYLE_ASSIGNMENT";
 const char kCurveOccurrence[] = "ANNOTATION_CURVE_OCCURRENCE";
 const char kSymbolOccurrence[] = "ANNOTATION_SYMBOL_OCCURRENCE";
 const char kSubfigureOccurrence[] = "ANNOTATION_SUBFIGURE_OCCURRENCE";
+// The curves of dimensions and leaders are curve occurrences of their own kinds.
+const char* const kCurveOccurrences[] = {"DIMENSION_CURVE", "LEADER_CURVE", "PROJECTION_CURVE"};
 const char kCurveStyle[] = "CURVE_STYLE";
 const char kCurveStyleFont[] = "CURVE_STYLE_FONT";
 const char kColourRgb[] = "COLOUR_RGB";
@@ -141,6 +143,7 @@ const std::unordered_map<std::string, Entry, NameHash>& names() {
         for (const char* n : kTextLiterals) t[n] = {Kind::TextLiteral};
         for (const Named& n : kCallouts) t[n.name] = {Kind::CalloutKind, n.type};
         for (const Named& n : kFillStyles) t[n.name] = {Kind::FillStyle, n.type};
+        for (const char* n : kCurveOccurrences) t[n] = {Kind::CurveOccurrence};
         t[kCurveStyle] = {Kind::CurveStyle};
         t[kCurveStyleFont] = {Kind::UserFont};
         t[kColourRgb] = {Kind::RgbColour};

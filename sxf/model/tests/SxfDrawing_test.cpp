@@ -563,7 +563,7 @@ std::string ap202WithElements() {
            "#14=TEXT_STYLE('',#13);\r\n"
            "#15=PRESENTATION_STYLE_ASSIGNMENT((#14));\r\n"
            "#16=ANNOTATION_TEXT_OCCURRENCE('',(#15),#11);\r\n"
-           "#17=ANNOTATION_CURVE_OCCURRENCE('',(#9),#104);\r\n"
+           "#17=DIMENSION_CURVE('',(#9),#104);\r\n"
            "#18=LINEAR_DIMENSION('',(#17,#16));\r\n"
            "#20=PRESENTATION_LAYER_ASSIGNMENT('S-PL','',(#5,#16));\r\n"
            "#21=PRESENTATION_LAYER_ASSIGNMENT('$$SXF_dummy_layer_for_subfigure','',(#30));\r\n"
