@@ -216,6 +216,18 @@ void sheetSize(const std::string& name, SxfSheet& sheet) {
     sheet.orientation = orientation == "vertical" ? 0 : 1;
 }
 
+// Walks the styles of an item's style assignments until `take` answers true.
+template <class Take>
+void forEachStyle(const std::unordered_map<int64_t, std::vector<int64_t>>& assignments,
+                  const std::vector<int64_t>& styleAssignments, Take take) {
+    for (int64_t assignment : styleAssignments) {
+        auto a = assignments.find(assignment);
+        if (a == assignments.end()) continue;
+        for (int64_t style : a->second)
+            if (take(style)) return;
+    }
+}
+
 }  // namespace
 
 StepReader::Want Ap202Form::wanted(const std::string& name, bool complex) {
@@ -561,36 +573,29 @@ bool Ap202Form::resolve(int64_t id, SxfFeature& out) const {
 }
 
 void Ap202Form::curveAttributes(const std::vector<int64_t>& styles, SxfElement& out) const {
-    for (int64_t assignment : styles) {
-        auto a = elementStyles_.find(assignment);
-        if (a == elementStyles_.end()) continue;
-        for (int64_t style : a->second) {
-            auto c = curveStyles_.find(style);
-            if (c == curveStyles_.end()) continue;
-            auto font = fonts_.find(c->second.font);
-            auto colour = colours_.find(c->second.colour);
-            out.lineType = font == fonts_.end() ? 0 : font->second;
-            out.colour = colour == colours_.end() ? 0 : colour->second;
-            out.lineWidth = c->second.width;
-            return;
-        }
-    }
+    forEachStyle(elementStyles_, styles, [&](int64_t style) {
+        auto c = curveStyles_.find(style);
+        if (c == curveStyles_.end()) return false;
+        auto font = fonts_.find(c->second.font);
+        auto colour = colours_.find(c->second.colour);
+        out.lineType = font == fonts_.end() ? 0 : font->second;
+        out.colour = colour == colours_.end() ? 0 : colour->second;
+        out.lineWidth = c->second.width;
+        return true;
+    });
 }
 
 int32_t Ap202Form::textColour(const std::vector<int64_t>& styles) const {
-    for (int64_t assignment : styles) {
-        auto a = elementStyles_.find(assignment);
-        if (a == elementStyles_.end()) continue;
-        for (int64_t style : a->second) {
-            auto t = textStyles_.find(style);
-            if (t == textStyles_.end()) continue;
-            auto appearance = textAppearances_.find(t->second);
-            if (appearance == textAppearances_.end()) continue;
-            auto colour = colours_.find(appearance->second);
-            if (colour != colours_.end()) return colour->second;
-        }
-    }
-    return 0;
+    int32_t code = 0;
+    forEachStyle(elementStyles_, styles, [&](int64_t style) {
+        auto t = textStyles_.find(style);
+        auto appearance = t == textStyles_.end() ? textAppearances_.end() : textAppearances_.find(t->second);
+        auto colour = appearance == textAppearances_.end() ? colours_.end() : colours_.find(appearance->second);
+        if (colour == colours_.end()) return false;
+        code = colour->second;
+        return true;
+    });
+    return code;
 }
 
 bool Ap202Form::element(int64_t id, SxfElement& out) const {
