@@ -10,8 +10,8 @@
 // of every drawn element against the standard's widths; every element's colour against the
 // standard's colours and its line type against the SXF pre-defined line types. The elements of a
 // feature-comment drawing are those of the sheet, figure placements expanded into sheet
-// millimetres, and its rasters the placed ones; the AP202 form gives the sheet's own elements
-// (composite-figure placements are not mapped), so its rasters are its raster figures. Nothing
+// millimetres, and its rasters the placed ones; the AP202 form gives the same elements without
+// their points (the place of a placement is not read), so its rasters are its raster figures. Nothing
 // else is reported as found or as passed. A drawing that cannot be read gets no result file.
 // Exit code 0 when the request was read, 2 for a bad command line or request.
 #include <sxf/SxfDrawing.h>
@@ -333,14 +333,10 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
     const std::string folder = rz::parentPath(entry.drawing);
     bool unknownLayer = false;
     if (form == sxf::SxfForm::Ap202) {
-        // The AP202 form maps no composite-figure placements: its rasters are its raster figures.
-        bool figures = false;
+        // The AP202 form reads no place of a placement: its rasters are its raster figures,
+        // placed or not, and the placed ones are passed over below.
         for (const sxf::SxfAssembly& a : drawing.assemblies()) {
-            if (a.kind != sxf::kFigureAssembly) continue;
-            if (a.name.compare(0, kRasterMarker.size(), kRasterMarker) != 0) {
-                figures = figures || !a.elements.empty();
-                continue;
-            }
+            if (a.kind != sxf::kFigureAssembly || a.name.compare(0, kRasterMarker.size(), kRasterMarker) != 0) continue;
             sxf::SxfElement raster;
             raster.kind = sxf::SxfElementKind::Raster;
             raster.figure = a.name.substr(kRasterMarker.size());
@@ -349,11 +345,11 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
             unknownLayer = unknownLayer || !element->GetAttLayer();
             document.AddElement(element.get());
         }
-        if (figures) notExamined.push_back("複合図形");
     }
     if (elements) {
         bool hatches = false;
         for (const sxf::SxfElement& e : drawn) {
+            if (form == sxf::SxfForm::Ap202 && e.kind == sxf::SxfElementKind::Raster) continue;
             const std::unique_ptr<CZamberElement> element = zamberElement(e, drawing, folder, document);
             if (!element) continue;
             unknownLayer = unknownLayer || !element->GetAttLayer();

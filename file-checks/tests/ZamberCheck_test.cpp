@@ -174,17 +174,33 @@ TEST(ZamberCheck, Ap202DrawingsAreExaminedLikeFeatureComments) {
                   "線種[my dash]は基準に適合していません。",
               }));
     const std::vector<std::string> skipped = linesOf(results + "D.P21.nex");
-    for (const char* examined : {"レイヤ", "線幅", "ラスター", "SXF色", "SXF線種", "複合図形"})
+    for (const char* examined : {"レイヤ", "線幅", "ラスター", "SXF色", "SXF線種", "配置できなかった複合図形"})
         EXPECT_FALSE(holds(skipped, examined)) << examined;
     EXPECT_TRUE(holds(skipped, "線幅の種類数と比率"));
     EXPECT_TRUE(holds(skipped, "レイヤの不明な要素")) << "the layer of a raster figure is not known";
 
-    // A composite figure with elements of its own: its placements are not mapped, so it is listed.
+    // A composite figure placed on the sheet: its curve, on Y-PART, is judged; a placed raster
+    // figure is judged once; a placement of a figure that cannot be found is listed.
     std::string figure = sentrel_test::p21WithFindings();
-    figure.replace(figure.find("#40="), 0, "#39=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_PART',(#20),#4);\r\n");
+    figure.replace(figure.find("#40="), 0,
+                   "#35=ANNOTATION_CURVE_OCCURRENCE('',(#11),#100);\r\n"
+                   "#36=PRESENTATION_LAYER_ASSIGNMENT('Y-PART','',(#35));\r\n"
+                   "#37=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_PART',(#35),#4);\r\n"
+                   "#38=SYMBOL_REPRESENTATION_MAP(#90,#37);\r\n#39=ANNOTATION_SYMBOL('',#38,#91);\r\n");
+    figure.replace(figure.find("#74="), 0,
+                   "#60=ANNOTATION_SUBFIGURE_OCCURRENCE('',(),#39);\r\n"
+                   "#61=ANNOTATION_SUBFIGURE_OCCURRENCE('',(),#92);\r\n"
+                   "#63=SYMBOL_REPRESENTATION_MAP(#90,#40);\r\n#64=ANNOTATION_SYMBOL('',#63,#91);\r\n"
+                   "#62=ANNOTATION_SUBFIGURE_OCCURRENCE('',(),#64);\r\n");
+    figure.replace(figure.find("#23),#4,'01')"), 3, "#23,#60,#61,#62");
     rz::test::writeFile(media + "D.P21", figure);
     EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", results + "request.lst", results}), 0);
-    EXPECT_TRUE(holds(linesOf(results + "D.P21.nex"), "複合図形"));
+    const std::vector<std::string> reports = reportsOf(results + "D.P21.rlt");
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "基準外のレイヤ[Y-PART]に要素が含まれています。"), 1);
+    EXPECT_EQ(std::count(reports.begin(), reports.end(),
+                         "図面内に指定しているラスターファイル[" + media + "GONE.TIF]が存在しません。"),
+              1);
+    EXPECT_TRUE(holds(linesOf(results + "D.P21.nex"), "配置できなかった複合図形"));
 }
 
 TEST(ZamberCheck, TemplateLayersPrescribeColoursAndLineTypes) {

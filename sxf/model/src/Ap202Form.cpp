@@ -29,6 +29,10 @@ const char kStyleAssignment[] = "PRESENTATION_STYLE_ASSIGNMENT";
 const char kCurveOccurrence[] = "ANNOTATION_CURVE_OCCURRENCE";
 const char kSymbolOccurrence[] = "ANNOTATION_SYMBOL_OCCURRENCE";
 const char kSubfigureOccurrence[] = "ANNOTATION_SUBFIGURE_OCCURRENCE";
+// A composite-figure placement: the occurrence's item is a symbol that maps the figure through a
+// representation map onto its target.
+const char* const kSymbols[] = {"ANNOTATION_SYMBOL", "MAPPED_ITEM"};
+const char* const kRepresentationMaps[] = {"SYMBOL_REPRESENTATION_MAP", "REPRESENTATION_MAP"};
 // The curves of dimensions and leaders are curve occurrences of their own kinds.
 const char* const kCurveOccurrences[] = {"DIMENSION_CURVE", "LEADER_CURVE", "PROJECTION_CURVE"};
 const char kCurveStyle[] = "CURVE_STYLE";
@@ -93,6 +97,9 @@ enum class Kind : uint8_t {
     Dropped,  // never a feature: the instance is passed over
     // Read only when elements are asked for.
     CurveOccurrence,
+    SubfigureOccurrence,
+    Symbol,
+    RepresentationMap,
     CurveStyle,
     PredefinedFont,
     UserFont,
@@ -139,7 +146,9 @@ const std::unordered_map<std::string, Entry, NameHash>& names() {
         // Symbol and placement occurrences are passed over.
         t[kCurveOccurrence] = {Kind::CurveOccurrence};
         t[kSymbolOccurrence] = {Kind::Dropped};
-        t[kSubfigureOccurrence] = {Kind::Dropped};
+        t[kSubfigureOccurrence] = {Kind::SubfigureOccurrence};
+        for (const char* n : kSymbols) t[n] = {Kind::Symbol};
+        for (const char* n : kRepresentationMaps) t[n] = {Kind::RepresentationMap};
         for (const char* n : kTextLiterals) t[n] = {Kind::TextLiteral};
         for (const Named& n : kCallouts) t[n.name] = {Kind::CalloutKind, n.type};
         for (const Named& n : kFillStyles) t[n.name] = {Kind::FillStyle, n.type};
@@ -233,8 +242,8 @@ void forEachStyle(const std::unordered_map<int64_t, std::vector<int64_t>>& assig
 StepReader::Want Ap202Form::wanted(const std::string& name, bool complex) {
     using Want = StepReader::Want;
     Kind kind = lookup(name).kind;
-    // Curve occurrences are most of a drawing and never a feature.
-    if (kind == Kind::CurveOccurrence) return Want::Drop;
+    // Curve and placement occurrences are most of a drawing and never a feature.
+    if (kind == Kind::CurveOccurrence || kind == Kind::SubfigureOccurrence) return Want::Drop;
     if (elementsOnly(kind)) kind = Kind::None;
     if (kind == Kind::Dropped) return Want::Drop;
     if (kind == Kind::Subfigure || kind == Kind::SheetRevision || kind == Kind::LayerAssignment)
@@ -246,6 +255,8 @@ StepReader::Want Ap202Form::wanted(const std::string& name, bool complex) {
 StepReader::Want Ap202Form::wantedWithElements(const std::string& name, bool complex) {
     const Kind kind = lookup(name).kind;
     if (elementsOnly(kind)) return StepReader::Want::Read;
+    // A placement is written as a complex instance with its supertypes.
+    if (kind == Kind::Dropped && complex) return StepReader::Want::Skip;
     return wanted(name, complex);
 }
 
@@ -283,6 +294,7 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
         if (!params::text(p, 0, figure.name)) return;
         figure.name = withoutFigurePrefix(figure.name);
         figure.items = featureItems(id, params::at(p, 1));
+        if (options_.readElements) figureNames_[id] = figure.name;
         figures_.push_back(std::move(figure));
         break;
     }
@@ -362,6 +374,15 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
     }
     case Kind::CurveOccurrence:
         curveOccurrences_[id] = params::references(params::at(p, 1));
+        break;
+    case Kind::SubfigureOccurrence:
+        placements_[id] = reference(p, 2);
+        break;
+    case Kind::Symbol:
+        symbols_[id] = reference(p, 1);
+        break;
+    case Kind::RepresentationMap:
+        representationMaps_[id] = reference(p, 1);
         break;
     case Kind::CurveStyle: {
         CurveStyle style;
@@ -447,13 +468,14 @@ void Ap202Form::addComplex(const StepInstance& instance) {
     const StepPartial* callout = nullptr;
     const StepPartial* calloutKind = nullptr;
     const char* calloutType = nullptr;
-    bool text = false, fill = false, curve = false;
+    bool text = false, fill = false, curve = false, placement = false;
     for (const StepPartial& part : instance.parts) {
         const Entry entry = lookup(part.name);
         switch (entry.kind) {
         case Kind::StyledItem: styled = &part; break;
         case Kind::TextOccurrence: text = true; break;
         case Kind::CurveOccurrence: curve = true; break;
+        case Kind::SubfigureOccurrence: placement = true; break;
         case Kind::FillOccurrence: fill = true; break;
         case Kind::Callout: callout = &part; break;
         case Kind::CalloutKind:
@@ -476,6 +498,10 @@ void Ap202Form::addComplex(const StepInstance& instance) {
     }
     if (curve) {
         if (options_.readElements) curveOccurrences_[id] = std::move(styles);
+        return;
+    }
+    if (placement) {
+        if (options_.readElements) placements_[id] = item;
         return;
     }
     if (fill) {
@@ -510,7 +536,7 @@ std::vector<int64_t> Ap202Form::featureItems(int64_t owner, const StepValue* lis
 
 bool Ap202Form::isFeature(int64_t id) const {
     return textOccurrences_.count(id) || callouts_.count(id) || fillOccurrences_.count(id) ||
-           curveOccurrences_.count(id);
+           curveOccurrences_.count(id) || placements_.count(id);
 }
 
 bool Ap202Form::resolveText(int64_t occurrence, std::string& text) const {
@@ -627,6 +653,18 @@ bool Ap202Form::element(int64_t id, SxfElement& out) const {
     }
     if (fillOccurrences_.count(id)) {
         out.kind = SxfElementKind::Hatch;
+        return true;
+    }
+    auto placement = placements_.find(id);
+    if (placement != placements_.end()) {
+        // The figure placed, by its name; one that does not resolve leaves the name empty, so
+        // the placement places nothing and says so. The place is not read.
+        out.kind = SxfElementKind::Placement;
+        out.points.assign(2, 0.0);
+        auto symbol = symbols_.find(placement->second);
+        auto map = symbol == symbols_.end() ? representationMaps_.end() : representationMaps_.find(symbol->second);
+        auto figure = map == representationMaps_.end() ? figureNames_.end() : figureNames_.find(map->second);
+        if (figure != figureNames_.end()) out.figure = figure->second;
         return true;
     }
     return false;

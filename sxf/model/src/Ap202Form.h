@@ -107,6 +107,10 @@ private:
     std::unordered_map<int64_t, int32_t> fonts_;             // curve font -> line type code
     std::unordered_map<int64_t, int32_t> colours_;           // colour -> colour code
     std::unordered_map<int64_t, int32_t> layerOf_;           // item -> layer code
+    std::unordered_map<int64_t, int64_t> placements_;        // subfigure occurrence -> its symbol
+    std::unordered_map<int64_t, int64_t> symbols_;           // symbol -> its representation map
+    std::unordered_map<int64_t, int64_t> representationMaps_;  // map -> the representation mapped
+    std::unordered_map<int64_t, std::string> figureNames_;   // composite figure -> its name
 };
 
 }  // namespace sxf

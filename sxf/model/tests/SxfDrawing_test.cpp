@@ -670,3 +670,43 @@ TEST(SxfDrawing, Ap202StylesMayFollowTheirAssignments) {
     EXPECT_EQ(e[1].lineWidth, 0);
     EXPECT_EQ(e[1].colour, 0);
 }
+
+TEST(SxfDrawing, Ap202PlacementsPlaceTheirFigures) {
+    // INNER holds a curve; OUTER places INNER; the sheet places OUTER (a complex occurrence) and a
+    // symbol of nothing known.
+    const std::string d = header("AP202_mode") +
+                          "#1=ANNOTATION_CURVE_OCCURRENCE('',(),#100);\r\n"
+                          "#2=PRESENTATION_LAYER_ASSIGNMENT('S-PL','',(#1));\r\n"
+                          "#3=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_FM_INNER',(#1),#99);\r\n"
+                          "#4=SYMBOL_REPRESENTATION_MAP(#98,#3);\r\n"
+                          "#5=ANNOTATION_SYMBOL('',#4,#97);\r\n"
+                          "#6=ANNOTATION_SUBFIGURE_OCCURRENCE('',(),#5);\r\n"
+                          "#7=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_OUTER',(#6),#99);\r\n"
+                          "#8=REPRESENTATION_MAP(#98,#7);\r\n"
+                          "#9=MAPPED_ITEM('',#8,#97);\r\n"
+                          "#10=(ANNOTATION_OCCURRENCE()ANNOTATION_SUBFIGURE_OCCURRENCE()ANNOTATION_SYMBOL_OCCURRENCE()"
+                          "GEOMETRIC_REPRESENTATION_ITEM()REPRESENTATION_ITEM('')STYLED_ITEM((),#9));\r\n"
+                          "#11=ANNOTATION_SUBFIGURE_OCCURRENCE('',(),#96);\r\n"
+                          "#74=DRAWING_SHEET_REVISION('A3_vertical',(#10,#11),#99,'01');\r\n"
+                          "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    const std::string path = write(d, "placed.p21");
+    SxfDrawing plain;
+    ASSERT_EQ(plain.open(path, SxfForm::Ap202), 0);
+    std::vector<sxf::SxfElement> placed;
+    EXPECT_TRUE(plain.sheetElements(placed));
+    EXPECT_TRUE(placed.empty()) << "no elements without asking";
+
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(path, SxfForm::Ap202, options), 0);
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(kinds(a[2].elements), "placement placement");
+    EXPECT_EQ(a[2].elements[0].figure, "OUTER");
+    EXPECT_EQ(a[2].elements[1].figure, "");
+    EXPECT_EQ(a[1].elements[0].figure, "INNER");
+    EXPECT_FALSE(drawing.sheetElements(placed)) << "a placement of no figure";
+    EXPECT_EQ(kinds(placed), "curve");
+    EXPECT_EQ(drawing.layerName(placed[0].layer), "S-PL");
+}
