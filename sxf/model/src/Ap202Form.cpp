@@ -336,7 +336,8 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
     }
     case Kind::TextOccurrence: {
         int64_t literal = reference(p, 2);
-        if (literals_.count(literal) || literal > id) textOccurrences_[id] = literal;
+        // A text left out is still an element.
+        if (literals_.count(literal) || literal > id || options_.readElements) textOccurrences_[id] = literal;
         if (options_.readElements) textStyleLists_[id] = params::references(params::at(p, 1));
         break;
     }
@@ -492,7 +493,7 @@ void Ap202Form::addComplex(const StepInstance& instance) {
         if (styled->params.size() >= 2) styles = params::references(&styled->params[styled->params.size() - 2]);
     }
     if (text) {
-        if (literals_.count(item) || item > id) textOccurrences_[id] = item;
+        if (literals_.count(item) || item > id || options_.readElements) textOccurrences_[id] = item;
         if (options_.readElements) textStyleLists_[id] = std::move(styles);
         return;
     }

@@ -633,6 +633,14 @@ TEST(SxfDrawing, Ap202ElementsTakeTheirLayersAndStyles) {
     EXPECT_TRUE(drawing.sheetElements(placed));
     EXPECT_EQ(kinds(placed), "curve text annotation curve");
     EXPECT_EQ(drawing.close(), 0);
+
+    // Texts that the caller leaves out are elements all the same.
+    options.keepText = [](const std::string&) { return false; };
+    ASSERT_EQ(drawing.open(path, SxfForm::Ap202, options), 0);
+    EXPECT_TRUE(drawing.assemblies()[1].features.empty());
+    EXPECT_EQ(kinds(drawing.assemblies()[1].elements), "curve text annotation curve");
+    ASSERT_TRUE(drawing.colour(drawing.assemblies()[1].elements[1].colour, colour));
+    EXPECT_EQ(colour.name, "blue");
 }
 
 TEST(SxfDrawing, Ap202StylesMayFollowTheirAssignments) {
