@@ -241,3 +241,25 @@ TEST(ZamberCheck, TemplateLayersPrescribeColoursAndLineTypes) {
     EXPECT_FALSE(holds(skipped, "レイヤの不明な要素"));
     RegDeleteKey(HKEY_CURRENT_USER, "SOFTWARE\\Orvane\\Quibo\\Rudkin\\前回保存項目");
 }
+
+TEST(ZamberCheck, ColoursAndLineTypesOfFeatureComments) {
+    const std::string app = std::getenv("ROROZ_APP_DIR");
+    const std::string media = rz::test::makeTempDir("media") + "/";
+    // Line 1: red, continuous (conforming); line 2: the user colour 17, the user line type 16;
+    // line 3: deep pink (9), chain (8), pre-defined but not among the standard's colours.
+    std::string f;
+    f += sentrel_test::sfcFeature(11, "user_defined_colour_feature('10','20','30')");
+    f += sentrel_test::sfcFeature(12, "user_defined_font_feature(\\'my dash\\','2','(1.0,2.0)')");
+    f += sentrel_test::sfcFeature(30, "line_feature('1','2','1','3','0','0','10','0')");
+    f += sentrel_test::sfcFeature(31, "line_feature('1','17','16','3','0','10','10','10')");
+    f += sentrel_test::sfcFeature(32, "line_feature('1','9','8','3','0','20','10','20')");
+    rz::test::writeFile(media + "D.SFC", sentrel_test::sfcWithSheet("\\'A1\\','1','1','0','0'", f));
+    const std::string results = rz::test::makeTempDir("results") + "/";
+    rz::test::writeFile(results + "request.lst", "ENTRY 2\n" + media + "D.SFC\n\n");
+    EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", results + "request.lst", results}), 0);
+    EXPECT_EQ(reportsOf(results + "D.SFC.rlt"), (std::vector<std::string>{
+                                                   "[SXF規定外] 色[17(R=10,G=20,B=30)]は規定外色です。",
+                                                   "[SXF規定外] 色[deeppink(R=192,G=0,B=128)]は規定外色です。",
+                                                   "線種[my dash]は基準に適合していません。",
+                                               }));
+}
