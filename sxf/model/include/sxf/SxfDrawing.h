@@ -80,15 +80,16 @@ struct SxfFeature {
 // Assembly kinds, as the library numbers them.
 enum : int { kSheetAssembly = 1, kFigureAssembly = 2, kCurveAssembly = 3 };
 
-// Drawn elements (read only when asked for, SxfReadOptions).
+// Drawn elements (read only when asked for, SxfReadOptions). The AP202 form gives no points:
+// its lines are curves, and its placements stand at the origin unscaled.
 enum class SxfElementKind : uint8_t {
     Line,        // line_feature: points holds the start and the end
-    Curve,       // polylines, circles, arcs, ellipses, splines, clothoids
-    Text,        // text_string_feature (no line type or width)
+    Curve,       // polylines, circles, arcs, ellipses, splines, clothoids; AP202 curve occurrences
+    Text,        // texts (no line type or width)
     Marker,      // point_marker_feature (no line type or width)
     Annotation,  // dimensions, leaders and balloons
     Hatch,       // the four hatch kinds (layer only)
-    Placement,   // sfig_locate_feature: figure, points (the place), angle and ratios
+    Placement,   // a figure placement: figure, points (the place), angle and ratios
     Raster,      // a placed figure whose name begins "$$RASTER$$" (sheetElements only)
 };
 
