@@ -221,12 +221,16 @@ std::unique_ptr<CZamberElement> zamberElement(const sxf::SxfElement& drawn, cons
         out = std::make_unique<CZamberElementMark>();
         break;
     case sxf::SxfElementKind::Hatch: {
-        // The reader gives a hatch its layer only: its own colour is not judged.
+        // A hatch whose colour the reader does not give (hatch lines, tiles, the AP202 form) is
+        // not judged by its colour.
         auto hatch = std::make_unique<CZamberElementHatch>();
-        CString unjudged[2] = {"41", "0"};
-        hatch->Load(unjudged, 2);
+        sxf::SxfColour colour;
+        if (!drawing.colour(drawn.colour, colour)) {
+            CString unjudged[2] = {"41", "0"};
+            hatch->Load(unjudged, 2);
+            hasColour = false;
+        }
         out = std::move(hatch);
-        hasColour = false;
         break;
     }
     case sxf::SxfElementKind::Raster: {
@@ -354,7 +358,7 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
             if (!element) continue;
             unknownLayer = unknownLayer || !element->GetAttLayer();
             document.AddElement(element.get());
-            hatches = hatches || e.kind == sxf::SxfElementKind::Hatch;
+            hatches = hatches || (e.kind == sxf::SxfElementKind::Hatch && !element->GetAttColor());
         }
         if (hatches) notExamined.push_back("ハッチングの色");
         if (loadTemplates(entry.templates, check) > 0) {

@@ -218,7 +218,8 @@ TEST(ZamberCheck, TemplateLayersPrescribeColoursAndLineTypes) {
     f += sentrel_test::sfcFeature(33, "line_feature('3','3','2','3','0','30','10','30')");
     f += sentrel_test::sfcFeature(34, "line_feature('3','3','1','3','0','40','10','40')");
     f += sentrel_test::sfcFeature(35, "text_string_feature('2','2','0',\\'T\\','0','0','5','5','0','1','0','0','0')");
-    f += sentrel_test::sfcFeature(36, "fill_area_style_colour_feature('2','0','0','0','()')");
+    f += sentrel_test::sfcFeature(36, "fill_area_style_hatching_feature('2',\\'h\\','1','(1,1,1,0.0,0.0,2.0,45.0)','0','0','()')");
+    f += sentrel_test::sfcFeature(37, "fill_area_style_colour_feature('2','3','0','0','()')");
     rz::test::writeFile(media + "D.SFC", sentrel_test::sfcWithSheet("\\'A1\\','1','1','0','0'", f));
     const std::string templates = rz::test::makeTempDir("templates") + "/";
     // S-PL: red and continuous; D-PL: any colour, dashed.
@@ -229,11 +230,13 @@ TEST(ZamberCheck, TemplateLayersPrescribeColoursAndLineTypes) {
     const std::string results = rz::test::makeTempDir("results") + "/";
     rz::test::writeFile(results + "request.lst", "ENTRY 3\n" + media + "D.SFC\n\n" + templates + "PL.LTC\n");
     EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", results + "request.lst", results}), 0);
-    // The text keeps no line type to judge, the hatch no colour; D-PL leaves the colour free.
+    // The text keeps no line type to judge, the hatching no colour; the green fill is judged by
+    // its colour; D-PL leaves the colour free.
     EXPECT_EQ(reportsOf(results + "D.SFC.rlt"),
               (std::vector<std::string>{
                   "[S-PL] 色[blue(R=0,G=0,B=255)]は基準に適合していません。基準上の色は[赤(R=255,G=0,B=0)]です。",
                   "[S-PL] 線種[dashed]は基準に適合していません。基準上の線種は[continuous]です。",
+                  "[S-PL] 色[green(R=0,G=255,B=0)]は基準に適合していません。基準上の色は[赤(R=255,G=0,B=0)]です。",
                   "[D-PL] 線種[continuous]は基準に適合していません。基準上の線種は[dashed]です。",
               }));
     const std::vector<std::string> skipped = linesOf(results + "D.SFC.nex");

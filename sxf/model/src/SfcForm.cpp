@@ -69,7 +69,7 @@ const ElementFeature kElementFeatures[] = {
     {"DIAMETER_DIM_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
     {"LABEL_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
     {"BALLOON_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
-    {"FILL_AREA_STYLE_COLOUR_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
+    {"FILL_AREA_STYLE_COLOUR_FEATURE", SxfElementKind::Hatch, 1, -1, -1},  // filled with one colour
     {"FILL_AREA_STYLE_TILES_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
     {"FILL_AREA_STYLE_HATCHING_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
     {"EXTERNALLY_DEFINED_HATCH_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
