@@ -361,6 +361,7 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
         break;
     case Kind::FillStyle:
         fillStyles_[id] = entry.type;
+        if (options_.readElements && entry.type == type::kFillColour) fillColours_[id] = reference(p, 1);
         break;
     case Kind::StyleAssignment: {
         std::vector<int64_t> styles = params::references(params::at(p, 0));
@@ -549,28 +550,26 @@ bool Ap202Form::resolveText(int64_t occurrence, std::string& text) const {
     return true;
 }
 
-bool Ap202Form::resolveHatch(const FillOccurrence& occurrence, SxfFeature& out) const {
-    const char* kind = nullptr;
-    for (int64_t assignment : occurrence.styles) {
-        auto a = styleAssignments_.find(assignment);
-        if (a == styleAssignments_.end()) continue;
-        for (int64_t areaStyle : a->second) {
-            auto s = fillAreaStyles_.find(areaStyle);
-            if (s == fillAreaStyles_.end()) continue;
-            for (int64_t style : s->second) {
-                auto f = fillStyles_.find(style);
-                if (f != fillStyles_.end()) {
-                    kind = f->second;
-                    break;
-                }
+int64_t Ap202Form::firstFillStyle(const FillOccurrence& occurrence) const {
+    int64_t found = 0;
+    forEachStyle(styleAssignments_, occurrence.styles, [&](int64_t areaStyle) {
+        auto s = fillAreaStyles_.find(areaStyle);
+        if (s == fillAreaStyles_.end()) return false;
+        for (int64_t style : s->second)
+            if (fillStyles_.count(style)) {
+                found = style;
+                return true;
             }
-            if (kind) break;
-        }
-        if (kind) break;
-    }
+        return false;
+    });
+    return found;
+}
+
+bool Ap202Form::resolveHatch(const FillOccurrence& occurrence, SxfFeature& out) const {
+    auto style = fillStyles_.find(firstFillStyle(occurrence));
     auto area = fillAreas_.find(occurrence.area);
-    if (!kind || area == fillAreas_.end() || area->second.empty()) return false;
-    out.type = kind;
+    if (style == fillStyles_.end() || area == fillAreas_.end() || area->second.empty()) return false;
+    out.type = style->second;
     out.outerBoundary = toInt32(area->second.front());
     for (size_t i = 1; i < area->second.size(); ++i) out.innerBoundaries.push_back(toInt32(area->second[i]));
     return true;
@@ -652,8 +651,13 @@ bool Ap202Form::element(int64_t id, SxfElement& out) const {
         }
         return true;
     }
-    if (fillOccurrences_.count(id)) {
+    auto fill = fillOccurrences_.find(id);
+    if (fill != fillOccurrences_.end()) {
+        // A colour fill carries its colour; other hatches none.
         out.kind = SxfElementKind::Hatch;
+        auto style = fillColours_.find(firstFillStyle(fill->second));
+        auto colour = style == fillColours_.end() ? colours_.end() : colours_.find(style->second);
+        if (colour != colours_.end()) out.colour = colour->second;
         return true;
     }
     auto placement = placements_.find(id);

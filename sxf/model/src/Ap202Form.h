@@ -66,6 +66,8 @@ private:
     bool resolve(int64_t id, SxfFeature& out) const;
     bool resolveText(int64_t occurrence, std::string& text) const;
     bool resolveHatch(const FillOccurrence& occurrence, SxfFeature& out) const;
+    // The first fill style of the occurrence's fill-area styles, 0 for none.
+    int64_t firstFillStyle(const FillOccurrence& occurrence) const;
     SxfAssembly sheetAssembly() const;
     // The elements among an assembly's items (asked for elements).
     void addElements(const std::vector<int64_t>& items, SxfAssembly& assembly) const;
@@ -111,6 +113,7 @@ private:
     std::unordered_map<int64_t, int64_t> symbols_;           // symbol -> its representation map
     std::unordered_map<int64_t, int64_t> representationMaps_;  // map -> the representation mapped
     std::unordered_map<int64_t, std::string> figureNames_;   // composite figure -> its name
+    std::unordered_map<int64_t, int64_t> fillColours_;       // colour fill style -> its colour
 };
 
 }  // namespace sxf

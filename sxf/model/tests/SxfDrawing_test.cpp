@@ -658,7 +658,13 @@ TEST(SxfDrawing, Ap202StylesMayFollowTheirAssignments) {
                           "#13=PRE_DEFINED_CURVE_FONT('wavy');\r\n"
                           "#14=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.),#99);\r\n"
                           "#15=DRAUGHTING_PRE_DEFINED_COLOUR('pink');\r\n"
-                          "#74=DRAWING_SHEET_REVISION('A3_vertical',(#5,#6),#4,'01');\r\n"
+                          "#20=FILL_AREA_STYLE_COLOUR('',#26);\r\n"
+                          "#21=FILL_AREA_STYLE('',(#20));\r\n"
+                          "#22=PRESENTATION_STYLE_ASSIGNMENT((#21));\r\n"
+                          "#23=ANNOTATION_FILL_AREA('',(#95));\r\n"
+                          "#24=ANNOTATION_FILL_AREA_OCCURRENCE('',(#22),#23);\r\n"
+                          "#26=DRAUGHTING_PRE_DEFINED_COLOUR('green');\r\n"
+                          "#74=DRAWING_SHEET_REVISION('A3_vertical',(#5,#6,#24),#4,'01');\r\n"
                           "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
     SxfDrawing drawing;
     sxf::SxfReadOptions options;
@@ -666,7 +672,8 @@ TEST(SxfDrawing, Ap202StylesMayFollowTheirAssignments) {
     ASSERT_EQ(drawing.open(write(d, "forward.p21"), SxfForm::Ap202, options), 0);
     ASSERT_EQ(drawing.assemblies().size(), 1u);
     const std::vector<sxf::SxfElement>& e = drawing.assemblies()[0].elements;
-    ASSERT_EQ(e.size(), 2u);
+    ASSERT_EQ(kinds(e), "curve curve hatch");
+    EXPECT_EQ(e[2].colour, 3) << "a colour fill carries its colour";
     EXPECT_EQ(drawing.layerName(e[0].layer), "S-PL");
     EXPECT_EQ(e[0].lineType, 8);
     EXPECT_EQ(e[0].lineWidth, 9);
