@@ -838,12 +838,15 @@ TEST_F(MoldoReadingJob, TheSavedWorkAreaIsReopenedByAnotherProcess) {
     newJob(medium, kSpecClass, kSpecKey, true, true);
     ASSERT_EQ(run(), 2);
     job.reset();
+    const std::string reopened = rz::join(rz::test::sandboxRoot(), "reopened");
+    DeleteFileA(reopened.c_str());
     setenv(kSavedWorkMark, workPath.c_str(), 1);
     std::string output;
     const int status =
         rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=MoldoReadingJobChild.*"}, output);
     unsetenv(kSavedWorkMark);
     EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(rz::fileExists(reopened)) << "the other process got to the end";
 }
 
 namespace {
@@ -865,4 +868,5 @@ TEST_F(MoldoReadingJobChild, ReopensTheSavedWorkArea) {
     ASSERT_TRUE(rules->deserialize());
     EXPECT_NE(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kIndexControl, kRuleID)), nullptr);
     EXPECT_NE(rules->getIRule("default_default_0"), nullptr);
+    if (!HasFailure()) rz::test::writeFile(rz::join(rz::test::sandboxRoot(), "reopened"), "");
 }
