@@ -1,6 +1,7 @@
 // The library's load and unload, and the exports the core calls: the extension object, the
 // manager factory for the managers that the product configuration gives to the engine, and the
 // XML wrapper's self test.
+#include <moldo/DmSchemaMasterManagerImpl.h>
 #include <moldo/FileConvertManager.h>
 #include <moldo/MoldoExtension.h>
 #include <moldo/RulesFactoryImpl.h>
@@ -50,6 +51,7 @@ __attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE 
     try {
         switch (type.managerID) {
             case MANAGER_SCHEMA_MASTER: return new SchemaMasterManagerImpl(type);
+            case MANAGER_DM_SCHEMA_MASTER: return new DmSchemaMasterManagerImpl(type);
             case MANAGER_RULES_FACTORY: return new RulesFactoryImpl(type);
             case MANAGER_FILE_CONVERT: return new FileConvertManager(type);
             default: return nullptr;

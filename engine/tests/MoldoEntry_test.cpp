@@ -1,5 +1,6 @@
 // The library's exports as the core calls them, its load and unload in a process of its own, and
 // the start-up of product 4003 on the shipped master, which names the engine's managers.
+#include <moldo/DmSchemaMasterManagerImpl.h>
 #include <moldo/FileConvertManager.h>
 #include <moldo/MoldoExtension.h>
 #include <moldo/RulesFactoryImpl.h>
@@ -46,13 +47,16 @@ int runChild(const char* suite, const char* mark) {
     return status;
 }
 
-TEST(MoldoEntry, CreateManagerMakesTheSchemaMasterManagerTheRulesFactoryAndTheConversionClientOnly) {
+TEST(MoldoEntry, CreateManagerMakesTheSchemaMasterManagersTheRulesFactoryAndTheConversionClientOnly) {
     auto create = exportOf<CreateManagerFunc>("Moldo.dll", "createManager");
     ASSERT_NE(create, nullptr);
     const unsigned int product = 4711;
     std::unique_ptr<RorozManager> schemas(create(MANAGER_TYPE{product, 4}));
     std::unique_ptr<RorozManager> rules(create(MANAGER_TYPE{product, 21}));
     std::unique_ptr<RorozManager> convert(create(MANAGER_TYPE{product, 31}));
+    std::unique_ptr<RorozManager> dmSchemas(create(MANAGER_TYPE{product, 19}));
+    ASSERT_NE(dynamic_cast<DmSchemaMasterManagerImpl*>(dmSchemas.get()), nullptr);
+    EXPECT_EQ(dmSchemas->getType().managerID, 19u);
     ASSERT_NE(dynamic_cast<FileConvertManager*>(convert.get()), nullptr);
     EXPECT_EQ(convert->getType().managerID, 31u);
     ASSERT_NE(dynamic_cast<SchemaMasterManagerImpl*>(schemas.get()), nullptr);
@@ -115,7 +119,7 @@ TEST(MoldoEntry, LoadingTracesAndStartsTheXsltProcessorInAProcessOfItsOwn) {
 const char kStartupMark[] = "ROROZ_MOLDO_STARTUP_CHILD";
 
 // The shell's start of product 4003: the shipped configuration loads the rule base and the engine
-// and registers managers 4, 21 and 31. A start-up registers the product's managers for good, so it
+// and registers managers 4, 19, 21 and 31. A start-up registers the product's managers for good, so it
 // runs in a process of its own.
 TEST(MoldoEntry, TheShippedMasterStartsTheEngineManagers) { EXPECT_EQ(runChild("MoldoEntryChild", kStartupMark), 0); }
 
@@ -132,6 +136,7 @@ TEST(MoldoEntryChild, TheShippedMasterStartsTheEngineManagers) {
     EXPECT_NE(dynamic_cast<SchemaMasterManagerImpl*>(core->getManager(MANAGER_TYPE{product, 4})), nullptr);
     EXPECT_NE(dynamic_cast<RulesFactoryImpl*>(core->getManager(MANAGER_TYPE{product, 21})), nullptr);
     EXPECT_NE(dynamic_cast<FileConvertManager*>(core->getManager(MANAGER_TYPE{product, 31})), nullptr);
+    EXPECT_NE(dynamic_cast<DmSchemaMasterManagerImpl*>(core->getManager(MANAGER_TYPE{product, 19})), nullptr);
     EXPECT_NE(GetModuleHandle("Axiomet.dll"), nullptr);
     EXPECT_EQ(MoldoExtension::getInstance()->getProductID(), product) << "the core started the extension";
 }

@@ -70,6 +70,8 @@ struct BranchSpec {
     std::string name;
     bool result;
     std::vector<LeafSpec> leaves;
+    // the branch's own operator cancels the job
+    bool cancels = false;
 };
 
 }  // namespace
@@ -95,6 +97,8 @@ TEST(MoldoReadingItems, OrderCancelFailureResizeAndOwnership) {
         {"a failing child stops the children after it and its parent's siblings",
          {{"A", true, {{"a1", false, false}, {"a2", true, false}}}, {"B", true, {}}}, false, false, {"A", "a1"}, {2}, 2},
         {"a branch without children still reports the size 0", {{"A", true, {}}}, false, true, {"A"}, {0}, 1},
+        {"a cancel between an operator and its children makes and runs none of them",
+         {{"A", true, {{"a1", true, false}}, true}, {"B", true, {}}}, false, true, {"A"}, {}, 1},
         {"a cancel during the run stops what follows without failing",
          {{"A", true, {{"a1", true, true}, {"a2", true, false}}}, {"B", true, {}}}, false, true, {"A", "a1"}, {2}, 2},
     };
@@ -104,7 +108,8 @@ TEST(MoldoReadingItems, OrderCancelFailureResizeAndOwnership) {
         auto* root = new TestRootItem();
         journal.root = root;
         for (const BranchSpec& branch : c.branches) {
-            root->children().push_back(new Branch(root, new Op(journal, branch.name, branch.result), branch.leaves, journal));
+            root->children().push_back(
+                new Branch(root, new Op(journal, branch.name, branch.result, branch.cancels), branch.leaves, journal));
         }
         EXPECT_EQ(root->buildChildren(root->children()), static_cast<int>(c.branches.size()));
         if (c.cancelFirst) root->cancel();

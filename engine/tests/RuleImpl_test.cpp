@@ -2,6 +2,7 @@
 // the rules file.
 #include <moldo/ComboSelectDataCreaterImpl.h>
 #include <moldo/DmImageCreaterImpl.h>
+#include <moldo/DmImageReaderImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
@@ -81,6 +82,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
             case 8: EXPECT_NE(dynamic_cast<MokurokuCreaterImpl*>(made), nullptr) << role; break;
             case 9: EXPECT_NE(dynamic_cast<XmlPreviewCreaterImpl*>(made), nullptr) << role; break;
             case 10: EXPECT_NE(dynamic_cast<LastImageReaderImpl*>(made), nullptr) << role; break;
+            case 11: EXPECT_NE(dynamic_cast<DmImageReaderImpl*>(made), nullptr) << role; break;
             case 12: EXPECT_NE(dynamic_cast<ComboSelectDataCreaterImpl*>(made), nullptr) << role; break;
             case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
             case 15: EXPECT_NE(dynamic_cast<DmImageCreaterImpl*>(made), nullptr) << role; break;

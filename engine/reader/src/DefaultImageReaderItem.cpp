@@ -63,18 +63,7 @@ int DefaultImageReaderItem::createChildren(std::list<IImageReadItem*>& children)
 }
 
 TreeNode* DefaultImageReaderItem::getSpecNode(AbstractIRule* rule) {
-    if (rule == nullptr) return nullptr;
-    const auto cached = m_specNodes.find(rule->getControlName());
-    if (cached != m_specNodes.end()) return cached->second;
-    bool readable = false;
-    const std::string regulation = moldo::reader::regulationFileOf(*rule, false, readable);
-    if (!readable) return nullptr;
-    auto& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
-    if (regulation.empty()) return hierarchy.getRoot();
-    TreeNode* node = moldo::reader::regulationFolderNode(*rule, regulation, hierarchy.getRoot(), readable);
-    if (!readable) return nullptr;
-    m_specNodes[rule->getControlName()] = node;
-    return node;
+    return moldo::reader::cachedSpecNode(rule, m_specNodes, MANAGER_HIERARCHY);
 }
 
 bool DefaultImageReaderItem::createIrregularImageReader(std::list<IImageReadItem*>& children, AbstractIRule* rule,

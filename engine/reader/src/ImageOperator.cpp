@@ -1,3 +1,5 @@
+#include "ReadingSteps.h"
+
 #include <moldo/DefaultImageReaderItem.h>
 #include <moldo/DiskLastCheckerOperator.h>
 #include <moldo/ImageOperator.h>
@@ -405,11 +407,7 @@ bool ImageOperator::createImageReader(const std::string& path, SPEC_INFO* spec, 
 bool ImageOperator::createDefaultImageReader(const std::string& specClass) {
     auto& rules = brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY);
     const std::string key = rules.makeSpecKeyType(kDefault, kDefault, "0");
-    SPEC_INFO spec;
-    spec.specClass = specClass;
-    spec.specKey = kDefault;
-    spec.controlName = kDefault;
-    spec.ruleID = "0";
+    SPEC_INFO spec = moldo::reader::defaultSpecRecord(specClass);
     ImageReaderImpl* reader =
         dynamic_cast<RuleImpl*>(rules.loadRule(specClass, &spec)) != nullptr ? readerOf(rules, key) : nullptr;
     if (reader == nullptr) {

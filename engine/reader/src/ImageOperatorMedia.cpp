@@ -1,5 +1,7 @@
 // The reading job's medium loop: preparing the work area, copying or reading each medium in
 // place, identifying the medium in the drive, and the summary of the photograph-hash check.
+#include "ReadingSteps.h"
+
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/DiskLastCheckerOperator.h>
 #include <moldo/FileConvertManager.h>
@@ -79,19 +81,6 @@ std::string hashFilePath() {
     return rz::join(folder, kHashFile);
 }
 
-// The structure master of the default spec of the work's class, read: the kinds of the root of
-// the delivery and of the objects outside every guideline.
-std::unique_ptr<IMaster> defaultStructure(SpecOperator& spec) {
-    std::string relative;
-    if (!spec.getMasterFilesByKey("default", "default", MASTER_STRUCT, 0, relative) || relative.empty()) return nullptr;
-    const unsigned int product = brume::activeProductID();
-    std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{product, MASTER_STRUCT}));
-    if (!master->load(rz::join(CoreMain::getMasterPath(product), rz::normaliseSeparators(relative)), true)) {
-        return nullptr;
-    }
-    return master;
-}
-
 }  // namespace
 
 bool ImageOperator::readDisk() {
@@ -130,7 +119,7 @@ bool ImageOperator::readDisk() {
 
 bool ImageOperator::reportPhotoHash(const std::string& hashFile) {
     if (m_specOperator == nullptr || !m_specOperator->setClassPath(m_specClass.c_str())) return false;
-    std::unique_ptr<IMaster> master = defaultStructure(*m_specOperator);
+    std::unique_ptr<IMaster> master = moldo::reader::defaultStructure(*m_specOperator);
     std::unique_ptr<StructMasterOperator> structure = moldo::openMasterOperator<StructMasterOperator>(master.get());
     if (!structure) return false;
     auto& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
@@ -276,14 +265,10 @@ bool ImageOperator::createCtrlNameList(std::vector<std::string>& names) {
 }
 
 bool ImageOperator::setRootNode() {
-    if (m_specOperator == nullptr || !m_specOperator->setClassPath(m_specClass.c_str())) return false;
-    std::unique_ptr<IMaster> master = defaultStructure(*m_specOperator);
-    std::unique_ptr<StructMasterOperator> structure = moldo::openMasterOperator<StructMasterOperator>(master.get());
-    if (!structure) return false;
-    auto& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
-    auto& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
-    IRoroz* root = objects.create(ROROZ_TYPE{brume::activeProductID(), 0, structure->getRoleType(0)}, 0);
-    return root != nullptr && hierarchy.appendChild(root, nullptr) != nullptr;
+    if (m_specOperator == nullptr) return false;
+    return moldo::reader::createRootObject(*m_specOperator, m_specClass,
+                                           brume::activeManager<ObjectManager>(MANAGER_OBJECT),
+                                           brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY));
 }
 
 bool ImageOperator::createWorkArea(std::vector<std::string>& names) {
@@ -324,22 +309,16 @@ void ImageOperator::setIndexFileName() { m_properties->setProperty("IndexName", 
 
 bool ImageOperator::getIndexMediaInfo(unsigned int& mediaNum, unsigned int& total) {
     const std::string wanted = getIndexFileName();
-    std::vector<rz::FolderEntry> entries;
-    if (!rz::listFolder(m_imagePath, entries)) return false;
-    const rz::FolderEntry* found = nullptr;
-    for (const rz::FolderEntry& entry : entries) {
-        if (!entry.folder && entry.name != "." && entry.name != ".." && rz::mbEqualsNoCase(entry.name, wanted)) {
-            found = &entry;
-            break;
-        }
-    }
-    if (found == nullptr) {
+    bool listed = false;
+    const std::string found = moldo::reader::findFileNoCase(m_imagePath, wanted, listed);
+    if (!listed) return false;
+    if (found.empty()) {
         imageRead(formatString(kNotFound, wanted.c_str()), kErrorPriority);
         return false;
     }
-    XmlFileInfoReader reader(rz::join(m_imagePath, found->name));
+    XmlFileInfoReader reader(rz::join(m_imagePath, found));
     if (reader.checkEncode() == 1) {
-        CommonFunction::errorLogging(formatString(kNotShiftJis, found->name.c_str()));
+        CommonFunction::errorLogging(formatString(kNotShiftJis, found.c_str()));
         return false;
     }
     const bool read = reader.getMediaInfo(mediaNum, total);
@@ -409,21 +388,3 @@ void ImageOperator::setCurrentMediaNum(unsigned int mediaNum) {
     m_mediaNum = mediaNum;
     m_properties->setProperty("MediaNum", MasterItem(mediaNum));
 }
-
-// ---- ledger pages ---------------------------------------------------------------------------------
-
-bool ImageOperator::createDaityoHTML(const std::string&, const std::string&) { return true; }
-
-bool ImageOperator::getFileList(const std::string&, const std::string&, std::vector<std::string>&,
-                                std::vector<std::string>&) {
-    return true;
-}
-
-bool ImageOperator::createDaityoSubHTML(const std::string&, const std::string&, const std::string&, const std::string&,
-                                        std::vector<std::string>&, std::vector<std::string>&) {
-    return true;
-}
-
-bool ImageOperator::initCopyData(const std::string&, const std::string&) { return true; }
-
-bool ImageOperator::copyMastData(const std::string&, const std::string&) { return true; }

@@ -77,20 +77,6 @@ std::string text(const MasterData& record, const char* key) { return record.getP
 
 bool equalNoCase(const std::string& a, const std::string& b) { return rz::mbEqualsNoCase(a, b); }
 
-// CRC-32 and size agree; false when either file cannot be read.
-bool sameFile(const std::string& a, const std::string& b) {
-    DWORD crcA = 0;
-    DWORD crcB = 0;
-    if (CCrc32Static::FileCrc32Assembly(a.c_str(), crcA) != 0 || CCrc32Static::FileCrc32Assembly(b.c_str(), crcB) != 0) {
-        return false;
-    }
-    try {
-        return crcA == crcB && FileInfoGetter::getFileSize(a) == FileInfoGetter::getFileSize(b);
-    } catch (const BrumeException&) {
-        return false;
-    }
-}
-
 // Places `added` in `element`: after the last descendant named `predecessor`, else at the end;
 // first when there is no predecessor.
 void placeIn(Xcs270XmlNode& element, Xcs270XmlNode& added, const std::string& predecessor) {
@@ -307,13 +293,17 @@ int ImageReaderImpl::createChildren(IImageReadItem* parent, std::list<IImageRead
 }
 
 bool ImageReaderImpl::registFileNode(Xcs270XmlNode&) {
+    return forEachSection([this](unsigned int section, Xcs270XmlNode& element) { return registOrgFile(section, element); });
+}
+
+bool ImageReaderImpl::forEachSection(const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit) {
     if (m_xmlDom == nullptr) return false;
     Xcs270XmlNodeIterator walk(m_xmlDom->getDocument().getDocumentElement(), nullptr,
                                Xcs270XmlNodeIterator::SHOW_ELEMENT);
     for (Xcs270XmlNode element = walk.nextNode(); !element.isNull(); element = walk.nextNode()) {
         if (element.getFirstChild().isNull()) continue;
         const unsigned int section = getSecByFileCreateName(element.getValue());
-        if (section != 0 && !registOrgFile(section, element)) return false;
+        if (section != 0 && !visit(section, element)) return false;
     }
     return true;
 }
@@ -328,34 +318,49 @@ unsigned int ImageReaderImpl::getSecByFileCreateName(const std::string& name) {
 }
 
 bool ImageReaderImpl::registOrgFile(unsigned int section, Xcs270XmlNode& element) {
+    unsigned int kind = 0;
+    if (m_childItems == nullptr || !recordKindOfSection(section, kind)) return false;
+    if (!isSettingRegisterOperator(kind, element)) return true;
+    m_rorozID = kind;
+    FileRegisterOperator* op = newRecordOperator(kind, element);
+    if (op == nullptr) return false;
+    op->setXmlNode(element);
+    return appendRecordItem(op);
+}
+
+bool ImageReaderImpl::recordKindOfSection(unsigned int section, unsigned int& kind) {
     StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr || m_childItems == nullptr) return false;
+    if (structure == nullptr) return false;
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
-        if (static_cast<unsigned int>(number(record, StructMasterOperator::DRT_SCHEMASECTIONID)) != section ||
-            (number(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_XMLDATA) == 0) {
-            continue;
+        if (static_cast<unsigned int>(number(record, StructMasterOperator::DRT_SCHEMASECTIONID)) == section &&
+            (number(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_XMLDATA) != 0) {
+            kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
+            return true;
         }
-        const unsigned int kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-        if (!isSettingRegisterOperator(kind, element)) return true;
-        m_rorozID = kind;
-        FileRegisterOperator* op = createRegisterOperator();
-        if (op == nullptr) return false;
-        if (!isVirtualFile(kind)) op->setPath(getPath(kind, element));
-        op->setSpecNode(m_specNode);
-        op->setRorozID(kind);
-        op->setMediaNum(op->getPath().find('/') != std::string::npos ? m_mediaNum : 0);
-        op->setControlXmlFile(m_controlXmlFile);
-        op->setXmlNode(element);
-        FileRegisterItem* item = createRegisterItem(op);
-        if (item == nullptr) {
-            delete op;
-            return false;
-        }
-        m_childItems->push_back(item);
-        return registDependenceFile(m_childItems, op->getPath());
     }
     return false;
+}
+
+FileRegisterOperator* ImageReaderImpl::newRecordOperator(unsigned int kind, Xcs270XmlNode& element) {
+    FileRegisterOperator* op = createRegisterOperator();
+    if (op == nullptr) return nullptr;
+    if (!isVirtualFile(kind)) op->setPath(getPath(kind, element));
+    op->setSpecNode(m_specNode);
+    op->setRorozID(kind);
+    op->setMediaNum(op->getPath().find('/') != std::string::npos ? m_mediaNum : 0);
+    op->setControlXmlFile(m_controlXmlFile);
+    return op;
+}
+
+bool ImageReaderImpl::appendRecordItem(FileRegisterOperator* op) {
+    FileRegisterItem* item = createRegisterItem(op);
+    if (item == nullptr) {
+        delete op;
+        return false;
+    }
+    m_childItems->push_back(item);
+    return registDependenceFile(m_childItems, op->getPath());
 }
 
 FileRegisterOperator* ImageReaderImpl::createRegisterOperator() {
@@ -685,7 +690,7 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
         std::string target = workArea->getObjectPath(dtdName, folder, m_mediaNum);
         if (!target.empty()) {
             // the medium carries the published DTD
-            if (sameFile(target, published)) return true;
+            if (moldo::reader::sameFile(target, published)) return true;
             if (!SchemaChecker(target, moldo::ruleMaster(getIRule(), MASTER_SCHEMA)).check()) {
                 loggingDTDCheckError(dtdName);
             }
@@ -975,39 +980,6 @@ bool ImageReaderImpl::getXmlFileInfo(XMLFILE_INFO& info) {
         return false;
     }
 }
-
-// The guideline combination check of related management files comes with the readers of several
-// media; until then nothing is checked here.
-void ImageReaderImpl::loggingXmlRelationCheckInfo() {}
-
-// ---- management files of several media -----------------------------------------------------------
-
-bool ImageReaderImpl::isPreCompareReadXmlFile(IRoroz* object) {
-    if (isCompareReadXmlFile(object)) return true;
-    loggingCompareReadXmlFileError(object);
-    return false;
-}
-
-bool ImageReaderImpl::isCompareReadXmlFile(IRoroz* object) {
-    auto& controls = brume::activeManager<ControlXmlManager>(MANAGER_CONTROL_XML);
-    ControlXmlFile* earlier = controls.getControlXmlFile(object->getID());
-    if (earlier == nullptr) return false;
-    DWORD crc = 0;
-    if (CCrc32Static::FileCrc32Assembly(m_xmlPath.c_str(), crc) != 0 || crc != earlier->getHash()) return false;
-    try {
-        return FileInfoGetter::getFileSize(m_xmlPath) == earlier->getSize();
-    } catch (const BrumeException&) {
-        return false;
-    }
-}
-
-bool ImageReaderImpl::isCompareReadXmlFile(const std::string&) { return false; }
-
-bool ImageReaderImpl::isCompareReadXmlFile_checkAttrData(const std::string&, const std::string&) { return false; }
-
-std::list<std::string> ImageReaderImpl::isCompareReadXmlFile_getCheckAttr() { return {}; }
-
-void ImageReaderImpl::loggingCompareReadXmlFileError(IRoroz*) {}
 
 // ---- plain accessors ---------------------------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 #include <moldo/RuleStructure.h>
 
 #include <axiomet/AbstractIRule.h>
+#include <brume/ManagerAccess.h>
+#include <garnox/HierarchyManager.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/LoadMapMasterOperator.h>
 #include <garnox/NodeIterator.h>
@@ -63,6 +65,21 @@ TreeNode* regulationFolderNode(AbstractIRule& rule, const std::string& regulatio
         return parent == 0 ? root : firstOfKind(root, parent);
     }
     return nullptr;
+}
+
+TreeNode* cachedSpecNode(AbstractIRule* rule, std::map<std::string, TreeNode*>& cache, unsigned int hierarchy) {
+    if (rule == nullptr) return nullptr;
+    const auto cached = cache.find(rule->getControlName());
+    if (cached != cache.end()) return cached->second;
+    bool readable = false;
+    const std::string regulation = regulationFileOf(*rule, false, readable);
+    if (!readable) return nullptr;
+    TreeNode* root = brume::activeManager<HierarchyManager>(hierarchy).getRoot();
+    if (regulation.empty()) return root;
+    TreeNode* node = regulationFolderNode(*rule, regulation, root, readable);
+    if (!readable) return nullptr;
+    cache[rule->getControlName()] = node;
+    return node;
 }
 
 }  // namespace reader

@@ -4,6 +4,7 @@
 // they match the load map and in what they cache.
 #pragma once
 
+#include <map>
 #include <string>
 
 class AbstractIRule;
@@ -21,6 +22,12 @@ std::string regulationFileOf(AbstractIRule& rule, bool withClass, bool& readable
 // root for a kind at the top); null when the tree holds no such object or the structure master
 // has no such kind. `readable` is false when the rule's structure master cannot be read.
 TreeNode* regulationFolderNode(AbstractIRule& rule, const std::string& regulation, TreeNode* root, bool& readable);
+
+// The folder node of the rule's files in the tree of hierarchy manager `hierarchy` (1 for the
+// delivered data, 15 for the ordering documents), kept in `cache` by control name: the root,
+// uncached, when the load map names no file for the rule; null, uncached, when the load map or
+// the rule's structure master cannot be read. BrumeException without the hierarchy manager.
+TreeNode* cachedSpecNode(AbstractIRule* rule, std::map<std::string, TreeNode*>& cache, unsigned int hierarchy);
 
 }  // namespace reader
 }  // namespace moldo

@@ -1,5 +1,6 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
 #include <moldo/DmImageCreaterImpl.h>
+#include <moldo/DmImageReaderImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
@@ -45,6 +46,7 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 8: return new MokurokuCreaterImpl(this);
             case 9: return new XmlPreviewCreaterImpl(this);
             case 10: return new LastImageReaderImpl(this);
+            case 11: return new DmImageReaderImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
             case 15: return new DmImageCreaterImpl(this);

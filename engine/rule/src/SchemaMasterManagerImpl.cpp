@@ -6,18 +6,14 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 
-namespace {
-
-SchemaMaster* schemaOf(IRule* rule) {
-    auto* abstractRule = dynamic_cast<AbstractIRule*>(rule);
-    return abstractRule ? dynamic_cast<SchemaMaster*>(abstractRule->getMaster(MASTER_SCHEMA)) : nullptr;
-}
-
-}  // namespace
-
 SchemaMasterManagerImpl::SchemaMasterManagerImpl(MANAGER_TYPE type) : SchemaMasterManager(type) {}
 
 SchemaMasterManagerImpl::~SchemaMasterManagerImpl() = default;
+
+SchemaMaster* SchemaMasterManagerImpl::schemaOf(IRule* rule) {
+    auto* abstractRule = dynamic_cast<AbstractIRule*>(rule);
+    return abstractRule ? dynamic_cast<SchemaMaster*>(abstractRule->getMaster(MASTER_SCHEMA)) : nullptr;
+}
 
 SchemaMaster* SchemaMasterManagerImpl::getMaster(const std::string& specKeyType) {
     return schemaOf(brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRule(specKeyType));

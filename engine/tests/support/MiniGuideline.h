@@ -21,6 +21,12 @@
 //                102, 116 and 117 that the product ships in VELDER/.
 // A second class "基準外/基準外/基準外" (a delivery outside every guideline) has only the default spec
 // and one load-map record for it (control name "default", no management file).
+// A third class "発注/試験/小型" (SPEC/SPECDEF_DM.XML) holds ordering documents of the key "DM-T01":
+// the index INDEX_D.XML (pack MoldoDmPack.dll; the schema master MINI/DM/SCHEMA_D.XML with the
+// published DTDs INDEX_D.DTD and ORDER_D.DTD beside it, the structure master MINI/DM/STRUCT_D.XML
+// with the medium folder 5201 and the index 5202), the ordering-documents file ORDER_D.XML in the
+// folder ORDER (pack MoldoDmPack2.dll, the same schema master) and the default spec (Velder); the
+// load map has a record for each of the two files.
 // The structure of INDEX_T.XML: the top entry 1201 (the medium folder), under it the management
 // file 1202, its DTD 1206 and the folder DATA 1203; the records データ情報 (1204) under 1202 and the
 // data files (1205) under DATA; 1201, 1202, 1203 and 1206 are made when a reader starts.

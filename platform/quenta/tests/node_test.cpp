@@ -2,7 +2,12 @@
 #include <quenta/quenta.h>
 #include <testkit/testkit.h>
 
+#include <win32/text.h>
+
+#include <xercesc/dom/DOM.hpp>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -247,3 +252,100 @@ TEST_F(QuentaNodes, IteratorSurvivesRemovingWhatItPassed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A subtree written both ways round (first to last and last to first) with every node's parent
+// checked, so links that only one direction sees show.
+std::string shapeOf(xercesc::DOMNode* node) {
+    std::string text = node->getNodeType() == xercesc::DOMNode::ELEMENT_NODE ? rz::fromUtf16(node->getNodeName())
+                                                                            : "#" + std::to_string(node->getNodeType());
+    // the attributes in the element's own order, each owned by it
+    if (const xercesc::DOMNamedNodeMap* map = node->getAttributes()) {
+        for (XMLSize_t i = 0; i < map->getLength(); ++i) {
+            auto* attribute = static_cast<xercesc::DOMAttr*>(map->item(i));
+            if (attribute->getOwnerElement() != node || !attribute->getSpecified()) return text + "[broken attribute]";
+            text += " " + rz::fromUtf16(attribute->getName()) + "=" + rz::fromUtf16(attribute->getValue());
+        }
+    }
+    std::vector<xercesc::DOMNode*> forward, backward;
+    for (xercesc::DOMNode* c = node->getFirstChild(); c; c = c->getNextSibling()) forward.push_back(c);
+    for (xercesc::DOMNode* c = node->getLastChild(); c; c = c->getPreviousSibling())
+        backward.insert(backward.begin(), c);
+    if (forward != backward) return text + "(broken links)";
+    xercesc::DOMNodeList* list = node->getChildNodes();
+    if (list->getLength() != forward.size()) return text + "(broken list)";
+    if (forward.empty()) return text;
+    text += "(";
+    for (size_t i = 0; i < forward.size(); ++i) {
+        if (forward[i]->getParentNode() != node || list->item(i) != forward[i]) return text + "broken parent)";
+        text += (i ? " " : "") + shapeOf(forward[i]);
+    }
+    return text + ")";
+}
+
+}  // namespace
+
+// Appending through the wrapper gives the same tree as the DOM's own append, whatever the
+// parent already holds, and the tree stays sound for later moves and removals.
+TEST_F(QuentaNodes, AppendedNodesAreLinkedAsTheDomLinksThem) {
+    auto build = [&](bool wrapper) {
+        Xcs270XmlNode top = root().appendChild(element("top"));
+        auto append = [&](Xcs270XmlNode parent, Xcs270XmlNode child) {
+            if (wrapper) return parent.appendChild(child);
+            parent.domNode()->appendChild(child.domNode());
+            return child;
+        };
+        auto set = [&](Xcs270XmlNode element, const char* name, const char* value) {
+            if (wrapper) return element.setAttribute(name, value);
+            static_cast<xercesc::DOMElement*>(element.domNode())->setAttribute(rz::toUtf16(name).c_str(),
+                                                                               rz::toUtf16(value).c_str());
+        };
+        Xcs270XmlNode a = append(top, doc().createElement("a"));
+        set(a, "id", "1");
+        set(a, "名前", "値");
+        set(a, "b", "");
+        set(a, "id", "2");  // replaced
+        append(a, doc().createTextNode("t1"));
+        append(a, doc().createElement("b"));
+        Xcs270XmlNode c = doc().createElement("c");
+        append(c, doc().createElement("d"));
+        append(a, c);  // a child that has children of its own
+        Xcs270XmlNode mixed = append(top, doc().createElement("mixed"));
+        mixed.domNode()->appendChild(doc().domDocument()->createComment(u"note"));
+        append(mixed, doc().createTextNode("after a comment"));
+        append(mixed, doc().createElement("e"));
+        Xcs270XmlNode placed = append(top, doc().createElement("placed"));
+        append(a, placed);  // moves
+        append(top, doc().createTextNode("end"));
+        return top;
+    };
+    Xcs270XmlNode viaWrapper = build(true);
+    Xcs270XmlNode viaDom = build(false);
+    EXPECT_EQ(shapeOf(viaWrapper.domNode()), shapeOf(viaDom.domNode()));
+    EXPECT_EQ(shapeOf(viaWrapper.domNode()),
+              "top(a b= id=2 名前=値(#3 b c(d) placed) mixed(#8 #3 e) #3)");
+    // and both are written alike
+    const std::string file = rz::test::makeTempDir("append") + "/both.xml";
+    ASSERT_TRUE(dom->save(file, true));
+    const std::string text = rz::test::readFile(file);
+    const std::string tag = "<a b=\"\" id=\"2\" 名前=\"値\">t1<b/><c><d/></c><placed/></a>";
+    ASSERT_NE(text.find(tag), std::string::npos) << rz::toUtf8(text);
+    EXPECT_NE(text.find(tag, text.find(tag) + 1), std::string::npos) << rz::toUtf8(text);
+    // later edits keep both trees alike
+    for (Xcs270XmlNode top : {viaWrapper, viaDom}) {
+        Xcs270XmlNode a = top.getFirstChild();
+        a.removeChild(a.getFirstChild().getNextSibling());
+        top.insertBefore(a.getLastChild(), a);
+        a.appendChild(doc().createElement("z"));
+        a.removeAttribute("名前");
+        a.setAttribute("c", "3");
+    }
+    EXPECT_EQ(shapeOf(viaWrapper.domNode()), shapeOf(viaDom.domNode()));
+    EXPECT_EQ(shapeOf(viaWrapper.domNode()), "top(placed a b= c=3 id=2(#3 c(d) z) mixed(#8 #3 e) #3)");
+    // a node of another document is still refused
+    std::unique_ptr<XmlDOMDocument> other(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(other->createDocument("other"));
+    EXPECT_THROW(viaWrapper.appendChild(other->getDocument().createElement("x")), Xcs270XmlException);
+    EXPECT_THROW(viaWrapper.appendChild(other->getDocument().createTextNode("x")), Xcs270XmlException);
+}

@@ -2,11 +2,7 @@
 
 #include "VelderImageReader.h"
 
-#include <win32/module.h>
-
 #include <new>
-
-HMODULE VelderRule::getModuleHandle() { return RzThisModule(); }
 
 IRuleOperator* VelderRule::getOperator(unsigned int kind) {
     try {

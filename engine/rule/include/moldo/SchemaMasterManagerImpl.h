@@ -4,6 +4,8 @@
 
 #include <garnox/SchemaMasterManager.h>
 
+class IRule;
+
 class SchemaMasterManagerImpl : public SchemaMasterManager {
 public:
     explicit SchemaMasterManagerImpl(MANAGER_TYPE type);
@@ -15,4 +17,8 @@ public:
     // Null when no loaded rule knows the kind or it holds no schema master. BrumeException when
     // the rules factory is missing.
     SchemaMaster* getMaster(unsigned int rorozID) override;
+
+    // The rule's master 101 when it is a schema master; null for no rule or another master. The
+    // ordering-documents manager (19) answers through it as well.
+    static SchemaMaster* schemaOf(IRule* rule);
 };

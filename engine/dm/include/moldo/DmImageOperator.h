@@ -1,0 +1,144 @@
+// The job that reads ordering documents, medium by medium, into the ordering-documents model
+// (managers 15 to 17): the root of their reading-item tree. readImage runs on the worker thread:
+// the Dm work area is prepared, each medium is checked against its index file (asking the user
+// for another medium, 1125, when it is not the one expected) and read by one item per management
+// file and the default rule's item, then every Dm reader's end step runs and "DmReadCompleted"
+// is set. A failure or a cancel rolls the model back. It talks to the wizard only through the
+// worker thread: 2 and 3 end the run, 1128, 1130 and 1131 say how a stopped run ended, 1127 shows
+// a progress text, 1138, 1139, 1140 and 1142 drive the progress bar.
+// Messages: "変数に値がありません。[%s]", "管理ファイル[%s]を読込むことができませんでした。",
+// "%d行目：%d文字目 / %s" (check records), "メディア番号[%d]の媒体を挿入してください。",
+// "%sに%sが見つかりません。\n媒体を変更してください。", "メディア番号[%d]の作業環境の整備に失敗しました。",
+// "要領ライブラリのロードに失敗しました。…", "管理ファイルの読込に失敗しました。…", the three phase
+// lines (603 to 605) and "媒体読込に失敗しました。処理を中止します。".
+// GarnoxException "初期化に失敗しました。" when the settings or the load-map records are missing;
+// BrumeException without the Dm work area (manager 17).
+// Nothing outside the Dm work area's "WorkPath" is written or deleted.
+#pragma once
+
+#include <moldo/RootItem.h>
+
+#include <garnox/SPEC_INFO.h>
+#include <garnox/XmlFileInfoReader.h>
+#include <quenta/XMLERROR_TYPE.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+class DmImageReaderImpl;
+class DmWorkAreaManager;
+class IRule;
+class IThread;
+class Properties;
+class SpecOperator;
+class XmlDOMDocument;
+
+class DmImageOperator : public RootItem {
+public:
+    // The three spec records (active, creation, index) and the properties must outlive the
+    // operator; none is owned.
+    DmImageOperator(SPEC_INFO* activeSpec, SPEC_INFO* createSpec, SPEC_INFO* indexSpec, Properties* properties);
+    // Deletes the tree, the spec operator and the two documents it parsed.
+    ~DmImageOperator() override;
+    DmImageOperator(const DmImageOperator&) = delete;
+    DmImageOperator& operator=(const DmImageOperator&) = delete;
+
+    void step(unsigned long itemNumber) override;
+    void resize(int count) override;
+    bool update() override;
+    void updateEx(unsigned long itemNumber, unsigned long expectTime) override;
+    int signal(unsigned long code, void* data) override;
+    void cancel() override;
+    // Undoes the reading: the tree, the Dm work area and the Dm tree and objects.
+    virtual void rollback();
+    // Shows `text` (1127, also after a cancel); answers the text shown before.
+    virtual std::string setProgressMsg(const std::string& text);
+
+    // The whole reading on the calling (worker) thread: 2 on success, 3 on failure or cancel.
+    int readImage(IThread* thread);
+    // From the user interface's thread: the run stops at its next check.
+    void ReadCancel();
+
+    // Deletes every first-level item, leaving the root alive.
+    virtual void deleteChildren();
+
+protected:
+    int _createChildren(std::list<IImageReadItem*>& children) override;
+
+    virtual bool preactionProcess();
+    virtual bool actionProcess();
+    virtual bool lastProcess();
+    virtual bool endProcess();
+    virtual bool lastImageReadAction();
+    // True; the ordering documents have no checker waiting for a later medium.
+    virtual bool diskLastCheckerProcess();
+    virtual bool createDefaultImageReader(const std::string& specClass);
+    // Whether `folder` is one of the ancestor folders of `path` below the Dm work area's medium
+    // folder ("A", "A/B").
+    virtual bool checkParentFolderName(const std::string& path, const std::string& folder);
+    virtual void loggingImageReadSuspendError(unsigned int mediaNum);
+    virtual void complete();
+    // Copies the DTD published beside the rule's schema master into the folder of `xmlPath`.
+    virtual bool checkAndcopyDTDFile(IRule* rule, const std::string& xmlPath, const std::string& dtdName);
+    virtual bool createWorkArea(std::vector<std::string>& names);
+    virtual bool readFromDirectDisk(std::vector<std::string>& names, unsigned int mediaCount);
+    virtual bool readDisk();
+    virtual bool initOperation();
+    // The upper-cased management file, DTD and style sheet names of `spec`.
+    virtual bool createCtrlNameList(std::vector<std::string>& names, SPEC_INFO* spec);
+    // Those of the active spec, then of the first load-map record of the active spec's class.
+    virtual bool createCtrlNameList(std::vector<std::string>& names);
+    // The medium number and number of media of the medium's index file; 1 and 1 when it is
+    // missing, UTF-16 or unreadable. False when the medium's folder cannot be listed.
+    virtual bool getIndexMediaInfo(unsigned int& mediaNum, unsigned int& mediaCount);
+    // The management file names of the active spec's first load-map record and of the index
+    // spec's. GarnoxException naming "SpecClass" or "DmSpecClass" when the list is empty.
+    virtual const std::string& getIndexFileName();
+    virtual const std::string& getDmIndexFileName();
+    virtual bool setRootNode();
+    virtual bool createWorkAreaFileCopy(unsigned int mediaNum);
+    virtual bool readFromCopyDisk(std::vector<std::string>& names);
+    virtual bool createWorkAreaFileList(const std::string& path, std::vector<std::string>& names);
+    virtual void setCurrentMediaNum(unsigned int mediaNum);
+
+    bool initSetting();
+    bool setMySpecs();
+    bool setPropValue();
+    bool readImageImpl();
+    // True when the medium folder holds medium `mediaNum`, asking the user at most four times.
+    bool checkIndexMediaNum(unsigned int mediaNum);
+    void loggingXmlCheckError(const std::string& xmlPath, const std::list<XMLERROR_TYPE>& errors);
+    bool createImageReader(const std::string& xmlPath, SPEC_INFO* spec, XMLFILE_INFO& info);
+    // A new Dm reader (role 11) of the rule loaded under `key`; null when there is none.
+    DmImageReaderImpl* createDmReader(const std::string& key);
+    // The folder that holds the medium's management files.
+    std::string mediumFolder();
+    // Parses `path` into a new document; null, after the log line and the check records, when
+    // it does not parse.
+    XmlDOMDocument* parseManagementFile(const std::string& path);
+    // Throws ImageReadCancelException when a cancel is requested.
+    void cancelTest();
+
+    SPEC_INFO* m_activeSpec;
+    SPEC_INFO* m_createSpec;
+    SPEC_INFO* m_indexSpec;
+    std::vector<SPEC_INFO> m_mySpecs;
+    std::vector<SPEC_INFO> m_createSpecs;
+    std::vector<SPEC_INFO> m_indexSpecs;
+    Properties* m_properties;
+    SpecOperator* m_specOperator;
+    DmWorkAreaManager* m_workAreaManager;
+    IThread* m_thread;
+    std::string m_specClass;
+    std::string m_specKey;
+    std::string m_dmSpecClass;
+    std::string m_dmSpecKey;
+    std::string m_imagePath;
+    unsigned int m_mediaNum;
+    XmlDOMDocument* m_indexDocument;
+    XmlDOMDocument* m_dmDocument;
+    std::string m_progressMsg;
+    int m_progressTotal;
+    std::list<std::string> m_notReadList;
+};
