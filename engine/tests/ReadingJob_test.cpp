@@ -865,6 +865,9 @@ TEST_F(MoldoReadingJobChild, ReopensTheSavedWorkArea) {
     EXPECT_EQ(workArea->getProperties().getProperty("WorkPath").toString(), saved);
     EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
     EXPECT_NE(workArea->getWorkAreaObject(rz::upperPath(rz::join(saved, "WORK/DISK1/INDEX_T.XML"))), nullptr);
+    // the delivery tree and the findings of the reading come back with it
+    EXPECT_NE(hierarchy->getRoot(), nullptr);
+    EXPECT_FALSE(checkRecordsWith("管理ファイルの読込に成功しました。：INDEX_T.XML").empty());
     ASSERT_TRUE(rules->deserialize());
     EXPECT_NE(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kIndexControl, kRuleID)), nullptr);
     EXPECT_NE(rules->getIRule("default_default_0"), nullptr);
