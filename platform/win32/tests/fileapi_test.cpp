@@ -1,3 +1,4 @@
+#include <testkit/filelimit.h>
 #include <testkit/testkit.h>
 #include <win32/fileapi.h>
 #include <win32/path.h>
@@ -339,6 +340,22 @@ TEST_F(Files, AnOwnedCopyIsMadeWritableAsItIsCopied) {
     EXPECT_EQ(read("outside.txt"), "keep");
     ASSERT_EQ(::chmod(rz::toUtf8(p("work/plain.txt")).c_str(), 0640), 0);
     ASSERT_EQ(::chmod(rz::toUtf8(p("src.txt")).c_str(), 0640), 0);
+}
+
+TEST_F(Files, ACopyTheDiskRefusesPartwayLeavesNoPartOfItsTarget) {
+    write("large.bin", std::string(1 << 20, 'x'));
+    mkdir("work");
+    bool owned = false;
+    {
+        rz::test::FileSizeLimit full(256 * 1024);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(CopyFile(p("large.bin").c_str(), p("work/copy.bin").c_str(), TRUE));
+        owned = rz::copyFileNoFollow(p("large.bin"), p("work/owned.bin"), false, true);
+    }
+    EXPECT_FALSE(owned);
+    EXPECT_FALSE(exists("work/copy.bin"));
+    EXPECT_FALSE(exists("work/owned.bin"));
+    EXPECT_EQ(read("large.bin").size(), 1u << 20);
 }
 
 TEST_F(Files, AtomicWriteReplacesWholeFilesAndLeavesNothingBehind) {
