@@ -43,6 +43,7 @@
 
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
+#include <quenta/Xcs270XmlElementIndex.h>
 #include <quenta/Xcs270XmlException.h>
 #include <quenta/Xcs270XmlNodeIterator.h>
 #include <quenta/Xcs270XmlNodeList.h>
@@ -53,6 +54,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -90,14 +93,6 @@ void placeIn(Xcs270XmlNode& element, Xcs270XmlNode& added, const std::string& pr
         return;
     }
     last.getParentNode().insertBefore(added, last.getNextSibling());
-}
-
-std::vector<Xcs270XmlNode> itemsOf(const Xcs270XmlNodeList& list) {
-    std::vector<Xcs270XmlNode> items;
-    const int count = list.getLength();
-    items.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) items.push_back(list.item(i));
-    return items;
 }
 
 }  // namespace
@@ -776,6 +771,17 @@ bool ImageReaderImpl::createSectionXml(unsigned int section, XmlDOMDocument* doc
 void ImageReaderImpl::insertRequiredElements(Xcs270XmlNode& root, const std::vector<MasterData>& records) {
     const Xcs270XmlDocument document = root.getOwner();
     std::map<std::string, std::string> lastUnder;
+    // One walk finds the elements of every name; a name whose elements were inserted since is
+    // looked up after a new walk, so each search sees the document as it is.
+    Xcs270XmlElementIndex below(root);
+    std::set<std::string> inserted;
+    const auto current = [&](const std::string& wanted) -> const Xcs270XmlElementIndex& {
+        if (inserted.count(wanted) != 0) {
+            below.refresh();
+            inserted.clear();
+        }
+        return below;
+    };
     for (const MasterData& record : records) {
         if (number(record, SchemaMasterOperator::SCM_ATTRIBUTE) == 1 ||
             number(record, SchemaMasterOperator::SCM_ITEMTYPE) == 2) {
@@ -790,16 +796,17 @@ void ImageReaderImpl::insertRequiredElements(Xcs270XmlNode& root, const std::vec
         // only a required element is ever inserted
         if (required == m_requiredElements.end() || required->second != 1) continue;
         // the list is taken whole before anything is inserted into the document
-        std::vector<Xcs270XmlNode> holders = itemsOf(root.getElementsByTagName(parent));
+        std::vector<Xcs270XmlNode> holders = current(parent).elementsNamed(parent);
         if (!holders.empty()) {
             for (Xcs270XmlNode& holder : holders) {
-                if (!moldo::firstDescendantNamed(holder, name).isNull()) continue;
+                if (!holder.firstElementNamed(name).isNull()) continue;
                 Xcs270XmlNode added = document.createElement(name);
                 placeIn(holder, added, predecessor);
+                inserted.insert(name);
             }
         } else if (parent == root.getValue()) {
             // an element of that name anywhere settles it at once; else any node that holds the name
-            bool present = !root.getElementsByTagName(name).item(0).isNull();
+            bool present = current(name).hasElementNamed(name);
             Xcs270XmlNodeIterator walk(root, nullptr, Xcs270XmlNodeIterator::SHOW_ALL);
             for (Xcs270XmlNode node = present ? Xcs270XmlNode() : walk.nextNode(); !node.isNull() && !present;
                  node = walk.nextNode()) {
@@ -810,6 +817,7 @@ void ImageReaderImpl::insertRequiredElements(Xcs270XmlNode& root, const std::vec
             predecessor = at == m_rootChildNames.end() || at == m_rootChildNames.begin() ? std::string() : *(at - 1);
             Xcs270XmlNode added = document.createElement(name);
             placeIn(root, added, predecessor);
+            inserted.insert(name);
         }
     }
 }
@@ -818,6 +826,8 @@ void ImageReaderImpl::registerFileReferences(Xcs270XmlNode& root, const std::vec
     WorkAreaManager* workArea = getWorkAreaManager();
     StructMasterOperator* structure = getStructMasterOperator();
     const Xcs270XmlDocument document = root.getOwner();
+    // registration changes the work area only, never the document
+    const Xcs270XmlElementIndex elements(document);
     for (const MasterData& record : records) {
         std::list<MasterItem> flags;
         record.getParam(SchemaMasterOperator::SCM_SPECIAL, flags);
@@ -836,7 +846,7 @@ void ImageReaderImpl::registerFileReferences(Xcs270XmlNode& root, const std::vec
                 break;
             }
         }
-        for (Xcs270XmlNode& element : itemsOf(document.getElementsByTagName(name))) {
+        for (Xcs270XmlNode& element : elements.elementsNamed(name)) {
             const Xcs270XmlNode child = element.getFirstChild();
             const std::vector<std::string> pieces =
                 moldo::reader::splitAtBars(child.isNull() ? std::string() : child.getValue());

@@ -1,5 +1,6 @@
 #include <quenta/Xcs270XmlNode.h>
 
+#include "ElementWalk.h"
 #include "QuentaPlatform.h"
 
 #include <xercesc/dom/impl/DOMAttrImpl.hpp>
@@ -251,4 +252,18 @@ Xcs270XmlNodeList Xcs270XmlNode::getElementsByTagName(const std::string& name) c
     if (X::DOMElement* element = asElement(node_))
         return Xcs270XmlNodeList(element->getElementsByTagName(toXml(name).c_str()));
     return Xcs270XmlNodeList();
+}
+
+Xcs270XmlNode Xcs270XmlNode::firstElementNamed(const std::string& name) const {
+    if (node_ == nullptr) return Xcs270XmlNode();
+    const X::DOMNode::NodeType type = node_->getNodeType();
+    if (type != X::DOMNode::ELEMENT_NODE && type != X::DOMNode::DOCUMENT_NODE) return Xcs270XmlNode();
+    const std::u16string wanted = toXml(name);
+    X::DOMNode* found = nullptr;
+    walkElementsBelow(node_, [&](X::DOMNode* element) {
+        if (!X::XMLString::equals(element->getNodeName(), wanted.c_str())) return true;
+        found = element;
+        return false;
+    });
+    return Xcs270XmlNode(found);
 }

@@ -191,6 +191,56 @@ TEST_F(QuentaNodes, ElementListsAreInDocumentOrderAndLive) {
     EXPECT_EQ(underG2.getLength(), 2);
 }
 
+TEST_F(QuentaNodes, ElementIndexAndFirstElementAnswerAsTheListsDo) {
+    // nested elements of one name, texts between, names beyond ASCII
+    Xcs270XmlNode g1 = root().appendChild(element("データ情報"));
+    g1.appendChild(element("名称", "一"));
+    Xcs270XmlNode inner = g1.appendChild(element("データ情報"));
+    inner.appendChild(doc().createTextNode("note"));
+    inner.appendChild(element("名称", "二"));
+    root().appendChild(element("名称", "三"));
+    Xcs270XmlNode g2 = root().appendChild(element("データ情報"));
+    g2.appendChild(element("item"));
+
+    const auto listed = [](const Xcs270XmlNodeList& list) {
+        std::vector<Xcs270XmlNode> nodes;
+        for (int i = 0; i < list.getLength(); ++i) nodes.push_back(list.item(i));
+        return nodes;
+    };
+    const Xcs270XmlElementIndex fromDocument(doc());
+    const Xcs270XmlElementIndex fromRoot(root());
+    const Xcs270XmlElementIndex fromInner(inner);
+    for (const std::string name : {"データ情報", "名称", "item", "root", "absent"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fromDocument.elementsNamed(name), listed(doc().getElementsByTagName(name)));
+        EXPECT_EQ(fromRoot.elementsNamed(name), listed(root().getElementsByTagName(name)));
+        EXPECT_EQ(fromInner.elementsNamed(name), listed(inner.getElementsByTagName(name)));
+        EXPECT_EQ(fromRoot.hasElementNamed(name), root().getElementsByTagName(name).getLength() > 0);
+        EXPECT_EQ(doc().firstElementNamed(name), doc().getElementsByTagName(name).item(0));
+        EXPECT_EQ(g1.firstElementNamed(name), g1.getElementsByTagName(name).item(0));
+        EXPECT_EQ(inner.firstElementNamed(name), inner.getElementsByTagName(name).item(0));
+    }
+    EXPECT_TRUE(Xcs270XmlNode().firstElementNamed("名称").isNull());
+
+    // NEC and IBM extension characters in a name: found by the name as written, read back alike
+    const std::string extended = "Ⅰ髙﨑㈱";
+    Xcs270XmlNode odd = g2.appendChild(element(extended));
+    const Xcs270XmlElementIndex again(doc());
+    ASSERT_EQ(again.elementsNamed(extended), std::vector<Xcs270XmlNode>{odd});
+    EXPECT_EQ(doc().firstElementNamed(extended), odd);
+    EXPECT_EQ(odd.getValue(), extended);
+    EXPECT_TRUE(Xcs270XmlElementIndex(Xcs270XmlNode()).elementsNamed("名称").empty());
+    EXPECT_TRUE(Xcs270XmlElementIndex(doc().createTextNode("x")).elementsNamed("x").empty());
+
+    // a snapshot until it walks again
+    Xcs270XmlElementIndex index(root());
+    Xcs270XmlNode added = g2.insertBefore(element("名称", "四"), g2.getFirstChild());
+    EXPECT_EQ(index.elementsNamed("名称").size(), 3u);
+    index.refresh();
+    EXPECT_EQ(index.elementsNamed("名称"), listed(root().getElementsByTagName("名称")));
+    EXPECT_EQ(index.elementsNamed("名称").back(), added);
+}
+
 TEST_F(QuentaNodes, ProcessingInstructionsAnswerTargetAndData) {
     ASSERT_TRUE(dom->setStyleSheet("VIEW.XSL"));
     Xcs270XmlNode pi = root().getPreviousSibling();
