@@ -135,14 +135,14 @@ WorkAreaManager* WorkAreaFactory::getManager() const {
 
 bool WorkAreaFactory::plainEntries(const std::string& folder, std::vector<rz::FolderEntry>& entries) {
     std::vector<rz::FolderEntry> all;
-    std::string realFolder;
     entries.clear();
-    if (!rz::listFolder(folder, all) || !rz::resolvedPath(folder, realFolder)) {
+    if (!rz::listFolder(folder, all)) {
         return false;
     }
+    // the listing tells the links apart already: resolving each entry's path would cost more
+    // than copying a small file
     for (const rz::FolderEntry& entry : all) {
-        std::string real;
-        if (rz::resolvedPath(rz::join(folder, entry.name), real) && real == rz::join(realFolder, entry.name)) {
+        if (!entry.link) {
             entries.push_back(entry);
         }
     }
