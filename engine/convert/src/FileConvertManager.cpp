@@ -422,6 +422,10 @@ void FileConvertManager::freeWatcher() {
 }
 
 void FileConvertManager::removeRunFolder() {
+    // Taken and removed under one lock: the notify thread ends the run on the worker's last message
+    // while a caller ends it too, and whichever of them comes second returns only once the folder
+    // is gone.
+    std::lock_guard<std::mutex> removal(m_folderLock);
     std::string folder;
     {
         std::lock_guard<std::mutex> guard(m_threadLock);

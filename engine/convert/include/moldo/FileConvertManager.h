@@ -122,6 +122,8 @@ private:
     std::vector<HANDLE> m_threadExits;
     // The run folder with the sockets; empty between runs.
     std::string m_runFolder;
+    // Held while the run folder is taken and removed. Taken before `m_threadLock`, never under it.
+    std::mutex m_folderLock;
     std::atomic<bool> m_announced{false};
     // Guards the list file's path and the targets.
     std::mutex m_listLock;
