@@ -94,6 +94,14 @@ protected:
         return thread.runJob([this](IThread* worker) { return job->readImage(worker); });
     }
 
+    // A fresh job with data check over one medium of the guideline; the medium's folder.
+    std::string oneMediumJob(bool copy) {
+        imageRead.clear();
+        const std::string medium = miniMedia(1).front();
+        newJob(medium, kSpecClass, kSpecKey, copy, true);
+        return medium;
+    }
+
     std::vector<int> stagePriorities() const {
         std::vector<int> out;
         for (const CapturedEvent& event : imageRead) {
@@ -481,11 +489,9 @@ TEST_F(MoldoReadingJob, ALoadedPackWithoutALastReaderFailsTheJob) {
 TEST_F(MoldoReadingJob, OneMediumOfTheGuidelineIsSavedWithItsFindingsAndItsRules) {
     for (bool copy : {false, true}) {
         SCOPED_TRACE(copy ? "copy" : "direct");
-        imageRead.clear();
-        const std::string medium = miniMedia(1).front();
+        const std::string medium = oneMediumJob(copy);
         const auto before = snapshot(medium);
         ScriptedThread worker;
-        newJob(medium, kSpecClass, kSpecKey, copy, true);
         // every check of the guideline's check master that looks at the management file
         worker.onSignal([&](int code) {
             if (code != 1 || !workArea->isProperties()) return;
@@ -518,6 +524,32 @@ TEST_F(MoldoReadingJob, OneMediumOfTheGuidelineIsSavedWithItsFindingsAndItsRules
         EXPECT_EQ(snapshot(medium), before);
         job.reset();
         CoreMain::reInitialize(product);
+    }
+}
+
+TEST_F(MoldoReadingJob, AManagementFileWhosePackCannotBeLoadedFailsTheReading) {
+    // the guideline names a pack file that is not there for the index file
+    const std::string specdef = rz::join(masterFolder, "SPEC/SPECDEF_MINI.XML");
+    std::string text = rz::test::readFile(specdef);
+    const size_t pack = text.find("MoldoTestPack.dll");
+    ASSERT_NE(pack, std::string::npos);
+    text.replace(pack, std::string("MoldoTestPack.dll").size(), "MoldoAbsentPack.dll");
+    rz::test::writeFile(specdef, text);
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "direct");
+        const std::string medium = oneMediumJob(copy);
+        const auto before = snapshot(medium);
+        ScriptedThread worker;
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
+        EXPECT_EQ(imageReadWith("要領ライブラリのロードに失敗しました。このバージョンに対応していない可能性があります。"
+                                "[SpecClass]" + std::string(kSpecClass) + " [KEY]MINI-T01_INDEX_T.XML_1 [XML]INDEX_T.XML")
+                      .size(),
+                  1u);
+        EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
+        EXPECT_EQ(worker.codes().back(), 3);
+        EXPECT_FALSE(rz::fileExists(rz::join(rz::join(workPath, "WORK"), "WORKAREA.DXML"))) << "nothing is saved";
+        EXPECT_EQ(snapshot(medium), before);
+        job.reset();
     }
 }
 
