@@ -77,20 +77,6 @@ std::string text(const MasterData& record, const char* key) { return record.getP
 
 bool equalNoCase(const std::string& a, const std::string& b) { return rz::mbEqualsNoCase(a, b); }
 
-// CRC-32 and size agree; false when either file cannot be read.
-bool sameFile(const std::string& a, const std::string& b) {
-    DWORD crcA = 0;
-    DWORD crcB = 0;
-    if (CCrc32Static::FileCrc32Assembly(a.c_str(), crcA) != 0 || CCrc32Static::FileCrc32Assembly(b.c_str(), crcB) != 0) {
-        return false;
-    }
-    try {
-        return crcA == crcB && FileInfoGetter::getFileSize(a) == FileInfoGetter::getFileSize(b);
-    } catch (const BrumeException&) {
-        return false;
-    }
-}
-
 // Places `added` in `element`: after the last descendant named `predecessor`, else at the end;
 // first when there is no predecessor.
 void placeIn(Xcs270XmlNode& element, Xcs270XmlNode& added, const std::string& predecessor) {
@@ -131,6 +117,7 @@ ImageReaderImpl::ImageReaderImpl(IRule* rule)
       m_checkFlg(true),
       m_isReadFlg(false),
       m_rorozID(0),
+      m_dmLogs(false),
       m_ownsXmlDom(false),
       m_ownsControlXmlFile(true) {
     CoreMain* core = CoreMain::getInstance();
@@ -685,7 +672,7 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
         std::string target = workArea->getObjectPath(dtdName, folder, m_mediaNum);
         if (!target.empty()) {
             // the medium carries the published DTD
-            if (sameFile(target, published)) return true;
+            if (moldo::reader::sameFile(target, published)) return true;
             if (!SchemaChecker(target, moldo::ruleMaster(getIRule(), MASTER_SCHEMA)).check()) {
                 loggingDTDCheckError(dtdName);
             }
@@ -744,8 +731,8 @@ void ImageReaderImpl::loggingDTDCheckError(const std::string& dtdName) {
     record->setProperty("メディア番号", MasterItem(getMediaNum()));
     record->setProperty("評価", MasterItem(std::string("注意")));
     record->setProperty("メッセージ", MasterItem(message));
-    MoldoUtils::IM_Log(message, kErrorPriority, nullptr);
-    MoldoUtils::CH_Log(kCheckResult, kErrorPriority, record.get());
+    imageReadLog(message, kErrorPriority, nullptr);
+    checkLog(kCheckResult, kErrorPriority, record.get());
     record.release();
 }
 
@@ -888,12 +875,28 @@ void ImageReaderImpl::loggingUnicodeXmlFileError() {
     const std::string message = formatString(kNotShiftJis, FileInfoGetter::getFileName(m_xmlPath).c_str());
     std::unique_ptr<Properties> record(newCheckRecord("エラー", message));
     record->setProperty("メディア番号", MasterItem(m_mediaNum));
-    MoldoUtils::IM_Log(message, kErrorPriority, nullptr);
-    MoldoUtils::CH_Log(kCheckResult, kErrorPriority, record.get());
+    imageReadLog(message, kErrorPriority, nullptr);
+    checkLog(kCheckResult, kErrorPriority, record.get());
     record.release();
 }
 
 // ---- the reader's log entries ------------------------------------------------------------------------
+
+void ImageReaderImpl::imageReadLog(const std::string& message, int priority, Properties* properties) {
+    if (m_dmLogs) {
+        MoldoUtils::DM_IM_Log(message, priority, properties);
+    } else {
+        MoldoUtils::IM_Log(message, priority, properties);
+    }
+}
+
+void ImageReaderImpl::checkLog(const std::string& message, int priority, Properties* properties) {
+    if (m_dmLogs) {
+        MoldoUtils::DM_CH_Log(message, priority, properties);
+    } else {
+        MoldoUtils::CH_Log(message, priority, properties);
+    }
+}
 
 Properties* ImageReaderImpl::newCheckRecord(const std::string& evaluation, const std::string& message) {
     auto* record = new Properties();
@@ -922,7 +925,7 @@ std::pair<std::string, std::string> ImageReaderImpl::specLine() {
 
 void ImageReaderImpl::startLogging() {
     const auto line = specLine();
-    MoldoUtils::IM_Log(formatString("%s %s", line.first.c_str(), line.second.c_str()), kHeadingPriority, nullptr);
+    imageReadLog(formatString("%s %s", line.first.c_str(), line.second.c_str()), kHeadingPriority, nullptr);
 }
 
 void ImageReaderImpl::loggingXmlCheckError(std::list<XMLERROR_TYPE>* errors) {
@@ -930,7 +933,7 @@ void ImageReaderImpl::loggingXmlCheckError(std::list<XMLERROR_TYPE>* errors) {
     for (const XMLERROR_TYPE& error : *errors) {
         std::unique_ptr<Properties> record(
             newCheckRecord("エラー", formatString(kParseError, error.line, error.column, error.message.c_str())));
-        MoldoUtils::CH_Log(kCheckResult, kErrorPriority, record.get());
+        checkLog(kCheckResult, kErrorPriority, record.get());
         record.release();
     }
 }
@@ -946,7 +949,7 @@ void ImageReaderImpl::sendXmlCheckLog(IRoroz* object) {
     while (!m_checkReports.empty()) {
         std::pair<int, Properties*>& pending = m_checkReports.front();
         pending.second->setProperty("ObjectID", MasterItem(object->getID()));
-        MoldoUtils::CH_Log(kCheckResult, pending.first, pending.second);
+        checkLog(kCheckResult, pending.first, pending.second);
         m_checkReports.pop_front();
     }
 }

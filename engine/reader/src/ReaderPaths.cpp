@@ -1,7 +1,10 @@
 #include "ReaderPaths.h"
 
+#include <moldo/CCrc32Static.h>
 #include <moldo/MoldoUtils.h>
 
+#include <brume/BrumeException.h>
+#include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
@@ -93,6 +96,19 @@ std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum) {
     std::string folder;
     for (auto name = names.rbegin(); name != names.rend(); ++name) folder = rz::join(folder, *name);
     return folder;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    DWORD crcA = 0;
+    DWORD crcB = 0;
+    if (CCrc32Static::FileCrc32Assembly(a.c_str(), crcA) != 0 || CCrc32Static::FileCrc32Assembly(b.c_str(), crcB) != 0) {
+        return false;
+    }
+    try {
+        return crcA == crcB && FileInfoGetter::getFileSize(a) == FileInfoGetter::getFileSize(b);
+    } catch (const BrumeException&) {
+        return false;
+    }
 }
 
 }  // namespace reader

@@ -37,5 +37,8 @@ bool staysInsideBase(const std::string& fileName);
 // Empty for a null node.
 std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum);
 
+// Both files' CRC-32 values can be computed and are equal, and their sizes are equal.
+bool sameFile(const std::string& a, const std::string& b);
+
 }  // namespace reader
 }  // namespace moldo

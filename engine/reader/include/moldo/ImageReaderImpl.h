@@ -130,6 +130,10 @@ protected:
     Properties* newCheckRecord(const std::string& evaluation, const std::string& message);
     // The management file's name and the guideline's control name and announcement date.
     std::pair<std::string, std::string> specLine();
+    // The image-read and check logs of the delivered data, or of the ordering documents when
+    // `m_dmLogs` is set.
+    void imageReadLog(const std::string& message, int priority, Properties* properties);
+    void checkLog(const std::string& message, int priority, Properties* properties);
 
     std::vector<std::string> m_parentElementNames;
     std::vector<std::string> m_rootChildNames;
@@ -151,6 +155,7 @@ protected:
     bool m_checkFlg;
     bool m_isReadFlg;
     unsigned int m_rorozID;
+    bool m_dmLogs;
 
 private:
     // Path rules of what a management file names.
