@@ -296,7 +296,7 @@ bool DmImageReaderImpl::isRegistOrgFile(unsigned int kind, Xcs270XmlNode& elemen
         IRoroz* object = getObjectManager()->getIRoroz(id);
         if (workArea->getProperties().getBoolProperty("DataCheck") && object != nullptr &&
             object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_CONTROLFILE) && !object->hasRole(ROLE_SCHEMA)) {
-            FileRegistCheckErrorCommonFunction::loggingFileRegistOverlapCheckError(name, id, m_mediaNum, "6");
+            FileRegistCheckErrorCommonFunction::loggingDmFileRegistOverlapCheckError(name, id, m_mediaNum, "6");
         }
         return true;
     }
