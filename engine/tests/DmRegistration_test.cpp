@@ -1,0 +1,246 @@
+// The ordering-documents reader and its registration on the mini guideline's structure and schema
+// masters with the Dm managers: sizes and paths of the registration functions, the transfer of a
+// management file's content into the management data, the published DTD as the work copy, the
+// drawing sections a management file names, and the roles that need the Dm work area.
+#include "DmCheckerFixture.h"
+
+#include <moldo/DmFileRegistCommonFunction.h>
+#include <moldo/DmFileRegisterImpl.h>
+#include <moldo/DmFileRegisterItem.h>
+#include <moldo/DmImageReaderImpl.h>
+#include <moldo/RuleImpl.h>
+
+#include <brume/StringUtil.h>
+#include <garnox/IRoroz.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/WorkAreaManager.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <quenta/Xcs270XmlNodeList.h>
+#include <tholm/DmRorozXmlData.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+
+#include <testkit/testkit.h>
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+#include <string>
+
+using namespace moldo_test;
+
+namespace {
+
+
+class OpenDmReader : public DmImageReaderImpl {
+public:
+    using DmImageReaderImpl::DmImageReaderImpl;
+    using DmImageReaderImpl::checkAndcopyDTDFile;
+    using DmImageReaderImpl::registOrgFile;
+    XmlDOMDocument* document() { return m_xmlDom; }
+};
+
+class DmRegistration : public DmCheckerFixture {
+protected:
+    // The document element of `xml` (CP932) read without a DTD; the document stays the test's.
+    Xcs270XmlNode source(const std::string& xml) {
+        const std::string path = rz::join(work, formatString("source%zu.xml", documents.size()));
+        rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>" + xml);
+        documents.emplace_back(XmlDocumentFactory::createDocument());
+        EXPECT_TRUE(documents.back()->load(path, false)) << xml;
+        return documents.back()->getDocument().getDocumentElement();
+    }
+    DmRorozXmlData& dataOf(IRoroz* object) { return dynamic_cast<DmRorozXmlData&>(object->getRole(ROLE_XMLDATA)); }
+    std::list<std::string> values(IRoroz* object, const std::string& name) {
+        std::list<std::string> out;
+        dataOf(object).getData(name, out);
+        return out;
+    }
+    // A work-area entry of medium 1 for a file at `path`.
+    void listFile(const std::string& path, unsigned int kind) {
+        auto* entry = new WorkAreaManager::WorkAreaObject();
+        entry->path = rz::upperPath(path);
+        entry->kind = kind;
+        entry->mediaNo = 1;
+        dmWorkArea->appendObject(entry);
+    }
+    std::vector<std::unique_ptr<XmlDOMDocument>> documents;
+};
+
+}  // namespace
+
+TEST_F(DmRegistration, FileSizesInKilobytesAndPathsBelowTheWorkArea) {
+    const struct {
+        const char* name;
+        size_t bytes;
+        int64_t kilobytes;
+    } sizes[] = {{"empty", 0, 0}, {"one", 1, 1}, {"exact", 1024, 1}, {"over", 1025, 2}, {"two", 2048, 2}};
+    for (const auto& c : sizes) {
+        const std::string path = rz::join(work, c.name);
+        rz::test::writeFile(path, std::string(c.bytes, 'x'));
+        EXPECT_EQ(DmFileRegistCommonFunction::getFileSize(path), c.kilobytes) << c.name;
+    }
+    EXPECT_EQ(DmFileRegistCommonFunction::getFileSize(rz::join(work, "missing")), 0);
+    EXPECT_TRUE(DmFileRegistCommonFunction::getFileUpdateTime(rz::join(work, "missing")).empty());
+    EXPECT_FALSE(DmFileRegistCommonFunction::getFileUpdateTime(rz::join(work, "one")).empty());
+
+    const std::string upperImage = rz::upperPath(image);
+    const std::string upperWork = rz::upperPath(rz::join(work, "WORK"));
+    EXPECT_EQ(DmFileRegistCommonFunction::removeImagePath(upperImage + "/DRAWING/A.P21"), "DRAWING/A.P21");
+    EXPECT_EQ(DmFileRegistCommonFunction::removeImagePath(upperWork + "/DISK1/B.XML"), "DISK1/B.XML");
+    // registration stores upper-cased paths: a path in another case is not cut
+    EXPECT_EQ(DmFileRegistCommonFunction::removeImagePath(image + "/a.p21"), image + "/a.p21");
+    EXPECT_EQ(DmFileRegistCommonFunction::removeImagePath("/ELSEWHERE/A.P21"), "/ELSEWHERE/A.P21");
+}
+
+TEST_F(DmRegistration, ManagementFileValuesReplaceTheDataButTheGuidelineAndItsOwnItemsStay) {
+    IRoroz* object = dmObject(kIndexFile, {{"件名", "旧件名"}, {"発注者", "旧発注者"}, {"適用要領基準", "据置"}});
+    ASSERT_NE(object, nullptr);
+    OpenDmReader reader(indexRule);
+    ASSERT_TRUE(reader.updateDomNode(
+        object, source("<minidata><基礎情報><件名>新件名①</件名><発注年度>2024</発注年度>"
+                       "<適用要領基準>別要領</適用要領基準></基礎情報></minidata>")));
+    DmRorozXmlData& data = dataOf(object);
+    // CP932 extension characters pass unchanged
+    EXPECT_EQ(data.getData("件名"), "新件名①");
+    EXPECT_EQ(data.getData("発注年度"), "2024");
+    // emptied before the transfer, absent from the file
+    EXPECT_EQ(data.getData("発注者"), "");
+    // an item of type 2 is never cleared nor overwritten
+    EXPECT_EQ(data.getData("適用要領基準"), "据置");
+}
+
+TEST_F(DmRegistration, RepeatedSiblingsBecomeOneListAndTheWalkGoesOnAfterThem) {
+    IRoroz* object = dmObject(kDataRecord);
+    ASSERT_NE(object, nullptr);
+    OpenDmReader reader(indexRule);
+    ASSERT_TRUE(reader.updateDomNode(
+        object, source("<データ情報><データ名称>名称</データ名称><データ区分>一</データ区分><データ区分>二</データ区分>"
+                       "<データ区分>三</データ区分><データファイル名>F.CSV</データファイル名></データ情報>")));
+    EXPECT_EQ(values(object, "データ区分"), (std::list<std::string>{"一", "二", "三"}));
+    EXPECT_EQ(dataOf(object).getData("データ名称"), "名称");
+    EXPECT_EQ(dataOf(object).getData("データファイル名"), "F.CSV");
+
+    // a run that ends the parent: the list is written and the walk ends cleanly
+    IRoroz* second = dmObject(kDataRecord);
+    ASSERT_TRUE(reader.updateDomNode(
+        second, source("<データ情報><データ名称>末尾</データ名称><データ区分>甲</データ区分><データ区分>乙</データ区分></データ情報>")));
+    EXPECT_EQ(values(second, "データ区分"), (std::list<std::string>{"甲", "乙"}));
+}
+
+TEST_F(DmRegistration, AnItemWithoutDataTypeStopsTheTransferKeepingWhatWasCopied) {
+    IRoroz* object = dmObject(kIndexFile, {{"件名", "旧件名"}});
+    ASSERT_NE(object, nullptr);
+    OpenDmReader reader(indexRule);
+    EXPECT_FALSE(reader.updateDomNode(
+        object, source("<minidata><基礎情報><件名>新件名</件名><基礎情報>値</基礎情報><発注年度>2024</発注年度>"
+                       "</基礎情報></minidata>")));
+    EXPECT_EQ(dataOf(object).getData("件名"), "新件名");
+    EXPECT_EQ(dataOf(object).getData("発注年度"), "");
+    // an element the schema does not know is skipped
+    EXPECT_TRUE(reader.updateDomNode(object, source("<minidata><未知>x</未知><基礎情報><件名>次</件名></基礎情報></minidata>")));
+    EXPECT_EQ(dataOf(object).getData("件名"), "次");
+}
+
+TEST_F(DmRegistration, PublishedDtdReplacesOnlyTheWorkCopy) {
+    const std::string published = rz::test::readFile(rz::join(masterFolder, "MINI/INDEX_T.DTD"));
+    const std::string disk = rz::join(work, "WORK/DISK1");
+    ASSERT_TRUE(rz::createFolderTree(disk));
+    dmProperties().setProperty("MediaNum", MasterItem(std::string("1")));
+    const std::string xml = rz::join(disk, "INDEX_T.XML");
+    const std::string dtd = rz::join(disk, "INDEX_T.DTD");
+
+    {  // the same DTD: nothing logged, nothing written
+        rz::test::writeFile(dtd, published);
+        listFile(dtd, 2);
+        OpenDmReader reader(indexRule);
+        reader.setXmlPath(xml);
+        reader.setMediaNum(1);
+        reports.clear();
+        EXPECT_TRUE(reader.checkAndcopyDTDFile());
+        EXPECT_TRUE(reports.empty());
+    }
+    {  // a differing DTD: a caution, and the published one in its place
+        rz::test::writeFile(dtd, published + "<!ELEMENT 余分 (#PCDATA)>\n");
+        OpenDmReader reader(indexRule);
+        reader.setXmlPath(xml);
+        reader.setMediaNum(1);
+        reports.clear();
+        EXPECT_TRUE(reader.checkAndcopyDTDFile());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].record["評価"], "注意");
+        EXPECT_EQ(reports[0].record["ファイル名"], "INDEX_T.DTD");
+        EXPECT_EQ(rz::test::readFile(dtd), published);
+    }
+    {  // a medium without its DTD: copied beside the management file, silently
+        dmWorkArea->eraseWorkAreaObjListByFileName("INDEX_T.DTD");
+        DeleteFileA(dtd.c_str());
+        OpenDmReader reader(indexRule);
+        reader.setXmlPath(xml);
+        reader.setMediaNum(1);
+        reports.clear();
+        EXPECT_TRUE(reader.checkAndcopyDTDFile());
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(rz::test::readFile(dtd), published);
+    }
+    {  // a medium read in place: its DTD outside the work folder is never deleted nor written
+        const std::string outsideFolder = rz::test::makeTempDir("dmoutside");
+        const std::string outside = rz::join(outsideFolder, "INDEX_T.DTD");
+        rz::test::writeFile(outside, "<!ELEMENT x (#PCDATA)>\n");
+        dmProperties().setProperty("ImagePath", MasterItem(outsideFolder));
+        dmWorkArea->eraseWorkAreaObjListByFileName("INDEX_T.DTD");
+        auto* entry = new WorkAreaManager::WorkAreaObject();
+        entry->path = outside;
+        entry->kind = 2;
+        entry->mediaNo = 1;
+        dmWorkArea->appendObject(entry);
+        OpenDmReader reader(indexRule);
+        reader.setXmlPath(xml);
+        reader.setMediaNum(1);
+        EXPECT_FALSE(reader.checkAndcopyDTDFile());
+        EXPECT_EQ(rz::test::readFile(outside), "<!ELEMENT x (#PCDATA)>\n");
+    }
+}
+
+TEST_F(DmRegistration, DrawingSectionsNeedAUsableFileNameAndAKnownSection) {
+    OpenDmReader reader(indexRule);
+    reader.setMediaNum(1);
+    std::list<IImageReadItem*> items;
+    // no document: the work area's files of medium 1 (none here)
+    EXPECT_EQ(reader.createChildren(nullptr, items), 0);
+    const struct {
+        const char* name;
+        const char* xml;
+    } bad[] = {
+        {"no file name", "<データ情報><データ名称>A</データ名称></データ情報>"},
+        {"empty file name", "<データ情報><図面ファイル名></図面ファイル名></データ情報>"},
+        {"dot", "<データ情報><図面ファイル名>.</図面ファイル名></データ情報>"},
+        {"dot dot", "<データ情報><図面ファイル名>..</図面ファイル名></データ情報>"},
+        {"invalid character", "<データ情報><図面ファイル名>A?B.P21</図面ファイル名></データ情報>"},
+    };
+    for (const auto& c : bad) {
+        Xcs270XmlNode section = source(c.xml);
+        EXPECT_FALSE(reader.registOrgFile(2, section)) << c.name;
+    }
+    EXPECT_TRUE(items.empty());
+    Xcs270XmlNode good = source("<データ情報><図面ファイル名>D0001.P21</図面ファイル名></データ情報>");
+    // a section number that no structure record has
+    EXPECT_FALSE(reader.registOrgFile(99, good));
+    EXPECT_TRUE(reader.registOrgFile(2, good));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_NE(dynamic_cast<DmFileRegisterItem*>(items.front()), nullptr);
+    for (IImageReadItem* item : items) delete item;
+}
+
+TEST_F(DmRegistration, TheDmRolesOfARuleWithTheDmWorkArea) {
+    std::unique_ptr<IRuleOperator> reader(indexRule->getOperator(11));
+    ASSERT_NE(dynamic_cast<DmImageReaderImpl*>(reader.get()), nullptr);
+    EXPECT_NE(dynamic_cast<DmTnxReader*>(reader.get()), nullptr);
+    std::unique_ptr<IRuleOperator> registration(indexRule->getOperator(18));
+    EXPECT_NE(dynamic_cast<DmFileRegisterImpl*>(registration.get()), nullptr);
+}
