@@ -75,19 +75,42 @@ function(roroz_library name)
   endif()
 endfunction()
 
-# roroz_rule_pack(<Name> SOURCES ... [LINKS ...] [RULES_DIR <folder>])
-# A rule pack: the shared library "<Name>.so" in the application folder's RULES (tests name a RULES
-# folder of their own). It is built with hidden visibility and, as every target here, without
-# process-wide unique symbols: it exports only what its sources mark RZ_EXPORT (getRules through
-# RulePack.h, its ordinal table, the classes that later packs derive from), and a static that two
-# packs take from one header stays each pack's own, even where one pack links the other. A shared
-# one would give both packs one object and keep a freed pack mapped until the process ends.
+# roroz_rule_pack(<Name> SOURCES ... [LINKS ...] [PACKS ...] [RULE <class> RULE_HEADER <header>]
+#                 [FILE_NAME <name>] [RULES_DIR <folder>])
+# A rule pack: the shared library "<Name>.so" (or "<FILE_NAME>.so") in the application folder's RULES
+# (tests name a RULES folder of their own). It is built with hidden visibility and, as every target
+# here, without process-wide unique symbols: it exports only what its sources mark RZ_EXPORT
+# (getRules through RulePack.h, its ordinal table, the classes that later packs derive from), and a
+# static that two packs take from one header stays each pack's own, even where one pack links the
+# other. A shared one would give both packs one object and keep a freed pack mapped until the
+# process ends.
+# With RULE, the pack gets the skeleton every pack shares (rules/common): getRules at ordinal 1
+# answering <class>::getInstance(), the singleton <class>::m_pInstance made once under a lock,
+# <class>::getModuleHandle, and the load and unload trace under the file name; the unload deletes
+# the singleton when there is one. The pack's sources then hold its role table and classes only.
+# PACKS names the packs it builds on; they are linked and lie in the same folder.
+set(ROROZ_RULE_PACK_ENTRY "${CMAKE_CURRENT_LIST_DIR}/../rules/common/src/PackEntry.cpp.in")
 function(roroz_rule_pack name)
-  cmake_parse_arguments(A "" "RULES_DIR" "SOURCES;LINKS" ${ARGN})
-  add_library(${name} SHARED ${A_SOURCES})
+  cmake_parse_arguments(A "" "RULES_DIR;RULE;RULE_HEADER;FILE_NAME" "SOURCES;LINKS;PACKS" ${ARGN})
+  if(NOT A_FILE_NAME)
+    set(A_FILE_NAME "${name}")
+  endif()
+  set(_sources ${A_SOURCES})
+  if(A_RULE)
+    if(NOT A_RULE_HEADER)
+      message(FATAL_ERROR "roroz_rule_pack(${name}): RULE needs RULE_HEADER")
+    endif()
+    set(ROROZ_PACK_NAME "${A_FILE_NAME}")
+    set(ROROZ_PACK_RULE "${A_RULE}")
+    set(ROROZ_PACK_RULE_HEADER "${A_RULE_HEADER}")
+    set(_entry "${CMAKE_CURRENT_BINARY_DIR}/${name}_PackEntry.cpp")
+    configure_file("${ROROZ_RULE_PACK_ENTRY}" "${_entry}" @ONLY)
+    list(APPEND _sources "${_entry}")
+  endif()
+  add_library(${name} SHARED ${_sources})
   roroz_apply_common(${name})
   target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
-  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME "${name}")
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME "${A_FILE_NAME}")
   if(A_RULES_DIR)
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${A_RULES_DIR}")
   else()
@@ -102,8 +125,11 @@ function(roroz_rule_pack name)
   if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/src")
     target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
   endif()
-  if(A_LINKS)
-    target_link_libraries(${name} PUBLIC ${A_LINKS})
+  if(A_LINKS OR A_PACKS)
+    target_link_libraries(${name} PUBLIC ${A_LINKS} ${A_PACKS})
+  endif()
+  if(A_RULE)
+    target_link_libraries(${name} PRIVATE RorozRulePack)
   endif()
 endfunction()
 

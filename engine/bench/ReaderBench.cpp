@@ -281,9 +281,25 @@ void recordsBench(const std::string& folder) {
     std::printf("%-44s ratio %5.2f  goal <= 5.0  %s\n", "time(20k) / time(5k)", scale, scale <= 5.0 ? "met" : "MISSED");
 }
 
-// (2) The load of a 10 MB file in a child of ours beside xmllint on the same file.
+// The medium's file beside its DTD as xmllint can read it. xmllint takes a DTD without a text
+// declaration for UTF-8: given the Shift_JIS DTD of the medium it stops reading the DTD at its
+// first line and validates nothing, which makes no floor for a validated load.
+std::string floorCopy(const std::string& folder, const std::string& medium) {
+    const std::string copy = rz::join(folder, "floor");
+    rz::createFolderTree(copy);
+    std::string xml;
+    std::string dtd;
+    rz::readWholeFile(rz::join(medium, "INDEX_T.XML"), xml);
+    rz::readWholeFile(rz::join(medium, "INDEX_T.DTD"), dtd);
+    rz::writeFileAtomic(rz::join(copy, "INDEX_T.XML"), xml);
+    rz::writeFileAtomic(rz::join(copy, "INDEX_T.DTD"), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + dtd);
+    return copy;
+}
+
+// (2) The load of a 10 MB file in a child of ours beside xmllint validating the same file.
 void loadBench(const std::string& folder, const std::string& self) {
     const std::string medium = writeMedium(rz::join(folder, "big"), 70000, false);
+    const std::string lintMedium = floorCopy(folder, medium);
     const int64_t size = rz::fileSize(rz::join(medium, "INDEX_T.XML"));
     double ours = 1e30;
     double floor = 1e30;
@@ -305,12 +321,15 @@ void loadBench(const std::string& folder, const std::string& self) {
         oursPeak = round == 0 ? counters.PeakWorkingSetSize : std::min(oursPeak, counters.PeakWorkingSetSize);
 
         const auto start = std::chrono::steady_clock::now();
-        HANDLE lint = rz::startHiddenProgram({XMLLINT_PROGRAM, "--valid", "--noout", rz::join(medium, "INDEX_T.XML")});
+        HANDLE lint = rz::startHiddenProgram({XMLLINT_PROGRAM, "--valid", "--noout", rz::join(lintMedium, "INDEX_T.XML")});
         if (lint == nullptr) return;
         WaitForSingleObject(lint, INFINITE);
         floor = std::min(floor, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         GetProcessMemoryInfo(lint, &counters, sizeof(counters));
+        DWORD exitCode = 1;
+        GetExitCodeProcess(lint, &exitCode);
         CloseHandle(lint);
+        if (exitCode != 0) std::fprintf(stderr, "xmllint did not validate the file: no floor\n");
         floorPeak = round == 0 ? counters.PeakWorkingSetSize : std::min(floorPeak, counters.PeakWorkingSetSize);
     }
     const double ratio = ours / floor;

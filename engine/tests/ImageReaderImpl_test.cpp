@@ -53,20 +53,6 @@ public:
     const std::list<std::pair<int, Properties*>>& pending() const { return m_checkReports; }
 };
 
-// The reading item of a reader as the reading tree runs it: children only below a spec node and
-// only while the file's records are not registered yet.
-class ReaderItem : public BranchItem<ImageReaderImpl> {
-public:
-    ReaderItem(IImageReadItem* parent, ImageReaderImpl* reader) : BranchItem<ImageReaderImpl>(parent, reader, 700) {}
-
-protected:
-    int createChildren(std::list<IImageReadItem*>& children) override {
-        if (m_operator->getSpecNode() == nullptr) return 1;
-        if (!m_operator->getIsReadFlg()) return m_operator->createChildren(this, children);
-        return static_cast<int>(children.size());
-    }
-};
-
 class RuleWithout : public RuleImpl {
 public:
     HMODULE getModuleHandle() override { return nullptr; }
@@ -100,12 +86,7 @@ protected:
     // A reader of the medium's management file (its work copy unless `path` is given).
     OpenReader* newReader(unsigned int medium = 1, const std::string& path = std::string(), IRule* rule = nullptr) {
         auto* reader = new OpenReader(rule != nullptr ? rule : indexRule());
-        const std::string xml = path.empty() ? workCopy("INDEX_T.XML", medium) : path;
-        reader->setXmlPath(xml);
-        reader->setMediaNum(medium);
-        XmlFileInfoReader header(xml);
-        XMLFILE_INFO info;
-        if (header.getXmlFileInfo(info)) reader->setXmlInfo(info);
+        setUpReader(*reader, path.empty() ? workCopy("INDEX_T.XML", medium) : path, medium);
         return reader;
     }
 
@@ -121,13 +102,7 @@ protected:
     // the next prepareMedium.
     void resetReading() {
         job.reset();
-        checkList->replaceErrList({});
-        imageRead.clear();
-        controls->reInitialize();
-        objects->reInitialize();
-        hierarchy->removeAll();
-        rootNode = makeRoot();
-        work.clear();
+        rootNode = clearReading();
     }
 
     unsigned int idOf(unsigned int kind) {

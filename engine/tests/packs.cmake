@@ -13,7 +13,8 @@ roroz_rule_pack(MoldoTnxPack SOURCES "${_packs}/tnx_pack.cpp" LINKS Moldo Tholm 
 roroz_rule_pack(MoldoForeignPack SOURCES "${_packs}/foreign_pack.cpp" LINKS Axiomet RULES_DIR "${_rules}")
 target_include_directories(MoldoForeignPack PRIVATE "${CMAKE_SOURCE_DIR}/rule-base/tests/packs")
 file(GLOB _velder_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/rules/Velder/src/*.cpp")
-roroz_rule_pack(MoldoTestVelder SOURCES ${_velder_sources} LINKS Brume Garnox Axiomet Moldo RULES_DIR "${_rules}")
-set_target_properties(MoldoTestVelder PROPERTIES OUTPUT_NAME Velder)
+roroz_rule_pack(MoldoTestVelder RULE VelderRule RULE_HEADER VelderRule.h FILE_NAME Velder SOURCES ${_velder_sources}
+                LINKS Brume Garnox Axiomet Moldo RULES_DIR "${_rules}")
+target_include_directories(MoldoTestVelder PRIVATE "${CMAKE_SOURCE_DIR}/rules/Velder/src")
 add_dependencies(MoldoTests MoldoTestPack MoldoTestPack2 MoldoBrokenPack MoldoDmPack MoldoDmPack2 MoldoForeignPack
                  MoldoTestVelder MoldoTnxPack)

@@ -9,6 +9,7 @@ target_link_libraries(MoldoMediaWriter PUBLIC RzWin32)
 # checker and medium reader tests add to it.
 target_sources(MoldoTests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/support/MiniGuideline.cpp"
                                   "${CMAKE_CURRENT_SOURCE_DIR}/support/RecordBuilder.cpp"
+                                  "${CMAKE_CURRENT_SOURCE_DIR}/support/CheckRows.cpp"
                                   "${CMAKE_CURRENT_SOURCE_DIR}/support/CheckerFixture.cpp"
                                   "${CMAKE_CURRENT_SOURCE_DIR}/support/DmCheckerFixture.cpp"
                                   "${CMAKE_CURRENT_SOURCE_DIR}/support/ReaderFixture.cpp")

@@ -17,22 +17,39 @@ int64_t fileSizeInKilobytes(const std::string& path) {
     return bytes <= 0 ? 0 : bytes / 1024 + (bytes % 1024 != 0 ? 1 : 0);
 }
 
-std::string fileUpdateTimeText(const std::string& path) {
+namespace {
+
+bool localUpdateTime(const std::string& path, SYSTEMTIME& time) {
     try {
         const long seconds = FileInfoGetter::getUpdateTime(path);
         if (seconds < 0) {
-            return std::string();
+            return false;
         }
         const FILETIME utc = rz::fileTimeFromUnix(seconds);
         FILETIME local;
-        SYSTEMTIME time;
-        if (FileTimeToLocalFileTime(&utc, &local) && FileTimeToSystemTime(&local, &time)) {
-            return formatString("%u/%2.2u/%2.2u %u:%2.2u", unsigned(time.wYear), unsigned(time.wMonth),
-                                unsigned(time.wDay), unsigned(time.wHour), unsigned(time.wMinute));
-        }
+        return FileTimeToLocalFileTime(&utc, &local) && FileTimeToSystemTime(&local, &time);
     } catch (...) {
+        return false;
     }
-    return std::string();
+}
+
+}  // namespace
+
+std::string fileUpdateTimeText(const std::string& path) {
+    SYSTEMTIME time;
+    if (!localUpdateTime(path, time)) {
+        return std::string();
+    }
+    return formatString("%u/%2.2u/%2.2u %u:%2.2u", unsigned(time.wYear), unsigned(time.wMonth), unsigned(time.wDay),
+                        unsigned(time.wHour), unsigned(time.wMinute));
+}
+
+std::string fileUpdateDateText(const std::string& path) {
+    SYSTEMTIME time;
+    if (!localUpdateTime(path, time)) {
+        return std::string();
+    }
+    return formatString("%u/%2.2u/%2.2u", unsigned(time.wYear), unsigned(time.wMonth), unsigned(time.wDay));
 }
 
 }  // namespace garnox

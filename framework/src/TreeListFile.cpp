@@ -21,7 +21,10 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <future>
+#include <map>
 #include <random>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -220,18 +223,106 @@ void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* object
     }
 }
 
+namespace {
+using FileIndex = std::map<unsigned int, Xcs270XmlNode>;
+
+// Adds the "File" elements of one object document to the index (the first of an id stays).
+void addFileInfo(FileIndex& index, Xcs270XmlDocument& objects) {
+    Xcs270XmlNodeList files = objects.getElementsByTagName("File");
+    // up to the null node past the end: asking the length first would walk the document twice
+    for (int i = 0;; ++i) {
+        Xcs270XmlNode file = files.item(i);
+        if (file.isNull()) {
+            break;
+        }
+        index.emplace(garnox::leadingNumber(file.getAttribute("id")), file);
+    }
+}
+
+// The object list as read ahead: its parts and the index over them.
+struct ObjectList {
+    std::vector<std::unique_ptr<XmlDOMDocument>> parts;
+    std::unique_ptr<FileIndex> index;
+};
+}  // namespace
+
+struct TreeListReadAhead {
+    std::string treePath;
+    std::string objectPath;
+    std::future<std::unique_ptr<XmlDOMDocument>> tree;
+    std::future<ObjectList> objects;
+};
+
+std::shared_ptr<TreeListReadAhead> TreeListFile::readAhead(Properties& properties) {
+    auto ahead = std::make_shared<TreeListReadAhead>();
+    ahead->treePath = garnox::workFilePath(properties, TREE_FILE_NAME);
+    ahead->objectPath = garnox::workFilePath(properties, OBJECT_FILE_NAME);
+    if (ahead->treePath.empty() || ahead->objectPath.empty()) {
+        return nullptr;
+    }
+    try {
+        const std::string treePath = ahead->treePath;
+        const std::string objectPath = ahead->objectPath;
+        ahead->objects = std::async(std::launch::async, [objectPath] {
+            ObjectList list;
+            try {
+                list.parts = garnox::readWorkDocumentParts(objectPath);
+                // the index too, while the file list is still loading
+                list.index = std::make_unique<FileIndex>();
+                for (auto& part : list.parts) {
+                    Xcs270XmlDocument document = part->getDocument();
+                    addFileInfo(*list.index, document);
+                }
+            } catch (...) {
+                list = ObjectList();  // a failed read, which the load logs
+            }
+            return list;
+        });
+        ahead->tree = std::async(std::launch::async, [treePath] {
+            try {
+                return garnox::readWorkDocument(treePath);
+            } catch (...) {
+                return std::unique_ptr<XmlDOMDocument>();
+            }
+        });
+    } catch (const std::system_error&) {
+        return nullptr;  // no thread to be had: the load reads both itself (a started read is waited for)
+    }
+    return ahead;
+}
+
+void TreeListFile::setReadAhead(std::shared_ptr<TreeListReadAhead> readAhead) {
+    m_readAhead = std::move(readAhead);
+}
+
 bool TreeListFile::loadTreeList() {
     m_index.reset();
     const std::string treePath = garnox::workFilePath(m_properties, TREE_FILE_NAME);
-    std::unique_ptr<XmlDOMDocument> tree = garnox::loadWorkDocument(treePath);
-    if (!tree) {
-        return false;
-    }
     const std::string objectPath = garnox::workFilePath(m_properties, OBJECT_FILE_NAME);
-    std::unique_ptr<XmlDOMDocument> objects = garnox::loadWorkDocument(objectPath);
-    if (!objects) {
+    std::shared_ptr<TreeListReadAhead> ahead = std::move(m_readAhead);
+    if (ahead && (ahead->treePath != treePath || ahead->objectPath != objectPath || !ahead->tree.valid() ||
+                  !ahead->objects.valid())) {
+        ahead.reset();
+    }
+    std::unique_ptr<XmlDOMDocument> tree = ahead ? ahead->tree.get() : garnox::readWorkDocument(treePath);
+    if (!tree) {
+        garnox::logFailure(garnox::kDeserializeFailed, treePath);
         return false;
     }
+    std::vector<std::unique_ptr<XmlDOMDocument>> objectParts;
+    std::unique_ptr<FileIndex> readIndex;
+    if (ahead) {
+        ObjectList list = ahead->objects.get();
+        objectParts = std::move(list.parts);
+        readIndex = std::move(list.index);
+    } else {
+        objectParts = garnox::readWorkDocumentParts(objectPath);
+    }
+    if (objectParts.empty()) {
+        garnox::logFailure(garnox::kDeserializeFailed, objectPath);
+        return false;
+    }
+    XmlDOMDocument* objects = objectParts.front().get();
     // A save cut off between its two renames left its object list in place and its tree staged
     // beside the former one: that tree completes the pair. Any other mix is refused.
     bool completeSave = false;
@@ -253,6 +344,15 @@ bool TreeListFile::loadTreeList() {
     bool loaded = true;
     try {
         if (!first.isNull()) {
+            // the index over every part, in file order, before the first look-up
+            if (readIndex) {
+                m_index = std::move(readIndex);
+            } else {
+                for (auto& part : objectParts) {
+                    Xcs270XmlDocument partDocument = part->getDocument();
+                    indexFileInfo(partDocument);
+                }
+            }
             Xcs270XmlDocument objectDocument = objects->getDocument();
             Xcs270XmlNodeIterator walk(first, nullptr, Xcs270XmlNodeIterator::SHOW_ELEMENT);
             for (Xcs270XmlNode node = walk.nextNode(); !node.isNull(); node = walk.nextNode()) {
@@ -335,18 +435,16 @@ void TreeListFile::recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument*
     throw objectFailure(kObjectDeserializeFailed, name, objectID, kind);
 }
 
+void TreeListFile::indexFileInfo(Xcs270XmlDocument& objects) {
+    if (!m_index) {
+        m_index.reset(new FileIndex());
+    }
+    addFileInfo(*m_index, objects);
+}
+
 Xcs270XmlNode TreeListFile::findFileInfo(unsigned int id, Xcs270XmlDocument* objects) {
     if (!m_index) {
-        m_index.reset(new std::map<unsigned int, Xcs270XmlNode>());
-        Xcs270XmlNodeList files = objects->getElementsByTagName("File");
-        // up to the null node past the end: asking the length first would walk the document twice
-        for (int i = 0;; ++i) {
-            Xcs270XmlNode file = files.item(i);
-            if (file.isNull()) {
-                break;
-            }
-            m_index->emplace(garnox::leadingNumber(file.getAttribute("id")), file);
-        }
+        indexFileInfo(*objects);
     }
     auto found = m_index->find(id);
     return found == m_index->end() ? Xcs270XmlNode() : found->second;

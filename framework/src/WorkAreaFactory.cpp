@@ -324,7 +324,17 @@ bool WorkAreaFactory::serialize() {
 }
 
 bool WorkAreaFactory::deserialize() {
-    if (!(loadRegistry() && loadWorkAreaInfo() && loadFileList() && loadTreeList() && loadCheckResult())) {
+    if (!(loadRegistry() && loadWorkAreaInfo())) {
+        return false;
+    }
+    // The tree and object files are read while the file list loads; what is not taken is
+    // waited for and dropped when the load ends, however it ends.
+    struct DropReadAhead {
+        std::shared_ptr<TreeListReadAhead>& readAhead;
+        ~DropReadAhead() { readAhead.reset(); }
+    } drop{m_treeReadAhead};
+    m_treeReadAhead = TreeListFile::readAhead(getProperties());
+    if (!(loadFileList() && loadTreeList() && loadCheckResult())) {
         return false;
     }
     if (getProperties().isExistPropety("OldWorkPath")) {
@@ -387,9 +397,11 @@ Xcs270XmlNode WorkAreaFactory::findFileInfo(unsigned int objectID, Xcs270XmlDocu
     return treeListFile()->findFileInfo(objectID, document);
 }
 std::unique_ptr<TreeListFile> WorkAreaFactory::treeListFile() {
-    return std::make_unique<TreeListFile>(
+    auto file = std::make_unique<TreeListFile>(
         getProperties(), [this](IRoroz* object, Xcs270XmlNode* root) { return saveObjectInfo(object, root); },
         [this](IRoroz* object, Xcs270XmlNode& file) { return loadObjectInfo(object, file); });
+    file->setReadAhead(m_treeReadAhead);
+    return file;
 }
 
 // --- folder lists and selection ----------------------------------------------------------

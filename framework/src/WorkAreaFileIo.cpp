@@ -4,8 +4,12 @@
 #include <garnox/Properties.h>
 
 #include <brume/StringUtil.h>
+#include <quenta/Xcs270XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 #include <win32/path.h>
+
+#include <algorithm>
+#include <thread>
 
 namespace garnox {
 
@@ -44,13 +48,34 @@ bool saveWorkDocument(XmlDOMDocument& document, const std::string& path) {
     return true;
 }
 
-std::unique_ptr<XmlDOMDocument> loadWorkDocument(const std::string& path) {
+std::unique_ptr<XmlDOMDocument> readWorkDocument(const std::string& path) {
     std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
     if (path.empty() || !document->load(path, false) || document->getDocument().getDocumentElement().isNull()) {
-        logFailure(kDeserializeFailed, path);
         return nullptr;
     }
     return document;
+}
+
+std::unique_ptr<XmlDOMDocument> loadWorkDocument(const std::string& path) {
+    std::unique_ptr<XmlDOMDocument> document = readWorkDocument(path);
+    if (!document) {
+        logFailure(kDeserializeFailed, path);
+    }
+    return document;
+}
+
+std::vector<std::unique_ptr<XmlDOMDocument>> readWorkDocumentParts(const std::string& path) {
+    // parts of a few megabytes each, one a core: below that, the threads cost more than they save
+    const size_t kMinPartBytes = 4u << 20;
+    const size_t parts = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::unique_ptr<XmlDOMDocument>> documents;
+    if (!path.empty()) {
+        documents = Xcs270XmlDOMDocument::loadParts(path, parts, kMinPartBytes, nullptr);
+    }
+    if (!documents.empty() && documents.front()->getDocument().getDocumentElement().isNull()) {
+        documents.clear();
+    }
+    return documents;
 }
 
 Xcs270XmlNode firstChildElement(const Xcs270XmlNode& node) {

@@ -198,6 +198,26 @@ TEST_F(GarnoxWorkAreaFiles, TheFirstFileOfAnIdCountsAndNodesWithoutOneAreSkipped
     EXPECT_EQ(objects->getIRoroz(4), nullptr);
 }
 
+// A long object list is read in parts side by side: an object is found in whichever part holds
+// it, and the first "File" of an id still counts when a later part holds another.
+TEST_F(GarnoxWorkAreaFiles, ALongObjectListReadInPartsKeepsTheFirstFileOfAnId) {
+    rz::test::writeFile(workFile("DTREELIST.DXML"), std::string(kTreeHead) + "<TreeList><Node id=\"1\"><Node id=\"2\"/>"
+                                                                             "<Node id=\"3\"/></Node></TreeList>");
+    std::string list = std::string(kTreeHead) + "<ObjectInfo><File id=\"1\" name=\"root\" rorozId=\"0\"/>"
+                                                "<File id=\"2\" name=\"first\" rorozId=\"3\"/>";
+    // some megabytes of other objects, so that the list is cut into several parts
+    const std::string filler(40, 'x');
+    for (unsigned id = 1000; list.size() < (12u << 20); ++id) {
+        list += "<File id=\"" + std::to_string(id) + "\" name=\"" + filler + "\" rorozId=\"3\"/>";
+    }
+    list += "<File id=\"2\" name=\"second\" rorozId=\"4\"/><File id=\"3\" name=\"last\" rorozId=\"5\"/>"
+            "</ObjectInfo>";
+    rz::test::writeFile(workFile("DOBJECTLIST.DXML"), list);
+    ASSERT_TRUE(TreeListFile(*settings).loadTreeList());
+    EXPECT_EQ(shape(hierarchy->getRoot()), "1(root,0)[2(first,3),3(last,5)]");
+    EXPECT_EQ(objects->getIRoroz(1000), nullptr);  // objects without a node are not made
+}
+
 // A failure while objects are rebuilt is logged and leaves neither objects nor tree behind.
 TEST_F(GarnoxWorkAreaFiles, AFailedRebuildLeavesNothingBehind) {
     struct Case {

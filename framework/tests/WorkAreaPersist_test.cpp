@@ -148,6 +148,37 @@ TEST_F(GarnoxWorkAreaPersist, LoadingStopsAtTheFirstMissingFile) {
     EXPECT_EQ(checks->copyErrList().size(), 2u);
 }
 
+// The tree and object files are read while the file list loads; what fails is logged in the
+// order of the steps, and nothing past the step that stopped the load.
+TEST_F(GarnoxWorkAreaPersist, OnlyTheFirstMissingFileIsLogged) {
+    const struct {
+        const char* missing;
+        size_t fileList, tree, objects;
+    } cases[] = {
+        {"DFILELIST.CSV", 1, 0, 0},
+        {"DTREELIST.DXML", 0, 1, 0},
+        {"DOBJECTLIST.DXML", 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        buildAndSave();
+        DeleteFileA(workFile(c.missing).c_str());
+        hierarchy->removeAll();
+        objects->removeAll();
+        const auto logged = [&](const char* name) {
+            return logLinesWith(workFile(name) + "のデシリアライズに失敗しました。").size();
+        };
+        const auto fileListLogged = [&] { return logLinesWith("ファイルリスト取得に失敗しました。").size(); };
+        const size_t fileList = fileListLogged(), tree = logged("DTREELIST.DXML");
+        const size_t objectList = logged("DOBJECTLIST.DXML");
+        EXPECT_FALSE(workArea->deserialize());
+        EXPECT_EQ(fileListLogged() - fileList, c.fileList);
+        EXPECT_EQ(logged("DTREELIST.DXML") - tree, c.tree);
+        EXPECT_EQ(logged("DOBJECTLIST.DXML") - objectList, c.objects);
+        EXPECT_EQ(hierarchy->getRoot(), nullptr);
+    }
+}
+
 TEST_F(GarnoxWorkAreaPersist, AFailedLoadLeavesTheWorkAreaAsItWasAndDeletesNothing) {
     // the medium-information root holds the work folder: a reset may delete what lies there
     auto* media = add(new MediaInfoManager(MANAGER_TYPE{product, 12}));

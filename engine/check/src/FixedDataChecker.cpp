@@ -26,11 +26,8 @@ bool listed(const std::string& value, const std::vector<std::string>& list) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The list file named by the row: the master folder of the active product and the text.
-std::shared_ptr<const ListFile> listFile(const std::string& file) {
-    const std::string folder = CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID());
-    return ListFile::open(rz::join(folder, rz::normaliseSeparators(file)));
-}
+// The list file named by the row.
+std::shared_ptr<const ListFile> listFile(const std::string& file) { return ListFile::openInMaster(file); }
 
 std::string fullWidthOf(const std::string& value) {
     std::string full = value;

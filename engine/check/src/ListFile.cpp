@@ -1,6 +1,8 @@
 #include <moldo/CheckerSupport.h>
 #include <moldo/ListFile.h>
 
+#include <brume/CoreMain.h>
+
 #include <win32/fileapi.h>
 #include <win32/path.h>
 
@@ -65,6 +67,11 @@ ListFile::ListFile(std::vector<std::string> lines) : m_lines(std::move(lines)) {
     for (const std::string& line : m_lines) {
         for (std::string& field : moldo::splitText(line, ',')) m_fields.insert(std::move(field));
     }
+}
+
+std::shared_ptr<const ListFile> ListFile::openInMaster(const std::string& file) {
+    const std::string folder = CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID());
+    return open(rz::join(folder, rz::normaliseSeparators(file)));
 }
 
 std::shared_ptr<const ListFile> ListFile::open(const std::string& path) {

@@ -42,7 +42,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <new>
 
@@ -51,8 +50,6 @@ namespace {
 const char kInitFailed[] = "初期化に失敗しました。";
 const char kLoadFailed[] = "管理ファイル[%s]を読込むことができませんでした。";
 const char kReadOk[] = "管理ファイルの読込に成功しました。：%s %s";
-const char kMediaDiffer[] = "%d枚目と%d枚目の管理ファイル[%s]の内容が異なります。";
-const char kCheckResult[] = "データチェック結果";
 const char kProcessing[] = "を処理中です。";
 const char kGuideline[] = "適用要領基準";
 const char kDrawingFileName[] = "図面ファイル名";
@@ -97,18 +94,6 @@ int countNamed(DmRorozXmlData* data, const std::string& name) {
     Xcs270XmlNode root = data->getXmlDocument().getDocument().getDocumentElement();
     if (root.isNull()) return 0;
     return root.getElementsByTagName(name).getLength();
-}
-
-// The lines of a text file; false when it cannot be read.
-bool readLines(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream in(rz::osPath(path), std::ios::binary);
-    if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return true;
 }
 
 }  // namespace
@@ -221,40 +206,26 @@ bool DmImageReaderImpl::registFileWorkArea() {
         op->setSpecNode(m_specNode);
         op->setRorozID(kWorkAreaFileKind);
         op->setMediaNum(1);
-        if (FileRegisterItem* item = createRegisterItem(op)) m_childItems->push_back(item);
+        FileRegisterItem* item = createRegisterItem(op);
+        if (item == nullptr) {
+            delete op;
+            return false;
+        }
+        m_childItems->push_back(item);
     }
     return true;
 }
 
 bool DmImageReaderImpl::registOrgFile(unsigned int section, Xcs270XmlNode& element) {
-    StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr) return false;
     unsigned int kind = 0;
-    for (unsigned int i = 1; i <= structure->getCount(); ++i) {
-        const MasterData record = structure->indexOf(i);
-        if (static_cast<unsigned int>(number(record, StructMasterOperator::DRT_SCHEMASECTIONID)) == section &&
-            (number(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_XMLDATA) != 0) {
-            kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-            break;
-        }
-    }
-    if (kind == 0) return false;
+    if (m_childItems == nullptr || !recordKindOfSection(section, kind)) return false;
     if (!isSettingRegisterOperator(kind, element)) return true;
     std::string name;
     if (!hasFileNameInDrawingInfo(name, element)) return false;
-    FileRegisterOperator* op = createRegisterOperator();
+    FileRegisterOperator* op = newRecordOperator(kind, element);
     if (op == nullptr) return false;
-    if (!isVirtualFile(kind)) op->setPath(getPath(kind, element));
-    op->setSpecNode(m_specNode);
-    op->setRorozID(kind);
-    // a file found in the work area has a folder in its path; a bare name has no medium yet
-    op->setMediaNum(op->getPath().find('/') != std::string::npos ? m_mediaNum : 0);
     op->setXmlNode(element);
-    const std::string path = op->getPath();
-    FileRegisterItem* item = createRegisterItem(op);
-    if (item == nullptr) return false;
-    m_childItems->push_back(item);
-    return registDependenceFile(m_childItems, path);
+    return appendRecordItem(op);
 }
 
 bool DmImageReaderImpl::hasFileNameInDrawingInfo(std::string& name, Xcs270XmlNode& element) const {
@@ -309,11 +280,7 @@ FileRegisterOperator* DmImageReaderImpl::createRegisterOperator() {
 
 FileRegisterItem* DmImageReaderImpl::createRegisterItem(FileRegisterOperator* op) {
     auto* own = dynamic_cast<DmFileRegisterOperator*>(op);
-    if (own == nullptr) {
-        delete op;
-        return nullptr;
-    }
-    return new DmFileRegisterItem(m_parentItem, own);
+    return own == nullptr ? nullptr : new DmFileRegisterItem(m_parentItem, own);
 }
 
 bool DmImageReaderImpl::registCtrlFile(IRoroz* object) { return object != nullptr; }
@@ -460,43 +427,14 @@ bool DmImageReaderImpl::isAlreadyRead(IRoroz* object) {
     return true;
 }
 
+// The copy of medium 1 is the earlier one; the comparison itself is the engine's.
 bool DmImageReaderImpl::isCompareReadXmlFile(IRoroz* object) {
-    try {
-        WorkAreaManager::WorkAreaObjectList objects;
-        getWorkAreaManager()->getFileListByMediaNo(&objects, 1);
-        std::string earlier;
-        for (WorkAreaManager::WorkAreaObject* entry : objects) {
-            if (entry->objectID == object->getID()) {
-                earlier = entry->path;
-                break;
-            }
-        }
-        if (earlier.empty()) return true;
-        if (moldo::reader::sameFile(m_xmlPath, earlier)) return true;
-        std::vector<std::string> own;
-        std::vector<std::string> other;
-        if (!readLines(m_xmlPath, own) || !readLines(earlier, other)) return false;
-        if (own.size() != other.size()) return false;
-        for (size_t i = 0; i < own.size(); ++i) {
-            if (own[i].size() == other[i].size() && rz::mbEqualsNoCase(own[i], other[i])) continue;
-            if (!isCompareReadXmlFile_checkAttrData(own[i], other[i])) return false;
-        }
-        return true;
-    } catch (...) {
-        return false;
+    WorkAreaManager::WorkAreaObjectList objects;
+    getWorkAreaManager()->getFileListByMediaNo(&objects, 1);
+    for (WorkAreaManager::WorkAreaObject* entry : objects) {
+        if (entry->objectID == object->getID()) return isCompareReadXmlFile(entry->path);
     }
-}
-
-void DmImageReaderImpl::loggingCompareReadXmlFileError(IRoroz* object) {
-    auto* media = getRole<RorozMedia>(object, ROLE_MEDIA);
-    if (media == nullptr) return;
-    const std::string message = formatString(kMediaDiffer, static_cast<int>(media->getMediaNum()),
-                                             static_cast<int>(m_mediaNum),
-                                             FileInfoGetter::getFileName(m_xmlPath).c_str());
-    imageReadLog(message, kErrorPriority, nullptr);
-    std::unique_ptr<Properties> record(newCheckRecord("エラー", message));
-    checkLog(kCheckResult, kErrorPriority, record.get());
-    record.release();
+    return true;
 }
 
 // ---- transfer of the content -------------------------------------------------------------------------------

@@ -388,21 +388,3 @@ void ImageOperator::setCurrentMediaNum(unsigned int mediaNum) {
     m_mediaNum = mediaNum;
     m_properties->setProperty("MediaNum", MasterItem(mediaNum));
 }
-
-// ---- ledger pages ---------------------------------------------------------------------------------
-
-bool ImageOperator::createDaityoHTML(const std::string&, const std::string&) { return true; }
-
-bool ImageOperator::getFileList(const std::string&, const std::string&, std::vector<std::string>&,
-                                std::vector<std::string>&) {
-    return true;
-}
-
-bool ImageOperator::createDaityoSubHTML(const std::string&, const std::string&, const std::string&, const std::string&,
-                                        std::vector<std::string>&, std::vector<std::string>&) {
-    return true;
-}
-
-bool ImageOperator::initCopyData(const std::string&, const std::string&) { return true; }
-
-bool ImageOperator::copyMastData(const std::string&, const std::string&) { return true; }

@@ -43,6 +43,7 @@
 
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
+#include <quenta/Xcs270XmlElementIndex.h>
 #include <quenta/Xcs270XmlException.h>
 #include <quenta/Xcs270XmlNodeIterator.h>
 #include <quenta/Xcs270XmlNodeList.h>
@@ -53,6 +54,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -90,14 +93,6 @@ void placeIn(Xcs270XmlNode& element, Xcs270XmlNode& added, const std::string& pr
         return;
     }
     last.getParentNode().insertBefore(added, last.getNextSibling());
-}
-
-std::vector<Xcs270XmlNode> itemsOf(const Xcs270XmlNodeList& list) {
-    std::vector<Xcs270XmlNode> items;
-    const int count = list.getLength();
-    items.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) items.push_back(list.item(i));
-    return items;
 }
 
 }  // namespace
@@ -294,13 +289,17 @@ int ImageReaderImpl::createChildren(IImageReadItem* parent, std::list<IImageRead
 }
 
 bool ImageReaderImpl::registFileNode(Xcs270XmlNode&) {
+    return forEachSection([this](unsigned int section, Xcs270XmlNode& element) { return registOrgFile(section, element); });
+}
+
+bool ImageReaderImpl::forEachSection(const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit) {
     if (m_xmlDom == nullptr) return false;
     Xcs270XmlNodeIterator walk(m_xmlDom->getDocument().getDocumentElement(), nullptr,
                                Xcs270XmlNodeIterator::SHOW_ELEMENT);
     for (Xcs270XmlNode element = walk.nextNode(); !element.isNull(); element = walk.nextNode()) {
         if (element.getFirstChild().isNull()) continue;
         const unsigned int section = getSecByFileCreateName(element.getValue());
-        if (section != 0 && !registOrgFile(section, element)) return false;
+        if (section != 0 && !visit(section, element)) return false;
     }
     return true;
 }
@@ -315,34 +314,49 @@ unsigned int ImageReaderImpl::getSecByFileCreateName(const std::string& name) {
 }
 
 bool ImageReaderImpl::registOrgFile(unsigned int section, Xcs270XmlNode& element) {
+    unsigned int kind = 0;
+    if (m_childItems == nullptr || !recordKindOfSection(section, kind)) return false;
+    if (!isSettingRegisterOperator(kind, element)) return true;
+    m_rorozID = kind;
+    FileRegisterOperator* op = newRecordOperator(kind, element);
+    if (op == nullptr) return false;
+    op->setXmlNode(element);
+    return appendRecordItem(op);
+}
+
+bool ImageReaderImpl::recordKindOfSection(unsigned int section, unsigned int& kind) {
     StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr || m_childItems == nullptr) return false;
+    if (structure == nullptr) return false;
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
-        if (static_cast<unsigned int>(number(record, StructMasterOperator::DRT_SCHEMASECTIONID)) != section ||
-            (number(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_XMLDATA) == 0) {
-            continue;
+        if (static_cast<unsigned int>(number(record, StructMasterOperator::DRT_SCHEMASECTIONID)) == section &&
+            (number(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_XMLDATA) != 0) {
+            kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
+            return true;
         }
-        const unsigned int kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-        if (!isSettingRegisterOperator(kind, element)) return true;
-        m_rorozID = kind;
-        FileRegisterOperator* op = createRegisterOperator();
-        if (op == nullptr) return false;
-        if (!isVirtualFile(kind)) op->setPath(getPath(kind, element));
-        op->setSpecNode(m_specNode);
-        op->setRorozID(kind);
-        op->setMediaNum(op->getPath().find('/') != std::string::npos ? m_mediaNum : 0);
-        op->setControlXmlFile(m_controlXmlFile);
-        op->setXmlNode(element);
-        FileRegisterItem* item = createRegisterItem(op);
-        if (item == nullptr) {
-            delete op;
-            return false;
-        }
-        m_childItems->push_back(item);
-        return registDependenceFile(m_childItems, op->getPath());
     }
     return false;
+}
+
+FileRegisterOperator* ImageReaderImpl::newRecordOperator(unsigned int kind, Xcs270XmlNode& element) {
+    FileRegisterOperator* op = createRegisterOperator();
+    if (op == nullptr) return nullptr;
+    if (!isVirtualFile(kind)) op->setPath(getPath(kind, element));
+    op->setSpecNode(m_specNode);
+    op->setRorozID(kind);
+    op->setMediaNum(op->getPath().find('/') != std::string::npos ? m_mediaNum : 0);
+    op->setControlXmlFile(m_controlXmlFile);
+    return op;
+}
+
+bool ImageReaderImpl::appendRecordItem(FileRegisterOperator* op) {
+    FileRegisterItem* item = createRegisterItem(op);
+    if (item == nullptr) {
+        delete op;
+        return false;
+    }
+    m_childItems->push_back(item);
+    return registDependenceFile(m_childItems, op->getPath());
 }
 
 FileRegisterOperator* ImageReaderImpl::createRegisterOperator() {
@@ -758,6 +772,17 @@ bool ImageReaderImpl::createSectionXml(unsigned int section, XmlDOMDocument* doc
 void ImageReaderImpl::insertRequiredElements(Xcs270XmlNode& root, const std::vector<MasterData>& records) {
     const Xcs270XmlDocument document = root.getOwner();
     std::map<std::string, std::string> lastUnder;
+    // One walk finds the elements of every name; a name whose elements were inserted since is
+    // looked up after a new walk, so each search sees the document as it is.
+    Xcs270XmlElementIndex below(root);
+    std::set<std::string> inserted;
+    const auto current = [&](const std::string& wanted) -> const Xcs270XmlElementIndex& {
+        if (inserted.count(wanted) != 0) {
+            below.refresh();
+            inserted.clear();
+        }
+        return below;
+    };
     for (const MasterData& record : records) {
         if (number(record, SchemaMasterOperator::SCM_ATTRIBUTE) == 1 ||
             number(record, SchemaMasterOperator::SCM_ITEMTYPE) == 2) {
@@ -772,16 +797,17 @@ void ImageReaderImpl::insertRequiredElements(Xcs270XmlNode& root, const std::vec
         // only a required element is ever inserted
         if (required == m_requiredElements.end() || required->second != 1) continue;
         // the list is taken whole before anything is inserted into the document
-        std::vector<Xcs270XmlNode> holders = itemsOf(root.getElementsByTagName(parent));
+        std::vector<Xcs270XmlNode> holders = current(parent).elementsNamed(parent);
         if (!holders.empty()) {
             for (Xcs270XmlNode& holder : holders) {
-                if (!moldo::firstDescendantNamed(holder, name).isNull()) continue;
+                if (!holder.firstElementNamed(name).isNull()) continue;
                 Xcs270XmlNode added = document.createElement(name);
                 placeIn(holder, added, predecessor);
+                inserted.insert(name);
             }
         } else if (parent == root.getValue()) {
             // an element of that name anywhere settles it at once; else any node that holds the name
-            bool present = !root.getElementsByTagName(name).item(0).isNull();
+            bool present = current(name).hasElementNamed(name);
             Xcs270XmlNodeIterator walk(root, nullptr, Xcs270XmlNodeIterator::SHOW_ALL);
             for (Xcs270XmlNode node = present ? Xcs270XmlNode() : walk.nextNode(); !node.isNull() && !present;
                  node = walk.nextNode()) {
@@ -792,6 +818,7 @@ void ImageReaderImpl::insertRequiredElements(Xcs270XmlNode& root, const std::vec
             predecessor = at == m_rootChildNames.end() || at == m_rootChildNames.begin() ? std::string() : *(at - 1);
             Xcs270XmlNode added = document.createElement(name);
             placeIn(root, added, predecessor);
+            inserted.insert(name);
         }
     }
 }
@@ -800,6 +827,8 @@ void ImageReaderImpl::registerFileReferences(Xcs270XmlNode& root, const std::vec
     WorkAreaManager* workArea = getWorkAreaManager();
     StructMasterOperator* structure = getStructMasterOperator();
     const Xcs270XmlDocument document = root.getOwner();
+    // registration changes the work area only, never the document
+    const Xcs270XmlElementIndex elements(document);
     for (const MasterData& record : records) {
         std::list<MasterItem> flags;
         record.getParam(SchemaMasterOperator::SCM_SPECIAL, flags);
@@ -818,7 +847,7 @@ void ImageReaderImpl::registerFileReferences(Xcs270XmlNode& root, const std::vec
                 break;
             }
         }
-        for (Xcs270XmlNode& element : itemsOf(document.getElementsByTagName(name))) {
+        for (Xcs270XmlNode& element : elements.elementsNamed(name)) {
             const Xcs270XmlNode child = element.getFirstChild();
             const std::vector<std::string> pieces =
                 moldo::reader::splitAtBars(child.isNull() ? std::string() : child.getValue());
@@ -978,39 +1007,6 @@ bool ImageReaderImpl::getXmlFileInfo(XMLFILE_INFO& info) {
         return false;
     }
 }
-
-// The guideline combination check of related management files comes with the readers of several
-// media; until then nothing is checked here.
-void ImageReaderImpl::loggingXmlRelationCheckInfo() {}
-
-// ---- management files of several media -----------------------------------------------------------
-
-bool ImageReaderImpl::isPreCompareReadXmlFile(IRoroz* object) {
-    if (isCompareReadXmlFile(object)) return true;
-    loggingCompareReadXmlFileError(object);
-    return false;
-}
-
-bool ImageReaderImpl::isCompareReadXmlFile(IRoroz* object) {
-    auto& controls = brume::activeManager<ControlXmlManager>(MANAGER_CONTROL_XML);
-    ControlXmlFile* earlier = controls.getControlXmlFile(object->getID());
-    if (earlier == nullptr) return false;
-    DWORD crc = 0;
-    if (CCrc32Static::FileCrc32Assembly(m_xmlPath.c_str(), crc) != 0 || crc != earlier->getHash()) return false;
-    try {
-        return FileInfoGetter::getFileSize(m_xmlPath) == earlier->getSize();
-    } catch (const BrumeException&) {
-        return false;
-    }
-}
-
-bool ImageReaderImpl::isCompareReadXmlFile(const std::string&) { return false; }
-
-bool ImageReaderImpl::isCompareReadXmlFile_checkAttrData(const std::string&, const std::string&) { return false; }
-
-std::list<std::string> ImageReaderImpl::isCompareReadXmlFile_getCheckAttr() { return {}; }
-
-void ImageReaderImpl::loggingCompareReadXmlFileError(IRoroz*) {}
 
 // ---- plain accessors ---------------------------------------------------------------------------------------
 

@@ -40,6 +40,19 @@ bool resolveLoosely(const std::string& path, std::string& resolved) {
 
 }  // namespace
 
+bool sameFile(const std::string& a, const std::string& b) {
+    DWORD crcA = 0;
+    DWORD crcB = 0;
+    if (CCrc32Static::FileCrc32Assembly(a.c_str(), crcA) != 0 || CCrc32Static::FileCrc32Assembly(b.c_str(), crcB) != 0) {
+        return false;
+    }
+    try {
+        return crcA == crcB && FileInfoGetter::getFileSize(a) == FileInfoGetter::getFileSize(b);
+    } catch (const BrumeException&) {
+        return false;
+    }
+}
+
 bool liesInside(const std::string& path, const std::string& root) {
     if (path.empty() || root.empty() || !rz::isAbsolute(path)) return false;
     std::string realRoot;
@@ -96,19 +109,6 @@ std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum) {
     std::string folder;
     for (auto name = names.rbegin(); name != names.rend(); ++name) folder = rz::join(folder, *name);
     return folder;
-}
-
-bool sameFile(const std::string& a, const std::string& b) {
-    DWORD crcA = 0;
-    DWORD crcB = 0;
-    if (CCrc32Static::FileCrc32Assembly(a.c_str(), crcA) != 0 || CCrc32Static::FileCrc32Assembly(b.c_str(), crcB) != 0) {
-        return false;
-    }
-    try {
-        return crcA == crcB && FileInfoGetter::getFileSize(a) == FileInfoGetter::getFileSize(b);
-    } catch (const BrumeException&) {
-        return false;
-    }
 }
 
 }  // namespace reader

@@ -24,6 +24,9 @@ bool isOwnedByReading(WorkAreaManager& workArea, const std::string& path);
 // "管理ファイルに記載されたパス[%s]は作業領域の外を指しているため使用しません。".
 void warnPathOutside(const std::string& path);
 
+// CRC-32 and size of the two files agree; false when either file cannot be read.
+bool sameFile(const std::string& a, const std::string& b);
+
 // The text split at every "|" that starts a character (code page 932).
 std::vector<std::string> splitAtBars(const std::string& text);
 
@@ -36,9 +39,6 @@ bool staysInsideBase(const std::string& fileName);
 // root of the delivery, or one named "default") and the root itself stand for "DISK<medium>".
 // Empty for a null node.
 std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum);
-
-// Both files' CRC-32 values can be computed and are equal, and their sizes are equal.
-bool sameFile(const std::string& a, const std::string& b);
 
 }  // namespace reader
 }  // namespace moldo

@@ -2,9 +2,12 @@
 // every role but the check driver left to the engine. Its driver adds the pack's own range checker
 // (id 130, values of its own), last checker (id 120) and disk-last checkers (ids 1120 and 1121)
 // and leaves every other id to the engine.
+// Its reader is the engine's, unless a test names another in MOLDO_TEST_READER: "media-number"
+// (index files of two media may differ in their medium number) or "merge" (the merging reader).
 // It counts its starts and stops and its checkers alive. Built under several names, one for each
 // control of the guideline that has a working pack.
 #include <moldo/CheckErrReporterImpl.h>
+#include <moldo/ImageReaderImplEz.h>
 #include <moldo/IDataDiskLastCheckerImpl.h>
 #include <moldo/NumRangeChecker.h>
 #include <moldo/RuleCheckerImpl.h>
@@ -13,6 +16,9 @@
 #include <axiomet/IDataLastChecker.h>
 #include <axiomet/RulePack.h>
 #include <win32/module.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -67,19 +73,35 @@ protected:
     }
 };
 
+class MediaNumberReader : public ImageReaderImpl {
+public:
+    using ImageReaderImpl::ImageReaderImpl;
+
+protected:
+    std::list<std::string> isCompareReadXmlFile_getCheckAttr() override { return {"メディア番号"}; }
+};
+
+IRuleOperator* testReader(IRule* rule) {
+    const char* asked = std::getenv("MOLDO_TEST_READER");
+    if (asked == nullptr) return nullptr;
+    if (std::strcmp(asked, "media-number") == 0) return new MediaNumberReader(rule);
+    if (std::strcmp(asked, "merge") == 0) return new ImageReaderImplEz(rule);
+    return nullptr;
+}
+
 class MiniRule : public RuleImpl {
 public:
     HMODULE getModuleHandle() override { return RzThisModule(); }
+    IRuleOperator* getOperator(unsigned int kind) override {
 #ifdef MINI_PACK_WITHOUT_LAST_READER
-    // the pack of a broken control has no last reader either
-    IRuleOperator* getOperator(unsigned int kind) override {
-        return kind == 10 ? nullptr : kind == 2 ? new MiniRuleChecker(this) : RuleImpl::getOperator(kind);
-    }
-#else
-    IRuleOperator* getOperator(unsigned int kind) override {
+        // the pack of a broken control has no last reader either
+        if (kind == 10) return nullptr;
+#endif
+        if (kind == 1) {
+            if (IRuleOperator* reader = testReader(this)) return reader;
+        }
         return kind == 2 ? new MiniRuleChecker(this) : RuleImpl::getOperator(kind);
     }
-#endif
     bool load() override {
         ++g_loads;
         return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CaptureAppender.h"
+#include "CheckRows.h"
 #include "MiniGuideline.h"
 #include "RecordBuilder.h"
 
@@ -25,23 +26,6 @@ class CheckerParam;
 
 namespace moldo_test {
 
-// One parameter row: (element name, value) pairs in order.
-typedef std::vector<std::pair<std::string, std::string>> Row;
-CheckerParam* makeParam(const std::vector<Row>& rows);
-
-// A finding as the tests compare it: the item name, the element content, the evaluation and the
-// message text of the check report record.
-struct Finding {
-    std::string item;
-    std::string content;
-    std::string evaluation;
-    std::string message;
-    bool operator==(const Finding& other) const {
-        return item == other.item && content == other.content && evaluation == other.evaluation &&
-               message == other.message;
-    }
-};
-void PrintTo(const Finding& finding, std::ostream* os);
 
 // The message of the category and number in the fixture's master 7, formatted with the values.
 std::string messageOf(const std::string& category, const std::string& number,

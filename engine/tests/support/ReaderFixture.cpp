@@ -91,6 +91,24 @@ RuleImpl* ReaderFixture::defaultRule(const char* specClass) {
     return dynamic_cast<RuleImpl*>(rules->loadRule(specClass, &info));
 }
 
+void ReaderFixture::setUpReader(ImageReaderImpl& reader, const std::string& path, unsigned int medium) {
+    reader.setXmlPath(path);
+    reader.setMediaNum(medium);
+    XmlFileInfoReader header(path);
+    XMLFILE_INFO info;
+    if (header.getXmlFileInfo(info)) reader.setXmlInfo(info);
+}
+
+TreeNode* ReaderFixture::clearReading() {
+    checkList->replaceErrList({});
+    imageRead.clear();
+    controls->reInitialize();
+    objects->reInitialize();
+    hierarchy->removeAll();
+    work.clear();
+    return makeRoot();
+}
+
 RuleImpl* ReaderFixture::indexRule() {
     SPEC_INFO info = specInfo(kIndexControl);
     return dynamic_cast<RuleImpl*>(rules->loadRule(kSpecClass, &info));

@@ -8,6 +8,8 @@
 #include "CaptureAppender.h"
 #include "MiniGuideline.h"
 
+#include <moldo/BranchItem.h>
+#include <moldo/ImageReaderImpl.h>
 #include <moldo/RootItem.h>
 
 #include <garnox/Properties.h>
@@ -49,6 +51,22 @@ protected:
 // Every file below a folder (path and bytes), to show that a medium was only read.
 std::map<std::string, std::string> snapshot(const std::string& folder);
 
+// The reading item of a reader as the reading tree runs it: children only below a spec node and
+// only while the file's records are not registered yet; it keeps how many it registered.
+class ReaderItem : public BranchItem<ImageReaderImpl> {
+public:
+    ReaderItem(IImageReadItem* parent, ImageReaderImpl* reader) : BranchItem<ImageReaderImpl>(parent, reader, 700) {}
+    size_t registrations = 0;
+
+protected:
+    int createChildren(std::list<IImageReadItem*>& children) override {
+        if (m_operator->getSpecNode() == nullptr) return 1;
+        if (!m_operator->getIsReadFlg()) m_operator->createChildren(this, children);
+        registrations = children.size();
+        return static_cast<int>(children.size());
+    }
+};
+
 class ReaderFixture : public EngineFixture {
 protected:
     void SetUp() override;
@@ -66,6 +84,11 @@ protected:
     std::string workFile(const std::string& name, unsigned int medium = 1) const;
     // The root of the delivery tree, an object of kind 0.
     TreeNode* makeRoot();
+    // A reader as a reading sets it up: the management file at `path`, the medium, its header.
+    void setUpReader(ImageReaderImpl& reader, const std::string& path, unsigned int medium);
+    // An empty tree (its new root answered), check list, image-read list and object model; a new
+    // work area comes with the next prepareMedium.
+    TreeNode* clearReading();
     // The rule of INDEX_T.XML, loaded through the rules factory.
     RuleImpl* indexRule();
     // The default pack's rule for a class of work.

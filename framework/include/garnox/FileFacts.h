@@ -14,5 +14,7 @@ int64_t fileSizeInKilobytes(const std::string& path);
 // "year/mm/dd h:mm" in local time (month, day and minute with two digits, the hour without a
 // leading zero); empty when the time cannot be read or formed.
 std::string fileUpdateTimeText(const std::string& path);
+// "year/mm/dd" in local time; empty as above.
+std::string fileUpdateDateText(const std::string& path);
 
 }  // namespace garnox

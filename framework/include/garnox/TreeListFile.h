@@ -23,6 +23,7 @@
 class IRoroz;
 class Properties;
 class TreeNode;
+struct TreeListReadAhead;
 
 class TreeListFile {
 public:
@@ -54,7 +55,16 @@ public:
     bool saveObjectInfo(IRoroz* object, Xcs270XmlNode* objectRoot);
     bool loadObjectInfo(IRoroz* object, Xcs270XmlNode& file);
 
+    // Both files of the work area read on threads of their own while the caller goes on (the
+    // file list loads meanwhile); null when they cannot be started. A loadTreeList given them
+    // takes what they read, once, when it reads the same paths; it logs their failures itself.
+    static std::shared_ptr<TreeListReadAhead> readAhead(Properties& properties);
+    void setReadAhead(std::shared_ptr<TreeListReadAhead> readAhead);
+
 private:
+    // Adds the "File" elements of one object document to the index (the first of an id stays).
+    void indexFileInfo(Xcs270XmlDocument& objects);
+
     Properties& m_properties;
     SaveObjectHook m_saveObject;
     LoadObjectHook m_loadObject;
@@ -64,4 +74,5 @@ private:
     // tree node made for it, and the ids whose data has been read.
     std::vector<std::pair<Xcs270XmlNode, TreeNode*>> m_built;
     std::unordered_set<unsigned int> m_loadedIDs;
+    std::shared_ptr<TreeListReadAhead> m_readAhead;
 };

@@ -23,6 +23,7 @@ class IRoroz;
 class LoadMapMasterOperator;
 class Properties;
 class TreeListFile;
+struct TreeListReadAhead;
 class WorkAreaManager;
 class Xcs270XmlDocument;
 namespace rz {
@@ -146,4 +147,6 @@ private:
     std::unique_ptr<TreeListFile> treeListFile();
 
     std::string m_walkRoot;
+    // While a load runs: the tree and object files being read ahead.
+    std::shared_ptr<TreeListReadAhead> m_treeReadAhead;
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Properties;
 
@@ -30,6 +31,12 @@ bool saveWorkDocument(XmlDOMDocument& document, const std::string& path);
 // Loads without validation; logs the deserialisation failure with the path and answers null
 // when it cannot.
 std::unique_ptr<XmlDOMDocument> loadWorkDocument(const std::string& path);
+// The same without the log entry, for a caller that logs later.
+std::unique_ptr<XmlDOMDocument> readWorkDocument(const std::string& path);
+// A large file whose root holds a long list, read as readWorkDocument reads, parsed side by side
+// in parts, each a run of the root's children in order (one part when the file is small or
+// cannot be cut); empty when it cannot be read.
+std::vector<std::unique_ptr<XmlDOMDocument>> readWorkDocumentParts(const std::string& path);
 
 void logFailure(const char* format, const std::string& what);
 

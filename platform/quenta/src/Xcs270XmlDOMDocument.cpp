@@ -61,13 +61,38 @@ bool Xcs270XmlDOMDocument::load(const std::string& path, std::list<XMLERROR_TYPE
     std::list<XMLERROR_TYPE> ignored;
     LoadedDocument loaded;
     if (!loadDocument(path, validate, errors ? *errors : ignored, loaded)) return false;
+    take(path, loaded);
+    return true;
+}
+
+void Xcs270XmlDOMDocument::take(const std::string& path, LoadedDocument& loaded) {
     adopt(loaded.document);
+    loaded.document = nullptr;
     path_ = path;
     encoding_ = loaded.encoding;
     crlf_ = loaded.crlf;
     utf8Bom_ = loaded.utf8Bom;
     attributeOrder_.reset(new AttributeOrderTable{std::move(loaded.attributeOrder)});
-    return true;
+}
+
+std::vector<std::unique_ptr<XmlDOMDocument>> Xcs270XmlDOMDocument::loadParts(const std::string& path, size_t parts,
+                                                                            size_t minPartBytes,
+                                                                            std::list<XMLERROR_TYPE>* errors) {
+    std::list<XMLERROR_TYPE> ignored;
+    std::vector<LoadedDocument> loaded;
+    std::vector<std::unique_ptr<XmlDOMDocument>> documents;
+    if (!loadDocumentParts(path, parts, minPartBytes, errors ? *errors : ignored, loaded)) return documents;
+    try {
+        for (LoadedDocument& part : loaded) {
+            documents.emplace_back(new Xcs270XmlDOMDocument);
+            static_cast<Xcs270XmlDOMDocument&>(*documents.back()).take(path, part);
+        }
+    } catch (...) {
+        for (LoadedDocument& part : loaded)
+            if (part.document) part.document->release();
+        documents.clear();
+    }
+    return documents;
 }
 
 bool Xcs270XmlDOMDocument::load(const std::string& path, bool validate) { return load(path, nullptr, validate); }

@@ -1,6 +1,14 @@
 #include <quenta/Xcs270XmlNode.h>
 
+#include "ElementWalk.h"
 #include "QuentaPlatform.h"
+
+#include <xercesc/dom/impl/DOMAttrImpl.hpp>
+#include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
+#include <xercesc/dom/impl/DOMChildNode.hpp>
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
+#include <xercesc/dom/impl/DOMElementImpl.hpp>
+#include <xercesc/dom/impl/DOMTextImpl.hpp>
 
 using namespace quenta;
 
@@ -21,6 +29,96 @@ X::DOMNode* checked(X::DOMNode* node, const char* operation) {
 void refuseCycle(X::DOMNode* parent, X::DOMNode* child) {
     if (parent == child)
         throw Xcs270XmlException(X::DOMException::HIERARCHY_REQUEST_ERR, "a node cannot become its own descendant");
+}
+
+// The parts of an element or text node that the tree links are kept in; null for the other
+// kinds of node.
+struct Links {
+    X::DOMNodeImpl* node = nullptr;
+    X::DOMChildNode* child = nullptr;
+};
+
+Links linksOf(X::DOMNode* node) {
+    switch (node->getNodeType()) {
+    case X::DOMNode::ELEMENT_NODE: {
+        auto* element = static_cast<X::DOMElementImpl*>(static_cast<X::DOMElement*>(node));
+        return Links{&element->fNode, &element->fChild};
+    }
+    case X::DOMNode::TEXT_NODE: {
+        auto* text = static_cast<X::DOMTextImpl*>(static_cast<X::DOMText*>(node));
+        return Links{&text->fNode, &text->fChild};
+    }
+    default:
+        return Links{};
+    }
+}
+
+// The DOM's own appendChild checks and links through a dozen cross-casts, which a document of
+// a hundred thousand objects pays some two million times. For the common case (an element or
+// text made in the document and not yet placed, appended to an element that is not its
+// descendant and whose children are elements and texts) the checks are made here from the
+// nodes' own fields and the links are set as the DOM's parser sets them; every other case takes
+// the DOM's path.
+bool appendNew(X::DOMNode* parent, X::DOMNode* child) {
+    if (parent->getNodeType() != X::DOMNode::ELEMENT_NODE) return false;
+    auto* parentImpl = static_cast<X::DOMElementImpl*>(static_cast<X::DOMElement*>(parent));
+    X::DOMDocument* document = parentImpl->fParent.fOwnerDocument;
+    const Links links = linksOf(child);
+    // not yet placed: its owner is its document
+    if (links.node == nullptr || links.node->isOwned() || links.node->fOwnerNode != document) return false;
+    if (parentImpl->fNode.isReadOnly()) return false;
+    // the child must not be the parent or above it: walk up through elements to the top
+    for (X::DOMNode* above = parent; above != nullptr;) {
+        if (above == child) return false;
+        if (above->getNodeType() != X::DOMNode::ELEMENT_NODE) {
+            if (above->getNodeType() != X::DOMNode::DOCUMENT_NODE) return false;
+            break;
+        }
+        const X::DOMNodeImpl& node = static_cast<X::DOMElementImpl*>(static_cast<X::DOMElement*>(above))->fNode;
+        above = node.isOwned() ? node.fOwnerNode : nullptr;
+    }
+    // ranges over the document would have to follow the insertion
+    X::Ranges* ranges = static_cast<X::DOMDocumentImpl*>(document)->getRanges();
+    if (ranges != nullptr && ranges->size() != 0) return false;
+    X::DOMNode* first = parentImpl->fParent.fFirstChild;
+    Links firstLinks, lastLinks;
+    if (first != nullptr) {
+        firstLinks = linksOf(first);
+        if (firstLinks.child == nullptr) return false;
+        lastLinks = linksOf(firstLinks.child->previousSibling);
+        if (lastLinks.child == nullptr) return false;
+    }
+    // the first child's previous sibling is the last child
+    links.node->fOwnerNode = parent;
+    links.node->isOwned(true);
+    if (first != nullptr) {
+        X::DOMNode* last = firstLinks.child->previousSibling;
+        lastLinks.child->nextSibling = child;
+        links.child->previousSibling = last;
+        firstLinks.child->previousSibling = child;
+    } else {
+        parentImpl->fParent.fFirstChild = child;
+        links.node->isFirstChild(true);
+        links.child->previousSibling = child;
+    }
+    // live node lists of the document see the change
+    parentImpl->fParent.changed();
+    return true;
+}
+
+// A new attribute on an element that does not have it yet, given its value and placed as the
+// DOM's parser places the attributes it reads (the DOM's own setAttribute goes through the same
+// cross-casts as its append). False, with nothing changed, where the DOM's own path must run: an
+// attribute of that name is there, or the element is read-only.
+bool setNewAttribute(X::DOMElement* element, const XMLCh* name, const XMLCh* value) {
+    auto* impl = static_cast<X::DOMElementImpl*>(element);
+    if (impl->fNode.isReadOnly() || impl->fAttributes == nullptr || impl->fAttributes->getNamedItem(name) != nullptr)
+        return false;
+    auto* attribute = static_cast<X::DOMAttrImpl*>(impl->fParent.fOwnerDocument->createAttribute(name));
+    attribute->setValueFast(value);
+    if (impl->fAttributes->getLength() == 0) impl->fAttributes->reserve(4);
+    impl->fAttributes->setNamedItemFast(attribute);
+    return true;
 }
 
 }  // namespace
@@ -73,6 +171,7 @@ Xcs270XmlNode Xcs270XmlNode::appendChild(const Xcs270XmlNode& newChild) {
     X::DOMNode* parent = checked(node_, "appendChild");
     X::DOMNode* child = checked(newChild.node_, "appendChild");
     refuseCycle(parent, child);
+    if (appendNew(parent, child)) return Xcs270XmlNode(child);
     return Xcs270XmlNode(domCall([&] { return parent->appendChild(child); }));
 }
 
@@ -103,7 +202,11 @@ void Xcs270XmlNode::removeAttribute(const std::string& name) {
 void Xcs270XmlNode::setAttribute(const std::string& name, const std::string& value) {
     X::DOMElement* element = asElement(checked(node_, "setAttribute"));
     if (element == nullptr) throw Xcs270XmlException(0, "setAttribute: the node is no element");
-    domCall([&] { element->setAttribute(toXml(name).c_str(), toXml(value).c_str()); });
+    domCall([&] {
+        const std::u16string name16 = toXml(name), value16 = toXml(value);
+        if (!setNewAttribute(element, name16.c_str(), value16.c_str()))
+            element->setAttribute(name16.c_str(), value16.c_str());
+    });
 }
 
 std::string Xcs270XmlNode::getAttribute(const std::string& name) const {
@@ -149,4 +252,18 @@ Xcs270XmlNodeList Xcs270XmlNode::getElementsByTagName(const std::string& name) c
     if (X::DOMElement* element = asElement(node_))
         return Xcs270XmlNodeList(element->getElementsByTagName(toXml(name).c_str()));
     return Xcs270XmlNodeList();
+}
+
+Xcs270XmlNode Xcs270XmlNode::firstElementNamed(const std::string& name) const {
+    if (node_ == nullptr) return Xcs270XmlNode();
+    const X::DOMNode::NodeType type = node_->getNodeType();
+    if (type != X::DOMNode::ELEMENT_NODE && type != X::DOMNode::DOCUMENT_NODE) return Xcs270XmlNode();
+    const std::u16string wanted = toXml(name);
+    X::DOMNode* found = nullptr;
+    walkElementsBelow(node_, [&](X::DOMNode* element) {
+        if (!X::XMLString::equals(element->getNodeName(), wanted.c_str())) return true;
+        found = element;
+        return false;
+    });
+    return Xcs270XmlNode(found);
 }

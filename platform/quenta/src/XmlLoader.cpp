@@ -20,11 +20,14 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace quenta {
@@ -321,16 +324,15 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
     return true;
 }
 
-bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYPE>& errors, LoadedDocument& out) {
+namespace {
+
+// Parses the bytes of the file at `path` (its folder holds the DTD).
+bool parseDocument(std::string bytes, const std::string& path, bool validate, std::list<XMLERROR_TYPE>& errors,
+                   LoadedDocument& out) {
     std::u16string documentId = toXml(baseName(path));
     Collector collector(errors, documentId);
     try {
         ensurePlatform();
-        std::string bytes;
-        if (!readWholeFile(path, bytes)) {
-            collector.add(0, 0, "the file cannot be read: " + path);
-            return false;
-        }
         XmlSource source;
         XMLERROR_TYPE error;
         if (!source.prepare(std::move(bytes), false, error)) {
@@ -400,5 +402,194 @@ bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYP
     }
     return false;
 }
+
+bool isSpaceByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The end of the tag that opens at `at` (one past its '>'), quoted attribute values skipped;
+// npos when it does not end.
+size_t tagEnd(const std::string& bytes, size_t at) {
+    for (size_t i = at + 1; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '"' || c == '\'') {
+            i = bytes.find(c, i + 1);
+            if (i == std::string::npos) return i;
+        } else if (c == '>') {
+            return i + 1;
+        }
+    }
+    return std::string::npos;
+}
+
+// Where a document's text may be cut between the children of its root. Only plain markup
+// qualifies: an optional UTF-8 byte order mark, an XML declaration naming UTF-8 or Shift_JIS
+// (or none), the root, and below it elements, text and references; nothing that begins "<!" or
+// "<?" (document type, comment, CDATA section, instruction) and only whitespace after the root.
+// In those encodings no byte of a multi-byte character is '<', '>' or a quote, so every '<'
+// opens a tag.
+struct Cuts {
+    size_t bodyStart = 0;        // one past the root's start tag
+    size_t bodyEnd = 0;          // where the root's end tag begins
+    std::vector<size_t> childEnds;  // one past each child element of the root
+    std::string rootName;
+};
+
+bool findCuts(const std::string& bytes, Cuts& cuts) {
+    size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (bytes.compare(at, 6, "<?xml ") == 0) {
+        const size_t end = bytes.find("?>", at);
+        if (end == std::string::npos) return false;
+        const std::string declaration = bytes.substr(at, end - at);
+        const size_t name = declaration.find("encoding");
+        if (name != std::string::npos) {
+            const size_t open = declaration.find_first_of("\"'", name);
+            const size_t close = open == std::string::npos ? open : declaration.find(declaration[open], open + 1);
+            if (close == std::string::npos) return false;
+            const std::string encoding = declaration.substr(open + 1, close - open - 1);
+            std::string upper = encoding;
+            for (char& c : upper)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            if (upper != "UTF-8" && upper != "UTF8" && !isShiftJisName(encoding)) return false;
+        }
+        at = end + 2;
+    } else if (bytes.compare(at, 1, "<") != 0) {
+        return false;
+    }
+    while (at < bytes.size() && isSpaceByte(bytes[at])) ++at;
+    if (at + 1 >= bytes.size() || bytes[at] != '<' || bytes[at + 1] == '!' || bytes[at + 1] == '?' ||
+        bytes[at + 1] == '/')
+        return false;
+    size_t end = tagEnd(bytes, at);
+    if (end == std::string::npos || bytes[end - 2] == '/') return false;
+    size_t nameEnd = at + 1;
+    while (nameEnd < end - 1 && !isSpaceByte(bytes[nameEnd]) && bytes[nameEnd] != '/') ++nameEnd;
+    cuts.rootName = bytes.substr(at + 1, nameEnd - at - 1);
+    cuts.bodyStart = end;
+    cuts.childEnds.clear();
+    size_t depth = 1;
+    for (at = bytes.find('<', end); at != std::string::npos; at = bytes.find('<', end)) {
+        if (at + 1 >= bytes.size() || bytes[at + 1] == '!' || bytes[at + 1] == '?') return false;
+        end = tagEnd(bytes, at);
+        if (end == std::string::npos) return false;
+        if (bytes[at + 1] == '/') {
+            if (--depth == 0) break;
+        } else if (bytes[end - 2] != '/') {
+            ++depth;
+            continue;
+        }
+        if (depth == 1) cuts.childEnds.push_back(end);
+    }
+    if (at == std::string::npos) return false;
+    // the root's own end tag, and nothing but whitespace after it
+    size_t close = end - 1;
+    while (close > at + 2 && isSpaceByte(bytes[close - 1])) --close;
+    if (bytes.compare(at + 2, close - at - 2, cuts.rootName) != 0 || close - at - 2 != cuts.rootName.size())
+        return false;
+    for (size_t i = end; i < bytes.size(); ++i)
+        if (!isSpaceByte(bytes[i])) return false;
+    cuts.bodyEnd = at;
+    return true;
+}
+
+bool loadParts(const std::string& path, size_t parts, size_t minPartBytes, std::list<XMLERROR_TYPE>& errors,
+               std::vector<LoadedDocument>& out);
+
+void releaseAll(std::vector<LoadedDocument>& parts) {
+    for (LoadedDocument& part : parts)
+        if (part.document) part.document->release();
+    parts.clear();
+}
+
+}  // namespace
+
+bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYPE>& errors, LoadedDocument& out) {
+    std::string bytes;
+    try {
+        if (!readWholeFile(path, bytes)) {
+            errors.push_back(XMLERROR_TYPE{0, 0, "the file cannot be read: " + path});
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        errors.push_back(XMLERROR_TYPE{0, 0, "out of memory while parsing"});
+        return false;
+    }
+    return parseDocument(std::move(bytes), path, validate, errors, out);
+}
+
+bool loadDocumentParts(const std::string& path, size_t parts, size_t minPartBytes, std::list<XMLERROR_TYPE>& errors,
+                       std::vector<LoadedDocument>& out) {
+    releaseAll(out);
+    try {
+        return loadParts(path, parts, minPartBytes, errors, out);
+    } catch (const std::bad_alloc&) {
+        releaseAll(out);
+        errors.push_back(XMLERROR_TYPE{0, 0, "out of memory while parsing"});
+        return false;
+    }
+}
+
+namespace {
+
+bool loadParts(const std::string& path, size_t parts, size_t minPartBytes, std::list<XMLERROR_TYPE>& errors,
+               std::vector<LoadedDocument>& out) {
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) {
+        errors.push_back(XMLERROR_TYPE{0, 0, "the file cannot be read: " + path});
+        return false;
+    }
+    Cuts cuts;
+    if (minPartBytes == 0) minPartBytes = 1;
+    if (parts > bytes.size() / minPartBytes) parts = bytes.size() / minPartBytes;
+    if (parts > 1 && findCuts(bytes, cuts) && !cuts.childEnds.empty()) {
+        // each part: the text before the first child, a run of children, the root's end tag
+        std::vector<std::string> texts;
+        const std::string head = bytes.substr(0, cuts.bodyStart);
+        const std::string tail = "</" + cuts.rootName + ">";
+        const size_t body = cuts.bodyEnd - cuts.bodyStart;
+        size_t from = cuts.bodyStart;
+        for (size_t k = 1; k <= parts && from < cuts.bodyEnd; ++k) {
+            size_t to = cuts.bodyEnd;
+            if (k < parts) {
+                const size_t target = cuts.bodyStart + body / parts * k;
+                auto cut = std::lower_bound(cuts.childEnds.begin(), cuts.childEnds.end(), target);
+                if (cut == cuts.childEnds.end() || *cut <= from) continue;
+                to = *cut;
+            }
+            texts.push_back(head + bytes.substr(from, to - from) + tail);
+            from = to;
+        }
+        if (texts.size() > 1) {
+            std::string().swap(bytes);
+            out.resize(texts.size());
+            std::vector<std::list<XMLERROR_TYPE>> partErrors(texts.size());
+            std::vector<char> loaded(texts.size(), 0);
+            auto parse = [&](size_t i) {
+                loaded[i] = parseDocument(std::move(texts[i]), path, false, partErrors[i], out[i]) ? 1 : 0;
+            };
+            std::vector<std::thread> workers;
+            workers.reserve(texts.size());  // only the start of a thread can fail below
+            try {
+                for (size_t i = 1; i < texts.size(); ++i) workers.emplace_back(parse, i);
+            } catch (const std::system_error&) {
+                // no further thread: the parts left are parsed here
+            }
+            for (size_t i = workers.size() + 1; i < texts.size(); ++i) parse(i);
+            parse(0);
+            for (std::thread& worker : workers) worker.join();
+            if (std::find(loaded.begin(), loaded.end(), 0) == loaded.end()) return true;
+            // a fault in one part: the whole file is parsed again to report it as it stands
+            releaseAll(out);
+            if (!readWholeFile(path, bytes)) {
+                errors.push_back(XMLERROR_TYPE{0, 0, "the file cannot be read: " + path});
+                return false;
+            }
+        }
+    }
+    out.resize(1);
+    if (parseDocument(std::move(bytes), path, false, errors, out[0])) return true;
+    out.clear();
+    return false;
+}
+
+}  // namespace
 
 }  // namespace quenta

@@ -34,6 +34,15 @@ struct LoadedDocument {
 // Never throws.
 bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYPE>& errors, LoadedDocument& out);
 
+// Loads a file, without validation, as several documents parsed side by side when it lends
+// itself: each part holds the file's text before the root's first child, a run of the root's
+// children and the root's end tag; in order, the parts hold every child once. A file of other
+// markup before or after its root's children, of an encoding that is not ASCII-compatible, or
+// of fewer than two parts of `minPartBytes` loads whole as the one part; so does a file with a
+// fault in any part, whose messages are then those of the whole file.
+bool loadDocumentParts(const std::string& path, size_t parts, size_t minPartBytes, std::list<XMLERROR_TYPE>& errors,
+                       std::vector<LoadedDocument>& out);
+
 // The whole content of a regular file (CP932 program path).
 bool readWholeFile(const std::string& path, std::string& bytes);
 

@@ -2,7 +2,12 @@
 #include <quenta/quenta.h>
 #include <testkit/testkit.h>
 
+#include <win32/text.h>
+
+#include <xercesc/dom/DOM.hpp>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -186,6 +191,56 @@ TEST_F(QuentaNodes, ElementListsAreInDocumentOrderAndLive) {
     EXPECT_EQ(underG2.getLength(), 2);
 }
 
+TEST_F(QuentaNodes, ElementIndexAndFirstElementAnswerAsTheListsDo) {
+    // nested elements of one name, texts between, names beyond ASCII
+    Xcs270XmlNode g1 = root().appendChild(element("データ情報"));
+    g1.appendChild(element("名称", "一"));
+    Xcs270XmlNode inner = g1.appendChild(element("データ情報"));
+    inner.appendChild(doc().createTextNode("note"));
+    inner.appendChild(element("名称", "二"));
+    root().appendChild(element("名称", "三"));
+    Xcs270XmlNode g2 = root().appendChild(element("データ情報"));
+    g2.appendChild(element("item"));
+
+    const auto listed = [](const Xcs270XmlNodeList& list) {
+        std::vector<Xcs270XmlNode> nodes;
+        for (int i = 0; i < list.getLength(); ++i) nodes.push_back(list.item(i));
+        return nodes;
+    };
+    const Xcs270XmlElementIndex fromDocument(doc());
+    const Xcs270XmlElementIndex fromRoot(root());
+    const Xcs270XmlElementIndex fromInner(inner);
+    for (const std::string name : {"データ情報", "名称", "item", "root", "absent"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fromDocument.elementsNamed(name), listed(doc().getElementsByTagName(name)));
+        EXPECT_EQ(fromRoot.elementsNamed(name), listed(root().getElementsByTagName(name)));
+        EXPECT_EQ(fromInner.elementsNamed(name), listed(inner.getElementsByTagName(name)));
+        EXPECT_EQ(fromRoot.hasElementNamed(name), root().getElementsByTagName(name).getLength() > 0);
+        EXPECT_EQ(doc().firstElementNamed(name), doc().getElementsByTagName(name).item(0));
+        EXPECT_EQ(g1.firstElementNamed(name), g1.getElementsByTagName(name).item(0));
+        EXPECT_EQ(inner.firstElementNamed(name), inner.getElementsByTagName(name).item(0));
+    }
+    EXPECT_TRUE(Xcs270XmlNode().firstElementNamed("名称").isNull());
+
+    // NEC and IBM extension characters in a name: found by the name as written, read back alike
+    const std::string extended = "Ⅰ髙﨑㈱";
+    Xcs270XmlNode odd = g2.appendChild(element(extended));
+    const Xcs270XmlElementIndex again(doc());
+    ASSERT_EQ(again.elementsNamed(extended), std::vector<Xcs270XmlNode>{odd});
+    EXPECT_EQ(doc().firstElementNamed(extended), odd);
+    EXPECT_EQ(odd.getValue(), extended);
+    EXPECT_TRUE(Xcs270XmlElementIndex(Xcs270XmlNode()).elementsNamed("名称").empty());
+    EXPECT_TRUE(Xcs270XmlElementIndex(doc().createTextNode("x")).elementsNamed("x").empty());
+
+    // a snapshot until it walks again
+    Xcs270XmlElementIndex index(root());
+    Xcs270XmlNode added = g2.insertBefore(element("名称", "四"), g2.getFirstChild());
+    EXPECT_EQ(index.elementsNamed("名称").size(), 3u);
+    index.refresh();
+    EXPECT_EQ(index.elementsNamed("名称"), listed(root().getElementsByTagName("名称")));
+    EXPECT_EQ(index.elementsNamed("名称").back(), added);
+}
+
 TEST_F(QuentaNodes, ProcessingInstructionsAnswerTargetAndData) {
     ASSERT_TRUE(dom->setStyleSheet("VIEW.XSL"));
     Xcs270XmlNode pi = root().getPreviousSibling();
@@ -247,3 +302,100 @@ TEST_F(QuentaNodes, IteratorSurvivesRemovingWhatItPassed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A subtree written both ways round (first to last and last to first) with every node's parent
+// checked, so links that only one direction sees show.
+std::string shapeOf(xercesc::DOMNode* node) {
+    std::string text = node->getNodeType() == xercesc::DOMNode::ELEMENT_NODE ? rz::fromUtf16(node->getNodeName())
+                                                                            : "#" + std::to_string(node->getNodeType());
+    // the attributes in the element's own order, each owned by it
+    if (const xercesc::DOMNamedNodeMap* map = node->getAttributes()) {
+        for (XMLSize_t i = 0; i < map->getLength(); ++i) {
+            auto* attribute = static_cast<xercesc::DOMAttr*>(map->item(i));
+            if (attribute->getOwnerElement() != node || !attribute->getSpecified()) return text + "[broken attribute]";
+            text += " " + rz::fromUtf16(attribute->getName()) + "=" + rz::fromUtf16(attribute->getValue());
+        }
+    }
+    std::vector<xercesc::DOMNode*> forward, backward;
+    for (xercesc::DOMNode* c = node->getFirstChild(); c; c = c->getNextSibling()) forward.push_back(c);
+    for (xercesc::DOMNode* c = node->getLastChild(); c; c = c->getPreviousSibling())
+        backward.insert(backward.begin(), c);
+    if (forward != backward) return text + "(broken links)";
+    xercesc::DOMNodeList* list = node->getChildNodes();
+    if (list->getLength() != forward.size()) return text + "(broken list)";
+    if (forward.empty()) return text;
+    text += "(";
+    for (size_t i = 0; i < forward.size(); ++i) {
+        if (forward[i]->getParentNode() != node || list->item(i) != forward[i]) return text + "broken parent)";
+        text += (i ? " " : "") + shapeOf(forward[i]);
+    }
+    return text + ")";
+}
+
+}  // namespace
+
+// Appending through the wrapper gives the same tree as the DOM's own append, whatever the
+// parent already holds, and the tree stays sound for later moves and removals.
+TEST_F(QuentaNodes, AppendedNodesAreLinkedAsTheDomLinksThem) {
+    auto build = [&](bool wrapper) {
+        Xcs270XmlNode top = root().appendChild(element("top"));
+        auto append = [&](Xcs270XmlNode parent, Xcs270XmlNode child) {
+            if (wrapper) return parent.appendChild(child);
+            parent.domNode()->appendChild(child.domNode());
+            return child;
+        };
+        auto set = [&](Xcs270XmlNode element, const char* name, const char* value) {
+            if (wrapper) return element.setAttribute(name, value);
+            static_cast<xercesc::DOMElement*>(element.domNode())->setAttribute(rz::toUtf16(name).c_str(),
+                                                                               rz::toUtf16(value).c_str());
+        };
+        Xcs270XmlNode a = append(top, doc().createElement("a"));
+        set(a, "id", "1");
+        set(a, "名前", "値");
+        set(a, "b", "");
+        set(a, "id", "2");  // replaced
+        append(a, doc().createTextNode("t1"));
+        append(a, doc().createElement("b"));
+        Xcs270XmlNode c = doc().createElement("c");
+        append(c, doc().createElement("d"));
+        append(a, c);  // a child that has children of its own
+        Xcs270XmlNode mixed = append(top, doc().createElement("mixed"));
+        mixed.domNode()->appendChild(doc().domDocument()->createComment(u"note"));
+        append(mixed, doc().createTextNode("after a comment"));
+        append(mixed, doc().createElement("e"));
+        Xcs270XmlNode placed = append(top, doc().createElement("placed"));
+        append(a, placed);  // moves
+        append(top, doc().createTextNode("end"));
+        return top;
+    };
+    Xcs270XmlNode viaWrapper = build(true);
+    Xcs270XmlNode viaDom = build(false);
+    EXPECT_EQ(shapeOf(viaWrapper.domNode()), shapeOf(viaDom.domNode()));
+    EXPECT_EQ(shapeOf(viaWrapper.domNode()),
+              "top(a b= id=2 名前=値(#3 b c(d) placed) mixed(#8 #3 e) #3)");
+    // and both are written alike
+    const std::string file = rz::test::makeTempDir("append") + "/both.xml";
+    ASSERT_TRUE(dom->save(file, true));
+    const std::string text = rz::test::readFile(file);
+    const std::string tag = "<a b=\"\" id=\"2\" 名前=\"値\">t1<b/><c><d/></c><placed/></a>";
+    ASSERT_NE(text.find(tag), std::string::npos) << rz::toUtf8(text);
+    EXPECT_NE(text.find(tag, text.find(tag) + 1), std::string::npos) << rz::toUtf8(text);
+    // later edits keep both trees alike
+    for (Xcs270XmlNode top : {viaWrapper, viaDom}) {
+        Xcs270XmlNode a = top.getFirstChild();
+        a.removeChild(a.getFirstChild().getNextSibling());
+        top.insertBefore(a.getLastChild(), a);
+        a.appendChild(doc().createElement("z"));
+        a.removeAttribute("名前");
+        a.setAttribute("c", "3");
+    }
+    EXPECT_EQ(shapeOf(viaWrapper.domNode()), shapeOf(viaDom.domNode()));
+    EXPECT_EQ(shapeOf(viaWrapper.domNode()), "top(placed a b= c=3 id=2(#3 c(d) z) mixed(#8 #3 e) #3)");
+    // a node of another document is still refused
+    std::unique_ptr<XmlDOMDocument> other(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(other->createDocument("other"));
+    EXPECT_THROW(viaWrapper.appendChild(other->getDocument().createElement("x")), Xcs270XmlException);
+    EXPECT_THROW(viaWrapper.appendChild(other->getDocument().createTextNode("x")), Xcs270XmlException);
+}

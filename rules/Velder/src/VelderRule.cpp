@@ -5,11 +5,7 @@
 
 #include <brume/BrumeException.h>
 
-#include <win32/module.h>
-
 #include <new>
-
-HMODULE VelderRule::getModuleHandle() { return RzThisModule(); }
 
 IRuleOperator* VelderRule::getOperator(unsigned int kind) {
     try {

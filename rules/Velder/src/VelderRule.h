@@ -7,6 +7,9 @@
 
 class VelderRule : public RuleImpl {
 public:
+    static VelderRule* getInstance();
     HMODULE getModuleHandle() override;
     IRuleOperator* getOperator(unsigned int kind) override;
+
+    static VelderRule* m_pInstance;
 };

@@ -72,7 +72,6 @@ protected:
     bool checkAndcopyDTDFile() override;
     bool isCompareReadXmlFile(IRoroz* object) override;
     using ImageReaderImpl::isCompareReadXmlFile;
-    void loggingCompareReadXmlFileError(IRoroz* object) override;
     HierarchyManager* getHierarchyManager() override;
     WorkAreaManager* getWorkAreaManager() override;
     ObjectManager* getObjectManager() override;

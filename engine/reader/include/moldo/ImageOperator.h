@@ -21,6 +21,7 @@
 #include <garnox/XmlFileInfoReader.h>
 
 #include <atomic>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -35,6 +36,13 @@ class WorkAreaManager;
 
 class ImageOperator : public RootItem {
 public:
+    // One ledger document: its new name, its size in bytes (decimal) and its update date.
+    struct FILE_ATTR_DATA {
+        std::string fileName;
+        std::string fileSize;
+        std::string updateTime;
+    };
+
     // `properties` is the work's record; the reading hands it to the work area, which owns it.
     explicit ImageOperator(Properties* properties);
     // Rolls back a reading that started and did not complete; deletes the tree, the spec operator,
@@ -86,15 +94,24 @@ protected:
     // Loads the rejected-combination master afresh; always true.
     virtual bool getNGKizyunKumiawaseMst();
     virtual bool isNGKizyunKumiawase(SPEC_INFO spec, std::string name);
-    // The ledger pages of a copied medium: nothing is written yet, each answers true.
-    virtual bool createDaityoHTML(const std::string& mediumFolder, const std::string& workFolder);
-    virtual bool getFileList(const std::string& kindFolder, const std::string& kindPath,
-                             std::vector<std::string>& documents, std::vector<std::string>& names);
-    virtual bool createDaityoSubHTML(const std::string& templateFolder, const std::string& pagePath,
-                                     const std::string& kindFolder, const std::string& label,
-                                     std::vector<std::string>& documents, std::vector<std::string>& names);
-    virtual bool initCopyData(const std::string& ledgerFolder, const std::string& workFolder);
-    virtual bool copyMastData(const std::string& source, const std::string& destination);
+    // The ledger of a copied medium ("DAITYO"): its copy in the medium's work folder with the
+    // master's ledger files, the documents renamed by kind and number, and one page per kind.
+    // Only while the core's keep-add-in flag is set does anything but the pages happen.
+    // Messages: "フォルダ作成に失敗しました。", "マスタファイルのコピーに失敗しました。",
+    // "ファイルリストの取得に失敗しました。" and, for a document whose new name is taken,
+    // "【DAITYO】ファイル名を変更できませんでした。[%s]".
+    virtual bool createDaityoHTML(std::string mediumFolder, std::string workFolder);
+    virtual bool getFileList(std::string kindFolder, std::string kindPath, std::vector<FILE_ATTR_DATA>& documents,
+                             std::map<std::string, std::string>& names);
+    virtual bool createDaityoSubHTML(std::string templateFolder, std::string pagePath, std::string kindFolder,
+                                     std::string label, std::vector<FILE_ATTR_DATA> documents,
+                                     std::map<std::string, std::string> names);
+    virtual bool initCopyData(std::string ledgerFolder, std::string workFolder);
+    virtual bool copyMastData(std::string source, std::string destination);
+    // 0 when the size cannot be read.
+    int64_t getFileSize(std::string& path);
+    // "year/mm/dd" in local time; empty when the time cannot be read.
+    std::string getFileUpdateTime(std::string& path);
 
 public:
     // Deletes every first-level item, leaving the root alive.
@@ -151,9 +168,11 @@ protected:
     IMaster* m_ngMaster;
     std::vector<std::string> m_daityoFolders;
     std::vector<std::string> m_daityoLabels;
-    std::map<std::string, unsigned int> m_daityoNextNumbers;
-    std::map<std::string, std::vector<std::string>> m_daityoDocuments;
-    std::map<std::string, std::vector<std::string>> m_daityoNames;
+    // The ledger of one copy reading, by kind folder: the next number (0 meaning 1), the documents
+    // of every medium so far, and each new name's delivered name.
+    std::map<std::string, int> m_daityoNextNumbers;
+    std::map<std::string, std::vector<FILE_ATTR_DATA>> m_daityoDocuments;
+    std::map<std::string, std::map<std::string, std::string>> m_daityoNames;
     int m_progressTotal;
     IThread* m_thread;
     // A reading ran: the destructor rolls back what it did not complete.

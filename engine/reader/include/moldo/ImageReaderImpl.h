@@ -8,7 +8,11 @@
 // "%s %s" (601), "媒体に含まれる[%s]は公開されているDTDファイルと一致していない可能性があります。"
 // ("注意"), "媒体に含まれる管理ファイル[%s]は文字コードがShift_JISではないため読込ができません。
 // 管理ファイルの文字コードをShift_JISに変更してください。", "スペックノードの検索に失敗しました。%s"
-// (GarnoxException), and the warning (400) on paths outside the reading's folders.
+// (GarnoxException), the warning (400) on paths outside the reading's folders,
+// "%d枚目と%d枚目の管理ファイル[%s]の内容が異なります。" (300) for a management file that differs from
+// the copy of an earlier medium, "管理ファイル[%s]を比較のために開くことができませんでした。" (system
+// log), and messages 1 and 2 of "基準組み合わせチェック" for a related management file whose guideline
+// does not fit (600, "エラー").
 // Nothing outside "WorkPath" is written or deleted, and a path that a management file names is
 // used only where it lies inside the medium's image folder or "WorkPath".
 #pragma once
@@ -19,6 +23,7 @@
 #include <quenta/XMLERROR_TYPE.h>
 #include <quenta/Xcs270XmlNode.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -134,6 +139,16 @@ protected:
     // `m_dmLogs` is set.
     void imageReadLog(const std::string& message, int priority, Properties* properties);
     void checkLog(const std::string& message, int priority, Properties* properties);
+    // `visit` for every element of the reader's document, in document order, that has content and
+    // opens a section; false at the first false `visit`, and without a document.
+    bool forEachSection(const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit);
+    // The kind of the structure record that holds the section's data records (XML-data role).
+    bool recordKindOfSection(unsigned int section, unsigned int& kind);
+    // A registration operator for a data record of the kind: the path of the element (unless the
+    // kind is virtual), the reader's spec node, medium and control file; null when none is made.
+    FileRegisterOperator* newRecordOperator(unsigned int kind, Xcs270XmlNode& element);
+    // The operator's item appended to the child list, then the files that depend on it.
+    bool appendRecordItem(FileRegisterOperator* op);
 
     std::vector<std::string> m_parentElementNames;
     std::vector<std::string> m_rootChildNames;

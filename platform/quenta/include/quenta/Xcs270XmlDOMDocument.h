@@ -4,9 +4,11 @@
 #include <quenta/XmlDOMDocument.h>
 
 #include <memory>
+#include <vector>
 
 namespace quenta {
 struct AttributeOrderTable;
+struct LoadedDocument;
 }
 
 class Xcs270XmlDOMDocument : public XmlDOMDocument {
@@ -18,6 +20,15 @@ public:
 
     bool load(const std::string& path, std::list<XMLERROR_TYPE>* errors, bool validate) override;
     bool load(const std::string& path, bool validate) override;
+    // Loads a large file without validation as up to `parts` documents parsed side by side, each
+    // of at least `minPartBytes` of the file: every part holds the file's XML declaration and
+    // root start tag and a run of the root's children, and in order the parts hold every child
+    // once. A file that cannot be cut so (a document type, comments or instructions, an encoding
+    // other than UTF-8 or Shift_JIS) loads as one document. Empty, with the messages of the whole
+    // file appended to `errors` (when given), when it does not load.
+    static std::vector<std::unique_ptr<XmlDOMDocument>> loadParts(const std::string& path, size_t parts,
+                                                                  size_t minPartBytes,
+                                                                  std::list<XMLERROR_TYPE>* errors);
     bool save(const std::string& path, bool flag) override;
     bool isLoaded() const override;
     void setOutputOption(bool indent) override;
@@ -35,6 +46,7 @@ public:
 
 private:
     void adopt(XERCES_CPP_NAMESPACE::DOMDocument* document);
+    void take(const std::string& path, quenta::LoadedDocument& loaded);
 
     Xcs270XmlDocument document_;
     std::string path_;

@@ -74,6 +74,10 @@ public:
     // insertions show at their place. Empty for nodes other than elements and documents.
     virtual Xcs270XmlNodeList getElementsByTagName(const std::string& name) const;
 
+    // The first element of that name below the node in document order, or the null node; the
+    // search ends there ("*" is no wildcard here).
+    Xcs270XmlNode firstElementNamed(const std::string& name) const;
+
     bool operator==(const Xcs270XmlNode& other) const { return node_ == other.node_; }
     bool operator!=(const Xcs270XmlNode& other) const { return node_ != other.node_; }
 

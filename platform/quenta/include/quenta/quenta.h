@@ -4,6 +4,7 @@
 #include <quenta/XMLERROR_TYPE.h>
 #include <quenta/Xcs270XmlDOMDocument.h>
 #include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlElementIndex.h>
 #include <quenta/Xcs270XmlException.h>
 #include <quenta/Xcs270XmlFilter.h>
 #include <quenta/Xcs270XmlNode.h>
