@@ -8,12 +8,17 @@
 #include <moldo/DmFileRegisterImpl.h>
 #include <moldo/DmFileRegisterItem.h>
 #include <moldo/DmImageReaderImpl.h>
+#include <moldo/DmIrregularImageReaderImpl.h>
 #include <moldo/RuleImpl.h>
 
 #include <brume/StringUtil.h>
+#include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/TreeNode.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmObjectManager.h>
 #include <garnox/WorkAreaManager.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
@@ -243,4 +248,75 @@ TEST_F(DmRegistration, TheDmRolesOfARuleWithTheDmWorkArea) {
     EXPECT_NE(dynamic_cast<DmTnxReader*>(reader.get()), nullptr);
     std::unique_ptr<IRuleOperator> registration(indexRule->getOperator(18));
     EXPECT_NE(dynamic_cast<DmFileRegisterImpl*>(registration.get()), nullptr);
+}
+
+namespace {
+
+class OpenIrregularReader : public DmIrregularImageReaderImpl {
+public:
+    using DmIrregularImageReaderImpl::DmIrregularImageReaderImpl;
+};
+
+}  // namespace
+
+TEST_F(DmRegistration, UnlistedFilesOfALaterMediumRepeatingTheFirstAreTiedToItAndReported) {
+    Properties& settings = dmProperties();
+    settings.setProperty("DmSpecClass", MasterItem(std::string("発注/試験/小型")));
+    settings.setProperty("MediaNum", MasterItem(std::string("2")));
+    settings.setProperty("DataCheck", MasterItem(true));
+    const std::string disk1 = rz::upperPath(rz::join(work, "WORK/DISK1"));
+    const std::string disk2 = rz::upperPath(rz::join(work, "WORK/DISK2"));
+    IRoroz* earlier = dmFile(1205, disk1 + "/DRAWING/A.P21");
+    ASSERT_NE(earlier, nullptr);
+    TreeNode* root = dmHierarchy->appendChild(dmObjects->create(ROROZ_TYPE{product, 0, 0}, 0), nullptr);
+    auto list = [&](const std::string& path, unsigned int kind, unsigned int medium, unsigned int id) {
+        auto* entry = new WorkAreaManager::WorkAreaObject();
+        entry->path = path;
+        entry->kind = kind;
+        entry->mediaNo = medium;
+        entry->objectID = id;
+        dmWorkArea->appendObject(entry);
+        return entry;
+    };
+    list(disk1 + "/DRAWING/A.P21", 3, 1, earlier->getID());
+    list(disk2 + "/DRAWING", 0, 2, 0);
+    list(disk2 + "/DRAWING/A.P21", 3, 2, 0);
+    WorkAreaManager::WorkAreaObject* copied = list(disk2 + "/B.XML", 1, 2, 0);
+    list(disk2 + "/KNOWN.TXT", 3, 2, 77);
+
+    OpenIrregularReader reader(indexRule);
+    reader.setSpecNode(root);
+    reader.setMediaNum(2);
+    std::list<IImageReadItem*> items;
+    reports.clear();
+    EXPECT_EQ(reader.createChildren(nullptr, items), 2);
+    // the folder and the management file that no reader took; the repeat and the registered file get none
+    std::vector<std::pair<unsigned int, std::string>> made;
+    for (IImageReadItem* item : items) {
+        auto* registration = dynamic_cast<DmFileRegisterItem*>(item);
+        ASSERT_NE(registration, nullptr);
+        const FileRegisterOperator* op = registration->getOperator();
+        made.emplace_back(op->getRorozID(), op->getPath());
+    }
+    EXPECT_EQ(made, (std::vector<std::pair<unsigned int, std::string>>{{999000, disk2 + "/DRAWING"},
+                                                                         {999001, disk2 + "/B.XML"}}));
+    EXPECT_EQ(copied->kind, 3u);
+    // the repeat now points at medium 2's copy, with one overlap record
+    std::string newest = disk2 + "/DRAWING/A.P21";
+    EXPECT_EQ(dmWorkArea->getObjectID(2, newest), earlier->getID());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].record["CheckType"], "0");
+    EXPECT_EQ(reports[0].record["ファイル名"], "A.P21");
+    EXPECT_EQ(reports[0].record["ObjectID"], std::to_string(earlier->getID()));
+    for (IImageReadItem* item : items) delete item;
+}
+
+TEST_F(DmRegistration, WithoutTheDefaultStructureMasterTheIrregularReaderCannotBeMade) {
+    dmProperties().setProperty("DmSpecClass", MasterItem(std::string("存在しない分類")));
+    try {
+        OpenIrregularReader reader(indexRule);
+        FAIL() << "no exception";
+    } catch (const GarnoxException& error) {
+        EXPECT_STREQ(error.what(), "初期化に失敗しました。");
+    }
 }
