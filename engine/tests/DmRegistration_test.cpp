@@ -3,19 +3,24 @@
 // management file's content into the management data, the published DTD as the work copy, the
 // drawing sections a management file names, and the roles that need the Dm work area.
 #include "DmCheckerFixture.h"
+#include "ReaderFixture.h"
 
 #include <moldo/DmFileRegistCommonFunction.h>
 #include <moldo/DmFileRegisterImpl.h>
 #include <moldo/DmFileRegisterItem.h>
 #include <moldo/DmImageReaderImpl.h>
+#include <moldo/DmImageReaderItem.h>
 #include <moldo/DmIrregularImageReaderImpl.h>
 #include <moldo/RuleImpl.h>
 
+#include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/TreeNode.h>
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmObjectManager.h>
@@ -33,7 +38,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -47,7 +54,6 @@ public:
     using DmImageReaderImpl::DmImageReaderImpl;
     using DmImageReaderImpl::checkAndcopyDTDFile;
     using DmImageReaderImpl::registOrgFile;
-    XmlDOMDocument* document() { return m_xmlDom; }
 };
 
 class DmRegistration : public DmCheckerFixture {
@@ -319,4 +325,98 @@ TEST_F(DmRegistration, WithoutTheDefaultStructureMasterTheIrregularReaderCannotB
     } catch (const GarnoxException& error) {
         EXPECT_STREQ(error.what(), "初期化に失敗しました。");
     }
+}
+
+namespace {
+
+std::string dataSection(const std::string& name, const std::string& file, const std::string& drawing) {
+    return "<データ情報><データ名称>" + name + "</データ名称><データファイル名>" + file +
+           "</データファイル名><データ区分>測定</データ区分><図面ファイル名>" + drawing + "</図面ファイル名></データ情報>";
+}
+
+std::string managementFile(const std::string& sections, const std::string& title = "発注図書①") {
+    return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE minidata SYSTEM \"INDEX_T.DTD\">\n"
+           "<minidata DTD_version=\"01\"><基礎情報><件名>" + title +
+           "</件名><発注年度>2024</発注年度><作成日>2024-05-01</作成日>"
+           "<適用要領基準>小型試験要領202404</適用要領基準></基礎情報>" + sections + "</minidata>\n";
+}
+
+}  // namespace
+
+TEST_F(DmRegistration, AManagementFileIsReadIntoTheDmTreeWithItsRecords) {
+    dmProperties().setProperty("MediaNum", MasterItem(std::string("1")));
+    const std::string disk = rz::join(work, "WORK/DISK1");
+    ASSERT_TRUE(rz::createFolderTree(disk));
+    const std::string xml = rz::join(disk, "INDEX_T.XML");
+    rz::test::writeFile(xml, managementFile(dataSection("一覧ｱ", "DATA0001.CSV", "D1.P21") +
+                                            dataSection("図面②", "DATA0002.CSV", "D2.P21")));
+    listFile(xml, 1);
+    // the driver makes the root of the Dm tree before the readers run
+    dmHierarchy->appendChild(dmObjects->create(ROROZ_TYPE{product, 0, 0}, 0), nullptr);
+
+    auto* reader = new DmImageReaderImpl(indexRule);
+    reader->setXmlPath(xml);
+    reader->setMediaNum(1);
+    TestRootItem root;
+    root.children().push_back(new DmImageReaderItem(&root, reader, 20000));
+    reports.clear();
+    ASSERT_TRUE(root.action());
+
+    std::map<unsigned int, std::vector<IRoroz*>> byKind;
+    for (unsigned int id = 1; id < 100; ++id) {
+        if (IRoroz* object = dmObjects->getIRoroz(id)) byKind[object->getType().rorozID].push_back(object);
+    }
+    for (unsigned int kind : {1201u, 1202u, 1203u, 1206u}) EXPECT_EQ(byKind[kind].size(), 1u) << kind;
+    IRoroz* management = byKind[1202].front();
+    EXPECT_EQ(management->getName(), "INDEX_T.XML");
+    EXPECT_TRUE(management->hasRole(ROLE_MEDIA));
+    EXPECT_EQ(dataOf(management).getData("件名"), "発注図書①");
+    // the published DTD was put beside the file without a word
+    EXPECT_TRUE(FileInfoGetter::isExist(rz::join(disk, "INDEX_T.DTD")));
+    // the information record of the file, sent with the object's id
+    bool information = false;
+    for (CapturedEvent& report : reports) {
+        if (report.record["評価"] != "情報") continue;
+        information = true;
+        EXPECT_EQ(report.record["ObjectID"], std::to_string(management->getID()));
+    }
+    EXPECT_TRUE(information);
+    // one record per section, each with its own values
+    ASSERT_EQ(byKind[1204].size(), 2u);
+    EXPECT_EQ(dataOf(byKind[1204][0]).getData("データ名称"), "一覧ｱ");
+    EXPECT_EQ(dataOf(byKind[1204][1]).getData("データ名称"), "図面②");
+    EXPECT_EQ(byKind[1204][1]->getName(), "DATA0002.CSV");
+}
+
+TEST_F(DmRegistration, AFileMetFirstTakesItsSizeTimePathAndMedium) {
+    dmProperties().setProperty("MediaNum", MasterItem(std::string("2")));
+    const std::string disk2 = rz::upperPath(rz::join(work, "WORK/DISK2"));
+    ASSERT_TRUE(rz::createFolderTree(rz::join(work, "WORK/DISK2/DATA")));
+    TreeNode* root = dmHierarchy->appendChild(dmObjects->create(ROROZ_TYPE{product, 0, 0}, 0), nullptr);
+    TreeNode* folder = dmHierarchy->appendChild(dmObject(1203, {}, 0, "DATA"), root);
+    const struct {
+        const char* name;
+        size_t bytes;
+        int64_t kilobytes;
+    } files[] = {{"D1.P21", 1024, 1}, {"D2.P21", 1025, 2}, {"D3.P21", 0, 0}};
+    for (const auto& c : files) {
+        IRoroz* object = dmObject(1205, {}, 0, c.name);
+        dmObjects->changeRoles(object, object->getType().roleType | ROLE_MEDIA);
+        dmHierarchy->appendChild(object, folder);
+        const std::string path = disk2 + "/DATA/" + c.name;
+        rz::test::writeFile(rz::join(work, std::string("WORK/DISK2/DATA/") + c.name), std::string(c.bytes, 'x'));
+        // the name is compared without regard to case
+        std::string lower = c.name;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        TreeNode* found = DmFileRegistCommonFunction::isRegistTreeNode(disk2 + "/DATA/" + lower, root);
+        ASSERT_NE(found, nullptr) << c.name;
+        auto& real = dynamic_cast<RorozRealFile&>(found->getReference()->getRole(ROLE_REALFILE));
+        EXPECT_EQ(real.getSize(), c.kilobytes) << c.name;
+        EXPECT_FALSE(real.getUpdateTime().empty()) << c.name;
+        EXPECT_EQ(dynamic_cast<RorozMedia&>(found->getReference()->getRole(ROLE_MEDIA)).getMediaNum(), 2u);
+    }
+    // a file under another medium's folder keeps that folder and matches nothing
+    EXPECT_EQ(DmFileRegistCommonFunction::isRegistTreeNode(rz::upperPath(rz::join(work, "WORK/DISK1")) + "/DATA/D1.P21",
+                                                           root),
+              nullptr);
 }
