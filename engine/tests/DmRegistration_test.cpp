@@ -33,6 +33,7 @@
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
+#include <win32/text.h>
 
 #include <testkit/testkit.h>
 
@@ -419,4 +420,36 @@ TEST_F(DmRegistration, AFileMetFirstTakesItsSizeTimePathAndMedium) {
     EXPECT_EQ(DmFileRegistCommonFunction::isRegistTreeNode(rz::upperPath(rz::join(work, "WORK/DISK1")) + "/DATA/D1.P21",
                                                            root),
               nullptr);
+}
+
+TEST_F(DmRegistration, AManagementFileInUtf16IsRefusedAndCreatesNothing) {
+    dmProperties().setProperty("MediaNum", MasterItem(std::string("1")));
+    const std::string disk = rz::join(work, "WORK/DISK1");
+    ASSERT_TRUE(rz::createFolderTree(disk));
+    const std::string xml = rz::join(disk, "INDEX_T.XML");
+    std::string text = managementFile(dataSection("一覧", "DATA0001.CSV", "D1.P21"));
+    const std::string declared = "encoding=\"Shift_JIS\"";
+    text.replace(text.find(declared), declared.size(), "encoding=\"UTF-16\"");
+    const std::u16string wide = rz::toUtf16(text);
+    std::string bytes("\xFF\xFE", 2);
+    for (char16_t c : wide) {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8));
+    }
+    rz::test::writeFile(xml, bytes);
+    listFile(xml, 1);
+    dmHierarchy->appendChild(dmObjects->create(ROROZ_TYPE{product, 0, 0}, 0), nullptr);
+
+    auto* reader = new DmImageReaderImpl(indexRule);
+    reader->setXmlPath(xml);
+    reader->setMediaNum(1);
+    TestRootItem root;
+    root.children().push_back(new DmImageReaderItem(&root, reader, 20000));
+    reports.clear();
+    root.action();
+    // the root alone: no object of the file was made
+    EXPECT_EQ(dmObjects->getIRoroz(2), nullptr);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].record["評価"], "エラー");
+    EXPECT_NE(reports[0].record["メッセージ"].find("文字コードをShift_JISに変更してください。"), std::string::npos);
 }
