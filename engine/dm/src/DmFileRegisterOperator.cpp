@@ -70,14 +70,7 @@ TreeNode* DmFileRegisterOperator::registFile(unsigned int kind, const std::strin
         std::unique_ptr<IRuleOperator> role(m_rule->getOperator(11));
         if (auto* reader = dynamic_cast<DmImageReaderImpl*>(role.get())) reader->updateDomNode(object, m_xmlNode);
     }
-    TreeNode* node = nullptr;
-    if (kind == kUserFolderKind || kind == kUserFileKind) {
-        node = registUserFile_Hierarchy(object);
-    } else if (nextKind != 0) {
-        node = registFile_Hierarchy_Next(object, nextKind);
-    } else {
-        node = registFile_Hierarchy(object, parentKind);
-    }
+    TreeNode* node = placeRegistered(object, kind, parentKind, nextKind);
     if (node == nullptr) return nullptr;
     const std::string fileName = FileInfoGetter::getFileName(path);
     if (!fileName.empty()) {

@@ -34,8 +34,6 @@
 #include <tholm/DmRorozXmlData.h>
 #include <tholm/DmWorkAreaManager.h>
 
-#include <moldo/SchemaChecker.h>
-
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
@@ -343,49 +341,24 @@ bool DmImageReaderImpl::isLoadXml() {
 }
 
 bool DmImageReaderImpl::checkAndcopyDTDFile() {
-    StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr) return false;
-    unsigned int section = 0;
-    unsigned int dtdKind = 0;
-    std::string dtdName;
-    for (unsigned int i = 1; i <= structure->getCount(); ++i) {
-        const MasterData record = structure->indexOf(i);
-        const int roles = number(record, StructMasterOperator::DRT_ROLETYPE);
-        const unsigned int own = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_SCHEMASECTIONID));
-        if ((roles & ROLE_CONTROLFILE) != 0) {
-            section = own;
-        } else if ((roles & ROLE_SCHEMA) != 0 && own == section) {
-            dtdKind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-            dtdName = text(record, StructMasterOperator::DRT_REGULATION);
-            break;
-        }
-    }
-    const std::string schemaPath = getMasterParentPath();
-    if (schemaPath.empty() || dtdName.empty() || !moldo::reader::staysInsideBase(rz::normaliseSeparators(dtdName))) {
-        return false;
-    }
-    const std::string published = rz::join(FileInfoGetter::getParentPath(schemaPath), dtdName);
+    DtdPlace place;
+    if (!findDtdPlace(place)) return false;
     WorkAreaManager* workArea = getWorkAreaManager();
-    Properties& settings = workArea->getProperties();
-    std::string folder = makeParentFolderPath(dtdKind, structure);
-    if (folder.empty()) folder = "DISK" + settings.getProperty("MediaNum").toString();
     // the medium is read, never written: only the work copy is replaced
-    const std::string workPath = settings.getProperty("WorkPath").toString();
+    const std::string workPath = workArea->getProperties().getProperty("WorkPath").toString();
     try {
-        std::string target = workArea->getObjectPath(dtdName, folder, m_mediaNum);
+        std::string target = workArea->getObjectPath(place.name, place.folder, m_mediaNum);
         if (!target.empty()) {
-            if (moldo::reader::sameFile(target, published)) return true;
-            if (!SchemaChecker(target, moldo::ruleMaster(getIRule(), MASTER_SCHEMA)).check()) {
-                loggingDTDCheckError(dtdName);
-            }
+            if (moldo::reader::sameFile(target, place.published)) return true;
+            checkMediumDtd(target, place.name);
             if (!moldo::reader::liesInside(target, workPath)) return false;
             SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileA(target.c_str());
         } else {
-            target = rz::join(FileInfoGetter::getParentPath(m_xmlPath), dtdName);
+            target = rz::join(FileInfoGetter::getParentPath(m_xmlPath), place.name);
             if (!moldo::reader::liesInside(target, workPath)) return false;
         }
-        return garnox::copyIntoOwnedFolder(published, target);
+        return garnox::copyIntoOwnedFolder(place.published, target);
     } catch (const BrumeException&) {
         return false;
     } catch (const Xcs270XmlException&) {

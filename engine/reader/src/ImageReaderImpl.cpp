@@ -652,15 +652,12 @@ bool ImageReaderImpl::isLoadXml() {
     return true;
 }
 
-bool ImageReaderImpl::checkAndcopyDTDFile() {
-    WorkAreaManager* workArea = getWorkAreaManager();
-    Properties& settings = workArea->getProperties();
-    const bool inPlace = settings.isExistPropety("ModeSystem");
+bool ImageReaderImpl::findDtdPlace(DtdPlace& place) {
     StructMasterOperator* structure = getStructMasterOperator();
     if (structure == nullptr) return false;
     unsigned int section = 0;
-    unsigned int dtdKind = 0;
-    std::string dtdName;
+    place.kind = 0;
+    place.name.clear();
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
         const int roles = number(record, StructMasterOperator::DRT_ROLETYPE);
@@ -668,18 +665,34 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
         if ((roles & ROLE_CONTROLFILE) != 0) {
             section = recordSection;
         } else if ((roles & ROLE_SCHEMA) != 0 && recordSection == section) {
-            dtdKind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-            dtdName = text(record, StructMasterOperator::DRT_REGULATION);
+            place.kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
+            place.name = text(record, StructMasterOperator::DRT_REGULATION);
             break;
         }
     }
     const std::string schemaPath = getMasterParentPath();
-    if (schemaPath.empty() || dtdName.empty() || !moldo::reader::staysInsideBase(rz::normaliseSeparators(dtdName))) {
+    if (schemaPath.empty() || place.name.empty() || !moldo::reader::staysInsideBase(rz::normaliseSeparators(place.name))) {
         return false;
     }
-    const std::string published = rz::join(FileInfoGetter::getParentPath(schemaPath), dtdName);
-    std::string folder = makeParentFolderPath(dtdKind, structure);
-    if (folder.empty()) folder = "DISK" + settings.getProperty("MediaNum").toString();
+    place.published = rz::join(FileInfoGetter::getParentPath(schemaPath), place.name);
+    place.folder = makeParentFolderPath(place.kind, structure);
+    if (place.folder.empty()) place.folder = "DISK" + getWorkAreaManager()->getProperties().getProperty("MediaNum").toString();
+    return true;
+}
+
+void ImageReaderImpl::checkMediumDtd(const std::string& path, const std::string& dtdName) {
+    if (!SchemaChecker(path, moldo::ruleMaster(getIRule(), MASTER_SCHEMA)).check()) loggingDTDCheckError(dtdName);
+}
+
+bool ImageReaderImpl::checkAndcopyDTDFile() {
+    WorkAreaManager* workArea = getWorkAreaManager();
+    Properties& settings = workArea->getProperties();
+    const bool inPlace = settings.isExistPropety("ModeSystem");
+    DtdPlace place;
+    if (!findDtdPlace(place)) return false;
+    const std::string& dtdName = place.name;
+    const std::string& published = place.published;
+    const std::string& folder = place.folder;
     const std::string workPath = settings.getProperty("WorkPath").toString();
     const std::string workFolder = rz::join(workPath, "WORK");
     try {
@@ -687,9 +700,7 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
         if (!target.empty()) {
             // the medium carries the published DTD
             if (moldo::reader::sameFile(target, published)) return true;
-            if (!SchemaChecker(target, moldo::ruleMaster(getIRule(), MASTER_SCHEMA)).check()) {
-                loggingDTDCheckError(dtdName);
-            }
+            checkMediumDtd(target, dtdName);
             if (inPlace) {
                 target = Local2TempCopyXmlAndDTD(dtdName);
             } else if (moldo::reader::liesInside(target, workFolder)) {
