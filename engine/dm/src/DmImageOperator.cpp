@@ -82,7 +82,8 @@ DmImageOperator::DmImageOperator(SPEC_INFO* activeSpec, SPEC_INFO* createSpec, S
       m_mediaNum(0),
       m_indexDocument(nullptr),
       m_dmDocument(nullptr),
-      m_progressTotal(0) {
+      m_progressTotal(0),
+      m_imageFailed(false) {
     if (!initSetting()) throw GarnoxException(kInitFailed);
     m_specOperator = new SpecOperator();
     try {

@@ -1,6 +1,7 @@
 // Media written from the tables of tables/ read whole by the medium-reading job on the shipped
 // master: the check log holds exactly the findings the table lists ("情報" records aside), and the
-// copies of the index file on two media count as one file when only "メディア番号" differs.
+// copies of the index file on two media count as one file when only "メディア番号" differs, and
+// any other difference is reported.
 #include "IndexPackFixture.h"
 #include "ScriptedThread.h"
 
@@ -28,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ostra_test;
@@ -137,6 +139,30 @@ protected:
         EXPECT_EQ(records(), expected);
     }
 
+    // A second medium: the first one's index file and DTD with each (old, new) text replaced once.
+    std::string secondMedium(const std::string& first,
+                             const std::vector<std::pair<std::string, std::string>>& edits) {
+        const std::string second = rz::test::makeTempDir("medium");
+        for (const char* file : {"INDEX_D.XML", "INDEX_D02.DTD"}) {
+            std::string text = rz::test::readFile(rz::join(first, file));
+            for (const auto& edit : edits) {
+                const std::string::size_type at = text.find(edit.first);
+                if (at != std::string::npos) text.replace(at, edit.first.size(), edit.second);
+            }
+            rz::test::writeFile(rz::join(second, file), text);
+        }
+        return second;
+    }
+
+    // The index-file objects in the delivery tree.
+    unsigned int indexFiles() {
+        RorozIDFilter filter(kIndexKind, true);
+        NodeIterator walk(hierarchy->getRoot(), true, &filter);
+        unsigned int files = 0;
+        while (walk.getNext() != nullptr) ++files;
+        return files;
+    }
+
     std::unique_ptr<ImageOperator> job;
     moldo_test::ScriptedThread thread;
     CheckLogAppender* checkList = nullptr;
@@ -198,21 +224,23 @@ TEST_F(IndexJob, TwoMediaWhoseIndexFilesDifferOnlyInTheMediumNumberHaveOneIndexF
     std::vector<Finding> expected;
     std::string edition;
     const std::string first = medium("index_two_media.tsv", expected, edition);
-    // the second medium: the same index file but for its number
-    const std::string second = rz::test::makeTempDir("medium");
-    for (const char* file : {"INDEX_D.XML", "INDEX_D02.DTD"}) {
-        std::string text = rz::test::readFile(rz::join(first, file));
-        const std::string one = "<メディア番号>1</メディア番号>";
-        if (text.find(one) != std::string::npos) text.replace(text.find(one), one.size(), "<メディア番号>2</メディア番号>");
-        rz::test::writeFile(rz::join(second, file), text);
-    }
+    const std::string second = secondMedium(first, {{"<メディア番号>1</メディア番号>", "<メディア番号>2</メディア番号>"}});
     EXPECT_EQ(read({first, second}, kDesignClass, edition), 2) << logTail();
     EXPECT_EQ(thread.signalsOf(1125).size(), 1u) << "the second medium was asked for";
     EXPECT_EQ(records(), expected);
-    HierarchyManager& tree = *hierarchy;
-    RorozIDFilter filter(kIndexKind, true);
-    NodeIterator walk(tree.getRoot(), true, &filter);
-    unsigned int files = 0;
-    while (walk.getNext() != nullptr) ++files;
-    EXPECT_EQ(files, 1u);
+    EXPECT_EQ(indexFiles(), 1u);
+}
+
+TEST_F(IndexJob, TwoMediaWhoseIndexFilesDifferInAnotherElementAreReportedAsDifferent) {
+    std::vector<Finding> expected;
+    std::string edition;
+    const std::string first = medium("index_two_media.tsv", expected, edition);
+    const std::string second = secondMedium(first, {{"<メディア番号>1</メディア番号>", "<メディア番号>2</メディア番号>"},
+                                                    {"<業務番号>A-1</業務番号>", "<業務番号>A-2</業務番号>"}});
+    EXPECT_EQ(read({first, second}, kDesignClass, edition), 2) << logTail();
+    EXPECT_EQ(thread.signalsOf(1125).size(), 1u) << "the second medium was asked for";
+    expected.push_back(Finding{"", "", "エラー", "1枚目と2枚目の管理ファイル[INDEX_D.XML]の内容が異なります。"});
+    EXPECT_EQ(records(), expected);
+    // the first medium's copy stays the one index file
+    EXPECT_EQ(indexFiles(), 1u);
 }

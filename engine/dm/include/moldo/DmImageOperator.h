@@ -13,21 +13,33 @@
 // lines (603 to 605) and "媒体読込に失敗しました。処理を中止します。".
 // GarnoxException "初期化に失敗しました。" when the settings or the load-map records are missing;
 // BrumeException without the Dm work area (manager 17).
-// Nothing outside the Dm work area's "WorkPath" is written or deleted.
+// Nothing outside the Dm work area's "WorkPath" is written or deleted by reading.
+// createImage builds the medium image of the Dm tree on the worker thread: one "DISK%02d" folder
+// per medium under "DmCreatePath", filled as the rules' image builders (role 15) place the
+// objects; "MediaMaxNum" becomes the number of DISK folders. Messages (image-read log, 300):
+// "ファイルのコピーに失敗しました。[%s]", "作成フォルダの外には書込めません。[%s]",
+// "フォルダを作成できませんでした。[%s]", "媒体容量の値が不正です。[DmMediaMax]%s"; GarnoxException
+// "テンポラリのパスの取得に失敗しました。" without a temporary folder. It writes only inside
+// "DmCreatePath" and its own temporary folder, which it removes at the end.
 #pragma once
 
+#include <moldo/IMAGE_ITEM.h>
 #include <moldo/RootItem.h>
 
 #include <garnox/SPEC_INFO.h>
 #include <garnox/XmlFileInfoReader.h>
 #include <quenta/XMLERROR_TYPE.h>
 
+#include <cstdint>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
+class DmImageCreaterImpl;
 class DmImageReaderImpl;
 class DmWorkAreaManager;
+class IRoroz;
 class IRule;
 class IThread;
 class Properties;
@@ -59,6 +71,12 @@ public:
     int readImage(IThread* thread);
     // From the user interface's thread: the run stops at its next check.
     void ReadCancel();
+
+    // The medium image on the calling (worker) thread: 2 on success, 3 on failure or cancel.
+    int createImage(IThread* thread);
+    // From the user interface's thread: only asks the run to stop. The worker then removes the
+    // DISK folders that this run made.
+    void CreateCancel();
 
     // Deletes every first-level item, leaving the root alive.
     virtual void deleteChildren();
@@ -101,6 +119,12 @@ protected:
     virtual bool readFromCopyDisk(std::vector<std::string>& names);
     virtual bool createWorkAreaFileList(const std::string& path, std::vector<std::string>& names);
     virtual void setCurrentMediaNum(unsigned int mediaNum);
+    // Bytes; the standard exceptions (a file that cannot be read) go on, any other gives 0.
+    virtual int64_t getFileSize(const std::string& path);
+    // The medium markers of the image list.
+    virtual unsigned int getMediaCount();
+    // Makes the folder, with its missing parents when asked; whether it exists at the end.
+    virtual bool createDirectoryForce(const std::string& path, bool parents);
 
     bool initSetting();
     bool setMySpecs();
@@ -119,6 +143,29 @@ protected:
     XmlDOMDocument* parseManagementFile(const std::string& path);
     // Throws ImageReadCancelException when a cancel is requested.
     void cancelTest();
+
+    typedef std::map<std::string, std::list<std::string>> RasterMap;
+    bool createImageImpl();
+    bool creatImageList(std::list<IMAGE_ITEM>& items);
+    // False when an entry could not be written (each is logged) or the run was cancelled.
+    bool copyImageFile();
+    // The system's temporary folder; GarnoxException when there is none.
+    std::string getTempPath();
+    // Copies `source` into the current folder under `target` (its own name when empty).
+    bool fileCopy(const std::string& source, const std::string& target);
+    bool fileRemove(const std::string& path, const std::string& name);
+    // The object's folder inside a DISK folder: the names of its Dm tree node and its ancestors
+    // below the root. BrumeException without the Dm hierarchy.
+    std::string createFolderPath(IRoroz* object);
+    // The object's style sheet and DTD, copied from its schema master's folder into the run's
+    // temporary folder; their paths.
+    bool copyRorozFiles(IRoroz* object, std::string& xslPath, std::string& dtdPath);
+    // The role 15 builder of the object's rule, owned by the caller; null when there is none.
+    DmImageCreaterImpl* createImageCreater(IRoroz* object);
+    // Logs an entry that could not be written; the run will end with 3.
+    void imageEntryFailed(const char* message, const std::string& path);
+    // Removes the DISK folders this run made, never one that was there before.
+    void removeCreatedDisks();
 
     SPEC_INFO* m_activeSpec;
     SPEC_INFO* m_createSpec;
@@ -141,4 +188,16 @@ protected:
     std::string m_progressMsg;
     int m_progressTotal;
     std::list<std::string> m_notReadList;
+    // The medium image.
+    std::string m_createPath;
+    std::string m_mediaMax;
+    std::string m_currentFolder;
+    std::list<IMAGE_ITEM> m_imageList;
+    std::map<unsigned int, std::string> m_xmlFiles;
+    RasterMap m_mapRaster;
+    // This run's own temporary folder, removed when the run ends.
+    std::string m_runFolder;
+    // The DISK folders this run made.
+    std::vector<std::string> m_createdDisks;
+    bool m_imageFailed;
 };

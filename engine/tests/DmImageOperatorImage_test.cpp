@@ -1,0 +1,510 @@
+// The medium image of the ordering documents: a Dm tree of the mini guideline's ordering-documents
+// class, whose rule hands out a test image builder that places the objects and medium markers
+// from a script; the run on the scripted worker writes the DISK folders under the creation folder.
+// Capacity, copy failures, names that would leave the creation folder, cancel, and the settings
+// that refuse the run before anything is written.
+#include "support/DmCheckerFixture.h"
+#include "support/ScriptedThread.h"
+
+#include <moldo/DmImageCreaterImpl.h>
+#include <moldo/DmImageOperator.h>
+#include <moldo/RuleImpl.h>
+#include <moldo/RuleStructure.h>
+#include <moldo/RulesFactoryImpl.h>
+
+#include <brume/MasterData.h>
+#include <brume/MasterItem.h>
+#include <brume/StringUtil.h>
+#include <garnox/IRoroz.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozHasCadRefFile.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/StructMasterOperator.h>
+#include <garnox/TreeNode.h>
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/XmlDOMDocument.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmLoggingManager.h>
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/path.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace moldo_test;
+
+namespace {
+
+const char* const kDmClass = "発注/試験/小型";
+const char* const kDmKey = "DM-T01";
+const unsigned int kFolderKind = 5201;
+const unsigned int kIndexKind = 5202;
+
+// What the test builders do and what they were asked, shared by every builder of a run.
+struct Script {
+    // Appends the object's entries; the default places nothing.
+    std::function<void(std::list<IMAGE_ITEM>&, IRoroz*)> place;
+    // Called when the copy asks for an object's name in the image.
+    std::function<void(IRoroz*)> onImageName;
+    bool remake = true;
+    bool makesXml = true;
+    std::vector<int64_t> capacities;
+    std::vector<std::pair<unsigned int, unsigned int>> remade;  // (medium, count)
+    int documentsMade = 0;
+    int indexInfos = 0;
+};
+
+class ScriptedBuilder : public DmImageCreaterImpl {
+public:
+    ScriptedBuilder(IRule* rule, Script& script) : DmImageCreaterImpl(rule), m_script(script) {}
+    bool createXMLData(IRoroz*, XmlDOMDocument* document) override {
+        ++m_script.documentsMade;
+        return m_script.makesXml && document->createDocument("dmindex");
+    }
+    bool setImageData(std::list<IMAGE_ITEM>& items, int64_t capacity, int64_t&) override {
+        m_script.capacities.push_back(capacity);
+        if (m_script.place) m_script.place(items, getXmlIRoroz());
+        return true;
+    }
+    bool remakeXML() override { return m_script.remake; }
+    bool remakeXMLFile(XmlDOMDocument*, IRoroz*, unsigned int medium, unsigned int count) override {
+        m_script.remade.emplace_back(medium, count);
+        return true;
+    }
+    bool insertIndexInfo(std::list<IMAGE_ITEM>&) override {
+        ++m_script.indexInfos;
+        return true;
+    }
+    std::string getImageName(IRoroz* object) override {
+        if (m_script.onImageName) m_script.onImageName(object);
+        return object->getName();
+    }
+
+private:
+    Script& m_script;
+};
+
+// The ordering-documents rule of the fixture with the scripted builder as its role 15.
+class ScriptedRule : public RuleImpl {
+public:
+    ScriptedRule(IRule* real, Script& script) : m_real(dynamic_cast<AbstractIRule*>(real)), m_script(script) {}
+    HMODULE getModuleHandle() override { return nullptr; }
+    IMaster* getMaster(unsigned int number) override { return m_real->getMaster(number); }
+    IRuleOperator* getOperator(unsigned int kind) override {
+        return kind == 15 ? new ScriptedBuilder(this, m_script) : RuleImpl::getOperator(kind);
+    }
+
+private:
+    AbstractIRule* m_real;
+    Script& m_script;
+};
+
+// Answers the scripted rule for every kind, so the objects find their schema master through it.
+class ScriptedFactory : public RulesFactoryImpl {
+public:
+    ScriptedFactory(MANAGER_TYPE type, IRule* rule) : RulesFactoryImpl(type), m_rule(rule) {}
+    IRule* getDmIRuleByRorozID(unsigned int) override { return m_rule; }
+    IRule* getIRuleByRorozID(unsigned int) override { return m_rule; }
+
+private:
+    IRule* m_rule;
+};
+
+class DmImageRun : public DmCheckerFixture {
+protected:
+    void SetUp() override {
+        DmCheckerFixture::SetUp();
+        if (HasFatalFailure()) return;
+        dmLogging->removeCategory(DmLoggingManager::IMAGEREAD_LOG);
+        dmLogging->setAppender(DmLoggingManager::IMAGEREAD_LOG, new CaptureAppender(lines, true));
+        create = rz::join(rz::test::makeTempDir("dmcreate"), "OUT");
+        // the published style sheet beside the schema master
+        rz::test::writeFile(rz::join(masterFolder, "MINI/DM/INDEX_D.XSL"), "<xsl/>");
+        index.fileName = index.controlName = "INDEX_D.XML";
+        index.dtdVersion = "01";
+        index.specClass = kDmClass;
+        index.specKey = kDmKey;
+        index.ruleID = "1";
+        realRule = rules->loadRuleDm(kDmClass, &index);
+        ASSERT_NE(realRule, nullptr);
+        rule.reset(new ScriptedRule(realRule, script));
+        factory.reset(new ScriptedFactory(MANAGER_TYPE{product, MANAGER_RULES_FACTORY}, rule.get()));
+        CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_RULES_FACTORY}, factory.get());
+        buildTree();
+    }
+    void TearDown() override {
+        driver.reset();
+        CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_RULES_FACTORY}, rules);
+        DmCheckerFixture::TearDown();
+    }
+
+    IRoroz* object(unsigned int kind, unsigned int roles, const std::string& name, TreeNode* parent) {
+        const std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(realRule);
+        if (structure) {
+            const MasterData record = structure->getDataByID(kind);
+            if (!record.isNull()) dmObjects->setMasterData(record);
+        }
+        IRoroz* made = dmObjects->create(ROROZ_TYPE{product, kind, roles}, 0);
+        EXPECT_NE(made, nullptr);
+        made->setName(name);
+        EXPECT_NE(dmHierarchy->appendChild(made, parent), nullptr);
+        return made;
+    }
+    TreeNode* nodeOf(IRoroz* made) {
+        NodeIterator walk(dmHierarchy->getRoot(), true, nullptr);
+        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            if (node->getReference() == made) return node;
+        }
+        return nullptr;
+    }
+    // The Dm tree: the root, the medium folder "発注図書" holding the index INDEX_D.XML and the
+    // folder DRAWING with three delivered files.
+    void buildTree() {
+        IRoroz* root = object(0, 0, "", nullptr);
+        IRoroz* top = object(kFolderKind, ROLE_ROOTFOLDER | ROLE_FOLDER, "発注図書", nodeOf(root));
+        indexFile = object(kIndexKind, ROLE_REALFILE | ROLE_CONTROLFILE | ROLE_XMLDATA | ROLE_INDEXCONTROLFILE,
+                           "INDEX_D.XML", nodeOf(top));
+        drawing = object(kFolderKind, ROLE_FOLDER, "DRAWING", nodeOf(top));
+        const std::string sources = rz::test::makeTempDir("dmsources");
+        for (int n = 1; n <= 3; ++n) {
+            const std::string name = "D" + std::to_string(n) + ".P21";
+            const std::string path = rz::join(sources, name);
+            rz::test::writeFile(path, "ISO-10303-21;" + std::to_string(n));
+            IRoroz* file = object(9000, ROLE_REALFILE, name, nodeOf(drawing));
+            dynamic_cast<RorozRealFile&>(file->getRole(ROLE_REALFILE)).setPath(path);
+            files.push_back(file);
+        }
+    }
+    std::string pathOf(IRoroz* file) {
+        return dynamic_cast<RorozRealFile&>(file->getRole(ROLE_REALFILE)).getPath();
+    }
+    // Places, on each of `media` media, the index with its DTD and style sheet, the folder
+    // DRAWING and one file.
+    void placeOnMedia(unsigned int media) {
+        const std::string published = rz::join(masterFolder, "MINI/DM");
+        script.place = [this, media, published](std::list<IMAGE_ITEM>& items, IRoroz* placed) {
+            if (placed != indexFile) return;
+            for (unsigned int n = 0; n < media; ++n) {
+                if (n > 0) items.push_back(IMAGE_ITEM{0, "", nullptr});
+                items.push_back(IMAGE_ITEM{2, "", indexFile});
+                items.push_back(IMAGE_ITEM{1, rz::join(published, "INDEX_D.DTD"), nullptr});
+                items.push_back(IMAGE_ITEM{1, rz::join(published, "INDEX_D.XSL"), nullptr});
+                items.push_back(IMAGE_ITEM{2, "", drawing});
+                items.push_back(IMAGE_ITEM{2, pathOf(files[n % files.size()]), files[n % files.size()]});
+            }
+        };
+    }
+
+    DmImageOperator& newDriver(const std::string& mediaMax) {
+        properties.reset(new Properties());
+        properties->setProperty("ImagePath", MasterItem(image));
+        properties->setProperty("DmSpecClass", MasterItem(std::string(kDmClass)));
+        properties->setProperty("DmSpecKey", MasterItem(std::string(kDmKey)));
+        properties->setProperty("DmCreatePath", MasterItem(create));
+        properties->setProperty("DmMediaMax", MasterItem(mediaMax));
+        driver.reset(new DmImageOperator(&index, &index, &index, properties.get()));
+        return *driver;
+    }
+    int run(ScriptedThread& thread) {
+        return thread.runJob([this](IThread* worker) { return driver->createImage(worker); });
+    }
+    std::string disk(int n) { return rz::join(create, formatString("DISK%02d", n)); }
+    bool logged(const std::string& message, int priority = 300) const {
+        for (const CapturedEvent& line : lines) {
+            if (line.message == message && line.priority == priority) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> messages() const {
+        std::vector<std::string> out;
+        for (const CapturedEvent& line : lines) out.push_back(line.message);
+        return out;
+    }
+    // The run's temporary folders left in the private temporary folder.
+    std::vector<std::string> leftTemporaries() {
+        std::vector<rz::FolderEntry> entries;
+        std::vector<std::string> left;
+        if (!rz::listFolder(rz::tempFolder(), entries)) return left;
+        for (const rz::FolderEntry& entry : entries) {
+            if (entry.name.compare(0, 7, "dmimage") == 0) left.push_back(entry.name);
+        }
+        return left;
+    }
+    std::vector<std::string> listing(const std::string& folder) {
+        std::vector<rz::FolderEntry> entries;
+        std::vector<std::string> names;
+        rz::listFolder(folder, entries);
+        for (const rz::FolderEntry& entry : entries) names.push_back(entry.name);
+        return names;
+    }
+
+    std::vector<CapturedEvent> lines;
+    std::string create;
+    SPEC_INFO index;
+    IRule* realRule = nullptr;
+    Script script;
+    std::unique_ptr<ScriptedRule> rule;
+    std::unique_ptr<ScriptedFactory> factory;
+    std::unique_ptr<Properties> properties;
+    std::unique_ptr<DmImageOperator> driver;
+    IRoroz* indexFile = nullptr;
+    IRoroz* drawing = nullptr;
+    std::vector<IRoroz*> files;
+};
+
+TEST_F(DmImageRun, ThreeMediaAreWrittenAsTheBuildersPlacedThem) {
+    placeOnMedia(3);
+    newDriver("4700");
+    ScriptedThread thread;
+    ASSERT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
+    EXPECT_EQ(thread.codes().back(), 2);
+    EXPECT_EQ(listing(create), (std::vector<std::string>{"DISK01", "DISK02", "DISK03"}));
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(listing(disk(n)), (std::vector<std::string>{"INDEX_D.DTD", "INDEX_D.XML", "INDEX_D.XSL", "発注図書"}));
+        const std::string xml = rz::test::readFile(rz::join(disk(n), "INDEX_D.XML"));
+        EXPECT_NE(xml.find("<!DOCTYPE dmindex SYSTEM \"INDEX_D.DTD\">"), std::string::npos) << xml;
+        EXPECT_NE(xml.find("INDEX_D.XSL"), std::string::npos) << xml;
+        const std::string name = "D" + std::to_string(n) + ".P21";
+        EXPECT_EQ(listing(rz::join(disk(n), "発注図書/DRAWING")), std::vector<std::string>{name});
+        EXPECT_EQ(rz::test::readFile(rz::join(disk(n), "発注図書/DRAWING/" + name)), "ISO-10303-21;" + std::to_string(n));
+    }
+    EXPECT_EQ(script.remade, (std::vector<std::pair<unsigned int, unsigned int>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(script.documentsMade, 1);
+    EXPECT_EQ(script.indexInfos, 1) << "the index object's builder";
+    EXPECT_EQ(dmWorkArea->getProperties().getProperty("MediaMaxNum").toString(), "3");
+    EXPECT_EQ(thread.signalsOf(1138).back().value, static_cast<long long>(3 * 6)) << "the entries of the list";
+    EXPECT_EQ(thread.signalsOf(1142).size(), 1u);
+    EXPECT_TRUE(leftTemporaries().empty());
+}
+
+TEST_F(DmImageRun, CapacityIsTheSettingInMegabytesLessTenAndSixHundredFiftyWhenEmpty) {
+    struct Case {
+        const char* setting;
+        int64_t capacity;
+    };
+    const Case cases[] = {{"4700", 4690000000LL}, {"650", 640000000LL}, {"", 640000000LL}, {"11", 1000000LL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        script.capacities.clear();
+        newDriver(c.setting);
+        ScriptedThread thread;
+        EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
+        EXPECT_EQ(script.capacities, std::vector<int64_t>{c.capacity});
+    }
+}
+
+TEST_F(DmImageRun, OnlyTheFirstMarkerMakesOneEmptyDisk) {
+    dmProperties().setProperty("MediaMaxNum", MasterItem(std::string("7")));
+    newDriver("");
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
+    EXPECT_EQ(listing(create), std::vector<std::string>{"DISK01"});
+    EXPECT_TRUE(listing(disk(1)).empty());
+    EXPECT_EQ(dmWorkArea->getProperties().getProperty("MediaMaxNum").toString(), "1");
+}
+
+TEST_F(DmImageRun, TheIndexKeptAsMadeWhenTheBuilderMakesNoneAnew) {
+    placeOnMedia(1);
+    script.remake = false;
+    ASSERT_TRUE(rz::createFolderTree(disk(1)));
+    rz::test::writeFile(rz::join(disk(1), "INDEX_D.XML"), "old");
+    newDriver("");
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
+    const std::string xml = rz::test::readFile(rz::join(disk(1), "INDEX_D.XML"));
+    EXPECT_NE(xml.find("INDEX_D.DTD"), std::string::npos) << "the temporary file, as it was saved, replaced the old";
+    EXPECT_TRUE(script.remade.empty());
+}
+
+// A DTD object goes under its own name; a drawing with a referenced file brings that file along
+// and is written from its temporary copy under the name its builder gives.
+TEST_F(DmImageRun, SchemaObjectsAndDrawingsWithReferencedFiles) {
+    const std::string sources = rz::test::makeTempDir("dmcad");
+    rz::test::writeFile(rz::join(sources, "ORDER_D.DTD"), "<!ELEMENT dmorder ANY>");
+    rz::test::writeFile(rz::join(sources, "tmp0001.P21"), "drawing");
+    rz::test::writeFile(rz::join(sources, "RASTER.TIF"), "raster");
+    IRoroz* dtd = object(9001, ROLE_SCHEMA, "ORDER_D.DTD", nodeOf(drawing));
+    IRoroz* cad = object(9002, ROLE_REALFILE | ROLE_HASCADREFFILE, "D9.P21", nodeOf(drawing));
+    auto& reference = dynamic_cast<RorozHasCadRefFile&>(cad->getRole(ROLE_HASCADREFFILE));
+    reference.setCadTmpPath(rz::join(sources, "tmp0001.P21"));
+    reference.setRefOrgPath(rz::join(sources, "RASTER.TIF"));
+    RefFile raster;
+    raster.path = rz::join(sources, "RASTER.TIF");
+    raster.fileName = "RASTER.TIF";
+    ASSERT_EQ(reference.addRefFile(raster), 1);
+    script.place = [&](std::list<IMAGE_ITEM>& items, IRoroz* placed) {
+        if (placed != indexFile) return;
+        items.push_back(IMAGE_ITEM{2, "", drawing});
+        items.push_back(IMAGE_ITEM{2, rz::join(sources, "ORDER_D.DTD"), dtd});
+        items.push_back(IMAGE_ITEM{2, "", cad});
+    };
+    newDriver("");
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
+    const std::string folder = rz::join(disk(1), "発注図書/DRAWING");
+    EXPECT_EQ(listing(folder), (std::vector<std::string>{"D9.P21", "ORDER_D.DTD", "RASTER.TIF"}));
+    EXPECT_EQ(rz::test::readFile(rz::join(folder, "D9.P21")), "drawing");
+}
+
+TEST_F(DmImageRun, AFailedCopyIsLoggedTheRestCopiedAndTheRunFails) {
+    placeOnMedia(3);
+    const std::string lost = pathOf(files[1]);
+    ASSERT_EQ(DeleteFileA(lost.c_str()), TRUE);
+    newDriver("");
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 3);
+    EXPECT_EQ(thread.codes().back(), 3);
+    EXPECT_TRUE(logged("ファイルのコピーに失敗しました。[" + lost + "]")) << ::testing::PrintToString(messages());
+    EXPECT_FALSE(logged("媒体読込に失敗しました。処理を中止します。"));
+    EXPECT_TRUE(rz::test::fileExists(rz::join(disk(1), "発注図書/DRAWING/D1.P21")));
+    EXPECT_FALSE(rz::test::fileExists(rz::join(disk(2), "発注図書/DRAWING/D2.P21")));
+    EXPECT_TRUE(rz::test::fileExists(rz::join(disk(2), "INDEX_D.XML")));
+    EXPECT_TRUE(rz::test::fileExists(rz::join(disk(3), "発注図書/DRAWING/D3.P21"))) << "copied after the failure";
+    EXPECT_EQ(dmWorkArea->getProperties().getProperty("MediaMaxNum").toString(), "3");
+    EXPECT_TRUE(leftTemporaries().empty());
+}
+
+TEST_F(DmImageRun, NamesThatWouldLeaveTheCreationFolderAreRefused) {
+    placeOnMedia(1);
+    struct Case {
+        const char* name;
+        IRoroz* object;
+        const char* badName;
+    };
+    const Case cases[] = {{"a file", files[0], "../../ESCAPE.P21"}, {"a folder", drawing, ".."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string kept = c.object->getName();
+        c.object->setName(c.badName);
+        create = rz::join(rz::test::makeTempDir("dmcreate"), "OUT");
+        lines.clear();
+        newDriver("");
+        ScriptedThread thread;
+        EXPECT_EQ(run(thread), 3);
+        EXPECT_TRUE(logged(std::string("作成フォルダの外には書込めません。[") + c.badName + "]"))
+            << ::testing::PrintToString(messages());
+        EXPECT_FALSE(rz::test::fileExists(rz::join(rz::parentPath(create), "ESCAPE.P21")));
+        EXPECT_FALSE(rz::test::fileExists(rz::join(create, "ESCAPE.P21")));
+        EXPECT_EQ(listing(create), std::vector<std::string>{"DISK01"});
+        EXPECT_FALSE(rz::test::fileExists(rz::join(disk(1), "D1.P21"))) << "never put in another folder";
+        EXPECT_TRUE(rz::test::fileExists(rz::join(disk(1), "INDEX_D.XML")));
+        c.object->setName(kept);
+    }
+}
+
+TEST_F(DmImageRun, CancelMidCopyRemovesOnlyTheDisksThisRunMade) {
+    placeOnMedia(3);
+    // made beforehand: DISK02 (the run writes into it) and DISK05
+    ASSERT_TRUE(rz::createFolderTree(disk(2)));
+    rz::test::writeFile(rz::join(disk(2), "KEEP.TXT"), "keep");
+    ASSERT_TRUE(rz::createFolderTree(disk(5)));
+    newDriver("");
+    size_t temporariesWhileCopying = 0;
+    script.onImageName = [&](IRoroz* asked) {
+        if (asked != files[2]) return;
+        EXPECT_TRUE(rz::folderExists(disk(1)) && rz::folderExists(disk(3))) << "made by the run";
+        temporariesWhileCopying = leftTemporaries().size();
+        driver->CreateCancel();
+    };
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 3);
+    const std::vector<int> codes = thread.codes();
+    EXPECT_EQ(codes.back(), 3);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 2), 0);
+    EXPECT_EQ(listing(create), (std::vector<std::string>{"DISK02", "DISK05"}));
+    EXPECT_TRUE(rz::test::fileExists(rz::join(disk(2), "KEEP.TXT")));
+    EXPECT_EQ(temporariesWhileCopying, 1u) << "the run's own temporary folder";
+    EXPECT_TRUE(leftTemporaries().empty());
+}
+
+TEST_F(DmImageRun, CancelBeforeTheCopyWritesNoDisk) {
+    placeOnMedia(2);
+    newDriver("");
+    driver->CreateCancel();
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 3);
+    EXPECT_FALSE(rz::pathExists(disk(1)));
+    EXPECT_TRUE(leftTemporaries().empty());
+}
+
+TEST_F(DmImageRun, BadMediumCapacityFailsBeforeAnythingIsWritten) {
+    placeOnMedia(1);
+    for (const char* setting : {"abc", "10", "0", "-700", "4.7", " 650", "650MB", "9999999999999"}) {
+        SCOPED_TRACE(setting);
+        lines.clear();
+        newDriver(setting);
+        ScriptedThread thread;
+        EXPECT_EQ(run(thread), 3);
+        EXPECT_EQ(thread.codes(), std::vector<int>{3});
+        EXPECT_TRUE(logged(std::string("媒体容量の値が不正です。[DmMediaMax]") + setting))
+            << ::testing::PrintToString(messages());
+        EXPECT_FALSE(rz::pathExists(create));
+        EXPECT_EQ(script.documentsMade, 0);
+        EXPECT_TRUE(leftTemporaries().empty());
+    }
+}
+
+TEST_F(DmImageRun, AManagementFileWithoutItsXmlFailsBeforeAnythingIsWritten) {
+    placeOnMedia(1);
+    script.makesXml = false;
+    newDriver("");
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 3);
+    EXPECT_EQ(thread.codes().back(), 3);
+    EXPECT_FALSE(rz::pathExists(create));
+    EXPECT_TRUE(leftTemporaries().empty());
+}
+
+TEST_F(DmImageRun, UnwritableCreationFolderFailsAndLeavesNothing) {
+    placeOnMedia(2);
+    const std::string blocker = rz::join(rz::test::makeTempDir("dmblock"), "FILE");
+    rz::test::writeFile(blocker, "x");
+    create = rz::join(blocker, "OUT");
+    newDriver("");
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 3);
+    EXPECT_EQ(thread.codes().back(), 3);
+    EXPECT_TRUE(logged("フォルダを作成できませんでした。[" + disk(1) + "]")) << ::testing::PrintToString(messages());
+    EXPECT_FALSE(rz::pathExists(create));
+    EXPECT_TRUE(leftTemporaries().empty());
+    // no creation folder at all
+    create = "";
+    newDriver("");
+    ScriptedThread again;
+    EXPECT_EQ(run(again), 3);
+    EXPECT_TRUE(logged("フォルダを作成できませんでした。[]"));
+}
+
+TEST_F(DmImageRun, NoTemporaryFolderFailsTheRunAndLeavesNothing) {
+    placeOnMedia(1);
+    const char* saved = std::getenv("TMPDIR");
+    const std::string savedValue = saved != nullptr ? saved : "";
+    const std::string notAFolder = rz::join(rz::test::makeTempDir("dmtmp"), "FILE");
+    rz::test::writeFile(notAFolder, "x");
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    newDriver("");
+    ScriptedThread thread;
+    const int result = run(thread);
+    if (saved != nullptr) {
+        setenv("TMPDIR", savedValue.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(result, 3);
+    EXPECT_EQ(thread.codes().back(), 3);
+    EXPECT_TRUE(logged("媒体読込に失敗しました。処理を中止します。")) << ::testing::PrintToString(messages());
+    EXPECT_FALSE(rz::pathExists(create));
+}
+
+}  // namespace
