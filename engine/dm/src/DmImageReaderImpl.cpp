@@ -39,6 +39,7 @@
 #include <win32/path.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -417,8 +418,15 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
     if (data == nullptr) return false;
     std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
     if (!schema) return false;
-    if (!clearDomNode(object, data)) return false;
+    if (!clearData(*schema, data)) return false;
     m_walkTop = node;
+    // the schema answers the same names again and again in a file of many records
+    std::map<std::string, bool> composites;
+    auto isComposite = [&](const std::string& name) {
+        const auto known = composites.find(name);
+        if (known != composites.end()) return known->second;
+        return composites[name] = data->isCompositeData(name);
+    };
     std::list<std::string> trail;
     while (!node.isNull()) {
         const Xcs270XmlNode child = firstChild(node);
@@ -433,7 +441,7 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
         }
         const std::string name = node.getValue();
         const std::string parentName = nameOfNode(node.getParentNode());
-        if (data->isCompositeData(name)) {
+        if (isComposite(name)) {
             trail.push_back(name);
             int index = -1;
             int count = 0;
@@ -446,7 +454,7 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
                 }
             }
             if (count > 1 && countNamed(data, name) < count) data->createCompositeElement(name, index);
-        } else if (!parentName.empty() && data->isCompositeData(parentName)) {
+        } else if (!parentName.empty() && isComposite(parentName)) {
             trail.push_back(name);
         }
         node = child;
@@ -457,7 +465,10 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
 bool DmImageReaderImpl::clearDomNode(IRoroz*, DmRorozXmlData* data) {
     if (data == nullptr) return false;
     std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
-    if (!schema) return false;
+    return schema && clearData(*schema, data);
+}
+
+bool DmImageReaderImpl::clearData(SchemaMasterOperator& schema, DmRorozXmlData* data) {
     const Xcs270XmlNode outerTop = m_walkTop;
     Xcs270XmlNode node = data->getXmlDocument().getDocument().getDocumentElement();
     m_walkTop = node;
@@ -471,7 +482,7 @@ bool DmImageReaderImpl::clearDomNode(IRoroz*, DmRorozXmlData* data) {
         if (child.getNodeType() == kTextNode) {
             const std::string name = node.getValue();
             if (!child.getValue().empty() && name != kGuideline &&
-                number(schema->getElement(name), SchemaMasterOperator::SCM_ITEMTYPE) != 2 &&
+                number(schema.getElement(name), SchemaMasterOperator::SCM_ITEMTYPE) != 2 &&
                 !data->setData(name, std::string())) {
                 cleared = false;
                 break;

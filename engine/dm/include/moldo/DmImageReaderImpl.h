@@ -100,6 +100,8 @@ protected:
 private:
     // The name of the object created from a structure record: "typename", "regulation" or none.
     std::string nameOf(const MasterData& record, unsigned int roles) const;
+    // clearDomNode on a schema operator already open.
+    bool clearData(SchemaMasterOperator& schema, DmRorozXmlData* data);
 
     // The subtree a transfer walks; the walk never leaves it.
     Xcs270XmlNode m_walkTop;
