@@ -28,7 +28,7 @@
 //                                     against listing it into the work area (20k within 5 times 5k)
 //     MoldoBench copy <empty folder>  the copy phase of a copy reading against cp -r of the same
 //                                     medium: 5,000 files (about 600 MB) in 6 folders, 8,000 small
-//                                     files in one folder (median of 3, warm cache)
+//                                     files in one folder (median of 6 rounds, each side first in 3, warm cache)
 //     MoldoBench xslt <empty folder>   an inspection list of 10,000 files and 10,000 check records
 //                                     built and written, then turned into HTML by KENSA.XSL
 //                                     against xsltproc on the same files

@@ -474,7 +474,8 @@ void writeSized(const std::string& folder, unsigned int files, unsigned int fold
     }
 }
 
-// (4) The copy phase of a copy reading against cp -r of the same medium, warm cache, median of 3.
+// (4) The copy phase of a copy reading against cp -r of the same medium, warm cache: the median of
+// 6 rounds, each side going first in 3 of them.
 void copyBench(const std::string& folder) {
     Product product(folder, 4094);
     struct Case {
@@ -490,14 +491,17 @@ void copyBench(const std::string& folder) {
         writeSized(medium, c.files, c.folders, c.size);
         std::vector<double> ours;
         std::vector<double> floors;
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < 7; ++round) {
             const std::string target = rz::join(folder, "cp" + std::to_string(c.files) + "-" + std::to_string(round));
-            const double floor = secondsOf([&] {
-                HANDLE copy = rz::startHiddenProgram({"/bin/cp", "-r", rz::osPath(medium), rz::osPath(target)});
-                if (copy == nullptr) return;
-                WaitForSingleObject(copy, INFINITE);
-                CloseHandle(copy);
-            });
+            double floor = 0;
+            auto runFloor = [&] {
+                floor = secondsOf([&] {
+                    HANDLE copy = rz::startHiddenProgram({"/bin/cp", "-r", rz::osPath(medium), rz::osPath(target)});
+                    if (copy == nullptr) return;
+                    WaitForSingleObject(copy, INFINITE);
+                    CloseHandle(copy);
+                });
+            };
             product.workArea->initWorkArea(new Properties());
             Properties& settings = product.workArea->getProperties();
             const std::string work = rz::join(folder, "copywork" + std::to_string(c.files) + "-" + std::to_string(round));
@@ -508,9 +512,21 @@ void copyBench(const std::string& folder) {
             settings.setProperty("SpecKey", MasterItem(std::string("MINI-T01")));
             settings.setProperty("MediaCopy", MasterItem(std::string("1")));
             CopyJob job(&settings);
-            const double seconds = secondsOf([&] {
-                if (!job.copyMedium(1)) std::fprintf(stderr, "the medium was not copied\n");
-            });
+            double seconds = 0;
+            auto runOurs = [&] {
+                seconds = secondsOf([&] {
+                    if (!job.copyMedium(1)) std::fprintf(stderr, "the medium was not copied\n");
+                });
+            };
+            // the second copy of a round writes while the first one's pages are still being
+            // written back: each side goes second in every other round
+            if (round % 2 == 0) {
+                runFloor();
+                runOurs();
+            } else {
+                runOurs();
+                runFloor();
+            }
             CommonFunction::removeFolder(target);
             CommonFunction::removeFolder(work);
             // the first round only warms the cache
@@ -518,10 +534,13 @@ void copyBench(const std::string& folder) {
             floors.push_back(floor);
             ours.push_back(seconds);
         }
-        std::sort(ours.begin(), ours.end());
-        std::sort(floors.begin(), floors.end());
-        const double median = ours[ours.size() / 2];
-        const double floor = floors[floors.size() / 2];
+        auto medianOf = [](std::vector<double> values) {
+            std::sort(values.begin(), values.end());
+            const size_t half = values.size() / 2;
+            return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+        };
+        const double median = medianOf(ours);
+        const double floor = medianOf(floors);
         std::printf("%-44s ours %9.4f s  floor %9.4f s  ratio %5.2f  goal <= 1.3  %s\n", c.name, median, floor,
                     median / floor, median / floor <= 1.3 ? "met" : "MISSED");
     }

@@ -71,8 +71,13 @@ void addQuilletObjectID(Properties& properties) {
 void checkRecord(unsigned int manager, const std::string& category, const std::string& message, int priority,
                  Properties* properties) {
     LoggingManager& logging = brume::activeManager<LoggingManager>(manager);
-    CommonFunction::generalLogging(message, priority, properties);
-    LoggingEvent event(category, message, priority, properties);
+    // One event for both: the line and the record carry the same moment, and the message is
+    // copied once.
+    LoggingEvent event(LoggingManager::SYSTEM_LOG, message, priority, properties);
+    CommonFunction::generalLogging(event);
+    event.categoryName = category;
+    event.priority = priority;
+    event.properties = properties;
     logging.logging(&event);
 }
 

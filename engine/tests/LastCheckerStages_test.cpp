@@ -166,6 +166,38 @@ TEST_F(MoldoLastCheckerStages, AFileNotOnTheMediumKeepsItsCheckerForTheNextMediu
     EXPECT_EQ(g_alive, 0);
 }
 
+TEST_F(MoldoLastCheckerStages, OnlyAFileNotOnTheMediumKeepsItsCheckerEveryOtherOutcomeIsDone) {
+    struct Case {
+        const char* name;
+        IDataDiskLastChecker::ReturnValue leaves;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"checked", IDataDiskLastChecker::RETURN_NONE, false},
+        {"not its kind", IDataDiskLastChecker::RETURN_NOT_TARGET, false},
+        {"not processed", IDataDiskLastChecker::RETURN_NOT_PROCESSED, false},
+        {"not on the medium", IDataDiskLastChecker::RETURN_NOT_IN_MEDIUM, true},
+        // a format the checker cannot examine is done for this medium, as one that was checked
+        {"not examinable", IDataDiskLastChecker::RETURN_NOT_EXAMINABLE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_ran.clear();
+        IRuleChecker::createDiskLastCheckerList();
+        auto* checker = new FakeDiskChecker("A", file("A.DXF"), c.leaves, true);
+        IRuleChecker::appendDiskLastChecker(checker);
+        {
+            TestRootItem job;
+            ASSERT_TRUE(diskPass(job));
+            EXPECT_EQ(g_ran, std::vector<std::string>{"A"});
+        }
+        EXPECT_EQ(listed(), c.kept ? std::vector<IDataDiskLastChecker*>{checker} : std::vector<IDataDiskLastChecker*>{});
+        EXPECT_EQ(g_alive, c.kept ? 1 : 0) << "deleted once the medium is done with it";
+        DiskLastCheckerOperator::discardRegister();
+        EXPECT_EQ(g_alive, 0);
+    }
+}
+
 TEST_F(MoldoLastCheckerStages, AFailingCheckerStopsThePassAndTheRestGoWithTheTree) {
     IRuleChecker::createDiskLastCheckerList();
     IRuleChecker::appendDiskLastChecker(new FakeDiskChecker("A", file("A.PDF"), IDataDiskLastChecker::RETURN_NOT_IN_MEDIUM, true));

@@ -10,6 +10,7 @@
 
 #include <brume/BrumeException.h>
 #include <brume/IMaster.h>
+#include <garnox/Category.h>
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/HierarchyManager.h>
@@ -205,6 +206,37 @@ TEST_F(MoldoUtilsTest, OrderingDocumentRecordsGoToTheirOwnLogWithoutQuilletObjec
     EXPECT_EQ(logLinesWith("発注図書の検査").size(), 1u);
     EXPECT_EQ(logLinesWith("発注図書の読込"), (std::vector<std::string>{"情報,発注図書の読込"}));
     EXPECT_TRUE(logLinesWith("書かれない").empty());
+}
+
+// The system log and the check log see each record once, under their own category, with the
+// same message and priority; only the check log takes the record over.
+TEST_F(MoldoUtilsTest, CheckRecordsReachBothLogsUnderTheirOwnCategories) {
+    setUpWorkArea();
+    std::vector<CapturedEvent> system;
+    std::vector<CapturedEvent> checks;
+    auto* systemCapture = new CaptureAppender(system, false);
+    logging->setAppender(LoggingManager::SYSTEM_LOG, systemCapture);
+    logging->removeCategory(LoggingManager::CHECK_LOG);
+    logging->setAppender(LoggingManager::CHECK_LOG, new CaptureAppender(checks, true));
+    MoldoUtils::CH_Log("二つの記録", 300, record({{"ファイル名", "A.XML"}}));
+    MoldoUtils::CH_Log("記録なしの検査", 600, nullptr);
+    ASSERT_EQ(system.size(), 2u);
+    ASSERT_EQ(checks.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(system[i].category, "system");
+        EXPECT_EQ(checks[i].category, "check");
+        EXPECT_EQ(system[i].message, checks[i].message);
+        EXPECT_EQ(system[i].priority, checks[i].priority);
+        EXPECT_TRUE(checks[i].hadRecord) << "the check log is always handed a record";
+    }
+    EXPECT_EQ(checks[0].message, "二つの記録");
+    EXPECT_EQ(checks[0].priority, 300);
+    EXPECT_EQ(checks[0].record["ファイル名"], "A.XML");
+    EXPECT_EQ(system[0].record["ファイル名"], "A.XML");
+    EXPECT_EQ(checks[1].priority, 600);
+    // The managers' last lines come after `system` is gone.
+    logging->getCategory(LoggingManager::SYSTEM_LOG)->removeAppender(systemCapture);
+    logging->removeCategory(LoggingManager::CHECK_LOG);
 }
 
 TEST_F(MoldoUtilsTest, MissingManagersThrowBeforeAnythingIsWritten) {

@@ -11,8 +11,9 @@
 
 #include <brume/CRegistryKey.h>
 #include <brume/CoreMain.h>
-#include <garnox/GarnoxException.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/MediaInfoItem.h>
@@ -27,7 +28,12 @@
 #include <win32/path.h>
 #include <win32/timeapi.h>
 
+#include <testkit/filelimit.h>
+
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +53,48 @@ std::vector<std::string> miniMedia(unsigned int total) {
     return media;
 }
 
+// The conversion client, counting the waits for its worker's end.
+class CountingConversion : public FileConvertManager {
+public:
+    using FileConvertManager::FileConvertManager;
+    bool wait_for_end() override {
+        ++waits;
+        return FileConvertManager::wait_for_end();
+    }
+    std::atomic<int> waits{0};
+};
+
+// A job that runs `afterMedium` once a medium's disk last checkers are done.
+class HookedJob : public ImageOperator {
+public:
+    using ImageOperator::ImageOperator;
+    std::function<void()> afterMedium;
+
+protected:
+    bool diskLastCheckerProcess() override {
+        const bool done = ImageOperator::diskLastCheckerProcess();
+        if (afterMedium) afterMedium();
+        return done;
+    }
+};
+
+// A folder of the medium taken away, as a disc taken out of its drive, and put back.
+class TakenAway {
+public:
+    explicit TakenAway(std::string folder) : m_folder(std::move(folder)), m_aside(m_folder + ".out") {}
+    void take() { m_taken = MoveFileA(m_folder.c_str(), m_aside.c_str()) != FALSE; }
+    bool taken() const { return m_taken; }
+    void putBack() {
+        if (m_taken) m_taken = MoveFileA(m_aside.c_str(), m_folder.c_str()) == FALSE;
+    }
+    ~TakenAway() { putBack(); }
+
+private:
+    std::string m_folder;
+    std::string m_aside;
+    bool m_taken = false;
+};
+
 class MoldoReadingJob : public ReaderFixture {
 protected:
     void SetUp() override {
@@ -54,8 +102,9 @@ protected:
         views = add(new ViewHierarchyManager(MANAGER_TYPE{product, MANAGER_VIEW_HIERARCHY}));
         views->initialize();
         media = add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}));
-        media->setMediaInfoRootPath(rz::test::makeTempDir("mediainfo"));
-        conversion = add(new FileConvertManager(MANAGER_TYPE{product, MANAGER_FILE_CONVERT}));
+        mediaRoot = rz::test::makeTempDir("mediainfo");
+        media->setMediaInfoRootPath(mediaRoot);
+        conversion = add(new CountingConversion(MANAGER_TYPE{product, MANAGER_FILE_CONVERT}));
         conversion->initialize();
         // the save records the work as the product's recent one, below the machine's product list,
         // which a fresh sandbox lacks
@@ -78,20 +127,59 @@ protected:
     // The job over a new properties record.
     void newJob(const std::string& medium, const char* specClass, const char* specKey, bool copy, bool dataCheck,
                 bool convert = false) {
+        job.reset(new ImageOperator(newSettings(medium, specClass, specKey, copy, dataCheck, convert)));
+    }
+    HookedJob* newHookedJob(const std::string& medium, const char* specClass, const char* specKey, bool copy,
+                            bool dataCheck, bool convert = false) {
+        auto* hooked = new HookedJob(newSettings(medium, specClass, specKey, copy, dataCheck, convert));
+        job.reset(hooked);
+        return hooked;
+    }
+    Properties* newSettings(const std::string& medium, const char* specClass, const char* specKey, bool copy,
+                            bool dataCheck, bool convert) {
         auto* settings = new Properties();
         settings->setProperty("ImagePath", MasterItem(medium));
         settings->setProperty("SpecClass", MasterItem(std::string(specClass)));
         settings->setProperty("SpecKey", MasterItem(std::string(specKey)));
-        workPath = rz::join(rz::test::makeTempDir("job"), "AREA");
+        // a work folder where the application keeps them, which a rollback removes
+        workPath = insideMediaRoot ? rz::join(mediaRoot, "AREA" + std::to_string(++areas))
+                                   : rz::join(rz::test::makeTempDir("job"), "AREA");
         settings->setProperty("WorkPath", MasterItem(workPath));
         settings->setProperty("MediaCopy", MasterItem(std::string(copy ? "1" : "0")));
         settings->setProperty("DataCheck", MasterItem(std::string(dataCheck ? "1" : "0")));
         settings->setProperty("NoConvert", MasterItem(std::string(convert ? "0" : "1")));
-        job.reset(new ImageOperator(settings));
+        return settings;
+    }
+
+    // The master text of `file` with every `from` replaced by `to`.
+    void rewriteMaster(const char* file, const std::string& from, const std::string& to) {
+        const std::string path = rz::join(masterFolder, file);
+        std::string text = rz::test::readFile(path);
+        for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+        rz::test::writeFile(path, text);
+    }
+    // Gives the schema-master element `name` of the index file the special number `special`.
+    void markSpecial(const std::string& name, unsigned int special) {
+        const std::string path = rz::join(masterFolder, "MINI/SCHEMA_T.XML");
+        std::string text = rz::test::readFile(path);
+        const size_t element = text.find("<項目名>" + name + "</項目名>");
+        ASSERT_NE(element, std::string::npos) << name;
+        const size_t mark = text.find("<スペシャル/>", element);
+        ASSERT_NE(mark, std::string::npos) << name;
+        text.replace(mark, std::string("<スペシャル/>").size(), "<スペシャル>" + std::to_string(special) + "</スペシャル>");
+        rz::test::writeFile(path, text);
     }
 
     int run() {
         return thread.runJob([this](IThread* worker) { return job->readImage(worker); });
+    }
+
+    // A fresh job with data check over one medium of the guideline; the medium's folder.
+    std::string oneMediumJob(bool copy) {
+        imageRead.clear();
+        const std::string medium = miniMedia(1).front();
+        newJob(medium, kSpecClass, kSpecKey, copy, true);
+        return medium;
     }
 
     std::vector<int> stagePriorities() const {
@@ -104,7 +192,10 @@ protected:
 
     ViewHierarchyManager* views = nullptr;
     MediaInfoManager* media = nullptr;
-    FileConvertManager* conversion = nullptr;
+    CountingConversion* conversion = nullptr;
+    std::string mediaRoot;
+    bool insideMediaRoot = false;
+    int areas = 0;
     std::unique_ptr<ImageOperator> job;
     ScriptedThread thread;
     std::string workPath;
@@ -481,11 +572,9 @@ TEST_F(MoldoReadingJob, ALoadedPackWithoutALastReaderFailsTheJob) {
 TEST_F(MoldoReadingJob, OneMediumOfTheGuidelineIsSavedWithItsFindingsAndItsRules) {
     for (bool copy : {false, true}) {
         SCOPED_TRACE(copy ? "copy" : "direct");
-        imageRead.clear();
-        const std::string medium = miniMedia(1).front();
+        const std::string medium = oneMediumJob(copy);
         const auto before = snapshot(medium);
         ScriptedThread worker;
-        newJob(medium, kSpecClass, kSpecKey, copy, true);
         // every check of the guideline's check master that looks at the management file
         worker.onSignal([&](int code) {
             if (code != 1 || !workArea->isProperties()) return;
@@ -518,6 +607,32 @@ TEST_F(MoldoReadingJob, OneMediumOfTheGuidelineIsSavedWithItsFindingsAndItsRules
         EXPECT_EQ(snapshot(medium), before);
         job.reset();
         CoreMain::reInitialize(product);
+    }
+}
+
+TEST_F(MoldoReadingJob, AManagementFileWhosePackCannotBeLoadedFailsTheReading) {
+    // the guideline names a pack file that is not there for the index file
+    const std::string specdef = rz::join(masterFolder, "SPEC/SPECDEF_MINI.XML");
+    std::string text = rz::test::readFile(specdef);
+    const size_t pack = text.find("MoldoTestPack.dll");
+    ASSERT_NE(pack, std::string::npos);
+    text.replace(pack, std::string("MoldoTestPack.dll").size(), "MoldoAbsentPack.dll");
+    rz::test::writeFile(specdef, text);
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "direct");
+        const std::string medium = oneMediumJob(copy);
+        const auto before = snapshot(medium);
+        ScriptedThread worker;
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
+        EXPECT_EQ(imageReadWith("要領ライブラリのロードに失敗しました。このバージョンに対応していない可能性があります。"
+                                "[SpecClass]" + std::string(kSpecClass) + " [KEY]MINI-T01_INDEX_T.XML_1 [XML]INDEX_T.XML")
+                      .size(),
+                  1u);
+        EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
+        EXPECT_EQ(worker.codes().back(), 3);
+        EXPECT_FALSE(rz::fileExists(rz::join(rz::join(workPath, "WORK"), "WORKAREA.DXML"))) << "nothing is saved";
+        EXPECT_EQ(snapshot(medium), before);
+        job.reset();
     }
 }
 
@@ -559,4 +674,234 @@ TEST_F(MoldoReadingJob, WithoutTheDefaultStructureMasterTheReadingFailsAndLeaves
     EXPECT_EQ(thread.codes().back(), 3);
     EXPECT_FALSE(workArea->isProperties());
     EXPECT_EQ(snapshot(medium), before);
+}
+
+TEST_F(MoldoReadingJob, TheDataCheckModeWritesTheMapPageInThePrivateTemporaryFolderOnly) {
+    // the index file as the delivery's index management file (kind 1001) whose schema names its
+    // number, its dates and one boundary coordinate that the medium gives
+    for (const char* file : {"MINI/STRUCT_T.XML", "MINI/CHECK_T.XML", "MINI/VIEW_I.XML", "MINI/VIEW_M.XML"}) {
+        rewriteMaster(file, ">1202<", ">1001<");
+    }
+    markSpecial("整理番号", 101);
+    markSpecial("着手日", 102);
+    markSpecial("完了日", 103);
+    markSpecial("東経", 29);  // empty on the medium
+    markSpecial("北緯", 31);
+    const std::string templatePath = rz::join(masterFolder, "CONF/webmap.htm");
+    const std::string templateText = "<html>\r\n$SAKUZULIST\r\n</html>\r\n";
+    rz::test::writeFile(templatePath, templateText);
+    const std::string page = rz::join(CommonFunction::getWindowsTempPath(), "webmap.htm.htm");
+    DeleteFileA(page.c_str());
+
+    // the medium alone in its folder, so that anything written beside it shows
+    const std::string holder = rz::test::makeTempDir("drive");
+    const std::string medium = rz::join(holder, "MEDIUM");
+    writeMediumOf(medium, 1, 1);
+    const auto before = snapshot(medium);
+    newJob(medium, kSpecClass, kSpecKey, false, false);
+    thread.onSignal([&](int code) {
+        if (code != 1 || !workArea->isProperties()) return;
+        Properties& settings = workArea->getProperties();
+        settings.setProperty("QuilletDataCheck", MasterItem(std::string("1")));
+        settings.setProperty("KeepName", MasterItem(std::string("保管名")));
+        settings.setProperty("KeepStartDate", MasterItem(std::string("2020-01-01")));
+    });
+    EXPECT_EQ(run(), 2);
+
+    ASSERT_TRUE(rz::fileExists(page)) << "the page goes to the private temporary folder";
+    const std::string written = rz::test::readFile(page);
+    EXPECT_NE(written.find("47.508333"), std::string::npos) << written;
+    EXPECT_EQ(written.find("$SAKUZULIST"), std::string::npos);
+    EXPECT_EQ(rz::test::readFile(templatePath), templateText) << "the template is read where it lies";
+    std::vector<rz::FolderEntry> conf;
+    ASSERT_TRUE(rz::listFolder(rz::join(masterFolder, "CONF"), conf));
+    for (const rz::FolderEntry& entry : conf) EXPECT_EQ(entry.name.find("webmap.htm."), std::string::npos) << entry.name;
+    std::vector<rz::FolderEntry> drive;
+    ASSERT_TRUE(rz::listFolder(holder, drive));
+    ASSERT_EQ(drive.size(), 1u) << "nothing beside the medium";
+    EXPECT_EQ(drive[0].name, "MEDIUM");
+    EXPECT_EQ(snapshot(medium), before);
+
+    // the data-check mode keeps the management file's number and dates
+    MediaInfoItem* info = workArea->getMediaInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_INDEX_NO).toString(), "007");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_BEGIN_DATE).toString(), "2024-06-01");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_END_DATE).toString(), "2024-05-01");
+    DeleteFileA(page.c_str());
+}
+
+TEST_F(MoldoReadingJob, AMediumTakenOutWhileItIsReadRollsTheReadingBack) {
+    struct Case {
+        const char* name;
+        bool copy;
+        int takenAt;  // the code at whose first signal the medium goes
+        const char* message;
+        int lastCode;
+    };
+    const Case cases[] = {
+        // identified, then gone before it is copied
+        {"copy", true, 1136, "メディア番号[1]の作業環境の整備に失敗しました。", 3},
+        // gone before it is identified: asked for, the user gives up and keeps nothing
+        {"in place", false, 1126, "メディア番号[1]のディスクが挿入されませんでした。", 1131},
+    };
+    insideMediaRoot = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        imageRead.clear();
+        const std::string medium = miniMedia(1).front();
+        const auto before = snapshot(medium);
+        TakenAway drive(medium);
+        ScriptedThread worker;
+        int seen = 0;
+        worker.onSignal([&](int code) {
+            // the job's own first step (1126) comes before the medium's
+            if (code == c.takenAt && ++seen == (c.takenAt == 1126 ? 2 : 1)) drive.take();
+        });
+        worker.answerQuestions({7});
+        newJob(medium, kSpecClass, kSpecKey, c.copy, true);
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
+        ASSERT_TRUE(drive.taken());
+        EXPECT_EQ(imageReadWith(c.message).size(), 1u);
+        EXPECT_EQ(worker.codes().back(), c.lastCode);
+        if (!c.copy) {
+            ASSERT_EQ(worker.signalsOf(1125).size(), 1u);
+            EXPECT_NE(worker.signalsOf(1125)[0].message.find("が見つかりません。\n媒体を変更してください。"),
+                      std::string::npos);
+        }
+        EXPECT_FALSE(workArea->isProperties()) << "rolled back";
+        EXPECT_FALSE(rz::pathExists(workPath));
+        job.reset();
+        CoreMain::reInitialize(product);
+        drive.putBack();
+        EXPECT_EQ(snapshot(medium), before);
+    }
+}
+
+TEST_F(MoldoReadingJob, ADiskThatFillsUpWhileTheMediumIsCopiedRollsTheReadingBack) {
+    const std::string medium = miniMedia(1).front();
+    MediaWriter extra(medium);
+    ASSERT_TRUE(extra.sized("DATA/LARGE.BIN", 1 << 20));
+    const auto before = snapshot(medium);
+    insideMediaRoot = true;
+    std::unique_ptr<rz::test::FileSizeLimit> full;
+    // the medium is identified; the disk fills up as its copy is written
+    thread.onSignal([&](int code) {
+        if (code == 1136 && !full) full.reset(new rz::test::FileSizeLimit(256 * 1024));
+    });
+    newJob(medium, kSpecClass, kSpecKey, true, true);
+    const int exitCode = run();
+    ASSERT_TRUE(full && full->active());
+    full.reset();
+    EXPECT_EQ(exitCode, 3);
+    EXPECT_EQ(imageReadWith("メディア番号[1]の作業環境の整備に失敗しました。").size(), 1u);
+    EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
+    EXPECT_EQ(thread.codes().back(), 3);
+    EXPECT_FALSE(workArea->isProperties()) << "rolled back";
+    EXPECT_FALSE(rz::pathExists(workPath)) << "no part of the copy stays";
+    EXPECT_EQ(snapshot(medium), before);
+}
+
+TEST_F(MoldoReadingJob, AStructureMasterLostBeforeTheHashSummaryFailsTheReadingAndWaitsForTheConversion) {
+    struct Case {
+        const char* name;
+        bool copyAndConvert;
+        std::string master;  // empty: the file is gone
+    };
+    const Case cases[] = {
+        {"missing, converting", true, ""},
+        {"unreadable, not converting", false, "<StructMaster><roroz_object>"},
+    };
+    char folder[1024] = {};
+    ASSERT_GT(GetTempPathA(sizeof(folder), folder), 0u);
+    const std::string hashFile = rz::join(folder, "_DENHASH.ini");
+    const std::string structure = rz::join(masterFolder, "VELDER/STRUCT.XML");
+    ASSERT_TRUE(rz::fileExists(structure));
+    const std::string structureText = rz::test::readFile(structure);
+    std::remove((rz::test::sandboxRoot() + "/StubMorphex.script").c_str());
+    conversion->setExitLimits(2000, 5000);
+    insideMediaRoot = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        imageRead.clear();
+        conversion->waits = 0;
+        rz::test::writeFile(structure, structureText);
+        const std::string medium = outsideMedium();
+        const auto before = snapshot(medium);
+        HookedJob* hooked = newHookedJob(medium, kOutsideClass, kDefault, c.copyAndConvert, true, c.copyAndConvert);
+        // the photograph check left its results; the master goes once the medium was read
+        hooked->afterMedium = [&] {
+            rz::test::writeFile(hashFile, "[HashRes]\r\nres1=5\r\nres2=1\r\n");
+            if (c.master.empty()) {
+                DeleteFileA(structure.c_str());
+            } else {
+                rz::test::writeFile(structure, c.master);
+            }
+        };
+        ScriptedThread worker;
+        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
+        EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
+        EXPECT_EQ(worker.codes().back(), 3);
+        EXPECT_TRUE(checkRecordsWith("チェックファイル数合計").empty());
+        EXPECT_FALSE(workArea->isProperties()) << "rolled back";
+        EXPECT_FALSE(rz::pathExists(workPath));
+        EXPECT_EQ(snapshot(medium), before);
+        // the client's own reset waits for its worker as well; the rollback's wait comes first
+        if (c.copyAndConvert) {
+            EXPECT_EQ(imageReadWith("イメージ変換を行っています。").size(), 1u);
+            EXPECT_EQ(conversion->waits.load(), 2) << "the rollback waits for the conversion worker";
+            EXPECT_FALSE(conversion->isActive());
+        } else {
+            EXPECT_EQ(conversion->waits.load(), 1) << "\"NoConvert\": the rollback does not wait";
+        }
+        job.reset();
+        CoreMain::reInitialize(product);
+        DeleteFileA(hashFile.c_str());
+    }
+    rz::test::writeFile(structure, structureText);
+}
+
+namespace {
+const char* const kSavedWorkMark = "MOLDO_SAVED_WORK";
+}  // namespace
+
+TEST_F(MoldoReadingJob, TheSavedWorkAreaIsReopenedByAnotherProcess) {
+    const std::string medium = miniMedia(1).front();
+    newJob(medium, kSpecClass, kSpecKey, true, true);
+    ASSERT_EQ(run(), 2);
+    job.reset();
+    const std::string reopened = rz::join(rz::test::sandboxRoot(), "reopened");
+    DeleteFileA(reopened.c_str());
+    setenv(kSavedWorkMark, workPath.c_str(), 1);
+    std::string output;
+    const int status =
+        rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=MoldoReadingJobChild.*"}, output);
+    unsetenv(kSavedWorkMark);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(rz::fileExists(reopened)) << "the other process got to the end";
+}
+
+namespace {
+class MoldoReadingJobChild : public MoldoReadingJob {};
+}  // namespace
+
+// Runs in the process that the test above starts, over the work area that it saved.
+TEST_F(MoldoReadingJobChild, ReopensTheSavedWorkArea) {
+    const char* saved = std::getenv(kSavedWorkMark);
+    if (saved == nullptr) GTEST_SKIP() << "started by MoldoReadingJob.TheSavedWorkAreaIsReopenedByAnotherProcess";
+    // the recent work area of this process's product is the one saved
+    CRegistryKey(HKEY_CURRENT_USER)
+        .CreateOrOpenKey(CoreMain::getInstance()->getProductRegistryKey(product).c_str())
+        .SetValue("ResentWorkArea", saved, REG_SZ);
+    ASSERT_TRUE(workArea->deserialize());
+    EXPECT_EQ(workArea->getProperties().getProperty("WorkPath").toString(), saved);
+    EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
+    EXPECT_NE(workArea->getWorkAreaObject(rz::upperPath(rz::join(saved, "WORK/DISK1/INDEX_T.XML"))), nullptr);
+    // the delivery tree and the findings of the reading come back with it
+    EXPECT_NE(hierarchy->getRoot(), nullptr);
+    EXPECT_FALSE(checkRecordsWith("管理ファイルの読込に成功しました。：INDEX_T.XML").empty());
+    ASSERT_TRUE(rules->deserialize());
+    EXPECT_NE(rules->getIRule(rules->makeSpecKeyType(kSpecKey, kIndexControl, kRuleID)), nullptr);
+    EXPECT_NE(rules->getIRule("default_default_0"), nullptr);
+    if (!HasFailure()) rz::test::writeFile(rz::join(rz::test::sandboxRoot(), "reopened"), "");
 }

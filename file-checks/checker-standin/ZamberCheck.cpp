@@ -4,18 +4,22 @@
 // "<name>.<ext>.rlt" into the result folder, and beside it "<name>.<ext>.nex" with the item
 // groups it did not examine, one a line.
 //
-// Examined: the sheet size and whether each raster image exists beside the drawing; for
-// feature-comment drawings also the layer of every element against the templates (names only;
-// the subject letters come from the checker's remembered "責任主体1") and the line width of every
-// drawn element against the standard's widths. Their elements are those of the sheet, figure
-// placements expanded into sheet millimetres, and their rasters the placed ones; the AP202 form
-// maps no elements, so its rasters are its raster figures. Nothing else is reported as found or
-// as passed. A drawing that
-// cannot be read gets no result file. Exit code 0 when the request was read, 2 for a bad command
-// line or request.
+// Examined: the sheet size and whether each raster image exists beside the drawing; the layer of
+// every element against the templates (names, and the colour and line type a template layer
+// prescribes; the subject letters come from the checker's remembered "責任主体1"); the line width
+// of every drawn element against the standard's widths; every element's colour against the
+// standard's colours and its line type against the SXF pre-defined line types. The elements of a
+// feature-comment drawing are those of the sheet, figure placements expanded into sheet
+// millimetres, and its rasters the placed ones; the AP202 form gives the same elements without
+// their points (the place of a placement is not read), so its rasters are its raster figures. Nothing
+// else is reported as found or as passed. A drawing that cannot be read gets no result file.
+// Exit code 0 when the request was read, 2 for a bad command line or request.
 #include <sxf/SxfDrawing.h>
 
+#include <zamber/CSxfCheck.h>
 #include <zamber/CZamberCheck.h>
+#include <zamber/CZamberCheckItemSXFLineType.h>
+#include <zamber/CZamberCheckItemSxfColor.h>
 #include <zamber/CZamberDocument.h>
 #include <zamber/CZamberElementHatch.h>
 #include <zamber/CZamberElementLines.h>
@@ -46,7 +50,16 @@ namespace {
 // The item groups never examined here.
 const char* const kNeverExamined[] = {
     "外枠", "線種", "文字", "線分", "SXFレイヤ名", "図面外要素", "重複要素", "短小線分", "背景色", "文字配置",
-    "SXF色", "図面の向き", "SXFバージョン", "SXF線種", "発注図レイヤ", "シート利用",
+    "図面の向き", "SXFバージョン", "発注図レイヤ", "シート利用",
+};
+
+// The standard's colour names of CheckData.ini and the SXF pre-defined colours they are.
+const struct {
+    const char* name;
+    const char* sxf;
+} kColourNames[] = {
+    {"黒", "black"}, {"赤", "red"}, {"緑", "green"}, {"青", "blue"}, {"黄", "yellow"}, {"マゼンタ", "magenta"},
+    {"シアン", "cyan"}, {"白", "white"},
 };
 
 const std::string kRasterMarker = "$$RASTER$$";
@@ -156,6 +169,24 @@ size_t loadTemplates(const std::vector<std::string>& paths, CZamberCheck& check)
     return layers;
 }
 
+// The standard's colours (CheckData.ini names, "黒,赤,...") as the permitted colours of the rule
+// data; names that are no SXF pre-defined colour are passed over. The count taken.
+size_t permitColours(const std::string& names, CSxfCheck& rule) {
+    size_t taken = 0;
+    for (const std::string& name : splitList(names)) {
+        for (const auto& known : kColourNames) {
+            if (name != known.name) continue;
+            sxf::SxfColour colour;
+            if (!sxf::SxfDrawing().colour(sxf::SxfDrawing::predefinedColour(known.sxf), colour)) break;
+            const uint32_t packed = colour.red | (colour.green << 8) | (static_cast<uint32_t>(colour.blue) << 16);
+            rule.m_CheckColor.AddColor(1, packed, name.c_str());
+            ++taken;
+            break;
+        }
+    }
+    return taken;
+}
+
 // "1,0,1,0": the subject letters S, D, C, M the checker remembers; all on without a value.
 void takeSubjects(const std::string& keyPath, CZamberCheck& check) {
     const std::vector<std::string> flags = splitList(registryText(keyPath + "\\前回保存項目", "責任主体1"));
@@ -167,7 +198,8 @@ void takeSubjects(const std::string& keyPath, CZamberCheck& check) {
 std::unique_ptr<CZamberElement> zamberElement(const sxf::SxfElement& drawn, const sxf::SxfDrawing& drawing,
                                               const std::string& folder, CZamberDocument& document) {
     std::unique_ptr<CZamberElement> out;
-    bool hasWidth = false;
+    bool hasWidth = false;   // line width and line type
+    bool hasColour = true;
     const std::vector<double>& p = drawn.points;
     switch (drawn.kind) {
     case sxf::SxfElementKind::Line: {
@@ -188,14 +220,25 @@ std::unique_ptr<CZamberElement> zamberElement(const sxf::SxfElement& drawn, cons
     case sxf::SxfElementKind::Marker:
         out = std::make_unique<CZamberElementMark>();
         break;
-    case sxf::SxfElementKind::Hatch:
-        out = std::make_unique<CZamberElementHatch>();
+    case sxf::SxfElementKind::Hatch: {
+        // A hatch whose colour the reader does not give (hatch lines, tiles, the AP202 form) is
+        // not judged by its colour.
+        auto hatch = std::make_unique<CZamberElementHatch>();
+        sxf::SxfColour colour;
+        if (!drawing.colour(drawn.colour, colour)) {
+            CString unjudged[2] = {"41", "0"};
+            hatch->Load(unjudged, 2);
+            hasColour = false;
+        }
+        out = std::move(hatch);
         break;
+    }
     case sxf::SxfElementKind::Raster: {
         auto raster = std::make_unique<CZamberElementRaster>();
         raster->SetRect(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
         if (!drawn.figure.empty()) raster->SetPath(rz::join(folder, rz::normaliseSeparators(drawn.figure)).c_str());
         out = std::move(raster);
+        hasColour = false;
         break;
     }
     case sxf::SxfElementKind::Placement:
@@ -206,6 +249,17 @@ std::unique_ptr<CZamberElement> zamberElement(const sxf::SxfElement& drawn, cons
     if (!layer.empty()) {
         const CZamberAttLayer attribute(layer.c_str());
         out->SetAttLayer(document.AddAttLayer(&attribute));
+    }
+    sxf::SxfColour colour;
+    if (hasColour && drawing.colour(drawn.colour, colour)) {
+        const std::string name = colour.name.empty() ? std::to_string(drawn.colour) : colour.name;
+        const CZamberAttColor attribute(name.c_str(), colour.red, colour.green, colour.blue);
+        out->SetAttColor(document.AddAttColor(&attribute));
+    }
+    const std::string lineType = hasWidth ? drawing.lineTypeName(drawn.lineType) : std::string();
+    if (!lineType.empty()) {
+        const CZamberAttLineType attribute(lineType.c_str(), lineType.c_str(), lineType.c_str());
+        out->SetAttLineType(document.AddAttLineType(&attribute));
     }
     const double width = hasWidth ? drawing.lineWidth(drawn.lineWidth) : 0.0;
     if (width > 0.0) {
@@ -281,14 +335,41 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
     for (const char* group : kNeverExamined) notExamined.push_back(group);
 
     const std::string folder = rz::parentPath(entry.drawing);
-    if (elements) {
-        for (const sxf::SxfElement& e : drawn) {
-            if (std::unique_ptr<CZamberElement> element = zamberElement(e, drawing, folder, document)) document.AddElement(element.get());
+    bool unknownLayer = false;
+    if (form == sxf::SxfForm::Ap202) {
+        // The AP202 form reads no place of a placement: its rasters are its raster figures,
+        // placed or not, and the placed ones are passed over below.
+        for (const sxf::SxfAssembly& a : drawing.assemblies()) {
+            if (a.kind != sxf::kFigureAssembly || a.name.compare(0, kRasterMarker.size(), kRasterMarker) != 0) continue;
+            sxf::SxfElement raster;
+            raster.kind = sxf::SxfElementKind::Raster;
+            raster.figure = a.name.substr(kRasterMarker.size());
+            raster.points.assign(8, 0.0);
+            const std::unique_ptr<CZamberElement> element = zamberElement(raster, drawing, folder, document);
+            unknownLayer = unknownLayer || !element->GetAttLayer();
+            document.AddElement(element.get());
         }
+    }
+    if (elements) {
+        bool hatches = false;
+        for (const sxf::SxfElement& e : drawn) {
+            if (form == sxf::SxfForm::Ap202 && e.kind == sxf::SxfElementKind::Raster) continue;
+            const std::unique_ptr<CZamberElement> element = zamberElement(e, drawing, folder, document);
+            if (!element) continue;
+            unknownLayer = unknownLayer || !element->GetAttLayer();
+            document.AddElement(element.get());
+            hatches = hatches || (e.kind == sxf::SxfElementKind::Hatch && !element->GetAttColor());
+        }
+        if (hatches) notExamined.push_back("ハッチングの色");
         if (loadTemplates(entry.templates, check) > 0) {
             takeSubjects(keyPath, check);
             layers->SetCheckName(true);
-            notExamined.push_back("レイヤの色と線種");
+            layers->SetCheckDependColor(true);
+            layers->SetCheckDependLineType(true);
+            // An element whose layer the reader does not know (an AP202 raster figure, a code of
+            // no layer) is not judged: the empty name counts as a new layer, and it is listed.
+            check.GetSinkiLayerName()->Add("");
+            if (unknownLayer) notExamined.push_back("レイヤの不明な要素");
         } else {
             notExamined.push_back("レイヤ");
         }
@@ -303,6 +384,17 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
         } else {
             notExamined.push_back("線幅");
         }
+        if (permitColours(setting(settingsKey, "Color", ""), check.GetCheckSxfColor()->GetSxfCheck()) > 0)
+            check.GetCheckSxfColor()->SetCheck(true);
+        else
+            notExamined.push_back("SXF色");
+        // The standard line types are the pre-defined ones of SXF.
+        for (int32_t code = 1; code <= sxf::SxfDrawing::kPredefinedLineTypes; ++code) {
+            const std::string name = drawing.lineTypeName(code);
+            const CZamberAttLineType lineType(name.c_str(), name.c_str(), name.c_str());
+            check.GetCheckSXFLineType()->GetTable()->Add(&lineType, nullptr);
+        }
+        check.GetCheckSXFLineType()->SetCheck(true);
         if (!whole) notExamined.push_back("配置できなかった複合図形");
         // The segments of composite curves are not placed on the sheet by the reader.
         for (const sxf::SxfAssembly& a : drawing.assemblies()) {
@@ -311,16 +403,7 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
             break;
         }
     } else {
-        // The AP202 form gives no elements, but its raster figures all the same.
-        for (const sxf::SxfAssembly& a : drawing.assemblies()) {
-            if (a.kind != sxf::kFigureAssembly || a.name.compare(0, kRasterMarker.size(), kRasterMarker) != 0) continue;
-            sxf::SxfElement raster;
-            raster.kind = sxf::SxfElementKind::Raster;
-            raster.figure = a.name.substr(kRasterMarker.size());
-            raster.points.assign(8, 0.0);
-            document.AddElement(zamberElement(raster, drawing, folder, document).get());
-        }
-        for (const char* group : {"レイヤ", "線幅"}) notExamined.push_back(group);
+        for (const char* group : {"レイヤ", "線幅", "SXF色", "SXF線種"}) notExamined.push_back(group);
     }
     check.GetCheckRaster()->SetCheckRaster(true);
     drawing.close();

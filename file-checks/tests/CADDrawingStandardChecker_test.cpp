@@ -307,8 +307,9 @@ TEST_F(CADChecker, TheStandInsLayerWidthAndRasterFindingsAreReported) {
     ASSERT_EQ(reports.size(), expected.size() + 1);
     EXPECT_EQ(Reports(reports.begin(), reports.end() - 1), expected);
     EXPECT_EQ(reports.back().first, "情報");
-    EXPECT_NE(reports.back().second.find("レイヤの色と線種"), std::string::npos) << reports.back().second;
+    EXPECT_NE(reports.back().second.find("線幅の種類数と比率"), std::string::npos) << reports.back().second;
     EXPECT_EQ(reports.back().second.find("ラスター"), std::string::npos) << reports.back().second;
+    EXPECT_EQ(reports.back().second.find("SXF色"), std::string::npos) << reports.back().second;
     EXPECT_TRUE(temporaryLeft().empty());
 
     // The ordering-documents twin takes every party: D-PL is permitted there.

@@ -124,9 +124,9 @@ TEST(ZamberCheck, LayersWidthsAndRastersOfTheSheetsElements) {
     EXPECT_EQ(check(withTemplates),
               (std::vector<std::string>{outside, "基準外のレイヤ[D-PL]に要素が含まれています。", width, raster}));
     std::vector<std::string> skipped = linesOf(results + "D.SFC.nex");
-    EXPECT_TRUE(holds(skipped, "レイヤの色と線種"));
     EXPECT_TRUE(holds(skipped, "線幅の種類数と比率"));
-    for (const char* examined : {"レイヤ", "線幅", "ラスター", "用紙サイズ"}) EXPECT_FALSE(holds(skipped, examined)) << examined;
+    for (const char* examined : {"レイヤ", "レイヤの色と線種", "線幅", "ラスター", "用紙サイズ", "SXF色", "SXF線種"})
+        EXPECT_FALSE(holds(skipped, examined)) << examined;
 
     // Every party: D-PL is permitted too.
     rememberParties("1,1,1,1");
@@ -137,7 +137,6 @@ TEST(ZamberCheck, LayersWidthsAndRastersOfTheSheetsElements) {
     EXPECT_EQ(check("ENTRY 3\n" + media + "D.SFC\n\n" + templates + "BAD.LTC\n"), (std::vector<std::string>{width, raster}));
     skipped = linesOf(results + "D.SFC.nex");
     EXPECT_TRUE(holds(skipped, "レイヤ"));
-    EXPECT_FALSE(holds(skipped, "レイヤの色と線種"));
 
     // A drawing whose only element places a figure it does not have: the placement is listed.
     rz::test::writeFile(media + "D.SFC", sfcWithSheet("\\'A1\\','1','1','0','0'",
@@ -155,25 +154,115 @@ TEST(ZamberCheck, LayersWidthsAndRastersOfTheSheetsElements) {
     RegDeleteKey(HKEY_CURRENT_USER, "SOFTWARE\\Orvane\\Quibo\\Rudkin\\前回保存項目");
 }
 
-TEST(ZamberCheck, TheAp202FormGivesItsRasterFiguresOnly) {
+TEST(ZamberCheck, Ap202DrawingsAreExaminedLikeFeatureComments) {
     const std::string app = std::getenv("ROROZ_APP_DIR");
+    RegDeleteKey(HKEY_CURRENT_USER, "SOFTWARE\\Orvane\\Quibo\\Rudkin\\前回保存項目");
     const std::string media = rz::test::makeTempDir("media") + "/";
     rz::test::writeFile(media + "HERE.TIF", "II*");
-    rz::test::writeFile(media + "D.P21",
-                        "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('SCADEC level2 AP202_mode'),'2;1');\r\n"
-                        "FILE_NAME('d','2024-05-01T10:00:00',('A'),('Org'),'SCADEC_API_Ver3.30$$3.1','CADX','');\r\n"
-                        "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n"
-                        "#40=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_$$RASTER$$GONE.TIF',(),#4);\r\n"
-                        "#41=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_$$RASTER$$HERE.TIF',(),#4);\r\n"
-                        "#74=DRAWING_SHEET_REVISION('A1_horizontal',(),#4,'01');\r\n"
-                        "ENDSEC;\r\nEND-ISO-10303-21;\r\n");
+    rz::test::writeFile(media + "D.P21", sentrel_test::p21WithFindings());
+    const std::string templates = rz::test::makeTempDir("templates") + "/";
+    ASSERT_TRUE(writeLayerTemplate(templates + "PL.LTC", {"$-PL"}));
     const std::string results = rz::test::makeTempDir("results") + "/";
-    rz::test::writeFile(results + "request.lst", "ENTRY 2\n" + media + "D.P21\n\n");
+    rz::test::writeFile(results + "request.lst", "ENTRY 3\n" + media + "D.P21\n\n" + templates + "PL.LTC\n");
     EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", results + "request.lst", results}), 0);
     EXPECT_EQ(reportsOf(results + "D.P21.rlt"),
-              (std::vector<std::string>{"図面内に指定しているラスターファイル[" + media + "GONE.TIF]が存在しません。"}));
+              (std::vector<std::string>{
+                  "基準外のレイヤ[X-ZZZ]に要素が含まれています。",
+                  "線幅[0.30]mmは基準に適合していません。",
+                  "図面内に指定しているラスターファイル[" + media + "GONE.TIF]が存在しません。",
+                  "[SXF規定外] 色[deeppink(R=192,G=0,B=128)]は規定外色です。",
+                  "線種[my dash]は基準に適合していません。",
+              }));
     const std::vector<std::string> skipped = linesOf(results + "D.P21.nex");
-    EXPECT_TRUE(holds(skipped, "レイヤ"));
-    EXPECT_TRUE(holds(skipped, "線幅"));
-    EXPECT_FALSE(holds(skipped, "ラスター"));
+    for (const char* examined : {"レイヤ", "線幅", "ラスター", "SXF色", "SXF線種", "配置できなかった複合図形"})
+        EXPECT_FALSE(holds(skipped, examined)) << examined;
+    EXPECT_TRUE(holds(skipped, "線幅の種類数と比率"));
+    EXPECT_TRUE(holds(skipped, "レイヤの不明な要素")) << "the layer of a raster figure is not known";
+
+    // A composite figure placed on the sheet: its curve, on Y-PART, is judged; a placed raster
+    // figure is judged once; a placement of a figure that cannot be found is listed.
+    std::string figure = sentrel_test::p21WithFindings();
+    figure.replace(figure.find("#40="), 0,
+                   "#35=ANNOTATION_CURVE_OCCURRENCE('',(#11),#100);\r\n"
+                   "#36=PRESENTATION_LAYER_ASSIGNMENT('Y-PART','',(#35));\r\n"
+                   "#37=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_PART',(#35),#4);\r\n"
+                   "#38=SYMBOL_REPRESENTATION_MAP(#90,#37);\r\n#39=ANNOTATION_SYMBOL('',#38,#91);\r\n");
+    figure.replace(figure.find("#74="), 0,
+                   "#60=ANNOTATION_SUBFIGURE_OCCURRENCE('',(),#39);\r\n"
+                   "#61=ANNOTATION_SUBFIGURE_OCCURRENCE('',(),#92);\r\n"
+                   "#63=SYMBOL_REPRESENTATION_MAP(#90,#40);\r\n#64=ANNOTATION_SYMBOL('',#63,#91);\r\n"
+                   "#62=ANNOTATION_SUBFIGURE_OCCURRENCE('',(),#64);\r\n");
+    figure.replace(figure.find("#23),#4,'01')"), 3, "#23,#60,#61,#62");
+    rz::test::writeFile(media + "D.P21", figure);
+    EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", results + "request.lst", results}), 0);
+    const std::vector<std::string> reports = reportsOf(results + "D.P21.rlt");
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "基準外のレイヤ[Y-PART]に要素が含まれています。"), 1);
+    EXPECT_EQ(std::count(reports.begin(), reports.end(),
+                         "図面内に指定しているラスターファイル[" + media + "GONE.TIF]が存在しません。"),
+              1);
+    EXPECT_TRUE(holds(linesOf(results + "D.P21.nex"), "配置できなかった複合図形"));
+}
+
+TEST(ZamberCheck, TemplateLayersPrescribeColoursAndLineTypes) {
+    const std::string app = std::getenv("ROROZ_APP_DIR");
+    rememberParties("1,1,1,1");
+    const std::string media = rz::test::makeTempDir("media") + "/";
+    // Layers S-PL (1) and D-PL (2); colours 2 red, 3 green, 4 blue; line types 1 continuous,
+    // 2 dashed; every element 0.25 mm wide.
+    std::string f;
+    f += sentrel_test::sfcFeature(11, "layer_feature(\\'S-PL\\','1')");
+    f += sentrel_test::sfcFeature(12, "layer_feature(\\'D-PL\\','1')");
+    f += sentrel_test::sfcFeature(30, "line_feature('2','2','1','3','0','0','10','0')");
+    f += sentrel_test::sfcFeature(31, "line_feature('2','4','1','3','0','10','10','10')");
+    f += sentrel_test::sfcFeature(32, "line_feature('2','2','2','3','0','20','10','20')");
+    f += sentrel_test::sfcFeature(33, "line_feature('3','3','2','3','0','30','10','30')");
+    f += sentrel_test::sfcFeature(34, "line_feature('3','3','1','3','0','40','10','40')");
+    f += sentrel_test::sfcFeature(35, "text_string_feature('2','2','0',\\'T\\','0','0','5','5','0','1','0','0','0')");
+    f += sentrel_test::sfcFeature(36, "fill_area_style_hatching_feature('2',\\'h\\','1','(1,1,1,0.0,0.0,2.0,45.0)','0','0','()')");
+    f += sentrel_test::sfcFeature(37, "fill_area_style_colour_feature('2','3','0','0','()')");
+    rz::test::writeFile(media + "D.SFC", sentrel_test::sfcWithSheet("\\'A1\\','1','1','0','0'", f));
+    const std::string templates = rz::test::makeTempDir("templates") + "/";
+    // S-PL: red and continuous; D-PL: any colour, dashed.
+    ASSERT_TRUE(writeLayerTemplate(templates + "PL.LTC", std::vector<sentrel_test::TemplateLayer>{
+                                                             {"S-PL", "赤", 255, 0, 0, "continuous"},
+                                                             {"D-PL", "任意", 0, 0, 0, "dashed"},
+                                                         }));
+    const std::string results = rz::test::makeTempDir("results") + "/";
+    rz::test::writeFile(results + "request.lst", "ENTRY 3\n" + media + "D.SFC\n\n" + templates + "PL.LTC\n");
+    EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", results + "request.lst", results}), 0);
+    // The text keeps no line type to judge, the hatching no colour; the green fill is judged by
+    // its colour; D-PL leaves the colour free.
+    EXPECT_EQ(reportsOf(results + "D.SFC.rlt"),
+              (std::vector<std::string>{
+                  "[S-PL] 色[blue(R=0,G=0,B=255)]は基準に適合していません。基準上の色は[赤(R=255,G=0,B=0)]です。",
+                  "[S-PL] 線種[dashed]は基準に適合していません。基準上の線種は[continuous]です。",
+                  "[S-PL] 色[green(R=0,G=255,B=0)]は基準に適合していません。基準上の色は[赤(R=255,G=0,B=0)]です。",
+                  "[D-PL] 線種[continuous]は基準に適合していません。基準上の線種は[dashed]です。",
+              }));
+    const std::vector<std::string> skipped = linesOf(results + "D.SFC.nex");
+    EXPECT_TRUE(holds(skipped, "ハッチングの色"));
+    EXPECT_FALSE(holds(skipped, "レイヤの不明な要素"));
+    RegDeleteKey(HKEY_CURRENT_USER, "SOFTWARE\\Orvane\\Quibo\\Rudkin\\前回保存項目");
+}
+
+TEST(ZamberCheck, ColoursAndLineTypesOfFeatureComments) {
+    const std::string app = std::getenv("ROROZ_APP_DIR");
+    const std::string media = rz::test::makeTempDir("media") + "/";
+    // Line 1: red, continuous (conforming); line 2: the user colour 17, the user line type 16;
+    // line 3: deep pink (9), chain (8), pre-defined but not among the standard's colours.
+    std::string f;
+    f += sentrel_test::sfcFeature(11, "user_defined_colour_feature('10','20','30')");
+    f += sentrel_test::sfcFeature(12, "user_defined_font_feature(\\'my dash\\','2','(1.0,2.0)')");
+    f += sentrel_test::sfcFeature(30, "line_feature('1','2','1','3','0','0','10','0')");
+    f += sentrel_test::sfcFeature(31, "line_feature('1','17','16','3','0','10','10','10')");
+    f += sentrel_test::sfcFeature(32, "line_feature('1','9','8','3','0','20','10','20')");
+    rz::test::writeFile(media + "D.SFC", sentrel_test::sfcWithSheet("\\'A1\\','1','1','0','0'", f));
+    const std::string results = rz::test::makeTempDir("results") + "/";
+    rz::test::writeFile(results + "request.lst", "ENTRY 2\n" + media + "D.SFC\n\n");
+    EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", results + "request.lst", results}), 0);
+    EXPECT_EQ(reportsOf(results + "D.SFC.rlt"), (std::vector<std::string>{
+                                                   "[SXF規定外] 色[17(R=10,G=20,B=30)]は規定外色です。",
+                                                   "[SXF規定外] 色[deeppink(R=192,G=0,B=128)]は規定外色です。",
+                                                   "線種[my dash]は基準に適合していません。",
+                                               }));
 }

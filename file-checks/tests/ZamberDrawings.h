@@ -1,9 +1,12 @@
-// Small SXF drawings in the feature-comment form and layer templates for the checker stand-in's
-// tests: a drawing of one layer and a sheet, one with an element for every finding the stand-in
-// makes, and a template document that permits the names given.
+// Small SXF drawings and layer templates for the checker stand-in's tests: a feature-comment
+// drawing of one layer and a sheet, one with an element for every layer, width and raster finding,
+// an AP202 drawing of styled curves, and template documents that permit the names given (and
+// prescribe colours and line types).
 #pragma once
 
+#include <zamber/CZamberAttColor.h>
 #include <zamber/CZamberAttLayer.h>
+#include <zamber/CZamberAttLineType.h>
 #include <zamber/CZamberDocument.h>
 
 #include <mfc/file.h>
@@ -47,11 +50,63 @@ inline std::string sfcWithFindings() {
     return sfcWithSheet("\\'A1\\','1','1','0','0'", f);
 }
 
-// A layer template (a document of the CAD check data library) that permits the names.
-inline bool writeLayerTemplate(const std::string& path, const std::vector<std::string>& names) {
+// A template layer: its name and, where given, the colour and the SXF line type it prescribes
+// (the colour named "任意" leaves it free).
+struct TemplateLayer {
+    std::string name;
+    std::string colour;
+    unsigned red = 0, green = 0, blue = 0;
+    std::string lineType;
+};
+
+// An AP202 drawing of the data section given.
+inline std::string p21(const std::string& data) {
+    return "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('SCADEC level2 AP202_mode'),'2;1');\r\n"
+           "FILE_NAME('d','2024-05-01T10:00:00',('A'),('Org'),'SCADEC_API_Ver3.30$$3.1','CADX','');\r\n"
+           "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n" +
+           data + "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+}
+
+// An A1 AP202 drawing with the layers S-PL and X-ZZZ and, on the sheet, curves: a red dashed one
+// 0.35 mm wide on S-PL (conforming), a black continuous one 0.3 mm wide on X-ZZZ (outside the
+// templates, off the standard's widths), one of the user line type "my dash" and a deep pink one
+// on S-PL; and the raster figures GONE.TIF and HERE.TIF.
+inline std::string p21WithFindings() {
+    return p21("#1=DRAUGHTING_PRE_DEFINED_COLOUR('red');\r\n"
+               "#2=DRAUGHTING_PRE_DEFINED_COLOUR('black');\r\n"
+               "#3=DRAUGHTING_PRE_DEFINED_COLOUR('deeppink');\r\n"
+               "#4=DRAUGHTING_PRE_DEFINED_CURVE_FONT('dashed');\r\n"
+               "#5=DRAUGHTING_PRE_DEFINED_CURVE_FONT('continuous');\r\n"
+               "#6=CURVE_STYLE_FONT('my dash',());\r\n"
+               "#10=CURVE_STYLE('',#4,POSITIVE_LENGTH_MEASURE(0.35),#1);\r\n#11=PRESENTATION_STYLE_ASSIGNMENT((#10));\r\n"
+               "#12=CURVE_STYLE('',#5,0.3,#2);\r\n#13=PRESENTATION_STYLE_ASSIGNMENT((#12));\r\n"
+               "#14=CURVE_STYLE('',#6,0.35,#1);\r\n#15=PRESENTATION_STYLE_ASSIGNMENT((#14));\r\n"
+               "#16=CURVE_STYLE('',#5,0.35,#3);\r\n#17=PRESENTATION_STYLE_ASSIGNMENT((#16));\r\n"
+               "#20=ANNOTATION_CURVE_OCCURRENCE('',(#11),#100);\r\n"
+               "#21=ANNOTATION_CURVE_OCCURRENCE('',(#13),#100);\r\n"
+               "#22=ANNOTATION_CURVE_OCCURRENCE('',(#15),#100);\r\n"
+               "#23=ANNOTATION_CURVE_OCCURRENCE('',(#17),#100);\r\n"
+               "#30=PRESENTATION_LAYER_ASSIGNMENT('S-PL','',(#20,#22,#23));\r\n"
+               "#31=PRESENTATION_LAYER_ASSIGNMENT('X-ZZZ','',(#21));\r\n"
+               "#40=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_$$RASTER$$GONE.TIF',(),#4);\r\n"
+               "#41=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_$$RASTER$$HERE.TIF',(),#4);\r\n"
+               "#74=DRAWING_SHEET_REVISION('A1_horizontal',(#20,#21,#22,#23),#4,'01');\r\n");
+}
+
+// A layer template (a document of the CAD check data library) of those layers.
+inline bool writeLayerTemplate(const std::string& path, const std::vector<TemplateLayer>& layers) {
     CZamberDocument document;
-    for (const std::string& name : names) {
-        const CZamberAttLayer layer(name.c_str());
+    for (const TemplateLayer& l : layers) {
+        CZamberAttLayer layer(l.name.c_str());
+        if (!l.colour.empty()) {
+            const CZamberAttColor colour(l.colour.c_str(), static_cast<BYTE>(l.red), static_cast<BYTE>(l.green),
+                                         static_cast<BYTE>(l.blue));
+            layer.SetAttColor(document.AddAttColor(&colour));
+        }
+        if (!l.lineType.empty()) {
+            const CZamberAttLineType lineType(l.lineType.c_str(), l.lineType.c_str(), l.lineType.c_str());
+            layer.SetAttLineType(document.AddAttLineType(&lineType));
+        }
         document.AddAttLayer(&layer);
     }
     CStdioFile file;
@@ -59,6 +114,17 @@ inline bool writeLayerTemplate(const std::string& path, const std::vector<std::s
     const bool saved = document.Save(&file);
     file.Close();
     return saved;
+}
+
+// A layer template that permits the names, prescribing nothing else.
+inline bool writeLayerTemplate(const std::string& path, const std::vector<std::string>& names) {
+    std::vector<TemplateLayer> layers;
+    for (const std::string& name : names) {
+        TemplateLayer layer;
+        layer.name = name;
+        layers.push_back(layer);
+    }
+    return writeLayerTemplate(path, layers);
 }
 
 }  // namespace sentrel_test

@@ -111,6 +111,15 @@ std::string formatDegrees(double value) {
 
 void CommonFunction::generalLogging(const std::string& message, int priority, Properties* properties) {
     try {
+        LoggingEvent event(LoggingManager::SYSTEM_LOG, message, priority, properties);
+        generalLogging(event);
+    } catch (...) {
+        // logging never fails its caller
+    }
+}
+
+void CommonFunction::generalLogging(LoggingEvent& event) {
+    try {
         CoreMain* core = CoreMain::getInstance();
         if (core == nullptr) {
             return;
@@ -120,7 +129,7 @@ void CommonFunction::generalLogging(const std::string& message, int priority, Pr
         if (manager == nullptr) {
             return;
         }
-        LoggingEvent event(LoggingManager::SYSTEM_LOG, message, priority, properties);
+        event.categoryName = LoggingManager::SYSTEM_LOG;
         manager->logging(&event);
     } catch (...) {
         // logging never fails its caller

@@ -17,11 +17,9 @@ bool isLinkedOwnedFolder(const std::string& folder) {
 }
 
 bool copyIntoOwnedFolder(const std::string& from, const std::string& to) {
-    if (!rz::copyFileNoFollow(from, to, false)) {
-        return false;
-    }
-    rz::setFileAttributesNoFollow(to, FILE_ATTRIBUTE_NORMAL);
-    return true;
+    // made writable as it is copied: a second call on the path would cost as much as the copy
+    // of a small file
+    return rz::copyFileNoFollow(from, to, false, true);
 }
 
 }  // namespace garnox

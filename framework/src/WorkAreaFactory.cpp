@@ -62,6 +62,17 @@ const char* const kListFailed = "ファイルリストの作成に失敗しま�
 const char* const kCopyFailed = "オリジナルファイルのコピーに失敗しました。";
 const char* const kRemoveFailed = "WorkAreaフォルダの削除に失敗しました。:%s";
 
+// The name itself, or, when the root holds that already (another reading named in the same
+// second), the first free "<name>_<n>" from 2: a new reading never takes over, and so never
+// removes, another reading's work folder.
+std::string freeName(const std::string& root, const std::string& name) {
+    std::string free = name;
+    for (unsigned int n = 2; FileInfoGetter::isExist(rz::join(root, free)); ++n) {
+        free = formatString("%s_%u", name.c_str(), n);
+    }
+    return free;
+}
+
 SYSTEMTIME now() {
     SYSTEMTIME time{};
     GetLocalTime(&time);
@@ -124,14 +135,14 @@ WorkAreaManager* WorkAreaFactory::getManager() const {
 
 bool WorkAreaFactory::plainEntries(const std::string& folder, std::vector<rz::FolderEntry>& entries) {
     std::vector<rz::FolderEntry> all;
-    std::string realFolder;
     entries.clear();
-    if (!rz::listFolder(folder, all) || !rz::resolvedPath(folder, realFolder)) {
+    if (!rz::listFolder(folder, all)) {
         return false;
     }
+    // the listing tells the links apart already: resolving each entry's path would cost more
+    // than copying a small file
     for (const rz::FolderEntry& entry : all) {
-        std::string real;
-        if (rz::resolvedPath(rz::join(folder, entry.name), real) && real == rz::join(realFolder, entry.name)) {
+        if (!entry.link) {
             entries.push_back(entry);
         }
     }
@@ -231,6 +242,7 @@ std::string WorkAreaFactory::getWorkAreaPath() {
     if (!rz::isAbsolute(root)) {
         return std::string();
     }
+    name = freeName(root, name);
     settings.setProperty("WorkPath", MasterItem(rz::join(root, name)));
     if (MediaInfoItem* item = m_manager->getMediaInfo()) {
         item->name = workName;
@@ -259,6 +271,7 @@ std::string WorkAreaFactory::getWorkAreaPathFolder() {
     if (!rz::isAbsolute(root)) {
         return std::string();
     }
+    name = freeName(root, name);
     settings.setProperty("WorkPath", MasterItem(rz::join(root, name)));
     return settings.getProperty("WorkPath").toString();
 }

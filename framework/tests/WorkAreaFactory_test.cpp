@@ -148,6 +148,26 @@ TEST_F(GarnoxWorkAreaFactory, TheWorkFolderIsNamedOnceFromTheWorkNameAndTheDateS
     EXPECT_EQ(name, "09202405060708");
 }
 
+TEST_F(GarnoxWorkAreaFactory, AFolderOfTheSameNameIsAnotherReadingsAndStays) {
+    // two readings of one work named within the same second
+    ASSERT_TRUE(CreateDirectoryA((root + "/abc09202405060708").c_str(), nullptr));
+    rz::test::writeFile(root + "/abc09202405060708/KEEP.TXT", "first");
+    ASSERT_TRUE(CreateDirectoryA((root + "/abc09202405060708_2").c_str(), nullptr));
+    for (bool folderReading : {false, true}) {
+        setUpWorkArea();
+        Properties& fresh = workArea->getProperties();
+        workArea->setMediaInfo(item);
+        fresh.setProperty("WorkName", MasterItem(std::string("abc")));
+        TestFactory factory(workArea);
+        const std::string work = folderReading ? factory.getWorkAreaPathFolder() : factory.getWorkAreaPath();
+        EXPECT_EQ(work, root + "/abc09202405060708_3") << folderReading;
+        if (!folderReading) {
+            EXPECT_EQ(item->folder, "abc09202405060708_3");
+        }
+    }
+    EXPECT_EQ(rz::test::readFile(root + "/abc09202405060708/KEEP.TXT"), "first");
+}
+
 TEST_F(GarnoxWorkAreaFactory, NoWorkFolderIsNamedWithoutAnAbsoluteRoot) {
     media->setMediaInfoRootPath("!" + root);
     settings->setProperty("WorkName", MasterItem("abc"));

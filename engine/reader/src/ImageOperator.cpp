@@ -273,6 +273,7 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
     getNGKizyunKumiawaseMst();
 
     SPEC_INFO lastUsed;
+    bool readerFailed = false;
     std::list<std::string> handled;
     std::list<std::string> candidates;
     for (size_t s = 0; s < m_mySpecs.size(); ++s) {
@@ -353,7 +354,10 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         lastUsed = reader;
         handled.push_back(name);
         XMLFILE_INFO info = match->second;
-        createImageReader(match->first, &reader, info);
+        // a management file of the guideline that its pack cannot read would leave the medium
+        // unchecked while the reading reports success: the medium fails instead (below, once
+        // every reader, the default one too, has said what it lacks)
+        if (!createImageReader(match->first, &reader, info)) readerFailed = true;
         candidates.remove(name);
     }
 
@@ -370,6 +374,10 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
     }
 
     if (m_mySpecs.empty() || !createDefaultImageReader(m_mySpecs.front().specClass)) return 0;
+    if (readerFailed) {
+        deleteChildren();
+        return 0;
+    }
     return static_cast<int>(children.size());
 }
 

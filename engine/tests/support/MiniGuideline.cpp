@@ -134,10 +134,14 @@ void EngineFixture::TearDown() {
         rules->reInitializeDm();
         rules->reInitialize();
     }
+    // As the program ends: the last registered goes first, and each stays registered until it is
+    // gone, so a worker thread that a manager stops in its destructor still finds the managers it
+    // calls.
     for (auto it = m_managers.rbegin(); it != m_managers.rend(); ++it) {
-        core->appendManager((*it)->getType(), nullptr);
+        const MANAGER_TYPE type = (*it)->getType();
+        delete *it;
+        core->appendManager(type, nullptr);
     }
-    for (RorozManager* manager : m_managers) delete manager;
     m_managers.clear();
     if (m_hadApp) {
         setenv("ROROZ_APP_DIR", m_savedApp.c_str(), 1);

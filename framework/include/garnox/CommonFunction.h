@@ -14,6 +14,7 @@
 
 class IMaster;
 class IRoroz;
+class LoggingEvent;
 class Properties;
 class SchemaMaster;
 class Xcs270XmlNode;
@@ -23,6 +24,8 @@ class CommonFunction {
 public:
     // The system log of the active product; never fails its caller.
     static void generalLogging(const std::string& message, int priority, Properties* properties);
+    // The same for an event already made; its category is set to the system log's.
+    static void generalLogging(LoggingEvent& event);
     static void normalLogging(const std::string& message, Properties* properties = nullptr);
     static void errorLogging(const std::string& message, Properties* properties = nullptr);
 

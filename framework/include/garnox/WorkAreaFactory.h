@@ -106,8 +106,8 @@ protected:
     bool createDiskListLoad(const std::string& source, std::string& workFolder, std::list<std::string>& controlFiles);
 
     WorkAreaManager* getManager() const;
-    // The entries of a folder that are no symbolic links (nor names that do not resolve), in
-    // name order; false when the folder cannot be read. Walks over a medium use only these.
+    // The entries of a folder that are no symbolic links (dangling or not), in name order; false
+    // when the folder cannot be read. Walks over a medium use only these.
     static bool plainEntries(const std::string& folder, std::vector<rz::FolderEntry>& entries);
 
     WorkAreaManager* m_manager;

@@ -72,23 +72,42 @@ int runProcess(const std::vector<std::string>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int runProcess(const std::vector<std::string>& args, std::string& standardError) {
-    const std::string file = makeTempDir("stderr") + "/stderr.txt";
+namespace {
+
+// Runs the program with its standard error (and, when asked, its standard output) in files.
+int runCapturing(const std::vector<std::string>& args, std::string* standardOutput, std::string& standardError) {
+    const std::string folder = makeTempDir("stderr");
+    const std::string errors = folder + "/stderr.txt";
+    const std::string output = folder + "/stdout.txt";
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (standardOutput != nullptr) {
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     pid_t pid;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
     const bool waited = waitpid(pid, &status, 0) >= 0;
-    standardError = readFile(file);
+    standardError = readFile(errors);
+    if (standardOutput != nullptr) *standardOutput = readFile(output);
     if (!waited) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+int runProcess(const std::vector<std::string>& args, std::string& standardError) {
+    return runCapturing(args, nullptr, standardError);
+}
+
+int runProcess(const std::vector<std::string>& args, std::string& standardOutput, std::string& standardError) {
+    return runCapturing(args, &standardOutput, standardError);
 }
 
 std::string selfExe() {

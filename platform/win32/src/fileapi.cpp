@@ -174,8 +174,10 @@ bool copyContent(int in, int out, off_t size, int& err) {
 }
 
 // Copies the file `from` to `to` (OS paths). Sets the last error on failure. With `noFollow` a
-// symbolic link at `to` is refused, never written through.
-BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists, bool noFollow = false) {
+// symbolic link at `to` is refused, never written through. With `writable` the copy gets the
+// owner's write permission with the rest of the source's permissions, in the same step.
+BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists, bool noFollow = false,
+                bool writable = false) {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return failErrno(errno, from);
     struct stat st;
@@ -183,25 +185,28 @@ BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExist
         ::close(in);
         return fail(ERROR_ACCESS_DENIED);
     }
-    // With failIfExists the exclusive open below refuses any existing target, itself included.
-    struct stat dst;
+    const mode_t mode = (st.st_mode & 07777) | (writable ? S_IWUSR : 0);
+    const int create = O_WRONLY | O_CREAT | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0);
+    // A new name, the common case, is made at once; only a name that is there already is looked
+    // at first. With failIfExists the exclusive open refuses any existing target, itself included.
+    int out = ::open(to.c_str(), create | O_EXCL, mode & 0777);
+    int err = out < 0 ? errno : 0;
     bool existed = false;
-    if (!failIfExists) {
+    if (out < 0 && err == EEXIST && !failIfExists) {
+        struct stat dst;
         existed = (noFollow ? ::lstat(to.c_str(), &dst) : ::stat(to.c_str(), &dst)) == 0;
         if (existed && noFollow && S_ISLNK(dst.st_mode)) {
             ::close(in);
             return fail(ERROR_ACCESS_DENIED);
         }
+        if (existed && dst.st_dev == st.st_dev && dst.st_ino == st.st_ino) {
+            ::close(in);  // truncating the target would destroy the source
+            return fail(ERROR_SHARING_VIOLATION);
+        }
+        out = ::open(to.c_str(), create | O_TRUNC, mode & 0777);
+        err = out < 0 ? errno : 0;
     }
-    if (existed && dst.st_dev == st.st_dev && dst.st_ino == st.st_ino) {
-        ::close(in);  // truncating the target would destroy the source
-        return fail(ERROR_SHARING_VIOLATION);
-    }
-    int err = 0;
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC) | (noFollow ? O_NOFOLLOW : 0);
-    int out = ::open(to.c_str(), flags, st.st_mode & 0777);
     if (out < 0) {
-        err = errno;
         ::close(in);
         if (err == EEXIST) {
             // The exclusive open met something there: a link is refused as one.
@@ -214,7 +219,7 @@ BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExist
     }
     bool ok = copyContent(in, out, st.st_size, err);
     if (ok) {
-        ::fchmod(out, st.st_mode & 07777);
+        ::fchmod(out, mode);
         struct timespec times[2] = {st.st_atim, st.st_mtim};
         ::futimens(out, times);
     }
@@ -641,10 +646,14 @@ bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
         FolderEntry e;
         e.name = programPath(de->d_name);
         // The entry's own type where the file system gives it; links are followed.
-        if (de->d_type == DT_DIR || de->d_type == DT_REG)
+        if (de->d_type == DT_DIR || de->d_type == DT_REG) {
             e.folder = de->d_type == DT_DIR;
-        else
+        } else {
+            e.link = de->d_type == DT_LNK ||
+                     (de->d_type == DT_UNKNOWN && ::fstatat(fd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      S_ISLNK(st.st_mode));
             e.folder = ::fstatat(fd, de->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
         entries.push_back(std::move(e));
     }
     ::closedir(d);
@@ -684,8 +693,8 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
     return true;
 }
 
-bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists) {
-    return copyFileOs(osPath(from), osPath(to), failIfExists, true) != FALSE;
+bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists, bool writable) {
+    return copyFileOs(osPath(from), osPath(to), failIfExists, true, writable) != FALSE;
 }
 
 bool setFileAttributesNoFollow(const std::string& path, DWORD attributes) {

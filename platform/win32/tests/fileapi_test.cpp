@@ -1,3 +1,4 @@
+#include <testkit/filelimit.h>
 #include <testkit/testkit.h>
 #include <win32/fileapi.h>
 #include <win32/path.h>
@@ -285,6 +286,76 @@ TEST_F(Files, ListFolderSortsWithoutRegardToCase) {
     EXPECT_FALSE(e[2].folder);
     EXPECT_EQ(e[3].name, "表");
     EXPECT_FALSE(rz::listFolder(p("none"), e));
+}
+
+TEST_F(Files, ListFolderTellsTheLinksFromWhatTheyPointAt) {
+    mkdir("d");
+    mkdir("d/sub");
+    write("d/file");
+    const std::string folder = rz::toUtf8(p("d"));
+    ASSERT_EQ(::symlink((folder + "/sub").c_str(), (folder + "/to_sub").c_str()), 0);
+    ASSERT_EQ(::symlink((folder + "/file").c_str(), (folder + "/to_file").c_str()), 0);
+    ASSERT_EQ(::symlink((folder + "/gone").c_str(), (folder + "/dangling").c_str()), 0);
+    std::vector<rz::FolderEntry> e;
+    ASSERT_TRUE(rz::listFolder(p("d"), e));
+    ASSERT_EQ(e.size(), 5u);
+    struct Expected {
+        const char* name;
+        bool folder;
+        bool link;
+    };
+    const Expected expected[] = {
+        {"dangling", false, true}, {"file", false, false}, {"sub", true, false}, {"to_file", false, true}, {"to_sub", true, true}};
+    for (size_t i = 0; i < e.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(e[i].name, expected[i].name);
+        EXPECT_EQ(e[i].folder, expected[i].folder);
+        EXPECT_EQ(e[i].link, expected[i].link);
+    }
+}
+
+TEST_F(Files, AnOwnedCopyIsMadeWritableAsItIsCopied) {
+    write("src.txt", "read-only on the medium");
+    ASSERT_EQ(::chmod(rz::toUtf8(p("src.txt")).c_str(), 0440), 0);
+    mkdir("work");
+    // a new name, then over a copy of its own
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(rz::copyFileNoFollow(p("src.txt"), p("work/copy.txt"), false, true));
+        EXPECT_EQ(read("work/copy.txt"), "read-only on the medium");
+        struct stat st;
+        ASSERT_EQ(::stat(rz::toUtf8(p("work/copy.txt")).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u) << "the source's permissions and the owner's write";
+        EXPECT_EQ(GetFileAttributes(p("work/copy.txt").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+    }
+    // without it the copy keeps the source's permissions
+    ASSERT_TRUE(rz::copyFileNoFollow(p("src.txt"), p("work/plain.txt"), false));
+    EXPECT_EQ(GetFileAttributes(p("work/plain.txt").c_str()) & FILE_ATTRIBUTE_READONLY,
+              static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    // a link at the target is still refused, and what it points at is left alone
+    write("outside.txt", "keep");
+    ASSERT_EQ(::symlink(rz::toUtf8(p("outside.txt")).c_str(), rz::toUtf8(p("work/link.txt")).c_str()), 0);
+    EXPECT_FALSE(rz::copyFileNoFollow(p("src.txt"), p("work/link.txt"), false, true));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(read("outside.txt"), "keep");
+    ASSERT_EQ(::chmod(rz::toUtf8(p("work/plain.txt")).c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(rz::toUtf8(p("src.txt")).c_str(), 0640), 0);
+}
+
+TEST_F(Files, ACopyTheDiskRefusesPartwayLeavesNoPartOfItsTarget) {
+    write("large.bin", std::string(1 << 20, 'x'));
+    mkdir("work");
+    bool owned = false;
+    {
+        rz::test::FileSizeLimit full(256 * 1024);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(CopyFile(p("large.bin").c_str(), p("work/copy.bin").c_str(), TRUE));
+        owned = rz::copyFileNoFollow(p("large.bin"), p("work/owned.bin"), false, true);
+    }
+    EXPECT_FALSE(owned);
+    EXPECT_FALSE(exists("work/copy.bin"));
+    EXPECT_FALSE(exists("work/owned.bin"));
+    EXPECT_EQ(read("large.bin").size(), 1u << 20);
 }
 
 TEST_F(Files, AtomicWriteReplacesWholeFilesAndLeavesNothingBehind) {

@@ -29,6 +29,20 @@ const char kStyleAssignment[] = "PRESENTATION_STYLE_ASSIGNMENT";
 const char kCurveOccurrence[] = "ANNOTATION_CURVE_OCCURRENCE";
 const char kSymbolOccurrence[] = "ANNOTATION_SYMBOL_OCCURRENCE";
 const char kSubfigureOccurrence[] = "ANNOTATION_SUBFIGURE_OCCURRENCE";
+// A composite-figure placement: the occurrence's item is a symbol that maps the figure through a
+// representation map onto its target.
+const char* const kSymbols[] = {"ANNOTATION_SYMBOL", "MAPPED_ITEM"};
+const char* const kRepresentationMaps[] = {"SYMBOL_REPRESENTATION_MAP", "REPRESENTATION_MAP"};
+// The curves of dimensions and leaders are curve occurrences of their own kinds.
+const char* const kCurveOccurrences[] = {"DIMENSION_CURVE", "LEADER_CURVE", "PROJECTION_CURVE"};
+const char kCurveStyle[] = "CURVE_STYLE";
+const char kCurveStyleFont[] = "CURVE_STYLE_FONT";
+const char kColourRgb[] = "COLOUR_RGB";
+const char kTextStyleForFont[] = "TEXT_STYLE_FOR_DEFINED_FONT";
+const char* const kPredefinedFonts[] = {"DRAUGHTING_PRE_DEFINED_CURVE_FONT", "PRE_DEFINED_CURVE_FONT"};
+const char* const kPredefinedColours[] = {"DRAUGHTING_PRE_DEFINED_COLOUR", "PRE_DEFINED_COLOUR"};
+const char* const kTextStyles[] = {"TEXT_STYLE", "TEXT_STYLE_WITH_BOX_CHARACTERISTICS", "TEXT_STYLE_WITH_MIRROR",
+                                   "TEXT_STYLE_WITH_SPACING"};
 
 // The layer under which the library places composite-figure occurrences; not a layer of the
 // drawing.
@@ -81,7 +95,20 @@ enum class Kind : uint8_t {
     FillStyle,  // `type` says which
     StyleAssignment,
     Dropped,  // never a feature: the instance is passed over
+    // Read only when elements are asked for.
+    CurveOccurrence,
+    SubfigureOccurrence,
+    Symbol,
+    RepresentationMap,
+    CurveStyle,
+    PredefinedFont,
+    UserFont,
+    PredefinedColour,
+    RgbColour,
+    TextStyle,
+    TextAppearance,
 };
+bool elementsOnly(Kind kind) { return kind >= Kind::CurveOccurrence; }
 struct Entry {
     Kind kind = Kind::None;
     const char* type = nullptr;
@@ -116,13 +143,23 @@ const std::unordered_map<std::string, Entry, NameHash>& names() {
         t[kFillArea] = {Kind::FillArea};
         t[kFillAreaStyle] = {Kind::FillAreaStyle};
         t[kStyleAssignment] = {Kind::StyleAssignment};
-        // Curve, symbol and placement occurrences are most of a drawing and never a feature.
-        t[kCurveOccurrence] = {Kind::Dropped};
+        // Symbol and placement occurrences are passed over.
+        t[kCurveOccurrence] = {Kind::CurveOccurrence};
         t[kSymbolOccurrence] = {Kind::Dropped};
-        t[kSubfigureOccurrence] = {Kind::Dropped};
+        t[kSubfigureOccurrence] = {Kind::SubfigureOccurrence};
+        for (const char* n : kSymbols) t[n] = {Kind::Symbol};
+        for (const char* n : kRepresentationMaps) t[n] = {Kind::RepresentationMap};
         for (const char* n : kTextLiterals) t[n] = {Kind::TextLiteral};
         for (const Named& n : kCallouts) t[n.name] = {Kind::CalloutKind, n.type};
         for (const Named& n : kFillStyles) t[n.name] = {Kind::FillStyle, n.type};
+        for (const char* n : kCurveOccurrences) t[n] = {Kind::CurveOccurrence};
+        t[kCurveStyle] = {Kind::CurveStyle};
+        t[kCurveStyleFont] = {Kind::UserFont};
+        t[kColourRgb] = {Kind::RgbColour};
+        t[kTextStyleForFont] = {Kind::TextAppearance};
+        for (const char* n : kPredefinedFonts) t[n] = {Kind::PredefinedFont};
+        for (const char* n : kPredefinedColours) t[n] = {Kind::PredefinedColour};
+        for (const char* n : kTextStyles) t[n] = {Kind::TextStyle};
         return t;
     }();
     return table;
@@ -188,11 +225,26 @@ void sheetSize(const std::string& name, SxfSheet& sheet) {
     sheet.orientation = orientation == "vertical" ? 0 : 1;
 }
 
+// Walks the styles of an item's style assignments until `take` answers true.
+template <class Take>
+void forEachStyle(const std::unordered_map<int64_t, std::vector<int64_t>>& assignments,
+                  const std::vector<int64_t>& styleAssignments, Take take) {
+    for (int64_t assignment : styleAssignments) {
+        auto a = assignments.find(assignment);
+        if (a == assignments.end()) continue;
+        for (int64_t style : a->second)
+            if (take(style)) return;
+    }
+}
+
 }  // namespace
 
 StepReader::Want Ap202Form::wanted(const std::string& name, bool complex) {
     using Want = StepReader::Want;
-    const Kind kind = lookup(name).kind;
+    Kind kind = lookup(name).kind;
+    // Curve and placement occurrences are most of a drawing and never a feature.
+    if (kind == Kind::CurveOccurrence || kind == Kind::SubfigureOccurrence) return Want::Drop;
+    if (elementsOnly(kind)) kind = Kind::None;
     if (kind == Kind::Dropped) return Want::Drop;
     if (kind == Kind::Subfigure || kind == Kind::SheetRevision || kind == Kind::LayerAssignment)
         return Want::ReadSparse;
@@ -200,9 +252,17 @@ StepReader::Want Ap202Form::wanted(const std::string& name, bool complex) {
     return complex ? Want::Skip : Want::Drop;
 }
 
+StepReader::Want Ap202Form::wantedWithElements(const std::string& name, bool complex) {
+    const Kind kind = lookup(name).kind;
+    if (elementsOnly(kind)) return StepReader::Want::Read;
+    // A placement is written as a complex instance with its supertypes.
+    if (kind == Kind::Dropped && complex) return StepReader::Want::Skip;
+    return wanted(name, complex);
+}
+
 bool Ap202Form::keepsReference(const std::string& part, int64_t owner, int64_t reference) const {
     const Kind kind = lookup(part).kind;
-    if (kind == Kind::LayerAssignment) return false;
+    if (kind == Kind::LayerAssignment) return options_.readElements;
     if (kind == Kind::SheetRevision && boxes_.count(reference)) return true;
     return isFeature(reference) || reference > owner;
 }
@@ -220,7 +280,12 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
     switch (entry.kind) {
     case Kind::LayerAssignment: {
         std::string layer;
-        if (params::text(p, 0, layer) && layer != kDummyLayer) content_.layers.push_back(layer);
+        if (!params::text(p, 0, layer) || layer == kDummyLayer) break;
+        content_.layers.push_back(layer);
+        if (options_.readElements) {
+            const int32_t code = static_cast<int32_t>(content_.layers.size());
+            for (int64_t item : params::references(params::at(p, 2))) layerOf_.emplace(item, code);
+        }
         break;
     }
     case Kind::Subfigure: {
@@ -229,6 +294,7 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
         if (!params::text(p, 0, figure.name)) return;
         figure.name = withoutFigurePrefix(figure.name);
         figure.items = featureItems(id, params::at(p, 1));
+        if (options_.readElements) figureNames_[id] = figure.name;
         figures_.push_back(std::move(figure));
         break;
     }
@@ -270,7 +336,9 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
     }
     case Kind::TextOccurrence: {
         int64_t literal = reference(p, 2);
-        if (literals_.count(literal) || literal > id) textOccurrences_[id] = literal;
+        // A text left out is still an element.
+        if (literals_.count(literal) || literal > id || options_.readElements) textOccurrences_[id] = literal;
+        if (options_.readElements) textStyleLists_[id] = params::references(params::at(p, 1));
         break;
     }
     case Kind::FillOccurrence:
@@ -280,7 +348,8 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
         Callout c;
         c.type = entry.type;
         for (int64_t content : params::references(params::at(p, 1)))
-            if (textOccurrences_.count(content) || content > id) c.contents.push_back(content);
+            if (textOccurrences_.count(content) || curveOccurrences_.count(content) || content > id)
+                c.contents.push_back(content);
         callouts_[id] = std::move(c);
         break;
     }
@@ -292,9 +361,12 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
         break;
     case Kind::FillStyle:
         fillStyles_[id] = entry.type;
+        if (options_.readElements && entry.type == type::kFillColour) fillColours_[id] = reference(p, 1);
         break;
     case Kind::StyleAssignment: {
         std::vector<int64_t> styles = params::references(params::at(p, 0));
+        // Styles may be written after their assignment: every assignment is kept.
+        if (options_.readElements) elementStyles_[id] = styles;
         for (int64_t style : styles)
             if (fillAreaStyles_.count(style)) {
                 styleAssignments_[id] = std::move(styles);
@@ -302,9 +374,94 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
             }
         break;
     }
+    case Kind::CurveOccurrence:
+        curveOccurrences_[id] = params::references(params::at(p, 1));
+        break;
+    case Kind::SubfigureOccurrence:
+        placements_[id] = reference(p, 2);
+        break;
+    case Kind::Symbol:
+        symbols_[id] = reference(p, 1);
+        break;
+    case Kind::RepresentationMap:
+        representationMaps_[id] = reference(p, 1);
+        break;
+    case Kind::CurveStyle: {
+        CurveStyle style;
+        style.font = reference(p, 1);
+        // The width: a length measure, written bare or typed.
+        const StepValue* width = params::at(p, 2);
+        if (width && width->kind == StepValue::Kind::Typed && !width->items.empty()) width = &width->items.front();
+        if (width && width->isNumber()) style.width = widthCode(width->number());
+        style.colour = reference(p, 3);
+        curveStyles_[id] = style;
+        break;
+    }
+    case Kind::PredefinedFont: {
+        std::string name;
+        if (!params::text(p, 0, name)) break;
+        const int32_t code = SxfDrawing::predefinedLineType(name);
+        fonts_[id] = code ? code : lineTypeCode(name);
+        break;
+    }
+    case Kind::UserFont: {
+        std::string name;
+        if (params::text(p, 0, name)) fonts_[id] = lineTypeCode(name);
+        break;
+    }
+    case Kind::PredefinedColour: {
+        std::string name;
+        if (!params::text(p, 0, name)) break;
+        if (const int32_t code = SxfDrawing::predefinedColour(name)) colours_[id] = code;
+        break;
+    }
+    case Kind::RgbColour: {
+        // Components from 0 to 1.
+        const auto component = [&](size_t index) {
+            const double value = number(p, index);
+            return static_cast<uint8_t>(value <= 0.0 ? 0 : value >= 1.0 ? 255 : std::lround(value * 255.0));
+        };
+        colours_[id] = colourCode(SxfColour{std::string(), component(1), component(2), component(3)});
+        break;
+    }
+    case Kind::TextStyle:
+        textStyles_[id] = reference(p, 1);
+        break;
+    case Kind::TextAppearance:
+        textAppearances_[id] = reference(p, 0);
+        break;
     default:
         break;
     }
+}
+
+int32_t Ap202Form::widthCode(double width) {
+    static const double kFixed[] = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
+    for (size_t i = 0; i < sizeof kFixed / sizeof kFixed[0]; ++i)
+        if (std::fabs(width - kFixed[i]) < 1e-9) return static_cast<int32_t>(i + 1);
+    std::vector<double>& user = content_.userWidths;
+    size_t i = 0;
+    while (i < user.size() && std::fabs(user[i] - width) >= 1e-9) ++i;
+    if (i == user.size()) user.push_back(width);
+    return SxfDrawing::kPredefinedWidths + static_cast<int32_t>(i) + 1;
+}
+
+int32_t Ap202Form::colourCode(const SxfColour& colour) {
+    std::vector<SxfColour>& user = content_.userColours;
+    size_t i = 0;
+    while (i < user.size() &&
+           !(user[i].red == colour.red && user[i].green == colour.green && user[i].blue == colour.blue))
+        ++i;
+    if (i == user.size()) user.push_back(colour);
+    return SxfDrawing::kPredefinedColours + static_cast<int32_t>(i) + 1;
+}
+
+int32_t Ap202Form::lineTypeCode(const std::string& name) {
+    std::vector<std::string>& user = content_.userLineTypes;
+    size_t i = 0;
+    while (i < user.size() && user[i] != name) ++i;
+    if (i == user.size()) user.push_back(name);
+    return SxfDrawing::kPredefinedLineTypes + static_cast<int32_t>(i) + 1;
 }
 
 void Ap202Form::addComplex(const StepInstance& instance) {
@@ -313,12 +470,14 @@ void Ap202Form::addComplex(const StepInstance& instance) {
     const StepPartial* callout = nullptr;
     const StepPartial* calloutKind = nullptr;
     const char* calloutType = nullptr;
-    bool text = false, fill = false;
+    bool text = false, fill = false, curve = false, placement = false;
     for (const StepPartial& part : instance.parts) {
         const Entry entry = lookup(part.name);
         switch (entry.kind) {
         case Kind::StyledItem: styled = &part; break;
         case Kind::TextOccurrence: text = true; break;
+        case Kind::CurveOccurrence: curve = true; break;
+        case Kind::SubfigureOccurrence: placement = true; break;
         case Kind::FillOccurrence: fill = true; break;
         case Kind::Callout: callout = &part; break;
         case Kind::CalloutKind:
@@ -335,7 +494,16 @@ void Ap202Form::addComplex(const StepInstance& instance) {
         if (styled->params.size() >= 2) styles = params::references(&styled->params[styled->params.size() - 2]);
     }
     if (text) {
-        if (literals_.count(item) || item > id) textOccurrences_[id] = item;
+        if (literals_.count(item) || item > id || options_.readElements) textOccurrences_[id] = item;
+        if (options_.readElements) textStyleLists_[id] = std::move(styles);
+        return;
+    }
+    if (curve) {
+        if (options_.readElements) curveOccurrences_[id] = std::move(styles);
+        return;
+    }
+    if (placement) {
+        if (options_.readElements) placements_[id] = item;
         return;
     }
     if (fill) {
@@ -356,7 +524,8 @@ void Ap202Form::addComplex(const StepInstance& instance) {
     Callout c;
     c.type = calloutType;
     for (int64_t content : params::references(contents))
-        if (textOccurrences_.count(content) || content > id) c.contents.push_back(content);
+        if (textOccurrences_.count(content) || curveOccurrences_.count(content) || content > id)
+            c.contents.push_back(content);
     callouts_[id] = std::move(c);
 }
 
@@ -368,7 +537,8 @@ std::vector<int64_t> Ap202Form::featureItems(int64_t owner, const StepValue* lis
 }
 
 bool Ap202Form::isFeature(int64_t id) const {
-    return textOccurrences_.count(id) || callouts_.count(id) || fillOccurrences_.count(id);
+    return textOccurrences_.count(id) || callouts_.count(id) || fillOccurrences_.count(id) ||
+           curveOccurrences_.count(id) || placements_.count(id);
 }
 
 bool Ap202Form::resolveText(int64_t occurrence, std::string& text) const {
@@ -380,28 +550,26 @@ bool Ap202Form::resolveText(int64_t occurrence, std::string& text) const {
     return true;
 }
 
-bool Ap202Form::resolveHatch(const FillOccurrence& occurrence, SxfFeature& out) const {
-    const char* kind = nullptr;
-    for (int64_t assignment : occurrence.styles) {
-        auto a = styleAssignments_.find(assignment);
-        if (a == styleAssignments_.end()) continue;
-        for (int64_t areaStyle : a->second) {
-            auto s = fillAreaStyles_.find(areaStyle);
-            if (s == fillAreaStyles_.end()) continue;
-            for (int64_t style : s->second) {
-                auto f = fillStyles_.find(style);
-                if (f != fillStyles_.end()) {
-                    kind = f->second;
-                    break;
-                }
+int64_t Ap202Form::firstFillStyle(const FillOccurrence& occurrence) const {
+    int64_t found = 0;
+    forEachStyle(styleAssignments_, occurrence.styles, [&](int64_t areaStyle) {
+        auto s = fillAreaStyles_.find(areaStyle);
+        if (s == fillAreaStyles_.end()) return false;
+        for (int64_t style : s->second)
+            if (fillStyles_.count(style)) {
+                found = style;
+                return true;
             }
-            if (kind) break;
-        }
-        if (kind) break;
-    }
+        return false;
+    });
+    return found;
+}
+
+bool Ap202Form::resolveHatch(const FillOccurrence& occurrence, SxfFeature& out) const {
+    auto style = fillStyles_.find(firstFillStyle(occurrence));
     auto area = fillAreas_.find(occurrence.area);
-    if (!kind || area == fillAreas_.end() || area->second.empty()) return false;
-    out.type = kind;
+    if (style == fillStyles_.end() || area == fillAreas_.end() || area->second.empty()) return false;
+    out.type = style->second;
     out.outerBoundary = toInt32(area->second.front());
     for (size_t i = 1; i < area->second.size(); ++i) out.innerBoundaries.push_back(toInt32(area->second[i]));
     return true;
@@ -428,6 +596,91 @@ bool Ap202Form::resolve(int64_t id, SxfFeature& out) const {
     }
     auto f = fillOccurrences_.find(id);
     return f != fillOccurrences_.end() && resolveHatch(f->second, out);
+}
+
+void Ap202Form::curveAttributes(const std::vector<int64_t>& styles, SxfElement& out) const {
+    forEachStyle(elementStyles_, styles, [&](int64_t style) {
+        auto c = curveStyles_.find(style);
+        if (c == curveStyles_.end()) return false;
+        auto font = fonts_.find(c->second.font);
+        auto colour = colours_.find(c->second.colour);
+        out.lineType = font == fonts_.end() ? 0 : font->second;
+        out.colour = colour == colours_.end() ? 0 : colour->second;
+        out.lineWidth = c->second.width;
+        return true;
+    });
+}
+
+int32_t Ap202Form::textColour(const std::vector<int64_t>& styles) const {
+    int32_t code = 0;
+    forEachStyle(elementStyles_, styles, [&](int64_t style) {
+        auto t = textStyles_.find(style);
+        auto appearance = t == textStyles_.end() ? textAppearances_.end() : textAppearances_.find(t->second);
+        auto colour = appearance == textAppearances_.end() ? colours_.end() : colours_.find(appearance->second);
+        if (colour == colours_.end()) return false;
+        code = colour->second;
+        return true;
+    });
+    return code;
+}
+
+bool Ap202Form::element(int64_t id, SxfElement& out) const {
+    auto layer = layerOf_.find(id);
+    out.layer = layer == layerOf_.end() ? 0 : layer->second;
+    auto curve = curveOccurrences_.find(id);
+    if (curve != curveOccurrences_.end()) {
+        out.kind = SxfElementKind::Curve;
+        curveAttributes(curve->second, out);
+        return true;
+    }
+    if (textOccurrences_.count(id)) {
+        out.kind = SxfElementKind::Text;
+        auto styles = textStyleLists_.find(id);
+        if (styles != textStyleLists_.end()) out.colour = textColour(styles->second);
+        return true;
+    }
+    auto callout = callouts_.find(id);
+    if (callout != callouts_.end()) {
+        // A dimension or a leader is drawn with the style of its first curve.
+        out.kind = SxfElementKind::Annotation;
+        for (int64_t content : callout->second.contents) {
+            auto c = curveOccurrences_.find(content);
+            if (c == curveOccurrences_.end()) continue;
+            curveAttributes(c->second, out);
+            break;
+        }
+        return true;
+    }
+    auto fill = fillOccurrences_.find(id);
+    if (fill != fillOccurrences_.end()) {
+        // A colour fill carries its colour; other hatches none.
+        out.kind = SxfElementKind::Hatch;
+        auto style = fillColours_.find(firstFillStyle(fill->second));
+        auto colour = style == fillColours_.end() ? colours_.end() : colours_.find(style->second);
+        if (colour != colours_.end()) out.colour = colour->second;
+        return true;
+    }
+    auto placement = placements_.find(id);
+    if (placement != placements_.end()) {
+        // The figure placed, by its name; one that does not resolve leaves the name empty, so
+        // the placement places nothing and says so. The place is not read.
+        out.kind = SxfElementKind::Placement;
+        out.points.assign(2, 0.0);
+        auto symbol = symbols_.find(placement->second);
+        auto map = symbol == symbols_.end() ? representationMaps_.end() : representationMaps_.find(symbol->second);
+        auto figure = map == representationMaps_.end() ? figureNames_.end() : figureNames_.find(map->second);
+        if (figure != figureNames_.end()) out.figure = figure->second;
+        return true;
+    }
+    return false;
+}
+
+void Ap202Form::addElements(const std::vector<int64_t>& items, SxfAssembly& assembly) const {
+    if (!options_.readElements) return;
+    for (int64_t item : items) {
+        SxfElement drawn;
+        if (element(item, drawn)) assembly.elements.push_back(std::move(drawn));
+    }
 }
 
 SxfAssembly Ap202Form::sheetAssembly() const {
@@ -465,6 +718,7 @@ SxfAssembly Ap202Form::sheetAssembly() const {
         SxfFeature feature;
         if (resolve(item, feature)) sheet.features.push_back(std::move(feature));
     }
+    addElements(sheet_.items, sheet);
     return sheet;
 }
 
@@ -482,6 +736,7 @@ void Ap202Form::finish() {
             SxfFeature feature;
             if (resolve(item, feature)) assembly.features.push_back(std::move(feature));
         }
+        addElements(figure.items, assembly);
         content_.assemblies.push_back(std::move(assembly));
     }
     if (haveSheet_) content_.assemblies.push_back(sheetAssembly());

@@ -2,7 +2,9 @@
 // dimensions, leaders and hatches are kept in small records while the file streams past, and
 // resolved through their references at the end. Instances of every other kind (points, curves,
 // their styles) are passed over unread, so memory holds what the drawing reader can report, not
-// the file.
+// the file. Asked for elements, it also keeps the curve occurrences, their styles (line type,
+// width, colour), the text styles' colours and the items of every layer, and gives each
+// assembly the elements among its items.
 #pragma once
 
 #include "SxfContent.h"
@@ -22,6 +24,8 @@ public:
     Ap202Form(const SxfReadOptions& options, SxfContent& content) : options_(options), content_(content) {}
 
     static StepReader::Want wanted(const std::string& name, bool complex);
+    // The same and the instances that carry the elements' layers and styles.
+    static StepReader::Want wantedWithElements(const std::string& name, bool complex);
 
     void add(const StepInstance& instance);
     // Which references the item lists of sheets, composite figures and layers keep (StepReader's
@@ -48,6 +52,11 @@ private:
         std::vector<int64_t> items;
         std::string text;
     };
+    struct CurveStyle {
+        int64_t font = 0;
+        int32_t width = 0;  // a width code
+        int64_t colour = 0;
+    };
 
     void addSimple(int64_t id, const StepPartial& record);
     void addComplex(const StepInstance& instance);
@@ -57,7 +66,17 @@ private:
     bool resolve(int64_t id, SxfFeature& out) const;
     bool resolveText(int64_t occurrence, std::string& text) const;
     bool resolveHatch(const FillOccurrence& occurrence, SxfFeature& out) const;
+    // The first fill style of the occurrence's fill-area styles, 0 for none.
+    int64_t firstFillStyle(const FillOccurrence& occurrence) const;
     SxfAssembly sheetAssembly() const;
+    // The elements among an assembly's items (asked for elements).
+    void addElements(const std::vector<int64_t>& items, SxfAssembly& assembly) const;
+    bool element(int64_t id, SxfElement& out) const;
+    void curveAttributes(const std::vector<int64_t>& styles, SxfElement& out) const;
+    int32_t textColour(const std::vector<int64_t>& styles) const;
+    int32_t widthCode(double width);
+    int32_t colourCode(const SxfColour& colour);
+    int32_t lineTypeCode(const std::string& name);
 
     const SxfReadOptions& options_;
     SxfContent& content_;
@@ -79,6 +98,22 @@ private:
     std::unordered_map<int64_t, std::vector<int64_t>> fillAreaStyles_;
     std::unordered_map<int64_t, std::vector<int64_t>> styleAssignments_;
     std::unordered_map<int64_t, const char*> fillStyles_;
+
+    // Asked for elements.
+    std::unordered_map<int64_t, std::vector<int64_t>> curveOccurrences_;  // occurrence -> its styles
+    std::unordered_map<int64_t, std::vector<int64_t>> textStyleLists_;    // text occurrence -> its styles
+    std::unordered_map<int64_t, std::vector<int64_t>> elementStyles_;     // every style assignment -> styles
+    std::unordered_map<int64_t, CurveStyle> curveStyles_;
+    std::unordered_map<int64_t, int64_t> textStyles_;        // text style -> its character appearance
+    std::unordered_map<int64_t, int64_t> textAppearances_;   // appearance -> its colour
+    std::unordered_map<int64_t, int32_t> fonts_;             // curve font -> line type code
+    std::unordered_map<int64_t, int32_t> colours_;           // colour -> colour code
+    std::unordered_map<int64_t, int32_t> layerOf_;           // item -> layer code
+    std::unordered_map<int64_t, int64_t> placements_;        // subfigure occurrence -> its symbol
+    std::unordered_map<int64_t, int64_t> symbols_;           // symbol -> its representation map
+    std::unordered_map<int64_t, int64_t> representationMaps_;  // map -> the representation mapped
+    std::unordered_map<int64_t, std::string> figureNames_;   // composite figure -> its name
+    std::unordered_map<int64_t, int64_t> fillColours_;       // colour fill style -> its colour
 };
 
 }  // namespace sxf

@@ -69,13 +69,17 @@ const ElementFeature kElementFeatures[] = {
     {"DIAMETER_DIM_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
     {"LABEL_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
     {"BALLOON_FEATURE", SxfElementKind::Annotation, 1, 2, 3},
-    {"FILL_AREA_STYLE_COLOUR_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
+    {"FILL_AREA_STYLE_COLOUR_FEATURE", SxfElementKind::Hatch, 1, -1, -1},  // filled with one colour
     {"FILL_AREA_STYLE_TILES_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
     {"FILL_AREA_STYLE_HATCHING_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
     {"EXTERNALLY_DEFINED_HATCH_FEATURE", SxfElementKind::Hatch, -1, -1, -1},
 };
 const char kPlacement[] = "SFIG_LOCATE_FEATURE";
 const char kWidth[] = "WIDTH_FEATURE";
+const char kUserColour[] = "USER_DEFINED_COLOUR_FEATURE";
+const char kUserLineType[] = "USER_DEFINED_FONT_FEATURE";
+
+uint8_t component(int32_t value) { return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value); }
 
 const char kAttribute[] = "DRAWING_ATTRIBUTE_FEATURE";
 const char kLayer[] = "LAYER_FEATURE";
@@ -98,7 +102,7 @@ StepReader::Want SfcForm::wanted(const std::string& name, bool) {
 
 StepReader::Want SfcForm::wantedWithElements(const std::string& name, bool complex) {
     static const std::unordered_set<std::string> read = [] {
-        std::unordered_set<std::string> names = {kPlacement, kWidth};
+        std::unordered_set<std::string> names = {kPlacement, kWidth, kUserColour, kUserLineType};
         for (const ElementFeature& f : kElementFeatures) names.insert(f.name);
         return names;
     }();
@@ -142,6 +146,22 @@ void SfcForm::add(const StepInstance& instance) {
         if (record.name == kWidth) {
             double width = 0.0;
             if (params::real(p, 0, width)) content_.userWidths.push_back(width);
+            return;
+        }
+        // User-defined colours and line types keep their place in the codes even when a record
+        // does not read.
+        if (record.name == kUserColour) {
+            int32_t r = 0, g = 0, b = 0;
+            params::integer(p, 0, r);
+            params::integer(p, 1, g);
+            params::integer(p, 2, b);
+            content_.userColours.push_back(SxfColour{std::string(), component(r), component(g), component(b)});
+            return;
+        }
+        if (record.name == kUserLineType) {
+            std::string name;
+            params::text(p, 0, name);
+            content_.userLineTypes.push_back(name);
             return;
         }
         SxfElement drawn;

@@ -1,4 +1,5 @@
-// What a form's mapping hands to the drawing: the layer table, the assemblies and the widths.
+// What a form's mapping hands to the drawing: the layer table, the assemblies and the
+// user-defined widths, colours and line types.
 #pragma once
 
 #include <sxf/SxfDrawing.h>
@@ -12,6 +13,8 @@ struct SxfContent {
     std::vector<std::string> layers;
     std::vector<SxfAssembly> assemblies;
     std::vector<double> userWidths;  // width_feature records, in file order
+    std::vector<SxfColour> userColours;
+    std::vector<std::string> userLineTypes;
 };
 
 // Whether the text is to be kept (no filter keeps everything).

@@ -11,6 +11,37 @@ namespace sxf {
 
 namespace {
 
+// The pre-defined colours of SXF, in code order, with their components.
+const SxfColour kColourTable[] = {
+    {"black", 0, 0, 0},          {"red", 255, 0, 0},          {"green", 0, 255, 0},        {"blue", 0, 0, 255},
+    {"yellow", 255, 255, 0},     {"magenta", 255, 0, 255},    {"cyan", 0, 255, 255},       {"white", 255, 255, 255},
+    {"deeppink", 192, 0, 128},   {"brown", 192, 128, 64},     {"orange", 255, 128, 0},     {"lightgreen", 128, 192, 128},
+    {"lightblue", 0, 128, 255},  {"lavender", 128, 64, 255},  {"lightgray", 192, 192, 192}, {"darkgray", 128, 128, 128},
+};
+
+// The pre-defined line types of SXF, in code order.
+const char* const kLineTypeTable[] = {
+    "continuous",
+    "dashed",
+    "dashed spaced",
+    "long dashed dotted",
+    "long dashed double-dotted",
+    "long dashed triplicate-dotted",
+    "dotted",
+    "chain",
+    "chain double dash",
+    "dashed dotted",
+    "double-dashed dotted",
+    "dashed double-dotted",
+    "double-dashed double-dotted",
+    "dashed triplicate-dotted",
+    "double-dashed triplicate-dotted",
+};
+
+static_assert(sizeof kColourTable / sizeof kColourTable[0] == SxfDrawing::kPredefinedColours, "colours");
+static_assert(sizeof kLineTypeTable / sizeof kLineTypeTable[0] == SxfDrawing::kPredefinedLineTypes,
+              "line types");
+
 void readHeaderTexts(const std::vector<StepInstance>& header, SxfHeader& out) {
     for (const StepInstance& entity : header) {
         if (entity.parts.empty() || entity.parts.front().name != "FILE_NAME") continue;
@@ -61,8 +92,10 @@ int SxfDrawing::open(const std::string& path, SxfForm form, const SxfReadOptions
         const StepReader::Keep keep = [&mapping](const std::string& part, int64_t owner, int64_t reference) {
             return mapping.keepsReference(part, owner, reference);
         };
-        complete_ = readData(reader, mapping, message_, &Ap202Form::wanted, keep);
+        const StepReader::Wanted wanted = options.readElements ? &Ap202Form::wantedWithElements : &Ap202Form::wanted;
+        complete_ = readData(reader, mapping, message_, wanted, keep);
         mapping.finish();
+        elementsRead_ = options.readElements;
     } else {
         SfcForm mapping(options, content);
         const StepReader::Wanted wanted = options.readElements ? &SfcForm::wantedWithElements : &SfcForm::wanted;
@@ -72,6 +105,8 @@ int SxfDrawing::open(const std::string& path, SxfForm form, const SxfReadOptions
     layers_ = std::move(content.layers);
     assemblies_ = std::move(content.assemblies);
     userWidths_ = std::move(content.userWidths);
+    userColours_ = std::move(content.userColours);
+    userLineTypes_ = std::move(content.userLineTypes);
     open_ = true;
     return 0;
 }
@@ -137,12 +172,42 @@ std::string SxfDrawing::layerName(int32_t code) const {
 }
 
 double SxfDrawing::lineWidth(int32_t code) const {
-    static const double kFixed[] = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
-    const size_t fixed = sizeof kFixed / sizeof kFixed[0];
+    static const double kFixed[kPredefinedWidths] = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
     if (code < 1) return 0.0;
-    if (static_cast<size_t>(code) <= fixed) return kFixed[code - 1];
-    const size_t user = static_cast<size_t>(code) - fixed - 1;
+    if (code <= kPredefinedWidths) return kFixed[code - 1];
+    const size_t user = static_cast<size_t>(code - kPredefinedWidths - 1);
     return user < userWidths_.size() ? userWidths_[user] : 0.0;
+}
+
+bool SxfDrawing::colour(int32_t code, SxfColour& out) const {
+    if (code < 1) return false;
+    if (code <= kPredefinedColours) {
+        out = kColourTable[code - 1];
+        return true;
+    }
+    const size_t user = static_cast<size_t>(code - kPredefinedColours - 1);
+    if (user >= userColours_.size()) return false;
+    out = userColours_[user];
+    return true;
+}
+
+std::string SxfDrawing::lineTypeName(int32_t code) const {
+    if (code < 1) return std::string();
+    if (code <= kPredefinedLineTypes) return kLineTypeTable[code - 1];
+    const size_t user = static_cast<size_t>(code - kPredefinedLineTypes - 1);
+    return user < userLineTypes_.size() ? userLineTypes_[user] : std::string();
+}
+
+int32_t SxfDrawing::predefinedColour(const std::string& name) {
+    for (int32_t i = 0; i < kPredefinedColours; ++i)
+        if (name == kColourTable[i].name) return i + 1;
+    return 0;
+}
+
+int32_t SxfDrawing::predefinedLineType(const std::string& name) {
+    for (int32_t i = 0; i < kPredefinedLineTypes; ++i)
+        if (name == kLineTypeTable[i]) return i + 1;
+    return 0;
 }
 
 namespace {
@@ -249,6 +314,8 @@ void SxfDrawing::reset() {
     layers_.clear();
     assemblies_.clear();
     userWidths_.clear();
+    userColours_.clear();
+    userLineTypes_.clear();
     elementsRead_ = false;
     layerCursor_ = 0;
     for (size_t& cursor : assemblyCursor_) cursor = 0;

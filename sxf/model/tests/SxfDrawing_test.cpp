@@ -477,3 +477,251 @@ TEST(SxfDrawing, SheetElementsEndOnMissingFiguresDeepNestingAndTheLimit) {
     EXPECT_FALSE(drawing.sheetElements(placed)) << "a placement of no figure";
     EXPECT_EQ(kinds(placed), "line") << "the rest is kept";
 }
+
+TEST(SxfDrawing, ColourAndLineTypeCodesOfTheFeatureCommentForm) {
+    std::string d = header("feature_mode");
+    d += feature(1, "layer_feature", 2, {{0, "\\'S-PL\\'"}, {1, "'1'"}});
+    d += feature(2, "user_defined_colour_feature", 3, {{0, "'10'"}, {1, "'20'"}, {2, "'300'"}});
+    d += feature(3, "user_defined_font_feature", 3, {{0, "\\'my dash\\'"}, {1, "'2'"}, {2, "'(1.0,2.0)'"}});
+    d += feature(4, "line_feature", 8, {{0, "'1'"}, {1, "'17'"}, {2, "'16'"}, {3, "'1'"}});
+    d += feature(5, "drawing_sheet_feature", 5, {{0, "\\'S\\'"}, {1, "'1'"}, {2, "'1'"}, {3, "'0'"}, {4, "'0'"}});
+    d += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    const std::string path = write(d, "colours.sfc");
+
+    SxfDrawing plain;
+    ASSERT_EQ(plain.open(path, SxfForm::FeatureComment), 0);
+    sxf::SxfColour colour;
+    EXPECT_FALSE(plain.colour(17, colour)) << "user colours are read with the elements only";
+    EXPECT_EQ(plain.lineTypeName(16), "");
+
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(path, SxfForm::FeatureComment, options), 0);
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(a[0].elements.size(), 1u);
+    EXPECT_EQ(a[0].elements[0].colour, 17);
+    EXPECT_EQ(a[0].elements[0].lineType, 16);
+
+    // Pre-defined colours by their fixed codes, user-defined ones after them.
+    struct ColourCase {
+        int32_t code;
+        bool known;
+        const char* name;
+        int red, green, blue;
+    };
+    const ColourCase colours[] = {
+        {1, true, "black", 0, 0, 0},          {2, true, "red", 255, 0, 0},
+        {8, true, "white", 255, 255, 255},    {9, true, "deeppink", 192, 0, 128},
+        {16, true, "darkgray", 128, 128, 128}, {17, true, "", 10, 20, 255},
+        {18, false, "", 0, 0, 0},             {0, false, "", 0, 0, 0},
+        {-3, false, "", 0, 0, 0},
+    };
+    for (const ColourCase& c : colours) {
+        sxf::SxfColour got;
+        ASSERT_EQ(drawing.colour(c.code, got), c.known) << c.code;
+        if (!c.known) continue;
+        EXPECT_EQ(got.name, c.name) << c.code;
+        EXPECT_EQ(got.red, c.red) << c.code;
+        EXPECT_EQ(got.green, c.green) << c.code;
+        EXPECT_EQ(got.blue, c.blue) << c.code;
+    }
+    EXPECT_EQ(drawing.lineTypeName(1), "continuous");
+    EXPECT_EQ(drawing.lineTypeName(2), "dashed");
+    EXPECT_EQ(drawing.lineTypeName(15), "double-dashed triplicate-dotted");
+    EXPECT_EQ(drawing.lineTypeName(16), "my dash");
+    EXPECT_EQ(drawing.lineTypeName(17), "");
+    EXPECT_EQ(drawing.lineTypeName(0), "");
+    EXPECT_EQ(SxfDrawing::predefinedLineType("chain"), 8);
+    EXPECT_EQ(SxfDrawing::predefinedLineType("Chain"), 0);
+    EXPECT_EQ(SxfDrawing::predefinedColour("lightblue"), 13);
+    EXPECT_EQ(SxfDrawing::predefinedColour("pink"), 0);
+}
+
+namespace {
+
+// An AP202 drawing whose sheet holds a dashed red curve 0.35 mm wide and a blue text on S-PL, a
+// linear dimension on D-PL drawn with a curve of a user colour and line type 0.3 mm wide, and a
+// curve on no layer written after the sheet; the figure FIG holds that user-styled curve too.
+std::string ap202WithElements() {
+    return header("AP202_mode") +
+           "#1=DRAUGHTING_PRE_DEFINED_COLOUR('red');\r\n"
+           "#2=DRAUGHTING_PRE_DEFINED_CURVE_FONT('dashed');\r\n"
+           "#3=CURVE_STYLE('',#2,POSITIVE_LENGTH_MEASURE(0.35),#1);\r\n"
+           "#4=PRESENTATION_STYLE_ASSIGNMENT((#3));\r\n"
+           "#5=ANNOTATION_CURVE_OCCURRENCE('',(#4),#100);\r\n"
+           "#6=COLOUR_RGB('',0.5,0.,1.);\r\n"
+           "#7=CURVE_STYLE_FONT('my dash',(#50));\r\n"
+           "#8=CURVE_STYLE('',#7,0.3,#6);\r\n"
+           "#9=PRESENTATION_STYLE_ASSIGNMENT((#8));\r\n"
+           "#10=(ANNOTATION_CURVE_OCCURRENCE()ANNOTATION_OCCURRENCE()GEOMETRIC_REPRESENTATION_ITEM()"
+           "REPRESENTATION_ITEM('')STYLED_ITEM((#9),#101));\r\n"
+           "#11=TEXT_LITERAL('','abc',#102,'baseline left',.RIGHT.,#103);\r\n"
+           "#12=DRAUGHTING_PRE_DEFINED_COLOUR('blue');\r\n"
+           "#13=TEXT_STYLE_FOR_DEFINED_FONT(#12);\r\n"
+           "#14=TEXT_STYLE('',#13);\r\n"
+           "#15=PRESENTATION_STYLE_ASSIGNMENT((#14));\r\n"
+           "#16=ANNOTATION_TEXT_OCCURRENCE('',(#15),#11);\r\n"
+           "#17=DIMENSION_CURVE('',(#9),#104);\r\n"
+           "#18=LINEAR_DIMENSION('',(#17,#16));\r\n"
+           "#20=PRESENTATION_LAYER_ASSIGNMENT('S-PL','',(#5,#16));\r\n"
+           "#21=PRESENTATION_LAYER_ASSIGNMENT('$$SXF_dummy_layer_for_subfigure','',(#30));\r\n"
+           "#22=PRESENTATION_LAYER_ASSIGNMENT('D-PL','',(#10,#18));\r\n"
+           "#40=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_FIG',(#10),#4);\r\n"
+           "#74=DRAWING_SHEET_REVISION('A1_horizontal',(#5,#16,#18,#80),#4,'01');\r\n"
+           "#80=ANNOTATION_CURVE_OCCURRENCE('',(#4),#105);\r\n"
+           "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+}
+
+}  // namespace
+
+TEST(SxfDrawing, Ap202ElementsTakeTheirLayersAndStyles) {
+    const std::string path = write(ap202WithElements(), "styled.p21");
+    SxfDrawing plain;
+    ASSERT_EQ(plain.open(path, SxfForm::Ap202), 0);
+    EXPECT_FALSE(plain.elementsRead());
+    for (const SxfAssembly& a : plain.assemblies()) EXPECT_TRUE(a.elements.empty()) << a.name;
+    EXPECT_EQ(plain.layers(), (std::vector<std::string>{"S-PL", "D-PL"}));
+
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(path, SxfForm::Ap202, options), 0);
+    EXPECT_TRUE(drawing.elementsRead());
+    EXPECT_EQ(drawing.layers(), (std::vector<std::string>{"S-PL", "D-PL"}));
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 2u);
+    const SxfAssembly& figure = a[0];
+    const SxfAssembly& sheet = a[1];
+    EXPECT_EQ(types(sheet), (std::vector<std::string>{"TEXT:abc", "LINEAR_DIMENSION:abc"})) << "features as without elements";
+    EXPECT_EQ(kinds(sheet.elements), "curve text annotation curve");
+    EXPECT_EQ(kinds(figure.elements), "curve");
+
+    const sxf::SxfElement& dashed = sheet.elements[0];
+    EXPECT_EQ(drawing.layerName(dashed.layer), "S-PL");
+    EXPECT_EQ(drawing.lineTypeName(dashed.lineType), "dashed");
+    EXPECT_DOUBLE_EQ(drawing.lineWidth(dashed.lineWidth), 0.35);
+    EXPECT_EQ(dashed.lineWidth, 4) << "a standard width takes its fixed code";
+    sxf::SxfColour colour;
+    ASSERT_TRUE(drawing.colour(dashed.colour, colour));
+    EXPECT_EQ(colour.name, "red");
+
+    const sxf::SxfElement& text = sheet.elements[1];
+    EXPECT_EQ(drawing.layerName(text.layer), "S-PL");
+    ASSERT_TRUE(drawing.colour(text.colour, colour));
+    EXPECT_EQ(colour.name, "blue");
+    EXPECT_EQ(text.lineType, 0);
+
+    // The dimension takes its layer and the style of its curve.
+    for (const sxf::SxfElement* user : {&sheet.elements[2], &figure.elements[0]}) {
+        EXPECT_EQ(drawing.layerName(user->layer), "D-PL");
+        EXPECT_EQ(drawing.lineTypeName(user->lineType), "my dash");
+        EXPECT_EQ(user->lineType, 16);
+        EXPECT_DOUBLE_EQ(drawing.lineWidth(user->lineWidth), 0.3);
+        EXPECT_EQ(user->lineWidth, 10);
+        ASSERT_TRUE(drawing.colour(user->colour, colour));
+        EXPECT_EQ(user->colour, 17);
+        EXPECT_EQ(colour.name, "");
+        EXPECT_EQ(colour.red, 128);
+        EXPECT_EQ(colour.green, 0);
+        EXPECT_EQ(colour.blue, 255);
+    }
+    EXPECT_EQ(sheet.elements[3].layer, 0) << "a curve written after the sheet, on no layer";
+    EXPECT_EQ(drawing.lineTypeName(sheet.elements[3].lineType), "dashed");
+    std::vector<sxf::SxfElement> placed;
+    EXPECT_TRUE(drawing.sheetElements(placed));
+    EXPECT_EQ(kinds(placed), "curve text annotation curve");
+    EXPECT_EQ(drawing.close(), 0);
+
+    // Texts that the caller leaves out are elements all the same.
+    options.keepText = [](const std::string&) { return false; };
+    ASSERT_EQ(drawing.open(path, SxfForm::Ap202, options), 0);
+    EXPECT_TRUE(drawing.assemblies()[1].features.empty());
+    EXPECT_EQ(kinds(drawing.assemblies()[1].elements), "curve text annotation curve");
+    ASSERT_TRUE(drawing.colour(drawing.assemblies()[1].elements[1].colour, colour));
+    EXPECT_EQ(colour.name, "blue");
+}
+
+TEST(SxfDrawing, Ap202StylesMayFollowTheirAssignments) {
+    // The assignment and the occurrence come first, the style, font and colour after them.
+    const std::string d = header("AP202_mode") +
+                          "#4=PRESENTATION_STYLE_ASSIGNMENT((#8));\r\n"
+                          "#5=ANNOTATION_CURVE_OCCURRENCE('',(#4),#100);\r\n"
+                          "#6=ANNOTATION_CURVE_OCCURRENCE('',(#9),#100);\r\n"
+                          "#7=PRESENTATION_LAYER_ASSIGNMENT('S-PL','',(#5,#6));\r\n"
+                          "#8=CURVE_STYLE('',#10,POSITIVE_LENGTH_MEASURE(2.0),#11);\r\n"
+                          "#9=PRESENTATION_STYLE_ASSIGNMENT((#12));\r\n"
+                          "#10=PRE_DEFINED_CURVE_FONT('chain');\r\n"
+                          "#11=PRE_DEFINED_COLOUR('lightgray');\r\n"
+                          "#12=CURVE_STYLE('',#13,#14,#15);\r\n"
+                          "#13=PRE_DEFINED_CURVE_FONT('wavy');\r\n"
+                          "#14=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.),#99);\r\n"
+                          "#15=DRAUGHTING_PRE_DEFINED_COLOUR('pink');\r\n"
+                          "#20=FILL_AREA_STYLE_COLOUR('',#26);\r\n"
+                          "#21=FILL_AREA_STYLE('',(#20));\r\n"
+                          "#22=PRESENTATION_STYLE_ASSIGNMENT((#21));\r\n"
+                          "#23=ANNOTATION_FILL_AREA('',(#95));\r\n"
+                          "#24=ANNOTATION_FILL_AREA_OCCURRENCE('',(#22),#23);\r\n"
+                          "#26=DRAUGHTING_PRE_DEFINED_COLOUR('green');\r\n"
+                          "#74=DRAWING_SHEET_REVISION('A3_vertical',(#5,#6,#24),#4,'01');\r\n"
+                          "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(write(d, "forward.p21"), SxfForm::Ap202, options), 0);
+    ASSERT_EQ(drawing.assemblies().size(), 1u);
+    const std::vector<sxf::SxfElement>& e = drawing.assemblies()[0].elements;
+    ASSERT_EQ(kinds(e), "curve curve hatch");
+    EXPECT_EQ(e[2].colour, 3) << "a colour fill carries its colour";
+    EXPECT_EQ(drawing.layerName(e[0].layer), "S-PL");
+    EXPECT_EQ(e[0].lineType, 8);
+    EXPECT_EQ(e[0].lineWidth, 9);
+    EXPECT_EQ(e[0].colour, 15);
+    // A font name that is not pre-defined is a user-defined line type; a width that is no length
+    // measure and a colour that is not pre-defined give no code.
+    EXPECT_EQ(drawing.lineTypeName(e[1].lineType), "wavy");
+    EXPECT_EQ(e[1].lineType, 16);
+    EXPECT_EQ(e[1].lineWidth, 0);
+    EXPECT_EQ(e[1].colour, 0);
+}
+
+TEST(SxfDrawing, Ap202PlacementsPlaceTheirFigures) {
+    // INNER holds a curve; OUTER places INNER; the sheet places OUTER (a complex occurrence) and a
+    // symbol of nothing known.
+    const std::string d = header("AP202_mode") +
+                          "#1=ANNOTATION_CURVE_OCCURRENCE('',(),#100);\r\n"
+                          "#2=PRESENTATION_LAYER_ASSIGNMENT('S-PL','',(#1));\r\n"
+                          "#3=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_FM_INNER',(#1),#99);\r\n"
+                          "#4=SYMBOL_REPRESENTATION_MAP(#98,#3);\r\n"
+                          "#5=ANNOTATION_SYMBOL('',#4,#97);\r\n"
+                          "#6=ANNOTATION_SUBFIGURE_OCCURRENCE('',(),#5);\r\n"
+                          "#7=DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_OUTER',(#6),#99);\r\n"
+                          "#8=REPRESENTATION_MAP(#98,#7);\r\n"
+                          "#9=MAPPED_ITEM('',#8,#97);\r\n"
+                          "#10=(ANNOTATION_OCCURRENCE()ANNOTATION_SUBFIGURE_OCCURRENCE()ANNOTATION_SYMBOL_OCCURRENCE()"
+                          "GEOMETRIC_REPRESENTATION_ITEM()REPRESENTATION_ITEM('')STYLED_ITEM((),#9));\r\n"
+                          "#11=ANNOTATION_SUBFIGURE_OCCURRENCE('',(),#96);\r\n"
+                          "#74=DRAWING_SHEET_REVISION('A3_vertical',(#10,#11),#99,'01');\r\n"
+                          "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    const std::string path = write(d, "placed.p21");
+    SxfDrawing plain;
+    ASSERT_EQ(plain.open(path, SxfForm::Ap202), 0);
+    std::vector<sxf::SxfElement> placed;
+    EXPECT_TRUE(plain.sheetElements(placed));
+    EXPECT_TRUE(placed.empty()) << "no elements without asking";
+
+    SxfDrawing drawing;
+    sxf::SxfReadOptions options;
+    options.readElements = true;
+    ASSERT_EQ(drawing.open(path, SxfForm::Ap202, options), 0);
+    const std::vector<SxfAssembly>& a = drawing.assemblies();
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(kinds(a[2].elements), "placement placement");
+    EXPECT_EQ(a[2].elements[0].figure, "OUTER");
+    EXPECT_EQ(a[2].elements[1].figure, "");
+    EXPECT_EQ(a[1].elements[0].figure, "INNER");
+    EXPECT_FALSE(drawing.sheetElements(placed)) << "a placement of no figure";
+    EXPECT_EQ(kinds(placed), "curve");
+    EXPECT_EQ(drawing.layerName(placed[0].layer), "S-PL");
+}

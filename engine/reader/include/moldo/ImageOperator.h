@@ -11,7 +11,8 @@
 // Messages: "変数に値がありません。[%s]", "%s内にDTDファイルが指定されていません。",
 // "管理ファイルから必要な情報を取得できませんでした。[XML]%s [メディア番号]%u", "XML Info:%s,%s,%s,%s",
 // the out-of-definition guideline standard (400, check record and image-read line), the
-// "未対応バージョン" record once per file name and reading, and the two load failures of a reader.
+// "未対応バージョン" record once per file name and reading, and the two load failures of a reader
+// (either fails the reading: a management file of the guideline is never left unchecked).
 // GarnoxException "初期化に失敗しました。" when the settings cannot be taken from the properties.
 #pragma once
 

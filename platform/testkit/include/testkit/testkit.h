@@ -41,6 +41,8 @@ std::string sjis(const std::string& utf8);
 int runProcess(const std::vector<std::string>& args);
 // The same, keeping what the process wrote to its standard error (UTF-8, as the debug sink writes).
 int runProcess(const std::vector<std::string>& args, std::string& standardError);
+// The same, keeping its standard output too.
+int runProcess(const std::vector<std::string>& args, std::string& standardOutput, std::string& standardError);
 
 // The path of the running test program.
 std::string selfExe();

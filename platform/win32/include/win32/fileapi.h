@@ -133,7 +133,8 @@ bool removeTree(const std::string& path, const std::string& root);
 
 struct FolderEntry {
     std::string name;  // CP932
-    bool folder = false;
+    bool folder = false;  // also a link to a folder
+    bool link = false;    // the entry itself is a symbolic link
 };
 // The entries of a folder without "." and "..", sorted by name without regard to case.
 bool listFolder(const std::string& path, std::vector<FolderEntry>& entries);
@@ -156,8 +157,10 @@ void removeStaleSaveTemporaries(const std::string& osTarget);
 
 // For the folders the program owns: CopyFileA and SetFileAttributesA that never follow a symbolic
 // link at the last component of the target. A link there is refused (ERROR_ACCESS_DENIED) and
-// nothing is written or changed, also when the link was put there while the copy ran.
-bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists);
+// nothing is written or changed, also when the link was put there while the copy ran. With
+// `writable` the copy is also made writable by its owner (SetFileAttributes with
+// FILE_ATTRIBUTE_NORMAL) as it is made, not by a second call on the path.
+bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists, bool writable = false);
 bool setFileAttributesNoFollow(const std::string& path, DWORD attributes);
 // The last component of the path is a symbolic link (dangling or not).
 bool isSymbolicLink(const std::string& path);

@@ -7,9 +7,10 @@
 //  - the AP202 form (".p21"): instances of the ISO 10303-202 subset that SXF uses, resolved through
 //    their references once the file has been read.
 // README.md beside this library lists what is mapped. Features of other kinds are passed over.
-// On request the feature-comment form also gives each assembly's drawn elements (their layer,
-// colour, line type and line width codes), figure placements and user-defined line widths, and
-// the sheet's elements with the placed figures expanded.
+// On request both forms also give each assembly's drawn elements (their layer, colour, line type
+// and line width codes) with the drawing's colours, line types and line widths behind the codes;
+// the feature-comment form also its figure placements, and the sheet's elements with the placed
+// figures expanded.
 //
 // The members that read the drawing walk the records the way the outside SXF library's calls do
 // (open, version, tables, assemblies, features, close), so the reader keeps its structure. The
@@ -79,15 +80,16 @@ struct SxfFeature {
 // Assembly kinds, as the library numbers them.
 enum : int { kSheetAssembly = 1, kFigureAssembly = 2, kCurveAssembly = 3 };
 
-// Drawn elements of the feature-comment form (read only when asked for, SxfReadOptions).
+// Drawn elements (read only when asked for, SxfReadOptions). The AP202 form gives no points:
+// its lines are curves, and its placements stand at the origin unscaled.
 enum class SxfElementKind : uint8_t {
     Line,        // line_feature: points holds the start and the end
-    Curve,       // polylines, circles, arcs, ellipses, splines, clothoids
-    Text,        // text_string_feature (no line type or width)
+    Curve,       // polylines, circles, arcs, ellipses, splines, clothoids; AP202 curve occurrences
+    Text,        // texts (no line type or width)
     Marker,      // point_marker_feature (no line type or width)
     Annotation,  // dimensions, leaders and balloons
     Hatch,       // the four hatch kinds (layer only)
-    Placement,   // sfig_locate_feature: figure, points (the place), angle and ratios
+    Placement,   // a figure placement: figure, points (the place), angle and ratios
     Raster,      // a placed figure whose name begins "$$RASTER$$" (sheetElements only)
 };
 
@@ -114,13 +116,21 @@ struct SxfAssembly {
     std::vector<SxfElement> elements;  // feature-comment form, when asked for
 };
 
+// A colour of the drawing: a pre-defined one by its SXF name, a user-defined one without a name.
+struct SxfColour {
+    std::string name;
+    uint8_t red = 0;
+    uint8_t green = 0;
+    uint8_t blue = 0;
+};
+
 struct SxfReadOptions {
     // Texts of TEXT, dimension, LABEL and BALLOON features (and AP202 text literals) for which
     // this answers false are left out while reading; null keeps them all.
     std::function<bool(const std::string& text)> keepText;
     size_t maxDepth = StepReader::kDefaultMaxDepth;
-    // Drawn elements, figure placements and the user-defined line widths of the feature-comment
-    // form (the AP202 form maps none of them).
+    // Drawn elements with the user-defined colours, line types and line widths; in the
+    // feature-comment form also the figure placements.
     bool readElements = false;
 };
 
@@ -162,13 +172,27 @@ public:
     const std::vector<SxfAssembly>& assemblies() const { return assemblies_; }
     bool complete() const { return complete_; }
 
-    // Whether the drawing was read with its elements (asked for, and the feature-comment form).
+    // Whether the drawing was read with its elements.
     bool elementsRead() const { return elementsRead_; }
     // The name of a layer code (1 for the first layer of the table); empty for no such layer.
     std::string layerName(int32_t code) const;
     // A line width code in millimetres: 1 to 9 are the fixed widths 0.13 to 2.0, 10 and above the
     // widths of the drawing's width_feature records in file order; 0 for no such code.
     double lineWidth(int32_t code) const;
+    // A colour code: 1 to 16 are the pre-defined colours ("black" to "darkgray"), 17 and above
+    // the drawing's user-defined colours in file order. False for no such code.
+    bool colour(int32_t code, SxfColour& out) const;
+    // A line type code: 1 to 15 are the pre-defined line types ("continuous" to
+    // "double-dashed triplicate-dotted"), 16 and above the drawing's user-defined line types in
+    // file order; their SXF name, empty for no such code.
+    std::string lineTypeName(int32_t code) const;
+    // The pre-defined colour of that SXF name (1 to 16), 0 for none.
+    static int32_t predefinedColour(const std::string& name);
+    // The pre-defined line type of that SXF name (1 to 15), 0 for none.
+    static int32_t predefinedLineType(const std::string& name);
+    static constexpr int32_t kPredefinedColours = 16;
+    static constexpr int32_t kPredefinedLineTypes = 15;
+    static constexpr int32_t kPredefinedWidths = 9;
     // The elements of the sheet with every figure placement replaced by the figure's elements,
     // points moved onto the sheet (ratios, then the angle, then the place). A placed figure
     // whose name begins "$$RASTER$$" becomes one Raster element on the placement's layer, its
@@ -187,6 +211,8 @@ private:
     std::vector<std::string> layers_;
     std::vector<SxfAssembly> assemblies_;
     std::vector<double> userWidths_;
+    std::vector<SxfColour> userColours_;
+    std::vector<std::string> userLineTypes_;
     bool elementsRead_ = false;
     size_t layerCursor_ = 0;
     size_t assemblyCursor_[4] = {0, 0, 0, 0};

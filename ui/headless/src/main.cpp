@@ -1,0 +1,426 @@
+// RorozReadCheck <medium folder>: reads and checks one delivery medium as the medium-reading
+// wizard would, without a display, and writes its inspection list. It starts product 4003 as the
+// shell does, finds the medium's index file and the one guideline that the load map gives for it,
+// writes the reading properties that the wizard's pages write, runs the reading job on a worker
+// registered with the thread manager, writes the inspection list as HTML into the work folder and
+// prints where the results are. It asks nothing and cancels nothing; it holds the shell's per-user
+// lock for as long as it runs. Exit status 0 when the reading ended normally and the list was
+// written, 1 otherwise, always with a message.
+#include "Console.h"
+#include "ConsoleAppender.h"
+#include "ConsoleThread.h"
+
+#include <moldo/ImageOperator.h>
+#include <moldo/InspectListCreateOperator.h>
+
+#include <brume/BrumeException.h>
+#include <brume/CoreMain.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+#include <brume/ManagerAccess.h>
+#include <brume/MasterData.h>
+#include <brume/StringUtil.h>
+#include <garnox/Category.h>
+#include <garnox/CheckListMasterOperator.h>
+#include <garnox/CheckLogAppender.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/LoadMapMasterOperator.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SPEC_INFO.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/SpecOperator.h>
+#include <garnox/ThreadManager.h>
+#include <garnox/WorkAreaManager.h>
+#include <garnox/XmlFileInfoReader.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <quenta/Xcs270XmlNodeList.h>
+
+#include <win32/fileapi.h>
+#include <win32/handle.h>
+#include <win32/module.h>
+#include <win32/path.h>
+#include <win32/process.h>
+#include <win32/sync.h>
+
+#include <exception>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const unsigned int kProductID = 4003;
+// The common master (COMMON.XML) among the masters of manager 3.
+const unsigned int kCommonMaster = 1;
+// The shell's per-user single-instance lock: the driver stands for the shell's wizard.
+const char kInstanceMutex[] = "h_RillowOrder_Vesk_PrevInstance";
+const char kFrameworkLibrary[] = "Garnox.dll";
+const char kIndexTarget[] = "INDEX管理ファイル";
+const char kUnknownWork[] = "不明な業務または工事";
+const unsigned int kWorkNameSpecial = 1;
+const int kWarningPriority = 400;
+const int kDone = 2;
+// The thread is started after a short pause, as every worker of the product.
+const DWORD kStartPause = 100;
+
+const char kUsage[] = "使い方: RorozReadCheck <媒体フォルダ>";
+const char kRunning[] = "Rillow発注者版が起動しているため、媒体読込を行うことができません。";
+const char kNoFolder[] = "指定されたフォルダが存在しません。%s";
+const char kLoadFailed[] = "%sファイルのロードに失敗しました。\n%s";
+const char kInitializeFailed[] = "ライブラリの初期化に失敗しました。\n%s";
+const char kMasterFault[] = "マスタファイルに不備があります。%s";
+const char kNoIndex[] = "指定されたフォルダにINDEXファイルが存在しません。";
+const char kNoGuideline[] =
+    "管理ファイル[%s]に対応する要領がありません。[DTDファイル名]%s [DTDバージョン]%s [適用要領基準]%s";
+const char kSeveralGuidelines[] = "管理ファイル[%s]に対応する要領が複数あります。";
+const char kGuidelineLine[] = "  %s %s";
+const char kReadFailed[] = "媒体読込に失敗しました。";
+const char kNoThread[] = "作業スレッドを作成できませんでした。";
+const char kListFailed[] = "検査結果リストの作成に失敗しました。";
+
+typedef void (*InitializeFunc)(unsigned int productID);
+
+struct Guideline {
+    std::string indexFile;
+    SPEC_INFO spec;
+};
+
+// Starts the product as the shell does: the framework library by name, then its Initialize.
+bool startProduct() {
+    HMODULE framework = LoadLibrary(kFrameworkLibrary);
+    if (framework == nullptr) {
+        console::fail(formatString(kLoadFailed, kFrameworkLibrary, RzSystemErrorText(GetLastError()).c_str()));
+        return false;
+    }
+    auto initialize = reinterpret_cast<InitializeFunc>(reinterpret_cast<void*>(GetProcAddress(framework, "Initialize")));
+    if (initialize == nullptr) {
+        console::fail(formatString(kInitializeFailed, ""));
+        return false;
+    }
+    try {
+        initialize(kProductID);
+    } catch (const std::exception& e) {
+        console::fail(formatString(kInitializeFailed, e.what()));
+        return false;
+    } catch (...) {
+        console::fail(formatString(kInitializeFailed, ""));
+        return false;
+    }
+    return true;
+}
+
+// The index file of the medium: the first name of the common master's list that the folder
+// holds ("%n" is medium 1), with the folder's own spelling of it.
+bool findIndexFile(const std::string& folder, std::string& found) {
+    IMaster* master = CommonFunction::getCommonMaster(kCommonMaster);
+    std::vector<MasterData> records;
+    try {
+        CommonMasterOperator names(master, false);
+        if (!names.initData() || names.getData(records, kIndexTarget, "") == 0) {
+            throw BrumeException("");
+        }
+    } catch (const std::exception&) {
+        console::fail(formatString(kMasterFault, master != nullptr ? master->getPath().c_str() : ""));
+        return false;
+    }
+    for (MasterData& record : records) {
+        const std::string pattern =
+            rz::join(folder, replaceAll(record.getParam(CommonMasterOperator::DRT_DATA).toString(), "%n", "1"));
+        WIN32_FIND_DATAA data;
+        HANDLE search = FindFirstFileA(pattern.c_str(), &data);
+        if (search == INVALID_HANDLE_VALUE) continue;
+        found = rz::join(folder, data.cFileName);
+        FindClose(search);
+        return true;
+    }
+    console::fail(kNoIndex);
+    return false;
+}
+
+// The guidelines of the load map for the index file that are installed in the master.
+std::vector<SPEC_INFO> installedGuidelines(const std::string& indexFile, SPEC_INFO& filter) {
+    XmlFileInfoReader reader(indexFile);
+    XMLFILE_INFO info;
+    reader.getXmlFileInfo(info);
+    std::string baseName;
+    if (!reader.getSpecBaseName(baseName)) baseName.clear();
+    filter.fileName = rz::fileName(indexFile);
+    filter.dtdFileName = info.dtdFileName;
+    filter.dtdVersion = info.dtdVersion;
+    filter.baseName = baseName;
+
+    std::vector<SPEC_INFO> candidates;
+    try {
+        LoadMapMasterOperator loadMap(CommonFunction::getCommonMaster(MASTER_LOADMAP), false);
+        if (!loadMap.initData()) return candidates;
+        SPEC_INFO query = filter;
+        loadMap.getSpecInfoFilterAri(candidates, query);
+    } catch (const std::exception&) {
+        return candidates;
+    }
+    SpecOperator specs;
+    std::vector<std::string> classes;
+    specs.getExistClassList(classes);
+    std::vector<SPEC_INFO> installed;
+    for (const SPEC_INFO& candidate : candidates) {
+        for (const std::string& folder : classes) {
+            if (folder != "/" + candidate.specClass) continue;
+            SpecOperator guideline;
+            if (guideline.setClassPath(candidate.specClass.c_str())) {
+                installed.push_back(candidate);
+                break;
+            }
+        }
+    }
+    return installed;
+}
+
+bool chooseGuideline(const std::string& folder, Guideline& chosen) {
+    if (!findIndexFile(folder, chosen.indexFile)) return false;
+    SPEC_INFO filter;
+    const std::vector<SPEC_INFO> guidelines = installedGuidelines(chosen.indexFile, filter);
+    if (guidelines.size() == 1) {
+        chosen.spec = guidelines.front();
+        return true;
+    }
+    if (guidelines.empty()) {
+        console::fail(formatString(kNoGuideline, chosen.indexFile.c_str(), filter.dtdFileName.c_str(),
+                                   filter.dtdVersion.c_str(), filter.baseName.c_str()));
+        return false;
+    }
+    console::fail(formatString(kSeveralGuidelines, chosen.indexFile.c_str()));
+    for (const SPEC_INFO& spec : guidelines) {
+        console::fail(formatString(kGuidelineLine, spec.specClass.c_str(), spec.specKey.c_str()));
+    }
+    return false;
+}
+
+// The master file of the guideline for a master number, in the product's master folder; empty
+// when the guideline names none.
+std::string guidelineMaster(const SPEC_INFO& spec, unsigned int masterNumber) {
+    SpecOperator specs;
+    specs.setClassPath(spec.specClass.c_str());
+    std::string relative;
+    if (!specs.getMasterFilesByKey(spec.controlName.c_str(), spec.specKey.c_str(), masterNumber, 0, relative) ||
+        relative.empty()) {
+        return std::string();
+    }
+    std::string path = rz::normaliseSeparators(relative);
+    while (!path.empty() && path[0] == '/') path.erase(0, 1);
+    return rz::join(CoreMain::getMasterPath(kProductID), path);
+}
+
+// The work or construction name: the element that the guideline's schema master marks with
+// special number 1, read from the index file.
+std::string workName(const Guideline& guideline) {
+    const std::string schemaPath = guidelineMaster(guideline.spec, MASTER_SCHEMA);
+    SchemaMaster schema(MASTER_TYPE{kProductID, MASTER_SCHEMA});
+    if (schemaPath.empty() || !schema.load(schemaPath, true)) return kUnknownWork;
+    SchemaMasterOperator items(&schema, false);
+    if (!items.initData()) return kUnknownWork;
+    MasterData special = items.getSpecialElement(kWorkNameSpecial);
+    if (special.isNull()) {
+        CommonFunction::generalLogging(kUnknownWork, kWarningPriority, nullptr);
+        return kUnknownWork;
+    }
+    const std::string element = special.getParam(SchemaMasterOperator::SCM_NAME).toString();
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    if (!document || !document->load(guideline.indexFile, false)) return kUnknownWork;
+    const Xcs270XmlNodeList found = document->getDocument().getElementsByTagName(element.c_str());
+    if (found.getLength() == 0) {
+        CommonFunction::generalLogging(kUnknownWork, kWarningPriority, nullptr);
+        return kUnknownWork;
+    }
+    const Xcs270XmlNode child = found.item(0).getFirstChild();
+    return child.isNull() ? std::string(kUnknownWork) : child.getValue();
+}
+
+void set(Properties& properties, const std::string& key, const std::string& value) {
+    properties.setProperty(key, MasterItem(value));
+}
+
+// "CheckID:%u" for every checker of the guideline's check list: "1" when its record is on.
+void writeCheckSettings(const SPEC_INFO& spec, Properties& properties) {
+    const std::string path = guidelineMaster(spec, MASTER_CHECKLIST);
+    if (path.empty()) return;
+    CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
+    if (masters.getMaster(MASTER_TYPE{kProductID, MASTER_CHECKLIST}) == nullptr) {
+        masters.setMasterType(MASTER_CHECKLIST, path);
+    }
+    CheckListMasterOperator checks(CommonFunction::getCommonMaster(MASTER_CHECKLIST), false);
+    if (!checks.initData()) return;
+    for (unsigned int i = 1; i <= checks.getCount(); ++i) {
+        MasterData record = checks.indexOf(i);
+        const long value = std::strtol(record.getParam(CheckListMasterOperator::CHL_DATA).toString().c_str(), nullptr, 10);
+        const std::string setting = value == 1 || value == 3 ? "1" : "0";
+        std::list<MasterItem> ids;
+        record.getParam(CheckListMasterOperator::CHL_CHECK_RID, ids);
+        for (const MasterItem& id : ids) {
+            const unsigned long number = std::strtoul(id.toString().c_str(), nullptr, 10);
+            set(properties, formatString("CheckID:%u", static_cast<unsigned int>(number)), setting);
+        }
+    }
+}
+
+// The reading properties that the wizard's design, option and check pages write.
+std::unique_ptr<Properties> readingProperties(const std::string& folder, const Guideline& guideline) {
+    std::unique_ptr<Properties> properties(new Properties());
+    set(*properties, "ImagePath", folder);
+    set(*properties, "SpecClass", guideline.spec.specClass);
+    set(*properties, "SpecKey", guideline.spec.specKey);
+    set(*properties, "WorkName", workName(guideline));
+    set(*properties, "DataCheck", "1");
+    set(*properties, "InspectCreate", "1");
+    set(*properties, "MediaCopy", "1");
+    set(*properties, "NoConvert", "1");
+    set(*properties, "ConvertWait", "0");
+    writeCheckSettings(guideline.spec, *properties);
+    return properties;
+}
+
+// Runs a job on a worker registered with the thread manager and waits for its end; its exit code.
+int runOnWorker(std::function<int(IThread*)> job, ConsoleThread*& worker) {
+    ThreadManager& threads = brume::activeManager<ThreadManager>(MANAGER_THREAD);
+    auto* thread = new ConsoleThread(std::move(job));
+    if (!thread->isMade() || !threads.setThread(thread)) {
+        delete thread;
+        console::fail(kNoThread);
+        return 3;
+    }
+    worker = thread;
+    Sleep(kStartPause);
+    thread->start();
+    threads.waitThread(thread, INFINITE);
+    return thread->getState();
+}
+
+void retire(ConsoleThread* worker) {
+    if (worker != nullptr) brume::activeManager<ThreadManager>(MANAGER_THREAD).removeThread(worker);
+}
+
+// The findings of the check log by evaluation, in the order they first came.
+void printFindings() {
+    LoggingManager& logging = brume::activeManager<LoggingManager>(MANAGER_LOGGING);
+    Category* category = logging.getCategory(LoggingManager::CHECK_LOG);
+    auto* checks = category != nullptr ? dynamic_cast<CheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG))
+                                       : nullptr;
+    std::vector<Properties> reports;
+    if (checks != nullptr) reports = checks->copyErrList();
+    std::vector<std::string> order;
+    std::map<std::string, unsigned int> counts;
+    for (Properties& record : reports) {
+        const std::string evaluation = record.isExistPropety("評価") ? record.getProperty("評価").toString() : "";
+        if (counts[evaluation]++ == 0) order.push_back(evaluation);
+    }
+    console::say(formatString("検査結果: %u件", static_cast<unsigned int>(reports.size())));
+    for (const std::string& evaluation : order) {
+        console::say(formatString("  %s: %u件", evaluation.c_str(), counts[evaluation]));
+    }
+}
+
+int run(const std::string& folder) {
+    if (!FileInfoGetter::isExist(folder) || !rz::folderExists(folder)) {
+        console::fail(formatString(kNoFolder, folder.c_str()));
+        return 1;
+    }
+    if (!startProduct()) return 1;
+
+    Guideline guideline;
+    if (!chooseGuideline(folder, guideline)) return 1;
+    console::say(formatString("管理ファイル: %s", guideline.indexFile.c_str()));
+    console::say(formatString("要領: %s %s", guideline.spec.specClass.c_str(), guideline.spec.specKey.c_str()));
+
+    LoggingManager& logging = brume::activeManager<LoggingManager>(MANAGER_LOGGING);
+    logging.getCategory(LoggingManager::IMAGEREAD_LOG)->addAppender(new ConsoleAppender(ConsoleAppender::PROGRESS));
+    logging.getCategory(LoggingManager::SYSTEM_LOG)->addAppender(new ConsoleAppender(ConsoleAppender::ERRORS));
+
+    std::unique_ptr<ImageOperator> job;
+    try {
+        std::unique_ptr<Properties> properties = readingProperties(folder, guideline);
+        job.reset(new ImageOperator(properties.get()));
+        // the reading hands the record on to the work area, which keeps it
+        properties.release();
+    } catch (const std::exception& e) {
+        console::fail(e.what());
+        return 1;
+    }
+    ConsoleThread* readingWorker = nullptr;
+    // the worker owns the job from its start, as the wizard's reading thread does
+    const int readResult = runOnWorker(
+        [owned = std::shared_ptr<ImageOperator>(job.release())](IThread* thread) { return owned->readImage(thread); },
+        readingWorker);
+    if (readResult != kDone) {
+        retire(readingWorker);
+        console::fail(kReadFailed);
+        return 1;
+    }
+
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    const std::string work = workArea.getProperties().getProperty("WorkPath").toString();
+    retire(readingWorker);
+
+    const std::string listFolder = rz::join(work, "KENSA");
+    const std::string listPath = rz::join(listFolder, "KENSA.XML");
+    bool listed = CommonFunction::createFolder(listFolder);
+    if (listed) {
+        InspectListCreateOperator list(listPath, SAVE_HTML);
+        set(list.getProperties(), "検査結果出力", "1");
+        ConsoleThread* listWorker = nullptr;
+        int notifiedEnd = 0;
+        runOnWorker(
+            [&list, &notifiedEnd](IThread* thread) {
+                list.action(thread);
+                notifiedEnd = static_cast<ConsoleThread*>(thread)->notified();
+                return notifiedEnd;
+            },
+            listWorker);
+        retire(listWorker);
+        listed = notifiedEnd == kDone;
+    }
+    const std::string html = OutputCreateOperator::htmlPath(listPath);
+
+    console::say(formatString("作業フォルダ: %s", work.c_str()));
+    console::say(formatString("チェック結果: %s", rz::join(rz::join(work, "WORK"), "CHECKRESULT.DXML").c_str()));
+    printFindings();
+    if (listed) console::say(formatString("検査結果リスト: %s", html.c_str()));
+    console::say(formatString("ログ: %s", rz::join(CoreMain::getMasterPath(kProductID), "Roroz.log").c_str()));
+    if (!listed) {
+        console::fail(kListFailed);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    std::vector<std::string> args = rz::splitCommandLine(GetCommandLine());
+    if (args.size() != 2) {
+        console::fail(kUsage);
+        return 1;
+    }
+    HANDLE lock = CreateMutex(nullptr, TRUE, kInstanceMutex);
+    if (lock == nullptr || GetLastError() == ERROR_ALREADY_EXISTS) {
+        if (lock != nullptr) CloseHandle(lock);
+        console::fail(kRunning);
+        return 1;
+    }
+    int status = 1;
+    try {
+        status = run(rz::absolutePath(args[1]));
+    } catch (const std::exception& e) {
+        console::fail(e.what());
+        status = 1;
+    }
+    ReleaseMutex(lock);
+    CloseHandle(lock);
+    return status;
+}
