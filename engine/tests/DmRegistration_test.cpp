@@ -453,3 +453,33 @@ TEST_F(DmRegistration, AManagementFileInUtf16IsRefusedAndCreatesNothing) {
     EXPECT_EQ(reports[0].record["評価"], "エラー");
     EXPECT_NE(reports[0].record["メッセージ"].find("文字コードをShift_JISに変更してください。"), std::string::npos);
 }
+
+TEST_F(DmRegistration, AManagementFileThatDiffersFromTheFirstMediumsIsReported) {
+    dmHierarchy->appendChild(dmObjects->create(ROROZ_TYPE{product, 0, 0}, 0), nullptr);
+    auto readMedium = [&](unsigned int medium, const std::string& title) {
+        dmProperties().setProperty("MediaNum", MasterItem(std::to_string(medium)));
+        const std::string disk = rz::join(work, "WORK/DISK" + std::to_string(medium));
+        EXPECT_TRUE(rz::createFolderTree(disk));
+        const std::string xml = rz::join(disk, "INDEX_T.XML");
+        rz::test::writeFile(xml, managementFile(dataSection("一覧", "DATA0001.CSV", "D1.P21"), title));
+        auto* entry = new WorkAreaManager::WorkAreaObject();
+        entry->path = rz::upperPath(xml);
+        entry->kind = 1;
+        entry->mediaNo = medium;
+        dmWorkArea->appendObject(entry);
+        auto* reader = new DmImageReaderImpl(indexRule);
+        reader->setXmlPath(entry->path);
+        reader->setMediaNum(medium);
+        TestRootItem root;
+        root.children().push_back(new DmImageReaderItem(&root, reader, 20000));
+        reports.clear();
+        return root.action();
+    };
+    ASSERT_TRUE(readMedium(1, "発注図書"));
+    ASSERT_TRUE(readMedium(2, "別の発注図書"));
+    std::vector<std::string> messages;
+    for (CapturedEvent& report : reports) {
+        if (report.record["評価"] == "エラー") messages.push_back(report.record["メッセージ"]);
+    }
+    EXPECT_EQ(messages, std::vector<std::string>{"1枚目と2枚目の管理ファイル[INDEX_T.XML]の内容が異なります。"});
+}
