@@ -483,3 +483,46 @@ TEST_F(DmRegistration, AManagementFileThatDiffersFromTheFirstMediumsIsReported) 
     }
     EXPECT_EQ(messages, std::vector<std::string>{"1枚目と2枚目の管理ファイル[INDEX_T.XML]の内容が異なります。"});
 }
+
+namespace {
+
+// The stand-in of the SXF access library, loaded by path and freed at the end.
+class DraftlinkStub {
+public:
+    explicit DraftlinkStub(const char* folder)
+        : m_module(LoadLibrary((std::string(ROROZ_TEST_BINARY_DIR) + "/stubs/" + folder + "/Draftlink.so").c_str())) {}
+    ~DraftlinkStub() {
+        if (m_module != nullptr) FreeLibrary(m_module);
+    }
+    HMODULE get() const { return m_module; }
+
+private:
+    HMODULE m_module;
+};
+
+}  // namespace
+
+TEST_F(DmRegistration, SxfPropertiesAreAskedOnlyOfADrawingWithALibraryThatAnswers) {
+    const std::string drawing = rz::join(image, "W0001.P21");
+    IRoroz* object = dmFile(1205, drawing);
+    ASSERT_NE(object, nullptr);
+    Xcs270XmlNode sxf = source("<データ情報><SXFファイルの保存バージョン/></データ情報>");
+    Xcs270XmlNode other = source("<データ情報><データ名称>図面</データ名称></データ情報>");
+    DraftlinkStub stub("draftlink");
+    DraftlinkStub bare("draftlink-bare");
+    ASSERT_NE(stub.get(), nullptr);
+    ASSERT_NE(bare.get(), nullptr);
+
+    // nothing to ask: no saved version in the data, or no library
+    EXPECT_TRUE(DmFileRegistCommonFunction::setOriginalItem(object, other, stub.get()));
+    EXPECT_TRUE(DmFileRegistCommonFunction::setOriginalItem(object, sxf, nullptr));
+    // the drawing is not there
+    EXPECT_FALSE(DmFileRegistCommonFunction::setOriginalItem(object, sxf, stub.get()));
+    rz::test::writeFile(drawing, "2\nSXF3.1\n\n0\n");
+    // a library without ordinal 1
+    EXPECT_FALSE(DmFileRegistCommonFunction::setOriginalItem(object, sxf, bare.get()));
+    // a drawing the library cannot read changes nothing
+    EXPECT_TRUE(DmFileRegistCommonFunction::setOriginalItem(object, sxf, stub.get()));
+    rz::test::writeFile(drawing, "0\nSXF3.1\nW0001.SAF\n2\n");
+    EXPECT_TRUE(DmFileRegistCommonFunction::setOriginalItem(object, sxf, stub.get()));
+}
