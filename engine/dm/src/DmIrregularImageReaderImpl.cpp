@@ -32,8 +32,6 @@
 namespace {
 
 const char kInitFailed[] = "初期化に失敗しました。";
-const unsigned int kOutsideFolder = 999000;
-const unsigned int kOutsideFile = 999001;
 
 }  // namespace
 
@@ -87,17 +85,9 @@ int DmIrregularImageReaderImpl::createChildren(IImageReadItem* item, std::list<I
     if (!createUserObjectList()) return 0;
     for (WorkAreaManager::WorkAreaObject* object : *m_userObjects) {
         if (isRegistObjPath(object->path) || registXmlNotWrittenRegulationData(item, children, object)) continue;
-        unsigned int kind = kOutsideFile;
-        if (object->kind == 0) {
-            kind = kOutsideFolder;
-        } else if (object->kind == 1 || object->kind == 2) {
-            updateCtrlFileObjectList(object);
-        }
         auto* op = static_cast<DmFileRegisterOperator*>(createFileRegisterOperator());
-        op->setSpecNode(m_specNode);
-        op->setRorozID(kind);
-        op->setMediaNum(m_mediaNum);
-        op->setPath(object->path);
+        moldo::reader::setOutsideObject(*op, *object, m_specNode, m_mediaNum,
+                                        [this](WorkAreaManager::WorkAreaObject* taken) { updateCtrlFileObjectList(taken); });
         children.push_back(new DmFileRegisterItem(item, op));
     }
     return static_cast<int>(children.size());
