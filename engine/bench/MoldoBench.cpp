@@ -377,6 +377,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "reader") return reader_bench::run(argv[2], rz::absolutePath(argv[0]));
     if (argc == 3 && std::string(argv[1]) == "unlisted") return reader_bench::unlisted(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "copy") return reader_bench::copy(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "dmread") return reader_bench::dmread(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "xslt") return xslt_bench::run(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
     std::fprintf(stderr,

@@ -1,6 +1,9 @@
 #include "ReaderBench.h"
 
+#include "BenchManagers.h"
+
 #include <moldo/BranchItem.h>
+#include <moldo/DmImageReaderImpl.h>
 #include <moldo/ImageOperator.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/RootItem.h>
@@ -19,9 +22,15 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMaster.h>
 #include <garnox/WorkAreaManager.h>
 #include <garnox/XmlFileInfoReader.h>
 #include <quenta/XmlDOMDocument.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmLoggingManager.h>
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmSchemaMasterManager.h>
+#include <tholm/DmWorkAreaManager.h>
 #include <quenta/XmlDocumentFactory.h>
 
 #include <win32/fileapi.h>
@@ -537,7 +546,178 @@ void copyBench(const std::string& folder) {
     }
 }
 
+// ---- the ordering documents' reader ------------------------------------------------------------------
+
+// The Dm managers of the product, the schema master answered from the benchmark's rule.
+class BenchDmSchemas : public DmSchemaMasterManager {
+public:
+    BenchDmSchemas(MANAGER_TYPE type, SchemaMaster* master) : DmSchemaMasterManager(type), m_master(master) {}
+    SchemaMaster* getMaster(unsigned int) override { return m_master; }
+    SchemaMaster* getMaster(const std::string&) override { return m_master; }
+
+private:
+    SchemaMaster* m_master;
+};
+
+class BenchDmReaderItem : public BranchItem<DmImageReaderImpl> {
+public:
+    BenchDmReaderItem(IImageReadItem* parent, DmImageReaderImpl* reader) : BranchItem<DmImageReaderImpl>(parent, reader, 700) {}
+
+protected:
+    int createChildren(std::list<IImageReadItem*>& children) override {
+        if (m_operator->getSpecNode() == nullptr || m_operator->getIsReadFlg()) return static_cast<int>(children.size());
+        return m_operator->createChildren(this, children);
+    }
+};
+
+// A medium of one management file with `records` drawing records, each naming its data file
+// and its drawing, and the files themselves in DATA.
+std::string writeDmMedium(const std::string& folder, unsigned int records) {
+    rz::createFolderTree(rz::join(folder, "DATA"));
+    std::string dtd;
+    rz::readWholeFile(rz::join(MINI_GUIDELINE_DIR, "master/MINI/INDEX_T.DTD"), dtd);
+    rz::writeFileAtomic(rz::join(folder, "INDEX_T.DTD"), rz::fromUtf8(dtd));
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE minidata SYSTEM \"INDEX_T.DTD\">\r\n"
+        "<minidata DTD_version=\"01\">\r\n  <基礎情報>\r\n    <件名>小型発注図書</件名>\r\n    <発注年度>2024</発注年度>\r\n"
+        "    <作成日>2024-05-01</作成日>\r\n    <適用要領基準>小型試験要領202404</適用要領基準>\r\n  </基礎情報>\r\n";
+    char data[32];
+    char drawing[32];
+    for (unsigned int i = 1; i <= records; ++i) {
+        std::snprintf(data, sizeof(data), "D%07u.CSV", i);
+        std::snprintf(drawing, sizeof(drawing), "W%07u.P21", i);
+        xml += "  <データ情報>\r\n    <データ名称>図面その" + std::to_string(i) + "</データ名称>\r\n    <データファイル名>" +
+               data + "</データファイル名>\r\n    <データ区分>図面</データ区分>\r\n    <図面ファイル名>" + drawing +
+               "</図面ファイル名>\r\n  </データ情報>\r\n";
+        for (const char* name : {data, drawing}) {
+            std::FILE* file = std::fopen(rz::osPath(rz::join(rz::join(folder, "DATA"), name)).c_str(), "wb");
+            if (file != nullptr) {
+                std::fputs("1,2,3\r\n", file);
+                std::fclose(file);
+            }
+        }
+    }
+    xml += "</minidata>\r\n";
+    rz::writeFileAtomic(rz::join(folder, "INDEX_T.XML"), xml);
+    return folder;
+}
+
+double runProgram(const std::vector<std::string>& arguments, bool* failed = nullptr) {
+    return secondsOf([&] {
+        HANDLE child = rz::startHiddenProgram(arguments);
+        if (child == nullptr) return;
+        WaitForSingleObject(child, INFINITE);
+        DWORD exitCode = 1;
+        GetExitCodeProcess(child, &exitCode);
+        CloseHandle(child);
+        if (failed != nullptr) *failed = exitCode != 0;
+    });
+}
+
+void hierarchyReset(DmHierarchyManager& hierarchy, DmObjectManager& objects, unsigned int id) {
+    hierarchy.removeAll();
+    objects.reInitialize();
+    hierarchy.appendChild(objects.create(ROROZ_TYPE{id, 0, 0}, 0), nullptr);
+}
+
+// (4) Reading one management file of 1k, 5k and 20k drawing records into the Dm tree: the work
+// copy (cp -r), the reader's load, checks and transfer, and the registration of every record;
+// against cp -r of the medium and xmllint --valid --noout of its management file.
+void dmReadBench(const std::string& folder) {
+    Product product(folder, 4095);
+    const unsigned int id = 4095;
+    auto* schema = new SchemaMaster(MASTER_TYPE{id, MASTER_SCHEMA});
+    schema->load(rz::join(product.masterFolder, "MINI/SCHEMA_T.XML"), true);
+    product.rule->setMaster(MASTER_SCHEMA, schema);
+    auto* dmHierarchy = new DmHierarchyManager(MANAGER_TYPE{id, MANAGER_DM_HIERARCHY});
+    auto* dmObjects = new DmObjectManager(MANAGER_TYPE{id, MANAGER_DM_OBJECT});
+    auto* dmWorkArea = new DmWorkAreaManager(MANAGER_TYPE{id, MANAGER_DM_WORKAREA});
+    auto* dmLogging = new DmLoggingManager(MANAGER_TYPE{id, MANAGER_DM_LOGGING});
+    BenchManagers dm({dmHierarchy, dmObjects, dmWorkArea, dmLogging,
+                      new BenchDmSchemas(MANAGER_TYPE{id, MANAGER_DM_SCHEMA_MASTER}, schema)});
+    dmLogging->initialize();
+    dmWorkArea->initialize();
+    const unsigned int sizes[] = {1000, 5000, 20000};
+    double totals[3] = {0, 0, 0};
+    std::printf("%-34s %8s %8s %8s %8s | %8s %8s %8s | %6s\n", "dmread", "copy s", "load s", "regist s", "ours s",
+                "cp s", "lint s", "floor s", "ratio");
+    for (int s = 0; s < 3; ++s) {
+        const std::string medium = writeDmMedium(rz::join(folder, "dmmedium" + std::to_string(sizes[s])), sizes[s]);
+        const std::string lintMedium = floorCopy(rz::join(folder, "dmlint" + std::to_string(sizes[s])), medium);
+        double best[4] = {1e30, 1e30, 1e30, 1e30};
+        double floorCp = 1e30;
+        double floorLint = 1e30;
+        for (int round = 0; round < 3; ++round) {
+            const std::string tag = std::to_string(sizes[s]) + "-" + std::to_string(round);
+            bool lintFailed = false;
+            floorCp = std::min(floorCp, runProgram({"/bin/cp", "-r", rz::osPath(medium),
+                                                    rz::osPath(rz::join(folder, "dmfloor" + tag))}));
+            floorLint = std::min(floorLint, runProgram({XMLLINT_PROGRAM, "--valid", "--noout",
+                                                        rz::osPath(rz::join(lintMedium, "INDEX_T.XML"))},
+                                                       &lintFailed));
+            if (lintFailed) std::fprintf(stderr, "xmllint did not validate the file\n");
+
+            const std::string work = rz::join(folder, "dmwork" + tag);
+            const std::string disk = rz::join(rz::join(work, "WORK"), "DISK1");
+            rz::createFolderTree(rz::join(work, "WORK"));
+            const double copy = runProgram({"/bin/cp", "-r", rz::osPath(medium), rz::osPath(disk)});
+            auto* properties = new Properties();
+            properties->setProperty("WorkPath", MasterItem(work));
+            properties->setProperty("ImagePath", MasterItem(medium));
+            properties->setProperty("MediaNum", MasterItem(std::string("1")));
+            properties->setProperty("MediaMaxNum", MasterItem(std::string("1")));
+            properties->setProperty("DataCheck", MasterItem(std::string("0")));
+            dmWorkArea->initWorkArea(properties);
+            auto list = [&](const std::string& path, unsigned int kind) {
+                auto* entry = new WorkAreaManager::WorkAreaObject();
+                entry->path = rz::upperPath(path);
+                entry->kind = kind;
+                entry->mediaNo = 1;
+                dmWorkArea->appendObject(entry);
+            };
+            list(rz::join(disk, "INDEX_T.XML"), 1);
+            list(rz::join(disk, "INDEX_T.DTD"), 2);
+            list(rz::join(disk, "DATA"), 0);
+            hierarchyReset(*dmHierarchy, *dmObjects, id);
+
+            auto* reader = new DmImageReaderImpl(product.rule.get());
+            reader->setXmlPath(rz::join(disk, "INDEX_T.XML"));
+            reader->setMediaNum(1);
+            Job job;
+            auto* item = new BenchDmReaderItem(&job, reader);
+            job.children().push_back(item);
+            bool acted = false;
+            const double load = secondsOf([&] { acted = reader->action(); });
+            const double regist = secondsOf([&] {
+                item->buildChildren();
+                if (!acted || !item->childrenAction()) std::fprintf(stderr, "the reading failed\n");
+            });
+            const double parts[4] = {copy, load, regist, copy + load + regist};
+            for (int i = 0; i < 4; ++i) best[i] = std::min(best[i], parts[i]);
+            if (round == 0) {
+                const unsigned int objects = treeSize(*dmHierarchy);
+                if (objects < sizes[s]) std::fprintf(stderr, "only %u objects in the Dm tree\n", objects);
+            }
+            CommonFunction::removeFolder(work);
+            CommonFunction::removeFolder(rz::join(folder, "dmfloor" + tag));
+        }
+        totals[s] = best[3];
+        const double floor = floorCp + floorLint;
+        std::printf("%-34s %8.3f %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f | %6.2f\n",
+                    ("readImage, " + std::to_string(sizes[s]) + " records and files").c_str(), best[0], best[1], best[2],
+                    best[3], floorCp, floorLint, floor, best[3] / floor);
+    }
+    const double scale = totals[2] / totals[1];
+    std::printf("%-34s ratio %5.2f  goal <= 4.5  %s\n", "time(20k) / time(5k)", scale, scale <= 4.5 ? "met" : "MISSED");
+    hierarchyReset(*dmHierarchy, *dmObjects, id);
+}
+
 }  // namespace
+
+int dmread(const std::string& folder) {
+    dmReadBench(folder);
+    return 0;
+}
 
 int copy(const std::string& folder) {
     copyBench(folder);

@@ -14,6 +14,9 @@ int unlisted(const std::string& folder);
 // MoldoBench copy <empty folder>: the copy phase of a copy reading against cp -r of the same
 // medium (5,000 files of 120 KB in 6 folders; 8,000 small files in one folder).
 int copy(const std::string& folder);
+// MoldoBench dmread <empty folder>: one ordering-documents management file of 1k, 5k and 20k
+// drawing records with their files read into the Dm tree, against cp -r and xmllint --valid.
+int dmread(const std::string& folder);
 // The child that loads one management file and prints the seconds it took (MoldoBench loadxml).
 int loadChild(const std::string& folder, const std::string& medium);
 

@@ -698,11 +698,12 @@ TEST_F(DmReading, IndexThatDoesNotParseOutsideTheWorkFolderIsLeftWhereItIs) {
 
 // ---- reading items ------------------------------------------------------------------------------------
 
-// A Dm reader with a spec node or none, read on an earlier medium or not, whose children are
-// two stub items.
+// A Dm reader with a spec node or none, read on an earlier medium or not, that reads nothing and
+// whose children are two stub items.
 class StubDmReader : public DmImageReaderImpl {
 public:
     StubDmReader(TreeNode* node, bool readBefore) : DmImageReaderImpl(nullptr), m_node(node), m_readBefore(readBefore) {}
+    bool action() override { return true; }
     TreeNode* getSpecNode() override { return m_node; }
     bool getIsReadFlg() override { return m_readBefore; }
     int createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& items) override {
@@ -776,7 +777,7 @@ TEST_F(DmReading, DefaultItemAddsOneIrregularReaderPerRuleWithAFolderAndOneForTh
     node(5202, folder);
 
     TestRootItem top;
-    auto* item = new RecordingDefaultItem(&top, new DmImageReaderImpl(nullptr));
+    auto* item = new RecordingDefaultItem(&top, new StubDmReader(nullptr, false));
     top.children().push_back(item);
     EXPECT_TRUE(top.action());
     // the index rule over its folder, none for the delivered-data rule whose file the Dm tree does

@@ -2,6 +2,7 @@
 // the rules file.
 #include <moldo/ComboSelectDataCreaterImpl.h>
 #include <moldo/DmImageCreaterImpl.h>
+#include <moldo/DmFileRegisterImpl.h>
 #include <moldo/DmImageReaderImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
@@ -82,10 +83,21 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
             case 8: EXPECT_NE(dynamic_cast<MokurokuCreaterImpl*>(made), nullptr) << role; break;
             case 9: EXPECT_NE(dynamic_cast<XmlPreviewCreaterImpl*>(made), nullptr) << role; break;
             case 10: EXPECT_NE(dynamic_cast<LastImageReaderImpl*>(made), nullptr) << role; break;
-            case 11: EXPECT_NE(dynamic_cast<DmImageReaderImpl*>(made), nullptr) << role; break;
+            case 11:
+            case 14:
+                // the ordering documents' readers need the Dm work area: none here
+                EXPECT_EQ(made, nullptr) << role;
+                continue;
             case 12: EXPECT_NE(dynamic_cast<ComboSelectDataCreaterImpl*>(made), nullptr) << role; break;
             case 13: EXPECT_NE(dynamic_cast<RepeatParentElementImpl*>(made), nullptr) << role; break;
             case 15: EXPECT_NE(dynamic_cast<DmImageCreaterImpl*>(made), nullptr) << role; break;
+            case 18: {
+                auto* registration = dynamic_cast<DmFileRegisterImpl*>(made);
+                ASSERT_NE(registration, nullptr) << role;
+                EXPECT_TRUE(registration->action(nullptr, nullptr));
+                EXPECT_TRUE(registration->afterAction(nullptr, nullptr));
+                break;
+            }
             case 19: EXPECT_NE(dynamic_cast<DmRuleCheckerImpl*>(made), nullptr) << role; break;
             default: answered = false;
         }

@@ -2,6 +2,7 @@
 // drawing's text, the raster objects of a tree, and the zero-filled buffer helper.
 #include "SxfFixture.h"
 
+#include <moldo/DmFileRegistCommonFunction.h>
 #include <moldo/DmSTEPFileUtils.h>
 #include <moldo/STEPFileUtils.h>
 #include <moldo/allocGlobalBuffer.h>
@@ -23,11 +24,6 @@ class Utils : public STEPFileUtils {
 public:
     using STEPFileUtils::getRasterFileName;
     using STEPFileUtils::removeImagePath;
-};
-
-class DmUtils : public DmSTEPFileUtils {
-public:
-    using DmSTEPFileUtils::removeImagePath;
 };
 
 TEST(STEPFileUtilsNames, Extensions) {
@@ -181,10 +177,9 @@ TEST_F(STEPFileUtilsTest, RemoveImagePath) {
 
     // the twin reads the ordering documents' work area
     Properties& dm = dmWorkArea->getProperties();
-    set(dm, "MediaMaxNum", "1");
-    set(dm, "ImagePathDisk1", "/dm/img");
-    EXPECT_EQ("DRAWING", DmUtils::removeImagePath("/DM/IMG/DRAWING"));
-    EXPECT_EQ("/MEDIA/IMG1/DRAWING", DmUtils::removeImagePath("/MEDIA/IMG1/DRAWING"));
+    set(dm, "ImagePath", "/dm/img");
+    EXPECT_EQ("DRAWING", DmFileRegistCommonFunction::removeImagePath("/DM/IMG/DRAWING"));
+    EXPECT_EQ("/MEDIA/IMG1/DRAWING", DmFileRegistCommonFunction::removeImagePath("/MEDIA/IMG1/DRAWING"));
 }
 
 TEST_F(STEPFileUtilsTest, SearchRasterNodes) {

@@ -3,6 +3,7 @@
 // master, the objects that registration makes of its kinds, and the masters it cannot do without.
 #include "ReaderFixture.h"
 
+#include <moldo/DmImageReaderImpl.h>
 #include <moldo/FileRegisterOperator.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/MoldoUtils.h>
@@ -17,6 +18,7 @@
 #include <garnox/TreeNode.h>
 
 #include <brume/IMaster.h>
+#include <tholm/DmWorkAreaManager.h>
 
 #include <win32/module.h>
 #include <win32/path.h>
@@ -110,6 +112,23 @@ TEST_F(MoldoVelder, ItsOwnReaderNoCheckerAndTheEnginesRolesForTheRest) {
         EXPECT_EQ(typeid(*own), typeid(*engines)) << role;
         EXPECT_EQ(own->getIRule(), rule) << role;
     }
+}
+
+// Velder has no schema master: the engine's Dm reader would fail every medium at the default item.
+TEST_F(MoldoVelder, ItsDmReaderSucceedsWithoutASchemaMaster) {
+    add(new DmWorkAreaManager(MANAGER_TYPE{product, MANAGER_DM_WORKAREA}));
+    RuleImpl* rule = loadDefault(kOutsideClass);
+    ASSERT_NE(rule, nullptr);
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(11));
+    auto* reader = dynamic_cast<DmImageReaderImpl*>(role.get());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_NE(typeid(*reader), typeid(DmImageReaderImpl));
+    EXPECT_EQ(reader->getIRule(), rule);
+    EXPECT_TRUE(reader->action());
+
+    // the engine's own reader on the same rule refuses for want of the schema master
+    DmImageReaderImpl engines(rule);
+    EXPECT_FALSE(engines.initRorozItem());
 }
 
 TEST_F(MoldoVelder, TheStructureMasterAsATable) {

@@ -1,6 +1,8 @@
 #include "../../reader/src/SpecNodeSearch.h"
 
 #include <moldo/DmDefaultImageReaderItem.h>
+#include <moldo/DmImageReaderImpl.h>
+#include <moldo/DmIrregularImageReaderItem.h>
 #include <moldo/MoldoUtils.h>
 #include <moldo/RulesFactoryImpl.h>
 
@@ -15,11 +17,14 @@
 #include <win32/mbstring.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
 
 const int kMediumLinePriority = 606;
+const unsigned int kRoleIrregular = 14;
+const unsigned long kIrregularTime = 5000;
 
 }  // namespace
 
@@ -72,7 +77,15 @@ TreeNode* DmDefaultImageReaderItem::getSpecNode(AbstractIRule* rule) {
     return moldo::reader::cachedSpecNode(rule, m_specNodes, MANAGER_DM_HIERARCHY);
 }
 
-// The irregular-file reader of the ordering documents (role 14) has not landed: no item is added.
-bool DmDefaultImageReaderItem::createIrregularImageReader(std::list<IImageReadItem*>&, AbstractIRule*, TreeNode*) {
-    return false;
+bool DmDefaultImageReaderItem::createIrregularImageReader(std::list<IImageReadItem*>& children, AbstractIRule* rule,
+                                                          TreeNode* node) {
+    std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr : rule->getOperator(kRoleIrregular));
+    auto* reader = dynamic_cast<DmIrregularImageReaderImpl*>(role.get());
+    if (reader == nullptr) return false;
+    role.release();
+    reader->setSpecNode(node);
+    auto* own = dynamic_cast<DmImageReaderImpl*>(m_operator);
+    reader->setMediaNum(own == nullptr ? 0 : own->getMediaNum());
+    children.push_back(new DmIrregularImageReaderItem(this, reader, kIrregularTime));
+    return true;
 }

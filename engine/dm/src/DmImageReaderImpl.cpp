@@ -1,21 +1,662 @@
-#include <moldo/DmImageReaderImpl.h>
+#include "../../reader/src/ReaderPaths.h"
 
-DmImageReaderImpl::DmImageReaderImpl(IRule* rule) : ImageReaderImpl(rule), m_parent(nullptr), m_domNode(nullptr) {}
+#include <moldo/DmFileRegistCommonFunction.h>
+#include <moldo/DmFileRegisterItem.h>
+#include <moldo/DmFileRegisterOperator.h>
+#include <moldo/DmImageOperator.h>
+#include <moldo/DmImageReaderImpl.h>
+#include <moldo/FileRegistCheckErrorCommonFunction.h>
+#include <moldo/MoldoUtils.h>
+#include <moldo/RoleAccess.h>
+#include <moldo/RuleStructure.h>
+
+#include <brume/BrumeException.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/IRoroz.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/OwnedFolders.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozIDFilter.h>
+#include <garnox/RorozMedia.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/StructMasterOperator.h>
+#include <garnox/TreeNode.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <quenta/Xcs270XmlException.h>
+#include <quenta/Xcs270XmlNodeList.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozXmlData.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <win32/fileapi.h>
+#include <win32/mbstring.h>
+#include <win32/path.h>
+
+#include <algorithm>
+#include <map>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+
+const char kInitFailed[] = "初期化に失敗しました。";
+const char kLoadFailed[] = "管理ファイル[%s]を読込むことができませんでした。";
+const char kReadOk[] = "管理ファイルの読込に成功しました。：%s %s";
+const char kProcessing[] = "を処理中です。";
+const char kGuideline[] = "適用要領基準";
+const char kDrawingFileName[] = "図面ファイル名";
+const int kErrorPriority = 300;
+const int kInfoPriority = 600;
+const unsigned int kWorkAreaFileKind = 2003;
+const short kTextNode = 3;
+
+int number(const MasterData& record, const char* key) { return std::atoi(record.getParam(key).toString().c_str()); }
+
+std::string text(const MasterData& record, const char* key) { return record.getParam(key).toString(); }
+
+bool isBlankText(const Xcs270XmlNode& node) {
+    if (node.getNodeType() != kTextNode) return false;
+    const std::string value = node.getValue();
+    return value.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// Children and siblings without the layout white space of an unvalidated document or comments.
+bool skipped(const Xcs270XmlNode& node) {
+    return !node.isNull() && (node.getNodeType() == 8 || (isBlankText(node) && !node.getNextSibling().isNull()));
+}
+
+Xcs270XmlNode nextSibling(const Xcs270XmlNode& node) {
+    Xcs270XmlNode next = node.getNextSibling();
+    while (skipped(next)) next = next.getNextSibling();
+    // a trailing layout text is no item either
+    if (!next.isNull() && isBlankText(next)) return Xcs270XmlNode();
+    return next;
+}
+
+Xcs270XmlNode firstChild(const Xcs270XmlNode& node) {
+    Xcs270XmlNode child = node.getFirstChild();
+    while (skipped(child)) child = child.getNextSibling();
+    return child;
+}
+
+std::string nameOfNode(const Xcs270XmlNode& node) { return node.isNull() ? std::string() : node.getValue(); }
+
+int countNamed(DmRorozXmlData* data, const std::string& name) {
+    if (name.empty()) return 0;
+    Xcs270XmlNode root = data->getXmlDocument().getDocument().getDocumentElement();
+    if (root.isNull()) return 0;
+    return root.getElementsByTagName(name).getLength();
+}
+
+}  // namespace
+
+DmImageReaderImpl::DmImageReaderImpl(IRule* rule) : ImageReaderImpl(rule), m_parent(nullptr) {
+    m_dmLogs = true;
+    m_workAreaManager = getWorkAreaManager();
+}
 
 DmImageReaderImpl::~DmImageReaderImpl() = default;
 
-bool DmImageReaderImpl::action() { return true; }
+// ---- reading one management file ---------------------------------------------------------------------
 
-int DmImageReaderImpl::createChildren(IImageReadItem*, std::list<IImageReadItem*>& items) {
-    return static_cast<int>(items.size());
+bool DmImageReaderImpl::action() {
+    if (!registInitNode()) return false;
+    if (getFileCreateTagList()) return true;
+    CommonFunction::errorLogging(kInitFailed);
+    return false;
 }
+
+bool DmImageReaderImpl::registInitNode() {
+    // a file that cannot be used creates nothing and does not stop the reading
+    if (!isLoadXml()) return true;
+    startLogging();
+    StructMasterOperator* structure = getStructMasterOperator();
+    if (structure == nullptr) return false;
+    TreeNode* root = getHierarchyManager()->getRoot();
+    for (unsigned int i = 1; i <= structure->getCount(); ++i) {
+        const MasterData record = structure->indexOf(i);
+        if ((number(record, StructMasterOperator::DRT_CREATETYPE) & 0x1) == 0) continue;
+        const unsigned int kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
+        RorozIDFilter filter(kind, true);
+        NodeIterator search(root, true, &filter);
+        if (TreeNode* found = root == nullptr ? nullptr : search.getNext()) {
+            // made while an earlier medium was read
+            IRoroz* object = found->getReference();
+            if (object == nullptr) return false;
+            if (isFileRegistOk(kind)) m_isReadFlg = true;
+            if (object->hasRole(ROLE_CONTROLFILE)) {
+                sendXmlCheckLog(object);
+                if (!isCompareReadXmlFile(object)) {
+                    loggingCompareReadXmlFileError(object);
+                    continue;
+                }
+            }
+            if (!isAlreadyRead(object)) return false;
+            continue;
+        }
+        const std::string path = getPath(kind);
+        std::unique_ptr<FileRegisterOperator> op(createRegisterOperator());
+        TreeNode* node = op == nullptr ? nullptr : op->registFile(kind, std::string());
+        if (node == nullptr || node->getReference() == nullptr) return false;
+        IRoroz* object = node->getReference();
+        const unsigned int roles = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_ROLETYPE));
+        if ((roles & ROLE_CONTROLFILE) != 0 && object->hasRole(ROLE_XMLDATA) && m_xmlDom != nullptr) {
+            Xcs270XmlNode top = m_xmlDom->getDocument().getDocumentElement();
+            if (!updateDomNode(object, top)) return false;
+        }
+        op->setPath(path);
+        op->setMediaNum(m_mediaNum);
+        if (!op->setDataToRorozRole(object)) return false;
+        setSpecNode(record, node);
+        const std::string name = nameOf(record, roles);
+        if ((roles & (ROLE_REGURATIONFOLDER | ROLE_SCHEMA)) == 0 && (roles & ROLE_CONTROLFILE) != 0) {
+            getObjectManager()->changeRoles(object, object->getType().roleType | ROLE_MEDIA);
+            if (auto* media = getRole<RorozMedia>(object, ROLE_MEDIA)) media->setMediaNum(m_mediaNum);
+        }
+        object->setName(name);
+        if (!name.empty()) {
+            if (auto* driver = dynamic_cast<DmImageOperator*>(m_parent)) driver->setProgressMsg(name + kProcessing);
+        }
+        if (object->hasRole(ROLE_REALFILE) && object->hasRole(ROLE_SCHEMA)) {
+            const size_t dot = name.rfind('.');
+            getWorkAreaManager()->eraseWorkAreaObjListByFileName(
+                (dot == std::string::npos ? name : name.substr(0, dot)) + ".XSL");
+        }
+        // the pending records name the management file's object, which exists from now on
+        if (object->hasRole(ROLE_CONTROLFILE)) sendXmlCheckLog(object);
+    }
+    return true;
+}
+
+std::string DmImageReaderImpl::nameOf(const MasterData& record, unsigned int roles) const {
+    if ((roles & ROLE_REGURATIONFOLDER) != 0) return text(record, StructMasterOperator::DRT_NAME);
+    if ((roles & (ROLE_SCHEMA | ROLE_CONTROLFILE)) != 0) return text(record, StructMasterOperator::DRT_REGULATION);
+    return std::string();
+}
+
+int DmImageReaderImpl::createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& items) {
+    m_parentItem = parent;
+    m_childItems = &items;
+    bool done = false;
+    if (m_xmlDom != nullptr) {
+        Xcs270XmlNode top = m_xmlDom->getDocument().getDocumentElement();
+        done = registFileNode(top);
+    } else {
+        done = registFileWorkArea();
+    }
+    return done ? static_cast<int>(items.size()) : 0;
+}
+
+bool DmImageReaderImpl::registFileWorkArea() {
+    WorkAreaManager::WorkAreaObjectList objects;
+    getWorkAreaManager()->getFileListByMediaNo(&objects, 1);
+    for (WorkAreaManager::WorkAreaObject* entry : objects) {
+        if (entry->kind != 3) continue;
+        FileRegisterOperator* op = createRegisterOperator();
+        if (op == nullptr) return false;
+        op->setPath(entry->path);
+        op->setSpecNode(m_specNode);
+        op->setRorozID(kWorkAreaFileKind);
+        op->setMediaNum(1);
+        FileRegisterItem* item = createRegisterItem(op);
+        if (item == nullptr) {
+            delete op;
+            return false;
+        }
+        m_childItems->push_back(item);
+    }
+    return true;
+}
+
+bool DmImageReaderImpl::registOrgFile(unsigned int section, Xcs270XmlNode& element) {
+    unsigned int kind = 0;
+    if (m_childItems == nullptr || !recordKindOfSection(section, kind)) return false;
+    if (!isSettingRegisterOperator(kind, element)) return true;
+    std::string name;
+    if (!hasFileNameInDrawingInfo(name, element)) return false;
+    FileRegisterOperator* op = newRecordOperator(kind, element);
+    if (op == nullptr) return false;
+    op->setXmlNode(element);
+    return appendRecordItem(op);
+}
+
+bool DmImageReaderImpl::hasFileNameInDrawingInfo(std::string& name, Xcs270XmlNode& element) const {
+    if (!hasTagNameInDrawingInfo(name, kDrawingFileName, element)) return false;
+    if (name.empty() || name == "." || name == "..") return false;
+    return FileInfoGetter::isValidCharTypeForFileName(name);
+}
+
+bool DmImageReaderImpl::hasTagNameInDrawingInfo(std::string& value, const std::string& tag,
+                                                Xcs270XmlNode& element) const {
+    const Xcs270XmlNodeList found = element.getElementsByTagName(tag);
+    if (found.getLength() == 0) return false;
+    const Xcs270XmlNode child = found.item(0).getFirstChild();
+    if (child.isNull()) return false;
+    value = child.getValue();
+    return true;
+}
+
+bool DmImageReaderImpl::isRegistOrgFile(unsigned int kind, Xcs270XmlNode& element) {
+    const std::string name = getFileName(kind, element);
+    const std::string folder = makeParentFolderPath(kind, getStructMasterOperator());
+    if (folder.empty()) return false;
+    WorkAreaManager* workArea = getWorkAreaManager();
+    const std::string current = workArea->getObjectPath(name, folder, m_mediaNum);
+    if (current.empty()) {
+        if (m_specNode == nullptr) return false;
+        RorozIDFilter filter(kind, false);
+        NodeIterator search(m_specNode, true, &filter);
+        return search.getNext() != nullptr;
+    }
+    // the folder chain of an earlier medium starts with that medium's folder
+    const size_t slash = folder.find('/');
+    const std::string below = slash == std::string::npos ? std::string() : folder.substr(slash);
+    for (unsigned int medium = 1; medium < m_mediaNum; ++medium) {
+        std::string earlier = workArea->getObjectPath(name, formatString("DISK%u", medium) + below, medium);
+        if (earlier.empty()) continue;
+        const unsigned int id = workArea->getObjectID(medium, earlier);
+        workArea->setObjectID(id, m_mediaNum, current);
+        IRoroz* object = getObjectManager()->getIRoroz(id);
+        if (workArea->getProperties().getBoolProperty("DataCheck") && object != nullptr &&
+            object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_CONTROLFILE) && !object->hasRole(ROLE_SCHEMA)) {
+            FileRegistCheckErrorCommonFunction::loggingDmFileRegistOverlapCheckError(name, id, m_mediaNum, "6");
+        }
+        return true;
+    }
+    return isRegistTreeNode(current, m_specNode) != nullptr;
+}
+
+FileRegisterOperator* DmImageReaderImpl::createRegisterOperator() {
+    return new DmFileRegisterOperator(m_specNode, getIRule(), nullptr);
+}
+
+FileRegisterItem* DmImageReaderImpl::createRegisterItem(FileRegisterOperator* op) {
+    auto* own = dynamic_cast<DmFileRegisterOperator*>(op);
+    return own == nullptr ? nullptr : new DmFileRegisterItem(m_parentItem, own);
+}
+
+bool DmImageReaderImpl::registCtrlFile(IRoroz* object) { return object != nullptr; }
+
+std::string DmImageReaderImpl::getPath(unsigned int kind) {
+    StructMasterOperator* structure = getStructMasterOperator();
+    if (structure == nullptr) return std::string();
+    const unsigned int roles = structure->getRoleType(kind);
+    if ((roles & ROLE_REGURATIONFOLDER) != 0) {
+        const std::string folder = makeFolderPath(kind, structure);
+        const size_t levels = static_cast<size_t>(std::count(folder.begin(), folder.end(), '/')) + 1;
+        std::string path = m_xmlPath;
+        for (size_t i = 0; i < levels; ++i) path = FileInfoGetter::getParentPath(path);
+        return CommonFunction::getJoinPath(path, folder);
+    }
+    if ((roles & ROLE_SCHEMA) != 0) return getSchemaPath(kind, structure);
+    if ((roles & ROLE_CONTROLFILE) != 0) return m_xmlPath;
+    return std::string();
+}
+
+bool DmImageReaderImpl::isVirtualFile(unsigned int kind) {
+    StructMasterOperator* structure = getStructMasterOperator();
+    return structure != nullptr && (structure->getRoleType(kind) & ROLE_VIRTUALFILE) != 0;
+}
+
+TreeNode* DmImageReaderImpl::isRegistTreeNode(const std::string& path, TreeNode* node) {
+    return DmFileRegistCommonFunction::isRegistTreeNode(path, node);
+}
+
+HierarchyManager* DmImageReaderImpl::getHierarchyManager() {
+    return &brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
+}
+
+WorkAreaManager* DmImageReaderImpl::getWorkAreaManager() {
+    return &brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+}
+
+ObjectManager* DmImageReaderImpl::getObjectManager() {
+    return &brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+}
+
+// ---- read checks -----------------------------------------------------------------------------------------
+
+bool DmImageReaderImpl::isLoadXml() {
+    if (!FileInfoGetter::isExist(m_xmlPath)) return true;
+    if (!checkAndcopyDTDFile()) return false;
+    if (isUnicodeXmlFile()) return false;
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    std::list<XMLERROR_TYPE> errors;
+    if (!document->load(m_xmlPath, &errors, true)) {
+        imageReadLog(formatString(kLoadFailed, FileInfoGetter::getFileName(m_xmlPath).c_str()), kErrorPriority, nullptr);
+        loggingXmlCheckError(&errors);
+        // the reader holds no document from now on
+        if (m_xmlDom != nullptr) setXmlDom(nullptr);
+        return false;
+    }
+    setXmlDom(document.release());
+    loggingXmlCheckInfo();
+    return true;
+}
+
+bool DmImageReaderImpl::checkAndcopyDTDFile() {
+    DtdPlace place;
+    if (!findDtdPlace(place)) return false;
+    WorkAreaManager* workArea = getWorkAreaManager();
+    // the medium is read, never written: only the work copy is replaced
+    const std::string workPath = workArea->getProperties().getProperty("WorkPath").toString();
+    try {
+        std::string target = workArea->getObjectPath(place.name, place.folder, m_mediaNum);
+        if (!target.empty()) {
+            if (moldo::reader::sameFile(target, place.published)) return true;
+            checkMediumDtd(target, place.name);
+            if (!moldo::reader::liesInside(target, workPath)) return false;
+            SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(target.c_str());
+        } else {
+            target = rz::join(FileInfoGetter::getParentPath(m_xmlPath), place.name);
+            if (!moldo::reader::liesInside(target, workPath)) return false;
+        }
+        return garnox::copyIntoOwnedFolder(place.published, target);
+    } catch (const BrumeException&) {
+        return false;
+    } catch (const Xcs270XmlException&) {
+        return false;
+    }
+}
+
+void DmImageReaderImpl::startLogging() {
+    const auto line = specLine();
+    imageReadLog(formatString("%s %s", line.first.c_str(), line.second.c_str()), 601, nullptr);
+}
+
+void DmImageReaderImpl::loggingXmlCheckInfo() {
+    const auto line = specLine();
+    m_checkReports.emplace_back(kInfoPriority,
+                                newCheckRecord("情報", formatString(kReadOk, line.first.c_str(), line.second.c_str())));
+}
+
+bool DmImageReaderImpl::isAlreadyRead(IRoroz* object) {
+    WorkAreaManager* workArea = getWorkAreaManager();
+    if (object->hasRole(ROLE_CONTROLFILE)) {
+        workArea->setObjectID(object->getID(), m_xmlPath);
+    } else if (object->hasRole(ROLE_SCHEMA)) {
+        workArea->setObjectID(object->getID(), rz::join(FileInfoGetter::getParentPath(m_xmlPath), object->getName()));
+        const std::string name = object->getName();
+        const size_t dot = name.rfind('.');
+        workArea->eraseWorkAreaObjListByFileName((dot == std::string::npos ? name : name.substr(0, dot)) + ".XSL");
+    } else if (object->hasRole(ROLE_REGURATIONFOLDER)) {
+        const std::string mediaNum = workArea->getProperties().getProperty("MediaNum").toString();
+        TreeNode* main = object->getTreeMainRef();
+        TreeNode* parent = main == nullptr ? nullptr : main->getParentNode();
+        IRoroz* above = parent == nullptr ? nullptr : parent->getReference();
+        std::string folder = above == nullptr ? std::string() : above->getName();
+        if (rz::mbEqualsNoCase(folder, "default")) folder = "DISK" + mediaNum;
+        const std::string path = workArea->getObjectPath(object->getName(), folder,
+                                                         static_cast<unsigned int>(std::atoi(mediaNum.c_str())));
+        if (!path.empty()) workArea->setObjectID(object->getID(), path);
+    }
+    return true;
+}
+
+// The copy of medium 1 is the earlier one; the comparison itself is the engine's.
+bool DmImageReaderImpl::isCompareReadXmlFile(IRoroz* object) {
+    WorkAreaManager::WorkAreaObjectList objects;
+    getWorkAreaManager()->getFileListByMediaNo(&objects, 1);
+    for (WorkAreaManager::WorkAreaObject* entry : objects) {
+        if (entry->objectID == object->getID()) return isCompareReadXmlFile(entry->path);
+    }
+    return true;
+}
+
+// ---- transfer of the content -------------------------------------------------------------------------------
+
+bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
+    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    if (data == nullptr) return false;
+    std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
+    if (!schema) return false;
+    if (!clearData(*schema, data)) return false;
+    m_walkTop = node;
+    // the schema answers the same names again and again in a file of many records
+    std::map<std::string, bool> composites;
+    auto isComposite = [&](const std::string& name) {
+        const auto known = composites.find(name);
+        if (known != composites.end()) return known->second;
+        return composites[name] = data->isCompositeData(name);
+    };
+    std::list<std::string> trail;
+    while (!node.isNull()) {
+        const Xcs270XmlNode child = firstChild(node);
+        if (child.isNull()) {
+            if (checkEnd(node)) break;
+            continue;
+        }
+        if (child.getNodeType() == kTextNode) {
+            if (!setNodeData(*schema, data, node, trail)) return false;
+            if (checkEnd(node)) break;
+            continue;
+        }
+        const std::string name = node.getValue();
+        const std::string parentName = nameOfNode(node.getParentNode());
+        if (isComposite(name)) {
+            trail.push_back(name);
+            int index = -1;
+            int count = 0;
+            for (const std::string& entry : trail) {
+                if (entry.size() == parentName.size() && rz::mbEqualsNoCase(entry, parentName)) {
+                    ++index;
+                    count = 0;
+                } else if (entry.size() == name.size() && rz::mbEqualsNoCase(entry, name)) {
+                    ++count;
+                }
+            }
+            if (count > 1 && countNamed(data, name) < count) data->createCompositeElement(name, index);
+        } else if (!parentName.empty() && isComposite(parentName)) {
+            trail.push_back(name);
+        }
+        node = child;
+    }
+    return true;
+}
+
+bool DmImageReaderImpl::clearDomNode(IRoroz*, DmRorozXmlData* data) {
+    if (data == nullptr) return false;
+    std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
+    return schema && clearData(*schema, data);
+}
+
+bool DmImageReaderImpl::clearData(SchemaMasterOperator& schema, DmRorozXmlData* data) {
+    const Xcs270XmlNode outerTop = m_walkTop;
+    Xcs270XmlNode node = data->getXmlDocument().getDocument().getDocumentElement();
+    m_walkTop = node;
+    bool cleared = true;
+    while (!node.isNull()) {
+        const Xcs270XmlNode child = firstChild(node);
+        if (child.isNull()) {
+            if (checkEnd(node)) break;
+            continue;
+        }
+        if (child.getNodeType() == kTextNode) {
+            const std::string name = node.getValue();
+            if (!child.getValue().empty() && name != kGuideline &&
+                number(schema.getElement(name), SchemaMasterOperator::SCM_ITEMTYPE) != 2 &&
+                !data->setData(name, std::string())) {
+                cleared = false;
+                break;
+            }
+            if (checkEnd(node)) break;
+            continue;
+        }
+        node = child;
+    }
+    m_walkTop = outerTop;
+    return cleared;
+}
+
+bool DmImageReaderImpl::setNodeData(SchemaMasterOperator& schema, DmRorozXmlData* data, Xcs270XmlNode& node,
+                                    std::list<std::string>&) {
+    const MasterData record = schema.getElement(node.getValue());
+    if (record.isNull()) return true;
+    if (number(record, SchemaMasterOperator::SCM_DATATYPE) == 0) return false;
+    const bool repeat = isRepeatData(number(record, SchemaMasterOperator::SCM_APPEARANCE));
+    const std::string parent = text(record, SchemaMasterOperator::SCM_PARENTNAME);
+    const int index = countNamed(data, parent) - 1;
+    const Xcs270XmlNode first = node;
+    const std::string firstName = first.getValue();
+    Xcs270XmlNode last = node;
+    std::list<std::string> values;
+    while (true) {
+        if (node.isNull()) {
+            if (repeat) {
+                setData(data, firstName, values, parent, index);
+                node = last;
+            }
+            return true;
+        }
+        const Xcs270XmlNode child = firstChild(node);
+        if (child.isNull()) {
+            if (!values.empty()) setData(data, firstName, values, parent, index);
+            return true;
+        }
+        if (!repeat || node.getValue() != firstName) break;
+        values.push_back(child.getValue());
+        last = node;
+        node = nextSibling(node);
+    }
+    if (!repeat) {
+        setData(data, firstName, firstChild(first).getValue(), parent, index);
+    } else {
+        setData(data, firstName, values, parent, index);
+        node = last;
+    }
+    return true;
+}
+
+void DmImageReaderImpl::setData(DmRorozXmlData* data, const std::string& item, const std::list<std::string>& values,
+                                const std::string& parent, int index) {
+    if (values.empty()) return;
+    if (index == -1) {
+        data->setData(item, values);
+    } else {
+        data->setData(parent, static_cast<unsigned int>(index), item, values);
+    }
+}
+
+void DmImageReaderImpl::setData(DmRorozXmlData* data, const std::string& item, const std::string& value,
+                                const std::string& parent, int index) {
+    if (item == kGuideline) return;
+    const std::string current =
+        index == -1 ? data->getData(item) : data->getData(parent, static_cast<unsigned int>(index), item);
+    if (current == value) return;
+    if (index == -1) {
+        data->setData(item, value);
+    } else {
+        data->setData(parent, static_cast<unsigned int>(index), item, value);
+    }
+}
+
+bool DmImageReaderImpl::checkEnd(Xcs270XmlNode& node) {
+    const std::string ruleTag = getRuleTag();
+    const std::string itemTag = getRorozItemTag();
+    if (!ruleTag.empty() && node.getValue() == ruleTag) return true;
+    Xcs270XmlNode next = nextSibling(node);
+    if (next.isNull() || node == m_walkTop) {
+        try {
+            next = node == m_walkTop ? Xcs270XmlNode() : getNextNode(node);
+        } catch (const Xcs270XmlException&) {
+            return true;
+        }
+        if (next.isNull()) return true;
+    }
+    node = next;
+    // without tags the walk ends only where no node follows
+    if (ruleTag.empty() && itemTag.empty()) return false;
+    return (!itemTag.empty() && node.getValue() == itemTag) ||
+           (!ruleTag.empty() && nameOfNode(node.getParentNode()) == ruleTag);
+}
+
+Xcs270XmlNode DmImageReaderImpl::getNextNode(Xcs270XmlNode& node) {
+    const std::string ruleTag = getRuleTag();
+    // the walk never climbs out of the subtree it was given
+    while (true) {
+        Xcs270XmlNode parent = node.getParentNode();
+        if (parent.isNull()) return nextSibling(node);
+        if (parent == m_walkTop || parent.getNodeType() != 1) return Xcs270XmlNode();
+        const Xcs270XmlNode after = nextSibling(parent);
+        if (!after.isNull()) return after;
+        node = parent;
+        if (!ruleTag.empty() && parent.getValue() == ruleTag) return nextSibling(parent);
+    }
+}
+
+std::string DmImageReaderImpl::getRuleTag() { return std::string(); }
+
+std::string DmImageReaderImpl::getRorozItemTag() { return std::string(); }
+
+bool DmImageReaderImpl::isRepeatData(int appearance) { return appearance == 2 || appearance == 3; }
+
+bool DmImageReaderImpl::actionTNX(Xcs270XmlNode& node, unsigned int) {
+    StructMasterOperator* structure = getStructMasterOperator();
+    if (structure == nullptr) return false;
+    for (unsigned int i = 1; i <= structure->getCount(); ++i) {
+        const MasterData record = structure->indexOf(i);
+        if ((number(record, StructMasterOperator::DRT_CREATETYPE) & 0x1) == 0) continue;
+        const unsigned int kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
+        std::unique_ptr<FileRegisterOperator> op(createRegisterOperator());
+        TreeNode* created = op == nullptr ? nullptr : op->registFile(kind, std::string());
+        if (created == nullptr || created->getReference() == nullptr) return false;
+        IRoroz* object = created->getReference();
+        const unsigned int roles = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_ROLETYPE));
+        if ((roles & ROLE_CONTROLFILE) != 0 && object->hasRole(ROLE_XMLDATA) && !updateDomNode(object, node)) {
+            return false;
+        }
+        if (!op->setDataToRorozRole(object)) return false;
+        setSpecNode(record, created);
+        if ((roles & (ROLE_REGURATIONFOLDER | ROLE_SCHEMA)) == 0 && (roles & ROLE_CONTROLFILE) != 0) {
+            getObjectManager()->changeRoles(object, object->getType().roleType | ROLE_MEDIA);
+        }
+        object->setName(nameOf(record, roles));
+    }
+    return true;
+}
+
+bool DmImageReaderImpl::initRorozItem() {
+    if (getFileCreateTagList()) return true;
+    CommonFunction::errorLogging(kInitFailed);
+    return false;
+}
+
+// ---- what the driver hands over ------------------------------------------------------------------------------
 
 void DmImageReaderImpl::setParent(IImageReadItem* parent) { m_parent = parent; }
 
 IImageReadItem* DmImageReaderImpl::getParent() const { return m_parent; }
 
-void DmImageReaderImpl::setDomNode(XmlDOMDocument* document) { m_domNode = document; }
+void DmImageReaderImpl::setDomNode(XmlDOMDocument* document) {
+    // the driver keeps the document: it is only borrowed
+    setXmlDom(nullptr);
+    m_xmlDom = document;
+}
 
-XmlDOMDocument* DmImageReaderImpl::getDomNode() const { return m_domNode; }
+XmlDOMDocument* DmImageReaderImpl::getDomNode() const { return m_xmlDom; }
 
 bool DmImageReaderImpl::lastAction() { return true; }
+
+TreeNode* DmImageReaderImpl::getListData(uint32_t key) const {
+    for (const auto& entry : m_listData) {
+        if (entry.first == key) return entry.second;
+    }
+    return nullptr;
+}
+
+bool DmImageReaderImpl::setListData(uint32_t key, TreeNode* node) {
+    try {
+        m_listData.emplace_back(key, node);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}

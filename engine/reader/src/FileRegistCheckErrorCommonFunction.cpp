@@ -16,27 +16,50 @@ namespace {
 const char* const kFallbackText = "ファイルが重複して登録されています。";
 }  // namespace
 
-void FileRegistCheckErrorCommonFunction::loggingFileRegistOverlapCheckError(const std::string& fileName,
-                                                                            unsigned int objectID,
-                                                                            unsigned int mediaNum,
-                                                                            const std::string& code) {
+namespace {
+
+// The record of one overlap; null when the error-message master cannot be read.
+std::unique_ptr<Properties> overlapRecord(const std::string& fileName, unsigned int mediaNum, const std::string& code,
+                                          const std::string& fallback) {
     CheckMessage::Text text;
     try {
         text = CheckMessage::find(CheckErrMsgOperator::CDM_OVERLAP, code);
     } catch (const BrumeException&) {
-        return;
+        return nullptr;
     }
-    if (!text.masterReadable()) return;
-    auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    if (!text.masterReadable()) return nullptr;
     std::unique_ptr<Properties> record(new Properties());
     record->setProperty("CheckType", MasterItem(std::string("0")));
     record->setProperty("ファイル名", MasterItem(fileName));
     record->setProperty("メディア番号", MasterItem(mediaNum));
     record->setProperty("評価", MasterItem(std::string("エラー")));
-    record->setProperty("メッセージ", MasterItem(text.found() ? text.text : std::string(kFallbackText)));
+    record->setProperty("メッセージ", MasterItem(text.found() ? text.text : fallback));
+    return record;
+}
+
+}  // namespace
+
+void FileRegistCheckErrorCommonFunction::loggingFileRegistOverlapCheckError(const std::string& fileName,
+                                                                            unsigned int objectID,
+                                                                            unsigned int mediaNum,
+                                                                            const std::string& code) {
+    std::unique_ptr<Properties> record = overlapRecord(fileName, mediaNum, code, kFallbackText);
+    if (!record) return;
+    auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     const unsigned int quillet = workArea.IsQuillet(objectID);
     if (quillet != 0) record->setProperty("QuilletObjectID", MasterItem(quillet));
     record->setProperty("ObjectID", MasterItem(objectID));
     MoldoUtils::CH_Log("データチェック結果", 300, record.get());
+    record.release();
+}
+
+void FileRegistCheckErrorCommonFunction::loggingDmFileRegistOverlapCheckError(const std::string& fileName,
+                                                                              unsigned int objectID,
+                                                                              unsigned int mediaNum,
+                                                                              const std::string& code) {
+    std::unique_ptr<Properties> record = overlapRecord(fileName, mediaNum, code, std::string());
+    if (!record) return;
+    record->setProperty("ObjectID", MasterItem(objectID));
+    MoldoUtils::DM_CH_Log("データチェック結果", 300, record.get());
     record.release();
 }

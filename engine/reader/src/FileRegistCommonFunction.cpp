@@ -16,6 +16,7 @@
 
 #include <moldo/RoleAccess.h>
 
+#include <win32/mbstring.h>
 #include <win32/path.h>
 
 #include <cstdlib>
@@ -67,34 +68,43 @@ std::string FileRegistCommonFunction::removeImagePathOf(WorkAreaManager& workAre
 TreeNode* FileRegistCommonFunction::isRegistTreeNode(const std::string& path, TreeNode* root) {
     brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
     auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    TreeNode* node = findRegistTreeNode(workArea, path, root, false);
+    if (node == nullptr) return nullptr;
+    IRoroz* object = node->getReference();
+    const std::string mediaNum = workArea.getProperties().getProperty("MediaNum").toString();
+    auto* real = getRole<RorozRealFile>(object, ROLE_REALFILE);
+    if (real != nullptr && FileInfoGetter::getParentPath(real->getPath()).empty()) {
+        real->setPath(path);
+        if (auto* media = getRole<RorozMedia>(object, ROLE_MEDIA)) {
+            media->setMediaNum(static_cast<unsigned int>(std::atoi(mediaNum.c_str())));
+        }
+    }
+    workArea.setObjectID(object->getID(), path);
+    return node;
+}
+
+TreeNode* FileRegistCommonFunction::findRegistTreeNode(WorkAreaManager& workArea, const std::string& path,
+                                                       TreeNode* root, bool ignoreCase) {
     const std::string name = FileInfoGetter::getFileName(path);
     const std::string mediaNum = workArea.getProperties().getProperty("MediaNum").toString();
+    auto same = [ignoreCase](const std::string& a, const std::string& b) {
+        return ignoreCase ? rz::mbEqualsNoCase(a, b) : a == b;
+    };
 
     // The path relative to the medium folder: image or work folder off, "DISKn" of this medium off.
-    std::string rest = removeImagePath(path);
+    std::string rest = removeImagePathOf(workArea, path);
     while (!rest.empty() && rest.back() == '/') rest.pop_back();
     std::string first = rest;
     for (std::string up = FileInfoGetter::getParentPath(first); !up.empty(); up = FileInfoGetter::getParentPath(first)) {
         first = up;
     }
-    if (first == formatString("DISK%d", std::atoi(mediaNum.c_str()))) {
-        const size_t at = rest.find(first);
-        rest.erase(at, first.size() + 1);
-    }
+    if (same(first, formatString("DISK%d", std::atoi(mediaNum.c_str())))) rest.erase(0, first.size() + 1);
 
     NodeIterator walk(root, true, nullptr);
     for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
         IRoroz* object = node->getReference();
-        if (object == nullptr || object->getName() != name) continue;
-        if (relativeOf(node, object) != rest) continue;
-        auto* real = getRole<RorozRealFile>(object, ROLE_REALFILE);
-        if (real != nullptr && FileInfoGetter::getParentPath(real->getPath()).empty()) {
-            real->setPath(path);
-            if (auto* media = getRole<RorozMedia>(object, ROLE_MEDIA)) {
-                media->setMediaNum(static_cast<unsigned int>(std::atoi(mediaNum.c_str())));
-            }
-        }
-        workArea.setObjectID(object->getID(), path);
+        if (object == nullptr || !same(object->getName(), name)) continue;
+        if (!same(relativeOf(node, object), rest)) continue;
         return node;
     }
     return nullptr;

@@ -199,14 +199,7 @@ TreeNode* FileRegisterOperator::registFile(unsigned int kind, const std::string&
     unsigned int insertBefore = 0;
     IRoroz* object = createRegistIRoroz(kind, path, parentKind, insertBefore);
     if (object == nullptr) return nullptr;
-    TreeNode* node = nullptr;
-    if (kind == kUserFolderKind || kind == kUserFileKind) {
-        node = registUserFile_Hierarchy(object);
-    } else if (insertBefore != 0) {
-        node = registFile_Hierarchy_Next(object, insertBefore);
-    } else {
-        node = registFile_Hierarchy(object, parentKind);
-    }
+    TreeNode* node = placeRegistered(object, kind, parentKind, insertBefore);
     if (node == nullptr) return nullptr;
     if (object->hasRole(ROLE_REALFILE) && object->hasRole(ROLE_XMLDATA) && object->getName().empty()) {
         object->setName(kUnknownName);
@@ -238,6 +231,13 @@ IRoroz* FileRegisterOperator::createRegistIRoroz(unsigned int kind, const std::s
         }
     }
     return object;
+}
+
+TreeNode* FileRegisterOperator::placeRegistered(IRoroz* object, unsigned int kind, unsigned int parentKind,
+                                                unsigned int insertBefore) {
+    if (kind == kUserFolderKind || kind == kUserFileKind) return registUserFile_Hierarchy(object);
+    if (insertBefore != 0) return registFile_Hierarchy_Next(object, insertBefore);
+    return registFile_Hierarchy(object, parentKind);
 }
 
 TreeNode* FileRegisterOperator::registFile_Hierarchy(IRoroz* object, unsigned int parentKind) {

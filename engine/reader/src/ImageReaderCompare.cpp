@@ -222,8 +222,8 @@ void ImageReaderImpl::loggingCompareReadXmlFileError(IRoroz* object) {
                                              FileInfoGetter::getFileName(m_xmlPath).c_str());
     std::unique_ptr<Properties> record(newCheckRecord("エラー", message));
     record->setProperty("メディア番号", MasterItem(m_mediaNum));
-    MoldoUtils::IM_Log(message, kErrorPriority, nullptr);
-    MoldoUtils::CH_Log(kCheckResult, kErrorPriority, record.get());
+    imageReadLog(message, kErrorPriority, nullptr);
+    checkLog(kCheckResult, kErrorPriority, record.get());
     // the check log keeps the record
     record.release();
 }

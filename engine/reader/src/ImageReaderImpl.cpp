@@ -112,6 +112,7 @@ ImageReaderImpl::ImageReaderImpl(IRule* rule)
       m_checkFlg(true),
       m_isReadFlg(false),
       m_rorozID(0),
+      m_dmLogs(false),
       m_ownsXmlDom(false),
       m_ownsControlXmlFile(true) {
     CoreMain* core = CoreMain::getInstance();
@@ -651,15 +652,12 @@ bool ImageReaderImpl::isLoadXml() {
     return true;
 }
 
-bool ImageReaderImpl::checkAndcopyDTDFile() {
-    WorkAreaManager* workArea = getWorkAreaManager();
-    Properties& settings = workArea->getProperties();
-    const bool inPlace = settings.isExistPropety("ModeSystem");
+bool ImageReaderImpl::findDtdPlace(DtdPlace& place) {
     StructMasterOperator* structure = getStructMasterOperator();
     if (structure == nullptr) return false;
     unsigned int section = 0;
-    unsigned int dtdKind = 0;
-    std::string dtdName;
+    place.kind = 0;
+    place.name.clear();
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
         const int roles = number(record, StructMasterOperator::DRT_ROLETYPE);
@@ -667,18 +665,34 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
         if ((roles & ROLE_CONTROLFILE) != 0) {
             section = recordSection;
         } else if ((roles & ROLE_SCHEMA) != 0 && recordSection == section) {
-            dtdKind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-            dtdName = text(record, StructMasterOperator::DRT_REGULATION);
+            place.kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
+            place.name = text(record, StructMasterOperator::DRT_REGULATION);
             break;
         }
     }
     const std::string schemaPath = getMasterParentPath();
-    if (schemaPath.empty() || dtdName.empty() || !moldo::reader::staysInsideBase(rz::normaliseSeparators(dtdName))) {
+    if (schemaPath.empty() || place.name.empty() || !moldo::reader::staysInsideBase(rz::normaliseSeparators(place.name))) {
         return false;
     }
-    const std::string published = rz::join(FileInfoGetter::getParentPath(schemaPath), dtdName);
-    std::string folder = makeParentFolderPath(dtdKind, structure);
-    if (folder.empty()) folder = "DISK" + settings.getProperty("MediaNum").toString();
+    place.published = rz::join(FileInfoGetter::getParentPath(schemaPath), place.name);
+    place.folder = makeParentFolderPath(place.kind, structure);
+    if (place.folder.empty()) place.folder = "DISK" + getWorkAreaManager()->getProperties().getProperty("MediaNum").toString();
+    return true;
+}
+
+void ImageReaderImpl::checkMediumDtd(const std::string& path, const std::string& dtdName) {
+    if (!SchemaChecker(path, moldo::ruleMaster(getIRule(), MASTER_SCHEMA)).check()) loggingDTDCheckError(dtdName);
+}
+
+bool ImageReaderImpl::checkAndcopyDTDFile() {
+    WorkAreaManager* workArea = getWorkAreaManager();
+    Properties& settings = workArea->getProperties();
+    const bool inPlace = settings.isExistPropety("ModeSystem");
+    DtdPlace place;
+    if (!findDtdPlace(place)) return false;
+    const std::string& dtdName = place.name;
+    const std::string& published = place.published;
+    const std::string& folder = place.folder;
     const std::string workPath = settings.getProperty("WorkPath").toString();
     const std::string workFolder = rz::join(workPath, "WORK");
     try {
@@ -686,9 +700,7 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
         if (!target.empty()) {
             // the medium carries the published DTD
             if (moldo::reader::sameFile(target, published)) return true;
-            if (!SchemaChecker(target, moldo::ruleMaster(getIRule(), MASTER_SCHEMA)).check()) {
-                loggingDTDCheckError(dtdName);
-            }
+            checkMediumDtd(target, dtdName);
             if (inPlace) {
                 target = Local2TempCopyXmlAndDTD(dtdName);
             } else if (moldo::reader::liesInside(target, workFolder)) {
@@ -744,8 +756,8 @@ void ImageReaderImpl::loggingDTDCheckError(const std::string& dtdName) {
     record->setProperty("メディア番号", MasterItem(getMediaNum()));
     record->setProperty("評価", MasterItem(std::string("注意")));
     record->setProperty("メッセージ", MasterItem(message));
-    MoldoUtils::IM_Log(message, kErrorPriority, nullptr);
-    MoldoUtils::CH_Log(kCheckResult, kErrorPriority, record.get());
+    imageReadLog(message, kErrorPriority, nullptr);
+    checkLog(kCheckResult, kErrorPriority, record.get());
     record.release();
 }
 
@@ -903,12 +915,28 @@ void ImageReaderImpl::loggingUnicodeXmlFileError() {
     const std::string message = formatString(kNotShiftJis, FileInfoGetter::getFileName(m_xmlPath).c_str());
     std::unique_ptr<Properties> record(newCheckRecord("エラー", message));
     record->setProperty("メディア番号", MasterItem(m_mediaNum));
-    MoldoUtils::IM_Log(message, kErrorPriority, nullptr);
-    MoldoUtils::CH_Log(kCheckResult, kErrorPriority, record.get());
+    imageReadLog(message, kErrorPriority, nullptr);
+    checkLog(kCheckResult, kErrorPriority, record.get());
     record.release();
 }
 
 // ---- the reader's log entries ------------------------------------------------------------------------
+
+void ImageReaderImpl::imageReadLog(const std::string& message, int priority, Properties* properties) {
+    if (m_dmLogs) {
+        MoldoUtils::DM_IM_Log(message, priority, properties);
+    } else {
+        MoldoUtils::IM_Log(message, priority, properties);
+    }
+}
+
+void ImageReaderImpl::checkLog(const std::string& message, int priority, Properties* properties) {
+    if (m_dmLogs) {
+        MoldoUtils::DM_CH_Log(message, priority, properties);
+    } else {
+        MoldoUtils::CH_Log(message, priority, properties);
+    }
+}
 
 Properties* ImageReaderImpl::newCheckRecord(const std::string& evaluation, const std::string& message) {
     auto* record = new Properties();
@@ -937,7 +965,7 @@ std::pair<std::string, std::string> ImageReaderImpl::specLine() {
 
 void ImageReaderImpl::startLogging() {
     const auto line = specLine();
-    MoldoUtils::IM_Log(formatString("%s %s", line.first.c_str(), line.second.c_str()), kHeadingPriority, nullptr);
+    imageReadLog(formatString("%s %s", line.first.c_str(), line.second.c_str()), kHeadingPriority, nullptr);
 }
 
 void ImageReaderImpl::loggingXmlCheckError(std::list<XMLERROR_TYPE>* errors) {
@@ -945,7 +973,7 @@ void ImageReaderImpl::loggingXmlCheckError(std::list<XMLERROR_TYPE>* errors) {
     for (const XMLERROR_TYPE& error : *errors) {
         std::unique_ptr<Properties> record(
             newCheckRecord("エラー", formatString(kParseError, error.line, error.column, error.message.c_str())));
-        MoldoUtils::CH_Log(kCheckResult, kErrorPriority, record.get());
+        checkLog(kCheckResult, kErrorPriority, record.get());
         record.release();
     }
 }
@@ -961,7 +989,7 @@ void ImageReaderImpl::sendXmlCheckLog(IRoroz* object) {
     while (!m_checkReports.empty()) {
         std::pair<int, Properties*>& pending = m_checkReports.front();
         pending.second->setProperty("ObjectID", MasterItem(object->getID()));
-        MoldoUtils::CH_Log(kCheckResult, pending.first, pending.second);
+        checkLog(kCheckResult, pending.first, pending.second);
         m_checkReports.pop_front();
     }
 }

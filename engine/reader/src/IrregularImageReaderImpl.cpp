@@ -31,8 +31,6 @@
 namespace {
 
 const char* const kInitFailed = "初期化に失敗しました。";
-const unsigned int kOutsideFolder = 999000;
-const unsigned int kOutsideFile = 999001;
 const unsigned long kRegisterTime = 1000;
 
 WorkAreaManager& workAreaManager() { return brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA); }
@@ -126,17 +124,9 @@ int IrregularImageReaderImpl::createChildren(IImageReadItem* item, std::list<IIm
     if (!createUserObjectList()) return 0;
     for (WorkAreaManager::WorkAreaObject* object : *m_userObjects) {
         if (isRegistObjPath(object->path) || registXmlNotWrittenRegulationData(item, children, object)) continue;
-        unsigned int kind = kOutsideFile;
-        if (object->kind == 0) {
-            kind = kOutsideFolder;
-        } else if (object->kind == 1 || object->kind == 2) {
-            updateCtrlFileObjectList(object);
-        }
         FileRegisterOperator* op = createFileRegisterOperator();
-        op->setSpecNode(m_specNode);
-        op->setRorozID(kind);
-        op->setMediaNum(m_mediaNum);
-        op->setPath(object->path);
+        moldo::reader::setOutsideObject(*op, *object, m_specNode, m_mediaNum,
+                                        [this](WorkAreaManager::WorkAreaObject* taken) { updateCtrlFileObjectList(taken); });
         children.push_back(new FileRegisterItem(item, op));
     }
     return static_cast<int>(children.size());

@@ -1,6 +1,7 @@
 #include "ReaderPaths.h"
 
 #include <moldo/CCrc32Static.h>
+#include <moldo/FileRegisterOperator.h>
 #include <moldo/MoldoUtils.h>
 
 #include <brume/BrumeException.h>
@@ -109,6 +110,20 @@ std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum) {
     std::string folder;
     for (auto name = names.rbegin(); name != names.rend(); ++name) folder = rz::join(folder, *name);
     return folder;
+}
+
+void setOutsideObject(FileRegisterOperator& op, WorkAreaManager::WorkAreaObject& object, TreeNode* specNode,
+                      unsigned int medium, const std::function<void(WorkAreaManager::WorkAreaObject*)>& takeOver) {
+    unsigned int kind = 999001;
+    if (object.kind == 0) {
+        kind = 999000;
+    } else if (object.kind == 1 || object.kind == 2) {
+        takeOver(&object);
+    }
+    op.setSpecNode(specNode);
+    op.setRorozID(kind);
+    op.setMediaNum(medium);
+    op.setPath(object.path);
 }
 
 }  // namespace reader

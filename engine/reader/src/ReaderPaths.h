@@ -3,11 +3,14 @@
 // of a record is taken only when it stays inside the folder it is joined to.
 #pragma once
 
+#include <garnox/WorkAreaManager.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
+class FileRegisterOperator;
 class TreeNode;
-class WorkAreaManager;
 
 namespace moldo {
 namespace reader {
@@ -39,6 +42,12 @@ bool staysInsideBase(const std::string& fileName);
 // root of the delivery, or one named "default") and the root itself stand for "DISK<medium>".
 // Empty for a null node.
 std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum);
+
+// An object that no management file lists, given to its registration operator: a folder (work-area
+// kind 0) as 999000, anything else as 999001, a management or DTD file (kinds 1 and 2) handed to
+// `takeOver` first; the operator gets the spec node, the medium and the object's path.
+void setOutsideObject(FileRegisterOperator& op, WorkAreaManager::WorkAreaObject& object, TreeNode* specNode,
+                      unsigned int medium, const std::function<void(WorkAreaManager::WorkAreaObject*)>& takeOver);
 
 }  // namespace reader
 }  // namespace moldo

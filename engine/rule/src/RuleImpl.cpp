@@ -1,6 +1,8 @@
 #include <moldo/ComboSelectDataCreaterImpl.h>
 #include <moldo/DmImageCreaterImpl.h>
+#include <moldo/DmFileRegisterImpl.h>
 #include <moldo/DmImageReaderImpl.h>
+#include <moldo/DmIrregularImageReaderImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageViewCreaterImpl.h>
@@ -49,7 +51,9 @@ IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
             case 11: return new DmImageReaderImpl(this);
             case 12: return new ComboSelectDataCreaterImpl(this);
             case 13: return new RepeatParentElementImpl(this);
+            case 14: return new DmIrregularImageReaderImpl(this);
             case 15: return new DmImageCreaterImpl(this);
+            case 18: return new DmFileRegisterImpl(this);
             case 19: return new DmRuleCheckerImpl(this);
             default: return nullptr;
         }

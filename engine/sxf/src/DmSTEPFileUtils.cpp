@@ -1,3 +1,4 @@
+#include <moldo/DmFileRegistCommonFunction.h>
 #include <moldo/DmSTEPFileUtils.h>
 
 #include <tholm/DmObjectManager.h>
@@ -27,11 +28,8 @@ std::vector<TreeNode*> DmSTEPFileUtils::searchRasterNode(const std::string& file
                                                          TreeNode* root) {
     // The ordering-documents registration takes the image folder off a path in the same steps.
     const std::string folder = removeWorkFolder(dmWorkArea(), FileInfoGetter::getParentPath(filePath));
-    return searchRasterNodeWith(folder, FileInfoGetter::getFileName(filePath), rorozID, root, &removeImagePath);
-}
-
-std::string DmSTEPFileUtils::removeImagePath(const std::string& path) {
-    return removeImagePathOf(dmWorkArea(), path);
+    return searchRasterNodeWith(folder, FileInfoGetter::getFileName(filePath), rorozID, root,
+                                &DmFileRegistCommonFunction::removeImagePath);
 }
 
 bool DmSTEPFileUtils::setPathToRorozHasCadRef(std::vector<TreeNode*> nodes, const std::string& rasterPath) {

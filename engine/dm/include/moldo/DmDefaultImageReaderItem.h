@@ -1,8 +1,7 @@
 // The reading item of the default rule's Dm reader, which reads what no ordering-documents
 // guideline covers: once it has run it adds one irregular-file reader (role 14) for every loaded
 // rule whose folder stands in the ordering-documents tree (manager 15), ordering-documents packs
-// first, and one for the first default rule at the root of that tree. Until the irregular-file
-// reader lands, `createIrregularImageReader` adds nothing.
+// first, and one for the first default rule at the root of that tree.
 // Logs "%d枚目の整合処理を行っています。" (606, image-read) with the medium number.
 #pragma once
 

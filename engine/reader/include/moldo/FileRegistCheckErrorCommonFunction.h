@@ -11,4 +11,8 @@ public:
     // work area or the logging manager is missing.
     static void loggingFileRegistOverlapCheckError(const std::string& fileName, unsigned int objectID,
                                                    unsigned int mediaNum, const std::string& code);
+    // The same record in the ordering documents' check log; a code the master has no text for
+    // gives an empty message.
+    static void loggingDmFileRegistOverlapCheckError(const std::string& fileName, unsigned int objectID,
+                                                     unsigned int mediaNum, const std::string& code);
 };

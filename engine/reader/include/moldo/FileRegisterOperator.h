@@ -88,6 +88,10 @@ protected:
     virtual WorkAreaManager* getWorkAreaManager();
     virtual ObjectManager* getObjectManager();
 
+    // Files a new object: a user file or folder by its folder, otherwise before the kind that
+    // follows it or under its parent kind; null when no node results.
+    TreeNode* placeRegistered(IRoroz* object, unsigned int kind, unsigned int parentKind, unsigned int insertBefore);
+
     unsigned int m_rorozID;
     std::string m_path;
     TreeNode* m_createNode;

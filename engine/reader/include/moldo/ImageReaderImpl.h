@@ -135,6 +135,23 @@ protected:
     Properties* newCheckRecord(const std::string& evaluation, const std::string& message);
     // The management file's name and the guideline's control name and announcement date.
     std::pair<std::string, std::string> specLine();
+    // The image-read and check logs of the delivered data, or of the ordering documents when
+    // `m_dmLogs` is set.
+    void imageReadLog(const std::string& message, int priority, Properties* properties);
+    void checkLog(const std::string& message, int priority, Properties* properties);
+    // Where the management file's DTD belongs: its structure record's kind and file name, the
+    // published DTD beside the schema master and the medium folder it lies in (relative, "DISKn"
+    // first). False without such a record, published folder or a plain file name.
+    struct DtdPlace {
+        unsigned int kind = 0;
+        std::string name;
+        std::string published;
+        std::string folder;
+    };
+    bool findDtdPlace(DtdPlace& place);
+    // The medium's DTD, which differs from the published one, checked against the schema master;
+    // the caution is logged when it does not fit.
+    void checkMediumDtd(const std::string& path, const std::string& dtdName);
     // `visit` for every element of the reader's document, in document order, that has content and
     // opens a section; false at the first false `visit`, and without a document.
     bool forEachSection(const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit);
@@ -166,6 +183,7 @@ protected:
     bool m_checkFlg;
     bool m_isReadFlg;
     unsigned int m_rorozID;
+    bool m_dmLogs;
 
 private:
     // Path rules of what a management file names.

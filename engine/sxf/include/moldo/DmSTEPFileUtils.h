@@ -17,7 +17,4 @@ public:
     static bool setPathToRorozHasCadRef(std::vector<TreeNode*> nodes, const std::string& rasterPath);
     static void setRorozMediaInfoToRaster(IRoroz* object, unsigned int mediaNum);
     static void setRorozMediaInfoToRaster(std::vector<TreeNode*> nodes, unsigned int mediaNum);
-
-protected:
-    static std::string removeImagePath(const std::string& path);
 };

@@ -1,0 +1,252 @@
+#include <moldo/DmFileRegisterOperator.h>
+#include <moldo/DmImageOperator.h>
+#include <moldo/DmImageReaderImpl.h>
+#include <moldo/RoleAccess.h>
+#include <moldo/RuleStructure.h>
+
+#include <brume/BrumeException.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/IRule.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/Properties.h>
+#include <garnox/RoleTypeFilter.h>
+#include <garnox/RorozIDFilter.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/RorozVirtualFile.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/StructMasterOperator.h>
+#include <garnox/TreeNode.h>
+#include <quenta/XmlDOMDocument.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozXmlData.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <win32/fileapi.h>
+#include <win32/mbstring.h>
+#include <win32/path.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const unsigned int kUserFolderKind = 999000;
+const unsigned int kUserFileKind = 999001;
+const char kUnknownName[] = "ファイル名称不明";
+const unsigned int kPathSpecial = 11;
+
+unsigned int decimal(const std::string& text) { return static_cast<unsigned int>(std::atoi(text.c_str())); }
+
+}  // namespace
+
+DmFileRegisterOperator::DmFileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master) : m_spec(false) {
+    m_specNode = node;
+    m_rule = rule;
+    m_master = master;
+    if (rule != nullptr) {
+        if (m_specNode == nullptr) m_specNode = getHierarchyManager()->getRoot();
+        if (m_master == nullptr) m_master = moldo::ruleMaster(rule, MASTER_STRUCT);
+    }
+}
+
+DmFileRegisterOperator::~DmFileRegisterOperator() = default;
+
+void DmFileRegisterOperator::setSpec() { m_spec = true; }
+
+TreeNode* DmFileRegisterOperator::registFile(unsigned int kind, const std::string& path) {
+    unsigned int parentKind = 0;
+    unsigned int nextKind = 0;
+    IRoroz* object = createRegistIRoroz(kind, path, parentKind, nextKind);
+    if (object == nullptr) return nullptr;
+    if (object->hasRole(ROLE_XMLDATA) && !object->hasRole(ROLE_CONTROLFILE) && !m_xmlNode.isNull() &&
+        m_rule != nullptr) {
+        std::unique_ptr<IRuleOperator> role(m_rule->getOperator(11));
+        if (auto* reader = dynamic_cast<DmImageReaderImpl*>(role.get())) reader->updateDomNode(object, m_xmlNode);
+    }
+    TreeNode* node = placeRegistered(object, kind, parentKind, nextKind);
+    if (node == nullptr) return nullptr;
+    const std::string fileName = FileInfoGetter::getFileName(path);
+    if (!fileName.empty()) {
+        if (void* parent = static_cast<DmWorkAreaManager*>(getWorkAreaManager())->getParent()) {
+            static_cast<DmImageOperator*>(parent)->setProgressMsg(fileName + "を処理中です。");
+        }
+    }
+    if (object->hasRole(ROLE_REALFILE) && object->hasRole(ROLE_XMLDATA) && object->getName().empty()) {
+        object->setName(kUnknownName);
+    }
+    return doRelate(object, nullptr) ? node : nullptr;
+}
+
+IRoroz* DmFileRegisterOperator::createRegistIRoroz(unsigned int kind, const std::string& path,
+                                                   unsigned int& parentKind, unsigned int& insertBefore) {
+    m_rorozID = kind;
+    m_path = path;
+    std::unique_ptr<StructMasterOperator> structure = moldo::openMasterOperator<StructMasterOperator>(m_master);
+    if (!structure) return nullptr;
+    const MasterData record = structure->getDataByID(kind);
+    parentKind = decimal(record.getParam(StructMasterOperator::DRT_PARENTID).toString());
+    unsigned int roles = decimal(record.getParam(StructMasterOperator::DRT_ROLETYPE).toString());
+    if (kind == kUserFolderKind || kind == kUserFileKind) roles ^= ROLE_XMLDATA;
+    auto* objects = static_cast<DmObjectManager*>(getObjectManager());
+    objects->setMasterData(record);
+    IRoroz* object = objects->create(ROROZ_TYPE{brume::activeProductID(), kind, roles}, 0);
+    if (object == nullptr) return nullptr;
+    const std::string fileName = FileInfoGetter::getFileName(path);
+    if (fileName.find('.') != std::string::npos) {
+        if (m_spec) {
+            if (auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA)) {
+                XmlDOMDocument& document = data->getXmlDocument();
+                document.createDocument("specfile");
+                Xcs270XmlNode root = document.getDocument().getDocumentElement();
+                Xcs270XmlNode item = document.getDocument().createElement("specfilepath");
+                item.appendChild(document.getDocument().createTextNode(path));
+                root.appendChild(item);
+            }
+            setRealPath(object, path);
+        } else {
+            setRorozPath(object, path);
+        }
+    }
+    object->setName(fileName);
+    insertBefore = object->hasRole(ROLE_REALFILE) ? getNextID(parentKind) : 0;
+    return object;
+}
+
+bool DmFileRegisterOperator::setRorozPath(IRoroz* object, std::string path) {
+    const std::string upper = rz::upperPath(path);
+    return setDataPath(object, upper) && setRealPath(object, upper);
+}
+
+bool DmFileRegisterOperator::setDataPath(IRoroz* object, std::string path) {
+    try {
+        if (!object->hasRole(ROLE_XMLDATA)) return true;
+        auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+        if (data == nullptr) return false;
+        std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
+        if (!schema) return false;
+        std::vector<MasterData> records;
+        schema->getSection(data->getSectionType(), records);
+        for (MasterData& record : records) {
+            if (schema->isIncludeSpecial(record, kPathSpecial)) {
+                data->setData(record.getParam(SchemaMasterOperator::SCM_NAME).toString(), path);
+            }
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool DmFileRegisterOperator::setRealPath(IRoroz* object, std::string path) {
+    try {
+        if (auto* real = getRole<RorozRealFile>(object, ROLE_REALFILE)) real->setPath(path);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+unsigned int DmFileRegisterOperator::getNextID(unsigned int parentKind) {
+    HierarchyManager* hierarchy = getHierarchyManager();
+    TreeNode* root = hierarchy->getRoot();
+    if (root == nullptr) return 0;
+    RorozIDFilter byKind(parentKind, false);
+    NodeIterator search(root, true, &byKind);
+    TreeNode* parent = search.getNext();
+    if (parent == nullptr || parent->getFirstChild() == nullptr) return 0;
+    RoleTypeFilter folders(ROLE_FOLDER);
+    NodeIterator siblings(parent->getFirstChild(), false, &folders);
+    TreeNode* folder = siblings.getNext();
+    IRoroz* object = folder == nullptr ? nullptr : folder->getReference();
+    return object == nullptr ? 0 : object->getType().rorozID;
+}
+
+bool DmFileRegisterOperator::setDataToRorozXml(IRoroz* object) {
+    if (object == nullptr) return false;
+    if (!object->hasRole(ROLE_XMLDATA)) return true;
+    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    if (data == nullptr) return false;
+    if (data->getSectionType() != 0) return true;
+    std::unique_ptr<StructMasterOperator> structure =
+        moldo::openMasterOperator<StructMasterOperator>(moldo::ruleMaster(m_rule, MASTER_STRUCT));
+    if (!structure) return false;
+    try {
+        return data->setSectionType(structure->getSchemaSectionID(object->getType().rorozID));
+    } catch (const BrumeException&) {
+        return false;
+    }
+}
+
+bool DmFileRegisterOperator::setDataToRorozVirtual(IRoroz* object) {
+    if (object == nullptr) return false;
+    if (!object->hasRole(ROLE_VIRTUALFILE) || !object->hasRole(ROLE_XMLDATA)) return true;
+    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    auto* file = getRole<RorozVirtualFile>(object, ROLE_VIRTUALFILE);
+    if (data == nullptr || file == nullptr) return false;
+    std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
+    if (!schema) return false;
+    setVirtualName(data, file, *schema);
+    return true;
+}
+
+bool DmFileRegisterOperator::setVirtualName(DmRorozXmlData* data, RorozVirtualFile* file,
+                                            SchemaMasterOperator& schema) {
+    const MasterData element = schema.getElement(m_xmlNode.isNull() ? std::string() : m_xmlNode.getValue());
+    const unsigned int section = decimal(element.getParam(SchemaMasterOperator::SCM_SECTION).toString());
+    const MasterData first = schema.getElement(section, 1u);
+    std::string name;
+    if (!first.isNull()) name = data->getData(first.getParam(SchemaMasterOperator::SCM_NAME).toString());
+    file->setVirtualName(name.empty() ? std::string(kUnknownName) : name);
+    return true;
+}
+
+TreeNode* DmFileRegisterOperator::getNode(const std::string& path) {
+    WorkAreaManager* workArea = getWorkAreaManager();
+    Properties& settings = workArea->getProperties();
+    const unsigned int medium = decimal(settings.getProperty("MediaNum").toString());
+    std::string folder;
+    if (PathIsDirectory(path.c_str())) {
+        folder = FileInfoGetter::getParentPath(path);
+    } else {
+        const std::string temporary =
+            FileInfoGetter::getParentPath(settings.getProperty(formatString("TempPathDisk%u", medium)).toString());
+        const std::string parent = FileInfoGetter::getParentPath(path);
+        if (rz::mbEqualsNoCase(parent, temporary)) return m_specNode;
+        const std::string upperParent = rz::upperPath(parent);
+        const std::string upperTemporary = rz::upperPath(temporary);
+        const size_t at = upperParent.find(upperTemporary);
+        if (upperTemporary.empty() || at == std::string::npos) return nullptr;
+        std::string rest = upperParent;
+        rest.erase(at, std::min(upperTemporary.size() + 1, rest.size() - at));
+        folder = rz::join(rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"),
+                                   formatString("DISK%u", medium)),
+                          rest);
+    }
+    if (medium == 0) return m_specNode;
+    for (unsigned int i = 1; i <= medium; ++i) {
+        const unsigned int id = workArea->getObjectID(i, folder);
+        if (id == 0) continue;
+        IRoroz* object = getObjectManager()->getIRoroz(id);
+        return object == nullptr ? nullptr : object->getTreeMainRef();
+    }
+    return m_specNode;
+}
+
+HierarchyManager* DmFileRegisterOperator::getHierarchyManager() {
+    return &brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
+}
+
+WorkAreaManager* DmFileRegisterOperator::getWorkAreaManager() {
+    return &brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+}
+
+ObjectManager* DmFileRegisterOperator::getObjectManager() {
+    return &brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+}

@@ -1,0 +1,182 @@
+#include "../../reader/src/ReaderPaths.h"
+#include "../../reader/src/ReadingSteps.h"
+
+#include <moldo/DmFileRegistCommonFunction.h>
+#include <moldo/DmFileRegisterItem.h>
+#include <moldo/DmFileRegisterOperator.h>
+#include <moldo/DmIrregularImageReaderImpl.h>
+#include <moldo/FileRegistCheckErrorCommonFunction.h>
+
+#include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <garnox/GarnoxException.h>
+#include <garnox/IRoroz.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SpecOperator.h>
+#include <garnox/StructMasterOperator.h>
+#include <garnox/TreeNode.h>
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <win32/mbstring.h>
+#include <win32/path.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+namespace {
+
+const char kInitFailed[] = "初期化に失敗しました。";
+
+}  // namespace
+
+DmIrregularImageReaderImpl::DmIrregularImageReaderImpl(IRule* rule)
+    : IrregularIImageReader(rule), m_userObjects(nullptr), m_specNode(nullptr), m_mediaNum(0),
+      m_defaultStructMaster(nullptr) {
+    if (!initialize()) {
+        delete m_userObjects;
+        delete m_defaultStructMaster;
+        throw GarnoxException(kInitFailed);
+    }
+}
+
+DmIrregularImageReaderImpl::~DmIrregularImageReaderImpl() {
+    delete m_userObjects;
+    delete m_defaultStructMaster;
+}
+
+bool DmIrregularImageReaderImpl::initialize() {
+    m_userObjects = new std::vector<WorkAreaManager::WorkAreaObject*>();
+    const MasterItem* specClass = createWorkAreaManager()->getProperties().findProperty("DmSpecClass");
+    SpecOperator spec;
+    if (specClass == nullptr || !spec.setClassPath(specClass->toString().c_str())) return false;
+    std::unique_ptr<IMaster> master = moldo::reader::defaultStructure(spec);
+    if (!master) return false;
+    try {
+        StructMasterOperator structure(master.get(), false);
+        if (!structure.initData()) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    m_defaultStructMaster = master.release();
+    return true;
+}
+
+bool DmIrregularImageReaderImpl::action() { return true; }
+
+void DmIrregularImageReaderImpl::setSpecNode(TreeNode* node) { m_specNode = node; }
+
+void DmIrregularImageReaderImpl::setMediaNum(unsigned int mediaNum) { m_mediaNum = mediaNum; }
+
+WorkAreaManager* DmIrregularImageReaderImpl::createWorkAreaManager() {
+    return &brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+}
+
+FileRegisterOperator* DmIrregularImageReaderImpl::createFileRegisterOperator() {
+    return new DmFileRegisterOperator(m_specNode, getIRule(), m_defaultStructMaster);
+}
+
+int DmIrregularImageReaderImpl::createChildren(IImageReadItem* item, std::list<IImageReadItem*>& children) {
+    if (!createUserObjectList()) return 0;
+    for (WorkAreaManager::WorkAreaObject* object : *m_userObjects) {
+        if (isRegistObjPath(object->path) || registXmlNotWrittenRegulationData(item, children, object)) continue;
+        auto* op = static_cast<DmFileRegisterOperator*>(createFileRegisterOperator());
+        moldo::reader::setOutsideObject(*op, *object, m_specNode, m_mediaNum,
+                                        [this](WorkAreaManager::WorkAreaObject* taken) { updateCtrlFileObjectList(taken); });
+        children.push_back(new DmFileRegisterItem(item, op));
+    }
+    return static_cast<int>(children.size());
+}
+
+bool DmIrregularImageReaderImpl::createUserObjectList() {
+    if (m_specNode == nullptr || m_specNode->getReference() == nullptr) return false;
+    std::string folder;
+    getSelectFolderName(folder);
+    if (folder.empty()) return false;
+    getUserObjectList(folder);
+    if (!m_userObjects->empty() && !removeRegularObject()) return false;
+    return true;
+}
+
+// The root of the delivery and the guideline's top entry stand for the medium folder.
+bool DmIrregularImageReaderImpl::getSelectFolderName(std::string& folder) {
+    if (m_specNode == nullptr) return true;
+    folder = moldo::reader::mediumFolderChain(m_specNode, m_mediaNum);
+    return true;
+}
+
+bool DmIrregularImageReaderImpl::getUserObjectList(const std::string& folder) {
+    m_userObjects->clear();
+    createWorkAreaManager()->getListUnderFolder(m_userObjects, folder, m_mediaNum);
+    return true;
+}
+
+bool DmIrregularImageReaderImpl::removeRegularObject() {
+    m_userObjects->erase(std::remove_if(m_userObjects->begin(), m_userObjects->end(),
+                                        [](const WorkAreaManager::WorkAreaObject* object) {
+                                            return object->objectID != 0;
+                                        }),
+                         m_userObjects->end());
+    return true;
+}
+
+bool DmIrregularImageReaderImpl::isRegistObjPath(const std::string& path) {
+    if (m_mediaNum <= 1) return false;
+    const std::string fileName = FileInfoGetter::getFileName(path);
+    // the folder below the medium folder, whatever medium the path lies on
+    std::string inner = FileInfoGetter::getParentPath(getRegulationPath(path));
+    const std::string own = formatString("DISK%u", m_mediaNum);
+    if (rz::mbEqualsNoCase(inner, own)) {
+        inner.clear();
+    } else if (inner.size() > own.size() && rz::mbEqualsNoCase(inner.substr(0, own.size()), own) &&
+               inner[own.size()] == '/') {
+        inner.erase(0, own.size() + 1);
+    }
+    WorkAreaManager* workArea = createWorkAreaManager();
+    for (unsigned int medium = 1; medium < m_mediaNum; ++medium) {
+        const std::string disk = formatString("DISK%u", medium);
+        std::string earlier = workArea->getObjectPath(fileName, inner.empty() ? disk : rz::join(disk, inner), medium);
+        if (earlier.empty()) continue;
+        const unsigned int id = workArea->getObjectID(medium, earlier);
+        workArea->setObjectID(id, m_mediaNum, path);
+        if (workArea->getProperties().getBoolProperty("DataCheck")) {
+            IRoroz* object = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
+            if (object != nullptr && object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_CONTROLFILE) &&
+                !object->hasRole(ROLE_SCHEMA)) {
+                loggingFileRegistOverlapCheckError(fileName, id, m_mediaNum, "6");
+            }
+        }
+        return true;
+    }
+    return isRegistTreeNode(path, m_specNode);
+}
+
+bool DmIrregularImageReaderImpl::isRegistTreeNode(const std::string& path, TreeNode* node) {
+    return DmFileRegistCommonFunction::isRegistTreeNode(path, node) != nullptr;
+}
+
+bool DmIrregularImageReaderImpl::registXmlNotWrittenRegulationData(IImageReadItem*, std::list<IImageReadItem*>&,
+                                                                   WorkAreaManager::WorkAreaObject*) {
+    return false;
+}
+
+std::string DmIrregularImageReaderImpl::getRegulationPath(const std::string& path) {
+    return DmFileRegistCommonFunction::removeImagePath(path);
+}
+
+bool DmIrregularImageReaderImpl::updateCtrlFileObjectList(WorkAreaManager::WorkAreaObject* object) {
+    if (object == nullptr) return false;
+    object->kind = 3;
+    return true;
+}
+
+void DmIrregularImageReaderImpl::loggingFileRegistOverlapCheckError(const std::string& fileName,
+                                                                    unsigned int objectID, unsigned int mediaNum,
+                                                                    const std::string& check) {
+    FileRegistCheckErrorCommonFunction::loggingDmFileRegistOverlapCheckError(fileName, objectID, mediaNum, check);
+}

@@ -1,0 +1,33 @@
+// A stand-in for the SXF access library, for the engine tests only: ordinal 1 (CHKSXF) answers
+// the result, version, attribute file and raster count written in the drawing file itself, one
+// per line. Built without its ordinal table as well, for a library that lacks the export.
+#include <win32/module.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#ifndef STUB_DRAFTLINK_BARE
+
+extern "C" RZ_EXPORT int CHKSXF(std::string path, std::string* version, std::string* attributeFile,
+                                int32_t* rasterCount, std::vector<std::string>*, std::vector<bool>*,
+                                std::vector<int>*) {
+    std::ifstream in(path);
+    std::string result;
+    std::string count;
+    std::getline(in, result);
+    std::getline(in, *version);
+    std::getline(in, *attributeFile);
+    std::getline(in, count);
+    *rasterCount = count.empty() ? 0 : std::stoi(count);
+    return result.empty() ? 6 : std::stoi(result);
+}
+
+RZ_ORDINAL_TABLE({1, "CHKSXF"});
+
+#else
+
+extern "C" RZ_EXPORT int GETLAYER() { return 0; }
+
+#endif
