@@ -39,8 +39,24 @@ MasterData IMasterOperator::indexOf(unsigned int i) {
     Xcs270XmlNodeList& list = targets();
     std::vector<MasterDataEx*>& recs = records();
     if (i == 0 || i > recs.size()) throw BrumeException();
-    Xcs270XmlNode element = list.item(static_cast<int>(i));
-    return MasterData(m_bEditable, element, recs[i - 1]);
+    return MasterData(m_bEditable, elementAt(list, recs, i), recs[i - 1]);
+}
+
+Xcs270XmlNode IMasterOperator::elementAt(Xcs270XmlNodeList& list, const std::vector<MasterDataEx*>& recs,
+                                         unsigned int i) {
+    if (m_elementsList != &list || m_elementRecords.size() != recs.size() || m_elementRecords[i - 1] != recs[i - 1]) {
+        m_elements.clear();
+        m_elementRecords.clear();
+        m_elementsList = nullptr;
+        const int length = list.getLength();
+        // the list and the records disagree: answer from the list alone, as before
+        if (length < 1 || static_cast<size_t>(length - 1) != recs.size()) return list.item(static_cast<int>(i));
+        m_elements.reserve(recs.size());
+        for (int k = 1; k < length; ++k) m_elements.push_back(list.item(k));
+        m_elementRecords.assign(recs.begin(), recs.end());
+        m_elementsList = &list;
+    }
+    return m_elements[i - 1];
 }
 
 unsigned int IMasterOperator::getIndexByData(const MasterData& data) {
@@ -64,6 +80,7 @@ unsigned int IMasterOperator::dataPosDown(MasterData&) { return 0; }
 XmlDOMDocument& IMasterOperator::getMasterDocument() const { return m_pMaster->getMasterDocument(); }
 
 bool IMasterOperator::findTarget() {
+    m_elementsList = nullptr;
     if (m_targetName.empty()) return false;
     m_targetList.reset();
     m_targetDocument.reset();
@@ -185,6 +202,7 @@ MasterData IMasterOperator::insertNextTo(MasterData& newData, MasterData& refDat
     const unsigned int k = getIndexByData(refData);
     if (k == 0) throw BrumeException();
     requireInsertable(newData);
+    m_elementsList = nullptr;
     std::vector<MasterDataEx*>& recs = records();
     MasterDataEx* reference = recs[k - 1];
     Xcs270XmlNode element = targets().item(static_cast<int>(k));

@@ -318,3 +318,36 @@ TEST_F(MasterOperatorTest, EditedMasterSavesAndReloadsWithTheSameRecords) {
     ASSERT_TRUE(reloaded.save());
     EXPECT_EQ(rz::test::readFile(path), saved);
 }
+
+// A reader that has walked its records keeps the elements it found; another operator editing
+// the master (moving, inserting, removing) and a reload must still give it the records in order.
+TEST_F(MasterOperatorTest, ReaderFollowsEditsMadeThroughAnotherOperator) {
+    auto names = [this](IMasterOperator& op) {
+        std::vector<std::string> found;
+        for (unsigned int i = 1; i <= op.getCount(); ++i) found.push_back(name(op, i));
+        return found;
+    };
+    auto reader = std::make_unique<ItemOperator>(master.get(), false);
+    ASSERT_TRUE(reader->initData());
+    EXPECT_EQ(names(*reader), (std::vector<std::string>{"一", "二", "三"}));
+    {
+        ItemOperator editor(master.get(), true);
+        ASSERT_TRUE(editor.initData());
+        MasterData first = editor.indexOf(1);
+        editor.appendData(first);
+        EXPECT_EQ(names(*reader), (std::vector<std::string>{"二", "三", "一"}));
+        MasterData made;
+        ASSERT_TRUE(made.create(&editor));
+        made.setParam("名前", MasterItem("新"));
+        MasterData ref = editor.indexOf(2);
+        editor.insertBeforeData(made, ref);
+        EXPECT_EQ(names(*reader), (std::vector<std::string>{"二", "新", "三", "一"}));
+        ASSERT_TRUE(editor.removeData(1));
+        EXPECT_EQ(names(*reader), (std::vector<std::string>{"新", "三", "一"}));
+        for (unsigned int i = 1; i <= 3; ++i) EXPECT_TRUE(cacheMatchesElement(reader->indexOf(i))) << "record " << i;
+    }
+    ASSERT_TRUE(master->load(writeMaster(kTemplateOnly), true));
+    EXPECT_EQ(reader->getCount(), 0u);
+    ASSERT_TRUE(master->load(path, true));
+    EXPECT_EQ(names(*reader), (std::vector<std::string>{"一", "二", "三"}));
+}

@@ -1,6 +1,7 @@
 #include <moldo/DmFileRegisterOperator.h>
 #include <moldo/DmImageOperator.h>
 #include <moldo/DmImageReaderImpl.h>
+#include <moldo/MasterOperatorCache.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 
@@ -88,7 +89,7 @@ IRoroz* DmFileRegisterOperator::createRegistIRoroz(unsigned int kind, const std:
                                                    unsigned int& parentKind, unsigned int& insertBefore) {
     m_rorozID = kind;
     m_path = path;
-    std::unique_ptr<StructMasterOperator> structure = moldo::openMasterOperator<StructMasterOperator>(m_master);
+    moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), m_master);
     if (!structure) return nullptr;
     const MasterData record = structure->getDataByID(kind);
     parentKind = decimal(record.getParam(StructMasterOperator::DRT_PARENTID).toString());
@@ -129,7 +130,7 @@ bool DmFileRegisterOperator::setDataPath(IRoroz* object, std::string path) {
         if (!object->hasRole(ROLE_XMLDATA)) return true;
         auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
         if (data == nullptr) return false;
-        std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
+        moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), data->getIMaster());
         if (!schema) return false;
         std::vector<MasterData> records;
         schema->getSection(data->getSectionType(), records);
@@ -174,8 +175,7 @@ bool DmFileRegisterOperator::setDataToRorozXml(IRoroz* object) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return false;
     if (data->getSectionType() != 0) return true;
-    std::unique_ptr<StructMasterOperator> structure =
-        moldo::openMasterOperator<StructMasterOperator>(moldo::ruleMaster(m_rule, MASTER_STRUCT));
+    moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), moldo::ruleMaster(m_rule, MASTER_STRUCT));
     if (!structure) return false;
     try {
         return data->setSectionType(structure->getSchemaSectionID(object->getType().rorozID));
@@ -190,7 +190,7 @@ bool DmFileRegisterOperator::setDataToRorozVirtual(IRoroz* object) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     auto* file = getRole<RorozVirtualFile>(object, ROLE_VIRTUALFILE);
     if (data == nullptr || file == nullptr) return false;
-    std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
+    moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), data->getIMaster());
     if (!schema) return false;
     setVirtualName(data, file, *schema);
     return true;

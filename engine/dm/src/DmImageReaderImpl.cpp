@@ -102,11 +102,15 @@ DmImageReaderImpl::DmImageReaderImpl(IRule* rule) : ImageReaderImpl(rule), m_par
     m_workAreaManager = getWorkAreaManager();
 }
 
-DmImageReaderImpl::~DmImageReaderImpl() = default;
+DmImageReaderImpl::~DmImageReaderImpl() {
+    // record operators that outlive the reader open their masters again themselves
+    if (m_masterCache) m_masterCache->clear();
+}
 
 // ---- reading one management file ---------------------------------------------------------------------
 
 bool DmImageReaderImpl::action() {
+    m_masterCache = std::make_shared<moldo::MasterOperatorCache>();
     if (!registInitNode()) return false;
     if (getFileCreateTagList()) return true;
     CommonFunction::errorLogging(kInitFailed);
@@ -274,7 +278,10 @@ bool DmImageReaderImpl::isRegistOrgFile(unsigned int kind, Xcs270XmlNode& elemen
 }
 
 FileRegisterOperator* DmImageReaderImpl::createRegisterOperator() {
-    return new DmFileRegisterOperator(m_specNode, getIRule(), nullptr);
+    if (!m_masterCache) m_masterCache = std::make_shared<moldo::MasterOperatorCache>();
+    auto* op = new DmFileRegisterOperator(m_specNode, getIRule(), nullptr);
+    op->setMasterOperatorCache(m_masterCache);
+    return op;
 }
 
 FileRegisterItem* DmImageReaderImpl::createRegisterItem(FileRegisterOperator* op) {

@@ -46,6 +46,8 @@ DmIrregularImageReaderImpl::DmIrregularImageReaderImpl(IRule* rule)
 }
 
 DmIrregularImageReaderImpl::~DmIrregularImageReaderImpl() {
+    // the cached operators lock and unlock their masters, this reader's own among them
+    if (m_masterCache) m_masterCache->clear();
     delete m_userObjects;
     delete m_defaultStructMaster;
 }
@@ -78,10 +80,14 @@ WorkAreaManager* DmIrregularImageReaderImpl::createWorkAreaManager() {
 }
 
 FileRegisterOperator* DmIrregularImageReaderImpl::createFileRegisterOperator() {
-    return new DmFileRegisterOperator(m_specNode, getIRule(), m_defaultStructMaster);
+    if (!m_masterCache) m_masterCache = std::make_shared<moldo::MasterOperatorCache>();
+    auto* op = new DmFileRegisterOperator(m_specNode, getIRule(), m_defaultStructMaster);
+    op->setMasterOperatorCache(m_masterCache);
+    return op;
 }
 
 int DmIrregularImageReaderImpl::createChildren(IImageReadItem* item, std::list<IImageReadItem*>& children) {
+    m_masterCache = std::make_shared<moldo::MasterOperatorCache>();
     if (!createUserObjectList()) return 0;
     for (WorkAreaManager::WorkAreaObject* object : *m_userObjects) {
         if (isRegistObjPath(object->path) || registXmlNotWrittenRegulationData(item, children, object)) continue;

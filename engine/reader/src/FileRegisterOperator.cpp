@@ -5,6 +5,7 @@
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
 #include <moldo/FileRegistCommonFunction.h>
 #include <moldo/FileRegisterOperator.h>
+#include <moldo/MasterOperatorCache.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 
@@ -149,11 +150,11 @@ bool FileRegisterOperator::action() {
 }
 
 bool FileRegisterOperator::restoreFileNameItems(IRoroz* object) {
-    std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(m_rule, MASTER_SCHEMA));
+    moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), moldo::ruleMaster(m_rule, MASTER_SCHEMA));
     if (!schema) return false;
     unsigned int section = 0;
     if (!object->hasRole(ROLE_CONTROLFILE)) {
-        std::unique_ptr<StructMasterOperator> structure = moldo::openMasterOperator<StructMasterOperator>(m_master);
+        moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), m_master);
         if (!structure) return false;
         try {
             section = structure->getSchemaSectionID(object->getType().rorozID);
@@ -211,7 +212,7 @@ IRoroz* FileRegisterOperator::createRegistIRoroz(unsigned int kind, const std::s
                                                  unsigned int& parentKind, unsigned int& insertBefore) {
     m_rorozID = kind;
     m_path = path;
-    std::unique_ptr<StructMasterOperator> structure = moldo::openMasterOperator<StructMasterOperator>(m_master);
+    moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), m_master);
     if (!structure) return nullptr;
     const MasterData record = structure->getDataByID(kind);
     parentKind = decimal(record.getParam(StructMasterOperator::DRT_PARENTID).toString());
@@ -273,9 +274,9 @@ bool FileRegisterOperator::doRelate(IRoroz* object, IMaster* master) {
     if (master == nullptr) return false;
     std::vector<unsigned int> kinds;
     try {
-        RelateMasterOperator relations(master);
-        if (!relations.initData()) return false;
-        relations.getRelateList(object->getType().rorozID, RelateMasterOperator::RELATE_SUB, kinds);
+        moldo::MasterOperatorRef<RelateMasterOperator> relations(masterCache(), master);
+        if (!relations) return false;
+        relations->getRelateList(object->getType().rorozID, RelateMasterOperator::RELATE_SUB, kinds);
     } catch (const BrumeException&) {
         return false;
     }
@@ -381,8 +382,7 @@ bool FileRegisterOperator::setDataToRorozXml(IRoroz* object) {
     if (data == nullptr) return false;
     if (data->getControlFile() == nullptr && !data->setControlFile(m_controlXmlFile)) return false;
     if (data->getSectionType() == 0) {
-        std::unique_ptr<StructMasterOperator> structure =
-            moldo::openMasterOperator<StructMasterOperator>(moldo::ruleMaster(m_rule, MASTER_STRUCT));
+        moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), moldo::ruleMaster(m_rule, MASTER_STRUCT));
         if (!structure) return false;
         try {
             if (!data->setSectionType(structure->getSchemaSectionID(object->getType().rorozID))) return false;
@@ -423,7 +423,7 @@ bool FileRegisterOperator::setDataToRorozVirtual(IRoroz* object) {
     auto* file = getRole<RorozVirtualFile>(object, ROLE_VIRTUALFILE);
     if (data == nullptr || file == nullptr) return false;
     setShemaMaster(data);
-    std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getSchemaMaster());
+    moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), data->getSchemaMaster());
     if (!schema) return false;
     setVirtualName(data, file, *schema);
     return true;
@@ -485,6 +485,10 @@ void FileRegisterOperator::setXmlNode(Xcs270XmlNode& node) { m_xmlNode = node; }
 const Xcs270XmlNode& FileRegisterOperator::getXmlNode() const { return m_xmlNode; }
 TreeNode* FileRegisterOperator::getCreateNode() const { return m_createNode; }
 void FileRegisterOperator::setSpecNode(TreeNode* node) { m_specNode = node; }
+
+void FileRegisterOperator::setMasterOperatorCache(std::shared_ptr<moldo::MasterOperatorCache> cache) {
+    m_masterCache = std::move(cache);
+}
 
 HierarchyManager* FileRegisterOperator::getHierarchyManager() {
     return &brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);

@@ -13,6 +13,7 @@
 
 #include <moldo/DmTnxReader.h>
 #include <moldo/ImageReaderImpl.h>
+#include <moldo/MasterOperatorCache.h>
 
 #include <cstdint>
 #include <list>
@@ -105,4 +106,6 @@ private:
 
     // The subtree a transfer walks; the walk never leaves it.
     Xcs270XmlNode m_walkTop;
+    // The masters this reading's record operators ask, opened once; new for every reading.
+    std::shared_ptr<moldo::MasterOperatorCache> m_masterCache;
 };

@@ -8,8 +8,10 @@
 
 #include <axiomet/IrregularIImageReader.h>
 #include <garnox/WorkAreaManager.h>
+#include <moldo/MasterOperatorCache.h>
 
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,4 +60,6 @@ protected:
     TreeNode* m_specNode;
     unsigned int m_mediaNum;
     IMaster* m_defaultStructMaster;
+    // The masters this reading's record operators ask, opened once; new for every reading.
+    std::shared_ptr<moldo::MasterOperatorCache> m_masterCache;
 };

@@ -10,7 +10,12 @@
 
 #include <quenta/Xcs270XmlNode.h>
 
+#include <memory>
 #include <string>
+
+namespace moldo {
+class MasterOperatorCache;
+}
 
 class ControlXmlFile;
 class HierarchyManager;
@@ -57,6 +62,8 @@ public:
     virtual bool setDataToRorozRole(IRoroz* object);
 
     void setSpecNode(TreeNode* node);
+    // Masters asked through the reading's cache from now on instead of opened for this record.
+    void setMasterOperatorCache(std::shared_ptr<moldo::MasterOperatorCache> cache);
 
 protected:
     virtual IRoroz* getLastRegByID(unsigned int kind);
@@ -92,6 +99,9 @@ protected:
     // follows it or under its parent kind; null when no node results.
     TreeNode* placeRegistered(IRoroz* object, unsigned int kind, unsigned int parentKind, unsigned int insertBefore);
 
+    // The reading's open masters; null opens them for each use.
+    moldo::MasterOperatorCache* masterCache() const { return m_masterCache.get(); }
+
     unsigned int m_rorozID;
     std::string m_path;
     TreeNode* m_createNode;
@@ -105,6 +115,7 @@ protected:
     std::string m_sourcePath;
 
 private:
+    std::shared_ptr<moldo::MasterOperatorCache> m_masterCache;
     // Texts of `element` (or of the record itself) of the form value|path become their value.
     bool restoreFileNameItems(IRoroz* object);
     void restoreItem(Xcs270XmlNode& element);
