@@ -44,19 +44,21 @@ MasterData IMasterOperator::indexOf(unsigned int i) {
 
 Xcs270XmlNode IMasterOperator::elementAt(Xcs270XmlNodeList& list, const std::vector<MasterDataEx*>& recs,
                                          unsigned int i) {
-    if (m_elementsList != &list || m_elementRecords.size() != recs.size() || m_elementRecords[i - 1] != recs[i - 1]) {
-        m_elements.clear();
-        m_elementRecords.clear();
-        m_elementsList = nullptr;
+    IMaster::RecordList& shared = *m_pMaster->m_records;
+    if (shared.elementsTarget != m_targetName || shared.elementRecords.size() != recs.size() ||
+        shared.elementRecords[i - 1] != recs[i - 1]) {
+        shared.elements.clear();
+        shared.elementRecords.clear();
+        shared.elementsTarget.clear();
         const int length = list.getLength();
-        // the list and the records disagree: answer from the list alone, as before
+        // the list and the records disagree: answer from the list alone
         if (length < 1 || static_cast<size_t>(length - 1) != recs.size()) return list.item(static_cast<int>(i));
-        m_elements.reserve(recs.size());
-        for (int k = 1; k < length; ++k) m_elements.push_back(list.item(k));
-        m_elementRecords.assign(recs.begin(), recs.end());
-        m_elementsList = &list;
+        shared.elements.reserve(recs.size());
+        for (int k = 1; k < length; ++k) shared.elements.push_back(list.item(k));
+        shared.elementRecords.assign(recs.begin(), recs.end());
+        shared.elementsTarget = m_targetName;
     }
-    return m_elements[i - 1];
+    return shared.elements[i - 1];
 }
 
 unsigned int IMasterOperator::getIndexByData(const MasterData& data) {
@@ -80,14 +82,13 @@ unsigned int IMasterOperator::dataPosDown(MasterData&) { return 0; }
 XmlDOMDocument& IMasterOperator::getMasterDocument() const { return m_pMaster->getMasterDocument(); }
 
 bool IMasterOperator::findTarget() {
-    m_elementsList = nullptr;
     if (m_targetName.empty()) return false;
     m_targetList.reset();
     m_targetDocument.reset();
 
     std::shared_ptr<XmlDOMDocument> document = m_pMaster->m_document;
     std::shared_ptr<Xcs270XmlNodeList> list(createTargetList());
-    if (!list || list->getLength() == 0) return false;
+    if (!list || list->item(0).isNull()) return false;
     Xcs270XmlNode example = list->item(0).getParentNode();
     if (example.isNull() || example.getValue() != "example") return false;
     m_targetDocument = document;
@@ -202,7 +203,6 @@ MasterData IMasterOperator::insertNextTo(MasterData& newData, MasterData& refDat
     const unsigned int k = getIndexByData(refData);
     if (k == 0) throw BrumeException();
     requireInsertable(newData);
-    m_elementsList = nullptr;
     std::vector<MasterDataEx*>& recs = records();
     MasterDataEx* reference = recs[k - 1];
     Xcs270XmlNode element = targets().item(static_cast<int>(k));

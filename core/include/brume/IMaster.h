@@ -8,6 +8,7 @@
 #include <brume/MASTER_TYPE.h>
 
 #include <quenta/XMLERROR_TYPE.h>
+#include <quenta/Xcs270XmlNode.h>
 
 #include <memory>
 #include <string>
@@ -60,6 +61,11 @@ private:
         RecordList& operator=(const RecordList&) = delete;
         ~RecordList();
         std::vector<MasterDataEx*> records;
+        // The record elements in order, each with the record it was taken with, shared by
+        // every operator of the master (see IMasterOperator::elementAt); empty until asked.
+        std::vector<Xcs270XmlNode> elements;
+        std::vector<const MasterDataEx*> elementRecords;
+        std::string elementsTarget;
     };
 
     std::shared_ptr<IMasterOperator*> m_lockHolder;

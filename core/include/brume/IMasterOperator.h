@@ -80,7 +80,11 @@ private:
     void requireInsertable(const MasterData& data) const;
     static void eraseRecord(std::vector<MasterDataEx*>& list, const MasterDataEx* record);
     MasterData insertNextTo(MasterData& newData, MasterData& refData, bool after);
-    // Record element i (from 1) of `list`, whose record is `record`.
+    // Record element i (from 1) of `list`, whose record is recs[i - 1]. The elements are taken
+    // from the list in one pass and kept with the master's records, for every operator of the
+    // master: a deep node list steps slowly and starts again after any change to the document,
+    // and masters are asked record by record all the time. They are taken again when the
+    // master's records are not those they were taken with (a reload starts a new record list).
     Xcs270XmlNode elementAt(Xcs270XmlNodeList& list, const std::vector<MasterDataEx*>& recs, unsigned int i);
 
     // The document the target list was taken from, kept alive as long as the list is.
@@ -90,11 +94,4 @@ private:
     IMaster* m_pMaster;
     std::string m_targetName;
     bool m_bEditable;
-    // The record elements taken from the target list in one pass, with the record each was
-    // taken with: a deep node list steps slowly and starts again after any change to the
-    // document, and masters are asked record by record all the time. Taken again when the
-    // target list is collected again or the master's records differ from those it was taken with.
-    std::vector<Xcs270XmlNode> m_elements;
-    std::vector<const MasterDataEx*> m_elementRecords;
-    const Xcs270XmlNodeList* m_elementsList = nullptr;
 };
