@@ -5,6 +5,7 @@
 // library in a test application folder's EXTENSION.
 #include "CaptureAppender.h"
 #include "DmCheckerFixture.h"
+#include "DmReadingFixture.h"
 #include "MiniGuideline.h"
 #include "ReaderFixture.h"
 
@@ -12,7 +13,6 @@
 #include <moldo/DmImageReaderImpl.h>
 #include <moldo/DmImageReaderItem.h>
 #include <moldo/DmIrregularImageReaderImpl.h>
-#include <moldo/DmSchemaMasterManagerImpl.h>
 #include <moldo/RuleStructure.h>
 #include <moldo/RulesFactoryImpl.h>
 
@@ -125,7 +125,7 @@ TEST_F(DmReadingMedia, ADoctypeNamingAUrlOrAnAbsolutePathIsNeverFetched) {
 
 TEST_F(DmReadingMedia, NodesWithoutAnObjectMatchNoFile) {
     dmProperties().setProperty("MediaNum", MasterItem(std::string("1")));
-    dmProperties().setProperty("DmSpecClass", MasterItem(std::string("発注/試験/小型")));
+    dmProperties().setProperty("DmSpecClass", MasterItem(std::string(kDmClass)));
     const std::string disk = rz::upperPath(rz::join(work, "WORK/DISK1"));
     // a root, a folder and a file named as the path; the folder's and the file's objects are
     // deleted afterwards, which leaves their nodes without one
@@ -158,21 +158,14 @@ TEST_F(DmReadingMedia, NodesWithoutAnObjectMatchNoFile) {
 
 namespace {
 
-const char* const kDmClass = "発注/試験/小型";
-
 // The ordering-documents rule of INDEX_D.XML with the Dm managers and a real Dm schema manager, so
 // that a drawing (5205) takes the Dm schema's section with the SXF items; a test application folder
 // whose EXTENSION holds the stand-in SXF access library.
-class DmDrawingProperties : public EngineFixture {
+class DmDrawingProperties : public DmEngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        DmEngineFixture::SetUp();
         if (HasFatalFailure()) return;
-        dmHierarchy = add(new DmHierarchyManager(MANAGER_TYPE{product, MANAGER_DM_HIERARCHY}));
-        dmObjects = add(new DmObjectManager(MANAGER_TYPE{product, MANAGER_DM_OBJECT}));
-        dmWorkArea = add(new DmWorkAreaManager(MANAGER_TYPE{product, MANAGER_DM_WORKAREA}));
-        add(new DmSchemaMasterManagerImpl(MANAGER_TYPE{product, MANAGER_DM_SCHEMA_MASTER}));
-        dmWorkArea->initialize();
         system = new CaptureAppender(systemLines, false);
         logging->setAppender(LoggingManager::SYSTEM_LOG, system);
         work = rz::test::makeTempDir("dmsxf");
@@ -184,13 +177,7 @@ protected:
         properties->setProperty("MediaNum", MasterItem(std::string("1")));
         properties->setProperty("DmSpecClass", MasterItem(std::string(kDmClass)));
         ASSERT_TRUE(dmWorkArea->initWorkArea(properties));
-        SPEC_INFO info;
-        info.fileName = info.controlName = "INDEX_D.XML";
-        info.dtdFileName = "INDEX_D.DTD";
-        info.dtdVersion = "01";
-        info.specClass = kDmClass;
-        info.specKey = "DM-T01";
-        info.ruleID = "1";
+        SPEC_INFO info = dmSpec("INDEX_D.XML", "");
         rule = rules->loadRuleDm(kDmClass, &info);
         ASSERT_NE(rule, nullptr);
         root = dmHierarchy->appendChild(dmObjects->create(ROROZ_TYPE{product, 0, 0}, 0), nullptr);
@@ -201,7 +188,7 @@ protected:
     }
     void TearDown() override {
         if (system != nullptr) logging->getCategory(LoggingManager::SYSTEM_LOG)->removeAppender(system);
-        EngineFixture::TearDown();
+        DmEngineFixture::TearDown();
     }
     // A drawing of the medium's top folder named `name`, its data holding `values`; the drawing
     // file's lines tell the stand-in library what to answer (result, version, attribute file,
@@ -238,9 +225,6 @@ protected:
         return false;
     }
 
-    DmHierarchyManager* dmHierarchy = nullptr;
-    DmObjectManager* dmObjects = nullptr;
-    DmWorkAreaManager* dmWorkArea = nullptr;
     CaptureAppender* system = nullptr;
     std::vector<CapturedEvent> systemLines;
     IRule* rule = nullptr;

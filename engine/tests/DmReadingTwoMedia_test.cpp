@@ -3,13 +3,13 @@
 // upper-cased paths and their sizes, and a file of medium 2 that medium 1 already held is tied to
 // medium 2's copy with one overlap record.
 #include "CaptureAppender.h"
+#include "DmReadingFixture.h"
 #include "MediaWriter.h"
 #include "MiniGuideline.h"
 #include "ReaderFixture.h"
 #include "ScriptedThread.h"
 
 #include <moldo/DmImageOperator.h>
-#include <moldo/DmSchemaMasterManagerImpl.h>
 
 #include <garnox/IRoroz.h>
 #include <garnox/MediaInfoManager.h>
@@ -35,46 +35,18 @@ using namespace moldo_test;
 
 namespace {
 
-const char* const kDmClass = "発注/試験/小型";
-
-SPEC_INFO dmSpec(const std::string& fileName, const std::string& folder) {
-    SPEC_INFO info;
-    info.fileName = fileName;
-    info.dtdFileName = fileName.substr(0, fileName.size() - 3) + "DTD";
-    info.dtdVersion = "01";
-    info.folderName = folder;
-    info.specClass = kDmClass;
-    info.specKey = "DM-T01";
-    info.controlName = fileName;
-    info.ruleID = "1";
-    return info;
-}
-
-std::string indexText(unsigned int medium, unsigned int count) {
-    return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE dmindex SYSTEM \"INDEX_D.DTD\">\n<dmindex><メディア番号>" +
-           std::to_string(medium) + "</メディア番号><メディア総枚数>" + std::to_string(count) +
-           "</メディア総枚数></dmindex>\n";
-}
-
 std::string orderText(const std::string& title) {
     return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE dmorder SYSTEM \"ORDER_D.DTD\">\n<dmorder><件名>" +
            title + "</件名></dmorder>\n";
 }
 
-class DmTwoMedia : public EngineFixture {
+class DmTwoMedia : public DmEngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        DmEngineFixture::SetUp();
         if (HasFatalFailure()) return;
-        dmHierarchy = add(new DmHierarchyManager(MANAGER_TYPE{product, MANAGER_DM_HIERARCHY}));
-        dmObjects = add(new DmObjectManager(MANAGER_TYPE{product, MANAGER_DM_OBJECT}));
-        dmWorkArea = add(new DmWorkAreaManager(MANAGER_TYPE{product, MANAGER_DM_WORKAREA}));
-        dmLogging = add(new DmLoggingManager(MANAGER_TYPE{product, MANAGER_DM_LOGGING}));
-        add(new DmSchemaMasterManagerImpl(MANAGER_TYPE{product, MANAGER_DM_SCHEMA_MASTER}));
         auto* media = add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}));
         media->setMediaInfoRootPath(rz::test::makeTempDir("dminfo"));
-        dmWorkArea->initialize();
-        dmLogging->initialize();
         dmLogging->removeCategory(DmLoggingManager::CHECK_LOG);
         dmLogging->setAppender(DmLoggingManager::CHECK_LOG, new CaptureAppender(checks, true));
         dmLogging->removeCategory(DmLoggingManager::IMAGEREAD_LOG);
@@ -86,15 +58,15 @@ protected:
     }
     void TearDown() override {
         driver.reset();
-        EngineFixture::TearDown();
+        DmEngineFixture::TearDown();
     }
     int run(const std::string& first, const std::string& second) {
         auto* properties = new Properties();
         properties->setProperty("ImagePath", MasterItem(rz::join(first, "ORDER")));
         properties->setProperty("SpecClass", MasterItem(std::string(kDmClass)));
-        properties->setProperty("SpecKey", MasterItem(std::string("DM-T01")));
+        properties->setProperty("SpecKey", MasterItem(std::string(kDmKey)));
         properties->setProperty("DmSpecClass", MasterItem(std::string(kDmClass)));
-        properties->setProperty("DmSpecKey", MasterItem(std::string("DM-T01")));
+        properties->setProperty("DmSpecKey", MasterItem(std::string(kDmKey)));
         properties->setProperty("WorkPath", MasterItem(work));
         properties->setProperty("DataCheck", MasterItem(true));
         driver.reset(new DmImageOperator(&active, &create, &index, properties));
@@ -103,10 +75,6 @@ protected:
         return thread.runJob([this](IThread* worker) { return driver->readImage(worker); });
     }
 
-    DmHierarchyManager* dmHierarchy = nullptr;
-    DmObjectManager* dmObjects = nullptr;
-    DmWorkAreaManager* dmWorkArea = nullptr;
-    DmLoggingManager* dmLogging = nullptr;
     std::vector<CapturedEvent> checks;
     std::vector<CapturedEvent> lines;
     std::string work;
@@ -120,14 +88,14 @@ protected:
 
 TEST_F(DmTwoMedia, UnlistedFilesAreRegisteredAndARepeatOnTheSecondMediumIsTiedToIt) {
     MediaWriter first(rz::test::makeTempDir("dmfirst"));
-    ASSERT_TRUE(first.text("INDEX_D.XML", indexText(1, 2)));
+    ASSERT_TRUE(first.text("INDEX_D.XML", dmIndexText(1, 2)));
     ASSERT_TRUE(first.text("ORDER/ORDER_D.XML", orderText("発注図書①")));
     ASSERT_TRUE(first.bytes("ORDER/d1.p21", std::string(1025, 'x')));
     ASSERT_TRUE(first.bytes("ORDER/Empty.bin", ""));
     ASSERT_TRUE(first.text("ORDER/Note①.txt", "メモ"));
     ASSERT_TRUE(first.folder("ORDER/Extra"));
     MediaWriter second(rz::test::makeTempDir("dmsecond"));
-    ASSERT_TRUE(second.text("INDEX_D.XML", indexText(2, 2)));
+    ASSERT_TRUE(second.text("INDEX_D.XML", dmIndexText(2, 2)));
     ASSERT_TRUE(second.text("ORDER/ORDER_D.XML", orderText("発注図書①")));
     ASSERT_TRUE(second.bytes("ORDER/D1.P21", std::string(1024, 'x')));
     ASSERT_TRUE(second.bytes("ORDER/Other.bin", std::string(2048, 'y')));
