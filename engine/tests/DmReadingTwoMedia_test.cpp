@@ -26,6 +26,7 @@
 
 #include <win32/path.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -159,5 +160,30 @@ TEST_F(DmTwoMedia, UnlistedFilesAreRegisteredAndARepeatOnTheSecondMediumIsTiedTo
     EXPECT_EQ(repeats[0].record["ObjectID"], std::to_string(byName["D1.P21"].id));
     // the text of the overlap check 6
     EXPECT_EQ(repeats[0].record["メッセージ"], "前の媒体と同じファイルが格納されています。");
+    EXPECT_EQ(snapshot(first.root()), before) << "the medium is only read";
+}
+
+TEST_F(DmTwoMedia, AnOrderingDocumentsFileInUtf16FailsTheReadingAndLeavesNoTree) {
+    MediaWriter first(rz::test::makeTempDir("dmfirst"));
+    ASSERT_TRUE(first.text("INDEX_D.XML", dmIndexText(1, 2)));
+    std::string order = orderText("発注図書①");
+    order.replace(order.find("Shift_JIS"), 9, "UTF-16");
+    ASSERT_TRUE(first.textUtf16("ORDER/ORDER_D.XML", order));
+    ASSERT_TRUE(first.bytes("ORDER/D1.P21", std::string(10, 'x')));
+    MediaWriter second(rz::test::makeTempDir("dmsecond"));
+    ASSERT_TRUE(second.text("INDEX_D.XML", dmIndexText(2, 2)));
+    const auto before = snapshot(first.root());
+    // the medium fails: the run ends as a failure without asking for medium 2
+    EXPECT_EQ(run(first.root(), second.root()), 3);
+    std::vector<std::string> messages;
+    for (const CapturedEvent& line : lines) messages.push_back(line.message);
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "管理ファイル[ORDER_D.XML]を読込むことができませんでした。"),
+              messages.end());
+    EXPECT_EQ(std::find(messages.begin(), messages.end(), "2枚目の納品媒体を読込開始します。"), messages.end());
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].record["評価"], "エラー");
+    EXPECT_EQ(checks[0].record["ファイル名"], "ORDER_D.XML");
+    // rolled back: no Dm object is left
+    for (unsigned int id = 1; id < 20; ++id) EXPECT_EQ(dmObjects->getIRoroz(id), nullptr) << id;
     EXPECT_EQ(snapshot(first.root()), before) << "the medium is only read";
 }
