@@ -3,6 +3,7 @@
 // guideline's ordering-documents class; the settings it refuses. Also the schema-master manager
 // of the ordering documents (19).
 #include "CaptureAppender.h"
+#include "DmReadingFixture.h"
 #include "MediaWriter.h"
 #include "MiniGuideline.h"
 #include "ReaderFixture.h"
@@ -48,31 +49,8 @@ using namespace moldo_test;
 
 namespace {
 
-const char* const kDmClass = "発注/試験/小型";
-const char* const kDmKey = "DM-T01";
 const char* const kIndexName = "INDEX_D.XML";
 const char* const kOrderName = "ORDER_D.XML";
-
-// A load-map record of the ordering-documents class.
-SPEC_INFO dmSpec(const std::string& fileName, const std::string& folder) {
-    SPEC_INFO info;
-    info.fileName = fileName;
-    info.dtdFileName = fileName.substr(0, fileName.size() - 3) + "DTD";
-    info.dtdVersion = "01";
-    info.folderName = folder;
-    info.specClass = kDmClass;
-    info.specKey = kDmKey;
-    info.controlName = fileName;
-    info.ruleID = "1";
-    return info;
-}
-
-// An index file of the ordering documents naming its medium and the number of media.
-std::string indexText(unsigned int medium, unsigned int count) {
-    return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE dmindex SYSTEM \"INDEX_D.DTD\">\n<dmindex><メディア番号>" +
-           std::to_string(medium) + "</メディア番号><メディア総枚数>" + std::to_string(count) +
-           "</メディア総枚数></dmindex>\n";
-}
 
 // Work that always succeeds: the worker of the stub items.
 struct StubWork {
@@ -141,18 +119,11 @@ private:
     unsigned int m_calls = 0;
 };
 
-class DmReading : public EngineFixture {
+class DmReading : public DmEngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        DmEngineFixture::SetUp();
         if (HasFatalFailure()) return;
-        dmHierarchy = add(new DmHierarchyManager(MANAGER_TYPE{product, MANAGER_DM_HIERARCHY}));
-        dmObjects = add(new DmObjectManager(MANAGER_TYPE{product, MANAGER_DM_OBJECT}));
-        dmWorkArea = add(new DmWorkAreaManager(MANAGER_TYPE{product, MANAGER_DM_WORKAREA}));
-        dmLogging = add(new DmLoggingManager(MANAGER_TYPE{product, MANAGER_DM_LOGGING}));
-        dmSchemas = add(new DmSchemaMasterManagerImpl(MANAGER_TYPE{product, MANAGER_DM_SCHEMA_MASTER}));
-        dmWorkArea->initialize();
-        dmLogging->initialize();
         dmLogging->removeCategory(DmLoggingManager::CHECK_LOG);
         dmLogging->setAppender(DmLoggingManager::CHECK_LOG, new CaptureAppender(checks, true));
         dmLogging->removeCategory(DmLoggingManager::IMAGEREAD_LOG);
@@ -166,7 +137,7 @@ protected:
     }
     void TearDown() override {
         driver.reset();
-        EngineFixture::TearDown();
+        DmEngineFixture::TearDown();
     }
 
     // A properties record of a reading of `medium`; the driver hands it to the Dm work area.
@@ -229,11 +200,6 @@ protected:
         EXPECT_FALSE(dmWorkArea->isProperties());
     }
 
-    DmHierarchyManager* dmHierarchy = nullptr;
-    DmObjectManager* dmObjects = nullptr;
-    DmWorkAreaManager* dmWorkArea = nullptr;
-    DmLoggingManager* dmLogging = nullptr;
-    DmSchemaMasterManagerImpl* dmSchemas = nullptr;
     std::vector<CapturedEvent> checks;
     std::vector<CapturedEvent> lines;
     std::string work;
@@ -411,7 +377,7 @@ TEST_F(DmReading, OneMediumIsReadWholeIntoTheDmWorkArea) {
     auto* media = add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}));
     media->setMediaInfoRootPath(rz::test::makeTempDir("dminfo"));
     MediaWriter writer(medium);
-    ASSERT_TRUE(writer.text(kIndexName, indexText(1, 1)));
+    ASSERT_TRUE(writer.text(kIndexName, dmIndexText(1, 1)));
     ASSERT_TRUE(writer.text("ORDER/ORDER_D.XML",
                             "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE dmorder SYSTEM "
                             "\"ORDER_D.DTD\">\n<dmorder><件名>試験</件名><図面>D1.P21</図面></dmorder>\n"));
@@ -442,12 +408,12 @@ TEST_F(DmReading, TwoMediaAreReadAfterTheSecondIsPicked) {
     auto* media = add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}));
     media->setMediaInfoRootPath(rz::test::makeTempDir("dminfo"));
     MediaWriter first(medium);
-    ASSERT_TRUE(first.text(kIndexName, indexText(1, 2)));
+    ASSERT_TRUE(first.text(kIndexName, dmIndexText(1, 2)));
     ASSERT_TRUE(first.text("ORDER/ORDER_D.XML",
                            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE dmorder SYSTEM "
                            "\"ORDER_D.DTD\">\n<dmorder><件名>試験</件名></dmorder>\n"));
     MediaWriter second(rz::test::makeTempDir("dmsecond"));
-    ASSERT_TRUE(second.text(kIndexName, indexText(2, 2)));
+    ASSERT_TRUE(second.text(kIndexName, dmIndexText(2, 2)));
     ASSERT_TRUE(second.bytes("ORDER/D2.P21", "ISO-10303-21;"));
     Properties* properties = newProperties(rz::join(medium, "ORDER"));
     driver.reset(new TestDriver(&active, &create, &index, properties));
@@ -492,7 +458,7 @@ TEST_F(DmReading, IndexFileIsFoundWhateverItsCaseAndMissingUtf16OrUnreadableCoun
         unsigned int count;
     };
     const Case cases[] = {
-        {"lower-case name", [](MediaWriter& w) { EXPECT_TRUE(w.text("index_d.xml", indexText(2, 3))); }, 2, 3},
+        {"lower-case name", [](MediaWriter& w) { EXPECT_TRUE(w.text("index_d.xml", dmIndexText(2, 3))); }, 2, 3},
         {"missing", [](MediaWriter&) {}, 1, 1},
         {"UTF-16",
          [](MediaWriter& w) {
@@ -528,10 +494,10 @@ TEST_F(DmReading, IndexFileIsFoundWhateverItsCaseAndMissingUtf16OrUnreadableCoun
 
 TEST_F(DmReading, WrongMediumAsksForTheRightOneAndChecksEveryPickedFolder) {
     const std::string second = medium;
-    ASSERT_TRUE(MediaWriter(second).text(kIndexName, indexText(2, 2)));
+    ASSERT_TRUE(MediaWriter(second).text(kIndexName, dmIndexText(2, 2)));
     MediaWriter first(rz::test::makeTempDir("dmfirst"));
     ASSERT_TRUE(first.folder("ORDER"));
-    ASSERT_TRUE(first.text(kIndexName, indexText(1, 2)));
+    ASSERT_TRUE(first.text(kIndexName, dmIndexText(1, 2)));
 
     struct Case {
         const char* name;
@@ -652,7 +618,7 @@ TEST_F(DmReading, RootObjectComesFromTheDefaultStructureMaster) {
 
 TEST_F(DmReading, ReaderItemsOfAMediumParseTheIndexOncePerRun) {
     TestDriver& dm = newDriver();
-    const std::string disk = copyOfMedium(indexText(1, 2));
+    const std::string disk = copyOfMedium(dmIndexText(1, 2));
     dmWorkArea->getProperties().setProperty("DefaultMediaNum", MasterItem(1u));
     dm.setCurrentMediaNum(1);
     EXPECT_EQ(dm.createChildren(), 3) << "index, ordering documents and the default item";

@@ -47,6 +47,15 @@ TEST(MediaWriter, ConvertsUtf8AndRefusesWhatCp932CannotHold) {
     EXPECT_FALSE(rz::test::fileExists(rz::join(root, "B.TXT")));
 }
 
+// A register in UTF-16, as a Windows editor saves it: byte-order mark, little-endian, CRLF.
+TEST(MediaWriter, WritesUtf16WithItsByteOrderMark) {
+    const std::string root = rz::test::makeTempDir("media");
+    MediaWriter writer(root);
+    ASSERT_TRUE(writer.textUtf16("C.XML", "<a>①</a>\n")) << writer.error();
+    EXPECT_EQ(rz::test::readFile(rz::join(root, "C.XML")),
+              std::string("\xFF\xFE<\0a\0>\0\x60\x24<\0/\0a\0>\0\r\0\n\0", 22));
+}
+
 TEST(MediaWriter, RefusesPathsOutsideTheMedium) {
     const std::string base = rz::test::makeTempDir("media");
     const std::string root = rz::join(base, "DISK1");

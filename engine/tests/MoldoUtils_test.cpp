@@ -103,7 +103,10 @@ TEST_F(MoldoUtilsTest, TheLogNameChoosesTheRecordAndEveryRecordHasItsSystemLine)
         const std::string message = "記録その" + std::to_string(++n);
         const size_t images = imageRead.size();
         const size_t checks = checkRecords().size();
-        MoldoUtils::generalLog(c.logName, message, 600, record({{"ファイル名", "A.XML"}}));
+        Properties* given = record({{"ファイル名", "A.XML"}});
+        MoldoUtils::generalLog(c.logName, message, 600, given);
+        // An image-read record stays its caller's; the check list and the unknown names take theirs.
+        if (c.imageRecords != 0) delete given;
         EXPECT_EQ(imageRead.size() - images, c.imageRecords) << c.logName;
         EXPECT_EQ(checkRecords().size() - checks, c.checkRecords) << c.logName;
         EXPECT_EQ(logLinesWith(message).size(), c.imageRecords + c.checkRecords) << c.logName;

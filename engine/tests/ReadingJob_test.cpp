@@ -458,7 +458,7 @@ TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
         {"no index file", "", "INDEX_T.XMLが見つかりません。"},
         {"no media elements", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<minidata/>\r\n",
          "メディア番号の取得に失敗しました。"},
-        {"UTF-16", std::string("\xFF\xFE<\0?\0x\0m\0l\0 \0?\0>\0", 20),
+        {"UTF-16", std::string("\xFF\xFE<\0?\0x\0m\0l\0 \0?\0>\0", 18),
          "媒体に含まれる管理ファイル[INDEX_T.XML]は文字コードがShift_JISではないため読込ができません。"},
     };
     for (const Case& c : cases) {

@@ -77,10 +77,22 @@ IrregularImageReaderImpl::IrregularImageReaderImpl(IRule* rule)
       m_specNode(nullptr),
       m_mediaNum(0),
       m_defaultStructMaster(nullptr) {
-    if (!initialize()) {
+    // A constructor that throws runs no destructor: what the start made is freed here, also when
+    // a manager it needs is missing and the look-up throws.
+    auto release = [this] {
         delete m_userObjects;
         delete m_earlierObjects;
         delete m_defaultStructMaster;
+    };
+    bool started = false;
+    try {
+        started = initialize();
+    } catch (...) {
+        release();
+        throw;
+    }
+    if (!started) {
+        release();
         throw GarnoxException(kInitFailed);
     }
 }

@@ -2,6 +2,7 @@
 // the result, version, attribute file and raster count written in the drawing file itself, one
 // per line. Built without its ordinal table as well, for a library that lacks the export.
 #include <win32/module.h>
+#include <win32/path.h>
 
 #include <cstdint>
 #include <fstream>
@@ -13,7 +14,8 @@
 extern "C" RZ_EXPORT int CHKSXF(std::string path, std::string* version, std::string* attributeFile,
                                 int32_t* rasterCount, std::vector<std::string>*, std::vector<bool>*,
                                 std::vector<int>*) {
-    std::ifstream in(path);
+    // the path comes upper-cased, as registration stores it: found as the platform finds files
+    std::ifstream in(rz::osPath(path));
     std::string result;
     std::string count;
     std::getline(in, result);

@@ -66,6 +66,16 @@ bool MediaWriter::put(const std::string& full, const std::string& content, const
 
 bool MediaWriter::text(const std::string& path, const std::string& cp932) { return bytes(path, withCrlf(cp932)); }
 
+bool MediaWriter::textUtf16(const std::string& path, const std::string& cp932) {
+    const std::u16string wide = rz::toUtf16(withCrlf(cp932));
+    std::string content("\xFF\xFE", 2);
+    for (char16_t c : wide) {
+        content.push_back(static_cast<char>(c & 0xFF));
+        content.push_back(static_cast<char>(c >> 8));
+    }
+    return bytes(path, content);
+}
+
 bool MediaWriter::textFromUtf8(const std::string& path, const std::string& utf8) {
     std::string converted;
     if (!rz::utf8ToCp932(utf8, converted)) return fail("not convertible to CP932: " + rz::toUtf8(path));

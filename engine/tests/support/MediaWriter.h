@@ -27,6 +27,8 @@ public:
 
     // Each answers false, with error() saying why, when the path is refused or cannot be written.
     bool text(const std::string& path, const std::string& cp932);
+    // The text as UTF-16 little-endian with its byte-order mark, lines ended with CRLF.
+    bool textUtf16(const std::string& path, const std::string& cp932);
     bool textFromUtf8(const std::string& path, const std::string& utf8);
     bool bytes(const std::string& path, const std::string& content);
     bool sized(const std::string& path, std::uint64_t size);

@@ -24,7 +24,8 @@
 // A third class "発注/試験/小型" (SPEC/SPECDEF_DM.XML) holds ordering documents of the key "DM-T01":
 // the index INDEX_D.XML (pack MoldoDmPack.dll; the schema master MINI/DM/SCHEMA_D.XML with the
 // published DTDs INDEX_D.DTD and ORDER_D.DTD beside it, the structure master MINI/DM/STRUCT_D.XML
-// with the medium folder 5201 and the index 5202), the ordering-documents file ORDER_D.XML in the
+// with the medium folder 5201, the index 5202 and a drawing 5205 whose schema section 2 holds the
+// SXF items: the saved version, 1240, 1241, "ラスタファイル数" and "SXFのバージョン"), the ordering-documents file ORDER_D.XML in the
 // folder ORDER (pack MoldoDmPack2.dll, the same schema master) and the default spec (Velder); the
 // load map has a record for each of the two files.
 // The structure of INDEX_T.XML: the top entry 1201 (the medium folder), under it the management
@@ -39,7 +40,7 @@
 // MINI/SURVEY_T.XML a survey class master (121) of four levels below "/SURVEY".
 // Common masters: the load map (3), the error messages (7: a record per category and number that
 // the checkers report, with the checkers' placeholders) and the values (9, also the fallback
-// choices of the keys "koshu" and "shubetsu").
+// choices of the keys "koshu" and "shubetsu", and the shown SXF versions of the key "1240").
 #pragma once
 
 #include <garnox/SPEC_INFO.h>

@@ -3,7 +3,7 @@
 #include <quenta/quenta.h>
 #include <testkit/testkit.h>
 
-#include "LoopbackListener.h"
+#include <testkit/LoopbackListener.h>
 
 #include <fcntl.h>
 #include <unistd.h>

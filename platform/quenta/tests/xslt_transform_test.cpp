@@ -4,7 +4,7 @@
 
 #include <testkit/testkit.h>
 
-#include "LoopbackListener.h"
+#include <testkit/LoopbackListener.h>
 
 namespace {
 

@@ -18,7 +18,7 @@ class IThread;
 class Properties;
 class XmlDOMDocument;
 
-enum SAVE_TYPE {
+enum SAVE_TYPE : int {
     SAVE_XML = 0,
     SAVE_HTML = 1,
 };
