@@ -42,14 +42,21 @@ MasterData IMasterOperator::indexOf(unsigned int i) {
     return MasterData(m_bEditable, elementAt(list, recs, i), recs[i - 1]);
 }
 
+// A freed record's address may come back for a new record at the same place: every edit drops
+// the elements taken, rather than trusting the records' addresses alone.
+void IMasterOperator::forgetElements() {
+    IMaster::RecordList& shared = *m_pMaster->m_records;
+    shared.elements.clear();
+    shared.elementRecords.clear();
+    shared.elementsTarget.clear();
+}
+
 Xcs270XmlNode IMasterOperator::elementAt(Xcs270XmlNodeList& list, const std::vector<MasterDataEx*>& recs,
                                          unsigned int i) {
     IMaster::RecordList& shared = *m_pMaster->m_records;
     if (shared.elementsTarget != m_targetName || shared.elementRecords.size() != recs.size() ||
         shared.elementRecords[i - 1] != recs[i - 1]) {
-        shared.elements.clear();
-        shared.elementRecords.clear();
-        shared.elementsTarget.clear();
+        forgetElements();
         const int length = list.getLength();
         // the list and the records disagree: answer from the list alone
         if (length < 1 || static_cast<size_t>(length - 1) != recs.size()) return list.item(static_cast<int>(i));
@@ -132,6 +139,7 @@ bool IMasterOperator::removeData(unsigned int i) {
     Xcs270XmlNode element = list.item(static_cast<int>(i));
     if (element.isNull() || i > recs.size()) return false;
     element.getParentNode().removeChild(element);
+    forgetElements();
     MasterDataEx* record = recs[i - 1];
     recs.erase(recs.begin() + (i - 1));
     delete record;
@@ -165,6 +173,7 @@ MasterData IMasterOperator::appendData() {
     Xcs270XmlNodeList& list = targets();
     Xcs270XmlNode element = createDataByExample();
     const bool collectsNew = records().empty();
+    forgetElements();
     placeAtEnd(list, element);
     if (!findTarget()) throw BrumeException();
     std::vector<MasterDataEx*>& recs = records();
@@ -184,6 +193,7 @@ MasterData IMasterOperator::appendData(MasterData& data) {
     requireInsertable(data);
     Xcs270XmlNodeList& list = targets();
     const bool collectsNew = records().empty();
+    forgetElements();
     placeAtEnd(list, data.m_element);
     if (!findTarget()) throw BrumeException();
     std::vector<MasterDataEx*>& recs = records();
@@ -210,6 +220,7 @@ MasterData IMasterOperator::insertNextTo(MasterData& newData, MasterData& refDat
         return MasterData(newData.m_bEditable, newData.m_element, newData.m_pExtension);
     }
 
+    forgetElements();
     Xcs270XmlNode parent = element.getParentNode();
     if (!after) {
         parent.insertBefore(newData.m_element, element);

@@ -345,6 +345,10 @@ TEST_F(MasterOperatorTest, ReaderFollowsEditsMadeThroughAnotherOperator) {
         ASSERT_TRUE(editor.removeData(1));
         EXPECT_EQ(names(*reader), (std::vector<std::string>{"新", "三", "一"}));
         for (unsigned int i = 1; i <= 3; ++i) EXPECT_TRUE(cacheMatchesElement(reader->indexOf(i))) << "record " << i;
+        // the last record replaced by a new one (whose record may take the freed one's address)
+        ASSERT_TRUE(editor.removeData(3));
+        editor.appendData().setParam("名前", MasterItem("末"));
+        EXPECT_EQ(names(*reader), (std::vector<std::string>{"新", "三", "末"}));
     }
     ASSERT_TRUE(master->load(writeMaster(kTemplateOnly), true));
     EXPECT_EQ(reader->getCount(), 0u);

@@ -85,6 +85,7 @@ private:
     // master: a deep node list steps slowly and starts again after any change to the document,
     // and masters are asked record by record all the time. They are taken again when the
     // master's records are not those they were taken with (a reload starts a new record list).
+    void forgetElements();
     Xcs270XmlNode elementAt(Xcs270XmlNodeList& list, const std::vector<MasterDataEx*>& recs, unsigned int i);
 
     // The document the target list was taken from, kept alive as long as the list is.
