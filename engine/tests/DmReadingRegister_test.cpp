@@ -54,10 +54,10 @@ std::string registerText(const std::string& title, const std::vector<std::string
     return text + "</dmorder>\n";
 }
 
-class DmRegister : public DmEngineFixture {
+class DmRegister : public DmTwoMediaFixture {
 protected:
     void SetUp() override {
-        DmEngineFixture::SetUp();
+        DmTwoMediaFixture::SetUp();
         if (HasFatalFailure()) return;
         // the register's spec takes its own masters
         const std::string specdef = rz::join(masterFolder, "SPEC/SPECDEF_DM.XML");
@@ -69,34 +69,6 @@ protected:
                      "MoldoDmPack2.dll</rule_dll><path id=\"101\" rule_id=\"1\">MINI\\DM\\REG\\SCHEMA_O.XML</path>"
                      "<path id=\"102\" rule_id=\"1\">MINI\\DM\\REG\\STRUCT_O.XML</path>");
         rz::test::writeFile(specdef, text);
-        auto* media = add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}));
-        media->setMediaInfoRootPath(rz::test::makeTempDir("dminfo"));
-        dmLogging->removeCategory(DmLoggingManager::CHECK_LOG);
-        dmLogging->setAppender(DmLoggingManager::CHECK_LOG, new CaptureAppender(checks, true));
-        dmLogging->removeCategory(DmLoggingManager::IMAGEREAD_LOG);
-        dmLogging->setAppender(DmLoggingManager::IMAGEREAD_LOG, new CaptureAppender(lines, true));
-        work = rz::test::makeTempDir("dmwork");
-        active = dmSpec("ORDER_D.XML", "ORDER");
-        create = dmSpec("ORDER_D.XML", "ORDER");
-        index = dmSpec("INDEX_D.XML", "");
-    }
-    void TearDown() override {
-        driver.reset();
-        DmEngineFixture::TearDown();
-    }
-    int run(const std::string& first, const std::string& second) {
-        auto* properties = new Properties();
-        properties->setProperty("ImagePath", MasterItem(rz::join(first, "ORDER")));
-        properties->setProperty("SpecClass", MasterItem(std::string(kDmClass)));
-        properties->setProperty("SpecKey", MasterItem(std::string(kDmKey)));
-        properties->setProperty("DmSpecClass", MasterItem(std::string(kDmClass)));
-        properties->setProperty("DmSpecKey", MasterItem(std::string(kDmKey)));
-        properties->setProperty("WorkPath", MasterItem(work));
-        properties->setProperty("DataCheck", MasterItem(true));
-        driver.reset(new DmImageOperator(&active, &create, &index, properties));
-        ScriptedThread thread;
-        thread.answerRequests({{1, rz::join(second, "INDEX_D.XML")}});
-        return thread.runJob([this](IThread* worker) { return driver->readImage(worker); });
     }
     // every object by name
     std::map<std::string, IRoroz*> objectsByName() {
@@ -117,14 +89,6 @@ protected:
         for (const CapturedEvent& line : lines) out.push_back(line.message);
         return out;
     }
-
-    std::vector<CapturedEvent> checks;
-    std::vector<CapturedEvent> lines;
-    std::string work;
-    SPEC_INFO active;
-    SPEC_INFO create;
-    SPEC_INFO index;
-    std::unique_ptr<DmImageOperator> driver;
 };
 
 }  // namespace

@@ -41,49 +41,7 @@ std::string orderText(const std::string& title) {
            title + "</件名></dmorder>\n";
 }
 
-class DmTwoMedia : public DmEngineFixture {
-protected:
-    void SetUp() override {
-        DmEngineFixture::SetUp();
-        if (HasFatalFailure()) return;
-        auto* media = add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}));
-        media->setMediaInfoRootPath(rz::test::makeTempDir("dminfo"));
-        dmLogging->removeCategory(DmLoggingManager::CHECK_LOG);
-        dmLogging->setAppender(DmLoggingManager::CHECK_LOG, new CaptureAppender(checks, true));
-        dmLogging->removeCategory(DmLoggingManager::IMAGEREAD_LOG);
-        dmLogging->setAppender(DmLoggingManager::IMAGEREAD_LOG, new CaptureAppender(lines, true));
-        work = rz::test::makeTempDir("dmwork");
-        active = dmSpec("ORDER_D.XML", "ORDER");
-        create = dmSpec("ORDER_D.XML", "ORDER");
-        index = dmSpec("INDEX_D.XML", "");
-    }
-    void TearDown() override {
-        driver.reset();
-        DmEngineFixture::TearDown();
-    }
-    int run(const std::string& first, const std::string& second) {
-        auto* properties = new Properties();
-        properties->setProperty("ImagePath", MasterItem(rz::join(first, "ORDER")));
-        properties->setProperty("SpecClass", MasterItem(std::string(kDmClass)));
-        properties->setProperty("SpecKey", MasterItem(std::string(kDmKey)));
-        properties->setProperty("DmSpecClass", MasterItem(std::string(kDmClass)));
-        properties->setProperty("DmSpecKey", MasterItem(std::string(kDmKey)));
-        properties->setProperty("WorkPath", MasterItem(work));
-        properties->setProperty("DataCheck", MasterItem(true));
-        driver.reset(new DmImageOperator(&active, &create, &index, properties));
-        ScriptedThread thread;
-        thread.answerRequests({{1, rz::join(second, "INDEX_D.XML")}});
-        return thread.runJob([this](IThread* worker) { return driver->readImage(worker); });
-    }
-
-    std::vector<CapturedEvent> checks;
-    std::vector<CapturedEvent> lines;
-    std::string work;
-    SPEC_INFO active;
-    SPEC_INFO create;
-    SPEC_INFO index;
-    std::unique_ptr<DmImageOperator> driver;
-};
+class DmTwoMedia : public DmTwoMediaFixture {};
 
 }  // namespace
 
