@@ -1,3 +1,5 @@
+#include "PackedRecords.h"
+
 #include <garnox/CheckLogAppender.h>
 #include <garnox/IWorkAreaProperties.h>
 #include <garnox/LoggingEvent.h>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace {
 const char* const kCounterKeys[4] = {"ファイル構成", "XML構成", "XML要素内容", "ファイル内容"};
@@ -31,7 +34,8 @@ Properties& workAreaProperties() {
 
 IWorkAreaProperties::~IWorkAreaProperties() = default;
 
-CheckLogAppender::CheckLogAppender(const std::string& name) : SerializableAppender(name) {}
+CheckLogAppender::CheckLogAppender(const std::string& name)
+    : SerializableAppender(name), m_packed(std::make_unique<garnox::PackedRecords>()) {}
 
 CheckLogAppender::~CheckLogAppender() {
     clear();
@@ -54,25 +58,62 @@ bool CheckLogAppender::deserialize() {
 }
 
 CheckLogAppender::ErrList& CheckLogAppender::getErrList() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    unpackAll();
+    m_listHandedOut = true;
     return m_errList;
 }
 
 std::vector<Properties> CheckLogAppender::copyErrList() {
     std::lock_guard<std::mutex> guard(m_lock);
     std::vector<Properties> copy;
-    copy.reserve(m_errList.size());
+    copy.reserve(m_errList.size() + m_packed->size());
     for (Properties* record : m_errList) {
         copy.push_back(*record);
     }
+    m_packed->unpackTo(copy);
     return copy;
 }
 
 void CheckLogAppender::replaceErrList(ErrList reports) {
     std::lock_guard<std::mutex> guard(m_lock);
     m_errList.swap(reports);
+    m_packed->clear();
     for (Properties* record : reports) {
         delete record;
     }
+}
+
+void CheckLogAppender::unpackAll() {
+    if (m_packed->size() == 0) {
+        return;
+    }
+    m_packed->unpackTo(m_errList);
+    m_packed->clear();
+}
+
+void CheckLogAppender::keep(std::unique_ptr<Properties> record, const std::string* number, bool dropMedium) {
+    static const std::string kMediumNumber = "メディア番号";
+    static const std::string kDone = "済";
+    static const std::string kNotDone = "0";
+    static const std::string kNumber = "NO";
+    // A record of a class of its own is kept as it is, after the packed ones.
+    if (m_listHandedOut || typeid(*record) != typeid(Properties)) {
+        unpackAll();
+        if (dropMedium) {
+            record->removeProperty(kMediumNumber);
+        }
+        if (number != nullptr) {
+            record->setProperty(kDone, MasterItem(kNotDone));
+            record->setProperty(kNumber, MasterItem(*number));
+        }
+        m_errList.push_back(record.get());
+        record.release();
+        return;
+    }
+    // in the byte order of the keys, as the record keeps them
+    const garnox::PackedRecords::Entry numbering[] = {{&kNumber, number}, {&kDone, &kNotDone}};
+    m_packed->append(*record, numbering, number != nullptr ? 2 : 0, dropMedium ? &kMediumNumber : nullptr);
 }
 
 void CheckLogAppender::append(LoggingEvent* event) {
@@ -82,8 +123,6 @@ void CheckLogAppender::append(LoggingEvent* event) {
     // Keys made once: every check report passes here.
     static const std::string kCheckType = "CheckType";
     static const std::string kMediumNumber = "メディア番号";
-    static const std::string kDone = "済";
-    static const std::string kNumber = "NO";
     static const std::string kCounters[4] = {kCounterKeys[0], kCounterKeys[1], kCounterKeys[2], kCounterKeys[3]};
 
     int checkType = 0;
@@ -101,26 +140,22 @@ void CheckLogAppender::append(LoggingEvent* event) {
 
     if (!numbered) {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_errList.push_back(record.release());
+        keep(std::move(record), nullptr, false);
         return;
     }
-    const MasterItem* medium = record->findProperty(kMediumNumber);
-    if (medium != nullptr && std::atoi(medium->toString().c_str()) == 0) {
-        record->removeProperty(kMediumNumber);
-    }
-    record->setProperty(kDone, MasterItem("0"));
     if (counters == nullptr) {
         // no work area to number it in: the report is dropped
         return;
     }
+    const MasterItem* medium = record->findProperty(kMediumNumber);
+    const bool dropMedium = medium != nullptr && std::atoi(medium->toString().c_str()) == 0;
     // Numbering and keeping under one lock, so that two checks never give out the same number.
     std::lock_guard<std::mutex> guard(m_lock);
     // A counter not yet there reads as 0.
     MasterItem& counter = counters->getProperty(kCounters[checkType]);
     const std::string number = std::to_string(std::strtoul(counter.toString().c_str(), nullptr, 10) + 1);
-    record->setProperty(kNumber, MasterItem(number));
+    keep(std::move(record), &number, dropMedium);
     counter = MasterItem(number);
-    m_errList.push_back(record.release());
 }
 
 Properties* CheckLogAppender::counterProperties() {
@@ -137,4 +172,5 @@ void CheckLogAppender::clear() {
         delete record;
     }
     m_errList.clear();
+    m_packed->clear();
 }

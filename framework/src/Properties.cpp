@@ -20,9 +20,18 @@ MasterItem& Properties::getProperty(const std::string& key) { return m_propertie
 bool Properties::getBoolProperty(const std::string& key) { return getProperty(key).toBool(); }
 
 void Properties::setProperty(const std::string& key, MasterItem value) {
-    // Records are mostly filled in key order: the end is then the right place at one comparison,
-    // and any other key finds its place as without the hint.
-    m_properties.insert_or_assign(m_properties.end(), key, std::move(value));
+    // Records are mostly filled in key order: a key after the last one goes to the end at one
+    // comparison (and the one the hint costs), any other is looked up once.
+    if (m_properties.empty() || m_properties.rbegin()->first < key) {
+        m_properties.emplace_hint(m_properties.end(), key, std::move(value));
+        return;
+    }
+    const auto place = m_properties.lower_bound(key);
+    if (place != m_properties.end() && place->first == key) {
+        place->second = std::move(value);
+        return;
+    }
+    m_properties.emplace_hint(place, key, std::move(value));
 }
 
 void Properties::removeProperty(const std::string& key) { m_properties.erase(key); }

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using garnox_test::LogFixture;
 using garnox_test::TestWorkArea;
@@ -31,7 +33,26 @@ protected:
         LoggingEvent event(LoggingManager::CHECK_LOG, "msg", 400, record);
         logging->logging(&event);
     }
+
+    void reportRecord(const Properties& values) {
+        LoggingEvent event(LoggingManager::CHECK_LOG, "msg", 400, new Properties(values));
+        logging->logging(&event);
+    }
 };
+
+typedef std::vector<std::pair<std::string, std::string>> Entries;
+
+Entries entriesOf(Properties record) {
+    Entries entries;
+    for (auto it = record.begin(); it != record.end(); ++it) entries.emplace_back(it->first, it->second.toString());
+    return entries;
+}
+
+Properties recordOf(const Entries& entries) {
+    Properties record;
+    for (const auto& entry : entries) record.setProperty(entry.first, MasterItem(entry.second));
+    return record;
+}
 
 }  // namespace
 
@@ -111,4 +132,78 @@ TEST_F(GarnoxCheckLog, ReadersGetConsistentCopiesWhileAWorkerReports) {
     const std::vector<Properties> all = checkList()->copyErrList();
     ASSERT_EQ(all.size(), static_cast<size_t>(kReports));
     EXPECT_EQ(workArea->settings.getProperty("XML要素内容").toString(), std::to_string(kReports / 4));
+}
+
+// Every kept report comes back with exactly the keys and values the numbering gave it, whether it
+// is read as a copy or through the list itself, before and after the list was handed out.
+TEST_F(GarnoxCheckLog, KeptReportsComeBackWithTheirKeysAndValuesInOrder) {
+    addWorkArea();
+    startLogging();
+    const std::string withNul("a\0b", 3);
+    const struct {
+        const char* name;
+        Entries in;
+        Entries kept;
+    } cases[] = {
+        {"keys before and after the numbering ones",
+         {{"ASCII", "x"}, {"CheckType", "2"}, {"ObjectID", "12"}, {"メッセージ", "必須項目です。"}, {"要素内容", "値"}},
+         {{"ASCII", "x"}, {"CheckType", "2"}, {"NO", "1"}, {"ObjectID", "12"}, {"メッセージ", "必須項目です。"},
+          {"済", "0"}, {"要素内容", "値"}}},
+        {"numbering keys the record had are replaced",
+         {{"CheckType", "2"}, {"NO", "99"}, {"済", "1"}},
+         {{"CheckType", "2"}, {"NO", "2"}, {"済", "0"}}},
+        {"medium 0 is dropped, another kept",
+         {{"CheckType", "1"}, {"メディア番号", "00"}},
+         {{"CheckType", "1"}, {"NO", "1"}, {"済", "0"}}},
+        {"medium kept", {{"CheckType", "1"}, {"メディア番号", "2"}},
+         {{"CheckType", "1"}, {"NO", "2"}, {"メディア番号", "2"}, {"済", "0"}}},
+        {"unnumbered record as it came", {{"CheckType", "7"}, {"メディア番号", "0"}, {"NO", "5"}},
+         {{"CheckType", "7"}, {"NO", "5"}, {"メディア番号", "0"}}},
+        {"long, empty and binary values",
+         {{"CheckType", "3"}, {"a", std::string(300, 'v')}, {"b", std::string()}, {"c", withNul},
+          {std::string(200, 'k'), std::string(70000, 'w')}},
+         {{"CheckType", "3"}, {"NO", "1"}, {"a", std::string(300, 'v')}, {"b", std::string()}, {"c", withNul},
+          {std::string(200, 'k'), std::string(70000, 'w')}, {"済", "0"}}},
+        {"no keys but its number", {{"CheckType", "0"}}, {{"CheckType", "0"}, {"NO", "1"}, {"済", "0"}}},
+    };
+    for (const auto& c : cases) reportRecord(recordOf(c.in));
+    // many small ones fill more than one block
+    for (int i = 0; i < 3000; ++i) report("0");
+
+    const std::vector<Properties> copy = checkList()->copyErrList();
+    ASSERT_EQ(copy.size(), 7u + 3000u);
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(entriesOf(copy[i]), cases[i].kept) << cases[i].name;
+    EXPECT_EQ(entriesOf(copy.back()), (Entries{{"CheckType", "0"}, {"NO", "3001"}, {"済", "0"}}));
+
+    CheckLogAppender::ErrList& list = checkList()->getErrList();
+    ASSERT_EQ(list.size(), copy.size());
+    for (size_t i = 0; i < list.size(); ++i) ASSERT_EQ(entriesOf(*list[i]), entriesOf(copy[i])) << "report " << i;
+    // a value taken from the handed-out list stays where it is while more reports come in
+    MasterItem& first = list[0]->getProperty("ObjectID");
+    for (int i = 0; i < 100; ++i) report("2");
+    EXPECT_EQ(first.toString(), "12");
+    ASSERT_EQ(list.size(), copy.size() + 100);
+    EXPECT_EQ(list.back()->getProperty("NO").toString(), "102");
+    EXPECT_EQ(checkList()->copyErrList().size(), list.size());
+}
+
+// Loaded reports come first, the ones reported after them follow, in every view of the list.
+TEST_F(GarnoxCheckLog, ReportsAfterAReplacedListFollowIt) {
+    addWorkArea();
+    startLogging();
+    report("1");
+    checkList()->replaceErrList({new Properties(recordOf({{"NO", "7"}})), new Properties(recordOf({{"NO", "8"}}))});
+    report("1");
+    report("7");
+    const std::vector<Properties> copy = checkList()->copyErrList();
+    ASSERT_EQ(copy.size(), 4u);
+    EXPECT_EQ(entriesOf(copy[0]), (Entries{{"NO", "7"}}));
+    EXPECT_EQ(entriesOf(copy[1]), (Entries{{"NO", "8"}}));
+    EXPECT_EQ(entriesOf(copy[2]), (Entries{{"CheckType", "1"}, {"NO", "2"}, {"済", "0"}}));
+    EXPECT_EQ(entriesOf(copy[3]), (Entries{{"CheckType", "7"}}));
+    CheckLogAppender::ErrList& list = checkList()->getErrList();
+    ASSERT_EQ(list.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(entriesOf(*list[i]), entriesOf(copy[i])) << "report " << i;
+    checkList()->replaceErrList({});
+    EXPECT_TRUE(checkList()->copyErrList().empty());
 }

@@ -6,8 +6,13 @@
 #include <garnox/Properties.h>
 #include <garnox/SerializableAppender.h>
 
+#include <memory>
 #include <mutex>
 #include <vector>
+
+namespace garnox {
+class PackedRecords;
+}
 
 class CheckLogAppender : public SerializableAppender {
 public:
@@ -23,7 +28,8 @@ public:
     bool serialize() override;
     bool deserialize() override;
 
-    // The list itself; read it only while no check is running (use copyErrList otherwise).
+    // The list itself; read it only while no check is running (use copyErrList otherwise). From
+    // the first call on, this appender keeps its reports as records in this list.
     virtual ErrList& getErrList();
     // A consistent copy of the kept reports, safe while a worker is still adding to the list.
     std::vector<Properties> copyErrList();
@@ -40,7 +46,16 @@ protected:
 
 private:
     void clear();
+    // Keeps `record` (taken over) with `number` as its "NO" and "済" "0" when `number` is not
+    // null, without "メディア番号" when `dropMedium`. Called under the lock.
+    void keep(std::unique_ptr<Properties> record, const std::string* number, bool dropMedium);
+    // The packed reports moved to the end of the list, as records.
+    void unpackAll();
 
+    // The kept reports: those in the list, then those packed (see PackedRecords.h).
     ErrList m_errList;
+    std::unique_ptr<garnox::PackedRecords> m_packed;
+    // Set once the list has been handed out: reports then go into it as records.
+    bool m_listHandedOut = false;
     std::mutex m_lock;
 };

@@ -1,0 +1,56 @@
+// Records kept as bytes until someone reads them: a reading can leave hundreds of thousands of
+// check reports, and a record held as a Properties costs about a kilobyte of small blocks where
+// its keys and values need a tenth of that. Records are appended in order and come back with
+// the same keys and values in the same order (a record's name cannot be read, and is not kept).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Properties;
+
+namespace garnox {
+
+class PackedRecords {
+public:
+    // A key and value to set on a record as it is packed.
+    struct Entry {
+        const std::string* key;
+        const std::string* value;
+    };
+
+    PackedRecords();
+    ~PackedRecords();
+    PackedRecords(const PackedRecords&) = delete;
+    PackedRecords& operator=(const PackedRecords&) = delete;
+
+    // Packs `record` as if `extras` (sorted by key, as the record keeps its keys) had been set on
+    // it and `removed` (may be null) taken out of it.
+    void append(Properties& record, const Entry* extras, size_t extraCount, const std::string* removed);
+    size_t size() const { return m_count; }
+    // Every record, in order, as new Properties or as values at the end of `into`.
+    void unpackTo(std::vector<Properties*>& into) const;
+    void unpackTo(std::vector<Properties>& into) const;
+    void clear();
+
+private:
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        size_t used;
+        size_t capacity;
+    };
+
+    static void putSize(std::string& to, size_t size);
+    void putText(const std::string& text);
+    template <class Sink>
+    void forEach(Sink sink) const;
+
+    std::vector<Block> m_blocks;
+    size_t m_count = 0;
+    // The record being packed; it keeps its capacity from one record to the next.
+    std::string m_scratch;
+};
+
+}  // namespace garnox
