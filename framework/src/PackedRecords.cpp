@@ -11,8 +11,11 @@ namespace {
 
 // Records go into blocks of this size; a larger record gets a block of its own.
 const size_t kBlockSize = 64 * 1024;
+// The most bytes a size takes.
+const size_t kSizeBytes = 10;
 
-// A record is its number of entries, then each key and value, every size in 7-bit groups.
+// A record is its entries, each the size of its key plus one, the key, the size of its value and
+// the value, and a 0 after the last; every size in 7-bit groups.
 size_t readSize(const char*& at) {
     size_t size = 0;
     for (unsigned shift = 0;; shift += 7) {
@@ -22,19 +25,24 @@ size_t readSize(const char*& at) {
     }
 }
 
-std::string readText(const char*& at) {
-    const size_t size = readSize(at);
-    std::string text(at, size);
-    at += size;
-    return text;
+char* writeSize(char* at, size_t size) {
+    while (size >= 0x80) {
+        *at++ = static_cast<char>((size & 0x7F) | 0x80);
+        size >>= 7;
+    }
+    *at++ = static_cast<char>(size);
+    return at;
 }
 
 // One record unpacked from `at`, which is left after it. The keys come in the record's own
 // order, so each is set at the end.
 void unpackOne(const char*& at, Properties& into) {
-    for (size_t count = readSize(at); count > 0; --count) {
-        const std::string key = readText(at);
-        into.setProperty(key, MasterItem(readText(at)));
+    for (size_t keySize; (keySize = readSize(at)) != 0;) {
+        const std::string key(at, keySize - 1);
+        at += keySize - 1;
+        const size_t valueSize = readSize(at);
+        into.setProperty(key, MasterItem(std::string(at, valueSize)));
+        at += valueSize;
     }
 }
 
@@ -44,55 +52,55 @@ PackedRecords::PackedRecords() = default;
 
 PackedRecords::~PackedRecords() = default;
 
-void PackedRecords::putSize(std::string& to, size_t size) {
-    while (size >= 0x80) {
-        to += static_cast<char>((size & 0x7F) | 0x80);
-        size >>= 7;
+char* PackedRecords::room(char* at, size_t size) {
+    Block& block = m_blocks.back();
+    if (static_cast<size_t>(block.bytes.get() + block.capacity - at) >= size) return at;
+    // The record so far moves to a new block; a block that holds nothing else is replaced.
+    const size_t written = static_cast<size_t>(at - (block.bytes.get() + block.used));
+    const size_t capacity = std::max(kBlockSize, 2 * (written + size));
+    std::unique_ptr<char[]> bytes(new char[capacity]);
+    std::memcpy(bytes.get(), block.bytes.get() + block.used, written);
+    if (block.used == 0) {
+        block.bytes = std::move(bytes);
+        block.capacity = capacity;
+    } else {
+        m_blocks.push_back(Block{std::move(bytes), 0, capacity});
     }
-    to += static_cast<char>(size);
+    return m_blocks.back().bytes.get() + written;
 }
 
-void PackedRecords::putText(const std::string& text) {
-    putSize(m_scratch, text.size());
-    m_scratch += text;
+char* PackedRecords::put(char* at, const std::string& key, const std::string& value) {
+    at = room(at, 2 * kSizeBytes + key.size() + value.size());
+    at = writeSize(at, key.size() + 1);
+    std::memcpy(at, key.data(), key.size());
+    at = writeSize(at + key.size(), value.size());
+    std::memcpy(at, value.data(), value.size());
+    return at + value.size();
 }
 
 void PackedRecords::append(Properties& record, const Entry* extras, size_t extraCount, const std::string* removed) {
-    m_scratch.clear();
-    size_t count = 0;
+    if (m_blocks.empty()) {
+        m_blocks.push_back(Block{std::unique_ptr<char[]>(new char[kBlockSize]), 0, kBlockSize});
+    }
+    char* at = m_blocks.back().bytes.get() + m_blocks.back().used;
     const Entry* extra = extras;
     const Entry* const extrasEnd = extras + extraCount;
-    const auto putExtra = [&] {
-        putText(*extra->key);
-        putText(*extra->value);
-        ++extra;
-        ++count;
-    };
     for (auto it = record.begin(); it != record.end(); ++it) {
         const std::string& key = it->first;
-        while (extra != extrasEnd && *extra->key < key) putExtra();
+        for (; extra != extrasEnd && *extra->key < key; ++extra) at = put(at, *extra->key, *extra->value);
         if (extra != extrasEnd && *extra->key == key) {
-            putExtra();  // in place of the record's own value
+            at = put(at, *extra->key, *extra->value);  // in place of the record's own value
+            ++extra;
             continue;
         }
         if (removed != nullptr && key == *removed) continue;
-        putText(key);
-        putText(it->second.toString());
-        ++count;
+        at = put(at, key, it->second.toString());
     }
-    while (extra != extrasEnd) putExtra();
-
-    std::string head;
-    putSize(head, count);
-    const size_t size = head.size() + m_scratch.size();
-    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < size) {
-        const size_t capacity = std::max(kBlockSize, size);
-        m_blocks.push_back(Block{std::unique_ptr<char[]>(new char[capacity]), 0, capacity});
-    }
+    for (; extra != extrasEnd; ++extra) at = put(at, *extra->key, *extra->value);
+    at = room(at, 1);
+    *at++ = 0;
     Block& block = m_blocks.back();
-    std::memcpy(block.bytes.get() + block.used, head.data(), head.size());
-    std::memcpy(block.bytes.get() + block.used + head.size(), m_scratch.data(), m_scratch.size());
-    block.used += size;
+    block.used = static_cast<size_t>(at - block.bytes.get());
     ++m_count;
 }
 

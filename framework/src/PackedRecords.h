@@ -42,15 +42,15 @@ private:
         size_t capacity;
     };
 
-    static void putSize(std::string& to, size_t size);
-    void putText(const std::string& text);
+    // `at` in the last block with `size` bytes free after it, the record begun there moved to a
+    // new block if need be.
+    char* room(char* at, size_t size);
+    char* put(char* at, const std::string& key, const std::string& value);
     template <class Sink>
     void forEach(Sink sink) const;
 
     std::vector<Block> m_blocks;
     size_t m_count = 0;
-    // The record being packed; it keeps its capacity from one record to the next.
-    std::string m_scratch;
 };
 
 }  // namespace garnox
