@@ -92,7 +92,7 @@ void CheckLogAppender::unpackAll() {
     m_packed->clear();
 }
 
-void CheckLogAppender::keep(std::unique_ptr<Properties> record, const std::string* number, bool dropMedium) {
+void CheckLogAppender::keep(std::unique_ptr<Properties> record, const std::string* number) {
     static const std::string kMediumNumber = "メディア番号";
     static const std::string kDone = "済";
     static const std::string kNotDone = "0";
@@ -100,10 +100,11 @@ void CheckLogAppender::keep(std::unique_ptr<Properties> record, const std::strin
     // A record of a class of its own is kept as it is, after the packed ones.
     if (m_listHandedOut || typeid(*record) != typeid(Properties)) {
         unpackAll();
-        if (dropMedium) {
-            record->removeProperty(kMediumNumber);
-        }
         if (number != nullptr) {
+            const MasterItem* medium = record->findProperty(kMediumNumber);
+            if (medium != nullptr && std::atoi(medium->toString().c_str()) == 0) {
+                record->removeProperty(kMediumNumber);
+            }
             record->setProperty(kDone, MasterItem(kNotDone));
             record->setProperty(kNumber, MasterItem(*number));
         }
@@ -113,7 +114,11 @@ void CheckLogAppender::keep(std::unique_ptr<Properties> record, const std::strin
     }
     // in the byte order of the keys, as the record keeps them
     const garnox::PackedRecords::Entry numbering[] = {{&kNumber, number}, {&kDone, &kNotDone}};
-    m_packed->append(*record, numbering, number != nullptr ? 2 : 0, dropMedium ? &kMediumNumber : nullptr);
+    if (number != nullptr) {
+        m_packed->append(*record, numbering, 2, &kMediumNumber);
+    } else {
+        m_packed->append(*record, nullptr, 0, nullptr);
+    }
 }
 
 void CheckLogAppender::append(LoggingEvent* event) {
@@ -122,7 +127,6 @@ void CheckLogAppender::append(LoggingEvent* event) {
     }
     // Keys made once: every check report passes here.
     static const std::string kCheckType = "CheckType";
-    static const std::string kMediumNumber = "メディア番号";
     static const std::string kCounters[4] = {kCounterKeys[0], kCounterKeys[1], kCounterKeys[2], kCounterKeys[3]};
 
     int checkType = 0;
@@ -140,21 +144,19 @@ void CheckLogAppender::append(LoggingEvent* event) {
 
     if (!numbered) {
         std::lock_guard<std::mutex> guard(m_lock);
-        keep(std::move(record), nullptr, false);
+        keep(std::move(record), nullptr);
         return;
     }
     if (counters == nullptr) {
         // no work area to number it in: the report is dropped
         return;
     }
-    const MasterItem* medium = record->findProperty(kMediumNumber);
-    const bool dropMedium = medium != nullptr && std::atoi(medium->toString().c_str()) == 0;
     // Numbering and keeping under one lock, so that two checks never give out the same number.
     std::lock_guard<std::mutex> guard(m_lock);
     // A counter not yet there reads as 0.
     MasterItem& counter = counters->getProperty(kCounters[checkType]);
     const std::string number = std::to_string(std::strtoul(counter.toString().c_str(), nullptr, 10) + 1);
-    keep(std::move(record), &number, dropMedium);
+    keep(std::move(record), &number);
     counter = MasterItem(number);
 }
 

@@ -3,6 +3,7 @@
 #include <garnox/Properties.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace garnox {
@@ -78,7 +79,7 @@ char* PackedRecords::put(char* at, const std::string& key, const std::string& va
     return at + value.size();
 }
 
-void PackedRecords::append(Properties& record, const Entry* extras, size_t extraCount, const std::string* removed) {
+void PackedRecords::append(Properties& record, const Entry* extras, size_t extraCount, const std::string* zeroDropped) {
     if (m_blocks.empty()) {
         m_blocks.push_back(Block{std::unique_ptr<char[]>(new char[kBlockSize]), 0, kBlockSize});
     }
@@ -87,14 +88,18 @@ void PackedRecords::append(Properties& record, const Entry* extras, size_t extra
     const Entry* const extrasEnd = extras + extraCount;
     for (auto it = record.begin(); it != record.end(); ++it) {
         const std::string& key = it->first;
-        for (; extra != extrasEnd && *extra->key < key; ++extra) at = put(at, *extra->key, *extra->value);
-        if (extra != extrasEnd && *extra->key == key) {
+        int order = 1;
+        for (; extra != extrasEnd && (order = extra->key->compare(key)) < 0; ++extra) {
+            at = put(at, *extra->key, *extra->value);
+        }
+        if (extra != extrasEnd && order == 0) {
             at = put(at, *extra->key, *extra->value);  // in place of the record's own value
             ++extra;
             continue;
         }
-        if (removed != nullptr && key == *removed) continue;
-        at = put(at, key, it->second.toString());
+        const std::string value = it->second.toString();
+        if (zeroDropped != nullptr && key == *zeroDropped && std::atoi(value.c_str()) == 0) continue;
+        at = put(at, key, value);
     }
     for (; extra != extrasEnd; ++extra) at = put(at, *extra->key, *extra->value);
     at = room(at, 1);

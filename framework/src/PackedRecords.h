@@ -27,8 +27,8 @@ public:
     PackedRecords& operator=(const PackedRecords&) = delete;
 
     // Packs `record` as if `extras` (sorted by key, as the record keeps its keys) had been set on
-    // it and `removed` (may be null) taken out of it.
-    void append(Properties& record, const Entry* extras, size_t extraCount, const std::string* removed);
+    // it, leaving out the key `zeroDropped` (may be null) when its value reads as the number 0.
+    void append(Properties& record, const Entry* extras, size_t extraCount, const std::string* zeroDropped);
     size_t size() const { return m_count; }
     // Every record, in order, as new Properties or as values at the end of `into`.
     void unpackTo(std::vector<Properties*>& into) const;

@@ -46,9 +46,9 @@ protected:
 
 private:
     void clear();
-    // Keeps `record` (taken over) with `number` as its "NO" and "済" "0" when `number` is not
-    // null, without "メディア番号" when `dropMedium`. Called under the lock.
-    void keep(std::unique_ptr<Properties> record, const std::string* number, bool dropMedium);
+    // Keeps `record` (taken over); when `number` is not null, with it as its "NO", "済" "0" and
+    // no "メディア番号" that reads as 0. Called under the lock.
+    void keep(std::unique_ptr<Properties> record, const std::string* number);
     // The packed reports moved to the end of the list, as records.
     void unpackAll();
 
