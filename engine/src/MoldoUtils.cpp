@@ -50,18 +50,23 @@ void addQuilletObjectID(Properties& properties) {
     static const std::string objectIDKey = kObjectID;
     static const std::string fileNameKey = kFileName;
     static const std::string quilletKey = kQuilletObjectID;
+    // The work area relates objects only in its data-check mode: outside it, nothing to look up.
+    // Without a work-area manager, a record that could be related fails as a missing manager does.
+    CoreMain* core = CoreMain::getInstance();
+    auto* workArea = core == nullptr ? nullptr
+                                     : dynamic_cast<WorkAreaManager*>(core->getManager(
+                                           MANAGER_TYPE{core->getActiveProductID(), MANAGER_WORKAREA}));
+    if (workArea != nullptr && !workArea->isDataCheck()) return;
     const MasterItem* objectID = properties.findProperty(objectIDKey);
     const MasterItem* fileName = properties.findProperty(fileNameKey);
     if (objectID == nullptr && !(fileName != nullptr && !properties.isExistPropety(quilletKey))) return;
-    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    // The work area relates objects only in its data-check mode.
-    if (!workArea.isDataCheck()) return;
+    if (workArea == nullptr) throw BrumeException();
     if (objectID != nullptr) {
         const unsigned int id = static_cast<unsigned int>(std::atoi(objectID->toString().c_str()));
-        if (const unsigned int quillet = workArea.IsQuillet(id)) properties.setProperty(quilletKey, MasterItem(quillet));
+        if (const unsigned int quillet = workArea->IsQuillet(id)) properties.setProperty(quilletKey, MasterItem(quillet));
     }
     if (fileName != nullptr && !properties.isExistPropety(quilletKey)) {
-        const unsigned int quillet = workArea.IsQuilletFileName(fileName->toString());
+        const unsigned int quillet = workArea->IsQuilletFileName(fileName->toString());
         if (quillet != 0) properties.setProperty(quilletKey, MasterItem(quillet));
     }
 }

@@ -24,7 +24,22 @@ Properties& workAreaProperties() {
     }
     RorozManager* manager =
         core->getManager(MANAGER_TYPE{core->getActiveProductID(), MANAGER_WORKAREA});
-    auto* workArea = dynamic_cast<IWorkAreaProperties*>(manager);
+    if (manager == nullptr) {
+        throw BrumeException();
+    }
+    // The cross-cast costs more than the rest of numbering a report. Its answer depends only on
+    // the object and its class, so the last one is kept per thread for the same object of the
+    // same class.
+    thread_local RorozManager* lastManager = nullptr;
+    thread_local const std::type_info* lastClass = nullptr;
+    thread_local IWorkAreaProperties* lastWorkArea = nullptr;
+    const std::type_info* managerClass = &typeid(*manager);
+    if (manager != lastManager || managerClass != lastClass) {
+        lastWorkArea = dynamic_cast<IWorkAreaProperties*>(manager);
+        lastManager = manager;
+        lastClass = managerClass;
+    }
+    IWorkAreaProperties* workArea = lastWorkArea;
     if (workArea == nullptr) {
         throw BrumeException();
     }

@@ -246,7 +246,11 @@ bool WorkAreaManager::isCompleted() {
 }
 
 bool WorkAreaManager::isSwitchOn(const char* key) {
-    return m_properties != nullptr && m_properties->isExistPropety(key) && m_properties->getBoolProperty(key);
+    if (m_properties == nullptr) {
+        return false;
+    }
+    const MasterItem* value = m_properties->findProperty(key);
+    return value != nullptr && value->toBool();
 }
 
 void WorkAreaManager::setSwitch(const char* key, bool on) {
