@@ -15,8 +15,13 @@ const size_t kBlockSize = 64 * 1024;
 // The most bytes a size takes.
 const size_t kSizeBytes = 10;
 
-// A record is its entries, each the size of its key plus one, the key, the size of its value and
-// the value, and a 0 after the last; every size in 7-bit groups.
+// A record is its entries and a 0 after the last. An entry is its key's code, 1 to kMaxKeys for
+// a key kept once, kInlineKey followed by the size and bytes of a key kept in the record; then
+// the size of the value and the value. Sizes are in 7-bit groups.
+const unsigned char kEnd = 0;
+const size_t kMaxKeys = 254;
+const unsigned char kInlineKey = 255;
+
 size_t readSize(const char*& at) {
     size_t size = 0;
     for (unsigned shift = 0;; shift += 7) {
@@ -35,19 +40,23 @@ char* writeSize(char* at, size_t size) {
     return at;
 }
 
+}  // namespace
+
 // One record unpacked from `at`, which is left after it. The keys come in the record's own
 // order, so each is set at the end.
-void unpackOne(const char*& at, Properties& into) {
-    for (size_t keySize; (keySize = readSize(at)) != 0;) {
-        const std::string key(at, keySize - 1);
-        at += keySize - 1;
+void PackedRecords::unpackOne(const char*& at, Properties& into) const {
+    for (unsigned char code; (code = static_cast<unsigned char>(*at++)) != kEnd;) {
+        std::string inlineKey;
+        if (code == kInlineKey) {
+            const size_t keySize = readSize(at);
+            inlineKey.assign(at, keySize);
+            at += keySize;
+        }
         const size_t valueSize = readSize(at);
-        into.setProperty(key, MasterItem(std::string(at, valueSize)));
+        into.setProperty(code == kInlineKey ? inlineKey : m_keys[code - 1u], MasterItem(std::string(at, valueSize)));
         at += valueSize;
     }
 }
-
-}  // namespace
 
 PackedRecords::PackedRecords() = default;
 
@@ -70,11 +79,33 @@ char* PackedRecords::room(char* at, size_t size) {
     return m_blocks.back().bytes.get() + written;
 }
 
-char* PackedRecords::put(char* at, const std::string& key, const std::string& value) {
-    at = room(at, 2 * kSizeBytes + key.size() + value.size());
-    at = writeSize(at, key.size() + 1);
-    std::memcpy(at, key.data(), key.size());
-    at = writeSize(at + key.size(), value.size());
+unsigned char PackedRecords::keyCode(size_t position, const std::string& key) {
+    // Reports of one kind carry the same keys in the same order: the key found at this position
+    // last time is tried first.
+    if (position < m_lastAt.size() && m_keys[m_lastAt[position]] == key) {
+        return static_cast<unsigned char>(m_lastAt[position] + 1);
+    }
+    size_t index = 0;
+    while (index < m_keys.size() && m_keys[index] != key) ++index;
+    if (index == m_keys.size()) {
+        if (m_keys.size() == kMaxKeys) return kInlineKey;
+        m_keys.push_back(key);
+    }
+    if (position >= m_lastAt.size()) m_lastAt.resize(position + 1);
+    m_lastAt[position] = static_cast<unsigned char>(index);
+    return static_cast<unsigned char>(index + 1);
+}
+
+char* PackedRecords::put(char* at, size_t position, const std::string& key, const std::string& value) {
+    const unsigned char code = keyCode(position, key);
+    at = room(at, 1 + (code == kInlineKey ? kSizeBytes + key.size() : 0) + kSizeBytes + value.size());
+    *at++ = static_cast<char>(code);
+    if (code == kInlineKey) {
+        at = writeSize(at, key.size());
+        std::memcpy(at, key.data(), key.size());
+        at += key.size();
+    }
+    at = writeSize(at, value.size());
     std::memcpy(at, value.data(), value.size());
     return at + value.size();
 }
@@ -84,26 +115,27 @@ void PackedRecords::append(Properties& record, const Entry* extras, size_t extra
         m_blocks.push_back(Block{std::unique_ptr<char[]>(new char[kBlockSize]), 0, kBlockSize});
     }
     char* at = m_blocks.back().bytes.get() + m_blocks.back().used;
+    size_t position = 0;
     const Entry* extra = extras;
     const Entry* const extrasEnd = extras + extraCount;
     for (auto it = record.begin(); it != record.end(); ++it) {
         const std::string& key = it->first;
         int order = 1;
         for (; extra != extrasEnd && (order = extra->key->compare(key)) < 0; ++extra) {
-            at = put(at, *extra->key, *extra->value);
+            at = put(at, position++, *extra->key, *extra->value);
         }
         if (extra != extrasEnd && order == 0) {
-            at = put(at, *extra->key, *extra->value);  // in place of the record's own value
+            at = put(at, position++, *extra->key, *extra->value);  // in place of the record's own value
             ++extra;
             continue;
         }
         const std::string value = it->second.toString();
         if (zeroDropped != nullptr && key == *zeroDropped && std::atoi(value.c_str()) == 0) continue;
-        at = put(at, key, value);
+        at = put(at, position++, key, value);
     }
-    for (; extra != extrasEnd; ++extra) at = put(at, *extra->key, *extra->value);
+    for (; extra != extrasEnd; ++extra) at = put(at, position++, *extra->key, *extra->value);
     at = room(at, 1);
-    *at++ = 0;
+    *at++ = static_cast<char>(kEnd);
     Block& block = m_blocks.back();
     block.used = static_cast<size_t>(at - block.bytes.get());
     ++m_count;
@@ -140,6 +172,8 @@ void PackedRecords::clear() {
     m_blocks.clear();
     m_blocks.shrink_to_fit();
     m_count = 0;
+    m_keys.clear();
+    m_lastAt.clear();
 }
 
 }  // namespace garnox

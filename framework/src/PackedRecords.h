@@ -1,6 +1,6 @@
 // Records kept as bytes until someone reads them: a reading can leave hundreds of thousands of
 // check reports, and a record held as a Properties costs about a kilobyte of small blocks where
-// its keys and values need a tenth of that. Records are appended in order and come back with
+// its values need a twentieth of that (the few keys that every report repeats are kept once). Records are appended in order and come back with
 // the same keys and values in the same order (a record's name cannot be read, and is not kept).
 #pragma once
 
@@ -45,12 +45,18 @@ private:
     // `at` in the last block with `size` bytes free after it, the record begun there moved to a
     // new block if need be.
     char* room(char* at, size_t size);
-    char* put(char* at, const std::string& key, const std::string& value);
+    char* put(char* at, size_t position, const std::string& key, const std::string& value);
+    // The code of `key` at `position` in its record (see PackedRecords.cpp).
+    unsigned char keyCode(size_t position, const std::string& key);
+    void unpackOne(const char*& at, Properties& into) const;
     template <class Sink>
     void forEach(Sink sink) const;
 
     std::vector<Block> m_blocks;
     size_t m_count = 0;
+    // The keys kept once, and for each position in a record the one found there last.
+    std::vector<std::string> m_keys;
+    std::vector<unsigned char> m_lastAt;
 };
 
 }  // namespace garnox

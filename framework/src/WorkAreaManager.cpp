@@ -245,12 +245,18 @@ bool WorkAreaManager::isCompleted() {
     return m_properties != nullptr && m_properties->isExistPropety("MediaReadCompleted");
 }
 
-bool WorkAreaManager::isSwitchOn(const char* key) {
-    if (m_properties == nullptr) {
+namespace {
+bool switchOn(const Properties* properties, const std::string& key) {
+    if (properties == nullptr) {
         return false;
     }
-    const MasterItem* value = m_properties->findProperty(key);
+    const MasterItem* value = properties->findProperty(key);
     return value != nullptr && value->toBool();
+}
+}  // namespace
+
+bool WorkAreaManager::isSwitchOn(const char* key) {
+    return switchOn(m_properties, key);
 }
 
 void WorkAreaManager::setSwitch(const char* key, bool on) {
@@ -260,7 +266,9 @@ void WorkAreaManager::setSwitch(const char* key, bool on) {
 }
 
 bool WorkAreaManager::isDataCheck() {
-    return isSwitchOn("QuilletDataCheck");
+    // Asked for every check record: the key is made once.
+    static const std::string key = "QuilletDataCheck";
+    return switchOn(m_properties, key);
 }
 
 bool WorkAreaManager::isCreateMenu() {

@@ -167,12 +167,17 @@ TEST_F(GarnoxCheckLog, KeptReportsComeBackWithTheirKeysAndValuesInOrder) {
         {"no keys but its number", {{"CheckType", "0"}}, {{"CheckType", "0"}, {"NO", "1"}, {"済", "0"}}},
     };
     for (const auto& c : cases) reportRecord(recordOf(c.in));
+    // more distinct keys than the list keeps once
+    Entries manyKeys{{"CheckType", "9"}};
+    for (int i = 0; i < 300; ++i) manyKeys.emplace_back("key" + std::to_string(1000 + i), std::to_string(i));
+    reportRecord(recordOf(manyKeys));
     // many small ones fill more than one block
     for (int i = 0; i < 3000; ++i) report("0");
 
     const std::vector<Properties> copy = checkList()->copyErrList();
-    ASSERT_EQ(copy.size(), 7u + 3000u);
+    ASSERT_EQ(copy.size(), 8u + 3000u);
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(entriesOf(copy[i]), cases[i].kept) << cases[i].name;
+    EXPECT_EQ(entriesOf(copy[7]), manyKeys);
     EXPECT_EQ(entriesOf(copy.back()), (Entries{{"CheckType", "0"}, {"NO", "3001"}, {"済", "0"}}));
 
     CheckLogAppender::ErrList& list = checkList()->getErrList();
