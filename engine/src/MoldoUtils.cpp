@@ -79,7 +79,16 @@ void checkRecord(unsigned int manager, const std::string& category, const std::s
     // One event for both: the line and the record carry the same moment, and the message is
     // copied once.
     LoggingEvent event(LoggingManager::SYSTEM_LOG, message, priority, properties);
-    CommonFunction::generalLogging(event);
+    if (manager == MANAGER_LOGGING) {
+        // The system log's own manager, already at hand; as through CommonFunction, the line
+        // never fails the record.
+        try {
+            logging.logging(&event);
+        } catch (...) {
+        }
+    } else {
+        CommonFunction::generalLogging(event);
+    }
     event.categoryName = category;
     event.priority = priority;
     event.properties = properties;

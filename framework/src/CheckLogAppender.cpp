@@ -16,6 +16,22 @@
 namespace {
 const char* const kCounterKeys[4] = {"ファイル構成", "XML構成", "XML要素内容", "ファイル内容"};
 
+// A counter's value as strtoul reads it. Counters are written as plain digits, which are read
+// here directly; anything else goes to strtoul.
+unsigned long counterValue(const std::string& text) {
+    if (text.empty() || text.size() > 9) {
+        return std::strtoul(text.c_str(), nullptr, 10);
+    }
+    unsigned long value = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') {
+            return std::strtoul(text.c_str(), nullptr, 10);
+        }
+        value = value * 10 + static_cast<unsigned long>(digit - '0');
+    }
+    return value;
+}
+
 // The work area's settings record; throws when there is no work-area manager or no work area.
 Properties& workAreaProperties() {
     CoreMain* core = CoreMain::getInstance();
@@ -170,7 +186,7 @@ void CheckLogAppender::append(LoggingEvent* event) {
     std::lock_guard<std::mutex> guard(m_lock);
     // A counter not yet there reads as 0.
     MasterItem& counter = counters->getProperty(kCounters[checkType]);
-    const std::string number = std::to_string(std::strtoul(counter.toString().c_str(), nullptr, 10) + 1);
+    const std::string number = std::to_string(counterValue(counter.toString()) + 1);
     keep(std::move(record), &number);
     counter = MasterItem(number);
 }

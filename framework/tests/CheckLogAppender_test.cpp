@@ -212,3 +212,19 @@ TEST_F(GarnoxCheckLog, ReportsAfterAReplacedListFollowIt) {
     checkList()->replaceErrList({});
     EXPECT_TRUE(checkList()->copyErrList().empty());
 }
+
+// A counter is read as strtoul reads it, whatever the settings file left in it.
+TEST_F(GarnoxCheckLog, CountersAreReadAsNumbersWhateverTheirText) {
+    TestWorkArea* area = addWorkArea();
+    startLogging();
+    const struct {
+        const char* counter;
+        const char* next;
+    } cases[] = {{"", "1"}, {"41", "42"}, {"0041", "42"}, {"12abc", "13"}, {" 7", "8"}, {"abc", "1"},
+                 {"4294967296", "4294967297"}};
+    for (const auto& c : cases) {
+        area->settings.setProperty("XML構成", MasterItem(c.counter));
+        report("1");
+        EXPECT_EQ(area->settings.getProperty("XML構成").toString(), c.next) << "counter \"" << c.counter << "\"";
+    }
+}
