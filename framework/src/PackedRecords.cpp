@@ -31,6 +31,14 @@ size_t readSize(const char*& at) {
     }
 }
 
+// The order of two keys as the record keeps them; most differ in their first byte.
+int keyOrder(const std::string& a, const std::string& b) {
+    if (!a.empty() && !b.empty() && a[0] != b[0]) {
+        return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]) ? -1 : 1;
+    }
+    return a.compare(b);
+}
+
 char* writeSize(char* at, size_t size) {
     while (size >= 0x80) {
         *at++ = static_cast<char>((size & 0x7F) | 0x80);
@@ -121,7 +129,7 @@ void PackedRecords::append(Properties& record, const Entry* extras, size_t extra
     for (auto it = record.begin(); it != record.end(); ++it) {
         const std::string& key = it->first;
         int order = 1;
-        for (; extra != extrasEnd && (order = extra->key->compare(key)) < 0; ++extra) {
+        for (; extra != extrasEnd && (order = keyOrder(*extra->key, key)) < 0; ++extra) {
             at = put(at, position++, *extra->key, *extra->value);
         }
         if (extra != extrasEnd && order == 0) {
