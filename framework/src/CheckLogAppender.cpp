@@ -32,6 +32,14 @@ unsigned long counterValue(const std::string& text) {
     return value;
 }
 
+// The check type as atoi reads it; it is nearly always one digit.
+int checkTypeOf(const std::string& text) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        return text[0] - '0';
+    }
+    return std::atoi(text.c_str());
+}
+
 // The work area's settings record; throws when there is no work-area manager or no work area.
 Properties& workAreaProperties() {
     CoreMain* core = CoreMain::getInstance();
@@ -162,7 +170,7 @@ void CheckLogAppender::append(LoggingEvent* event) {
 
     int checkType = 0;
     if (const MasterItem* type = event->properties->findProperty(kCheckType)) {
-        checkType = std::atoi(type->toString().c_str());
+        checkType = checkTypeOf(type->toString());
     }
     const bool numbered = checkType >= 0 && checkType <= 3;
     // The counters before the record is taken over: a derived appender that throws for want of

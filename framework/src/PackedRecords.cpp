@@ -70,9 +70,8 @@ PackedRecords::PackedRecords() = default;
 
 PackedRecords::~PackedRecords() = default;
 
-char* PackedRecords::room(char* at, size_t size) {
+char* PackedRecords::grow(char* at, size_t size) {
     Block& block = m_blocks.back();
-    if (static_cast<size_t>(block.bytes.get() + block.capacity - at) >= size) return at;
     // The record so far moves to a new block; a block that holds nothing else is replaced.
     const size_t written = static_cast<size_t>(at - (block.bytes.get() + block.used));
     const size_t capacity = std::max(kBlockSize, 2 * (written + size));
@@ -88,11 +87,6 @@ char* PackedRecords::room(char* at, size_t size) {
 }
 
 unsigned char PackedRecords::keyCode(size_t position, const std::string& key) {
-    // Reports of one kind carry the same keys in the same order: the key found at this position
-    // last time is tried first.
-    if (position < m_lastAt.size() && m_keys[m_lastAt[position]] == key) {
-        return static_cast<unsigned char>(m_lastAt[position] + 1);
-    }
     size_t index = 0;
     while (index < m_keys.size() && m_keys[index] != key) ++index;
     if (index == m_keys.size()) {
@@ -105,7 +99,9 @@ unsigned char PackedRecords::keyCode(size_t position, const std::string& key) {
 }
 
 char* PackedRecords::put(char* at, size_t position, const std::string& key, const std::string& value) {
-    const unsigned char code = keyCode(position, key);
+    const unsigned char code = position < m_lastAt.size() && m_keys[m_lastAt[position]] == key
+                                   ? static_cast<unsigned char>(m_lastAt[position] + 1)
+                                   : keyCode(position, key);
     at = room(at, 1 + (code == kInlineKey ? kSizeBytes + key.size() : 0) + kSizeBytes + value.size());
     *at++ = static_cast<char>(code);
     if (code == kInlineKey) {

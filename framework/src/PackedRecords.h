@@ -44,9 +44,14 @@ private:
 
     // `at` in the last block with `size` bytes free after it, the record begun there moved to a
     // new block if need be.
-    char* room(char* at, size_t size);
+    char* room(char* at, size_t size) {
+        const Block& block = m_blocks.back();
+        return static_cast<size_t>(block.bytes.get() + block.capacity - at) >= size ? at : grow(at, size);
+    }
+    char* grow(char* at, size_t size);
+    // Reports of one kind carry the same keys in the same order: the key found at this position
+    // last time is tried first (in put), then this finds or adds its code (see PackedRecords.cpp).
     char* put(char* at, size_t position, const std::string& key, const std::string& value);
-    // The code of `key` at `position` in its record (see PackedRecords.cpp).
     unsigned char keyCode(size_t position, const std::string& key);
     void unpackOne(const char*& at, Properties& into) const;
     template <class Sink>
