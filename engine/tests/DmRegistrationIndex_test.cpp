@@ -136,6 +136,10 @@ TEST_F(DmRegistrationIndex, AnswersAsTheWalkThroughEveryKindOfChange) {
         {"a file appended", true, [&] { add(drawing1, kFile, ROLE_REALFILE, "C.P21"); }},
         {"a file of a known name inserted first in its folder", true,
          [&] { hierarchy->insertBefore(make(kFile, ROLE_REALFILE, "A.P21"), fileA1); }},
+        {"seventy files of one name, each inserted first in its folder", true,
+         [&] {
+             for (int i = 0; i < 70; ++i) hierarchy->insertBefore(make(kFile, ROLE_REALFILE, "A.P21"), data1->getFirstChild());
+         }},
         {"a folder inserted before the first folder child", true,
          [&] { hierarchy->insertBefore(make(kSubFolder, ROLE_FOLDER, "NEW"), fileA1); }},
         {"a folder below a new folder", true,

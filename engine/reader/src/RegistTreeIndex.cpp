@@ -74,16 +74,37 @@ bool inManagedTree(HierarchyManager& hierarchy, TreeNode* node) {
     return top == hierarchy.getRoot();
 }
 
-// Nodes in pre-order.
-typedef std::vector<TreeNode*> Bucket;
+// Nodes of one key: those known in pre-order, then those added out of that order (the first
+// in pre-order is found among both). A long tail is put in order by a walk at the next look-up.
+struct Bucket {
+    std::vector<TreeNode*> ordered;
+    std::vector<TreeNode*> tail;
 
-void insertInOrder(Bucket& bucket, TreeNode* node) {
-    if (bucket.empty() || precedes(bucket.back(), node)) {
-        bucket.push_back(node);
-        return;
+    void add(TreeNode* node) {
+        if (tail.empty() && (ordered.empty() || precedes(ordered.back(), node))) {
+            ordered.push_back(node);
+        } else {
+            tail.push_back(node);
+        }
     }
-    bucket.insert(std::lower_bound(bucket.begin(), bucket.end(), node, precedes), node);
-}
+    // The first node in pre-order that `accept` takes.
+    template <class Accept>
+    TreeNode* first(Accept accept) const {
+        TreeNode* best = nullptr;
+        for (TreeNode* node : ordered) {
+            if (accept(node)) {
+                best = node;
+                break;
+            }
+        }
+        for (TreeNode* node : tail) {
+            if (accept(node) && (best == nullptr || precedes(node, best))) best = node;
+        }
+        return best;
+    }
+};
+
+const size_t kLongTail = 64;
 
 std::string pathKey(TreeNode* node, bool ignoreCase) {
     IRoroz* object = node->getReference();
@@ -100,49 +121,78 @@ std::string pathKey(const std::string& name, const std::string& relative, bool i
     return ignoreCase ? rz::mbUpper(key) : key;
 }
 
+// The index of one manager's tree. Kinds are filed only once asked for (registration asks for
+// folder kinds, while files come by the thousand); the two path maps likewise.
 struct TreeIndex {
     uint64_t serial = 0;
     uint64_t treeChanges = 0;
     uint64_t keyChanges = 0;
     bool built = false;
     std::unordered_map<unsigned int, Bucket> byKind;
-    // [0] exact names, [1] without regard to case; each built when first asked for
+    // [0] exact names, [1] without regard to case
     bool pathBuilt[2] = {false, false};
     std::unordered_map<std::string, Bucket> byPath[2];
     // parent → its first folder child (null: none), filled as asked
     std::unordered_map<TreeNode*, TreeNode*> firstFolder;
 
+    // One walk files every kind asked for so far; the path maps are filed again when next asked.
     void build(HierarchyManager& hierarchy) {
-        byKind.clear();
+        for (auto& entry : byKind) entry.second = Bucket();
         for (int i = 0; i < 2; ++i) {
             byPath[i].clear();
             pathBuilt[i] = false;
         }
         firstFolder.clear();
-        NodeIterator walk(hierarchy.getRoot(), true, nullptr);
-        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
-            if (IRoroz* object = node->getReference()) byKind[object->getType().rorozID].push_back(node);
+        if (!byKind.empty()) {
+            NodeIterator walk(hierarchy.getRoot(), true, nullptr);
+            for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+                IRoroz* object = node->getReference();
+                if (object == nullptr) continue;
+                const auto bucket = byKind.find(object->getType().rorozID);
+                if (bucket != byKind.end()) bucket->second.ordered.push_back(node);
+            }
         }
         built = true;
         ++s_builds;
     }
 
-    void buildPaths(HierarchyManager& hierarchy, bool ignoreCase) {
+    Bucket& kindBucket(HierarchyManager& hierarchy, unsigned int kind) {
+        auto found = byKind.find(kind);
+        if (found != byKind.end() && found->second.tail.size() <= kLongTail) return found->second;
+        Bucket& bucket = byKind[kind];
+        bucket = Bucket();
+        NodeIterator walk(hierarchy.getRoot(), true, nullptr);
+        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            IRoroz* object = node->getReference();
+            if (object != nullptr && object->getType().rorozID == kind) bucket.ordered.push_back(node);
+        }
+        return bucket;
+    }
+
+    std::unordered_map<std::string, Bucket>& pathMap(HierarchyManager& hierarchy, bool ignoreCase,
+                                                    const std::string& key) {
         auto& map = byPath[ignoreCase ? 1 : 0];
+        bool& filed = pathBuilt[ignoreCase ? 1 : 0];
+        if (filed) {
+            const auto found = map.find(key);
+            if (found == map.end() || found->second.tail.size() <= kLongTail) return map;
+        }
         map.clear();
         NodeIterator walk(hierarchy.getRoot(), true, nullptr);
         for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
-            if (node->getReference() != nullptr) map[pathKey(node, ignoreCase)].push_back(node);
+            if (node->getReference() != nullptr) map[pathKey(node, ignoreCase)].ordered.push_back(node);
         }
-        pathBuilt[ignoreCase ? 1 : 0] = true;
+        filed = true;
+        return map;
     }
 
     void add(HierarchyManager& hierarchy, TreeNode* node) {
         IRoroz* object = node->getReference();
         if (object == nullptr || !inManagedTree(hierarchy, node)) return;
-        insertInOrder(byKind[object->getType().rorozID], node);
+        const auto bucket = byKind.find(object->getType().rorozID);
+        if (bucket != byKind.end()) bucket->second.add(node);
         for (int i = 0; i < 2; ++i) {
-            if (pathBuilt[i]) insertInOrder(byPath[i][pathKey(node, i == 1)], node);
+            if (pathBuilt[i]) byPath[i][pathKey(node, i == 1)].add(node);
         }
         // a new folder may come before the one known; files change nothing
         if (isFolder(node)) firstFolder.erase(node->getParentNode());
@@ -195,15 +245,12 @@ TreeNode* RegistTreeIndex::firstOfKind(HierarchyManager& hierarchy, TreeNode* ro
     if (!inManagedTree(hierarchy, root)) return walkFirstOfKind(root, kind, mainOnly);
     std::lock_guard<std::mutex> hold(g_lock);
     TreeIndex& index = indexOf(hierarchy);
-    const auto bucket = index.byKind.find(kind);
-    if (bucket == index.byKind.end()) return nullptr;
-    for (TreeNode* node : bucket->second) {
+    return index.kindBucket(hierarchy, kind).first([&](TreeNode* node) {
         IRoroz* object = node->getReference();
-        if (object == nullptr || object->getType().rorozID != kind) continue;
-        if (mainOnly && object->getTreeMainRef() != node) continue;
-        if (isUnder(node, root)) return node;
-    }
-    return nullptr;
+        if (object == nullptr || object->getType().rorozID != kind) return false;
+        if (mainOnly && object->getTreeMainRef() != node) return false;
+        return isUnder(node, root);
+    });
 }
 
 TreeNode* RegistTreeIndex::firstRegistered(HierarchyManager& hierarchy, TreeNode* root, const std::string& name,
@@ -212,17 +259,15 @@ TreeNode* RegistTreeIndex::firstRegistered(HierarchyManager& hierarchy, TreeNode
     if (!inManagedTree(hierarchy, root)) return walkFirstRegistered(root, name, relative, ignoreCase);
     std::lock_guard<std::mutex> hold(g_lock);
     TreeIndex& index = indexOf(hierarchy);
-    if (!index.pathBuilt[ignoreCase ? 1 : 0]) index.buildPaths(hierarchy, ignoreCase);
-    const auto& map = index.byPath[ignoreCase ? 1 : 0];
-    const auto bucket = map.find(pathKey(name, relative, ignoreCase));
+    const std::string key = pathKey(name, relative, ignoreCase);
+    const auto& map = index.pathMap(hierarchy, ignoreCase, key);
+    const auto bucket = map.find(key);
     if (bucket == map.end()) return nullptr;
-    for (TreeNode* node : bucket->second) {
+    return bucket->second.first([&](TreeNode* node) {
         IRoroz* object = node->getReference();
-        if (object == nullptr || !same(object->getName(), name, ignoreCase)) continue;
-        if (!same(relativeOf(node), relative, ignoreCase)) continue;
-        if (isUnder(node, root)) return node;
-    }
-    return nullptr;
+        if (object == nullptr || !same(object->getName(), name, ignoreCase)) return false;
+        return same(relativeOf(node), relative, ignoreCase) && isUnder(node, root);
+    });
 }
 
 TreeNode* RegistTreeIndex::firstFolderChild(HierarchyManager& hierarchy, TreeNode* parent) {
