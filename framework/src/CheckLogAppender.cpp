@@ -170,7 +170,7 @@ void CheckLogAppender::append(LoggingEvent* event) {
 
     int checkType = 0;
     if (const MasterItem* type = event->properties->findProperty(kCheckType)) {
-        checkType = checkTypeOf(type->toString());
+        checkType = checkTypeOf(type->text());
     }
     const bool numbered = checkType >= 0 && checkType <= 3;
     // The counters before the record is taken over: a derived appender that throws for want of
@@ -194,7 +194,7 @@ void CheckLogAppender::append(LoggingEvent* event) {
     std::lock_guard<std::mutex> guard(m_lock);
     // A counter not yet there reads as 0.
     MasterItem& counter = counters->getProperty(kCounters[checkType]);
-    const std::string number = std::to_string(counterValue(counter.toString()) + 1);
+    const std::string number = std::to_string(counterValue(counter.text()) + 1);
     keep(std::move(record), &number);
     counter = MasterItem(number);
 }

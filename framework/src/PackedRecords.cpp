@@ -133,7 +133,7 @@ void PackedRecords::append(Properties& record, const Entry* extras, size_t extra
             ++extra;
             continue;
         }
-        const std::string value = it->second.toString();
+        const std::string& value = it->second.text();
         if (zeroDropped != nullptr && key == *zeroDropped && std::atoi(value.c_str()) == 0) continue;
         at = put(at, position++, key, value);
     }

@@ -21,6 +21,8 @@ public:
     MasterItem& operator=(MasterItem&& other) noexcept;
 
     std::string toString() const;
+    // The text itself, for readers that only look at it.
+    const std::string& text() const { return m_value; }
     operator std::string() const;
     unsigned int toUInt() const;
     operator unsigned int() const;
