@@ -5,6 +5,16 @@
 // std::map<std::string, ...> orders keys with char_traits<char>::compare, which compares bytes
 // as unsigned values: CP932 lead bytes sort after ASCII, and a prefix sorts first.
 
+namespace {
+// The map's order of keys, decided by the first byte where that differs (most keys differ there).
+bool lessKey(const std::string& a, const std::string& b) {
+    if (!a.empty() && !b.empty() && a[0] != b[0]) {
+        return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+    }
+    return a < b;
+}
+}  // namespace
+
 Properties::Properties() = default;
 
 Properties::Properties(const std::string& name) : m_name(name) {}
@@ -22,7 +32,7 @@ bool Properties::getBoolProperty(const std::string& key) { return getProperty(ke
 void Properties::setProperty(const std::string& key, MasterItem value) {
     // Records are mostly filled in key order: a key after the last one goes to the end at one
     // comparison (and the one the hint costs), any other is looked up once.
-    if (m_properties.empty() || m_properties.rbegin()->first < key) {
+    if (m_properties.empty() || lessKey(m_properties.rbegin()->first, key)) {
         m_properties.emplace_hint(m_properties.end(), key, std::move(value));
         return;
     }
