@@ -11,7 +11,6 @@ namespace moldo {
 namespace {
 
 const unsigned int kMediumRole = 16;
-const char* const kLogMessage = "データチェック結果";
 const int kReportPriority = 300;
 
 }  // namespace
@@ -27,6 +26,7 @@ bool reportCheck(CheckLog log, CheckReportType checkType, IRoroz* object, bool w
     static const std::string kEvaluation = "評価";
     static const std::string kMessage = "メッセージ";
     static const std::string kObjectID = "ObjectID";
+    static const std::string kLogMessage = "データチェック結果";
     std::unique_ptr<Properties> record;
     try {
         record = std::make_unique<Properties>();
