@@ -2,6 +2,7 @@
 #include <quenta/XmlDocumentFactory.h>
 
 #include "AtomicFile.h"
+#include "ElementWalk.h"
 #include "QuentaPlatform.h"
 #include "XmlLoader.h"
 #include "XmlWriter.h"
@@ -23,10 +24,18 @@ std::string elementText(const X::DOMNode* element) {
     return fromXml(first->getNodeValue());
 }
 
-std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::string& name) {
+// The elements of that name in document order ("*": every element), or only the first, by a walk
+// of our own: the parser keeps every list it hands out in a table of the document that each later
+// search looks through, and a list walks the document again after any change.
+std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::string& name, bool firstOnly = false) {
     std::vector<X::DOMNode*> found;
-    X::DOMNodeList* list = document->getElementsByTagName(toXml(name).c_str());
-    for (XMLSize_t i = 0; list && i < list->getLength(); ++i) found.push_back(list->item(i));
+    const std::u16string wanted = toXml(name);
+    const bool every = wanted == u"*";
+    walkElementsBelow(document, [&](X::DOMNode* element) {
+        if (!every && !X::XMLString::equals(element->getNodeName(), wanted.c_str())) return true;
+        found.push_back(element);
+        return !firstOnly;
+    });
     return found;
 }
 
@@ -185,7 +194,7 @@ bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::string
     if (root == nullptr) return false;
     std::u16string text = toXml(value);
     return domCall([&] {
-        std::vector<X::DOMNode*> found = elementsNamed(document, name);
+        std::vector<X::DOMNode*> found = elementsNamed(document, name, true);
         X::DOMNode* element = found.empty() ? nullptr : found.front();
         if (element == nullptr) {
             if (!create) return false;
@@ -204,7 +213,7 @@ bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::string
 std::string Xcs270XmlDOMDocument::getXmlData(const std::string& name) {
     X::DOMDocument* document = document_.domDocument();
     if (document == nullptr) return std::string();
-    std::vector<X::DOMNode*> found = elementsNamed(document, name);
+    std::vector<X::DOMNode*> found = elementsNamed(document, name, true);
     return found.empty() ? std::string() : elementText(found.front());
 }
 
