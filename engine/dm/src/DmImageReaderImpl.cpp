@@ -25,6 +25,7 @@
 #include <garnox/SchemaMasterOperator.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
+#include <garnox/XmlElementWalk.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 #include <quenta/Xcs270XmlException.h>
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -88,14 +90,67 @@ Xcs270XmlNode firstChild(const Xcs270XmlNode& node) {
 
 std::string nameOfNode(const Xcs270XmlNode& node) { return node.isNull() ? std::string() : node.getValue(); }
 
-int countNamed(DmRorozXmlData* data, const std::string& name) {
+int countBelowRoot(DmRorozXmlData* data, const std::string& name) {
     if (name.empty()) return 0;
     Xcs270XmlNode root = data->getXmlDocument().getDocument().getDocumentElement();
     if (root.isNull()) return 0;
-    return root.getElementsByTagName(name).getLength();
+    int count = 0;
+    garnox::walkElements(root, [&](const Xcs270XmlNode& element) {
+        // "*" stands for every element, as in the DOM's own search
+        if (name == "*" || element.getValue() == name) ++count;
+        return true;
+    });
+    return count;
 }
 
 }  // namespace
+
+// A walk over a file of many records asks the same few names again and again: the schema record
+// of each item and the number of groups in the XML data. The walk changes the schema never and
+// the XML data only through setData (elements of the item's name) and new groups, so the counts
+// are forgotten there and the records are kept for the walk.
+struct DmImageReaderImpl::TransferMemo {
+    struct Item {
+        MasterData record;
+        int dataType = 0;
+        int appearance = 0;
+        std::string parent;
+    };
+    TransferMemo(DmImageReaderImpl& reader, SchemaMasterOperator& schema, DmRorozXmlData* data)
+        : reader(reader), schema(schema), data(data), outer(reader.m_memo) {
+        reader.m_memo = this;
+    }
+    ~TransferMemo() { reader.m_memo = outer; }
+    TransferMemo(const TransferMemo&) = delete;
+    TransferMemo& operator=(const TransferMemo&) = delete;
+
+    const Item& item(const std::string& name) {
+        const auto known = items.find(name);
+        if (known != items.end()) return known->second;
+        Item& added = items[name];
+        added.record = schema.getElement(name);
+        if (!added.record.isNull()) {
+            added.dataType = number(added.record, SchemaMasterOperator::SCM_DATATYPE);
+            added.appearance = number(added.record, SchemaMasterOperator::SCM_APPEARANCE);
+            added.parent = text(added.record, SchemaMasterOperator::SCM_PARENTNAME);
+        }
+        return added;
+    }
+
+    DmImageReaderImpl& reader;
+    SchemaMasterOperator& schema;
+    DmRorozXmlData* data;
+    TransferMemo* outer;
+    std::unordered_map<std::string, Item> items;
+    std::unordered_map<std::string, int> counts;
+};
+
+int DmImageReaderImpl::countNamed(DmRorozXmlData* data, const std::string& name) {
+    if (m_memo == nullptr || m_memo->data != data) return countBelowRoot(data, name);
+    const auto known = m_memo->counts.find(name);
+    if (known != m_memo->counts.end()) return known->second;
+    return m_memo->counts[name] = countBelowRoot(data, name);
+}
 
 DmImageReaderImpl::DmImageReaderImpl(IRule* rule) : ImageReaderImpl(rule), m_parent(nullptr) {
     m_dmLogs = true;
@@ -239,9 +294,9 @@ bool DmImageReaderImpl::hasFileNameInDrawingInfo(std::string& name, Xcs270XmlNod
 
 bool DmImageReaderImpl::hasTagNameInDrawingInfo(std::string& value, const std::string& tag,
                                                 Xcs270XmlNode& element) const {
-    const Xcs270XmlNodeList found = element.getElementsByTagName(tag);
-    if (found.getLength() == 0) return false;
-    const Xcs270XmlNode child = found.item(0).getFirstChild();
+    const Xcs270XmlNode first = element.firstElementNamed(tag);
+    if (first.isNull()) return false;
+    const Xcs270XmlNode child = first.getFirstChild();
     if (child.isNull()) return false;
     value = child.getValue();
     return true;
@@ -426,6 +481,7 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
     std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
     if (!schema) return false;
     if (!clearData(*schema, data)) return false;
+    TransferMemo memo(*this, *schema, data);
     m_walkTop = node;
     // the schema answers the same names again and again in a file of many records
     std::map<std::string, bool> composites;
@@ -460,7 +516,10 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
                     ++count;
                 }
             }
-            if (count > 1 && countNamed(data, name) < count) data->createCompositeElement(name, index);
+            if (count > 1 && countNamed(data, name) < count) {
+                data->createCompositeElement(name, index);
+                memo.counts.clear();
+            }
         } else if (!parentName.empty() && isComposite(parentName)) {
             trail.push_back(name);
         }
@@ -505,11 +564,21 @@ bool DmImageReaderImpl::clearData(SchemaMasterOperator& schema, DmRorozXmlData* 
 
 bool DmImageReaderImpl::setNodeData(SchemaMasterOperator& schema, DmRorozXmlData* data, Xcs270XmlNode& node,
                                     std::list<std::string>&) {
-    const MasterData record = schema.getElement(node.getValue());
-    if (record.isNull()) return true;
-    if (number(record, SchemaMasterOperator::SCM_DATATYPE) == 0) return false;
-    const bool repeat = isRepeatData(number(record, SchemaMasterOperator::SCM_APPEARANCE));
-    const std::string parent = text(record, SchemaMasterOperator::SCM_PARENTNAME);
+    TransferMemo::Item asked;
+    const bool memoOpen = m_memo != nullptr && &m_memo->schema == &schema;
+    if (!memoOpen) {
+        asked.record = schema.getElement(node.getValue());
+        if (!asked.record.isNull()) {
+            asked.dataType = number(asked.record, SchemaMasterOperator::SCM_DATATYPE);
+            asked.appearance = number(asked.record, SchemaMasterOperator::SCM_APPEARANCE);
+            asked.parent = text(asked.record, SchemaMasterOperator::SCM_PARENTNAME);
+        }
+    }
+    const TransferMemo::Item& item = memoOpen ? m_memo->item(node.getValue()) : asked;
+    if (item.record.isNull()) return true;
+    if (item.dataType == 0) return false;
+    const bool repeat = isRepeatData(item.appearance);
+    const std::string& parent = item.parent;
     const int index = countNamed(data, parent) - 1;
     const Xcs270XmlNode first = node;
     const std::string firstName = first.getValue();
@@ -545,6 +614,7 @@ bool DmImageReaderImpl::setNodeData(SchemaMasterOperator& schema, DmRorozXmlData
 void DmImageReaderImpl::setData(DmRorozXmlData* data, const std::string& item, const std::list<std::string>& values,
                                 const std::string& parent, int index) {
     if (values.empty()) return;
+    if (m_memo != nullptr && m_memo->data == data) m_memo->counts.erase(item);
     if (index == -1) {
         data->setData(item, values);
     } else {
@@ -558,6 +628,7 @@ void DmImageReaderImpl::setData(DmRorozXmlData* data, const std::string& item, c
     const std::string current =
         index == -1 ? data->getData(item) : data->getData(parent, static_cast<unsigned int>(index), item);
     if (current == value) return;
+    if (m_memo != nullptr && m_memo->data == data) m_memo->counts.erase(item);
     if (index == -1) {
         data->setData(item, value);
     } else {

@@ -104,8 +104,15 @@ private:
     // clearDomNode on a schema operator already open.
     bool clearData(SchemaMasterOperator& schema, DmRorozXmlData* data);
 
+    // The number of elements of that name below the root of the XML data, as the walk's memo
+    // knows it when one is open for `data`.
+    int countNamed(DmRorozXmlData* data, const std::string& name);
+
     // The subtree a transfer walks; the walk never leaves it.
     Xcs270XmlNode m_walkTop;
+    // What the open transfer walk has learnt (none outside a walk): it lives on the walk's stack.
+    struct TransferMemo;
+    TransferMemo* m_memo = nullptr;
     // The masters this reading's record operators ask, opened once; new for every reading.
     std::shared_ptr<moldo::MasterOperatorCache> m_masterCache;
 };
