@@ -388,10 +388,14 @@ ObjectManager* DmImageReaderImpl::getObjectManager() {
 bool DmImageReaderImpl::isLoadXml() {
     if (!FileInfoGetter::isExist(m_xmlPath)) return true;
     if (!checkAndcopyDTDFile()) return false;
+    // only a document that this probe parses is taken over
+    takeProbedDocument();
     if (isUnicodeXmlFile()) return false;
-    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    // the encoding probe parsed the file as the load does: its document is taken over
+    std::unique_ptr<XmlDOMDocument> document = takeProbedDocument();
+    if (!document) document.reset(XmlDocumentFactory::createDocument());
     std::list<XMLERROR_TYPE> errors;
-    if (!document->load(m_xmlPath, &errors, true)) {
+    if (!document->isLoaded() && !document->load(m_xmlPath, &errors, true)) {
         imageReadLog(formatString(kLoadFailed, FileInfoGetter::getFileName(m_xmlPath).c_str()), kErrorPriority, nullptr);
         loggingXmlCheckError(&errors);
         // the reader holds no document from now on

@@ -895,6 +895,8 @@ void ImageReaderImpl::registerFileReferences(Xcs270XmlNode& root, const std::vec
     }
 }
 
+std::unique_ptr<XmlDOMDocument> ImageReaderImpl::takeProbedDocument() { return std::move(m_probedDocument); }
+
 bool ImageReaderImpl::isUnicodeXmlFile() {
     if (m_xmlDom == nullptr) {
         XmlFileInfoReader probe(m_xmlPath);

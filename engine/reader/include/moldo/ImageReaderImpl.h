@@ -185,6 +185,9 @@ protected:
     unsigned int m_rorozID;
     bool m_dmLogs;
 
+    // The document the last encoding probe parsed, handed over once; null when it parsed none.
+    std::unique_ptr<XmlDOMDocument> takeProbedDocument();
+
 private:
     // Path rules of what a management file names.
     std::string mediumFolder(unsigned int mediaNum) const;
