@@ -170,7 +170,8 @@ bool DmRorozXmlData::createDefaultXml() {
     if (!schema.initData()) {
         return false;
     }
-    createSectionXml(master, m_sectionType, m_document);
+    // the master is loaded (the operator refuses one that is not): its records are asked once
+    createSectionXml(schema, master, m_sectionType, m_document);
     return true;
 }
 
