@@ -133,6 +133,28 @@ TEST_F(DmRegister, TheRegisterIsReadIntoTheTreeWithItsValuesAndItsDrawings) {
     EXPECT_EQ(pathOf(drawing), disk2 + "/ORDER/D2.P21");
     EXPECT_EQ(dataOf(drawing).getData("図面ファイル名"), "D2.P21");
     EXPECT_EQ(dataOf(drawing).getData("図面名"), "図D2.P21");
+    // the drawing that medium 1 holds is the named object, at its work-area path with its size, and
+    // the register's folder is the folder of both media: neither is taken again as an unlisted file
+    ASSERT_EQ(objects.count("D1.P21"), 1u);
+    const std::string disk1 = rz::upperPath(dmWorkArea->getWorkDiskPath(1));
+    EXPECT_EQ(pathOf(objects["D1.P21"]), disk1 + "/ORDER/D1.P21");
+    EXPECT_EQ(dynamic_cast<RorozRealFile&>(objects["D1.P21"]->getRole(ROLE_REALFILE)).getSize(), 2);
+    EXPECT_EQ(dynamic_cast<RorozRealFile&>(drawing->getRole(ROLE_REALFILE)).getSize(), 1);
+    std::map<std::string, int> named;
+    for (unsigned int id = 1; id < 100; ++id) {
+        if (IRoroz* object = dmObjects->getIRoroz(id)) ++named[object->getName()];
+    }
+    EXPECT_EQ(named["D1.P21"], 1);
+    EXPECT_EQ(named["ORDER"], 1);
+    for (unsigned int medium = 1; medium <= 2; ++medium) {
+        WorkAreaManager::WorkAreaObjectList entries;
+        dmWorkArea->getFileListByMediaNo(&entries, medium);
+        for (WorkAreaManager::WorkAreaObject* entry : entries) {
+            if (entry->path == rz::upperPath(rz::join(dmWorkArea->getWorkDiskPath(medium), "ORDER"))) {
+                EXPECT_EQ(entry->objectID, objects["ORDER"]->getID()) << medium;
+            }
+        }
+    }
     // the register's read is reported once a medium, as information
     for (CapturedEvent check : checks) {
         if (check.record["ファイル名"] == "ORDER_D.XML") EXPECT_EQ(check.record["評価"], "情報") << check.record["メッセージ"];

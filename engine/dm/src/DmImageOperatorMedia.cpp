@@ -94,12 +94,14 @@ bool DmImageOperator::createCtrlNameList(std::vector<std::string>& names) {
 // ---- medium identification ------------------------------------------------------------------------
 
 std::string DmImageOperator::mediumFolder() {
-    const std::string drawFolder = m_workAreaManager->getReadDrawFolder();
-    if (!drawFolder.empty() && m_imagePath.find(drawFolder) != std::string::npos &&
-        m_imagePath.size() > drawFolder.size()) {
-        return m_imagePath.substr(0, m_imagePath.size() - (drawFolder.size() + 1));
+    return mediumFolderOf(m_imagePath, m_workAreaManager->getReadDrawFolder());
+}
+
+std::string DmImageOperator::mediumFolderOf(const std::string& imagePath, const std::string& drawFolder) {
+    if (!drawFolder.empty() && imagePath.find(drawFolder) != std::string::npos && imagePath.size() > drawFolder.size()) {
+        return imagePath.substr(0, imagePath.size() - (drawFolder.size() + 1));
     }
-    return CommonFunction::getParentFolderFull(m_imagePath);
+    return CommonFunction::getParentFolderFull(imagePath);
 }
 
 bool DmImageOperator::getIndexMediaInfo(unsigned int& mediaNum, unsigned int& mediaCount) {

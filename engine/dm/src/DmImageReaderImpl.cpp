@@ -346,13 +346,42 @@ FileRegisterItem* DmImageReaderImpl::createRegisterItem(FileRegisterOperator* op
 
 bool DmImageReaderImpl::registCtrlFile(IRoroz* object) { return object != nullptr; }
 
+std::string DmImageReaderImpl::baseFolder(unsigned int kind) {
+    StructMasterOperator* structure = getStructMasterOperator();
+    const unsigned int roles = structure == nullptr ? 0 : structure->getRoleType(kind);
+    if ((roles & ROLE_REALFILE) == 0 || (roles & ROLE_SCHEMA) != 0) return ImageReaderImpl::baseFolder(kind);
+    Properties& settings = getWorkAreaManager()->getProperties();
+    if (const MasterItem* work = settings.findProperty("WorkPath")) {
+        const std::string copy =
+            rz::join(rz::join(work->toString(), "WORK"), formatString("DISK%u", static_cast<unsigned int>(m_mediaNum)));
+        if (!work->toString().empty() && FileInfoGetter::isExist(copy)) return copy;
+    }
+    const MasterItem* image = settings.findProperty("ImagePath");
+    if (image == nullptr || image->toString().empty()) return std::string();
+    auto* workArea = dynamic_cast<DmWorkAreaManager*>(getWorkAreaManager());
+    return DmImageOperator::mediumFolderOf(image->toString(),
+                                           workArea == nullptr ? std::string() : workArea->getReadDrawFolder());
+}
+
 std::string DmImageReaderImpl::getPath(unsigned int kind) {
     StructMasterOperator* structure = getStructMasterOperator();
     if (structure == nullptr) return std::string();
     const unsigned int roles = structure->getRoleType(kind);
     if ((roles & ROLE_REGURATIONFOLDER) != 0) {
         const std::string folder = makeFolderPath(kind, structure);
-        const size_t levels = static_cast<size_t>(std::count(folder.begin(), folder.end(), '/')) + 1;
+        // the management file may lie in a folder of its own (the register in ORDER): climb from
+        // it to the medium's folder, which the folder path starts below
+        std::string own;
+        for (unsigned int i = 1; i <= structure->getCount() && own.empty(); ++i) {
+            const MasterData record = structure->indexOf(i);
+            const unsigned int other = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
+            if ((structure->getRoleType(other) & ROLE_CONTROLFILE) == 0) continue;
+            if (rz::mbEqualsNoCase(structure->getName(other), FileInfoGetter::getFileName(m_xmlPath))) {
+                own = makeFolderPath(other, structure);
+            }
+        }
+        const std::string& depth = own.empty() ? folder : own;
+        const size_t levels = static_cast<size_t>(std::count(depth.begin(), depth.end(), '/')) + 1;
         std::string path = m_xmlPath;
         for (size_t i = 0; i < levels; ++i) path = FileInfoGetter::getParentPath(path);
         return CommonFunction::getJoinPath(path, folder);

@@ -138,6 +138,13 @@ protected:
     DmImageReaderImpl* createDmReader(const std::string& key);
     // The folder that holds the medium's management files.
     std::string mediumFolder();
+
+public:
+    // The medium's own folder for the folder of its ordering documents that is read: `imagePath`
+    // without the ordering-documents folder `drawFolder` at its end, else its parent folder.
+    static std::string mediumFolderOf(const std::string& imagePath, const std::string& drawFolder);
+
+protected:
     // Parses `path` into a new document; null, after the log line and the check records, when
     // it does not parse.
     XmlDOMDocument* parseManagementFile(const std::string& path);

@@ -69,6 +69,10 @@ protected:
     bool registOrgFile(unsigned int section, Xcs270XmlNode& element) override;
     std::string getPath(unsigned int kind) override;
     using ImageReaderImpl::getPath;
+    // A real file named by the management file is looked for where the work area keeps the
+    // medium: its copy ("WORK/DISK%d"), else the medium's own folder. "ImagePath" of the ordering
+    // documents names their folder on the medium, which the named file's folder path repeats.
+    std::string baseFolder(unsigned int kind) override;
     bool isRegistOrgFile(unsigned int kind, Xcs270XmlNode& element) override;
     bool checkAndcopyDTDFile() override;
     bool isCompareReadXmlFile(IRoroz* object) override;

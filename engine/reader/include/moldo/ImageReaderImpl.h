@@ -187,11 +187,13 @@ protected:
 
     // The document the last encoding probe parsed, handed over once; null when it parsed none.
     std::unique_ptr<XmlDOMDocument> takeProbedDocument();
+    // The folder in which a file of `kind` named by the management file is looked for: the
+    // medium's work folder, or the medium read ("ImagePath") for a real file.
+    virtual std::string baseFolder(unsigned int kind);
 
 private:
     // Path rules of what a management file names.
     std::string mediumFolder(unsigned int mediaNum) const;
-    std::string baseFolder(unsigned int kind);
     std::string underBase(unsigned int kind, const std::string& folder, const std::string& fileName);
     void keepGuidelineStyleSheetOut();
     // The two passes of the completion.
