@@ -85,6 +85,37 @@ TEST_F(QuentaDocument, NamedValuesAreElementsSavedWithTheDocument) {
     EXPECT_EQ(rz::test::readFile(dir + "/COPY.XML"), rz::test::readFile(path));
 }
 
+// A name that occurs at several depths: a single value is the first element in document order
+// (a nested one before a later sibling of its parent), a list is every element in that order,
+// and "*" names every element, the root first.
+TEST_F(QuentaDocument, NamedValuesOfARepeatedNameGoByDocumentOrder) {
+    ASSERT_TRUE(dom->createDocument("r"));
+    Xcs270XmlDocument& doc = dom->getDocument();
+    Xcs270XmlNode group = doc.getDocumentElement().appendChild(doc.createElement("g"));
+    for (const char* text : {"1", "2"}) {
+        Xcs270XmlNode x = group.appendChild(doc.createElement("x"));
+        x.appendChild(doc.createTextNode(text));
+    }
+    Xcs270XmlNode later = doc.getDocumentElement().appendChild(doc.createElement("x"));
+    later.appendChild(doc.createTextNode("3"));
+
+    EXPECT_EQ(dom->getXmlData("x"), "1");
+    EXPECT_TRUE(dom->setXmlData("x", "9", false));
+    std::list<std::string> values;
+    EXPECT_TRUE(dom->getXmlData("x", values));
+    EXPECT_EQ(values, (std::list<std::string>{"9", "2", "3"}));
+    EXPECT_EQ(dom->getXmlData("*"), "");  // the root holds elements, no text
+    EXPECT_TRUE(dom->getXmlData("*", values));
+    EXPECT_EQ(values.size(), 5u);
+
+    // a list goes where the first of the name stood, the others leave
+    EXPECT_TRUE(dom->setXmlData("x", std::list<std::string>{"a", "b"}));
+    EXPECT_TRUE(dom->getXmlData("x", values));
+    EXPECT_EQ(values, (std::list<std::string>{"a", "b"}));
+    EXPECT_EQ(group.getFirstChild().getValue(), "x");
+    EXPECT_TRUE(later.getParentNode().isNull());
+}
+
 TEST_F(QuentaDocument, StyleSheetAndDocumentTypeAreWrittenAndReadBack) {
     ASSERT_TRUE(dom->createDocument("管理"));
     Xcs270XmlDocument& doc = dom->getDocument();
