@@ -69,7 +69,10 @@ TreeNode* DmFileRegisterOperator::registFile(unsigned int kind, const std::strin
     if (object->hasRole(ROLE_XMLDATA) && !object->hasRole(ROLE_CONTROLFILE) && !m_xmlNode.isNull() &&
         m_rule != nullptr) {
         std::unique_ptr<IRuleOperator> role(m_rule->getOperator(11));
-        if (auto* reader = dynamic_cast<DmImageReaderImpl*>(role.get())) reader->updateDomNode(object, m_xmlNode);
+        if (auto* reader = dynamic_cast<DmImageReaderImpl*>(role.get())) {
+            reader->useReadingMasters(masterCache());
+            reader->updateDomNode(object, m_xmlNode);
+        }
     }
     TreeNode* node = placeRegistered(object, kind, parentKind, nextKind);
     if (node == nullptr) return nullptr;

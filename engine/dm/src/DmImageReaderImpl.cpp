@@ -1,4 +1,5 @@
 #include "../../reader/src/ReaderPaths.h"
+#include "DmTransferSchema.h"
 
 #include <moldo/DmFileRegistCommonFunction.h>
 #include <moldo/DmFileRegisterItem.h>
@@ -105,18 +106,12 @@ int countBelowRoot(DmRorozXmlData* data, const std::string& name) {
 
 }  // namespace
 
-// A walk over a file of many records asks the same few names again and again: the schema record
-// of each item and the number of groups in the XML data. The walk changes the schema never and
-// the XML data only through setData (elements of the item's name) and new groups, so the counts
-// are forgotten there and the records are kept for the walk.
+// A walk over a file of many records asks the same few names again and again: the schema's word
+// on each item (kept by the transfer's schema operator) and the number of groups in the XML
+// data. The walk changes the XML data only through setData (elements of the item's name) and
+// new groups, so the counts are forgotten there.
 struct DmImageReaderImpl::TransferMemo {
-    struct Item {
-        MasterData record;
-        int dataType = 0;
-        int appearance = 0;
-        std::string parent;
-    };
-    TransferMemo(DmImageReaderImpl& reader, SchemaMasterOperator& schema, DmRorozXmlData* data)
+    TransferMemo(DmImageReaderImpl& reader, DmTransferSchema& schema, DmRorozXmlData* data)
         : reader(reader), schema(schema), data(data), outer(reader.m_memo) {
         reader.m_memo = this;
     }
@@ -124,24 +119,10 @@ struct DmImageReaderImpl::TransferMemo {
     TransferMemo(const TransferMemo&) = delete;
     TransferMemo& operator=(const TransferMemo&) = delete;
 
-    const Item& item(const std::string& name) {
-        const auto known = items.find(name);
-        if (known != items.end()) return known->second;
-        Item& added = items[name];
-        added.record = schema.getElement(name);
-        if (!added.record.isNull()) {
-            added.dataType = number(added.record, SchemaMasterOperator::SCM_DATATYPE);
-            added.appearance = number(added.record, SchemaMasterOperator::SCM_APPEARANCE);
-            added.parent = text(added.record, SchemaMasterOperator::SCM_PARENTNAME);
-        }
-        return added;
-    }
-
     DmImageReaderImpl& reader;
-    SchemaMasterOperator& schema;
+    DmTransferSchema& schema;
     DmRorozXmlData* data;
     TransferMemo* outer;
-    std::unordered_map<std::string, Item> items;
     std::unordered_map<std::string, int> counts;
 };
 
@@ -332,6 +313,8 @@ bool DmImageReaderImpl::isRegistOrgFile(unsigned int kind, Xcs270XmlNode& elemen
     return isRegistTreeNode(current, m_specNode) != nullptr;
 }
 
+void DmImageReaderImpl::useReadingMasters(moldo::MasterOperatorCache* cache) { m_readingMasters = cache; }
+
 FileRegisterOperator* DmImageReaderImpl::createRegisterOperator() {
     if (!m_masterCache) m_masterCache = std::make_shared<moldo::MasterOperatorCache>();
     auto* op = new DmFileRegisterOperator(m_specNode, getIRule(), nullptr);
@@ -511,7 +494,9 @@ bool DmImageReaderImpl::isCompareReadXmlFile(IRoroz* object) {
 bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return false;
-    std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
+    // the reading's masters when there is a reading, else an operator for this transfer alone
+    moldo::MasterOperatorRef<DmTransferSchema> schema(m_readingMasters != nullptr ? m_readingMasters : m_masterCache.get(),
+                                                      data->getIMaster());
     if (!schema) return false;
     if (!clearData(*schema, data)) return false;
     TransferMemo memo(*this, *schema, data);
@@ -597,18 +582,19 @@ bool DmImageReaderImpl::clearData(SchemaMasterOperator& schema, DmRorozXmlData* 
 
 bool DmImageReaderImpl::setNodeData(SchemaMasterOperator& schema, DmRorozXmlData* data, Xcs270XmlNode& node,
                                     std::list<std::string>&) {
-    TransferMemo::Item asked;
-    const bool memoOpen = m_memo != nullptr && &m_memo->schema == &schema;
+    DmTransferSchema::Item asked;
+    const bool memoOpen = m_memo != nullptr && static_cast<SchemaMasterOperator*>(&m_memo->schema) == &schema;
     if (!memoOpen) {
-        asked.record = schema.getElement(node.getValue());
-        if (!asked.record.isNull()) {
-            asked.dataType = number(asked.record, SchemaMasterOperator::SCM_DATATYPE);
-            asked.appearance = number(asked.record, SchemaMasterOperator::SCM_APPEARANCE);
-            asked.parent = text(asked.record, SchemaMasterOperator::SCM_PARENTNAME);
+        const MasterData record = schema.getElement(node.getValue());
+        if (!record.isNull()) {
+            asked.known = true;
+            asked.dataType = number(record, SchemaMasterOperator::SCM_DATATYPE);
+            asked.appearance = number(record, SchemaMasterOperator::SCM_APPEARANCE);
+            asked.parent = text(record, SchemaMasterOperator::SCM_PARENTNAME);
         }
     }
-    const TransferMemo::Item& item = memoOpen ? m_memo->item(node.getValue()) : asked;
-    if (item.record.isNull()) return true;
+    const DmTransferSchema::Item& item = memoOpen ? m_memo->schema.item(node.getValue()) : asked;
+    if (!item.known) return true;
     if (item.dataType == 0) return false;
     const bool repeat = isRepeatData(item.appearance);
     const std::string& parent = item.parent;
