@@ -502,12 +502,7 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
     TransferMemo memo(*this, *schema, data);
     m_walkTop = node;
     // the schema answers the same names again and again in a file of many records
-    std::map<std::string, bool> composites;
-    auto isComposite = [&](const std::string& name) {
-        const auto known = composites.find(name);
-        if (known != composites.end()) return known->second;
-        return composites[name] = data->isCompositeData(name);
-    };
+    auto isComposite = [&](const std::string& name) { return schema->isComposite(*data, name); };
     std::list<std::string> trail;
     while (!node.isNull()) {
         const Xcs270XmlNode child = firstChild(node);

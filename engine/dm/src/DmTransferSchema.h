@@ -1,15 +1,18 @@
 // The schema operator of a content transfer: what each item name says of the transfer (its
-// data type, how often it may occur, its parent item), found once per name for the reading's
-// whole run of records instead of by a pass over the schema for every value written. What it
-// found is forgotten when the operator collects its records again (its master loaded another
-// document).
+// data type, how often it may occur, its parent item, whether it is a repeated group), found
+// once per name for the reading's whole run of records instead of by a pass over the schema for
+// every value written. What it found is forgotten when the operator collects its records again
+// (its master loaded another document).
 #pragma once
 
 #include <garnox/SchemaMasterOperator.h>
+#include <tholm/DmRorozXmlData.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 class DmTransferSchema : public SchemaMasterOperator {
 public:
@@ -39,12 +42,24 @@ public:
         return added;
     }
 
+    // Whether the name is a repeated group of the data's section, as the data answers it: the
+    // answer depends only on the schema (this operator's master), the section and the name.
+    bool isComposite(DmRorozXmlData& data, const std::string& name) {
+        getCount();
+        const std::pair<unsigned int, std::string> key(data.getSectionType(), name);
+        const auto known = m_groups.find(key);
+        if (known != m_groups.end()) return known->second;
+        return m_groups[key] = data.isCompositeData(name);
+    }
+
 protected:
     bool findTarget() override {
         m_items.clear();
+        m_groups.clear();
         return SchemaMasterOperator::findTarget();
     }
 
 private:
     std::unordered_map<std::string, Item> m_items;
+    std::map<std::pair<unsigned int, std::string>, bool> m_groups;
 };
