@@ -4,6 +4,7 @@
 #include <moldo/MasterOperatorCache.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
+#include <moldo/SchemaSections.h>
 
 #include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
@@ -133,14 +134,10 @@ bool DmFileRegisterOperator::setDataPath(IRoroz* object, std::string path) {
         if (!object->hasRole(ROLE_XMLDATA)) return true;
         auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
         if (data == nullptr) return false;
-        moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), data->getIMaster());
+        moldo::MasterOperatorRef<moldo::SchemaSections> schema(masterCache(), data->getIMaster());
         if (!schema) return false;
-        std::vector<MasterData> records;
-        schema->getSection(data->getSectionType(), records);
-        for (MasterData& record : records) {
-            if (schema->isIncludeSpecial(record, kPathSpecial)) {
-                data->setData(record.getParam(SchemaMasterOperator::SCM_NAME).toString(), path);
-            }
+        for (const moldo::SchemaSections::Record& record : schema->section(data->getSectionType())) {
+            if (record.hasSpecial(kPathSpecial)) data->setData(record.name, path);
         }
         return true;
     } catch (...) {
