@@ -39,6 +39,23 @@ std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::stri
     return found;
 }
 
+// Whether values written over these elements of a name can take their texts in place: as many
+// elements as values, side by side under one parent, each without attributes and holding one
+// text and nothing else. The document is then the same as with new elements for the values,
+// without a new element and text per value that the document keeps until it is released.
+bool textsInPlace(const std::vector<X::DOMNode*>& found, size_t values) {
+    if (found.empty() || found.size() != values) return false;
+    for (size_t i = 0; i < found.size(); ++i) {
+        X::DOMNode* element = found[i];
+        if (i > 0 && found[i - 1]->getNextSibling() != element) return false;
+        if (element->hasAttributes()) return false;
+        X::DOMNode* text = element->getFirstChild();
+        if (text == nullptr || text->getNodeType() != X::DOMNode::TEXT_NODE || text->getNextSibling() != nullptr)
+            return false;
+    }
+    return true;
+}
+
 std::u16string escapePseudoAttribute(const std::u16string& value) {
     std::u16string escaped;
     for (char16_t c : value) {
@@ -225,6 +242,12 @@ bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::list<s
         std::vector<X::DOMNode*> found = elementsNamed(document, name);
         for (X::DOMNode* old : found)
             if (old == root) return false;
+        if (textsInPlace(found, values.size())) {
+            std::vector<std::u16string> texts;
+            for (const std::string& value : values) texts.push_back(toXml(value));
+            for (size_t i = 0; i < found.size(); ++i) found[i]->getFirstChild()->setNodeValue(texts[i].c_str());
+            return true;
+        }
         X::DOMNode* parent = found.empty() ? root : found.front()->getParentNode();
         X::DOMNode* before = found.empty() ? nullptr : found.front();
         std::u16string tag = toXml(name);
