@@ -36,6 +36,7 @@
 #include "CheckBench.h"
 #include "ConvertBench.h"
 #include "ReaderBench.h"
+#include "RegistIndexBench.h"
 #include "ViewBench.h"
 #include "XsltBench.h"
 
@@ -379,9 +380,10 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "copy") return reader_bench::copy(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "dmread") return reader_bench::dmread(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "xslt") return xslt_bench::run(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "dmindex") return regist_index_bench::run();
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
     std::fprintf(stderr,
-                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|xslt "
+                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|dmread|dmindex|xslt "
                  "<empty folder>\n");
     return 2;
 }

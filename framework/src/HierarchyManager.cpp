@@ -3,11 +3,16 @@
 #include <garnox/IRoroz.h>
 #include <garnox/TreeNode.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
 const char* const kAddFailed = "TreeNodeの追加に失敗しました。";
 const char* const kRemoveFailed = "TreeNodeの削除に失敗しました。";
+// Beyond this many the record of added nodes is dropped: an index rebuilds instead.
+const size_t kMaxAddedRecord = 1u << 22;
+
+std::atomic<uint64_t> g_lastSerial{0};
 
 // The tree node's constructors are for the hierarchy manager only.
 struct ManagedNode : TreeNode {
@@ -15,7 +20,8 @@ struct ManagedNode : TreeNode {
 };
 }  // namespace
 
-HierarchyManager::HierarchyManager(MANAGER_TYPE type) : RorozManager(type), m_root(nullptr) {}
+HierarchyManager::HierarchyManager(MANAGER_TYPE type)
+    : RorozManager(type), m_root(nullptr), m_serial(++g_lastSerial), m_changes(0), m_addedFrom(0) {}
 
 HierarchyManager::~HierarchyManager() {
     removeAll();
@@ -26,6 +32,7 @@ void HierarchyManager::reInitialize() {
 }
 
 bool HierarchyManager::removeAll() {
+    noteChanged();
     for (TreeNode* root : m_replacedRoots) {
         eraseNode(root);
     }
@@ -56,6 +63,11 @@ TreeNode* HierarchyManager::appendChild(IRoroz* object, TreeNode* parent) {
         m_root = node.get();
     }
     object->addRef(node.get());
+    if (parent != nullptr) {
+        noteAdded(node.get());
+    } else {
+        noteChanged();
+    }
     return node.release();
 }
 
@@ -63,6 +75,7 @@ TreeNode* HierarchyManager::appendChild(TreeNode* parent, TreeNode* child) {
     if (child == nullptr) {
         throw GarnoxException(kAddFailed);
     }
+    noteChanged();
     if (parent != nullptr) {
         parent->appendChild(child);
         return child;
@@ -84,6 +97,7 @@ TreeNode* HierarchyManager::insertBefore(IRoroz* object, TreeNode* ref) {
     std::unique_ptr<TreeNode> node(new ManagedNode(object));
     ref->getParentNode()->insertBefore(node.get(), ref);
     object->addRef(node.get());
+    noteAdded(node.get());
     return node.release();
 }
 
@@ -91,6 +105,7 @@ TreeNode* HierarchyManager::insertBefore(TreeNode* node, TreeNode* ref) {
     if (node == nullptr || ref == nullptr || ref->getParentNode() == nullptr) {
         throw GarnoxException(kAddFailed);
     }
+    noteChanged();
     ref->getParentNode()->insertBefore(node, ref);
     return node;
 }
@@ -102,11 +117,13 @@ bool HierarchyManager::remove(TreeNode* node) {
     if (node->getParentNode() == nullptr) {
         throw GarnoxException(kRemoveFailed);
     }
+    noteChanged();
     eraseNode(node);
     return true;
 }
 
 void HierarchyManager::setRoot(TreeNode* node) {
+    noteChanged();
     m_root = node;
 }
 
@@ -133,4 +150,35 @@ void HierarchyManager::eraseNode(TreeNode* node) {
         }
     }
     delete node;
+}
+
+uint64_t HierarchyManager::getChangeCount() const {
+    return m_changes;
+}
+
+uint64_t HierarchyManager::getSerial() const {
+    return m_serial;
+}
+
+bool HierarchyManager::getAddedSince(uint64_t count, std::vector<TreeNode*>& added) const {
+    added.clear();
+    if (count < m_addedFrom || count > m_changes) {
+        return false;
+    }
+    added.assign(m_added.begin() + static_cast<std::ptrdiff_t>(count - m_addedFrom), m_added.end());
+    return true;
+}
+
+void HierarchyManager::noteAdded(TreeNode* node) {
+    if (m_added.size() >= kMaxAddedRecord) {
+        noteChanged();
+    }
+    ++m_changes;
+    m_added.push_back(node);
+}
+
+void HierarchyManager::noteChanged() {
+    ++m_changes;
+    m_added.clear();
+    m_addedFrom = m_changes;
 }

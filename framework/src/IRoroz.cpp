@@ -1,18 +1,37 @@
 #include <garnox/IRoroz.h>
 
+#include <atomic>
+
+namespace {
+std::atomic<uint64_t> g_keyChanges{0};
+}  // namespace
+
 IRoroz::IRoroz(ROROZ_TYPE type) : m_lock(false), m_type(type), m_id(0) {}
 
 IRoroz::IRoroz(const IRoroz& other) = default;
 
 IRoroz& IRoroz::operator=(const IRoroz& other) = default;
 
-IRoroz::~IRoroz() = default;
+IRoroz::~IRoroz() {
+    // the nodes that referred to it lose their object
+    if (RefCountTemplate::getRefCount() != 0) {
+        ++g_keyChanges;
+    }
+}
+
+uint64_t IRoroz::getKeyChangeCount() {
+    return g_keyChanges.load();
+}
 
 std::string& IRoroz::getName() {
     return m_name;
 }
 
 void IRoroz::setName(const std::string& name) {
+    // an object in no tree yet changes no key
+    if (RefCountTemplate::getRefCount() != 0 && name != m_name) {
+        ++g_keyChanges;
+    }
     m_name = name;
 }
 
@@ -37,5 +56,8 @@ ROROZ_TYPE IRoroz::getType() {
 }
 
 void IRoroz::setType(ROROZ_TYPE type) {
+    if (RefCountTemplate::getRefCount() != 0) {
+        ++g_keyChanges;
+    }
     m_type = type;
 }

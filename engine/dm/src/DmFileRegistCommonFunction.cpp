@@ -83,9 +83,9 @@ std::string DmFileRegistCommonFunction::removeImagePath(const std::string& path)
 }
 
 TreeNode* DmFileRegistCommonFunction::isRegistTreeNode(const std::string& path, TreeNode* root) {
-    brume::activeManager<HierarchyManager>(MANAGER_DM_HIERARCHY);
+    auto& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_DM_HIERARCHY);
     auto& workArea = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
-    TreeNode* node = FileRegistCommonFunction::findRegistTreeNode(workArea, path, root, true);
+    TreeNode* node = FileRegistCommonFunction::findRegistTreeNode(hierarchy, workArea, path, root, true);
     if (node == nullptr) return nullptr;
     IRoroz* object = node->getReference();
     auto* real = getRole<RorozRealFile>(object, ROLE_REALFILE);

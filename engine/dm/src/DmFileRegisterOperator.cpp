@@ -2,6 +2,7 @@
 #include <moldo/DmImageOperator.h>
 #include <moldo/DmImageReaderImpl.h>
 #include <moldo/MasterOperatorCache.h>
+#include <moldo/RegistTreeIndex.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 #include <moldo/SchemaSections.h>
@@ -13,10 +14,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
-#include <garnox/NodeIterator.h>
 #include <garnox/Properties.h>
-#include <garnox/RoleTypeFilter.h>
-#include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/RorozVirtualFile.h>
@@ -158,13 +156,8 @@ unsigned int DmFileRegisterOperator::getNextID(unsigned int parentKind) {
     HierarchyManager* hierarchy = getHierarchyManager();
     TreeNode* root = hierarchy->getRoot();
     if (root == nullptr) return 0;
-    RorozIDFilter byKind(parentKind, false);
-    NodeIterator search(root, true, &byKind);
-    TreeNode* parent = search.getNext();
-    if (parent == nullptr || parent->getFirstChild() == nullptr) return 0;
-    RoleTypeFilter folders(ROLE_FOLDER);
-    NodeIterator siblings(parent->getFirstChild(), false, &folders);
-    TreeNode* folder = siblings.getNext();
+    TreeNode* parent = RegistTreeIndex::firstOfKind(*hierarchy, root, parentKind, false);
+    TreeNode* folder = parent == nullptr ? nullptr : RegistTreeIndex::firstFolderChild(*hierarchy, parent);
     IRoroz* object = folder == nullptr ? nullptr : folder->getReference();
     return object == nullptr ? 0 : object->getType().rorozID;
 }

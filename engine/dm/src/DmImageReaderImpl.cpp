@@ -8,6 +8,7 @@
 #include <moldo/DmImageReaderImpl.h>
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
 #include <moldo/MoldoUtils.h>
+#include <moldo/RegistTreeIndex.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 
@@ -17,10 +18,8 @@
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
-#include <garnox/NodeIterator.h>
 #include <garnox/OwnedFolders.h>
 #include <garnox/Properties.h>
-#include <garnox/RorozIDFilter.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMasterOperator.h>
@@ -164,9 +163,7 @@ bool DmImageReaderImpl::registInitNode() {
         const MasterData record = structure->indexOf(i);
         if ((number(record, StructMasterOperator::DRT_CREATETYPE) & 0x1) == 0) continue;
         const unsigned int kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-        RorozIDFilter filter(kind, true);
-        NodeIterator search(root, true, &filter);
-        if (TreeNode* found = root == nullptr ? nullptr : search.getNext()) {
+        if (TreeNode* found = RegistTreeIndex::firstOfKind(*getHierarchyManager(), root, kind, true)) {
             // made while an earlier medium was read
             IRoroz* object = found->getReference();
             if (object == nullptr) return false;
@@ -291,9 +288,7 @@ bool DmImageReaderImpl::isRegistOrgFile(unsigned int kind, Xcs270XmlNode& elemen
     const std::string current = workArea->getObjectPath(name, folder, m_mediaNum);
     if (current.empty()) {
         if (m_specNode == nullptr) return false;
-        RorozIDFilter filter(kind, false);
-        NodeIterator search(m_specNode, true, &filter);
-        return search.getNext() != nullptr;
+        return RegistTreeIndex::firstOfKind(*getHierarchyManager(), m_specNode, kind, false) != nullptr;
     }
     // the folder chain of an earlier medium starts with that medium's folder
     const size_t slash = folder.find('/');

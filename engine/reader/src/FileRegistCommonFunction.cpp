@@ -6,7 +6,6 @@
 #include <garnox/FileFacts.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
-#include <garnox/NodeIterator.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
@@ -14,6 +13,7 @@
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <moldo/RegistTreeIndex.h>
 #include <moldo/RoleAccess.h>
 
 #include <win32/mbstring.h>
@@ -29,18 +29,6 @@ bool cutFirst(const std::string& path, const std::string& prefix, std::string& r
     if (found == std::string::npos) return false;
     result = path.substr(0, found) + path.substr(found + prefix.size());
     return true;
-}
-
-// The path of `node`'s object relative to the medium: its folder ancestors' names (the node's own
-// when it is a folder) down to the object, whose name ends the path when it is a real file.
-std::string relativeOf(TreeNode* node, IRoroz* object) {
-    std::string relative = object->hasRole(ROLE_REALFILE) ? object->getName() : std::string();
-    for (TreeNode* at = node; at != nullptr; at = at->getParentNode()) {
-        IRoroz* above = at->getReference();
-        if (above == nullptr || above->getType().rorozID == 0) break;
-        if (above->hasRole(ROLE_FOLDER)) relative = rz::join(above->getName(), relative);
-    }
-    return relative;
 }
 
 }  // namespace
@@ -66,9 +54,9 @@ std::string FileRegistCommonFunction::removeImagePathOf(WorkAreaManager& workAre
 }
 
 TreeNode* FileRegistCommonFunction::isRegistTreeNode(const std::string& path, TreeNode* root) {
-    brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
+    auto& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
     auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    TreeNode* node = findRegistTreeNode(workArea, path, root, false);
+    TreeNode* node = findRegistTreeNode(hierarchy, workArea, path, root, false);
     if (node == nullptr) return nullptr;
     IRoroz* object = node->getReference();
     const std::string mediaNum = workArea.getProperties().getProperty("MediaNum").toString();
@@ -83,8 +71,8 @@ TreeNode* FileRegistCommonFunction::isRegistTreeNode(const std::string& path, Tr
     return node;
 }
 
-TreeNode* FileRegistCommonFunction::findRegistTreeNode(WorkAreaManager& workArea, const std::string& path,
-                                                       TreeNode* root, bool ignoreCase) {
+TreeNode* FileRegistCommonFunction::findRegistTreeNode(HierarchyManager& hierarchy, WorkAreaManager& workArea,
+                                                       const std::string& path, TreeNode* root, bool ignoreCase) {
     const std::string name = FileInfoGetter::getFileName(path);
     const std::string mediaNum = workArea.getProperties().getProperty("MediaNum").toString();
     auto same = [ignoreCase](const std::string& a, const std::string& b) {
@@ -100,12 +88,5 @@ TreeNode* FileRegistCommonFunction::findRegistTreeNode(WorkAreaManager& workArea
     }
     if (same(first, formatString("DISK%d", std::atoi(mediaNum.c_str())))) rest.erase(0, first.size() + 1);
 
-    NodeIterator walk(root, true, nullptr);
-    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
-        IRoroz* object = node->getReference();
-        if (object == nullptr || !same(object->getName(), name)) continue;
-        if (!same(relativeOf(node, object), rest)) continue;
-        return node;
-    }
-    return nullptr;
+    return RegistTreeIndex::firstRegistered(hierarchy, root, name, rest, ignoreCase);
 }

@@ -6,6 +6,7 @@
 #include <moldo/FileRegistCommonFunction.h>
 #include <moldo/FileRegisterOperator.h>
 #include <moldo/MasterOperatorCache.h>
+#include <moldo/RegistTreeIndex.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 #include <moldo/SchemaSections.h>
@@ -299,9 +300,7 @@ IRoroz* FileRegisterOperator::getAcceptorIRoroz(IRoroz*, unsigned int kind) { re
 TreeNode* FileRegisterOperator::getNode(unsigned int kind) {
     if (kind == 0) return getHierarchyManager()->getRoot();
     if (m_specNode == nullptr) return nullptr;
-    RorozIDFilter filter(kind, true);
-    NodeIterator walk(m_specNode, true, &filter);
-    return walk.getNext();
+    return RegistTreeIndex::firstOfKind(*getHierarchyManager(), m_specNode, kind, true);
 }
 
 IRoroz* FileRegisterOperator::getLastRegByID(unsigned int kind) {

@@ -7,6 +7,7 @@
 
 #include <brume/RorozManager.h>
 
+#include <cstdint>
 #include <vector>
 
 class IRoroz;
@@ -40,10 +41,26 @@ public:
     void setRoot(TreeNode* node);
     TreeNode* getRoot();
 
+    // Look-ups that index the tree follow it by these. The change count moves with every insert,
+    // removal, move and new root; the serial tells this manager from any other, living or gone.
+    uint64_t getChangeCount() const;
+    uint64_t getSerial() const;
+    // The nodes made for objects by appendChild/insertBefore since change count `count`, oldest
+    // first, when nothing else changed the tree since then; false when something else did (or
+    // the record of them was dropped), and an index built at `count` must be built again.
+    bool getAddedSince(uint64_t count, std::vector<TreeNode*>& added) const;
+
 private:
     void eraseNode(TreeNode* node);
+    void noteAdded(TreeNode* node);
+    void noteChanged();
 
     TreeNode* m_root;
+    const uint64_t m_serial;
+    uint64_t m_changes;
+    // The nodes added since change count m_addedFrom, when nothing else changed the tree since.
+    std::vector<TreeNode*> m_added;
+    uint64_t m_addedFrom;
     // Trees whose root was replaced by appendChild with no parent; freed with the rest.
     std::vector<TreeNode*> m_replacedRoots;
 };

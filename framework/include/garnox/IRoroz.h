@@ -7,6 +7,7 @@
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RefCountTemplate.h>
 
+#include <cstdint>
 #include <string>
 
 class IRoroz : public RefCountTemplate {
@@ -32,6 +33,11 @@ public:
     // Writes or reads the object's "File" element (an Xcs270XmlNode*).
     virtual bool serialize(void* node) = 0;
     virtual bool deserialize(void* node) = 0;
+
+    // Moves whenever an object that a tree node refers to is renamed, changes kind or roles, or
+    // is deleted: what indexes over the trees key on besides the trees' shape. A change through
+    // the reference that getName returns is not seen.
+    static uint64_t getKeyChangeCount();
 
 protected:
     explicit IRoroz(ROROZ_TYPE type);

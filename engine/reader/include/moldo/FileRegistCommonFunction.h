@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class HierarchyManager;
 class TreeNode;
 class WorkAreaManager;
 
@@ -27,9 +28,9 @@ public:
     // match a real file stored under a bare name takes the path and the current medium number,
     // and the work area records the object's id for the path. Null when none matches.
     static TreeNode* isRegistTreeNode(const std::string& path, TreeNode* root);
-    // The search of `isRegistTreeNode` alone, on the work area given, without updating the node
-    // found; `ignoreCase` compares names and folder chains without regard to case (the ordering
-    // documents' twin).
-    static TreeNode* findRegistTreeNode(WorkAreaManager& workArea, const std::string& path, TreeNode* root,
-                                        bool ignoreCase);
+    // The search of `isRegistTreeNode` alone, on the tree and work area given, without updating
+    // the node found; `ignoreCase` compares names and folder chains without regard to case (the
+    // ordering documents' twin). Answered by the tree's index.
+    static TreeNode* findRegistTreeNode(HierarchyManager& hierarchy, WorkAreaManager& workArea,
+                                        const std::string& path, TreeNode* root, bool ignoreCase);
 };
