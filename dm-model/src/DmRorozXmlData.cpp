@@ -170,7 +170,8 @@ bool DmRorozXmlData::createDefaultXml() {
     if (!schema.initData()) {
         return false;
     }
-    createSectionXml(master, m_sectionType, m_document);
+    // the master is loaded (the operator refuses one that is not): its records are asked once
+    createSectionXml(schema, master, m_sectionType, m_document);
     return true;
 }
 
@@ -210,7 +211,9 @@ bool DmRorozXmlData::createSectionXml(SchemaMasterOperator& schema, SchemaMaster
             continue;
         }
         const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME);
-        Xcs270XmlNode parent = dom.getElementsByTagName(record.getParam(SchemaMasterOperator::SCM_PARENTNAME)).item(0);
+        const std::string parentName = record.getParam(SchemaMasterOperator::SCM_PARENTNAME);
+        // "*" stands for every element, as in the DOM's own search: the root comes first
+        Xcs270XmlNode parent = parentName == "*" ? dom.getDocumentElement() : dom.firstElementNamed(parentName);
         if (record.getParam(SchemaMasterOperator::SCM_ATTRIBUTE).toUInt() == 1 && !parent.isNull()) {
             const bool version = record.getParam(SchemaMasterOperator::SCM_SPECIAL).toUInt() == kSpecialVersion;
             parent.setAttribute(name, version && master != nullptr

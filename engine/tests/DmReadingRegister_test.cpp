@@ -149,15 +149,17 @@ TEST_F(DmRegister, TheRegisterIsReadIntoTheTreeWithItsValuesAndItsDrawings) {
     for (unsigned int medium = 1; medium <= 2; ++medium) {
         WorkAreaManager::WorkAreaObjectList entries;
         dmWorkArea->getFileListByMediaNo(&entries, medium);
-        for (WorkAreaManager::WorkAreaObject* entry : entries) {
-            if (entry->path == rz::upperPath(rz::join(dmWorkArea->getWorkDiskPath(medium), "ORDER"))) {
-                EXPECT_EQ(entry->objectID, objects["ORDER"]->getID()) << medium;
-            }
-        }
+        const std::string folder = rz::upperPath(rz::join(dmWorkArea->getWorkDiskPath(medium), "ORDER"));
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](WorkAreaManager::WorkAreaObject* e) { return e->path == folder; });
+        ASSERT_NE(entry, entries.end()) << medium;
+        EXPECT_EQ((*entry)->objectID, objects["ORDER"]->getID()) << medium;
     }
     // the register's read is reported once a medium, as information
     for (CapturedEvent check : checks) {
-        if (check.record["ファイル名"] == "ORDER_D.XML") EXPECT_EQ(check.record["評価"], "情報") << check.record["メッセージ"];
+        if (check.record["ファイル名"] == "ORDER_D.XML") {
+            EXPECT_EQ(check.record["評価"], "情報") << check.record["メッセージ"];
+        }
     }
     EXPECT_EQ(snapshot(first.root()), before) << "the medium is only read";
 }

@@ -22,7 +22,6 @@
 #include <tholm/DmCommonFunction.h>
 #include <tholm/DmRorozXmlData.h>
 #include <tholm/DmWorkAreaManager.h>
-#include <quenta/Xcs270XmlNodeList.h>
 #include <quenta/XmlDOMDocument.h>
 
 #include <win32/path.h>
@@ -66,8 +65,8 @@ private:
 };
 
 bool hasDescendant(Xcs270XmlNode& root, const char* name) {
-    if (root.isNull()) return false;
-    return root.getElementsByTagName(name).getLength() > 0;
+    // the first element of the name ends the search; the parser's node list would walk on
+    return !root.firstElementNamed(name).isNull();
 }
 
 }  // namespace

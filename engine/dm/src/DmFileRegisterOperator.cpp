@@ -5,6 +5,7 @@
 #include <moldo/RegistTreeIndex.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
+#include <moldo/SchemaSections.h>
 
 #include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
@@ -67,7 +68,10 @@ TreeNode* DmFileRegisterOperator::registFile(unsigned int kind, const std::strin
     if (object->hasRole(ROLE_XMLDATA) && !object->hasRole(ROLE_CONTROLFILE) && !m_xmlNode.isNull() &&
         m_rule != nullptr) {
         std::unique_ptr<IRuleOperator> role(m_rule->getOperator(11));
-        if (auto* reader = dynamic_cast<DmImageReaderImpl*>(role.get())) reader->updateDomNode(object, m_xmlNode);
+        if (auto* reader = dynamic_cast<DmImageReaderImpl*>(role.get())) {
+            reader->useReadingMasters(masterCache());
+            reader->updateDomNode(object, m_xmlNode);
+        }
     }
     TreeNode* node = placeRegistered(object, kind, parentKind, nextKind);
     if (node == nullptr) return nullptr;
@@ -128,14 +132,10 @@ bool DmFileRegisterOperator::setDataPath(IRoroz* object, std::string path) {
         if (!object->hasRole(ROLE_XMLDATA)) return true;
         auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
         if (data == nullptr) return false;
-        moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), data->getIMaster());
+        moldo::MasterOperatorRef<moldo::SchemaSections> schema(masterCache(), data->getIMaster());
         if (!schema) return false;
-        std::vector<MasterData> records;
-        schema->getSection(data->getSectionType(), records);
-        for (MasterData& record : records) {
-            if (schema->isIncludeSpecial(record, kPathSpecial)) {
-                data->setData(record.getParam(SchemaMasterOperator::SCM_NAME).toString(), path);
-            }
+        for (const moldo::SchemaSections::Record& record : schema->section(data->getSectionType())) {
+            if (record.hasSpecial(kPathSpecial)) data->setData(record.name, path);
         }
         return true;
     } catch (...) {

@@ -1,4 +1,5 @@
 #include "../../reader/src/ReaderPaths.h"
+#include "DmTransferSchema.h"
 
 #include <moldo/DmFileRegistCommonFunction.h>
 #include <moldo/DmFileRegisterItem.h>
@@ -24,6 +25,7 @@
 #include <garnox/SchemaMasterOperator.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
+#include <garnox/XmlElementWalk.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 #include <quenta/Xcs270XmlException.h>
@@ -39,6 +41,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -87,14 +90,47 @@ Xcs270XmlNode firstChild(const Xcs270XmlNode& node) {
 
 std::string nameOfNode(const Xcs270XmlNode& node) { return node.isNull() ? std::string() : node.getValue(); }
 
-int countNamed(DmRorozXmlData* data, const std::string& name) {
+int countBelowRoot(DmRorozXmlData* data, const std::string& name) {
     if (name.empty()) return 0;
     Xcs270XmlNode root = data->getXmlDocument().getDocument().getDocumentElement();
     if (root.isNull()) return 0;
-    return root.getElementsByTagName(name).getLength();
+    int count = 0;
+    garnox::walkElements(root, [&](const Xcs270XmlNode& element) {
+        // "*" stands for every element, as in the DOM's own search
+        if (name == "*" || element.getValue() == name) ++count;
+        return true;
+    });
+    return count;
 }
 
 }  // namespace
+
+// A walk over a file of many records asks the same few names again and again: the schema's word
+// on each item (kept by the transfer's schema operator) and the number of groups in the XML
+// data. The walk changes the XML data only through setData (elements of the item's name) and
+// new groups, so the counts are forgotten there.
+struct DmImageReaderImpl::TransferMemo {
+    TransferMemo(DmImageReaderImpl& reader, DmTransferSchema& schema, DmRorozXmlData* data)
+        : reader(reader), schema(schema), data(data), outer(reader.m_memo) {
+        reader.m_memo = this;
+    }
+    ~TransferMemo() { reader.m_memo = outer; }
+    TransferMemo(const TransferMemo&) = delete;
+    TransferMemo& operator=(const TransferMemo&) = delete;
+
+    DmImageReaderImpl& reader;
+    DmTransferSchema& schema;
+    DmRorozXmlData* data;
+    TransferMemo* outer;
+    std::unordered_map<std::string, int> counts;
+};
+
+int DmImageReaderImpl::countNamed(DmRorozXmlData* data, const std::string& name) {
+    if (m_memo == nullptr || m_memo->data != data) return countBelowRoot(data, name);
+    const auto known = m_memo->counts.find(name);
+    if (known != m_memo->counts.end()) return known->second;
+    return m_memo->counts[name] = countBelowRoot(data, name);
+}
 
 DmImageReaderImpl::DmImageReaderImpl(IRule* rule) : ImageReaderImpl(rule), m_parent(nullptr) {
     m_dmLogs = true;
@@ -236,9 +272,9 @@ bool DmImageReaderImpl::hasFileNameInDrawingInfo(std::string& name, Xcs270XmlNod
 
 bool DmImageReaderImpl::hasTagNameInDrawingInfo(std::string& value, const std::string& tag,
                                                 Xcs270XmlNode& element) const {
-    const Xcs270XmlNodeList found = element.getElementsByTagName(tag);
-    if (found.getLength() == 0) return false;
-    const Xcs270XmlNode child = found.item(0).getFirstChild();
+    const Xcs270XmlNode first = element.firstElementNamed(tag);
+    if (first.isNull()) return false;
+    const Xcs270XmlNode child = first.getFirstChild();
     if (child.isNull()) return false;
     value = child.getValue();
     return true;
@@ -271,6 +307,8 @@ bool DmImageReaderImpl::isRegistOrgFile(unsigned int kind, Xcs270XmlNode& elemen
     }
     return isRegistTreeNode(current, m_specNode) != nullptr;
 }
+
+void DmImageReaderImpl::useReadingMasters(moldo::MasterOperatorCache* cache) { m_readingMasters = cache; }
 
 FileRegisterOperator* DmImageReaderImpl::createRegisterOperator() {
     if (!m_masterCache) m_masterCache = std::make_shared<moldo::MasterOperatorCache>();
@@ -357,10 +395,14 @@ ObjectManager* DmImageReaderImpl::getObjectManager() {
 bool DmImageReaderImpl::isLoadXml() {
     if (!FileInfoGetter::isExist(m_xmlPath)) return true;
     if (!checkAndcopyDTDFile()) return false;
+    // only a document that this probe parses is taken over
+    takeProbedDocument();
     if (isUnicodeXmlFile()) return false;
-    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    // the encoding probe parsed the file as the load does: its document is taken over
+    std::unique_ptr<XmlDOMDocument> document = takeProbedDocument();
+    if (!document) document.reset(XmlDocumentFactory::createDocument());
     std::list<XMLERROR_TYPE> errors;
-    if (!document->load(m_xmlPath, &errors, true)) {
+    if (!document->isLoaded() && !document->load(m_xmlPath, &errors, true)) {
         imageReadLog(formatString(kLoadFailed, FileInfoGetter::getFileName(m_xmlPath).c_str()), kErrorPriority, nullptr);
         loggingXmlCheckError(&errors);
         // the reader holds no document from now on
@@ -447,17 +489,15 @@ bool DmImageReaderImpl::isCompareReadXmlFile(IRoroz* object) {
 bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return false;
-    std::unique_ptr<SchemaMasterOperator> schema = moldo::openMasterOperator<SchemaMasterOperator>(data->getIMaster());
+    // the reading's masters when there is a reading, else an operator for this transfer alone
+    moldo::MasterOperatorRef<DmTransferSchema> schema(m_readingMasters != nullptr ? m_readingMasters : m_masterCache.get(),
+                                                      data->getIMaster());
     if (!schema) return false;
     if (!clearData(*schema, data)) return false;
+    TransferMemo memo(*this, *schema, data);
     m_walkTop = node;
     // the schema answers the same names again and again in a file of many records
-    std::map<std::string, bool> composites;
-    auto isComposite = [&](const std::string& name) {
-        const auto known = composites.find(name);
-        if (known != composites.end()) return known->second;
-        return composites[name] = data->isCompositeData(name);
-    };
+    auto isComposite = [&](const std::string& name) { return schema->isComposite(*data, name); };
     std::list<std::string> trail;
     while (!node.isNull()) {
         const Xcs270XmlNode child = firstChild(node);
@@ -484,7 +524,10 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
                     ++count;
                 }
             }
-            if (count > 1 && countNamed(data, name) < count) data->createCompositeElement(name, index);
+            if (count > 1 && countNamed(data, name) < count) {
+                data->createCompositeElement(name, index);
+                memo.counts.clear();
+            }
         } else if (!parentName.empty() && isComposite(parentName)) {
             trail.push_back(name);
         }
@@ -529,11 +572,22 @@ bool DmImageReaderImpl::clearData(SchemaMasterOperator& schema, DmRorozXmlData* 
 
 bool DmImageReaderImpl::setNodeData(SchemaMasterOperator& schema, DmRorozXmlData* data, Xcs270XmlNode& node,
                                     std::list<std::string>&) {
-    const MasterData record = schema.getElement(node.getValue());
-    if (record.isNull()) return true;
-    if (number(record, SchemaMasterOperator::SCM_DATATYPE) == 0) return false;
-    const bool repeat = isRepeatData(number(record, SchemaMasterOperator::SCM_APPEARANCE));
-    const std::string parent = text(record, SchemaMasterOperator::SCM_PARENTNAME);
+    DmTransferSchema::Item asked;
+    const bool memoOpen = m_memo != nullptr && static_cast<SchemaMasterOperator*>(&m_memo->schema) == &schema;
+    if (!memoOpen) {
+        const MasterData record = schema.getElement(node.getValue());
+        if (!record.isNull()) {
+            asked.known = true;
+            asked.dataType = number(record, SchemaMasterOperator::SCM_DATATYPE);
+            asked.appearance = number(record, SchemaMasterOperator::SCM_APPEARANCE);
+            asked.parent = text(record, SchemaMasterOperator::SCM_PARENTNAME);
+        }
+    }
+    const DmTransferSchema::Item& item = memoOpen ? m_memo->schema.item(node.getValue()) : asked;
+    if (!item.known) return true;
+    if (item.dataType == 0) return false;
+    const bool repeat = isRepeatData(item.appearance);
+    const std::string& parent = item.parent;
     const int index = countNamed(data, parent) - 1;
     const Xcs270XmlNode first = node;
     const std::string firstName = first.getValue();
@@ -569,6 +623,7 @@ bool DmImageReaderImpl::setNodeData(SchemaMasterOperator& schema, DmRorozXmlData
 void DmImageReaderImpl::setData(DmRorozXmlData* data, const std::string& item, const std::list<std::string>& values,
                                 const std::string& parent, int index) {
     if (values.empty()) return;
+    if (m_memo != nullptr && m_memo->data == data) m_memo->counts.erase(item);
     if (index == -1) {
         data->setData(item, values);
     } else {
@@ -582,6 +637,7 @@ void DmImageReaderImpl::setData(DmRorozXmlData* data, const std::string& item, c
     const std::string current =
         index == -1 ? data->getData(item) : data->getData(parent, static_cast<unsigned int>(index), item);
     if (current == value) return;
+    if (m_memo != nullptr && m_memo->data == data) m_memo->counts.erase(item);
     if (index == -1) {
         data->setData(item, value);
     } else {

@@ -9,6 +9,7 @@
 #include <moldo/RegistTreeIndex.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
+#include <moldo/SchemaSections.h>
 
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/IRelate.h>
@@ -151,7 +152,7 @@ bool FileRegisterOperator::action() {
 }
 
 bool FileRegisterOperator::restoreFileNameItems(IRoroz* object) {
-    moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), moldo::ruleMaster(m_rule, MASTER_SCHEMA));
+    moldo::MasterOperatorRef<moldo::SchemaSections> schema(masterCache(), moldo::ruleMaster(m_rule, MASTER_SCHEMA));
     if (!schema) return false;
     unsigned int section = 0;
     if (!object->hasRole(ROLE_CONTROLFILE)) {
@@ -163,15 +164,13 @@ bool FileRegisterOperator::restoreFileNameItems(IRoroz* object) {
             return false;
         }
     }
-    std::vector<MasterData> records;
-    schema->getSection(section, records);
+    // nothing below asks the schema, so the section's records stay as they are
+    const std::vector<moldo::SchemaSections::Record>& records = schema->section(section);
     if (records.empty() || getRole<RorozXmlData>(object, ROLE_XMLDATA) == nullptr) return true;
-    for (const MasterData& record : records) {
-        const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
-        std::list<MasterItem> flags;
-        record.getParam(SchemaMasterOperator::SCM_SPECIAL, flags);
+    for (const moldo::SchemaSections::Record& record : records) {
+        const std::string& name = record.name;
         bool fileName = false;
-        for (const MasterItem& flag : flags) fileName = fileName || std::atoi(flag.toString().c_str()) == 1;
+        for (const MasterItem& flag : record.specials) fileName = fileName || std::atoi(flag.toString().c_str()) == 1;
         if (!fileName) continue;
         std::vector<Xcs270XmlNode> elements = moldo::descendantsNamed(m_xmlNode, name);
         if (elements.empty()) {

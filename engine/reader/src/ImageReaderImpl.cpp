@@ -532,14 +532,16 @@ std::string ImageReaderImpl::underBase(unsigned int kind, const std::string& fol
 std::string ImageReaderImpl::getFileName(unsigned int, Xcs270XmlNode& element) {
     SchemaMasterOperator* schema = getSchemaMasterOperator();
     if (schema == nullptr) return std::string();
-    const MasterData own = schema->getElement(element.getValue());
-    if (own.isNull()) return std::string();
-    const unsigned int index = schema->getIndexByData(own);
-    if (index == 0) return std::string();
+    // from the element's own schema record (the first of its name) on, the first that names the
+    // file; found by name in one pass, where comparing whole records costs far more
+    const std::string own = element.getValue();
+    const unsigned int count = schema->getCount();
     std::string item;
-    for (unsigned int i = index; i <= schema->getCount(); ++i) {
+    bool reached = false;
+    for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = schema->indexOf(i);
-        if (schema->isIncludeSpecial(record, 1)) {
+        if (!reached) reached = text(record, SchemaMasterOperator::SCM_NAME) == own;
+        if (reached && schema->isIncludeSpecial(record, 1)) {
             item = text(record, SchemaMasterOperator::SCM_NAME);
             break;
         }
@@ -892,6 +894,8 @@ void ImageReaderImpl::registerFileReferences(Xcs270XmlNode& root, const std::vec
         }
     }
 }
+
+std::unique_ptr<XmlDOMDocument> ImageReaderImpl::takeProbedDocument() { return std::move(m_probedDocument); }
 
 bool ImageReaderImpl::isUnicodeXmlFile() {
     if (m_xmlDom == nullptr) {

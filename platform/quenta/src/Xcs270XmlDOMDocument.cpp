@@ -2,6 +2,7 @@
 #include <quenta/XmlDocumentFactory.h>
 
 #include "AtomicFile.h"
+#include "ElementWalk.h"
 #include "QuentaPlatform.h"
 #include "XmlLoader.h"
 #include "XmlWriter.h"
@@ -23,11 +24,36 @@ std::string elementText(const X::DOMNode* element) {
     return fromXml(first->getNodeValue());
 }
 
-std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::string& name) {
+// The elements of that name in document order ("*": every element), or only the first, by a walk
+// of our own: the parser keeps every list it hands out in a table of the document that each later
+// search looks through, and a list walks the document again after any change.
+std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::string& name, bool firstOnly = false) {
     std::vector<X::DOMNode*> found;
-    X::DOMNodeList* list = document->getElementsByTagName(toXml(name).c_str());
-    for (XMLSize_t i = 0; list && i < list->getLength(); ++i) found.push_back(list->item(i));
+    const std::u16string wanted = toXml(name);
+    const bool every = wanted == u"*";
+    walkElementsBelow(document, [&](X::DOMNode* element) {
+        if (!every && !X::XMLString::equals(element->getNodeName(), wanted.c_str())) return true;
+        found.push_back(element);
+        return !firstOnly;
+    });
     return found;
+}
+
+// Whether values written over these elements of a name can take their texts in place: as many
+// elements as values, side by side under one parent, each without attributes and holding one
+// text and nothing else. The document is then the same as with new elements for the values,
+// without a new element and text per value that the document keeps until it is released.
+bool textsInPlace(const std::vector<X::DOMNode*>& found, size_t values) {
+    if (found.empty() || found.size() != values) return false;
+    for (size_t i = 0; i < found.size(); ++i) {
+        X::DOMNode* element = found[i];
+        if (i > 0 && found[i - 1]->getNextSibling() != element) return false;
+        if (element->hasAttributes()) return false;
+        X::DOMNode* text = element->getFirstChild();
+        if (text == nullptr || text->getNodeType() != X::DOMNode::TEXT_NODE || text->getNextSibling() != nullptr)
+            return false;
+    }
+    return true;
 }
 
 std::u16string escapePseudoAttribute(const std::u16string& value) {
@@ -185,7 +211,7 @@ bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::string
     if (root == nullptr) return false;
     std::u16string text = toXml(value);
     return domCall([&] {
-        std::vector<X::DOMNode*> found = elementsNamed(document, name);
+        std::vector<X::DOMNode*> found = elementsNamed(document, name, true);
         X::DOMNode* element = found.empty() ? nullptr : found.front();
         if (element == nullptr) {
             if (!create) return false;
@@ -204,7 +230,7 @@ bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::string
 std::string Xcs270XmlDOMDocument::getXmlData(const std::string& name) {
     X::DOMDocument* document = document_.domDocument();
     if (document == nullptr) return std::string();
-    std::vector<X::DOMNode*> found = elementsNamed(document, name);
+    std::vector<X::DOMNode*> found = elementsNamed(document, name, true);
     return found.empty() ? std::string() : elementText(found.front());
 }
 
@@ -216,6 +242,12 @@ bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::list<s
         std::vector<X::DOMNode*> found = elementsNamed(document, name);
         for (X::DOMNode* old : found)
             if (old == root) return false;
+        if (textsInPlace(found, values.size())) {
+            std::vector<std::u16string> texts;
+            for (const std::string& value : values) texts.push_back(toXml(value));
+            for (size_t i = 0; i < found.size(); ++i) found[i]->getFirstChild()->setNodeValue(texts[i].c_str());
+            return true;
+        }
         X::DOMNode* parent = found.empty() ? root : found.front()->getParentNode();
         X::DOMNode* before = found.empty() ? nullptr : found.front();
         std::u16string tag = toXml(name);

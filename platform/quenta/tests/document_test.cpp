@@ -85,6 +85,75 @@ TEST_F(QuentaDocument, NamedValuesAreElementsSavedWithTheDocument) {
     EXPECT_EQ(rz::test::readFile(dir + "/COPY.XML"), rz::test::readFile(path));
 }
 
+// A name that occurs at several depths: a single value is the first element in document order
+// (a nested one before a later sibling of its parent), a list is every element in that order,
+// and "*" names every element, the root first.
+TEST_F(QuentaDocument, NamedValuesOfARepeatedNameGoByDocumentOrder) {
+    ASSERT_TRUE(dom->createDocument("r"));
+    Xcs270XmlDocument& doc = dom->getDocument();
+    Xcs270XmlNode group = doc.getDocumentElement().appendChild(doc.createElement("g"));
+    for (const char* text : {"1", "2"}) {
+        Xcs270XmlNode x = group.appendChild(doc.createElement("x"));
+        x.appendChild(doc.createTextNode(text));
+    }
+    Xcs270XmlNode later = doc.getDocumentElement().appendChild(doc.createElement("x"));
+    later.appendChild(doc.createTextNode("3"));
+
+    EXPECT_EQ(dom->getXmlData("x"), "1");
+    EXPECT_TRUE(dom->setXmlData("x", "9", false));
+    std::list<std::string> values;
+    EXPECT_TRUE(dom->getXmlData("x", values));
+    EXPECT_EQ(values, (std::list<std::string>{"9", "2", "3"}));
+    EXPECT_EQ(dom->getXmlData("*"), "");  // the root holds elements, no text
+    EXPECT_TRUE(dom->getXmlData("*", values));
+    EXPECT_EQ(values.size(), 5u);
+
+    // a list goes where the first of the name stood, the others leave
+    EXPECT_TRUE(dom->setXmlData("x", std::list<std::string>{"a", "b"}));
+    EXPECT_TRUE(dom->getXmlData("x", values));
+    EXPECT_EQ(values, (std::list<std::string>{"a", "b"}));
+    EXPECT_EQ(group.getFirstChild().getValue(), "x");
+    EXPECT_TRUE(later.getParentNode().isNull());
+}
+
+// Elements with their attribute "k" and texts, written out.
+std::string shape(const Xcs270XmlNode& node) {
+    if (node.getNodeType() != Xcs270XmlNode::ELEMENT_NODE) return node.getValue();
+    std::string out = "<" + node.getValue();
+    if (!node.getAttribute("k").empty()) out += " k=\"" + node.getAttribute("k") + "\"";
+    out += ">";
+    for (Xcs270XmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) out += shape(child);
+    return out + "</" + node.getValue() + ">";
+}
+
+// A list written over as many elements of its name gives the document that new elements give:
+// the values side by side where the first stood, no attribute or other child of the old ones
+// kept, whatever stood between them after the values.
+TEST_F(QuentaDocument, AListOverAsManyElementsGivesTheSameDocumentAsNewOnes) {
+    struct Case {
+        const char* name;
+        const char* body;  // the children of the root
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"side by side", "<x>1</x><x>2</x><y>t</y>", "<r><x>a</x><x>b</x><y>t</y></r>"},
+        {"empty text", "<x></x><x>2</x>", "<r><x>a</x><x>b</x></r>"},
+        {"attribute", "<x k=\"v\">1</x><x>2</x>", "<r><x>a</x><x>b</x></r>"},
+        {"element inside", "<x>1<z/></x><x>2</x>", "<r><x>a</x><x>b</x></r>"},
+        {"something between", "<x>1</x><y>t</y><x>2</x>", "<r><x>a</x><x>b</x><y>t</y></r>"},
+        {"other parents", "<g><x>1</x></g><x>2</x>", "<r><g><x>a</x><x>b</x></g></r>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir + "/list.xml";
+        rz::test::writeFile(path, std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r>") + c.body + "</r>");
+        std::unique_ptr<XmlDOMDocument> doc(XmlDocumentFactory::createDocument());
+        ASSERT_TRUE(doc->load(path, nullptr, false));
+        ASSERT_TRUE(doc->setXmlData("x", std::list<std::string>{"a", "b"}));
+        EXPECT_EQ(shape(doc->getDocument().getDocumentElement()), c.expected);
+    }
+}
+
 TEST_F(QuentaDocument, StyleSheetAndDocumentTypeAreWrittenAndReadBack) {
     ASSERT_TRUE(dom->createDocument("管理"));
     Xcs270XmlDocument& doc = dom->getDocument();

@@ -38,6 +38,9 @@ public:
     // Copies the values of `node`'s subtree into the object's management data, emptied first;
     // false at a schema record without data type (values copied so far kept).
     virtual bool updateDomNode(IRoroz* object, Xcs270XmlNode node);
+    // A reader that transfers a record's content for a reading in progress asks that reading's
+    // masters (`cache`, which outlives the reader), not masters opened for each record.
+    void useReadingMasters(moldo::MasterOperatorCache* cache);
     bool actionTNX(Xcs270XmlNode& node, unsigned int rorozID) override;
     bool initRorozItem() override;
     // Empties the values of the data's document but "適用要領基準" and items of type 2.
@@ -108,8 +111,17 @@ private:
     // clearDomNode on a schema operator already open.
     bool clearData(SchemaMasterOperator& schema, DmRorozXmlData* data);
 
+    // The number of elements of that name below the root of the XML data, as the walk's memo
+    // knows it when one is open for `data`.
+    int countNamed(DmRorozXmlData* data, const std::string& name);
+
     // The subtree a transfer walks; the walk never leaves it.
     Xcs270XmlNode m_walkTop;
+    // What the open transfer walk has learnt (none outside a walk): it lives on the walk's stack.
+    struct TransferMemo;
+    TransferMemo* m_memo = nullptr;
+    // The masters of the reading that this reader transfers a record's content for (not owned).
+    moldo::MasterOperatorCache* m_readingMasters = nullptr;
     // The masters this reading's record operators ask, opened once; new for every reading.
     std::shared_ptr<moldo::MasterOperatorCache> m_masterCache;
 };

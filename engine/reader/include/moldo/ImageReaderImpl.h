@@ -185,6 +185,8 @@ protected:
     unsigned int m_rorozID;
     bool m_dmLogs;
 
+    // The document the last encoding probe parsed, handed over once; null when it parsed none.
+    std::unique_ptr<XmlDOMDocument> takeProbedDocument();
     // The folder in which a file of `kind` named by the management file is looked for: the
     // medium's work folder, or the medium read ("ImagePath") for a real file.
     virtual std::string baseFolder(unsigned int kind);
