@@ -110,6 +110,7 @@ TEST_F(DmRegister, TheRegisterIsReadIntoTheTreeWithItsValuesAndItsDrawings) {
     ASSERT_EQ(objects.count("ORDER_D.XML"), 1u);
     IRoroz* order = objects["ORDER_D.XML"];
     EXPECT_EQ(order->getType().rorozID, 5211u);
+    EXPECT_EQ(pathOf(order), rz::upperPath(dmWorkArea->getWorkDiskPath(1)) + "/ORDER/ORDER_D.XML");
     DmRorozXmlData& data = dataOf(order);
     EXPECT_EQ(data.getData("件名"), "発注図書①");
     // three repeated siblings: one list value

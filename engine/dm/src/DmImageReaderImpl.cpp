@@ -178,7 +178,8 @@ bool DmImageReaderImpl::registInitNode() {
             if (!isAlreadyRead(object)) return false;
             continue;
         }
-        const std::string path = getPath(kind);
+        // the Dm tree keeps its paths upper-cased, as the work area does
+        const std::string path = rz::upperPath(getPath(kind));
         std::unique_ptr<FileRegisterOperator> op(createRegisterOperator());
         TreeNode* node = op == nullptr ? nullptr : op->registFile(kind, std::string());
         if (node == nullptr || node->getReference() == nullptr) return false;
