@@ -1,7 +1,8 @@
 // Records kept as bytes until someone reads them: a reading can leave hundreds of thousands of
 // check reports, and a record held as a Properties costs about a kilobyte of small blocks where
-// its values need a twentieth of that (the few keys that every report repeats are kept once). Records are appended in order and come back with
-// the same keys and values in the same order (a record's name cannot be read, and is not kept).
+// its values need a twentieth of that (the few keys that every report repeats are kept once).
+// Records are appended in order and come back with the same keys and values in the same order
+// (a record's name cannot be read, and is not kept).
 #pragma once
 
 #include <cstddef>
