@@ -330,10 +330,10 @@ std::string DmImageReaderImpl::baseFolder(unsigned int kind) {
     const unsigned int roles = structure == nullptr ? 0 : structure->getRoleType(kind);
     if ((roles & ROLE_REALFILE) == 0 || (roles & ROLE_SCHEMA) != 0) return ImageReaderImpl::baseFolder(kind);
     Properties& settings = getWorkAreaManager()->getProperties();
-    if (const MasterItem* work = settings.findProperty("WorkPath")) {
-        const std::string copy =
-            rz::join(rz::join(work->toString(), "WORK"), formatString("DISK%u", static_cast<unsigned int>(m_mediaNum)));
-        if (!work->toString().empty() && FileInfoGetter::isExist(copy)) return copy;
+    const MasterItem* work = settings.findProperty("WorkPath");
+    if (work != nullptr && !work->toString().empty()) {
+        const std::string copy = moldo::reader::workDiskOf(*getWorkAreaManager(), m_mediaNum);
+        if (FileInfoGetter::isExist(copy)) return copy;
     }
     const MasterItem* image = settings.findProperty("ImagePath");
     if (image == nullptr || image->toString().empty()) return std::string();

@@ -729,8 +729,7 @@ std::string ImageReaderImpl::Local2TempCopyXmlAndDTD(const std::string& dtdName)
     m_xmlPath = rz::upperPath(m_xmlPath);
     WorkAreaManager* workArea = getWorkAreaManager();
     Properties& settings = workArea->getProperties();
-    const std::string work = rz::upperPath(
-        rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"), mediumFolder(m_mediaNum)));
+    const std::string work = moldo::reader::workDiskOf(*workArea, m_mediaNum);
     const std::string image = rz::upperPath(settings.getProperty("ImagePath").toString());
     const std::string copy = replaceAll(m_xmlPath, image, work);
     if (!moldo::reader::liesInside(copy, settings.getProperty("WorkPath").toString()) ||

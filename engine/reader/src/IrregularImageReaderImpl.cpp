@@ -40,11 +40,7 @@ std::string property(WorkAreaManager& workArea, const std::string& key) {
     return value == nullptr ? std::string() : value->toString();
 }
 
-// The work copy of a medium's management files: "WorkPath"/WORK/DISKn, upper case.
-std::string workDiskOf(WorkAreaManager& workArea, unsigned int medium) {
-    return rz::upperPath(
-        rz::join(rz::join(property(workArea, "WorkPath"), "WORK"), formatString("DISK%u", medium)));
-}
+using moldo::reader::workDiskOf;
 
 std::string mediumPathOf(WorkAreaManager& workArea, unsigned int medium) {
     const std::string path = property(workArea, formatString("ImagePathDisk%u", medium));

@@ -93,6 +93,12 @@ bool staysInsideBase(const std::string& fileName) {
     return true;
 }
 
+std::string workDiskOf(WorkAreaManager& workArea, unsigned int medium) {
+    const MasterItem* work = workArea.getProperties().findProperty("WorkPath");
+    return rz::upperPath(rz::join(rz::join(work == nullptr ? std::string() : work->toString(), "WORK"),
+                                  formatString("DISK%u", medium)));
+}
+
 std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum) {
     std::vector<std::string> names;
     for (TreeNode* at = node; at != nullptr; at = at->getParentNode()) {

@@ -37,6 +37,10 @@ std::vector<std::string> splitAtBars(const std::string& text);
 // stays inside the folder it is joined to: not absolute and without ".." components.
 bool staysInsideBase(const std::string& fileName);
 
+// The work copy of a medium: "WorkPath"/WORK/DISK<medium>, upper case ("WORK/DISK<medium>" when
+// the work area has no "WorkPath").
+std::string workDiskOf(WorkAreaManager& workArea, unsigned int medium);
+
 // The folder of `node` relative to the medium folder as the work area lists it ("DISK1/DATA/SUB"):
 // the names of the node and its parents, where the guideline's top entry (a node right below the
 // root of the delivery, or one named "default") and the root itself stand for "DISK<medium>".
