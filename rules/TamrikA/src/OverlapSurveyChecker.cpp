@@ -37,6 +37,7 @@ OverlapSurveyChecker::OverlapSurveyChecker(IRule* rule, CheckErrReporter* report
 OverlapSurveyChecker::~OverlapSurveyChecker() = default;
 
 bool OverlapSurveyChecker::action() const {
+    m_SimpleExList.reserve(m_targetList.size());
     OverlapChecker::action();
     check_SeriestNum();
     return true;

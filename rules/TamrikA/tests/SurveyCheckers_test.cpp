@@ -467,7 +467,6 @@ TEST_F(OverlapUnits, AValueOfTypeYMayOccurOnceInAFolder) {
     const Row row = {{"項目名", "副題"}, {"チェックタイプ", "Y"}, {"チェック対象", "6112"}};
     IRoroz* first = folder("DATA_1");
     IRoroz* second = folder("DATA_2");
-    IRoroz* unnamed = folder("");
     const Finding repeated{"副題", "成果表", "エラー", messageOf("重複データチェック", "2", "副題")};
     EXPECT_EQ(run(row, {value(first, "副題", "成果表"), value(second, "副題", "成果表")}), std::vector<Finding>{});
     EXPECT_EQ(run(row, {value(first, "副題", "成果表"), value(first, "副題", "成果表"), value(first, "副題", "成果表")}),
@@ -479,7 +478,35 @@ TEST_F(OverlapUnits, AValueOfTypeYMayOccurOnceInAFolder) {
               std::vector<Finding>{repeated});
     EXPECT_EQ(run({{"項目名", "副題"}, {"チェックタイプ", "y"}}, {value(first, "副題", "成果表"), value(first, "副題", "成果表")}),
               std::vector<Finding>{});
-    (void)unnamed;
+}
+
+TEST(SurveyOverlapList, KeepsRecordsInOrderAndFindsTheFirstEqualOne) {
+    tamrik::SurveyOverlapList list;
+    const auto make = [](uint32_t id, const std::string& folder, const std::string& element, const std::string& value) {
+        auto record = std::make_unique<tamrik::SurveyOverlapRecord>();
+        record->rorozID = id;
+        record->folder = folder;
+        record->element = element;
+        record->value = value;
+        return record;
+    };
+    EXPECT_EQ(list.append(make(1, "A", "副題", "x")), nullptr);
+    // a change in any one part is another key; parts cannot run into one another
+    EXPECT_EQ(list.append(make(2, "B", "副題", "x")), nullptr);
+    EXPECT_EQ(list.append(make(3, "A", "番号", "x")), nullptr);
+    EXPECT_EQ(list.append(make(4, "A", "副題", "X")), nullptr);
+    EXPECT_EQ(list.append(make(5, "", "副題A", "x")), nullptr);
+    const tamrik::SurveyOverlapRecord* again = list.append(make(6, "A", "副題", "x"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->rorozID, 1u);
+    ASSERT_NE(list.append(make(7, "A", "副題", "x")), nullptr);
+    EXPECT_EQ(list.findEqual(*make(0, "A", "副題", "x"))->rorozID, 1u);
+    EXPECT_EQ(list.findEqual(*make(0, "C", "副題", "x")), nullptr);
+    std::vector<uint32_t> order;
+    for (const auto& record : list.records()) order.push_back(record->rorozID);
+    EXPECT_EQ(order, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(list.append(nullptr), nullptr);
+    EXPECT_EQ(list.size(), 7u);
 }
 
 TEST_F(OverlapUnits, EveryNumberUpToTheCountOfSerialValuesMustOccurAsWritten) {

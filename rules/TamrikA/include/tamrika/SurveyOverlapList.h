@@ -10,7 +10,7 @@
 #include <list>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace tamrik {
 
@@ -32,16 +32,24 @@ public:
     const SurveyOverlapRecord* findEqual(const SurveyOverlapRecord& record) const;
     // Appends the record at the end; answers the first earlier record equal to it, or null.
     const SurveyOverlapRecord* append(std::unique_ptr<SurveyOverlapRecord> record);
+    // Room for `count` distinct records in the index, so that it does not grow while appending.
+    void reserve(size_t count);
 
     const std::list<std::unique_ptr<SurveyOverlapRecord>>& records() const { return m_records; }
     size_t size() const { return m_records.size(); }
 
 private:
-    static std::string keyOf(const SurveyOverlapRecord& record);
+    // equality of element, value and folder, read from the records themselves (no key copied)
+    struct KeyHash {
+        size_t operator()(const SurveyOverlapRecord* record) const;
+    };
+    struct KeyEqual {
+        bool operator()(const SurveyOverlapRecord* a, const SurveyOverlapRecord* b) const;
+    };
 
     std::list<std::unique_ptr<SurveyOverlapRecord>> m_records;
-    // equality key to the first record of that key
-    std::unordered_map<std::string, const SurveyOverlapRecord*> m_first;
+    // the first record of each key
+    std::unordered_set<const SurveyOverlapRecord*, KeyHash, KeyEqual> m_first;
 };
 
 }  // namespace tamrik
