@@ -2,8 +2,9 @@
 // type "Y" (each value once per folder, 50 folders) and the final-existence check's collections
 // (the recorded paths of the survey information records and the declared folders compared with
 // them), against the floor: the engine's overlap check of type "N" on the same values. No value
-// repeats, so nothing is reported. Prints the best of 31 runs (the machine may be shared) of each and the ratios against
-// the goal (20k <= 4.5 x 5k).
+// repeats, so nothing is reported. Prints the best of 31 rounds (the machine may be shared) of each
+// and the ratios against the goal (20k <= 4.5 x 5k); a round runs both sizes one after the other,
+// so that a change in the machine's load falls on both.
 #include "BenchManagers.h"
 
 #include <tamrika/OverlapSurveyChecker.h>
@@ -114,10 +115,12 @@ public:
     bool compare() const { return checkMain(); }
 };
 
-double best(const std::function<double()>& run) {
-    double fastest = 1e30;
-    for (int round = 0; round < 31; ++round) fastest = std::min(fastest, run());
-    return fastest;
+// The best time of each of the two sizes over 31 rounds, the sizes taking turns.
+void best(const std::function<double(int)>& run, double (&fastest)[2]) {
+    fastest[0] = fastest[1] = 1e30;
+    for (int round = 0; round < 31; ++round) {
+        for (int s = 0; s < 2; ++s) fastest[s] = std::min(fastest[s], run(s));
+    }
 }
 
 template <class Checker>
@@ -164,17 +167,20 @@ int main(int argc, char** argv) {
     double exist[2] = {0, 0};
     double floors[2] = {0, 0};
     std::printf("%-34s %9s %9s %7s\n", "values in 50 folders", "ours s", "floor s", "ratio");
+    // the collections first, before the records of the overlap checks fill the heap
+    best([&](int s) { return existence(rule, sizes[s]); }, exist);
+    const Records small(folder, sizes[0]);
+    const Records large(folder, sizes[1]);
+    const Records* records[2] = {&small, &large};
+    best([&](int s) { return overlap<OverlapChecker>(rule, *records[s], "N"); }, floors);
+    best([&](int s) { return overlap<mlit_doboku_sekkei_survey_H15_03::OverlapSurveyChecker>(rule, *records[s], "Y"); },
+         survey);
     for (int s = 0; s < 2; ++s) {
-        // the collections first, before the records of the overlap checks fill the heap
-        exist[s] = best([&] { return existence(rule, sizes[s]); });
-        const Records records(folder, sizes[s]);
-        const double floor = best([&] { return overlap<OverlapChecker>(rule, records, "N"); });
-        floors[s] = floor;
-        survey[s] = best([&] { return overlap<mlit_doboku_sekkei_survey_H15_03::OverlapSurveyChecker>(rule, records, "Y"); });
         const std::string tag = std::to_string(sizes[s]);
-        std::printf("%-34s %9.4f %9.4f %7.2f\n", ("overlap Y, " + tag + " values").c_str(), survey[s], floor, survey[s] / floor);
-        std::printf("%-34s %9.4f %9.4f %7.2f\n", ("final existence, " + tag + " paths").c_str(), exist[s], floor,
-                    exist[s] / floor);
+        std::printf("%-34s %9.4f %9.4f %7.2f\n", ("overlap Y, " + tag + " values").c_str(), survey[s], floors[s],
+                    survey[s] / floors[s]);
+        std::printf("%-34s %9.4f %9.4f %7.2f\n", ("final existence, " + tag + " paths").c_str(), exist[s], floors[s],
+                    exist[s] / floors[s]);
     }
     const double surveyScale = survey[1] / survey[0];
     const double existScale = exist[1] / exist[0];
