@@ -528,11 +528,9 @@ TEST_F(ShippedMaster, StructureCheckAndViewMastersOfEachEdition) {
         // the index file's own checks, those of the report and photograph files the edition reads, those
         // of the geology chapter that its medium may hold, and for the editions that a drawing management
         // file of the CAD drafting standard goes with its existence (2) and naming (3) checks; the
-        // external CAD check (1004) listed but off; and for the editions that a survey management file
-        // goes with, the survey checks (the CAD check of survey drawings listed but off)
-        std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 8, 14, 106, 1001};
-        const std::string key = edition.key;
-        if (key == "H13_08" || key == "H16_06" || key == "H20_05") on.insert({9, 11, 103, 104, 105});
+        // external CAD check (1004) listed but off; and the survey checks, a survey management file going
+        // with every edition (the CAD check of survey drawings listed but off)
+        const std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 8, 9, 11, 14, 103, 104, 105, 106, 1001};
         for (unsigned int id = 0; id < 1100; ++id) EXPECT_EQ(switches.isCheck(id), on.count(id) == 1) << id;
 
         for (const auto& view : {std::make_pair(116u, "/VIEW_I.XML"), std::make_pair(117u, "/VIEW_M.XML")}) {
