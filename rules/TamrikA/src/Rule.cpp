@@ -1,7 +1,9 @@
 #include "DataChecker.h"
 
 #include <tamrika/ImageReader.h>
+#include <tamrika/InspectListCreater.h>
 #include <tamrika/IrregularImageReader.h>
+#include <tamrika/MokurokuCreater.h>
 #include <tamrika/Rule.h>
 
 #include <new>
@@ -14,6 +16,8 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
             case 1: return new ImageReader(this);
             case 2: return new DataChecker(this);
             case 6: return new IrregularImageReader(this);
+            case 7: return new InspectListCreater(this);
+            case 8: return new MokurokuCreater(this);
             default: return RuleImpl::getOperator(kind);
         }
     } catch (const std::bad_alloc&) {

@@ -3,7 +3,9 @@
 #include <tamrikb/Rule.h>
 
 #include <tamrika/ImageReader.h>
+#include <tamrika/InspectListCreater.h>
 #include <tamrika/IrregularImageReader.h>
+#include <tamrika/MokurokuCreater.h>
 
 #include <new>
 
@@ -15,6 +17,8 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
             case 1: return new mlit_doboku_sekkei_survey_H15_03::ImageReader(this);
             case 2: return new DataChecker(this);
             case 6: return new mlit_doboku_sekkei_survey_H15_03::IrregularImageReader(this);
+            case 7: return new mlit_doboku_sekkei_survey_H15_03::InspectListCreater(this);
+            case 8: return new mlit_doboku_sekkei_survey_H15_03::MokurokuCreater(this);
             default: return RuleImpl::getOperator(kind);
         }
     } catch (const std::bad_alloc&) {
