@@ -23,7 +23,13 @@ namespace {
 
 const char* const kUnknownArea = "不明な区域";
 
-bool isUnknownArea(const ViewNode* node) { return rz::mbEqualsNoCase(node->getName(), kUnknownArea); }
+// The area folder of records without a known area, or a node below it: none of them is catalogued.
+bool isUnknownArea(const ViewNode* node) {
+    for (; node != nullptr; node = node->getParentNode()) {
+        if (rz::mbEqualsNoCase(node->getName(), kUnknownArea)) return true;
+    }
+    return false;
+}
 
 // Directly below the view's root.
 bool isTopFolder(const ViewNode* node) {

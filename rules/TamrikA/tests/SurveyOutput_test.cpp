@@ -1,0 +1,268 @@
+// The survey inspection list and catalogue driven directly on delivery trees and views made in the
+// test, with the first survey guideline's rule loaded from the shipped master: which files the list
+// takes, the titles of document files, the agency list's storing folder, and what the catalogue
+// counts, leaves out and lists per class.
+#include "DeliveryTree.h"
+#include "RulePackFixture.h"
+
+#include <tamrika/InspectListCreater.h>
+#include <tamrika/InspectListCreaterDepend.h>
+#include <tamrika/MokurokuCreater.h>
+
+#include <moldo/RuleImpl.h>
+
+#include <brume/IMaster.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/TreeNode.h>
+#include <garnox/ViewHierarchy.h>
+#include <garnox/ViewHierarchyManager.h>
+
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlNodeList.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace rulepack_test;
+
+namespace {
+
+namespace base = mlit_doboku_sekkei_survey_H15_03;
+namespace agency = maff_doboku_sekkei_survey_depend_H15_09;
+
+const unsigned int kSurveyData = 6000;
+const unsigned int kArea = 6003;
+const unsigned int kDocFolder = 6087;
+const unsigned int kDocFile = 6088;
+const unsigned int kIrregular = 999001;
+const unsigned int kOtherFolder = 6100;
+const unsigned int kResultFile = 6112;
+
+class OpenList : public base::InspectListCreater {
+public:
+    using InspectListCreater::createInspectionListFilter;
+    using InspectListCreater::getTitle;
+    using InspectListCreater::InspectListCreater;
+};
+
+class OpenDependList : public agency::InspectListCreaterDepend {
+public:
+    using InspectListCreaterDepend::getStoringFolderName;
+    using InspectListCreaterDepend::InspectListCreaterDepend;
+};
+
+class OpenCatalogue : public base::MokurokuCreater {
+public:
+    using MokurokuCreater::_createMokurokuInfo;
+    using MokurokuCreater::check_createSeikaFileNameClass;
+    using MokurokuCreater::check_createSeikaMediaNumClass;
+    using MokurokuCreater::createSeikaInfo;
+    using MokurokuCreater::getUnderRuleRealFileCount;
+    using MokurokuCreater::MokurokuCreater;
+    TreeNode* getRuleRootNode() override { return ruleRoot; }
+    TreeNode* ruleRoot = nullptr;
+};
+
+class SurveyOutput : public RulePackFixture {
+protected:
+    void SetUp() override {
+        RulePackFixture::SetUp();
+        rule = loadRule("H15_03", "SURVEY.XML", "1");
+        ASSERT_NE(rule, nullptr);
+        tree = std::make_unique<moldo_test::DeliveryTree>(product, *objects, *hierarchy);
+        medium = tree->add(nullptr, 6099, ROLE_FOLDER | ROLE_ROOTFOLDER, "DISK1");
+    }
+
+    TreeNode* put(TreeNode* parent, unsigned int kind, unsigned int roles, const std::string& name) {
+        TreeNode* node = tree->add(parent, kind, roles, name);
+        EXPECT_NE(node, nullptr);
+        return node;
+    }
+
+    static void inspected(TreeNode* node, bool flag) {
+        dynamic_cast<RorozInspectionInfo&>(node->getReference()->getRole(ROLE_INSPECTIONINFO)).setInspectionFlag(flag);
+    }
+
+    RuleImpl* rule = nullptr;
+    std::unique_ptr<moldo_test::DeliveryTree> tree;
+    TreeNode* medium = nullptr;
+};
+
+TEST_F(SurveyOutput, TheListTakesSurveyDocumentsAndOutsideFilesBelowTheSurveyDataOrDocumentFolder) {
+    const unsigned int listed = ROLE_REALFILE | ROLE_INSPECTIONINFO;
+    TreeNode* data = put(medium, kSurveyData, ROLE_REALFILE | ROLE_REGURATIONFOLDER | ROLE_CONTROLFILE, "SURVEY.XML");
+    TreeNode* docs = put(medium, kDocFolder, ROLE_FOLDER | ROLE_REGURATIONFOLDER, "DOC");
+    TreeNode* kiten = put(data, kOtherFolder, ROLE_FOLDER | ROLE_REGURATIONFOLDER, "KITEN");
+    TreeNode* plain = put(docs, 6101, ROLE_FOLDER, "SUB");
+    struct Case {
+        TreeNode* node;
+        bool expected;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {put(docs, kDocFile, listed, "DOC001.PDF"), true, "document file in the document folder"},
+        {put(plain, kDocFile, listed, "DOC002.PDF"), true, "a plain folder between is passed"},
+        {put(data, kIrregular, listed, "X.TXT"), true, "outside file below the survey data"},
+        {put(kiten, kDocFile, listed, "DOC003.PDF"), false, "nearest regulation folder of another kind"},
+        {put(docs, kResultFile, listed, "KI101001.TXT"), false, "any other kind"},
+        {put(medium, kIrregular, listed, "Y.TXT"), false, "no regulation folder above"},
+    };
+    Properties options;
+    options.setProperty("検査済のみ", MasterItem(false));
+    OpenList list(rule);
+    list.setProperties(&options);
+    std::unique_ptr<Filter> filter(list.createInspectionListFilter());
+    ASSERT_NE(filter, nullptr);
+    for (const Case& c : cases) EXPECT_EQ(filter->isMatch(*c.node), c.expected) << c.why;
+    // the inspection options still apply, with the values set before the filter was made
+    inspected(cases[0].node, true);
+    EXPECT_FALSE(filter->isMatch(*cases[0].node));
+    options.setProperty("検査済のみ", MasterItem(true));
+    EXPECT_TRUE(filter->isMatch(*cases[0].node));
+    EXPECT_FALSE(filter->isMatch(*cases[1].node));
+}
+
+TEST_F(SurveyOutput, ADocumentFileIsTitledByTheFirstSurveyClassWhoseRegulationItsNameHolds) {
+    // the shipped classes of kind 6088: 資料 for "DOC", 資料 for "SPC"; a later record never wins
+    IMaster* classes = rule->getMaster(121);
+    ASSERT_NE(classes, nullptr);
+    OpenList list(rule);
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"DOC001.PDF", "資料"}, {"XSPC.PDF", "資料"}, {"MEMO.PDF", ""}, {"doc001.pdf", ""}};
+    for (const auto& c : cases) {
+        TreeNode* node = put(medium, kDocFile, ROLE_REALFILE, c.first);
+        EXPECT_EQ(list.getTitle(node->getReference()), c.second) << c.first;
+    }
+    // any other kind keeps the engine's title (no data: empty)
+    EXPECT_EQ(list.getTitle(put(medium, kResultFile, ROLE_REALFILE, "DOC.PDF")->getReference()), "");
+}
+
+TEST_F(SurveyOutput, TheAgencyListStoresAFileUnderItsNearestFolder) {
+    TreeNode* survey = put(medium, 6001, ROLE_FOLDER, "SURVEY");
+    TreeNode* kiten = put(survey, kOtherFolder, ROLE_FOLDER, "KITEN");
+    TreeNode* record = put(kiten, 6007, ROLE_XMLDATA, "情報");
+    OpenDependList list(rule);
+    EXPECT_EQ(list.getStoringFolderName(put(record, kResultFile, ROLE_REALFILE, "A.TXT")->getReference()),
+              "/SURVEY/KITEN");
+    EXPECT_EQ(list.getStoringFolderName(put(survey, kResultFile, ROLE_REALFILE, "B.TXT")->getReference()), "/SURVEY");
+    // a folder itself, and a file of a tree without any folder
+    EXPECT_EQ(list.getStoringFolderName(kiten->getReference()), "");
+    TreeNode* loose = tree->add(nullptr, 6002, ROLE_XMLDATA, "LOOSE");
+    EXPECT_EQ(list.getStoringFolderName(put(loose, kResultFile, ROLE_REALFILE, "C.TXT")->getReference()), "");
+}
+
+class SurveyCatalogue : public SurveyOutput {
+protected:
+    void SetUp() override {
+        SurveyOutput::SetUp();
+        views = add(new ViewHierarchyManager(MANAGER_TYPE{product, MANAGER_VIEW_HIERARCHY}));
+        views->initialize();
+        view = views->getView(ViewHierarchy::INSPECTION_VIEW);
+        document.reset(XmlDocumentFactory::createDocument());
+        ASSERT_TRUE(document->createDocument("目録"));
+        root = document->getDocument().getDocumentElement();
+    }
+
+    ViewNode* folder(ViewNode* parent, unsigned int id, const std::string& name) {
+        ViewNode* node = view->createViewNode(id, ViewNode::KIND_FOLDER, name, nullptr);
+        return view->appendChild(parent != nullptr ? parent : view, node);
+    }
+
+    ViewNode* entry(ViewNode* parent, TreeNode* node) {
+        return view->appendChild(parent, view->createFileViewNode(node->getReference(), ViewNode::KIND_FILE));
+    }
+
+    // "name" of every 成果分類 and the texts of every 数量.
+    std::vector<std::string> attributes(const char* tag, const char* attribute) const {
+        std::vector<std::string> out;
+        const Xcs270XmlNodeList list = root.getElementsByTagName(tag);
+        for (int i = 0; i < list.getLength(); ++i) out.push_back(list.item(i).getAttribute(attribute));
+        return out;
+    }
+    std::vector<std::string> texts(const char* tag) const {
+        std::vector<std::string> out;
+        const Xcs270XmlNodeList list = root.getElementsByTagName(tag);
+        for (int i = 0; i < list.getLength(); ++i) {
+            const Xcs270XmlNode text = list.item(i).getFirstChild();
+            out.push_back(text.isNull() ? std::string() : text.getValue());
+        }
+        return out;
+    }
+
+    ViewHierarchyManager* views = nullptr;
+    ViewHierarchy* view = nullptr;
+    std::unique_ptr<XmlDOMDocument> document;
+    Xcs270XmlNode root;
+};
+
+TEST_F(SurveyCatalogue, SummariesCountTheRulesFilesForTopFoldersAndTheFilesBelowSurveyObjects) {
+    // the rule's tree: two real files, a schema and a user file, and a record with two files below
+    TreeNode* rules = put(medium, kSurveyData, ROLE_REALFILE | ROLE_CONTROLFILE, "SURVEY.XML");
+    put(rules, 6002, ROLE_REALFILE | ROLE_SCHEMA, "SURV01.DTD");
+    put(rules, 6002, ROLE_REALFILE | ROLE_USERFILE, "USER.TXT");
+    TreeNode* info = put(rules, 6007, ROLE_XMLDATA, "情報");
+    TreeNode* fileA = put(info, kResultFile, ROLE_REALFILE, "A.TXT");
+    put(info, kResultFile, ROLE_REALFILE, "B.TXT");
+    TreeNode* other = put(rules, 6007, ROLE_XMLDATA, "他");
+    put(other, kResultFile, ROLE_REALFILE, "C.TXT");
+
+    ViewNode* top = folder(nullptr, 1, "測量");
+    ViewNode* area = folder(top, 2, "区域1");
+    ViewNode* division = folder(area, 3, "基準点測量");
+    entry(division, info);                  // counted: two files below it
+    entry(entry(division, other), fileA);   // has a child of its own: not counted
+    ViewNode* unknown = folder(top, 4, "不明な区域");
+    ViewNode* unknownDivision = folder(unknown, 5, "基準点測量");
+    entry(unknownDivision, info);
+    ViewNode* files = folder(top, 6, "各種証明書・説明書等");
+    entry(files, fileA);
+
+    OpenCatalogue catalogue(rule);
+    catalogue.ruleRoot = rules;
+    EXPECT_EQ(catalogue.getUnderRuleRealFileCount(), 4u);
+    unsigned int cols = 1;
+    for (ViewNode* node : {top, area, division, unknown, unknownDivision, files}) catalogue.createSeikaInfo(node, root, cols);
+    // 区域1 has sub-folders: no summary; 不明な区域 and below none; the file folder is the engine's count
+    EXPECT_EQ(texts("数量"), (std::vector<std::string>{"4", "2", "1"}));
+    EXPECT_EQ(texts("成果種類"),
+              (std::vector<std::string>{"測量", "測量", "区域1", "基準点測量", "測量", "各種証明書・説明書等"}));
+    EXPECT_EQ(cols, 3u);
+}
+
+TEST_F(SurveyCatalogue, ClassesLeaveOutTheUnknownAreaAndListEachChildsOwnObject) {
+    TreeNode* rules = put(medium, kSurveyData, ROLE_REALFILE | ROLE_CONTROLFILE, "SURVEY.XML");
+    TreeNode* areaRecord = put(rules, kArea, ROLE_XMLDATA, "区域");
+    TreeNode* fileA = put(rules, kResultFile, ROLE_REALFILE, "A.TXT");
+    TreeNode* fileB = put(rules, kResultFile, ROLE_REALFILE, "B.TXT");
+    ViewNode* top = folder(nullptr, 1, "測量");
+    ViewNode* area = folder(top, 2, "区域1");
+    entry(area, fileA);
+    entry(area, fileB);
+    entry(folder(folder(top, 3, "不明な区域"), 4, "基準点測量"), fileA);
+
+    OpenCatalogue catalogue(rule);
+    catalogue.ruleRoot = rules;
+    catalogue._createMokurokuInfo(view, root);
+    EXPECT_EQ(attributes("成果分類", "name"), (std::vector<std::string>{"測量", "測量/区域1"}));
+    // the top class is plain: a name and an empty title
+    const Xcs270XmlNode topClass = root.getElementsByTagName("成果分類").item(0);
+    EXPECT_EQ(topClass.getElementsByTagName("タイトル").getLength(), 1);
+    EXPECT_EQ(topClass.getElementsByTagName("成果ファイル").getLength(), 0);
+    EXPECT_EQ(root.getElementsByTagName("成果ファイル").getLength(), 2);
+
+    EXPECT_FALSE(catalogue.check_createSeikaFileNameClass(areaRecord->getReference()));
+    EXPECT_FALSE(catalogue.check_createSeikaMediaNumClass(areaRecord->getReference()));
+    EXPECT_TRUE(catalogue.check_createSeikaFileNameClass(fileA->getReference()));
+    EXPECT_TRUE(catalogue.check_createSeikaMediaNumClass(fileA->getReference()));
+}
+
+}  // namespace
