@@ -1,8 +1,9 @@
 // The survey guideline's part of the catalogue, on the survey inspection view: the area folder
-// "不明な区域" and all below it left out; each folder directly below the view's root a plain class ("成果分類" with an
-// empty "タイトル") counting every real file of the rule but schema and user files; a folder of
-// folders summarised by its sub-folders only; a folder of survey data objects counting the real
-// files below them; survey-area records (6003) without file-name and media-number columns.
+// "不明な区域" and all below it left out; each folder directly below the view's root a plain class
+// ("成果分類" with an empty "タイトル") counting every real file of the rule but schema and user
+// files; a folder of folders summarised by its sub-folders only; a folder of survey data objects
+// counting the real files below them; survey-area records (6003) without file-name and
+// media-number columns.
 #pragma once
 
 #include <moldo/MokurokuCreaterImpl.h>
