@@ -2,6 +2,7 @@
 
 #include <tamrika/ImageReader.h>
 #include <tamrika/InspectListCreater.h>
+#include <tamrika/InspectViewCreater.h>
 #include <tamrika/IrregularImageReader.h>
 #include <tamrika/MokurokuCreater.h>
 #include <tamrika/Rule.h>
@@ -15,6 +16,7 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
         switch (kind) {
             case 1: return new ImageReader(this);
             case 2: return new DataChecker(this);
+            case 3: return new InspectViewCreater(this);
             case 6: return new IrregularImageReader(this);
             case 7: return new InspectListCreater(this);
             case 8: return new MokurokuCreater(this);

@@ -1,12 +1,15 @@
-// The survey inspection list and catalogue driven directly on delivery trees and views made in the
-// test, with the first survey guideline's rule loaded from the shipped master: which files the list
-// takes, the titles of document files, the agency list's storing folder, and what the catalogue
-// counts, leaves out and lists per class.
+// The survey inspection view, inspection list and catalogue driven directly on delivery trees and
+// views made in the test, with the first survey guideline's rule loaded from the shipped master: the
+// view definition extended by survey areas on a working copy, which files the list takes, the
+// titles of document files, the agency list's storing folder, and what the catalogue counts, leaves
+// out and lists per class.
 #include "DeliveryTree.h"
+#include "PackEntryChecks.h"
 #include "RulePackFixture.h"
 
 #include <tamrika/InspectListCreater.h>
 #include <tamrika/InspectListCreaterDepend.h>
+#include <tamrika/InspectViewCreater.h>
 #include <tamrika/MokurokuCreater.h>
 
 #include <moldo/RuleImpl.h>
@@ -21,12 +24,16 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchy.h>
+#include <garnox/ViewDefMasterOperator.h>
 #include <garnox/ViewHierarchyManager.h>
 
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNodeList.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
 
 #include <memory>
 #include <string>
@@ -58,6 +65,15 @@ class OpenDependList : public agency::InspectListCreaterDepend {
 public:
     using InspectListCreaterDepend::getStoringFolderName;
     using InspectListCreaterDepend::InspectListCreaterDepend;
+};
+
+class OpenView : public base::InspectViewCreater {
+public:
+    using InspectViewCreater::checkTargetNode;
+    using InspectViewCreater::getKuikiPath;
+    using InspectViewCreater::getViewDefMasterExtend;
+    using InspectViewCreater::InspectViewCreater;
+    using InspectViewCreater::setKuikiPath;
 };
 
 class OpenCatalogue : public base::MokurokuCreater {
@@ -96,6 +112,99 @@ protected:
     std::unique_ptr<moldo_test::DeliveryTree> tree;
     TreeNode* medium = nullptr;
 };
+
+// ---- the inspection view ---------------------------------------------------------------------------
+
+class SurveyView : public SurveyOutput {
+protected:
+    // An area record of the survey file with its key and (when given) its name.
+    void area(TreeNode* survey, const std::string& key, const std::string& name) {
+        const std::string xml = "<測量区域情報><区域番号>" + key + "</区域番号>" +
+                                (name.empty() ? std::string() : "<区域名称>" + name + "</区域名称>") + "</測量区域情報>";
+        EXPECT_NE(builder->makeRecord(kArea, xml, ROLE_XMLDATA, kArea, name, survey), nullptr);
+    }
+
+    // Name and parent path of every record of the master, in order.
+    static std::vector<std::string> records(IMaster* master) {
+        std::vector<std::string> out;
+        ViewDefMasterOperator op(master, false);
+        EXPECT_TRUE(op.initData());
+        for (unsigned int i = 1; i <= op.getCount(); ++i) {
+            const MasterData record = op.indexOf(i);
+            out.push_back(record.getParam(ViewDefMasterOperator::VDM_NODEID).toString() + " " +
+                          record.getParam(ViewDefMasterOperator::VDM_PATH).toString() + "|" +
+                          record.getParam(ViewDefMasterOperator::VDM_NAME).toString());
+        }
+        return out;
+    }
+
+    std::string shippedView() const { return rz::test::readFile(rule->getMaster(116)->getPath()); }
+    std::vector<std::string> besideView() const {
+        std::vector<rz::FolderEntry> entries;
+        EXPECT_TRUE(rz::listFolder(rz::parentPath(rule->getMaster(116)->getPath()), entries));
+        std::vector<std::string> names;
+        for (const rz::FolderEntry& entry : entries) names.push_back(entry.name);
+        return names;
+    }
+};
+
+TEST_F(SurveyView, EachAreaGetsAUniqueFolderUnderSurveyAndTheFixedFoldersComeLast) {
+    TreeNode* survey = put(medium, kSurveyData, ROLE_REALFILE | ROLE_CONTROLFILE, "SURVEY.XML");
+    area(survey, "1", "北地区");
+    area(survey, "2", "北地区");
+    area(survey, "3", "");
+    area(survey, "4", "東/西");
+    area(survey, "5", "北地区");
+    const std::string before = shippedView();
+    const std::vector<std::string> folder = besideView();
+    OpenView::setKuikiPath("9", "測量/前の作業");
+
+    OpenView view(rule);
+    view.setSpecNode(survey);
+    IMaster* master = view.getViewDefMasterExtend();
+    ASSERT_NE(master, nullptr);
+    // node ids go on from the survey information record's; the 99999 record is gone
+    EXPECT_EQ(records(master), (std::vector<std::string>{
+                                   "1 |測量", "100 |測量情報管理", "101 測量|北地区", "102 測量|北地区(その2)",
+                                   "103 測量|区域3", "104 測量|東_西", "105 測量|北地区(その3)",
+                                   "2 測量|各種証明書・説明書等", "3 測量|協議書・特記仕様書等", "4 |基準外フォルダ"}));
+    EXPECT_EQ(OpenView::getKuikiPath("2"), "測量/北地区(その2)");
+    EXPECT_EQ(OpenView::getKuikiPath("3"), "測量/区域3");
+    EXPECT_EQ(OpenView::getKuikiPath("4"), "測量/東_西");
+    // an earlier work area's areas are gone
+    EXPECT_EQ(OpenView::getKuikiPath("9"), "");
+    // the shipped master is untouched and nothing was written beside it
+    EXPECT_EQ(shippedView(), before);
+    EXPECT_EQ(besideView(), folder);
+}
+
+TEST_F(SurveyView, AnAreaWithoutDataOrAViewMasterThatDoesNotLoadGivesNoView) {
+    TreeNode* survey = put(medium, kSurveyData, ROLE_REALFILE | ROLE_CONTROLFILE, "SURVEY.XML");
+    area(survey, "1", "北地区");
+    put(survey, kArea, 0, "区域");
+    OpenView view(rule);
+    view.setSpecNode(survey);
+    EXPECT_EQ(view.getViewDefMasterExtend(), nullptr);
+
+    EngineRule bare;
+    bare.setProductID(product);
+    OpenView without(&bare);
+    without.setSpecNode(survey);
+    EXPECT_EQ(without.getViewDefMasterExtend(), nullptr);
+    EXPECT_EQ(logLinesWith("MST_INSPCET_VIEWDEFのロードに失敗しました。").size(), 1u);
+}
+
+TEST_F(SurveyView, UserFilesBelowTheSurveyDocumentKindsAreHidden) {
+    TreeNode* documents = put(medium, 6500, ROLE_FOLDER, "DOCS");
+    TreeNode* deeper = put(documents, 6101, ROLE_FOLDER, "SUB");
+    TreeNode* elsewhere = put(medium, 6101, ROLE_FOLDER, "OTHER");
+    OpenView view(rule);
+    EXPECT_FALSE(view.checkTargetNode(put(deeper, 6102, ROLE_REALFILE | ROLE_USERFILE, "U.TXT")));
+    EXPECT_TRUE(view.checkTargetNode(put(elsewhere, 6102, ROLE_REALFILE | ROLE_USERFILE, "U.TXT")));
+    EXPECT_TRUE(view.checkTargetNode(put(deeper, 6102, ROLE_REALFILE, "F.TXT")));
+}
+
+// ---- the inspection list ----------------------------------------------------------------------------
 
 TEST_F(SurveyOutput, TheListTakesSurveyDocumentsAndOutsideFilesBelowTheSurveyDataOrDocumentFolder) {
     const unsigned int listed = ROLE_REALFILE | ROLE_INSPECTIONINFO;

@@ -7,6 +7,7 @@
 #include <tamrika/ImageReader.h>
 #include <tamrika/ImageReaderDepend.h>
 #include <tamrika/InspectListCreater.h>
+#include <tamrika/InspectViewCreater.h>
 #include <tamrika/IrregularImageReader.h>
 #include <tamrika/MokurokuCreater.h>
 #include <tamrika/Rule.h>
@@ -49,11 +50,12 @@ TEST_F(SurveyPack, TheShippedSpecLoadsTheRuleWithItsRoles) {
     RuleImpl* rule = loadRule("H15_03", "SURVEY.XML", "1");
     rulepack_test::expectLoadedEdition(rule, kPack, "H15_03_SURVEY.XML_1", "SURVEY.XML",
                                        {101, 102, 103, 111, 113, 116, 117, 120, 121}, "/SURVEY/H15_03/");
-    // the readers, the check factory, the inspection list and the catalogue are the pack's, every
-    // other role the engine's for now
+    // the readers, the check factory, the inspection view and list and the catalogue are the
+    // pack's, every other role the engine's for now
     rulepack_test::expectRoleTable(rule, product,
                                    {{1, &typeid(survey_h15_03::ImageReader)},
                                     {2, nullptr},
+                                    {3, &typeid(survey_h15_03::InspectViewCreater)},
                                     {6, &typeid(survey_h15_03::IrregularImageReader)},
                                     {7, &typeid(survey_h15_03::InspectListCreater)},
                                     {8, &typeid(survey_h15_03::MokurokuCreater)}});
@@ -71,6 +73,7 @@ TEST_F(SurveyPack, TheH16_06SpecLoadsItsOwnRuleOnTheFirstPacksReaders) {
     rulepack_test::expectRoleTable(rule, product,
                                    {{1, &typeid(survey_h15_03::ImageReader)},
                                     {2, nullptr},
+                                    {3, &typeid(survey_h15_03::InspectViewCreater)},
                                     {6, &typeid(survey_h15_03::IrregularImageReader)},
                                     {7, &typeid(survey_h15_03::InspectListCreater)},
                                     {8, &typeid(survey_h15_03::MokurokuCreater)}});
