@@ -40,8 +40,6 @@ const char* const kSurveyInfo = "測量情報管理";
 const char* const kAreaPrefix = "区域";
 // moved to the end of the view in this order
 const char* const kLastFolders[] = {"各種証明書・説明書等", "協議書・特記仕様書等", "基準外フォルダ"};
-// the regulation kinds of the survey documents, below which user files stay hidden
-const unsigned int kHiddenUnder[] = {6004, 6019, 6034, 6066, 6073, 6080, 6500};
 
 std::string nameOf(const MasterData& record) { return record.getParam(ViewDefMasterOperator::VDM_NAME).toString(); }
 
@@ -129,10 +127,7 @@ bool InspectViewCreater::checkTargetNode(TreeNode* node) {
 bool InspectViewCreater::checkRegistUserFile(TreeNode* node) {
     for (TreeNode* up = node; up != nullptr; up = up->getParentNode()) {
         IRoroz* object = up->getReference();
-        const unsigned int kind = object != nullptr ? object->getType().rorozID : 0;
-        for (unsigned int hidden : kHiddenUnder) {
-            if (kind == hidden) return false;
-        }
+        if (object != nullptr && tamrik::isUserHidingKind(object->getType().rorozID)) return false;
     }
     return true;
 }

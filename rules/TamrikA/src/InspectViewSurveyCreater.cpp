@@ -1,14 +1,9 @@
 #include <tamrika/InspectViewSurveyCreater.h>
 #include "SurveyMessages.h"
 
-#include <rulepack/MasterWorkingCopy.h>
-
-#include <moldo/RuleStructure.h>
+#include <survey/SurveyViews.h>
 
 #include <brume/IMaster.h>
-#include <brume/MasterItem.h>
-#include <brume/StringUtil.h>
-#include <garnox/CommonFunction.h>
 #include <garnox/ViewDefMasterOperator.h>
 
 #include <new>
@@ -59,42 +54,20 @@ bool InspectViewSurveyCreater::changeName(std::string& name, int& count) {
 
 bool InspectViewSurveyCreater::ImportData(const std::string& path, const std::string& name, MasterData& record,
                                           ViewCreateFilterEx::BaseInfo base, unsigned int rorozID) {
-    ImportData(path, name, record);
-    if (rorozID != 0) record.setParam(ViewDefMasterOperator::VDM_DENNOID, MasterItem(std::to_string(rorozID)));
-    if (!base.elementName.empty() && !base.value.empty()) {
-        record.setParam(ViewDefMasterOperator::VDM_BASE_ELM, MasterItem(base.elementName));
-        record.setParam(ViewDefMasterOperator::VDM_BASE_DATA, MasterItem(base.value));
-    }
+    survey::fillFolderRecord(record, ++m_nNodeID, path, getReplaceString_FromSlashToUnderbar(name), rorozID,
+                             base.elementName, base.value);
     return true;
 }
 
 bool InspectViewSurveyCreater::ImportData(const std::string& path, const std::string& name, MasterData& record) {
-    record.setParam(ViewDefMasterOperator::VDM_NODEID, MasterItem(std::to_string(++m_nNodeID)));
-    record.setParam(ViewDefMasterOperator::VDM_PATH, MasterItem(path));
-    record.setParam(ViewDefMasterOperator::VDM_NAME, MasterItem(getReplaceString_FromSlashToUnderbar(name)));
-    record.setParam(ViewDefMasterOperator::VDM_NODE_KIND, MasterItem(std::string("2")));
-    record.setParam(ViewDefMasterOperator::VDM_WNDTYPE, MasterItem(std::string("30")));
+    survey::fillFolderRecord(record, ++m_nNodeID, path, getReplaceString_FromSlashToUnderbar(name));
     return true;
 }
 
 std::unique_ptr<ViewDefMasterOperator> InspectViewSurveyCreater::openWorkingCopy() {
-    if (m_pViewDefMasterExtend == nullptr ||
-        !rz::pack::loadWorkingCopy(moldo::ruleMaster(getIRule(), kInspectViewMaster), *m_pViewDefMasterExtend)) {
-        CommonFunction::errorLogging(formatString(tamrik::message::kLoadFailed, tamrik::message::kInspectViewMaster));
-        dropViewDefMaster();
-        return nullptr;
-    }
-    std::unique_ptr<ViewDefMasterOperator> op;
-    try {
-        op = std::make_unique<ViewDefMasterOperator>(m_pViewDefMasterExtend, true);
-        if (!op->initData()) op.reset();
-    } catch (...) {
-        op.reset();
-    }
-    if (!op) {
-        CommonFunction::errorLogging(tamrik::message::kViewBuildFailed);
-        dropViewDefMaster();
-    }
+    std::unique_ptr<ViewDefMasterOperator> op = survey::openViewWorkingCopy(
+        getIRule(), kInspectViewMaster, tamrik::message::kInspectViewMaster, m_pViewDefMasterExtend);
+    if (!op) dropViewDefMaster();
     return op;
 }
 

@@ -1,6 +1,7 @@
 #include "DataChecker.h"
 
 #include <tamrika/ImageReader.h>
+#include <tamrika/ImageViewCreater.h>
 #include <tamrika/InspectListCreater.h>
 #include <tamrika/InspectViewCreater.h>
 #include <tamrika/IrregularImageReader.h>
@@ -17,6 +18,7 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
             case 1: return new ImageReader(this);
             case 2: return new DataChecker(this);
             case 3: return new InspectViewCreater(this);
+            case 4: return new ImageViewCreater(this);
             case 6: return new IrregularImageReader(this);
             case 7: return new InspectListCreater(this);
             case 8: return new MokurokuCreater(this);

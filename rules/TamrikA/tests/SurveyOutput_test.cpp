@@ -8,6 +8,7 @@
 #include "RulePackFixture.h"
 
 #include <tamrika/InspectListCreater.h>
+#include <tamrika/ImageViewCreater.h>
 #include <tamrika/InspectListCreaterDepend.h>
 #include <tamrika/InspectViewCreater.h>
 #include <tamrika/MokurokuCreater.h>
@@ -74,6 +75,12 @@ public:
     using InspectViewCreater::getViewDefMasterExtend;
     using InspectViewCreater::InspectViewCreater;
     using InspectViewCreater::setKuikiPath;
+};
+
+class OpenImageView : public base::ImageViewCreater {
+public:
+    using ImageViewCreater::ImageViewCreater;
+    using ImageViewCreater::isRegistUserFolder;
 };
 
 class OpenCatalogue : public base::MokurokuCreater {
@@ -202,6 +209,29 @@ TEST_F(SurveyView, UserFilesBelowTheSurveyDocumentKindsAreHidden) {
     EXPECT_FALSE(view.checkTargetNode(put(deeper, 6102, ROLE_REALFILE | ROLE_USERFILE, "U.TXT")));
     EXPECT_TRUE(view.checkTargetNode(put(elsewhere, 6102, ROLE_REALFILE | ROLE_USERFILE, "U.TXT")));
     EXPECT_TRUE(view.checkTargetNode(put(deeper, 6102, ROLE_REALFILE, "F.TXT")));
+}
+
+TEST_F(SurveyView, UserFoldersBelowAHidingRegulationFolderLeaveTheImageView) {
+    TreeNode* top = tree->add(nullptr, 0, ROLE_FOLDER | ROLE_ROOTFOLDER, "");
+    TreeNode* hiding = put(top, 6500, ROLE_FOLDER | ROLE_REGURATIONFOLDER, "DOC");
+    TreeNode* plain = put(hiding, 6101, ROLE_FOLDER | ROLE_REGURATIONFOLDER, "KITEN");
+    TreeNode* notRegulation = put(top, 6500, ROLE_FOLDER, "DOC2");
+    OpenImageView view(rule);
+    struct Case {
+        TreeNode* parent;
+        bool shown;
+        const char* why;
+    };
+    for (const Case& c : std::vector<Case>{{hiding, false, "directly inside 6500"},
+                                           {plain, false, "a higher ancestor is 6500"},
+                                           {notRegulation, true, "6500 without the regulation-folder role"},
+                                           {top, true, "directly below the top"}}) {
+        EXPECT_EQ(view.isRegistUserFolder(put(c.parent, 999000, ROLE_FOLDER | ROLE_USERFOLDER, "USER")), c.shown) << c.why;
+    }
+    // its own kind is never examined; no top at all hides it
+    EXPECT_TRUE(view.isRegistUserFolder(put(top, 6500, ROLE_FOLDER | ROLE_REGURATIONFOLDER, "SELF")));
+    EXPECT_FALSE(view.isRegistUserFolder(put(medium, 999000, ROLE_FOLDER | ROLE_USERFOLDER, "LOOSE")));
+    EXPECT_FALSE(view.isRegistUserFolder(nullptr));
 }
 
 // ---- the inspection list ----------------------------------------------------------------------------

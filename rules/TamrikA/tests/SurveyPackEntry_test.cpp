@@ -6,6 +6,7 @@
 
 #include <tamrika/ImageReader.h>
 #include <tamrika/ImageReaderDepend.h>
+#include <tamrika/ImageViewCreater.h>
 #include <tamrika/InspectListCreater.h>
 #include <tamrika/InspectViewCreater.h>
 #include <tamrika/IrregularImageReader.h>
@@ -50,12 +51,13 @@ TEST_F(SurveyPack, TheShippedSpecLoadsTheRuleWithItsRoles) {
     RuleImpl* rule = loadRule("H15_03", "SURVEY.XML", "1");
     rulepack_test::expectLoadedEdition(rule, kPack, "H15_03_SURVEY.XML_1", "SURVEY.XML",
                                        {101, 102, 103, 111, 113, 116, 117, 120, 121}, "/SURVEY/H15_03/");
-    // the readers, the check factory, the inspection view and list and the catalogue are the
+    // the readers, the check factory, the views, the inspection list and the catalogue are the
     // pack's, every other role the engine's for now
     rulepack_test::expectRoleTable(rule, product,
                                    {{1, &typeid(survey_h15_03::ImageReader)},
                                     {2, nullptr},
                                     {3, &typeid(survey_h15_03::InspectViewCreater)},
+                                    {4, &typeid(survey_h15_03::ImageViewCreater)},
                                     {6, &typeid(survey_h15_03::IrregularImageReader)},
                                     {7, &typeid(survey_h15_03::InspectListCreater)},
                                     {8, &typeid(survey_h15_03::MokurokuCreater)}});
@@ -74,6 +76,7 @@ TEST_F(SurveyPack, TheH16_06SpecLoadsItsOwnRuleOnTheFirstPacksReaders) {
                                    {{1, &typeid(survey_h15_03::ImageReader)},
                                     {2, nullptr},
                                     {3, &typeid(survey_h15_03::InspectViewCreater)},
+                                    {4, &typeid(survey_h15_03::ImageViewCreater)},
                                     {6, &typeid(survey_h15_03::IrregularImageReader)},
                                     {7, &typeid(survey_h15_03::InspectListCreater)},
                                     {8, &typeid(survey_h15_03::MokurokuCreater)}});
