@@ -17,6 +17,7 @@
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/Properties.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
@@ -81,11 +82,8 @@ protected:
         std::string pattern = folder;
         const size_t mark = folder.find('_');
         if (mark != std::string::npos) {
-            // only the character after the first "_" is open; a lead byte takes its trail with it
-            if (mark + 1 < pattern.size()) {
-                const size_t width = rz::isLeadByte(static_cast<unsigned char>(pattern[mark + 1])) && mark + 2 < pattern.size() ? 2 : 1;
-                pattern.replace(mark + 1, width, "?");
-            }
+            // only the character after the first "_" is open; the length stays
+            if (mark + 1 < pattern.size()) pattern[mark + 1] = '?';
             baseElement = subDivisionElement;
         } else {
             baseElement = resultClassElement;
