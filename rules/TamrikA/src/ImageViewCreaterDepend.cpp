@@ -160,13 +160,9 @@ bool ImageViewCreaterDepend::setSaikakubunSubFolder(const std::string& pathValue
     }
     parentPath = getJoinPathName(parentPath, kind, PATH_CHILD);
     std::string folder;
-    std::string parentFolder;
-    getFolderNames(pathValue, folder, parentFolder);
     std::string baseElement;
-    const unsigned int rorozID = getSaikakubunRorozID(parentFolder, folder, baseElement, op);
-    if (rorozID == 0) return true;
-    IRoroz* found = findDeliveredFolder(pathValue);
-    if (found != nullptr && isExistRorozID(found, rorozID)) {
+    const unsigned int rorozID = deliveredSubFolderKind(pathValue, op, folder, baseElement);
+    if (rorozID != 0) {
         MasterData record = op.appendData();
         ImportData(parentPath, label, record, ViewCreateFilterEx::BaseInfo{baseElement, folder, std::string()}, rorozID);
     }

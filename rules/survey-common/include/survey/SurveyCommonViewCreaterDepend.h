@@ -123,6 +123,20 @@ protected:
         return op.release();
     }
 
+    // The kind of the data that the sub-folder a sub-division names (`pathValue`, below the medium)
+    // holds, when that folder is delivered on some medium and holds data of it; 0 otherwise. Gives
+    // the folder's name and the element that names it in the data. BrumeException without the
+    // work-area or object manager.
+    unsigned int deliveredSubFolderKind(const std::string& pathValue, ViewDefMasterOperator& op, std::string& folder,
+                                        std::string& baseElement) {
+        std::string parentFolder;
+        getFolderNames(pathValue, folder, parentFolder);
+        const unsigned int rorozID = getSaikakubunRorozID(parentFolder, folder, baseElement, op);
+        if (rorozID == 0) return 0;
+        IRoroz* found = findDeliveredFolder(pathValue);
+        return found != nullptr && isExistRorozID(found, rorozID) ? rorozID : 0;
+    }
+
     // The delivered folder a sub-division names by a path below the medium, on the first medium
     // of the work area ("MediaNum" of them) that holds it; null when none does or the path is
     // refused. BrumeException without the work-area or object manager.
