@@ -9,8 +9,10 @@
 
 #include <tamrika/InspectListCreater.h>
 #include <tamrika/ImageViewCreater.h>
+#include <tamrika/ImageViewCreaterDepend.h>
 #include <tamrika/InspectListCreaterDepend.h>
 #include <tamrika/InspectViewCreater.h>
+#include <tamrika/InspectViewCreaterDepend.h>
 #include <tamrika/MokurokuCreater.h>
 
 #include <moldo/RuleImpl.h>
@@ -23,6 +25,7 @@
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozInspectionInfo.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/WorkAreaManager.h>
 #include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewDefMasterOperator.h>
@@ -75,6 +78,21 @@ public:
     using InspectViewCreater::getViewDefMasterExtend;
     using InspectViewCreater::InspectViewCreater;
     using InspectViewCreater::setKuikiPath;
+};
+
+class OpenAgencyView : public agency::InspectViewCreaterDepend {
+public:
+    using InspectViewCreaterDepend::getFolderNames;
+    using InspectViewCreaterDepend::getViewDefMasterExtend;
+    using InspectViewCreaterDepend::InspectViewCreaterDepend;
+    using InspectViewCreaterDepend::setKuikiPath;
+};
+
+class OpenAgencyImageView : public agency::ImageViewCreaterDepend {
+public:
+    using ImageViewCreaterDepend::getRegulationName;
+    using ImageViewCreaterDepend::getViewDefMasterExtend;
+    using ImageViewCreaterDepend::ImageViewCreaterDepend;
 };
 
 class OpenImageView : public base::ImageViewCreater {
@@ -232,6 +250,169 @@ TEST_F(SurveyView, UserFoldersBelowAHidingRegulationFolderLeaveTheImageView) {
     EXPECT_TRUE(view.isRegistUserFolder(put(top, 6500, ROLE_FOLDER | ROLE_REGURATIONFOLDER, "SELF")));
     EXPECT_FALSE(view.isRegistUserFolder(put(medium, 999000, ROLE_FOLDER | ROLE_USERFOLDER, "LOOSE")));
     EXPECT_FALSE(view.isRegistUserFolder(nullptr));
+}
+
+// ---- the agency views ---------------------------------------------------------------------------
+
+// A rule of the agency variant in the test: its view masters, structure master and grade master
+// written by the test; the sub-divisions' result folders on medium 2 of the work area.
+class AgencyView : public SurveyView {
+protected:
+    void SetUp() override {
+        SurveyView::SetUp();
+        masters = rz::test::makeTempDir("agency");
+        agencyRule.setProductID(product);
+        const std::string labels =
+            row("99999", "", "測量区分", "0", "", "", "測量区分") + row("99999", "", "測量区域No", "0", "", "", "区域番号") +
+            row("99999", "", "測量記録フォルダパス名", "0", "", "", "記録パス") +
+            row("99999", "", "測量成果フォルダパス名", "0", "", "", "成果パス") + row("99999", "", "等級", "0", "", "", "等級") +
+            row("99999", "", "縮尺レベル", "0", "", "", "縮尺") +
+            row("99999", "", "測量細区分フォルダ名", "0", "", "", "細区分フォルダ") +
+            row("99999", "", "測量成果区分フォルダ名", "0", "", "", "成果区分フォルダ");
+        const std::string subDivision = row("99999", "", "測量細区分", "0", "", "6007", "細区分");
+        setMaster(116, "VIEW_I.XML",
+                  row("1", "", "測量", "2", "", "", "") + row("200", "", "測量情報管理", "1", "", "", "") +
+                      row("2", "測量", "各種証明書・説明書等", "2", "", "", "") +
+                      row("3", "測量/各種証明書・説明書等", "資料", "2", "6088", "", "その他の資料") +
+                      row("4", "", "基準外フォルダ", "4", "", "", "") + row("5", "", "後の行", "2", "", "", "") + labels +
+                      subDivision);
+        setMaster(117, "VIEW_M.XML",
+                  row("1", "", "測量", "2", "", "", "") + row("2", "", "各種証明書・説明書等フォルダ", "2", "", "", "") +
+                      row("3", "測量", "測量成果", "2", "", "", "") + row("4", "", "基準外フォルダ", "4", "", "", "") +
+                      row("5", "", "後の行", "2", "", "", "") + labels + subDivision);
+        writeMaster(102, "STRUCT.XML",
+                    "<roroz><example><roroz_object><rorozID/><typename/><roletype/><regulation/></roroz_object></example>"
+                    "<roroz_object><rorozID>6100</rorozID><typename>KITEN</typename><roletype>384</roletype><regulation>KITEN</regulation></roroz_object>"
+                    "<roroz_object><rorozID>6110</rorozID><typename>DATA_?</typename><roletype>384</roletype><regulation>成果</regulation></roroz_object>"
+                    "<roroz_object><rorozID>6112</rorozID><typename>成果ファイル</typename><roletype>3</roletype><regulation/></roroz_object>"
+                    "</roroz>");
+        writeMaster(120, "GRADE.XML",
+                    "<CommonData><example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>"
+                    "<masteritem><対象>1094</対象><条件>基準点測量</条件><データ>1級</データ><表示>1級基準点測量</表示></masteritem>"
+                    "</items></CommonData>");
+        workArea->getProperties().setProperty("MediaNum", MasterItem(std::string("2")));
+        survey = put(medium, kSurveyData, ROLE_REALFILE | ROLE_CONTROLFILE, "SURVEY.XML");
+        // DATA_1 of KITEN on medium 2 holds a result file; WORK_1 is on no medium
+        TreeNode* data = put(medium, 6110, ROLE_FOLDER, "DATA_1");
+        put(data, 6112, ROLE_REALFILE | ROLE_VIRTUALFILE, "KI101001.TXT");
+        auto* entry = new WorkAreaManager::WorkAreaObject();
+        entry->path = rz::upperPath(rz::join(workArea->getWorkDiskPath(2), "SURVEY/KITEN/DATA_1"));
+        entry->mediaNo = 2;
+        entry->objectID = data->getReference()->getID();
+        workArea->appendObject(entry);
+    }
+
+    static std::string row(const char* id, const char* path, const char* name, const char* kind, const char* rorozID,
+                           const char* baseData, const char* nameElement) {
+        return std::string("<nodedata><nodeid>") + id + "</nodeid><パス>" + path + "</パス><名称>" + name + "</名称><Node種類>" +
+               kind + "</Node種類><WndType>30</WndType><RorozID>" + rorozID + "</RorozID><基準項目名/><基準データ>" + baseData +
+               "</基準データ><名称項目名>" + nameElement + "</名称項目名></nodedata>";
+    }
+
+    void setMaster(unsigned int number, const char* file, const std::string& rows) {
+        writeMaster(number, file,
+                    "<viewdef><example><nodedata><nodeid/><パス/><名称/><Node種類/><WndType/><RorozID/><基準項目名/><基準データ/>"
+                    "<名称項目名/></nodedata></example><nodes>" + rows + "</nodes></viewdef>");
+    }
+
+    void writeMaster(unsigned int number, const char* file, const std::string& body) {
+        const std::string path = rz::join(masters, file);
+        rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + body);
+        auto* master = new IMaster(MASTER_TYPE{product, number});
+        ASSERT_TRUE(master->load(path, true)) << file;
+        agencyRule.setMaster(number, master);
+    }
+
+    void subDivision(const std::string& values) {
+        EXPECT_NE(builder->makeRecord(6007, "<測量情報>" + values + "</測量情報>", ROLE_XMLDATA, 6007, "細区分", survey), nullptr);
+    }
+
+    std::string masters;
+    EngineRule agencyRule;
+    TreeNode* survey = nullptr;
+};
+
+TEST_F(AgencyView, EachSubDivisionGoesUnderItsAreaDivisionAndGradeWithTheFoldersFoundOnSomeMedium) {
+    subDivision("<測量区分>基準点測量</測量区分><区域番号>1</区域番号><等級>1級</等級><細区分>X</細区分>"
+                "<記録パス>SURVEY/KITEN/WORK_1</記録パス><成果パス>SURVEY/KITEN/DATA_1</成果パス>");
+    subDivision("<測量区分>基準点測量</測量区分><区域番号>7</区域番号><等級>9級</等級>");
+    subDivision("<測量区分>基準点測量</測量区分><区域番号>7</区域番号><等級>9級</等級>");
+    subDivision("<測量区分>水準測量</測量区分><区域番号>1</区域番号><細区分>Y/Z</細区分>");
+    subDivision("<測量区分>基準点測量</測量区分><区域番号>1</区域番号><縮尺>2</縮尺>");
+    put(survey, 6088, ROLE_REALFILE, "DOC.PDF");
+    OpenAgencyView::setKuikiPath("1", "測量/北地区");
+
+    OpenAgencyView view(&agencyRule);
+    view.setSpecNode(survey);
+    IMaster* master = view.getViewDefMasterExtend();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(records(master),
+              (std::vector<std::string>{"1 |測量", "200 |測量情報管理", "2 測量|各種証明書・説明書等",
+                                        "3 測量/各種証明書・説明書等|資料", "5 |後の行",
+                                        "201 測量/北地区|基準点測量", "202 測量/北地区/基準点測量|1級基準点測量",
+                                        "203 測量/北地区/基準点測量/1級基準点測量|測量成果",
+                                        "204 測量/不明な区域|基準点測量", "205 測量/不明な区域/基準点測量|未確定",
+                                        "206 測量/不明な区域/基準点測量|未確定(その2)", "207 測量/北地区|水準測量",
+                                        "208 測量/北地区/水準測量|Y_Z", "209 測量/北地区/基準点測量|縮尺レベル:2",
+                                        "210 測量/各種証明書・説明書等|その他の資料", "4 |基準外フォルダ"}));
+    // the result folder lists the data of its kind found by the folder's own name
+    ViewDefMasterOperator op(master, false);
+    ASSERT_TRUE(op.initData());
+    const MasterData result = op.indexOf(8);
+    EXPECT_EQ(result.getParam(ViewDefMasterOperator::VDM_DENNOID).toString(), "6112");
+    EXPECT_EQ(result.getParam(ViewDefMasterOperator::VDM_BASE_ELM).toString(), "細区分フォルダ");
+    EXPECT_EQ(result.getParam(ViewDefMasterOperator::VDM_BASE_DATA).toString(), "DATA_1");
+    const MasterData division = op.indexOf(6);
+    EXPECT_EQ(division.getParam(ViewDefMasterOperator::VDM_BASE_ELM).toString(), "区域番号");
+    EXPECT_EQ(division.getParam(ViewDefMasterOperator::VDM_BASE_DATA).toString(), "1");
+}
+
+TEST_F(AgencyView, TheImageViewAddsAFolderPerSubDivisionFolderFoundNumberedFromTheCertificates) {
+    subDivision("<細区分>X/1</細区分><成果パス>SURVEY/KITEN/DATA_1</成果パス>");
+    subDivision("<成果パス>SURVEY/KITEN/DATA_1</成果パス>");
+    subDivision("<成果パス>../../etc/DATA_1</成果パス>");
+    OpenAgencyImageView view(&agencyRule);
+    view.setSpecNode(survey);
+    IMaster* master = view.getViewDefMasterExtend();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(records(master), (std::vector<std::string>{"1 |測量", "2 |各種証明書・説明書等フォルダ", "3 測量|測量成果",
+                                                         "5 |後の行", "3 測量/測量成果|X_1", "4 測量/測量成果|未入力",
+                                                         "4 |基準外フォルダ"}));
+    // numbered folders take their guideline names
+    std::string regulation;
+    EXPECT_TRUE(view.getRegulationName("DATA_12", regulation));
+    EXPECT_EQ(regulation, "成果12");
+    EXPECT_EQ(view.getRegulationName(&agencyRule, "NONE_3"), "3");
+}
+
+TEST_F(AgencyView, MastersThatCannotServeTheViewFailIt) {
+    subDivision("<測量区分>基準点測量</測量区分><区域番号>1</区域番号><等級>1級</等級>");
+    OpenAgencyView view(&agencyRule);
+    view.setSpecNode(survey);
+    // the certificates record names no kind of the other documents
+    setMaster(116, "VIEW_I2.XML", row("2", "測量", "各種証明書・説明書等", "2", "", "", "") +
+                                      row("3", "測量/各種証明書・説明書等", "資料", "2", "0", "", "資料"));
+    EXPECT_EQ(view.getViewDefMasterExtend(), nullptr);
+    EXPECT_EQ(logLinesWith("DenoIDの取得に失敗しました。マスタに不備がある可能性があります。｢名称:各種証明書・説明書等｣").size(), 1u);
+    // the grade master cannot be read
+    setMaster(116, "VIEW_I3.XML", row("1", "", "測量区分", "0", "", "", "測量区分") +
+                                      row("9", "", "測量細区分", "0", "", "6007", "細区分"));
+    writeMaster(120, "GRADE2.XML", "<CommonData/>");
+    EXPECT_EQ(view.getViewDefMasterExtend(), nullptr);
+    EXPECT_EQ(logLinesWith("初期化に失敗しました。").size(), 1u);
+}
+
+TEST(AgencyViewSteps, FolderNamesOfAPath) {
+    EngineRule rule;
+    OpenAgencyView view(&rule);
+    const std::vector<std::vector<std::string>> cases = {{"A", "A", "A"}, {"A/B", "B", "A"}, {"A/B/C", "C", "B"}};
+    for (const auto& c : cases) {
+        std::string folder;
+        std::string parent;
+        EXPECT_TRUE(view.getFolderNames(c[0], folder, parent));
+        EXPECT_EQ(folder, c[1]) << c[0];
+        EXPECT_EQ(parent, c[2]) << c[0];
+    }
 }
 
 // ---- the inspection list ----------------------------------------------------------------------------
