@@ -13,9 +13,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
-#include <garnox/NodeIterator.h>
 #include <garnox/ROROZ_TYPE.h>
-#include <garnox/RorozIDFilter.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
@@ -86,30 +84,11 @@ IMaster* ImageViewCreaterDepend::getViewDefMasterExtend() {
         op.reset();
         return dropViewDefMaster();
     };
-    const std::string subDivision = survey::getSurveyLabel(getIRule(), survey::LABEL_SUBDIVISION);
-    std::list<IRoroz*> records;
-    for (unsigned int i = 1; i <= op->getCount(); ++i) {
-        const MasterData record = op->indexOf(i);
-        if (rz::mbEqualsNoCase(nameOf(record), subDivision)) {
-            if (m_pSpecNode != nullptr) {
-                RorozIDFilter kind(static_cast<unsigned int>(
-                                       std::atoi(record.getParam(ViewDefMasterOperator::VDM_BASE_DATA).toString().c_str())),
-                                   true);
-                NodeIterator walk(m_pSpecNode, true, &kind);
-                for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext())
-                    records.push_back(node->getReference());
-            }
-            break;
-        }
+    const std::list<IRoroz*> records = subDivisionRecords(*op, [this](const MasterData& record) {
         if (rz::mbEqualsNoCase(nameOf(record), kCertificates))
             m_nNodeID = static_cast<unsigned int>(std::atoi(record.getParam(ViewDefMasterOperator::VDM_NODEID).toString().c_str()));
-    }
-    for (IRoroz* record : records) {
-        if (!setSaikubunInfo(record, *op)) {
-            CommonFunction::errorLogging(formatString(tamrik::message::kRegisterFailed, subDivision.c_str()));
-            return fail();
-        }
-    }
+    });
+    if (!addSubDivisions(records, *op)) return fail();
     if (!sortFolder(*op)) {
         CommonFunction::errorLogging(tamrik::message::kViewSortFailed);
         return fail();
@@ -119,7 +98,7 @@ IMaster* ImageViewCreaterDepend::getViewDefMasterExtend() {
 
 bool ImageViewCreaterDepend::setSaikubunInfo(IRoroz* record, ViewDefMasterOperator& op) {
     IRule* rule = getIRule();
-    const std::string labelWord = survey::getSurveyLabel(rule, survey::LABEL_SUBDIVISION);
+    const std::string labelWord = subDivisionLabel();
     const std::string recordWord = survey::getSurveyLabel(rule, survey::LABEL_RECORD_FOLDER_PATH);
     const std::string resultWord = survey::getSurveyLabel(rule, survey::LABEL_RESULT_FOLDER_PATH);
     std::string labelElement;

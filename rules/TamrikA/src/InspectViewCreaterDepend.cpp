@@ -95,28 +95,11 @@ IMaster* InspectViewCreaterDepend::getViewDefMasterExtend() {
         op.reset();
         return dropViewDefMaster();
     };
-    const std::string subDivision = survey::getSurveyLabel(getIRule(), survey::LABEL_SUBDIVISION);
-    std::list<IRoroz*> records;
-    for (unsigned int i = 1; i <= op->getCount(); ++i) {
-        const MasterData record = op->indexOf(i);
-        if (rz::mbEqualsNoCase(nameOf(record), subDivision)) {
-            if (m_pSpecNode != nullptr) {
-                RorozIDFilter kind(static_cast<unsigned int>(numberOf(record, ViewDefMasterOperator::VDM_BASE_DATA)), true);
-                NodeIterator walk(m_pSpecNode, true, &kind);
-                for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext())
-                    records.push_back(node->getReference());
-            }
-            break;
-        }
+    const std::list<IRoroz*> records = subDivisionRecords(*op, [this](const MasterData& record) {
         if ((numberOf(record, ViewDefMasterOperator::VDM_NODE_KIND) & ViewNode::KIND_XML) != 0)
             m_nNodeID = static_cast<unsigned int>(numberOf(record, ViewDefMasterOperator::VDM_NODEID));
-    }
-    for (IRoroz* record : records) {
-        if (!setSaikubunInfo(record, *op)) {
-            CommonFunction::errorLogging(formatString(tamrik::message::kRegisterFailed, subDivision.c_str()));
-            return fail();
-        }
-    }
+    });
+    if (!addSubDivisions(records, *op)) return fail();
     if (!setOthrsFolder(*op)) {
         CommonFunction::errorLogging(formatString(tamrik::message::kRegisterFailed, kCertificates));
         return fail();
@@ -218,7 +201,7 @@ bool InspectViewCreaterDepend::setSaikubunFolder_KtnSuj(RorozXmlData* xml, const
 
 bool InspectViewCreaterDepend::setSaikubunFolder(RorozXmlData* xml, const std::string& divisionPath,
                                                  ViewDefMasterOperator& op, std::string& outPath) {
-    std::string name = xml->getData(nameElementOf(op, survey::getSurveyLabel(getIRule(), survey::LABEL_SUBDIVISION)));
+    std::string name = xml->getData(nameElementOf(op, subDivisionLabel()));
     if (name.empty()) {
         name = kUnknownSubDivision;
     } else {

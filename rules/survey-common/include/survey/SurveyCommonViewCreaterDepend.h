@@ -29,6 +29,8 @@
 #include <win32/mbstring.h>
 
 #include <cstdlib>
+#include <functional>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -122,6 +124,42 @@ protected:
         if (!op) CommonFunction::errorLogging("初期化に失敗しました。");
         return op.release();
     }
+
+    // The sub-division records of the delivery: the objects, below the view's spec node, of the kind
+    // that the record named by the sub-division label gives in "基準データ". The records before it
+    // go to `before`; those after it are not read.
+    std::list<IRoroz*> subDivisionRecords(ViewDefMasterOperator& op, const std::function<void(const MasterData&)>& before) {
+        const std::string label = subDivisionLabel();
+        std::list<IRoroz*> records;
+        for (unsigned int i = 1; i <= op.getCount(); ++i) {
+            const MasterData record = op.indexOf(i);
+            if (!rz::mbEqualsNoCase(record.getParam(ViewDefMasterOperator::VDM_NAME).toString(), label)) {
+                before(record);
+                continue;
+            }
+            if (this->m_pSpecNode == nullptr) break;
+            RorozIDFilter kind(static_cast<unsigned int>(
+                                   std::atoi(record.getParam(ViewDefMasterOperator::VDM_BASE_DATA).toString().c_str())),
+                               true);
+            NodeIterator walk(this->m_pSpecNode, true, &kind);
+            for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) records.push_back(node->getReference());
+            break;
+        }
+        return records;
+    }
+
+    // setSaikubunInfo for each record; false after logging "<label>の登録に失敗しました。" at the first
+    // that fails.
+    bool addSubDivisions(const std::list<IRoroz*>& records, ViewDefMasterOperator& op) {
+        for (IRoroz* record : records) {
+            if (setSaikubunInfo(record, op)) continue;
+            CommonFunction::errorLogging(subDivisionLabel() + "の登録に失敗しました。");
+            return false;
+        }
+        return true;
+    }
+
+    std::string subDivisionLabel() { return survey::getSurveyLabel(this->getIRule(), survey::LABEL_SUBDIVISION); }
 
     // The kind of the data that the sub-folder a sub-division names (`pathValue`, below the medium)
     // holds, when that folder is delivered on some medium and holds data of it; 0 otherwise. Gives
