@@ -192,7 +192,8 @@ TEST_F(SurveyView, EachAreaGetsAUniqueFolderUnderSurveyAndTheFixedFoldersComeLas
     EXPECT_EQ(records(master), (std::vector<std::string>{
                                    "1 |測量", "100 |測量情報管理", "101 測量|北地区", "102 測量|北地区(その2)",
                                    "103 測量|区域3", "104 測量|東_西", "105 測量|北地区(その3)",
-                                   "2 測量|各種証明書・説明書等", "3 測量|協議書・特記仕様書等", "4 |基準外フォルダ"}));
+                                   "90001 測量|各種証明書・説明書等", "90002 測量|協議書・特記仕様書等",
+                                   "90003 |基準外フォルダ"}));
     EXPECT_EQ(OpenView::getKuikiPath("2"), "測量/北地区(その2)");
     EXPECT_EQ(OpenView::getKuikiPath("3"), "測量/区域3");
     EXPECT_EQ(OpenView::getKuikiPath("4"), "測量/東_西");
