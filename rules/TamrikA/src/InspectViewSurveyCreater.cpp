@@ -6,7 +6,6 @@
 #include <brume/IMaster.h>
 #include <garnox/ViewDefMasterOperator.h>
 
-#include <new>
 
 namespace {
 const unsigned int kInspectViewMaster = 116;
