@@ -1,6 +1,7 @@
 // The helpers the geology packs share: numbers read from data files as the checks read them, the
 // chapter folder in a reader's chain of folders, paths through the chapter's sub-folders, and the
-// copy of a data file validated against the pack's own DTD; and a view master's working copy in memory.
+// copy of a data file validated against the pack's own DTD; and the survey views' working copy of
+// a view master, held in memory.
 #include <brume/IMaster.h>
 #include <brume/MASTER_TYPE.h>
 
