@@ -6,6 +6,7 @@
 #include "SurveyJobFixture.h"
 
 #include <tamrika/ImageReader.h>
+#include <tamrika/InspectListCreater.h>
 #include <tamrika/SurveySteps.h>
 
 #include <axiomet/IViewCreater.h>
@@ -14,7 +15,9 @@
 #include <brume/IRule.h>
 #include <brume/IRuleOperator.h>
 #include <brume/ManagerAccess.h>
+#include <garnox/Filter.h>
 #include <garnox/IRoroz.h>
+#include <garnox/Properties.h>
 #include <moldo/RuleStructure.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
@@ -200,6 +203,13 @@ static std::vector<std::string> folderNames(ViewNode* node) {
     return names;
 }
 
+// The inspection list's filter of the rule, made with the options.
+class ListProbe : public mlit_doboku_sekkei_survey_H15_03::InspectListCreater {
+public:
+    using InspectListCreater::createInspectionListFilter;
+    using InspectListCreater::InspectListCreater;
+};
+
 TEST_F(SurveyJob, TheInspectionViewShowsAFolderPerAreaAndTheFixedFoldersLast) {
     const std::string areas = "<測量区域情報><区域番号>001</区域番号><区域名称>第一区域</区域名称></測量区域情報>"
                               "<測量区域情報><区域番号>002</区域番号><区域名称>第一区域</区域名称></測量区域情報>"
@@ -208,7 +218,7 @@ TEST_F(SurveyJob, TheInspectionViewShowsAFolderPerAreaAndTheFixedFoldersLast) {
     std::string survey = surveyFile(surveyRecord("基準点測量", "SURVEY/KITEN/DATA/DATA_1"));
     const std::string first = "<測量区域情報><区域番号>001</区域番号><区域名称>第一区域</区域名称></測量区域情報>";
     survey.replace(survey.find(first), first.size(), areas);
-    const std::string medium = writeMedium(survey, "", {{"SURVEY/DOC/SPEC.PDF", "1"}});
+    const std::string medium = writeMedium(survey, "", {{"SURVEY/DOC/SPEC.PDF", "1"}, {"SURVEY/DOC/DOCLIST.TXT", "2"}});
     ASSERT_EQ(read({medium}), 2) << logTail();
     mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.clear();
 
@@ -232,4 +242,17 @@ TEST_F(SurveyJob, TheInspectionViewShowsAFolderPerAreaAndTheFixedFoldersLast) {
     std::vector<rz::FolderEntry> entries;
     ASSERT_TRUE(rz::listFolder(rz::parentPath(moldo::ruleMaster(rule, 116)->getPath()), entries));
     for (const rz::FolderEntry& entry : entries) EXPECT_EQ(entry.name.find("_TMP"), std::string::npos) << entry.name;
+
+    // the inspection list takes the two document files of the document folder, and nothing else
+    Properties options;
+    options.setProperty("検査済のみ", MasterItem(false));
+    ListProbe list(rule);
+    list.setProperties(&options);
+    std::unique_ptr<Filter> filter(list.createInspectionListFilter());
+    std::vector<std::string> listed;
+    for (TreeNode* node : nodesOf(tamrik::kDocFileKind))
+        if (filter->isMatch(*node)) listed.push_back(node->getReference()->getName());
+    for (unsigned int kind : {tamrik::kSurveyFileKind, tamrik::kAreaKind, tamrik::kSurveyInfoKind})
+        for (TreeNode* node : nodesOf(kind)) EXPECT_FALSE(filter->isMatch(*node)) << kind;
+    EXPECT_EQ(listed, (std::vector<std::string>{"DOCLIST.TXT", "SPEC.PDF"}));
 }
