@@ -25,6 +25,8 @@
 #include <moldo/RelateImpl.h>
 #include <moldo/RuleImpl.h>
 
+#include <brume/IMaster.h>
+
 #include <testkit/testkit.h>
 #include <win32/path.h>
 
