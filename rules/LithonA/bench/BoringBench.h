@@ -1,0 +1,186 @@
+// What the benchmarks of the boring-log packs share: a product with a copy of the shipped master,
+// the managers a check needs and the BORING.XML rule of one edition loaded through the rules
+// factory; the boring records of BORING.XML as objects of the delivery tree; and the floor,
+// `xmllint --valid --noout` on a copy of the file beside its DTD.
+#pragma once
+
+#include "BenchManagers.h"
+#include "BenchTiming.h"
+
+#include <moldo/RuleImpl.h>
+#include <moldo/RulesFactoryImpl.h>
+#include <moldo/SchemaMasterManagerImpl.h>
+
+#include <brume/CoreMain.h>
+#include <brume/StringUtil.h>
+#include <garnox/Category.h>
+#include <garnox/CheckLogAppender.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/ControlXmlFile.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozXmlData.h>
+#include <garnox/SPEC_INFO.h>
+#include <garnox/WorkAreaManager.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <quenta/Xcs270XmlNode.h>
+#include <quenta/Xcs270XmlNodeList.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace boring_bench {
+
+const unsigned int kProduct = 4093;
+const unsigned int kBoringRecord = 5005;
+
+inline void writeText(const std::string& path, const std::string& text) {
+    rz::createFolderTree(rz::parentPath(path));
+    rz::writeFileAtomic(path, text);
+}
+
+inline std::string readText(const std::string& path) {
+    std::string text;
+    rz::readWholeFile(path, text);
+    return text;
+}
+
+// A product with the shipped master, the managers a check needs and the rule of the edition's
+// BORING.XML.
+struct Product {
+    Product(const std::string& folder, const std::string& specKey) {
+        namespace fs = std::filesystem;
+        CoreMain* core = CoreMain::getInstance();
+        core->setActiveProductID(kProduct);
+        masters = CoreMain::getMasterPath(kProduct);
+        const std::string shipped = SHIPPED_MASTER_DIR;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
+            if (!entry.is_regular_file()) continue;
+            writeText(rz::join(masters, rz::programPath(fs::relative(entry.path(), shipped).generic_string())),
+                      readText(rz::programPath(entry.path().string())));
+        }
+        logging = new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING});
+        hierarchy = new HierarchyManager(MANAGER_TYPE{kProduct, MANAGER_HIERARCHY});
+        objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
+        workArea = new WorkAreaManager(MANAGER_TYPE{kProduct, MANAGER_WORKAREA});
+        auto* common = new CommonMasterManager(MANAGER_TYPE{kProduct, MANAGER_COMMON_MASTER});
+        rules = new RulesFactoryImpl(MANAGER_TYPE{kProduct, MANAGER_RULES_FACTORY});
+        managers = std::make_unique<BenchManagers>(std::vector<RorozManager*>{
+            logging, hierarchy, objects, workArea, common, rules,
+            new SchemaMasterManagerImpl(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER})});
+        const std::string config = readText(rz::join(masters, "ROROZ.XML"));
+        const std::regex element("<master id=\"([0-9]+)\" mgrid=\"3\">([^<]*)</master>");
+        for (std::sregex_iterator it(config.begin(), config.end(), element), end; it != end; ++it) {
+            common->setMasterType(static_cast<unsigned int>(std::stoul((*it)[1])),
+                                  rz::join(masters, rz::normaliseSeparators((*it)[2])));
+        }
+        logging->initialize();
+        workArea->initialize();
+        rz::createFolderTree(rz::join(folder, "work/WORK"));
+        workArea->initWorkArea(new Properties());
+        workArea->getProperties().setProperty("WorkPath", MasterItem(rz::join(folder, "work")));
+        workArea->getProperties().setProperty("SpecClass", MasterItem(std::string("国土交通省/土木/設計")));
+        SPEC_INFO info;
+        info.fileName = "BORING.XML";
+        info.specClass = "国土交通省/土木/設計";
+        info.specKey = specKey;
+        info.controlName = "BORING.XML";
+        info.ruleID = "1";
+        rule = dynamic_cast<RuleImpl*>(rules->loadRule(info.specClass, &info));
+    }
+    ~Product() {
+        CoreMain::getInstance()->setActiveProductID(kProduct);
+        rules->reInitialize();
+    }
+
+    // BORING.XML with the boring records of serials 1 to `count` (the first for the data file
+    // checked), each an object of the boring-record kind under the root of the delivery tree.
+    IRoroz* boringRecords(const std::string& path, int count, const std::function<std::string(int)>& record) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<boringdata>";
+        for (int i = 1; i <= count; ++i) text += record(i);
+        writeText(path, text + "</boringdata>\r\n");
+        XmlDOMDocument* document = XmlDocumentFactory::createDocument();
+        document->load(path, false);
+        control.setPath(path);
+        control.setDomData(document);
+        hierarchy->appendChild(objects->create(ROROZ_TYPE{kProduct, 0, ROLE_FOLDER}, 0), nullptr);
+        const Xcs270XmlNodeList list = document->getDocument().getDocumentElement().getElementsByTagName("ボーリング情報");
+        IRoroz* first = nullptr;
+        for (int i = 0; i < list.getLength(); ++i) {
+            IRoroz* object =
+                objects->create(ROROZ_TYPE{kProduct, kBoringRecord, ROLE_REALFILE | ROLE_XMLDATA | ROLE_RELATE}, 0);
+            object->setName("ボーリング情報");
+            control.setDataNode(object->getID(), list.item(i));
+            auto& data = dynamic_cast<RorozXmlData&>(object->getRole(ROLE_XMLDATA));
+            data.setControlFile(&control);
+            data.setSectionType(2);
+            hierarchy->appendChild(object, hierarchy->getRoot());
+            if (first == nullptr) first = object;
+        }
+        return first;
+    }
+
+    size_t reportCount() {
+        Category* category = logging->getCategory(LoggingManager::CHECK_LOG);
+        auto* list = category == nullptr ? nullptr
+                                         : dynamic_cast<CheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG));
+        return list == nullptr ? 0 : list->copyErrList().size();
+    }
+
+    std::string masters;
+    // BORING.XML; its objects go with the managers, before it
+    ControlXmlFile control;
+    std::unique_ptr<BenchManagers> managers;
+    LoggingManager* logging = nullptr;
+    HierarchyManager* hierarchy = nullptr;
+    ObjectManager* objects = nullptr;
+    WorkAreaManager* workArea = nullptr;
+    RulesFactoryImpl* rules = nullptr;
+    RuleImpl* rule = nullptr;
+};
+
+// xmllint reads a DTD without a text declaration as UTF-8: the floor's copy of the guideline's DTD
+// (Shift_JIS) gets one, beside a copy of the file.
+inline std::string floorCopy(const std::string& folder, const std::string& file, const std::string& dtd) {
+    const std::string copy = rz::join(folder, rz::fileName(file));
+    writeText(copy, readText(file));
+    writeText(rz::join(folder, rz::fileName(dtd)), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + readText(dtd));
+    return copy;
+}
+
+inline double lint(const std::string& file) {
+    bool failed = false;
+    const double seconds = bench::runProgram({XMLLINT_PROGRAM, "--valid", "--noout", rz::osPath(file)}, &failed);
+    if (failed) std::fprintf(stderr, "xmllint did not validate %s: no floor\n", file.c_str());
+    return seconds;
+}
+
+inline void compare(const std::string& what, double ours, double floor, double goal) {
+    const double ratio = ours / floor;
+    std::printf("%-44s ours %8.4f s  floor %8.4f s  ratio %5.2f  goal <= %.1f  %s\n", what.c_str(), ours, floor, ratio,
+                goal, ratio <= goal ? "met" : "MISSED");
+}
+
+// The benchmark's folders of data, configuration and temporary files, below its own folder.
+inline void useFolder(const std::string& folder) {
+    rz::createFolderTree(rz::join(folder, "tmp"));
+    setenv("ROROZ_APP_DIR", APP_DIR, 1);
+    setenv("XDG_DATA_HOME", rz::osPath(rz::join(folder, "data")).c_str(), 1);
+    setenv("XDG_CONFIG_HOME", rz::osPath(rz::join(folder, "config")).c_str(), 1);
+    setenv("TMPDIR", rz::osPath(rz::join(folder, "tmp")).c_str(), 1);
+}
+
+}  // namespace boring_bench
