@@ -167,8 +167,14 @@ bool BoringDataFileChecker0300::checkRockCode(Xcs270XmlNode& element, const std:
         if (!(this->*load)()) return true;
         passes = checkGansekiTuchiConbiInfo(element, code, combination->file, combination->target);
     }
-    // every list is asked, so that each one missing is logged
-    for (const std::string* list : lists) passes = check_FixedDataInFile(code, *list) || passes;
+    // every list is opened, so that each one missing is logged; asked until one holds the code
+    for (const std::string* list : lists) {
+        if (passes) {
+            listBeside(*list);
+        } else {
+            passes = check_FixedDataInFile(code, *list);
+        }
+    }
     if (passes) return true;
     message = bedMessage("73", name, code);
     return false;

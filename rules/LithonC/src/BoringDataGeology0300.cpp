@@ -7,8 +7,6 @@
 
 #include <moldo/ListFile.h>
 
-#include <quenta/Xcs270XmlNodeList.h>
-
 #include <win32/mbstring.h>
 
 #include <algorithm>
@@ -18,7 +16,9 @@ namespace mlit_doboku_sekkei_BORING_H20_08 {
 namespace {
 
 using mlit_doboku_sekkei_BORING_H15_07::firstBelow;
+using mlit_doboku_sekkei_BORING_H15_07::firstsBelow;
 using mlit_doboku_sekkei_BORING_H15_07::textOf;
+using mlit_doboku_sekkei_BORING_H15_07::textsBelow;
 
 const char* const kAgeUnknown = "000000000";
 const char* const kOtherKind = "999999999";
@@ -28,15 +28,6 @@ const char* const kFormationUpper = "地質時代_形成年代上限";
 const char* const kFormationLower = "地質時代_形成年代下限";
 const char* const kMetamorphicUpper = "地質時代_変成年代上限";
 const char* const kMetamorphicLower = "地質時代_変成年代下限";
-
-// The texts of every element of the name below the node, in document order.
-std::vector<std::string> textsBelow(const Xcs270XmlNode& node, const std::string& name) {
-    std::vector<std::string> texts;
-    if (node.isNull()) return texts;
-    const Xcs270XmlNodeList list = node.getElementsByTagName(name);
-    for (int i = 0; i < list.getLength(); ++i) texts.push_back(textOf(list.item(i)));
-    return texts;
-}
 
 size_t shortest(std::initializer_list<const std::vector<std::string>*> lists) {
     size_t size = static_cast<size_t>(-1);
@@ -55,10 +46,11 @@ bool BoringDataFileChecker0300::checkExistGansouOrGnseki(Xcs270XmlNode& element,
     const BoringVocabulary::Layer& layer = vocabulary().layer;
     if (name != layer.facies) return true;
     const Xcs270XmlNode record = parentOf(element);
-    const std::vector<std::string> facies = textsBelow(record, layer.facies);
-    const std::vector<std::string> rocks = textsBelow(record, layer.rock);
-    const std::vector<std::string> metamorphicFacies = textsBelow(record, layer.metamorphicFacies);
-    const std::vector<std::string> metamorphicRocks = textsBelow(record, layer.metamorphicRock);
+    const auto texts = textsBelow(record, {layer.facies, layer.rock, layer.metamorphicFacies, layer.metamorphicRock});
+    const std::vector<std::string>& facies = texts[0];
+    const std::vector<std::string>& rocks = texts[1];
+    const std::vector<std::string>& metamorphicFacies = texts[2];
+    const std::vector<std::string>& metamorphicRocks = texts[3];
     // lists of unequal length pair to the shorter one
     const size_t count = shortest({&facies, &rocks, &metamorphicFacies, &metamorphicRocks});
     for (size_t i = 0; i < count; ++i) {
@@ -75,9 +67,10 @@ bool BoringDataFileChecker0300::checkGeoPiriodUnknown(Xcs270XmlNode& element, co
                                                       std::string& message) const {
     if (name != kPeriodName) return true;
     const Xcs270XmlNode record = parentOf(element);
-    const std::vector<std::string> upper = textsBelow(record, kFormationUpper);
-    const std::vector<std::string> lower = textsBelow(record, kFormationLower);
-    const std::vector<std::string> names = textsBelow(record, kPeriodName);
+    const auto texts = textsBelow(record, {kFormationUpper, kFormationLower, kPeriodName});
+    const std::vector<std::string>& upper = texts[0];
+    const std::vector<std::string>& lower = texts[1];
+    const std::vector<std::string>& names = texts[2];
     const size_t count = shortest({&upper, &lower, &names});
     for (size_t i = 0; i < count; ++i) {
         if (!rz::mbEqualsNoCase(upper[i], kAgeUnknown) || !rz::mbEqualsNoCase(lower[i], kAgeUnknown)) continue;
@@ -93,16 +86,19 @@ bool BoringDataFileChecker0300::checkKansatuKiji(Xcs270XmlNode& element, const s
     const BoringVocabulary::Layer& layer = vocabulary().layer;
     if (name != layer.bottom) return true;
     const Xcs270XmlNode record = parentOf(element);
+    const Xcs270XmlNode boring = record.isNull() ? Xcs270XmlNode() : record.getParentNode();
+    if (boring.isNull()) return true;
+    // the articles without text first: a file describes its layers as a rule
+    std::string read;
+    if (!undescribedDepths(boring).count(elementText(element, read))) return true;
     bool otherKind = false;
-    for (const std::string* code : {&layer.facies, &layer.rock, &layer.metamorphicFacies, &layer.metamorphicRock}) {
-        const Xcs270XmlNode first = firstBelow(record, *code);
+    for (const Xcs270XmlNode& first :
+         firstsBelow(record, {&layer.facies, &layer.rock, &layer.metamorphicFacies, &layer.metamorphicRock})) {
         // a record without one of the four holds no layer to describe
         if (first.isNull()) return true;
         otherKind = otherKind || textOf(first) == kOtherKind;
     }
-    if (!otherKind || record.getParentNode().isNull()) return true;
-    std::string read;
-    if (!undescribedDepths(record.getParentNode()).count(elementText(element, read))) return true;
+    if (!otherKind) return true;
     message = bedMessage("71", "観察記事_記事");
     return false;
 }
@@ -112,8 +108,9 @@ const std::unordered_set<std::string>& BoringDataFileChecker0300::undescribedDep
     m_articlesOf = boring;
     m_articlesRead = true;
     m_undescribed.clear();
-    const std::vector<std::string> depths = textsBelow(boring, "観察記事_下端深度");
-    const std::vector<std::string> articles = textsBelow(boring, "観察記事_記事");
+    const auto texts = textsBelow(boring, {"観察記事_下端深度", "観察記事_記事"});
+    const std::vector<std::string>& depths = texts[0];
+    const std::vector<std::string>& articles = texts[1];
     // depths as written: 12.5 is not 12.50
     const size_t count = shortest({&depths, &articles});
     for (size_t i = 0; i < count; ++i) {

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mlit_doboku_sekkei_BORING_H15_07 {
@@ -35,21 +36,23 @@ inline std::string textOf(const Xcs270XmlNode& node) {
     return !child.isNull() && child.getNodeType() == Xcs270XmlNode::TEXT_NODE ? child.getValue() : std::string();
 }
 
-// The first element of that name below the node, in document order, as garnox::firstDescendantNamed
-// finds it; the null node when there is none. The walk keeps the siblings to go on with instead of
-// asking the document for parents, and does not enter leaves: the rules ask it per element.
-inline Xcs270XmlNode firstBelow(const Xcs270XmlNode& node, const std::string& name) {
-    if (node.isNull()) return Xcs270XmlNode();
+// Calls visit(element, name) for every element below the node, in document order, until it
+// answers false. The walk keeps the siblings to go on with instead of asking the document for
+// parents (the parser's parent costs a cast per step), and does not enter leaves: the rules ask it
+// per element.
+template <typename Visit>
+void forEachBelow(const Xcs270XmlNode& node, Visit visit) {
+    if (node.isNull()) return;
     std::vector<Xcs270XmlNode> resume;
     Xcs270XmlNode current = node.getFirstChild();
     for (;;) {
         while (current.isNull()) {
-            if (resume.empty()) return Xcs270XmlNode();
+            if (resume.empty()) return;
             current = resume.back();
             resume.pop_back();
         }
         if (current.getNodeType() == Xcs270XmlNode::ELEMENT_NODE) {
-            if (current.getValue() == name) return current;
+            if (!visit(current, current.getValue())) return;
             const Xcs270XmlNode child = current.getFirstChild();
             const bool onlyText = !child.isNull() && child.getNodeType() == Xcs270XmlNode::TEXT_NODE &&
                                   child.getNextSibling().isNull();
@@ -61,6 +64,47 @@ inline Xcs270XmlNode firstBelow(const Xcs270XmlNode& node, const std::string& na
         }
         current = current.getNextSibling();
     }
+}
+
+// The first element of each name below the node, in document order, as garnox::firstDescendantNamed
+// finds it (the null node for a name that none has), found in one walk that ends when every name
+// is found.
+inline std::vector<Xcs270XmlNode> firstsBelow(const Xcs270XmlNode& node, std::initializer_list<const std::string*> names) {
+    std::vector<Xcs270XmlNode> found(names.size());
+    size_t missing = names.size();
+    forEachBelow(node, [&](const Xcs270XmlNode& element, const std::string& name) {
+        size_t i = 0;
+        for (const std::string* wanted : names) {
+            if (found[i].isNull() && name == *wanted) {
+                found[i] = element;
+                --missing;
+            }
+            ++i;
+        }
+        return missing > 0;
+    });
+    return found;
+}
+
+// The texts of every element of each name below the node, in document order, a list per name,
+// gathered in one walk.
+inline std::vector<std::vector<std::string>> textsBelow(const Xcs270XmlNode& node,
+                                                        std::initializer_list<std::string_view> names) {
+    std::vector<std::vector<std::string>> texts(names.size());
+    forEachBelow(node, [&](const Xcs270XmlNode& element, const std::string& name) {
+        size_t i = 0;
+        for (const std::string_view wanted : names) {
+            if (name == wanted) texts[i].push_back(textOf(element));
+            ++i;
+        }
+        return true;
+    });
+    return texts;
+}
+
+// The first element of that name below the node; the null node when there is none.
+inline Xcs270XmlNode firstBelow(const Xcs270XmlNode& node, const std::string& name) {
+    return firstsBelow(node, {&name}).front();
 }
 
 }  // namespace mlit_doboku_sekkei_BORING_H15_07
