@@ -2,11 +2,16 @@
 // kept while the file keeps its size and time, so that checking many values against one list
 // reads it once. Lines end at LF or CRLF and may be of any length; the last line counts whether
 // or not it ends with a line break. A file that cannot be read has no lines. The kept files are
-// shared between threads and guarded.
+// shared between threads and guarded. Asking a small list whether a line holds a value many times
+// over is answered from the pieces of its lines of the value's length, gathered on the first such
+// question.
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -35,7 +40,13 @@ public:
     ListFile& operator=(const ListFile&) = delete;
 
 private:
+    bool scanContains(const std::string& value) const;
+
     std::vector<std::string> m_lines;
     std::unordered_set<std::string> m_fields;
     bool m_found;
+    size_t m_bytes = 0;
+    // The pieces of the lines that begin at a character, by their length.
+    mutable std::mutex m_piecesLock;
+    mutable std::unordered_map<size_t, std::unordered_set<std::string_view>> m_pieces;
 };
