@@ -119,7 +119,9 @@ struct Product {
         hierarchy->appendChild(objects->create(ROROZ_TYPE{kProduct, 0, ROLE_FOLDER}, 0), nullptr);
         const Xcs270XmlNodeList list = document->getDocument().getDocumentElement().getElementsByTagName("ボーリング情報");
         IRoroz* first = nullptr;
-        for (int i = 0; i < list.getLength(); ++i) {
+        // the length walks the whole list and leaves the list's place at its end: asked once
+        const int length = list.getLength();
+        for (int i = 0; i < length; ++i) {
             IRoroz* object =
                 objects->create(ROROZ_TYPE{kProduct, kBoringRecord, ROLE_REALFILE | ROLE_XMLDATA | ROLE_RELATE}, 0);
             object->setName("ボーリング情報");
