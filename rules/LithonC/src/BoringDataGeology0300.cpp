@@ -88,9 +88,6 @@ bool BoringDataFileChecker0300::checkKansatuKiji(Xcs270XmlNode& element, const s
     const Xcs270XmlNode record = parentOf(element);
     const Xcs270XmlNode boring = record.isNull() ? Xcs270XmlNode() : record.getParentNode();
     if (boring.isNull()) return true;
-    // the articles without text first: a file describes its layers as a rule
-    std::string read;
-    if (!undescribedDepths(boring).count(elementText(element, read))) return true;
     bool otherKind = false;
     for (const Xcs270XmlNode& first :
          firstsBelow(record, {&layer.facies, &layer.rock, &layer.metamorphicFacies, &layer.metamorphicRock})) {
@@ -98,7 +95,10 @@ bool BoringDataFileChecker0300::checkKansatuKiji(Xcs270XmlNode& element, const s
         if (first.isNull()) return true;
         otherKind = otherKind || textOf(first) == kOtherKind;
     }
+    // the articles are gathered, in a walk of the whole file, only for a layer of another kind
     if (!otherKind) return true;
+    std::string read;
+    if (!undescribedDepths(boring).count(elementText(element, read))) return true;
     message = bedMessage("71", "観察記事_記事");
     return false;
 }
