@@ -90,14 +90,7 @@ bool BoringDataFileChecker::checkProcessing() const {
     RorozXmlData* data = getRole<RorozXmlData>(target, ROLE_XMLDATA);
     if (file == nullptr || data == nullptr) return false;
 
-    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    std::string path;
-    if (workArea.isDataCheck()) {
-        WorkAreaManager::WorkAreaObject* object = workArea.getWorkAreaObject(file->getPath());
-        if (object != nullptr) path = object->aliasPath;
-    } else {
-        path = file->getPath();
-    }
+    const std::string path = pathToRead(*file);
     if (path.empty()) return false;
     if (path.size() < 3 || !rz::mbEqualsNoCase(path.substr(path.size() - 3), "XML")) return true;
     if (!FileInfoGetter::isExist(path)) {
@@ -361,6 +354,13 @@ std::list<std::string> BoringDataFileChecker::checkIndependData_getTargetABElmen
 }
 
 // ---- files, module, messages --------------------------------------------------------------------
+
+std::string pathToRead(RorozRealFile& file) {
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    if (!workArea.isDataCheck()) return file.getPath();
+    WorkAreaManager::WorkAreaObject* object = workArea.getWorkAreaObject(file.getPath());
+    return object != nullptr ? object->aliasPath : std::string();
+}
 
 bool BoringDataFileChecker::copyFile(const std::string& from, const std::string& to) const {
     return rz::copyFileNoFollow(from, to, false, true);

@@ -8,14 +8,12 @@
 #include <axiomet/CheckErrReporter.h>
 #include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
-#include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/RorozXmlData.h>
-#include <garnox/WorkAreaManager.h>
 
 #include <win32/fileapi.h>
 #include <win32/folders.h>
@@ -98,14 +96,7 @@ bool BoringDrawingLayerChecker::checkProcessing() const {
     if (target == nullptr) return false;
     RorozRealFile* file = getRole<RorozRealFile>(target, ROLE_REALFILE);
     if (file == nullptr || getRole<RorozXmlData>(target, ROLE_XMLDATA) == nullptr) return false;
-    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    std::string path;
-    if (workArea.isDataCheck()) {
-        WorkAreaManager::WorkAreaObject* object = workArea.getWorkAreaObject(file->getPath());
-        if (object != nullptr) path = object->aliasPath;
-    } else {
-        path = file->getPath();
-    }
+    const std::string path = mlit_doboku_sekkei_BORING_H15_07::pathToRead(*file);
     if (path.empty()) return false;
     const std::string extension = FileInfoGetter::getExt(path);
     if (!rz::mbEqualsNoCase(extension, "P21") && !rz::mbEqualsNoCase(extension, "SFC")) return true;

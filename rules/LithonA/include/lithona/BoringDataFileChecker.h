@@ -28,12 +28,16 @@
 
 class CheckerCommonFunction;
 class ListFile;
+class RorozRealFile;
 class RorozXmlData;
 
 namespace mlit_doboku_sekkei_BORING_H15_07 {
 
 // Logs the text as an error line of the reading's log, once per key and reading (its work folder).
 RZ_EXPORT void logOncePerReading(const std::string& key, const std::string& text);
+// The path at which a check reads the file: its copy in the work area while the work area's data
+// are checked, else the file's own path; empty when the work area holds no copy of it.
+RZ_EXPORT std::string pathToRead(RorozRealFile& file);
 
 class RZ_EXPORT BoringDataFileChecker : public IDataDiskLastChecker {
     friend struct BoringVocabulary;
