@@ -1,12 +1,16 @@
 // What the benchmarks of the boring-log packs share: a product with a copy of the shipped master,
 // the managers a check needs and the BORING.XML rule of one edition loaded through the rules
 // factory; the boring records of BORING.XML as objects of the delivery tree; and the floor,
-// `xmllint --valid --noout` on a copy of the file beside its DTD.
+// `xmllint --valid --noout` on a copy of the file beside its DTD; and the rounds that time the check,
+// the validated load alone and the floor on files of 5,000 and 20,000 records.
 #pragma once
 
 #include "BenchManagers.h"
 #include "BenchTiming.h"
 
+#include <rulepack/ValidatedCopy.h>
+
+#include <moldo/CheckErrReporterImpl.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RulesFactoryImpl.h>
 #include <moldo/SchemaMasterManagerImpl.h>
@@ -23,6 +27,7 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/SPEC_INFO.h>
 #include <garnox/WorkAreaManager.h>
@@ -34,6 +39,7 @@
 #include <win32/fileapi.h>
 #include <win32/path.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -174,6 +180,56 @@ inline void compare(const std::string& what, double ours, double floor, double g
     const double ratio = ours / floor;
     std::printf("%-44s ours %8.4f s  floor %8.4f s  ratio %5.2f  goal <= %.1f  %s\n", what.c_str(), ours, floor, ratio,
                 goal, ratio <= goal ? "met" : "MISSED");
+}
+
+// Writes the data files of 5,000 and 20,000 records (`bedXml(records)`) into the medium and times,
+// best of five rounds, the check of each by a checker of the kind given (with `target`, the first
+// boring record, pointing at it), the validated load alone and the floor, then prints them against
+// the goals: each size <= 2 x the floor, time(20,000) <= 4.5 x time(5,000).
+template <class Checker>
+void measure(Product& product, const std::string& folder, const std::string& medium, IRoroz* target,
+             const std::string& dtd, int boringRecords, const std::function<std::string(int)>& bedXml) {
+    auto& file = dynamic_cast<RorozRealFile&>(target->getRole(ROLE_REALFILE));
+    const int sizes[2] = {5000, 20000};
+    double ours[2] = {1e30, 1e30};
+    double loads[2] = {1e30, 1e30};
+    double floor[2] = {1e30, 1e30};
+    std::string paths[2];
+    std::string lintPaths[2];
+    for (int s = 0; s < 2; ++s) {
+        paths[s] = rz::join(medium, formatString("DATA%d/BED0001.XML", sizes[s]));
+        writeText(paths[s], bedXml(sizes[s]));
+        lintPaths[s] = floorCopy(rz::join(folder, formatString("lint%d", sizes[s])), paths[s], dtd);
+    }
+    for (int round = 0; round < 5; ++round) {
+        for (int s = 0; s < 2; ++s) {
+            floor[s] = std::min(floor[s], lint(lintPaths[s]));
+            file.setOnlyPath(paths[s]);
+            product.logging->reset();
+            Checker checker(product.rule, new CheckErrReporterImpl);
+            ours[s] = std::min(ours[s], bench::secondsOf([&] { checker.check(target); }));
+            loads[s] = std::min(loads[s], bench::secondsOf([&] {
+                rz::pack::ValidatedCopy copy("bedbench-");
+                if (copy.load(paths[s], dtd, rz::fileName(dtd)) != rz::pack::ValidatedCopy::LOADED) {
+                    std::fprintf(stderr, "the validated load failed\n");
+                }
+            }));
+            if (round == 0) {
+                std::printf("%d records: %s, %zu reports, %lld bytes\n", sizes[s],
+                            checker.getReturnValue() == 1 ? "walked" : "NOT WALKED", product.reportCount(),
+                            static_cast<long long>(rz::fileSize(paths[s])));
+            }
+        }
+    }
+    for (int s = 0; s < 2; ++s) {
+        compare(formatString("check, %d records, %d boring records", sizes[s], boringRecords), ours[s], floor[s], 2.0);
+        std::printf("%-44s load %8.4f s  floor %8.4f s  ratio %5.2f\n",
+                    formatString("  of which the validated load, %d", sizes[s]).c_str(), loads[s], floor[s],
+                    loads[s] / floor[s]);
+    }
+    compare("time(20,000) against 4.5 x time(5,000)", ours[1], 4.5 * ours[0], 1.0);
+    std::printf("%-44s ours %8.2f    floor %8.2f\n", "time(20,000) / time(5,000)", ours[1] / ours[0],
+                floor[1] / floor[0]);
 }
 
 // The benchmark's folders of data, configuration and temporary files, below its own folder.

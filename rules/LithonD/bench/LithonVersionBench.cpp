@@ -13,18 +13,12 @@
 #include "BoringBench.h"
 
 #include <lithond/BoringDataFileChecker0400.h>
-#include <rulepack/ValidatedCopy.h>
-
-#include <moldo/CheckErrReporterImpl.h>
 
 #include <brume/StringUtil.h>
 #include <garnox/IRoroz.h>
-#include <garnox/RorozRealFile.h>
 
-#include <win32/fileapi.h>
 #include <win32/path.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -159,49 +153,10 @@ int main(int argc, char** argv) {
         writeList(rz::join(lists, "BORING_TUCHI_H28_10.csv"), soil, "土");
         const std::string medium = rz::join(folder, "medium/DISK1/BORING");
         IRoroz* target = product.boringRecords(rz::join(medium, "BORING.XML"), kBoringRecords, boringRecord);
-        auto& file = dynamic_cast<RorozRealFile&>(target->getRole(ROLE_REALFILE));
         const std::string dtd = rz::join(product.masters, "DOBOKU/BORING/H28_10/BORING-DATA/BED0400.DTD");
 
-        const int sizes[2] = {5000, 20000};
-        double ours[2] = {1e30, 1e30};
-        double floor[2] = {1e30, 1e30};
-        double loads[2] = {1e30, 1e30};
-        std::string paths[2];
-        std::string lintPaths[2];
-        for (int s = 0; s < 2; ++s) {
-            paths[s] = rz::join(medium, formatString("DATA%d/BED0001.XML", sizes[s]));
-            writeText(paths[s], bedXml(sizes[s]));
-            lintPaths[s] = floorCopy(rz::join(folder, formatString("lint%d", sizes[s])), paths[s], dtd);
-        }
-        for (int round = 0; round < 5; ++round) {
-            for (int s = 0; s < 2; ++s) {
-                floor[s] = std::min(floor[s], lint(lintPaths[s]));
-                file.setOnlyPath(paths[s]);
-                product.logging->reset();
-                mlit_doboku_sekkei_BORING_H28_10::BoringDataFileChecker0400 checker(product.rule, new CheckErrReporterImpl);
-                ours[s] = std::min(ours[s], bench::secondsOf([&] { checker.check(target); }));
-                loads[s] = std::min(loads[s], bench::secondsOf([&] {
-                    rz::pack::ValidatedCopy copy("bedbench-");
-                    if (copy.load(paths[s], dtd, rz::fileName(dtd)) != rz::pack::ValidatedCopy::LOADED) {
-                        std::fprintf(stderr, "the validated load failed\n");
-                    }
-                }));
-                if (round == 0) {
-                    std::printf("%d records: %s, %zu reports, %lld bytes\n", sizes[s],
-                                checker.getReturnValue() == 1 ? "walked" : "NOT WALKED", product.reportCount(),
-                                static_cast<long long>(rz::fileSize(paths[s])));
-                }
-            }
-        }
-        for (int s = 0; s < 2; ++s) {
-            compare(formatString("check, %d records, %d boring records", sizes[s], kBoringRecords), ours[s], floor[s], 2.0);
-            std::printf("%-44s load %8.4f s  floor %8.4f s  ratio %5.2f\n",
-                        formatString("  of which the validated load, %d", sizes[s]).c_str(), loads[s], floor[s],
-                        loads[s] / floor[s]);
-        }
-        compare("time(20,000) against 4.5 x time(5,000)", ours[1], 4.5 * ours[0], 1.0);
-        std::printf("%-44s ours %8.2f    floor %8.2f\n", "time(20,000) / time(5,000)", ours[1] / ours[0],
-                    floor[1] / floor[0]);
+        measure<mlit_doboku_sekkei_BORING_H28_10::BoringDataFileChecker0400>(product, folder, medium, target, dtd,
+                                                                             kBoringRecords, bedXml);
     }
     return 0;
 }
