@@ -34,6 +34,9 @@ public:
     bool lineContains(const std::string& value) const;
     // Whether some line has a comma-separated field equal to the value.
     bool hasField(const std::string& value) const;
+    // The comma-separated fields of each line with every '"' taken out, line by line (an empty line
+    // has none): the quoted fields of a code table read as their values.
+    const std::vector<std::vector<std::string>>& quoteFreeFields() const { return m_quoteFreeFields; }
 
     explicit ListFile(std::vector<std::string> lines, bool found = true);
     ListFile(const ListFile&) = delete;
@@ -44,6 +47,7 @@ private:
 
     std::vector<std::string> m_lines;
     std::unordered_set<std::string> m_fields;
+    std::vector<std::vector<std::string>> m_quoteFreeFields;
     bool m_found;
     size_t m_bytes = 0;
     // The pieces of the lines that begin at a character, by their length.
