@@ -6,6 +6,7 @@
 #pragma once
 
 #include "BenchManagers.h"
+#include "BenchMaster.h"
 #include "BenchTiming.h"
 
 #include <rulepack/ValidatedCopy.h>
@@ -41,10 +42,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -68,16 +67,10 @@ inline std::string readText(const std::string& path) {
 // BORING.XML.
 struct Product {
     Product(const std::string& folder, const std::string& specKey) {
-        namespace fs = std::filesystem;
         CoreMain* core = CoreMain::getInstance();
         core->setActiveProductID(kProduct);
         masters = CoreMain::getMasterPath(kProduct);
-        const std::string shipped = SHIPPED_MASTER_DIR;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
-            if (!entry.is_regular_file()) continue;
-            writeText(rz::join(masters, rz::programPath(fs::relative(entry.path(), shipped).generic_string())),
-                      readText(rz::programPath(entry.path().string())));
-        }
+        bench::copyShippedMaster(SHIPPED_MASTER_DIR, masters);
         logging = new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING});
         hierarchy = new HierarchyManager(MANAGER_TYPE{kProduct, MANAGER_HIERARCHY});
         objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
@@ -87,12 +80,7 @@ struct Product {
         managers = std::make_unique<BenchManagers>(std::vector<RorozManager*>{
             logging, hierarchy, objects, workArea, common, rules,
             new SchemaMasterManagerImpl(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER})});
-        const std::string config = readText(rz::join(masters, "ROROZ.XML"));
-        const std::regex element("<master id=\"([0-9]+)\" mgrid=\"3\">([^<]*)</master>");
-        for (std::sregex_iterator it(config.begin(), config.end(), element), end; it != end; ++it) {
-            common->setMasterType(static_cast<unsigned int>(std::stoul((*it)[1])),
-                                  rz::join(masters, rz::normaliseSeparators((*it)[2])));
-        }
+        bench::setConfiguredMasters(*common, SHIPPED_MASTER_DIR, masters);
         logging->initialize();
         workArea->initialize();
         rz::createFolderTree(rz::join(folder, "work/WORK"));
