@@ -63,6 +63,21 @@ inline std::string readText(const std::string& path) {
     return text;
 }
 
+// The colour and observation-article records of the core information, `count` of each, their
+// depths rising by `step`: the same in every version.
+inline std::string colourAndArticleRecords(int count, double step) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += formatString("<色調><色調_下端深度>%.2f</色調_下端深度><色調_色調名>暗灰</色調_色調名></色調>", (i + 1) * step);
+    }
+    for (int i = 0; i < count; ++i) {
+        text += formatString("<観察記事><観察記事_上端深度>%.2f</観察記事_上端深度><観察記事_下端深度>%.2f</観察記事_下端深度>"
+                             "<観察記事_記事>細砂混じり、含水中位</観察記事_記事></観察記事>",
+                             i * step, (i + 1) * step);
+    }
+    return text;
+}
+
 // A product with the shipped master, the managers a check needs and the rule of the edition's
 // BORING.XML.
 struct Product {

@@ -95,14 +95,7 @@ std::string coreRecords(int count) {
                 element(L + "_岩石群コード", "1") + "<" + L + "_岩石土コード>" + element(L + "_岩相", facies) +
                 element(L + "_岩石", soil(i)) + "</" + L + "_岩石土コード></" + L + "_岩石群></" + L + ">";
     }
-    for (int i = 0; i < each; ++i) {
-        text += formatString("<色調><色調_下端深度>%.2f</色調_下端深度><色調_色調名>暗灰</色調_色調名></色調>", (i + 1) * step);
-    }
-    for (int i = 0; i < each; ++i) {
-        text += formatString("<観察記事><観察記事_上端深度>%.2f</観察記事_上端深度><観察記事_下端深度>%.2f</観察記事_下端深度>"
-                             "<観察記事_記事>細砂混じり、含水中位</観察記事_記事></観察記事>",
-                             i * step, (i + 1) * step);
-    }
+    text += colourAndArticleRecords(each, step);
     for (int i = 0; i < each; ++i) {
         text += formatString("<標準貫入試験><標準貫入試験_開始深度>%.2f</標準貫入試験_開始深度>"
                              "<標準貫入試験_0_100打撃回数>3</標準貫入試験_0_100打撃回数><標準貫入試験_0_100貫入量>100</標準貫入試験_0_100貫入量>"
