@@ -530,7 +530,7 @@ TEST_F(ShippedMaster, StructureCheckAndViewMastersOfEachEdition) {
         // file of the CAD drafting standard goes with its existence (2) and naming (3) checks; the
         // external CAD check (1004) listed but off; and the survey checks, a survey management file going
         // with every edition (the CAD check of survey drawings listed but off)
-        const std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 14, 103, 104, 105, 106, 1001};
+        const std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 14, 103, 104, 105, 106, 1001, 1009};
         for (unsigned int id = 0; id < 1100; ++id) EXPECT_EQ(switches.isCheck(id), on.count(id) == 1) << id;
 
         for (const auto& view : {std::make_pair(116u, "/VIEW_I.XML"), std::make_pair(117u, "/VIEW_M.XML")}) {
