@@ -18,6 +18,7 @@
 #include <moldo/RuleImpl.h>
 
 #include <brume/IMaster.h>
+#include <brume/MASTER_TYPE.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -218,6 +219,28 @@ TEST_F(SurveyView, AnAreaWithoutDataOrAViewMasterThatDoesNotLoadGivesNoView) {
     without.setSpecNode(survey);
     EXPECT_EQ(without.getViewDefMasterExtend(), nullptr);
     EXPECT_EQ(logLinesWith("MST_INSPCET_VIEWDEFのロードに失敗しました。").size(), 1u);
+}
+
+TEST_F(SurveyView, WithoutASurveyInformationRecordTheAreasAreNumberedFromOne) {
+    TreeNode* survey = put(medium, kSurveyData, ROLE_REALFILE | ROLE_CONTROLFILE, "SURVEY.XML");
+    area(survey, "1", "北地区");
+    const std::string path = rz::join(rz::test::makeTempDir("view"), "VIEW_I.XML");
+    rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<viewdef><example><nodedata><nodeid/><パス/>"
+                              "<名称/><Node種類/><WndType/><RorozID/></nodedata></example><nodes><nodedata><nodeid>1</nodeid>"
+                              "<パス/><名称>測量</名称><Node種類>2</Node種類><WndType>1</WndType><RorozID>6003</RorozID>"
+                              "</nodedata></nodes></viewdef>\r\n");
+    EngineRule bare;
+    bare.setProductID(product);
+    for (const auto& master : {std::make_pair(116u, path), std::make_pair(101u, rule->getMaster(101)->getPath())}) {
+        auto* loaded = new IMaster(MASTER_TYPE{product, master.first});
+        ASSERT_TRUE(loaded->load(master.second, true));
+        bare.setMaster(master.first, loaded);
+    }
+    OpenView view(&bare);
+    view.setSpecNode(survey);
+    IMaster* master = view.getViewDefMasterExtend();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(records(master), (std::vector<std::string>{"1 |測量", "1 測量|北地区"}));
 }
 
 TEST_F(SurveyView, UserFilesBelowTheSurveyDocumentKindsAreHidden) {
