@@ -1,0 +1,79 @@
+// May 2008 drawing media read whole by the medium-reading job: the attribute and raster files the
+// drawing management file names as objects of their own, and the findings of the drawing file
+// data check (Draftlink from the application folder) beside those of the standard check.
+#include "DrawingPackFixture.h"
+
+#include <garnox/IRoroz.h>
+#include <garnox/TreeNode.h>
+
+#include <win32/path.h>
+
+#include <brume/StringUtil.h>
+#include <garnox/RorozNumbers.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace skizzo_test;
+
+namespace {
+
+const unsigned int kSafKind = 3011;
+const unsigned int kRasterFileKind = 3013;
+
+class DrawingDataJob : public DrawingPackJob {
+protected:
+    int readMedium(std::vector<Finding>& expected, const std::map<std::string, std::string>& extra = {}) {
+        std::string edition;
+        const std::vector<std::string> media = writeMedia(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/drawing_h20_05.tsv",
+                                                          rz::test::makeTempDir("media"), expected, edition);
+        EXPECT_EQ(media.size(), 1u);
+        return read(media, kDesignClass, "H20_05", {0, 109}, "INDEX_D.XML", extra);
+    }
+    // The objects of the kind by name, each with the name of its parent object.
+    std::map<std::string, std::string> placesOf(unsigned int kind) const {
+        std::map<std::string, std::string> places;
+        for (TreeNode* node : nodesOf(kind)) {
+            TreeNode* parent = node->getParentNode();
+            places[node->getReference()->getName()] =
+                parent == nullptr || parent->getReference() == nullptr ? "" : parent->getReference()->getName();
+        }
+        return places;
+    }
+};
+
+}  // namespace
+
+TEST_F(DrawingDataJob, AttachedFilesLieWithTheirDrawingAndEachDrawingRaisesItsFinding) {
+    std::vector<Finding> expected;
+    ASSERT_EQ(readMedium(expected), 2) << logTail();
+    EXPECT_EQ(placesOf(kDrawingKind)["D0PL001Z.P21"], "SUB1");
+    EXPECT_EQ(placesOf(kSafKind), (std::map<std::string, std::string>{
+                                      {"D0PL001Z.SAF", "SUB1"}, {"D0PL995Z.SAF", "DRAWING"}, {"D0PL006Z.SAF", "DRAWING"}}));
+    const std::map<std::string, std::string> rasters = placesOf(kRasterFileKind);
+    EXPECT_EQ(rasters.at("D0PL0011.TIF"), "SUB1");
+    EXPECT_EQ(rasters.at("D0PL0012.TIF"), "SUB1");
+    EXPECT_EQ(rasters.count("D0PL001Z.TIF"), 0u);
+    // a file named like a drawing is no raster of it in this edition
+    EXPECT_TRUE(nodesOf(kRasterKind).empty());
+    // the truncated drawing: that it could not be read, nothing of its items
+    EXPECT_EQ(records(), expected);
+}
+
+TEST_F(DrawingDataJob, ARasterCountOverTheLimitIsSaidAndTheNamesAreStillChecked) {
+    ASSERT_TRUE(alterMaster("H20_05", "CHECK.XML", MASTER_DATACHECK, [](const std::string& shipped) {
+        return replaceAll(shipped, "<その他>9</その他>", "<その他>2</その他>");
+    }));
+    std::vector<Finding> expected;
+    ASSERT_EQ(readMedium(expected), 2) << logTail();
+    const std::vector<Finding> found = records();
+    const Finding over{"ラスタファイル数", "3", "エラー", messageOf("図面ファイルチェック", "7", "2")};
+    EXPECT_EQ(std::count(found.begin(), found.end(), over), 1) << testing::PrintToString(found);
+    // the one drawing with three rasters, whose order is still judged
+    for (const Finding& finding : expected) {
+        EXPECT_EQ(std::count(found.begin(), found.end(), finding), std::count(expected.begin(), expected.end(), finding));
+    }
+    EXPECT_EQ(found.size(), expected.size() + 1);
+}
