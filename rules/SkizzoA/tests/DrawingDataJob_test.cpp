@@ -12,6 +12,8 @@
 #include <garnox/RorozNumbers.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,4 +78,30 @@ TEST_F(DrawingDataJob, ARasterCountOverTheLimitIsSaidAndTheNamesAreStillChecked)
         EXPECT_EQ(std::count(found.begin(), found.end(), finding), std::count(expected.begin(), expected.end(), finding));
     }
     EXPECT_EQ(found.size(), expected.size() + 1);
+}
+
+// An application folder without Draftlink: the drawings would pass unread, which the run says
+// once, in the system log and as one caution without file, and checks nothing else of them.
+TEST_F(DrawingDataJob, WithoutDraftlinkTheRunSaysSoOnceAndChecksNoDrawing) {
+    const std::string app = rz::test::makeTempDir("app");
+    const std::string installed = rz::parentPath(SKIZZO_RULES_DIR);
+    for (const auto& entry : std::filesystem::directory_iterator(installed)) {
+        if (entry.path().filename() == "EXTENSION") continue;
+        std::filesystem::create_symlink(entry.path(), std::filesystem::path(app) / entry.path().filename());
+    }
+    struct AppFolder {
+        explicit AppFolder(const std::string& folder) { setenv("ROROZ_APP_DIR", folder.c_str(), 1); }
+        ~AppFolder() { unsetenv("ROROZ_APP_DIR"); }
+    } using_(app);
+    const size_t before = logLinesWith("Draftlink").size();
+    std::vector<Finding> expected;
+    ASSERT_EQ(readMedium(expected), 2) << logTail();
+    EXPECT_EQ(logLinesWith("Draftlink").size() - before, 1u);
+    std::vector<Finding> drawingChecks;
+    for (const Finding& finding : records()) {
+        if (finding.item != "ラスタファイル名" || finding.message.find("半角英数字") == std::string::npos) {
+            drawingChecks.push_back(finding);
+        }
+    }
+    EXPECT_EQ(drawingChecks, (std::vector<Finding>{{"", "", "注意", messageOf("図面ファイルチェック", "12")}}));
 }

@@ -107,7 +107,8 @@ bool DrawingDataChecker::action() const {
         if (moldo::composeMessage(CheckErrMsgOperator::CDM_DRAW_DATA, "12", {}, message)) {
             m_pReporter->createReport_FileContents(nullptr, kCaution, message);
         }
-        return false;
+        // the rest of the reading goes on: only the drawings' own data stays unchecked
+        return true;
     }
     struct Using {
         const DrawingDataChecker& checker;

@@ -59,8 +59,8 @@ public:
     // Every item on one object; the drawing is read before its first item that applies. False
     // when the object has no file to read.
     bool check(IRoroz* object) const override;
-    // Draftlink loaded for the pass, every target checked, the library freed; false when it
-    // cannot be loaded.
+    // Draftlink loaded for the pass, every target checked, the library freed. Without it, the
+    // log line and the caution only; true all the same, so the reading goes on.
     bool action() const override;
 
 protected:
