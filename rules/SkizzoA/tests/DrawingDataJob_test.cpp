@@ -105,3 +105,15 @@ TEST_F(DrawingDataJob, WithoutDraftlinkTheRunSaysSoOnceAndChecksNoDrawing) {
     }
     EXPECT_EQ(drawingChecks, (std::vector<Finding>{{"", "", "注意", messageOf("図面ファイルチェック", "12")}}));
 }
+
+// March 2017 drawing names past 8.3, read with the May 2008 index by a load-map row of the test.
+TEST_F(DrawingDataJob, TheMarch2017NamesMayRunPastEightCharacters) {
+    std::vector<Finding> expected;
+    std::string edition;
+    const std::vector<std::string> media = writeMedia(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/drawing_h29_03_names.tsv",
+                                                      rz::test::makeTempDir("media"), expected, edition);
+    ASSERT_EQ(media.size(), 1u);
+    ASSERT_EQ(read(media, kDesignClass, "H20_05", {3, 102}, "INDEX_D.XML"), 2) << logTail();
+    EXPECT_EQ(records(), expected);
+    EXPECT_EQ(namesOf(kDrawingKind).size(), 5u);
+}
