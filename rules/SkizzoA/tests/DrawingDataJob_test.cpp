@@ -4,9 +4,12 @@
 #include "DrawingPackFixture.h"
 
 #include <garnox/IRoroz.h>
+#include <garnox/RorozRealFile.h>
+#include <moldo/RoleAccess.h>
 #include <garnox/TreeNode.h>
 
 #include <win32/path.h>
+#include <win32/text.h>
 
 #include <brume/StringUtil.h>
 #include <garnox/RorozNumbers.h>
@@ -116,4 +119,62 @@ TEST_F(DrawingDataJob, TheMarch2017NamesMayRunPastEightCharacters) {
     ASSERT_EQ(read(media, kDesignClass, "H20_05", {3, 102}, "INDEX_D.XML"), 2) << logTail();
     EXPECT_EQ(records(), expected);
     EXPECT_EQ(namesOf(kDrawingKind).size(), 5u);
+}
+
+// Bad input of the attached files: names that are no plain file names, double-byte names, a
+// drawing that is no SXF, and ten thousand raster elements in one drawing. Nothing reaches
+// outside the medium, and the run ends normally.
+TEST_F(DrawingDataJob, AttachedFileNamesThatAreNoPlainNamesAndManyRasters) {
+    const std::string outside = rz::test::makeTempDir("outside");
+    rz::test::writeFile(rz::join(outside, "D0PL0011.TIF"), "II*");
+    const std::string table = rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/drawing_h20_05.tsv");
+    // the table is UTF-8, this program's text CP932
+    const std::string index = table.substr(0, table.find("manage\t"));
+    std::string text;
+    text += "manage\tDRAWING/DRAWING.XML\tDOBOKU/DRAWING/H20_05\n"
+            "element\t共通情報/適用要領基準\t土木200805-01\nelement\t共通情報/対象工種-数値\t1\n";
+    const auto drawing = [&](int n, const std::string& saf, const std::vector<std::string>& rasters) {
+        const std::string p = "element\t図面情報[" + std::to_string(n) + "]/";
+        text += p + "図面名\t平面図\n" + p + "図面ファイル名\tD0PL00" + std::to_string(n) + "Z." + (n == 2 ? "SFC" : "P21") +
+                "\n" + p + "作成者名\tA\n" + p + "図面番号\t" + std::to_string(n) + "\n" + p + "図面種類\t平面図\n" + p +
+                "尺度\t1:500\n" + p + "対象工種-数値\t1\n" + p + "SAFファイル名\t" + saf + "\n" + p + "ラスタファイル数\t" +
+                std::to_string(rasters.size()) + "\n";
+        for (size_t i = 0; i < rasters.size(); ++i) {
+            text += p + "ラスタファイル名[" + std::to_string(i + 1) + "]\t" + rasters[i] + "\n";
+        }
+    };
+    drawing(1, "../" + rz::fileName(outside) + "/D0PL001Z.SAF",
+            {"../" + rz::fileName(outside) + "/D0PL0011.TIF", "SUB/D0PL0012.TIF", "a\\D0PL0013.TIF", "表図.TIF"});
+    drawing(2, "0", {});
+    std::vector<std::string> many;
+    for (int i = 0; i < 10000; ++i) many.push_back("D0PL003" + std::to_string(i % 10) + ".TIF");
+    drawing(3, "0", many);
+    text += "sxf\tDRAWING/D0PL001Z.P21\t3.0\tlayer\tD-BMK\ntext\tDRAWING/表図.TIF\tx\n"
+            "text\tDRAWING/D0PL002Z.SFC\tno drawing\nsxf\tDRAWING/D0PL003Z.P21\t3.0\tlayer\tD-BMK\n";
+    const std::string path = rz::join(rz::test::makeTempDir("table"), "bad.tsv");
+    rz::test::writeFile(path, index + rz::toUtf8(text));
+    std::vector<Finding> expected;
+    std::string edition;
+    const std::vector<std::string> media = writeMedia(path, rz::test::makeTempDir("media"), expected, edition);
+    ASSERT_EQ(media.size(), 1u);
+    ASSERT_EQ(read(media, kDesignClass, "H20_05", {0, 2, 109}, "INDEX_D.XML"), 2) << logTail();
+    const std::map<std::string, std::string> rasters = placesOf(kRasterFileKind);
+    EXPECT_EQ(rasters.count("表図.TIF"), 1u);
+    for (unsigned int kind : {kSafKind, kRasterFileKind}) {
+        for (TreeNode* node : nodesOf(kind)) {
+            auto* real = getRole<RorozRealFile>(node->getReference(), ROLE_REALFILE);
+            if (real == nullptr) continue;
+            EXPECT_EQ(real->getPath().find(outside), std::string::npos) << real->getPath();
+            EXPECT_EQ(real->getPath().find(rz::upperPath(outside)), std::string::npos) << real->getPath();
+        }
+    }
+    // the file that is no SXF drawing is left to the extension check
+    for (const Finding& finding : records()) {
+        EXPECT_NE(finding.message, messageOf("図面ファイルチェック", "11")) << finding.content;
+    }
+    // the many rasters: their count over the limit once, the first serial out of order once
+    const std::vector<Finding> found = records();
+    EXPECT_EQ(std::count(found.begin(), found.end(),
+                         Finding{"ラスタファイル数", "10000", "エラー", messageOf("図面ファイルチェック", "7", "9")}),
+              1);
 }

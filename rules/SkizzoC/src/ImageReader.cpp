@@ -45,23 +45,31 @@ bool ImageReader::hasFileNameInNodeValue(std::string& file, Xcs270XmlNode& eleme
 
 bool ImageReader::registFileNode(Xcs270XmlNode& root) {
     m_lastDrawing = Xcs270XmlNode();
+    m_lastFolder.clear();
+    m_lastHasFolder = false;
     return mlit_doboku_sekkei_drawing_H16_06::ImageReader::registFileNode(root);
 }
 
 bool ImageReader::registFileElement(Xcs270XmlNode& element) {
     const unsigned int kind = attachedKind(element.getValue());
     if (kind == 0) {
-        if (getSecByFileCreateName(element.getValue()) == kDrawingKind) m_lastDrawing = element;
+        if (getSecByFileCreateName(element.getValue()) == kDrawingKind) {
+            // its sub-folder read once: a drawing may name thousands of files
+            m_lastFolder.clear();
+            m_lastHasFolder = hasSubFolderInDrawingInfo(m_lastFolder, element);
+            m_lastDrawing = element;
+        }
         return mlit_doboku_sekkei_drawing_H16_06::ImageReader::registFileElement(element);
     }
     std::string file;
     if (!hasFileNameInNodeValue(file, element)) return true;
     // a file named before any drawing lies, as a drawing without sub-folder would, in DRAWING
-    std::string folder;
-    if (m_lastDrawing.isNull() || !hasSubFolderInDrawingInfo(folder, m_lastDrawing)) return registOrgFile(kind, element);
+    if (m_lastDrawing.isNull() || !m_lastHasFolder) return registOrgFile(kind, element);
     TreeNode* subFolder = nullptr;
-    if (hasSubFolderInCommonInfo(subFolder, folder)) return registFileInSubFolder(kind, element, subFolder, folder, file);
-    m_errSubFolders.add(element, folder, file, kind);
+    if (hasSubFolderInCommonInfo(subFolder, m_lastFolder)) {
+        return registFileInSubFolder(kind, element, subFolder, m_lastFolder, file);
+    }
+    m_errSubFolders.add(element, m_lastFolder, file, kind);
     return true;
 }
 

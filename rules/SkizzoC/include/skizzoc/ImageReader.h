@@ -40,8 +40,10 @@ protected:
     bool registDependenceFileEx(std::list<IImageReadItem*>* children, std::string path, TreeNode* parent) override;
 
 private:
-    // The drawing element met last in the walk; null before the first.
+    // The drawing element met last in the walk (null before the first) and the sub-folder it names.
     Xcs270XmlNode m_lastDrawing;
+    std::string m_lastFolder;
+    bool m_lastHasFolder = false;
 };
 
 }  // namespace mlit_doboku_sekkei_drawing_H20_05
