@@ -150,6 +150,7 @@ bool DrawingDataChecker::readDrawing(IRoroz* object, bool& result) const {
 bool DrawingDataChecker::check(IRoroz* object) const {
     if (object == nullptr) return false;
     const unsigned int kind = object->getType().rorozID;
+    m_comparedObject = nullptr;
     bool result = true;
     bool read = false;
     for (const Item& item : items()) {
@@ -287,10 +288,16 @@ bool DrawingDataChecker::check83Format(const std::string& name) const { return m
 
 bool DrawingDataChecker::FileNamePointCompare(IRoroz* object, const std::string& name) const {
     if (m_item == nullptr || m_item->compareItem.empty() || m_item->compareText.empty()) return true;
-    RorozXmlData* data = moldo::xmlDataOf(object);
-    if (data == nullptr) return true;
+    // read once per object and item: every raster name of a drawing compares with it
+    if (object != m_comparedObject || m_item != m_comparedItem) {
+        RorozXmlData* data = moldo::xmlDataOf(object);
+        if (data == nullptr) return true;
+        m_comparedValue = data->getData(m_item->compareItem);
+        m_comparedObject = object;
+        m_comparedItem = m_item;
+    }
     const size_t n = static_cast<size_t>(m_item->compareLength);
-    const std::string other = data->getData(m_item->compareItem);
+    const std::string& other = m_comparedValue;
     if (other.size() < n) return false;
     return sameText(other.substr(0, n), name.substr(0, std::min(n, name.size())));
 }

@@ -103,6 +103,10 @@ private:
     // The declared raster count against the one read ("10").
     void checkRasterCount(IRoroz* object) const;
 
+    // The compared item's value of the object last compared.
+    mutable IRoroz* m_comparedObject = nullptr;
+    mutable const Item* m_comparedItem = nullptr;
+    mutable std::string m_comparedValue;
     mutable bool m_itemsRead = false;
     mutable std::vector<Item> m_items;
 };
