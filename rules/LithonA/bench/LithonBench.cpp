@@ -7,7 +7,7 @@
 // load alone (the private copy loaded by the engine's parser, no rule) is shown beside them: the
 // part of the check that the rules do not make.
 // Goals: each size <= 2 x the floor; time(20,000) <= 4.5 x time(5,000). Best of five rounds.
-#include "BenchManagers.h"
+#include "BenchPackProduct.h"
 #include "BoringText.h"
 
 #include <lithona/BoringDataFileChecker.h>
@@ -120,48 +120,16 @@ std::string coreRecords(int count) {
 
 // A product with the shipped master, the managers a check needs and the boring-log rule.
 struct Product {
-    explicit Product(const std::string& folder) {
-        CoreMain* core = CoreMain::getInstance();
-        core->setActiveProductID(kProduct);
-        masters = CoreMain::getMasterPath(kProduct);
-        const std::string shipped = SHIPPED_MASTER_DIR;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
-            if (!entry.is_regular_file()) continue;
-            writeText(rz::join(masters, rz::programPath(fs::relative(entry.path(), shipped).generic_string())),
-                      readText(rz::programPath(entry.path().string())));
-        }
-        logging = new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING});
-        hierarchy = new HierarchyManager(MANAGER_TYPE{kProduct, MANAGER_HIERARCHY});
-        objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
-        workArea = new WorkAreaManager(MANAGER_TYPE{kProduct, MANAGER_WORKAREA});
-        auto* common = new CommonMasterManager(MANAGER_TYPE{kProduct, MANAGER_COMMON_MASTER});
-        rules = new RulesFactoryImpl(MANAGER_TYPE{kProduct, MANAGER_RULES_FACTORY});
-        managers = std::make_unique<BenchManagers>(std::vector<RorozManager*>{
-            logging, hierarchy, objects, workArea, common, rules,
-            new SchemaMasterManagerImpl(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER})});
-        const std::string config = readText(rz::join(masters, "ROROZ.XML"));
-        const std::regex element("<master id=\"([0-9]+)\" mgrid=\"3\">([^<]*)</master>");
-        for (std::sregex_iterator it(config.begin(), config.end(), element), end; it != end; ++it) {
-            common->setMasterType(static_cast<unsigned int>(std::stoul((*it)[1])),
-                                  rz::join(masters, rz::normaliseSeparators((*it)[2])));
-        }
-        logging->initialize();
-        workArea->initialize();
+    explicit Product(const std::string& folder)
+        : pack(kProduct, SHIPPED_MASTER_DIR, "国土交通省/土木/設計"),
+          masters(pack.masters),
+          logging(pack.logging),
+          hierarchy(pack.hierarchy),
+          objects(pack.objects),
+          workArea(pack.workArea) {
         rz::createFolderTree(rz::join(folder, "work/WORK"));
-        workArea->initWorkArea(new Properties());
         workArea->getProperties().setProperty("WorkPath", MasterItem(rz::join(folder, "work")));
-        workArea->getProperties().setProperty("SpecClass", MasterItem(std::string("国土交通省/土木/設計")));
-        SPEC_INFO info;
-        info.fileName = "BORING.XML";
-        info.specClass = "国土交通省/土木/設計";
-        info.specKey = "H15_07";
-        info.controlName = "BORING.XML";
-        info.ruleID = "1";
-        rule = dynamic_cast<RuleImpl*>(rules->loadRule(info.specClass, &info));
-    }
-    ~Product() {
-        CoreMain::getInstance()->setActiveProductID(kProduct);
-        rules->reInitialize();
+        rule = pack.loadRule("BORING.XML", "H15_07", "1");
     }
 
     // BORING.XML with the boring records of serials 1 to `count` (the first for the data file
@@ -200,15 +168,14 @@ struct Product {
         return list == nullptr ? 0 : list->copyErrList().size();
     }
 
-    std::string masters;
     // BORING.XML; its objects go with the managers, before it
     ControlXmlFile control;
-    std::unique_ptr<BenchManagers> managers;
+    BenchPackProduct pack;
+    std::string masters;
     LoggingManager* logging = nullptr;
     HierarchyManager* hierarchy = nullptr;
     ObjectManager* objects = nullptr;
     WorkAreaManager* workArea = nullptr;
-    RulesFactoryImpl* rules = nullptr;
     RuleImpl* rule = nullptr;
 };
 

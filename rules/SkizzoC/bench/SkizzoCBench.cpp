@@ -8,7 +8,7 @@
 
 #include <samples/SampleMedia.h>
 
-#include "BenchManagers.h"
+#include "BenchPackProduct.h"
 #include "CheckRows.h"
 
 #include <moldo/CheckErrReporterImpl.h>
@@ -16,8 +16,6 @@
 #include <moldo/DraftlinkLibrary.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleImpl.h>
-#include <moldo/RulesFactoryImpl.h>
-#include <moldo/SchemaMasterManagerImpl.h>
 
 #include <brume/CoreMain.h>
 #include <brume/StringUtil.h>
@@ -46,16 +44,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const unsigned int kProduct = 4089;
 const unsigned int kDrawingKind = 3003;
@@ -70,70 +64,18 @@ double secondsOf(const std::function<void()>& run) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string readText(const std::string& path) {
-    std::string text;
-    rz::readWholeFile(path, text);
-    return text;
-}
-
-// The shipped master in the product's master folder, the managers a check needs and the drawing
-// rule of the May 2008 edition.
-struct Product {
-    explicit Product(const std::string& folder) {
-        CoreMain::getInstance()->setActiveProductID(kProduct);
-        masters = CoreMain::getMasterPath(kProduct);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SHIPPED_MASTER_DIR)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string path =
-                rz::join(masters, rz::programPath(fs::relative(entry.path(), SHIPPED_MASTER_DIR).generic_string()));
-            rz::createFolderTree(rz::parentPath(path));
-            rz::writeFileAtomic(path, readText(rz::programPath(entry.path().string())));
-        }
-        logging = new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING});
-        hierarchy = new HierarchyManager(MANAGER_TYPE{kProduct, MANAGER_HIERARCHY});
-        objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
-        auto* workArea = new WorkAreaManager(MANAGER_TYPE{kProduct, MANAGER_WORKAREA});
-        auto* common = new CommonMasterManager(MANAGER_TYPE{kProduct, MANAGER_COMMON_MASTER});
-        rules = new RulesFactoryImpl(MANAGER_TYPE{kProduct, MANAGER_RULES_FACTORY});
-        managers = std::make_unique<BenchManagers>(std::vector<RorozManager*>{
-            logging, hierarchy, objects, workArea, common, rules,
-            new SchemaMasterManagerImpl(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER})});
-        const std::string config = readText(rz::join(masters, "ROROZ.XML"));
-        const std::regex element("<master id=\"([0-9]+)\" mgrid=\"3\">([^<]*)</master>");
-        for (std::sregex_iterator it(config.begin(), config.end(), element), end; it != end; ++it) {
-            common->setMasterType(static_cast<unsigned int>(std::stoul((*it)[1])),
-                                  rz::join(masters, rz::normaliseSeparators((*it)[2])));
-        }
-        logging->initialize();
-        workArea->initialize();
+// The May 2008 drawing rule in a product of its own.
+struct Product : BenchPackProduct {
+    explicit Product(const std::string& folder) : BenchPackProduct(kProduct, SHIPPED_MASTER_DIR, kSpecClass) {
         rz::createFolderTree(rz::join(folder, "work/WORK"));
-        workArea->initWorkArea(new Properties());
         workArea->getProperties().setProperty("WorkPath", MasterItem(rz::join(folder, "work")));
-        workArea->getProperties().setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
-        SPEC_INFO info;
-        info.fileName = "DRAWING.XML";
-        info.specClass = kSpecClass;
-        info.specKey = "H20_05";
-        info.controlName = "DRAWING.XML";
-        info.ruleID = "2";
-        rule = dynamic_cast<RuleImpl*>(rules->loadRule(kSpecClass, &info));
+        rule = loadRule("DRAWING.XML", "H20_05", "2");
         if (dynamic_cast<mlit_doboku_sekkei_drawing_H20_05::Rule*>(rule) == nullptr) {
             std::fprintf(stderr, "the May 2008 drawing pack did not load\n");
             std::exit(1);
         }
     }
-    ~Product() {
-        CoreMain::getInstance()->setActiveProductID(kProduct);
-        rules->reInitialize();
-    }
-
-    std::string masters;
-    LoggingManager* logging = nullptr;
-    HierarchyManager* hierarchy = nullptr;
-    ObjectManager* objects = nullptr;
-    RulesFactoryImpl* rules = nullptr;
     RuleImpl* rule = nullptr;
-    std::unique_ptr<BenchManagers> managers;
 };
 
 // The sample table of the medium (program text: CP932): a drawing management file of the drawings and their
