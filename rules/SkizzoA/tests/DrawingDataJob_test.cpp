@@ -3,16 +3,16 @@
 // data check (Draftlink from the application folder) beside those of the standard check.
 #include "DrawingPackFixture.h"
 
-#include <garnox/IRoroz.h>
-#include <garnox/RorozRealFile.h>
 #include <moldo/RoleAccess.h>
+
+#include <brume/StringUtil.h>
+#include <garnox/IRoroz.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/TreeNode.h>
 
 #include <win32/path.h>
 #include <win32/text.h>
-
-#include <brume/StringUtil.h>
-#include <garnox/RorozNumbers.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,12 +30,13 @@ const unsigned int kRasterFileKind = 3013;
 
 class DrawingDataJob : public DrawingPackJob {
 protected:
-    int readMedium(std::vector<Finding>& expected, const std::map<std::string, std::string>& extra = {}) {
+    // The medium of tables/drawing_h20_05.tsv read with the standard and drawing file data checks.
+    int readMedium(std::vector<Finding>& expected) {
         std::string edition;
         const std::vector<std::string> media = writeMedia(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/drawing_h20_05.tsv",
                                                           rz::test::makeTempDir("media"), expected, edition);
         EXPECT_EQ(media.size(), 1u);
-        return read(media, kDesignClass, "H20_05", {0, 109}, "INDEX_D.XML", extra);
+        return read(media, kDesignClass, "H20_05", {0, 109}, "INDEX_D.XML");
     }
     // The objects of the kind by name, each with the name of its parent object.
     std::map<std::string, std::string> placesOf(unsigned int kind) const {
