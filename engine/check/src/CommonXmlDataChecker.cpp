@@ -79,7 +79,8 @@ void CommonXmlDataChecker::readDisabledTypes() const {
 }
 
 bool CommonXmlDataChecker::checkItems(IRoroz* object, const moldo::RecordData& data,
-                                      std::vector<MasterData> definitions, const MissingValue& missing) const {
+                                      std::vector<MasterData> definitions, const AdjustValues& adjust,
+                                      bool fromRecord) const {
     m_indexedRecord = Xcs270XmlNode();
     m_recordElements.clear();
     bool result = true;
@@ -95,15 +96,14 @@ bool CommonXmlDataChecker::checkItems(IRoroz* object, const moldo::RecordData& d
         const bool repeated = isRepeatData(numberOf(definition, SchemaMasterOperator::SCM_APPEARANCE));
 
         std::vector<std::string> values;
-        if (repeated) {
+        if (fromRecord && repeated) {
             values = data.all(item);
-        } else {
+        } else if (fromRecord) {
             std::list<std::string> found;
             getParentRepeatData(object, item, found);
             values = moldo::toVector(found);
         }
-        std::string fallback;
-        if (values.empty() && missing && missing(item, repeated, fallback)) values.push_back(fallback);
+        if (adjust) adjust(item, repeated, values);
         for (size_t i = 0; i < values.size(); ++i) {
             // a repeated item's later values need not be there: only their kind is judged
             if ((i == 0 || !repeated) && !checkRequired(object, item, values[i], required, inputForm)) {

@@ -78,15 +78,15 @@ protected:
     bool hasShownItems() const { return !m_showElements.empty(); }
     // The excluded check types, those of parameter row 0.
     void readDisabledTypes() const;
-    // Asked for a kept item that has no value in the record (`repeated`: an item of occurrence
-    // 2 or 3): true with the one value to judge all the same.
-    typedef std::function<bool(const std::string& item, bool repeated, std::string& value)> MissingValue;
+    // Shown the record's values of a kept item (`repeated`: an item of occurrence 2 or 3), which
+    // it may change: the values judged are those it leaves.
+    typedef std::function<void(const std::string& item, bool repeated, std::vector<std::string>& values)> AdjustValues;
     // The judgement of the record's values of each shown, kept item of the definitions but
     // attributes: a repeated item's values from the record (the first required and of its kind,
     // the others of their kind), another item's by getParentRepeatData (each required and of its
-    // kind). False when a value failed.
+    // kind); without `fromRecord`, no value but those `adjust` gives. False when a value failed.
     bool checkItems(IRoroz* object, const moldo::RecordData& data, std::vector<MasterData> definitions,
-                    const MissingValue& missing) const;
+                    const AdjustValues& adjust, bool fromRecord = true) const;
 
 private:
     // Reports one finding of category "共通チェック"; nothing when master 7 cannot be read.
