@@ -35,12 +35,23 @@ bool CommonDrawingXmlDataChecker::check(IRoroz* object) const {
     if (!hasShownItems()) return true;
     if (!whole) return false;
     const unsigned int kind = moldo::rorozIDOf(object);
-    return checkItems(object, data, *whole, [object, kind](const std::string& item, bool repeated, std::string& value) {
+    // an attached file's object is its own element: its one value, nothing of its drawing
+    const bool attachedFile = kind == ImageReader::kSafKind || kind == ImageReader::kRasterKind;
+    const auto adjust = [object, kind, attachedFile](const std::string& item, bool repeated,
+                                                     std::vector<std::string>& values) {
         const unsigned int attached = ImageReader::attachedKind(item);
-        const bool ownElement = repeated ? attached == ImageReader::kRasterKind && kind != kManagementKind
-                                         : attached == ImageReader::kSafKind;
-        return ownElement && nodeValue(object, value);
-    });
+        if (attachedFile) {
+            std::string value;
+            if (attached == kind && nodeValue(object, value)) values.push_back(value);
+            return;
+        }
+        if (!values.empty()) return;
+        const bool fallback = repeated ? attached == ImageReader::kRasterKind && kind != kManagementKind
+                                       : attached == ImageReader::kSafKind;
+        std::string value;
+        if (fallback && nodeValue(object, value)) values.push_back(value);
+    };
+    return checkItems(object, data, *whole, adjust, !attachedFile);
 }
 
 bool CommonDrawingXmlDataChecker::nodeValue(IRoroz* object, std::string& value) {
@@ -50,8 +61,9 @@ bool CommonDrawingXmlDataChecker::nodeValue(IRoroz* object, std::string& value) 
     try {
         const Xcs270XmlNode node = file->getDataNode(object->getID());
         if (node.isNull()) return false;
+        // the text of an element that holds its value; an element child is no value
         const Xcs270XmlNode child = node.getFirstChild();
-        value = child.isNull() ? std::string() : child.getValue();
+        value = child.isNull() || child.getNodeType() == Xcs270XmlNode::ELEMENT_NODE ? std::string() : child.getValue();
         return true;
     } catch (...) {
         return false;

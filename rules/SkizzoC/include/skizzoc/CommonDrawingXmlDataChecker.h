@@ -1,9 +1,10 @@
 // The standard check (id 0) of the drawing management file of May 2008: the engine's, where the
 // management file's own object is checked for the shown items of every section, every object
-// against every definition of the schema master, and the file-name values of the attribute and
-// raster files that the reader registers from their elements ("SAFファイル名", and
-// "ラスタファイル名" but on the management file's object) are judged from the object's own
-// element when the record gives none. Messages as the engine's (category "共通チェック").
+// against every definition of the schema master. The objects of the attribute and raster files
+// that the reader registers from their elements (kinds 3011, 3013) are judged on their own
+// element's value only; on another object a missing "SAFファイル名" (and "ラスタファイル名" but
+// on the management file's object) is judged from the object's own element, whose text is the
+// value and an element child none. Messages as the engine's (category "共通チェック").
 #pragma once
 
 #include <moldo/CommonXmlDataChecker.h>
@@ -23,7 +24,7 @@ public:
     bool check(IRoroz* object) const override;
 
     // The text of the first child of the object's element in its management file (empty without
-    // a child); false without the element.
+    // a child or when the child is an element); false without the element.
     static bool nodeValue(IRoroz* object, std::string& value);
 };
 
