@@ -6,6 +6,7 @@
 #pragma once
 
 #include "BenchManagers.h"
+#include "BenchMaster.h"
 
 #include <moldo/RuleImpl.h>
 #include <moldo/RulesFactoryImpl.h>
@@ -21,12 +22,7 @@
 #include <garnox/SPEC_INFO.h>
 #include <garnox/WorkAreaManager.h>
 
-#include <win32/fileapi.h>
-#include <win32/path.h>
-
-#include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -36,17 +32,9 @@ public:
     BenchPackProduct(unsigned int product, const std::string& shippedMaster, const std::string& specClass,
                      std::vector<RorozManager*> extra = {})
         : m_product(product), m_specClass(specClass) {
-        namespace fs = std::filesystem;
         CoreMain::getInstance()->setActiveProductID(product);
         masters = CoreMain::getMasterPath(product);
-        // the shipped files are CP932 already: copied as they are
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shippedMaster)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string path =
-                rz::join(masters, rz::programPath(fs::relative(entry.path(), shippedMaster).generic_string()));
-            rz::createFolderTree(rz::parentPath(path));
-            rz::writeFileAtomic(path, readText(rz::programPath(entry.path().string())));
-        }
+        bench::copyShippedMaster(shippedMaster, masters);
         logging = new LoggingManager(MANAGER_TYPE{product, MANAGER_LOGGING});
         hierarchy = new HierarchyManager(MANAGER_TYPE{product, MANAGER_HIERARCHY});
         objects = new ObjectManager(MANAGER_TYPE{product, MANAGER_OBJECT});
@@ -57,12 +45,7 @@ public:
                                           new SchemaMasterManagerImpl(MANAGER_TYPE{product, MANAGER_SCHEMA_MASTER})};
         all.insert(all.end(), extra.begin(), extra.end());
         m_managers = std::make_unique<BenchManagers>(all);
-        const std::string config = readText(rz::join(masters, "ROROZ.XML"));
-        const std::regex element("<master id=\"([0-9]+)\" mgrid=\"3\">([^<]*)</master>");
-        for (std::sregex_iterator it(config.begin(), config.end(), element), end; it != end; ++it) {
-            common->setMasterType(static_cast<unsigned int>(std::stoul((*it)[1])),
-                                  rz::join(masters, rz::normaliseSeparators((*it)[2])));
-        }
+        bench::setConfiguredMasters(*common, shippedMaster, masters);
         logging->initialize();
         workArea->initialize();
         workArea->initWorkArea(new Properties());
@@ -85,12 +68,6 @@ public:
         info.controlName = control;
         info.ruleID = ruleID;
         return dynamic_cast<RuleImpl*>(rules->loadRule(m_specClass, &info));
-    }
-
-    static std::string readText(const std::string& path) {
-        std::string text;
-        rz::readWholeFile(path, text);
-        return text;
     }
 
     std::string masters;

@@ -17,6 +17,7 @@
 #include <sxf/SxfFixtures.h>
 
 #include "BenchPackProduct.h"
+#include "BenchTiming.h"
 #include "CheckRows.h"
 #include "BenchRootItem.h"
 #include "BenchWorkArea.h"
@@ -55,22 +56,17 @@
 #include <win32/path.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <list>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kSpecClass = "国土交通省/土木/設計";
 const unsigned int kProduct = 4095;
@@ -80,12 +76,6 @@ const unsigned int kCheckedDrawings = 5000;
 const int kRounds = 5;
 // the checks are short: more rounds to find their best
 const int kCheckRounds = 15;
-
-double secondsOf(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -208,7 +198,7 @@ double readOnce(Product& product, const std::string& medium, const std::string& 
     XmlFileInfoReader header(xml);
     XMLFILE_INFO info;
     if (header.getXmlFileInfo(info)) reader->setXmlInfo(info);
-    return secondsOf([&] {
+    return bench::secondsOf([&] {
         Job job;
         auto* item = new ImageReaderItem(&job, reader, 0);
         job.children().push_back(item);
@@ -273,7 +263,7 @@ std::vector<IRoroz*> objectsOf(Product& product, unsigned int kind) {
 double checkOnce(Product& product, const CheckSide& side, unsigned int& reports) {
     const std::vector<IRoroz*> drawings = objectsOf(product, 3003);
     const std::vector<IRoroz*> management = objectsOf(product, 3001);
-    const double seconds = secondsOf([&] {
+    const double seconds = bench::secondsOf([&] {
         const auto run = [&](const std::function<IDataChecker*(IRule*, CheckErrReporter*)>& make, const Rows& rows,
                              IRoroz* object) {
             std::unique_ptr<IDataChecker> checker(make(product.rule, new CheckErrReporterImpl()));

@@ -9,6 +9,7 @@
 #include <samples/SampleMedia.h>
 
 #include "BenchPackProduct.h"
+#include "BenchTiming.h"
 #include "CheckRows.h"
 
 #include <moldo/CheckErrReporterImpl.h>
@@ -41,10 +42,8 @@
 #include <win32/text.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,12 +56,6 @@ const int kDrawings = 1000;
 const int kRasters = 10;
 const int kRounds = 5;
 const char* const kSpecClass = "国土交通省/土木/設計";
-
-double secondsOf(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The May 2008 drawing rule in a product of its own.
 struct Product : BenchPackProduct {
@@ -157,7 +150,7 @@ int main(int argc, char** argv) {
     int read = 0;
     int32_t rasters = 0;
     for (int round = 0; round < kRounds; ++round) {
-        floor = std::min(floor, secondsOf([&] {
+        floor = std::min(floor, bench::secondsOf([&] {
                              const moldo::DraftlinkLibrary library;
                              read = 0;
                              rasters = 0;
@@ -167,7 +160,7 @@ int main(int argc, char** argv) {
                                  rasters += drawing.rasterCount;
                              }
                          }));
-        ours = std::min(ours, secondsOf([&] {
+        ours = std::min(ours, bench::secondsOf([&] {
                             mlit_doboku_sekkei_drawing_H20_05::DrawingDataChecker checker(product.rule,
                                                                                          new CheckErrReporterImpl());
                             checker.setParam(moldo_test::makeParam(items));
