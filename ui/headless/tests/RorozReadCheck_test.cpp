@@ -672,8 +672,11 @@ TEST_F(RorozReadCheck, TheSoilSamplesTreePutsTheListFilesFirstAndTheDataFoldersI
     EXPECT_EQ(children["TEST"], (std::vector<std::string>{"GRNDTST.XML:5013", "GTST0100.DTD:5015", "ST0200.DTD:5017",
                                                           "STLIST.PDF:5016", "STLIST.XML:5016", "BRG0001:5018",
                                                           "BRG0002A:5018", "SIT0001:5018", "BRG0003B:5018"}));
-    EXPECT_EQ(children["BRG0001"].size(), 8u);
-    EXPECT_EQ(children["TS001001"], std::vector<std::string>{"GR0001.JPG:999001"});
+    EXPECT_EQ(children["BRG0001"],
+              (std::vector<std::string>{"A1234567.DTD:5040", "B_______.DTD:5040", "T_GRP_01.DTD:5031", "T_IND_01.DTD:5030",
+                                        "TESTPIC:5038", "TS001001.PDF:5019", "TS001001.XML:5032", "TS001001:5033",
+                                        "A123456.DTD:999001"}));
+    EXPECT_EQ(children["TS001001"], std::vector<std::string>{"GR0001.JPG:5035"});
 }
 
 // What a person needs on the terminal: each failure once, and no failure where a normal reading
