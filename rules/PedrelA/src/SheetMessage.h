@@ -10,6 +10,8 @@
 namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
 namespace soil {
 
+// The message text as the master holds it, placeholders unfilled.
+std::string sheetFormat(const std::string& number);
 std::string sheetMessage(const std::string& number, std::initializer_list<CheckMessage::Value> values);
 std::string sheetMessage(const char* category, const std::string& number, std::initializer_list<CheckMessage::Value> values);
 

@@ -108,6 +108,10 @@ std::string sheetMessage(const char* category, const std::string& number, std::i
     return CheckMessage::format(BoringCommonFunction::getErrCheckMsg(category, number), values);
 }
 
+std::string sheetFormat(const std::string& number) {
+    return BoringCommonFunction::getErrCheckMsg(CheckErrMsgOperator::CDM_TSFILE, number);
+}
+
 std::string sheetMessage(const std::string& number, std::initializer_list<CheckMessage::Value> values) {
     return sheetMessage(CheckErrMsgOperator::CDM_TSFILE, number, values);
 }
