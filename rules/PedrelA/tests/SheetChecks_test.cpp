@@ -3,11 +3,14 @@
 // a grouped-test sheet names, looked up in its test folder.
 #include "SoilFixture.h"
 
+#include <pedrela/TSFileChecker.h>
 #include <pedrela/TSGRPChecker.h>
 #include <pedrela/TSINDChecker.h>
 
+#include <moldo/CheckErrReporterImpl.h>
 #include <moldo/CheckMessage.h>
 #include <moldo/RoleAccess.h>
+#include <moldo/RuleImpl.h>
 
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -20,9 +23,13 @@
 #include <quenta/Xcs270XmlNode.h>
 #include <quenta/Xcs270XmlNodeList.h>
 
+#include <testkit/testkit.h>
+#include <win32/folders.h>
 #include <win32/path.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -197,5 +204,74 @@ TEST_F(SheetChecks, GraphImagesAndSketchesAreLookedUpInTheSheetsTestFolder) {
     std::string text;
     Xcs270XmlNode bad = element("グラフイメージファイル名");
     checker.checkTextNode(bad, text);
+    EXPECT_TRUE(messages().empty());
+}
+
+namespace {
+
+class FileProbe : public pa::TSFileChecker {
+public:
+    explicit FileProbe(IRule* rule) : pa::TSFileChecker(rule, new CheckErrReporterImpl()) {}
+};
+
+// The entries of the private temporary folder that a sheet check made.
+std::vector<std::string> sheetCopies() {
+    std::vector<std::string> left;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(rz::tempFolder(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("sheetcheck-", 0) == 0) left.push_back(name);
+    }
+    return left;
+}
+
+}  // namespace
+
+TEST_F(SheetChecks, OnlyASheetNamingAnEditionDtdByItsBaseNameIsExamined) {
+    IRoroz* folder = dataFolder(soil_test::folderRecord("BRG0001"), "BRG0001");
+    const std::string dir = rz::test::makeTempDir("sheets");
+    const std::string head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+    const std::string grouped = "<グループ試験データシート><基礎情報><試験コード>0521</試験コード><試験名称>x</試験名称><調査件名/>"
+                                "<試験開始年月日/><試験終了年月日/><試験者/><地点名/><フォルダ名/></基礎情報></グループ試験データシート>";
+    const std::string unknown = messageOf(kCategory, "1");
+    const struct {
+        const char* name;
+        std::string text;
+        unsigned int value;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"UP.XML", head + "<!DOCTYPE グループ試験データシート SYSTEM \"..\\..\\T_GRP_01.DTD\">" + grouped, 10, {unknown}},
+        {"ROOT.XML", head + "<!DOCTYPE グループ試験データシート SYSTEM \"/etc/T_GRP_01.DTD\">" + grouped, 10, {unknown}},
+        {"WEB.XML", head + "<!DOCTYPE グループ試験データシート SYSTEM \"http://example.invalid/T_GRP_01.DTD\">" + grouped, 10,
+         {unknown}},
+        {"OTHER.XML", head + "<!DOCTYPE グループ試験データシート SYSTEM \"A1234567.DTD\">" + grouped, 10, {unknown}},
+        {"NONE.XML", head + grouped, 10, {unknown}},
+        {"BAD.XML", head + "<!DOCTYPE グループ試験データシート SYSTEM \"T_IND_01.DTD\">" + grouped, 12,
+         {messageOf(kCategory, "2")}},
+        {"BROKEN.XML", head + "<!DOCTYPE グループ試験データシート SYSTEM \"T_GRP_01.DTD\"><グループ試験データシート>", 12,
+         {messageOf(kCategory, "2")}},
+        // examined: the individual checker asks for the empty items it requires
+        {"GOOD.XML", head + "<!DOCTYPE グループ試験データシート SYSTEM \"T_GRP_01.DTD\">" + grouped, 1,
+         {messageOf(kCategory, "4", "調査件名"), messageOf(kCategory, "4", "試験開始年月日"),
+          messageOf(kCategory, "4", "試験終了年月日"), messageOf(kCategory, "4", "試験者"), messageOf(kCategory, "4", "地点名"),
+          messageOf(kCategory, "4", "フォルダ名")}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = rz::join(dir, c.name);
+        rz::test::writeFile(path, c.text);
+        IRoroz* sheet = object(5032, ROLE_REALFILE, c.name, folder->getTreeMainRef());
+        getRole<RorozRealFile>(sheet, ROLE_REALFILE)->setOnlyPath(path);
+        FileProbe checker(soil);
+        EXPECT_TRUE(checker.check(sheet)) << c.name;
+        EXPECT_EQ(checker.getReturnValue(), c.value) << c.name;
+        EXPECT_EQ(messages(), c.findings) << c.name;
+        EXPECT_TRUE(sheetCopies().empty()) << c.name;
+    }
+    // a sheet missing on the medium: nothing reported
+    IRoroz* missing = object(5032, ROLE_REALFILE, "GONE.XML", folder->getTreeMainRef());
+    getRole<RorozRealFile>(missing, ROLE_REALFILE)->setOnlyPath(rz::join(dir, "GONE.XML"));
+    FileProbe checker(soil);
+    checker.check(missing);
+    EXPECT_EQ(checker.getReturnValue(), 11u);
     EXPECT_TRUE(messages().empty());
 }
