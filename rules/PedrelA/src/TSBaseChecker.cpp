@@ -21,6 +21,7 @@
 
 #include <win32/path.h>
 
+#include <cstdlib>
 #include <list>
 
 namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
@@ -114,6 +115,17 @@ std::string sheetFormat(const std::string& number) {
 
 std::string sheetMessage(const std::string& number, std::initializer_list<CheckMessage::Value> values) {
     return sheetMessage(CheckErrMsgOperator::CDM_TSFILE, number, values);
+}
+
+bool failWith(std::string& format, const std::string& number) {
+    format = sheetFormat(number);
+    return false;
+}
+
+bool codeInRange(const std::string& minimum, const std::string& maximum, const std::string& value) {
+    if (value.size() != minimum.size()) return false;
+    const int number = std::atoi(value.c_str());
+    return std::atoi(minimum.c_str()) <= number && number <= std::atoi(maximum.c_str());
 }
 
 }  // namespace soil

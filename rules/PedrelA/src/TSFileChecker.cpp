@@ -6,6 +6,7 @@
 
 #include "SheetMessage.h"
 
+#include <rulepack/ConfMaster.h>
 #include <rulepack/ValidatedCopy.h>
 
 #include <moldo/CharDataChecker.h>
@@ -177,22 +178,10 @@ CommonMasterOperator* TSFileChecker::getBoringTestExaminationInfoCheckMst() cons
     const std::string path = rz::join(FileInfoGetter::getParentPath(schema->getPath()), kExaminationFile);
     // an edition without examination records examines nothing against them
     if (!FileInfoGetter::isExist(path)) return nullptr;
-    std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{brume::activeProductID(), kExaminationMaster}));
-    std::unique_ptr<CommonMasterOperator> records;
-    try {
-        if (master->load(path, true)) {
-            records.reset(new CommonMasterOperator(master.get(), false));
-            if (!records->initData()) records.reset();
-        }
-    } catch (const std::exception&) {
-        records.reset();
-    }
-    if (!records) {
+    if (!rz::pack::readCommonRecords(path, kExaminationMaster, m_pExaminationMaster, m_pExaminationOperator)) {
         CommonFunction::errorLogging(CheckMessage::format(kUnreadable, {path}));
         return nullptr;
     }
-    m_pExaminationMaster = std::move(master);
-    m_pExaminationOperator = std::move(records);
     return m_pExaminationOperator.get();
 }
 

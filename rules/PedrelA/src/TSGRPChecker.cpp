@@ -190,9 +190,7 @@ bool TSGRPChecker::checkXYValue(Xcs270XmlNode& element, std::string& message) {
     const std::vector<std::string> parts = commaParts(text);
     bool passes = parts.size() == 2;
     for (size_t i = 0; passes && i < parts.size(); ++i) passes = isPlainNumber(parts[i], true);
-    if (passes) return true;
-    message = soil::sheetFormat("15");
-    return false;
+    return passes || soil::failWith(message, "15");
 }
 
 bool TSGRPChecker::checkXYValue2(Xcs270XmlNode& element, std::string& message) {
@@ -205,9 +203,7 @@ bool TSGRPChecker::checkXYValue2(Xcs270XmlNode& element, std::string& message) {
         passes = date.size() == 10 && date[0] != '.' && isDigits(date.substr(0, 4)) && isDigits(date.substr(5, 2)) &&
                  isDigits(date.substr(8, 2)) && isPlainNumber(parts[1], false);
     }
-    if (passes) return true;
-    message = soil::sheetFormat("19");
-    return false;
+    return passes || soil::failWith(message, "19");
 }
 
 bool TSGRPChecker::checkIsAxis(Xcs270XmlNode& element, std::string& message) {
@@ -222,50 +218,35 @@ bool TSGRPChecker::checkIsAxis(Xcs270XmlNode& element, std::string& message) {
             if (!first.isNull() && rz::mbEqualsNoCase(first.getValue(), text)) return true;
         }
     }
-    message = soil::sheetFormat("16");
-    return false;
+    return soil::failWith(message, "16");
 }
 
 bool TSGRPChecker::check0or1(std::string& message, const std::string& value) {
-    if (value == "0" || value == "1") return true;
-    message = soil::sheetFormat("7");
-    return false;
+    return value == "0" || value == "1" || soil::failWith(message, "7");
 }
 
 bool TSGRPChecker::check00or01(std::string& message, const std::string& value) {
-    if (value == "00" || value == "01") return true;
-    message = soil::sheetFormat("8");
-    return false;
+    return value == "00" || value == "01" || soil::failWith(message, "8");
 }
 
 bool TSGRPChecker::checkFrom00To02(std::string& message, const std::string& value) {
-    if (checkRange("00", "02", value)) return true;
-    message = soil::sheetFormat("9");
-    return false;
+    return checkRange("00", "02", value) || soil::failWith(message, "9");
 }
 
 bool TSGRPChecker::checkFrom00To03(std::string& message, const std::string& value) {
-    if (checkRange("00", "03", value)) return true;
-    message = soil::sheetFormat("10");
-    return false;
+    return checkRange("00", "03", value) || soil::failWith(message, "10");
 }
 
 bool TSGRPChecker::checkFrom00To04(std::string& message, const std::string& value) {
-    if (checkRange("00", "04", value)) return true;
-    message = soil::sheetFormat("11");
-    return false;
+    return checkRange("00", "04", value) || soil::failWith(message, "11");
 }
 
 bool TSGRPChecker::checkFrom00To11(std::string& message, const std::string& value) {
-    if (checkRange("00", "11", value)) return true;
-    message = soil::sheetFormat("12");
-    return false;
+    return checkRange("00", "11", value) || soil::failWith(message, "12");
 }
 
 bool TSGRPChecker::checkFrom01To04(std::string& message, const std::string& value) {
-    if (checkRange("01", "04", value)) return true;
-    message = soil::sheetFormat("13");
-    return false;
+    return checkRange("01", "04", value) || soil::failWith(message, "13");
 }
 
 bool TSGRPChecker::checkFrom0To360(std::string& message, const std::string& value) {
@@ -274,15 +255,11 @@ bool TSGRPChecker::checkFrom0To360(std::string& message, const std::string& valu
         const double angle = std::strtod(value.c_str(), nullptr);
         passes = angle >= 0 && angle <= 360;
     }
-    if (passes) return true;
-    message = soil::sheetFormat("14");
-    return false;
+    return passes || soil::failWith(message, "14");
 }
 
 bool TSGRPChecker::checkRange(const std::string& minimum, const std::string& maximum, const std::string& value) {
-    if (value.size() != minimum.size()) return false;
-    const int number = std::atoi(value.c_str());
-    return std::atoi(minimum.c_str()) <= number && number <= std::atoi(maximum.c_str());
+    return soil::codeInRange(minimum, maximum, value);
 }
 
 void TSGRPChecker::GetXYDateCheckFlag() {

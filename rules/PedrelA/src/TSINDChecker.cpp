@@ -132,27 +132,19 @@ bool TSINDChecker::checkSameTag(Xcs270XmlNode& element, std::string& message) {
 }
 
 bool TSINDChecker::check0or1(std::string& message, const std::string& value) {
-    if (value == "0" || value == "1") return true;
-    message = soil::sheetFormat("7");
-    return false;
+    return value == "0" || value == "1" || soil::failWith(message, "7");
 }
 
 bool TSINDChecker::checkFrom01To03(std::string& message, const std::string& value) {
-    if (value == "01" || value == "02" || value == "03") return true;
-    message = soil::sheetFormat("5");
-    return false;
+    return value == "01" || value == "02" || value == "03" || soil::failWith(message, "5");
 }
 
 bool TSINDChecker::checkFrom0To4(std::string& message, const std::string& value) {
-    if (checkRange("0", "4", value)) return true;
-    message = soil::sheetFormat("6");
-    return false;
+    return checkRange("0", "4", value) || soil::failWith(message, "6");
 }
 
 bool TSINDChecker::checkRange(const std::string& minimum, const std::string& maximum, const std::string& value) {
-    if (value.size() != minimum.size()) return false;
-    const int number = std::atoi(value.c_str());
-    return std::atoi(minimum.c_str()) <= number && number <= std::atoi(maximum.c_str());
+    return soil::codeInRange(minimum, maximum, value);
 }
 
 const std::string TSINDChecker::checkSameTag_ShiryouSaishuInfo(const std::string& value) const {
