@@ -81,6 +81,8 @@ bool TSFileChecker::init() const {
 }
 
 bool TSFileChecker::initReadSchemaMaster() const {
+    m_examinationRecords.clear();
+    m_examinationRecordsTaken = false;
     m_pExaminationOperator.reset();
     m_pExaminationMaster.reset();
     m_examinationTried = false;
@@ -105,6 +107,7 @@ std::string TSFileChecker::sheetMasterFolder() const {
 bool TSFileChecker::checkProcessing() const {
     auto* self = const_cast<TSFileChecker*>(this);
     self->setReturnValue(RETURN_NOT_PROCESSED);
+    m_module = getModuleHandle();
     const std::string path = sheetPath();
     if (path.empty()) return false;
     if (path.size() < 3 || !rz::mbEqualsNoCase(path.substr(path.size() - 3), "XML")) return true;
@@ -164,7 +167,8 @@ bool TSFileChecker::checkTextFormat(Xcs270XmlNode& element) const {
     const Xcs270XmlNode first = element.getFirstChild();
     if (first.isNull() || !m_pCommonFunction) return true;
     std::string message;
-    if (!m_pCommonFunction->checkFormatData(getModuleHandle(), first.getValue(), element.getValue(), message)) {
+    if (!m_pCommonFunction->checkFormatData(m_module != nullptr ? m_module : getModuleHandle(), first.getValue(),
+                                            element.getValue(), message)) {
         reportElement(message);
     }
     return true;
@@ -189,11 +193,12 @@ bool TSFileChecker::checkExaminationInfo(Xcs270XmlNode& element) const {
     const std::string name = element.getValue();
     const Xcs270XmlNode first = element.getFirstChild();
     const std::string text = first.isNull() ? std::string() : first.getValue();
-    CommonMasterOperator* master = getBoringTestExaminationInfoCheckMst();
-    if (master == nullptr) return true;
-    std::vector<MasterData> records;
-    if (master->getData(records, m_strSheetDtdName, std::string()) == 0) return true;
-    for (const MasterData& record : records) {
+    if (!m_examinationRecordsTaken) {
+        m_examinationRecordsTaken = true;
+        CommonMasterOperator* master = getBoringTestExaminationInfoCheckMst();
+        if (master != nullptr) master->getData(m_examinationRecords, m_strSheetDtdName, std::string());
+    }
+    for (const MasterData& record : m_examinationRecords) {
         if (!rz::mbEqualsNoCase(record.getParam(CommonMasterOperator::DRT_DATA).toString(), name)) continue;
         const std::string kind = record.getParam(CommonMasterOperator::DRT_DISP).toString();
         if (text.empty()) {

@@ -125,6 +125,7 @@ TSGRPChecker& TSGRPChecker::operator=(const TSGRPChecker& other) = default;
 TSGRPChecker::~TSGRPChecker() = default;
 
 bool TSGRPChecker::setInit(IRoroz* sheet, CheckerCommonFunction* functions) {
+    m_xyDateDecided = false;
     m_folderLooked = false;
     m_folder = nullptr;
     return TSBaseChecker::setInit(sheet, functions);
@@ -173,10 +174,15 @@ bool TSGRPChecker::checkDataRange(Xcs270XmlNode& element, std::string& message) 
         case Rule::From00To03: passes = checkFrom00To03(format, text); break;
         case Rule::Angle: passes = checkFrom0To360(format, text); break;
         case Rule::XY: passes = checkXYValue(element, format); break;
-        case Rule::XYDated:
-            GetXYDateCheckFlag();
+        case Rule::XYDated: {
+            // the common master is asked again only when the graph or the test changes
+            const std::string key = m_strTestCode + '\n' + m_strGraphNo;
+            if (!m_xyDateDecided || key != m_xyDateKey) GetXYDateCheckFlag();
+            m_xyDateDecided = true;
+            m_xyDateKey = key;
             passes = m_bXYDateCheck ? checkXYValue2(element, format) : checkXYValue(element, format);
             break;
+        }
         case Rule::Axis: passes = checkIsAxis(element, format); break;
     }
     if (passes) return true;

@@ -9,10 +9,12 @@
 #pragma once
 
 #include <axiomet/IDataDiskLastChecker.h>
+#include <brume/MasterData.h>
 #include <win32/module.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CheckerCommonFunction;
 class CommonMasterOperator;
@@ -67,6 +69,12 @@ protected:
     mutable std::unique_ptr<IMaster> m_pExaminationMaster;
     mutable std::unique_ptr<CommonMasterOperator> m_pExaminationOperator;
     mutable bool m_examinationTried = false;
+
+private:
+    // Taken once per sheet: what every element asks for.
+    mutable HMODULE m_module = nullptr;
+    mutable std::vector<MasterData> m_examinationRecords;
+    mutable bool m_examinationRecordsTaken = false;
 };
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H15_07

@@ -60,6 +60,9 @@ protected:
 
 private:
     bool registeredIn(unsigned int kind, const std::string& name);
+    // The test code and graph number the date flag was last decided for.
+    std::string m_xyDateKey;
+    bool m_xyDateDecided = false;
     bool m_folderLooked = false;
     TreeNode* m_folder = nullptr;
 };
