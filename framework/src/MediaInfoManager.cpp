@@ -22,6 +22,7 @@
 #include <quenta/XmlDocumentFactory.h>
 
 #include <win32/fileapi.h>
+#include <win32/folders.h>
 #include <win32/path.h>
 #include <win32/profile.h>
 #include <win32/text.h>
@@ -568,6 +569,10 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
         return false;
     }
     SetFileAttributesA(registerPath.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    // the register keeps the work folder now: it is no longer a reading's incomplete one
+    if (!item->folder.empty()) {
+        rz::unmarkIncomplete(rz::join(m_rootPath, item->folder));
+    }
     return true;
 }
 
@@ -576,6 +581,10 @@ bool MediaInfoManager::serialize() {
     CoreMain* core = CoreMain::getInstance();
     if (core->getTestKeepAddinActiveFlg() && workArea.getProperties().getBoolProperty("DataCheck")) {
         MediaInfoItem* active = workArea.getMediaInfo();
+        // the hand-over folder is the add-in's to keep, without a record
+        if (workArea.getProperties().isExistPropety("WorkPath")) {
+            rz::unmarkIncomplete(workArea.getProperties().getProperty("WorkPath").toString());
+        }
         if (active != nullptr) {
             eraseMediaInfo(active->id);
             workArea.setMediaInfo(nullptr);

@@ -15,6 +15,7 @@
 #include <brume/CRegistryKey.h>
 
 #include <win32/fileapi.h>
+#include <win32/folders.h>
 #include <win32/path.h>
 #include <win32/text.h>
 
@@ -345,6 +346,42 @@ TEST_F(GarnoxWorkAreaFactory, OnlyTheSystemsOwnWorkFoldersInsideTheRootAreRemove
     setUpWorkArea();
     workArea->getProperties().setProperty("WorkPath", MasterItem(root + "/never-made"));
     EXPECT_TRUE(workArea->destroyWorkArea());
+}
+
+// A reading's work folder stays marked incomplete until the register keeps it; the next reading
+// removes the marked folders that killed readings left in the root, and nothing else.
+TEST_F(GarnoxWorkAreaFactory, AbandonedWorkFoldersOfTheRootGoWithTheNextReading) {
+    const std::string outside = rz::test::makeTempDir("outside");
+    rz::test::writeFile(outside + "/.incomplete", "");
+    rz::test::writeFile(outside + "/KEEP.TXT", "k");
+    ASSERT_EQ(::symlink(outside.c_str(), (root + "/LINKED").c_str()), 0);
+    for (const char* name : {"KILLED", "REGISTERED", "FINISHED"}) {
+        ASSERT_TRUE(rz::createFolderTree(root + "/" + name + "/WORK"));
+        rz::test::writeFile(root + "/" + name + "/WORK/KEEP.TXT", "k");
+        if (std::string(name) != "FINISHED") {
+            rz::test::writeFile(root + "/" + name + "/.incomplete", "");  // as a killed reading leaves it
+        }
+    }
+    media->createMediaInfo()->folder = "registered";  // the register names it, in any case
+
+    startReading(makeMedium());
+    std::list<std::string> names{"INDEX_D.XML"};
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    const std::string work = settings->getProperty("WorkPath").toString();
+    EXPECT_FALSE(rz::folderExists(root + "/KILLED"));
+    EXPECT_EQ(logLinesWith("中断された媒体読込の作業フォルダを削除しました。:" + root + "/KILLED").size(), 1u);
+    for (const char* kept : {"REGISTERED", "FINISHED", "LINKED"}) {
+        EXPECT_TRUE(rz::test::fileExists(root + "/" + kept + "/WORK/KEEP.TXT") ||
+                    rz::test::fileExists(root + "/" + kept + "/KEEP.TXT"))
+            << kept;
+    }
+    EXPECT_TRUE(rz::test::fileExists(outside + "/.incomplete"));
+    EXPECT_TRUE(rz::isMarkedIncomplete(work)) << "not registered yet";
+    EXPECT_FALSE(rz::removeAbandonedFolder(work, root)) << "this reading holds it";
+
+    ASSERT_TRUE(media->serialize());
+    EXPECT_FALSE(rz::isMarkedIncomplete(work));
+    EXPECT_TRUE(rz::folderExists(work + "/WORK"));
 }
 
 TEST_F(GarnoxWorkAreaFactory, WalksNeverFollowLinksNorEnterTheWorkFolder) {

@@ -7,7 +7,8 @@
 // "ファイルリストの作成に失敗しました。", "オリジナルファイルのコピーに失敗しました。",
 // "連動データの読み込みに失敗しました。" (thrown), "WorkAreaフォルダの削除に失敗しました。:%s",
 // "%sは通常のファイルまたはフォルダではないため、読み込みません。",
-// "%sは名前にShift_JISで表せない文字を含むため、読み込みません。".
+// "%sは名前にShift_JISで表せない文字を含むため、読み込みません。",
+// "中断された媒体読込の作業フォルダを削除しました。:%s".
 #pragma once
 
 #include <quenta/Xcs270XmlNode.h>
@@ -131,6 +132,13 @@ private:
     // Makes the work folder (a fresh one for the first medium) and fills it; a failure leaves no
     // folder behind.
     bool buildWorkFolder(const std::string& work, const std::function<bool()>& fill);
+    // Makes the work folder of a reading unless it is there (a later medium), marked incomplete
+    // until the medium register keeps it; the folders that killed or abandoned readings left in
+    // the root are removed first.
+    bool makeWorkFolder(const std::string& work);
+    // Removes the folders directly inside the medium-information root that carry an abandoned
+    // incomplete mark and that no record of the register names; never through a link.
+    void removeAbandonedWorkFolders();
     // One folder of a disk-list walk, at the current depth: its entries (no links) and, at the
     // top, the walk's root and include lists; false past the depth limit or when it cannot be read.
     bool openWalkFolder(const std::string& source, std::vector<rz::FolderEntry>& entries, includeFolder& include);
