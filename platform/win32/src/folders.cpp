@@ -124,10 +124,7 @@ bool specialFolder(int csidl, std::string& path) {
     case CSIDL_APPDATA:
     case CSIDL_LOCAL_APPDATA: {
         os = env("XDG_DATA_HOME");
-        if (os.empty() || os[0] != '/') {
-            std::string home = homeFolder();
-            if (!home.empty()) os = join(home, ".local/share");
-        }
+        if (os.empty() || os[0] != '/') os = join(homeFolder(), ".local/share");
         break;
     }
     case CSIDL_COMMON_APPDATA: {
@@ -156,7 +153,8 @@ bool specialFolder(int csidl, std::string& path) {
         break;
     }
     while (os.size() > 1 && os.back() == '/') os.pop_back();
-    if (os.empty()) return false;
+    // a relative HOME names no folder: the files would land wherever the program was started
+    if (os.empty() || os[0] != '/') return false;
     path = programPath(os);
     return true;
 }

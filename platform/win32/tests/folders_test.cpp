@@ -225,3 +225,21 @@ TEST(IncompleteMark, OnlyAnAbandonedMarkLetsItsFolderBeRemoved) {
     EXPECT_FALSE(rz::removeAbandonedFolder(held, root));
     EXPECT_TRUE(rz::test::fileExists(held + "/WORK/DATA.TXT"));
 }
+
+// A relative HOME or XDG folder names no folder: the files would land wherever the program runs.
+TEST(ShellFolders, ARelativeHomeGivesNoFolder) {
+    ScopedEnv home("HOME", "home");
+    ScopedEnv data("XDG_DATA_HOME", "data");
+    ScopedEnv config("XDG_CONFIG_HOME", "config");
+    char path[MAX_PATH];
+    for (int csidl : {CSIDL_PERSONAL, CSIDL_APPDATA, CSIDL_DESKTOPDIRECTORY}) {
+        EXPECT_EQ(SHGetFolderPath(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path), E_FAIL) << csidl;
+    }
+    EXPECT_EQ(rz::userConfigFolder(), "");
+    // an absolute HOME stands in for a relative XDG folder, as the XDG rules ask
+    const std::string absolute = rz::test::makeTempDir("home");
+    ScopedEnv absoluteHome("HOME", absolute);
+    EXPECT_EQ(rz::userConfigFolder(), absolute + "/.config/roroz");
+    ASSERT_EQ(SHGetFolderPath(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path), S_OK);
+    EXPECT_EQ(std::string(path), absolute + "/.local/share");
+}

@@ -371,6 +371,22 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
              return test.sample("design_h20_05_ok");
          },
          u8"媒体読込に失敗しました。"},
+        {"a relative HOME and XDG_CONFIG_HOME",
+         [](RorozReadCheck& test) {
+             setenv("HOME", "home", 1);
+             setenv("XDG_CONFIG_HOME", "config", 1);
+             return test.sample("design_h20_05_ok");
+         },
+         u8"ユーザー設定フォルダが決まらないため、媒体読込を行うことができません。"
+         u8"HOME（またはXDG_CONFIG_HOME）に絶対パスのフォルダを指定してください。[HOME]home [XDG_CONFIG_HOME]config"},
+        {"a relative HOME and XDG_DATA_HOME",
+         [](RorozReadCheck& test) {
+             setenv("HOME", "home", 1);
+             setenv("XDG_DATA_HOME", "data", 1);
+             return test.sample("design_h20_05_ok");
+         },
+         u8"ユーザーデータフォルダが決まらないため、媒体読込を行うことができません。"
+         u8"HOME（またはXDG_DATA_HOME）に絶対パスのフォルダを指定してください。[HOME]home [XDG_DATA_HOME]data"},
         {"the product already started by the shell",
          [](RorozReadCheck& test) { return test.sample("design_h20_05_ok"); },
          u8"Rillow発注者版が起動しているため、媒体読込を行うことができません。"},

@@ -90,7 +90,7 @@ bool isMarkedIncomplete(const std::string& folder);
 bool removeAbandonedFolder(const std::string& folder, const std::string& root);
 
 // The folder for a shell folder number (flags such as CSIDL_FLAG_CREATE are ignored); false for
-// a number without a counterpart:
+// a number without a counterpart, and when no absolute folder comes of it (a relative HOME):
 //   application data (roaming and local)  $XDG_DATA_HOME, else ~/.local/share
 //   common application data               the first folder of $XDG_DATA_DIRS, else /usr/local/share
 //   documents, profile                    $HOME
