@@ -726,6 +726,7 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         {"fifo-index", 1, nullptr},
         {"index-link", 1, nullptr},
         {"fifo-dtd", 0, "/INDE_D04.DTD"},
+        {"fifo-management", 0, "/REPORT/REPORT.XML"},
         {"fifo-listed", 0, "/REPORT/REPORT01.PDF"},
         {"listed-link", 0, "/REPORT/REPORT01.PDF"},
         {"folder-link", 0, "/REPORT/ORG/LINKED"},
