@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -42,6 +43,8 @@ const char* const kAbandonedRemoved = "中断された媒体読込の作業フ�
 const char* const kNotPlain = "%sは通常のファイルまたはフォルダではないため、読み込みません。";
 // such a name could not be found again by the name the system knows it by
 const char* const kNameNotCp932 = "%sは名前にShift_JISで表せない文字を含むため、読み込みません。";
+// a Shift_JIS name on disk and its UTF-8 spelling are one name here: only one file is reached by it
+const char* const kSameName = "%sと同じ名前のファイルが他にもあるため、一つだけを読み込みます。";
 
 // The name itself, or, when the root holds that already (another reading named in the same
 // second), the first free "<name>_<n>" from 2: a new reading never takes over, and so never
@@ -91,11 +94,14 @@ bool WorkAreaFactory::plainEntries(const std::string& folder, std::vector<rz::Fo
     }
     // the listing tells the links apart already: resolving each entry's path would cost more
     // than copying a small file
+    std::unordered_set<std::string> names;
     for (const rz::FolderEntry& entry : all) {
         if (entry.lossyName) {
             CommonFunction::errorLogging(formatString(kNameNotCp932, rz::join(folder, entry.name).c_str()));
         } else if (entry.link || entry.special) {
             CommonFunction::errorLogging(formatString(kNotPlain, rz::join(folder, entry.name).c_str()));
+        } else if (!names.insert(entry.name).second) {
+            CommonFunction::errorLogging(formatString(kSameName, rz::join(folder, entry.name).c_str()));
         } else {
             entries.push_back(entry);
         }

@@ -397,6 +397,10 @@ TEST_F(GarnoxWorkAreaFactory, WalksNeverFollowLinksNorEnterTheWorkFolder) {
     // a name in raw CP932 bytes, as a Windows archive unpacks, is read under that name
     rz::test::writeFile(medium + "/OWN/\x82\xA0.TXT", "sjis");
     ::rename((medium + "/OWN/" + rz::toUtf8("\x82\xA0.TXT")).c_str(), (medium + "/OWN/\x82\xA0.TXT").c_str());
+    // the same name in both spellings: one file is taken, under that name
+    rz::test::writeFile(medium + "/PHOTO/\x82\xA2.JPG", "utf-8");
+    rz::test::writeFile(medium + "/PHOTO/RAW.JPG", "raw");
+    ::rename((medium + "/PHOTO/RAW.JPG").c_str(), (medium + "/PHOTO/\x82\xA2.JPG").c_str());
     startReading(medium);
     settings->setProperty("MediaCopy", MasterItem("1"));
     std::list<std::string> names;
@@ -408,6 +412,10 @@ TEST_F(GarnoxWorkAreaFactory, WalksNeverFollowLinksNorEnterTheWorkFolder) {
     EXPECT_FALSE(rz::test::fileExists(work + "/DISK1/OWN/SOCKET.TXT"));
     EXPECT_EQ(rz::test::readFile(work + "/DISK1/OWN/\x82\xA0.TXT"), "sjis");
     EXPECT_NE(entries().find("W/DISK1/OWN/\x82\xA0.TXT:3:1;"), std::string::npos) << entries();
+    const std::string twin = "W/DISK1/PHOTO/\x82\xA2.JPG:3:1;";
+    EXPECT_NE(entries().find(twin), std::string::npos) << entries();
+    EXPECT_EQ(entries().find(twin, entries().find(twin) + 1), std::string::npos) << entries();
+    EXPECT_EQ(logLinesWith(medium + "/PHOTO/\x82\xA2.JPGと同じ名前のファイルが他にもあるため、一つだけを読み込みます。").size(), 1u);
     EXPECT_EQ(entries().find("LOOP"), std::string::npos);
     for (const char* left : {"/DRAWING/LOOP", "/PHOTO/BACK", "/OWN/LINKED.TXT", "/DRAWING/PIPE.P21", "/OWN/SOCKET.TXT"}) {
         EXPECT_EQ(logLinesWith(medium + left + "は通常のファイルまたはフォルダではないため、読み込みません。").size(), 1u)

@@ -8,6 +8,7 @@
 // "連動データの読み込みに失敗しました。" (thrown), "WorkAreaフォルダの削除に失敗しました。:%s",
 // "%sは通常のファイルまたはフォルダではないため、読み込みません。",
 // "%sは名前にShift_JISで表せない文字を含むため、読み込みません。",
+// "%sと同じ名前のファイルが他にもあるため、一つだけを読み込みます。",
 // "中断された媒体読込の作業フォルダを削除しました。:%s".
 #pragma once
 
@@ -113,7 +114,9 @@ protected:
     // The files and folders of a folder, in name order; false when the folder cannot be read.
     // Symbolic links (dangling or not), named pipes, devices and sockets are left out, each
     // with "%sは通常のファイルまたはフォルダではないため、読み込みません。", and so are names with a
-    // character that Shift_JIS lacks ("%sは名前にShift_JISで表せない文字を含むため、読み込みません。").
+    // character that Shift_JIS lacks ("%sは名前にShift_JISで表せない文字を含むため、読み込みません。"),
+    // and a second name that is the first's in another spelling (Shift_JIS bytes and UTF-8):
+    // "%sと同じ名前のファイルが他にもあるため、一つだけを読み込みます。".
     // Walks over a medium use only these.
     static bool plainEntries(const std::string& folder, std::vector<rz::FolderEntry>& entries);
 
