@@ -569,22 +569,22 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
         return false;
     }
     SetFileAttributesA(registerPath.c_str(), FILE_ATTRIBUTE_HIDDEN);
-    // the register keeps the work folder now: it is no longer a reading's incomplete one
-    if (!item->folder.empty()) {
-        rz::unmarkIncomplete(rz::join(m_rootPath, item->folder));
-    }
     return true;
 }
 
 bool MediaInfoManager::serialize() {
     auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    CoreMain* core = CoreMain::getInstance();
-    if (core->getTestKeepAddinActiveFlg() && workArea.getProperties().getBoolProperty("DataCheck")) {
-        MediaInfoItem* active = workArea.getMediaInfo();
-        // the hand-over folder is the add-in's to keep, without a record
+    // the work folder is kept from here on: it is no longer a reading's incomplete one
+    const auto keepWorkFolder = [&workArea] {
         if (workArea.getProperties().isExistPropety("WorkPath")) {
             rz::unmarkIncomplete(workArea.getProperties().getProperty("WorkPath").toString());
         }
+    };
+    CoreMain* core = CoreMain::getInstance();
+    if (core->getTestKeepAddinActiveFlg() && workArea.getProperties().getBoolProperty("DataCheck")) {
+        // the hand-over folder is the add-in's to keep, without a record
+        keepWorkFolder();
+        MediaInfoItem* active = workArea.getMediaInfo();
         if (active != nullptr) {
             eraseMediaInfo(active->id);
             workArea.setMediaInfo(nullptr);
@@ -593,11 +593,13 @@ bool MediaInfoManager::serialize() {
     }
     bool saved = false;
     try {
-        saved = saveMediaInfoFile(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getMediaInfo());
+        saved = saveMediaInfoFile(workArea.getMediaInfo());
     } catch (...) {
         saved = false;
     }
-    if (!saved) {
+    if (saved) {
+        keepWorkFolder();
+    } else {
         CommonFunction::errorLogging("MediaInfoManagerの保存に失敗しました。");
     }
     return saved;
