@@ -262,7 +262,7 @@ public:
         args.insert(args.end(), media.begin(), media.end());
         return rz::test::runProcess(args, out, err);
     }
-    // The driver on one medium, killed when it has not ended within a minute (status -1 then).
+    // The driver on one medium, killed when it has not ended within a minute (then 124 or 137).
     int runBounded(const std::string& medium) {
         return rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "60", appDir() + "/RorozReadCheck", medium}, out, err);
     }
@@ -756,7 +756,7 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         EXPECT_EQ(snapshot(made + "/outside"), outside) << "nothing is read or written through a link";
         expectWrittenOnlyInItsRoots();
         if (std::string(c.name) == "sjis-name") {
-            // the name is its Shift_JIS bytes in the work area and its lists: the file is found and checked
+            // the name stays its Shift_JIS bytes in the program and the saved lists: copied, found and checked
             EXPECT_EQ(rz::test::readFile(rz::fromUtf8(work) + "/DISK1/REPORT/\x82\xA0.PDF"),
                       rz::test::readFile(rz::fromUtf8(medium) + "/REPORT/REPORT01.PDF"));
             const std::vector<SavedFile> files = savedFiles(work);
