@@ -255,6 +255,13 @@ public:
         return folder;
     }
 
+    // The compliant H20_05 sample, read with a relative HOME and a relative folder in `variable`.
+    std::string sampleWithRelativeHome(const char* variable, const char* folder) {
+        setenv("HOME", "home", 1);
+        setenv(variable, folder, 1);
+        return sample("design_h20_05_ok");
+    }
+
     int run(const std::string& medium) { return run(std::vector<std::string>{medium}); }
     // The driver on the folders of media 1, 2, …
     int run(const std::vector<std::string>& media) {
@@ -383,19 +390,11 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
          },
          u8"媒体読込に失敗しました。"},
         {"a relative HOME and XDG_CONFIG_HOME",
-         [](RorozReadCheck& test) {
-             setenv("HOME", "home", 1);
-             setenv("XDG_CONFIG_HOME", "config", 1);
-             return test.sample("design_h20_05_ok");
-         },
+         [](RorozReadCheck& test) { return test.sampleWithRelativeHome("XDG_CONFIG_HOME", "config"); },
          u8"ユーザー設定フォルダが決まらないため、媒体読込を行うことができません。"
          u8"HOME（またはXDG_CONFIG_HOME）に絶対パスのフォルダを指定してください。[HOME]home [XDG_CONFIG_HOME]config"},
         {"a relative HOME and XDG_DATA_HOME",
-         [](RorozReadCheck& test) {
-             setenv("HOME", "home", 1);
-             setenv("XDG_DATA_HOME", "data", 1);
-             return test.sample("design_h20_05_ok");
-         },
+         [](RorozReadCheck& test) { return test.sampleWithRelativeHome("XDG_DATA_HOME", "data"); },
          u8"ユーザーデータフォルダが決まらないため、媒体読込を行うことができません。"
          u8"HOME（またはXDG_DATA_HOME）に絶対パスのフォルダを指定してください。[HOME]home [XDG_DATA_HOME]data"},
         {"the product already started by the shell",
