@@ -574,16 +574,15 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
 
 bool MediaInfoManager::serialize() {
     auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    // the work folder is kept from here on: it is no longer a reading's incomplete one
-    const auto keepWorkFolder = [&workArea] {
-        if (workArea.getProperties().isExistPropety("WorkPath")) {
-            rz::unmarkIncomplete(workArea.getProperties().getProperty("WorkPath").toString());
-        }
-    };
+    // The work folder is kept from here on (the data check's hand-over folder without a record).
+    // Its mark goes before the record is written: a folder that the register names is never left
+    // marked, and a save cut off leaves at worst a folder of no record, never a recorded one to be
+    // cleaned up.
+    if (workArea.getProperties().isExistPropety("WorkPath")) {
+        rz::unmarkIncomplete(workArea.getProperties().getProperty("WorkPath").toString());
+    }
     CoreMain* core = CoreMain::getInstance();
     if (core->getTestKeepAddinActiveFlg() && workArea.getProperties().getBoolProperty("DataCheck")) {
-        // the hand-over folder is the add-in's to keep, without a record
-        keepWorkFolder();
         MediaInfoItem* active = workArea.getMediaInfo();
         if (active != nullptr) {
             eraseMediaInfo(active->id);
@@ -597,9 +596,7 @@ bool MediaInfoManager::serialize() {
     } catch (...) {
         saved = false;
     }
-    if (saved) {
-        keepWorkFolder();
-    } else {
+    if (!saved) {
         CommonFunction::errorLogging("MediaInfoManagerの保存に失敗しました。");
     }
     return saved;
