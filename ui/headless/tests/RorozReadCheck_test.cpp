@@ -32,11 +32,14 @@
 #include <win32/sync.h>
 #include <win32/text.h>
 
+#include <sys/resource.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -58,15 +61,22 @@ std::string appDir() {
     return dir != nullptr ? dir : "";
 }
 
-// Every file below a folder with its bytes (UTF-8 paths).
+// Every file below a folder with its bytes (UTF-8 paths); a file over a MiB by its size and hash.
 std::map<std::string, std::string> snapshot(const std::string& folder) {
     std::map<std::string, std::string> files;
     if (!fs::exists(folder)) return files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string path = entry.path().string();
-        files[path] = entry.is_regular_file() ? rz::test::readFile(rz::fromUtf8(path)) : std::string("<folder>");
+        std::string& kept = files[path] = entry.is_regular_file() ? rz::test::readFile(rz::fromUtf8(path)) : std::string("<folder>");
+        if (kept.size() > (size_t{1} << 20)) kept = std::to_string(kept.size()) + " bytes, hash " + std::to_string(std::hash<std::string>()(kept));
     }
     return files;
+}
+
+// The largest resident set (KiB) that a child of this test program reached, of those ended.
+long childrensPeakKilobytes() {
+    struct rusage usage {};
+    return getrusage(RUSAGE_CHILDREN, &usage) == 0 ? usage.ru_maxrss : -1;
 }
 
 // The names in a folder, sorted.
@@ -270,8 +280,10 @@ public:
         return rz::test::runProcess(args, out, err);
     }
     // The driver on one medium, killed when it has not ended within a minute (then 124 or 137).
-    int runBounded(const std::string& medium) {
-        return rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "60", appDir() + "/RorozReadCheck", medium}, out, err);
+    int runBounded(const std::string& medium, bool converting = false) {
+        std::vector<std::string> args = {"/usr/bin/timeout", "-s", "KILL", "60", appDir() + "/RorozReadCheck", medium};
+        if (converting) args.insert(args.end() - 1, "--convert");
+        return rz::test::runProcess(args, out, err);
     }
     int runConverting(const std::string& medium) {
         return rz::test::runProcess({appDir() + "/RorozReadCheck", "--convert", medium}, out, err);
@@ -294,11 +306,14 @@ public:
         return folders;
     }
     std::string perUserMaster() const { return data + "/ROROZ/4003"; }
-    // After a reading: written only below the work root, the per-user master and the user's settings.
-    void expectWrittenOnlyInItsRoots() const {
+    // After a reading: written only below the work root, the per-user master and the user's settings
+    // (and, when it converted, the conversion worker's log beside the work root).
+    void expectWrittenOnlyInItsRoots(bool converted = false) const {
         for (const char* root : {"HOME", "XDG_CACHE_HOME"}) EXPECT_TRUE(snapshot(std::getenv(root)).empty()) << root;
         EXPECT_EQ(entriesOf(temp), std::vector<std::string>{rz::fileName(privateTemp())});
-        EXPECT_EQ(entriesOf(privateTemp()), std::vector<std::string>{"_DENORDER"});
+        const std::vector<std::string> written = converted ? std::vector<std::string>{"XTQ_Morphex.log", "_DENORDER"}
+                                                           : std::vector<std::string>{"_DENORDER"};
+        EXPECT_EQ(entriesOf(privateTemp()), written);
         EXPECT_EQ(entriesOf(data), std::vector<std::string>{"ROROZ"});
     }
     // The per-user master as the product's start leaves it: a copy of the shipped one.
@@ -814,26 +829,42 @@ TEST_F(RorozReadCheck, TheConsoleShowsEachFailureOnceAndNoExpectedLine) {
     EXPECT_EQ(count(err, u8"ファイルの読込に失敗しました。"), 1u) << err;
 }
 
-// The hostile media of samples/hostile, made from the compliant sample: each reading ends within
-// the minute with a finding or a clear message, reads nothing through a link, leaves the medium
-// and what its links point to as they were and writes only where a reading writes.
+// The hostile media of samples/hostile, made from the compliant samples: each reading ends within
+// the minute with a finding or a clear message, in bounded memory, reads nothing through a link,
+// leaves the medium and what its links point to as they were and writes only where a reading writes.
 TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
     const std::string made = rz::test::makeTempDir("hostile");
-    ASSERT_EQ(rz::test::runProcess({"/bin/sh", ROROZ_HOSTILE_MEDIA, kSamples + "/design_h20_05_ok", made}, err), 0) << err;
+    ASSERT_EQ(rz::test::runProcess({"/bin/sh", ROROZ_HOSTILE_MEDIA, kSamples + "/design_h20_05_ok", made,
+                                    kSamples + "/drawing_h15_07"},
+                                   err),
+              0)
+        << err;
     const std::string notRead = u8"は通常のファイルまたはフォルダではないため、読み込みません。";
+    const std::vector<std::string> notLoaded = {u8"管理ファイル[REPORT.XML]を読込むことができませんでした。"};
+    // the damaged drawings are read when the reading converts them: each named, the reading goes on
+    const std::vector<std::string> notConverted = {u8"/DISK1/DRAWING/D0PL001Z.P21のイメージ変換に失敗しました。",
+                                                   u8"/DISK1/DRAWING/D0PL002Z.SFCのイメージ変換に失敗しました。",
+                                                   u8"媒体読込が完了しました。"};
     const struct {
         const char* name;
         int status;
-        const char* left;  // the file that is not read, or nullptr
+        const char* left;               // the file that is not read, or nullptr
+        std::vector<std::string> said;  // lines of the console's
+        const char* finding;            // a part of a finding's message, or nullptr
+        bool converting;
     } cases[] = {
-        {"fifo-index", 1, nullptr},
-        {"index-link", 1, nullptr},
-        {"fifo-dtd", 0, "/INDE_D04.DTD"},
-        {"fifo-management", 0, "/REPORT/REPORT.XML"},
-        {"fifo-listed", 0, "/REPORT/REPORT01.PDF"},
-        {"listed-link", 0, "/REPORT/REPORT01.PDF"},
-        {"folder-link", 0, "/REPORT/ORG/LINKED"},
-        {"sjis-name", 0, nullptr},
+        {"fifo-index", 1, nullptr, {}, nullptr, false},
+        {"index-link", 1, nullptr, {}, nullptr, false},
+        {"fifo-dtd", 0, "/INDE_D04.DTD", {}, nullptr, false},
+        {"fifo-management", 0, "/REPORT/REPORT.XML", {}, nullptr, false},
+        {"fifo-listed", 0, "/REPORT/REPORT01.PDF", {}, nullptr, false},
+        {"listed-link", 0, "/REPORT/REPORT01.PDF", {}, nullptr, false},
+        {"folder-link", 0, "/REPORT/ORG/LINKED", {}, nullptr, false},
+        {"sjis-name", 0, nullptr, {}, nullptr, false},
+        {"huge-text", 0, nullptr, notLoaded, "a text of the document is longer than 4194304 characters: ", false},
+        {"deep-nesting", 0, nullptr, notLoaded, "the elements of the document are nested deeper than 1000: ", false},
+        {"drawing-endsec", 0, nullptr, notConverted, nullptr, true},
+        {"drawing-instance", 0, nullptr, notConverted, nullptr, true},
     };
     const auto outside = snapshot(made + "/outside");
     for (const auto& c : cases) {
@@ -841,7 +872,10 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         SetUp();
         const std::string medium = made + "/" + c.name;
         const auto before = snapshot(medium);
-        EXPECT_EQ(runBounded(medium), c.status) << out << err;
+        EXPECT_EQ(runBounded(medium, c.converting), c.status) << out << err;
+        // a blow-up on a hostile value, not the reading's ordinary few hundred MB
+        EXPECT_LT(childrensPeakKilobytes(), 1L << 20) << "KiB at most, up to this case";
+        EXPECT_LT(out.size() + err.size(), size_t{1} << 16);
         if (c.status != 0) {
             EXPECT_NE(err.find(u8"INDEXファイル[" + medium + u8"/INDEX_D.XML]が通常のファイルではないため、読み込みません。"),
                       std::string::npos)
@@ -850,14 +884,24 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         } else if (c.left != nullptr) {
             EXPECT_NE(err.find(medium + c.left + notRead), std::string::npos) << err;
         }
+        for (const std::string& line : c.said) EXPECT_NE((out + err).find(line), std::string::npos) << line << "\n" << out << err;
         const std::string work = reported(out, u8"作業フォルダ");
         if (c.status == 0) {
             ASSERT_FALSE(work.empty()) << out;
             for (const auto& file : snapshot(work)) EXPECT_EQ(file.second.find("outside"), std::string::npos) << file.first;
+            const std::string log = reported(out, u8"ログ");
+            EXPECT_LT(fs::file_size(log), uintmax_t{1} << 20) << log;
+        }
+        if (c.finding != nullptr) {
+            bool named = false;
+            for (const Finding& finding : findingsOf(work + "/WORK/CHECKRESULT.DXML")) {
+                named = named || (std::get<0>(finding) == "REPORT.XML" && std::get<4>(finding).find(c.finding) != std::string::npos);
+            }
+            EXPECT_TRUE(named) << c.finding;
         }
         EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
         EXPECT_EQ(snapshot(made + "/outside"), outside) << "nothing is read or written through a link";
-        expectWrittenOnlyInItsRoots();
+        expectWrittenOnlyInItsRoots(c.converting);
         if (std::string(c.name) == "sjis-name") {
             // the name stays its Shift_JIS bytes in the program and the saved lists: copied, found and checked
             EXPECT_EQ(rz::test::readFile(rz::fromUtf8(work) + "/DISK1/REPORT/\x82\xA0.PDF"),
@@ -869,8 +913,12 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
             ASSERT_EQ(findings.size(), 1u);
             EXPECT_EQ(std::get<0>(findings[0]), "\x82\xA0.PDF") << "an unlisted file, as any other";
         }
+        // the huge medium and its work copy go as soon as they are read
+        fs::remove_all(medium);
+        if (!work.empty()) fs::remove_all(work);
         TearDown();
     }
+    fs::remove_all(made);
 }
 
 // Each table of samples/tables: its media read by the driver in order end the run normally with
