@@ -20,6 +20,7 @@
 #include <axiomet/IImageReader.h>
 #include <brume/MasterData.h>
 #include <garnox/XmlFileInfoReader.h>
+#include <moldo/MasterOperatorCache.h>
 #include <quenta/XMLERROR_TYPE.h>
 #include <quenta/Xcs270XmlNode.h>
 
@@ -264,4 +265,6 @@ private:
     // The header read's document of the file (see keepHeaderDocument) and its stamp.
     std::unique_ptr<XmlDOMDocument> m_headerDocument;
     std::string m_headerStamp;
+    // The masters' operators that this reading's register operators share.
+    std::shared_ptr<moldo::MasterOperatorCache> m_registerMasters;
 };
