@@ -370,10 +370,9 @@ void ImageReaderImpl::keepHeaderDocument(std::unique_ptr<XmlDOMDocument> documen
 std::string ImageReaderImpl::parseStamp(const std::string& xmlPath, const std::string& dtdName) {
     std::string stamp;
     for (const std::string& path : {xmlPath, rz::join(FileInfoGetter::getParentPath(xmlPath), dtdName)}) {
-        WIN32_FILE_ATTRIBUTE_DATA data{};
-        if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return std::string();
-        stamp += formatString("%u:%u:%u:%u;", data.nFileSizeHigh, data.nFileSizeLow, data.ftLastWriteTime.dwHighDateTime,
-                              data.ftLastWriteTime.dwLowDateTime);
+        const std::string one = rz::fileStamp(path);
+        if (one.empty()) return std::string();
+        stamp += one + ";";
     }
     return stamp;
 }

@@ -568,6 +568,15 @@ bool folderExists(const std::string& path) {
     return !os.empty() && ::stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string fileStamp(const std::string& path) {
+    struct stat st;
+    std::string os = osPath(path);
+    if (os.empty() || ::stat(os.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::string();
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ":" +
+           std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
+}
+
 int64_t fileSize(const std::string& path) {
     struct stat st;
     std::string os = osPath(path);
