@@ -133,4 +133,8 @@ TEST_F(MoldoFixedDataChecker, AListFileIsReadOnceWhileItStaysTheSame) {
     listFile("EMPTY.TXT", "");
     EXPECT_TRUE(ListFile::open(rz::join(masterFolder, "MINI/LIST/EMPTY.TXT"))->found());
     EXPECT_TRUE(second->found());
+    // a code table's fields read without their quotes, line by line; an empty line has none
+    const ListFile codes(std::vector<std::string>{"\"0111\",\"JIS A 1202\",x", "", "\"\""});
+    EXPECT_EQ(codes.quoteFreeFields(),
+              (std::vector<std::vector<std::string>>{{"0111", "JIS A 1202", "x"}, {}, {""}}));
 }

@@ -56,6 +56,15 @@ std::vector<std::string> splitLines(const std::string& content) {
     return lines;
 }
 
+std::string removeQuotes(const std::string& field) {
+    std::string out;
+    out.reserve(field.size());
+    for (char c : field) {
+        if (c != '"') out += c;
+    }
+    return out;
+}
+
 const std::shared_ptr<const ListFile>& emptyFile() {
     static const std::shared_ptr<const ListFile> empty = std::make_shared<ListFile>(std::vector<std::string>(), false);
     return empty;
@@ -64,8 +73,17 @@ const std::shared_ptr<const ListFile>& emptyFile() {
 }  // namespace
 
 ListFile::ListFile(std::vector<std::string> lines, bool found) : m_lines(std::move(lines)), m_found(found) {
+    m_quoteFreeFields.reserve(m_lines.size());
     for (const std::string& line : m_lines) {
-        for (std::string& field : moldo::splitText(line, ',')) m_fields.insert(std::move(field));
+        std::vector<std::string> fields = moldo::splitText(line, ',');
+        std::vector<std::string> quoteFree;
+        if (!line.empty()) quoteFree.reserve(fields.size());
+        for (std::string& field : fields) {
+            // a quote is never the second byte of a double-byte character
+            if (!line.empty()) quoteFree.push_back(removeQuotes(field));
+            m_fields.insert(std::move(field));
+        }
+        m_quoteFreeFields.push_back(std::move(quoteFree));
     }
 }
 

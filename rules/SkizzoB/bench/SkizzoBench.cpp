@@ -17,6 +17,8 @@
 #include <sxf/SxfFixtures.h>
 
 #include "BenchManagers.h"
+#include "BenchMaster.h"
+#include "BenchTiming.h"
 #include "CheckRows.h"
 #include "BenchRootItem.h"
 #include "BenchWorkArea.h"
@@ -55,22 +57,17 @@
 #include <win32/path.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <list>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kSpecClass = "国土交通省/土木/設計";
 const unsigned int kProduct = 4095;
@@ -80,12 +77,6 @@ const unsigned int kCheckedDrawings = 5000;
 const int kRounds = 5;
 // the checks are short: more rounds to find their best
 const int kCheckRounds = 15;
-
-double secondsOf(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -111,12 +102,7 @@ public:
         CoreMain* core = CoreMain::getInstance();
         core->setActiveProductID(kProduct);
         masterFolder = CoreMain::getMasterPath(kProduct);
-        // the shipped files are CP932 already: copied as they are
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SHIPPED_MASTER_DIR)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string relative = fs::relative(entry.path(), SHIPPED_MASTER_DIR).generic_string();
-            writeAll(rz::join(masterFolder, rz::programPath(relative)), readAll(entry.path().string()));
-        }
+        bench::copyShippedMaster(SHIPPED_MASTER_DIR, masterFolder);
         logging = new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING});
         hierarchy = new HierarchyManager(MANAGER_TYPE{kProduct, MANAGER_HIERARCHY});
         objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
@@ -129,12 +115,7 @@ public:
         m_managers.reset(new BenchManagers({logging, hierarchy, objects, workArea, controls, masters, rules,
                                             new SchemaMasterManagerImpl(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER}),
                                             views, media}));
-        const std::string config = readAll(std::string(SHIPPED_MASTER_DIR) + "/ROROZ.XML");
-        const std::regex element("<master id=\"([0-9]+)\" mgrid=\"3\">([^<]*)</master>");
-        for (std::sregex_iterator it(config.begin(), config.end(), element), end; it != end; ++it) {
-            masters->setMasterType(static_cast<unsigned int>(std::stoul((*it)[1])),
-                                   rz::join(masterFolder, rz::normaliseSeparators((*it)[2])));
-        }
+        bench::setConfiguredMasters(*masters, SHIPPED_MASTER_DIR, masterFolder);
         views->initialize();
         media->setMediaInfoRootPath(rz::join(folder, "mediainfo"));
         logging->initialize();
@@ -237,7 +218,7 @@ double readOnce(Product& product, const std::string& medium, const std::string& 
     XmlFileInfoReader header(xml);
     XMLFILE_INFO info;
     if (header.getXmlFileInfo(info)) reader->setXmlInfo(info);
-    return secondsOf([&] {
+    return bench::secondsOf([&] {
         Job job;
         auto* item = new ImageReaderItem(&job, reader, 0);
         job.children().push_back(item);
@@ -302,7 +283,7 @@ std::vector<IRoroz*> objectsOf(Product& product, unsigned int kind) {
 double checkOnce(Product& product, const CheckSide& side, unsigned int& reports) {
     const std::vector<IRoroz*> drawings = objectsOf(product, 3003);
     const std::vector<IRoroz*> management = objectsOf(product, 3001);
-    const double seconds = secondsOf([&] {
+    const double seconds = bench::secondsOf([&] {
         const auto run = [&](const std::function<IDataChecker*(IRule*, CheckErrReporter*)>& make, const Rows& rows,
                              IRoroz* object) {
             std::unique_ptr<IDataChecker> checker(make(product.rule, new CheckErrReporterImpl()));

@@ -634,13 +634,46 @@ TEST_F(RorozReadCheck, TheBoringSamplesTreeRelatesEachPhotographToItsBoring) {
             relatedByName[file.name].push_back((*r)[1]);
         }
     }
-    for (const auto& expected : std::map<unsigned int, unsigned int>{{5000, 1}, {5005, 3}, {5007, 1}, {5026, 1}, {5011, 2}, {999001, 1}}) {
+    // one PIC folder, the guideline's: the only folder outside it is PICTURE
+    for (const auto& expected : std::map<unsigned int, unsigned int>{
+             {5000, 1}, {5005, 3}, {5007, 1}, {5010, 1}, {5026, 1}, {5011, 2}, {999000, 1}, {999001, 1}}) {
         EXPECT_EQ(kinds[expected.first], expected.second) << expected.first;
     }
     EXPECT_EQ(relatedByName["D0001001.JPG"], std::vector<std::string>{idByName["BED0001.XML"]});
     EXPECT_EQ(relatedByName["D0002001.JPG"], std::vector<std::string>{idByName["BED0002.XML"]});
     EXPECT_EQ(relatedByName["BRG0001.PDF"], std::vector<std::string>{idByName["BED0001.XML"]});
     EXPECT_EQ(idByName.count("X.TXT"), 1u);
+}
+
+// The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
+// two DTDs made at the start, the printed list and the list data, then the data folders in the
+// order the management file names them, the first holding its DTDs and the files no guideline names.
+TEST_F(RorozReadCheck, TheSoilSamplesTreePutsTheListFilesFirstAndTheDataFoldersInTheirOrder) {
+    ASSERT_EQ(run(sample("soil_h15_07_read")), 0) << out << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    const std::string objects = rz::test::readFile(rz::fromUtf8(work + "/WORK/DOBJECTLIST.DXML"));
+    std::map<std::string, std::pair<std::string, std::string>> byId;
+    const std::regex file("<File id=\"([0-9]+)\" name=\"([^\"]*)\" rorozId=\"([0-9]+)\">");
+    for (std::sregex_iterator it(objects.begin(), objects.end(), file), end; it != end; ++it) byId[(*it)[1]] = {(*it)[2], (*it)[3]};
+    // the saved tree: each node's children as name:kind, by the node's name
+    std::map<std::string, std::vector<std::string>> children;
+    std::vector<std::string> open;
+    const std::string tree = savedTree(work);
+    const std::regex node("<Node id=\"([0-9]+)\"(/?)>|</Node>");
+    for (std::sregex_iterator it(tree.begin(), tree.end(), node), end; it != end; ++it) {
+        if ((*it)[1].length() == 0) {
+            if (!open.empty()) open.pop_back();
+            continue;
+        }
+        const auto& object = byId[(*it)[1]];
+        if (!open.empty()) children[open.back()].push_back(object.first + ":" + object.second);
+        if ((*it)[2].length() == 0) open.push_back(object.first);
+    }
+    EXPECT_EQ(children["TEST"], (std::vector<std::string>{"GRNDTST.XML:5013", "GTST0100.DTD:5015", "ST0200.DTD:5017",
+                                                          "STLIST.PDF:5016", "STLIST.XML:5016", "BRG0001:5018",
+                                                          "BRG0002A:5018", "SIT0001:5018", "BRG0003B:5018"}));
+    EXPECT_EQ(children["BRG0001"].size(), 8u);
+    EXPECT_EQ(children["TS001001"], std::vector<std::string>{"GR0001.JPG:999001"});
 }
 
 // What a person needs on the terminal: each failure once, and no failure where a normal reading

@@ -27,6 +27,9 @@ public:
     bool lineContains(const std::string& value) const;
     // Whether some line has a comma-separated field equal to the value.
     bool hasField(const std::string& value) const;
+    // The comma-separated fields of each line with every '"' taken out, line by line (an empty line
+    // has none): the quoted fields of a code table read as their values.
+    const std::vector<std::vector<std::string>>& quoteFreeFields() const { return m_quoteFreeFields; }
 
     explicit ListFile(std::vector<std::string> lines, bool found = true);
     ListFile(const ListFile&) = delete;
@@ -35,5 +38,6 @@ public:
 private:
     std::vector<std::string> m_lines;
     std::unordered_set<std::string> m_fields;
+    std::vector<std::vector<std::string>> m_quoteFreeFields;
     bool m_found;
 };
