@@ -1,5 +1,6 @@
 #include <quenta/XmlStreamWriter.h>
 
+#include "AtomicFile.h"
 #include "XmlWriter.h"
 
 #include <quenta/XmlDOMDocument.h>
@@ -18,19 +19,6 @@ namespace {
 // The working document is made anew after this many parts: nodes taken out of a document keep
 // their memory until the document goes.
 const size_t kPartsPerDocument = 256;
-
-bool writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -85,7 +73,7 @@ bool XmlStreamWriter::writeParts() {
         ++partsWritten_;
     }
     std::string bytes;
-    if (!writer_->take(bytes) || !writeAll(fd_, bytes)) ok_ = false;
+    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes)) ok_ = false;
     if (partsWritten_ >= kPartsPerDocument) renewPartDocument();
     return ok_;
 }
@@ -95,7 +83,7 @@ bool XmlStreamWriter::finish() {
     writeParts();
     writer_->end(root_);
     std::string bytes;
-    if (!writer_->take(bytes) || !writeAll(fd_, bytes) || ::fsync(fd_) != 0) ok_ = false;
+    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes) || ::fsync(fd_) != 0) ok_ = false;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     const bool ok = ok_ && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0;
