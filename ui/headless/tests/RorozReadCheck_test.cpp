@@ -73,6 +73,18 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
     return files;
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define READCHECK_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(READCHECK_ADDRESS_SANITIZER)
+// the address sanitizer's shadow and quarantine come on top of what the reading holds
+const long kPeakKilobytes = 3L << 20;
+#else
+const long kPeakKilobytes = 1L << 20;
+#endif
+
 // The largest resident set (KiB) that a child of this test program reached, of those ended.
 long childrensPeakKilobytes() {
     struct rusage usage {};
@@ -874,7 +886,7 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         const auto before = snapshot(medium);
         EXPECT_EQ(runBounded(medium, c.converting), c.status) << out << err;
         // a blow-up on a hostile value, not the reading's ordinary few hundred MB
-        EXPECT_LT(childrensPeakKilobytes(), 1L << 20) << "KiB at most, up to this case";
+        EXPECT_LT(childrensPeakKilobytes(), kPeakKilobytes) << "KiB at most, up to this case";
         EXPECT_LT(out.size() + err.size(), size_t{1} << 16);
         if (c.status != 0) {
             EXPECT_NE(err.find(u8"INDEXファイル[" + medium + u8"/INDEX_D.XML]が通常のファイルではないため、読み込みません。"),
