@@ -1,382 +1,24 @@
-// rzrc: the resource compiler of this code base. It reads a library's resource script
-// (res/<Name>.rzrc, UTF-8) and writes a C++ source that registers the resources with the
-// platform's resource layer under the library's own module (win32/resource.h), and a make-style
-// dependency file naming the script, its headers and its image files.
-//
-//     rzrc <script.rzrc> <output.cpp> <output.d>
-//
-// The script's statements, in the manner of Windows resource scripts:
-//     #include "resource.h"            numbers from #define lines (and #define in the script)
-//     STRINGTABLE BEGIN id "text" ... END
-//     id MENU BEGIN POPUP "text" BEGIN MENUITEM "text", id [, GRAYED|CHECKED|...]
-//                                      MENUITEM SEPARATOR ... END ... END
-//     id ACCELERATORS BEGIN "key" | "^key" | VK_NAME, id [, VIRTKEY|ASCII, SHIFT, CONTROL, ALT] END
-//     id TOOLBAR width, height BEGIN BUTTON id | SEPARATOR ... END
-//     id DIALOG x, y, cx, cy  [STYLE s] [EXSTYLE s] [CAPTION "text"] [FONT size, "face"] [CLASS "name"]
-//        BEGIN LTEXT|CTEXT|RTEXT|PUSHBUTTON|DEFPUSHBUTTON|GROUPBOX|CHECKBOX|AUTOCHECKBOX|
-//              RADIOBUTTON|AUTORADIOBUTTON "text", id, x, y, cx, cy [, style [, exstyle]]
-//              EDITTEXT|LISTBOX|COMBOBOX id, x, y, cx, cy [, style [, exstyle]]
-//              ICON id, id, x, y [, cx, cy]
-//              CONTROL "text", id, "class", style, x, y, cx, cy [, exstyle] END
-//     id BITMAP "file.bmp"   id ICON "file.ico"   id CURSOR "file.cur"   (beside the script)
-//     id VERSIONINFO FILEVERSION a,b,c,d PRODUCTVERSION a,b,c,d BEGIN VALUE "key", "value" ... END
-// Numbers are expressions of constants, the window and control style names, VK_ names, | + - ~
-// and NOT (which takes bits out of a style). Every text must have a CP932 form. An error names
-// file:line and the compiler ends with status 1.
-#include <win32/commctrl.h>
+// rzrc's compiler (see compiler.h and main.cpp for the statements).
+#include "compiler.h"
+
+#include "script.h"
+
 #include <win32/dialog.h>
 #include <win32/input.h>
 #include <win32/menu.h>
 #include <win32/resource.h>
 #include <win32/window.h>
-#include <win32/wingdi.h>
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iostream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+namespace rzrc {
+
 namespace {
-
-struct Failure {
-    std::string where;
-    std::string what;
-};
-
-[[noreturn]] void fail(const std::string& where, const std::string& what) {
-    throw Failure{where, what};
-}
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-bool readText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
-// UTF-8 text converted by iconv; false when it has no form in the target.
-bool convert(const std::string& text, const char* to, std::string& out) {
-    iconv_t cd = iconv_open(to, "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    std::vector<char> buffer(text.size() * 4 + 16);
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size(), outLeft = buffer.size();
-    char* o = buffer.data();
-    size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1) || inLeft != 0) return false;
-    out.assign(buffer.data(), buffer.size() - outLeft);
-    return true;
-}
-
-// The names a script may use, from the platform's own headers.
-std::map<std::string, long long> builtinNames() {
-    std::map<std::string, long long> m;
-#define RZRC_NAME(n) m[#n] = static_cast<long long>(n);
-    RZRC_NAME(WS_OVERLAPPED) RZRC_NAME(WS_POPUP) RZRC_NAME(WS_CHILD) RZRC_NAME(WS_MINIMIZE) RZRC_NAME(WS_VISIBLE)
-    RZRC_NAME(WS_DISABLED) RZRC_NAME(WS_CLIPSIBLINGS) RZRC_NAME(WS_CLIPCHILDREN) RZRC_NAME(WS_MAXIMIZE)
-    RZRC_NAME(WS_CAPTION) RZRC_NAME(WS_BORDER) RZRC_NAME(WS_DLGFRAME) RZRC_NAME(WS_VSCROLL) RZRC_NAME(WS_HSCROLL)
-    RZRC_NAME(WS_SYSMENU) RZRC_NAME(WS_THICKFRAME) RZRC_NAME(WS_GROUP) RZRC_NAME(WS_TABSTOP)
-    RZRC_NAME(WS_MINIMIZEBOX) RZRC_NAME(WS_MAXIMIZEBOX) RZRC_NAME(WS_OVERLAPPEDWINDOW) RZRC_NAME(WS_POPUPWINDOW)
-    RZRC_NAME(WS_EX_DLGMODALFRAME) RZRC_NAME(WS_EX_NOPARENTNOTIFY) RZRC_NAME(WS_EX_TOPMOST)
-    RZRC_NAME(WS_EX_ACCEPTFILES) RZRC_NAME(WS_EX_TRANSPARENT) RZRC_NAME(WS_EX_TOOLWINDOW) RZRC_NAME(WS_EX_WINDOWEDGE)
-    RZRC_NAME(WS_EX_CLIENTEDGE) RZRC_NAME(WS_EX_CONTROLPARENT) RZRC_NAME(WS_EX_STATICEDGE) RZRC_NAME(WS_EX_APPWINDOW)
-    RZRC_NAME(DS_ABSALIGN) RZRC_NAME(DS_SYSMODAL) RZRC_NAME(DS_SETFONT) RZRC_NAME(DS_MODALFRAME)
-    RZRC_NAME(DS_NOIDLEMSG) RZRC_NAME(DS_SETFOREGROUND) RZRC_NAME(DS_3DLOOK) RZRC_NAME(DS_FIXEDSYS)
-    RZRC_NAME(DS_NOFAILCREATE) RZRC_NAME(DS_CONTROL) RZRC_NAME(DS_CENTER) RZRC_NAME(DS_CENTERMOUSE)
-    RZRC_NAME(DS_CONTEXTHELP) RZRC_NAME(DS_SHELLFONT)
-    RZRC_NAME(BS_PUSHBUTTON) RZRC_NAME(BS_DEFPUSHBUTTON) RZRC_NAME(BS_CHECKBOX) RZRC_NAME(BS_AUTOCHECKBOX)
-    RZRC_NAME(BS_RADIOBUTTON) RZRC_NAME(BS_3STATE) RZRC_NAME(BS_AUTO3STATE) RZRC_NAME(BS_GROUPBOX)
-    RZRC_NAME(BS_AUTORADIOBUTTON) RZRC_NAME(BS_OWNERDRAW) RZRC_NAME(BS_LEFTTEXT) RZRC_NAME(BS_ICON)
-    RZRC_NAME(BS_BITMAP) RZRC_NAME(BS_LEFT) RZRC_NAME(BS_RIGHT) RZRC_NAME(BS_CENTER) RZRC_NAME(BS_TOP)
-    RZRC_NAME(BS_BOTTOM) RZRC_NAME(BS_VCENTER) RZRC_NAME(BS_MULTILINE) RZRC_NAME(BS_NOTIFY) RZRC_NAME(BS_FLAT)
-    RZRC_NAME(SS_LEFT) RZRC_NAME(SS_CENTER) RZRC_NAME(SS_RIGHT) RZRC_NAME(SS_ICON) RZRC_NAME(SS_BLACKRECT)
-    RZRC_NAME(SS_GRAYRECT) RZRC_NAME(SS_WHITERECT) RZRC_NAME(SS_BLACKFRAME) RZRC_NAME(SS_GRAYFRAME)
-    RZRC_NAME(SS_WHITEFRAME) RZRC_NAME(SS_SIMPLE) RZRC_NAME(SS_LEFTNOWORDWRAP) RZRC_NAME(SS_OWNERDRAW)
-    RZRC_NAME(SS_BITMAP) RZRC_NAME(SS_ETCHEDHORZ) RZRC_NAME(SS_ETCHEDVERT) RZRC_NAME(SS_ETCHEDFRAME)
-    RZRC_NAME(SS_NOPREFIX) RZRC_NAME(SS_NOTIFY) RZRC_NAME(SS_CENTERIMAGE) RZRC_NAME(SS_SUNKEN)
-    RZRC_NAME(SS_ENDELLIPSIS)
-    RZRC_NAME(IDOK) RZRC_NAME(IDCANCEL) RZRC_NAME(IDABORT) RZRC_NAME(IDRETRY) RZRC_NAME(IDIGNORE) RZRC_NAME(IDYES)
-    RZRC_NAME(IDNO) RZRC_NAME(IDCLOSE) RZRC_NAME(IDHELP) RZRC_NAME(IDC_STATIC)
-    RZRC_NAME(VK_BACK) RZRC_NAME(VK_TAB) RZRC_NAME(VK_RETURN) RZRC_NAME(VK_ESCAPE) RZRC_NAME(VK_SPACE)
-    RZRC_NAME(VK_PRIOR) RZRC_NAME(VK_NEXT) RZRC_NAME(VK_END) RZRC_NAME(VK_HOME) RZRC_NAME(VK_LEFT) RZRC_NAME(VK_UP)
-    RZRC_NAME(VK_RIGHT) RZRC_NAME(VK_DOWN) RZRC_NAME(VK_INSERT) RZRC_NAME(VK_DELETE) RZRC_NAME(VK_F1)
-    RZRC_NAME(VK_F2) RZRC_NAME(VK_F3) RZRC_NAME(VK_F4) RZRC_NAME(VK_F5) RZRC_NAME(VK_F6) RZRC_NAME(VK_F7)
-    RZRC_NAME(VK_F8) RZRC_NAME(VK_F9) RZRC_NAME(VK_F10) RZRC_NAME(VK_F11) RZRC_NAME(VK_F12) RZRC_NAME(VK_ADD)
-    RZRC_NAME(VK_SUBTRACT) RZRC_NAME(VK_MULTIPLY) RZRC_NAME(VK_DIVIDE)
-#undef RZRC_NAME
-    m["TBSTYLE_FLAT"] = TBSTYLE_FLAT;
-    m["TBSTYLE_TRANSPARENT"] = TBSTYLE_TRANSPARENT;
-    // the edit, list and combo styles that scripts name, by their Windows values
-    m["ES_LEFT"] = 0x0000;
-    m["ES_CENTER"] = 0x0001;
-    m["ES_RIGHT"] = 0x0002;
-    m["ES_MULTILINE"] = 0x0004;
-    m["ES_PASSWORD"] = 0x0020;
-    m["ES_AUTOVSCROLL"] = 0x0040;
-    m["ES_AUTOHSCROLL"] = 0x0080;
-    m["ES_READONLY"] = 0x0800;
-    m["ES_WANTRETURN"] = 0x1000;
-    m["ES_NUMBER"] = 0x2000;
-    m["LBS_NOTIFY"] = 0x0001;
-    m["LBS_SORT"] = 0x0002;
-    m["LBS_NOINTEGRALHEIGHT"] = 0x0100;
-    m["LBS_EXTENDEDSEL"] = 0x0800;
-    m["CBS_DROPDOWN"] = 0x0002;
-    m["CBS_DROPDOWNLIST"] = 0x0003;
-    m["CBS_AUTOHSCROLL"] = 0x0040;
-    m["CBS_SORT"] = 0x0100;
-    return m;
-}
-
-struct Token {
-    enum Kind { Name, Number, String, Punct, End } kind = End;
-    std::string text;
-    long long value = 0;
-    int line = 0;
-};
-
-class Lexer {
-public:
-    Lexer(std::string file, std::string text) : file_(std::move(file)), text_(std::move(text)) {}
-
-    std::vector<Token> tokens(std::map<std::string, long long>& names, std::vector<std::string>& includes) {
-        std::vector<Token> out;
-        while (true) {
-            skipSpace();
-            if (at_ >= text_.size()) break;
-            char c = text_[at_];
-            if (c == '#' && atLineStart()) {
-                directive(names, includes);
-                continue;
-            }
-            Token t;
-            t.line = line_;
-            if (c == '"') {
-                t.kind = Token::String;
-                t.text = string();
-            } else if (std::isdigit(static_cast<unsigned char>(c))) {
-                t.kind = Token::Number;
-                t.value = number();
-            } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
-                t.kind = Token::Name;
-                size_t start = at_;
-                while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_')) ++at_;
-                t.text = text_.substr(start, at_ - start);
-            } else if (std::strchr(",|+-~()&{}", c)) {
-                t.kind = Token::Punct;
-                t.text = std::string(1, c);
-                ++at_;
-            } else {
-                fail(where(), std::string("unexpected character '") + c + "'");
-            }
-            out.push_back(t);
-        }
-        Token end;
-        end.line = line_;
-        out.push_back(end);
-        return out;
-    }
-
-    std::string where() const { return file_ + ":" + std::to_string(line_); }
-
-private:
-    bool atLineStart() const {
-        for (size_t i = at_; i > 0; --i) {
-            char p = text_[i - 1];
-            if (p == '\n') return true;
-            if (p != ' ' && p != '\t') return false;
-        }
-        return true;
-    }
-
-    void skipSpace() {
-        while (at_ < text_.size()) {
-            char c = text_[at_];
-            if (c == '\n') {
-                ++line_;
-                ++at_;
-            } else if (c == ' ' || c == '\t' || c == '\r') {
-                ++at_;
-            } else if (c == '/' && at_ + 1 < text_.size() && text_[at_ + 1] == '/') {
-                while (at_ < text_.size() && text_[at_] != '\n') ++at_;
-            } else if (c == '/' && at_ + 1 < text_.size() && text_[at_ + 1] == '*') {
-                size_t end = text_.find("*/", at_ + 2);
-                if (end == std::string::npos) fail(where(), "comment without end");
-                for (size_t i = at_; i < end; ++i)
-                    if (text_[i] == '\n') ++line_;
-                at_ = end + 2;
-            } else {
-                break;
-            }
-        }
-    }
-
-    std::string string() {
-        ++at_;
-        std::string out;
-        while (true) {
-            if (at_ >= text_.size() || text_[at_] == '\n') fail(where(), "text without its closing quote");
-            char c = text_[at_++];
-            if (c == '"') {
-                if (at_ < text_.size() && text_[at_] == '"') {
-                    out += '"';
-                    ++at_;
-                    continue;
-                }
-                break;
-            }
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (at_ >= text_.size()) fail(where(), "escape at the end");
-            char e = text_[at_++];
-            switch (e) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'a': out += '\b'; break;
-            case '\\': out += '\\'; break;
-            case '"': out += '"'; break;
-            case '0': out += '\0'; break;
-            default: fail(where(), std::string("unknown escape \\") + e);
-            }
-        }
-        return out;
-    }
-
-    long long number() {
-        size_t start = at_;
-        int base = 10;
-        if (text_[at_] == '0' && at_ + 1 < text_.size() && (text_[at_ + 1] == 'x' || text_[at_ + 1] == 'X')) {
-            base = 16;
-            at_ += 2;
-        }
-        size_t digits = at_;
-        while (at_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[at_]))) ++at_;
-        if (at_ == digits) fail(where(), "a number without digits");
-        std::string d = text_.substr(digits, at_ - digits);
-        while (at_ < text_.size() && (text_[at_] == 'L' || text_[at_] == 'l' || text_[at_] == 'U' || text_[at_] == 'u')) ++at_;
-        errno = 0;
-        char* end = nullptr;
-        long long v = std::strtoll(d.c_str(), &end, base);
-        if (errno || *end) fail(where(), "a bad number: " + text_.substr(start, at_ - start));
-        return v;
-    }
-
-    void directive(std::map<std::string, long long>& names, std::vector<std::string>& includes) {
-        size_t end = text_.find('\n', at_);
-        std::string lineText = text_.substr(at_, end == std::string::npos ? std::string::npos : end - at_);
-        at_ = end == std::string::npos ? text_.size() : end;
-        std::istringstream s(lineText);
-        std::string word;
-        s >> word;
-        if (word == "#include") {
-            std::string rest;
-            std::getline(s, rest);
-            size_t q1 = rest.find('"'), q2 = rest.rfind('"');
-            if (q1 == std::string::npos || q2 == q1) fail(where(), "#include wants a name in quotes");
-            std::string header = folderOf(file_) + "/" + rest.substr(q1 + 1, q2 - q1 - 1);
-            std::string text;
-            if (!readText(header, text)) fail(where(), "cannot read " + header);
-            includes.push_back(header);
-            defines(header, text, names);
-        } else if (word == "#define") {
-            defines(file_, lineText, names);
-        } else if (word != "#pragma") {
-            fail(where(), "unknown directive " + word);
-        }
-    }
-
-    // The integer #define lines of a header; others are passed over.
-    static void defines(const std::string& file, const std::string& text, std::map<std::string, long long>& names) {
-        std::istringstream lines(text);
-        std::string line;
-        while (std::getline(lines, line)) {
-            size_t comment = line.find("//");
-            if (comment != std::string::npos) line = line.substr(0, comment);
-            std::istringstream s(line);
-            std::string hash, name;
-            s >> hash >> name;
-            if (hash != "#define" || name.empty() || name.find('(') != std::string::npos) continue;
-            std::string value;
-            std::getline(s, value);
-            Lexer inner(file, value);
-            std::map<std::string, long long> none;
-            std::vector<std::string> noIncludes;
-            try {
-                std::vector<Token> t = inner.tokens(none, noIncludes);
-                size_t i = 0;
-                long long v = evaluate(t, i, names, inner);
-                if (t[i].kind == Token::End) names[name] = v;
-            } catch (const Failure&) {
-                // not a number: not ours
-            }
-        }
-    }
-
-public:
-    static long long evaluate(const std::vector<Token>& t, size_t& i, const std::map<std::string, long long>& names,
-                              const Lexer& lexer) {
-        long long v = term(t, i, names, lexer);
-        while (t[i].kind == Token::Punct && (t[i].text == "|" || t[i].text == "+" || t[i].text == "-" || t[i].text == "&")) {
-            std::string op = t[i++].text;
-            long long r = term(t, i, names, lexer);
-            v = op == "|" ? (v | r) : op == "+" ? v + r : op == "-" ? v - r : (v & r);
-        }
-        return v;
-    }
-
-    static long long term(const std::vector<Token>& t, size_t& i, const std::map<std::string, long long>& names,
-                          const Lexer& lexer) {
-        const Token& k = t[i];
-        if (k.kind == Token::Number) {
-            ++i;
-            return k.value;
-        }
-        if (k.kind == Token::Punct && k.text == "(") {
-            ++i;
-            long long v = evaluate(t, i, names, lexer);
-            if (t[i].text != ")") fail(lexer.file_ + ":" + std::to_string(t[i].line), "')' expected");
-            ++i;
-            return v;
-        }
-        if (k.kind == Token::Punct && (k.text == "~" || k.text == "-")) {
-            ++i;
-            long long v = term(t, i, names, lexer);
-            return k.text == "~" ? ~v : -v;
-        }
-        if (k.kind == Token::Name) {
-            auto it = names.find(k.text);
-            if (it == names.end()) fail(lexer.file_ + ":" + std::to_string(k.line), "unknown name " + k.text);
-            ++i;
-            return it->second;
-        }
-        fail(lexer.file_ + ":" + std::to_string(k.line), "a number expected");
-    }
-
-private:
-    std::string file_;
-    std::string text_;
-    size_t at_ = 0;
-    int line_ = 1;
-};
 
 struct Menu {
     long long id;
@@ -573,8 +215,8 @@ private:
         while (!atEnd()) {
             const Token& at = peek();
             long long key = 0;
-            bool control = false, ascii = true;
-            if (peek().kind == Token::String) {
+            bool control = false, quoted = peek().kind == Token::String;
+            if (quoted) {
                 std::string k = next().text;
                 if (k.size() == 2 && k[0] == '^') {
                     key = std::toupper(static_cast<unsigned char>(k[1])) - 'A' + 1;
@@ -594,9 +236,8 @@ private:
                 const Token& t = next();
                 if (t.text == "VIRTKEY") {
                     flags |= FVIRTKEY;
-                    ascii = false;
                 } else if (t.text == "ASCII") {
-                    ascii = true;
+                    // the default
                 } else if (t.text == "SHIFT") {
                     flags |= FSHIFT;
                 } else if (t.text == "CONTROL") {
@@ -609,8 +250,9 @@ private:
                     fail(where(t), "unknown accelerator option " + t.text);
                 }
             }
-            if ((flags & FVIRTKEY) && key >= 'a' && key <= 'z') key -= 'a' - 'A';
-            if (ascii && control && !(flags & FVIRTKEY)) flags |= 0;
+            // a quoted letter of a VIRTKEY entry names its key, whose code is the capital's
+            if (quoted && (flags & FVIRTKEY) && key >= 'a' && key <= 'z') key -= 'a' - 'A';
+            if (control && (flags & FVIRTKEY)) fail(where(at), "\"^key\" is a character, not a VIRTKEY");
             entries.push_back({static_cast<int>(flags), static_cast<int>(key), static_cast<int>(cmd)});
         }
         if (entries.empty()) fail(where(), "an accelerator table needs entries");
@@ -1037,31 +679,9 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: rzrc <script.rzrc> <output.cpp> <output.d>\n";
-        return 2;
-    }
-    std::string script = argv[1], output = argv[2], depfile = argv[3];
-    try {
-        Compiler compiler(script);
-        std::vector<std::string> dependencies;
-        std::string source = compiler.compile(dependencies);
-        // written aside and renamed, so a failed run leaves no half source
-        std::string temp = output + ".tmp";
-        {
-            std::ofstream out(temp, std::ios::binary);
-            out << source;
-            if (!out) fail(output, "cannot write");
-        }
-        if (std::rename(temp.c_str(), output.c_str()) != 0) fail(output, "cannot write");
-        std::ofstream dep(depfile, std::ios::binary);
-        dep << output << ": " << script;
-        for (const std::string& d : dependencies) dep << " \\\n  " << d;
-        dep << "\n";
-    } catch (const Failure& f) {
-        std::cerr << f.where << ": error: " << f.what << "\n";
-        return 1;
-    }
-    return 0;
+std::string compile(const std::string& script, std::vector<std::string>& dependencies) {
+    Compiler compiler(script);
+    return compiler.compile(dependencies);
 }
+
+}  // namespace rzrc
