@@ -100,14 +100,18 @@ protected:
         RegisterClass(&wc);
     }
     void SetUp() override {
-        if (wantScreen()) ASSERT_TRUE(ui::startScreen());
+        if (wantScreen()) {
+            ASSERT_TRUE(ui::startScreen());
+        }
         top = CreateWindowEx(0, "RzInputRecorder", "input", WS_OVERLAPPEDWINDOW, 40, 40, 240, 160, nullptr, nullptr,
                              nullptr, nullptr);
         ASSERT_TRUE(top);
         ShowWindow(top, SW_SHOW);
         SetForegroundWindow(top);
         SetFocus(top);
-        if (wantScreen()) ASSERT_TRUE(ui::pumpUntil([&] { return rz::display::presentedFrames(top) > 0; }));
+        if (wantScreen()) {
+            ASSERT_TRUE(ui::pumpUntil([&] { return rz::display::presentedFrames(top) > 0; }));
+        }
         ui::pumpUntilIdle();
         g_seen.clear();
         g_composition.clear();
