@@ -689,7 +689,10 @@ extern "C" RZ_EXPORT rz::display::Backend* RzDisplayCreate(std::string& error) {
         const char* x = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         std::string name = x && *x ? x : wayland && *wayland ? wayland : "";
-        error = "no display \"" + name + "\": " + (failure ? failure->message : "GTK did not start");
+        std::string reason = failure ? failure->message : "GTK did not start";
+        // GTK ends its reason with the display's name when it was given one on the command line
+        while (!reason.empty() && (reason.back() == ' ' || reason.back() == ':')) reason.pop_back();
+        error = "no display \"" + name + "\": " + reason;
         if (failure) g_error_free(failure);
         return nullptr;
     }

@@ -167,10 +167,15 @@ void paint(HWND h, HDC dc) {
                 TransparentBlt(dc, ix, iy, tb.bitmap.cx, tb.bitmap.cy, mem, sx, 0, tb.bitmap.cx, tb.bitmap.cy,
                                GetSysColor(COLOR_BTNFACE));
             } else {
-                HBITMAP one = CreateCompatibleBitmap(dc, tb.bitmap.cx, tb.bitmap.cy);
+                // greyed: the image's shape, its face and highlight pixels left out, embossed
+                HBITMAP one = CreateBitmap(tb.bitmap.cx, tb.bitmap.cy, 1, 1, nullptr);
                 HDC cell = CreateCompatibleDC(dc);
                 HGDIOBJ oldCell = SelectObject(cell, one);
+                COLORREF oldBk = SetBkColor(mem, GetSysColor(COLOR_BTNFACE));
                 BitBlt(cell, 0, 0, tb.bitmap.cx, tb.bitmap.cy, mem, sx, 0, SRCCOPY);
+                SetBkColor(mem, GetSysColor(COLOR_BTNHIGHLIGHT));
+                BitBlt(cell, 0, 0, tb.bitmap.cx, tb.bitmap.cy, mem, sx, 0, SRCPAINT);
+                SetBkColor(mem, oldBk);
                 SelectObject(cell, oldCell);
                 DeleteDC(cell);
                 DrawState(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(one), 0, ix, iy, tb.bitmap.cx, tb.bitmap.cy,
