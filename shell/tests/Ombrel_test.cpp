@@ -132,18 +132,11 @@ TEST_F(OmbrelProgram, StartCommandReachesTheDefaultControllerWithTheFileName) {
 }
 
 TEST_F(OmbrelProgram, WithoutTheDisplayItAsksForItEndsWithOneLine) {
-    const char* display = std::getenv("DISPLAY");
-    const std::string saved = display ? display : "";
-    setenv("ROROZ_DISPLAY", "gtk", 1);
-    setenv("DISPLAY", ":4999", 1);  // no server there
-    unsetenv("ROROZ_DEBUG");
+    int code = 0;
     std::string output;
-    const int code = run(s_app + "/Ombrel", {}, output);
-    setenv("ROROZ_DISPLAY", "headless", 1);
-    if (display) {
-        setenv("DISPLAY", saved.c_str(), 1);
-    } else {
-        unsetenv("DISPLAY");
+    {
+        rz::test::ScopedEnvironment noDisplay({{"ROROZ_DISPLAY", "gtk"}, {"DISPLAY", ":4999"}, {"ROROZ_DEBUG", nullptr}});
+        code = run(s_app + "/Ombrel", {}, output);  // no server there
     }
     EXPECT_EQ(code, 1);
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;

@@ -52,9 +52,11 @@ TEST(Clipboard, TextCrossesToAnotherProgramAsUtf8) {
     ASSERT_TRUE(putText(owner, "検査"));
 
     std::string record = rz::test::makeTempDir("clip") + "/record.txt";
-    setenv("RZ_CLIPBOARD_RECORD", record.c_str(), 1);
-    HANDLE peer = rz::startHiddenProgram({rz::test::selfExe(), "--gtest_filter=ClipboardChild.Peer"});
-    unsetenv("RZ_CLIPBOARD_RECORD");
+    HANDLE peer = nullptr;
+    {
+        rz::test::ScopedEnvironment env({{"RZ_CLIPBOARD_RECORD", record.c_str()}});
+        peer = rz::startHiddenProgram({rz::test::selfExe(), "--gtest_filter=ClipboardChild.Peer"});
+    }
     ASSERT_TRUE(peer);
     // the peer asks us for the text while we serve the desktop
     EXPECT_TRUE(ui::pumpUntil([&] { return rz::test::readFile(record).find("set\n") != std::string::npos; }, 10000));

@@ -93,10 +93,10 @@ TEST_F(Screen, ADoubledScaleDoublesTheBackBufferOnly) {
     EXPECT_NE(here.find("buffer 200 100 scale 1"), std::string::npos) << here;
 
     std::string out = rz::test::makeTempDir("scale") + "/out.txt";
-    setenv("GDK_SCALE", "2", 1);
-    int code = rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=ScaleChild.Describe", "--", out});
-    setenv("GDK_SCALE", "1", 1);
-    ASSERT_EQ(code, 0);
+    {
+        rz::test::ScopedEnvironment doubled({{"GDK_SCALE", "2"}});
+        ASSERT_EQ(rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=ScaleChild.Describe", "--", out}), 0);
+    }
     std::string there = rz::test::readFile(out);
     // the same rectangles in logical pixels, twice the pixels behind them
     EXPECT_EQ(there.substr(0, there.find(" buffer")), here.substr(0, here.find(" buffer")));

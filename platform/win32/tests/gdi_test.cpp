@@ -6,6 +6,7 @@
 #include <win32/window.h>
 #include <win32/wingdi.h>
 
+#include <algorithm>
 #include <string>
 
 namespace ui = rz::test::ui;
@@ -164,6 +165,34 @@ TEST_F(MemoryDC, DrawTextHidesPrefixesAndShortensWithAnEllipsis) {
     r = RECT{0, 0, 60, 12};
     DrawTextEx(dc, buffer, -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING, nullptr);
     EXPECT_STREQ(buffer, "abcdefg...");
+}
+
+TEST(Fonts, AMissingFaceIsReportedOncePerProcess) {
+    std::string output, error;
+    int code = rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=FontsChild.DrawWithMissingFaces"}, output,
+                                    error);
+    EXPECT_EQ(code, 0) << output;
+    // one line for each missing face, however often it was drawn with
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 2) << error;
+    EXPECT_NE(error.find(u8"\"ない書体\" is not installed"), std::string::npos) << error;
+    EXPECT_NE(error.find("\"NoSuchFace\" is not installed"), std::string::npos) << error;
+}
+
+TEST(FontsChild, DrawWithMissingFaces) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO bi = colourBitmap(40, 20);
+    HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    for (const char* face : {"ない書体", "NoSuchFace", "ない書体", "NoSuchFace", "ＭＳ ゴシック"}) {
+        HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, face);
+        HGDIOBJ oldFont = SelectObject(dc, font);
+        TextOut(dc, 0, 0, "検査", 4);
+        SelectObject(dc, oldFont);
+        DeleteObject(font);
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 }
 
 TEST(Bitmaps, BeyondTheLargestSideThereIsNone) {

@@ -34,12 +34,15 @@ TEST(ShellOnScreen, ShowsTheFrameAndEndsByItsMenuKeys) {
     const std::string app =
         ombrel::test::makeFixtureApp(built, {std::string(ROROZ_TEST_BINARY_DIR) + "/testmods/OmbrelFrameExt.so"});
     const std::string picture = rz::test::makeTempDir("picture") + "/frame.png";
-    setenv("ROROZ_APP_DIR", app.c_str(), 1);
-    setenv("XDG_DATA_HOME", rz::test::makeTempDir("data").c_str(), 1);
-    setenv("ROROZ_START_WAIT", "0", 1);
-    setenv("OMBREL_FRAME_PICTURE", picture.c_str(), 1);
-    HANDLE shell = rz::startHiddenProgram({app + "/Ombrel"});
-    setenv("ROROZ_APP_DIR", built, 1);
+    const std::string data = rz::test::makeTempDir("data");
+    HANDLE shell = nullptr;
+    {
+        rz::test::ScopedEnvironment env({{"ROROZ_APP_DIR", app.c_str()},
+                                         {"XDG_DATA_HOME", data.c_str()},
+                                         {"ROROZ_START_WAIT", "0"},
+                                         {"OMBREL_FRAME_PICTURE", picture.c_str()}});
+        shell = rz::startHiddenProgram({app + "/Ombrel"});
+    }
     ASSERT_TRUE(shell);
 
     bool painted = waitFor([&] { return rz::test::fileExists(picture); }, 20);
