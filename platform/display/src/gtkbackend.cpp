@@ -2,6 +2,7 @@
 // top-level windows, their events into the window tree, the loop of GLib's main context, the
 // clipboard and the desktop's metrics.
 #include "gtkbackend.h"
+#include "webviews.h"
 
 #include <win32/debug.h>
 #include <win32/module.h>
@@ -227,6 +228,23 @@ cairo_surface_t* surfaceOfPixbuf(GdkPixbuf* pixbuf) {
 }
 
 }  // namespace
+
+const WebViewFunctions* webViews() {
+    static const WebViewFunctions* functions = [] () -> const WebViewFunctions* {
+        char self[MAX_PATH] = {0};
+        DWORD n = GetModuleFileName(RzThisModule(), self, sizeof self);
+        std::string path(self, n < sizeof self ? n : 0);
+        path = path.substr(0, path.find_last_of('/') + 1) + "RzDisplayWeb.so";
+        HMODULE library = LoadLibrary(path.c_str());
+        auto entry = library ? reinterpret_cast<WebViewsEntry>(GetProcAddress(library, RZ_DISPLAY_WEB_EXPORT)) : nullptr;
+        if (!entry) {
+            rz::debugLineForPeople("RzDisplayWeb: " + RzSystemErrorText(GetLastError()) + "; web views stay empty\n");
+            return nullptr;
+        }
+        return entry();
+    }();
+    return functions;
+}
 
 GtkBackend::GtkBackend() {
     g_backend = this;
@@ -531,7 +549,9 @@ void GtkBackend::webCreate(HWND view, HWND top) {
     WebView v;
     v.view = view;
     v.top = top;
-    v.widget = newWebView(view);
+    const WebViewFunctions* web = webViews();
+    v.widget = web ? web->create(view) : nullptr;
+    if (!v.widget) return;
     gtk_overlay_add_overlay(GTK_OVERLAY(t->overlay), v.widget);
     views_[view] = v;
 }
@@ -547,7 +567,7 @@ void GtkBackend::webPlace(HWND view, const RECT& area, bool visible) {
 
 void GtkBackend::webLoad(HWND view, const std::string& uri, bool scripts) {
     auto it = views_.find(view);
-    if (it != views_.end()) loadWebView(it->second.widget, uri, scripts);
+    if (it != views_.end()) webViews()->load(it->second.widget, uri.c_str(), scripts);
 }
 
 void GtkBackend::webDestroy(HWND view) {

@@ -89,8 +89,4 @@ private:
 UINT virtualKeyOf(const GdkEventKey* event);
 guint keyvalOf(UINT virtualKey, char32_t character);
 
-// The web views' GTK side (webview.cpp).
-GtkWidget* newWebView(HWND view);
-void loadWebView(GtkWidget* widget, const std::string& uri, bool scripts);
-
 }  // namespace rz::display::gtk

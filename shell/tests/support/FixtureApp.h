@@ -20,7 +20,7 @@ inline void copyInto(const std::string& from, const std::string& folder, const s
 inline std::string makeFixtureApp(const std::string& built, const std::vector<std::string>& extensions) {
     const std::string app = rz::test::makeTempDir("app");
     for (const char* file :
-         {"Ombrel", "Brume.so", "Garnox.so", "Quenta.so", "RzWin32.so", "RzMfc.so", "RzDisplayGtk.so"})
+         {"Ombrel", "Brume.so", "Garnox.so", "Quenta.so", "RzWin32.so", "RzMfc.so", "RzDisplayGtk.so", "RzDisplayWeb.so"})
         copyInto(built + "/" + file, app, file);
     CreateDirectory((app + "/EXTENSION").c_str(), nullptr);
     copyInto(built + "/EXTENSION/Fennix.so", app + "/EXTENSION", "Fennix.so");

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -266,6 +267,15 @@ void drawShaped(cairo_t* cr, Shaped& shaped, const std::vector<int>& starts, dou
     }
 }
 
+// The shaping of the text this thread measured last, which drawing the same text takes over:
+// text is measured to be placed and then drawn. Faces live as long as the process.
+struct LastShaped {
+    const void* face = nullptr;
+    std::string text;
+    std::unique_ptr<Shaped> shaped;
+};
+thread_local LastShaped t_lastShaped;
+
 class FixedFace : public Face {
 public:
     explicit FixedFace(const LOGFONTA& f) : Face(f) {
@@ -327,27 +337,37 @@ public:
     ~PangoFace() override { pango_font_description_free(desc_); }
     const FontMetrics& metrics() const override { return m_; }
     Run measure(const char* text, size_t length) const override {
-        Shaped shaped;
+        auto shaped = std::make_unique<Shaped>();
         Run r;
-        shape(pangoThread().smooth, desc_, text, length, shaped, r.offsets);
+        shape(pangoThread().smooth, desc_, text, length, *shaped, r.offsets);
         // whole pixels from the running total, so that nothing drifts along a line
         long long total = 0;
         int previous = 0;
-        for (int n : shaped.natural) {
+        for (int n : shaped->natural) {
             total += n;
             int edge = static_cast<int>(std::lround(total / static_cast<double>(PANGO_SCALE)));
             r.advances.push_back(edge - previous);
             previous = edge;
         }
+        t_lastShaped.face = this;
+        t_lastShaped.text.assign(text, length);
+        t_lastShaped.shaped = std::move(shaped);
         return r;
     }
     void draw(cairo_t* cr, const char* text, size_t length, const std::vector<int>& starts, double x, double y,
               bool smooth) const override {
-        Shaped shaped;
-        std::vector<int> offsets;
-        PangoThread& t = pangoThread();
-        shape(smooth ? t.smooth : t.sharp, desc_, text, length, shaped, offsets);
-        drawShaped(cr, shaped, starts, x, y);
+        std::unique_ptr<Shaped> shaped;
+        if (smooth && t_lastShaped.face == this && t_lastShaped.text.compare(0, std::string::npos, text, length) == 0) {
+            shaped = std::move(t_lastShaped.shaped);
+            t_lastShaped.face = nullptr;
+        }
+        if (!shaped) {
+            shaped = std::make_unique<Shaped>();
+            std::vector<int> offsets;
+            PangoThread& t = pangoThread();
+            shape(smooth ? t.smooth : t.sharp, desc_, text, length, *shaped, offsets);
+        }
+        drawShaped(cr, *shaped, starts, x, y);
     }
 
 private:

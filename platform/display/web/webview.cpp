@@ -1,10 +1,12 @@
-// The web views' GTK side: WebKit views of one ephemeral context whose only source is the
+// The web views' library RzDisplayWeb (see webviews.h): WebKit views of one ephemeral context whose only source is the
 // "rzfile:" scheme. Every file it serves is checked by the tree (rz::display::resolveWebPage) and
 // carries a content security policy that keeps the page to that scheme and, unless the page lies
 // under a script root, without scripts; navigations anywhere else and new windows are refused.
-#include "gtkbackend.h"
+#include "webviews.h"
 
 #include <win32/display.h>
+#include <win32/display_backend.h>
+#include <win32/module.h>
 
 #include <webkit2/webkit2.h>
 
@@ -118,8 +120,6 @@ gboolean onContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitT
     return TRUE;
 }
 
-}  // namespace
-
 GtkWidget* newWebView(HWND view) {
     GtkWidget* widget = webkit_web_view_new_with_context(context());
     g_object_set_data(G_OBJECT(widget), "rz-hwnd", view);
@@ -140,10 +140,18 @@ GtkWidget* newWebView(HWND view) {
     return widget;
 }
 
-void loadWebView(GtkWidget* widget, const std::string& uri, bool scripts) {
+void loadWebView(GtkWidget* widget, const char* uri, bool scripts) {
     WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(widget));
     webkit_settings_set_enable_javascript(settings, scripts);
-    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(widget), uri.c_str());
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(widget), uri);
 }
 
+}  // namespace
+
 }  // namespace rz::display::gtk
+
+extern "C" RZ_EXPORT const rz::display::gtk::WebViewFunctions* RzDisplayWebViews() {
+    static const rz::display::gtk::WebViewFunctions functions{rz::display::gtk::newWebView,
+                                                              rz::display::gtk::loadWebView};
+    return &functions;
+}
