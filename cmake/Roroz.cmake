@@ -178,10 +178,9 @@ function(roroz_test_module name)
   endif()
 endfunction()
 
-# roroz_test(<name> SOURCES ... [LINKS ...]): one GoogleTest program, registered with CTest.
-# Tests that only run as a child process of another test (suites ending in "Child", or tests
-# named "ChildSide") stay in the program but are not registered on their own.
-function(roroz_test name)
+# roroz_test_program(<name> SOURCES ... [LINKS ...]): a GoogleTest program with the test kit and
+# the folders of its sources and build as ROROZ_TEST_SOURCE_DIR and ROROZ_TEST_BINARY_DIR.
+function(roroz_test_program name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   roroz_apply_common(${name})
@@ -189,6 +188,13 @@ function(roroz_test name)
   target_compile_definitions(${name} PRIVATE
     ROROZ_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     ROROZ_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()
+
+# roroz_test(<name> SOURCES ... [LINKS ...]): one GoogleTest program, registered with CTest.
+# Tests that only run as a child process of another test (suites ending in "Child", or tests
+# named "ChildSide") stay in the program but are not registered on their own.
+function(roroz_test name)
+  roroz_test_program(${name} ${ARGN})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60
@@ -205,13 +211,7 @@ set(ROROZ_FONT_CACHE "${CMAKE_BINARY_DIR}/display-fonts-cache")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/display-fonts.conf.in" "${CMAKE_BINARY_DIR}/display-fonts.conf" @ONLY)
 find_program(ROROZ_XVFB_RUN xvfb-run)
 function(roroz_display_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
-  roroz_apply_common(${name})
-  target_link_libraries(${name} PRIVATE RorozTestKit ${A_LINKS} GTest::gtest GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-    ROROZ_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    ROROZ_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  roroz_test_program(${name} ${ARGN})
   add_dependencies(${name} RzDisplayGtk)
   if(NOT ROROZ_XVFB_RUN)
     message(WARNING "xvfb-run not found: ${name} is built but not run (scripts/install-deps)")

@@ -13,7 +13,8 @@
 // (the private temporary folder and the folders set with setWebRoots) through one URI scheme of
 // ours ("rzfile:", no "..", nothing outside the roots, no other scheme, no network), scripts
 // off unless the page lies under a script root (our master). Headless it records the
-// navigations it was asked for.
+// navigations it was asked for. On screen it is a WebKit view from the library RzDisplayWeb,
+// which the backend loads when the first web view is made.
 #pragma once
 
 #include <win32/window.h>
