@@ -52,25 +52,9 @@ std::string managerMessage(const std::string& lib, const std::string& detail, un
     return formatString(coreText(61242).c_str(), lib.c_str(), detail.c_str(), static_cast<int>(managerID));
 }
 
-// Decimal digits from the start of the text; none reads as 0.
-unsigned int leadingNumber(const std::string& text) {
-    return static_cast<unsigned int>(std::strtoll(text.c_str(), nullptr, 10));
-}
-
 bool endsWithLibrarySuffix(const std::string& name) {
     const size_t n = sizeof(kLibrarySuffix) - 1;
     return name.size() > n && rz::mbUpper(name.substr(name.size() - n)) == kLibrarySuffix;
-}
-
-// A file name alone: no folder part (either separator), no "..", not absolute.
-bool isPlainFileName(const std::string& name) {
-    return !name.empty() && name.find("..") == std::string::npos &&
-           rz::normaliseSeparators(name).find('/') == std::string::npos;
-}
-
-bool isStrictlyInside(const std::string& path, const std::string& folder) {
-    const std::string prefix = folder == "/" ? folder : folder + "/";
-    return path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0;
 }
 
 // The library file that a configured name denotes in `folder`, for a plain name whose file has
@@ -78,22 +62,18 @@ bool isStrictlyInside(const std::string& path, const std::string& folder) {
 // On refusal `path` is still the path to report and the last error says why.
 bool libraryInFolder(const std::string& folder, const std::string& name, std::string& path) {
     path = rz::join(folder, name);
-    if (!isPlainFileName(name)) {
-        SetLastError(ERROR_INVALID_NAME);
+    if (!rz::isPlainLibraryName(name)) {
+        SetLastError(rz::isPlainFileName(name) ? ERROR_BAD_FORMAT : ERROR_INVALID_NAME);
         return false;
     }
     const std::string file = rz::join(folder, rz::libraryFileName(name));
-    if (!endsWithLibrarySuffix(file)) {
-        SetLastError(ERROR_BAD_FORMAT);
-        return false;
-    }
     std::string realFolder;
     std::string realFile;
     if (!rz::resolvedPath(folder, realFolder) || !rz::resolvedPath(file, realFile)) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return false;
     }
-    if (!isStrictlyInside(realFile, realFolder) || !rz::fileExists(realFile)) {
+    if (!rz::liesInside(realFile, realFolder) || !rz::fileExists(realFile)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
@@ -108,7 +88,7 @@ F exportOf(HMODULE module, const char* name) {
 
 // A module already in the process that a `lib` attribute names; null (last error set) otherwise.
 HMODULE configuredModule(const std::string& lib) {
-    if (!isPlainFileName(lib)) {
+    if (!rz::isPlainLibraryName(lib)) {
         SetLastError(ERROR_INVALID_NAME);
         return nullptr;
     }
@@ -223,13 +203,13 @@ bool CoreMain::loadConfigFile(unsigned int productID) {
     }
 
     for (const Xcs270XmlNode& element : elements(root, "manager")) {
-        createConfiguredManager(productID, element.getAttribute("lib"), leadingNumber(element.getAttribute("id")));
+        createConfiguredManager(productID, element.getAttribute("lib"), decimalNumber(element.getAttribute("id")));
     }
 
     const std::string masterFolder = isMasterPath(productID) ? m_masterPaths[productID] : getDefaultMasterPath(productID);
     for (const Xcs270XmlNode& element : elements(root, "master")) {
-        const unsigned int masterID = leadingNumber(element.getAttribute("id"));
-        const unsigned int managerID = leadingNumber(element.getAttribute("mgrid"));
+        const unsigned int masterID = decimalNumber(element.getAttribute("id"));
+        const unsigned int managerID = decimalNumber(element.getAttribute("mgrid"));
         const std::string text = requiredContent(element);
         if (text.size() < 3) throw std::out_of_range("ROROZ.XML: master path shorter than three characters");
         const std::string path = rz::isAbsolute(text) ? text : rz::join(masterFolder, rz::normaliseSeparators(text));

@@ -54,11 +54,6 @@ bool copyTree(const std::string& source, const std::string& target, int depth) {
     return !hasStamp || CopyFile(stampOf(source).c_str(), stampOf(target).c_str(), FALSE);
 }
 
-bool isSameOrInside(const std::string& path, const std::string& folder) {
-    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-                              (folder == "/" || path[folder.size()] == '/'));
-}
-
 // A per-user master may be deleted only when it is one (it holds a stamp) and deleting it
 // cannot take the application, a home or a shell folder with it.
 bool mayReplace(const std::string& folder) {
@@ -76,8 +71,7 @@ bool mayReplace(const std::string& folder) {
         // no application-data folder: nothing of it to protect
     }
     for (const std::string& path : keep) {
-        std::string realKeep;
-        if (!path.empty() && rz::resolvedPath(path, realKeep) && isSameOrInside(realKeep, real)) return false;
+        if (!path.empty() && rz::isSameOrInside(path, real)) return false;
     }
     return true;
 }

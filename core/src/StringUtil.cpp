@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -58,4 +59,8 @@ std::string trimRight(std::string text) {
     if (last == std::string::npos) return std::string();
     text.erase(last + 1);
     return text;
+}
+
+unsigned int decimalNumber(const std::string& text) {
+    return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
 }

@@ -38,3 +38,24 @@ TEST(StringUtil, TrimTurnsControlsIntoBlanks) {
     EXPECT_EQ(trimRight(" " + sjis + "\t"), " " + sjis);
     EXPECT_EQ(trimLeft("\x81\x40x"), "\x81\x40x");  // a full-width blank is not trimmed
 }
+
+TEST(StringUtil, DecimalNumberReadsLikeTheCLibrary) {
+    const struct {
+        const char* name;
+        std::string text;
+        unsigned int expected;
+    } cases[] = {
+        {"digits", "42", 42u},
+        {"leading blanks", " \t7", 7u},
+        {"plus", "+3", 3u},
+        {"digits then text", "12ab", 12u},
+        {"leading zeros", "007", 7u},
+        {"no digits", "abc", 0u},
+        {"empty", "", 0u},
+        {"a stored number above INT_MAX", "-1", 4294967295u},
+        {"largest", "4294967295", 4294967295u},
+        {"cut to 32 bits", "4294967297", 1u},
+        {"full-width digits are none", "\x82\x50", 0u},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decimalNumber(c.text), c.expected) << c.name;
+}

@@ -26,10 +26,6 @@ unsigned int number(const MasterData& record, const char* field) {
     return record.getParam(field).toUInt();
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && _mbsicmp(a, b) == 0;
-}
-
 bool repeats(const MasterData& record) {
     const unsigned int appearance = number(record, SchemaMasterOperator::SCM_APPEARANCE);
     return appearance == 2 || appearance == 3;
@@ -63,7 +59,7 @@ bool anyRecordNamed(DmRorozXmlData& data, const std::string& name, Test test) {
     std::vector<MasterData> records;
     schema->getSection(data.getSectionType(), records);
     for (const MasterData& record : records) {
-        if (sameName(record.getParam(SchemaMasterOperator::SCM_NAME), name) && test(record)) {
+        if (rz::mbEqualsNoCase(record.getParam(SchemaMasterOperator::SCM_NAME), name) && test(record)) {
             return true;
         }
     }

@@ -38,44 +38,10 @@ const char* const kListFailed = "ファイルリストの作成に失敗しま�
 // Deeper than any delivery; a listing stops here whatever the medium holds.
 const int kMaxListDepth = 64;
 
-bool equalNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && _mbsicmp(a, b) == 0;
-}
-
-unsigned int decimal(const std::string& text) {
-    return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
-}
-
-// A relative folder path that cannot leave the folder it is joined to.
-bool staysInside(const std::string& relative) {
-    const std::string path = rz::normaliseSeparators(relative);
-    if (rz::isAbsolute(path)) {
-        return false;
-    }
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) {
-            end = path.size();
-        }
-        if (path.compare(start, end - start, "..") == 0 && end - start == 2) {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
-}
-
-// A bare file name: no separator, not "." or "..".
-bool isPlainName(const std::string& name) {
-    const std::string normal = rz::normaliseSeparators(name);
-    return normal.find('/') == std::string::npos && normal != "." && normal != "..";
-}
-
 // `path` lies below `root` (root's components, then a separator; case ignored).
 bool liesBelow(const std::string& path, const std::string& root) {
     return !root.empty() && path.size() > root.size() + 1 && path[root.size()] == '/' &&
-           equalNoCase(path.substr(0, root.size()), root);
+           rz::mbEqualsNoCase(path.substr(0, root.size()), root);
 }
 
 std::string withExtension(const std::string& name, const std::string& extension) {
@@ -106,7 +72,7 @@ DmWorkAreaManager& DmWorkAreaFactory::owner() const {
 }
 
 unsigned int DmWorkAreaFactory::mediaNumber() {
-    return decimal(getProperties().getProperty("MediaNum").toString());
+    return decimalNumber(getProperties().getProperty("MediaNum").toString());
 }
 
 bool DmWorkAreaFactory::detachWorkArea() {
@@ -172,7 +138,7 @@ std::string DmWorkAreaFactory::mediumRoot() {
     const std::string read = rz::normaliseSeparators(owner().getReadDrawFolder());
     // the drawing folder may be nested ("DRAWING/SUB"): the medium's root is above all of it
     if (!read.empty() && image.size() > read.size() + 1 && image[image.size() - read.size() - 1] == '/' &&
-        equalNoCase(image.substr(image.size() - read.size()), read)) {
+        rz::mbEqualsNoCase(image.substr(image.size() - read.size()), read)) {
         return image.substr(0, image.size() - read.size() - 1);
     }
     return rz::parentPath(image);
@@ -183,12 +149,14 @@ bool DmWorkAreaFactory::copy2LocalDisk(std::list<std::string>& controlFiles) {
     DmWorkAreaManager& manager = owner();
     Properties& settings = getProperties();
     const std::string disk = rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"),
-                                      formatString("DISK%u", medium));
+                                      garnox::mediumFolderName(medium));
     if (!CommonFunction::createFolder(disk)) {
         return false;
     }
     // names from a guideline or a kept work: the copies must stay inside the work folder
-    if (!staysInside(manager.getCreateDrawFolder()) || !isPlainName(manager.getCreateDrawXml())) {
+    const std::string drawXml = manager.getCreateDrawXml();
+    // an empty name keeps the drawing management file's own
+    if (!rz::staysInside(manager.getCreateDrawFolder()) || (!drawXml.empty() && !rz::isPlainFileName(drawXml))) {
         CommonFunction::errorLogging(kListFailed);
         return false;
     }
@@ -287,7 +255,7 @@ bool DmWorkAreaFactory::createDiskList(const std::string& source, const std::str
         if (!drawing) {
             continue;
         }
-        if (settings.isExistPropety("DmFlagExist") && decimal(settings.getProperty("DmFlagExist").toString()) == 2 &&
+        if (settings.isExistPropety("DmFlagExist") && decimalNumber(settings.getProperty("DmFlagExist").toString()) == 2 &&
             IsTempFiles("." + rz::upperPath(rz::extension(entry.name)))) {
             continue;
         }
@@ -307,7 +275,7 @@ bool DmWorkAreaFactory::listControlFile(const std::string& source, const std::st
     }
     bool matches = false;
     for (const SPEC_INFO& guideline : guidelines) {
-        if (equalNoCase(name, guideline.fileName) || equalNoCase(name, guideline.dtdFileName)) {
+        if (rz::mbEqualsNoCase(name, guideline.fileName) || rz::mbEqualsNoCase(name, guideline.dtdFileName)) {
             matches = true;
             break;
         }
@@ -320,7 +288,7 @@ bool DmWorkAreaFactory::listControlFile(const std::string& source, const std::st
         }
         matches = false;
         for (const rz::FolderEntry& entry : beside) {
-            if (!entry.folder && equalNoCase(entry.name, manager.getReadDrawXml())) {
+            if (!entry.folder && rz::mbEqualsNoCase(entry.name, manager.getReadDrawXml())) {
                 matches = true;
                 break;
             }
@@ -333,21 +301,21 @@ bool DmWorkAreaFactory::listControlFile(const std::string& source, const std::st
         return true;
     }
     std::string to = rz::join(destination, name);
-    if (equalNoCase(name, manager.getReadDrawXml()) && !manager.getCreateDrawXml().empty()) {
+    if (rz::mbEqualsNoCase(name, manager.getReadDrawXml()) && !manager.getCreateDrawXml().empty()) {
         to = rz::join(destination, manager.getCreateDrawXml());
     }
     manager.pushCopyList(from, to);
     unsigned int kind = 3;
     for (const SPEC_INFO& guideline : guidelines) {
-        if (equalNoCase(name, guideline.fileName)) {
+        if (rz::mbEqualsNoCase(name, guideline.fileName)) {
             kind = 1;
             break;
         }
-        if (equalNoCase(name, guideline.dtdFileName)) {
+        if (rz::mbEqualsNoCase(name, guideline.dtdFileName)) {
             kind = 2;
             break;
         }
-        if (!guideline.dtdFileName.empty() && equalNoCase(name, withExtension(guideline.dtdFileName, "XSL"))) {
+        if (!guideline.dtdFileName.empty() && rz::mbEqualsNoCase(name, withExtension(guideline.dtdFileName, "XSL"))) {
             break;
         }
     }
@@ -392,7 +360,7 @@ IRoroz* DmWorkAreaFactory::getValidateObject(const std::string& folderKey, const
         IRoroz* object = node->getReference();
         const std::string path =
             rz::normaliseSeparators(static_cast<RorozRealFile&>(object->getRole(ROLE_REALFILE)).getPath());
-        if (equalNoCase(path, wanted)) {
+        if (rz::mbEqualsNoCase(path, wanted)) {
             return object;
         }
     }

@@ -23,22 +23,6 @@
 namespace {
 const char* const kCopyFailed = "%s から %s のコピーに失敗しています。";
 const SchemaDefsType::SPECIALDATA_ELM kDrawingFolderElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1220);
-
-// `path` lies strictly inside `root`, both resolved; the file itself need not exist yet.
-bool liesInside(const std::string& path, const std::string& root) {
-    std::string realRoot;
-    std::string realParent;
-    if (root.empty() || !rz::resolvedPath(root, realRoot) || !rz::resolvedPath(rz::parentPath(path), realParent)) {
-        return false;
-    }
-    const std::string name = rz::fileName(path);
-    if (name.empty() || name == "." || name == "..") {
-        return false;
-    }
-    return realParent == realRoot ||
-           (realParent.size() > realRoot.size() && realParent.compare(0, realRoot.size(), realRoot) == 0 &&
-            realParent[realRoot.size()] == '/');
-}
 }  // namespace
 
 DmWorkAreaManager::DmWorkAreaManager(MANAGER_TYPE type)
@@ -183,7 +167,7 @@ bool DmWorkAreaManager::IsSaveListSubFolder(std::string name) {
     DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     for (unsigned int id : m_saveList) {
         const std::string folder = DmCommonFunction::getXMLSpecialData(objects.getIRoroz(id), kDrawingFolderElement);
-        if (folder.size() == name.size() && _mbsicmp(folder, name) == 0) {
+        if (rz::mbEqualsNoCase(folder, name)) {
             return true;
         }
     }
@@ -250,7 +234,7 @@ bool DmWorkAreaManager::IsInitSave() {
 
 bool DmWorkAreaManager::copyOne(const stCopy& copy, const std::string& workRoot) {
     // the queue may be filled by anyone: a copy writes only into the work folder
-    if (!liesInside(copy.destination, workRoot)) {
+    if (!rz::liesInside(copy.destination, workRoot)) {
         CommonFunction::errorLogging(
             formatString(kCopyFailed, copy.source.c_str(), copy.destination.c_str()));
         return false;

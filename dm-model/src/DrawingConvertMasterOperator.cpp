@@ -77,14 +77,10 @@ void readSide(const MasterData& record, const SideKeys& keys, SPEC_INFO& out, bo
     }
 }
 
-bool equalNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && _mbsicmp(a, b) == 0;
-}
-
 bool sameGuideline(const SPEC_INFO& a, const SPEC_INFO& b) {
-    return equalNoCase(a.fileName, b.fileName) && equalNoCase(a.dtdFileName, b.dtdFileName) &&
-           equalNoCase(a.dtdVersion, b.dtdVersion) && equalNoCase(a.specClass, b.specClass) &&
-           equalNoCase(a.specKey, b.specKey) && equalNoCase(a.baseName, b.baseName);
+    return rz::mbEqualsNoCase(a.fileName, b.fileName) && rz::mbEqualsNoCase(a.dtdFileName, b.dtdFileName) &&
+           rz::mbEqualsNoCase(a.dtdVersion, b.dtdVersion) && rz::mbEqualsNoCase(a.specClass, b.specClass) &&
+           rz::mbEqualsNoCase(a.specKey, b.specKey) && rz::mbEqualsNoCase(a.baseName, b.baseName);
 }
 
 }  // namespace

@@ -322,6 +322,14 @@ TEST_F(TholmDmWorkArea, NoWorkFolderWithoutAUsableDmFolder) {
     EXPECT_FALSE(workArea->constructWorkArea(files));
     EXPECT_FALSE(rz::pathExists(root + "/_ROROZ_DM/ESCAPE"));
     EXPECT_FALSE(rz::pathExists(root + "/ESCAPE"));
+    startReading(medium);
+    workArea->setCreateDrawXml("..");
+    EXPECT_FALSE(workArea->constructWorkArea(files));
+
+    // no name of its own: the drawing management file keeps the medium's name
+    startReading(medium);
+    workArea->setCreateDrawXml("");
+    EXPECT_TRUE(workArea->constructWorkArea(files));
 }
 
 TEST_F(TholmDmWorkArea, EveryCopyIsTriedAndAnyFailureMakesTheResultFalse) {
@@ -366,7 +374,8 @@ TEST_F(TholmDmWorkArea, ACopyNeverWritesThroughALinkInTheWorkFolder) {
     EXPECT_NE(GetFileAttributesA((outside + "/readonly.txt").c_str()) & FILE_ATTRIBUTE_READONLY, 0u)
         << "the attribute change did not follow the link either";
     EXPECT_EQ(rz::test::readFile(disk + "/ORDERDRAW/SUB/D2.P21"), "d2") << "the other copies are made";
-    EXPECT_EQ(logLinesWith(MsgLoader::getMessageStringFromWinAPI(ERROR_ACCESS_DENIED)).size(), 2u);
+    // a link that leads out of the work folder puts its copy outside: refused before copying
+    EXPECT_EQ(logLinesWith("のコピーに失敗しています。").size(), 2u);
     SetFileAttributesA((outside + "/readonly.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 

@@ -32,9 +32,15 @@
 //     MoldoBench xslt <empty folder>   an inspection list of 10,000 files and 10,000 check records
 //                                     built and written, then turned into HTML by KENSA.XSL
 //                                     against xsltproc on the same files
+//     MoldoBench delivery <empty folder>  a design delivery of 5,000 and 20,000 files (report and
+//                                     photograph files listed in their management files) read and
+//                                     checked by product 4003 on its shipped master, against cp -r
+//                                     of the medium and xmllint --valid of its management files
+//                                     (within 1.5 times; 20,000 within 4.5 times 5,000)
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"
+#include "DeliveryBench.h"
 #include "ReaderBench.h"
 #include "RegistIndexBench.h"
 #include "ViewBench.h"
@@ -381,9 +387,10 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "dmread") return reader_bench::dmread(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "xslt") return xslt_bench::run(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "dmindex") return regist_index_bench::run();
+    if (argc == 3 && std::string(argv[1]) == "delivery") return delivery_bench::run(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
     std::fprintf(stderr,
-                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|dmread|dmindex|xslt "
+                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|dmread|dmindex|xslt|delivery "
                  "<empty folder>\n");
     return 2;
 }

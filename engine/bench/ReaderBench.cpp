@@ -1,6 +1,9 @@
 #include "ReaderBench.h"
 
 #include "BenchManagers.h"
+#include "BenchRootItem.h"
+#include "BenchTiming.h"
+#include "BenchWorkArea.h"
 
 #include <moldo/BranchItem.h>
 #include <moldo/DmImageReaderImpl.h>
@@ -56,11 +59,8 @@ namespace {
 
 const char* const kSpecClass = "業務/試験/小型";
 
-double secondsOf(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::runProgram;
+using bench::secondsOf;
 
 // The mini guideline's master files, converted to CP932, into the product's master folder.
 void writeConverted(const std::string& source, const std::string& target) {
@@ -116,17 +116,7 @@ protected:
     }
 };
 
-class Job : public RootItem {
-public:
-    void step(unsigned long) override {}
-    void resize(int) override {}
-    bool update() override { return true; }
-    void updateEx(unsigned long, unsigned long) override {}
-    std::list<IImageReadItem*>& children() { return m_children; }
-
-protected:
-    int _createChildren(std::list<IImageReadItem*>& children) override { return static_cast<int>(children.size()); }
-};
+typedef BenchRootItem Job;
 
 // The managers a reading needs, for one product of its own, and the mini guideline's master.
 class Product {
@@ -173,17 +163,7 @@ public:
     // A work area of medium 1 over the medium folder, made as a reading makes it; the path of
     // the management file's work copy.
     std::string workAreaOver(const std::string& medium, const std::string& work) {
-        workArea->initWorkArea(new Properties());
-        Properties& settings = workArea->getProperties();
-        settings.setProperty("WorkPath", MasterItem(work));
-        settings.setProperty("ImagePath", MasterItem(medium));
-        settings.setProperty("ImagePathDisk1", MasterItem(medium));
-        settings.setProperty("MediaNum", MasterItem(std::string("1")));
-        settings.setProperty("MediaMaxNum", MasterItem(std::string("1")));
-        settings.setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
-        settings.setProperty("DataCheck", MasterItem(std::string("0")));
-        std::list<std::string> names = {"INDEX_T.XML", "INDEX_T.DTD", "INDEX_T.XSL"};
-        if (!workArea->constructWorkArea(names)) std::fprintf(stderr, "the work area could not be made\n");
+        benchWorkArea(*workArea, medium, work, kSpecClass, false, {"INDEX_T.XML", "INDEX_T.DTD", "INDEX_T.XSL"});
         return rz::join(rz::join(rz::join(work, "WORK"), "DISK1"), "INDEX_T.XML");
     }
 
@@ -600,18 +580,6 @@ std::string writeDmMedium(const std::string& folder, unsigned int records) {
     xml += "</minidata>\r\n";
     rz::writeFileAtomic(rz::join(folder, "INDEX_T.XML"), xml);
     return folder;
-}
-
-double runProgram(const std::vector<std::string>& arguments, bool* failed = nullptr) {
-    return secondsOf([&] {
-        HANDLE child = rz::startHiddenProgram(arguments);
-        if (child == nullptr) return;
-        WaitForSingleObject(child, INFINITE);
-        DWORD exitCode = 1;
-        GetExitCodeProcess(child, &exitCode);
-        CloseHandle(child);
-        if (failed != nullptr) *failed = exitCode != 0;
-    });
 }
 
 void hierarchyReset(DmHierarchyManager& hierarchy, DmObjectManager& objects, unsigned int id) {

@@ -55,7 +55,7 @@ private:
 SPEC_INFO savedGuideline() {
     SPEC_INFO info;
     info.fileName = "INDEX_D.XML";
-    info.dtdFileName = "INDEX_D04.DTD";
+    info.dtdFileName = "INDE_D04.DTD";
     info.dtdVersion = "04";
     info.folderName = "";
     info.specClass = kSpecClass;
@@ -172,7 +172,7 @@ protected:
                "\" dmspeckey=\"MINI-T01\" dmctrlname=\"INDEX_D.XML\" mediamax=\"3\"";
     }
     std::string specInfoElement() {
-        return std::string("<specinfo filename=\"INDEX_D.XML\" dtdfile=\"INDEX_D04.DTD\" version=\"04\" foldername=\"\" "
+        return std::string("<specinfo filename=\"INDEX_D.XML\" dtdfile=\"INDE_D04.DTD\" version=\"04\" foldername=\"\" "
                            "class=\"") + kSpecClass + "\" key=\"MINI-T01\" ctrlname=\"INDEX_D.XML\" ruleid=\"1\" basename=\"発注図書\"/>";
     }
     std::string item(unsigned int kind, const std::string& key = "MINI-T01", const std::string& fragment = "") {

@@ -144,6 +144,11 @@ TEST_F(DmRegistrationIndex, AnswersAsTheWalkThroughEveryKindOfChange) {
          [&] { hierarchy->insertBefore(make(kSubFolder, ROLE_FOLDER, "NEW"), fileA1); }},
         {"a folder below a new folder", true,
          [&] { add(add(disk2, kFolder, ROLE_FOLDER, "LATE"), kFile, ROLE_REALFILE, "A.P21"); }},
+        {"a file gains the medium and inspection roles", true,
+         [&] {
+             IRoroz* file = fileB1->getReference();
+             objects->changeRoles(file, file->getType().roleType | ROLE_MEDIA | ROLE_INSPECTIONINFO);
+         }},
         {"a file renamed", false, [&] { fileB1->getReference()->setName("RENAMED.P21"); }},
         {"a folder renamed: its files' chains change", false, [&] { sub1->getReference()->setName("SUB2"); }},
         {"a name changed only in case", false, [&] { fileA2->getReference()->setName("a.P21"); }},

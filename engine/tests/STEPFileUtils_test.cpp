@@ -204,6 +204,13 @@ TEST_F(STEPFileUtilsTest, SearchRasterNodes) {
     EXPECT_EQ((std::vector<TreeNode*>{first, deep}), found);
     EXPECT_TRUE(STEPFileUtils::searchRasterNode("/MEDIA/IMG/DRAWING/R1.TIF", 41, root).empty());
     EXPECT_TRUE(STEPFileUtils::searchRasterNode("/MEDIA/IMG/DRAWING/R9.TIF", 40, root).empty());
+    // gathered once by name, the look-ups answer as the walks, in tree order
+    const STEPFileUtils::RasterNodes byName = STEPFileUtils::rasterNodesByName(40, root);
+    for (const char* path : {"/MEDIA/IMG/DRAWING/R1.TIF", "/MEDIA/W/WORK/DRAWING/r1.tif", "/MEDIA/IMG/OTHER/R1.TIF",
+                             "/MEDIA/IMG/DRAWING/R2.TIF", "/MEDIA/IMG/DRAWING/R9.TIF"}) {
+        EXPECT_EQ(STEPFileUtils::searchRasterNode(path, 40, root), STEPFileUtils::searchRasterNode(path, byName)) << path;
+    }
+    EXPECT_TRUE(STEPFileUtils::rasterNodesByName(41, root).empty());
 
     // only direct children of the folder
     EXPECT_EQ(first, STEPFileUtils::searchRasterNode("/MEDIA/IMG/DRAWING/D1.P21", drawings));

@@ -1,7 +1,7 @@
 // The master that the product ships (Master/4003): every file parses, each master reads with its
-// operator, the design-index guideline of each edition resolves from the load map to its pack and
-// masters, its schema master matches its DTD, and the message master holds exactly the messages
-// the checkers report.
+// operator, the design-index guideline of each edition and the report and photograph files it
+// ships resolve from the load map to their packs and masters, each schema master matches its DTD,
+// and the message master holds exactly the messages the checkers report.
 #include "MediaWriter.h"
 
 #include <garnox/CheckErrMsgOperator.h>
@@ -10,6 +10,7 @@
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/DataCheckMasterOperator.h>
 #include <garnox/LoadMapMasterOperator.h>
+#include <garnox/RelateMasterOperator.h>
 #include <garnox/MasterInfoData.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
@@ -36,6 +37,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -57,11 +59,13 @@ const Edition kEditions[] = {
     {"H13_08", "02", "土木200108-01", "OstraA.dll", "2001/08"},
     {"H16_06", "03", "土木200406-01", "OstraB.dll", "2004/06"},
     {"H20_05", "04", "土木200805-01", "OstraD.dll", "2008/05"},
+    {"H31_03", "05", "土木201903-01", "OstraD.dll", "2019/03"},
+    {"R02_03", "06", "土木202003-01", "OstraD.dll", "2020/03"},
 };
 const char* const kDesignClass = "国土交通省/土木/設計";
 const char* const kOutsideClass = "基準外/基準外/基準外";
 
-std::string dtdName(const Edition& edition) { return std::string("INDEX_D") + edition.dtdVersion + ".DTD"; }
+std::string dtdName(const Edition& edition) { return std::string("INDE_D") + edition.dtdVersion + ".DTD"; }
 std::string editionFolder(const Edition& edition) { return std::string("DOBOKU/INDEX/") + edition.key; }
 
 std::unique_ptr<IMaster> loadShipped(unsigned int product, unsigned int number, const std::string& relative) {
@@ -264,44 +268,232 @@ std::vector<Declared> declarations(const std::string& dtd) {
 // 0 exactly once, 1 optional, 2 one or more, 3 any number.
 unsigned int occurrenceCode(char mark) { return mark == '?' ? 1 : mark == '+' ? 2 : mark == '*' ? 3 : 0; }
 
+// The schema master of a folder against the DTD beside it, both ways: each record is the DTD's
+// declaration of the same place (name, parent, attribute or element, occurrence, root mark). Fills
+// the section and the special values of each record.
+void expectSchemaMatchesDtd(unsigned int product, const std::string& folder, const std::string& dtd,
+                            std::map<std::string, unsigned int>& sections,
+                            std::map<unsigned int, std::vector<std::string>>& specials) {
+    SchemaMaster master(MASTER_TYPE{product, MASTER_SCHEMA});
+    ASSERT_TRUE(master.load(rz::join(folder, "SCHEMAMST.XML"), true));
+    EXPECT_EQ(master.getSchemaName(), dtd);
+    EXPECT_TRUE(master.existSchemaFile());
+    EXPECT_TRUE(master.existXSLFile());
+    SchemaMasterOperator schema(&master, false);
+    ASSERT_TRUE(schema.initData());
+
+    const std::vector<Declared> declared = declarations(rz::test::readFile(rz::join(folder, dtd)));
+    ASSERT_EQ(schema.getCount(), declared.size());
+    for (unsigned int i = 1; i <= schema.getCount(); ++i) {
+        const MasterData record = schema.indexOf(i);
+        const Declared& expected = declared[i - 1];
+        const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(name, expected.name);
+        EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString(), expected.parent);
+        EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_ATTRIBUTE).toUInt(), expected.attribute ? 1u : 0u);
+        EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt(), occurrenceCode(expected.occurrence));
+        EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_ROOT).toUInt(), expected.parent.empty() ? 1u : 0u);
+        EXPECT_LE(record.getParam(SchemaMasterOperator::SCM_INPUTTYPE).toUInt(), 8u);
+        sections[name] = record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt();
+        std::list<MasterItem> values;
+        record.getParam(SchemaMasterOperator::SCM_SPECIAL, values);
+        for (const MasterItem& value : values) {
+            if (!value.toString().empty()) specials[value.toUInt()].push_back(name);
+        }
+    }
+}
+
 TEST_F(ShippedMaster, SchemaMasterMatchesItsDtdBothWays) {
     for (const Edition& edition : kEditions) {
         SCOPED_TRACE(edition.key);
-        const std::string folder = rz::join(masterFolder, editionFolder(edition));
-        SchemaMaster master(MASTER_TYPE{product, MASTER_SCHEMA});
-        ASSERT_TRUE(master.load(rz::join(folder, "SCHEMAMST.XML"), true));
-        EXPECT_EQ(master.getSchemaName(), dtdName(edition));
-        EXPECT_TRUE(master.existSchemaFile());
-        EXPECT_TRUE(master.existXSLFile());
-        SchemaMasterOperator schema(&master, false);
-        ASSERT_TRUE(schema.initData());
-
-        const std::vector<Declared> declared = declarations(rz::test::readFile(rz::join(folder, dtdName(edition))));
-        ASSERT_EQ(schema.getCount(), declared.size());
-        std::map<unsigned int, unsigned int> specials;
-        for (unsigned int i = 1; i <= schema.getCount(); ++i) {
-            const MasterData record = schema.indexOf(i);
-            const Declared& expected = declared[i - 1];
-            const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
-            SCOPED_TRACE(name);
-            EXPECT_EQ(name, expected.name);
-            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString(), expected.parent);
-            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_ATTRIBUTE).toUInt(), expected.attribute ? 1u : 0u);
-            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt(), occurrenceCode(expected.occurrence));
-            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_ROOT).toUInt(), expected.parent.empty() ? 1u : 0u);
-            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt(), 1u);
-            EXPECT_LE(record.getParam(SchemaMasterOperator::SCM_INPUTTYPE).toUInt(), 8u);
-            std::list<MasterItem> values;
-            record.getParam(SchemaMasterOperator::SCM_SPECIAL, values);
-            for (const MasterItem& value : values) {
-                if (!value.toString().empty()) ++specials[value.toUInt()];
-            }
-        }
-        for (const auto& special : specials) EXPECT_EQ(special.second, 1u) << "special " << special.first;
+        std::map<std::string, unsigned int> sections;
+        std::map<unsigned int, std::vector<std::string>> specials;
+        expectSchemaMatchesDtd(product, rz::join(masterFolder, editionFolder(edition)), dtdName(edition), sections,
+                               specials);
+        for (const auto& section : sections) EXPECT_EQ(section.second, 1u) << section.first;
+        for (const auto& special : specials) EXPECT_EQ(special.second.size(), 1u) << "special " << special.first;
         for (unsigned int special : {1u, 22u, 29u, 30u, 31u, 32u, 102u, 103u, 1017u}) {
             EXPECT_EQ(specials.count(special), 1u) << "special " << special;
         }
         EXPECT_EQ(specials.count(101), std::string(edition.key) == "H13_08" ? 0u : 1u);
+    }
+}
+
+// The design delivery's other management files, one folder per DTD: the editions that read each,
+// the data element, the records that open a section (the delivered files each kind names) and the
+// items that name the files.
+struct Managed {
+    const char* control;
+    const char* folder;
+    const char* dtd;
+    const char* version;
+    const char* root;
+    std::vector<const char*> editions;
+    // section number -> (the element that opens it, the structure kind of its records, the item that
+    // names the file, the folder kind the file lies in)
+    std::map<unsigned int, std::vector<std::string>> records;
+    const char* pack;
+};
+const Managed kManaged[] = {
+    {"REPORT.XML", "DOBOKU/REPORT/REP02", "REP02.DTD", "02", "reportdata", {"H13_08"},
+     {{2, {"報告書ファイル情報", "2005", "報告書ファイル名", "2001"}},
+      {3, {"報告書オリジナルファイル情報", "2006", "報告書オリジナルファイル名", "2004"}}}, "PlenarReport.dll"},
+    {"REPORT.XML", "DOBOKU/REPORT/REP03", "REP03.DTD", "03", "reportdata", {"H16_06"},
+     {{2, {"報告書ファイル情報", "2005", "報告書ファイル名", "2001"}},
+      {3, {"報告書オリジナルファイル情報", "2006", "報告書オリジナルファイル名", "2004"}}}, "PlenarReport.dll"},
+    {"REPORT.XML", "DOBOKU/REPORT/REP04", "REP04.DTD", "04", "reportdata", {"H20_05", "H31_03", "R02_03"},
+     {{2, {"報告書ファイル情報", "2005", "報告書ファイル名", "2001"}},
+      {3, {"報告書オリジナルファイル情報", "2006", "報告書オリジナルファイル名", "2004"}}}, "PlenarReport.dll"},
+    {"PHOTO.XML", "DOBOKU/PHOTO/PHOTO05", "PHOTO05.DTD", "05", "photodata", {"H20_05", "H31_03", "R02_03"},
+     {{2, {"写真情報", "4006", "写真ファイル名", "4004"}}, {3, {"付加情報", "4007", "参考図ファイル名", "4005"}}},
+     "PlenarPhoto.dll"},
+};
+
+// Each edition's report file, and the photograph file of the editions that ship it, resolves from the
+// load map (with the folder, the XSL and the index file it combines with) to its Plenar pack and its
+// masters; an edition gives each file one row.
+TEST_F(ShippedMaster, ReportAndPhotoFilesResolveForEachEditionTheyShipIn) {
+    LoadMapMasterOperator loadMap(common(MASTER_LOADMAP), false);
+    ASSERT_TRUE(loadMap.initData());
+    SpecOperator specs;
+    ASSERT_TRUE(specs.setClassPath(kDesignClass));
+    for (const Managed& file : kManaged) {
+        for (const char* key : file.editions) {
+            SCOPED_TRACE(std::string(file.control) + " " + key);
+            SPEC_INFO filter;
+            filter.fileName = file.control;
+            filter.specKey = key;
+            std::vector<SPEC_INFO> found;
+            ASSERT_EQ(loadMap.getSpecInfo(found, filter), 1u);
+            EXPECT_EQ(found[0].dtdFileName, file.dtd);
+            EXPECT_EQ(found[0].dtdVersion, file.version);
+            EXPECT_EQ(found[0].folderName, std::string(file.control).substr(0, std::string(file.control).find('.')));
+            EXPECT_EQ(found[0].controlName, file.control);
+            EXPECT_EQ(found[0].ruleID, "1");
+            for (unsigned int i = 1; i <= loadMap.getCount(); ++i) {
+                const MasterData record = loadMap.indexOf(i);
+                if (record.getParam(LoadMapMasterOperator::LOADMAP_FILENAME).toString() != file.control ||
+                    record.getParam(LoadMapMasterOperator::LOADMAP_KEY).toString() != key) {
+                    continue;
+                }
+                EXPECT_EQ(record.getParam(LoadMapMasterOperator::LOADMAP_XSLFILENAME).toString(),
+                          std::string(file.dtd).substr(0, std::string(file.dtd).size() - 3) + "XSL");
+                EXPECT_EQ(record.getParam(LoadMapMasterOperator::LOADMAP_RELATIONID).toString(), "1001");
+                std::list<MasterItem> allowed;
+                record.getParam(LoadMapMasterOperator::LOADMAP_RELATIONSPEC, allowed);
+                ASSERT_EQ(allowed.size(), 1u);
+                EXPECT_EQ(allowed.front().toString(), key);
+            }
+            std::vector<std::string> packs;
+            EXPECT_TRUE(specs.getRuleFiles(file.control, specs.getAnnouncementDate(file.control, key).c_str(), "1", packs));
+            EXPECT_EQ(packs, std::vector<std::string>{file.pack});
+            std::vector<MasterInfoData> files;
+            ASSERT_TRUE(specs.getMasterFilesByKey(file.control, key, "1", files));
+            std::vector<unsigned int> ids;
+            for (const MasterInfoData& master : files) {
+                ids.push_back(master.m_id);
+                EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, master.m_file))) << master.m_file;
+                if (master.m_id == 101 || master.m_id == 102) {
+                    EXPECT_EQ(rz::parentPath(rz::normaliseSeparators(master.m_file)), std::string("/") + file.folder);
+                }
+            }
+            EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 116, 117}));
+        }
+    }
+    // the editions without a photograph edition of their own
+    for (const char* key : {"H13_08", "H16_06"}) {
+        SPEC_INFO filter;
+        filter.fileName = "PHOTO.XML";
+        filter.specKey = key;
+        std::vector<SPEC_INFO> found;
+        EXPECT_EQ(loadMap.getSpecInfo(found, filter), 0u) << key;
+    }
+}
+
+// The schema master of each report and photograph DTD matches the DTD; the element that opens a
+// section is the data record of the structure kind in the folder the guideline gives, and the item
+// naming its file is the section's one special 1.
+TEST_F(ShippedMaster, ReportAndPhotoMastersDescribeTheirFilesAndFolders) {
+    for (const Managed& file : kManaged) {
+        SCOPED_TRACE(file.dtd);
+        const std::string folder = rz::join(masterFolder, file.folder);
+        std::map<std::string, unsigned int> sections;
+        std::map<unsigned int, std::vector<std::string>> specials;
+        expectSchemaMatchesDtd(product, folder, file.dtd, sections, specials);
+        EXPECT_LE(std::string(file.dtd).size(), 12u);
+        const std::string dtd = rz::test::readFile(rz::join(folder, file.dtd));
+        EXPECT_NE(dtd.find(std::string("<!ATTLIST ") + file.root + " DTD_version CDATA #FIXED \"" + file.version + "\">"),
+                  std::string::npos);
+        std::vector<std::string> named;
+        for (const auto& record : file.records) {
+            EXPECT_EQ(sections[record.second[0]], record.first) << record.second[0];
+            EXPECT_EQ(sections[record.second[2]], record.first) << record.second[2];
+            named.push_back(record.second[2]);
+        }
+        EXPECT_EQ(specials[1], named);
+
+        auto structure = loadShipped(product, MASTER_STRUCT, std::string(file.folder) + "/STRUCT.XML");
+        ASSERT_NE(structure, nullptr);
+        StructMasterOperator kinds(structure.get(), false);
+        ASSERT_TRUE(kinds.initData());
+        unsigned int control = 0;
+        for (unsigned int i = 1; i <= kinds.getCount(); ++i) {
+            const MasterData record = kinds.indexOf(i);
+            if (record.getParam(StructMasterOperator::DRT_REGULATION).toString() == file.control) {
+                control = record.getParam(StructMasterOperator::DRT_DENNOID).toUInt();
+            }
+        }
+        EXPECT_EQ(kinds.getRoleType(control), 0x1u | 0x4u | 0x20u | 0x10000u);
+        // the management file in its folder below the medium's top entry
+        const unsigned int own = kinds.getParentID(control);
+        EXPECT_EQ(kinds.getRoleType(own), 0x100u | 0x80u);
+        const unsigned int top = kinds.getParentID(own);
+        EXPECT_EQ(kinds.getRoleType(top), 0x200u | 0x80u);
+        EXPECT_EQ(kinds.getParentID(top), 0u);
+        for (const auto& record : file.records) {
+            const unsigned int kind = static_cast<unsigned int>(std::stoul(record.second[1]));
+            const unsigned int holder = static_cast<unsigned int>(std::stoul(record.second[3]));
+            EXPECT_EQ(kinds.getSchemaSectionID(kind), record.first);
+            EXPECT_EQ(kinds.getRoleType(kind), 0x1u | 0x20u | 0x10000u);
+            EXPECT_EQ(kinds.getParentID(kind), holder);
+            EXPECT_EQ(kinds.getRoleType(holder), 0x100u | 0x80u);
+        }
+    }
+}
+
+// The published shape of every edition: the data element gyomudata with its fixed DTD_version, an
+// 8.3 DTD name, folder-name items as long as the guideline's fixed folder names, and the items the
+// later editions add to the work's name block.
+TEST_F(ShippedMaster, EditionsKeepThePublishedNamesLengthsAndItems) {
+    const std::map<std::string, unsigned int> folderLengths = {
+        {"報告書フォルダ名", 6}, {"報告書オリジナルファイルフォルダ名", 10}, {"図面フォルダ名", 7},
+        {"写真フォルダ名", 5}, {"測量データフォルダ名", 6}, {"地質データフォルダ名", 6}};
+    const std::vector<std::string> added = {"業務実績システムバージョン番号", "業務実績システム登録番号"};
+    for (const Edition& edition : kEditions) {
+        SCOPED_TRACE(edition.key);
+        const std::string folder = rz::join(masterFolder, editionFolder(edition));
+        EXPECT_LE(dtdName(edition).size(), 12u);
+        const std::string dtd = rz::test::readFile(rz::join(folder, dtdName(edition)));
+        EXPECT_NE(dtd.find(std::string("<!ATTLIST gyomudata DTD_version CDATA #FIXED \"") + edition.dtdVersion + "\">"),
+                  std::string::npos);
+        EXPECT_EQ(dtd.find("udoc"), std::string::npos);
+        SchemaMaster master(MASTER_TYPE{product, MASTER_SCHEMA});
+        ASSERT_TRUE(master.load(rz::join(folder, "SCHEMAMST.XML"), true));
+        SchemaMasterOperator schema(&master, false);
+        ASSERT_TRUE(schema.initData());
+        EXPECT_EQ(schema.indexOf(1).getParam(SchemaMasterOperator::SCM_NAME).toString(), "gyomudata");
+        for (const auto& item : folderLengths) {
+            EXPECT_EQ(schema.getElement(item.first).getParam(SchemaMasterOperator::SCM_DATALENGTH).toUInt(), item.second)
+                << item.first;
+        }
+        const bool later = std::string(edition.dtdVersion) >= "05";
+        for (const std::string& item : added) {
+            EXPECT_EQ(schema.getElement(item).isNull(), !later) << item;
+            if (later) {
+                EXPECT_EQ(schema.getElement(item).getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt(), 1u);
+            }
+        }
     }
 }
 
@@ -325,15 +517,18 @@ TEST_F(ShippedMaster, StructureCheckAndViewMastersOfEachEdition) {
         ASSERT_TRUE(items.initData());
         std::vector<uint32_t> ids;
         items.getCheckIDList(&ids);
-        EXPECT_EQ(ids, (std::vector<uint32_t>{0, 4, 5}));
+        EXPECT_EQ(ids, (std::vector<uint32_t>{0, 2, 4, 5}));
 
         auto list = loadShipped(product, 111, folder + "/CHECKLIST.XML");
         ASSERT_NE(list, nullptr);
         CheckListMasterOperator switches(list.get(), false);
         ASSERT_TRUE(switches.initData());
-        for (unsigned int id = 0; id < 200; ++id) {
-            EXPECT_EQ(switches.isCheck(id), id == 0 || id == 4 || id == 5) << id;
-        }
+        // the index file's own checks, those of the report and photograph files the edition reads, those
+        // of the geology chapter that its medium may hold, and for the editions that a drawing management
+        // file of the CAD drafting standard goes with its existence (2) and naming (3) checks; the
+        // external CAD check (1004) listed but off
+        const std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 8, 14, 106, 1001};
+        for (unsigned int id = 0; id < 1100; ++id) EXPECT_EQ(switches.isCheck(id), on.count(id) == 1) << id;
 
         for (const auto& view : {std::make_pair(116u, "/VIEW_I.XML"), std::make_pair(117u, "/VIEW_M.XML")}) {
             auto master = loadShipped(product, view.first, folder + view.second);
@@ -393,3 +588,152 @@ TEST_F(ShippedMaster, MessagesAreThoseTheCheckersReportWithTheirConversions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drawing management file of the CAD drafting standard in each shipped edition.
+struct DrawingEdition {
+    const char* key;
+    const char* dtd;
+    const char* dtdVersion;
+    const char* baseName;  // 適用要領基準
+    const char* pack;
+    const char* date;
+    bool subFolders;
+};
+const DrawingEdition kDrawingEditions[] = {
+    {"H15_07", "DRAW02.DTD", "02", "土木200307-01", "SkizzoA.dll", "2003/07", false},
+    {"H16_06", "DRAW03.DTD", "03", "土木200406-01", "SkizzoB.dll", "2004/06", true},
+};
+
+}  // namespace
+
+// Each drawing edition resolves from the load map (by its DTD, in the folder DRAWING) to its pack
+// and masters; its schema master matches its DTD with the drawing records in section 3003; its
+// structure places the files in DRAWING below a top entry, relates the raster of a drawing and
+// makes the other-data kind when a reading starts; its checks, views and CAD definitions read.
+TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
+    LoadMapMasterOperator loadMap(common(MASTER_LOADMAP), false);
+    ASSERT_TRUE(loadMap.initData());
+    SpecOperator specs;
+    ASSERT_TRUE(specs.setClassPath(kDesignClass));
+    for (const DrawingEdition& edition : kDrawingEditions) {
+        SCOPED_TRACE(edition.key);
+        std::vector<SPEC_INFO> found;
+        ASSERT_EQ(loadMap.getSpecInfo(found, "DRAWING.XML", edition.dtdVersion, "DRAWING"), 1u);
+        EXPECT_EQ(found[0].dtdFileName, edition.dtd);
+        EXPECT_EQ(found[0].specKey, edition.key);
+        EXPECT_EQ(found[0].controlName, "DRAWING.XML");
+        EXPECT_EQ(found[0].ruleID, "2");
+        EXPECT_EQ(found[0].baseName, edition.baseName);
+        std::vector<std::string> packs;
+        EXPECT_TRUE(specs.getRuleFiles("DRAWING.XML", edition.date, "2", packs));
+        EXPECT_EQ(packs, std::vector<std::string>{edition.pack});
+        std::vector<MasterInfoData> files;
+        ASSERT_TRUE(specs.getMasterFilesByKey("DRAWING.XML", edition.key, "2", files));
+        std::vector<unsigned int> ids;
+        for (const MasterInfoData& file : files) {
+            ids.push_back(file.m_id);
+            EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, file.m_file))) << file.m_file;
+        }
+        EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 113, 116, 117}));
+
+        const std::string folder = rz::join(masterFolder, std::string("DOBOKU/DRAWING/") + edition.key);
+        SchemaMaster master(MASTER_TYPE{product, MASTER_SCHEMA});
+        ASSERT_TRUE(master.load(rz::join(folder, "SCHEMAMST.XML"), true));
+        EXPECT_EQ(master.getSchemaName(), edition.dtd);
+        EXPECT_TRUE(master.existSchemaFile());
+        EXPECT_TRUE(master.existXSLFile());
+        SchemaMasterOperator schema(&master, false);
+        ASSERT_TRUE(schema.initData());
+        // every place an element takes in a content model (an element may stand in two: the work
+        // type of the common information and of a drawing), the root and the attributes
+        const std::string dtd = rz::test::readFile(rz::join(folder, edition.dtd));
+        std::set<std::tuple<std::string, std::string, unsigned int>> places;
+        const std::regex model("<!ELEMENT\\s+(\\S+)\\s+\\(([^)]*)\\)>"), attribute("<!ATTLIST\\s+(\\S+)\\s+(\\S+)\\s");
+        for (std::sregex_iterator it(dtd.begin(), dtd.end(), model), end; it != end; ++it) {
+            const std::string parent = (*it)[1], content = (*it)[2];
+            if (content == "#PCDATA") continue;
+            for (size_t start = 0; start < content.size();) {
+                size_t comma = content.find(',', start);
+                if (comma == std::string::npos) comma = content.size();
+                std::string child = content.substr(start, comma - start);
+                char mark = '\0';
+                if (child.back() == '?' || child.back() == '+' || child.back() == '*') {
+                    mark = child.back();
+                    child.pop_back();
+                }
+                places.insert({child, parent, occurrenceCode(mark)});
+                start = comma + 1;
+            }
+        }
+        for (std::sregex_iterator it(dtd.begin(), dtd.end(), attribute), end; it != end; ++it) {
+            places.insert({(*it)[2], (*it)[1], 0u});
+        }
+        places.insert({"drawingdata", "", 0u});
+        ASSERT_EQ(schema.getCount(), places.size());
+        bool inDrawing = false;
+        for (unsigned int i = 1; i <= schema.getCount(); ++i) {
+            const MasterData record = schema.indexOf(i);
+            const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
+            const std::string parent = record.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString();
+            SCOPED_TRACE(name);
+            EXPECT_EQ(places.count({name, parent, record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt()}), 1u);
+            if (name == "図面情報") inDrawing = true;
+            if (parent == "drawingdata" && name != "図面情報") inDrawing = false;
+            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt(), inDrawing ? 3003u : 1u);
+        }
+        EXPECT_EQ(schema.getElementName(3003, 1u), "図面ファイル名");
+        EXPECT_EQ(schema.getElementName(3003, 1211u), edition.subFolders ? "対象工種-数値" : "");
+
+        auto structure = loadShipped(product, MASTER_STRUCT, std::string("DOBOKU/DRAWING/") + edition.key + "/STRUCT.XML");
+        ASSERT_NE(structure, nullptr);
+        StructMasterOperator kinds(structure.get(), false);
+        ASSERT_TRUE(kinds.initData());
+        EXPECT_EQ(kinds.getParentID(3005), 3000u);
+        EXPECT_EQ(kinds.getRegulationName(3005), "DRAWING");
+        EXPECT_EQ(kinds.getRoleType(3001), 0x1u | 0x4u | 0x20u | 0x10000u);
+        EXPECT_EQ(kinds.getRegulationName(3001), "DRAWING.XML");
+        EXPECT_EQ(kinds.getRegulationName(3002), edition.dtd);
+        EXPECT_EQ(kinds.getSchemaSectionID(3003), 3003u);
+        EXPECT_EQ(kinds.getRoleType(3100), 0x1u | 0x40u | 0x80000u);
+        EXPECT_EQ(kinds.getParentID(3008), 3007u);
+        for (unsigned int kind : {3000u, 3005u, 3001u, 3002u, 3007u}) {
+            EXPECT_EQ(kinds.getDataByID(kind).getParam(StructMasterOperator::DRT_CREATETYPE).toUInt(), 1u) << kind;
+        }
+        RelateMasterOperator relations(structure.get());
+        ASSERT_TRUE(relations.initData());
+        std::vector<unsigned int> owners;
+        relations.getRelateList(3100, RelateMasterOperator::RELATE_SUB, owners);
+        EXPECT_EQ(owners, std::vector<unsigned int>{3003});
+
+        auto checks = loadShipped(product, 103, std::string("DOBOKU/DRAWING/") + edition.key + "/CHECK.XML");
+        ASSERT_NE(checks, nullptr);
+        DataCheckMasterOperator items(checks.get());
+        ASSERT_TRUE(items.initData());
+        std::vector<uint32_t> checkIDs;
+        items.getCheckIDList(&checkIDs);
+        EXPECT_EQ(checkIDs, edition.subFolders ? (std::vector<uint32_t>{0, 2, 1004})
+                                               : (std::vector<uint32_t>{0, 2, 102, 1004}));
+        for (const char* view : {"/VIEW_I.XML", "/VIEW_M.XML"}) {
+            auto definitions = loadShipped(product, 117, std::string("DOBOKU/DRAWING/") + edition.key + view);
+            ASSERT_NE(definitions, nullptr);
+            ViewDefMasterOperator nodes(definitions.get(), false);
+            EXPECT_TRUE(nodes.initData());
+        }
+        auto definitions = loadShipped(product, 113, std::string("DOBOKU/DRAWING/") + edition.key + "/CADDEF.XML");
+        ASSERT_NE(definitions, nullptr);
+        CommonMasterOperator cad(definitions.get(), false);
+        ASSERT_TRUE(cad.initData());
+        std::vector<MasterData> works;
+        EXPECT_GT(cad.getData(works, "対象工種", ""), 1u);
+        EXPECT_EQ(cad.indexOf(2).getParam(CommonMasterOperator::DRT_TARGET).toString(), "対象工種");
+        EXPECT_EQ(cad.indexOf(2).getParam(CommonMasterOperator::DRT_CONDITION).toString(), "2");
+    }
+    // the master of other-data folders reads, without a row: no edition names such a folder
+    auto other = loadShipped(product, 131, "CONF/ORGDATAFOLDERSTRING.XML");
+    ASSERT_NE(other, nullptr);
+    CommonMasterOperator rows(other.get(), false);
+    std::vector<MasterData> drawingRows;
+    if (rows.initData()) EXPECT_EQ(rows.getData(drawingRows, "DRAWING", ""), 0u);
+}

@@ -91,11 +91,6 @@ std::string entryText(ExifData* data, ExifIfd ifd, ExifTag tag) {
     return value;
 }
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && _mbsicmp(reinterpret_cast<const unsigned char*>(a.c_str()),
-                                             reinterpret_cast<const unsigned char*>(b.c_str())) == 0;
-}
-
 std::string profileText(const std::string& file, const char* section, const std::string& key) {
     char value[256] = {0};
     GetPrivateProfileString(section, key.c_str(), "", value, sizeof value, file.c_str());
@@ -238,7 +233,7 @@ bool ExifChecker::checkExifInfo(IRoroz* object, const EXIF_INFO& info) {
             const std::vector<std::string> pieces = split(parts.front(), ':');
             if (pieces.size() == 3) {
                 const std::string exifDate = pieces[0] + "-" + pieces[1] + "-" + pieces[2];
-                if (!sameIgnoringCase(exifDate, xmlDate)) {
+                if (!rz::mbEqualsNoCase(exifDate, xmlDate)) {
                     m_pReporter->createReport_FileContents(
                         object, "注意", CheckMessage::format(getExifCheckErrMsg("3"), {parts.front(), xmlDate}));
                     reported = true;
@@ -306,7 +301,7 @@ std::string ExifChecker::getFormatTime(const tm* time, const std::string& format
     static const std::string full = "%04d/%02d/%02d %02d:%02d:%02d";
     char text[128] = {0};
     // The format is one of two fixed forms; anything else is taken as a date-only form.
-    if (sameIgnoringCase(format, full)) {
+    if (rz::mbEqualsNoCase(format, full)) {
         std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", time->tm_year + 1900, time->tm_mon + 1,
                       time->tm_mday, time->tm_hour, time->tm_min, time->tm_sec);
     } else {

@@ -47,27 +47,9 @@ std::string trimTrailingSeparators(std::string path) {
     return path;
 }
 
-bool hasDotComponent(const std::string& path) {
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) {
-            end = path.size();
-        }
-        const std::string part = path.substr(start, end - start);
-        if (part == "." || part == "..") {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
-// The upper-cased `inner` lies in or at `outer`.
-bool isSameOrInside(const std::string& inner, const std::string& outer) {
-    const std::string a = rz::upperPath(trimTrailingSeparators(inner));
-    const std::string b = rz::upperPath(trimTrailingSeparators(outer));
-    return a == b || (a.size() > b.size() && a.compare(0, b.size(), b) == 0 && (b == "/" || a[b.size()] == '/'));
+// A copy of `from` into `target` would copy into itself; a target that steps up is refused too.
+bool copiesIntoItself(const std::string& target, const std::string& from) {
+    return rz::hasDotComponent(target) || rz::isSameOrInside(rz::absolutePath(target), from);
 }
 
 bool copyTree(const std::string& source, const std::string& target, int depth) {
@@ -182,7 +164,7 @@ bool CommonFunction::copyFolder(const std::string& source, std::string destinati
     if (source.size() >= 2 && source.compare(source.size() - 2, 2, "/*") == 0) {
         // the content of the folder, into the destination
         const std::string folder = trimTrailingSeparators(source.substr(0, source.size() - 2));
-        if (!rz::folderExists(folder) || isSameOrInside(destination, folder)) {
+        if (!rz::folderExists(folder) || copiesIntoItself(destination, folder)) {
             return false;
         }
         return copyTree(folder, destination, 0);
@@ -200,7 +182,7 @@ bool CommonFunction::copyFolder(const std::string& source, std::string destinati
             return false;
         }
     }
-    if (rz::folderExists(from) && isSameOrInside(target, from)) {
+    if (rz::folderExists(from) && copiesIntoItself(target, from)) {
         return false;
     }
     return copyTree(from, target, 0);
@@ -210,7 +192,7 @@ bool CommonFunction::removeFolder(const std::string& path) {
     // The bound of the delete is the folder that holds the target: never the root, never a path
     // that steps up with "..".
     const std::string target = trimTrailingSeparators(path);
-    if (target.empty() || target == "/" || !rz::isAbsolute(target) || hasDotComponent(target)) {
+    if (target.empty() || target == "/" || !rz::isAbsolute(target) || rz::hasDotComponent(target)) {
         return false;
     }
     const std::string root = rz::parentPath(target);
@@ -545,8 +527,7 @@ bool CommonFunction::setWebMapProperty(std::string templatePath, std::string out
         return false;
     }
     const std::string temp = getWindowsTempPath();
-    if (temp.empty() || hasDotComponent(outputPath) || !isSameOrInside(outputPath, temp) ||
-        isSameOrInside(temp, outputPath)) {
+    if (temp.empty() || !rz::liesInside(outputPath, temp)) {
         return false;
     }
     try {

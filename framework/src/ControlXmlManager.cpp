@@ -28,27 +28,9 @@ const size_t kCacheExtensionLength = 6;
 const int kMaxSearchDepth = 64;
 
 bool isCacheExtension(const std::string& extension) {
-    return extension.size() == 5 && _mbsicmp(extension, std::string("DCXML")) == 0;
+    return rz::mbEqualsNoCase(extension, "DCXML");
 }
 
-// The path lies strictly inside the folder (without regard to case) and has no "." or ".."
-// parts.
-bool liesInside(const std::string& path, const std::string& folder) {
-    if (folder.empty() || path.size() <= folder.size() + 1 || path[folder.size()] != '/') {
-        return false;
-    }
-    if (rz::upperPath(path).compare(0, folder.size(), rz::upperPath(folder)) != 0) {
-        return false;
-    }
-    std::vector<std::string> parts;
-    CommonFunction::getTokenMBString(path, parts, '/');
-    for (const std::string& part : parts) {
-        if (part == "." || part == "..") {
-            return false;
-        }
-    }
-    return true;
-}
 }  // namespace
 
 ControlXmlManager::ControlXmlManager(MANAGER_TYPE type)
@@ -171,7 +153,7 @@ bool ControlXmlManager::serialize() {
             return false;
         }
         const std::string cache = entry.file->getPath() + kCacheExtension;
-        if (!liesInside(cache, folder) || !document->save(cache, true)) {
+        if (!rz::liesInside(cache, folder) || !document->save(cache, true)) {
             CommonFunction::errorLogging(formatString("%sのシリアライズに失敗しました。", cache.c_str()));
             return false;
         }

@@ -56,7 +56,11 @@ ROROZ_TYPE IRoroz::getType() {
 }
 
 void IRoroz::setType(ROROZ_TYPE type) {
-    if (RefCountTemplate::getRefCount() != 0) {
+    // roles beside these two (medium, inspection …) come to every registered file and key nothing
+    const unsigned int keyRoles = ROLE_FOLDER | ROLE_REALFILE;
+    if (RefCountTemplate::getRefCount() != 0 &&
+        (type.productID != m_type.productID || type.rorozID != m_type.rorozID ||
+         ((type.roleType ^ m_type.roleType) & keyRoles) != 0)) {
         ++g_keyChanges;
     }
     m_type = type;

@@ -34,6 +34,8 @@ inline unsigned int paramNumber(const MasterData& record, const char* name) {
 }
 
 inline bool matches(const std::string& a, const std::string& b) { return rz::mbEqualsNoCase(a, b); }
+// A name given by a caller may be null: it matches nothing.
+inline bool matches(const std::string& stored, const char* given) { return given && rz::mbEqualsNoCase(stored, given); }
 
 // Calls `visit` with each record from 1 on; a visit that answers false ends the walk.
 template <class Visit>

@@ -86,34 +86,6 @@ std::string readUserValue(const char* name) {
     }
 }
 
-// One plain name: no separator, no "." or "..", not empty.
-bool isPlainName(const std::string& name) {
-    const std::string normalised = rz::normaliseSeparators(name);
-    return !normalised.empty() && normalised.find('/') == std::string::npos && normalised != "." &&
-           normalised != "..";
-}
-
-// A relative path that cannot leave the folder it is joined to.
-bool staysInside(const std::string& relative) {
-    const std::string normalised = rz::normaliseSeparators(relative);
-    if (normalised.empty() || rz::isAbsolute(normalised)) {
-        return false;
-    }
-    size_t start = 0;
-    while (start <= normalised.size()) {
-        size_t end = normalised.find('/', start);
-        if (end == std::string::npos) {
-            end = normalised.size();
-        }
-        const std::string part = normalised.substr(start, end - start);
-        if (part == "." || part == "..") {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
-}
-
 std::string userName() {
     const char* name = std::getenv("USER");
     if (name == nullptr || *name == '\0') {
@@ -266,7 +238,7 @@ void MediaInfoManager::writeMirror(const std::string& value) const {
     char name[1024] = {0};
     GetPrivateProfileString(kRootValue, "Path", kMirrorDefault, name, sizeof name, settings.c_str());
     // the mirror stays inside the per-user master folder, whatever the setting names
-    if (!staysInside(name)) {
+    if (name[0] == '\0' || !rz::staysInside(name)) {
         CommonFunction::errorLogging(formatString("媒体保存パスへアクセスが拒否されました。:%s", name));
         return;
     }
@@ -341,7 +313,7 @@ bool MediaInfoManager::isRootUsable() const {
 }
 
 std::string MediaInfoManager::recordFolderPath(const MediaInfoItem& item) const {
-    if (!isPlainName(item.folder) || !isRootUsable()) {
+    if (!rz::isPlainFileName(item.folder) || !isRootUsable()) {
         return std::string();
     }
     return rz::join(m_rootPath, item.folder);

@@ -1,6 +1,7 @@
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
+#include <brume/StringUtil.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SpecOperator.h>
@@ -10,24 +11,16 @@
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
+#include "MasterRecords.h"
+
 int SpecOperator::m_bSpecSetting = 0;
 
 namespace {
 
-// A null text matches nothing.
-bool matches(const std::string& stored, const char* given) { return given && rz::mbEqualsNoCase(stored, given); }
-
-// The leading decimal digits of a text; 0 when there are none.
-unsigned int leadingNumber(const char* text) {
-    unsigned int value = 0;
-    for (const char* p = text; p && *p >= '0' && *p <= '9'; ++p) value = value * 10 + static_cast<unsigned int>(*p - '0');
-    return value;
-}
-
 bool controlMatches(const ControlData& control, const char* name) {
-    if (matches(control.m_controlName, name)) return true;
+    if (garnox::matches(control.m_controlName, name)) return true;
     for (const auto& sub : control.m_subNames) {
-        if (matches(sub.second, name)) return true;
+        if (garnox::matches(sub.second, name)) return true;
     }
     return false;
 }
@@ -35,14 +28,14 @@ bool controlMatches(const ControlData& control, const char* name) {
 // The first key of the control whose date matches.
 const KeyData* keyOfDate(const ControlData& control, const char* date) {
     for (const KeyData& key : control.m_keys) {
-        if (matches(key.m_dateKey.m_date, date)) return &key;
+        if (garnox::matches(key.m_dateKey.m_date, date)) return &key;
     }
     return nullptr;
 }
 
 const KeyData* keyOfKey(const ControlData& control, const char* key) {
     for (const KeyData& k : control.m_keys) {
-        if (matches(k.m_dateKey.m_key, key)) return &k;
+        if (garnox::matches(k.m_dateKey.m_key, key)) return &k;
     }
     return nullptr;
 }
@@ -267,7 +260,7 @@ bool SpecOperator::getMasterFilesByKey(const char* controlName, const char* key,
     const SpecData* spec = nullptr;
     const ControlData* control = nullptr;
     if (findSpec(controlName, spec, control) && key) {
-        const unsigned int rule = leadingNumber(ruleId);
+        const unsigned int rule = decimalNumber(ruleId ? ruleId : "");
         if (const FilesData* files = filesOf(*control, key)) {
             for (const MasterInfoData& file : files->m_masterFiles) {
                 if (file.m_ruleId == rule || file.m_ruleId == 0) out.push_back(file);
@@ -297,7 +290,7 @@ bool SpecOperator::getRuleFiles(const char* controlName, const char* date, const
         const KeyData* key = keyOfDate(*control, date);
         const FilesData* files = key && !key->m_dateKey.m_key.empty() ? filesOf(*control, key->m_dateKey.m_key) : nullptr;
         if (files) {
-            const unsigned int rule = leadingNumber(ruleId);
+            const unsigned int rule = decimalNumber(ruleId ? ruleId : "");
             for (const IdData& file : files->m_ruleFiles) {
                 if (file.m_id == rule || file.m_id == 0) out.push_back(file.m_file);
             }

@@ -8,6 +8,8 @@
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
+#include "MasterRecords.h"
+
 #include <algorithm>
 
 const char* const SpecdefMasterOperator::SDM_KEY = "key";
@@ -25,9 +27,6 @@ const char* const SpecdefMasterOperator::SDM_SPECCOMMON = "spec_common";
 const char* const SpecdefMasterOperator::SDM_MINISTRY = "ministry";
 
 namespace {
-
-// A null text matches nothing.
-bool matches(const std::string& stored, const char* given) { return given && rz::mbEqualsNoCase(stored, given); }
 
 // The text of an element: its first child's text, empty when it has none.
 std::string elementText(const Xcs270XmlNode& element) {
@@ -82,7 +81,7 @@ bool SpecdefMasterOperator::getDateList(const char* controlName, std::vector<Dat
     const unsigned int count = getCount();
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = indexOf(i);
-        if (!matches(record.getParam(SDM_CONTROL), controlName)) continue;
+        if (!garnox::matches(record.getParam(SDM_CONTROL), controlName)) continue;
         const std::string key = record.getParam(SDM_KEY).toString();
         const bool listed =
             std::any_of(out.begin(), out.end(), [&](const DateKey& dk) { return rz::mbEqualsNoCase(dk.m_key, key); });
@@ -100,7 +99,7 @@ MasterData SpecdefMasterOperator::findRecord(const char* key, const char* contro
     const unsigned int count = getCount();
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = indexOf(i);
-        if (matches(record.getParam(SDM_CONTROL), controlName) && matches(record.getParam(SDM_KEY), key)) {
+        if (garnox::matches(record.getParam(SDM_CONTROL), controlName) && garnox::matches(record.getParam(SDM_KEY), key)) {
             return record;
         }
     }
@@ -182,9 +181,9 @@ bool SpecdefMasterOperator::getSpecInfo(const char* key, const char* item, std::
     const int length = infos.getLength();
     for (int i = 0; i < length; ++i) {
         Xcs270XmlNode info = infos.item(i);
-        if (!matches(info.getAttribute(SDM_KEY), key)) continue;
+        if (!garnox::matches(info.getAttribute(SDM_KEY), key)) continue;
         for (Xcs270XmlNode child = info.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-            if (child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE || !matches(child.getValue(), item)) continue;
+            if (child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE || !garnox::matches(child.getValue(), item)) continue;
             Xcs270XmlNode first = child.getFirstChild();
             if (first.isNull()) continue;
             out = first.getValue();

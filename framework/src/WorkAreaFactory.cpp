@@ -83,14 +83,6 @@ std::string yearToMinute(const SYSTEMTIME& time) {
     return formatString("%04u%02u%02u%02u%02u", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute);
 }
 
-unsigned int decimal(const std::string& text) {
-    return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
-}
-
-bool equalNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && _mbsicmp(a, b) == 0;
-}
-
 std::string field(MasterData& record, const char* name) {
     return record.getParam(name).toString();
 }
@@ -163,12 +155,12 @@ std::string WorkAreaFactory::getCurrentDate() {
 }
 
 unsigned int WorkAreaFactory::mediaNumber() {
-    return decimal(getProperties().getProperty("MediaNum").toString());
+    return decimalNumber(getProperties().getProperty("MediaNum").toString());
 }
 
 std::string WorkAreaFactory::workCopyFolder() {
     return rz::join(rz::join(getProperties().getProperty("WorkPath").toString(), "WORK"),
-                    formatString("DISK%u", mediaNumber()));
+                    garnox::mediumFolderName(mediaNumber()));
 }
 
 std::string WorkAreaFactory::mediaInfoRoot() {
@@ -466,7 +458,7 @@ bool WorkAreaFactory::isSpecFolder(LoadMapMasterOperator* loadMap, const std::st
         return false;
     }
     const std::string image = getProperties().getProperty("ImagePath").toString();
-    if (equalNoCase(path, image)) {
+    if (rz::mbEqualsNoCase(path, image)) {
         return true;
     }
     const std::string relative = replaceAll(path, image + "/", "");
@@ -480,11 +472,11 @@ bool WorkAreaFactory::isSpecFolder(LoadMapMasterOperator* loadMap, const std::st
         if (named.empty() || rz::normaliseSeparators(named).find('/') != std::string::npos) {
             continue;
         }
-        if (equalNoCase(folder, named)) {
+        if (rz::mbEqualsNoCase(folder, named)) {
             return true;
         }
         for (std::string part = relative; !part.empty(); part = FileInfoGetter::getParentPath(part)) {
-            if (equalNoCase(part, named)) {
+            if (rz::mbEqualsNoCase(part, named)) {
                 return true;
             }
         }
@@ -513,9 +505,13 @@ bool WorkAreaFactory::isWorkFolder(const std::string& path) {
 
 void WorkAreaFactory::setNormalInWork(const std::string& path) {
     const std::string work = getProperties().getProperty("WorkPath").toString();
+    if (m_resolvedWork.first != work || m_resolvedWork.second.empty()) {
+        m_resolvedWork.first = work;
+        if (work.empty() || !rz::resolvedPath(work, m_resolvedWork.second)) m_resolvedWork.second.clear();
+    }
+    const std::string& realWork = m_resolvedWork.second;
     std::string real;
-    std::string realWork;
-    if (!work.empty() && rz::resolvedPath(path, real) && rz::resolvedPath(work, realWork) &&
+    if (!realWork.empty() && rz::resolvedPath(path, real) &&
         real.size() > realWork.size() + 1 && real.compare(0, realWork.size(), realWork) == 0 &&
         real[realWork.size()] == '/') {
         rz::setFileAttributesNoFollow(path, FILE_ATTRIBUTE_NORMAL);
@@ -547,7 +543,7 @@ bool WorkAreaFactory::copyTree(const std::string& source, const std::string& tar
 
 std::string WorkAreaFactory::copyOrgFiles() {
     Properties& settings = getProperties();
-    std::string target = rz::join(settings.getProperty("WorkPath").toString(), formatString("DISK%u", mediaNumber()));
+    std::string target = rz::join(settings.getProperty("WorkPath").toString(), garnox::mediumFolderName(mediaNumber()));
     if (!CommonFunction::createFolder(target) ||
         !copyTree(settings.getProperty("ImagePath").toString(), target, 1)) {
         target.clear();
@@ -561,7 +557,7 @@ std::string WorkAreaFactory::copyOrgFiles() {
 std::string WorkAreaFactory::copySelectOrgFiles(std::string relativeFolder) {
     takeOverLists(false);
     Properties& settings = getProperties();
-    std::string target = rz::join(settings.getProperty("WorkPath").toString(), formatString("DISK%u", mediaNumber()));
+    std::string target = rz::join(settings.getProperty("WorkPath").toString(), garnox::mediumFolderName(mediaNumber()));
     std::string source = settings.getProperty("ImagePath").toString();
     if (!relativeFolder.empty()) {
         target = rz::join(target, relativeFolder);
@@ -694,13 +690,13 @@ int WorkAreaFactory::controlFileKind(const std::string& folder, const std::strin
     const std::string specClass = getProperties().getProperty("SpecClass").toString();
     for (unsigned int i = 1; i <= loadMap->getCount(); ++i) {
         MasterData record = loadMap->indexOf(i);
-        if (!equalNoCase(field(record, LoadMapMasterOperator::LOADMAP_CLASS), specClass) ||
-            !equalNoCase(rz::normaliseSeparators(field(record, LoadMapMasterOperator::LOADMAP_FOLDERNAME)), folder)) {
+        if (!rz::mbEqualsNoCase(field(record, LoadMapMasterOperator::LOADMAP_CLASS), specClass) ||
+            !rz::mbEqualsNoCase(rz::normaliseSeparators(field(record, LoadMapMasterOperator::LOADMAP_FOLDERNAME)), folder)) {
             continue;
         }
         const std::string controlName = field(record, LoadMapMasterOperator::LOADMAP_FILENAME);
-        if (!equalNoCase(controlName, name) &&
-            !equalNoCase(field(record, LoadMapMasterOperator::LOADMAP_DTDFILENAME), name)) {
+        if (!rz::mbEqualsNoCase(controlName, name) &&
+            !rz::mbEqualsNoCase(field(record, LoadMapMasterOperator::LOADMAP_DTDFILENAME), name)) {
             continue;
         }
         if (rz::upperPath(FileInfoGetter::getExt(name)) != "DTD") {
@@ -712,7 +708,7 @@ int WorkAreaFactory::controlFileKind(const std::string& folder, const std::strin
             return -2;
         }
         for (const rz::FolderEntry& entry : beside) {
-            if (!entry.folder && equalNoCase(entry.name, controlName)) {
+            if (!entry.folder && rz::mbEqualsNoCase(entry.name, controlName)) {
                 return 1;
             }
         }
@@ -728,13 +724,13 @@ int WorkAreaFactory::loadMapKind(const std::string& name) {
     }
     for (unsigned int i = 1; i <= loadMap->getCount(); ++i) {
         MasterData record = loadMap->indexOf(i);
-        if (equalNoCase(field(record, LoadMapMasterOperator::LOADMAP_FILENAME), name)) {
+        if (rz::mbEqualsNoCase(field(record, LoadMapMasterOperator::LOADMAP_FILENAME), name)) {
             return 1;
         }
-        if (equalNoCase(field(record, LoadMapMasterOperator::LOADMAP_DTDFILENAME), name)) {
+        if (rz::mbEqualsNoCase(field(record, LoadMapMasterOperator::LOADMAP_DTDFILENAME), name)) {
             return 2;
         }
-        if (equalNoCase(field(record, LoadMapMasterOperator::LOADMAP_XSLFILENAME), name)) {
+        if (rz::mbEqualsNoCase(field(record, LoadMapMasterOperator::LOADMAP_XSLFILENAME), name)) {
             return 3;
         }
     }
@@ -854,8 +850,8 @@ bool WorkAreaFactory::createDiskListLoad(const std::string&, std::string&, std::
             values[found++] = text.isNull() ? std::string() : text.getValue();
         }
         auto* object = new WorkAreaManager::WorkAreaObject();
-        object->quilletObjectID = decimal(values[0]);
-        object->kind = decimal(values[1]);
+        object->quilletObjectID = decimalNumber(values[0]);
+        object->kind = decimalNumber(values[1]);
         object->aliasPath = values[2];
         object->path = rz::normaliseSeparators(values[3]);
         object->mediaNo = 1;
@@ -871,7 +867,7 @@ bool WorkAreaFactory::createDiskListLoad(const std::string&, std::string&, std::
             if (end == std::string::npos) {
                 end = text.size();
             }
-            targets.push_back(decimal(text.substr(start, end - start)));
+            targets.push_back(decimalNumber(text.substr(start, end - start)));
             start = end + 1;
         }
     }

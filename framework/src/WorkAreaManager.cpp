@@ -21,15 +21,10 @@
 namespace {
 const char* const kNoValue = "変数に値がありません。";
 
-// Equal length and equal without regard to ASCII case (double-byte characters exactly).
-bool equalNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && _mbsicmp(a, b) == 0;
-}
-
 // `path` lies below `root`: the root's components, then a separator (case ignored).
 bool hasRoot(const std::string& path, const std::string& root) {
     return !root.empty() && path.size() > root.size() + 1 && path[root.size()] == '/' &&
-           equalNoCase(path.substr(0, root.size()), root);
+           rz::mbEqualsNoCase(path.substr(0, root.size()), root);
 }
 
 // `path` is `key` or ends with "/" + `key`; both upper case already.
@@ -51,7 +46,7 @@ bool folderPrefixMatches(const std::string& relative, const std::string& folder)
             return false;
         }
         accumulated = rz::join(accumulated, rest.substr(0, slash));
-        if (equalNoCase(accumulated, folder)) {
+        if (rz::mbEqualsNoCase(accumulated, folder)) {
             return true;
         }
         rest = rest.substr(slash + 1);
@@ -59,14 +54,16 @@ bool folderPrefixMatches(const std::string& relative, const std::string& folder)
     return false;
 }
 
-unsigned int decimal(const std::string& text) {
-    return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
-}
-
 std::function<bool(const WorkAreaManager::WorkAreaObject&)> ofMedium(unsigned int mediaNo) {
     return [mediaNo](const WorkAreaManager::WorkAreaObject& entry) { return entry.mediaNo == mediaNo; };
 }
 }  // namespace
+
+namespace garnox {
+
+std::string mediumFolderName(unsigned int mediaNo) { return formatString("DISK%u", mediaNo); }
+
+}  // namespace garnox
 
 WorkAreaManager::WorkAreaManager(MANAGER_TYPE type)
     : SerializableManager(type),
@@ -401,7 +398,7 @@ bool WorkAreaManager::liesUnderFolder(const WorkAreaObject& entry, const std::st
         return false;
     }
     Properties& settings = getProperties();
-    const std::string disk = formatString("DISK%u", mediaNo);
+    const std::string disk = garnox::mediumFolderName(mediaNo);
     const std::string workDisk = rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"), disk);
     std::vector<std::string> roots;
     if (entry.kind == 3) {
@@ -508,7 +505,7 @@ bool WorkAreaManager::isExistObjectEx(const std::string& name) {
 }
 
 unsigned int WorkAreaManager::mediumOrCurrent(unsigned int mediaNo) {
-    return mediaNo != 0 ? mediaNo : decimal(getProperties().getProperty("MediaNum").toString());
+    return mediaNo != 0 ? mediaNo : decimalNumber(getProperties().getProperty("MediaNum").toString());
 }
 
 std::string WorkAreaManager::getObjectPath(const std::string& name, unsigned int mediaNo) {
@@ -586,7 +583,7 @@ std::string WorkAreaManager::getWorkDiskPath(unsigned int mediaNo) {
     }
     std::string path = rz::join(settings.getProperty("WorkPath").toString(), "WORK");
     if (mediaNo != 0) {
-        path = rz::join(path, formatString("DISK%u", mediaNo));
+        path = rz::join(path, garnox::mediumFolderName(mediaNo));
     }
     return path;
 }
@@ -620,7 +617,7 @@ bool WorkAreaManager::eraseWorkAreaObjListByFullPath(std::string path) {
 }
 
 bool WorkAreaManager::deleteAllListObject() {
-    const unsigned int current = decimal(getProperties().getProperty("MediaNum").toString());
+    const unsigned int current = decimalNumber(getProperties().getProperty("MediaNum").toString());
     deleteEntries(ofMedium(current));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <brume/StringUtil.h>
 #include <quenta/XmlDocumentFactory.h>
 #include <win32/fileapi.h>
+#include <win32/mbstring.h>
 #include <win32/path.h>
 #include <win32/text.h>
 
@@ -82,22 +83,6 @@ long long decimalOf(const std::string& text) {
         return value > INT_MAX ? INT_MIN : -value;
     }
     return value > INT_MAX ? INT_MAX : value;
-}
-
-bool equalsNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Stores a medium count read as text: 0 and false for a negative value.
@@ -491,7 +476,7 @@ unsigned int XmlFileInfoReader::checkEncode() {
     try {
         const std::string encoding = m_document->getDocument().getEncodeName();
         if (!encoding.empty()) {
-            return equalsNoCase(encoding, "UTF-16") ? 1 : 2;
+            return rz::mbEqualsNoCase(encoding, "UTF-16") ? 1 : 2;
         }
     } catch (...) {
         // no declaration to go by: the byte order mark decides

@@ -26,8 +26,8 @@ const char kDtd[] =
 // A well-formed index file; `attributes` go on the root element.
 std::string indexFile(const std::string& attributes, const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
-           "<?xml-stylesheet type=\"text/xsl\" href=\"INDEX_D04.XSL\"?>\r\n"
-           "<!DOCTYPE INDEX SYSTEM \"INDEX_D04.DTD\">\r\n"
+           "<?xml-stylesheet type=\"text/xsl\" href=\"INDE_D04.XSL\"?>\r\n"
+           "<!DOCTYPE INDEX SYSTEM \"INDE_D04.DTD\">\r\n"
            "<INDEX " + attributes + ">\r\n" + body + "</INDEX>\r\n";
 }
 
@@ -63,14 +63,14 @@ protected:
 };
 
 TEST_F(GarnoxXmlFileInfoReader, AWellFormedFileIsAskedThroughItsDocument) {
-    write("INDEX_D04.DTD", kDtd);
+    write("INDE_D04.DTD", kDtd);
     XmlFileInfoReader reader(write("INDEX_D.XML", indexFile("DTD_version=\"04\" other=\"x\"", kBody)));
     XMLFILE_INFO info;
     ASSERT_TRUE(reader.getXmlFileInfo(info));
     EXPECT_NE(reader.getDomDocument(), nullptr);
     EXPECT_EQ(info.dtdVersion, "04");  // the attribute alone, not what follows it
-    EXPECT_EQ(info.dtdFileName, "INDEX_D04.DTD");
-    EXPECT_EQ(info.styleSheetName, "INDEX_D04.XSL");
+    EXPECT_EQ(info.dtdFileName, "INDE_D04.DTD");
+    EXPECT_EQ(info.styleSheetName, "INDE_D04.XSL");
     EXPECT_EQ(info.encodeName, "Shift_JIS");
     EXPECT_EQ(info.guidelineName, "土木202303-01");
     ASSERT_TRUE(reader.isRead());
@@ -85,7 +85,7 @@ TEST_F(GarnoxXmlFileInfoReader, AWellFormedFileIsAskedThroughItsDocument) {
 }
 
 TEST_F(GarnoxXmlFileInfoReader, TheFirstVersionTagWinsOnBothPaths) {
-    write("INDEX_D04.DTD", kDtd);
+    write("INDE_D04.DTD", kDtd);
     const std::string content = indexFile("DTD_version=\"04\" DTDバージョン=\"3\"", kBody);
     XMLFILE_INFO viaDocument;
     XmlFileInfoReader loaded(write("INDEX_D.XML", content));
@@ -93,7 +93,7 @@ TEST_F(GarnoxXmlFileInfoReader, TheFirstVersionTagWinsOnBothPaths) {
     EXPECT_EQ(viaDocument.dtdVersion, "3");
 
     XMLFILE_INFO viaText;
-    XmlFileInfoReader searched(write("INDEX_NODTD.XML", replaceAll(content, "INDEX_D04.DTD", "ABSENT.DTD")));
+    XmlFileInfoReader searched(write("INDEX_NODTD.XML", replaceAll(content, "INDE_D04.DTD", "ABSENT.DTD")));
     ASSERT_TRUE(searched.getXmlFileInfo(viaText));
     EXPECT_EQ(searched.getDomDocument(), nullptr);
     EXPECT_EQ(viaText.dtdVersion, "3");
@@ -104,8 +104,8 @@ TEST_F(GarnoxXmlFileInfoReader, ABrokenShiftJisFileIsSearchedAsText) {
     // not well formed: the root is never closed
     const std::string broken =
         "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
-        "<?xml-stylesheet href=\"INDEX_D04.XSL\" type=\"text/xsl\"?>\r\n"
-        "<!DOCTYPE INDEX SYSTEM \"INDEX_D04.DTD\">\r\n"
+        "<?xml-stylesheet href=\"INDE_D04.XSL\" type=\"text/xsl\"?>\r\n"
+        "<!DOCTYPE INDEX SYSTEM \"INDE_D04.DTD\">\r\n"
         "<INDEX DTD_version=\"04\" other=\"x\">\r\n"
         "<適用要領基準> 土木202303-01 </適用要領基準>\r\n"
         "<メディア番号>-1</メディア番号>\r\n"
@@ -118,12 +118,12 @@ TEST_F(GarnoxXmlFileInfoReader, ABrokenShiftJisFileIsSearchedAsText) {
     EXPECT_EQ(logLinesWith("ファイルの読込に失敗しました。").size(), 1u);
     // the text search keeps what follows the attribute and drops only the outer quotes
     EXPECT_EQ(info.dtdVersion, "04\" other=\"x");
-    EXPECT_EQ(info.dtdFileName, "INDEX_D04.DTD");
-    EXPECT_EQ(info.styleSheetName, "INDEX_D04.XSL\" type=\"text/xsl");
+    EXPECT_EQ(info.dtdFileName, "INDE_D04.DTD");
+    EXPECT_EQ(info.styleSheetName, "INDE_D04.XSL\" type=\"text/xsl");
     EXPECT_EQ(info.encodeName, "Shift_JIS");
     EXPECT_EQ(info.guidelineName, "土木202303-01");
     EXPECT_EQ(logLinesWith("DTDバージョンの取得に成功しました。:DTDVer[04\" other=\"x]").size(), 1u);
-    EXPECT_EQ(logLinesWith("XML情報の取得に成功しました。:DTDFileName[INDEX_D04.DTD]").size(), 1u);
+    EXPECT_EQ(logLinesWith("XML情報の取得に成功しました。:DTDFileName[INDE_D04.DTD]").size(), 1u);
 
     // a negative number and an empty one both read as 0 and fail
     unsigned int mediaNo = 9, mediaCount = 9;
@@ -176,8 +176,8 @@ TEST_F(GarnoxXmlFileInfoReader, TextSearchRules) {
 TEST_F(GarnoxXmlFileInfoReader, AUtf16LittleEndianFileIsSearchedByCodeUnits) {
     const std::string content =
         "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"
-        "<?xml-stylesheet type=\"text/xsl\" href=\"INDEX_D04.XSL\"?>\r\n"
-        "<!DOCTYPE INDEX SYSTEM \"INDEX_D04.DTD\">\r\n"
+        "<?xml-stylesheet type=\"text/xsl\" href=\"INDE_D04.XSL\"?>\r\n"
+        "<!DOCTYPE INDEX SYSTEM \"INDE_D04.DTD\">\r\n"
         "<INDEX DTD_version=\"04\">\r\n" +
         std::string(kBody) + "</INDEX>\r\n";
     XmlFileInfoReader reader(write("INDEX_D.XML", utf16le(content)));  // no DTD beside it
@@ -188,8 +188,8 @@ TEST_F(GarnoxXmlFileInfoReader, AUtf16LittleEndianFileIsSearchedByCodeUnits) {
     EXPECT_EQ(reader.getDomDocument(), nullptr);
     EXPECT_EQ(info.encodeName, "UTF-16");
     EXPECT_EQ(info.dtdVersion, "04");
-    EXPECT_EQ(info.dtdFileName, "INDEX_D04.DTD");
-    EXPECT_EQ(info.styleSheetName, "INDEX_D04.XSL");
+    EXPECT_EQ(info.dtdFileName, "INDE_D04.DTD");
+    EXPECT_EQ(info.styleSheetName, "INDE_D04.XSL");
     EXPECT_EQ(info.guidelineName, "土木202303-01");
     // the byte searches of the medium numbers find nothing in two-byte text
     unsigned int mediaNo = 7, mediaCount = 7;
@@ -242,7 +242,7 @@ TEST_F(GarnoxXmlFileInfoReader, FilesThatCannotBeSearchedGiveFalse) {
 }
 
 TEST_F(GarnoxXmlFileInfoReader, AnAbsentGuidelineIsEmptyThroughTheDocumentAndFalseInTheText) {
-    write("INDEX_D04.DTD", kDtd);
+    write("INDE_D04.DTD", kDtd);
     const std::string body = "<メディア番号>1</メディア番号>\r\n<メディア総枚数>1</メディア総枚数>\r\n";
     XmlFileInfoReader loaded(write("INDEX_D.XML", indexFile("DTD_version=\"04\"", body)));
     std::string name = "kept";

@@ -13,19 +13,18 @@ unsigned int activeProductID() {
     return core ? core->getActiveProductID() : 0;
 }
 
-// A pack name comes from a master: it may name a file in RULES and nothing else.
-bool isPlainFileName(const std::string& name) {
-    if (name.empty() || name.find('\0') != std::string::npos || name.find("..") != std::string::npos) return false;
-    const std::string normalised = rz::normaliseSeparators(name);
-    return normalised.find('/') == std::string::npos && !rz::isAbsolute(normalised);
-}
-
 RulesFactory::SPEC_LIST::iterator findEntry(RulesFactory::SPEC_LIST& list, const std::string& key) {
     const unsigned int productID = activeProductID();
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->productID == productID && it->specKeyType == key) return it;
     }
     return list.end();
+}
+
+// The key without its rule id: the spec key and the control name of the guideline it serves.
+std::string guidelineOf(const std::string& key) {
+    const std::string::size_type last = key.rfind('_');
+    return last == std::string::npos ? key : key.substr(0, last);
 }
 
 HINSTANCE findHandle(RulesFactory::SPEC_LIST& list, const std::string& key) {
@@ -87,7 +86,7 @@ HINSTANCE RulesFactory::getSpecLibraryHandleDm(const std::string& key) { return 
 IRule* RulesFactory::loadRuleLibrary(const std::string& key, const std::string& fileName) {
     if (HINSTANCE loaded = findHandle(m_specList, key)) return getIRule(loaded);
     SpecDefType entry{};
-    IRule* rule = loadPack(key, fileName, entry);
+    IRule* rule = loadPack(key, fileName, m_specList, entry);
     if (rule) appendSpecLibrary(entry);
     return rule;
 }
@@ -96,15 +95,17 @@ IRule* RulesFactory::loadRuleLibraryDm(const std::string& key, const std::string
     if (HINSTANCE loaded = findHandle(m_specListDm, key)) return getIRule(loaded);
     if (HINSTANCE loaded = findHandle(m_specList, key)) return getIRule(loaded);
     SpecDefType entry{};
-    IRule* rule = loadPack(key, fileName, entry);
+    IRule* rule = loadPack(key, fileName, m_specListDm, entry);
     if (rule) appendSpecLibraryDm(entry);
     return rule;
 }
 
 // Loads the pack, hands its rule the product and the key and starts it. On success `entry` is the
 // register entry to append; on any failure the library has been released again.
-IRule* RulesFactory::loadPack(const std::string& key, const std::string& fileName, SpecDefType& entry) {
-    if (!isPlainFileName(fileName)) return nullptr;
+IRule* RulesFactory::loadPack(const std::string& key, const std::string& fileName, const SPEC_LIST& serving,
+                              SpecDefType& entry) {
+    // a pack name comes from a master: it may name a library in RULES and nothing else
+    if (!rz::isPlainLibraryName(fileName)) return nullptr;
     const std::string application = CoreMain::getApplicationPath();
     // Without the application folder the path would point at the file-system root.
     if (application.empty()) return nullptr;
@@ -113,6 +114,13 @@ IRule* RulesFactory::loadPack(const std::string& key, const std::string& fileNam
     if (!library) return nullptr;
 
     const unsigned int productID = activeProductID();
+    for (const SpecDefType& other : serving) {
+        if (other.productID == productID && other.hLibrary == library &&
+            guidelineOf(other.specKeyType) != guidelineOf(key)) {
+            FreeLibrary(library);
+            return nullptr;
+        }
+    }
     IRule* rule = getIRule(library);
     bool started = false;
     if (rule) {

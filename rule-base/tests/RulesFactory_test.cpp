@@ -142,6 +142,30 @@ TEST_F(AxiometRulesFactory, AnotherProductMakesASecondEntryOfTheSameLibrary) {
     EXPECT_FALSE(isLoaded("AxiometGoodPack.dll"));
 }
 
+// A pack's one rule object serves one guideline: a library that serves one guideline of a product is
+// refused for another (spec key or control name), and the first keeps its rule untouched; another
+// rule id of the same guideline shares it.
+TEST_F(AxiometRulesFactory, ALibraryServingOneGuidelineIsRefusedForAnother) {
+    IRule* rule = m_factory.loadRuleLibrary("H20_05_INDEX_D.XML_1", "AxiometGoodPack.dll");
+    ASSERT_NE(rule, nullptr);
+    HINSTANCE pack = m_factory.getSpecLibraryHandle("H20_05_INDEX_D.XML_1");
+    for (const char* other : {"H20_05_REPORT.XML_1", "H31_03_INDEX_D.XML_1"}) {
+        EXPECT_EQ(m_factory.loadRuleLibrary(other, "AxiometGoodPack.dll"), nullptr) << other;
+        EXPECT_EQ(m_factory.getIRule(other), nullptr) << other;
+    }
+    EXPECT_EQ(count(m_factory), 1u);
+    EXPECT_EQ(rule->getSpecKeyType(), "H20_05_INDEX_D.XML_1");
+    EXPECT_EQ(callCounter(pack, "packLoads"), 1);
+    EXPECT_EQ(m_factory.loadRuleLibrary("H20_05_INDEX_D.XML_2", "AxiometGoodPack.dll"), rule);
+    EXPECT_EQ(count(m_factory), 2u);
+    // the refused loads gave their references back: two removals unload the library
+    EXPECT_TRUE(m_factory.removeSpecLibrary("H20_05_INDEX_D.XML_2"));
+    EXPECT_TRUE(m_factory.removeSpecLibrary("H20_05_INDEX_D.XML_1"));
+    EXPECT_FALSE(isLoaded("AxiometGoodPack.dll"));
+    // once freed, the library serves the other guideline
+    EXPECT_NE(m_factory.loadRuleLibrary("H20_05_REPORT.XML_1", "AxiometGoodPack.dll"), nullptr);
+}
+
 TEST_F(AxiometRulesFactory, DmRegisterIsKeptApart) {
     IRule* dm = m_factory.loadRuleLibraryDm("KEY_DM", "AxiometGoodPack.dll");
     ASSERT_NE(dm, nullptr);

@@ -1,5 +1,5 @@
-// RorozSampleMedia <table> <master folder> <medium folder>: writes the sample medium that the
-// table describes, from the edition's files in the master folder.
+// RorozSampleMedia <table> <master folder> <folder>: writes the sample media that the table
+// describes into the folder (one medium, or DISK1, DISK2, … below it), from the master's files.
 #include <samples/SampleMedia.h>
 
 #include <win32/fileapi.h>
@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: RorozSampleMedia <table> <master folder> <medium folder>\n");
+        std::fprintf(stderr, "usage: RorozSampleMedia <table> <master folder> <folder>\n");
         return 2;
     }
     std::string table;

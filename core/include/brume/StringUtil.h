@@ -1,5 +1,5 @@
 // Byte-string helpers every library shares: printf-style formatting of any length, replacing
-// every occurrence of a text, and trimming control characters and blanks. Strings are CP932;
+// every occurrence of a text, trimming control characters and blanks, and reading a number. Strings are CP932;
 // bytes from 0x80 up are never touched, so double-byte characters stay whole.
 #pragma once
 
@@ -17,3 +17,8 @@ std::string replaceAll(const std::string& text, const std::string& oldText, cons
 // trailing (trimRight) blanks. A string of blanks only becomes empty.
 std::string trimLeft(std::string text);
 std::string trimRight(std::string text);
+
+// The decimal number at the start of `text` as the C library's strtoul reads it (leading blanks
+// and a sign allowed), cut to 32 bits; 0 when there are no digits. "-1" gives 4294967295: the
+// form in which a stored number above INT_MAX comes back.
+unsigned int decimalNumber(const std::string& text);

@@ -8,7 +8,6 @@
 #include <garnox/SchemaMasterOperator.h>
 
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -65,6 +64,8 @@ CheckerCommonFunction::CheckerCommonFunction(const CheckerCommonFunction& other)
 
 CheckerCommonFunction& CheckerCommonFunction::operator=(const CheckerCommonFunction& other) {
     if (this != &other) {
+        m_factsByName.clear();
+        m_requiredByParent.clear();
         m_schemaOperator.reset();
         m_schema.reset();
         m_schemaPath = other.m_schemaPath;
@@ -78,6 +79,8 @@ CheckerCommonFunction::~CheckerCommonFunction() {
 }
 
 bool CheckerCommonFunction::initFunc() {
+    m_factsByName.clear();
+    m_requiredByParent.clear();
     m_schemaOperator.reset();
     m_schema.reset();
     auto schema = std::make_unique<SchemaMaster>(MASTER_TYPE{brume::activeProductID(), MASTER_SCHEMA});
@@ -85,56 +88,68 @@ bool CheckerCommonFunction::initFunc() {
     try {
         auto op = std::make_unique<SchemaMasterOperator>(schema.get(), false);
         const bool read = op->initData();
+        if (read) {
+            const unsigned int count = op->getCount();
+            for (unsigned int i = 1; i <= count; ++i) {
+                const MasterData record = op->indexOf(i);
+                if (record.isNull()) continue;
+                const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
+                ElementFacts facts;
+                facts.type = std::atoi(record.getParam(SchemaMasterOperator::SCM_DATATYPE).toString().c_str());
+                facts.format = record.getParam(SchemaMasterOperator::SCM_FORMAT).toString();
+                facts.length = numberOf(record, SchemaMasterOperator::SCM_DATALENGTH);
+                facts.required = numberOf(record, SchemaMasterOperator::SCM_REQUIRED);
+                if (facts.required == 1) {
+                    m_requiredByParent[record.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString()].push_back(name);
+                }
+                m_factsByName.emplace(name, std::move(facts));
+            }
+        }
         m_schema = std::move(schema);
         m_schemaOperator = std::move(op);
         return read;
     } catch (const BrumeException&) {
+        m_factsByName.clear();
+        m_requiredByParent.clear();
         return false;
     }
 }
 
 SchemaMasterOperator* CheckerCommonFunction::getSchemaMasterOperator() { return m_schemaOperator.get(); }
 
+const CheckerCommonFunction::ElementFacts* CheckerCommonFunction::factsOf(const std::string& element) const {
+    if (!m_schemaOperator) return nullptr;
+    const auto found = m_factsByName.find(element);
+    return found == m_factsByName.end() ? nullptr : &found->second;
+}
+
 MasterItem CheckerCommonFunction::getOrgFileElementDataType(const std::string& element) {
-    if (!m_schemaOperator) return MasterItem(std::string("-1"));
-    const MasterData record = m_schemaOperator->getElement(element);
-    if (record.isNull()) return MasterItem(std::string("-1"));
-    return MasterItem(std::to_string(std::atoi(record.getParam(SchemaMasterOperator::SCM_DATATYPE).toString().c_str())));
+    const ElementFacts* facts = factsOf(element);
+    return MasterItem(facts == nullptr ? std::string("-1") : std::to_string(facts->type));
 }
 
 bool CheckerCommonFunction::getOrgFileElementFormat(const std::string& element, std::string& format) {
-    if (!m_schemaOperator) return false;
-    const MasterData record = m_schemaOperator->getElement(element);
-    if (record.isNull()) return false;
-    const std::string found = record.getParam(SchemaMasterOperator::SCM_FORMAT).toString();
-    if (found.empty()) return false;
-    format = found;
+    const ElementFacts* facts = factsOf(element);
+    if (facts == nullptr || facts->format.empty()) return false;
+    format = facts->format;
     return true;
 }
 
 unsigned int CheckerCommonFunction::getOrgFileElementDataLength(const std::string& element) {
-    if (!m_schemaOperator) return kUnknown;
-    const MasterData record = m_schemaOperator->getElement(element);
-    return record.isNull() ? kUnknown : numberOf(record, SchemaMasterOperator::SCM_DATALENGTH);
+    const ElementFacts* facts = factsOf(element);
+    return facts == nullptr ? kUnknown : facts->length;
 }
 
 unsigned int CheckerCommonFunction::getOrgFileElementReq(const std::string& element) {
-    if (!m_schemaOperator) return kUnknown;
-    const MasterData record = m_schemaOperator->getElement(element);
-    return record.isNull() ? kUnknown : numberOf(record, SchemaMasterOperator::SCM_REQUIRED);
+    const ElementFacts* facts = factsOf(element);
+    return facts == nullptr ? kUnknown : facts->required;
 }
 
 bool CheckerCommonFunction::getReqElementList(const std::string& parent, std::list<std::string>& children) {
     children.clear();
     if (!m_schemaOperator) return true;
-    const unsigned int count = m_schemaOperator->getCount();
-    for (unsigned int i = 1; i <= count; ++i) {
-        const MasterData record = m_schemaOperator->indexOf(i);
-        if (record.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString() == parent &&
-            numberOf(record, SchemaMasterOperator::SCM_REQUIRED) == 1) {
-            children.push_back(record.getParam(SchemaMasterOperator::SCM_NAME).toString());
-        }
-    }
+    const auto found = m_requiredByParent.find(parent);
+    if (found != m_requiredByParent.end()) children = found->second;
     return true;
 }
 
@@ -159,28 +174,31 @@ bool CheckerCommonFunction::FlexNumCheck(const std::string& value, const std::st
 
 bool CheckerCommonFunction::checkFormatData(HINSTANCE, const std::string& value, const std::string& element,
                                             std::string& message) {
-    const int type = std::atoi(getOrgFileElementDataType(element).toString().c_str());
+    const ElementFacts* facts = factsOf(element);
+    const int type = facts == nullptr ? -1 : facts->type;
     if (type != kNumber && type != kDate) return true;
-    std::string format;
-    if (!getOrgFileElementFormat(element, format)) {
-        const unsigned int length = getOrgFileElementDataLength(element);
+    if (facts->format.empty()) {
+        const unsigned int length = facts->length;
         if (value.size() <= length) return true;
         message = "【" + element + "】 " +
                   formatString("%s(%d文字以下で記入してください。)", kTooLong, static_cast<int>(length));
         return false;
     }
-    std::vector<std::string> alternatives;
-    size_t start = 0;
-    for (size_t bar; (bar = format.find('|', start)) != std::string::npos; start = bar + 1) {
-        alternatives.push_back(format.substr(start, bar - start));
-    }
-    alternatives.push_back(format.substr(start));
-    for (const std::string& alternative : alternatives) {
-        if (FlexNumCheck(value, alternative)) return true;
+    const std::string& format = facts->format;
+    // the alternatives between '|'; most formats have one
+    const size_t firstBar = format.find('|');
+    if (firstBar == std::string::npos) {
+        if (FlexNumCheck(value, format)) return true;
+    } else {
+        size_t start = 0;
+        for (size_t bar; (bar = format.find('|', start)) != std::string::npos; start = bar + 1) {
+            if (FlexNumCheck(value, format.substr(start, bar - start))) return true;
+        }
+        if (FlexNumCheck(value, format.substr(start))) return true;
     }
     const std::string description = type == kDate
                                         ? formatString("%s(CCYY-MM-DD形式で記入してください。)", kNotInFormat)
-                                        : numberDescription(alternatives.front());
+                                        : numberDescription(format.substr(0, firstBar));
     message = "【" + element + "】 " + description;
     return false;
 }

@@ -52,6 +52,7 @@
 
 #include <win32/mbstring.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -119,8 +120,12 @@ public:
         for (MasterData& item : items) {
             if (!schema->isIncludeSpecial(item, kPathSpecial)) continue;
             const Xcs270XmlNodeList elements = top.getElementsByTagName(item.getParam(SchemaMasterOperator::SCM_NAME));
-            for (int i = 0; i < elements.getLength(); ++i) {
-                const Xcs270XmlNode element = elements.item(i);
+            // taken whole before any text changes: a change makes the live list walk the document again
+            std::vector<Xcs270XmlNode> found;
+            const int count = elements.getLength();
+            found.reserve(static_cast<size_t>(std::max(count, 0)));
+            for (int i = 0; i < count; ++i) found.push_back(elements.item(i));
+            for (const Xcs270XmlNode& element : found) {
                 Xcs270XmlNode first = element.getFirstChild();
                 if (first.isNull()) continue;
                 const std::vector<std::string> parts = moldo::splitText(first.getValue(), '|');

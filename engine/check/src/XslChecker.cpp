@@ -24,31 +24,36 @@ XslChecker::~XslChecker() = default;
 bool XslChecker::check(IRoroz* object) const {
     for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
         m_pCheckerItems = row;
-        const std::string type = row->getValue("チェックタイプ");
-        const std::string folder = row->getValue("パス");
-        if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row)) || !type.empty()) continue;
-        RorozXmlData* data = moldo::xmlDataOf(object);
-        ControlXmlFile* control = data ? data->getControlFile() : nullptr;
-        XmlDOMDocument* document = control ? control->getDomData() : nullptr;
-        if (document == nullptr || document->getDocument().isNull()) return false;
-
-        const std::string stylesheet = document->getDocument().getStylesheetName();
-        if (stylesheet.empty()) {
-            OutputErrMsg_XslChecker(object, std::string(), std::string(), "1");
+        if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row)) || !row->getValue("チェックタイプ").empty()) {
             continue;
         }
-        SchemaMaster* schema = data->getSchemaMaster();
-        const std::string xsl = schema ? schema->getXSLName() : std::string();
-        if (xsl.empty()) return false;
-        if (!rz::mbEqualsNoCase(stylesheet, xsl)) {
-            OutputErrMsg_XslChecker(object, std::string(), std::string(), "2");
-            continue;
-        }
-        const std::string image =
-            brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties().getProperty("ImagePath").toString();
-        const std::string expected = rz::join(rz::join(image, rz::normaliseSeparators(folder)), xsl);
-        if (!FileInfoGetter::isExist(expected)) OutputErrMsg_XslChecker(object, std::string(), std::string(), "3");
+        if (!checkStylesheet(object, *row)) return false;
     }
+    return true;
+}
+
+bool XslChecker::checkStylesheet(IRoroz* file, const CheckerItems& row) const {
+    RorozXmlData* data = moldo::xmlDataOf(file);
+    ControlXmlFile* control = data ? data->getControlFile() : nullptr;
+    XmlDOMDocument* document = control ? control->getDomData() : nullptr;
+    if (document == nullptr || document->getDocument().isNull()) return false;
+
+    const std::string stylesheet = document->getDocument().getStylesheetName();
+    if (stylesheet.empty()) {
+        OutputErrMsg_XslChecker(file, std::string(), std::string(), "1");
+        return true;
+    }
+    SchemaMaster* schema = data->getSchemaMaster();
+    const std::string xsl = schema ? schema->getXSLName() : std::string();
+    if (xsl.empty()) return false;
+    if (!rz::mbEqualsNoCase(stylesheet, xsl)) {
+        OutputErrMsg_XslChecker(file, std::string(), std::string(), "2");
+        return true;
+    }
+    const std::string image =
+        brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties().getProperty("ImagePath").toString();
+    const std::string expected = rz::join(rz::join(image, rz::normaliseSeparators(row.getValue("パス"))), xsl);
+    if (!FileInfoGetter::isExist(expected)) OutputErrMsg_XslChecker(file, std::string(), std::string(), "3");
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/WorkAreaManager.h>
 
 #include <win32/fileapi.h>
 #include <win32/folders.h>
@@ -594,7 +595,7 @@ unsigned int FileConvertManager::createOutfileThumbnailList(std::vector<WorkArea
     try {
         for (WorkAreaManager::WorkAreaObject* object : objects) {
             if (object == nullptr || !isConvert(object->kind)) continue;
-            const std::string root = CommonFunction::getJoinPath(base, formatString("DISK%u", object->mediaNo));
+            const std::string root = CommonFunction::getJoinPath(base, garnox::mediumFolderName(object->mediaNo));
             std::string imagePath = rz::upperPath(property(formatString("ImagePathDisk%u", object->mediaNo)));
             while (imagePath.size() > 1 && imagePath.back() == '/') imagePath.pop_back();
             // Only files under the medium's own folder: their converted files go under the

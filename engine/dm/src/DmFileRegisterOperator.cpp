@@ -42,8 +42,6 @@ const unsigned int kUserFileKind = 999001;
 const char kUnknownName[] = "ファイル名称不明";
 const unsigned int kPathSpecial = 11;
 
-unsigned int decimal(const std::string& text) { return static_cast<unsigned int>(std::atoi(text.c_str())); }
-
 }  // namespace
 
 DmFileRegisterOperator::DmFileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master) : m_spec(false) {
@@ -94,8 +92,8 @@ IRoroz* DmFileRegisterOperator::createRegistIRoroz(unsigned int kind, const std:
     moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), m_master);
     if (!structure) return nullptr;
     const MasterData record = structure->getDataByID(kind);
-    parentKind = decimal(record.getParam(StructMasterOperator::DRT_PARENTID).toString());
-    unsigned int roles = decimal(record.getParam(StructMasterOperator::DRT_ROLETYPE).toString());
+    parentKind = decimalNumber(record.getParam(StructMasterOperator::DRT_PARENTID).toString());
+    unsigned int roles = decimalNumber(record.getParam(StructMasterOperator::DRT_ROLETYPE).toString());
     if (kind == kUserFolderKind || kind == kUserFileKind) roles ^= ROLE_XMLDATA;
     auto* objects = static_cast<DmObjectManager*>(getObjectManager());
     objects->setMasterData(record);
@@ -192,7 +190,7 @@ bool DmFileRegisterOperator::setDataToRorozVirtual(IRoroz* object) {
 bool DmFileRegisterOperator::setVirtualName(DmRorozXmlData* data, RorozVirtualFile* file,
                                             SchemaMasterOperator& schema) {
     const MasterData element = schema.getElement(m_xmlNode.isNull() ? std::string() : m_xmlNode.getValue());
-    const unsigned int section = decimal(element.getParam(SchemaMasterOperator::SCM_SECTION).toString());
+    const unsigned int section = decimalNumber(element.getParam(SchemaMasterOperator::SCM_SECTION).toString());
     const MasterData first = schema.getElement(section, 1u);
     std::string name;
     if (!first.isNull()) name = data->getData(first.getParam(SchemaMasterOperator::SCM_NAME).toString());
@@ -203,7 +201,7 @@ bool DmFileRegisterOperator::setVirtualName(DmRorozXmlData* data, RorozVirtualFi
 TreeNode* DmFileRegisterOperator::getNode(const std::string& path) {
     WorkAreaManager* workArea = getWorkAreaManager();
     Properties& settings = workArea->getProperties();
-    const unsigned int medium = decimal(settings.getProperty("MediaNum").toString());
+    const unsigned int medium = decimalNumber(settings.getProperty("MediaNum").toString());
     std::string folder;
     if (PathIsDirectory(path.c_str())) {
         folder = FileInfoGetter::getParentPath(path);
@@ -219,7 +217,7 @@ TreeNode* DmFileRegisterOperator::getNode(const std::string& path) {
         std::string rest = upperParent;
         rest.erase(at, std::min(upperTemporary.size() + 1, rest.size() - at));
         folder = rz::join(rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"),
-                                   formatString("DISK%u", medium)),
+                                   garnox::mediumFolderName(medium)),
                           rest);
     }
     if (medium == 0) return m_specNode;

@@ -83,16 +83,6 @@ bool mediumCapacity(const std::string& text, int64_t& capacity) {
     return true;
 }
 
-// Whether `folder`, once its links are resolved, lies inside `root` (or is it).
-bool isInside(const std::string& folder, const std::string& root) {
-    std::string resolvedFolder;
-    std::string resolvedRoot;
-    if (!rz::resolvedPath(folder, resolvedFolder) || !rz::resolvedPath(root, resolvedRoot)) return false;
-    if (resolvedFolder == resolvedRoot) return true;
-    const std::string prefix = resolvedRoot == "/" ? resolvedRoot : resolvedRoot + "/";
-    return resolvedFolder.compare(0, prefix.size(), prefix) == 0;
-}
-
 }  // namespace
 
 int DmImageOperator::createImage(IThread* thread) {
@@ -246,7 +236,7 @@ bool DmImageOperator::copyImageFile() {
                 update();
                 diskFolder = rz::join(m_createPath, formatString("DISK%02d", static_cast<int>(disk)));
                 const bool existed = rz::folderExists(diskFolder);
-                if (!createDirectoryForce(diskFolder, true) || !isInside(diskFolder, m_createPath)) {
+                if (!createDirectoryForce(diskFolder, true) || !rz::isSameOrInside(diskFolder, m_createPath)) {
                     // every later entry would go to a folder that is not there
                     imageEntryFailed(kFolderFailed, diskFolder);
                     return false;
@@ -315,7 +305,7 @@ bool DmImageOperator::copyImageFile() {
                 imageEntryFailed(kOutside, object->getName());
                 continue;
             }
-            if (!createDirectoryForce(folder, true) || !isInside(folder, m_createPath)) {
+            if (!createDirectoryForce(folder, true) || !rz::isSameOrInside(folder, m_createPath)) {
                 m_currentFolder.clear();
                 imageEntryFailed(kFolderFailed, folder);
                 continue;

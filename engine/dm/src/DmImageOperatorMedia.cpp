@@ -1,7 +1,7 @@
 // The per-medium steps of the ordering-documents reading: which medium lies in the drive, the
 // index file's medium numbers, the reader items of a medium, the root object, the DTD beside a
 // management file and the check records of a file that does not parse.
-#include "../../reader/src/ReaderPaths.h"
+#include <moldo/ReaderPaths.h>
 #include "../../reader/src/ReadingSteps.h"
 
 #include <moldo/DmDefaultImageReaderItem.h>
@@ -234,7 +234,7 @@ int DmImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
                 // an index that does not parse goes from the work area; the reading goes on without it
                 if (m_indexDocument == nullptr) {
                     const std::string workRoot = valueOf(m_workAreaManager->getProperties(), "WorkPath");
-                    if (moldo::reader::liesInside(indexPath, workRoot)) {
+                    if (rz::liesInside(indexPath, workRoot)) {
                         DeleteFileA(indexPath.c_str());
                     } else {
                         imageRead(formatString(kNotParsed, FileInfoGetter::getFileName(indexPath).c_str()),
@@ -343,7 +343,7 @@ bool DmImageOperator::checkAndcopyDTDFile(IRule* rule, const std::string& xmlPat
             CommonFunction::getJoinPath(FileInfoGetter::getParentPath(schema->getPath()), dtdName);
         const std::string target = CommonFunction::getJoinPath(FileInfoGetter::getParentPath(xmlPath), dtdName);
         // only beside a management file in the Dm work area: the medium itself is never written
-        if (!moldo::reader::liesInside(target, valueOf(m_workAreaManager->getProperties(), "WorkPath"))) return false;
+        if (!rz::liesInside(target, valueOf(m_workAreaManager->getProperties(), "WorkPath"))) return false;
         return CopyFileA(source.c_str(), target.c_str(), FALSE) != 0;
     } catch (...) {
         return false;
@@ -365,7 +365,7 @@ void DmImageOperator::loggingXmlCheckError(const std::string& xmlPath, const std
 
 bool DmImageOperator::checkParentFolderName(const std::string& path, const std::string& folder) {
     Properties& work = m_workAreaManager->getProperties();
-    const std::string base = rz::join(rz::join(valueOf(work, "WorkPath"), "WORK"), "DISK" + valueOf(work, "MediaNum"));
+    const std::string base = rz::join(rz::join(valueOf(work, "WorkPath"), "WORK"), garnox::mediumFolderName(decimalNumber(valueOf(work, "MediaNum"))));
     if (path.size() <= base.size() + 1 || !rz::mbEqualsNoCase(path.substr(0, base.size()), base)) return false;
     const std::string rest = path.substr(base.size() + 1);
     for (size_t at = rest.find('/'); ; at = rest.find('/', at + 1)) {

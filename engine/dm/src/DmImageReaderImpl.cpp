@@ -1,4 +1,4 @@
-#include "../../reader/src/ReaderPaths.h"
+#include <moldo/ReaderPaths.h>
 #include "DmTransferSchema.h"
 
 #include <moldo/DmFileRegistCommonFunction.h>
@@ -295,7 +295,7 @@ bool DmImageReaderImpl::isRegistOrgFile(unsigned int kind, Xcs270XmlNode& elemen
     const size_t slash = folder.find('/');
     const std::string below = slash == std::string::npos ? std::string() : folder.substr(slash);
     for (unsigned int medium = 1; medium < m_mediaNum; ++medium) {
-        std::string earlier = workArea->getObjectPath(name, formatString("DISK%u", medium) + below, medium);
+        std::string earlier = workArea->getObjectPath(name, garnox::mediumFolderName(medium) + below, medium);
         if (earlier.empty()) continue;
         const unsigned int id = workArea->getObjectID(medium, earlier);
         workArea->setObjectID(id, m_mediaNum, current);
@@ -348,19 +348,8 @@ std::string DmImageReaderImpl::getPath(unsigned int kind) {
     const unsigned int roles = structure->getRoleType(kind);
     if ((roles & ROLE_REGURATIONFOLDER) != 0) {
         const std::string folder = makeFolderPath(kind, structure);
-        // the management file may lie in a folder of its own (the register in ORDER): climb from
-        // it to the medium's folder, which the folder path starts below
-        std::string own;
-        for (unsigned int i = 1; i <= structure->getCount() && own.empty(); ++i) {
-            const MasterData record = structure->indexOf(i);
-            const unsigned int other = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-            if ((structure->getRoleType(other) & ROLE_CONTROLFILE) == 0) continue;
-            if (rz::mbEqualsNoCase(structure->getName(other), FileInfoGetter::getFileName(m_xmlPath))) {
-                own = makeFolderPath(other, structure);
-            }
-        }
-        const std::string& depth = own.empty() ? folder : own;
-        const size_t levels = static_cast<size_t>(std::count(depth.begin(), depth.end(), '/')) + 1;
+        // the management file may lie in a folder of its own (the register in ORDER)
+        const size_t levels = levelsToMediumFolder(*structure, folder);
         std::string path = m_xmlPath;
         for (size_t i = 0; i < levels; ++i) path = FileInfoGetter::getParentPath(path);
         return CommonFunction::getJoinPath(path, folder);
@@ -426,12 +415,12 @@ bool DmImageReaderImpl::checkAndcopyDTDFile() {
         if (!target.empty()) {
             if (moldo::reader::sameFile(target, place.published)) return true;
             checkMediumDtd(target, place.name);
-            if (!moldo::reader::liesInside(target, workPath)) return false;
+            if (!rz::liesInside(target, workPath)) return false;
             SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileA(target.c_str());
         } else {
             target = rz::join(FileInfoGetter::getParentPath(m_xmlPath), place.name);
-            if (!moldo::reader::liesInside(target, workPath)) return false;
+            if (!rz::liesInside(target, workPath)) return false;
         }
         return garnox::copyIntoOwnedFolder(place.published, target);
     } catch (const BrumeException&) {
@@ -467,7 +456,7 @@ bool DmImageReaderImpl::isAlreadyRead(IRoroz* object) {
         TreeNode* parent = main == nullptr ? nullptr : main->getParentNode();
         IRoroz* above = parent == nullptr ? nullptr : parent->getReference();
         std::string folder = above == nullptr ? std::string() : above->getName();
-        if (rz::mbEqualsNoCase(folder, "default")) folder = "DISK" + mediaNum;
+        if (rz::mbEqualsNoCase(folder, "default")) folder = garnox::mediumFolderName(decimalNumber(mediaNum));
         const std::string path = workArea->getObjectPath(object->getName(), folder,
                                                          static_cast<unsigned int>(std::atoi(mediaNum.c_str())));
         if (!path.empty()) workArea->setObjectID(object->getID(), path);

@@ -1,4 +1,4 @@
-#include "../../reader/src/ReaderPaths.h"
+#include <moldo/ReaderPaths.h>
 #include "../../reader/src/ReadingSteps.h"
 
 #include <moldo/DmFileRegistCommonFunction.h>
@@ -53,7 +53,7 @@ DmIrregularImageReaderImpl::~DmIrregularImageReaderImpl() {
 }
 
 bool DmIrregularImageReaderImpl::initialize() {
-    m_userObjects = new std::vector<WorkAreaManager::WorkAreaObject*>();
+    // a work area that is not there throws: nothing is owned yet
     const MasterItem* specClass = createWorkAreaManager()->getProperties().findProperty("DmSpecClass");
     SpecOperator spec;
     if (specClass == nullptr || !spec.setClassPath(specClass->toString().c_str())) return false;
@@ -66,6 +66,7 @@ bool DmIrregularImageReaderImpl::initialize() {
         return false;
     }
     m_defaultStructMaster = master.release();
+    m_userObjects = new std::vector<WorkAreaManager::WorkAreaObject*>();
     return true;
 }
 
@@ -136,7 +137,7 @@ bool DmIrregularImageReaderImpl::isRegistObjPath(const std::string& path) {
     const std::string fileName = FileInfoGetter::getFileName(path);
     // the folder below the medium folder, whatever medium the path lies on
     std::string inner = FileInfoGetter::getParentPath(getRegulationPath(path));
-    const std::string own = formatString("DISK%u", m_mediaNum);
+    const std::string own = garnox::mediumFolderName(m_mediaNum);
     if (rz::mbEqualsNoCase(inner, own)) {
         inner.clear();
     } else if (inner.size() > own.size() && rz::mbEqualsNoCase(inner.substr(0, own.size()), own) &&
@@ -145,7 +146,7 @@ bool DmIrregularImageReaderImpl::isRegistObjPath(const std::string& path) {
     }
     WorkAreaManager* workArea = createWorkAreaManager();
     for (unsigned int medium = 1; medium < m_mediaNum; ++medium) {
-        const std::string disk = formatString("DISK%u", medium);
+        const std::string disk = garnox::mediumFolderName(medium);
         std::string earlier = workArea->getObjectPath(fileName, inner.empty() ? disk : rz::join(disk, inner), medium);
         if (earlier.empty()) continue;
         const unsigned int id = workArea->getObjectID(medium, earlier);

@@ -20,6 +20,7 @@
 
 #include <brume/ManagerAccess.h>
 #include <brume/MasterData.h>
+#include <brume/StringUtil.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNodeList.h>
 
@@ -34,8 +35,6 @@ namespace {
 const unsigned int kViewDefMaster = 116;
 const unsigned int kInspectElementMaster = 118;
 
-
-unsigned int decimal(const std::string& text) { return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10)); }
 
 // Record 1 of the rule's view definition; false when the master cannot be read.
 bool viewDefinition(IRule* rule, MasterData& record) {
@@ -108,7 +107,7 @@ bool MokurokuCreaterImpl::createSeikaInfo() {
     Xcs270XmlNode section = m_root.getElementsByTagName("成果物情報").item(0);
     MasterData record;
     if (!viewDefinition(getIRule(), record)) return false;
-    unsigned int cols = decimal(section.getAttribute("cols"));
+    unsigned int cols = decimalNumber(section.getAttribute("cols"));
     if (record.getParam(ViewDefMasterOperator::VDM_NODE_KIND).toUInt() == ViewNode::KIND_FOLDER) {
         if (ViewNode* start = getRootViewNode()) {
             createSeikaInfo(start, section, cols, {ViewNode::KIND_FOLDER, ViewNode::KIND_GROUP, ViewNode::KIND_OTHERS});

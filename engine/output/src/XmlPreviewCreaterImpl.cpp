@@ -46,7 +46,7 @@ std::string replaceAll(const std::string& path, const std::string& from, const s
 }
 
 std::string mediumFolder(const std::string& workRoot, int n) {
-    return CommonFunction::getJoinPath(workRoot, formatString("DISK%d", n)) + "/";
+    return CommonFunction::getJoinPath(workRoot, garnox::mediumFolderName(static_cast<unsigned int>(n))) + "/";
 }
 
 // The HTML goes to every later medium that holds the same management file at the same place.

@@ -86,7 +86,7 @@ TreeNode* FileRegistCommonFunction::findRegistTreeNode(HierarchyManager& hierarc
     for (std::string up = FileInfoGetter::getParentPath(first); !up.empty(); up = FileInfoGetter::getParentPath(first)) {
         first = up;
     }
-    if (same(first, formatString("DISK%d", std::atoi(mediaNum.c_str())))) rest.erase(0, first.size() + 1);
+    if (same(first, garnox::mediumFolderName(decimalNumber(mediaNum)))) rest.erase(0, first.size() + 1);
 
     return RegistTreeIndex::firstRegistered(hierarchy, root, name, rest, ignoreCase);
 }

@@ -1,11 +1,10 @@
-#include "ReaderPaths.h"
-
 #include <moldo/CheckerSupport.h>
 #include <moldo/DataCheckProgress.h>
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
 #include <moldo/FileRegistCommonFunction.h>
 #include <moldo/FileRegisterOperator.h>
 #include <moldo/MasterOperatorCache.h>
+#include <moldo/ReaderPaths.h>
 #include <moldo/RegistTreeIndex.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
@@ -21,12 +20,10 @@
 #include <garnox/ControlXmlFile.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
-#include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RelateMasterOperator.h>
 #include <garnox/RorozFolder.h>
-#include <garnox/RorozIDFilter.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -55,8 +52,6 @@ namespace {
 const unsigned int kUserFolderKind = 999000;
 const unsigned int kUserFileKind = 999001;
 const char* const kUnknownName = "ファイル名称不明";
-
-unsigned int decimal(const std::string& text) { return static_cast<unsigned int>(std::atoi(text.c_str())); }
 
 }  // namespace
 
@@ -141,7 +136,7 @@ bool FileRegisterOperator::action() {
             entry->path = m_sourcePath;
             entry->objectID = object->getID();
             entry->kind = 3;
-            entry->mediaNo = decimal(workArea->getProperties().getProperty("MediaNum").toString());
+            entry->mediaNo = decimalNumber(workArea->getProperties().getProperty("MediaNum").toString());
             entry->otherName = m_path;
             workArea->appendObject(entry);
         }
@@ -215,9 +210,9 @@ IRoroz* FileRegisterOperator::createRegistIRoroz(unsigned int kind, const std::s
     moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), m_master);
     if (!structure) return nullptr;
     const MasterData record = structure->getDataByID(kind);
-    parentKind = decimal(record.getParam(StructMasterOperator::DRT_PARENTID).toString());
-    unsigned int roles = decimal(record.getParam(StructMasterOperator::DRT_ROLETYPE).toString());
-    insertBefore = decimal(
+    parentKind = decimalNumber(record.getParam(StructMasterOperator::DRT_PARENTID).toString());
+    unsigned int roles = decimalNumber(record.getParam(StructMasterOperator::DRT_ROLETYPE).toString());
+    insertBefore = decimalNumber(
         record.getParamAttribute(StructMasterOperator::DRT_DENNOID, StructMasterOperator::DRT_INSERTBEFORE).toString());
     if (kind == kUserFolderKind || kind == kUserFileKind) roles ^= ROLE_XMLDATA;
     IRoroz* object = getObjectManager()->create(ROROZ_TYPE{brume::activeProductID(), kind, roles}, 0);
@@ -305,17 +300,15 @@ TreeNode* FileRegisterOperator::getNode(unsigned int kind) {
 
 IRoroz* FileRegisterOperator::getLastRegByID(unsigned int kind) {
     if (kind == 0 || m_specNode == nullptr) return nullptr;
-    RorozIDFilter filter(kind, true);
-    NodeIterator walk(m_specNode, true, &filter);
-    TreeNode* last = nullptr;
-    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) last = node;
-    return last == nullptr ? nullptr : last->getReference();
+    // the tree index lists the nodes of the kind: no walk over every file below the spec node
+    const std::vector<TreeNode*> nodes = RegistTreeIndex::nodesOfKind(*getHierarchyManager(), m_specNode, kind, true);
+    return nodes.empty() ? nullptr : nodes.back()->getReference();
 }
 
 TreeNode* FileRegisterOperator::getNode(const std::string& path) {
     WorkAreaManager* workArea = getWorkAreaManager();
     Properties& settings = workArea->getProperties();
-    const unsigned int media = decimal(settings.getProperty("MediaNum").toString());
+    const unsigned int media = decimalNumber(settings.getProperty("MediaNum").toString());
     std::string folder;
     if (PathIsDirectoryA(path.c_str()) || workArea->isDataCheck()) {
         folder = FileInfoGetter::getParentPath(path);
@@ -328,7 +321,7 @@ TreeNode* FileRegisterOperator::getNode(const std::string& path) {
         if (image.empty() || found == std::string::npos) return nullptr;
         const std::string rest = upperParent.substr(std::min(upperParent.size(), found + image.size() + 1));
         folder = rz::join(rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"),
-                                   formatString("DISK%u", media)),
+                                   garnox::mediumFolderName(media)),
                           rest);
     }
     for (unsigned int medium = 1; medium <= media; ++medium) {
@@ -429,7 +422,7 @@ bool FileRegisterOperator::setDataToRorozVirtual(IRoroz* object) {
 
 bool FileRegisterOperator::setVirtualName(RorozXmlData* data, RorozVirtualFile* file, SchemaMasterOperator& schema) {
     const MasterData element = schema.getElement(m_xmlNode.getValue());
-    const unsigned int section = decimal(element.getParam(SchemaMasterOperator::SCM_SECTION).toString());
+    const unsigned int section = decimalNumber(element.getParam(SchemaMasterOperator::SCM_SECTION).toString());
     std::vector<MasterData> records;
     schema.getSection(section, records);
     std::string name;

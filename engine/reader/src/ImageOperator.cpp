@@ -71,8 +71,6 @@ const int kSignalExpectTime = 1127;
 const int kSignalItemRange = 1138;
 const int kSignalItemStep = 1139;
 
-bool sameName(const std::string& a, const std::string& b) { return rz::mbEqualsNoCase(a, b); }
-
 // A check record of the reading (type 1) on a management file of the medium.
 Properties* newCheckRecord(const std::string& fileName, unsigned int medium, const std::string& message) {
     auto* record = new Properties();
@@ -285,11 +283,11 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
             if (!spec.folderName.empty() && !checkParentFolderName(file.first, spec.folderName)) continue;
             const std::string fileName = FileInfoGetter::getFileName(file.first);
             if (file.second.dtdFileName.empty()) CommonFunction::errorLogging(formatString(kNoDtd, fileName.c_str()));
-            if (sameName(fileName, name) && sameName(file.second.dtdFileName, dtd)) {
+            if (rz::mbEqualsNoCase(fileName, name) && rz::mbEqualsNoCase(file.second.dtdFileName, dtd)) {
                 match = &file;
                 break;
             }
-            if (sameName(fileName, name)) candidates.push_back(name);
+            if (rz::mbEqualsNoCase(fileName, name)) candidates.push_back(name);
         }
         if (match == nullptr) continue;
         if (std::find(handled.begin(), handled.end(), name) != handled.end()) continue;
@@ -315,7 +313,7 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
             std::vector<SPEC_INFO> found;
             if (loadMap->getSpecInfoFilterAri(found, filter) == 0) continue;
             const SPEC_INFO latest = found.back();
-            if (!sameName(standard, latest.baseName)) {
+            if (!rz::mbEqualsNoCase(standard, latest.baseName)) {
                 SPEC_INFO other;
                 other.fileName = name;
                 other.dtdFileName = dtd;
@@ -339,10 +337,10 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
             reader.specKey = spec.specKey;
             reader.controlName = spec.controlName;
             if (m_specKey != spec.specKey) {
-                for (size_t next = s + 1; next < m_mySpecs.size() && sameName(m_mySpecs[next].fileName, name); ++next) {
+                for (size_t next = s + 1; next < m_mySpecs.size() && rz::mbEqualsNoCase(m_mySpecs[next].fileName, name); ++next) {
                     SPEC_INFO& other = m_mySpecs[next];
-                    if (other.specKey == m_specKey && sameName(other.dtdFileName, dtd) &&
-                        sameName(other.baseName, standard)) {
+                    if (other.specKey == m_specKey && rz::mbEqualsNoCase(other.dtdFileName, dtd) &&
+                        rz::mbEqualsNoCase(other.baseName, standard)) {
                         other.specKey = rz::mbUpper(other.specKey);
                         reader.controlName = other.controlName;
                         reader.specKey = other.specKey;
@@ -438,7 +436,7 @@ bool ImageOperator::checkParentFolderName(const std::string& path, const std::st
     } else {
         const unsigned int medium = static_cast<unsigned int>(std::atoi(valueOf(m_properties, "MediaNum").c_str()));
         base = CommonFunction::getJoinPath(CommonFunction::getJoinPath(valueOf(m_properties, "WorkPath"), "WORK"),
-                                           formatString("DISK%u", medium));
+                                           garnox::mediumFolderName(medium));
     }
     const std::string normalisedBase = rz::upperPath(rz::normaliseSeparators(base));
     const std::string normalisedPath = rz::upperPath(rz::normaliseSeparators(path));
@@ -450,9 +448,9 @@ bool ImageOperator::checkParentFolderName(const std::string& path, const std::st
     const std::string relative = normalisedPath.substr(normalisedBase.size() + 1);
     const std::string wanted = rz::normaliseSeparators(folder);
     for (size_t at = relative.find('/'); at != std::string::npos; at = relative.find('/', at + 1)) {
-        if (sameName(relative.substr(0, at), wanted)) return true;
+        if (rz::mbEqualsNoCase(relative.substr(0, at), wanted)) return true;
     }
-    return sameName(relative, wanted);
+    return rz::mbEqualsNoCase(relative, wanted);
 }
 
 bool ImageOperator::getNGKizyunKumiawaseMst() {
@@ -488,8 +486,8 @@ bool ImageOperator::isNGKizyunKumiawase(SPEC_INFO spec, std::string name) {
         std::vector<MasterData> records;
         m_ngMasterOperator->getData(records, spec.specClass, name);
         for (const MasterData& record : records) {
-            if (sameName(record.getParam(CommonMasterOperator::DRT_DATA).toString(), spec.controlName) &&
-                sameName(record.getParam(CommonMasterOperator::DRT_DISP).toString(), spec.specKey)) {
+            if (rz::mbEqualsNoCase(record.getParam(CommonMasterOperator::DRT_DATA).toString(), spec.controlName) &&
+                rz::mbEqualsNoCase(record.getParam(CommonMasterOperator::DRT_DISP).toString(), spec.specKey)) {
                 return true;
             }
         }

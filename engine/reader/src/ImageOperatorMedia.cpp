@@ -167,7 +167,7 @@ bool ImageOperator::readFromCopyDisk(std::vector<std::string>* names, unsigned i
         stepSignal(kSignalOverallStep, nullptr);
         if (!createWorkAreaFileCopy(n)) return false;
         const std::string folder = CommonFunction::getJoinPath(valueOf(*m_properties, "WorkPath"),
-                                                               "DISK" + valueOf(*m_properties, "MediaNum"));
+                                                               garnox::mediumFolderName(decimalNumber(valueOf(*m_properties, "MediaNum"))));
         mediumFolders.push_back(folder);
         cancelTest();
         const std::string kept = valueOf(*m_properties, "ImagePath");

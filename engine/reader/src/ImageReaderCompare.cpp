@@ -2,7 +2,7 @@
 // from an earlier medium, by file (CRC-32 and size, then line by line) or by document (the
 // elements that the rule pack names take the earlier copy's text first), and the report of a
 // difference. A comparison that cannot be made answers "different".
-#include "ReaderPaths.h"
+#include <moldo/ReaderPaths.h>
 
 #include <moldo/CCrc32Static.h>
 #include <moldo/ImageReaderImpl.h>
@@ -41,9 +41,6 @@ const char* const kCannotOpen = "管理ファイル[%s]を比較のために開�
 const char* const kCheckResult = "データチェック結果";
 const int kErrorPriority = 300;
 const short kTextNode = 3;
-
-// Same byte length and equal but for the case of ASCII letters.
-bool sameLine(const std::string& a, const std::string& b) { return a.size() == b.size() && _mbsicmp(a, b) == 0; }
 
 // The lines of a text file as text mode reads them: CR LF counts as LF, and a last line break
 // opens no further line.
@@ -189,7 +186,7 @@ bool ImageReaderImpl::isCompareReadXmlFile(const std::string& path) {
         // what cannot be read cannot be said to be the same
         if (!opened || own.size() != other.size()) return false;
         for (size_t i = 0; i < own.size(); ++i) {
-            if (sameLine(own[i], other[i])) continue;
+            if (rz::mbEqualsNoCase(own[i], other[i])) continue;
             if (!isCompareReadXmlFile_checkAttrData(own[i], other[i])) return false;
         }
         return true;
@@ -206,7 +203,7 @@ bool ImageReaderImpl::isCompareReadXmlFile_checkAttrData(const std::string& own,
         std::string b = other;
         eraseValues(a, names);
         eraseValues(b, names);
-        return sameLine(a, b);
+        return rz::mbEqualsNoCase(a, b);
     } catch (...) {
         return false;
     }

@@ -1,5 +1,3 @@
-#include "ReaderPaths.h"
-
 #include <moldo/CCrc32Static.h>
 #include <moldo/CheckerSupport.h>
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
@@ -8,6 +6,7 @@
 #include <moldo/FileRegisterOperator.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/MoldoUtils.h>
+#include <moldo/ReaderPaths.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 #include <moldo/SchemaChecker.h>
@@ -77,8 +76,6 @@ const int kHeadingPriority = 601;
 int number(const MasterData& record, const char* key) { return std::atoi(record.getParam(key).toString().c_str()); }
 
 std::string text(const MasterData& record, const char* key) { return record.getParam(key).toString(); }
-
-bool equalNoCase(const std::string& a, const std::string& b) { return rz::mbEqualsNoCase(a, b); }
 
 // Places `added` in `element`: after the last descendant named `predecessor`, else at the end;
 // first when there is no predecessor.
@@ -306,7 +303,7 @@ bool ImageReaderImpl::forEachSection(const std::function<bool(unsigned int, Xcs2
 
 unsigned int ImageReaderImpl::getSecByFileCreateName(const std::string& name) {
     for (const MasterData& record : *m_fileCreateTagList) {
-        if (equalNoCase(text(record, SchemaMasterOperator::SCM_NAME), name)) {
+        if (rz::mbEqualsNoCase(text(record, SchemaMasterOperator::SCM_NAME), name)) {
             return static_cast<unsigned int>(number(record, SchemaMasterOperator::SCM_SECTION));
         }
     }
@@ -446,7 +443,6 @@ TreeNode* ImageReaderImpl::searchSpecNode(TreeNode* node) {
 
 // ---- paths -----------------------------------------------------------------------------------------------------
 
-std::string ImageReaderImpl::mediumFolder(unsigned int mediaNum) const { return formatString("DISK%u", mediaNum); }
 
 std::string ImageReaderImpl::makeFolderPath(unsigned int kind, StructMasterOperator* structure) {
     std::string path;
@@ -467,7 +463,7 @@ std::string ImageReaderImpl::makeParentFolderPath(unsigned int kind, StructMaste
     unsigned int parent = structure->getParentID(kind);
     for (unsigned int steps = 0; parent != 0 && steps <= structure->getCount(); ++steps) {
         const unsigned int up = structure->getParentID(parent);
-        path = rz::join(up == 0 ? mediumFolder(m_mediaNum) : structure->getName(parent), path);
+        path = rz::join(up == 0 ? garnox::mediumFolderName(m_mediaNum) : structure->getName(parent), path);
         parent = up;
     }
     return path;
@@ -485,10 +481,10 @@ std::string ImageReaderImpl::getPath(unsigned int kind) {
     const unsigned int roles = structure->getRoleType(kind);
     if ((roles & ROLE_REGURATIONFOLDER) != 0) {
         const std::string relative = makeFolderPath(kind, structure);
-        const size_t depth = static_cast<size_t>(std::count(relative.begin(), relative.end(), '/')) + 1;
+        const size_t depth = levelsToMediumFolder(*structure, relative);
         Properties& settings = getWorkAreaManager()->getProperties();
         const std::string work = rz::upperPath(rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"),
-                                                        "DISK" + settings.getProperty("MediaNum").toString()));
+                                                        garnox::mediumFolderName(settings.getProperty("MediaNum").toUInt())));
         const std::string image = rz::upperPath(settings.getProperty("ImagePath").toString());
         std::string path = m_xmlPath;
         if (!getWorkAreaManager()->isDataCheck() && path.find(work) == std::string::npos) {
@@ -500,6 +496,19 @@ std::string ImageReaderImpl::getPath(unsigned int kind) {
     if ((roles & ROLE_SCHEMA) != 0) return getSchemaPath(kind, structure);
     if ((roles & ROLE_CONTROLFILE) != 0) return m_xmlPath;
     return std::string();
+}
+
+size_t ImageReaderImpl::levelsToMediumFolder(StructMasterOperator& structure, const std::string& folder) {
+    std::string own;
+    for (unsigned int i = 1; i <= structure.getCount() && own.empty(); ++i) {
+        const unsigned int other = static_cast<unsigned int>(number(structure.indexOf(i), StructMasterOperator::DRT_DENNOID));
+        if ((structure.getRoleType(other) & ROLE_CONTROLFILE) == 0) continue;
+        if (rz::mbEqualsNoCase(structure.getName(other), FileInfoGetter::getFileName(m_xmlPath))) {
+            own = makeFolderPath(other, &structure);
+        }
+    }
+    const std::string& depth = own.empty() ? folder : own;
+    return static_cast<size_t>(std::count(depth.begin(), depth.end(), '/')) + 1;
 }
 
 std::string ImageReaderImpl::baseFolder(unsigned int kind) {
@@ -521,7 +530,7 @@ std::string ImageReaderImpl::baseFolder(unsigned int kind) {
 std::string ImageReaderImpl::underBase(unsigned int kind, const std::string& folder, const std::string& fileName) {
     const std::string name = rz::normaliseSeparators(fileName);
     const std::vector<std::string> pieces = moldo::reader::splitAtBars(name);
-    if (name.empty() || !moldo::reader::staysInsideBase(pieces.size() == 2 ? pieces[0] : name)) return std::string();
+    if (name.empty() || !rz::staysInside(pieces.size() == 2 ? pieces[0] : name)) return std::string();
     const size_t slash = folder.find('/');
     const std::string below = slash == std::string::npos ? std::string() : folder.substr(slash + 1);
     const std::string base = baseFolder(kind);
@@ -579,7 +588,7 @@ bool ImageReaderImpl::isRegistOrgFile(unsigned int kind, Xcs270XmlNode& element)
     const size_t slash = folder.find('/');
     const std::string below = slash == std::string::npos ? std::string() : folder.substr(slash);
     for (unsigned int medium = 1; medium < m_mediaNum; ++medium) {
-        std::string earlier = workArea->getObjectPath(name, mediumFolder(medium) + below, medium);
+        std::string earlier = workArea->getObjectPath(name, garnox::mediumFolderName(medium) + below, medium);
         if (earlier.empty()) continue;
         const unsigned int id = workArea->getObjectID(medium, earlier);
         workArea->setObjectID(id, m_mediaNum, current);
@@ -673,12 +682,12 @@ bool ImageReaderImpl::findDtdPlace(DtdPlace& place) {
         }
     }
     const std::string schemaPath = getMasterParentPath();
-    if (schemaPath.empty() || place.name.empty() || !moldo::reader::staysInsideBase(rz::normaliseSeparators(place.name))) {
+    if (schemaPath.empty() || place.name.empty() || !rz::staysInside(place.name)) {
         return false;
     }
     place.published = rz::join(FileInfoGetter::getParentPath(schemaPath), place.name);
     place.folder = makeParentFolderPath(place.kind, structure);
-    if (place.folder.empty()) place.folder = "DISK" + getWorkAreaManager()->getProperties().getProperty("MediaNum").toString();
+    if (place.folder.empty()) place.folder = garnox::mediumFolderName(getWorkAreaManager()->getProperties().getProperty("MediaNum").toUInt());
     return true;
 }
 
@@ -705,7 +714,7 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
             checkMediumDtd(target, dtdName);
             if (inPlace) {
                 target = Local2TempCopyXmlAndDTD(dtdName);
-            } else if (moldo::reader::liesInside(target, workFolder)) {
+            } else if (rz::liesInside(target, workFolder)) {
                 SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
                 DeleteFileA(target.c_str());
             } else {
@@ -716,7 +725,7 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
             target = inPlace ? Local2TempCopyXmlAndDTD(dtdName)
                              : rz::join(FileInfoGetter::getParentPath(m_xmlPath), dtdName);
         }
-        if (!moldo::reader::liesInside(target, workPath)) return false;
+        if (!rz::liesInside(target, workPath)) return false;
         return garnox::copyIntoOwnedFolder(published, target);
     } catch (const BrumeException&) {
         return false;
@@ -732,7 +741,7 @@ std::string ImageReaderImpl::Local2TempCopyXmlAndDTD(const std::string& dtdName)
     const std::string work = moldo::reader::workDiskOf(*workArea, m_mediaNum);
     const std::string image = rz::upperPath(settings.getProperty("ImagePath").toString());
     const std::string copy = replaceAll(m_xmlPath, image, work);
-    if (!moldo::reader::liesInside(copy, settings.getProperty("WorkPath").toString()) ||
+    if (!rz::liesInside(copy, settings.getProperty("WorkPath").toString()) ||
         !garnox::copyIntoOwnedFolder(m_xmlPath, copy)) {
         return std::string();
     }
@@ -908,7 +917,7 @@ bool ImageReaderImpl::isUnicodeXmlFile() {
         }
     } else {
         const std::string encoding = m_xmlDom->getDocument().getEncodeName();
-        if (!equalNoCase(encoding, "UTF-16")) return false;
+        if (!rz::mbEqualsNoCase(encoding, "UTF-16")) return false;
     }
     loggingUnicodeXmlFileError();
     return true;

@@ -1,11 +1,15 @@
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageReaderItem.h>
+#include <moldo/RoleAccess.h>
 #include <moldo/RuleCheckerImpl.h>
 
 #include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/RoleTypeFilter.h>
+#include <garnox/RorozXmlData.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
@@ -18,8 +22,18 @@ namespace {
 const unsigned long kCheckerTime = 5000;
 const char* const kInitFailed = "初期化に失敗しました。";
 
-// The management file's node: from the spec node down the chain of first children.
-IRoroz* managementFileBelow(TreeNode* node) {
+// The object of the reader's own management file below the spec node: a spec node that two
+// guidelines share (a chapter's folder) holds the management files of both. Without one of its
+// own, the first management file down the chain of first children.
+IRoroz* managementFileBelow(TreeNode* node, ControlXmlFile* own) {
+    if (node != nullptr && own != nullptr) {
+        RoleTypeFilter filter(ROLE_CONTROLFILE);
+        NodeIterator walk(node, true, &filter);
+        for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
+            auto* data = getRole<RorozXmlData>(found->getReference(), ROLE_XMLDATA);
+            if (data != nullptr && data->getControlFile() == own) return found->getReference();
+        }
+    }
     for (TreeNode* at = node; at != nullptr; at = at->getFirstChild()) {
         IRoroz* object = at->getReference();
         if (object != nullptr && object->hasRole(ROLE_CONTROLFILE)) return object;
@@ -43,7 +57,7 @@ int ImageReaderItem::createChildren(std::list<IImageReadItem*>& children) {
         std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr : rule->getOperator(2));
         auto* checker = dynamic_cast<RuleCheckerImpl*>(role.get());
         if (checker == nullptr) return 0;
-        IRoroz* target = managementFileBelow(reader->getSpecNode());
+        IRoroz* target = managementFileBelow(reader->getSpecNode(), reader->getControlXmlFile());
         if (target == nullptr) {
             CommonFunction::errorLogging(kInitFailed);
             return 0;

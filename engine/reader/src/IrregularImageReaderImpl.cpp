@@ -1,10 +1,9 @@
-#include "ReaderPaths.h"
-
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
 #include <moldo/FileRegistCommonFunction.h>
 #include <moldo/FileRegisterItem.h>
 #include <moldo/FileRegisterOperator.h>
 #include <moldo/IrregularImageReaderImpl.h>
+#include <moldo/ReaderPaths.h>
 
 #include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
@@ -20,6 +19,7 @@
 #include <garnox/SpecOperator.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
+#include <garnox/WorkAreaManager.h>
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
@@ -169,7 +169,7 @@ bool IrregularImageReaderImpl::getUserObjectList(const std::string& folder) {
     const std::string inner = slash == std::string::npos ? std::string() : folder.substr(slash);
     for (unsigned int medium = 1; medium < m_mediaNum; ++medium) {
         const size_t before = m_earlierObjects->size();
-        workArea.appendListUnderFolder(m_earlierObjects, formatString("DISK%u", medium) + inner, medium);
+        workArea.appendListUnderFolder(m_earlierObjects, garnox::mediumFolderName(medium) + inner, medium);
         for (size_t i = before; i < m_earlierObjects->size(); ++i) {
             WorkAreaManager::WorkAreaObject* object = (*m_earlierObjects)[i];
             if (object->objectID == 0) continue;
@@ -252,7 +252,7 @@ bool IrregularImageReaderImpl::updateCtrlFileObjectList(WorkAreaManager::WorkAre
         object->path.replace(at, workDisk.size(), mediumPath);
         workArea.reindexObject(object);
         const std::string workFolder = rz::join(property(workArea, "WorkPath"), "WORK");
-        if (!moldo::reader::liesInside(copy, workFolder) || !DeleteFileA(copy.c_str())) return false;
+        if (!rz::liesInside(copy, workFolder) || !DeleteFileA(copy.c_str())) return false;
         object->kind = 3;
         return true;
     }

@@ -1,8 +1,7 @@
-#include "ReaderPaths.h"
-
 #include <moldo/CCrc32Static.h>
 #include <moldo/FileRegisterOperator.h>
 #include <moldo/MoldoUtils.h>
+#include <moldo/ReaderPaths.h>
 
 #include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
@@ -20,27 +19,6 @@
 namespace moldo {
 namespace reader {
 
-namespace {
-
-// The real location of a path that may not exist yet; false when it cannot be told.
-bool resolveLoosely(const std::string& path, std::string& resolved) {
-    std::string probe = path;
-    std::string tail;
-    while (!rz::pathExists(probe)) {
-        const std::string name = rz::fileName(probe);
-        if (name.empty() || name == "." || name == "..") return false;
-        tail = tail.empty() ? name : name + "/" + tail;
-        const std::string parent = rz::parentPath(probe);
-        if (parent.empty() || parent == probe) return false;
-        probe = parent;
-    }
-    if (!rz::resolvedPath(probe, resolved)) return false;
-    resolved = rz::join(resolved, tail);
-    return true;
-}
-
-}  // namespace
-
 bool sameFile(const std::string& a, const std::string& b) {
     DWORD crcA = 0;
     DWORD crcB = 0;
@@ -54,20 +32,10 @@ bool sameFile(const std::string& a, const std::string& b) {
     }
 }
 
-bool liesInside(const std::string& path, const std::string& root) {
-    if (path.empty() || root.empty() || !rz::isAbsolute(path)) return false;
-    std::string realRoot;
-    std::string realPath;
-    if (!rz::resolvedPath(root, realRoot) || !resolveLoosely(path, realPath)) return false;
-    while (realRoot.size() > 1 && realRoot.back() == '/') realRoot.pop_back();
-    return realPath.size() > realRoot.size() + 1 && realPath.compare(0, realRoot.size(), realRoot) == 0 &&
-           (realRoot == "/" || realPath[realRoot.size()] == '/');
-}
-
 bool isOwnedByReading(WorkAreaManager& workArea, const std::string& path) {
     Properties& settings = workArea.getProperties();
-    return liesInside(path, settings.getProperty("ImagePath").toString()) ||
-           liesInside(path, settings.getProperty("WorkPath").toString());
+    return rz::liesInside(path, settings.getProperty("ImagePath").toString()) ||
+           rz::liesInside(path, settings.getProperty("WorkPath").toString());
 }
 
 void warnPathOutside(const std::string& path) {
@@ -81,22 +49,10 @@ std::vector<std::string> splitAtBars(const std::string& text) {
     return pieces;
 }
 
-bool staysInsideBase(const std::string& fileName) {
-    if (rz::isAbsolute(fileName)) return false;
-    size_t start = 0;
-    while (start <= fileName.size()) {
-        size_t end = fileName.find('/', start);
-        if (end == std::string::npos) end = fileName.size();
-        if (fileName.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 std::string workDiskOf(WorkAreaManager& workArea, unsigned int medium) {
     const MasterItem* work = workArea.getProperties().findProperty("WorkPath");
     return rz::upperPath(rz::join(rz::join(work == nullptr ? std::string() : work->toString(), "WORK"),
-                                  formatString("DISK%u", medium)));
+                                  garnox::mediumFolderName(medium)));
 }
 
 std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum) {
@@ -108,7 +64,7 @@ std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum) {
         const bool top = object == nullptr || upper == nullptr || upper->getType().rorozID == 0 ||
                          object->getType().rorozID == 0;
         if (top || rz::mbEqualsNoCase(object->getName(), "default")) {
-            names.push_back(formatString("DISK%u", mediaNum));
+            names.push_back(garnox::mediumFolderName(mediaNum));
             break;
         }
         names.push_back(object->getName());

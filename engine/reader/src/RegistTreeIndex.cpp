@@ -87,6 +87,20 @@ struct Bucket {
             tail.push_back(node);
         }
     }
+    // Every node that `accept` takes, in pre-order.
+    template <class Accept>
+    std::vector<TreeNode*> all(Accept accept) const {
+        std::vector<TreeNode*> found;
+        for (TreeNode* node : ordered) {
+            if (accept(node)) found.push_back(node);
+        }
+        const size_t known = found.size();
+        for (TreeNode* node : tail) {
+            if (accept(node)) found.push_back(node);
+        }
+        if (found.size() > known) std::sort(found.begin(), found.end(), precedes);
+        return found;
+    }
     // The first node in pre-order that `accept` takes.
     template <class Accept>
     TreeNode* first(Accept accept) const {
@@ -253,6 +267,20 @@ TreeNode* RegistTreeIndex::firstOfKind(HierarchyManager& hierarchy, TreeNode* ro
     });
 }
 
+std::vector<TreeNode*> RegistTreeIndex::nodesOfKind(HierarchyManager& hierarchy, TreeNode* root, unsigned int kind,
+                                                    bool mainOnly) {
+    if (root == nullptr) return {};
+    if (!inManagedTree(hierarchy, root)) return walkNodesOfKind(root, kind, mainOnly);
+    std::lock_guard<std::mutex> hold(g_lock);
+    TreeIndex& index = indexOf(hierarchy);
+    return index.kindBucket(hierarchy, kind).all([&](TreeNode* node) {
+        IRoroz* object = node->getReference();
+        if (object == nullptr || object->getType().rorozID != kind) return false;
+        if (mainOnly && object->getTreeMainRef() != node) return false;
+        return isUnder(node, root);
+    });
+}
+
 TreeNode* RegistTreeIndex::firstRegistered(HierarchyManager& hierarchy, TreeNode* root, const std::string& name,
                                            const std::string& relative, bool ignoreCase) {
     if (root == nullptr) return nullptr;
@@ -299,6 +327,18 @@ TreeNode* RegistTreeIndex::walkFirstOfKind(TreeNode* root, unsigned int kind, bo
     RorozIDFilter byKind(kind, mainOnly);
     NodeIterator walk(root, true, &byKind);
     return walk.getNext();
+}
+
+std::vector<TreeNode*> RegistTreeIndex::walkNodesOfKind(TreeNode* root, unsigned int kind, bool mainOnly) {
+    std::vector<TreeNode*> found;
+    if (root == nullptr) return found;
+    RorozIDFilter byKind(kind, mainOnly);
+    NodeIterator walk(root, true, &byKind);
+    // a start without children walks on into its siblings, which lie outside `root`
+    for (TreeNode* node = walk.getNext(); node != nullptr && isUnder(node, root); node = walk.getNext()) {
+        found.push_back(node);
+    }
+    return found;
 }
 
 TreeNode* RegistTreeIndex::walkFirstRegistered(TreeNode* root, const std::string& name, const std::string& relative,

@@ -18,14 +18,13 @@
 
 #include <win32/fileapi.h>
 #include <win32/folders.h>
+#include <win32/mbstring.h>
 #include <win32/path.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
 using moldo_sxf::replaceEvery;
-using moldo_sxf::sameName;
-using moldo_sxf::upper;
 using moldo_sxf::usableName;
 
 namespace {
@@ -124,7 +123,7 @@ std::string STEPFileReader::drawingFolder() const {
 }
 
 bool STEPFileReader::takeExtension(const std::string& path) {
-    const std::string extension = upper(FileInfoGetter::getExt(path));
+    const std::string extension = rz::upperPath(FileInfoGetter::getExt(path));
     if (extension == "P21") {
         m_extType = EXT_P21;
     } else if (extension == "SFC") {
@@ -174,7 +173,7 @@ int STEPFileReader::findATRU(std::string_view line) const {
     const size_t second = line.find("$$", first + 2);
     if (second == std::string_view::npos) return -1;
     const std::string_view token = markers.imageToken;
-    if (!sameName(std::string(line.substr(second, token.size())), std::string(token))) return -1;
+    if (!rz::mbEqualsNoCase(std::string(line.substr(second, token.size())), std::string(token))) return -1;
     return static_cast<int>(second + token.size() - 1);
 }
 
@@ -253,14 +252,14 @@ bool STEPFileReader::loadSXFAttributeFile(IRoroz* drawing) {
         if (path.size() < 4) return false;
         m_drawingFolder = FileInfoGetter::getParentPath(path);
         const std::string safPath = path.substr(0, path.size() - 4) + ".SAF";
-        m_safName = upper(FileInfoGetter::getFileName(safPath));
+        m_safName = rz::upperPath(FileInfoGetter::getFileName(safPath));
         const std::string newName =
             DmCommonFunction::getXMLSpecialData(drawing, static_cast<SchemaDefsType::SPECIALDATA_ELM>(1));
-        m_newSafName = newName.size() < 4 ? std::string() : upper(newName.substr(0, newName.size() - 4)) + ".SAF";
+        m_newSafName = newName.size() < 4 ? std::string() : rz::upperPath(newName.substr(0, newName.size() - 4)) + ".SAF";
         if (!rz::fileExists(safPath)) return false;
         std::shared_ptr<XmlDOMDocument> document = loadDocument(safPath);
         if (!document) return false;
-        if (!sameName(rootAttribute(*document, "sxfFile"), FileInfoGetter::getFileName(path))) return false;
+        if (!rz::mbEqualsNoCase(rootAttribute(*document, "sxfFile"), FileInfoGetter::getFileName(path))) return false;
         m_safDocuments[m_safName] = document;
         return true;
     } catch (...) {
@@ -297,7 +296,7 @@ XmlDOMDocument* STEPFileReader::findLevel3CheckATRF(std::string& line, unsigned 
             ExchangeFileName(line, m_newSafName, counter, reused, fileName, m_attributeRenames);
             if (m_extType == EXT_P21) fileName = convert("ToJIS", fileName);
         }
-        fileName = upper(fileName);
+        fileName = rz::upperPath(fileName);
         if (!usableName(fileName, drawingPath())) return nullptr;
 
         std::shared_ptr<XmlDOMDocument> document;
@@ -316,7 +315,7 @@ XmlDOMDocument* STEPFileReader::findLevel3CheckATRF(std::string& line, unsigned 
                 m_attributeDocuments[fileName] = document;
             }
             const std::string named = rootAttribute(*document, "sxfFile");
-            if (!sameName(FileInfoGetter::getFileNameOnly(named), FileInfoGetter::getFileNameOnly(m_safName))) {
+            if (!rz::mbEqualsNoCase(FileInfoGetter::getFileNameOnly(named), FileInfoGetter::getFileNameOnly(m_safName))) {
                 return nullptr;
             }
             m_safDocuments[fileName] = document;
@@ -354,7 +353,7 @@ XmlDOMDocument* STEPFileReader::findLevel3CheckATRF(std::string& line, unsigned 
 void STEPFileReader::ExchangeFileName(std::string& line, std::string newBase, int& newCount, int& reusedCount,
                                       std::string oldName, RenameTable& table) {
     const bool p21 = m_extType == EXT_P21;
-    const std::string key = upper(p21 ? convert("ToJIS", oldName) : oldName);
+    const std::string key = rz::upperPath(p21 ? convert("ToJIS", oldName) : oldName);
     if (!usableName(key, drawingPath())) return;
     std::string quoted;
     const size_t open = line.find('\'');
@@ -377,7 +376,7 @@ void STEPFileReader::ExchangeFileName(std::string& line, std::string newBase, in
         }
     }
     const std::string base = withExtension(newBase, FileInfoGetter::getExt(key));
-    const std::string name = upper(numberedName(base, newCount + 1));
+    const std::string name = rz::upperPath(numberedName(base, newCount + 1));
     ++newCount;
     const std::string written = p21 ? convert("FromJIS", name) : name;
     replaceEvery(line, oldName, written);
@@ -398,12 +397,12 @@ void STEPFileReader::updateSAFGazouAttr(XmlDOMDocument* document, unsigned int f
             for (int j = 0; j < attributes.getLength(); ++j) {
                 if (attributes.item(j).getAttribute("name") != kImageName) continue;
                 Xcs270XmlNode value = attributes.item(j).getFirstChild();
-                const std::string old = upper(value.getValue());
+                const std::string old = rz::upperPath(value.getValue());
                 if (old.size() <= 4 || old.find('.') == std::string::npos) return;
                 if (newCount == m_maxRasterCnt) return;
                 if (!usableName(old, drawingPath())) return;
                 const std::string name =
-                    withExtension(numberedName(newBase, newCount + 1), upper(FileInfoGetter::getExt(old)));
+                    withExtension(numberedName(newBase, newCount + 1), rz::upperPath(FileInfoGetter::getExt(old)));
                 ++newCount;
                 table.insert({old, name});
                 value.setValue(name);
@@ -438,9 +437,9 @@ bool STEPFileReader::write() {
         return false;
     }
     const std::string extension = FileInfoGetter::getExt(path);
-    const bool p21 = upper(extension) == "P21";
+    const bool p21 = rz::upperPath(extension) == "P21";
     const std::string rasterName =
-        sameName(FileInfoGetter::getExt(newName), extension) ? withExtension(newName, "TIF") : newName;
+        rz::mbEqualsNoCase(FileInfoGetter::getExt(newName), extension) ? withExtension(newName, "TIF") : newName;
     const std::string written = p21 ? convert("FromJIS", rasterName) : rasterName;
 
     std::string formerName;
@@ -453,7 +452,7 @@ bool STEPFileReader::write() {
             continue;
         }
         const size_t marker = line.find("$$RASTER$$");
-        std::string changed = upper(std::string(line));
+        std::string changed = rz::upperPath(std::string(line));
         const std::string old = getRasterFilename(marker + 9, changed);
         const std::string former = p21 ? convert("ToJIS", old) : old;
         if (!usableName(former, path)) {
@@ -599,11 +598,11 @@ bool STEPFileReader::searchSXFAttributeFile(IRoroz* drawing, const std::string& 
                 for (const std::string& t : taken) removeTemporary(t);
                 return false;
             }
-            const std::string oldName = upper(FileInfoGetter::getFileName(path));
+            const std::string oldName = rz::upperPath(FileInfoGetter::getFileName(path));
             std::string_view line;
             std::string_view ending;
             while (in.next(line, ending)) {
-                const std::string upperLine = upper(std::string(line));
+                const std::string upperLine = rz::upperPath(std::string(line));
                 const size_t at = upperLine.find(oldName);
                 if (at == std::string::npos || oldName.empty()) {
                     out.write(line);

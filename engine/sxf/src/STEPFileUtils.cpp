@@ -20,14 +20,12 @@
 
 #include <win32/fileapi.h>
 #include <win32/filereader.h>
+#include <win32/mbstring.h>
 #include <win32/path.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-using moldo_sxf::sameName;
-using moldo_sxf::upper;
 
 namespace {
 
@@ -38,7 +36,7 @@ const size_t kReadBlock = 256 * 1024;
 const size_t kLongestName = 16u << 20;
 
 std::string extensionOf(const std::string& path) {
-    return upper(FileInfoGetter::getExt(path));
+    return rz::upperPath(FileInfoGetter::getExt(path));
 }
 
 int atoiOf(Properties& properties, const std::string& key) {
@@ -159,6 +157,30 @@ std::vector<TreeNode*> STEPFileUtils::searchRasterNode(const std::string& filePa
     return searchRasterNodeWith(folder, FileInfoGetter::getFileName(filePath), rorozID, root, &removeImagePath);
 }
 
+STEPFileUtils::RasterNodes STEPFileUtils::rasterNodesByName(unsigned int rorozID, TreeNode* root) {
+    RasterNodes byName;
+    if (root == nullptr) return byName;
+    RorozIDFilter filter(rorozID, true);
+    NodeIterator walk(root, true, &filter);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        if (IRoroz* object = node->getReference()) byName.emplace(rz::upperPath(object->getName()), node);
+    }
+    return byName;
+}
+
+std::vector<TreeNode*> STEPFileUtils::searchRasterNode(const std::string& filePath, const RasterNodes& byName) {
+    std::vector<TreeNode*> found;
+    const auto named = byName.equal_range(rz::upperPath(FileInfoGetter::getFileName(filePath)));
+    if (named.first == named.second) return found;
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    const std::string folder = removeWorkFolder(workArea, FileInfoGetter::getParentPath(filePath));
+    const std::string name = FileInfoGetter::getFileName(filePath);
+    for (auto it = named.first; it != named.second; ++it) {
+        if (isRasterOf(it->second, folder, name, &removeImagePath)) found.push_back(it->second);
+    }
+    return found;
+}
+
 std::vector<TreeNode*> STEPFileUtils::searchRasterNodeWith(const std::string& fileFolder, const std::string& fileName,
                                                            unsigned int rorozID, TreeNode* root,
                                                            std::string (*removeMediaFolder)(const std::string&)) {
@@ -167,20 +189,25 @@ std::vector<TreeNode*> STEPFileUtils::searchRasterNodeWith(const std::string& fi
     RorozIDFilter filter(rorozID, true);
     NodeIterator walk(root, true, &filter);
     for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
-        IRoroz* object = node->getReference();
-        RorozHasCadRefFile* raster = getRole<RorozHasCadRefFile>(object, ROLE_HASCADREFFILE);
-        if (raster == nullptr || !sameName(object->getName(), fileName)) continue;
-        const std::string drawingFolder = removeMediaFolder(FileInfoGetter::getParentPath(raster->getDrawingOrgPath()));
-        if (sameName(drawingFolder, fileFolder)) found.push_back(node);
+        if (isRasterOf(node, fileFolder, fileName, removeMediaFolder)) found.push_back(node);
     }
     return found;
+}
+
+bool STEPFileUtils::isRasterOf(TreeNode* node, const std::string& fileFolder, const std::string& fileName,
+                               std::string (*removeMediaFolder)(const std::string&)) {
+    IRoroz* object = node->getReference();
+    RorozHasCadRefFile* raster = getRole<RorozHasCadRefFile>(object, ROLE_HASCADREFFILE);
+    if (raster == nullptr || !rz::mbEqualsNoCase(object->getName(), fileName)) return false;
+    const std::string drawingFolder = removeMediaFolder(FileInfoGetter::getParentPath(raster->getDrawingOrgPath()));
+    return rz::mbEqualsNoCase(drawingFolder, fileFolder);
 }
 
 TreeNode* STEPFileUtils::searchRasterNode(const std::string& drawingPath, TreeNode* folderNode) {
     if (folderNode == nullptr) return nullptr;
     for (TreeNode* child = folderNode->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
         RorozHasCadRefFile* raster = rasterRoleOf(child);
-        if (raster != nullptr && sameName(raster->getDrawingOrgPath(), drawingPath)) return child;
+        if (raster != nullptr && rz::mbEqualsNoCase(raster->getDrawingOrgPath(), drawingPath)) return child;
     }
     return nullptr;
 }
@@ -194,7 +221,7 @@ std::string STEPFileUtils::removeImagePathOf(WorkAreaManager& workArea, const st
     const int media = atoiOf(properties, "MediaMaxNum");
     for (int i = 1; i <= media; ++i) {
         const std::string folder =
-            upper(static_cast<std::string>(properties.getProperty("ImagePathDisk" + std::to_string(i)))) + "/";
+            rz::upperPath(static_cast<std::string>(properties.getProperty("ImagePathDisk" + std::to_string(i)))) + "/";
         const size_t at = path.find(folder);
         if (at != std::string::npos) return std::string(path).erase(at, folder.size());
     }

@@ -7,14 +7,6 @@
 
 namespace moldo_sxf {
 
-std::string upper(const std::string& text) {
-    return rz::upperPath(text);
-}
-
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && upper(a) == upper(b);
-}
-
 bool usableName(const std::string& name, const std::string& drawingPath) {
     if (rz::isPlainFileName(name)) return true;
     Properties properties;

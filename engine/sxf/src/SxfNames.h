@@ -1,15 +1,11 @@
-// Helpers of the SXF readers: names read from drawings and attribute files, upper case of code
-// page 932 text, and the error line for a name that may not be used.
+// Helpers of the SXF readers: whether a name read from a drawing or an attribute file may be used
+// (with the error line when not), and replacing every occurrence of a text.
 #pragma once
 
 #include <string>
 
 namespace moldo_sxf {
 
-// ASCII letters upper-cased, double-byte characters untouched.
-std::string upper(const std::string& text);
-// Same length and equal without regard to ASCII case.
-bool sameName(const std::string& a, const std::string& b);
 // Whether the name may be joined onto the drawing's folder; when not, an error line naming the
 // drawing and the name goes to the system log.
 bool usableName(const std::string& name, const std::string& drawingPath);

@@ -21,10 +21,6 @@ const char* const kBuildFailed = "ViewHierarchyの生成に失敗しました。
 const unsigned int kUserFolderRorozID = 999000;
 const unsigned int kRegulationFolderRole = 256;
 
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && _mbsicmp(a, b) == 0;
-}
-
 void put(MasterData& record, const char* name, const MasterItem& value) {
     if (!record.setParam(name, value)) record.appendParam(name, value);
 }
@@ -143,7 +139,7 @@ bool ImageViewCreaterImpl::isRegistUserFolder(TreeNode* node) {
         if (parentObject == nullptr || grandObject == nullptr) return true;
         const bool orgInRegulation = parentObject->hasRole(kRegulationFolderRole) &&
                                      grandObject->getType().rorozID == 0 &&
-                                     sameName(node->getReference()->getName(), "ORG");
+                                     rz::mbEqualsNoCase(node->getReference()->getName(), "ORG");
         return !orgInRegulation;
     } catch (...) {
         return false;
@@ -176,7 +172,7 @@ bool ImageViewCreaterImpl::getRegulationName(const std::string& folderName, std:
         const unsigned int count = op.getCount();
         for (unsigned int i = 1; i <= count; ++i) {
             MasterData record = op.indexOf(i);
-            if (sameName(record.getParam(StructMasterOperator::DRT_NAME).toString(), folderName)) {
+            if (rz::mbEqualsNoCase(record.getParam(StructMasterOperator::DRT_NAME).toString(), folderName)) {
                 regulation = record.getParam(StructMasterOperator::DRT_REGULATION).toString();
                 return true;
             }

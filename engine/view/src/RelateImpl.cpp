@@ -47,16 +47,12 @@ void RelateImpl::setAcceptor(IRoroz* acceptor) { m_pIRoroz = acceptor; }
 
 IRoroz* RelateImpl::getInsertPoint(IRoroz* sender) {
     TreeNode* own = sender == nullptr ? nullptr : sender->getTreeMainRef();
-    TreeNode* parent = own == nullptr ? nullptr : own->getParentNode();
-    if (parent == nullptr) return nullptr;
+    if (own == nullptr || own->getParentNode() == nullptr) return nullptr;
     RorozRelate& acceptor = getAcceptor();
-    bool passed = false;
-    for (TreeNode* sibling = parent->getFirstChild(); sibling != nullptr; sibling = sibling->getNextSibling()) {
-        if (sibling == own) {
-            passed = true;
-        } else if (passed && sibling->getReference() != nullptr && acceptor.isRelate(sibling->getReference())) {
-            return sibling->getReference();
-        }
+    // only the siblings after the sender's node count: the walk starts there
+    for (TreeNode* sibling = own->getNextSibling(); sibling != nullptr; sibling = sibling->getNextSibling()) {
+        IRoroz* object = sibling->getReference();
+        if (object != nullptr && acceptor.isRelate(object)) return object;
     }
     return nullptr;
 }

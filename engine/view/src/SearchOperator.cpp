@@ -320,7 +320,7 @@ bool SearchOperator::isVariableElement(unsigned int section, MasterData& record)
 MasterData SearchOperator::getMasterData(std::vector<MasterData> records, const std::string& name) {
     for (const MasterData& record : records) {
         const std::string own = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
-        if (own.size() == name.size() && _mbsicmp(own, name) == 0) return record;
+        if (rz::mbEqualsNoCase(own, name)) return record;
     }
     return MasterData();
 }

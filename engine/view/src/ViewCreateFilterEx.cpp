@@ -10,10 +10,6 @@
 
 namespace {
 
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && _mbsicmp(a, b) == 0;
-}
-
 }  // namespace
 
 ViewCreateFilterEx::ViewCreateFilterEx(std::list<MasterItem> rorozIDs, const std::list<BaseInfo>& criteria)
@@ -44,8 +40,8 @@ bool ViewCreateFilterEx::isMatch(const TreeNode& node) {
 }
 
 bool ViewCreateFilterEx::renameFolderName(const std::string& elementName, std::string& folderName) {
-    if (sameName(folderName, "その他")) {
-        folderName += sameName(elementName, "写真区分") ? "(公害、環境、補償等)" : "(" + elementName + ")";
+    if (rz::mbEqualsNoCase(folderName, "その他")) {
+        folderName += rz::mbEqualsNoCase(elementName, "写真区分") ? "(公害、環境、補償等)" : "(" + elementName + ")";
     }
     return true;
 }

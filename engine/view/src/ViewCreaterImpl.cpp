@@ -389,7 +389,7 @@ bool ViewCreaterImpl::getInspectRorozID(ViewDefMasterOperator& op, const std::st
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = op.indexOf(i);
         const std::string recordName = text(record, ViewDefMasterOperator::VDM_NAME);
-        if (recordName.size() == name.size() && _mbsicmp(recordName, name) == 0) {
+        if (rz::mbEqualsNoCase(recordName, name)) {
             rorozID = number(record, ViewDefMasterOperator::VDM_DENNOID);
             return true;
         }

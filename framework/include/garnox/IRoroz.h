@@ -34,9 +34,9 @@ public:
     virtual bool serialize(void* node) = 0;
     virtual bool deserialize(void* node) = 0;
 
-    // Moves whenever an object that a tree node refers to is renamed, changes kind or roles, or
-    // is deleted: what indexes over the trees key on besides the trees' shape. A change through
-    // the reference that getName returns is not seen.
+    // Moves whenever an object that a tree node refers to is renamed, changes kind, gains or loses
+    // the folder or real-file role, or is deleted: what indexes over the trees key on besides the
+    // trees' shape. A change through the reference that getName returns is not seen.
     static uint64_t getKeyChangeCount();
 
 protected:

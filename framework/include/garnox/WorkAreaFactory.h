@@ -13,6 +13,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,8 @@ private:
     bool copyTree(const std::string& source, const std::string& target, int depth);
     // Clears the read-only mark of a file in the work folder; anything else is left alone.
     void setNormalInWork(const std::string& path);
+    // The work folder ("WorkPath") and its resolved path, resolved once for the files of a walk.
+    std::pair<std::string, std::string> m_resolvedWork;
     // The kind of a management file by the load map (1, 2, 3), or 0 when the load map has no
     // record for it; -1 when the load map cannot be read. `folder` is its folder relative to the
     // medium's root.

@@ -160,3 +160,10 @@ private:
     MediaInfoItem* m_mediaInfo;
     std::list<uint32_t> m_brastelTargets;
 };
+
+namespace garnox {
+
+// The folder of medium `mediaNo` in the work folder and in its WORK copy: "DISK<n>".
+std::string mediumFolderName(unsigned int mediaNo);
+
+}  // namespace garnox

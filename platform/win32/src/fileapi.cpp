@@ -634,6 +634,47 @@ bool resolvedPath(const std::string& path, std::string& resolved) {
     return true;
 }
 
+namespace {
+
+enum class Containment { Outside, Same, Inside };
+
+// Where `path` lies against `root`, both resolved; a part of `path` that does not exist yet is
+// taken as it is spelled.
+Containment containment(const std::string& path, const std::string& root) {
+    if (path.empty() || root.empty() || !isAbsolute(path)) return Containment::Outside;
+    // A backslash is a plain byte here, but "..\\" would step up wherever it becomes a separator.
+    if (hasDotComponent(path)) return Containment::Outside;
+    std::string probe = path;
+    while (probe.size() > 1 && probe.back() == '/') probe.pop_back();
+    std::string realRoot;
+    if (!resolvedPath(root, realRoot)) return Containment::Outside;
+    std::string tail;
+    while (!pathExists(probe)) {
+        const std::string name = fileName(probe);
+        const std::string parent = parentPath(probe);
+        if (name.empty() || parent.empty() || parent == probe) return Containment::Outside;
+        tail = tail.empty() ? name : name + "/" + tail;
+        probe = parent;
+    }
+    std::string realPath;
+    if (!resolvedPath(probe, realPath)) return Containment::Outside;
+    realPath = join(realPath, tail);
+    if (realPath == realRoot) return Containment::Same;
+    const std::string prefix = realRoot == "/" ? realRoot : realRoot + "/";
+    return realPath.size() > prefix.size() && realPath.compare(0, prefix.size(), prefix) == 0 ? Containment::Inside
+                                                                                                : Containment::Outside;
+}
+
+}  // namespace
+
+bool liesInside(const std::string& path, const std::string& root) {
+    return containment(path, root) == Containment::Inside;
+}
+
+bool isSameOrInside(const std::string& path, const std::string& root) {
+    return containment(path, root) != Containment::Outside;
+}
+
 bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
     entries.clear();
     std::string os = osPath(path);

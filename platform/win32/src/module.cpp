@@ -63,9 +63,15 @@ std::string realProgramPath(const std::string& osPath) {
 
 RzModule* moduleFor(const link_map* map) {
     if (!map) return nullptr;
+    Registry& r = registry();
+    {
+        // a module met before: its path is not looked up again (the checks ask per element)
+        std::lock_guard<std::mutex> lock(r.mutex);
+        auto it = r.byMap.find(map);
+        if (it != r.byMap.end()) return it->second;
+    }
     bool isProgram = map == programMap();
     std::string path = isProgram ? rz::detail::executablePath() : realProgramPath(map->l_name ? map->l_name : "");
-    Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     auto it = r.byMap.find(map);
     if (it != r.byMap.end()) return it->second;
@@ -348,6 +354,11 @@ std::string moduleFileName(HMODULE handle) {
 }
 
 std::string libraryFileName(const std::string& name) { return detail::libraryFileName(name); }
+
+bool isPlainLibraryName(const std::string& name) {
+    return isPlainFileName(name) && name.find("..") == std::string::npos &&
+           detail::endsWithNoCase(detail::libraryFileName(name), ".so");
+}
 
 int callOrdinal(const char* library, unsigned int ordinal) {
     HMODULE module = LoadLibrary(library);

@@ -421,8 +421,28 @@ std::string normaliseSeparators(const std::string& path) {
     return r;
 }
 
+bool isDotName(const std::string& component) {
+    return !component.empty() && component.find_first_not_of(". ") == std::string::npos;
+}
+
+bool hasDotComponent(const std::string& path) {
+    const std::string parts = normaliseSeparators(path);
+    size_t start = 0;
+    while (start < parts.size()) {
+        size_t end = parts.find('/', start);
+        if (end == std::string::npos) end = parts.size();
+        if (isDotName(parts.substr(start, end - start))) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool staysInside(const std::string& relative) {
+    return !isAbsolute(normaliseSeparators(relative)) && !hasDotComponent(relative);
+}
+
 bool isPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) return false;
+    if (name.empty() || isDotName(name) || name.find('\0') != std::string::npos) return false;
     return normaliseSeparators(name).find('/') == std::string::npos;
 }
 

@@ -437,3 +437,51 @@ TEST_F(RemoveTree, NeverFollowsSymbolicLinks) {
     ASSERT_TRUE(rz::listFolder(p("root"), e));
     EXPECT_TRUE(e.empty());
 }
+
+// "表" ends in the byte 0x5C: a backslash that is no separator.
+TEST_F(RemoveTree, ContainmentFollowsLinksAndRefusesEveryStepUp) {
+    mkdir("root/work/表");
+    link(p("outside"), "root/work/out");
+    link(p("root/work/sub"), "root/work/in");
+    link(p("root/work"), "linked");
+    mkdir("root/workshop");
+    const struct {
+        const char* name;
+        std::string path, root;
+        bool inside, sameOrInside;
+    } cases[] = {
+        {"file to be made", "root/work/sub/new", "root/work", true, true},
+        {"existing file", "root/work/sub/f", "root/work", true, true},
+        {"the root itself", "root/work", "root/work", false, true},
+        {"the root with a separator", "root/work/", "root/work", false, true},
+        {"a neighbour sharing the prefix", "root/workshop/x", "root/work", false, false},
+        {"the parent", "root", "root/work", false, false},
+        {"steps up and out", "root/work/../../outside/keep", "root/work", false, false},
+        {"steps up and back in", "root/work/sub/../f", "root/work", false, false},
+        {"dot", "root/work/./sub/f", "root/work", false, false},
+        {"backslash steps up", "root/work/..\\outside", "root/work", false, false},
+        {"dots and blanks", "root/work/.. /x", "root/work", false, false},
+        {"three dots", "root/work/.../x", "root/work", false, false},
+        {"trailing dot name", "root/work/sub./x", "root/work", true, true},
+        {"5C trail byte", "root/work/表/x", "root/work", true, true},
+        {"link leading out", "root/work/out/keep", "root/work", false, false},
+        {"link leading out, file to be made", "root/work/out/new/x", "root/work", false, false},
+        {"the link leading out itself", "root/work/out", "root/work", false, false},
+        {"link staying in", "root/work/in/f", "root/work", true, true},
+        {"root reached through a link", "root/work/sub/f", "linked", true, true},
+        {"path through the linked root", "linked/sub/f", "root/work", true, true},
+        {"other case", "ROOT/WORK/SUB/new", "root/work", true, true},
+        {"root in other case", "root/work/sub/f", "Root/Work", true, true},
+        {"missing root", "root/work/sub/f", "root/none", false, false},
+        {"empty path", "", "root/work", false, false},
+        {"empty root", "root/work/sub/f", "", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.path.empty() ? c.path : p(c.path);
+        const std::string root = c.root.empty() ? c.root : p(c.root);
+        EXPECT_EQ(rz::liesInside(path, root), c.inside);
+        EXPECT_EQ(rz::isSameOrInside(path, root), c.sameOrInside);
+    }
+    EXPECT_FALSE(rz::liesInside("root/work/sub/f", p("root/work")));  // a relative path is refused
+}

@@ -1,4 +1,5 @@
 #include <testkit/testkit.h>
+#include <win32/module.h>
 #include <win32/path.h>
 #include <win32/text.h>
 
@@ -108,6 +109,72 @@ TEST(PathHelpers, RunTimeAndShellForms) {
         {'/', GCT_INVALID},  {'|', GCT_INVALID},  {'"', GCT_INVALID},    {0x1F, GCT_INVALID},
     };
     for (const auto& c : chars) EXPECT_EQ(PathGetCharTypeA(c.c), c.type) << "byte " << int(c.c);
+}
+
+// A plain name may be joined to a folder without leaving it; a library name also names a library.
+TEST(PathHelpers, PlainFileAndLibraryNames) {
+    const struct {
+        const char* name;
+        std::string in;
+        bool plain, library;
+    } cases[] = {
+        {"plain", "INDEX_D.XML", true, false},
+        {"case kept", "Index_d.xml", true, false},
+        {"library", "Garnox.dll", true, true},
+        {"library in any case", "garnox.DLL", true, true},
+        {"library without extension", "Garnox", true, true},
+        {"our library file", "Garnox.so", true, true},
+        {"not a library", "Garnox.txt", true, false},
+        {"dots inside", "A..B.XML", true, false},
+        {"trailing dot", "NAME.", true, false},
+        {"trailing blank", "NAME ", true, true},
+        {"5C trail bytes", "表示ソフト.XML", true, false},
+        {"5C trail byte at the end", "能", true, true},
+        {"double-byte library", "表.dll", true, true},
+        {"empty", "", false, false},
+        {"dot", ".", false, false},
+        {"dot dot", "..", false, false},
+        {"dots and blanks", ". .", false, false},
+        {"dot dot blank", ".. ", false, false},
+        {"three dots", "...", false, false},
+        {"blank", " ", false, false},
+        {"slash", "a/b", false, false},
+        {"backslash", "a\\b", false, false},
+        {"backslash up", "..\\Garnox.dll", false, false},
+        {"absolute", "/Garnox.dll", false, false},
+        {"NUL", std::string("a\0b", 3), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rz::isPlainFileName(c.in), c.plain);
+        EXPECT_EQ(rz::isPlainLibraryName(c.in), c.library);
+    }
+}
+
+TEST(PathHelpers, RelativePathsThatStayInside) {
+    const struct {
+        const char* name;
+        std::string in;
+        bool stays;
+    } cases[] = {
+        {"folder and file", "DRAWING/D0001.P21", true},
+        {"backslashes", "DRAWING\\SUB\\D0001.P21", true},
+        {"5C trail bytes", "表示/能/ソ", true},
+        {"dots inside names", "A..B/C.", true},
+        {"the folder itself", "", true},
+        {"steps up", "../X", false},
+        {"steps up with a backslash", "DATA\\..\\..\\X", false},
+        {"steps up at the end", "DATA/..", false},
+        {"dot", "./X", false},
+        {"dots and blanks", "DATA/. ./X", false},
+        {"absolute", "/etc/passwd", false},
+        {"absolute with a backslash", "\\etc\\passwd", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rz::staysInside(c.in), c.stays);
+        EXPECT_EQ(rz::hasDotComponent(c.in), !c.stays && c.in.find('.') != std::string::npos);
+    }
 }
 
 class OsPath : public ::testing::Test {

@@ -52,7 +52,8 @@ public:
     // The rule of the pack registered under `key` for the active product, or else the pack file
     // `fileName` (a plain file name in RULES) loaded, given the product and the key, loaded with
     // its load() and registered. Null when the name is empty or not a plain file name, the file
-    // is missing, the library has no rule or its load() fails; nothing then stays loaded.
+    // is missing, the library has no rule, it serves another guideline of the product already or
+    // its load() fails; nothing then stays loaded.
     virtual IRule* loadRuleLibrary(const std::string& key, const std::string& fileName);
     // The same for the Dm register; a key already registered for delivered data answers that
     // pack's rule and leaves the Dm register unchanged.
@@ -77,7 +78,11 @@ protected:
     virtual void appendSpecLibraryDm(const SpecDefType& entry);
 
 private:
-    IRule* loadPack(const std::string& key, const std::string& fileName, SpecDefType& entry);
+    // `serving` is the register the entry is meant for: a library that already serves another
+    // guideline of the product there (another spec key or control name; rule ids of one guideline
+    // may share it) is refused, since its one rule object would be taken from that guideline.
+    IRule* loadPack(const std::string& key, const std::string& fileName, const SPEC_LIST& serving,
+                    SpecDefType& entry);
     bool removeFrom(SPEC_LIST& list, const std::string& key);
     void freeAll(SPEC_LIST& list);
 

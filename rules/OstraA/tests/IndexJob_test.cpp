@@ -36,81 +36,19 @@ using namespace ostra_test;
 
 namespace {
 
-class IndexJob : public IndexPackFixture {
+class IndexJob : public IndexPackJob {
 protected:
-    void SetUp() override {
-        IndexPackFixture::SetUp();
-        add(new ControlXmlManager(MANAGER_TYPE{product, MANAGER_CONTROL_XML}));
-        add(new ViewHierarchyManager(MANAGER_TYPE{product, MANAGER_VIEW_HIERARCHY}))->initialize();
-        add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}))
-            ->setMediaInfoRootPath(rz::test::makeTempDir("mediainfo"));
-        add(new FileConvertManager(MANAGER_TYPE{product, MANAGER_FILE_CONVERT}))->initialize();
-        // the save records the work as the product's recent one, below the machine's product list
-        CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow");
-        // the check list the job saves with the work area
-        logging->removeCategory(LoggingManager::CHECK_LOG);
-        checkList = new CheckLogAppender(LoggingManager::CHECK_LOG);
-        logging->setAppender(LoggingManager::CHECK_LOG, checkList);
-    }
-    void TearDown() override {
-        job.reset();
-        IndexPackFixture::TearDown();
-    }
-
     // The medium of a table in a folder of its own; fills its findings.
     std::string medium(const std::string& table, std::vector<Finding>& expected, std::string& edition) {
-        roroz_samples::SampleMedia media;
-        EXPECT_TRUE(media.readTable(rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/" + table)))
-            << media.error();
         const std::string folder = rz::test::makeTempDir("medium");
-        EXPECT_TRUE(media.write(masterFolder, folder)) << media.error();
-        for (const roroz_samples::Finding& f : media.findings()) {
-            const std::string message = f.number.empty() ? f.arguments : messageOf(f.category, f.number, f.arguments);
-            expected.push_back(Finding{f.item, f.content, f.evaluation, message});
-        }
-        edition = media.edition();
+        writeMedium(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/" + table, folder, expected, edition);
         return folder;
     }
 
-    // Reads the media (the first given, the others answered when asked for) with data checking
-    // and check ids 0, 4 and 5 on; the job's exit code.
+    // Reads the media with data checking and check ids 0, 4 and 5 on; the job's exit code.
     int read(const std::vector<std::string>& media, const std::string& specClass, const std::string& key,
              const std::map<std::string, std::string>& extra = {}) {
-        auto* settings = new Properties();
-        settings->setProperty("ImagePath", MasterItem(media.front()));
-        settings->setProperty("SpecClass", MasterItem(specClass));
-        settings->setProperty("SpecKey", MasterItem(key));
-        settings->setProperty("WorkPath", MasterItem(rz::join(rz::test::makeTempDir("job"), "AREA")));
-        settings->setProperty("MediaCopy", MasterItem(std::string("0")));
-        settings->setProperty("DataCheck", MasterItem(std::string("1")));
-        settings->setProperty("NoConvert", MasterItem(std::string("1")));
-        for (const char* id : {"CheckID:0", "CheckID:4", "CheckID:5"}) settings->setProperty(id, MasterItem(std::string("1")));
-        // the extra settings come last: they may switch a check off again
-        for (const auto& entry : extra) settings->setProperty(entry.first, MasterItem(entry.second));
-        std::vector<moldo_test::ScriptedThread::Answer> answers;
-        for (size_t i = 1; i < media.size(); ++i) answers.push_back({1, rz::join(media[i], "INDEX_D.XML")});
-        thread.answerRequests(answers);
-        job.reset(new ImageOperator(settings));
-        return thread.runJob([this](IThread* worker) { return job->readImage(worker); });
-    }
-
-    // Every check record of the run but "情報" ones, in the comparable form.
-    std::vector<Finding> records() {
-        std::vector<Finding> found;
-        for (Properties& record : checkList->copyErrList()) {
-            const auto text = [&](const char* key) {
-                return record.isExistPropety(key) ? record.getProperty(key).toString() : std::string();
-            };
-            if (text("評価") == "情報") continue;
-            found.push_back(Finding{text("項目名"), text("要素内容"), text("評価"), text("メッセージ")});
-        }
-        return found;
-    }
-
-    // The system log's last lines, to tell why a reading failed.
-    std::string logTail() const {
-        const std::string log = rz::test::readFile(rz::join(masterFolder, "Roroz.log"));
-        return log.size() > 3000 ? log.substr(log.size() - 3000) : log;
+        return IndexPackJob::read(media, specClass, key, {0, 4, 5}, "INDEX_D.XML", extra);
     }
 
     // A load-map row that reads INDEX_D.XML of the DTD version under the spec class, key and control.
@@ -118,7 +56,7 @@ protected:
                        const std::string& version, const std::string& base) {
         const std::string path = rz::join(masterFolder, "CONF/LOADMAP.XML");
         std::string text = rz::test::readFile(path);
-        const std::string row = "<loadmapitem><管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDEX_D" + version +
+        const std::string row = "<loadmapitem><管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDE_D" + version +
                                 ".DTD</DTDファイル名><DTDバージョン>" + version + "</DTDバージョン><フォルダ名/><XSLファイル名/>"
                                 "<SPEC_CLASS>" + specClass + "</SPEC_CLASS><SPEC_KEY>" + key + "</SPEC_KEY><CONTROL_NAME>" +
                                 control + "</CONTROL_NAME><RULE_ID>1</RULE_ID><適用要領基準>" + base +
@@ -143,7 +81,7 @@ protected:
     std::string secondMedium(const std::string& first,
                              const std::vector<std::pair<std::string, std::string>>& edits) {
         const std::string second = rz::test::makeTempDir("medium");
-        for (const char* file : {"INDEX_D.XML", "INDEX_D02.DTD"}) {
+        for (const char* file : {"INDEX_D.XML", "INDE_D02.DTD"}) {
             std::string text = rz::test::readFile(rz::join(first, file));
             for (const auto& edit : edits) {
                 const std::string::size_type at = text.find(edit.first);
@@ -162,10 +100,6 @@ protected:
         while (walk.getNext() != nullptr) ++files;
         return files;
     }
-
-    std::unique_ptr<ImageOperator> job;
-    moldo_test::ScriptedThread thread;
-    CheckLogAppender* checkList = nullptr;
 };
 
 }  // namespace

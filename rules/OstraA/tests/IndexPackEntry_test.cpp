@@ -4,6 +4,7 @@
 // by the rules factory through the shipped spec definitions, and the load and unload trace of a
 // pack and the packs it links, in a process of its own.
 #include "IndexPackFixture.h"
+#include "PackEntryChecks.h"
 
 #include <ostraa/CommonIndexXmlDataChecker.h>
 #include <ostraa/DataChecker.h>
@@ -40,6 +41,7 @@
 #include <vector>
 
 using namespace ostra_test;
+using rulepack_test::PackRule;
 
 namespace A = mlit_doboku_sekkei_inded_h13_08;
 namespace B = mlit_doboku_sekkei_inded_h16_06;
@@ -47,8 +49,6 @@ namespace C = mlit_doboku_sekkei_indedvesk_h19_04;
 namespace D = mlit_doboku_sekkei_inded_H20_05;
 
 namespace {
-
-typedef IRule* (*GetRules)();
 
 struct Pack {
     const char* name;
@@ -67,12 +67,6 @@ const std::vector<Pack>& packs() {
     return all;
 }
 
-// The engine's own answers for every role.
-class EngineRule : public RuleImpl {
-public:
-    HMODULE getModuleHandle() override { return nullptr; }
-};
-
 // The check factories' protected factories, reached through a class of the test.
 struct FactoryAccess : RuleCheckerImpl {
     static IDataChecker* standard(RuleCheckerImpl& factory) {
@@ -89,73 +83,21 @@ class IndexPackLoad : public IndexPackFixture {};
 }  // namespace
 
 TEST(IndexPackEntry, GetRulesAtOrdinalOneAnswersThePacksOneRuleWithItsOwnModuleHandle) {
-    std::vector<HMODULE> handles;
-    for (const Pack& pack : packs()) {
-        SCOPED_TRACE(pack.name);
-        HMODULE module = GetModuleHandle((std::string(pack.name) + ".dll").c_str());
-        ASSERT_NE(module, nullptr);
-        auto byOrdinal = reinterpret_cast<GetRules>(reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCE(1))));
-        auto byName = reinterpret_cast<GetRules>(reinterpret_cast<void*>(GetProcAddress(module, "getRules")));
-        ASSERT_NE(byOrdinal, nullptr);
-        EXPECT_EQ(byOrdinal, byName);
-        IRule* first = byOrdinal();
-        EXPECT_EQ(byOrdinal(), first);
-        EXPECT_EQ(first, pack.instance());
-        EXPECT_EQ(first->getModuleHandle(), module) << "the pack's own, also as another pack's dependency";
-        handles.push_back(module);
-    }
-    for (size_t i = 0; i < handles.size(); ++i) {
-        for (size_t k = i + 1; k < handles.size(); ++k) EXPECT_NE(handles[i], handles[k]);
-    }
+    std::vector<PackRule> rules;
+    for (const Pack& pack : packs()) rules.push_back({pack.name, pack.instance});
+    rulepack_test::expectOwnRulesAtOrdinalOne(rules);
 }
 
 TEST_F(IndexPackLoad, RoleTablesOwnReadersCheckFactoryViewListAndCatalogueTheEnginesForTheRest) {
-    EngineRule engine;
-    engine.setProductID(product);
     for (const Pack& pack : packs()) {
         SCOPED_TRACE(pack.name);
-        RuleImpl* rule = pack.instance();
-        rule->setProductID(product);
-        for (unsigned int role = 0; role <= 21; ++role) {
-            SCOPED_TRACE(role);
-            std::unique_ptr<IRuleOperator> own(rule->getOperator(role));
-            switch (role) {
-                case 1:
-                    ASSERT_NE(own, nullptr);
-                    EXPECT_EQ(typeid(*own), typeid(A::ImageReader));
-                    break;
-                case 2:
-                    ASSERT_NE(own, nullptr);
-                    EXPECT_EQ(typeid(*own), pack.checkFactory);
-                    break;
-                case 4:
-                    ASSERT_NE(own, nullptr);
-                    EXPECT_EQ(typeid(*own), typeid(A::ImageViewCreater));
-                    break;
-                case 6:
-                    ASSERT_NE(own, nullptr);
-                    EXPECT_EQ(typeid(*own), typeid(A::IrregularImageReader));
-                    break;
-                case 7:
-                    ASSERT_NE(own, nullptr);
-                    EXPECT_EQ(typeid(*own), typeid(A::InspectListCreater));
-                    break;
-                case 8:
-                    ASSERT_NE(own, nullptr);
-                    EXPECT_EQ(typeid(*own), pack.catalogue);
-                    break;
-                default: {
-                    std::unique_ptr<IRuleOperator> engines(engine.getOperator(role));
-                    ASSERT_EQ(own == nullptr, engines == nullptr);
-                    if (own) {
-                        EXPECT_EQ(typeid(*own), typeid(*engines));
-                    }
-                }
-            }
-            if (own) {
-                EXPECT_EQ(own->getIRule(), rule);
-            }
-        }
+        rulepack_test::expectRoleTable(pack.instance(), product,
+                                       {{1, &typeid(A::ImageReader)},
+                                        {2, &pack.checkFactory},
+                                        {4, &typeid(A::ImageViewCreater)},
+                                        {6, &typeid(A::IrregularImageReader)},
+                                        {7, &typeid(A::InspectListCreater)},
+                                        {8, &pack.catalogue}});
     }
 }
 
@@ -189,64 +131,34 @@ TEST(IndexPackEntry, CheckFactoriesHandOutTheIndexCheckersAcrossPacks) {
 TEST_F(IndexPackLoad, TheShippedSpecDefinitionsLoadEachEditionsPack) {
     const struct {
         const char* key;
-        std::function<RuleImpl*()> instance;
-        const char* module;
+        PackRule pack;
     } editions[] = {
-        {"H13_08", [] { return A::Rule::getInstance(); }, "OstraA.dll"},
-        {"H16_06", [] { return B::Rule::getInstance(); }, "OstraB.dll"},
-        {"H20_05", [] { return D::Rule::getInstance(); }, "OstraD.dll"},
+        {"H13_08", {"OstraA", [] { return A::Rule::getInstance(); }}},
+        {"H16_06", {"OstraB", [] { return B::Rule::getInstance(); }}},
+        {"H20_05", {"OstraD", [] { return D::Rule::getInstance(); }}},
     };
     for (const auto& edition : editions) {
         SCOPED_TRACE(edition.key);
         RuleImpl* rule = loadIndexRule(edition.key);
-        ASSERT_NE(rule, nullptr);
-        EXPECT_EQ(rule, edition.instance());
-        EXPECT_EQ(rule->getModuleHandle(), GetModuleHandle(edition.module));
-        EXPECT_EQ(rule->getSpecKeyType(), std::string(edition.key) + "_INDEX_D.XML_1");
-        EXPECT_EQ(rule->getSpecClass(), kDesignClass);
-        EXPECT_EQ(rule->getControlName(), "INDEX_D.XML");
-        for (unsigned int master : {101u, 102u, 103u, 116u, 117u}) EXPECT_NE(rule->getMaster(master), nullptr) << master;
-        EXPECT_NE(rule->getMaster(102)->getPath().find(std::string("/INDEX/") + edition.key + "/"), std::string::npos);
+        rulepack_test::expectLoadedEdition(rule, edition.pack, std::string(edition.key) + "_INDEX_D.XML_1", "INDEX_D.XML",
+                                           {101, 102, 103, 116, 117}, std::string("/INDEX/") + edition.key + "/");
+        if (rule != nullptr) EXPECT_EQ(rule->getSpecClass(), kDesignClass);
     }
 }
 
 // Loading OstraD by path brings in OstraA and OstraB under their own names; freeing it traces its
 // end, once, and a pack's rule is asked for twice but made once.
 TEST(IndexPackEntry, LoadingAPackTracesItAndThePacksItLinksUnderTheirOwnNames) {
-    setenv("ROROZ_DEBUG", "1", 1);
-    std::string output;
-    const int status = rz::test::runProcess({OSTRA_LOAD_PROBE, std::string(OSTRA_RULES_DIR) + "/OstraD.so"}, output);
-    unsetenv("ROROZ_DEBUG");
-    ASSERT_EQ(status, 0) << output;
-    const auto at = [&](const std::string& line) { return output.find(line + "\n"); };
-    for (const char* pack : {"OstraA", "OstraB", "OstraD"}) {
-        SCOPED_TRACE(pack);
-        const std::string name = pack;
-        ASSERT_NE(at(name + ".DLL Initializing!"), std::string::npos) << output;
-        ASSERT_NE(at(name + ".DLL Terminating!"), std::string::npos) << output;
-        EXPECT_EQ(output.find(name + ".DLL Initializing!", at(name + ".DLL Initializing!") + 1), std::string::npos);
-        EXPECT_EQ(output.find(name + ".DLL Terminating!", at(name + ".DLL Terminating!") + 1), std::string::npos);
-        EXPECT_LT(at(name + ".DLL Initializing!"), at("rules once"));
-        EXPECT_GT(at(name + ".DLL Terminating!"), at("rules once"));
-    }
+    const std::string output = rulepack_test::expectLoadTrace(
+        OSTRA_LOAD_PROBE, std::string(OSTRA_RULES_DIR) + "/OstraD.so", {"OstraA", "OstraB", "OstraD"});
+    ASSERT_FALSE(output.empty());
     EXPECT_EQ(output.find("OstraC"), std::string::npos) << "a pack that OstraD does not link stays out";
     // a dependency is initialised before and ends after the pack that links it
-    EXPECT_LT(at("OstraA.DLL Initializing!"), at("OstraD.DLL Initializing!"));
-    EXPECT_LT(at("OstraD.DLL Terminating!"), at("OstraA.DLL Terminating!"));
+    EXPECT_LT(output.find("OstraA.DLL Initializing!\n"), output.find("OstraD.DLL Initializing!\n"));
+    EXPECT_LT(output.find("OstraD.DLL Terminating!\n"), output.find("OstraA.DLL Terminating!\n"));
 }
 
 // A pack freed without being asked for its rule has none to delete: its lines all the same.
 TEST(IndexPackEntry, APackNeverAskedForItsRuleUnloadsCleanly) {
-    setenv("ROROZ_DEBUG", "1", 1);
-    std::string output;
-    const int status =
-        rz::test::runProcess({OSTRA_LOAD_PROBE, std::string(OSTRA_RULES_DIR) + "/OstraC.so", "load-only"}, output);
-    unsetenv("ROROZ_DEBUG");
-    ASSERT_EQ(status, 0) << output;
-    EXPECT_EQ(output.find("rules"), std::string::npos);
-    const size_t start = output.find("OstraC.DLL Initializing!\n");
-    const size_t end = output.find("OstraC.DLL Terminating!\n");
-    ASSERT_NE(start, std::string::npos) << output;
-    ASSERT_NE(end, std::string::npos) << output;
-    EXPECT_LT(start, end);
+    rulepack_test::expectCleanUnloadWithoutRule(OSTRA_LOAD_PROBE, std::string(OSTRA_RULES_DIR) + "/OstraC.so", "OstraC");
 }

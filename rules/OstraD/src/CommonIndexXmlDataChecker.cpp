@@ -26,10 +26,6 @@ const char* const kBankCode = "左右岸上下線コード";
 const char* const kRiverCode = "対象河川コード";
 const char* const kRiverCodeGiven = "対象河川コードが記入されている場合は必須入力です。";
 
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && _mbsicmp(a, b) == 0;
-}
-
 }  // namespace
 
 CommonIndexXmlDataChecker::CommonIndexXmlDataChecker(IRule* rule, CheckErrReporter* reporter)
@@ -49,8 +45,8 @@ bool CommonIndexXmlDataChecker::isRequired(IRoroz* object, unsigned int required
             "対象種別の規則が見つからないため、左右岸上下線コードの必須判定は共通の規則で行います。", 400, nullptr);
     } else {
         const std::string& keyType = objectRule->getSpecKeyType();
-        const bool edition = sameName(keyType, kEditions[0]) || sameName(keyType, kEditions[1]);
-        if (sameName(specClass, kFarmMachinery) && edition && sameName(item, kBankCode)) {
+        const bool edition = rz::mbEqualsNoCase(keyType, kEditions[0]) || rz::mbEqualsNoCase(keyType, kEditions[1]);
+        if (rz::mbEqualsNoCase(specClass, kFarmMachinery) && edition && rz::mbEqualsNoCase(item, kBankCode)) {
             RorozXmlData* data = moldo::xmlDataOf(object);
             if (data != nullptr && value.empty() && !data->getData(kRiverCode).empty()) {
                 m_pReporter->createReport_XMLContents(object, "エラー", item, std::string(), kRiverCodeGiven);

@@ -1,5 +1,5 @@
 #include "CSxfReader.h"
-#include "SxfFixtures.h"
+#include "DraftlinkFixtures.h"
 
 #include <testkit/testkit.h>
 #include <win32/mbstring.h>

@@ -1,5 +1,5 @@
 // Draftlink loaded by its path and called by export ordinal, as its users call it.
-#include "SxfFixtures.h"
+#include "DraftlinkFixtures.h"
 
 #include <testkit/testkit.h>
 #include <win32/fileapi.h>

@@ -1,6 +1,6 @@
 // The layer entry points, loaded by path and called by ordinal, over layer templates written as
 // CAD check documents.
-#include "SxfFixtures.h"
+#include "DraftlinkFixtures.h"
 
 #include <testkit/testkit.h>
 #include <win32/module.h>

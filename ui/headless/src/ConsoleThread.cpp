@@ -4,7 +4,10 @@
 
 #include <moldo/MediaInfo.h>
 
+#include <brume/StringUtil.h>
+
 #include <win32/handle.h>
+#include <win32/path.h>
 #include <win32/thread.h>
 
 #include <exception>
@@ -21,11 +24,14 @@ const int kMediumNeverCame = 1131;
 const int kQuestion = 1132;
 // The answers of a person who says no: Cancel to a request for a medium, No to a question.
 const int kAnswerCancel = 2;
+// The answer that the medium asked for is in the folder given.
+const int kAnswerChanged = 1;
 const int kAnswerNo = 7;
 
 }  // namespace
 
-ConsoleThread::ConsoleThread(std::function<int(IThread*)> job) : IThread(false), m_job(std::move(job)) {
+ConsoleThread::ConsoleThread(std::function<int(IThread*)> job, std::vector<std::string> media)
+    : IThread(false), m_job(std::move(job)), m_media(std::move(media)), m_given(m_media.size(), false) {
     m_hThread = CreateThread(nullptr, 0, &ConsoleThread::body, this, CREATE_SUSPENDED, &m_threadID);
 }
 
@@ -103,12 +109,21 @@ int ConsoleThread::getMax() {
 }
 
 int ConsoleThread::answer(int code, void* data) {
-    const auto* info = static_cast<const MediaInfo*>(data);
+    auto* info = static_cast<MediaInfo*>(data);
     switch (code) {
-        case kMediumRequest:
+        case kMediumRequest: {
             if (info != nullptr) console::say(info->message);
+            // each folder once: a folder that does not hold the medium asked for is not offered again
+            const size_t n = info != nullptr ? info->mediaNum : 0;
+            if (n >= 2 && n <= m_media.size() && !m_given[n - 1]) {
+                m_given[n - 1] = true;
+                info->filePath = rz::join(m_media[n - 1], rz::fileName(info->filePath));
+                console::say(formatString("%u枚目の媒体: %s", static_cast<unsigned int>(n), m_media[n - 1].c_str()));
+                return kAnswerChanged;
+            }
             console::say("媒体の入れ替えは行いません。");
             return kAnswerCancel;
+        }
         case kQuestion:
             if (info != nullptr) console::say(info->message);
             console::say("いいえ");

@@ -1,11 +1,12 @@
-// RorozReadCheck <medium folder>: reads and checks one delivery medium as the medium-reading
-// wizard would, without a display, and writes its inspection list. It starts product 4003 as the
-// shell does, finds the medium's index file and the one guideline that the load map gives for it,
-// writes the reading properties that the wizard's pages write, runs the reading job on a worker
-// registered with the thread manager, writes the inspection list as HTML into the work folder and
-// prints where the results are. It asks nothing and cancels nothing; it holds the shell's per-user
-// lock for as long as it runs. Exit status 0 when the reading ended normally and the list was
-// written, 1 otherwise, always with a message.
+// RorozReadCheck <medium folder> [<medium folder>…]: reads and checks a delivery as the
+// medium-reading wizard would, without a display, and writes its inspection list; the folders after
+// the first are media 2, 3, …, given when the reading asks for them. It starts product 4003 as the
+// shell does, finds the first medium's index file and the one guideline that the load map gives
+// for it, writes the reading properties that the wizard's pages write, runs the reading job on a
+// worker registered with the thread manager, writes the inspection list as HTML into the work
+// folder and prints where the results are. It asks nothing and cancels nothing; it holds the
+// shell's per-user lock for as long as it runs. Exit status 0 when the reading ended normally and
+// the list was written, 1 otherwise, always with a message.
 #include "Console.h"
 #include "ConsoleAppender.h"
 #include "ConsoleThread.h"
@@ -71,7 +72,7 @@ const int kDone = 2;
 // The thread is started after a short pause, as every worker of the product.
 const DWORD kStartPause = 100;
 
-const char kUsage[] = "使い方: RorozReadCheck <媒体フォルダ>";
+const char kUsage[] = "使い方: RorozReadCheck <媒体フォルダ> [<2枚目以降の媒体フォルダ>…]";
 const char kRunning[] = "Rillow発注者版が起動しているため、媒体読込を行うことができません。";
 const char kNoFolder[] = "指定されたフォルダが存在しません。%s";
 const char kLoadFailed[] = "%sファイルのロードに失敗しました。\n%s";
@@ -287,9 +288,9 @@ std::unique_ptr<Properties> readingProperties(const std::string& folder, const G
 }
 
 // Runs a job on a worker registered with the thread manager and waits for its end; its exit code.
-int runOnWorker(std::function<int(IThread*)> job, ConsoleThread*& worker) {
+int runOnWorker(std::function<int(IThread*)> job, ConsoleThread*& worker, std::vector<std::string> media = {}) {
     ThreadManager& threads = brume::activeManager<ThreadManager>(MANAGER_THREAD);
-    auto* thread = new ConsoleThread(std::move(job));
+    auto* thread = new ConsoleThread(std::move(job), std::move(media));
     if (!thread->isMade() || !threads.setThread(thread)) {
         delete thread;
         console::fail(kNoThread);
@@ -326,11 +327,14 @@ void printFindings() {
     }
 }
 
-int run(const std::string& folder) {
-    if (!FileInfoGetter::isExist(folder) || !rz::folderExists(folder)) {
-        console::fail(formatString(kNoFolder, folder.c_str()));
-        return 1;
+int run(const std::vector<std::string>& media) {
+    for (const std::string& medium : media) {
+        if (!FileInfoGetter::isExist(medium) || !rz::folderExists(medium)) {
+            console::fail(formatString(kNoFolder, medium.c_str()));
+            return 1;
+        }
     }
+    const std::string& folder = media.front();
     if (!startProduct()) return 1;
 
     Guideline guideline;
@@ -339,8 +343,8 @@ int run(const std::string& folder) {
     console::say(formatString("要領: %s %s", guideline.spec.specClass.c_str(), guideline.spec.specKey.c_str()));
 
     LoggingManager& logging = brume::activeManager<LoggingManager>(MANAGER_LOGGING);
-    logging.getCategory(LoggingManager::IMAGEREAD_LOG)->addAppender(new ConsoleAppender(ConsoleAppender::PROGRESS));
-    logging.getCategory(LoggingManager::SYSTEM_LOG)->addAppender(new ConsoleAppender(ConsoleAppender::ERRORS));
+    logging.getCategory(LoggingManager::IMAGEREAD_LOG)->addAppender(new ConsoleAppender(ConsoleAppender::PROGRESS, folder));
+    logging.getCategory(LoggingManager::SYSTEM_LOG)->addAppender(new ConsoleAppender(ConsoleAppender::ERRORS, folder));
 
     std::unique_ptr<ImageOperator> job;
     try {
@@ -356,7 +360,7 @@ int run(const std::string& folder) {
     // the worker owns the job from its start, as the wizard's reading thread does
     const int readResult = runOnWorker(
         [owned = std::shared_ptr<ImageOperator>(job.release())](IThread* thread) { return owned->readImage(thread); },
-        readingWorker);
+        readingWorker, media);
     if (readResult != kDone) {
         retire(readingWorker);
         console::fail(kReadFailed);
@@ -403,7 +407,7 @@ int run(const std::string& folder) {
 
 int main() {
     std::vector<std::string> args = rz::splitCommandLine(GetCommandLine());
-    if (args.size() != 2) {
+    if (args.size() < 2) {
         console::fail(kUsage);
         return 1;
     }
@@ -415,7 +419,9 @@ int main() {
     }
     int status = 1;
     try {
-        status = run(rz::absolutePath(args[1]));
+        std::vector<std::string> media;
+        for (size_t i = 1; i < args.size(); ++i) media.push_back(rz::absolutePath(args[i]));
+        status = run(media);
     } catch (const std::exception& e) {
         console::fail(e.what());
         status = 1;

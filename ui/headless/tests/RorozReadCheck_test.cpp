@@ -29,11 +29,13 @@
 #include <win32/sync.h>
 #include <win32/text.h>
 
+#include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -63,6 +65,14 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
     return files;
 }
 
+// The names in a folder, sorted.
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), to);
@@ -70,15 +80,16 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 
-// A finding as the comparison sees it: evaluation, item, content and message (UTF-8).
-typedef std::tuple<std::string, std::string, std::string, std::string> Finding;
+// A finding as the comparison sees it: file name, evaluation, item, content and message (program
+// text, so that a failure prints it readably).
+typedef std::tuple<std::string, std::string, std::string, std::string, std::string> Finding;
 
-// The text of the first element of that name below the node; empty when there is none.
+// The text of the first element of that name below the node (program text); empty when there is none.
 std::string textOf(const Xcs270XmlNode& node, const char* tag) {
     const Xcs270XmlNodeList found = node.getElementsByTagName(tag);
     if (found.getLength() == 0) return std::string();
     const Xcs270XmlNode child = found.item(0).getFirstChild();
-    return child.isNull() ? std::string() : rz::toUtf8(child.getValue());
+    return child.isNull() ? std::string() : child.getValue();
 }
 
 // The records of a CP932 XML file of that element name; null document when it does not load.
@@ -100,18 +111,17 @@ std::vector<Finding> findingsOf(const std::string& checkResult) {
     for (int i = 0; i < items.getLength(); ++i) {
         const Xcs270XmlNode item = items.item(i);
         const std::string evaluation = textOf(item, "評価");
-        if (evaluation != u8"エラー" && evaluation != u8"注意") continue;
-        out.emplace_back(evaluation, textOf(item, "項目名"), textOf(item, "要素内容"), textOf(item, "メッセージ"));
+        if (evaluation != "エラー" && evaluation != "注意") continue;
+        out.emplace_back(textOf(item, "ファイル名"), evaluation, textOf(item, "項目名"), textOf(item, "要素内容"),
+                         textOf(item, "メッセージ"));
     }
     std::sort(out.begin(), out.end());
     return out;
 }
 
 // The findings a table lists, each message taken from the error-message master (master 7) by
-// category and number and formatted with the table's arguments; sorted.
-std::vector<Finding> tableFindings(const std::string& table, const std::string& errorMaster) {
-    roroz_samples::SampleMedia media;
-    EXPECT_TRUE(media.readTable(rz::test::readFile(table))) << media.error();
+// category and number and filled with the table's arguments, or as the table writes it; sorted.
+std::vector<Finding> tableFindings(const roroz_samples::SampleMedia& media, const std::string& errorMaster) {
     std::unique_ptr<XmlDOMDocument> document = loaded(errorMaster);
     std::vector<Finding> out;
     if (!document) {
@@ -120,22 +130,41 @@ std::vector<Finding> tableFindings(const std::string& table, const std::string& 
     }
     const Xcs270XmlNodeList records = document->getDocument().getElementsByTagName("masteritem");
     for (const roroz_samples::Finding& finding : media.findings()) {
-        std::string message;
-        for (int i = 0; i < records.getLength(); ++i) {
+        std::string message = finding.literal() ? finding.number : std::string();
+        for (int i = 0; !finding.literal() && i < records.getLength(); ++i) {
             const Xcs270XmlNode record = records.item(i);
-            if (textOf(record, "対象") == rz::toUtf8(finding.category) &&
-                textOf(record, "条件") == rz::toUtf8(finding.number)) {
-                message = textOf(record, "データ");
+            if (textOf(record, "対象") == finding.category && textOf(record, "条件") == finding.number) {
+                if (!finding.message(textOf(record, "データ"), message)) {
+                    ADD_FAILURE() << "the arguments do not fit the message: " << finding.category << " " << finding.number;
+                }
                 break;
             }
         }
-        EXPECT_FALSE(message.empty()) << rz::toUtf8(finding.category) << " " << rz::toUtf8(finding.number);
-        const size_t placeholder = message.find("%s");
-        if (placeholder != std::string::npos) message.replace(placeholder, 2, rz::toUtf8(finding.arguments));
-        out.emplace_back(rz::toUtf8(finding.evaluation), rz::toUtf8(finding.item), rz::toUtf8(finding.content), message);
+        EXPECT_FALSE(message.empty()) << "no message: " << finding.category << " " << finding.number;
+        out.emplace_back(finding.file, finding.evaluation, finding.item, finding.content, message);
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// A table of samples/tables, read.
+roroz_samples::SampleMedia sampleTable(const std::string& name) {
+    roroz_samples::SampleMedia media;
+    EXPECT_TRUE(media.readTable(rz::test::readFile(std::string(ROROZ_SAMPLE_TABLES_DIR) + "/" + name + ".tsv")))
+        << name << ": " << media.error();
+    return media;
+}
+
+// The names of the tables of samples/tables, as the build found them.
+std::vector<std::string> sampleTables() {
+    std::vector<std::string> names;
+    std::string list = ROROZ_SAMPLE_TABLES;
+    for (size_t start = 0; start < list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        names.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
 }
 
 // A line of the driver's report ("作業フォルダ: ..."), without its label.
@@ -170,6 +199,25 @@ std::string savedTree(const std::string& work) {
     return text.substr(start + 1, end - start - 1);
 }
 
+// One file of a saved DOBJECTLIST.DXML: its id, name, kind and the text of its roles.
+struct SavedFile {
+    std::string id;
+    std::string name;
+    unsigned int kind = 0;
+    std::string roles;
+};
+
+// The files a work folder saved, in the order saved.
+std::vector<SavedFile> savedFiles(const std::string& work) {
+    const std::string objects = rz::test::readFile(rz::fromUtf8(work + "/WORK/DOBJECTLIST.DXML"));
+    const std::regex file("<File id=\"([0-9]+)\" name=\"([^\"]*)\" rorozId=\"([0-9]+)\">(.*?)</File>");
+    std::vector<SavedFile> files;
+    for (std::sregex_iterator it(objects.begin(), objects.end(), file), end; it != end; ++it) {
+        files.push_back(SavedFile{(*it)[1], (*it)[2], static_cast<unsigned int>(std::stoul((*it)[3])), (*it)[4]});
+    }
+    return files;
+}
+
 class RorozReadCheck : public ::testing::Test {
 public:
     void SetUp() override {
@@ -195,8 +243,20 @@ public:
         return folder;
     }
 
-    int run(const std::string& medium) {
-        return rz::test::runProcess({appDir() + "/RorozReadCheck", medium}, out, err);
+    // The compliant H20_05 sample with one text of its index file replaced.
+    std::string editedSample(const std::string& from, const std::string& to) {
+        const std::string folder = sample("design_h20_05_ok");
+        const std::string index = folder + "/INDEX_D.XML";
+        rz::test::writeFile(index, replaced(rz::test::readFile(index), from, to));
+        return folder;
+    }
+
+    int run(const std::string& medium) { return run(std::vector<std::string>{medium}); }
+    // The driver on the folders of media 1, 2, …
+    int run(const std::vector<std::string>& media) {
+        std::vector<std::string> args = {appDir() + "/RorozReadCheck"};
+        args.insert(args.end(), media.begin(), media.end());
+        return rz::test::runProcess(args, out, err);
     }
 
     // The private temporary folder that the program uses under this test's TMPDIR.
@@ -246,7 +306,7 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
          u8"指定されたフォルダにINDEXファイルが存在しません。"},
         {"a UTF-16 index file",
          [](RorozReadCheck& test) {
-             const std::string folder = test.sample("index_h20_05_ok");
+             const std::string folder = test.sample("design_h20_05_ok");
              const std::string index = folder + "/INDEX_D.XML";
              std::u16string text;
              EXPECT_TRUE(rz::cp932ToUtf16(replaced(rz::test::readFile(index), "Shift_JIS", "UTF-16"), text));
@@ -261,26 +321,36 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
          u8"文字コードがShift_JISではないため読込ができません。"},
         {"an index of no shipped edition",
          [](RorozReadCheck& test) {
-             const std::string folder = test.sample("index_h20_05_ok");
+             const std::string folder = test.sample("design_h20_05_ok");
              const std::string index = folder + "/INDEX_D.XML";
-             rz::test::writeFile(index, replaced(replaced(rz::test::readFile(index), "INDEX_D04.DTD", "INDEX_D09.DTD"),
+             rz::test::writeFile(index, replaced(replaced(rz::test::readFile(index), "INDE_D04.DTD", "INDE_D09.DTD"),
                                                  "DTD_version=\"04\"", "DTD_version=\"09\""));
-             fs::rename(folder + "/INDEX_D04.DTD", folder + "/INDEX_D09.DTD");
+             fs::rename(folder + "/INDE_D04.DTD", folder + "/INDE_D09.DTD");
              return folder;
          },
-         u8"に対応する要領がありません。[DTDファイル名]INDEX_D09.DTD [DTDバージョン]09"},
+         u8"に対応する要領がありません。[DTDファイル名]INDE_D09.DTD [DTDバージョン]09"},
+        {"a known edition's DTD name with another DTD_version",
+         [](RorozReadCheck& test) { return test.editedSample("DTD_version=\"04\"", "DTD_version=\"05\""); },
+         u8"に対応する要領がありません。[DTDファイル名]INDE_D04.DTD [DTDバージョン]05"},
+        {"an index naming its DTD by the unpublished long name",
+         [](RorozReadCheck& test) {
+             const std::string folder = test.editedSample("INDE_D04.DTD", "INDEX_D04.DTD");
+             fs::rename(folder + "/INDE_D04.DTD", folder + "/INDEX_D04.DTD");
+             return folder;
+         },
+         u8"に対応する要領がありません。[DTDファイル名]INDEX_D04.DTD [DTDバージョン]04"},
         {"an index that two guidelines claim",
          [](RorozReadCheck& test) {
              // a per-user master of the shipped stamp whose load map gives the edition twice
              test.perUserMasterCopy();
              const std::string loadMap = test.perUserMaster() + "/CONF/LOADMAP.XML";
              const std::string text = rz::test::readFile(loadMap);
-             const size_t start = text.find("<loadmapitem><管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDEX_D04.DTD");
+             const size_t start = text.find("<loadmapitem><管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDE_D04.DTD");
              const size_t end = text.find("</loadmapitem>", start) + std::string("</loadmapitem>").size();
              EXPECT_NE(start, std::string::npos);
              const std::string twin = replaced(text.substr(start, end - start), "<SPEC_KEY>H20_05<", "<SPEC_KEY>H20_05B<");
              rz::test::writeFile(loadMap, text.substr(0, end) + "\r\n  " + twin + text.substr(end));
-             return test.sample("index_h20_05_ok");
+             return test.sample("design_h20_05_ok");
          },
          u8"に対応する要領が複数あります。\n  国土交通省/土木/設計 H20_05\n  国土交通省/土木/設計 H20_05B\n"},
         {"a medium folder that does not exist",
@@ -291,11 +361,11 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
              // the medium-information root is a file: no work folder can be made under it
              fs::create_directories(test.privateTemp());
              rz::test::writeFile(test.privateTemp() + "/_DENORDER", "");
-             return test.sample("index_h20_05_ok");
+             return test.sample("design_h20_05_ok");
          },
          u8"媒体読込に失敗しました。"},
         {"the product already started by the shell",
-         [](RorozReadCheck& test) { return test.sample("index_h20_05_ok"); },
+         [](RorozReadCheck& test) { return test.sample("design_h20_05_ok"); },
          u8"Rillow発注者版が起動しているため、媒体読込を行うことができません。"},
     };
     for (const Case& c : cases) {
@@ -325,11 +395,36 @@ TEST_F(RorozReadCheck, AMediumWhosePackIsMissingFailsAndRollsBack) {
     perUserMasterCopy();
     const std::string specdef = perUserMaster() + "/SPEC/SPECDEF_DOBOKU_SEKKEI.XML";
     rz::test::writeFile(specdef, replaced(rz::test::readFile(specdef), "OstraD.dll", "OstraZ.dll"));
-    const std::string medium = sample("index_h20_05_findings");
+    const std::string medium = sample("design_h20_05_findings");
     const auto before = snapshot(medium);
     EXPECT_EQ(run(medium), 1) << out << err;
     EXPECT_NE(err.find(u8"要領ライブラリのロードに失敗しました。"), std::string::npos) << err;
     EXPECT_NE(err.find(u8"媒体読込に失敗しました。"), std::string::npos) << err;
+    // the register that the rolled-back reading never wrote fails to load in the log only
+    EXPECT_EQ(err.find(u8"DOrder.XMLのデシリアライズに失敗しました。"), std::string::npos) << err;
+    EXPECT_NE(rz::toUtf8(rz::test::readFile(perUserMaster() + "/Roroz.log")).find(u8"DOrder.XMLのデシリアライズに失敗しました。"),
+              std::string::npos);
+    EXPECT_EQ(snapshot(medium), before);
+    EXPECT_TRUE(workFolders().empty());
+}
+
+// A master that names the index file's pack for the report file too: the second load is refused,
+// so the reading fails with the load message and rolls back, instead of reading the report file
+// with the index file's masters and comparing the two as copies of one file.
+TEST_F(RorozReadCheck, APackNamedForTwoManagementFilesIsRefusedForTheSecond) {
+    perUserMasterCopy();
+    const std::string specdef = perUserMaster() + "/SPEC/SPECDEF_DOBOKU_SEKKEI.XML";
+    const std::string text = rz::test::readFile(specdef);
+    const size_t report = text.find("<spec><key>H20_05</key><control_name>REPORT.XML</control_name>");
+    ASSERT_NE(report, std::string::npos);
+    rz::test::writeFile(specdef, text.substr(0, report) + replaced(text.substr(report), "PlenarReport.dll", "OstraD.dll"));
+    const std::string medium = sample("design_h20_05_ok");
+    const auto before = snapshot(medium);
+    EXPECT_EQ(run(medium), 1) << out << err;
+    EXPECT_NE(err.find(u8"要領ライブラリのロードに失敗しました。[SpecKey]H20_05 [ControlName]REPORT.XML [RuleID]1"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ((out + err).find(u8"の管理ファイル[REPORT.XML]の内容が異なります。"), std::string::npos) << out << err;
     EXPECT_EQ(snapshot(medium), before);
     EXPECT_TRUE(workFolders().empty());
 }
@@ -340,14 +435,14 @@ TEST_F(RorozReadCheck, AnOlderPerUserMasterIsReplacedBeforeTheRunReadsIt) {
     rz::test::writeFile(perUserMaster() + "/MASTERVERSION.TXT", "0\r\n");
     rz::test::writeFile(perUserMaster() + "/CONF/LOADMAP.XML",
                         "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<loadmap/>\r\n");
-    run(sample("index_h20_05_ok"));
+    run(sample("design_h20_05_ok"));
     EXPECT_EQ(rz::test::readFile(perUserMaster() + "/MASTERVERSION.TXT"),
               rz::test::readFile(appDir() + "/Master/4003/MASTERVERSION.TXT"));
     EXPECT_NE(out.find(u8"要領: 国土交通省/土木/設計 H20_05"), std::string::npos) << out << err;
 }
 
 TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
-    const std::string medium = sample("index_h20_05_ok");
+    const std::string medium = sample("design_h20_05_ok");
     const auto before = snapshot(medium);
     {
         // it never starts a display, not even one asked for that is not there
@@ -357,7 +452,6 @@ TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
     const std::string work = reported(out, u8"作業フォルダ");
     ASSERT_FALSE(work.empty()) << out;
     EXPECT_EQ(reported(out, u8"チェック結果"), work + "/WORK/CHECKRESULT.DXML");
-    EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), std::vector<Finding>());
     const std::string html = reported(out, u8"検査結果リスト");
     EXPECT_EQ(html, work + "/KENSA/KENSA.HTML");
     ASSERT_TRUE(fs::is_regular_file(html));
@@ -368,23 +462,75 @@ TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
     EXPECT_EQ(snapshot(medium), before);
 }
 
+// The check records of CHECKRESULT.DXML: (ファイル名, 評価, メッセージ), in their order.
+std::vector<std::tuple<std::string, std::string, std::string>> recordsOf(const std::string& checkResult) {
+    std::vector<std::tuple<std::string, std::string, std::string>> out;
+    std::unique_ptr<XmlDOMDocument> document = loaded(checkResult);
+    if (!document) return out;
+    const Xcs270XmlNodeList items = document->getDocument().getElementsByTagName("ResultItem");
+    for (int i = 0; i < items.getLength(); ++i) {
+        const Xcs270XmlNode item = items.item(i);
+        out.emplace_back(textOf(item, "ファイル名"), textOf(item, "評価"), textOf(item, "メッセージ"));
+    }
+    return out;
+}
+
+// A compliant design delivery of each shipped edition (the index file, its DTD under the published
+// name, and the report and photograph files the edition ships) is recognised as that edition and
+// records nothing but the reading of each management file.
+TEST_F(RorozReadCheck, EachEditionsDeliveryIsRecognisedAndRecordsOnlyItsReading) {
+    const struct {
+        const char* key;
+        const char* date;
+        std::vector<std::string> files;
+    } editions[] = {
+        {"H13_08", "2001/08", {"INDEX_D.XML", "REPORT.XML"}},
+        {"H16_06", "2004/06", {"INDEX_D.XML", "REPORT.XML"}},
+        {"H20_05", "2008/05", {"INDEX_D.XML", "REPORT.XML", "PHOTO.XML"}},
+        {"H31_03", "2019/03", {"INDEX_D.XML", "REPORT.XML", "PHOTO.XML"}},
+        {"R02_03", "2020/03", {"INDEX_D.XML", "REPORT.XML", "PHOTO.XML"}},
+    };
+    for (const auto& edition : editions) {
+        SCOPED_TRACE(edition.key);
+        std::string table = std::string("design_") + edition.key + "_ok";
+        std::transform(table.begin(), table.end(), table.begin(), ::tolower);
+        const std::string medium = sample(table);
+        ASSERT_EQ(run(medium), 0) << out << err;
+        EXPECT_NE(out.find(std::string(u8"要領: 国土交通省/土木/設計 ") + edition.key), std::string::npos) << out;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        std::vector<std::tuple<std::string, std::string, std::string>> expected;
+        for (const std::string& file : edition.files) {
+            expected.emplace_back(rz::toUtf8(file), u8"情報",
+                                  u8"管理ファイルの読込に成功しました。：" + file + " " + edition.date);
+        }
+        std::vector<std::tuple<std::string, std::string, std::string>> records;
+        for (const auto& record : recordsOf(work + "/WORK/CHECKRESULT.DXML")) {
+            records.emplace_back(rz::toUtf8(std::get<0>(record)), rz::toUtf8(std::get<1>(record)),
+                                 rz::toUtf8(std::get<2>(record)));
+        }
+        EXPECT_EQ(records, expected) << out << err;
+    }
+}
+
 TEST_F(RorozReadCheck, AMediumWithFindingsRaisesTheTablesFindings) {
-    const std::string medium = sample("index_h20_05_findings");
+    const std::string medium = sample("design_h20_05_findings");
     const auto before = snapshot(medium);
     ASSERT_EQ(run(medium), 0) << out << err;
     const std::string work = reported(out, u8"作業フォルダ");
     ASSERT_FALSE(work.empty()) << out;
-    const std::vector<Finding> expected = tableFindings(std::string(ROROZ_TEST_SOURCE_DIR) +
-                                                            "/../../../samples/tables/index_h20_05_findings.tsv",
-                                                        appDir() + "/Master/4003/CONF/ERRMSG.XML");
+    const std::vector<Finding> expected =
+        tableFindings(sampleTable("design_h20_05_findings"), appDir() + "/Master/4003/CONF/ERRMSG.XML");
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), expected);
     const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
     for (const Finding& finding : expected) {
-        EXPECT_NE(page.find("<td>" + std::get<1>(finding) + "</td><td>" + std::get<2>(finding) + "</td><td>" +
-                            std::get<3>(finding) + "</td>"),
-                  std::string::npos)
-            << std::get<3>(finding);
+        // a finding on the make-up of the medium is listed by file, one on an item by item and content
+        const bool composition = std::get<2>(finding).empty() && std::get<3>(finding).empty();
+        const std::string row = composition ? "<td>" + std::get<0>(finding) + "</td><td>" + std::get<4>(finding) + "</td>"
+                                            : "<td>" + std::get<2>(finding) + "</td><td>" + std::get<3>(finding) +
+                                                  "</td><td>" + std::get<4>(finding) + "</td>";
+        EXPECT_NE(page.find(rz::toUtf8(row)), std::string::npos) << rz::toUtf8(row);
     }
     EXPECT_EQ(snapshot(medium), before);
 
@@ -403,7 +549,7 @@ TEST_F(RorozReadCheck, AMediumWithFindingsRaisesTheTablesFindings) {
 }
 
 TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
-    const std::string medium = sample("index_h20_05_ok");
+    const std::string medium = sample("design_h20_05_ok");
     ASSERT_EQ(run(medium), 0) << out << err;
     const std::string first = reported(out, u8"作業フォルダ");
     ASSERT_EQ(run(medium), 0) << out << err;
@@ -414,6 +560,110 @@ TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
         EXPECT_TRUE(fs::is_regular_file(work + "/KENSA/KENSA.HTML")) << work;
     }
 }
+
+TEST_F(RorozReadCheck, ASurveyMediumSavesItsSurveyObjects) {
+    ASSERT_EQ(run(sample("survey_h15_03_base")), 0) << out << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    ASSERT_FALSE(work.empty()) << out;
+    std::map<unsigned int, unsigned int> kinds;
+    bool documentData = false;
+    for (const SavedFile& file : savedFiles(work)) {
+        ++kinds[file.kind];
+        if (file.kind == 6088 && file.roles.find("<Role id=\"32\"") != std::string::npos) documentData = true;
+    }
+    for (unsigned int kind : {6000u, 6003u, 6087u, 999000u, 999001u}) EXPECT_EQ(kinds[kind], 1u) << kind;
+    EXPECT_EQ(kinds[6088], 2u);
+    EXPECT_FALSE(documentData) << "survey documents keep no management-data role";
+    // the information records wait for a sub-file that the medium lacks
+    EXPECT_EQ(kinds.count(6007), 0u);
+}
+
+// The geology chapter's sample: the boring folder, the three boring records with their data files
+// and the columnar section made from BORING.XML, the core-photo file with its two photographs, each
+// related to the boring of the serial number in its name, and the one file that no guideline lists.
+TEST_F(RorozReadCheck, TheBoringSamplesTreeRelatesEachPhotographToItsBoring) {
+    ASSERT_EQ(run(sample("boring_h15_07")), 0) << out << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    std::map<unsigned int, unsigned int> kinds;
+    std::map<std::string, std::string> idByName;
+    std::map<std::string, std::vector<std::string>> relatedByName;
+    const std::regex relate("<RelateId>([0-9]+)</RelateId>");
+    for (const SavedFile& file : savedFiles(work)) {
+        ++kinds[file.kind];
+        idByName[file.name] = file.id;
+        for (std::sregex_iterator r(file.roles.begin(), file.roles.end(), relate), end; r != end; ++r) {
+            relatedByName[file.name].push_back((*r)[1]);
+        }
+    }
+    for (const auto& expected : std::map<unsigned int, unsigned int>{{5000, 1}, {5005, 3}, {5007, 1}, {5026, 1}, {5011, 2}, {999001, 1}}) {
+        EXPECT_EQ(kinds[expected.first], expected.second) << expected.first;
+    }
+    EXPECT_EQ(relatedByName["D0001001.JPG"], std::vector<std::string>{idByName["BED0001.XML"]});
+    EXPECT_EQ(relatedByName["D0002001.JPG"], std::vector<std::string>{idByName["BED0002.XML"]});
+    EXPECT_EQ(relatedByName["BRG0001.PDF"], std::vector<std::string>{idByName["BED0001.XML"]});
+    EXPECT_EQ(idByName.count("X.TXT"), 1u);
+}
+
+// What a person needs on the terminal: each failure once, and no failure where a normal reading
+// writes one to the log.
+TEST_F(RorozReadCheck, TheConsoleShowsEachFailureOnceAndNoExpectedLine) {
+    const std::string ledgerLine = u8"【DAITYO】以下のHTML作成に失敗しました。";
+    const auto count = [](const std::string& text, const std::string& line) {
+        size_t n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+    const std::string plain = sample("design_h20_05_ok");
+    ASSERT_EQ(run(plain), 0) << out << err;
+    EXPECT_EQ(count(err, ledgerLine), 0u) << "the medium has no ledger folder: " << err;
+    EXPECT_EQ(count(rz::toUtf8(rz::test::readFile(perUserMaster() + "/Roroz.log")), ledgerLine), 1u) << "the log keeps it";
+
+    // a medium with a ledger folder whose pages cannot be made: the page template is gone
+    SetUp();
+    perUserMasterCopy();
+    fs::remove(perUserMaster() + "/CONF/HTML_HINAGATA.html");
+    const std::string ledger = sample("design_h20_05_ok");
+    fs::create_directories(ledger + "/DAITYO");
+    run(ledger);
+    EXPECT_EQ(count(err, ledgerLine), 1u) << err;
+
+    // the index is read from the medium and from its work copy several times over
+    const std::string broken = sample("design_h20_05_ok");
+    const std::string index = broken + "/INDEX_D.XML";
+    const std::string text = rz::test::readFile(index);
+    rz::test::writeFile(index, text.substr(0, text.find("</")));
+    run(broken);
+    EXPECT_EQ(count(err, u8"ファイルの読込に失敗しました。"), 1u) << err;
+}
+
+// Each table of samples/tables: its media read by the driver in order end the run normally with
+// exactly the table's findings (none for a table without finding rows), the media only read.
+class RorozReadCheckTable : public RorozReadCheck, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
+    const roroz_samples::SampleMedia media = sampleTable(GetParam());
+    const std::string copy = sample(GetParam());
+    const auto before = snapshot(copy);
+    ASSERT_EQ(run(media.mediumFolders(copy)), 0) << out << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    ASSERT_FALSE(work.empty()) << out;
+    EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML"));
+    EXPECT_EQ(snapshot(copy), before);
+    // written only below the work root, the per-user master and the user's settings
+    for (const char* root : {"HOME", "XDG_CACHE_HOME"}) EXPECT_TRUE(snapshot(std::getenv(root)).empty()) << root;
+    EXPECT_EQ(entriesOf(temp), std::vector<std::string>{rz::fileName(privateTemp())});
+    EXPECT_EQ(entriesOf(privateTemp()), std::vector<std::string>{"_DENORDER"});
+    EXPECT_EQ(entriesOf(data), std::vector<std::string>{"ROROZ"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, RorozReadCheckTable, ::testing::ValuesIn(sampleTables()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
 
 // Runs in the process that AMediumWithFindingsRaisesTheTablesFindings starts: the product in
 // this process, the recent work area reopened as the application does at its start.

@@ -4,12 +4,14 @@
 // element, or lets checkFormatData judge a value and word the message ("【element】 description").
 #pragma once
 
+#include <brume/MasterData.h>
 #include <brume/MasterItem.h>
 #include <win32/types.h>
 
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class SchemaMaster;
 class SchemaMasterOperator;
@@ -45,8 +47,22 @@ public:
     bool checkFormatData(HINSTANCE pack, const std::string& value, const std::string& element, std::string& message);
 
 private:
+    // What the checks ask of an element, read from the first record of its name.
+    struct ElementFacts {
+        int type = 0;
+        std::string format;
+        unsigned int length = 0;
+        unsigned int required = 0;
+    };
+    // The facts of the element's name; null for a name the schema lacks.
+    const ElementFacts* factsOf(const std::string& element) const;
+
     std::string m_schemaPath;
     std::unique_ptr<SchemaMasterOperator> m_schemaOperator;
     // The master the operator reads; it lives as long as the operator.
     std::unique_ptr<SchemaMaster> m_schema;
+    // Made once by initFunc, since the checks ask for every element of a data file: the facts by
+    // element name, and the required children by parent name in record order.
+    std::unordered_map<std::string, ElementFacts> m_factsByName;
+    std::unordered_map<std::string, std::list<std::string>> m_requiredByParent;
 };

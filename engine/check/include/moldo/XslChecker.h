@@ -25,5 +25,10 @@ protected:
     virtual bool OutputErrMsg_XslChecker(IRoroz* object, const std::string& itemName, const std::string& value,
                                          const std::string& messageNumber) const;
 
+    // The three tests of one row on the management file `file`, each failure reported on it. False
+    // when the file lacks its XML data, control file or document, or the schema master or its XSL
+    // name.
+    bool checkStylesheet(IRoroz* file, const CheckerItems& row) const;
+
     mutable CheckerItems* m_pCheckerItems = nullptr;
 };

@@ -70,6 +70,8 @@ public:
     // Takes the document over; the one it replaces is deleted when the reader owned it.
     virtual void setXmlDom(XmlDOMDocument* document);
     virtual unsigned int getRorozID() const;
+    // The management file that this reader holds; null before it is loaded.
+    ControlXmlFile* getControlXmlFile() const { return m_controlXmlFile; }
 
 protected:
     virtual void startLogging();
@@ -157,6 +159,10 @@ protected:
     bool forEachSection(const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit);
     // The kind of the structure record that holds the section's data records (XML-data role).
     bool recordKindOfSection(unsigned int section, unsigned int& kind);
+    // The steps from the management file up to the medium folder: the depth of its own folder
+    // chain when the structure master names the file ("DRAWING/DRAWING.XML" gives 2), else that
+    // of `folder`, a folder path below the medium.
+    size_t levelsToMediumFolder(StructMasterOperator& structure, const std::string& folder);
     // A registration operator for a data record of the kind: the path of the element (unless the
     // kind is virtual), the reader's spec node, medium and control file; null when none is made.
     FileRegisterOperator* newRecordOperator(unsigned int kind, Xcs270XmlNode& element);
@@ -193,7 +199,6 @@ protected:
 
 private:
     // Path rules of what a management file names.
-    std::string mediumFolder(unsigned int mediaNum) const;
     std::string underBase(unsigned int kind, const std::string& folder, const std::string& fileName);
     void keepGuidelineStyleSheetOut();
     // The two passes of the completion.

@@ -1,5 +1,5 @@
-// The tree look-ups of file registration without a walk of the whole tree per file: the first
-// node of a kind, the first node of a file or folder by name and folder chain relative to the
+// The tree look-ups of file registration without a walk of the whole tree per file: the nodes
+// and the first node of a kind, the first node of a file or folder by name and folder chain relative to the
 // medium, and a node's first folder child. Each answer is the one the plain walk gives (first in
 // pre-order below the node given, that node first); the walks stay here as the reference.
 // One index per hierarchy manager, shared in the process. It follows the tree by the manager's
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class HierarchyManager;
 class TreeNode;
@@ -18,6 +19,10 @@ public:
     // The first node below `root` whose object is of kind `kind` (with `mainOnly`, only an
     // object's main node).
     static TreeNode* firstOfKind(HierarchyManager& hierarchy, TreeNode* root, unsigned int kind, bool mainOnly);
+    // Every node below `root` whose object is of kind `kind` (with `mainOnly`, only the objects'
+    // main nodes), in pre-order, `root` first.
+    static std::vector<TreeNode*> nodesOfKind(HierarchyManager& hierarchy, TreeNode* root, unsigned int kind,
+                                              bool mainOnly);
     // The first node below `root` whose object is named `name` and whose folder chain relative
     // to the medium (`relativeOf`) is `relative`; `ignoreCase` compares both without regard to
     // case.
@@ -33,6 +38,7 @@ public:
 
     // The plain walks the index answers for.
     static TreeNode* walkFirstOfKind(TreeNode* root, unsigned int kind, bool mainOnly);
+    static std::vector<TreeNode*> walkNodesOfKind(TreeNode* root, unsigned int kind, bool mainOnly);
     static TreeNode* walkFirstRegistered(TreeNode* root, const std::string& name, const std::string& relative,
                                          bool ignoreCase);
     static TreeNode* walkFirstFolderChild(TreeNode* parent);

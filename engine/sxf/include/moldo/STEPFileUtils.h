@@ -6,6 +6,7 @@
 // plain file name is not used: an error line goes to the system log.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
     // lies in the file's folder.
     static std::vector<TreeNode*> searchRasterNode(const std::string& filePath, unsigned int rorozID,
                                                    TreeNode* root);
+    // The raster objects of the kind under `root` (main nodes only) by upper-cased name, gathered
+    // once for the many look-ups of one pass over a medium's files while no raster object is added.
+    typedef std::multimap<std::string, TreeNode*> RasterNodes;
+    static RasterNodes rasterNodesByName(unsigned int rorozID, TreeNode* root);
+    // searchRasterNode among the raster objects gathered.
+    static std::vector<TreeNode*> searchRasterNode(const std::string& filePath, const RasterNodes& byName);
     // The direct child of the folder node whose raster role names the drawing; null when none.
     static TreeNode* searchRasterNode(const std::string& drawingPath, TreeNode* folderNode);
     // False at the first node without an object or raster role, or for an empty path.
@@ -51,6 +58,9 @@ protected:
                                                        unsigned int rorozID, TreeNode* root,
                                                        std::string (*removeMediaFolder)(const std::string&));
     static std::string removeImagePathOf(WorkAreaManager& workArea, const std::string& path);
+    // The node's object is a raster object named `fileName` whose drawing lies in `fileFolder`.
+    static bool isRasterOf(TreeNode* node, const std::string& fileFolder, const std::string& fileName,
+                           std::string (*removeMediaFolder)(const std::string&));
     static bool setPathToRorozHasCadRefOf(WorkAreaManager& workArea, const std::vector<TreeNode*>& nodes,
                                           const std::string& rasterPath);
     static void setRorozMediaInfoToRasterOf(ObjectManager& objects, IRoroz* object, unsigned int mediaNum);

@@ -123,6 +123,15 @@ bool modificationTime(const std::string& path, FILETIME& out);
 // not exist. Used to tell whether a path really lies inside a folder.
 bool resolvedPath(const std::string& path, std::string& resolved);
 
+// Whether the absolute `path` lies strictly inside the folder `root` on disk. `root` must exist;
+// `path` is resolved as far as it exists (links followed, letter case found as every file
+// operation finds it) and may not yet exist beyond that. No component of `path`, with '\' taken
+// as a separator too, may be "." or ".." (nor dots and blanks only): a path that steps up is
+// refused even where it would land inside. False when either cannot be told.
+bool liesInside(const std::string& path, const std::string& root);
+// The same, but `path` may also be `root` itself.
+bool isSameOrInside(const std::string& path, const std::string& root);
+
 // mkdir -p; true when the folder exists at the end.
 bool createFolderTree(const std::string& path);
 

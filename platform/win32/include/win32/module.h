@@ -51,6 +51,9 @@ std::string moduleFileName(HMODULE module);
 // The file name of our library that a Windows library name denotes ("X.dll" or "X" → "X.so");
 // other names are kept as they are.
 std::string libraryFileName(const std::string& name);
+// A library name that a master or a setting may give: a plain file name (rz::isPlainFileName)
+// without ".." anywhere in it, that names a library file ("X.dll", "X" or "X.so", any case).
+bool isPlainLibraryName(const std::string& name);
 // Calls the `int ()` export of a library by ordinal and answers its result; 0 when the library or
 // the export cannot be found. The library is loaded for the call and released afterwards.
 int callOrdinal(const char* library, unsigned int ordinal);

@@ -48,8 +48,20 @@ std::string absolutePath(const std::string& path);
 std::string normaliseSeparators(const std::string& path);
 
 // A file name alone, as a name read from a file may be used to build a path: not empty, no NUL,
-// no separator of either kind (a double-byte character's backslash trail byte is none), not "." or "..".
+// no separator of either kind (a double-byte character's backslash trail byte is none), and not
+// made of dots and blanks only ("..", ". ." or "... " are ".." or "." once Windows drops the
+// trailing dots and blanks of a name). Library names have their own rule, rz::isPlainLibraryName.
 bool isPlainFileName(const std::string& name);
+
+// A component made of dots and blanks only: "." or ".." as Windows reads it. Empty is none.
+bool isDotName(const std::string& component);
+// Some component of the path, with '\' a separator too, is a dot name: the path may step up.
+bool hasDotComponent(const std::string& path);
+
+// A relative path read from a file that cannot leave the folder it is joined to: not absolute,
+// and no component (with '\' a separator too) made of dots and blanks only. Empty stays (it is
+// the folder itself).
+bool staysInside(const std::string& relative);
 
 // ASCII letters upper-cased, double-byte characters untouched: the key of a path everywhere.
 std::string upperPath(const std::string& path);

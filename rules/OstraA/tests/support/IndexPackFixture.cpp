@@ -1,114 +1,22 @@
 #include "IndexPackFixture.h"
 
-#include <samples/SampleMedia.h>
-
-#include <moldo/CheckMessage.h>
-#include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
-#include <moldo/RulesFactoryImpl.h>
-#include <moldo/SchemaMasterManagerImpl.h>
 
-#include <garnox/CommonMasterManager.h>
-#include <garnox/DataCheckMasterOperator.h>
 #include <garnox/HierarchyManager.h>
-#include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
-#include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
-#include <garnox/SPEC_INFO.h>
-#include <garnox/WorkAreaManager.h>
 
-#include <brume/CoreMain.h>
-#include <brume/StringUtil.h>
-
-#include <win32/fileapi.h>
 #include <win32/path.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <regex>
 
 namespace ostra_test {
 
-namespace fs = std::filesystem;
-
-const char* const kDesignClass = "国土交通省/土木/設計";
-
-std::string messageOf(const std::string& category, const std::string& number, const std::string& value) {
-    const std::string text = CheckMessage::find(category, number).text;
-    return value.empty() && text.find('%') == std::string::npos ? text : CheckMessage::format(text, {value});
-}
-
-void IndexPackFixture::registerManager(RorozManager* manager) {
-    CoreMain::getInstance()->appendManager(manager->getType(), manager);
-    m_managers.push_back(manager);
-}
-
-void IndexPackFixture::SetUp() {
-    static unsigned int nextProduct = 8300;
-    product = ++nextProduct;
-    CoreMain::getInstance()->setActiveProductID(product);
-    masterFolder = CoreMain::getMasterPath(product);
-    const std::string shipped = OSTRA_SHIPPED_MASTER;
-    // the shipped files are CP932 already: copied as they are
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string target =
-            rz::join(masterFolder, rz::programPath(fs::relative(entry.path(), shipped).generic_string()));
-        ASSERT_TRUE(rz::createFolderTree(rz::parentPath(target)));
-        rz::test::writeFile(target, rz::test::readFile(entry.path().string()));
-    }
-    logging = add(new LoggingManager(MANAGER_TYPE{product, MANAGER_LOGGING}));
-    hierarchy = add(new HierarchyManager(MANAGER_TYPE{product, MANAGER_HIERARCHY}));
-    objects = add(new ObjectManager(MANAGER_TYPE{product, MANAGER_OBJECT}));
-    workArea = add(new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA}));
-    commonMasters = add(new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER}));
-    const std::string config = rz::test::readFile(shipped + "/ROROZ.XML");
-    const std::regex element("<master id=\"([0-9]+)\" mgrid=\"3\">([^<]*)</master>");
-    for (std::sregex_iterator it(config.begin(), config.end(), element), end; it != end; ++it) {
-        ASSERT_TRUE(commonMasters->setMasterType(static_cast<unsigned int>(std::stoul((*it)[1])),
-                                                 rz::join(masterFolder, rz::normaliseSeparators((*it)[2]))));
-    }
-    rules = add(new RulesFactoryImpl(MANAGER_TYPE{product, MANAGER_RULES_FACTORY}));
-    add(new SchemaMasterManagerImpl(MANAGER_TYPE{product, MANAGER_SCHEMA_MASTER}));
-    logging->initialize();
-    workArea->initialize();
-    work = rz::test::makeTempDir("work");
-    ASSERT_TRUE(rz::createFolderTree(work + "/WORK"));
-    workArea->initWorkArea(new Properties());
-    workArea->getProperties().setProperty("WorkPath", MasterItem(work));
-    workArea->getProperties().setProperty("SpecClass", MasterItem(std::string(kDesignClass)));
-    logging->removeCategory(LoggingManager::CHECK_LOG);
-    logging->setAppender(LoggingManager::CHECK_LOG, new moldo_test::CaptureAppender(events, true));
-    CheckMessage::clearCache();
-    builder = std::make_unique<moldo_test::RecordBuilder>(product, *objects, *hierarchy);
-}
-
-void IndexPackFixture::TearDown() {
-    builder.reset();
-    CoreMain* core = CoreMain::getInstance();
-    core->setActiveProductID(product);
-    if (rules) rules->reInitialize();
-    for (auto it = m_managers.rbegin(); it != m_managers.rend(); ++it) core->appendManager((*it)->getType(), nullptr);
-    for (RorozManager* manager : m_managers) delete manager;
-    m_managers.clear();
-}
-
-RuleImpl* IndexPackFixture::loadIndexRule(const std::string& key, const std::string& specClass,
-                                          const std::string& control) {
-    SPEC_INFO info;
-    info.fileName = control;
-    info.specClass = specClass;
-    info.specKey = key;
-    info.controlName = control;
-    info.ruleID = "1";
-    return dynamic_cast<RuleImpl*>(rules->loadRule(specClass, &info));
-}
-
-void IndexPackFixture::addSpecClass(const std::string& classA, const std::string& classB, const std::string& classC,
-                                    const std::string& key, const std::string& control, const std::string& pack,
-                                    const std::string& edition) {
-    const std::string workdef = rz::join(masterFolder, "WORKDEF.XML");
+template <class Base>
+void IndexPackBase<Base>::addSpecClass(const std::string& classA, const std::string& classB,
+                                       const std::string& classC, const std::string& key, const std::string& control,
+                                       const std::string& pack, const std::string& edition) {
+    const std::string workdef = rz::join(this->masterFolder, "WORKDEF.XML");
     std::string text = rz::test::readFile(workdef);
     const std::string row = "<work><class_a>" + classA + "</class_a><class_b>" + classB + "</class_b><class_c>" +
                             classC + "</class_c><spec id=\"9\">SPECDEF_TEST_" + key + ".XML</spec></work>";
@@ -121,7 +29,7 @@ void IndexPackFixture::addSpecClass(const std::string& classA, const std::string
         paths += "<path id=\"" + entry.substr(0, bar) + "\" rule_id=\"1\">\\DOBOKU\\INDEX\\" + edition + "\\" +
                  entry.substr(bar + 1) + ".XML</path>";
     }
-    rz::test::writeFile(rz::join(masterFolder, "SPEC/SPECDEF_TEST_" + key + ".XML"),
+    rz::test::writeFile(rz::join(this->masterFolder, "SPEC/SPECDEF_TEST_" + key + ".XML"),
                         "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<specdef ministry=\"" + classA +
                             "\"><example><spec><key/><control_name/><control_subname rule_id=\"\"/>"
                             "<rule_dll rule_id=\"\"/><path id=\"\" rule_id=\"\"/></spec></example><specs><spec><key>" +
@@ -137,72 +45,31 @@ void IndexPackFixture::addSpecClass(const std::string& classA, const std::string
                             "</specdef>\r\n");
 }
 
+template class IndexPackBase<rulepack_test::RulePackFixture>;
+template class IndexPackBase<rulepack_test::RulePackJob>;
+
 IRoroz* IndexPackFixture::indexObject(const std::string& xml) {
     return builder->makeRecord(kIndexKind, xml, ROLE_XMLDATA, 1, "INDEX_D.XML");
 }
 
 IRoroz* IndexPackFixture::indexFromTable(const std::string& tableFile, std::vector<Finding>& expected, RuleImpl* rule) {
-    roroz_samples::SampleMedia media;
-    const std::string table = rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/" + tableFile);
-    EXPECT_TRUE(media.readTable(table)) << media.error();
     const std::string medium = rz::join(rz::test::makeTempDir("medium"), "DISK1");
-    EXPECT_TRUE(media.write(masterFolder, medium)) << media.error();
-    for (const roroz_samples::Finding& f : media.findings()) {
-        const std::string message = f.number.empty() ? f.arguments : messageOf(f.category, f.number, f.arguments);
-        expected.push_back(Finding{f.item, f.content, f.evaluation, message});
+    std::string edition;
+    if (!writeMedium(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/" + tableFile, medium, expected, edition)) {
+        return nullptr;
     }
-    if (rule == nullptr) rule = loadIndexRule(media.edition());
+    if (rule == nullptr) rule = loadIndexRule(edition);
     if (rule == nullptr) return nullptr;
     // the index file as the reader leaves it: its element text without the layout between elements,
     // one object of the management-file kind under the root of the delivery tree
     std::string text = rz::test::readFile(rz::join(medium, "INDEX_D.XML"));
-    text = text.substr(text.find("<udoc"));
+    text = text.substr(text.find("<gyomudata"));
     text = std::regex_replace(text, std::regex(">[ \t\r\n]+<"), "><");
     text = std::regex_replace(text, std::regex("[ \t\r\n]+$"), "");
     if (hierarchy->getRoot() == nullptr) {
         hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 0, ROLE_FOLDER}, 0), nullptr);
     }
     return builder->makeRecord(kIndexKind, text, ROLE_CONTROLFILE, 1, "INDEX_D.XML");
-}
-
-bool IndexPackFixture::runChecks(IRule* rule, IRoroz* object, const std::vector<unsigned int>& ids) {
-    for (unsigned int id : {0u, 4u, 5u}) {
-        const bool on = std::find(ids.begin(), ids.end(), id) != ids.end();
-        workArea->getProperties().setProperty(formatString("CheckID:%u", id), MasterItem(std::string(on ? "1" : "0")));
-    }
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
-    auto* checker = dynamic_cast<RuleCheckerImpl*>(role.get());
-    if (checker == nullptr) return false;
-    checker->setIRoroz(object);
-    return checker->action();
-}
-
-std::vector<Finding> IndexPackFixture::takeFindings() {
-    std::vector<Finding> findings;
-    for (moldo_test::CapturedEvent& event : events) {
-        if (event.record["CheckType"] != "2" || event.record["評価"] == "情報") continue;
-        findings.push_back(Finding{event.record["項目名"], event.record["要素内容"], event.record["評価"],
-                                   event.record["メッセージ"]});
-    }
-    events.clear();
-    return findings;
-}
-
-std::vector<moldo_test::CapturedEvent> IndexPackFixture::takeEvents() {
-    std::vector<moldo_test::CapturedEvent> taken;
-    taken.swap(events);
-    return taken;
-}
-
-std::vector<std::string> IndexPackFixture::logLinesWith(const std::string& text) const {
-    std::vector<std::string> found;
-    const std::string log = rz::test::readFile(rz::join(masterFolder, "Roroz.log"));
-    size_t start = 0;
-    for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        const std::string line = log.substr(start, end - start);
-        if (line.find(text) != std::string::npos) found.push_back(line);
-    }
-    return found;
 }
 
 }  // namespace ostra_test

@@ -1,0 +1,24 @@
+// The rule of the boring logs of the geology guideline of July 2003 (BORING.XML): its reader, check
+// factory and reader of unlisted files; the views, the inspection list, the catalogue, the relation
+// and every other role are the engine's.
+// Later boring packs construct the classes of this pack, so every class is exported whole.
+#pragma once
+
+#include <moldo/RuleImpl.h>
+#include <win32/module.h>
+
+namespace mlit_doboku_sekkei_BORING_H15_07 {
+
+class RZ_EXPORT Rule : public RuleImpl {
+public:
+    // Made on the first call, once, whichever thread asks first.
+    static Rule* getInstance();
+    HMODULE getModuleHandle() override;
+    // Roles 1 reader, 2 check factory, 6 reader of unlisted files; every other role is the
+    // engine's. Null when the object cannot be made.
+    IRuleOperator* getOperator(unsigned int kind) override;
+
+    static Rule* m_pInstance;
+};
+
+}  // namespace mlit_doboku_sekkei_BORING_H15_07

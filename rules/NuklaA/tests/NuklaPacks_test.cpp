@@ -1,0 +1,125 @@
+// The three core-photograph packs as the engine meets them: NuklaA loaded for COREPIC.XML of the
+// edition H15_07, NuklaB and NuklaC on spec rows of this test (their masters are those of H15_07),
+// their role tables and check factories: every pack hands out NuklaA's readers, view and checkers,
+// NuklaC its own comparison checker.
+#include "BoringFixture.h"
+
+#include <nuklaa/CompareBoringPicDataChecker.h>
+#include <nuklaa/DataChecker.h>
+#include <nuklaa/ImageReader.h>
+#include <nuklaa/ImageViewCreater.h>
+#include <nuklaa/IrregularImageReader.h>
+#include <nuklaa/NamingBoringPicChecker.h>
+#include <nuklaa/Rule.h>
+#include <nuklaa/XslBoringPicChecker.h>
+#include <nuklab/DataChecker.h>
+#include <nuklab/Rule.h>
+#include <nuklac/CompareBoringPicDataChecker.h>
+#include <nuklac/DataChecker.h>
+#include <nuklac/Rule.h>
+
+#include <moldo/FormatChecker.h>
+#include <moldo/InspectListCreaterImpl.h>
+#include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/MokurokuCreaterImpl.h>
+#include <moldo/RelateImpl.h>
+#include <moldo/RuleImpl.h>
+
+#include <testkit/testkit.h>
+#include <win32/path.h>
+
+#include <memory>
+#include <typeinfo>
+
+namespace {
+
+namespace a = mlit_doboku_kouji_BORING_PIC_H15_07;
+namespace b = mlit_doboku_kouji_BORING_PIC_H16_06;
+namespace c = mlit_doboku_kouji_BORING_PIC_H28_10;
+using boring_test::BoringFixture;
+
+// The pack's check factory asked for the checker of an id, as the engine asks it.
+struct FactoryAccess : RuleCheckerImpl {
+    static IDataChecker* make(IRuleOperator* role, uint32_t id) {
+        auto* factory = dynamic_cast<RuleCheckerImpl*>(role);
+        return factory == nullptr ? nullptr : (factory->*(&FactoryAccess::createCommonDataChecker))(id);
+    }
+};
+
+template <class T>
+bool isA(IRuleOperator* role) {
+    std::unique_ptr<IRuleOperator> owned(role);
+    return dynamic_cast<T*>(owned.get()) != nullptr;
+}
+
+template <class T>
+bool makes(IRule* rule, uint32_t id) {
+    std::unique_ptr<IRuleOperator> factory(rule->getOperator(2));
+    std::unique_ptr<IDataChecker> checker(FactoryAccess::make(factory.get(), id));
+    return checker != nullptr && typeid(*checker) == typeid(T);
+}
+
+class NuklaPacks : public BoringFixture {
+protected:
+    void SetUp() override {
+        BoringFixture::SetUp();
+        // the later editions' spec rows, on the masters of H15_07
+        const std::string specdef = rz::join(masterFolder, "SPEC/SPECDEF_DOBOKU_BORING.XML");
+        std::string text = rz::test::readFile(specdef);
+        const std::string marker = "  </specs>";
+        std::string rows;
+        for (const auto& pack : {std::make_pair("H16_06", "NuklaB.dll"), std::make_pair("H28_10", "NuklaC.dll")}) {
+            rows += std::string("<spec><key>") + pack.first + "</key><control_name>COREPIC.XML</control_name><rule_dll rule_id=\"1\">" +
+                    pack.second + "</rule_dll>";
+            for (const char* master : {"101|SCHEMAMST", "102|STRUCT", "103|CHECK"}) {
+                const std::string entry = master;
+                rows += "<path id=\"" + entry.substr(0, 3) + "\" rule_id=\"1\">\\DOBOKU\\BORING\\H15_07\\PIC\\" +
+                        entry.substr(4) + ".XML</path>";
+            }
+            rows += "</spec>\r\n";
+        }
+        text.replace(text.find(marker), 0, rows);
+        text.replace(text.find("</specdef>"), 0,
+                     "<spec_info key=\"H16_06\"><name>test</name><date>2004/06</date><main_control_name>BORING.XML"
+                     "</main_control_name></spec_info><spec_info key=\"H28_10\"><name>test</name><date>2016/10</date>"
+                     "<main_control_name>BORING.XML</main_control_name></spec_info>\r\n");
+        rz::test::writeFile(specdef, text);
+    }
+};
+
+TEST_F(NuklaPacks, EachPackLoadsWithItsOwnRuleAndFactory) {
+    RuleImpl* nuklaA = loadBoringRule("COREPIC.XML");
+    RuleImpl* nuklaB = loadBoringRule("COREPIC.XML", "H16_06");
+    RuleImpl* nuklaC = loadBoringRule("COREPIC.XML", "H28_10");
+    ASSERT_NE(nuklaA, nullptr);
+    ASSERT_NE(nuklaB, nullptr);
+    ASSERT_NE(nuklaC, nullptr);
+    EXPECT_NE(dynamic_cast<a::Rule*>(nuklaA), nullptr);
+    EXPECT_NE(dynamic_cast<b::Rule*>(nuklaB), nullptr);
+    EXPECT_NE(dynamic_cast<c::Rule*>(nuklaC), nullptr);
+    for (RuleImpl* rule : {nuklaA, nuklaB, nuklaC}) {
+        EXPECT_NE(rule->getMaster(101), nullptr);
+        EXPECT_TRUE(isA<a::ImageReader>(rule->getOperator(1)));
+        EXPECT_TRUE(isA<a::ImageViewCreater>(rule->getOperator(4)));
+        EXPECT_TRUE(isA<a::IrregularImageReader>(rule->getOperator(6)));
+        EXPECT_TRUE(isA<InspectViewCreaterImpl>(rule->getOperator(3)));
+        EXPECT_TRUE(isA<RelateImpl>(rule->getOperator(5)));
+        EXPECT_TRUE(isA<InspectListCreaterImpl>(rule->getOperator(7)));
+        EXPECT_TRUE(isA<MokurokuCreaterImpl>(rule->getOperator(8)));
+        EXPECT_TRUE(makes<a::NamingBoringPicChecker>(rule, 3));
+        EXPECT_TRUE(makes<a::XslBoringPicChecker>(rule, 14));
+        EXPECT_TRUE(makes<FormatChecker>(rule, 4));
+        std::unique_ptr<IRuleOperator> first(rule->getOperator(2));
+        std::unique_ptr<IRuleOperator> second(rule->getOperator(2));
+        EXPECT_NE(first.get(), second.get());
+    }
+    EXPECT_TRUE(isA<a::DataChecker>(nuklaA->getOperator(2)));
+    EXPECT_TRUE(isA<b::DataChecker>(nuklaB->getOperator(2)));
+    EXPECT_TRUE(isA<c::DataChecker>(nuklaC->getOperator(2)));
+    // NuklaB compares as July 2003 does; NuklaC with its own checker
+    EXPECT_TRUE(makes<a::CompareBoringPicDataChecker>(nuklaA, 8));
+    EXPECT_TRUE(makes<a::CompareBoringPicDataChecker>(nuklaB, 8));
+    EXPECT_TRUE(makes<c::CompareBoringPicDataChecker>(nuklaC, 8));
+}
+
+}  // namespace

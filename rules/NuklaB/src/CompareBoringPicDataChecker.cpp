@@ -1,0 +1,29 @@
+#include <nuklab/CompareBoringPicDataChecker.h>
+
+namespace mlit_doboku_kouji_BORING_PIC_H16_06 {
+
+namespace {
+
+using mlit_doboku_kouji_BORING_PIC_H15_07::BoringPicComparison;
+
+const BoringPicComparison::Table& pairs() {
+    static const BoringPicComparison::Table table = {
+        {"コア下端深度", "掘進長", 5005, BoringPicComparison::RELATED_VALUE, "8", "エラー"},
+        {"ボーリング名", "ボーリング名", 5005, BoringPicComparison::SAME_NAME, "9", "エラー"},
+        {"ボーリング連番", "ボーリング連番", 5005, BoringPicComparison::SAME_NUMBER, "10", "エラー"},
+    };
+    return table;
+}
+
+}  // namespace
+
+CompareBoringPicDataChecker::CompareBoringPicDataChecker(IRule* rule, CheckErrReporter* reporter)
+    : BoringPicCompareChecker(rule, reporter, pairs()) {}
+
+CompareBoringPicDataChecker::CompareBoringPicDataChecker(IRule* rule, CheckErrReporter* reporter,
+                                                         const BoringPicComparison::Table& pairs)
+    : BoringPicCompareChecker(rule, reporter, pairs) {}
+
+CompareBoringPicDataChecker::~CompareBoringPicDataChecker() = default;
+
+}  // namespace mlit_doboku_kouji_BORING_PIC_H16_06

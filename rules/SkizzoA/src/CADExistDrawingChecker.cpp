@@ -1,0 +1,23 @@
+#include <skizzoa/CADExistDrawingChecker.h>
+
+#include <moldo/CheckMessage.h>
+
+#include <axiomet/CheckErrReporter.h>
+#include <garnox/CheckErrMsgOperator.h>
+
+namespace mlit_doboku_sekkei_drawing_H15_07 {
+
+CADExistDrawingChecker::CADExistDrawingChecker(IRule* rule, CheckErrReporter* reporter) : ExistChecker(rule, reporter) {}
+
+CADExistDrawingChecker::~CADExistDrawingChecker() = default;
+
+bool CADExistDrawingChecker::checkFileExist(IRoroz* object) const { return ExistChecker::checkFileExist(object); }
+
+void CADExistDrawingChecker::outPutErrorCheck(IRoroz* object, const std::string& number,
+                                              const std::string& argument) const {
+    const CheckMessage::Text text = CheckMessage::find(CheckErrMsgOperator::CDM_EXIST, number);
+    if (!text.found()) return;
+    m_pReporter->createReport_FileComposition(object, "注意", CheckMessage::format(text.text, {argument}));
+}
+
+}  // namespace mlit_doboku_sekkei_drawing_H15_07

@@ -1,0 +1,68 @@
+// What the drawing packs' tests share besides the rule packs' fixture: drawing management files
+// written from a few records (CP932, with the edition's DTD beside them), a drawing medium made
+// of an index table of tables/ and such a file, and the delivery tree's objects of a kind.
+#pragma once
+
+#include "RulePackFixture.h"
+
+#include <string>
+#include <vector>
+
+class IRoroz;
+class TreeNode;
+
+namespace skizzo_test {
+
+using rulepack_test::Finding;
+using rulepack_test::kDesignClass;
+using rulepack_test::messageOf;
+
+// Kinds of the drawing structure masters.
+enum DrawingKind : unsigned int {
+    kTopKind = 3000,
+    kManagementKind = 3001,
+    kDtdKind = 3002,
+    kDrawingKind = 3003,
+    kSubFolderKind = 3004,
+    kDrawingFolderKind = 3005,
+    kOtherFolderKind = 3007,
+    kOtherFileKind = 3008,
+    kRasterKind = 3100,
+    kUserFolderKind = 999000,
+    kUserFileKind = 999001,
+};
+
+// One drawing record of a drawing management file.
+struct DrawingRecord {
+    std::string file;
+    std::string subFolder;  // 格納サブフォルダ (June 2004 edition); none when empty
+};
+
+// The text of DRAWING.XML of the edition ("H15_07" or "H16_06", CP932): the records, the declared
+// sub-folders (June 2004 edition) and `extraCommon` inside 共通情報 after them.
+std::string drawingXml(const std::string& edition, const std::vector<DrawingRecord>& drawings,
+                       const std::vector<std::string>& subFolders = {});
+// The edition's DTD file name.
+std::string drawingDtd(const std::string& edition);
+
+template <class Base>
+class DrawingPackBase : public Base {
+protected:
+    // A medium in a folder of its own: the index file of the table (tables/), DRAWING/DRAWING.XML
+    // with `drawingXml` and the edition's DTD from the test master, and the files given (path
+    // relative to the medium, content; a path ending in "/" is a folder).
+    std::string drawingMedium(const std::string& indexTable, const std::string& edition, const std::string& xml,
+                              const std::vector<std::pair<std::string, std::string>>& files);
+    // The nodes of the kind in the delivery tree, main nodes only, in tree order.
+    std::vector<TreeNode*> nodesOf(unsigned int kind) const;
+    // The names of the objects of the kind in tree order.
+    std::vector<std::string> namesOf(unsigned int kind) const;
+};
+
+typedef DrawingPackBase<rulepack_test::RulePackFixture> DrawingPackFixture;
+typedef DrawingPackBase<rulepack_test::RulePackJob> DrawingPackJob;
+
+extern template class DrawingPackBase<rulepack_test::RulePackFixture>;
+extern template class DrawingPackBase<rulepack_test::RulePackJob>;
+
+}  // namespace skizzo_test

@@ -1,0 +1,268 @@
+// SkizzoBench <empty folder>: a drawing folder of the June 2004 edition with 2,000 drawings, each
+// naming its raster (which lies beside it), and 2,000 files its management file does not list,
+// read by the pack's two readers (management file, then what it leaves) and by the engine's two
+// on the same rule, masters and medium, in the same run. Prints both and their ratio.
+#include <skizzob/IrregularImageReader.h>
+#include <skizzob/ImageReader.h>
+#include <skizzob/Rule.h>
+
+#include <sxf/SxfFixtures.h>
+
+#include "BenchManagers.h"
+#include "BenchRootItem.h"
+#include "BenchWorkArea.h"
+
+#include <moldo/ImageReaderImpl.h>
+#include <moldo/ImageReaderItem.h>
+#include <moldo/IrregularImageReaderImpl.h>
+#include <moldo/IrregularImageReaderItem.h>
+#include <moldo/RulesFactoryImpl.h>
+#include <moldo/SchemaMasterManagerImpl.h>
+
+#include <brume/CoreMain.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/ControlXmlManager.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozIDFilter.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SPEC_INFO.h>
+#include <garnox/ViewHierarchyManager.h>
+#include <garnox/WorkAreaManager.h>
+#include <garnox/XmlFileInfoReader.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <list>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSpecClass = "国土交通省/土木/設計";
+const unsigned int kProduct = 4095;
+const unsigned int kDrawings = 2000;
+const unsigned int kUnlisted = 2000;
+const int kRounds = 5;
+
+double secondsOf(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool writeAll(const std::string& path, const std::string& text) {
+    rz::createFolderTree(rz::parentPath(path));
+    std::ofstream out(rz::osPath(path), std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+typedef BenchRootItem Job;
+
+// The managers of a reading for one product, its master folder holding the shipped master.
+class Product {
+public:
+    explicit Product(const std::string& folder) {
+        setenv("XDG_DATA_HOME", rz::join(folder, "data").c_str(), 1);
+        CoreMain* core = CoreMain::getInstance();
+        core->setActiveProductID(kProduct);
+        masterFolder = CoreMain::getMasterPath(kProduct);
+        // the shipped files are CP932 already: copied as they are
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SHIPPED_MASTER_DIR)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string relative = fs::relative(entry.path(), SHIPPED_MASTER_DIR).generic_string();
+            writeAll(rz::join(masterFolder, rz::programPath(relative)), readAll(entry.path().string()));
+        }
+        logging = new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING});
+        hierarchy = new HierarchyManager(MANAGER_TYPE{kProduct, MANAGER_HIERARCHY});
+        objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
+        workArea = new WorkAreaManager(MANAGER_TYPE{kProduct, MANAGER_WORKAREA});
+        controls = new ControlXmlManager(MANAGER_TYPE{kProduct, MANAGER_CONTROL_XML});
+        auto* masters = new CommonMasterManager(MANAGER_TYPE{kProduct, MANAGER_COMMON_MASTER});
+        rules = new RulesFactoryImpl(MANAGER_TYPE{kProduct, MANAGER_RULES_FACTORY});
+        auto* views = new ViewHierarchyManager(MANAGER_TYPE{kProduct, MANAGER_VIEW_HIERARCHY});
+        auto* media = new MediaInfoManager(MANAGER_TYPE{kProduct, MANAGER_MEDIA_INFO});
+        m_managers.reset(new BenchManagers({logging, hierarchy, objects, workArea, controls, masters, rules,
+                                            new SchemaMasterManagerImpl(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER}),
+                                            views, media}));
+        const std::string config = readAll(std::string(SHIPPED_MASTER_DIR) + "/ROROZ.XML");
+        const std::regex element("<master id=\"([0-9]+)\" mgrid=\"3\">([^<]*)</master>");
+        for (std::sregex_iterator it(config.begin(), config.end(), element), end; it != end; ++it) {
+            masters->setMasterType(static_cast<unsigned int>(std::stoul((*it)[1])),
+                                   rz::join(masterFolder, rz::normaliseSeparators((*it)[2])));
+        }
+        views->initialize();
+        media->setMediaInfoRootPath(rz::join(folder, "mediainfo"));
+        logging->initialize();
+        workArea->initialize();
+        // the pack is linked: the rules factory finds it loaded and gives it the shipped masters
+        workArea->initWorkArea(new Properties());
+        workArea->getProperties().setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
+        SPEC_INFO info;
+        info.fileName = "DRAWING.XML";
+        info.specClass = kSpecClass;
+        info.specKey = "H16_06";
+        info.controlName = "DRAWING.XML";
+        info.ruleID = "2";
+        rule = dynamic_cast<RuleImpl*>(rules->loadRule(kSpecClass, &info));
+        if (dynamic_cast<mlit_doboku_sekkei_drawing_H16_06::Rule*>(rule) == nullptr) {
+            std::fprintf(stderr, "the June 2004 drawing pack did not load\n");
+            std::exit(1);
+        }
+    }
+    ~Product() { rules->reInitialize(); }
+
+    // A fresh work area of medium 1 over the medium, made as a data-check reading makes it, and an
+    // empty delivery tree with its root.
+    void freshReading(const std::string& medium, const std::string& work) {
+        benchWorkArea(*workArea, medium, work, kSpecClass, true, {"DRAWING.XML", "DRAW03.DTD"});
+        controls->reInitialize();
+        hierarchy->removeAll();
+        objects->reInitialize();
+        hierarchy->appendChild(objects->create(ROROZ_TYPE{kProduct, 0, ROLE_ROOTFOLDER | ROLE_REGURATIONFOLDER}, 0),
+                               nullptr);
+    }
+
+    unsigned int count(unsigned int kind) const {
+        RorozIDFilter filter(kind, true);
+        NodeIterator walk(hierarchy->getRoot(), true, &filter);
+        unsigned int found = 0;
+        while (walk.getNext() != nullptr) ++found;
+        return found;
+    }
+
+    std::string masterFolder;
+    LoggingManager* logging = nullptr;
+    HierarchyManager* hierarchy = nullptr;
+    ObjectManager* objects = nullptr;
+    WorkAreaManager* workArea = nullptr;
+    ControlXmlManager* controls = nullptr;
+    RulesFactoryImpl* rules = nullptr;
+    RuleImpl* rule = nullptr;
+
+private:
+    std::unique_ptr<BenchManagers> m_managers;
+};
+
+// The medium: DRAWING/DRAWING.XML listing the drawings D0000001.P21…, each with its raster
+// D0000001.TIF beside it, and the unlisted files U00/F0000001.TXT…, a hundred to a folder.
+std::string writeMedium(const std::string& folder, const std::string& masterFolder) {
+    const std::string drawings = rz::join(folder, "DRAWING");
+    rz::createFolderTree(drawings);
+    writeAll(rz::join(drawings, "DRAW03.DTD"), readAll(rz::join(masterFolder, "DOBOKU/DRAWING/H16_06/DRAW03.DTD")));
+    std::string xml = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE drawingdata SYSTEM \"DRAW03.DTD\">\n"
+                      "<drawingdata DTD_version=\"03\">\n  <共通情報>\n    <適用要領基準>土木200406-01</適用要領基準>\n"
+                      "    <対象工種-数値>101</対象工種-数値>\n  </共通情報>\n";
+    char name[32];
+    for (unsigned int i = 1; i <= kDrawings; ++i) {
+        std::snprintf(name, sizeof(name), "D%07u", i);
+        const std::string stem = name;
+        xml += "  <図面情報>\n    <図面名>平面図</図面名>\n    <図面ファイル名>" + stem +
+               ".P21</図面ファイル名>\n    <作成者名>株式会社高橋設計</作成者名>\n    <図面番号>" + std::to_string(i) +
+               "</図面番号>\n    <図面種類>平面図</図面種類>\n    <尺度>1:500</尺度>\n    <対象工種-数値>101</対象工種-数値>\n"
+               "  </図面情報>\n";
+        fixture::P21 drawing;
+        drawing.figure("$$RASTER$$" + stem + ".TIF", {drawing.line()});
+        writeAll(rz::join(drawings, stem + ".P21"), drawing.str());
+        writeAll(rz::join(drawings, stem + ".TIF"), "II*\0");
+    }
+    xml += "</drawingdata>\n";
+    writeAll(rz::join(drawings, "DRAWING.XML"), xml);
+    for (unsigned int i = 1; i <= kUnlisted; ++i) {
+        std::snprintf(name, sizeof(name), "U%02u/F%07u.TXT", i / 100, i);
+        writeAll(rz::join(drawings, name), "x");
+    }
+    return folder;
+}
+
+// One reading of the drawing folder: the reader of the management file, then the irregular
+// reader below the node it made.
+double readOnce(Product& product, const std::string& medium, const std::string& work, ImageReaderImpl* reader,
+                IrregularImageReaderImpl* irregular) {
+    product.freshReading(medium, work);
+    const std::string xml = rz::join(rz::join(medium, "DRAWING"), "DRAWING.XML");
+    reader->setXmlPath(xml);
+    reader->setMediaNum(1);
+    XmlFileInfoReader header(xml);
+    XMLFILE_INFO info;
+    if (header.getXmlFileInfo(info)) reader->setXmlInfo(info);
+    return secondsOf([&] {
+        Job job;
+        auto* item = new ImageReaderItem(&job, reader, 0);
+        job.children().push_back(item);
+        job.buildChildren(job.children());
+        if (!job.action()) std::fprintf(stderr, "the management file was not read\n");
+        irregular->setSpecNode(reader->getSpecNode());
+        irregular->setMediaNum(1);
+        Job rest;
+        rest.children().push_back(new IrregularImageReaderItem(&rest, irregular, 0));
+        rest.buildChildren(rest.children());
+        if (!rest.action()) std::fprintf(stderr, "the unlisted files were not read\n");
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // a side named after the folder reads alone, for a profiler
+    const std::string only = argc == 3 ? argv[2] : std::string();
+    if ((argc != 2 && argc != 3) || (argc == 3 && only != "ours" && only != "engine")) {
+        std::fprintf(stderr, "usage: SkizzoBench <empty folder> [ours|engine]\n");
+        return 2;
+    }
+    const std::string folder = rz::programPath(argv[1]);
+    Product product(folder);
+    const std::string medium = writeMedium(rz::join(folder, "medium"), product.masterFolder);
+    double ours = 1e30;
+    double floor = 1e30;
+    unsigned int oursRasters = 0;
+    unsigned int oursOutside = 0;
+    unsigned int floorOutside = 0;
+    for (int round = 0; round < (only.empty() ? kRounds : 1); ++round) {
+        // the best of alternating fresh readings: the machine may be shared
+        const std::string tag = std::to_string(round);
+        if (only != "ours") {
+            floor = std::min(floor, readOnce(product, medium, rz::join(folder, "engine" + tag),
+                                             new ImageReaderImpl(product.rule), new IrregularImageReaderImpl(product.rule)));
+            floorOutside = product.count(999001);
+        }
+        if (only != "engine") {
+            ours = std::min(ours, readOnce(product, medium, rz::join(folder, "ours" + tag),
+                                           new mlit_doboku_sekkei_drawing_H16_06::ImageReader(product.rule),
+                                           new mlit_doboku_sekkei_drawing_H16_06::IrregularImageReader(product.rule)));
+            oursRasters = product.count(3100);
+            oursOutside = product.count(999001);
+        }
+    }
+    std::printf("%-58s ours %8.4f s  engine %8.4f s  ratio %5.2f  goal <= 1.5  %s\n",
+                "drawing folder, 2,000 drawings + rasters, 2,000 unlisted", ours, floor, ours / floor,
+                ours / floor <= 1.5 ? "met" : "MISSED");
+    std::printf("  ours: %u rasters, %u files outside; engine: %u files outside\n", oursRasters, oursOutside,
+                floorOutside);
+    return 0;
+}

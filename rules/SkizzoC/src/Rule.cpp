@@ -1,0 +1,23 @@
+#include <skizzoc/IrregularImageReader.h>
+#include <skizzoc/Relate.h>
+#include <skizzoc/Rule.h>
+#include <skizzoc/RuleChecker.h>
+
+#include <new>
+
+namespace mlit_doboku_sekkei_drawing_H20_05 {
+
+IRuleOperator* Rule::getOperator(unsigned int kind) {
+    try {
+        switch (kind) {
+            case 2: return new RuleChecker(this);
+            case 5: return new Relate(this);
+            case 6: return new IrregularImageReader(this);
+            default: return RuleImpl::getOperator(kind);
+        }
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+}  // namespace mlit_doboku_sekkei_drawing_H20_05

@@ -1,0 +1,14 @@
+// The check factory of the drawing management file of March 2017: the May 2008 pack's.
+#pragma once
+
+#include <skizzoc/RuleChecker.h>
+
+namespace mlit_doboku_sekkei_drawing_H29_03 {
+
+class RZ_EXPORT RuleChecker : public mlit_doboku_sekkei_drawing_H20_05::RuleChecker {
+public:
+    explicit RuleChecker(IRule* rule);
+    ~RuleChecker() override;
+};
+
+}  // namespace mlit_doboku_sekkei_drawing_H29_03

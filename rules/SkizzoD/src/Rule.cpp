@@ -1,0 +1,24 @@
+#include <skizzod/Rule.h>
+#include <skizzod/RuleChecker.h>
+
+#include <skizzoc/IrregularImageReader.h>
+#include <skizzoc/Relate.h>
+
+#include <new>
+
+namespace mlit_doboku_sekkei_drawing_H29_03 {
+
+IRuleOperator* Rule::getOperator(unsigned int kind) {
+    try {
+        switch (kind) {
+            case 2: return new RuleChecker(this);
+            case 5: return new mlit_doboku_sekkei_drawing_H20_05::Relate(this);
+            case 6: return new mlit_doboku_sekkei_drawing_H20_05::IrregularImageReader(this);
+            default: return RuleImpl::getOperator(kind);
+        }
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+}  // namespace mlit_doboku_sekkei_drawing_H29_03

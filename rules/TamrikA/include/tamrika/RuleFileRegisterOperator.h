@@ -1,0 +1,20 @@
+// The register operator of the ordinary files of the survey guideline: the engine's, except that
+// a survey document file (6088) keeps no management-data role and the medium role is filled before
+// the file roles.
+#pragma once
+
+#include <moldo/FileRegisterOperator.h>
+#include <win32/module.h>
+
+namespace mlit_doboku_sekkei_survey_H15_03 {
+
+class RZ_EXPORT RuleFileRegisterOperator : public FileRegisterOperator {
+public:
+    // The master argument is not used: the rule's structure master is taken.
+    RuleFileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master);
+    ~RuleFileRegisterOperator() override;
+
+    bool setDataToRorozRole(IRoroz* object) override;
+};
+
+}  // namespace mlit_doboku_sekkei_survey_H15_03

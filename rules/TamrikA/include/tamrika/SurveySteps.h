@@ -1,0 +1,227 @@
+// The steps of survey reading that both generations of the survey packs take, the first
+// generation's classes through their own bases and the second generation's twins through the
+// engine's bases: the element walk of a management file, the parking of survey-information
+// operators under their result key, the structure-master look-ups of result kinds, the
+// registration of numbered result folders, the walk over the original files of a result record,
+// the acceptor searches and the checker item that runs checking inside reading.
+// Every function here is exported; each keeps the behaviour its caller's class documents.
+#pragma once
+
+#include <moldo/RegistTreeIndex.h>
+
+#include <quenta/Xcs270XmlNode.h>
+
+#include <win32/module.h>
+
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class IImageReadItem;
+class IRoroz;
+class IRule;
+class SchemaMasterOperator;
+class StructMasterOperator;
+class SurveyClassMasterOperator;
+class TreeNode;
+class WorkAreaManager;
+class XmlDOMDocument;
+
+namespace tamrik {
+
+// Survey kinds and structure and schema numbers the steps use.
+const unsigned int kSurveyFileKind = 6000;     // the survey management file
+const unsigned int kAreaKind = 6003;           // a survey-area record
+const unsigned int kSurveyInfoKind = 6007;     // a survey information record (schema section too)
+const unsigned int kDocFolderKind = 6087;      // the survey document folder
+const unsigned int kDocFileKind = 6088;        // a survey document file
+const unsigned int kResultSection = 6010;      // the survey-result information block
+const unsigned int kOrgFileSection = 6011;     // the original-file names of a result
+const unsigned int kSurveyClassMaster = 121;
+const unsigned long kRegisterWeight = 1000;
+const unsigned long kCheckerWeight = 5000;
+
+// An operator that makes the child items of the item holding it (the survey register operators
+// of both generations): the item hands itself and its child list over and reports the list's size.
+class RZ_EXPORT ItemChildrenSource {
+public:
+    virtual int createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& children) = 0;
+
+protected:
+    ItemChildrenSource() = default;
+    ~ItemChildrenSource();
+};
+
+// The survey-information operators that the survey management file's reader prepared, by result
+// key, until the reader of the matching sub-management file claims them. The table owns what it
+// holds: a claim moves the operators out of it, so no two items ever own one operator, and
+// clearing frees what no reader claimed. Guarded: any thread may ask.
+template <class Op>
+class ParkedOperators {
+public:
+    // Frees every operator no reader claimed.
+    void clear() {
+        std::map<std::string, std::list<std::unique_ptr<Op>>> dropped;
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            dropped.swap(m_table);
+        }
+    }
+    // Appends an operator under the key, after those parked before.
+    void park(const std::string& key, std::unique_ptr<Op> op) {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_table[key].push_back(std::move(op));
+    }
+    // The key's operators in parking order, handed over; the key holds none afterwards.
+    std::list<std::unique_ptr<Op>> claim(const std::string& key) {
+        std::lock_guard<std::mutex> hold(m_lock);
+        std::list<std::unique_ptr<Op>> taken;
+        const auto found = m_table.find(key);
+        if (found != m_table.end()) {
+            taken.swap(found->second);
+            m_table.erase(found);
+        }
+        return taken;
+    }
+    // How many operators wait under the key (every key for an empty key).
+    size_t count(const std::string& key) const {
+        std::lock_guard<std::mutex> hold(m_lock);
+        const auto found = m_table.find(key);
+        return found == m_table.end() ? 0 : found->second.size();
+    }
+    size_t size() const {
+        std::lock_guard<std::mutex> hold(m_lock);
+        size_t total = 0;
+        for (const auto& entry : m_table) total += entry.second.size();
+        return total;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::map<std::string, std::list<std::unique_ptr<Op>>> m_table;
+};
+
+// ---- management files ---------------------------------------------------------------------------
+
+// `visit` with the section of every element of the document, in document order, whose section
+// (`sectionOf` its name) is not 0; elements without content included. Nothing without a document.
+RZ_EXPORT void forEachSectionElement(XmlDOMDocument* document, const std::function<unsigned int(const std::string&)>& sectionOf,
+                                     const std::function<void(unsigned int, Xcs270XmlNode&)>& visit);
+
+// The text of the first child element of `parent` named `name` that has content; empty when none.
+RZ_EXPORT std::string childElementText(const Xcs270XmlNode& parent, const std::string& name);
+
+// The result key of a result or record path: its second "/"-separated component ("SURVEY/KITEN/
+// DATA_1" and "A/B" give "KITEN" and "B"; "A/" and "A" give "").
+RZ_EXPORT std::string seikaKeyFromPath(const std::string& path);
+
+// ---- the structure master ----------------------------------------------------------------------
+
+// The kind of the first record of the section; 0 when none.
+RZ_EXPORT unsigned int kindOfSection(StructMasterOperator& structure, unsigned int section);
+
+// The kind of a result file (role bit 2) or of its original files (bit 1) for a result folder:
+// the first record with the bit after the record named `folder` (case ignored) and, with a
+// sub-name, after the record of its pattern (the sub-name up to its first "_" followed by "_?")
+// that follows it; 0 when none.
+RZ_EXPORT unsigned int survDependFileRorozID(StructMasterOperator& structure, const std::string& folder,
+                                              const std::string& subName, unsigned int roleBit);
+
+// ---- numbered result folders --------------------------------------------------------------------
+
+// The last name of a folder path (after its last "/") and the folder name above it, with the
+// pattern of the last name: the name up to its last "_" followed by "_?". Without "_" the last
+// name moves to `parent`, `last` is emptied and the pattern is empty.
+RZ_EXPORT std::string splitFolderPath(const std::string& path, std::string& last, std::string& parent);
+
+// Whether the suffix of a numbered folder name (after its first "_") is one that registers:
+// half-width digits and upper-case letters only, not starting with "0" ("1" and "2A" register,
+// "01" and "a" do not). A name without "_" has no suffix: true.
+RZ_EXPORT bool numberedSuffixRegisters(const std::string& lastName);
+
+// What the operator that registers result folders does with its own registration steps.
+class RZ_EXPORT ResultFolderSite {
+public:
+    // The structure master of the registration (the registering operator's rule).
+    virtual StructMasterOperator* folderStructure() = 0;
+    // Hangs the new folder object under (or before) the kind; null when it finds no place.
+    virtual TreeNode* hangFolder(IRoroz* folder, unsigned int kind) = 0;
+    // Fills the folder's roles as a registered object's.
+    virtual bool fillFolderRoles(IRoroz* folder) = 0;
+    // Relates the folder to the objects registered before it.
+    virtual bool relateFolder(IRoroz* folder) = 0;
+    // Keeps the full path of a registered result folder for the result records.
+    virtual void keepResultFolder(const std::string& fullPath) = 0;
+
+protected:
+    ResultFolderSite() = default;
+    ~ResultFolderSite();
+};
+
+// Registers the folder object of one result or record folder path of a survey information record
+// ("SURVEY/KITEN/DATA_1") under the work folder `workDisk`: a numbered last name whose suffix
+// registers, with a structure record named by its pattern after the record of the folder above
+// it, whose roles hold the folder role, becomes a folder object of that record's kind. True also
+// when nothing is to be registered; false when the master, the placing or the roles fail. The
+// caller has accepted the path (survey::acceptFolderPath).
+RZ_EXPORT bool registResultFolderPath(ResultFolderSite& site, const std::string& folderPath, const std::string& workDisk);
+
+// ---- result records -----------------------------------------------------------------------------
+
+// The folders a result record names: the names of its block (the nearest ancestor-or-self named
+// as (6010, 1104)) at the three levels below "SURVEY" and the full path they make below the
+// medium's work folder.
+struct ResultPlace {
+    std::string path;
+    std::string level0;  // (6010, 1086)
+    std::string level1;  // (6010, 1087), the result class folder
+    std::string level2;  // (6010, 1088), a folder below it
+};
+// False when the schema names no block, the DOM fails (logged "DOMノードからデータの取得に失敗しま
+// した。") or a name is refused; the path is empty then.
+RZ_EXPORT bool resultPlaceOf(SchemaMasterOperator& schema, const Xcs270XmlNode& element, WorkAreaManager& workArea,
+                             unsigned int medium, ResultPlace& place);
+
+// The original-file elements (`fileElement`) at any depth below and after `start`, in document
+// order, each with its file name (its text, "ファイル名称不明" without text); a chain of
+// siblings is not followed past an element named `endElement`. False (logged) on a DOM failure.
+RZ_EXPORT bool forEachOrgFileElement(const Xcs270XmlNode& start, const std::string& fileElement,
+                                     const std::string& endElement,
+                                     const std::function<void(Xcs270XmlNode&, const std::string&)>& visit);
+
+// ---- acceptors ----------------------------------------------------------------------------------
+
+// Every main node of the kind below `root`, in tree order (through the tree index).
+RZ_EXPORT std::vector<TreeNode*> mainNodesOfKind(TreeNode* root, unsigned int kind);
+
+// The first object of the kind below `root` whose value of `element` equals `value` (same length,
+// case ignored); null when none.
+RZ_EXPORT IRoroz* firstWithValue(TreeNode* root, unsigned int kind, const std::string& element, const std::string& value);
+
+// The survey information record (`kind`) below `root` that a result in `resultFolder` belongs to:
+// the first whose record folder path (`recordElement`) lies in the result folder's path, or whose
+// result folder path (`resultElement`) does, the topographic data folder "SURVEY/CHIKEI/DATA" only
+// when `topographic` accepts the record folder path. Paths compare without regard to case.
+RZ_EXPORT IRoroz* resultAcceptor(TreeNode* root, unsigned int kind, const std::string& recordElement,
+                                 const std::string& resultElement, const std::string& resultFolder,
+                                 const std::function<bool(const std::string&)>& topographic);
+
+// Whether a record folder path in the topographic data folder belongs to a numbered sub-folder of
+// it for the first original file: the folder's last name holds "_", and the survey class record of
+// its pattern path (the last character made "?") has a regulation whose first two characters begin
+// the file name, whose third character is the folder name's last character (case ignored).
+RZ_EXPORT bool isInNumberedClassFolder(SurveyClassMasterOperator& classes, const std::string& folderPath,
+                                       const std::string& firstFileName);
+
+// ---- checking inside reading ---------------------------------------------------------------------
+
+// Appends the rule's checker (role 2) over the object as a child item (weight 5000) when the work
+// area's "DataCheck" is on and the rule gives the engine's checker; true when one was appended.
+RZ_EXPORT bool appendCheckerItem(IRule* rule, IRoroz* object, IImageReadItem* parent,
+                                 std::list<IImageReadItem*>& children);
+
+}  // namespace tamrik

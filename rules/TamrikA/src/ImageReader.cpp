@@ -1,0 +1,158 @@
+#include <tamrika/ImageReader.h>
+#include <tamrika/RuleFileRegisterOperator.h>
+#include "SurveyMessages.h"
+
+#include <moldo/FileRegisterItem.h>
+#include <moldo/RuleStructure.h>
+
+#include <axiomet/AbstractIRule.h>
+#include <brume/BrumeException.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/SurveyClassMasterOperator.h>
+
+#include <quenta/XmlDOMDocument.h>
+
+#include <win32/path.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace mlit_doboku_sekkei_survey_H15_03 {
+
+using tamrik::message::kInitFailed;
+using tamrik::message::kNotFound;
+
+namespace {
+const char* const kNotParked = "細区分ファイル（測量情報）の登録情報の格納に失敗しました。";
+const char* const kIrregular = "イレギュラーなイメージの可能性があります。";
+}  // namespace
+
+tamrik::ParkedOperators<RuleSurveyInfoFileRegisterOperator> ImageReader::m_SurveyInfoOp;
+
+ImageReader::ImageReader(IRule* rule) : ImageReaderImpl(rule) {}
+
+ImageReader::~ImageReader() = default;
+
+bool ImageReader::action() {
+    m_SurveyInfoOp.clear();
+    const bool result = ImageReaderImpl::action();
+    if (m_xmlDom == nullptr) return result;
+    tamrik::forEachSectionElement(
+        m_xmlDom, [this](const std::string& name) { return getSecByFileCreateName(name); },
+        [this](unsigned int section, Xcs270XmlNode& element) {
+            if (section != tamrik::kSurveyInfoKind || setRuleSurveyFileInfoOperator(section, element)) return;
+            CommonFunction::errorLogging(kNotParked);
+            CommonFunction::errorLogging(kIrregular);
+        });
+    return result;
+}
+
+int ImageReader::createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& items) {
+    m_parentItem = parent;
+    m_childItems = &items;
+    if (m_xmlDom == nullptr) return 0;
+    Xcs270XmlNode top = m_xmlDom->getDocument().getDocumentElement();
+    return registFileNode(top) ? static_cast<int>(items.size()) : 0;
+}
+
+bool ImageReader::registFileNode(Xcs270XmlNode&) {
+    tamrik::forEachSectionElement(
+        m_xmlDom, [this](const std::string& name) { return getSecByFileCreateName(name); },
+        [this](unsigned int section, Xcs270XmlNode& element) {
+            if (section != tamrik::kSurveyInfoKind) registOrgFile(section, element);
+        });
+    return true;
+}
+
+FileRegisterOperator* ImageReader::createRegisterOperator() {
+    return new RuleFileRegisterOperator(nullptr, getIRule(), nullptr);
+}
+
+RuleSurveyInfoFileRegisterOperator* ImageReader::createSurveyInfoFileRegisterOperator() {
+    return new RuleSurveyInfoFileRegisterOperator(nullptr, nullptr, nullptr);
+}
+
+bool ImageReader::setRuleSurveyFileInfoOperator(unsigned int, Xcs270XmlNode& element) {
+    std::unique_ptr<RuleSurveyInfoFileRegisterOperator> op(createSurveyInfoFileRegisterOperator());
+    op->setSpecNode(m_specNode);
+    op->setControlXmlFile(m_controlXmlFile);
+    op->setXmlNode(element);
+    SchemaMasterOperator* schema = getSchemaMasterOperator();
+    if (schema == nullptr) {
+        CommonFunction::errorLogging(kInitFailed);
+        return false;
+    }
+    std::string key;
+    if (!getSeikaKey(element, key, schema)) {
+        CommonFunction::errorLogging(formatString(kNotFound, "SeikaKey"));
+        return false;
+    }
+    m_SurveyInfoOp.park(key, std::move(op));
+    return true;
+}
+
+bool ImageReader::getSeikaKey(const Xcs270XmlNode& element, std::string& key, SchemaMasterOperator* schema) {
+    const std::string tag = schema->getElementName(tamrik::kSurveyInfoKind, 1074);
+    const std::string path = tamrik::childElementText(element, tag);
+    if (path.empty()) {
+        CommonFunction::errorLogging(formatString(kNotFound, tag.c_str()));
+        return false;
+    }
+    key = getSeikaKeyFromPath(rz::normaliseSeparators(path));
+    return true;
+}
+
+const std::string ImageReader::getSeikaKeyFromPath(const std::string& path) { return tamrik::seikaKeyFromPath(path); }
+
+bool ImageReader::registDocFile() {
+    const std::string folder = makeParentFolderPath(tamrik::kDocFileKind, getStructMasterOperator());
+    if (folder.empty()) return true;
+    if (m_childItems == nullptr) return false;
+    std::list<std::string> regulations;
+    if (getDocRegulationList(regulations) == 0) return false;
+    auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    WorkAreaManager::WorkAreaObjectList objects;
+    workArea.getListUnderFolder(&objects, folder, m_mediaNum);
+    for (WorkAreaManager::WorkAreaObject* object : objects) {
+        if (!isDocFile(object, regulations)) continue;
+        FileRegisterOperator* op = createRegisterOperator();
+        op->setSpecNode(m_specNode);
+        op->setRorozID(tamrik::kDocFileKind);
+        op->setMediaNum(m_mediaNum);
+        op->setPath(object->path);
+        m_childItems->push_back(new FileRegisterItem(m_parentItem, op));
+    }
+    return true;
+}
+
+unsigned int ImageReader::getDocRegulationList(std::list<std::string>& regulations) {
+    std::unique_ptr<SurveyClassMasterOperator> classes = moldo::openMasterOperator<SurveyClassMasterOperator>(
+        moldo::ruleMaster(getIRule(), tamrik::kSurveyClassMaster));
+    if (!classes) {
+        CommonFunction::errorLogging(kInitFailed);
+        return 0;
+    }
+    for (unsigned int i = 1; i <= classes->getCount(); ++i) {
+        const MasterData record = classes->indexOf(i);
+        if (std::atoi(record.getParam(SurveyClassMasterOperator::SVY_DENNOID).toString().c_str()) ==
+            static_cast<int>(tamrik::kDocFileKind)) {
+            regulations.push_back(record.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString());
+        }
+    }
+    return static_cast<unsigned int>(regulations.size());
+}
+
+bool ImageReader::isDocFile(WorkAreaManager::WorkAreaObject* object, const std::list<std::string>& regulations) {
+    if (object == nullptr || object->kind != 3) return false;
+    const std::string name = rz::fileName(object->path);
+    for (const std::string& regulation : regulations) {
+        if (!regulation.empty() && name.find(regulation) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace mlit_doboku_sekkei_survey_H15_03

@@ -1,0 +1,21 @@
+#include <tamrika/ImageReader.h>
+#include <tamrika/IrregularImageReader.h>
+#include <tamrika/Rule.h>
+
+#include <new>
+
+namespace mlit_doboku_sekkei_survey_H15_03 {
+
+IRuleOperator* Rule::getOperator(unsigned int kind) {
+    try {
+        switch (kind) {
+            case 1: return new ImageReader(this);
+            case 6: return new IrregularImageReader(this);
+            default: return RuleImpl::getOperator(kind);
+        }
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+}  // namespace mlit_doboku_sekkei_survey_H15_03

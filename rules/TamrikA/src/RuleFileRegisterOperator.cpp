@@ -1,0 +1,23 @@
+#include <tamrika/RuleFileRegisterOperator.h>
+#include <tamrika/SurveySteps.h>
+
+#include <garnox/IRoroz.h>
+#include <garnox/RorozNumbers.h>
+
+namespace mlit_doboku_sekkei_survey_H15_03 {
+
+RuleFileRegisterOperator::RuleFileRegisterOperator(TreeNode* node, IRule* rule, IMaster*)
+    : FileRegisterOperator(node, rule, nullptr) {}
+
+RuleFileRegisterOperator::~RuleFileRegisterOperator() = default;
+
+bool RuleFileRegisterOperator::setDataToRorozRole(IRoroz* object) {
+    if (object == nullptr) return false;
+    if (object->getType().rorozID == tamrik::kDocFileKind && object->hasRole(ROLE_XMLDATA)) {
+        object->eraseRole(ROLE_XMLDATA);
+    }
+    return setDataToRorozXml(object) && setDataToRorozInspection(object) && setDataToRorozMedia(object) &&
+           setDataToRorozReal(object) && setDataToRorozVirtual(object) && updateObjectID(object);
+}
+
+}  // namespace mlit_doboku_sekkei_survey_H15_03

@@ -1,0 +1,238 @@
+#include "RuleSurveyResultFileRegisterOperator.h"
+#include "SurveyMessages.h"
+
+#include <survey/SurveyRule.h>
+#include <survey/SurveyValues.h>
+
+#include <moldo/FileRegisterItem.h>
+#include <moldo/MasterOperatorCache.h>
+#include <moldo/MoldoUtils.h>
+#include <moldo/RuleStructure.h>
+
+#include <brume/FileInfoGetter.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/SurveyClassMasterOperator.h>
+#include <garnox/TreeNode.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <win32/mbstring.h>
+#include <win32/path.h>
+
+#include <memory>
+
+namespace mlit_doboku_sekkei_survey_H15_03 {
+
+using tamrik::message::kDomFailed;
+using tamrik::message::kErrorPriority;
+using tamrik::message::kInitFailed;
+using tamrik::message::kNotRegistered;
+using tamrik::message::kUnknownFileName;
+
+namespace {
+
+const char* const kOrgFailed = "成果区分オリジナルファイルの登録に失敗しました";
+const char* const kNamesFailed = "成果オリジナルファイル名称の取得に失敗しました。";
+
+void notRegistered(IRoroz* object) {
+    MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, formatString(kNotRegistered, object->getName().c_str()),
+                           kErrorPriority, nullptr);
+}
+
+}  // namespace
+
+RuleSurveyResultFileRegisterOperator::RuleSurveyResultFileRegisterOperator(TreeNode* node, IRule* rule, IMaster*)
+    : FileRegisterOperator(node, rule, nullptr) {}
+
+RuleSurveyResultFileRegisterOperator::~RuleSurveyResultFileRegisterOperator() = default;
+
+void RuleSurveyResultFileRegisterOperator::setOrgRorozID(unsigned int kind) { m_orgRorozID = kind; }
+
+void RuleSurveyResultFileRegisterOperator::setOrgParentPath(const std::string& path) { m_orgParentPath = path; }
+
+TreeNode* RuleSurveyResultFileRegisterOperator::registFile(unsigned int kind, const std::string& path) {
+    unsigned int parentKind = 0;
+    unsigned int insertBefore = 0;
+    IRoroz* object = createRegistIRoroz(kind, path, parentKind, insertBefore);
+    if (object == nullptr) return nullptr;
+    // the name is needed for the message once the object is gone
+    const std::string name = object->getName();
+    TreeNode* node = registFile_Hierarchy(object, parentKind);
+    if (node != nullptr && doRelate(object, nullptr)) return node;
+    MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, formatString(kNotRegistered, name.c_str()), kErrorPriority,
+                           nullptr);
+    return nullptr;
+}
+
+TreeNode* RuleSurveyResultFileRegisterOperator::getNode(unsigned int kind) {
+    const std::string folder = FileInfoGetter::getFileName(m_orgParentPath);
+    for (TreeNode* node : tamrik::mainNodesOfKind(m_specNode, kind)) {
+        IRoroz* object = node->getReference();
+        if (object != nullptr && rz::mbEqualsNoCase(object->getName(), folder)) return node;
+    }
+    return nullptr;
+}
+
+IRoroz* RuleSurveyResultFileRegisterOperator::getAcceptorIRoroz(IRoroz*, unsigned int kind) {
+    if (kind == 0) return nullptr;
+    std::unique_ptr<SchemaMasterOperator> schema =
+        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(survey::getSurveyIRule(m_rule), MASTER_SCHEMA));
+    if (!schema) return nullptr;
+    return tamrik::resultAcceptor(m_specNode, kind, schema->getElementName(tamrik::kSurveyInfoKind, 1074),
+                                  schema->getElementName(tamrik::kSurveyInfoKind, 1075), m_orgParentPath,
+                                  [this](const std::string& folder) { return isMatchTopographicFolder(folder); });
+}
+
+int RuleSurveyResultFileRegisterOperator::createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& children) {
+    m_parentItem = parent;
+    m_childItems = &children;
+    if (!registResultFileNode(m_xmlNode)) {
+        MoldoUtils::IM_Log(kOrgFailed, kErrorPriority, nullptr);
+        return 0;
+    }
+    IRoroz* result = m_createNode == nullptr ? nullptr : m_createNode->getReference();
+    if (result != nullptr) tamrik::appendCheckerItem(m_rule, result, parent, children);
+    return static_cast<int>(children.size());
+}
+
+bool RuleSurveyResultFileRegisterOperator::registResultFileNode(Xcs270XmlNode& node) {
+    std::unique_ptr<SchemaMasterOperator> schema =
+        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(m_rule, MASTER_SCHEMA));
+    if (!schema) {
+        CommonFunction::errorLogging(kInitFailed);
+        return false;
+    }
+    const std::string fileElement = schema->getElementName(tamrik::kOrgFileSection, 1090);
+    const std::string endElement = schema->getElementName(tamrik::kResultSection, 1104);
+    Xcs270XmlNode first = node.isNull() ? Xcs270XmlNode() : node.getFirstChild();
+    if (first.isNull()) {
+        CommonFunction::errorLogging(kDomFailed);
+        return false;
+    }
+    if (!collectOrgFileNodes(first, fileElement, endElement)) {
+        MoldoUtils::IM_Log(kOrgFailed, kErrorPriority, nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool RuleSurveyResultFileRegisterOperator::collectOrgFileNodes(Xcs270XmlNode& node, const std::string& fileElement,
+                                                               const std::string& endElement) {
+    return tamrik::forEachOrgFileElement(node, fileElement, endElement,
+                                         [this](Xcs270XmlNode& element, const std::string& name) {
+                                             registOrgFile(element, name);
+                                         });
+}
+
+RuleSurveyResultOrgFileRegisterOperator* RuleSurveyResultFileRegisterOperator::createOrgFileRegisterOperator() {
+    auto* op = new RuleSurveyResultOrgFileRegisterOperator(m_createNode, m_rule, nullptr);
+    // the originals of one result ask the same masters: opened once for all of them
+    if (!m_originalMasters) m_originalMasters = std::make_shared<moldo::MasterOperatorCache>();
+    op->setMasterOperatorCache(m_originalMasters);
+    return op;
+}
+
+bool RuleSurveyResultFileRegisterOperator::registOrgFile(Xcs270XmlNode& fileElement, const std::string& fileName) {
+    if (m_childItems == nullptr) return false;
+    const std::string path =
+        survey::originalFilePath(*getWorkAreaManager(), m_mediaNum, m_orgParentPath, fileName);
+    // a refused name is logged and names no file of the medium
+    if (path.empty()) return true;
+    RuleSurveyResultOrgFileRegisterOperator* op = createOrgFileRegisterOperator();
+    op->setRorozID(m_orgRorozID);
+    op->setMediaNum(m_mediaNum);
+    op->setControlXmlFile(m_controlXmlFile);
+    op->setXmlNode(fileElement);
+    op->setPath(path);
+    m_childItems->push_back(new FileRegisterItem(m_parentItem, op));
+    return true;
+}
+
+bool RuleSurveyResultFileRegisterOperator::getOrgFileNameAndFolder(std::string& fileName, std::string& folder) {
+    fileName = FileInfoGetter::getFileName(m_orgParentPath);
+    const std::string parent = FileInfoGetter::getParentPath(m_orgParentPath);
+    const size_t survey = parent.find("SURVEY");
+    folder = survey == std::string::npos ? std::string() : parent.substr(survey);
+    return true;
+}
+
+bool RuleSurveyResultFileRegisterOperator::collectOrgFileNames(std::list<std::string>& names, Xcs270XmlNode& node,
+                                                               const std::string& fileElement,
+                                                               const std::string& endElement) {
+    return tamrik::forEachOrgFileElement(node, fileElement, endElement,
+                                         [&names](Xcs270XmlNode&, const std::string& name) { names.push_back(name); });
+}
+
+bool RuleSurveyResultFileRegisterOperator::getOrgFileNames(std::list<std::string>& names) {
+    std::unique_ptr<SchemaMasterOperator> schema =
+        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(m_rule, MASTER_SCHEMA));
+    if (!schema) {
+        CommonFunction::errorLogging(kInitFailed);
+        return false;
+    }
+    Xcs270XmlNode first = m_xmlNode.isNull() ? Xcs270XmlNode() : m_xmlNode.getFirstChild();
+    if (first.isNull()) {
+        CommonFunction::errorLogging(kDomFailed);
+        return false;
+    }
+    if (!collectOrgFileNames(names, first, schema->getElementName(tamrik::kOrgFileSection, 1090),
+                             schema->getElementName(tamrik::kResultSection, 1104))) {
+        MoldoUtils::IM_Log(kNamesFailed, kErrorPriority, nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool RuleSurveyResultFileRegisterOperator::isMatchTopographicFolder(const std::string& folderPath) {
+    if (folderPath.empty()) return false;
+    std::list<std::string> names;
+    if (!getOrgFileNames(names) || names.empty()) return false;
+    std::unique_ptr<SurveyClassMasterOperator> classes = moldo::openMasterOperator<SurveyClassMasterOperator>(
+        moldo::ruleMaster(survey::getSurveyIRule(m_rule), tamrik::kSurveyClassMaster));
+    if (!classes) {
+        CommonFunction::errorLogging(kInitFailed);
+        return false;
+    }
+    return tamrik::isInNumberedClassFolder(*classes, folderPath, names.front());
+}
+
+// ---- original files ------------------------------------------------------------------------------
+
+RuleSurveyResultOrgFileRegisterOperator::RuleSurveyResultOrgFileRegisterOperator(TreeNode* node, IRule* rule,
+                                                                                 IMaster* master)
+    : RuleSurveyResultFileRegisterOperator(node, rule, master) {}
+
+RuleSurveyResultOrgFileRegisterOperator::~RuleSurveyResultOrgFileRegisterOperator() = default;
+
+TreeNode* RuleSurveyResultOrgFileRegisterOperator::registFile(unsigned int kind, const std::string& path) {
+    unsigned int parentKind = 0;
+    unsigned int insertBefore = 0;
+    IRoroz* object = createRegistIRoroz(kind, path, parentKind, insertBefore);
+    if (object == nullptr) return nullptr;
+    TreeNode* node = registFile_Hierarchy(object, parentKind);
+    if (node == nullptr) return nullptr;
+    getObjectManager()->changeRoles(object, object->getType().roleType | ROLE_RELATE);
+    if (!doRelate(object, nullptr)) {
+        notRegistered(object);
+        return nullptr;
+    }
+    if (path.empty()) object->setName(kUnknownFileName);
+    return node;
+}
+
+IRoroz* RuleSurveyResultOrgFileRegisterOperator::getAcceptorIRoroz(IRoroz* object, unsigned int kind) {
+    return FileRegisterOperator::getAcceptorIRoroz(object, kind);
+}
+
+TreeNode* RuleSurveyResultOrgFileRegisterOperator::getNode(unsigned int kind) {
+    return FileRegisterOperator::getNode(kind);
+}
+
+}  // namespace mlit_doboku_sekkei_survey_H15_03

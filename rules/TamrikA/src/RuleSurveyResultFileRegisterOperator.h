@@ -1,0 +1,77 @@
+// The register operators of one survey result record and of its original files: the result file
+// is registered under the folder object of its registered result folder and related to the
+// survey information record it belongs to; the children of its item are one registration item per
+// original file the record names (at any depth of its result block) and the checker of its rule
+// when "DataCheck" is on.
+// Messages: "成果区分オリジナルファイルの登録に失敗しました", "%sの登録を行うことができませんでした。",
+// "成果オリジナルファイル名称の取得に失敗しました。" (image-read log), "初期化に失敗しました。",
+// "DOMノードからデータの取得に失敗しました。" (system log).
+#pragma once
+
+#include <tamrika/SurveySteps.h>
+
+#include <moldo/FileRegisterOperator.h>
+
+#include <list>
+#include <memory>
+#include <string>
+
+namespace moldo {
+class MasterOperatorCache;
+}
+
+namespace mlit_doboku_sekkei_survey_H15_03 {
+
+class RuleSurveyResultOrgFileRegisterOperator;
+
+class RuleSurveyResultFileRegisterOperator : public FileRegisterOperator, public tamrik::ItemChildrenSource {
+public:
+    // The master argument is not used: the rule's structure master is taken.
+    RuleSurveyResultFileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master);
+    ~RuleSurveyResultFileRegisterOperator() override;
+
+    TreeNode* registFile(unsigned int kind, const std::string& path) override;
+    int createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& children) override;
+    virtual void setOrgRorozID(unsigned int kind);
+    virtual void setOrgParentPath(const std::string& path);
+
+protected:
+    IRoroz* getAcceptorIRoroz(IRoroz* object, unsigned int kind) override;
+    TreeNode* getNode(unsigned int kind) override;
+    using FileRegisterOperator::getNode;
+
+    virtual bool registResultFileNode(Xcs270XmlNode& node);
+    virtual bool getOrgFileNameAndFolder(std::string& fileName, std::string& folder);
+    virtual bool collectOrgFileNodes(Xcs270XmlNode& node, const std::string& fileElement, const std::string& endElement);
+    virtual RuleSurveyResultOrgFileRegisterOperator* createOrgFileRegisterOperator();
+    virtual bool registOrgFile(Xcs270XmlNode& fileElement, const std::string& fileName);
+    virtual bool collectOrgFileNames(std::list<std::string>& names, Xcs270XmlNode& node, const std::string& fileElement,
+                                     const std::string& endElement);
+    virtual bool getOrgFileNames(std::list<std::string>& names);
+    virtual bool isMatchTopographicFolder(const std::string& folderPath);
+
+    unsigned int m_orgRorozID = 0;
+    std::string m_orgParentPath;
+    IImageReadItem* m_parentItem = nullptr;
+    std::list<IImageReadItem*>* m_childItems = nullptr;
+
+private:
+    std::shared_ptr<moldo::MasterOperatorCache> m_originalMasters;
+};
+
+class RuleSurveyResultOrgFileRegisterOperator : public RuleSurveyResultFileRegisterOperator {
+public:
+    RuleSurveyResultOrgFileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master);
+    ~RuleSurveyResultOrgFileRegisterOperator() override;
+
+    // The original file under the result file, with the relation role; an original without name
+    // is named "ファイル名称不明".
+    TreeNode* registFile(unsigned int kind, const std::string& path) override;
+
+protected:
+    IRoroz* getAcceptorIRoroz(IRoroz* object, unsigned int kind) override;
+    TreeNode* getNode(unsigned int kind) override;
+    using FileRegisterOperator::getNode;
+};
+
+}  // namespace mlit_doboku_sekkei_survey_H15_03

@@ -1,0 +1,26 @@
+#include "RuleSurveyResultFileRegisterOperator.h"
+
+#include <tamrika/SurveyInfoFileRegisterItem.h>
+#include <tamrika/SurveySteps.h>
+
+namespace mlit_doboku_sekkei_survey_H15_03 {
+
+SurveyInfoFileRegisterItem::SurveyInfoFileRegisterItem(IImageReadItem* parent, FileRegisterOperator* op)
+    : FileRegisterItem(parent, op) {}
+
+SurveyInfoFileRegisterItem::~SurveyInfoFileRegisterItem() = default;
+
+int SurveyInfoFileRegisterItem::createChildren(std::list<IImageReadItem*>& children) {
+    auto* source = dynamic_cast<tamrik::ItemChildrenSource*>(m_operator);
+    if (source == nullptr) return FileRegisterItem::createChildren(children);
+    source->createChildren(this, children);
+    return static_cast<int>(children.size());
+}
+
+SurveyResultFileRegisterItem::SurveyResultFileRegisterItem(IImageReadItem* parent,
+                                                           RuleSurveyResultFileRegisterOperator* op)
+    : SurveyInfoFileRegisterItem(parent, op) {}
+
+SurveyResultFileRegisterItem::~SurveyResultFileRegisterItem() = default;
+
+}  // namespace mlit_doboku_sekkei_survey_H15_03

@@ -1,0 +1,18 @@
+// The texts the survey pack's readers and register operators log, as the product shows them.
+#pragma once
+
+namespace tamrik {
+namespace message {
+
+const char* const kInitFailed = "初期化に失敗しました。";
+const char* const kDomFailed = "DOMノードからデータの取得に失敗しました。";
+const char* const kNotFound = "%sの取得に失敗しました。";
+const char* const kRegisterFailed = "%sの登録に失敗しました。";
+const char* const kNotRegistered = "%sの登録を行うことができませんでした。";
+const char* const kNoKind = "DenoIDの取得に失敗しました。マスタに不備がある可能性があります。｢名称:%s｣";
+const char* const kResultDetail = "測量成果詳細情報";
+const char* const kUnknownFileName = "ファイル名称不明";
+const int kErrorPriority = 300;
+
+}  // namespace message
+}  // namespace tamrik

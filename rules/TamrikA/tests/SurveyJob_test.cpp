@@ -1,0 +1,180 @@
+// Survey media read whole by the medium-reading job on the shipped master: the survey management
+// file's information records taken over by the sub-management file's reader and registered under
+// their area with the numbered result folders they name, the result files and their originals,
+// the document folder and the files outside the guideline; hostile values of the management files
+// used nowhere.
+#include "SurveyJobFixture.h"
+
+#include <tamrika/ImageReader.h>
+#include <tamrika/SurveySteps.h>
+
+#include <garnox/IRoroz.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/TreeNode.h>
+
+#include <win32/path.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace tamrik_test;
+
+namespace {
+
+const unsigned int kFolderKind = 6110;
+const unsigned int kResultKind = 6111;
+const unsigned int kOriginalKind = 6112;
+
+std::string surveyFile(const std::string& records, const std::string& title = "基準点測量業務") {
+    return "<surveydata DTD_version=\"01\">"
+           "<基礎情報><適用要領基準>測量200303-01</適用要領基準></基礎情報>"
+           "<測量件名等><測量名称>" + title + "</測量名称><測量年度>2003</測量年度><受注者名>測量株式会社</受注者名></測量件名等>"
+           "<測量区域情報><区域番号>001</区域番号><区域名称>第一区域</区域名称></測量区域情報>" +
+           records + "</surveydata>";
+}
+
+std::string surveyRecord(const std::string& subdivision, const std::string& result) {
+    return "<測量情報>" + (subdivision.empty() ? std::string() : "<測量細区分>" + subdivision + "</測量細区分>") +
+           "<測量記録フォルダパス名>SURVEY/KITEN/WORK</測量記録フォルダパス名><測量成果フォルダパス名>" + result +
+           "</測量成果フォルダパス名><対象区域番号>001</対象区域番号></測量情報>";
+}
+
+std::string resultRecord(const std::string& resultClass, const std::string& numbered, const std::string& files) {
+    return "<測量成果情報><測量区分フォルダ名>KITEN</測量区分フォルダ名><測量成果区分フォルダ名>" + resultClass +
+           "</測量成果区分フォルダ名>" +
+           (numbered.empty() ? std::string() : "<測量細区分フォルダ名>" + numbered + "</測量細区分フォルダ名>") +
+           "<測量成果名称>成果表</測量成果名称>" + files + "</測量成果情報>";
+}
+
+std::string fileElement(const std::string& name) { return "<測量成果ファイル名>" + name + "</測量成果ファイル名>"; }
+
+std::string kindOf(TreeNode* node) {
+    IRoroz* object = node == nullptr ? nullptr : node->getReference();
+    return object == nullptr ? std::string("-") : std::to_string(object->getType().rorozID);
+}
+
+std::vector<std::string> namesOf(const std::vector<TreeNode*>& nodes) {
+    std::vector<std::string> names;
+    for (TreeNode* node : nodes) names.push_back(node->getReference()->getName());
+    return names;
+}
+
+class SurveyJob : public SurveyJobFixture {
+protected:
+    // The medium of the first test again, with its index file's medium number and count replaced.
+    std::string recordsAndResults(const std::string& number, const std::string& count) {
+        const std::string kiten =
+            "<kitendata DTD_version=\"01\">" +
+            resultRecord("DATA", "DATA_1", fileElement("KIS00001.TXT") + "<測量成果ファイル名></測量成果ファイル名>") +
+            resultRecord("DATA", "DATA_2", fileElement("KIS00002.TXT")) +
+            resultRecord("OTHRS", "", fileElement("OT000001.TXT")) +
+            // a result class the structure master does not know
+            resultRecord("WORK", "", fileElement("W.TXT")) + "</kitendata>";
+        const std::string medium = writeMedium(
+            surveyFile(surveyRecord("基準点測量", "SURVEY/KITEN/DATA/DATA_1") + surveyRecord("", "SURVEY/KITEN/DATA/DATA_2")),
+            kiten,
+            {{"SURVEY/KITEN/DATA/DATA_1/KIS00001.TXT", "1"},
+             {"SURVEY/KITEN/DATA/DATA_2/KIS00002.TXT", "2"},
+             {"SURVEY/KITEN/OTHRS/OT000001.TXT", "3"}});
+        const std::string index = rz::join(medium, "INDEX_D.XML");
+        std::string text = rz::test::readFile(index);
+        for (const auto& edit : {std::make_pair(std::string("<メディア番号>1<"), "<メディア番号>" + number + "<"),
+                                 std::make_pair(std::string("<メディア総枚数>1<"), "<メディア総枚数>" + count + "<")}) {
+            const size_t at = text.find(edit.first);
+            EXPECT_NE(at, std::string::npos) << edit.first;
+            if (at != std::string::npos) text.replace(at, edit.first.size(), edit.second);
+        }
+        rz::test::writeFile(index, text);
+        return medium;
+    }
+};
+
+TEST_F(SurveyJob, WithoutSubFileTheRecordsStayParkedAndTheDocumentsAndStrayFilesAreRegistered) {
+    const std::string medium =
+        writeMedium(surveyFile(surveyRecord("基準点測量", "SURVEY/KITEN/DATA/DATA_1") + surveyRecord("", "SURVEY/KITEN/WORK") +
+                                   // no record folder: not parked; a record folder of one name: the empty key
+                                   "<測量情報><測量細区分>水準測量</測量細区分></測量情報>" +
+                                   "<測量情報><測量記録フォルダパス名>KITEN</測量記録フォルダパス名></測量情報>",
+                               ""),
+                    "",
+                    {{"SURVEY/DOC/SPEC.PDF", "1"}, {"SURVEY/DOC/DOCLIST.TXT", "2"}, {"SURVEY/TMP/MEMO.TXT", "3"}});
+    ASSERT_EQ(read({medium}), 2) << logTail();
+    for (unsigned int kind : {tamrik::kSurveyFileKind, tamrik::kAreaKind, tamrik::kDocFolderKind, 999000u, 999001u}) {
+        EXPECT_EQ(nodesOf(kind).size(), 1u) << kind << " " << ::testing::PrintToString(namesOf(nodesOf(kind)));
+    }
+    const std::vector<TreeNode*> documents = nodesOf(tamrik::kDocFileKind);
+    EXPECT_EQ(namesOf(documents), (std::vector<std::string>{"DOCLIST.TXT", "SPEC.PDF"}));
+    for (TreeNode* document : documents) EXPECT_FALSE(document->getReference()->hasRole(ROLE_XMLDATA));
+    EXPECT_TRUE(nodesOf(tamrik::kSurveyInfoKind).empty());
+    EXPECT_EQ(records(),
+              (std::vector<Finding>{{"測量名称", "", "エラー", rulepack_test::messageOf("共通チェック", "1")}}));
+    // no sub-file claimed the records: they wait until the next survey file is read, which frees them
+    EXPECT_EQ(mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.count("KITEN"), 2u);
+    EXPECT_EQ(mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.count(""), 1u);
+    EXPECT_EQ(logLinesWith("測量記録フォルダパス名の取得に失敗しました。").size(), 1u);
+    EXPECT_EQ(logLinesWith("細区分ファイル（測量情報）の登録情報の格納に失敗しました。").size(), 1u);
+    mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.clear();
+    EXPECT_EQ(mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.size(), 0u);
+}
+
+TEST_F(SurveyJob, InformationRecordsResultFoldersResultsAndOriginals) {
+    const std::string medium = recordsAndResults("1", "1");
+    ASSERT_EQ(read({medium}), 2) << logTail();
+
+    const std::vector<TreeNode*> records = nodesOf(tamrik::kSurveyInfoKind);
+    EXPECT_EQ(namesOf(records), (std::vector<std::string>{"基準点測量", "不明な細区分"}));
+    for (TreeNode* record : records) EXPECT_EQ(kindOf(record->getParentNode()), "6003");
+
+    const std::vector<TreeNode*> folders = nodesOf(kFolderKind);
+    EXPECT_EQ(namesOf(folders), (std::vector<std::string>{"DATA_1", "DATA_2"}));
+    for (TreeNode* folder : folders) EXPECT_TRUE(folder->getReference()->hasRole(ROLE_FOLDER));
+    // each below the record that names it
+    EXPECT_EQ(folders[0]->getParentNode(), records[0]);
+    EXPECT_EQ(folders[1]->getParentNode(), records[1]);
+
+    // one result per numbered folder, none for the result class "OTHRS"
+    const std::vector<TreeNode*> results = nodesOf(kResultKind);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0]->getParentNode(), folders[0]);
+    EXPECT_EQ(results[1]->getParentNode(), folders[1]);
+
+    const std::vector<TreeNode*> originals = nodesOf(kOriginalKind);
+    EXPECT_EQ(namesOf(originals), (std::vector<std::string>{"KIS00001.TXT", "ファイル名称不明", "KIS00002.TXT"}));
+    EXPECT_EQ(originals[0]->getParentNode(), results[0]);
+    EXPECT_EQ(originals[2]->getParentNode(), results[1]);
+    for (TreeNode* original : originals) EXPECT_TRUE(original->getReference()->hasRole(ROLE_RELATE));
+    EXPECT_EQ(logLinesWith("DenoIDの取得に失敗しました。").size(), 1u);
+    EXPECT_TRUE(RulePackJob::records().empty());
+}
+
+TEST_F(SurveyJob, HostileFolderAndFileNamesRegisterNothingOutsideTheMedium) {
+    const std::string kiten =
+        "<kitendata DTD_version=\"01\">" +
+        resultRecord("..", "DATA_1", fileElement("A.TXT")) +
+        resultRecord("DATA", "DATA_1", fileElement("../../../../etc/passwd") + fileElement("B.TXT")) + "</kitendata>";
+    const std::string medium = writeMedium(
+        surveyFile(surveyRecord("基準点測量", "SURVEY/KITEN/DATA/DATA_1") + surveyRecord("", "/etc/DATA_1") +
+                   surveyRecord("", "SURVEY/../../DATA_2")),
+        kiten, {{"SURVEY/KITEN/DATA/DATA_1/B.TXT", "b"}});
+    ASSERT_EQ(read({medium}), 2) << logTail();
+    EXPECT_EQ(namesOf(nodesOf(kFolderKind)), (std::vector<std::string>{"DATA_1"}));
+    EXPECT_EQ(namesOf(nodesOf(kOriginalKind)), (std::vector<std::string>{"B.TXT"}));
+    // the refused class folder is met by the sub-file's reader and by the record's operator
+    EXPECT_EQ(logLinesWith("作業領域の外を指している").size(), 5u) << logTail();
+}
+
+}  // namespace
+
+
+TEST_F(SurveyJob, ASecondMediumRegistersNoRecordTwice) {
+    const std::string first = recordsAndResults("1", "2");
+    const std::string second = recordsAndResults("2", "2");
+    ASSERT_EQ(read({first, second}), 2) << logTail();
+    EXPECT_EQ(nodesOf(tamrik::kSurveyInfoKind).size(), 2u);
+    EXPECT_EQ(nodesOf(kFolderKind).size(), 2u);
+    EXPECT_EQ(nodesOf(kResultKind).size(), 2u);
+    EXPECT_EQ(nodesOf(kOriginalKind).size(), 3u);
+    // the second medium's sub-file was read already: its records wait, owned by the table alone
+    EXPECT_EQ(mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.size(), 2u);
+}

@@ -1,0 +1,56 @@
+#include "SurveyJobFixture.h"
+#include "SurveyMedia.h"
+
+#include <moldo/RegistTreeIndex.h>
+
+#include <garnox/CommonMasterManager.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/RorozNumbers.h>
+
+#include <win32/path.h>
+
+#include <cstdlib>
+
+namespace tamrik_test {
+
+void SurveyJobFixture::SetUp() {
+    RulePackJob::SetUp();
+    if (const char* app = std::getenv("ROROZ_APP_DIR")) {
+        m_hadApp = true;
+        m_savedApp = app;
+    }
+    setenv("ROROZ_APP_DIR", TAMRIK_TEST_APP, 1);
+    // the test sub-management file: its masters, its spec beside SURVEY.XML's and its load-map row
+    std::string error;
+    ASSERT_TRUE(installSubFileSpec(masterFolder, ROROZ_TEST_SOURCE_DIR, error)) << error;
+    // read again at the next use
+    commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_LOADMAP});
+    ASSERT_TRUE(commonMasters->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/LOADMAP.XML")));
+}
+
+void SurveyJobFixture::TearDown() {
+    RulePackJob::TearDown();
+    if (m_hadApp) {
+        setenv("ROROZ_APP_DIR", m_savedApp.c_str(), 1);
+    } else {
+        unsetenv("ROROZ_APP_DIR");
+    }
+}
+
+std::string SurveyJobFixture::writeMedium(const std::string& survey, const std::string& kiten,
+                                          const std::vector<std::pair<std::string, std::string>>& files) {
+    const std::string medium = rz::test::makeTempDir("medium");
+    std::string error;
+    EXPECT_TRUE(writeSurveyMedium(masterFolder, ROROZ_TEST_SOURCE_DIR, medium, survey, kiten, files, error)) << error;
+    return medium;
+}
+
+int SurveyJobFixture::read(const std::vector<std::string>& media) {
+    return RulePackJob::read(media, rulepack_test::kDesignClass, "H13_08", {0}, "INDEX_D.XML");
+}
+
+std::vector<TreeNode*> SurveyJobFixture::nodesOf(unsigned int kind) {
+    return RegistTreeIndex::nodesOfKind(*hierarchy, hierarchy->getRoot(), kind, true);
+}
+
+}  // namespace tamrik_test

@@ -1,0 +1,39 @@
+// The survey pack's medium-reading job: the rule packs' job fixture (the shipped master in a test
+// product with the managers of a reading) on the application folder of the tests (RULES: TamrikA,
+// OstraA, Velder and the pack of the test sub-management file KITEN.XML under SURVEY/KITEN), with
+// the sub-file's spec and load-map row, and survey media written from text.
+#pragma once
+
+#include "RulePackFixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class TreeNode;
+
+namespace tamrik_test {
+
+using rulepack_test::Finding;
+
+class SurveyJobFixture : public rulepack_test::RulePackJob {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A survey medium: the index file, SURVEY/SURVEY.XML of the text with its DTD, SURVEY/KITEN/
+    // KITEN.XML of the text with its DTD when the text is not empty, and the files (path relative
+    // to the medium, text).
+    std::string writeMedium(const std::string& survey, const std::string& kiten,
+                            const std::vector<std::pair<std::string, std::string>>& files);
+    // Reads the media with data checking and the standard check on; the job's exit code (2 done).
+    int read(const std::vector<std::string>& media);
+    // The main nodes of the kind in the delivery tree.
+    std::vector<TreeNode*> nodesOf(unsigned int kind);
+
+private:
+    std::string m_savedApp;
+    bool m_hadApp = false;
+};
+
+}  // namespace tamrik_test

@@ -1,0 +1,112 @@
+#include "SurveyMedia.h"
+
+#include <samples/SampleMedia.h>
+
+#include <brume/MasterItem.h>
+#include <garnox/Properties.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+
+namespace tamrik_test {
+
+const char* const kSubFileMasters = "DOBOKU/SURVEY/KITEN_T";
+
+namespace {
+
+bool readText(const std::string& path, std::string& text, std::string& error) {
+    if (rz::readWholeFile(path, text)) return true;
+    error = "cannot read " + path;
+    return false;
+}
+
+bool writeText(const std::string& path, const std::string& text, std::string& error) {
+    if (rz::createFolderTree(rz::parentPath(path)) && rz::writeFileAtomic(path, text)) return true;
+    error = "cannot write " + path;
+    return false;
+}
+
+// Inserts `added` before the first `anchor` of the file.
+bool insertBefore(const std::string& path, const std::string& anchor, const std::string& added, std::string& error) {
+    std::string text;
+    if (!readText(path, text, error)) return false;
+    const size_t at = text.find(anchor);
+    if (at == std::string::npos) {
+        error = "no " + anchor + " in " + path;
+        return false;
+    }
+    text.insert(at, added);
+    return writeText(path, text, error);
+}
+
+}  // namespace
+
+bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error) {
+    for (const char* file : {"STRUCT.XML", "SCHEMAMST.XML", "CHECK.XML", "VIEW_I.XML", "VIEW_M.XML", "KITEN01.DTD"}) {
+        std::string text;
+        if (!readText(rz::join(testSources, std::string("master/KITEN_T/") + file), text, error) ||
+            !writeText(rz::join(rz::join(masterFolder, kSubFileMasters), file), text, error)) {
+            return false;
+        }
+    }
+    std::string paths;
+    for (const char* master : {"101|SCHEMAMST", "102|STRUCT", "103|CHECK", "116|VIEW_I", "117|VIEW_M"}) {
+        const std::string entry = master;
+        const size_t bar = entry.find('|');
+        paths += "<path id=\"" + entry.substr(0, bar) + "\" rule_id=\"1\">\\DOBOKU\\SURVEY\\KITEN_T\\" +
+                 entry.substr(bar + 1) + ".XML</path>";
+    }
+    return insertBefore(rz::join(masterFolder, "SPEC/SPECDEF_DOBOKU_SURVEY.XML"), "  </specs>",
+                        "    <spec><key>H15_03</key><control_name>KITEN.XML</control_name>"
+                        "<rule_dll rule_id=\"1\">TamrikSubTestPack.dll</rule_dll>" + paths + "</spec>\r\n", error) &&
+           insertBefore(rz::join(masterFolder, "CONF/LOADMAP.XML"), "</loadmap>",
+                        "<loadmapitem><管理ファイル名>KITEN.XML</管理ファイル名><DTDファイル名>KITEN01.DTD</DTDファイル名>"
+                        "<DTDバージョン>01</DTDバージョン><フォルダ名>SURVEY\\KITEN</フォルダ名><XSLファイル名/>"
+                        "<SPEC_CLASS>国土交通省/土木/設計</SPEC_CLASS><SPEC_KEY>H15_03</SPEC_KEY>"
+                        "<CONTROL_NAME>KITEN.XML</CONTROL_NAME><RULE_ID>1</RULE_ID><適用要領基準/></loadmapitem>",
+                        error);
+}
+
+bool writeSurveyMedium(const std::string& masterFolder, const std::string& testSources, const std::string& medium,
+                       const std::string& survey, const std::string& kiten,
+                       const std::vector<std::pair<std::string, std::string>>& files, std::string& error) {
+    // the index file of the medium from the table, then the survey files
+    std::string table;
+    if (!readText(rz::join(testSources, "tables/survey_index_h13_08.tsv"), table, error)) return false;
+    roroz_samples::SampleMedia index;
+    if (!index.readTable(table) || !index.write(masterFolder, medium)) {
+        error = index.error();
+        return false;
+    }
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
+    std::string dtd;
+    if (!readText(rz::join(masterFolder, "DOBOKU/SURVEY/H15_03/SURV01.DTD"), dtd, error) ||
+        !writeText(rz::join(medium, "SURVEY/SURVEY.XML"),
+                   declaration + "<!DOCTYPE surveydata SYSTEM \"SURV01.DTD\">\r\n" + survey, error) ||
+        !writeText(rz::join(medium, "SURVEY/SURV01.DTD"), dtd, error)) {
+        return false;
+    }
+    if (!kiten.empty() &&
+        (!readText(rz::join(rz::join(masterFolder, kSubFileMasters), "KITEN01.DTD"), dtd, error) ||
+         !writeText(rz::join(medium, "SURVEY/KITEN/KITEN.XML"),
+                    declaration + "<!DOCTYPE kitendata SYSTEM \"KITEN01.DTD\">\r\n" + kiten, error) ||
+         !writeText(rz::join(medium, "SURVEY/KITEN/KITEN01.DTD"), dtd, error))) {
+        return false;
+    }
+    for (const auto& file : files) {
+        if (!writeText(rz::join(medium, file.first), file.second, error)) return false;
+    }
+    return true;
+}
+
+Properties* surveyJobSettings(const std::string& medium, const std::string& workPath) {
+    auto* settings = new Properties();
+    const std::pair<const char*, std::string> values[] = {
+        {"ImagePath", medium},  {"SpecClass", "国土交通省/土木/設計"}, {"SpecKey", "H13_08"}, {"WorkPath", workPath},
+        {"MediaCopy", "0"},     {"DataCheck", "1"},                  {"NoConvert", "1"},    {"CheckID:0", "1"},
+    };
+    for (const auto& value : values) settings->setProperty(value.first, MasterItem(value.second));
+    return settings;
+}
+
+}  // namespace tamrik_test

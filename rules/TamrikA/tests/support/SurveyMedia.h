@@ -1,0 +1,32 @@
+// What the survey job tests and the survey benchmark share, without a test framework: the spec of
+// the tests' survey sub-management file KITEN.XML (its masters from master/KITEN_T, its spec beside
+// SURVEY.XML's, its load-map row) put into a product's master folder, and survey media written
+// from text beside the index file of tables/survey_index_h13_08.tsv.
+#pragma once
+
+#include <string>
+
+class Properties;
+#include <utility>
+#include <vector>
+
+namespace tamrik_test {
+
+// The master folder of the sub-file below the product's master folder.
+extern const char* const kSubFileMasters;  // "DOBOKU/SURVEY/KITEN_T"
+
+// False, with the reason, when a file cannot be read or written or an anchor is missing.
+bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error);
+
+// Writes into `medium` the index file of the table, SURVEY/SURVEY.XML of the text with its DTD,
+// SURVEY/KITEN/KITEN.XML of the text with its DTD when that text is not empty, and the files (path
+// relative to the medium, content). False, with the reason, when something cannot be written.
+bool writeSurveyMedium(const std::string& masterFolder, const std::string& testSources, const std::string& medium,
+                       const std::string& survey, const std::string& kiten,
+                       const std::vector<std::pair<std::string, std::string>>& files, std::string& error);
+
+// The settings of a reading of survey media under the design class with the index edition H13_08:
+// data checking and the standard check on, no copy and no conversion.
+Properties* surveyJobSettings(const std::string& medium, const std::string& workPath);
+
+}  // namespace tamrik_test

@@ -1,0 +1,167 @@
+// The helpers the geology packs share: numbers read from data files as the checks read them, the
+// chapter folder in a reader's chain of folders, paths through the chapter's sub-folders, and the
+// copy of a data file validated against the pack's own DTD.
+#include <rulepack/NumberText.h>
+#include <rulepack/PackPaths.h>
+#include <rulepack/ValidatedCopy.h>
+
+#include <testkit/testkit.h>
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/path.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using rz::pack::ValidatedCopy;
+
+TEST(PackNumbers, LeadingWholeNumbersAsAtoiHeldWithinInt) {
+    const struct {
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"12", 12}, {"0012", 12}, {"  7", 7}, {"-3", -3}, {"+4", 4}, {"1a", 1}, {"abc", 0}, {"", 0}, {"1.9", 1},
+        {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN}, {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN}, {"2147483648", INT_MAX},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rz::pack::leadingInt(c.text), c.expected) << c.text;
+    EXPECT_DOUBLE_EQ(rz::pack::leadingDecimal("59.9999x"), 59.9999);
+    EXPECT_DOUBLE_EQ(rz::pack::leadingDecimal("-360"), -360);
+    EXPECT_DOUBLE_EQ(rz::pack::leadingDecimal("x1"), 0);
+}
+
+TEST(PackNumbers, CharacterSetsAndRanges) {
+    EXPECT_TRUE(rz::pack::onlyOf("25.00", "1234567890."));
+    EXPECT_TRUE(rz::pack::onlyOf("", "1234567890."));
+    EXPECT_FALSE(rz::pack::onlyOf("1a", "1234567890."));
+    EXPECT_FALSE(rz::pack::onlyOf("-1", "1234567890."));
+    EXPECT_FALSE(rz::pack::onlyOf(std::string("1\0", 2), "1234567890."));
+    const struct {
+        const char* low;
+        const char* high;
+        const char* value;
+        bool expected;
+    } ranges[] = {
+        {"01", "18", "07", true}, {"01", "18", "7", false}, {"01", "18", "19", false}, {"1", "4", "3", true},
+        {"1", "4", "03", false}, {"0", "4", "4", true}, {"0", "4", "5", false}, {"01", "18", "1a", true},
+        {"501", "510", "510", true}, {"501", "510", "500", false},
+    };
+    for (const auto& r : ranges) {
+        EXPECT_EQ(rz::pack::sameWidthInRange(r.low, r.high, r.value), r.expected) << r.low << ".." << r.high << " " << r.value;
+    }
+    EXPECT_TRUE(rz::pack::decimalInRange("59.9999", 0, 59.9999));
+    EXPECT_FALSE(rz::pack::decimalInRange("60", 0, 59.9999));
+    EXPECT_TRUE(rz::pack::decimalInRange("-90.0", -90, 90));
+}
+
+TEST(PackPaths, TheChapterFolderFollowsTheMediumFolder) {
+    EXPECT_EQ(rz::pack::withFolderAfterMedium("DISK1/PIC", "BORING"), "DISK1/BORING/PIC");
+    EXPECT_EQ(rz::pack::withFolderAfterMedium("DISK2", "BORING"), "DISK2/BORING");
+    EXPECT_EQ(rz::pack::withFolderAfterMedium("DISK1/A/B", "BORING"), "DISK1/BORING/A/B");
+    EXPECT_EQ(rz::pack::withFolderAfterMedium("", "BORING"), "");
+}
+
+TEST(PackPaths, AChapterSubFolderIsAWholeComponent) {
+    const struct {
+        const char* path;
+        bool expected;
+    } cases[] = {
+        {"/W/DISK1/BORING/PIC/D0001001.JPG", true}, {"/W/DISK1/BORING/PIC", true},
+        {"/w/disk1/boring/pic/x.jpg", true},        {"/W/DISK1/BORING/TEST/F01/X.XML", true},
+        {"/W/DISK1/BORING/OTHRS/X.PDF", true},      {"/W/DISK1/BORING/PICTURE/X.TXT", false},
+        {"/W/DISK1/BORING/DATA/BED0001.XML", false}, {"/W/DISK1/PIC/X.JPG", false},
+        {"/W/DISK1/XBORING/PIC/X.JPG", false},      {"/W/DISK1/BORING", false},
+        {"\\W\\BORING\\PIC\\X.JPG", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rz::pack::runsThrough(c.path, "BORING", {"PIC", "TEST", "OTHRS"}), c.expected) << c.path;
+    }
+    EXPECT_FALSE(rz::pack::runsThrough("/W/BORING/PIC/X.JPG", "BORING", {"TEST", "OTHRS"}));
+}
+
+TEST(PackPaths, UnlistedFilesOfListedObjectsAndOtherPacksFoldersAreLeft) {
+    WorkAreaManager::WorkAreaObject listed, other, own, beside;
+    listed.path = "/W/DISK1/BORING/DATA/BED0001.XML";
+    listed.objectID = 7;
+    other.path = "/W/DISK1/BORING/test/ST.XML";
+    own.path = "/W/DISK1/BORING/DATA/X.TXT";
+    beside.path = "/W/DISK1/BORING/TESTS/X.TXT";
+    std::vector<WorkAreaManager::WorkAreaObject*> candidates{&listed, &other, &own, &beside};
+    rz::pack::leaveToOtherPacks(candidates, "BORING", {"TEST", "OTHRS"});
+    EXPECT_EQ(candidates, (std::vector<WorkAreaManager::WorkAreaObject*>{&own, &beside}));
+}
+
+class ValidatedCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = rz::test::makeTempDir("copy");
+        dtd = rz::join(folder, "MASTER.DTD");
+        rz::test::writeFile(dtd, "<!ELEMENT data (item*)>\n<!ELEMENT item (#PCDATA)>\n");
+    }
+    std::string file(const std::string& name, const std::string& doctype, const std::string& body) {
+        const std::string path = rz::join(folder, name);
+        rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + doctype + "\r\n" + body + "\r\n");
+        return path;
+    }
+    // The folders of our own left in the private temporary folder.
+    size_t leftBehind() {
+        std::vector<rz::FolderEntry> entries;
+        rz::listFolder(rz::tempFolder(), entries);
+        size_t count = 0;
+        for (const rz::FolderEntry& entry : entries) count += entry.name.rfind("copytest-", 0) == 0 ? 1 : 0;
+        return count;
+    }
+    std::string folder;
+    std::string dtd;
+};
+
+TEST_F(ValidatedCopyTest, OnlyThePacksDtdIsReadWhateverTheFileNames) {
+    const struct {
+        const char* name;
+        const char* doctype;
+        const char* body;
+        ValidatedCopy::Outcome expected;
+    } cases[] = {
+        {"plain", "<!DOCTYPE data SYSTEM \"BED.DTD\">", "<data><item>1</item></data>", ValidatedCopy::LOADED},
+        {"dtd in a folder above", "<!DOCTYPE data SYSTEM \"..\\..\\BED.DTD\">", "<data><item>1</item></data>",
+         ValidatedCopy::LOADED},
+        {"dtd on the network", "<!DOCTYPE data SYSTEM \"http://example.invalid/X.DTD\">", "<data/>",
+         ValidatedCopy::NOT_VALID},
+        {"another dtd name", "<!DOCTYPE data SYSTEM \"OTHER.DTD\">", "<data/>", ValidatedCopy::NOT_VALID},
+        {"external entity",
+         "<!DOCTYPE data SYSTEM \"BED.DTD\" [<!ENTITY x SYSTEM \"/etc/passwd\">]>", "<data><item>&x;</item></data>",
+         ValidatedCopy::NOT_VALID},
+        {"not valid", "<!DOCTYPE data SYSTEM \"BED.DTD\">", "<data><other/></data>", ValidatedCopy::NOT_VALID},
+        {"not well formed", "<!DOCTYPE data SYSTEM \"BED.DTD\">", "<data><item>1</data>", ValidatedCopy::NOT_VALID},
+    };
+    for (const auto& c : cases) {
+        ValidatedCopy copy("copytest-");
+        EXPECT_EQ(copy.load(file("BED0001.XML", c.doctype, c.body), dtd, "BED.DTD"), c.expected) << c.name;
+        EXPECT_EQ(copy.documentElement().isNull(), c.expected != ValidatedCopy::LOADED) << c.name;
+        EXPECT_TRUE(copy.clear()) << c.name;
+        EXPECT_EQ(leftBehind(), 0u) << c.name;
+    }
+}
+
+TEST_F(ValidatedCopyTest, CopiesThatCannotBeMadeAndTheFolderGoingWithTheObject) {
+    const std::string path = file("BED0001.XML", "<!DOCTYPE data SYSTEM \"BED.DTD\">", "<data/>");
+    {
+        ValidatedCopy copy("copytest-");
+        EXPECT_EQ(copy.load(path, rz::join(folder, "ABSENT.DTD"), "BED.DTD"), ValidatedCopy::NOT_COPIED);
+        EXPECT_EQ(copy.load(rz::join(folder, "ABSENT.XML"), dtd, "BED.DTD"), ValidatedCopy::NOT_COPIED);
+        // a file named like the DTD would replace it
+        EXPECT_EQ(copy.load(path, dtd, "bed0001.xml"), ValidatedCopy::NOT_COPIED);
+        EXPECT_EQ(copy.load(path, dtd, "../BED.DTD"), ValidatedCopy::NOT_COPIED);
+        EXPECT_EQ(copy.load(path, dtd, "BED.DTD"), ValidatedCopy::LOADED);
+        EXPECT_EQ(leftBehind(), 1u);
+    }
+    EXPECT_EQ(leftBehind(), 0u);
+    // the delivered file and the master's DTD are only read
+    EXPECT_TRUE(rz::test::fileExists(path));
+    EXPECT_TRUE(rz::test::fileExists(dtd));
+}
+
+}  // namespace
