@@ -224,6 +224,11 @@ function(roroz_display_test name)
   set_tests_properties(${name} PROPERTIES
     LABELS display
     ENVIRONMENT "ROROZ_APP_DIR=${ROROZ_APP_DIR};FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/display-fonts.conf;GDK_SCALE=1;GDK_DPI_SCALE=1;GDK_BACKEND=x11;GTK_IM_MODULE=gtk-im-context-simple;NO_AT_BRIDGE=1;GTK_THEME=Adwaita;ROROZ_DISPLAY=gtk")
+  if(ROROZ_SANITIZE_ADDRESS)
+    # Memory errors are checked, leaks not: LeakSanitizer misreads the dynamically allocated TLS
+    # of the GTK and WebKit libraries and crashes. The headless tests check the same code for leaks.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
 endfunction()
 
 # roroz_test_folder(<name> [LINKS ...]): the test program of a library's tests/ folder, from its

@@ -242,8 +242,8 @@ bool start(Mode wanted, std::string& error) {
     auto create = reinterpret_cast<CreateBackend>(GetProcAddress(library, RZ_DISPLAY_CREATE_EXPORT));
     Backend* b = create ? create(error) : nullptr;
     if (!b) {
+        // kept loaded: GTK and GLib cannot be unloaded once they have started
         if (!create) error = "RzDisplayGtk: no entry point";
-        FreeLibrary(library);
         return false;
     }
     d.backend = b;
