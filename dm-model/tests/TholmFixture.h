@@ -4,6 +4,8 @@
 // schema master is written in code page 932 by the test itself.
 #pragma once
 
+#include <ManagerRegistryFixture.h>
+
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmObjectManager.h>
 #include <tholm/DmSchemaMasterManager.h>
@@ -90,14 +92,12 @@ public:
 typedef TestSchemaManager<DmSchemaMasterManager> TestDmSchemaManager;
 typedef TestSchemaManager<SchemaMasterManager> TestDeliveredSchemaManager;
 
-class TholmFixture : public ::testing::Test {
+class TholmFixture : public brume_test::ManagerRegistryFixture {
 protected:
+    TholmFixture() : ManagerRegistryFixture(8300) {}
+
     void SetUp() override {
-        static unsigned nextProduct = 8300;
-        product = ++nextProduct;
-        CoreMain* core = CoreMain::getInstance();
-        core->setActiveProductID(product);
-        ASSERT_TRUE(rz::createFolderTree(CoreMain::getDefaultMasterPath(product)));
+        ManagerRegistryFixture::SetUp();
         logging = add(new LoggingManager(MANAGER_TYPE{product, 9}));
         hierarchy = add(new DmHierarchyManager(MANAGER_TYPE{product, 15}));
         objects = add(new DmObjectManager(MANAGER_TYPE{product, 16}));
@@ -106,34 +106,6 @@ protected:
         logging->initialize();
         schema = loadSchema(schemaMasterXml());
         dm->answer = schema.get();
-    }
-
-    void TearDown() override {
-        for (auto it = managers.rbegin(); it != managers.rend(); ++it) {
-            CoreMain::getInstance()->appendManager(it->first, nullptr);
-        }
-        for (auto it = managers.rbegin(); it != managers.rend(); ++it) {
-            delete it->second;
-        }
-        managers.clear();
-    }
-
-    template <class T>
-    T* add(T* manager) {
-        CoreMain::getInstance()->appendManager(manager->getType(), manager);
-        managers.emplace_back(manager->getType(), manager);
-        return manager;
-    }
-
-    void drop(RorozManager* manager) {
-        for (auto it = managers.begin(); it != managers.end(); ++it) {
-            if (it->second == manager) {
-                CoreMain::getInstance()->appendManager(it->first, nullptr);
-                delete manager;
-                managers.erase(it);
-                return;
-            }
-        }
     }
 
     std::unique_ptr<SchemaMaster> loadSchema(const std::string& xml) {
@@ -167,26 +139,13 @@ protected:
         return objects->create(ROROZ_TYPE{product, rorozID, roles}, id);
     }
 
-    std::vector<std::string> logLinesWith(const std::string& text) const {
-        std::vector<std::string> found;
-        const std::string log = rz::test::readFile(CoreMain::getDefaultMasterPath(product) + "/Roroz.log");
-        size_t start = 0;
-        for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
-            const std::string line = log.substr(start, end - start);
-            if (line.find(text) != std::string::npos) {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> logLinesWith(const std::string& text) const { return logLinesHolding(text, false); }
 
     static void holdDocument(XmlDOMDocument* document) {
         static std::vector<std::unique_ptr<XmlDOMDocument>> held;
         held.emplace_back(document);
     }
 
-    unsigned product = 0;
-    std::vector<std::pair<MANAGER_TYPE, RorozManager*>> managers;
     LoggingManager* logging = nullptr;
     DmHierarchyManager* hierarchy = nullptr;
     DmObjectManager* objects = nullptr;

@@ -4,21 +4,10 @@
 // threads and the same files written and moved, without our threads, queues, handlers or logs.
 // Then the client idles 10 s beside its idle worker: its CPU time must stay within 1 % of that.
 #include "ConvertBench.h"
+#include "ConvertBenchProduct.h"
 
-#include <moldo/ConvertEventHandler.h>
-#include <moldo/FC_Event.h>
 #include <moldo/FileConvertManager.h>
-#include <moldo/RoleAccess.h>
 
-#include <brume/CoreMain.h>
-#include <garnox/CommonMasterManager.h>
-#include <garnox/IRoroz.h>
-#include <garnox/LoggingManager.h>
-#include <garnox/ObjectManager.h>
-#include <garnox/Properties.h>
-#include <garnox/ROROZ_TYPE.h>
-#include <garnox/RorozNumbers.h>
-#include <garnox/RorozRealFile.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <win32/fileapi.h>
@@ -26,7 +15,6 @@
 #include <win32/path.h>
 #include <win32/timeapi.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -49,18 +37,6 @@ void writeFile(const std::string& path, const std::string& content) {
     std::ofstream out(rz::osPath(path), std::ios::binary | std::ios::trunc);
     out << content;
 }
-
-// Counts the finished files and those attached to their objects.
-class Counter : public ConvertEventHandler {
-public:
-    void action(const FC_Event& event) const override {
-        if (event.code != "#FE#") return;
-        ++finished;
-        if (event.objectId != 0) ++attached;
-    }
-    mutable std::atomic<int> finished{0};
-    mutable std::atomic<int> attached{0};
-};
 
 // The floor: each message on a connection of its own, written, ended and read to the end by a
 // plain accepting thread; each file written as the worker writes it and moved as the client does.
@@ -108,45 +84,21 @@ int convertBench(const std::string& folder, const std::string& stubFolder) {
     unsetenv("XDG_RUNTIME_DIR");
     writeFile(rz::join(folder, "StubMorphex.script"), "announce\nserve\n");
 
-    const unsigned int product = 4091;
-    CoreMain* core = CoreMain::getInstance();
-    core->setActiveProductID(product);
-    rz::createFolderTree(CoreMain::getMasterPath(product));
-    auto* logging = new LoggingManager(MANAGER_TYPE{product, MANAGER_LOGGING});
-    auto* objects = new ObjectManager(MANAGER_TYPE{product, MANAGER_OBJECT});
-    auto* workArea = new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA});
-    auto* masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
-    auto* convert = new FileConvertManager(MANAGER_TYPE{product, MANAGER_FILE_CONVERT});
-    const std::vector<RorozManager*> managers{logging, objects, workArea, masters, convert};
-    for (RorozManager* manager : managers) core->appendManager(manager->getType(), manager);
-    logging->initialize();
-    workArea->initialize();
-    convert->initialize();
-
     const std::string work = rz::join(folder, "work");
-    workArea->initWorkArea(new Properties());
-    workArea->getProperties().setProperty("WorkPath", MasterItem(work));
-    workArea->getProperties().setProperty("ImagePathDisk1", MasterItem(rz::join(work, "DISK1")));
-    std::vector<WorkAreaManager::WorkAreaObject*> entries;
     for (int f = 0; f < kFolders; ++f) {
         const std::string sub = "D" + std::to_string(f);
         rz::createFolderTree(rz::join(work, "DISK1/" + sub));
         rz::createFolderTree(rz::join(work, "WORK/DISK1/" + sub));
     }
+    std::vector<std::string> sources;
     for (int i = 0; i < kFiles; ++i) {
-        const std::string path = rz::join(work, "DISK1/D" + std::to_string(i % kFolders) + "/F" + std::to_string(i) + ".P21");
-        writeFile(path, "drawing");
-        IRoroz* object = objects->create(ROROZ_TYPE{product, 1205, ROLE_REALFILE}, 0);
-        getRole<RorozRealFile>(object, ROLE_REALFILE)->setPath(path);
-        auto* entry = new WorkAreaManager::WorkAreaObject();
-        entry->path = rz::upperPath(path);
-        entry->objectID = object->getID();
-        entry->kind = 3;
-        entry->mediaNo = 1;
-        workArea->appendObject(entry);
-        entries.push_back(entry);
+        sources.push_back(rz::join(work, "DISK1/D" + std::to_string(i % kFolders) + "/F" + std::to_string(i) + ".P21"));
+        writeFile(sources.back(), "drawing");
     }
-    Counter counter;
+    ConvertBenchProduct product(work, sources);
+    FileConvertManager* convert = &product.convert();
+    std::vector<WorkAreaManager::WorkAreaObject*>& entries = product.entries();
+    ConvertBenchCounter counter;
     convert->setEventHandler(&counter);
 
     const auto start = std::chrono::steady_clock::now();
@@ -182,7 +134,5 @@ int convertBench(const std::string& folder, const std::string& stubFolder) {
     std::printf("%-44s cpu %7.4f s  wall %7.4f s  %5.2f %%  goal <= 1 %%  %s\n", "idle beside the worker", idleCpu,
                 idleWall, 100.0 * idleCpu / idleWall, idleCpu <= 0.01 * idleWall ? "met" : "MISSED");
 
-    for (auto it = managers.rbegin(); it != managers.rend(); ++it) core->appendManager((*it)->getType(), nullptr);
-    for (auto it = managers.rbegin(); it != managers.rend(); ++it) delete *it;
     return counter.attached == kFiles ? 0 : 1;
 }

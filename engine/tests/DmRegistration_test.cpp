@@ -54,6 +54,7 @@ class OpenDmReader : public DmImageReaderImpl {
 public:
     using DmImageReaderImpl::DmImageReaderImpl;
     using DmImageReaderImpl::checkAndcopyDTDFile;
+    using DmImageReaderImpl::isAlreadyRead;
     using DmImageReaderImpl::registOrgFile;
 };
 
@@ -73,12 +74,12 @@ protected:
         dataOf(object).getData(name, out);
         return out;
     }
-    // A work-area entry of medium 1 for a file at `path`.
-    void listFile(const std::string& path, unsigned int kind) {
+    // A work-area entry of the medium for a file or folder at `path`.
+    void listFile(const std::string& path, unsigned int kind, unsigned int medium = 1) {
         auto* entry = new WorkAreaManager::WorkAreaObject();
         entry->path = rz::upperPath(path);
         entry->kind = kind;
-        entry->mediaNo = 1;
+        entry->mediaNo = medium;
         dmWorkArea->appendObject(entry);
     }
     std::vector<std::unique_ptr<XmlDOMDocument>> documents;
@@ -200,7 +201,8 @@ TEST_F(DmRegistration, PublishedDtdReplacesOnlyTheWorkCopy) {
         EXPECT_TRUE(reports.empty());
         EXPECT_EQ(rz::test::readFile(dtd), published);
     }
-    {  // a medium read in place: its DTD outside the work folder is never deleted nor written
+    {  // a DTD outside the work folder is never deleted nor written: the published one goes beside
+       // the management file's work copy
         const std::string outsideFolder = rz::test::makeTempDir("dmoutside");
         const std::string outside = rz::join(outsideFolder, "INDEX_T.DTD");
         rz::test::writeFile(outside, "<!ELEMENT x (#PCDATA)>\n");
@@ -214,8 +216,44 @@ TEST_F(DmRegistration, PublishedDtdReplacesOnlyTheWorkCopy) {
         OpenDmReader reader(indexRule);
         reader.setXmlPath(xml);
         reader.setMediaNum(1);
-        EXPECT_FALSE(reader.checkAndcopyDTDFile());
+        DeleteFileA(dtd.c_str());
+        EXPECT_TRUE(reader.checkAndcopyDTDFile());
         EXPECT_EQ(rz::test::readFile(outside), "<!ELEMENT x (#PCDATA)>\n");
+        EXPECT_EQ(rz::test::readFile(dtd), published);
+    }
+    {  // and a management file outside the work folder gets nothing beside it
+        const std::string outsideFolder = dmProperties().getProperty("ImagePath").toString();
+        OpenDmReader reader(indexRule);
+        reader.setXmlPath(rz::join(outsideFolder, "INDEX_T.XML"));
+        reader.setMediaNum(1);
+        EXPECT_FALSE(reader.checkAndcopyDTDFile());
+        EXPECT_EQ(rz::test::readFile(rz::join(outsideFolder, "INDEX_T.DTD")), "<!ELEMENT x (#PCDATA)>\n");
+    }
+}
+
+// A folder that an earlier medium made takes this medium's work-area entry at its whole folder
+// chain, a folder below another folder too.
+TEST_F(DmRegistration, AnEarlierMediumsFolderIsFoundAtItsWholeFolderChain) {
+    dmProperties().setProperty("MediaNum", MasterItem(std::string("2")));
+    const std::string disk2 = rz::upperPath(rz::join(work, "WORK/DISK2"));
+    auto folder = [&](unsigned int kind, const std::string& name, TreeNode* parent) {
+        IRoroz* object = dmObjects->create(ROROZ_TYPE{product, kind, ROLE_REGURATIONFOLDER}, 0);
+        object->setName(name);
+        return dmHierarchy->appendChild(object, parent);
+    };
+    TreeNode* root = dmHierarchy->appendChild(dmObjects->create(ROROZ_TYPE{product, 0, 0}, 0), nullptr);
+    TreeNode* order = folder(1101, "ORDER", folder(1100, "default", root));
+    TreeNode* sub = folder(1102, "SUB", order);
+    for (const std::string& path : {disk2 + "/ORDER", disk2 + "/ORDER/SUB"}) listFile(path, 0, 2);
+    OpenDmReader reader(indexRule);
+    reader.setXmlPath(disk2 + "/ORDER/ORDER_D.XML");
+    reader.setMediaNum(2);
+    for (TreeNode* node : {order, sub}) {
+        IRoroz* object = node->getReference();
+        SCOPED_TRACE(object->getName());
+        EXPECT_TRUE(reader.isAlreadyRead(object));
+        std::string path = node == order ? disk2 + "/ORDER" : disk2 + "/ORDER/SUB";
+        EXPECT_EQ(dmWorkArea->getObjectID(2, path), object->getID());
     }
 }
 
@@ -286,8 +324,11 @@ TEST_F(DmRegistration, UnlistedFilesOfALaterMediumRepeatingTheFirstAreTiedToItAn
         return entry;
     };
     list(disk1 + "/DRAWING/A.P21", 3, 1, earlier->getID());
+    // on medium 1 no object took C.P21: medium 2's C.P21 repeats nothing and is registered
+    list(disk1 + "/DRAWING/C.P21", 3, 1, 0);
     list(disk2 + "/DRAWING", 0, 2, 0);
     list(disk2 + "/DRAWING/A.P21", 3, 2, 0);
+    list(disk2 + "/DRAWING/C.P21", 3, 2, 0);
     WorkAreaManager::WorkAreaObject* copied = list(disk2 + "/B.XML", 1, 2, 0);
     list(disk2 + "/KNOWN.TXT", 3, 2, 77);
 
@@ -296,8 +337,9 @@ TEST_F(DmRegistration, UnlistedFilesOfALaterMediumRepeatingTheFirstAreTiedToItAn
     reader.setMediaNum(2);
     std::list<IImageReadItem*> items;
     reports.clear();
-    EXPECT_EQ(reader.createChildren(nullptr, items), 2);
-    // the folder and the management file that no reader took; the repeat and the registered file get none
+    EXPECT_EQ(reader.createChildren(nullptr, items), 3);
+    // the folder, the unrepeated file and the management file that no reader took; the repeat and
+    // the registered file get none
     std::vector<std::pair<unsigned int, std::string>> made;
     for (IImageReadItem* item : items) {
         auto* registration = dynamic_cast<DmFileRegisterItem*>(item);
@@ -306,6 +348,7 @@ TEST_F(DmRegistration, UnlistedFilesOfALaterMediumRepeatingTheFirstAreTiedToItAn
         made.emplace_back(op->getRorozID(), op->getPath());
     }
     EXPECT_EQ(made, (std::vector<std::pair<unsigned int, std::string>>{{999000, disk2 + "/DRAWING"},
+                                                                         {999001, disk2 + "/DRAWING/C.P21"},
                                                                          {999001, disk2 + "/B.XML"}}));
     EXPECT_EQ(copied->kind, 3u);
     // the repeat now points at medium 2's copy, with one overlap record

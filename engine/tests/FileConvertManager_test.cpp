@@ -146,6 +146,38 @@ TEST_F(FileConvertManagerTest, ARunConvertsTheListAndAttachesTheFilesUnderTheObj
     EXPECT_TRUE(runFolders().empty());  // the run folder went with the run
 }
 
+TEST_F(FileConvertManagerTest, APdfThatIsItsOwnPreviewIsCopiedIntoTheWorkFolderNeverBesideTheMedium) {
+    // A medium read where it lies: its folder is not the work area's.
+    const std::string medium = rz::test::makeTempDir("medium");
+    ASSERT_TRUE(rz::createFolderTree(medium + "/REPORT"));
+    ASSERT_TRUE(rz::createFolderTree(work + "/WORK/DISK1/REPORT"));
+    rz::test::writeFile(medium + "/REPORT/B.PDF", "%PDF of the medium");
+    workArea->getProperties().setProperty("ImagePathDisk1", MasterItem(medium));
+    IRoroz* object = objects->create(ROROZ_TYPE{product, kDataFile, ROLE_REALFILE}, 0);
+    getRole<RorozRealFile>(object, ROLE_REALFILE)->setPath(medium + "/REPORT/B.PDF");
+    auto* entry = new WorkAreaManager::WorkAreaObject();
+    entry->path = rz::upperPath(medium + "/REPORT/B.PDF");
+    entry->objectID = object->getID();
+    entry->kind = 3;
+    entry->mediaNo = 1;
+    workArea->appendObject(entry);
+    entries.push_back(entry);
+    ASSERT_TRUE(writeList());
+    const std::string source = entry->path;
+    script({"announce", "await #FS#", "fe 1\\t" + source + "\\t" + source + "\\t\\t\\t\\t1\\t1\\t1\\t1", "finish"});
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(waitForRunEnd());
+    const std::string preview = realFile(object->getID())->getPreviewPath();
+    EXPECT_EQ(preview, workFolder("REPORT/" + std::to_string(object->getID()) + ".PDF"));
+    std::string copied;
+    EXPECT_TRUE(rz::readWholeFile(preview, copied));
+    EXPECT_EQ(copied, "%PDF of the medium");
+    std::vector<rz::FolderEntry> beside;
+    rz::listFolder(medium + "/REPORT", beside);
+    ASSERT_EQ(beside.size(), 1u) << "nothing written beside the medium's file";
+    EXPECT_EQ(logLinesWith("変換先フォルダーにないため").size(), 0u);
+}
+
 TEST_F(FileConvertManagerTest, OtherResultsAreLoggedAndTheDiskFullStopIsNamed) {
     deliver("DRAWING/A.P21");
     deliver("DRAWING/B.P21");
@@ -355,10 +387,78 @@ TEST_F(FileConvertManagerTest, HostilePeersAndMessagesReachNoHandler) {
     EXPECT_EQ(realFile(drawing)->getPreviewPath(), workFolder("DRAWING/" + std::to_string(drawing) + ".EMF"));
 }
 
+// A handler above the user interface's that holds the notify thread on the first file end after
+// it was armed, until the test lets it go.
+class HoldingHandler : public ConvertEventHandler {
+public:
+    short getHandlerLevel() const override { return 6; }
+    void action(const FC_Event& event) const override {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        if (event.code != "#FE#" || !m_armed) return;
+        m_armed = false;
+        m_held = true;
+        m_changed.notify_all();
+        m_changed.wait(guard, [&] { return !m_held; });
+    }
+    void arm() {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_armed = true;
+    }
+    bool waitHeld() {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        return m_changed.wait_for(guard, std::chrono::seconds(10), [&] { return m_held; });
+    }
+    void release() {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_held = false;
+        m_changed.notify_all();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    mutable bool m_armed = false;
+    mutable bool m_held = false;
+};
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(FileConvertManagerTest, TheEndOfAnEndedRunEndsNoLaterRun) {
+    const unsigned int drawing = deliver("DRAWING/A.P21");
+    ASSERT_TRUE(writeList());
+    convert->setEndPause(0);
+    HoldingHandler holding;
+    convert->setEventHandler(&holding);
+    const int rounds = 200;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const size_t before = recorder.withCode("#CE#").size();
+        holding.arm();
+        ASSERT_TRUE(convert->start());  // run A: its file end is held in its notify thread
+        ASSERT_TRUE(holding.waitHeld());
+        // A's "#CE#" waits in A's queue behind it.
+        ASSERT_TRUE(eventually([&] { return occurrences(stubLog(), "sent #CE#") == size_t(2 * round + 1); }));
+        ASSERT_TRUE(convert->start());  // run B ends run A first
+        holding.release();
+        ASSERT_TRUE(eventually([&] { return recorder.withCode("#CE#").size() == before + 1 && !convert->isActive(); }));
+        EXPECT_TRUE(convert->isCompleted());
+        EXPECT_EQ(logLinesWith("終了したイメージ変換のMSGを破棄しました。").size(), size_t(round + 1));
+    }
+    // Every run A converted and was held; every run B converted the list and ended on its end.
+    EXPECT_EQ(recorder.withCode("#FE#").size(), size_t(2 * rounds));
+    EXPECT_EQ(recorder.withCode("#FE#").back().objectId, drawing);
+    convert->removeEventHandler(&holding);
+}
+
 // The notify thread goes on after a request whose handling throws.
 class ThrowingNotify : public FileConvertManager {
 public:
     using FileConvertManager::FileConvertManager;
+    ~ThrowingNotify() override { endEveryRun(); }
     void onNotify(Request* request) override {
         if (request->code == "#SS#") throw std::runtime_error("handling failed");
         FileConvertManager::onNotify(request);

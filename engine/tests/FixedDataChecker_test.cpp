@@ -128,4 +128,9 @@ TEST_F(MoldoFixedDataChecker, AListFileIsReadOnceWhileItStaysTheSame) {
     EXPECT_TRUE(run(dataRecord("<値>" + std::string(5000, 'C') + "</値><値>E</値>"),
                     {{{"項目名", "値"}, {"チェックタイプ", "F+"}, {"ファイル", text}}}, findings));
     EXPECT_EQ(ListFile::open(rz::join(masterFolder, "MINI/LIST/NONE.TXT"))->lines().size(), 0u);
+    // a file that is not there is told apart from one without lines
+    EXPECT_FALSE(ListFile::open(rz::join(masterFolder, "MINI/LIST/NONE.TXT"))->found());
+    listFile("EMPTY.TXT", "");
+    EXPECT_TRUE(ListFile::open(rz::join(masterFolder, "MINI/LIST/EMPTY.TXT"))->found());
+    EXPECT_TRUE(second->found());
 }

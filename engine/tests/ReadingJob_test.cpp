@@ -1,207 +1,21 @@
 // The medium-reading job run whole on a worker thread of the tests: the phases and their records,
-// the work-area files it saves, what the user is asked and what each answer leaves behind, the
-// photograph-hash summary and the packs it unloads.
-#include "MediaWriter.h"
-#include "ReaderFixture.h"
-#include "ScriptedThread.h"
+// the work-area files it saves, what the user is asked while one medium is read and what each
+// answer leaves behind, the photograph-hash summary and the packs it unloads.
+#include "ReadingJobFixture.h"
+#include "SampleImages.h"
+#include "SamplePdf.h"
 
-#include <moldo/FileConvertManager.h>
-#include <moldo/ImageOperator.h>
-#include <moldo/RulesFactoryImpl.h>
+#include <moldo/OrgfileUtils.h>
+#include <moldo/RoleAccess.h>
 
-#include <brume/CRegistryKey.h>
-#include <brume/CoreMain.h>
-#include <garnox/CommonFunction.h>
-#include <garnox/CommonMasterManager.h>
-#include <garnox/GarnoxException.h>
-#include <garnox/HierarchyManager.h>
-#include <garnox/IRoroz.h>
-#include <garnox/MediaInfoItem.h>
-#include <garnox/MediaInfoManager.h>
-#include <garnox/RorozNumbers.h>
-#include <garnox/TreeNode.h>
-#include <garnox/ViewHierarchyManager.h>
-#include <garnox/WorkAreaManager.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/RorozRealFile.h>
 
-#include <win32/fileapi.h>
-#include <win32/folders.h>
-#include <win32/path.h>
-#include <win32/timeapi.h>
+#include <rzimage/ImageWriter.h>
 
-#include <testkit/filelimit.h>
-
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
+#include <unistd.h>
 
 using namespace moldo_test;
-
-namespace {
-
-// Medium n of a delivery of `total` media of the mini guideline, each in a folder of its own.
-std::vector<std::string> miniMedia(unsigned int total) {
-    std::vector<std::string> media;
-    for (unsigned int n = 1; n <= total; ++n) {
-        media.push_back(rz::test::makeTempDir("medium" + std::to_string(n)));
-        writeMediumOf(media.back(), n, total);
-    }
-    return media;
-}
-
-// The conversion client, counting the waits for its worker's end.
-class CountingConversion : public FileConvertManager {
-public:
-    using FileConvertManager::FileConvertManager;
-    bool wait_for_end() override {
-        ++waits;
-        return FileConvertManager::wait_for_end();
-    }
-    std::atomic<int> waits{0};
-};
-
-// A job that runs `afterMedium` once a medium's disk last checkers are done.
-class HookedJob : public ImageOperator {
-public:
-    using ImageOperator::ImageOperator;
-    std::function<void()> afterMedium;
-
-protected:
-    bool diskLastCheckerProcess() override {
-        const bool done = ImageOperator::diskLastCheckerProcess();
-        if (afterMedium) afterMedium();
-        return done;
-    }
-};
-
-// A folder of the medium taken away, as a disc taken out of its drive, and put back.
-class TakenAway {
-public:
-    explicit TakenAway(std::string folder) : m_folder(std::move(folder)), m_aside(m_folder + ".out") {}
-    void take() { m_taken = MoveFileA(m_folder.c_str(), m_aside.c_str()) != FALSE; }
-    bool taken() const { return m_taken; }
-    void putBack() {
-        if (m_taken) m_taken = MoveFileA(m_aside.c_str(), m_folder.c_str()) == FALSE;
-    }
-    ~TakenAway() { putBack(); }
-
-private:
-    std::string m_folder;
-    std::string m_aside;
-    bool m_taken = false;
-};
-
-class MoldoReadingJob : public ReaderFixture {
-protected:
-    void SetUp() override {
-        ReaderFixture::SetUp();
-        views = add(new ViewHierarchyManager(MANAGER_TYPE{product, MANAGER_VIEW_HIERARCHY}));
-        views->initialize();
-        media = add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}));
-        mediaRoot = rz::test::makeTempDir("mediainfo");
-        media->setMediaInfoRootPath(mediaRoot);
-        conversion = add(new CountingConversion(MANAGER_TYPE{product, MANAGER_FILE_CONVERT}));
-        conversion->initialize();
-        // the save records the work as the product's recent one, below the machine's product list,
-        // which a fresh sandbox lacks
-        CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow");
-    }
-    void TearDown() override {
-        job.reset();
-        ReaderFixture::TearDown();
-    }
-
-    // A delivery outside every guideline: a few files and folders no management file lists.
-    std::string outsideMedium() {
-        MediaWriter writer(rz::test::makeTempDir("outside"));
-        EXPECT_TRUE(writer.text("README.TXT", "納品物の説明"));
-        EXPECT_TRUE(writer.text("SUB/NOTE.TXT", "メモ"));
-        EXPECT_TRUE(writer.folder("EMPTY"));
-        return writer.root();
-    }
-
-    // The job over a new properties record.
-    void newJob(const std::string& medium, const char* specClass, const char* specKey, bool copy, bool dataCheck,
-                bool convert = false) {
-        job.reset(new ImageOperator(newSettings(medium, specClass, specKey, copy, dataCheck, convert)));
-    }
-    HookedJob* newHookedJob(const std::string& medium, const char* specClass, const char* specKey, bool copy,
-                            bool dataCheck, bool convert = false) {
-        auto* hooked = new HookedJob(newSettings(medium, specClass, specKey, copy, dataCheck, convert));
-        job.reset(hooked);
-        return hooked;
-    }
-    Properties* newSettings(const std::string& medium, const char* specClass, const char* specKey, bool copy,
-                            bool dataCheck, bool convert) {
-        auto* settings = new Properties();
-        settings->setProperty("ImagePath", MasterItem(medium));
-        settings->setProperty("SpecClass", MasterItem(std::string(specClass)));
-        settings->setProperty("SpecKey", MasterItem(std::string(specKey)));
-        // a work folder where the application keeps them, which a rollback removes
-        workPath = insideMediaRoot ? rz::join(mediaRoot, "AREA" + std::to_string(++areas))
-                                   : rz::join(rz::test::makeTempDir("job"), "AREA");
-        settings->setProperty("WorkPath", MasterItem(workPath));
-        settings->setProperty("MediaCopy", MasterItem(std::string(copy ? "1" : "0")));
-        settings->setProperty("DataCheck", MasterItem(std::string(dataCheck ? "1" : "0")));
-        settings->setProperty("NoConvert", MasterItem(std::string(convert ? "0" : "1")));
-        return settings;
-    }
-
-    // The master text of `file` with every `from` replaced by `to`.
-    void rewriteMaster(const char* file, const std::string& from, const std::string& to) {
-        const std::string path = rz::join(masterFolder, file);
-        std::string text = rz::test::readFile(path);
-        for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
-        rz::test::writeFile(path, text);
-    }
-    // Gives the schema-master element `name` of the index file the special number `special`.
-    void markSpecial(const std::string& name, unsigned int special) {
-        const std::string path = rz::join(masterFolder, "MINI/SCHEMA_T.XML");
-        std::string text = rz::test::readFile(path);
-        const size_t element = text.find("<項目名>" + name + "</項目名>");
-        ASSERT_NE(element, std::string::npos) << name;
-        const size_t mark = text.find("<スペシャル/>", element);
-        ASSERT_NE(mark, std::string::npos) << name;
-        text.replace(mark, std::string("<スペシャル/>").size(), "<スペシャル>" + std::to_string(special) + "</スペシャル>");
-        rz::test::writeFile(path, text);
-    }
-
-    int run() {
-        return thread.runJob([this](IThread* worker) { return job->readImage(worker); });
-    }
-
-    // A fresh job with data check over one medium of the guideline; the medium's folder.
-    std::string oneMediumJob(bool copy) {
-        imageRead.clear();
-        const std::string medium = miniMedia(1).front();
-        newJob(medium, kSpecClass, kSpecKey, copy, true);
-        return medium;
-    }
-
-    std::vector<int> stagePriorities() const {
-        std::vector<int> out;
-        for (const CapturedEvent& event : imageRead) {
-            if (event.priority >= 603 && event.priority <= 605) out.push_back(event.priority);
-        }
-        return out;
-    }
-
-    ViewHierarchyManager* views = nullptr;
-    MediaInfoManager* media = nullptr;
-    CountingConversion* conversion = nullptr;
-    std::string mediaRoot;
-    bool insideMediaRoot = false;
-    int areas = 0;
-    std::unique_ptr<ImageOperator> job;
-    ScriptedThread thread;
-    std::string workPath;
-};
-
-}  // namespace
 
 TEST_F(MoldoReadingJob, ADeliveryOutsideEveryGuidelineIsReadCheckedAndSaved) {
     for (bool copy : {false, true}) {
@@ -350,139 +164,6 @@ TEST_F(MoldoReadingJob, TheJobNeedsItsSettings) {
     EXPECT_THROW(ImageOperator{&settings}, GarnoxException);
 }
 
-TEST_F(MoldoReadingJob, ThreeMediaCopiedOrReadInPlace) {
-    for (bool copy : {true, false}) {
-        SCOPED_TRACE(copy ? "copy" : "direct");
-        imageRead.clear();
-        const std::vector<std::string> media = miniMedia(3);
-        ScriptedThread worker;
-        // the user inserts the next medium each time it is asked for
-        worker.answerRequests({{1, rz::join(media[1], "INDEX_T.XML")}, {1, rz::join(media[2], "INDEX_T.XML")}});
-        newJob(media[0], kSpecClass, kSpecKey, copy, true);
-        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 2);
-        EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
-        EXPECT_EQ(worker.signalsOf(1125).size(), 2u);
-        EXPECT_EQ(worker.signalsOf(1125)[0].message, "メディア番号[2]の媒体を挿入してください。");
-        std::vector<long long> ranges;
-        for (const auto& signal : worker.signalsOf(1135)) ranges.push_back(signal.value);
-        EXPECT_EQ(ranges, copy ? (std::vector<long long>{6, 9}) : (std::vector<long long>{6}));
-        EXPECT_EQ(worker.signalsOf(1140).size(), 2u) << "the medium's bar is reset before media 2 and 3";
-        Properties& settings = workArea->getProperties();
-        EXPECT_EQ(settings.getProperty("MediaMaxNum").toString(), "3");
-        EXPECT_EQ(settings.getProperty("MediaReadCompleted").toString(), "1");
-        EXPECT_EQ(settings.getProperty("IndexName").toString(), "INDEX_T.XML");
-        for (unsigned int n = 1; n <= 3; ++n) {
-            const std::string disk = rz::join(workPath, "DISK" + std::to_string(n));
-            EXPECT_EQ(rz::pathExists(disk), copy) << n;
-            EXPECT_EQ(settings.getProperty("ImagePathDisk" + std::to_string(n)).toString(), copy ? disk : media[n - 1]);
-        }
-        EXPECT_TRUE(imageReadWith("イメージ変換").size() == (copy ? 1u : 0u)) << "\"NoConvert\" skips the conversion";
-        job.reset();
-        // as the application does when the read medium is closed
-        CoreMain::reInitialize(product);
-    }
-}
-
-TEST_F(MoldoReadingJob, AWrongMediumIsAskedForFourTimesThenTheUserDecides) {
-    const std::string longer = "選択された2枚目のメディアは、管理ファイル内で定義されている[メディア番号]が不正のため"
-                               "媒体読込を行うことができません。\n1枚目までの媒体情報を表示しますか？";
-    const std::string shorter = "媒体読込を中止しました。現時点までの媒体情報を表示しますか？";
-    struct Case {
-        const char* name;
-        std::vector<ScriptedThread::Answer> requests;
-        int answer;
-        const char* question;
-        int exit;
-        int lastCode;
-    };
-    const std::vector<ScriptedThread::Answer> confirmsFour = {{1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}};
-    const Case cases[] = {
-        {"kept after four requests", confirmsFour, 6, longer.c_str(), 2, 2},
-        {"refused after four requests", confirmsFour, 7, longer.c_str(), 3, 1131},
-        {"given up at once, kept", {{0, ""}}, 6, shorter.c_str(), 2, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        imageRead.clear();
-        const std::vector<std::string> media = miniMedia(2);
-        ScriptedThread worker;
-        worker.answerRequests(c.requests);
-        worker.answerQuestions({c.answer});
-        newJob(media[0], kSpecClass, kSpecKey, false, false);
-        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), c.exit);
-        EXPECT_EQ(worker.signalsOf(1125).size(), c.requests.size() == 1 ? 1u : 4u) << "never a fifth request";
-        const auto questions = worker.signalsOf(1132);
-        ASSERT_EQ(questions.size(), 1u);
-        EXPECT_EQ(questions[0].message, c.question);
-        EXPECT_EQ(worker.codes().back(), c.lastCode);
-        if (c.exit == 2) {
-            EXPECT_EQ(worker.signalsOf(1128).size(), 1u);
-            EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
-            EXPECT_EQ(imageReadWith("2枚目以降の媒体読込を中断しました。").size(), 1u);
-        } else {
-            EXPECT_FALSE(workArea->isProperties());
-        }
-        job.reset();
-        // as the application does when the read medium is closed
-        CoreMain::reInitialize(product);
-    }
-}
-
-TEST_F(MoldoReadingJob, TheRightMediumGivenInAnswerToTheFourthRequestIsTestedToo) {
-    const std::vector<std::string> media = miniMedia(2);
-    thread.answerRequests({{1, ""}, {1, ""}, {1, ""}, {1, rz::join(media[1], "INDEX_T.XML")}});
-    newJob(media[0], kSpecClass, kSpecKey, false, false);
-    EXPECT_EQ(run(), 2);
-    EXPECT_EQ(thread.signalsOf(1125).size(), 4u);
-    EXPECT_TRUE(thread.signalsOf(1132).empty());
-    EXPECT_EQ(workArea->getProperties().getProperty("ImagePathDisk2").toString(), media[1]);
-}
-
-TEST_F(MoldoReadingJob, ApplicationTypeOneStopsWithWhatWasReadWithoutAsking) {
-    CoreMain::setHokan(product, 1, nullptr, nullptr);
-    const std::vector<std::string> media = miniMedia(2);
-    newJob(media[0], kSpecClass, kSpecKey, false, false);
-    EXPECT_EQ(run(), 2);
-    EXPECT_EQ(thread.signalsOf(1125).size(), 1u);
-    EXPECT_TRUE(thread.signalsOf(1132).empty());
-    EXPECT_EQ(thread.signalsOf(1128).size(), 1u);
-}
-
-TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
-    struct Case {
-        const char* name;
-        std::string index;  // empty: no index file
-        const char* message;
-    };
-    const Case cases[] = {
-        {"no index file", "", "INDEX_T.XMLが見つかりません。"},
-        {"no media elements", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<minidata/>\r\n",
-         "メディア番号の取得に失敗しました。"},
-        {"UTF-16", std::string("\xFF\xFE<\0?\0x\0m\0l\0 \0?\0>\0", 18),
-         "媒体に含まれる管理ファイル[INDEX_T.XML]は文字コードがShift_JISではないため読込ができません。"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        imageRead.clear();
-        const std::string medium = rz::test::makeTempDir("broken");
-        writeMedium(medium);
-        if (c.index.empty()) {
-            ASSERT_TRUE(DeleteFileA(rz::join(medium, "INDEX_T.XML").c_str()));
-        } else {
-            rz::test::writeFile(rz::join(medium, "INDEX_T.XML"), c.index);
-        }
-        const auto before = snapshot(medium);
-        ScriptedThread worker;
-        newJob(medium, kSpecClass, kSpecKey, false, false);
-        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
-        EXPECT_EQ(logLinesWith(c.message).size(), 1u);
-        EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
-        EXPECT_EQ(worker.codes().back(), 3);
-        EXPECT_EQ(snapshot(medium), before);
-        job.reset();
-    }
-}
-
 TEST_F(MoldoReadingJob, ACopiedMediumIsHandedToTheConversionWorker) {
     std::remove((rz::test::sandboxRoot() + "/StubMorphex.script").c_str());
     std::remove((rz::test::sandboxRoot() + "/StubMorphex.log").c_str());
@@ -493,6 +174,81 @@ TEST_F(MoldoReadingJob, ACopiedMediumIsHandedToTheConversionWorker) {
     conversion->wait_for_end();
     const std::string log = rz::test::readFile(rz::test::sandboxRoot() + "/StubMorphex.log");
     EXPECT_NE(log.find("recv #F"), std::string::npos) << log;
+}
+
+namespace {
+
+// The test's application folder with the real conversion worker in place of its stand-in: a
+// folder of links to the test's one, the worker's to the build's program.
+class RealWorker {
+public:
+    RealWorker() : m_folder(rz::test::makeTempDir("app")) {
+        const char* saved = std::getenv("ROROZ_APP_DIR");
+        m_saved = saved ? saved : "";
+        std::vector<rz::FolderEntry> entries;
+        rz::listFolder(m_saved, entries);
+        for (const rz::FolderEntry& entry : entries) {
+            if (entry.name == "Morphex") continue;
+            EXPECT_EQ(::symlink(rz::osPath(rz::join(m_saved, entry.name)).c_str(),
+                                rz::osPath(rz::join(m_folder, entry.name)).c_str()),
+                      0);
+        }
+        EXPECT_EQ(::symlink(MORPHEX_PATH, rz::osPath(m_folder + "/Morphex").c_str()), 0);
+        setenv("ROROZ_APP_DIR", m_folder.c_str(), 1);
+    }
+    ~RealWorker() { setenv("ROROZ_APP_DIR", m_saved.c_str(), 1); }
+
+private:
+    std::string m_folder;
+    std::string m_saved;
+};
+
+}  // namespace
+
+TEST_F(MoldoReadingJob, TheRealWorkerConvertsACopiedMediumsFilesForTheirObjects) {
+    const std::string medium = outsideMedium();
+    ASSERT_TRUE(brennick_samples::writePdf(rz::join(medium, "REPORT.PDF"), 3, "kensaku"));
+    ASSERT_TRUE(rz::image::writeJpeg(rz::join(medium, "PHOTO.JPG"), rzimage_samples::halves(60, 40), 90));
+    ASSERT_TRUE(rzimage_samples::writeTwoPageTiff(rz::join(medium, "SCAN.TIF")));
+    conversion->setExitLimits(5000, 5000);
+    Properties* settings = newSettings(medium, kOutsideClass, kDefault, true, false, true);
+    settings->setProperty("ConvertWait", MasterItem(std::string("1")));
+    job.reset(new ImageOperator(settings));
+    {
+        RealWorker worker;
+        EXPECT_EQ(run(), 2);
+        // The worker has ended; its last events reach the handlers on the notify thread.
+        const ULONGLONG end = GetTickCount64() + 20000;
+        while (!conversion->isCompleted() && GetTickCount64() < end) Sleep(10);
+        ASSERT_TRUE(conversion->isCompleted());
+    }
+    struct Expected {
+        const char* name;
+        const char* preview;
+        const char* thumbnail;
+        long pages;
+    };
+    const Expected expected[] = {{"REPORT.PDF", "PDF", "", 1}, {"PHOTO.JPG", "JPG", "PNG", 1}, {"SCAN.TIF", "JPG", "PNG", 2}};
+    WorkAreaManager::WorkAreaObjectList all;
+    workArea->getAllFileList(&all);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        RorozRealFile* file = nullptr;
+        unsigned int id = 0;
+        for (WorkAreaManager::WorkAreaObject* entry : all)
+            if (entry && rz::fileName(entry->path) == e.name) {
+                id = entry->objectID;
+                file = getRole<RorozRealFile>(objects->getIRoroz(id), ROLE_REALFILE);
+            }
+        ASSERT_NE(file, nullptr);
+        const std::string stem = std::to_string(id) + ".";
+        EXPECT_EQ(rz::fileName(file->getPreviewPath()), stem + e.preview);
+        EXPECT_TRUE(rz::fileExists(file->getPreviewPath()));
+        EXPECT_EQ(rz::fileName(file->getThumbnailPath()), *e.thumbnail ? stem + e.thumbnail : std::string());
+        EXPECT_EQ(rz::fileName(file->getMetaPath()), stem + "EMF");
+        EXPECT_EQ(file->getMaxPage(), e.pages);
+        for (long page = 1; page <= e.pages; ++page) EXPECT_TRUE(rz::fileExists(OrgfileUtils::getMetaPath(objects->getIRoroz(id), page)));
+    }
 }
 
 namespace {
@@ -729,77 +485,6 @@ TEST_F(MoldoReadingJob, TheDataCheckModeWritesTheMapPageInThePrivateTemporaryFol
     EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_BEGIN_DATE).toString(), "2024-06-01");
     EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_END_DATE).toString(), "2024-05-01");
     DeleteFileA(page.c_str());
-}
-
-TEST_F(MoldoReadingJob, AMediumTakenOutWhileItIsReadRollsTheReadingBack) {
-    struct Case {
-        const char* name;
-        bool copy;
-        int takenAt;  // the code at whose first signal the medium goes
-        const char* message;
-        int lastCode;
-    };
-    const Case cases[] = {
-        // identified, then gone before it is copied
-        {"copy", true, 1136, "メディア番号[1]の作業環境の整備に失敗しました。", 3},
-        // gone before it is identified: asked for, the user gives up and keeps nothing
-        {"in place", false, 1126, "メディア番号[1]のディスクが挿入されませんでした。", 1131},
-    };
-    insideMediaRoot = true;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        imageRead.clear();
-        const std::string medium = miniMedia(1).front();
-        const auto before = snapshot(medium);
-        TakenAway drive(medium);
-        ScriptedThread worker;
-        int seen = 0;
-        worker.onSignal([&](int code) {
-            // the job's own first step (1126) comes before the medium's
-            if (code == c.takenAt && ++seen == (c.takenAt == 1126 ? 2 : 1)) drive.take();
-        });
-        worker.answerQuestions({7});
-        newJob(medium, kSpecClass, kSpecKey, c.copy, true);
-        EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
-        ASSERT_TRUE(drive.taken());
-        EXPECT_EQ(imageReadWith(c.message).size(), 1u);
-        EXPECT_EQ(worker.codes().back(), c.lastCode);
-        if (!c.copy) {
-            ASSERT_EQ(worker.signalsOf(1125).size(), 1u);
-            EXPECT_NE(worker.signalsOf(1125)[0].message.find("が見つかりません。\n媒体を変更してください。"),
-                      std::string::npos);
-        }
-        EXPECT_FALSE(workArea->isProperties()) << "rolled back";
-        EXPECT_FALSE(rz::pathExists(workPath));
-        job.reset();
-        CoreMain::reInitialize(product);
-        drive.putBack();
-        EXPECT_EQ(snapshot(medium), before);
-    }
-}
-
-TEST_F(MoldoReadingJob, ADiskThatFillsUpWhileTheMediumIsCopiedRollsTheReadingBack) {
-    const std::string medium = miniMedia(1).front();
-    MediaWriter extra(medium);
-    ASSERT_TRUE(extra.sized("DATA/LARGE.BIN", 1 << 20));
-    const auto before = snapshot(medium);
-    insideMediaRoot = true;
-    std::unique_ptr<rz::test::FileSizeLimit> full;
-    // the medium is identified; the disk fills up as its copy is written
-    thread.onSignal([&](int code) {
-        if (code == 1136 && !full) full.reset(new rz::test::FileSizeLimit(256 * 1024));
-    });
-    newJob(medium, kSpecClass, kSpecKey, true, true);
-    const int exitCode = run();
-    ASSERT_TRUE(full && full->active());
-    full.reset();
-    EXPECT_EQ(exitCode, 3);
-    EXPECT_EQ(imageReadWith("メディア番号[1]の作業環境の整備に失敗しました。").size(), 1u);
-    EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
-    EXPECT_EQ(thread.codes().back(), 3);
-    EXPECT_FALSE(workArea->isProperties()) << "rolled back";
-    EXPECT_FALSE(rz::pathExists(workPath)) << "no part of the copy stays";
-    EXPECT_EQ(snapshot(medium), before);
 }
 
 TEST_F(MoldoReadingJob, AStructureMasterLostBeforeTheHashSummaryFailsTheReadingAndWaitsForTheConversion) {

@@ -1,7 +1,7 @@
 // The schema operators that a reading keeps open for its whole run of records: what they keep
 // and that a reload of their master is followed.
-#include "../dm/src/DmTransferSchema.h"
 
+#include <moldo/DmTransferSchema.h>
 #include <moldo/MasterOperatorCache.h>
 #include <moldo/SchemaSections.h>
 

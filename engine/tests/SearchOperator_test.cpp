@@ -2,6 +2,8 @@
 // list mode, the progress range, and the search-result view as a pruned copy of the inspection
 // view.
 #include "DeliveryTree.h"
+#include "SampleConversion.h"
+#include "SamplePdf.h"
 #include "MiniGuideline.h"
 #include "ProgressThread.h"
 
@@ -21,6 +23,7 @@
 #include <garnox/ViewHierarchyManager.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <win32/emfwriter.h>
 #include <win32/path.h>
 
 #include <cstring>
@@ -53,34 +56,18 @@ private:
     IRule* m_rule;
 };
 
-// An enhanced metafile of the given EMR_EXTTEXTOUTW texts (UTF-16), optionally with a record
-// whose text runs past its end.
+// An enhanced metafile of the given texts (EMR_EXTTEXTOUTW), optionally with the last text's
+// record claiming a string that runs past its end.
 std::string metafile(const std::vector<std::u16string>& texts, bool badRecord = false) {
-    std::string out;
-    auto put = [&out](uint32_t value) { out.append(reinterpret_cast<const char*>(&value), 4); };
-    std::string header(88, '\0');
-    const uint32_t one = 1, size = 88, signature = 0x464D4520;
-    std::memcpy(&header[0], &one, 4);
-    std::memcpy(&header[4], &size, 4);
-    std::memcpy(&header[40], &signature, 4);
-    out = header;
-    for (const std::u16string& text : texts) {
-        const uint32_t textBytes = static_cast<uint32_t>((text.size() * 2 + 3) / 4 * 4);
-        put(84);
-        put(76 + textBytes);
-        out.append(36, '\0');  // bounds, graphics mode, scales, reference point
-        put(static_cast<uint32_t>(text.size()));
-        put(badRecord ? 4000 : 76);
-        out.append(24, '\0');  // options, rectangle, spacing offset
-        std::string bytes(textBytes, '\0');
-        std::memcpy(&bytes[0], text.data(), text.size() * 2);
-        out += bytes;
+    rz::EmfWriter page(100, 100, 96);
+    for (const std::u16string& text : texts) page.text(0, 0, text);
+    std::string out = page.finish();
+    if (badRecord) {
+        const size_t eof = out.size() - 20;
+        const size_t record = eof - (76 + (texts.back().size() * 2 + 3) / 4 * 4 + texts.back().size() * 4);
+        const uint32_t offset = 4000;
+        std::memcpy(&out[record + 48], &offset, 4);
     }
-    put(14);
-    put(20);
-    out.append(12, '\0');
-    const uint32_t total = static_cast<uint32_t>(out.size());
-    std::memcpy(&out[48], &total, 4);
     return out;
 }
 
@@ -225,6 +212,35 @@ TEST_F(Search, PageTextOfTheMetafilesAndBadRecords) {
         EXPECT_EQ(!found.empty() && found[0] == "ab.dwg", c.found) << c.word << " " << c.pages;
         EXPECT_EQ(logLinesWith("メタファイル内の検索に失敗した可能性があります。").size(), c.badLines) << c.pages;
         EXPECT_EQ(logLinesWith("メタファイルのオープンに失敗しました。").size(), c.openLines) << c.pages;
+    }
+}
+
+TEST_F(Search, TheConvertedPagesOfAPdfAndADrawingHoldTheirWords) {
+    const std::string folder = rz::test::makeTempDir("converted");
+    ASSERT_TRUE(brennick_samples::writePdf(folder + "/REPORT.PDF", 1, "kensaku"));
+    rz::test::writeFile(folder + "/PLAN.SFC",
+                        "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('SCADEC level2 feature_mode'),'2;1');\r\n"
+                        "FILE_NAME('d','t',('a'),('o'),'SCADEC_API_Ver3.30$$3.1','CADX','');\r\n"
+                        "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n"
+                        "/*SXF\r\n#1 = layer_feature(\\'L\\','1')\r\nSXF*/\r\n"
+                        "/*SXF\r\n#2 = text_string_feature('1','1','1',\\'平面図\\','20','20','5','30','0','0','0','1','1')\r\nSXF*/\r\n"
+                        "/*SXF\r\n#3 = drawing_sheet_feature(\\'S\\','3','1','420','297')\r\nSXF*/\r\n"
+                        "ENDSEC;\r\nEND-ISO-10303-21;\r\n");
+    // Each file converted as the worker converts it; its page metafiles become the object's.
+    const std::vector<std::pair<std::string, IRoroz*>> converted = {{"REPORT.PDF", files[4]}, {"PLAN.SFC", files[0]}};
+    for (const auto& c : converted) {
+        brennick_samples::SampleConversion conversion(folder + "/" + c.first, folder);
+        ASSERT_TRUE(conversion.converted()) << c.first;
+        auto& pages = dynamic_cast<RorozRealFile&>(c.second->getRole(ROLE_REALFILE));
+        pages.setMetaPath(conversion.param.outPath3);
+        pages.setMaxPage(1);
+    }
+    for (const auto& word : std::vector<std::pair<std::string, std::string>>{{"KENSAKU", "xy.pdf"}, {"平面図", "ab.dwg"}}) {
+        SearchOperator op;
+        op.setCharSw(true);
+        op.setCharTarg(Reference_String::CHR_FILEINFO);
+        op.setChar(word.first);
+        EXPECT_EQ(run(op), Names{word.second}) << word.first;
     }
 }
 

@@ -602,7 +602,7 @@ struct DrawingEdition {
     bool subFolders;
 };
 const DrawingEdition kDrawingEditions[] = {
-    {"H15_07", "DRAW02.DTD", "02", "土木200307-01", "SkizzoA.dll", "2003/07", false},
+    {"H15_07", "DRAW02.DTD", "02", "土木200307", "SkizzoA.dll", "2003/07", false},
     {"H16_06", "DRAW03.DTD", "03", "土木200406-01", "SkizzoB.dll", "2004/06", true},
 };
 
@@ -681,10 +681,21 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
             EXPECT_EQ(places.count({name, parent, record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt()}), 1u);
             if (name == "図面情報") inDrawing = true;
             if (parent == "drawingdata" && name != "図面情報") inDrawing = false;
-            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt(), inDrawing ? 3003u : 1u);
+            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt(),
+                      inDrawing ? 3003u : edition.subFolders ? 3001u : 1u);
         }
         EXPECT_EQ(schema.getElementName(3003, 1u), "図面ファイル名");
-        EXPECT_EQ(schema.getElementName(3003, 1211u), edition.subFolders ? "対象工種-数値" : "");
+        // the elements the drawing checkers find by their marks; the work types and the parts
+        // of the file only in the June 2004 edition
+        const std::vector<std::tuple<unsigned int, unsigned int, const char*, bool>> marks = {
+            {3003, 1211, "対象工種-数値", true},      {3003, 1218, "追加図面種類-略語", false},
+            {3003, 1226, "追加レイヤ-名称", false},   {3003, 1236, "図面情報", true},
+            {3001, 1211, "対象工種-数値", true},      {3001, 1237, "共通情報", true}};
+        for (const auto& mark : marks) {
+            EXPECT_EQ(schema.getElementName(std::get<0>(mark), std::get<1>(mark)),
+                      edition.subFolders || !std::get<3>(mark) ? std::get<2>(mark) : "")
+                << std::get<0>(mark) << " " << std::get<1>(mark);
+        }
 
         auto structure = loadShipped(product, MASTER_STRUCT, std::string("DOBOKU/DRAWING/") + edition.key + "/STRUCT.XML");
         ASSERT_NE(structure, nullptr);
@@ -696,6 +707,7 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
         EXPECT_EQ(kinds.getRegulationName(3001), "DRAWING.XML");
         EXPECT_EQ(kinds.getRegulationName(3002), edition.dtd);
         EXPECT_EQ(kinds.getSchemaSectionID(3003), 3003u);
+        EXPECT_EQ(kinds.getSchemaSectionID(3001), edition.subFolders ? 3001u : 1u);
         EXPECT_EQ(kinds.getRoleType(3100), 0x1u | 0x40u | 0x80000u);
         EXPECT_EQ(kinds.getParentID(3008), 3007u);
         for (unsigned int kind : {3000u, 3005u, 3001u, 3002u, 3007u}) {
@@ -713,7 +725,7 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
         ASSERT_TRUE(items.initData());
         std::vector<uint32_t> checkIDs;
         items.getCheckIDList(&checkIDs);
-        EXPECT_EQ(checkIDs, edition.subFolders ? (std::vector<uint32_t>{0, 2, 1004})
+        EXPECT_EQ(checkIDs, edition.subFolders ? (std::vector<uint32_t>{0, 1, 2, 8, 102, 1004})
                                                : (std::vector<uint32_t>{0, 2, 102, 1004}));
         for (const char* view : {"/VIEW_I.XML", "/VIEW_M.XML"}) {
             auto definitions = loadShipped(product, 117, std::string("DOBOKU/DRAWING/") + edition.key + view);
@@ -730,10 +742,22 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
         EXPECT_EQ(cad.indexOf(2).getParam(CommonMasterOperator::DRT_TARGET).toString(), "対象工種");
         EXPECT_EQ(cad.indexOf(2).getParam(CommonMasterOperator::DRT_CONDITION).toString(), "2");
     }
-    // the master of other-data folders reads, without a row: no edition names such a folder
-    auto other = loadShipped(product, 131, "CONF/ORGDATAFOLDERSTRING.XML");
-    ASSERT_NE(other, nullptr);
-    CommonMasterOperator rows(other.get(), false);
-    std::vector<MasterData> drawingRows;
-    if (rows.initData()) EXPECT_EQ(rows.getData(drawingRows, "DRAWING", ""), 0u);
+    // the masters the drawing packs read by themselves read, without a row: no edition names a
+    // folder of other data, nor a work type taken out of the CAD check
+    const struct {
+        unsigned int number;
+        const char* file;
+        const char* target;
+    } packMasters[] = {{131, "CONF/ORGDATAFOLDERSTRING.XML", "DRAWING"},
+                       {137, "CONF/NOTCADCHECK_CONSTTYPE.XML", "CADチェック除外"}};
+    for (const auto& packMaster : packMasters) {
+        SCOPED_TRACE(packMaster.file);
+        auto master = loadShipped(product, packMaster.number, packMaster.file);
+        ASSERT_NE(master, nullptr);
+        CommonMasterOperator rows(master.get(), false);
+        std::vector<MasterData> found;
+        if (rows.initData()) {
+            EXPECT_EQ(rows.getData(found, packMaster.target, ""), 0u);
+        }
+    }
 }

@@ -42,12 +42,14 @@ CADDefMasterOperator* cadDefMasterOf(IRule* rule, CADDefMasterOperator*& cached)
     if (cached != nullptr) return cached;
     AbstractIRule* abstract = dynamic_cast<AbstractIRule*>(rule);
     if (abstract == nullptr) return nullptr;
-    cached = new CADDefMasterOperator(abstract->getMaster(113));
     try {
-        return cached->initData() ? cached : nullptr;
+        // one whose records did not load, or without the master, is not kept: every call answers
+        // null for it
+        std::unique_ptr<CADDefMasterOperator> made(new CADDefMasterOperator(abstract->getMaster(113)));
+        if (made->initData()) cached = made.release();
     } catch (const std::exception&) {
-        return nullptr;
     }
+    return cached;
 }
 
 std::string drawFileNameOf(IRule* rule, IRoroz* object,

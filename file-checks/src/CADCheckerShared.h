@@ -22,8 +22,8 @@ namespace sentrel {
 // The checker settings' two flags, the work area fetched first (BrumeException when missing).
 void readCheckerFlags(bool& version3, bool& typeHG);
 
-// The CAD definition master operator over master 113 of an AbstractIRule, made once and cached
-// even when its records do not load (then null is answered).
+// The CAD definition master operator over master 113 of an AbstractIRule, made on first use and
+// kept once its records loaded; null (on every call) while they do not or the rule holds none.
 CADDefMasterOperator* cadDefMasterOf(IRule* rule, CADDefMasterOperator*& cached);
 
 // The drawing file's name from the object's management data: the first element of its schema

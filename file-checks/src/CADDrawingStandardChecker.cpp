@@ -1,5 +1,6 @@
 #include <sentrel/CADDrawingStandardChecker.h>
 
+#include "CADCheckerMembers.h"
 #include "CADCheckerShared.h"
 
 #include <sentrel/CADCheckRun.h>
@@ -36,6 +37,8 @@
 #include <vector>
 
 namespace {
+
+using Members = sentrel::CADCheckerMembers<CADDrawingStandardChecker>;
 
 const char kError[] = "エラー";
 const char kCaution[] = "注意";
@@ -254,7 +257,7 @@ bool CADDrawingStandardChecker::checkVesk(IRoroz* object) const {
 CADDrawingStandardChecker::RED_SETTING_CREATE_RET CADDrawingStandardChecker::createRedSettingFile(
     const std::string& settingFile, const std::string& drawing) const {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    sentrel::RedSettingSteps steps = redSettingSteps();
+    sentrel::RedSettingSteps steps = Members(*this).redSettingSteps();
     int bits[4] = {0, 0, 0, 0};
     for (unsigned int party = 1; party <= 4; ++party) {
         const std::string name = formatString("責任主体:%u", party);
@@ -271,14 +274,14 @@ CADDrawingStandardChecker::RED_SETTING_CREATE_RET CADDrawingStandardChecker::cre
 }
 
 bool CADDrawingStandardChecker::isCADFile() const {
-    IRoroz* object = target();
+    IRoroz* object = m_pTarget;
     if (object == nullptr) return false;
     return sentrel::isCheckableCADFile(FileInfoGetter::getExt(object->getName()), isVeskEdition, garnox::brastelFolder());
 }
 
 std::string CADDrawingStandardChecker::getDrawKind() const {
     if (drawFileName.empty()) {
-        drawFileName = sentrel::drawFileNameOf(m_pRule, target(), [](IRoroz& role, const std::string& element) {
+        drawFileName = sentrel::drawFileNameOf(m_pRule, m_pTarget, [](IRoroz& role, const std::string& element) {
             RorozXmlData* data = dynamic_cast<RorozXmlData*>(&role);
             return data ? data->getData(element) : std::string();
         });
@@ -307,16 +310,105 @@ bool CADDrawingStandardChecker::createCADCheckReport(const std::string& message,
         return createReport_FileContentsH(message);
     if (key == CK_RASTER) {
         WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-        if (workArea.isDataCheck() && sentrel::rasterBesideDrawing(workArea, message, sentrel::drawingPathOf(target())))
+        if (workArea.isDataCheck() && sentrel::rasterBesideDrawing(workArea, message, sentrel::drawingPathOf(m_pTarget)))
             return true;
     }
-    return reportOfKind(message, key);
+    return Members(*this).reportOfKind(message, key);
 }
 
 bool CADDrawingStandardChecker::createCADCheckReport_OrderLayer(const std::string& message) const {
     return createReport_FileContentsH(message);
 }
 
-#define SENTREL_CHECKER CADDrawingStandardChecker
-#include "CADCheckerMembers.inc"
-#undef SENTREL_CHECKER
+// ---- the members the twin shares, each handed to CADCheckerMembers or a shared step ----
+
+CADDrawingStandardChecker::~CADDrawingStandardChecker() { delete cadDefMasterOperator; }
+
+uint32_t CADDrawingStandardChecker::getExpectTime() { return 50000; }
+
+bool CADDrawingStandardChecker::createDataCheckResult(FILE* file) const { return Members(*this).createDataCheckResult(file); }
+
+bool CADDrawingStandardChecker::createDataCheckResult(const std::string& path) const { return Members(*this).createDataCheckResult(path); }
+
+bool CADDrawingStandardChecker::loadTemplate2(const std::string& path, const std::string&, std::map<std::string, std::string>& found) const {
+    return sentrel::loadTemplate(path, found);
+}
+
+std::string CADDrawingStandardChecker::getDrawName(const std::string& classPath) const { return Members(*this).getDrawName(classPath); }
+
+std::string CADDrawingStandardChecker::getCADsStandardName(const std::string& kind) const {
+    return sentrel::standardNameOf(getCADDefMasterOperator(), kind);
+}
+
+unsigned int CADDrawingStandardChecker::getLayerTemplateList(const std::string& number, const std::string& drawKind,
+                                                             std::list<MasterItem>& names) const {
+    return getCADDefMasterOperator()->getLayerTemplateList(number, drawKind, names);
+}
+
+CADDrawingStandardChecker::RED_SETTING_CREATE_RET CADDrawingStandardChecker::getCommonConstKind(std::list<std::string>& kinds) const {
+    return static_cast<RED_SETTING_CREATE_RET>(sentrel::commonConstKindOf(getCADDefMasterOperator(), kinds));
+}
+
+std::string CADDrawingStandardChecker::getLayerName(const std::string& message) const { return sentrel::layerNameOf(message); }
+
+bool CADDrawingStandardChecker::isSkipLayer(const std::string&) const { return false; }
+
+CStringArray* CADDrawingStandardChecker::getTemplateInfo(const std::string& settingFile) const {
+    return sentrel::templateInfoOf(settingFile, isCheckerVersion3);
+}
+
+bool CADDrawingStandardChecker::createReport_FileContents(const std::string& message, const std::string&) const {
+    return Members(*this).report(kError, message);
+}
+
+bool CADDrawingStandardChecker::createReport_FileContentsH(const std::string& message) const { return Members(*this).report(kCaution, message); }
+
+bool CADDrawingStandardChecker::createCADCheckResult(const CZamberResult& result, CADCHECK_KEY key) const {
+    return Members(*this).createCADCheckResult(result, key);
+}
+
+CZamberTableResult* CADDrawingStandardChecker::getTableResult(const CZamberResult& result, uint32_t page, CADCHECK_KEY key) const {
+    return sentrel::pageTableOf(result, page, key);
+}
+
+bool CADDrawingStandardChecker::createCADCheckReport_Layer(const std::string& message) const {
+    return Members(*this).createCADCheckReport_Layer(message);
+}
+
+std::string CADDrawingStandardChecker::checkFormat(std::string fileName) const { return Members(*this).checkFormat(fileName); }
+
+bool CADDrawingStandardChecker::replacePathSeparator(const std::string& path, const char& separator, std::string& out,
+                                                     const std::string& newSeparator) const {
+    return sentrel::replaceSeparator(path, separator, out, newSeparator);
+}
+
+CADDefMasterOperator* CADDrawingStandardChecker::getCADDefMasterOperator() const {
+    return sentrel::cadDefMasterOf(m_pRule, cadDefMasterOperator);
+}
+
+// Findings of these kinds are errors whatever the checker.
+bool CADDrawingStandardChecker::createCADCheckReport_Paper(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_Frame(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_DependLayer(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_LineType(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_LineWidth(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_LineWidthCount(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_LineWidthRate(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_StringSize(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_StringCode(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_StringSyllabary(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_Font(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_StringAsc(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_Raster(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_LineChk(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfLayerName(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfOutofPaper(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfOverlap(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfShortVector(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfBackColor(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfTextLayout(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfColor(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfMuki(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfVersion(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfLineType(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_UseSheet(const std::string& message) const { return createReport_FileContents(message, kError); }

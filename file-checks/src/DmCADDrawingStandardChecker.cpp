@@ -1,5 +1,6 @@
 #include <sentrel/DmCADDrawingStandardChecker.h>
 
+#include "CADCheckerMembers.h"
 #include "CADCheckerShared.h"
 
 #include <sentrel/CADCheckRun.h>
@@ -27,6 +28,8 @@
 #include <win32/fileapi.h>
 
 namespace {
+
+using Members = sentrel::CADCheckerMembers<DmCADDrawingStandardChecker>;
 
 const char kError[] = "エラー";
 const char kCaution[] = "注意";
@@ -101,20 +104,20 @@ DmCADDrawingStandardChecker::RED_SETTING_CREATE_RET DmCADDrawingStandardChecker:
     const std::string& settingFile, const std::string& drawing) const {
     brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     sentrel::setRememberedValue("責任主体1", "1,1,1,1");
-    sentrel::RedSettingSteps steps = redSettingSteps();
+    sentrel::RedSettingSteps steps = Members(*this).redSettingSteps();
     steps.orderingDocuments = true;
     return static_cast<RED_SETTING_CREATE_RET>(sentrel::createRedSettingFiles(settingFile, drawing, steps));
 }
 
 bool DmCADDrawingStandardChecker::isCADFile() const {
-    IRoroz* object = target();
+    IRoroz* object = m_pTarget;
     if (object == nullptr) return false;
     return sentrel::isCheckableCADFile(FileInfoGetter::getExt(object->getName()), false, garnox::brastelFolder());
 }
 
 std::string DmCADDrawingStandardChecker::getDrawKind() const {
     if (drawFileName.empty()) {
-        drawFileName = sentrel::drawFileNameOf(m_pRule, target(), [](IRoroz& role, const std::string& element) {
+        drawFileName = sentrel::drawFileNameOf(m_pRule, m_pTarget, [](IRoroz& role, const std::string& element) {
             DmRorozXmlData* data = dynamic_cast<DmRorozXmlData*>(&role);
             return data ? data->getData(element) : std::string();
         });
@@ -128,13 +131,102 @@ std::string DmCADDrawingStandardChecker::getLayerRootPath() const {
 }
 
 bool DmCADDrawingStandardChecker::createCADCheckReport(const std::string& message, CADCHECK_KEY key) const {
-    return reportOfKind(message, key);
+    return Members(*this).reportOfKind(message, key);
 }
 
 bool DmCADDrawingStandardChecker::createCADCheckReport_OrderLayer(const std::string& message) const {
     return createReport_FileContents(message, kError);
 }
 
-#define SENTREL_CHECKER DmCADDrawingStandardChecker
-#include "CADCheckerMembers.inc"
-#undef SENTREL_CHECKER
+// ---- the members the twin shares, each handed to CADCheckerMembers or a shared step ----
+
+DmCADDrawingStandardChecker::~DmCADDrawingStandardChecker() { delete cadDefMasterOperator; }
+
+uint32_t DmCADDrawingStandardChecker::getExpectTime() { return 50000; }
+
+bool DmCADDrawingStandardChecker::createDataCheckResult(FILE* file) const { return Members(*this).createDataCheckResult(file); }
+
+bool DmCADDrawingStandardChecker::createDataCheckResult(const std::string& path) const { return Members(*this).createDataCheckResult(path); }
+
+bool DmCADDrawingStandardChecker::loadTemplate2(const std::string& path, const std::string&, std::map<std::string, std::string>& found) const {
+    return sentrel::loadTemplate(path, found);
+}
+
+std::string DmCADDrawingStandardChecker::getDrawName(const std::string& classPath) const { return Members(*this).getDrawName(classPath); }
+
+std::string DmCADDrawingStandardChecker::getCADsStandardName(const std::string& kind) const {
+    return sentrel::standardNameOf(getCADDefMasterOperator(), kind);
+}
+
+unsigned int DmCADDrawingStandardChecker::getLayerTemplateList(const std::string& number, const std::string& drawKind,
+                                                               std::list<MasterItem>& names) const {
+    return getCADDefMasterOperator()->getLayerTemplateList(number, drawKind, names);
+}
+
+DmCADDrawingStandardChecker::RED_SETTING_CREATE_RET DmCADDrawingStandardChecker::getCommonConstKind(std::list<std::string>& kinds) const {
+    return static_cast<RED_SETTING_CREATE_RET>(sentrel::commonConstKindOf(getCADDefMasterOperator(), kinds));
+}
+
+std::string DmCADDrawingStandardChecker::getLayerName(const std::string& message) const { return sentrel::layerNameOf(message); }
+
+bool DmCADDrawingStandardChecker::isSkipLayer(const std::string&) const { return false; }
+
+CStringArray* DmCADDrawingStandardChecker::getTemplateInfo(const std::string& settingFile) const {
+    return sentrel::templateInfoOf(settingFile, isCheckerVersion3);
+}
+
+bool DmCADDrawingStandardChecker::createReport_FileContents(const std::string& message, const std::string&) const {
+    return Members(*this).report(kError, message);
+}
+
+bool DmCADDrawingStandardChecker::createReport_FileContentsH(const std::string& message) const { return Members(*this).report(kCaution, message); }
+
+bool DmCADDrawingStandardChecker::createCADCheckResult(const CZamberResult& result, CADCHECK_KEY key) const {
+    return Members(*this).createCADCheckResult(result, key);
+}
+
+CZamberTableResult* DmCADDrawingStandardChecker::getTableResult(const CZamberResult& result, uint32_t page, CADCHECK_KEY key) const {
+    return sentrel::pageTableOf(result, page, key);
+}
+
+bool DmCADDrawingStandardChecker::createCADCheckReport_Layer(const std::string& message) const {
+    return Members(*this).createCADCheckReport_Layer(message);
+}
+
+std::string DmCADDrawingStandardChecker::checkFormat(std::string fileName) const { return Members(*this).checkFormat(fileName); }
+
+bool DmCADDrawingStandardChecker::replacePathSeparator(const std::string& path, const char& separator, std::string& out,
+                                                       const std::string& newSeparator) const {
+    return sentrel::replaceSeparator(path, separator, out, newSeparator);
+}
+
+CADDefMasterOperator* DmCADDrawingStandardChecker::getCADDefMasterOperator() const {
+    return sentrel::cadDefMasterOf(m_pRule, cadDefMasterOperator);
+}
+
+// Findings of these kinds are errors whatever the checker.
+bool DmCADDrawingStandardChecker::createCADCheckReport_Paper(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_Frame(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_DependLayer(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_LineType(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_LineWidth(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_LineWidthCount(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_LineWidthRate(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_StringSize(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_StringCode(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_StringSyllabary(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_Font(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_StringAsc(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_Raster(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_LineChk(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfLayerName(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfOutofPaper(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfOverlap(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfShortVector(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfBackColor(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfTextLayout(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfColor(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfMuki(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfVersion(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfLineType(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_UseSheet(const std::string& message) const { return createReport_FileContents(message, kError); }

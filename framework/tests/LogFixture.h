@@ -2,12 +2,13 @@
 // with the core; the managers leave the registry (and are deleted) when the test ends.
 #pragma once
 
+#include <ManagerRegistryFixture.h>
+
 #include <garnox/GarnoxException.h>
 #include <garnox/IWorkAreaProperties.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
 
-#include <brume/CoreMain.h>
 #include <brume/SerializableManager.h>
 
 #include <win32/fileapi.h>
@@ -35,44 +36,29 @@ public:
     Properties settings;
 };
 
-class LogFixture : public ::testing::Test {
+class LogFixture : public brume_test::ManagerRegistryFixture {
 protected:
-    void SetUp() override {
-        static unsigned nextProduct = 7100;
-        product = ++nextProduct;
-        CoreMain::getInstance()->setActiveProductID(product);
-        folder = CoreMain::getDefaultMasterPath(product);
-        ASSERT_TRUE(rz::createFolderTree(folder));
-    }
+    LogFixture() : ManagerRegistryFixture(7100) {}
 
-    void TearDown() override {
-        stopLogging();
-        if (workArea != nullptr) {
-            CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, 7}, nullptr);
-            delete workArea;
-            workArea = nullptr;
-        }
+    void SetUp() override {
+        ManagerRegistryFixture::SetUp();
+        folder = masterFolder;
     }
 
     // Creates and initialises manager 9 as start-up does.
     LoggingManager* startLogging() {
-        logging = new LoggingManager(MANAGER_TYPE{product, 9});
-        CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, 9}, logging);
+        logging = add(new LoggingManager(MANAGER_TYPE{product, 9}));
         logging->initialize();
         return logging;
     }
 
     void stopLogging() {
-        if (logging != nullptr) {
-            CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, 9}, nullptr);
-            delete logging;
-            logging = nullptr;
-        }
+        drop(logging);
+        logging = nullptr;
     }
 
     TestWorkArea* addWorkArea() {
-        workArea = new TestWorkArea(MANAGER_TYPE{product, 7});
-        CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, 7}, workArea);
+        workArea = add(new TestWorkArea(MANAGER_TYPE{product, 7}));
         return workArea;
     }
 
@@ -93,7 +79,6 @@ protected:
     // What follows the time stamp and its comma.
     static std::string afterTime(const std::string& line) { return line.size() > 20 ? line.substr(20) : line; }
 
-    unsigned product = 0;
     std::string folder;
     LoggingManager* logging = nullptr;
     TestWorkArea* workArea = nullptr;

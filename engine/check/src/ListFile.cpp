@@ -57,13 +57,13 @@ std::vector<std::string> splitLines(const std::string& content) {
 }
 
 const std::shared_ptr<const ListFile>& emptyFile() {
-    static const std::shared_ptr<const ListFile> empty = std::make_shared<ListFile>(std::vector<std::string>());
+    static const std::shared_ptr<const ListFile> empty = std::make_shared<ListFile>(std::vector<std::string>(), false);
     return empty;
 }
 
 }  // namespace
 
-ListFile::ListFile(std::vector<std::string> lines) : m_lines(std::move(lines)) {
+ListFile::ListFile(std::vector<std::string> lines, bool found) : m_lines(std::move(lines)), m_found(found) {
     for (const std::string& line : m_lines) {
         for (std::string& field : moldo::splitText(line, ',')) m_fields.insert(std::move(field));
     }

@@ -4,6 +4,7 @@
 #include <brume/BrumeException.h>
 #include <brume/ManagerAccess.h>
 #include <brume/MasterData.h>
+#include <brume/MasterItem.h>
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/DataCheckMasterOperator.h>
 #include <garnox/RorozNumbers.h>
@@ -11,7 +12,10 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <map>
+#include <set>
+#include <tuple>
 #include <iterator>
+#include <list>
 #include <mutex>
 #include <utility>
 
@@ -29,6 +33,11 @@ struct Cache {
     std::mutex lock;
     std::map<const IRule*, Entry<DataCheckMasterOperator>> checks;
     std::map<const IRule*, Entry<const std::vector<std::string>>> kinds;
+    std::map<const IRule*, Entry<SchemaMasterOperator>> schemas;
+    std::map<const IRule*, Entry<CADDefMasterOperator>> definitions;
+    std::set<std::pair<const IRule*, std::string>> said;
+    std::map<std::tuple<const IMaster*, unsigned int, unsigned int>, std::string> names;
+    std::map<std::pair<const IMaster*, std::string>, std::shared_ptr<const std::vector<std::string>>> kindsByWork;
     std::map<std::pair<const IMaster*, unsigned int>, std::shared_ptr<const std::vector<MasterData>>> sections;
 };
 
@@ -60,19 +69,28 @@ std::shared_ptr<T> kept(std::map<const IRule*, Entry<T>>& entries, IRule* rule, 
     return value;
 }
 
-}  // namespace
-
-std::shared_ptr<DataCheckMasterOperator> RuleMasterCache::checkMaster(IRule* rule) {
-    IMaster* master = masterOf(rule, MASTER_DATACHECK);
+// The operator made over the rule's master of that number with its records read, kept as `kept`
+// keeps it; null when it cannot be made or read.
+template <class Operator, class Make>
+std::shared_ptr<Operator> keptOperator(std::map<const IRule*, Entry<Operator>>& entries, IRule* rule,
+                                       unsigned int number, Make make) {
+    IMaster* master = masterOf(rule, number);
     if (master == nullptr) return nullptr;
-    return kept(cache().checks, rule, master, [master]() -> std::shared_ptr<DataCheckMasterOperator> {
+    return kept(entries, rule, master, [master, &make]() -> std::shared_ptr<Operator> {
         try {
-            auto checks = std::make_shared<DataCheckMasterOperator>(master);
-            return checks->initData() ? checks : nullptr;
+            std::shared_ptr<Operator> op = make(master);
+            return op->initData() ? op : nullptr;
         } catch (...) {
             return nullptr;
         }
     });
+}
+
+}  // namespace
+
+std::shared_ptr<DataCheckMasterOperator> RuleMasterCache::checkMaster(IRule* rule) {
+    return keptOperator(cache().checks, rule, MASTER_DATACHECK,
+                        [](IMaster* master) { return std::make_shared<DataCheckMasterOperator>(master); });
 }
 
 std::shared_ptr<const std::vector<std::string>> RuleMasterCache::drawingKinds(IRule* rule) {
@@ -93,6 +111,58 @@ std::shared_ptr<const std::vector<std::string>> RuleMasterCache::drawingKinds(IR
             return nullptr;
         }
     });
+}
+
+std::shared_ptr<SchemaMasterOperator> RuleMasterCache::schemaOperator(IRule* rule) {
+    return keptOperator(cache().schemas, rule, MASTER_SCHEMA,
+                        [](IMaster* master) { return std::make_shared<SchemaMasterOperator>(master, false); });
+}
+
+std::shared_ptr<CADDefMasterOperator> RuleMasterCache::cadDefinitions(IRule* rule) {
+    return keptOperator(cache().definitions, rule, kCadDefinitionMaster,
+                        [](IMaster* master) { return std::make_shared<CADDefMasterOperator>(master); });
+}
+
+std::string RuleMasterCache::elementName(IRule* rule, unsigned int section, unsigned int element) {
+    IMaster* master = masterOf(rule, MASTER_SCHEMA);
+    if (master == nullptr) return std::string();
+    const auto key = std::make_tuple(static_cast<const IMaster*>(master), section, element);
+    {
+        std::lock_guard<std::mutex> guard(cache().lock);
+        const auto found = cache().names.find(key);
+        if (found != cache().names.end()) return found->second;
+    }
+    const std::shared_ptr<SchemaMasterOperator> items = schemaOperator(rule);
+    if (!items) return std::string();
+    const std::string name = items->getElementName(section, element);
+    std::lock_guard<std::mutex> guard(cache().lock);
+    cache().names[key] = name;
+    return name;
+}
+
+std::shared_ptr<const std::vector<std::string>> RuleMasterCache::drawingKindsOf(IRule* rule, const std::string& workType) {
+    IMaster* master = masterOf(rule, kCadDefinitionMaster);
+    if (master == nullptr) return nullptr;
+    const auto key = std::make_pair(static_cast<const IMaster*>(master), workType);
+    {
+        std::lock_guard<std::mutex> guard(cache().lock);
+        const auto found = cache().kindsByWork.find(key);
+        if (found != cache().kindsByWork.end()) return found->second;
+    }
+    const std::shared_ptr<CADDefMasterOperator> definitions = cadDefinitions(rule);
+    if (!definitions) return nullptr;
+    std::list<MasterItem> listed;
+    definitions->getDrawingKind(workType, listed);
+    auto kinds = std::make_shared<std::vector<std::string>>();
+    for (const MasterItem& kind : listed) kinds->push_back(kind.toString());
+    std::lock_guard<std::mutex> guard(cache().lock);
+    cache().kindsByWork[key] = kinds;
+    return kinds;
+}
+
+bool RuleMasterCache::firstTime(IRule* rule, const std::string& key) {
+    std::lock_guard<std::mutex> guard(cache().lock);
+    return cache().said.insert(std::make_pair(static_cast<const IRule*>(rule), key)).second;
 }
 
 std::shared_ptr<const std::vector<MasterData>> RuleMasterCache::schemaSection(IMaster* schema, unsigned int section) {
@@ -122,6 +192,18 @@ void RuleMasterCache::forget(IRule* rule) {
     std::lock_guard<std::mutex> guard(cache().lock);
     cache().checks.erase(rule);
     cache().kinds.erase(rule);
+    cache().schemas.erase(rule);
+    cache().definitions.erase(rule);
+    for (auto it = cache().said.begin(); it != cache().said.end();) {
+        it = it->first == rule ? cache().said.erase(it) : std::next(it);
+    }
+    for (auto it = cache().names.begin(); it != cache().names.end();) {
+        it = std::get<0>(it->first) == schema ? cache().names.erase(it) : std::next(it);
+    }
+    IMaster* definitions = masterOf(rule, kCadDefinitionMaster);
+    for (auto it = cache().kindsByWork.begin(); it != cache().kindsByWork.end();) {
+        it = it->first.first == definitions ? cache().kindsByWork.erase(it) : std::next(it);
+    }
     for (auto it = cache().sections.begin(); it != cache().sections.end();) {
         it = it->first.first == schema ? cache().sections.erase(it) : std::next(it);
     }
@@ -131,5 +213,10 @@ void RuleMasterCache::clear() {
     std::lock_guard<std::mutex> guard(cache().lock);
     cache().checks.clear();
     cache().kinds.clear();
+    cache().schemas.clear();
+    cache().definitions.clear();
+    cache().said.clear();
+    cache().names.clear();
+    cache().kindsByWork.clear();
     cache().sections.clear();
 }

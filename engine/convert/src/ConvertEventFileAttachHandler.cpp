@@ -108,11 +108,14 @@ unsigned int ConvertEventFileAttachHandler::attachFile(FC_Event& event, bool def
     if (realFile == nullptr) return 0;
 
     // The worker names the files; only those it wrote into the folder we gave it for this source
-    // are taken, so no other file of the user's can be moved into the work area.
+    // are taken, so no other file of the user's can be moved into the work area. The one path
+    // outside it is the source itself as its own preview (a PDF).
     std::string target;
     FileConvertManager& client = brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT);
-    if (!client.getTargetFolder(mediaNo, rz::upperPath(f[1]), target) || !liesInTarget(f[2], target, true) ||
-        !liesInTarget(f[5], target, true) || !liesInTarget(f[3], target, false) || !liesInTarget(f[4], target, false)) {
+    const bool sourceIsPreview = !f[2].empty() && f[2] == f[1];
+    if (!client.getTargetFolder(mediaNo, rz::upperPath(f[1]), target) ||
+        (!sourceIsPreview && !liesInTarget(f[2], target, true)) || !liesInTarget(f[5], target, true) ||
+        !liesInTarget(f[3], target, false) || !liesInTarget(f[4], target, false)) {
         CommonFunction::generalLogging(
             formatString("イメージ変換ファイルが変換先フォルダーにないため、取り込みませんでした。%s", f[1].c_str()), kWarning,
             nullptr);
@@ -121,11 +124,25 @@ unsigned int ConvertEventFileAttachHandler::attachFile(FC_Event& event, bool def
 
     const int pages = std::atoi(f[6].c_str());
     realFile->setMaxPage(pages);
-    realFile->setPreviewPath(renameConvertFile(f[2], id, true));
+    // The source as its preview is copied by the target folder, as every other file goes: a
+    // medium read where it lies is never written beside.
+    realFile->setPreviewPath(sourceIsPreview ? copySource(f[2], target, id) : renameConvertFile(f[2], id, true));
     realFile->setThumbnailPath(renameConvertFile(f[5], id, true));
     realFile->setMetaPath(renameConvertMetaFile(f[3], id, pages > 0 ? static_cast<unsigned int>(pages) : 0));
     realFile->setRedPath(renameConvertFile(f[4], id, false));
     return id;
+}
+
+std::string ConvertEventFileAttachHandler::copySource(const std::string& source, const std::string& target,
+                                                      unsigned int id) {
+    const std::string destination = newPath(CommonFunction::getJoinPath(target, rz::fileName(source)), id);
+    if (!rz::copyFileNoFollow(source, destination, false)) {
+        CommonFunction::generalLogging(formatString("イメージ変換ファイルのリネームに失敗しました。%s:%s>%s",
+                                                    systemMessage().c_str(), source.c_str(), destination.c_str()),
+                                       kWarning, nullptr);
+        return std::string();
+    }
+    return destination;
 }
 
 std::string ConvertEventFileAttachHandler::renameConvertFile(const std::string& path, unsigned int id, bool move) {

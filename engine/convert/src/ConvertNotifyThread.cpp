@@ -1,4 +1,5 @@
 #include <moldo/ConvertNotifyThread.h>
+#include <moldo/ConvertRun.h>
 #include <moldo/FileConvertManager.h>
 
 #include <net/Request.h>
@@ -8,8 +9,8 @@
 
 #include <win32/sync.h>
 
-ConvertNotifyThread::ConvertNotifyThread(FileConvertManager* manager, HANDLE exitEvent)
-    : process::thread(true), m_events(exitEvent), m_manager(manager) {}
+ConvertNotifyThread::ConvertNotifyThread(FileConvertManager* manager, HANDLE exitEvent, std::shared_ptr<ConvertRun> run)
+    : process::thread(true), m_events(exitEvent), m_manager(manager), m_run(std::move(run)) {}
 
 ConvertNotifyThread::~ConvertNotifyThread() {
     for (Request* request : m_queue) delete request;
@@ -17,10 +18,14 @@ ConvertNotifyThread::~ConvertNotifyThread() {
 }
 
 bool ConvertNotifyThread::start() {
-    process::auto_lock guard(&m_lockObject);
-    ResetEvent(m_events.started);
-    if (!begin()) return false;
-    WaitForSingleObject(m_events.started, INFINITE);
+    {
+        process::auto_lock guard(&m_lockObject);
+        ResetEvent(m_events.started);
+        if (!begin()) return false;
+        WaitForSingleObject(m_events.started, INFINITE);
+    }
+    // Outside the queue lock: a delivery holds the run's lock while it appends to the queue.
+    if (m_run) m_run->attach(this);
     return true;
 }
 
@@ -38,8 +43,14 @@ void ConvertNotifyThread::append(Request* request) {
 int ConvertNotifyThread::run() {
     SetEvent(m_events.started);
     HANDLE events[2] = {m_events.stop, m_events.queue};
-    while (WaitForMultipleObjects(2, events, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
+    bool stopped = false;
+    while (!stopped && WaitForMultipleObjects(2, events, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
         for (;;) {
+            // Stopped (by the request just handled, or by another thread): nothing more is taken.
+            if (WaitForSingleObject(m_events.stop, 0) == WAIT_OBJECT_0) {
+                stopped = true;
+                break;
+            }
             Request* request = nullptr;
             {
                 process::auto_lock guard(&m_lockObject);
@@ -49,7 +60,10 @@ int ConvertNotifyThread::run() {
             }
             // Handled without the queue lock, one at a time, in order of arrival.
             try {
-                m_manager->onNotify(request);
+                if (m_run)
+                    m_manager->notifyOfRun(request, m_run->number());
+                else
+                    m_manager->onNotify(request);
             } catch (...) {
                 CommonFunction::errorLogging(formatString("イメージ変換イベントの通知に失敗しました。 %s%s",
                                                           request->code.c_str(), request->body.c_str()));
@@ -57,5 +71,12 @@ int ConvertNotifyThread::run() {
             delete request;
         }
     }
+    if (m_run) m_run->detach(this);
+    Request* left = nullptr;
+    {
+        process::auto_lock guard(&m_lockObject);
+        if (!m_queue.empty()) left = m_queue.front();
+    }
+    if (left && m_run) m_manager->staleMessage(m_run->number(), left);
     return 0;
 }

@@ -11,15 +11,16 @@ namespace {
 const DWORD kMessageTime = 10000;
 }  // namespace
 
-ConvertWatchListener::ConvertWatchListener(FileConvertManager* manager, const network::socket_address& address)
-    : listen_socket(address, kMessageTime), m_manager(manager) {
+ConvertWatchListener::ConvertWatchListener(FileConvertManager* manager, const network::socket_address& address,
+                                           std::shared_ptr<ConvertRun> run)
+    : listen_socket(address, kMessageTime), m_manager(manager), m_run(std::move(run)) {
     setConnectionLimit(CONNECTION_LIMIT);
 }
 
 ConvertWatchListener::~ConvertWatchListener() { close(); }
 
 request_socket* ConvertWatchListener::createConnection(rz::LocalSocket&, const rz::PeerCredentials&) {
-    return new ConvertWatchRequest(m_manager, this);
+    return new ConvertWatchRequest(m_manager, this, m_run);
 }
 
 bool ConvertWatchListener::acceptPeer(const rz::PeerCredentials& peer) {

@@ -1,3 +1,4 @@
+#include <moldo/ConvertRun.h>
 #include <moldo/ConvertWatchRequest.h>
 #include <moldo/FileConvertManager.h>
 
@@ -6,12 +7,18 @@
 
 #include <garnox/CommonFunction.h>
 
-ConvertWatchRequest::ConvertWatchRequest(FileConvertManager* manager, listen_socket* listener)
-    : request_socket(listener), m_manager(manager) {}
+ConvertWatchRequest::ConvertWatchRequest(FileConvertManager* manager, listen_socket* listener,
+                                         std::shared_ptr<ConvertRun> run)
+    : request_socket(listener), m_manager(manager), m_run(std::move(run)) {}
 
 ConvertWatchRequest::~ConvertWatchRequest() { close(); }
 
-void ConvertWatchRequest::onRequest(Request* request) { m_manager->appendNotify(request); }
+void ConvertWatchRequest::onRequest(Request* request) {
+    if (m_run)
+        m_run->deliver(request);
+    else
+        m_manager->appendNotify(request);
+}
 
 void ConvertWatchRequest::onTooLong() {
     CommonFunction::errorLogging("イメージ変換MSGが長すぎるため破棄しました。");

@@ -16,8 +16,9 @@ namespace {
 const int kWarning = 400;
 }  // namespace
 
-ConvertWatchThread::ConvertWatchThread(FileConvertManager* manager, const std::string& socketPath, HANDLE exitEvent)
-    : process::thread(true), m_events(exitEvent), m_manager(manager), m_socketPath(socketPath) {
+ConvertWatchThread::ConvertWatchThread(FileConvertManager* manager, const std::string& socketPath, HANDLE exitEvent,
+                                       std::shared_ptr<ConvertRun> run)
+    : process::thread(true), m_events(exitEvent), m_manager(manager), m_run(std::move(run)), m_socketPath(socketPath) {
     setStopSignal(&m_sendStop);
 }
 
@@ -29,7 +30,7 @@ ConvertWatchThread::~ConvertWatchThread() {
 }
 
 ConvertWatchListener* ConvertWatchThread::createListener() {
-    return new ConvertWatchListener(m_manager, network::socket_address::parse(m_socketPath));
+    return new ConvertWatchListener(m_manager, network::socket_address::parse(m_socketPath), m_run);
 }
 
 bool ConvertWatchThread::start() {

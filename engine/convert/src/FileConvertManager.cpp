@@ -2,6 +2,7 @@
 #include <moldo/ConvertEventFileAttachHandler.h>
 #include <moldo/ConvertEventHandler.h>
 #include <moldo/ConvertNotifyThread.h>
+#include <moldo/ConvertRun.h>
 #include <moldo/ConvertWatchThread.h>
 #include <moldo/FC_Event.h>
 #include <moldo/FileConvertManager.h>
@@ -39,6 +40,8 @@
 namespace {
 
 const char* const kProgram = "Morphex.exe";
+// The run whose notify thread is handling a request on this thread; 0 elsewhere.
+thread_local unsigned int t_notifyRun = 0;
 const char* const kClientSocket = "client.sock";
 
 struct FileCloser {
@@ -101,8 +104,21 @@ FileConvertManager::FileConvertManager(MANAGER_TYPE type)
     : RorozManager(type), m_procInfo{}, m_lock(new process::critical_section) {}
 
 FileConvertManager::~FileConvertManager() {
+    endEveryRun();
+    {
+        process::auto_lock guard(m_lock);
+        m_handlers.clear();
+        delete m_loggingHandler;
+        delete m_attachHandler;
+        m_loggingHandler = nullptr;
+        m_attachHandler = nullptr;
+    }
+    delete m_lock;
+}
+
+void FileConvertManager::endEveryRun() {
     try {
-        _end(false);
+        FileConvertManager::_end(false);
     } catch (...) {
     }
     // No thread of a run may outlive the manager it calls.
@@ -115,15 +131,6 @@ FileConvertManager::~FileConvertManager() {
         WaitForSingleObject(exit, INFINITE);
         CloseHandle(exit);
     }
-    {
-        process::auto_lock guard(m_lock);
-        m_handlers.clear();
-        delete m_loggingHandler;
-        delete m_attachHandler;
-        m_loggingHandler = nullptr;
-        m_attachHandler = nullptr;
-    }
-    delete m_lock;
 }
 
 void FileConvertManager::initialize() { createDefaultEventHandler(); }
@@ -197,6 +204,7 @@ bool FileConvertManager::abandonRun(const char* message) {
 }
 
 bool FileConvertManager::initConvert() {
+    std::lock_guard<std::mutex> runGuard(m_runLock);
     // A run still going is ended first: its threads and its worker must not mix with the new run.
     bool running;
     {
@@ -220,6 +228,7 @@ bool FileConvertManager::initConvert() {
     {
         std::lock_guard<std::mutex> guard(m_threadLock);
         m_runFolder = runFolder;
+        m_run = std::make_shared<ConvertRun>(this, ++m_runNumber);
         // Threads of earlier runs that have ended.
         auto ended = std::remove_if(m_threadExits.begin(), m_threadExits.end(), [](HANDLE exit) {
             if (WaitForSingleObject(exit, 0) != WAIT_OBJECT_0) return false;
@@ -268,14 +277,14 @@ ConvertWatchThread* FileConvertManager::createConvertWatchThread() {
     HANDLE exit = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     std::lock_guard<std::mutex> guard(m_threadLock);
     m_threadExits.push_back(exit);
-    return new ConvertWatchThread(this, rz::join(m_runFolder, kClientSocket), exit);
+    return new ConvertWatchThread(this, rz::join(m_runFolder, kClientSocket), exit, m_run);
 }
 
 ConvertNotifyThread* FileConvertManager::createConvertNotifyThread() {
     HANDLE exit = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     std::lock_guard<std::mutex> guard(m_threadLock);
     m_threadExits.push_back(exit);
-    return new ConvertNotifyThread(this, exit);
+    return new ConvertNotifyThread(this, exit, m_run);
 }
 
 int FileConvertManager::getPDFThumbnailFlag() {
@@ -330,6 +339,34 @@ bool FileConvertManager::isStop() { return isActive() ? m_stopped.load() : true;
 void FileConvertManager::setCompleted(bool completed) { m_completed = completed; }
 
 void FileConvertManager::setStopped(bool stopped) { m_stopped = stopped; }
+
+void FileConvertManager::setEndPause(DWORD milliseconds) { m_endPause = milliseconds; }
+
+unsigned int FileConvertManager::currentRun() { return m_runNumber; }
+
+void FileConvertManager::staleMessage(unsigned int run, Request* request) {
+    {
+        std::lock_guard<std::mutex> guard(m_staleLock);
+        if (!m_staleLogged.insert(run).second) return;
+    }
+    CommonFunction::normalLogging(formatString("終了したイメージ変換のMSGを破棄しました。[%u] %s%s", run,
+                                               request->code.c_str(), request->body.c_str()));
+}
+
+void FileConvertManager::notifyOfRun(Request* request, unsigned int run) {
+    if (run != m_runNumber) {
+        staleMessage(run, request);
+        return;
+    }
+    t_notifyRun = run;
+    try {
+        onNotify(request);
+    } catch (...) {
+        t_notifyRun = 0;
+        throw;
+    }
+    t_notifyRun = 0;
+}
 
 void FileConvertManager::setExitLimits(DWORD afterEnd, DWORD afterStop) {
     m_exitAfterEnd = afterEnd;
@@ -493,16 +530,24 @@ void FileConvertManager::onNotify(Request* request) {
         return;
     }
     if (request->code == "#CT#" || request->code == "#CE#") {
-        if (request->code == "#CT#") {
-            m_stopped = true;
-        } else {
-            m_completed = true;
-            Sleep(500);
-        }
-        try {
-            stopThreads();
-            end();
-        } catch (...) {
+        {
+            // Decided against initConvert: the run that sent it ends, and no later one.
+            std::lock_guard<std::mutex> runGuard(m_runLock);
+            if (t_notifyRun != 0 && t_notifyRun != m_runNumber) {
+                staleMessage(t_notifyRun, request);
+                return;
+            }
+            if (request->code == "#CT#") {
+                m_stopped = true;
+            } else {
+                m_completed = true;
+                Sleep(m_endPause);
+            }
+            try {
+                stopThreads();
+                end();
+            } catch (...) {
+            }
         }
         eventNotify(request);
         return;

@@ -1,10 +1,9 @@
-#include "../../reader/src/SpecNodeSearch.h"
-
 #include <moldo/DmDefaultImageReaderItem.h>
 #include <moldo/DmImageReaderImpl.h>
 #include <moldo/DmIrregularImageReaderItem.h>
 #include <moldo/MoldoUtils.h>
 #include <moldo/RulesFactoryImpl.h>
+#include <moldo/SpecNodeSearch.h>
 
 #include <axiomet/AbstractIRule.h>
 #include <brume/ManagerAccess.h>

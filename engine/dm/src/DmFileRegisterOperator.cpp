@@ -7,7 +7,6 @@
 #include <moldo/RuleStructure.h>
 #include <moldo/SchemaSections.h>
 
-#include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
@@ -37,21 +36,13 @@
 
 namespace {
 
-const unsigned int kUserFolderKind = 999000;
-const unsigned int kUserFileKind = 999001;
 const char kUnknownName[] = "ファイル名称不明";
 const unsigned int kPathSpecial = 11;
 
 }  // namespace
 
 DmFileRegisterOperator::DmFileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master) : m_spec(false) {
-    m_specNode = node;
-    m_rule = rule;
-    m_master = master;
-    if (rule != nullptr) {
-        if (m_specNode == nullptr) m_specNode = getHierarchyManager()->getRoot();
-        if (m_master == nullptr) m_master = moldo::ruleMaster(rule, MASTER_STRUCT);
-    }
+    bindTo(node, rule, master);
 }
 
 DmFileRegisterOperator::~DmFileRegisterOperator() = default;
@@ -72,29 +63,20 @@ TreeNode* DmFileRegisterOperator::registFile(unsigned int kind, const std::strin
         }
     }
     TreeNode* node = placeRegistered(object, kind, parentKind, nextKind);
-    if (node == nullptr) return nullptr;
     const std::string fileName = FileInfoGetter::getFileName(path);
-    if (!fileName.empty()) {
+    if (node != nullptr && !fileName.empty()) {
         if (void* parent = static_cast<DmWorkAreaManager*>(getWorkAreaManager())->getParent()) {
             static_cast<DmImageOperator*>(parent)->setProgressMsg(fileName + "を処理中です。");
         }
     }
-    if (object->hasRole(ROLE_REALFILE) && object->hasRole(ROLE_XMLDATA) && object->getName().empty()) {
-        object->setName(kUnknownName);
-    }
-    return doRelate(object, nullptr) ? node : nullptr;
+    return nameAndRelate(object, node);
 }
 
 IRoroz* DmFileRegisterOperator::createRegistIRoroz(unsigned int kind, const std::string& path,
                                                    unsigned int& parentKind, unsigned int& insertBefore) {
-    m_rorozID = kind;
-    m_path = path;
-    moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), m_master);
-    if (!structure) return nullptr;
-    const MasterData record = structure->getDataByID(kind);
-    parentKind = decimalNumber(record.getParam(StructMasterOperator::DRT_PARENTID).toString());
-    unsigned int roles = decimalNumber(record.getParam(StructMasterOperator::DRT_ROLETYPE).toString());
-    if (kind == kUserFolderKind || kind == kUserFileKind) roles ^= ROLE_XMLDATA;
+    MasterData record;
+    unsigned int roles = 0;
+    if (!kindRecord(kind, path, record, parentKind, roles)) return nullptr;
     auto* objects = static_cast<DmObjectManager*>(getObjectManager());
     objects->setMasterData(record);
     IRoroz* object = objects->create(ROROZ_TYPE{brume::activeProductID(), kind, roles}, 0);
@@ -166,25 +148,19 @@ bool DmFileRegisterOperator::setDataToRorozXml(IRoroz* object) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return false;
     if (data->getSectionType() != 0) return true;
-    moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), moldo::ruleMaster(m_rule, MASTER_STRUCT));
-    if (!structure) return false;
-    try {
-        return data->setSectionType(structure->getSchemaSectionID(object->getType().rorozID));
-    } catch (const BrumeException&) {
-        return false;
-    }
+    unsigned int section = 0;
+    return schemaSectionOf(object, section) && data->setSectionType(section);
 }
 
 bool DmFileRegisterOperator::setDataToRorozVirtual(IRoroz* object) {
-    if (object == nullptr) return false;
-    if (!object->hasRole(ROLE_VIRTUALFILE) || !object->hasRole(ROLE_XMLDATA)) return true;
-    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
-    auto* file = getRole<RorozVirtualFile>(object, ROLE_VIRTUALFILE);
-    if (data == nullptr || file == nullptr) return false;
-    moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), data->getIMaster());
-    if (!schema) return false;
-    setVirtualName(data, file, *schema);
-    return true;
+    return nameVirtualFile(object, [this, object](RorozVirtualFile& file) {
+        auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+        if (data == nullptr) return false;
+        moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), data->getIMaster());
+        if (!schema) return false;
+        setVirtualName(data, &file, *schema);
+        return true;
+    });
 }
 
 bool DmFileRegisterOperator::setVirtualName(DmRorozXmlData* data, RorozVirtualFile* file,
@@ -210,24 +186,9 @@ TreeNode* DmFileRegisterOperator::getNode(const std::string& path) {
             FileInfoGetter::getParentPath(settings.getProperty(formatString("TempPathDisk%u", medium)).toString());
         const std::string parent = FileInfoGetter::getParentPath(path);
         if (rz::mbEqualsNoCase(parent, temporary)) return m_specNode;
-        const std::string upperParent = rz::upperPath(parent);
-        const std::string upperTemporary = rz::upperPath(temporary);
-        const size_t at = upperParent.find(upperTemporary);
-        if (upperTemporary.empty() || at == std::string::npos) return nullptr;
-        std::string rest = upperParent;
-        rest.erase(at, std::min(upperTemporary.size() + 1, rest.size() - at));
-        folder = rz::join(rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"),
-                                   garnox::mediumFolderName(medium)),
-                          rest);
+        if (!workCopyFolder(parent, temporary, medium, folder)) return nullptr;
     }
-    if (medium == 0) return m_specNode;
-    for (unsigned int i = 1; i <= medium; ++i) {
-        const unsigned int id = workArea->getObjectID(i, folder);
-        if (id == 0) continue;
-        IRoroz* object = getObjectManager()->getIRoroz(id);
-        return object == nullptr ? nullptr : object->getTreeMainRef();
-    }
-    return m_specNode;
+    return folderNodeOf(folder, medium);
 }
 
 HierarchyManager* DmFileRegisterOperator::getHierarchyManager() {

@@ -1,8 +1,6 @@
 // The per-medium steps of the ordering-documents reading: which medium lies in the drive, the
 // index file's medium numbers, the reader items of a medium, the root object, the DTD beside a
 // management file and the check records of a file that does not parse.
-#include <moldo/ReaderPaths.h>
-#include "../../reader/src/ReadingSteps.h"
 
 #include <moldo/DmDefaultImageReaderItem.h>
 #include <moldo/DmImageOperator.h>
@@ -10,6 +8,8 @@
 #include <moldo/DmImageReaderItem.h>
 #include <moldo/MediaInfo.h>
 #include <moldo/MoldoUtils.h>
+#include <moldo/ReaderPaths.h>
+#include <moldo/ReadingSteps.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RulesFactoryImpl.h>
 

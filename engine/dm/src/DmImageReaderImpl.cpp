@@ -1,13 +1,13 @@
-#include <moldo/ReaderPaths.h>
-#include "DmTransferSchema.h"
-
 #include <moldo/DmFileRegistCommonFunction.h>
 #include <moldo/DmFileRegisterItem.h>
 #include <moldo/DmFileRegisterOperator.h>
 #include <moldo/DmImageOperator.h>
 #include <moldo/DmImageReaderImpl.h>
+#include <moldo/DmTransferSchema.h>
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
 #include <moldo/MoldoUtils.h>
+#include <moldo/ReaderPaths.h>
+#include <moldo/RecordFields.h>
 #include <moldo/RegistTreeIndex.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
@@ -59,9 +59,8 @@ const int kInfoPriority = 600;
 const unsigned int kWorkAreaFileKind = 2003;
 const short kTextNode = 3;
 
-int number(const MasterData& record, const char* key) { return std::atoi(record.getParam(key).toString().c_str()); }
-
-std::string text(const MasterData& record, const char* key) { return record.getParam(key).toString(); }
+using moldo::reader::number;
+using moldo::reader::text;
 
 bool isBlankText(const Xcs270XmlNode& node) {
     if (node.getNodeType() != kTextNode) return false;
@@ -146,77 +145,42 @@ DmImageReaderImpl::~DmImageReaderImpl() {
 
 bool DmImageReaderImpl::action() {
     m_masterCache = std::make_shared<moldo::MasterOperatorCache>();
-    if (!registInitNode()) return false;
-    if (getFileCreateTagList()) return true;
-    CommonFunction::errorLogging(kInitFailed);
-    return false;
+    return ImageReaderImpl::action();
 }
 
 bool DmImageReaderImpl::registInitNode() {
-    // a file that cannot be used creates nothing and does not stop the reading
-    if (!isLoadXml()) return true;
-    startLogging();
-    StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr) return false;
-    TreeNode* root = getHierarchyManager()->getRoot();
-    for (unsigned int i = 1; i <= structure->getCount(); ++i) {
-        const MasterData record = structure->indexOf(i);
-        if ((number(record, StructMasterOperator::DRT_CREATETYPE) & 0x1) == 0) continue;
-        const unsigned int kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-        if (TreeNode* found = RegistTreeIndex::firstOfKind(*getHierarchyManager(), root, kind, true)) {
-            // made while an earlier medium was read
-            IRoroz* object = found->getReference();
-            if (object == nullptr) return false;
-            if (isFileRegistOk(kind)) m_isReadFlg = true;
-            if (object->hasRole(ROLE_CONTROLFILE)) {
-                sendXmlCheckLog(object);
-                if (!isCompareReadXmlFile(object)) {
-                    loggingCompareReadXmlFileError(object);
-                    continue;
-                }
-            }
-            if (!isAlreadyRead(object)) return false;
-            continue;
-        }
+    return registStartObjects(true, [this](const MasterData& record, unsigned int kind) {
         // the Dm tree keeps its paths upper-cased, as the work area does
         const std::string path = rz::upperPath(getPath(kind));
-        std::unique_ptr<FileRegisterOperator> op(createRegisterOperator());
-        TreeNode* node = op == nullptr ? nullptr : op->registFile(kind, std::string());
-        if (node == nullptr || node->getReference() == nullptr) return false;
-        IRoroz* object = node->getReference();
-        const unsigned int roles = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_ROLETYPE));
-        if ((roles & ROLE_CONTROLFILE) != 0 && object->hasRole(ROLE_XMLDATA) && m_xmlDom != nullptr) {
-            Xcs270XmlNode top = m_xmlDom->getDocument().getDocumentElement();
-            if (!updateDomNode(object, top)) return false;
+        std::unique_ptr<FileRegisterOperator> op;
+        TreeNode* node = nullptr;
+        IRoroz* object = createStartObject(kind, op, node);
+        if (object == nullptr || (m_xmlDom != nullptr && !transferStart(record, object, m_xmlDom->getDocument().getDocumentElement()))) {
+            return false;
         }
         op->setPath(path);
         op->setMediaNum(m_mediaNum);
         if (!op->setDataToRorozRole(object)) return false;
-        setSpecNode(record, node);
-        const std::string name = nameOf(record, roles);
-        if ((roles & (ROLE_REGURATIONFOLDER | ROLE_SCHEMA)) == 0 && (roles & ROLE_CONTROLFILE) != 0) {
-            getObjectManager()->changeRoles(object, object->getType().roleType | ROLE_MEDIA);
-            if (auto* media = getRole<RorozMedia>(object, ROLE_MEDIA)) media->setMediaNum(m_mediaNum);
-        }
-        object->setName(name);
+        const std::string name = settleStartObject(record, node, object, true);
         if (!name.empty()) {
             if (auto* driver = dynamic_cast<DmImageOperator*>(m_parent)) driver->setProgressMsg(name + kProcessing);
         }
-        if (object->hasRole(ROLE_REALFILE) && object->hasRole(ROLE_SCHEMA)) {
-            const size_t dot = name.rfind('.');
-            getWorkAreaManager()->eraseWorkAreaObjListByFileName(
-                (dot == std::string::npos ? name : name.substr(0, dot)) + ".XSL");
-        }
+        if (object->hasRole(ROLE_REALFILE) && object->hasRole(ROLE_SCHEMA)) keepStyleSheetOut(name);
         // the pending records name the management file's object, which exists from now on
         if (object->hasRole(ROLE_CONTROLFILE)) sendXmlCheckLog(object);
-    }
-    return true;
+        return true;
+    });
 }
 
-std::string DmImageReaderImpl::nameOf(const MasterData& record, unsigned int roles) const {
-    if ((roles & ROLE_REGURATIONFOLDER) != 0) return text(record, StructMasterOperator::DRT_NAME);
-    if ((roles & (ROLE_SCHEMA | ROLE_CONTROLFILE)) != 0) return text(record, StructMasterOperator::DRT_REGULATION);
-    return std::string();
+bool DmImageReaderImpl::transferStart(const MasterData& record, IRoroz* object, Xcs270XmlNode content) {
+    const unsigned int roles = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_ROLETYPE));
+    return (roles & ROLE_CONTROLFILE) == 0 || !object->hasRole(ROLE_XMLDATA) || updateDomNode(object, content);
+}
+
+void DmImageReaderImpl::keepStyleSheetOut(const std::string& dtdName) {
+    const size_t dot = dtdName.rfind('.');
+    getWorkAreaManager()->eraseWorkAreaObjListByFileName((dot == std::string::npos ? dtdName : dtdName.substr(0, dot)) +
+                                                         ".XSL");
 }
 
 int DmImageReaderImpl::createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& items) {
@@ -243,12 +207,7 @@ bool DmImageReaderImpl::registFileWorkArea() {
         op->setSpecNode(m_specNode);
         op->setRorozID(kWorkAreaFileKind);
         op->setMediaNum(1);
-        FileRegisterItem* item = createRegisterItem(op);
-        if (item == nullptr) {
-            delete op;
-            return false;
-        }
-        m_childItems->push_back(item);
+        if (!appendItem(op)) return false;
     }
     return true;
 }
@@ -279,34 +238,6 @@ bool DmImageReaderImpl::hasTagNameInDrawingInfo(std::string& value, const std::s
     if (child.isNull()) return false;
     value = child.getValue();
     return true;
-}
-
-bool DmImageReaderImpl::isRegistOrgFile(unsigned int kind, Xcs270XmlNode& element) {
-    const std::string name = getFileName(kind, element);
-    const std::string folder = makeParentFolderPath(kind, getStructMasterOperator());
-    if (folder.empty()) return false;
-    WorkAreaManager* workArea = getWorkAreaManager();
-    const std::string current = workArea->getObjectPath(name, folder, m_mediaNum);
-    if (current.empty()) {
-        if (m_specNode == nullptr) return false;
-        return RegistTreeIndex::firstOfKind(*getHierarchyManager(), m_specNode, kind, false) != nullptr;
-    }
-    // the folder chain of an earlier medium starts with that medium's folder
-    const size_t slash = folder.find('/');
-    const std::string below = slash == std::string::npos ? std::string() : folder.substr(slash);
-    for (unsigned int medium = 1; medium < m_mediaNum; ++medium) {
-        std::string earlier = workArea->getObjectPath(name, garnox::mediumFolderName(medium) + below, medium);
-        if (earlier.empty()) continue;
-        const unsigned int id = workArea->getObjectID(medium, earlier);
-        workArea->setObjectID(id, m_mediaNum, current);
-        IRoroz* object = getObjectManager()->getIRoroz(id);
-        if (workArea->getProperties().getBoolProperty("DataCheck") && object != nullptr &&
-            object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_CONTROLFILE) && !object->hasRole(ROLE_SCHEMA)) {
-            FileRegistCheckErrorCommonFunction::loggingDmFileRegistOverlapCheckError(name, id, m_mediaNum, "6");
-        }
-        return true;
-    }
-    return isRegistTreeNode(current, m_specNode) != nullptr;
 }
 
 void DmImageReaderImpl::useReadingMasters(moldo::MasterOperatorCache* cache) { m_readingMasters = cache; }
@@ -343,25 +274,13 @@ std::string DmImageReaderImpl::baseFolder(unsigned int kind) {
 }
 
 std::string DmImageReaderImpl::getPath(unsigned int kind) {
-    StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr) return std::string();
-    const unsigned int roles = structure->getRoleType(kind);
-    if ((roles & ROLE_REGURATIONFOLDER) != 0) {
-        const std::string folder = makeFolderPath(kind, structure);
+    return startObjectPath(kind, [this](StructMasterOperator& structure, const std::string& folder) {
         // the management file may lie in a folder of its own (the register in ORDER)
-        const size_t levels = levelsToMediumFolder(*structure, folder);
+        const size_t levels = levelsToMediumFolder(structure, folder);
         std::string path = m_xmlPath;
         for (size_t i = 0; i < levels; ++i) path = FileInfoGetter::getParentPath(path);
         return CommonFunction::getJoinPath(path, folder);
-    }
-    if ((roles & ROLE_SCHEMA) != 0) return getSchemaPath(kind, structure);
-    if ((roles & ROLE_CONTROLFILE) != 0) return m_xmlPath;
-    return std::string();
-}
-
-bool DmImageReaderImpl::isVirtualFile(unsigned int kind) {
-    StructMasterOperator* structure = getStructMasterOperator();
-    return structure != nullptr && (structure->getRoleType(kind) & ROLE_VIRTUALFILE) != 0;
+    });
 }
 
 TreeNode* DmImageReaderImpl::isRegistTreeNode(const std::string& path, TreeNode* node) {
@@ -388,13 +307,8 @@ bool DmImageReaderImpl::isLoadXml() {
     // only a document that this probe parses is taken over
     takeProbedDocument();
     if (isUnicodeXmlFile()) return false;
-    // the encoding probe parsed the file as the load does: its document is taken over
-    std::unique_ptr<XmlDOMDocument> document = takeProbedDocument();
-    if (!document) document.reset(XmlDocumentFactory::createDocument());
-    std::list<XMLERROR_TYPE> errors;
-    if (!document->isLoaded() && !document->load(m_xmlPath, &errors, true)) {
-        imageReadLog(formatString(kLoadFailed, FileInfoGetter::getFileName(m_xmlPath).c_str()), kErrorPriority, nullptr);
-        loggingXmlCheckError(&errors);
+    std::unique_ptr<XmlDOMDocument> document = loadManagementFile();
+    if (!document) {
         // the reader holds no document from now on
         if (m_xmlDom != nullptr) setXmlDom(nullptr);
         return false;
@@ -404,62 +318,18 @@ bool DmImageReaderImpl::isLoadXml() {
     return true;
 }
 
-bool DmImageReaderImpl::checkAndcopyDTDFile() {
-    DtdPlace place;
-    if (!findDtdPlace(place)) return false;
-    WorkAreaManager* workArea = getWorkAreaManager();
-    // the medium is read, never written: only the work copy is replaced
-    const std::string workPath = workArea->getProperties().getProperty("WorkPath").toString();
-    try {
-        std::string target = workArea->getObjectPath(place.name, place.folder, m_mediaNum);
-        if (!target.empty()) {
-            if (moldo::reader::sameFile(target, place.published)) return true;
-            checkMediumDtd(target, place.name);
-            if (!rz::liesInside(target, workPath)) return false;
-            SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(target.c_str());
-        } else {
-            target = rz::join(FileInfoGetter::getParentPath(m_xmlPath), place.name);
-            if (!rz::liesInside(target, workPath)) return false;
-        }
-        return garnox::copyIntoOwnedFolder(place.published, target);
-    } catch (const BrumeException&) {
-        return false;
-    } catch (const Xcs270XmlException&) {
-        return false;
-    }
-}
-
-void DmImageReaderImpl::startLogging() {
-    const auto line = specLine();
-    imageReadLog(formatString("%s %s", line.first.c_str(), line.second.c_str()), 601, nullptr);
-}
-
-void DmImageReaderImpl::loggingXmlCheckInfo() {
-    const auto line = specLine();
-    m_checkReports.emplace_back(kInfoPriority,
-                                newCheckRecord("情報", formatString(kReadOk, line.first.c_str(), line.second.c_str())));
-}
+void DmImageReaderImpl::loggingXmlCheckInfo() { queueGuidelineInfo(kReadOk); }
 
 bool DmImageReaderImpl::isAlreadyRead(IRoroz* object) {
     WorkAreaManager* workArea = getWorkAreaManager();
+    const unsigned int media = decimalNumber(workArea->getProperties().getProperty("MediaNum").toString());
     if (object->hasRole(ROLE_CONTROLFILE)) {
-        workArea->setObjectID(object->getID(), m_xmlPath);
+        workArea->setObjectID(object->getID(), media, m_xmlPath);
     } else if (object->hasRole(ROLE_SCHEMA)) {
-        workArea->setObjectID(object->getID(), rz::join(FileInfoGetter::getParentPath(m_xmlPath), object->getName()));
-        const std::string name = object->getName();
-        const size_t dot = name.rfind('.');
-        workArea->eraseWorkAreaObjListByFileName((dot == std::string::npos ? name : name.substr(0, dot)) + ".XSL");
+        rebindSchema(object, media);
+        keepStyleSheetOut(object->getName());
     } else if (object->hasRole(ROLE_REGURATIONFOLDER)) {
-        const std::string mediaNum = workArea->getProperties().getProperty("MediaNum").toString();
-        TreeNode* main = object->getTreeMainRef();
-        TreeNode* parent = main == nullptr ? nullptr : main->getParentNode();
-        IRoroz* above = parent == nullptr ? nullptr : parent->getReference();
-        std::string folder = above == nullptr ? std::string() : above->getName();
-        if (rz::mbEqualsNoCase(folder, "default")) folder = garnox::mediumFolderName(decimalNumber(mediaNum));
-        const std::string path = workArea->getObjectPath(object->getName(), folder,
-                                                         static_cast<unsigned int>(std::atoi(mediaNum.c_str())));
-        if (!path.empty()) workArea->setObjectID(object->getID(), path);
+        rebindFolder(object, media);
     }
     return true;
 }
@@ -489,19 +359,10 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
     // the schema answers the same names again and again in a file of many records
     auto isComposite = [&](const std::string& name) { return schema->isComposite(*data, name); };
     std::list<std::string> trail;
-    while (!node.isNull()) {
-        const Xcs270XmlNode child = firstChild(node);
-        if (child.isNull()) {
-            if (checkEnd(node)) break;
-            continue;
-        }
-        if (child.getNodeType() == kTextNode) {
-            if (!setNodeData(*schema, data, node, trail)) return false;
-            if (checkEnd(node)) break;
-            continue;
-        }
-        const std::string name = node.getValue();
-        const std::string parentName = nameOfNode(node.getParentNode());
+    auto value = [&](Xcs270XmlNode& at, const Xcs270XmlNode&) { return setNodeData(*schema, data, at, trail); };
+    return walkTransfer(node, value, [&](const Xcs270XmlNode& group) {
+        const std::string name = group.getValue();
+        const std::string parentName = nameOfNode(group.getParentNode());
         if (isComposite(name)) {
             trail.push_back(name);
             int index = -1;
@@ -521,7 +382,20 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
         } else if (!parentName.empty() && isComposite(parentName)) {
             trail.push_back(name);
         }
-        node = child;
+    });
+}
+
+template <class AtValue, class AtGroup>
+bool DmImageReaderImpl::walkTransfer(Xcs270XmlNode node, AtValue atValue, AtGroup atGroup) {
+    while (!node.isNull()) {
+        const Xcs270XmlNode child = firstChild(node);
+        if (!child.isNull() && child.getNodeType() != kTextNode) {
+            atGroup(node);
+            node = child;
+            continue;
+        }
+        if (!child.isNull() && !atValue(node, child)) return false;
+        if (checkEnd(node)) break;
     }
     return true;
 }
@@ -536,26 +410,15 @@ bool DmImageReaderImpl::clearData(SchemaMasterOperator& schema, DmRorozXmlData* 
     const Xcs270XmlNode outerTop = m_walkTop;
     Xcs270XmlNode node = data->getXmlDocument().getDocument().getDocumentElement();
     m_walkTop = node;
-    bool cleared = true;
-    while (!node.isNull()) {
-        const Xcs270XmlNode child = firstChild(node);
-        if (child.isNull()) {
-            if (checkEnd(node)) break;
-            continue;
-        }
-        if (child.getNodeType() == kTextNode) {
-            const std::string name = node.getValue();
-            if (!child.getValue().empty() && name != kGuideline &&
-                number(schema.getElement(name), SchemaMasterOperator::SCM_ITEMTYPE) != 2 &&
-                !data->setData(name, std::string())) {
-                cleared = false;
-                break;
-            }
-            if (checkEnd(node)) break;
-            continue;
-        }
-        node = child;
-    }
+    const bool cleared = walkTransfer(
+        node,
+        [&](const Xcs270XmlNode& at, const Xcs270XmlNode& child) {
+            const std::string name = at.getValue();
+            return child.getValue().empty() || name == kGuideline ||
+                   number(schema.getElement(name), SchemaMasterOperator::SCM_ITEMTYPE) == 2 ||
+                   data->setData(name, std::string());
+        },
+        [](const Xcs270XmlNode&) {});
     m_walkTop = outerTop;
     return cleared;
 }
@@ -676,35 +539,18 @@ std::string DmImageReaderImpl::getRorozItemTag() { return std::string(); }
 bool DmImageReaderImpl::isRepeatData(int appearance) { return appearance == 2 || appearance == 3; }
 
 bool DmImageReaderImpl::actionTNX(Xcs270XmlNode& node, unsigned int) {
-    StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr) return false;
-    for (unsigned int i = 1; i <= structure->getCount(); ++i) {
-        const MasterData record = structure->indexOf(i);
-        if ((number(record, StructMasterOperator::DRT_CREATETYPE) & 0x1) == 0) continue;
-        const unsigned int kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
-        std::unique_ptr<FileRegisterOperator> op(createRegisterOperator());
-        TreeNode* created = op == nullptr ? nullptr : op->registFile(kind, std::string());
-        if (created == nullptr || created->getReference() == nullptr) return false;
-        IRoroz* object = created->getReference();
-        const unsigned int roles = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_ROLETYPE));
-        if ((roles & ROLE_CONTROLFILE) != 0 && object->hasRole(ROLE_XMLDATA) && !updateDomNode(object, node)) {
-            return false;
-        }
-        if (!op->setDataToRorozRole(object)) return false;
-        setSpecNode(record, created);
-        if ((roles & (ROLE_REGURATIONFOLDER | ROLE_SCHEMA)) == 0 && (roles & ROLE_CONTROLFILE) != 0) {
-            getObjectManager()->changeRoles(object, object->getType().roleType | ROLE_MEDIA);
-        }
-        object->setName(nameOf(record, roles));
-    }
-    return true;
+    // no earlier object is looked for, and no path, medium or progress is set
+    return forEachStartRecord([this, &node](const MasterData& record, unsigned int kind) {
+        std::unique_ptr<FileRegisterOperator> op;
+        TreeNode* created = nullptr;
+        IRoroz* object = createStartObject(kind, op, created);
+        if (object == nullptr || !transferStart(record, object, node) || !op->setDataToRorozRole(object)) return false;
+        settleStartObject(record, created, object, false);
+        return true;
+    });
 }
 
-bool DmImageReaderImpl::initRorozItem() {
-    if (getFileCreateTagList()) return true;
-    CommonFunction::errorLogging(kInitFailed);
-    return false;
-}
+bool DmImageReaderImpl::initRorozItem() { return loadFileCreateTags(); }
 
 // ---- what the driver hands over ------------------------------------------------------------------------------
 

@@ -1,22 +1,20 @@
-#include <moldo/ReaderPaths.h>
-#include "../../reader/src/ReadingSteps.h"
-
 #include <moldo/DmFileRegistCommonFunction.h>
 #include <moldo/DmFileRegisterItem.h>
 #include <moldo/DmFileRegisterOperator.h>
 #include <moldo/DmIrregularImageReaderImpl.h>
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
+#include <moldo/IrregularSteps.h>
+#include <moldo/ReaderPaths.h>
 
 #include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
+#include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
-#include <garnox/SpecOperator.h>
-#include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
 #include <tholm/DmObjectManager.h>
 #include <tholm/DmWorkAreaManager.h>
@@ -24,12 +22,12 @@
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <memory>
 
 namespace {
+
+using Steps = moldo::reader::IrregularSteps<DmIrregularImageReaderImpl>;
 
 const char kInitFailed[] = "初期化に失敗しました。";
 
@@ -55,16 +53,11 @@ DmIrregularImageReaderImpl::~DmIrregularImageReaderImpl() {
 bool DmIrregularImageReaderImpl::initialize() {
     // a work area that is not there throws: nothing is owned yet
     const MasterItem* specClass = createWorkAreaManager()->getProperties().findProperty("DmSpecClass");
-    SpecOperator spec;
-    if (specClass == nullptr || !spec.setClassPath(specClass->toString().c_str())) return false;
-    std::unique_ptr<IMaster> master = moldo::reader::defaultStructure(spec);
+    if (specClass == nullptr) return false;
+    IRule* rule = getIRule();
+    std::unique_ptr<IMaster> master = moldo::reader::checkedDefaultStructure(
+        specClass->toString(), rule == nullptr ? brume::activeProductID() : rule->getProductID());
     if (!master) return false;
-    try {
-        StructMasterOperator structure(master.get(), false);
-        if (!structure.initData()) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
     m_defaultStructMaster = master.release();
     m_userObjects = new std::vector<WorkAreaManager::WorkAreaObject*>();
     return true;
@@ -89,33 +82,12 @@ FileRegisterOperator* DmIrregularImageReaderImpl::createFileRegisterOperator() {
 
 int DmIrregularImageReaderImpl::createChildren(IImageReadItem* item, std::list<IImageReadItem*>& children) {
     m_masterCache = std::make_shared<moldo::MasterOperatorCache>();
-    if (!createUserObjectList()) return 0;
-    for (WorkAreaManager::WorkAreaObject* object : *m_userObjects) {
-        if (isRegistObjPath(object->path) || registXmlNotWrittenRegulationData(item, children, object)) continue;
-        auto* op = static_cast<DmFileRegisterOperator*>(createFileRegisterOperator());
-        moldo::reader::setOutsideObject(*op, *object, m_specNode, m_mediaNum,
-                                        [this](WorkAreaManager::WorkAreaObject* taken) { updateCtrlFileObjectList(taken); });
-        children.push_back(new DmFileRegisterItem(item, op));
-    }
-    return static_cast<int>(children.size());
+    return Steps::appendItems<DmFileRegisterOperator, DmFileRegisterItem>(*this, item, children);
 }
 
-bool DmIrregularImageReaderImpl::createUserObjectList() {
-    if (m_specNode == nullptr || m_specNode->getReference() == nullptr) return false;
-    std::string folder;
-    getSelectFolderName(folder);
-    if (folder.empty()) return false;
-    getUserObjectList(folder);
-    if (!m_userObjects->empty() && !removeRegularObject()) return false;
-    return true;
-}
+bool DmIrregularImageReaderImpl::createUserObjectList() { return Steps::listUserObjects(*this); }
 
-// The root of the delivery and the guideline's top entry stand for the medium folder.
-bool DmIrregularImageReaderImpl::getSelectFolderName(std::string& folder) {
-    if (m_specNode == nullptr) return true;
-    folder = moldo::reader::mediumFolderChain(m_specNode, m_mediaNum);
-    return true;
-}
+bool DmIrregularImageReaderImpl::getSelectFolderName(std::string& folder) { return Steps::selectFolder(*this, folder); }
 
 bool DmIrregularImageReaderImpl::getUserObjectList(const std::string& folder) {
     m_userObjects->clear();
@@ -124,11 +96,7 @@ bool DmIrregularImageReaderImpl::getUserObjectList(const std::string& folder) {
 }
 
 bool DmIrregularImageReaderImpl::removeRegularObject() {
-    m_userObjects->erase(std::remove_if(m_userObjects->begin(), m_userObjects->end(),
-                                        [](const WorkAreaManager::WorkAreaObject* object) {
-                                            return object->objectID != 0;
-                                        }),
-                         m_userObjects->end());
+    moldo::reader::dropRegistered(*m_userObjects);
     return true;
 }
 
@@ -149,15 +117,13 @@ bool DmIrregularImageReaderImpl::isRegistObjPath(const std::string& path) {
         const std::string disk = garnox::mediumFolderName(medium);
         std::string earlier = workArea->getObjectPath(fileName, inner.empty() ? disk : rz::join(disk, inner), medium);
         if (earlier.empty()) continue;
-        const unsigned int id = workArea->getObjectID(medium, earlier);
-        workArea->setObjectID(id, m_mediaNum, path);
-        if (workArea->getProperties().getBoolProperty("DataCheck")) {
-            IRoroz* object = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
-            if (object != nullptr && object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_CONTROLFILE) &&
-                !object->hasRole(ROLE_SCHEMA)) {
-                loggingFileRegistOverlapCheckError(fileName, id, m_mediaNum, "6");
-            }
-        }
+        // an entry of an earlier medium that no object took is no repeat: this file is registered
+        IRoroz* registered = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(
+            workArea->getObjectID(medium, earlier));
+        if (registered == nullptr) continue;
+        moldo::reader::tieRepeat(*workArea, *registered, m_mediaNum, path, [&](unsigned int id) {
+            loggingFileRegistOverlapCheckError(fileName, id, m_mediaNum, "6");
+        });
         return true;
     }
     return isRegistTreeNode(path, m_specNode);

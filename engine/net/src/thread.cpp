@@ -43,6 +43,8 @@ bool thread::postMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     return threadId_ != 0 && PostThreadMessage(threadId_, message, wparam, lparam) != FALSE;
 }
 
+bool thread::setPriority(int priority) { return handle_ && SetThreadPriority(handle_, priority) != FALSE; }
+
 unsigned thread::entry(void* self) {
     thread* t = static_cast<thread*>(self);
     const bool autoDelete = t->autoDelete_;

@@ -6,6 +6,7 @@
 #include <net/thread.h>
 
 #include <win32/sync.h>
+#include <win32/thread.h>
 #include <win32/timeapi.h>
 #include <win32/window.h>
 
@@ -39,6 +40,8 @@ TEST(ProcessThread, RunsItsBodyOrAProcedure) {
     EXPECT_TRUE(plain.wait(5000));
     EXPECT_EQ(plain.getResult(), 42);
 
+    EXPECT_FALSE(plain.setPriority(THREAD_PRIORITY_BELOW_NORMAL)) << "it has ended";
+
     // The object can run again once its first run has ended.
     value = 5;
     ASSERT_TRUE(plain.begin(&procedure, &value));
@@ -52,6 +55,19 @@ TEST(ProcessThread, AutoDeleteEndsTheObjectAfterItsBody) {
     ASSERT_TRUE(body->begin());
     for (int i = 0; i < 500 && destroyed == 0; ++i) Sleep(10);
     EXPECT_EQ(destroyed, 1);
+}
+
+TEST(ProcessThread, ItsPriorityIsLoweredWhileItRuns) {
+    process::thread none;
+    EXPECT_FALSE(none.setPriority(THREAD_PRIORITY_BELOW_NORMAL)) << "not started";
+    HANDLE gate = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    process::thread waiting;
+    ASSERT_TRUE(waiting.begin([](void* g) { return WaitForSingleObject(static_cast<HANDLE>(g), INFINITE) == 0 ? 1 : 0; },
+                              gate));
+    EXPECT_TRUE(waiting.setPriority(THREAD_PRIORITY_BELOW_NORMAL));
+    SetEvent(gate);
+    EXPECT_TRUE(waiting.wait(5000));
+    CloseHandle(gate);
 }
 
 TEST(ProcessThread, SuspendedUntilResumedAndAWaitWithALimit) {

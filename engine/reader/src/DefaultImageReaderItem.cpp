@@ -1,11 +1,10 @@
-#include "SpecNodeSearch.h"
-
 #include <moldo/DefaultImageReaderItem.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/IrregularImageReaderImpl.h>
 #include <moldo/IrregularImageReaderItem.h>
 #include <moldo/MoldoUtils.h>
 #include <moldo/RulesFactoryImpl.h>
+#include <moldo/SpecNodeSearch.h>
 
 #include <axiomet/AbstractIRule.h>
 #include <brume/ManagerAccess.h>

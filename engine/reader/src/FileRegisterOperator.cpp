@@ -57,13 +57,7 @@ const char* const kUnknownName = "ファイル名称不明";
 
 FileRegisterOperator::FileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master)
     : FileRegisterOperator() {
-    m_specNode = node;
-    m_rule = rule;
-    m_master = master;
-    if (rule != nullptr) {
-        if (m_specNode == nullptr) m_specNode = getHierarchyManager()->getRoot();
-        if (m_master == nullptr) m_master = moldo::ruleMaster(rule, MASTER_STRUCT);
-    }
+    bindTo(node, rule, master);
 }
 
 FileRegisterOperator::FileRegisterOperator()
@@ -76,6 +70,17 @@ FileRegisterOperator::FileRegisterOperator()
       m_rule(nullptr) {}
 
 FileRegisterOperator::~FileRegisterOperator() = default;
+
+// A derived operator calls this from its own constructor, where its own tree is the one asked.
+void FileRegisterOperator::bindTo(TreeNode* node, IRule* rule, IMaster* master) {
+    m_specNode = node;
+    m_rule = rule;
+    m_master = master;
+    if (rule != nullptr) {
+        if (m_specNode == nullptr) m_specNode = getHierarchyManager()->getRoot();
+        if (m_master == nullptr) m_master = moldo::ruleMaster(rule, MASTER_STRUCT);
+    }
+}
 
 // ---- registering one record ----------------------------------------------------------------------
 
@@ -195,7 +200,10 @@ TreeNode* FileRegisterOperator::registFile(unsigned int kind, const std::string&
     unsigned int insertBefore = 0;
     IRoroz* object = createRegistIRoroz(kind, path, parentKind, insertBefore);
     if (object == nullptr) return nullptr;
-    TreeNode* node = placeRegistered(object, kind, parentKind, insertBefore);
+    return nameAndRelate(object, placeRegistered(object, kind, parentKind, insertBefore));
+}
+
+TreeNode* FileRegisterOperator::nameAndRelate(IRoroz* object, TreeNode* node) {
     if (node == nullptr) return nullptr;
     if (object->hasRole(ROLE_REALFILE) && object->hasRole(ROLE_XMLDATA) && object->getName().empty()) {
         object->setName(kUnknownName);
@@ -203,18 +211,26 @@ TreeNode* FileRegisterOperator::registFile(unsigned int kind, const std::string&
     return doRelate(object, nullptr) ? node : nullptr;
 }
 
-IRoroz* FileRegisterOperator::createRegistIRoroz(unsigned int kind, const std::string& path,
-                                                 unsigned int& parentKind, unsigned int& insertBefore) {
+bool FileRegisterOperator::kindRecord(unsigned int kind, const std::string& path, MasterData& record,
+                                      unsigned int& parentKind, unsigned int& roles) {
     m_rorozID = kind;
     m_path = path;
     moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), m_master);
-    if (!structure) return nullptr;
-    const MasterData record = structure->getDataByID(kind);
+    if (!structure) return false;
+    record = structure->getDataByID(kind);
     parentKind = decimalNumber(record.getParam(StructMasterOperator::DRT_PARENTID).toString());
-    unsigned int roles = decimalNumber(record.getParam(StructMasterOperator::DRT_ROLETYPE).toString());
+    roles = decimalNumber(record.getParam(StructMasterOperator::DRT_ROLETYPE).toString());
+    if (kind == kUserFolderKind || kind == kUserFileKind) roles ^= ROLE_XMLDATA;
+    return true;
+}
+
+IRoroz* FileRegisterOperator::createRegistIRoroz(unsigned int kind, const std::string& path,
+                                                 unsigned int& parentKind, unsigned int& insertBefore) {
+    MasterData record;
+    unsigned int roles = 0;
+    if (!kindRecord(kind, path, record, parentKind, roles)) return nullptr;
     insertBefore = decimalNumber(
         record.getParamAttribute(StructMasterOperator::DRT_DENNOID, StructMasterOperator::DRT_INSERTBEFORE).toString());
-    if (kind == kUserFolderKind || kind == kUserFileKind) roles ^= ROLE_XMLDATA;
     IRoroz* object = getObjectManager()->create(ROROZ_TYPE{brume::activeProductID(), kind, roles}, 0);
     if (object == nullptr) return nullptr;
     object->setName(FileInfoGetter::getFileName(path));
@@ -316,14 +332,25 @@ TreeNode* FileRegisterOperator::getNode(const std::string& path) {
         const std::string image = settings.getProperty(formatString("ImagePathDisk%u", media)).toString();
         const std::string parent = FileInfoGetter::getParentPath(path);
         if (rz::mbEqualsNoCase(parent, image)) return m_specNode;
-        const std::string upperParent = rz::upperPath(parent);
-        const size_t found = upperParent.find(rz::upperPath(image));
-        if (image.empty() || found == std::string::npos) return nullptr;
-        const std::string rest = upperParent.substr(std::min(upperParent.size(), found + image.size() + 1));
-        folder = rz::join(rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"),
-                                   garnox::mediumFolderName(media)),
-                          rest);
+        if (!workCopyFolder(parent, image, media, folder)) return nullptr;
     }
+    return folderNodeOf(folder, media);
+}
+
+bool FileRegisterOperator::workCopyFolder(const std::string& parent, const std::string& prefix, unsigned int media,
+                                          std::string& folder) {
+    const std::string upperParent = rz::upperPath(parent);
+    const std::string upperPrefix = rz::upperPath(prefix);
+    const size_t found = upperParent.find(upperPrefix);
+    if (upperPrefix.empty() || found == std::string::npos) return false;
+    const std::string rest = upperParent.substr(std::min(upperParent.size(), found + upperPrefix.size() + 1));
+    const std::string work = getWorkAreaManager()->getProperties().getProperty("WorkPath").toString();
+    folder = rz::join(rz::join(rz::join(work, "WORK"), garnox::mediumFolderName(media)), rest);
+    return true;
+}
+
+TreeNode* FileRegisterOperator::folderNodeOf(const std::string& folder, unsigned int media) {
+    WorkAreaManager* workArea = getWorkAreaManager();
     for (unsigned int medium = 1; medium <= media; ++medium) {
         std::string key = folder;
         const unsigned int id = workArea->getObjectID(medium, key);
@@ -372,17 +399,23 @@ bool FileRegisterOperator::setDataToRorozXml(IRoroz* object) {
     auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return false;
     if (data->getControlFile() == nullptr && !data->setControlFile(m_controlXmlFile)) return false;
-    if (data->getSectionType() == 0) {
-        moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), moldo::ruleMaster(m_rule, MASTER_STRUCT));
-        if (!structure) return false;
-        try {
-            if (!data->setSectionType(structure->getSchemaSectionID(object->getType().rorozID))) return false;
-        } catch (const BrumeException&) {
-            return false;
-        }
+    unsigned int section = 0;
+    if (data->getSectionType() == 0 && !(schemaSectionOf(object, section) && data->setSectionType(section))) {
+        return false;
     }
     if (m_controlXmlFile != nullptr) m_controlXmlFile->setDataNode(object->getID(), m_xmlNode);
     return true;
+}
+
+bool FileRegisterOperator::schemaSectionOf(IRoroz* object, unsigned int& section) {
+    moldo::MasterOperatorRef<StructMasterOperator> structure(masterCache(), moldo::ruleMaster(m_rule, MASTER_STRUCT));
+    if (!structure) return false;
+    try {
+        section = structure->getSchemaSectionID(object->getType().rorozID);
+        return true;
+    } catch (const BrumeException&) {
+        return false;
+    }
 }
 
 bool FileRegisterOperator::setDataToRorozInspection(IRoroz* object) {
@@ -408,16 +441,22 @@ bool FileRegisterOperator::setDataToRorozReal(IRoroz* object) {
 }
 
 bool FileRegisterOperator::setDataToRorozVirtual(IRoroz* object) {
+    return nameVirtualFile(object, [this, object](RorozVirtualFile& file) {
+        auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
+        if (data == nullptr) return false;
+        setShemaMaster(data);
+        moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), data->getSchemaMaster());
+        if (!schema) return false;
+        setVirtualName(data, &file, *schema);
+        return true;
+    });
+}
+
+bool FileRegisterOperator::nameVirtualFile(IRoroz* object, const std::function<bool(RorozVirtualFile&)>& name) {
     if (object == nullptr) return false;
     if (!object->hasRole(ROLE_VIRTUALFILE) || !object->hasRole(ROLE_XMLDATA)) return true;
-    auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
     auto* file = getRole<RorozVirtualFile>(object, ROLE_VIRTUALFILE);
-    if (data == nullptr || file == nullptr) return false;
-    setShemaMaster(data);
-    moldo::MasterOperatorRef<SchemaMasterOperator> schema(masterCache(), data->getSchemaMaster());
-    if (!schema) return false;
-    setVirtualName(data, file, *schema);
-    return true;
+    return file != nullptr && name(*file);
 }
 
 bool FileRegisterOperator::setVirtualName(RorozXmlData* data, RorozVirtualFile* file, SchemaMasterOperator& schema) {

@@ -1,5 +1,3 @@
-#include "ReadingSteps.h"
-
 #include <moldo/DefaultImageReaderItem.h>
 #include <moldo/DiskLastCheckerOperator.h>
 #include <moldo/ImageOperator.h>
@@ -8,6 +6,7 @@
 #include <moldo/ImageReaderItem.h>
 #include <moldo/LastCheckerOperator.h>
 #include <moldo/MoldoUtils.h>
+#include <moldo/ReadingSteps.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RuleStructure.h>
 #include <moldo/RulesFactoryImpl.h>

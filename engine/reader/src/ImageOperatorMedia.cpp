@@ -1,6 +1,5 @@
 // The reading job's medium loop: preparing the work area, copying or reading each medium in
 // place, identifying the medium in the drive, and the summary of the photograph-hash check.
-#include "ReadingSteps.h"
 
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/DiskLastCheckerOperator.h>
@@ -9,6 +8,7 @@
 #include <moldo/ImageReadExceptions.h>
 #include <moldo/MediaInfo.h>
 #include <moldo/MoldoUtils.h>
+#include <moldo/ReadingSteps.h>
 #include <moldo/RuleStructure.h>
 
 #include <axiomet/IRuleChecker.h>

@@ -2,11 +2,11 @@
 // from an earlier medium, by file (CRC-32 and size, then line by line) or by document (the
 // elements that the rule pack names take the earlier copy's text first), and the report of a
 // difference. A comparison that cannot be made answers "different".
-#include <moldo/ReaderPaths.h>
 
 #include <moldo/CCrc32Static.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/MoldoUtils.h>
+#include <moldo/ReaderPaths.h>
 #include <moldo/RoleAccess.h>
 
 #include <brume/BrumeException.h>

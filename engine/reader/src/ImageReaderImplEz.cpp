@@ -1,5 +1,6 @@
 #include <moldo/FileRegisterOperator.h>
 #include <moldo/ImageReaderImplEz.h>
+#include <moldo/RecordFields.h>
 
 #include <brume/MasterData.h>
 #include <brume/StringUtil.h>
@@ -21,8 +22,8 @@ namespace {
 
 const char* const kMerging = "%sの1枚目と%d枚目の媒体に相違があるため、データを結合します。";
 
-int number(const MasterData& record, const char* key) { return std::atoi(record.getParam(key).toString().c_str()); }
-std::string text(const MasterData& record, const char* key) { return record.getParam(key).toString(); }
+using moldo::reader::number;
+using moldo::reader::text;
 
 }  // namespace
 

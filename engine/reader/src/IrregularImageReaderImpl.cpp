@@ -3,9 +3,9 @@
 #include <moldo/FileRegisterItem.h>
 #include <moldo/FileRegisterOperator.h>
 #include <moldo/IrregularImageReaderImpl.h>
+#include <moldo/IrregularSteps.h>
 #include <moldo/ReaderPaths.h>
 
-#include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
 #include <brume/IRule.h>
@@ -16,8 +16,6 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
-#include <garnox/SpecOperator.h>
-#include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -29,6 +27,8 @@
 #include <memory>
 
 namespace {
+
+using Steps = moldo::reader::IrregularSteps<IrregularImageReaderImpl>;
 
 const char* const kInitFailed = "初期化に失敗しました。";
 const unsigned long kRegisterTime = 1000;
@@ -102,22 +102,10 @@ IrregularImageReaderImpl::~IrregularImageReaderImpl() {
 bool IrregularImageReaderImpl::initialize() {
     m_userObjects = new std::vector<WorkAreaManager::WorkAreaObject*>();
     m_earlierObjects = new std::vector<WorkAreaManager::WorkAreaObject*>();
-    const std::string specClass = property(workAreaManager(), "SpecClass");
-    SpecOperator spec;
-    if (!spec.setClassPath(specClass.c_str())) return false;
-    std::string relative;
-    if (!spec.getMasterFilesByKey("default", "default", MASTER_STRUCT, 0, relative) || relative.empty()) return false;
     IRule* rule = getIRule();
-    const unsigned int product = rule == nullptr ? brume::activeProductID() : rule->getProductID();
-    const std::string path = rz::join(CoreMain::getMasterPath(product), rz::normaliseSeparators(relative));
-    std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{product, MASTER_STRUCT}));
-    if (!master->load(path, true)) return false;
-    try {
-        StructMasterOperator structure(master.get(), false);
-        if (!structure.initData()) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    std::unique_ptr<IMaster> master = moldo::reader::checkedDefaultStructure(
+        property(workAreaManager(), "SpecClass"), rule == nullptr ? brume::activeProductID() : rule->getProductID());
+    if (!master) return false;
     m_defaultStructMaster = master.release();
     return true;
 }
@@ -129,34 +117,12 @@ void IrregularImageReaderImpl::setSpecNode(TreeNode* node) { m_specNode = node; 
 void IrregularImageReaderImpl::setMediaNum(unsigned int mediaNum) { m_mediaNum = mediaNum; }
 
 int IrregularImageReaderImpl::createChildren(IImageReadItem* item, std::list<IImageReadItem*>& children) {
-    if (!createUserObjectList()) return 0;
-    for (WorkAreaManager::WorkAreaObject* object : *m_userObjects) {
-        if (isRegistObjPath(object->path) || registXmlNotWrittenRegulationData(item, children, object)) continue;
-        FileRegisterOperator* op = createFileRegisterOperator();
-        moldo::reader::setOutsideObject(*op, *object, m_specNode, m_mediaNum,
-                                        [this](WorkAreaManager::WorkAreaObject* taken) { updateCtrlFileObjectList(taken); });
-        children.push_back(new FileRegisterItem(item, op));
-    }
-    return static_cast<int>(children.size());
+    return Steps::appendItems<FileRegisterOperator, FileRegisterItem>(*this, item, children);
 }
 
-bool IrregularImageReaderImpl::createUserObjectList() {
-    if (m_specNode == nullptr || m_specNode->getReference() == nullptr) return false;
-    std::string folder;
-    getSelectFolderName(folder);
-    if (folder.empty()) return false;
-    getUserObjectList(folder);
-    if (!m_userObjects->empty() && !removeRegularObject()) return false;
-    return true;
-}
+bool IrregularImageReaderImpl::createUserObjectList() { return Steps::listUserObjects(*this); }
 
-// The root of the delivery and the guideline's top entry stand for the medium folder, so a
-// reader at the root lists the whole medium.
-bool IrregularImageReaderImpl::getSelectFolderName(std::string& folder) {
-    if (m_specNode == nullptr) return true;
-    folder = moldo::reader::mediumFolderChain(m_specNode, m_mediaNum);
-    return true;
-}
+bool IrregularImageReaderImpl::getSelectFolderName(std::string& folder) { return Steps::selectFolder(*this, folder); }
 
 bool IrregularImageReaderImpl::getUserObjectList(const std::string& folder) {
     WorkAreaManager& workArea = workAreaManager();
@@ -186,11 +152,7 @@ bool IrregularImageReaderImpl::getUserObjectList(const std::string& folder) {
 }
 
 bool IrregularImageReaderImpl::removeRegularObject() {
-    m_userObjects->erase(std::remove_if(m_userObjects->begin(), m_userObjects->end(),
-                                        [](const WorkAreaManager::WorkAreaObject* object) {
-                                            return object->objectID != 0;
-                                        }),
-                         m_userObjects->end());
+    moldo::reader::dropRegistered(*m_userObjects);
     return true;
 }
 
@@ -207,12 +169,10 @@ bool IrregularImageReaderImpl::isRegistObjPath(const std::string& path) {
         if (registered != nullptr) {
             // the management file of this medium is registered anew
             if (registered->hasRole(ROLE_CONTROLFILE) && earlier->kind == 1) return false;
-            workArea.setObjectID(earlier->objectID, m_mediaNum, path);
-            if (workArea.getProperties().getBoolProperty("DataCheck") && !registered->hasRole(ROLE_CONTROLFILE) &&
-                !registered->hasRole(ROLE_SCHEMA) && registered->hasRole(ROLE_REALFILE)) {
-                FileRegistCheckErrorCommonFunction::loggingFileRegistOverlapCheckError(
-                    FileInfoGetter::getFileName(relative), earlier->objectID, m_mediaNum, "6");
-            }
+            moldo::reader::tieRepeat(workArea, *registered, m_mediaNum, path, [&](unsigned int id) {
+                FileRegistCheckErrorCommonFunction::loggingFileRegistOverlapCheckError(FileInfoGetter::getFileName(relative),
+                                                                                      id, m_mediaNum, "6");
+            });
             return true;
         }
     }

@@ -1,7 +1,6 @@
-#include "SpecNodeSearch.h"
-
 #include <moldo/LastImageReaderImpl.h>
 #include <moldo/LeafItem.h>
+#include <moldo/SpecNodeSearch.h>
 #include <moldo/ViewCreaterImpl.h>
 #include <moldo/XmlPreviewCreaterImpl.h>
 

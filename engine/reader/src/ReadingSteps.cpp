@@ -1,5 +1,4 @@
-#include "ReadingSteps.h"
-
+#include <moldo/ReadingSteps.h>
 #include <moldo/RuleStructure.h>
 
 #include <brume/CoreMain.h>
@@ -21,10 +20,11 @@
 namespace moldo {
 namespace reader {
 
-std::unique_ptr<IMaster> defaultStructure(SpecOperator& spec) {
+std::unique_ptr<IMaster> defaultStructure(SpecOperator& spec) { return defaultStructure(spec, brume::activeProductID()); }
+
+std::unique_ptr<IMaster> defaultStructure(SpecOperator& spec, unsigned int product) {
     std::string relative;
     if (!spec.getMasterFilesByKey("default", "default", MASTER_STRUCT, 0, relative) || relative.empty()) return nullptr;
-    const unsigned int product = brume::activeProductID();
     std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{product, MASTER_STRUCT}));
     if (!master->load(rz::join(CoreMain::getMasterPath(product), rz::normaliseSeparators(relative)), true)) {
         return nullptr;

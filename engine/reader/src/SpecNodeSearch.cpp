@@ -1,6 +1,6 @@
-#include "SpecNodeSearch.h"
-
+#include <moldo/RecordFields.h>
 #include <moldo/RuleStructure.h>
+#include <moldo/SpecNodeSearch.h>
 
 #include <axiomet/AbstractIRule.h>
 #include <brume/ManagerAccess.h>
@@ -21,7 +21,7 @@ namespace reader {
 
 namespace {
 
-std::string text(const MasterData& record, const char* key) { return record.getParam(key).toString(); }
+using moldo::reader::text;
 
 TreeNode* firstOfKind(TreeNode* root, unsigned int kind) {
     RorozIDFilter filter(kind, true);

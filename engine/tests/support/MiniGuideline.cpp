@@ -39,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fixtureFolder(const char* part) { return std::string(ROROZ_TEST_SOURCE_DIR) + "/fixtures/mini-guideline/" + part; }
+std::string fixtureFolder(const char* part) { return std::string(MOLDO_TEST_FIXTURES_DIR) + "/mini-guideline/" + part; }
 
 // Every file of the source folder, converted to CP932, at the same relative path under `target`.
 void writeConverted(const std::string& source, const std::string& target) {
@@ -52,7 +52,7 @@ void writeConverted(const std::string& source, const std::string& target) {
 void writeMaster(const std::string& masterFolder) {
     writeConverted(fixtureFolder("master"), masterFolder);
     // The default pack's masters as the product ships them (already CP932).
-    const std::string shipped = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/VELDER";
+    const std::string shipped = std::string(MOLDO_SHIPPED_MASTER_DIR) + "/VELDER";
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
         const std::string path = rz::join(masterFolder, "VELDER/" + entry.path().filename().string());
         ASSERT_TRUE(rz::createFolderTree(rz::parentPath(path))) << path;
@@ -104,16 +104,14 @@ SPEC_INFO specInfo(const std::string& controlName) {
 }
 
 void EngineFixture::SetUp() {
-    static unsigned int nextProduct = 7600;
-    product = ++nextProduct;
     const char* app = std::getenv("ROROZ_APP_DIR");
     m_hadApp = app != nullptr;
     if (app) m_savedApp = app;
-    setenv("ROROZ_APP_DIR", (std::string(ROROZ_TEST_BINARY_DIR) + "/app").c_str(), 1);
+    // the application folder beside the test program, which holds the packs it loads
+    const std::string program = rz::test::selfExe();
+    setenv("ROROZ_APP_DIR", (program.substr(0, program.rfind('/')) + "/app").c_str(), 1);
 
-    CoreMain::getInstance()->setActiveProductID(product);
-    masterFolder = CoreMain::getMasterPath(product);
-    ASSERT_TRUE(rz::createFolderTree(masterFolder));
+    ManagerRegistryFixture::SetUp();
     writeMaster(masterFolder);
 
     logging = add(new LoggingManager(MANAGER_TYPE{product, MANAGER_LOGGING}));
@@ -128,31 +126,17 @@ void EngineFixture::SetUp() {
 }
 
 void EngineFixture::TearDown() {
-    CoreMain* core = CoreMain::getInstance();
-    core->setActiveProductID(product);
+    CoreMain::getInstance()->setActiveProductID(product);
     if (rules) {
         rules->reInitializeDm();
         rules->reInitialize();
     }
-    // As the program ends: the last registered goes first, and each stays registered until it is
-    // gone, so a worker thread that a manager stops in its destructor still finds the managers it
-    // calls.
-    for (auto it = m_managers.rbegin(); it != m_managers.rend(); ++it) {
-        const MANAGER_TYPE type = (*it)->getType();
-        delete *it;
-        core->appendManager(type, nullptr);
-    }
-    m_managers.clear();
+    ManagerRegistryFixture::TearDown();
     if (m_hadApp) {
         setenv("ROROZ_APP_DIR", m_savedApp.c_str(), 1);
     } else {
         unsetenv("ROROZ_APP_DIR");
     }
-}
-
-void EngineFixture::registerManager(RorozManager* manager) {
-    CoreMain::getInstance()->appendManager(manager->getType(), manager);
-    m_managers.push_back(manager);
 }
 
 std::string EngineFixture::setUpWorkArea() {
@@ -161,17 +145,6 @@ std::string EngineFixture::setUpWorkArea() {
     workArea->initWorkArea(new Properties());
     workArea->getProperties().setProperty("WorkPath", MasterItem(work));
     return work;
-}
-
-std::vector<std::string> EngineFixture::logLinesWith(const std::string& text) const {
-    std::vector<std::string> found;
-    const std::string log = rz::test::readFile(rz::join(masterFolder, "Roroz.log"));
-    size_t start = 0;
-    for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        const std::string line = log.substr(start, end - start);
-        if (line.find(text) != std::string::npos) found.push_back(line.size() > 20 ? line.substr(20) : line);
-    }
-    return found;
 }
 
 }  // namespace moldo_test

@@ -45,6 +45,8 @@
 
 #include <garnox/SPEC_INFO.h>
 
+#include <ManagerRegistryFixture.h>
+
 #include <brume/CoreMain.h>
 
 #include <testkit/testkit.h>
@@ -119,25 +121,18 @@ SPEC_INFO specInfo(const std::string& controlName);
 // object model (1, 2, 7, 9), the common-master manager (3) and the engine's rules factory (21) and
 // schema-master manager (4); the application folder is the test program's app/ (RULES holds the
 // test packs). Everything is removed again, and every pack freed, when the test ends.
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public brume_test::ManagerRegistryFixture {
 protected:
+    EngineFixture() : ManagerRegistryFixture(7600) {}
     void SetUp() override;
     void TearDown() override;
-
-    template <class T>
-    T* add(T* manager) {
-        registerManager(manager);
-        return manager;
-    }
 
     // The work folder of the test, set as "WorkPath" of a new work area.
     std::string setUpWorkArea();
 
     // The lines of Roroz.log (without the time stamp) that hold `text`.
-    std::vector<std::string> logLinesWith(const std::string& text) const;
+    std::vector<std::string> logLinesWith(const std::string& text) const { return logLinesHolding(text, true); }
 
-    unsigned int product = 0;
-    std::string masterFolder;
     LoggingManager* logging = nullptr;
     HierarchyManager* hierarchy = nullptr;
     ObjectManager* objects = nullptr;
@@ -147,9 +142,6 @@ protected:
     SchemaMasterManagerImpl* schemas = nullptr;
 
 private:
-    void registerManager(RorozManager* manager);
-
-    std::vector<RorozManager*> m_managers;
     std::string m_savedApp;
     bool m_hadApp = false;
 };

@@ -1,9 +1,12 @@
 // A product of its own per SXF test: the delivered data's managers (logging 9, hierarchy 1,
 // objects 2, work area 7) and the ordering documents' (objects 16, work area 17) with the schema
-// master of SxfRecord.h (manager 19), whose special element 1 is the drawing's new name. Drawings are ordering-documents objects with a path and that value.
+// master of SxfRecord.h (manager 19), whose special element 1 is the drawing's new name. Drawings
+// are ordering-documents objects with a path and that value.
 #pragma once
 
 #include "SxfRecord.h"
+
+#include <ManagerRegistryFixture.h>
 
 #include <tholm/DmObjectManager.h>
 #include <tholm/DmRorozXmlData.h>
@@ -43,14 +46,12 @@ public:
     SchemaMaster* answer = nullptr;
 };
 
-class SxfFixture : public ::testing::Test {
+class SxfFixture : public brume_test::ManagerRegistryFixture {
 protected:
+    SxfFixture() : ManagerRegistryFixture(8600) {}
+
     void SetUp() override {
-        static unsigned int nextProduct = 8600;
-        product = ++nextProduct;
-        CoreMain* core = CoreMain::getInstance();
-        core->setActiveProductID(product);
-        ASSERT_TRUE(rz::createFolderTree(CoreMain::getMasterPath(product)));
+        ManagerRegistryFixture::SetUp();
         logging = add(new LoggingManager(MANAGER_TYPE{product, 9}));
         hierarchy = add(new HierarchyManager(MANAGER_TYPE{product, 1}));
         objects = add(new ObjectManager(MANAGER_TYPE{product, 2}));
@@ -69,31 +70,6 @@ protected:
         schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, 101});
         ASSERT_TRUE(schema->load(folder + "/SCHEMAMST.XML", true));
         dmSchemas->answer = schema.get();
-    }
-
-    void TearDown() override {
-        CoreMain* core = CoreMain::getInstance();
-        for (auto it = managers.rbegin(); it != managers.rend(); ++it) core->appendManager((*it)->getType(), nullptr);
-        for (auto it = managers.rbegin(); it != managers.rend(); ++it) delete *it;
-        managers.clear();
-    }
-
-    template <class T>
-    T* add(T* manager) {
-        CoreMain::getInstance()->appendManager(manager->getType(), manager);
-        managers.push_back(manager);
-        return manager;
-    }
-
-    void drop(RorozManager* manager) {
-        for (auto it = managers.begin(); it != managers.end(); ++it) {
-            if (*it == manager) {
-                CoreMain::getInstance()->appendManager(manager->getType(), nullptr);
-                delete manager;
-                managers.erase(it);
-                return;
-            }
-        }
     }
 
     // An ordering-documents drawing at `path` whose record names `newName`.
@@ -118,22 +94,9 @@ protected:
         return list;
     }
 
-    std::vector<std::string> logLinesWith(const std::string& text) const {
-        std::vector<std::string> found;
-        const std::string path = CoreMain::getMasterPath(product) + "/Roroz.log";
-        if (!rz::test::fileExists(path)) return found;
-        const std::string log = rz::test::readFile(path);
-        size_t start = 0;
-        for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
-            const std::string line = log.substr(start, end - start);
-            if (line.find(text) != std::string::npos) found.push_back(line);
-        }
-        return found;
-    }
+    std::vector<std::string> logLinesWith(const std::string& text) const { return logLinesHolding(text, false); }
 
-    unsigned int product = 0;
     std::string folder;
-    std::vector<RorozManager*> managers;
     std::vector<std::unique_ptr<XmlDOMDocument>> held;
     std::unique_ptr<SchemaMaster> schema;
     LoggingManager* logging = nullptr;

@@ -19,6 +19,11 @@
 #include <map>
 #include <string>
 
+namespace sentrel {
+template <class Checker>
+class CADCheckerMembers;
+}  // namespace sentrel
+
 class CADDefMasterOperator;
 class CZamberResult;
 class CZamberTableResult;
@@ -44,6 +49,8 @@ public:
     uint32_t getExpectTime() override;
 
 protected:
+    friend class sentrel::CADCheckerMembers<CADDrawingStandardChecker>;
+
 #include <sentrel/CADCheckerVirtuals.inc>
 
     // Level "注意".
@@ -60,7 +67,4 @@ private:
     // The roles, the file and the format: true when the check ends here (return value and reports
     // made); otherwise the drawing path and the structure parent id of its kind (-1 unknown).
     bool endsBeforeCheck(IRoroz* object, std::string& drawing, int& parent) const;
-    IRoroz* target() const;
-    sentrel::RedSettingSteps redSettingSteps() const;
-    bool reportOfKind(const std::string& message, CADCHECK_KEY key) const;
 };

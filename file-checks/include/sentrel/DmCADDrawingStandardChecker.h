@@ -21,6 +21,8 @@ public:
     uint32_t getExpectTime() override;
 
 protected:
+    friend class sentrel::CADCheckerMembers<DmCADDrawingStandardChecker>;
+
 #include <sentrel/CADCheckerVirtuals.inc>
 
     // Level "注意".
@@ -30,9 +32,4 @@ protected:
     mutable CADDefMasterOperator* cadDefMasterOperator;
     bool isCheckerVersion3;
     bool isCheckerTypeHG;
-
-private:
-    IRoroz* target() const;
-    sentrel::RedSettingSteps redSettingSteps() const;
-    bool reportOfKind(const std::string& message, CADCHECK_KEY key) const;
 };

@@ -27,6 +27,22 @@ DWORD FileReader::open(const std::string& path) {
     return ERROR_SUCCESS;
 }
 
+DWORD FileReader::openOwn(const std::string& path) {
+    close();
+    const std::string os = osPath(path);
+    if (os.empty()) return ERROR_FILE_NOT_FOUND;
+    const int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return errno == ELOOP ? static_cast<DWORD>(ERROR_ACCESS_DENIED) : lastErrorForPath(errno, os);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return ERROR_ACCESS_DENIED;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_fd = fd;
+    return ERROR_SUCCESS;
+}
+
 DWORD FileReader::read(void* buffer, size_t size, size_t& got) {
     got = 0;
     if (m_fd < 0) return ERROR_INVALID_HANDLE;

@@ -142,6 +142,13 @@ bool specialFolder(int csidl, std::string& path) {
     return true;
 }
 
+bool isPrivateFolder(const std::string& path) {
+    const std::string os = osPath(path);
+    struct stat st;
+    return !os.empty() && ::lstat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
 std::string applicationFolderOverride() { return env("ROROZ_APP_DIR"); }
 
 std::string applicationFolder() {

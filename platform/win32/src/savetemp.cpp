@@ -49,6 +49,28 @@ bool stale(pid_t writer, const std::string& entry) {
     return ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
+// Removes the regular files of `osFolder` that `writer` names as temporaries of a writer that is
+// gone (or of this process and no longer written).
+template <class Writer>
+void sweep(const std::string& osFolder, Writer writer) {
+    int dirFd = ::open(osFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return;
+    DIR* d = ::fdopendir(dirFd);
+    if (!d) {
+        ::close(dirFd);
+        return;
+    }
+    while (struct dirent* e = ::readdir(d)) {
+        const std::string entry = e->d_name;
+        const pid_t owner = writer(entry);
+        if (owner <= 0) continue;
+        struct stat st;
+        if (::fstatat(dirFd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (stale(owner, entry)) ::unlinkat(dirFd, entry.c_str(), 0);
+    }
+    ::closedir(d);
+}
+
 }  // namespace
 
 namespace rz {
@@ -83,25 +105,18 @@ void endSaveTemporary(const std::string& temporary) {
 }
 
 void removeStaleSaveTemporaries(const std::string& osTarget) {
-    std::string name = fileName(osTarget);
-    if (name.empty()) return;
-    std::string folder = folderOf(osTarget);
-    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return;
-    DIR* d = ::fdopendir(dirFd);
-    if (!d) {
-        ::close(dirFd);
-        return;
-    }
-    while (struct dirent* e = ::readdir(d)) {
-        std::string entry = e->d_name;
-        pid_t writer = writerOf(entry, name);
-        if (writer <= 0) continue;
-        struct stat st;
-        if (::fstatat(dirFd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (stale(writer, entry)) ::unlinkat(dirFd, entry.c_str(), 0);
-    }
-    ::closedir(d);
+    const std::string name = fileName(osTarget);
+    if (!name.empty()) sweep(folderOf(osTarget), [&name](const std::string& entry) { return writerOf(entry, name); });
+}
+
+void removeStaleSaveTemporariesOfFolder(const std::string& osFolder) {
+    sweep(osFolder, [](const std::string& entry) -> pid_t {
+        // ".<name>.<pid>.<number>.tmp": the name is what lies before the last two numbers.
+        if (entry.size() < 9 || entry[0] != '.') return 0;
+        const size_t number = entry.rfind('.', entry.size() - 5);
+        const size_t pid = number == std::string::npos || number == 0 ? std::string::npos : entry.rfind('.', number - 1);
+        return pid == std::string::npos || pid < 2 ? 0 : writerOf(entry, entry.substr(1, pid - 1));
+    });
 }
 
 }  // namespace rz

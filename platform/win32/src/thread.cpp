@@ -3,9 +3,12 @@
 
 #include "kernel.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +50,11 @@ public:
         std::unique_lock<std::mutex> lock(kernelLock());
         rz::detail::kernelCondition().wait(lock, [this] { return tid_ != 0; });
         return tid_;
+    }
+
+    bool finished() {
+        std::lock_guard<std::mutex> lock(kernelLock());
+        return finished_;
     }
 
     DWORD resume() {
@@ -190,6 +198,59 @@ BOOL TerminateThread(HANDLE handle, DWORD exitCode) {
         return FALSE;
     }
     return TRUE;
+}
+
+namespace {
+
+const struct {
+    int priority;
+    int nice;
+} kNice[] = {{THREAD_PRIORITY_IDLE, 19},       {THREAD_PRIORITY_LOWEST, 10}, {THREAD_PRIORITY_BELOW_NORMAL, 5},
+             {THREAD_PRIORITY_NORMAL, 0},       {THREAD_PRIORITY_ABOVE_NORMAL, -5}, {THREAD_PRIORITY_HIGHEST, -10},
+             {THREAD_PRIORITY_TIME_CRITICAL, -20}};
+
+int processNice() {
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, 0);
+    return errno == 0 ? nice : 0;
+}
+
+}  // namespace
+
+BOOL SetThreadPriority(HANDLE handle, int priority) {
+    auto thread = rz::handleObjectAs<Thread>(handle);
+    if (!thread || thread->finished()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    int offset = 1000;
+    for (const auto& step : kNice)
+        if (step.priority == priority) offset = step.nice;
+    if (offset == 1000) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const int nice = std::max(-20, std::min(19, processNice() + offset));
+    if (::setpriority(PRIO_PROCESS, static_cast<id_t>(thread->waitForId()), nice) != 0) {
+        SetLastError(errno == EACCES || errno == EPERM ? ERROR_ACCESS_DENIED : RzErrnoToWin32(errno));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int GetThreadPriority(HANDLE handle) {
+    auto thread = rz::handleObjectAs<Thread>(handle);
+    if (!thread || thread->finished()) return THREAD_PRIORITY_ERROR_RETURN;
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(thread->waitForId()));
+    if (errno != 0) return THREAD_PRIORITY_ERROR_RETURN;
+    // The step whose nice value lies closest.
+    int best = THREAD_PRIORITY_NORMAL, distance = 1000;
+    for (const auto& step : kNice) {
+        const int d = std::abs(std::max(-20, std::min(19, processNice() + step.nice)) - nice);
+        if (d < distance) distance = d, best = step.priority;
+    }
+    return best;
 }
 
 DWORD GetCurrentThreadId() { return rz::detail::currentThreadId(); }

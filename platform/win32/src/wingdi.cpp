@@ -83,3 +83,29 @@ BOOL DeleteEnhMetaFile(HENHMETAFILE metafile) {
     delete metafile;
     return TRUE;
 }
+
+UINT GetEnhMetaFileHeader(HENHMETAFILE metafile, UINT size, ENHMETAHEADER* header) {
+    if (metafile == nullptr) return 0;
+    const std::vector<unsigned char>& bytes = metafile->bytes;
+    const size_t recorded = std::min<size_t>(word(bytes, 4), sizeof(ENHMETAHEADER));
+    if (header == nullptr) return sizeof(ENHMETAHEADER);
+    const size_t copied = std::min<size_t>(size, sizeof(ENHMETAHEADER));
+    ENHMETAHEADER whole{};
+    std::memcpy(&whole, bytes.data(), recorded);
+    std::memcpy(header, &whole, copied);
+    return static_cast<UINT>(copied);
+}
+
+UINT GetEnhMetaFileDescriptionW(HENHMETAFILE metafile, UINT size, WCHAR* description) {
+    if (metafile == nullptr) return GDI_ERROR;
+    const std::vector<unsigned char>& bytes = metafile->bytes;
+    const uint32_t chars = word(bytes, 60);
+    const uint32_t offset = word(bytes, 64);
+    if (chars == 0) return 0;
+    const uint64_t end = uint64_t(offset) + uint64_t(chars) * 2;
+    if (offset < kHeaderMinimum || end > word(bytes, 4)) return GDI_ERROR;
+    if (description == nullptr) return chars;
+    const UINT copied = std::min<UINT>(size, chars);
+    std::memcpy(description, bytes.data() + offset, size_t(copied) * 2);
+    return copied;
+}

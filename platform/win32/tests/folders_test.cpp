@@ -103,6 +103,21 @@ TEST(PrivateFolder, EachCallMakesANewFolderOnlyWeMayEnter) {
     EXPECT_EQ(rz::makePrivateFolder("x", chosen + "/file"), "");
 }
 
+TEST(PrivateFolder, OnlyAFolderOfOursThatNobodyElseMayEnterIsPrivate) {
+    const std::string made = rz::makePrivateFolder("own");
+    const std::string open = rz::test::makeTempDir("open");
+    ::chmod(rz::toUtf8(open).c_str(), 0755);
+    const std::string link = rz::test::makeTempDir("links") + "/link";
+    ASSERT_EQ(::symlink(rz::toUtf8(made).c_str(), rz::toUtf8(link).c_str()), 0);
+    rz::test::writeFile(open + "/file", "");
+    EXPECT_TRUE(rz::isPrivateFolder(made));
+    EXPECT_FALSE(rz::isPrivateFolder(open)) << "others may enter";
+    EXPECT_FALSE(rz::isPrivateFolder(link)) << "a link to one";
+    EXPECT_FALSE(rz::isPrivateFolder(open + "/file"));
+    EXPECT_FALSE(rz::isPrivateFolder(open + "/missing"));
+    EXPECT_FALSE(rz::isPrivateFolder(""));
+}
+
 TEST(TempFolder, ALinkInItsPlaceIsNotUsed) {
     std::string base = rz::test::makeTempDir("tmplink");
     std::string elsewhere = rz::test::makeTempDir("elsewhere");

@@ -165,6 +165,27 @@ TEST(Thread, BeginThreadExGivesAWaitableHandle) {
     CloseHandle(h);
 }
 
+TEST(Thread, PriorityIsANiceValueBesideTheProcesssOwn) {
+    Shared s;
+    s.go = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    HANDLE h = CreateThread(nullptr, 0, waitForGo, &s, 0, nullptr);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(GetThreadPriority(h), THREAD_PRIORITY_NORMAL);
+    ASSERT_TRUE(SetThreadPriority(h, THREAD_PRIORITY_BELOW_NORMAL));
+    EXPECT_EQ(GetThreadPriority(h), THREAD_PRIORITY_BELOW_NORMAL);
+    EXPECT_FALSE(SetThreadPriority(h, 7)) << "no such priority";
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(SetThreadPriority(h, THREAD_PRIORITY_HIGHEST)) << "raising it needs a privilege";
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    }
+    SetEvent(s.go);
+    EXPECT_EQ(WaitForSingleObject(h, 5000), WAIT_OBJECT_0);
+    EXPECT_FALSE(SetThreadPriority(h, THREAD_PRIORITY_NORMAL)) << "it has ended";
+    EXPECT_EQ(GetThreadPriority(h), THREAD_PRIORITY_ERROR_RETURN);
+    CloseHandle(h);
+    CloseHandle(s.go);
+}
+
 TEST(Thread, IdsOfThisThreadAndProcess) {
     EXPECT_EQ(GetCurrentProcessId(), static_cast<DWORD>(::getpid()));
     DWORD other = 0;

@@ -142,7 +142,9 @@ TEST_F(IndexPackLoad, TheShippedSpecDefinitionsLoadEachEditionsPack) {
         RuleImpl* rule = loadIndexRule(edition.key);
         rulepack_test::expectLoadedEdition(rule, edition.pack, std::string(edition.key) + "_INDEX_D.XML_1", "INDEX_D.XML",
                                            {101, 102, 103, 116, 117}, std::string("/INDEX/") + edition.key + "/");
-        if (rule != nullptr) EXPECT_EQ(rule->getSpecClass(), kDesignClass);
+        if (rule != nullptr) {
+            EXPECT_EQ(rule->getSpecClass(), kDesignClass);
+        }
     }
 }
 

@@ -52,33 +52,16 @@ const std::string kSampleTables = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../.
 
 class DrawingJob : public DrawingPackJob {
 protected:
-    void TearDown() override {
-        // the pack's rule outlives the test products: its own master again, from the shipped file
-        if (m_altered.rule != nullptr) {
-            rz::test::writeFile(m_altered.path, m_altered.text);
-            auto* master = new IMaster(MASTER_TYPE{product, m_altered.number});
-            EXPECT_TRUE(master->load(m_altered.path, true));
-            m_altered.rule->setMaster(m_altered.number, master);
-            m_altered = Altered();
-        }
-        DrawingPackJob::TearDown();
-    }
     // The record from `begin` to the end of `end` taken out of the July 2003 edition's master
-    // file (number `number`), in the product's master folder and in the pack's rule; both get
-    // the shipped master back when the test ends.
+    // file (number `number`) for this test.
     void takeOutOfMaster(const std::string& file, unsigned int number, const std::string& begin, const std::string& end) {
-        RuleImpl* rule = loadRule("H15_07", "DRAWING.XML", "2");
-        ASSERT_NE(rule, nullptr);
-        const std::string path = rz::join(masterFolder, "DOBOKU/DRAWING/H15_07/" + file);
-        std::string text = rz::test::readFile(path);
-        m_altered = Altered{rule, number, path, text};
-        const size_t row = text.find(begin);
-        ASSERT_NE(row, std::string::npos);
-        text.erase(row, text.find(end, row) + end.size() - row);
-        rz::test::writeFile(path, text);
-        auto* master = new IMaster(MASTER_TYPE{product, number});
-        ASSERT_TRUE(master->load(path, true));
-        rule->setMaster(number, master);
+        ASSERT_TRUE(alterMaster("H15_07", file, number, [&](const std::string& shipped) {
+            std::string text = shipped;
+            const size_t row = text.find(begin);
+            EXPECT_NE(row, std::string::npos);
+            if (row != std::string::npos) text.erase(row, text.find(end, row) + end.size() - row);
+            return text;
+        }));
     }
     int readDrawings(const std::vector<std::string>& media, const std::string& indexKey,
                      const std::map<std::string, std::string>& extra = {}) {
@@ -102,15 +85,6 @@ protected:
         }
         return false;
     }
-
-private:
-    struct Altered {
-        RuleImpl* rule = nullptr;
-        unsigned int number = 0;
-        std::string path;
-        std::string text;
-    };
-    Altered m_altered;
 };
 
 }  // namespace
@@ -153,15 +127,16 @@ TEST_F(DrawingJob, TheJuly2003MediumRegistersDrawingsRastersAndUnlistedFilesAndS
     EXPECT_NE(std::find(names.begin(), names.end(), "ORG"), names.end()) << testing::PrintToString(names);
 }
 
-// The table of the findings sample: its one finding and the objects of its drawing folder, a
-// declared sub-folder that no medium holds among them.
+// The table of the findings sample: its findings and the objects of its drawing folder, a
+// declared sub-folder that no medium holds among them; read with the checks its edition's check
+// list switches on.
 TEST_F(DrawingJob, TheFindingsSampleRegistersItsDrawingObjects) {
     std::vector<Finding> expected;
     std::string edition;
     const std::vector<std::string> media = writeMedia(kSampleTables + "/drawing_h16_06_findings.tsv",
                                                       rz::test::makeTempDir("media"), expected, edition);
     ASSERT_EQ(media.size(), 1u);
-    ASSERT_EQ(readDrawings(media, "H16_06"), 2) << logTail();
+    ASSERT_EQ(readDrawings(media, "H16_06", {{"CheckID:1", "1"}, {"CheckID:8", "1"}}), 2) << logTail();
     EXPECT_EQ(records(), expected);
     EXPECT_EQ(nodesOf(kManagementKind).size(), 1u);
     // in tree order: the declared sub-folders come first in the drawing folder

@@ -12,9 +12,14 @@
 #include <skizzoa/IrregularImageReader.h>
 #include <skizzoa/Rule.h>
 #include <skizzoa/RuleChecker.h>
+#include <skizzob/CADDrawingStandardChecker0300.h>
+#include <skizzob/CADNamingChecker0300.h>
+#include <skizzob/CompareDrawingDataChecker.h>
 #include <skizzob/ExistDrawingChecker.h>
+#include <skizzob/FixedDrawingDataChecker.h>
 #include <skizzob/ImageReader.h>
 #include <skizzob/IrregularImageReader.h>
+#include <skizzob/OverlapDrawingChecker.h>
 #include <skizzob/Rule.h>
 #include <skizzob/RuleChecker.h>
 #include <skizzoc/ExistDrawingChecker.h>
@@ -86,23 +91,33 @@ struct Pack {
     const std::type_info& checkFactory;
     std::map<uint32_t, const std::type_info*> lastCheckers;
     std::map<uint32_t, const std::type_info*> diskLastCheckers;
+    std::map<uint32_t, const std::type_info*> dataCheckers;
 };
 
 const std::vector<Pack>& packs() {
+    static const std::map<uint32_t, const std::type_info*> june2004Data = {
+        {5, &typeid(B::FixedDrawingDataChecker)},
+        {8, &typeid(B::CompareDrawingDataChecker)},
+        {102, &typeid(B::CADNamingChecker0300)}};
     static const std::vector<Pack> all = {
         {"SkizzoA", [] { return A::Rule::getInstance(); },
          {{1, &typeid(A::CADImageReader)}, {4, &typeid(A::ImageViewCreater)}, {6, &typeid(A::IrregularImageReader)}},
          typeid(A::RuleChecker), {{2, &typeid(A::CADExistDrawingChecker)}},
-         {{1004, &typeid(CADDrawingStandardChecker)}}},
+         {{1004, &typeid(CADDrawingStandardChecker)}}, {}},
         {"SkizzoB", [] { return B::Rule::getInstance(); },
          {{1, &typeid(B::ImageReader)}, {6, &typeid(B::IrregularImageReader)}}, typeid(B::RuleChecker),
-         {{2, &typeid(B::ExistDrawingChecker)}}, {}},
+         {{1, &typeid(B::OverlapDrawingChecker)}, {2, &typeid(B::ExistDrawingChecker)}},
+         {{1004, &typeid(B::CADDrawingStandardChecker0300)}}, june2004Data},
         {"SkizzoC", [] { return C::Rule::getInstance(); },
          {{5, &typeid(C::Relate)}, {6, &typeid(C::IrregularImageReader)}}, typeid(C::RuleChecker),
-         {{2, &typeid(C::ExistDrawingChecker)}}, {}},
+         {{1, &typeid(B::OverlapDrawingChecker)}, {2, &typeid(C::ExistDrawingChecker)}},
+         {{1004, &typeid(B::CADDrawingStandardChecker0300)}}, june2004Data},
+        // the CAD checks by position in an 8.3 name are the engine's here: long names are allowed
         {"SkizzoD", [] { return D::Rule::getInstance(); },
          {{5, &typeid(C::Relate)}, {6, &typeid(C::IrregularImageReader)}}, typeid(D::RuleChecker),
-         {{2, &typeid(C::ExistDrawingChecker)}}, {}},
+         {{1, &typeid(B::OverlapDrawingChecker)}, {2, &typeid(C::ExistDrawingChecker)}},
+         {},
+         {{5, &typeid(B::FixedDrawingDataChecker)}, {8, &typeid(B::CompareDrawingDataChecker)}}},
     };
     return all;
 }
@@ -147,7 +162,9 @@ TEST_F(DrawingPackLoad, CheckFactoriesHandOutTheDrawingCheckersAcrossPacksAndThe
             }
             std::unique_ptr<IDataLastChecker> engines(FactoryAccess::last(*engine, id));
             ASSERT_EQ(own == nullptr, engines == nullptr);
-            if (own) EXPECT_EQ(typeid(*own), typeid(*engines));
+            if (own) {
+                EXPECT_EQ(typeid(*own), typeid(*engines));
+            }
         }
         for (uint32_t id : {1004u, 1008u, 1500u}) {
             SCOPED_TRACE(id);
@@ -160,14 +177,24 @@ TEST_F(DrawingPackLoad, CheckFactoriesHandOutTheDrawingCheckersAcrossPacksAndThe
             }
             std::unique_ptr<IDataDiskLastChecker> engines(FactoryAccess::diskLast(*engine, id));
             ASSERT_EQ(own == nullptr, engines == nullptr);
-            if (own) EXPECT_EQ(typeid(*own), typeid(*engines));
+            if (own) {
+                EXPECT_EQ(typeid(*own), typeid(*engines));
+            }
         }
         for (uint32_t id : {3u, 5u, 8u, 101u, 102u, 9999u}) {
             SCOPED_TRACE(id);
             std::unique_ptr<IDataChecker> own(FactoryAccess::common(*factory, id));
+            const auto expected = pack.dataCheckers.find(id);
+            if (expected != pack.dataCheckers.end()) {
+                ASSERT_NE(own, nullptr);
+                EXPECT_EQ(typeid(*own), *expected->second);
+                continue;
+            }
             std::unique_ptr<IDataChecker> engines(FactoryAccess::common(*engine, id));
             ASSERT_EQ(own == nullptr, engines == nullptr);
-            if (own) EXPECT_EQ(typeid(*own), typeid(*engines));
+            if (own) {
+                EXPECT_EQ(typeid(*own), typeid(*engines));
+            }
         }
         std::unique_ptr<IDataChecker> standard(FactoryAccess::standard(*factory));
         std::unique_ptr<IDataChecker> engines(FactoryAccess::standard(*engine));

@@ -1,25 +1,40 @@
 // SkizzoBench <empty folder>: a drawing folder of the June 2004 edition with 2,000 drawings, each
 // naming its raster (which lies beside it), and 2,000 files its management file does not list,
 // read by the pack's two readers (management file, then what it leaves) and by the engine's two
-// on the same rule, masters and medium, in the same run. Prints both and their ratio.
+// on the same rule, masters and medium, in the same run; and the records of a management file of
+// 5,000 drawings checked by the pack's checkers of ids 5 (a facility code), 8 (declared work types
+// and sub-folders), 102 (CAD names by work type) and 1 (repeated work types, drawing kinds) and by
+// the engine's checkers of those ids on rows of the same number, in the same run. Prints both and
+// their ratios.
+#include <skizzob/CADNamingChecker0300.h>
+#include <skizzob/CompareDrawingDataChecker.h>
+#include <skizzob/FixedDrawingDataChecker.h>
 #include <skizzob/IrregularImageReader.h>
 #include <skizzob/ImageReader.h>
+#include <skizzob/OverlapDrawingChecker.h>
 #include <skizzob/Rule.h>
 
 #include <sxf/SxfFixtures.h>
 
 #include "BenchManagers.h"
+#include "CheckRows.h"
 #include "BenchRootItem.h"
 #include "BenchWorkArea.h"
 
+#include <moldo/CADNamingChecker.h>
+#include <moldo/CheckErrReporterImpl.h>
+#include <moldo/CompareDataChecker.h>
+#include <moldo/FixedDataChecker.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ImageReaderItem.h>
 #include <moldo/IrregularImageReaderImpl.h>
 #include <moldo/IrregularImageReaderItem.h>
+#include <moldo/OverlapChecker.h>
 #include <moldo/RulesFactoryImpl.h>
 #include <moldo/SchemaMasterManagerImpl.h>
 
 #include <brume/CoreMain.h>
+#include <garnox/CheckerParam.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/ControlXmlManager.h>
 #include <garnox/HierarchyManager.h>
@@ -31,6 +46,7 @@
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SPEC_INFO.h>
+#include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchyManager.h>
 #include <garnox/WorkAreaManager.h>
 #include <garnox/XmlFileInfoReader.h>
@@ -60,7 +76,10 @@ const char* const kSpecClass = "国土交通省/土木/設計";
 const unsigned int kProduct = 4095;
 const unsigned int kDrawings = 2000;
 const unsigned int kUnlisted = 2000;
+const unsigned int kCheckedDrawings = 5000;
 const int kRounds = 5;
+// the checks are short: more rounds to find their best
+const int kCheckRounds = 15;
 
 double secondsOf(const std::function<void()>& run) {
     const auto start = std::chrono::steady_clock::now();
@@ -169,22 +188,29 @@ private:
     std::unique_ptr<BenchManagers> m_managers;
 };
 
+// The medium's DRAWING folder with the edition's DTD, and the start of its management file up to
+// the end of the common information, which holds the lines given after 適用要領基準.
+std::string drawingFolder(const std::string& folder, const std::string& masterFolder, const std::string& common) {
+    const std::string drawings = rz::join(folder, "DRAWING");
+    rz::createFolderTree(drawings);
+    writeAll(rz::join(drawings, "DRAW03.DTD"), readAll(rz::join(masterFolder, "DOBOKU/DRAWING/H16_06/DRAW03.DTD")));
+    return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE drawingdata SYSTEM \"DRAW03.DTD\">\n"
+           "<drawingdata DTD_version=\"03\">\n  <共通情報>\n    <適用要領基準>土木200406-01</適用要領基準>\n" +
+           common + "  </共通情報>\n";
+}
+
 // The medium: DRAWING/DRAWING.XML listing the drawings D0000001.P21…, each with its raster
 // D0000001.TIF beside it, and the unlisted files U00/F0000001.TXT…, a hundred to a folder.
 std::string writeMedium(const std::string& folder, const std::string& masterFolder) {
     const std::string drawings = rz::join(folder, "DRAWING");
-    rz::createFolderTree(drawings);
-    writeAll(rz::join(drawings, "DRAW03.DTD"), readAll(rz::join(masterFolder, "DOBOKU/DRAWING/H16_06/DRAW03.DTD")));
-    std::string xml = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE drawingdata SYSTEM \"DRAW03.DTD\">\n"
-                      "<drawingdata DTD_version=\"03\">\n  <共通情報>\n    <適用要領基準>土木200406-01</適用要領基準>\n"
-                      "    <対象工種-数値>101</対象工種-数値>\n  </共通情報>\n";
+    std::string xml = drawingFolder(folder, masterFolder, "    <対象工種-数値>1</対象工種-数値>\n");
     char name[32];
     for (unsigned int i = 1; i <= kDrawings; ++i) {
         std::snprintf(name, sizeof(name), "D%07u", i);
         const std::string stem = name;
         xml += "  <図面情報>\n    <図面名>平面図</図面名>\n    <図面ファイル名>" + stem +
                ".P21</図面ファイル名>\n    <作成者名>株式会社高橋設計</作成者名>\n    <図面番号>" + std::to_string(i) +
-               "</図面番号>\n    <図面種類>平面図</図面種類>\n    <尺度>1:500</尺度>\n    <対象工種-数値>101</対象工種-数値>\n"
+               "</図面番号>\n    <図面種類>平面図</図面種類>\n    <尺度>1:500</尺度>\n    <対象工種-数値>1</対象工種-数値>\n"
                "  </図面情報>\n";
         fixture::P21 drawing;
         drawing.figure("$$RASTER$$" + stem + ".TIF", {drawing.line()});
@@ -226,6 +252,83 @@ double readOnce(Product& product, const std::string& medium, const std::string& 
     });
 }
 
+// The management file of the checks: the standard's work type 1 and the added 101 declared (101
+// also as added) with the sub-folder SUB1; each drawing of work type 1 with a CAD name of kind PL,
+// the added kind GE (one of work type 1), a facility code in 予備 and every other one in SUB1.
+// Nothing in it is a finding for either side's rows.
+std::string writeCheckedMedium(const std::string& folder, const std::string& masterFolder) {
+    const std::string drawings = rz::join(folder, "DRAWING");
+    std::string xml = drawingFolder(folder, masterFolder,
+                                    "    <対象工種-数値>1</対象工種-数値>\n    <対象工種-数値>101</対象工種-数値>\n"
+                                    "    <追加対象工種>\n      <追加対象工種-数値>101</追加対象工種-数値>\n"
+                                    "      <追加対象工種-名称>護岸付帯工</追加対象工種-名称>\n    </追加対象工種>\n"
+                                    "    <サブフォルダ>\n      <追加サブフォルダ名称>SUB1</追加サブフォルダ名称>\n    </サブフォルダ>\n");
+    char name[32];
+    for (unsigned int i = 1; i <= kCheckedDrawings; ++i) {
+        std::snprintf(name, sizeof(name), "D%cPL%03uZ.P21", "0123456789"[i % 10], i % 1000);
+        xml += "  <図面情報>\n    <図面名>平面図</図面名>\n    <図面ファイル名>" + std::string(name) +
+               "</図面ファイル名>\n    <作成者名>株式会社高橋設計</作成者名>\n    <図面番号>" + std::to_string(i) +
+               "</図面番号>\n    <図面種類>平面図</図面種類>\n    <尺度>1:500</尺度>\n    <対象工種-数値>1</対象工種-数値>\n"
+               "    <追加図面種類>\n      <追加図面種類-略語>GE</追加図面種類-略語>\n"
+               "      <追加図面種類-概要>一般図</追加図面種類-概要>\n    </追加図面種類>\n" +
+               std::string(i % 2 == 0 ? "    <格納サブフォルダ>SUB1</格納サブフォルダ>\n" : "") +
+               "    <予備>8111000016007A123</予備>\n  </図面情報>\n";
+    }
+    xml += "</drawingdata>\n";
+    writeAll(rz::join(drawings, "DRAWING.XML"), xml);
+    rz::createFolderTree(rz::join(drawings, "SUB1"));
+    return folder;
+}
+
+typedef std::vector<moldo_test::Row> Rows;
+
+// A side of the checks: its checker classes of ids 5, 8 and 102 (made for each drawing, as the
+// rule checker makes them) and 1 (one for the run), each with its rows.
+struct CheckSide {
+    std::function<IDataChecker*(IRule*, CheckErrReporter*)> fixed, compare, naming;
+    std::function<IDataLastChecker*(IRule*, CheckErrReporter*)> overlap;
+    Rows fixedRows, compareRows, namingRows, overlapRows;
+};
+
+// The drawings and the management file's object of the reading, in tree order.
+std::vector<IRoroz*> objectsOf(Product& product, unsigned int kind) {
+    std::vector<IRoroz*> found;
+    RorozIDFilter filter(kind, true);
+    NodeIterator walk(product.hierarchy->getRoot(), true, &filter);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) found.push_back(node->getReference());
+    return found;
+}
+
+double checkOnce(Product& product, const CheckSide& side, unsigned int& reports) {
+    const std::vector<IRoroz*> drawings = objectsOf(product, 3003);
+    const std::vector<IRoroz*> management = objectsOf(product, 3001);
+    const double seconds = secondsOf([&] {
+        const auto run = [&](const std::function<IDataChecker*(IRule*, CheckErrReporter*)>& make, const Rows& rows,
+                             IRoroz* object) {
+            std::unique_ptr<IDataChecker> checker(make(product.rule, new CheckErrReporterImpl()));
+            checker->setParam(moldo_test::makeParam(rows));
+            if (!checker->check(object)) ++reports;
+        };
+        for (IRoroz* object : management) run(side.compare, side.compareRows, object);
+        for (IRoroz* object : drawings) {
+            run(side.fixed, side.fixedRows, object);
+            run(side.compare, side.compareRows, object);
+            run(side.naming, side.namingRows, object);
+        }
+        std::unique_ptr<IDataLastChecker> overlap(side.overlap(product.rule, new CheckErrReporterImpl()));
+        overlap->setParam(moldo_test::makeParam(side.overlapRows));
+        for (IRoroz* object : management) overlap->appentTarget(object);
+        for (IRoroz* object : drawings) overlap->appentTarget(object);
+        overlap->action();
+    });
+    return seconds;
+}
+
+template <class Checker>
+std::function<IDataChecker*(IRule*, CheckErrReporter*)> maker() {
+    return [](IRule* rule, CheckErrReporter* reporter) -> IDataChecker* { return new Checker(rule, reporter); };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -264,5 +367,60 @@ int main(int argc, char** argv) {
                 ours / floor <= 1.5 ? "met" : "MISSED");
     std::printf("  ours: %u rasters, %u files outside; engine: %u files outside\n", oursRasters, oursOutside,
                 floorOutside);
+
+    // the checks: one reading of the management file, then each side on its objects
+    writeAll(rz::join(product.masterFolder, "DOBOKU/DRAWING/CODE/FACILITY.TXT"), "8111000016007A123\r\n");
+    const std::string checked = writeCheckedMedium(rz::join(folder, "checked"), product.masterFolder);
+    readOnce(product, checked, rz::join(folder, "checkwork"), new mlit_doboku_sekkei_drawing_H16_06::ImageReader(product.rule),
+             new mlit_doboku_sekkei_drawing_H16_06::IrregularImageReader(product.rule));
+    namespace B = mlit_doboku_sekkei_drawing_H16_06;
+    const std::string list = "DOBOKU/DRAWING/CODE/FACILITY.TXT";
+    const Rows naming = {{{"項目名", "図面ファイル名"}, {"命名規則", "anbbmmmk"}, {"mmm", "N"}, {"チェック対象", "3003"}}};
+    CheckSide pack;
+    pack.fixed = maker<B::FixedDrawingDataChecker>();
+    pack.compare = maker<B::CompareDrawingDataChecker>();
+    pack.naming = maker<B::CADNamingChecker0300>();
+    pack.overlap = [](IRule* rule, CheckErrReporter* reporter) -> IDataLastChecker* {
+        return new B::OverlapDrawingChecker(rule, reporter);
+    };
+    pack.fixedRows = {{{"項目名", "予備"}, {"チェックタイプ", "SC"}, {"発注者コード", list}, {"水系路線", list},
+                       {"固定データ", "A"}, {"チェック対象", "3003"}}};
+    pack.compareRows = {
+        {{"チェック対象項目名", "追加対象工種-数値"}, {"比較対象項目名", "対象工種-数値"}, {"比較方法", "ER"},
+         {"数値下限", "100"}, {"数値上限", "999"}, {"チェック対象", "3001"}},
+        {{"チェック対象項目名", "対象工種-数値"}, {"比較対象項目名", "対象工種-数値"}, {"比較方法", "E"}, {"チェック対象", "3003"}},
+        {{"チェック対象項目名", "格納サブフォルダ"}, {"比較対象項目名", "追加サブフォルダ名称"}, {"比較方法", "E"}, {"チェック対象", "3003"}}};
+    pack.namingRows = naming;
+    pack.overlapRows = {{{"項目名", "対象工種-数値"}, {"チェックタイプ", "R"}, {"チェック対象", "3001"}},
+                        {{"項目名", "追加図面種類-略語"}, {"チェックタイプ", "DRK"}, {"チェック対象", "3003"}}};
+    // the engine's checkers on rows of its own kinds, as many, which the same records pass
+    CheckSide engine;
+    engine.fixed = maker<FixedDataChecker>();
+    engine.compare = maker<CompareDataChecker>();
+    engine.naming = maker<CADNamingChecker>();
+    engine.overlap = [](IRule* rule, CheckErrReporter* reporter) -> IDataLastChecker* { return new OverlapChecker(rule, reporter); };
+    engine.fixedRows = {{{"項目名", "予備"}, {"チェックタイプ", "F"}, {"ファイル", list}, {"チェック対象", "3003"}}};
+    engine.compareRows = {
+        {{"チェック対象項目名", "適用要領基準"}, {"比較対象項目名", "適用要領基準"}, {"比較方法", "E"}, {"チェック対象", "3001"}},
+        {{"チェック対象項目名", "対象工種-数値"}, {"比較対象項目名", "対象工種-数値"}, {"比較方法", "E"}, {"チェック対象", "3003"}},
+        {{"チェック対象項目名", "図面番号"}, {"比較対象項目名", "図面番号"}, {"比較方法", "E"}, {"チェック対象", "3003"}}};
+    engine.namingRows = naming;
+    engine.overlapRows = {{{"項目名", "適用要領基準"}, {"チェックタイプ", "R"}, {"チェック対象", "3001"}},
+                          {{"項目名", "追加図面種類-略語"}, {"チェックタイプ", "DRK"}, {"チェック対象", "3003"}}};
+    double oursChecks = 1e30, engineChecks = 1e30;
+    unsigned int oursFailed = 0, engineFailed = 0;
+    for (int round = 0; round < (only.empty() ? kCheckRounds : 1); ++round) {
+        unsigned int failed = 0;
+        if (only != "ours") engineChecks = std::min(engineChecks, checkOnce(product, engine, failed));
+        engineFailed = failed;
+        failed = 0;
+        if (only != "engine") oursChecks = std::min(oursChecks, checkOnce(product, pack, failed));
+        oursFailed = failed;
+    }
+    std::printf("%-58s ours %8.4f s  engine %8.4f s  ratio %5.2f  goal <= 1.3  %s\n",
+                "checks 5, 8, 102, 1 on 5,000 drawing records", oursChecks, engineChecks, oursChecks / engineChecks,
+                oursChecks / engineChecks <= 1.3 ? "met" : "MISSED");
+    std::printf("  checks that failed: ours %u, engine %u (of %u)\n", oursFailed, engineFailed,
+                3 * kCheckedDrawings + 1);
     return 0;
 }

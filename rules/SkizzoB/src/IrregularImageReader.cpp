@@ -5,13 +5,9 @@
 
 #include <moldo/FileRegisterItem.h>
 
-#include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
-#include <brume/IMaster.h>
 #include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
-#include <brume/StringUtil.h>
-#include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/NodeIterator.h>
@@ -23,6 +19,7 @@
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
+#include <memory>
 #include <vector>
 
 namespace mlit_doboku_sekkei_drawing_H16_06 {
@@ -42,7 +39,7 @@ std::string lastOf(const std::string& path) { return FileInfoGetter::getFileName
 
 IrregularImageReader::IrregularImageReader(IRule* rule)
     : mlit_doboku_sekkei_drawing_H15_07::IrregularImageReader(rule),
-      m_masterTried(false),
+      m_orgData(kOrgDataFile, kOrgDataMaster, kMasterUnreadable),
       m_folderNameFound(false),
       m_otherKindInTree(-1) {}
 
@@ -104,7 +101,7 @@ void IrregularImageReader::findFolderName() {
     const std::string specClass = workArea.getProperties().getProperty("SpecClass").toString();
     m_othrsFolderName.clear();
     std::vector<MasterData> records;
-    m_orgDataOperator->getData(records, kDrawingFolder, std::string());
+    m_orgData.records()->getData(records, kDrawingFolder, std::string());
     for (const MasterData& record : records) {
         if (record.getParam(CommonMasterOperator::DRT_DISP).toString() != guideline ||
             record.getParam(CommonMasterOperator::DRT_CONDITION).toString() != specClass) {
@@ -134,28 +131,6 @@ FileRegisterOperator* IrregularImageReader::createRegisterOperator() {
     return new RuleFileRegisterOperator(nullptr, getIRule());
 }
 
-bool IrregularImageReader::getOrgDatafolderStringMst() {
-    if (m_masterTried) return m_orgDataOperator != nullptr;
-    m_masterTried = true;
-    const unsigned int product = brume::activeProductID();
-    const std::string path = rz::join(CoreMain::getMasterPath(product), kOrgDataFile);
-    std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{product, kOrgDataMaster}));
-    std::unique_ptr<CommonMasterOperator> records;
-    try {
-        if (master->load(path, true)) {
-            records.reset(new CommonMasterOperator(master.get(), false));
-            if (!records->initData()) records.reset();
-        }
-    } catch (const std::exception&) {
-        records.reset();
-    }
-    if (!records) {
-        CommonFunction::errorLogging(formatString(kMasterUnreadable, path.c_str()));
-        return false;
-    }
-    m_orgDataMaster = std::move(master);
-    m_orgDataOperator = std::move(records);
-    return true;
-}
+bool IrregularImageReader::getOrgDatafolderStringMst() { return m_orgData.records() != nullptr; }
 
 }  // namespace mlit_doboku_sekkei_drawing_H16_06

@@ -9,7 +9,7 @@ RuleChecker::~RuleChecker() = default;
 
 IDataLastChecker* RuleChecker::createLastChecker(uint32_t checkID) {
     if (checkID == 2) return withOwnReporter<ExistDrawingChecker>();
-    return RuleCheckerImpl::createLastChecker(checkID);
+    return mlit_doboku_sekkei_drawing_H16_06::RuleChecker::createLastChecker(checkID);
 }
 
 }  // namespace mlit_doboku_sekkei_drawing_H20_05

@@ -107,8 +107,10 @@ enum class Kind : uint8_t {
     RgbColour,
     TextStyle,
     TextAppearance,
+    // Read only when the geometry is asked for.
+    Geometry,
 };
-bool elementsOnly(Kind kind) { return kind >= Kind::CurveOccurrence; }
+bool elementsOnly(Kind kind) { return kind >= Kind::CurveOccurrence && kind != Kind::Geometry; }
 struct Entry {
     Kind kind = Kind::None;
     const char* type = nullptr;
@@ -179,6 +181,12 @@ Entry lookup(const std::string& name) {
     if (!filter.bits[NameHash()(name) % filter.bits.size()]) return Entry();
     auto it = names().find(name);
     return it == names().end() ? Entry() : it->second;
+}
+
+Entry lookupWithGeometry(const std::string& name) {
+    const Entry entry = lookup(name);
+    if (entry.kind != Kind::None || !Ap202Geometry::reads(name)) return entry;
+    return Entry{Kind::Geometry};
 }
 
 int64_t reference(const std::vector<StepValue>& p, size_t index) {
@@ -252,6 +260,11 @@ StepReader::Want Ap202Form::wanted(const std::string& name, bool complex) {
     return complex ? Want::Skip : Want::Drop;
 }
 
+StepReader::Want Ap202Form::wantedWithGeometry(const std::string& name, bool complex) {
+    if (Ap202Geometry::reads(name)) return StepReader::Want::Read;
+    return wantedWithElements(name, complex);
+}
+
 StepReader::Want Ap202Form::wantedWithElements(const std::string& name, bool complex) {
     const Kind kind = lookup(name).kind;
     if (elementsOnly(kind)) return StepReader::Want::Read;
@@ -276,8 +289,11 @@ void Ap202Form::add(const StepInstance& instance) {
 
 void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
     const std::vector<StepValue>& p = r.params;
-    const Entry entry = lookup(r.name);
+    const Entry entry = options_.readGeometry ? lookupWithGeometry(r.name) : lookup(r.name);
     switch (entry.kind) {
+    case Kind::Geometry:
+        geometry_.add(id, r);
+        break;
     case Kind::LayerAssignment: {
         std::string layer;
         if (!params::text(p, 0, layer) || layer == kDummyLayer) break;
@@ -328,8 +344,10 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
         break;
     case Kind::CompositeCurve:
         curves_.push_back(id);
+        if (options_.readGeometry) geometry_.add(id, r);
         break;
     case Kind::TextLiteral: {
+        if (options_.readGeometry) geometry_.addLiteral(id, r);
         std::string literal;
         if (params::text(p, 1, literal) && keeps(options_, literal)) literals_[id] = std::move(literal);
         break;
@@ -376,12 +394,14 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
     }
     case Kind::CurveOccurrence:
         curveOccurrences_[id] = params::references(params::at(p, 1));
+        if (options_.readGeometry) occurrenceItems_[id] = reference(p, 2);
         break;
     case Kind::SubfigureOccurrence:
         placements_[id] = reference(p, 2);
         break;
     case Kind::Symbol:
         symbols_[id] = reference(p, 1);
+        if (options_.readGeometry) geometry_.addSymbol(id, reference(p, 2));
         break;
     case Kind::RepresentationMap:
         representationMaps_[id] = reference(p, 1);
@@ -426,6 +446,7 @@ void Ap202Form::addSimple(int64_t id, const StepPartial& r) {
     }
     case Kind::TextStyle:
         textStyles_[id] = reference(p, 1);
+        if (options_.readGeometry) geometry_.addTextStyle(id, r);
         break;
     case Kind::TextAppearance:
         textAppearances_[id] = reference(p, 0);
@@ -472,8 +493,9 @@ void Ap202Form::addComplex(const StepInstance& instance) {
     const char* calloutType = nullptr;
     bool text = false, fill = false, curve = false, placement = false;
     for (const StepPartial& part : instance.parts) {
-        const Entry entry = lookup(part.name);
+        const Entry entry = options_.readGeometry ? lookupWithGeometry(part.name) : lookup(part.name);
         switch (entry.kind) {
+        case Kind::Geometry: geometry_.add(id, part); break;
         case Kind::StyledItem: styled = &part; break;
         case Kind::TextOccurrence: text = true; break;
         case Kind::CurveOccurrence: curve = true; break;
@@ -500,6 +522,7 @@ void Ap202Form::addComplex(const StepInstance& instance) {
     }
     if (curve) {
         if (options_.readElements) curveOccurrences_[id] = std::move(styles);
+        if (options_.readGeometry) occurrenceItems_[id] = item;
         return;
     }
     if (placement) {
@@ -631,23 +654,30 @@ bool Ap202Form::element(int64_t id, SxfElement& out) const {
     if (curve != curveOccurrences_.end()) {
         out.kind = SxfElementKind::Curve;
         curveAttributes(curve->second, out);
+        curveGeometry(id, out);
         return true;
     }
     if (textOccurrences_.count(id)) {
         out.kind = SxfElementKind::Text;
         auto styles = textStyleLists_.find(id);
         if (styles != textStyleLists_.end()) out.colour = textColour(styles->second);
+        textGeometry(id, out);
         return true;
     }
     auto callout = callouts_.find(id);
     if (callout != callouts_.end()) {
         // A dimension or a leader is drawn with the style of its first curve.
         out.kind = SxfElementKind::Annotation;
+        bool styled = false;
         for (int64_t content : callout->second.contents) {
             auto c = curveOccurrences_.find(content);
-            if (c == curveOccurrences_.end()) continue;
-            curveAttributes(c->second, out);
-            break;
+            if (c == curveOccurrences_.end()) {
+                textGeometry(content, out);
+                continue;
+            }
+            if (!styled) curveAttributes(c->second, out);
+            styled = true;
+            curveGeometry(content, out);
         }
         return true;
     }
@@ -658,6 +688,10 @@ bool Ap202Form::element(int64_t id, SxfElement& out) const {
         auto style = fillColours_.find(firstFillStyle(fill->second));
         auto colour = style == fillColours_.end() ? colours_.end() : colours_.find(style->second);
         if (colour != colours_.end()) out.colour = colour->second;
+        // Drawn as its boundaries.
+        auto area = fillAreas_.find(fill->second.area);
+        if (options_.readGeometry && area != fillAreas_.end())
+            for (int64_t boundary : area->second) geometry_.strokes(boundary, out.paths);
         return true;
     }
     auto placement = placements_.find(id);
@@ -670,9 +704,31 @@ bool Ap202Form::element(int64_t id, SxfElement& out) const {
         auto map = symbol == symbols_.end() ? representationMaps_.end() : representationMaps_.find(symbol->second);
         auto figure = map == representationMaps_.end() ? figureNames_.end() : figureNames_.find(map->second);
         if (figure != figureNames_.end()) out.figure = figure->second;
+        if (options_.readGeometry) geometry_.place(placement->second, out);
         return true;
     }
     return false;
+}
+
+void Ap202Form::curveGeometry(int64_t occurrence, SxfElement& out) const {
+    if (!options_.readGeometry) return;
+    auto item = occurrenceItems_.find(occurrence);
+    if (item != occurrenceItems_.end()) geometry_.strokes(item->second, out.paths);
+}
+
+void Ap202Form::textGeometry(int64_t occurrence, SxfElement& out) const {
+    if (!options_.readGeometry) return;
+    auto literal = textOccurrences_.find(occurrence);
+    if (literal == textOccurrences_.end()) return;
+    double height = 0.0;
+    auto styles = textStyleLists_.find(occurrence);
+    if (styles != textStyleLists_.end())
+        forEachStyle(elementStyles_, styles->second, [&](int64_t style) {
+            height = geometry_.boxHeight(style);
+            return height > 0.0;
+        });
+    SxfTextPlacement text;
+    if (geometry_.text(literal->second, height, text)) out.texts.push_back(std::move(text));
 }
 
 void Ap202Form::addElements(const std::vector<int64_t>& items, SxfAssembly& assembly) const {

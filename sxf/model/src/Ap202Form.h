@@ -7,6 +7,7 @@
 // assembly the elements among its items.
 #pragma once
 
+#include "Ap202Geometry.h"
 #include "SxfContent.h"
 
 #include <sxf/StepReader.h>
@@ -26,6 +27,8 @@ public:
     static StepReader::Want wanted(const std::string& name, bool complex);
     // The same and the instances that carry the elements' layers and styles.
     static StepReader::Want wantedWithElements(const std::string& name, bool complex);
+    // The same and the geometry.
+    static StepReader::Want wantedWithGeometry(const std::string& name, bool complex);
 
     void add(const StepInstance& instance);
     // Which references the item lists of sheets, composite figures and layers keep (StepReader's
@@ -73,6 +76,9 @@ private:
     void addElements(const std::vector<int64_t>& items, SxfAssembly& assembly) const;
     bool element(int64_t id, SxfElement& out) const;
     void curveAttributes(const std::vector<int64_t>& styles, SxfElement& out) const;
+    // The strokes of a curve occurrence and the placed text of a text occurrence (geometry).
+    void curveGeometry(int64_t occurrence, SxfElement& out) const;
+    void textGeometry(int64_t occurrence, SxfElement& out) const;
     int32_t textColour(const std::vector<int64_t>& styles) const;
     int32_t widthCode(double width);
     int32_t colourCode(const SxfColour& colour);
@@ -114,6 +120,10 @@ private:
     std::unordered_map<int64_t, int64_t> representationMaps_;  // map -> the representation mapped
     std::unordered_map<int64_t, std::string> figureNames_;   // composite figure -> its name
     std::unordered_map<int64_t, int64_t> fillColours_;       // colour fill style -> its colour
+
+    // Asked for the geometry.
+    Ap202Geometry geometry_;
+    std::unordered_map<int64_t, int64_t> occurrenceItems_;  // curve occurrence -> its curve
 };
 
 }  // namespace sxf

@@ -2,6 +2,8 @@
 
 #include "StepParams.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_set>
 
@@ -121,14 +123,14 @@ void SfcForm::add(const StepInstance& instance) {
     if (record.name == kCurve) {
         SxfAssembly assembly;
         assembly.kind = kCurveAssembly;
-        close(std::move(assembly));
+        close(std::move(assembly), instance.id);
         return;
     }
     if (record.name == kFigure) {
         SxfAssembly assembly;
         assembly.kind = kFigureAssembly;
         if (!params::text(p, 0, assembly.name)) return;
-        close(std::move(assembly));
+        close(std::move(assembly), instance.id);
         return;
     }
     if (record.name == kSheet) {
@@ -139,7 +141,7 @@ void SfcForm::add(const StepInstance& instance) {
             !params::integer(p, 2, sheet.orientation) || !params::integer(p, 3, sheet.width) ||
             !params::integer(p, 4, sheet.height))
             return;
-        close(std::move(assembly));
+        close(std::move(assembly), instance.id);
         return;
     }
     if (options_.readElements) {
@@ -165,18 +167,141 @@ void SfcForm::add(const StepInstance& instance) {
             return;
         }
         SxfElement drawn;
-        if (element(record.name, p, drawn)) pendingElements_.push_back(std::move(drawn));
+        if (element(record.name, p, drawn) && (!options_.readGeometry || geometry(record.name, p, drawn)))
+            pendingElements_.push_back(std::move(drawn));
     }
     SxfFeature out;
     if (feature(record.name, p, out)) pending_.push_back(std::move(out));
 }
 
-void SfcForm::close(SxfAssembly assembly) {
+void SfcForm::close(SxfAssembly assembly, int64_t id) {
     assembly.features = std::move(pending_);
     pending_.clear();
     assembly.elements = std::move(pendingElements_);
     pendingElements_.clear();
+    if (options_.readGeometry && assembly.kind == kCurveAssembly) {
+        std::vector<SxfPath>& strokes = curves_[id];
+        for (const SxfElement& segment : assembly.elements)
+            strokes.insert(strokes.end(), segment.paths.begin(), segment.paths.end());
+    }
     content_.assemblies.push_back(std::move(assembly));
+}
+
+namespace {
+
+// Degrees from `start` to `end` going round as `clockwise` says, as a signed sweep; equal
+// angles go all the way round.
+double sweepOf(double start, double end, bool clockwise) {
+    double sweep = clockwise ? start - end : end - start;
+    sweep = std::fmod(sweep, 360.0);
+    if (!std::isfinite(sweep)) return 360.0;
+    if (sweep <= 0.0) sweep += 360.0;
+    return clockwise ? -sweep : sweep;
+}
+
+// Points of a clothoid of parameter `a` from `from` to `to` along it, at its origin, turning left
+// (or right), then turned by `angle` and moved to (x, y).
+std::vector<double> clothoid(double x, double y, double a, bool right, double angle, double from, double to) {
+    std::vector<double> points;
+    if (!(a > 0.0) || !std::isfinite(from) || !std::isfinite(to) || from == to) return points;
+    const int segments = 64;
+    const double radians = angle * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians);
+    // Integrated in small steps from the origin, so the first point is right too.
+    const int steps = 2048;
+    double px = 0.0, py = 0.0, at = 0.0;
+    const double step = std::max(std::fabs(from), std::fabs(to)) / steps;
+    auto advance = [&](double target) {
+        while (step > 0.0 && std::fabs(target - at) > 1e-12) {
+            const double next = at + std::clamp(target - at, -step, step);
+            const double mid = (at + next) / 2.0;
+            const double phi = mid * std::fabs(mid) / (2.0 * a * a);
+            px += std::cos(phi) * (next - at);
+            py += std::sin(phi) * (next - at);
+            at = next;
+        }
+    };
+    for (int i = 0; i <= segments; ++i) {
+        advance(from + (to - from) * i / segments);
+        const double ly = right ? -py : py;
+        points.push_back(x + px * c - ly * s);
+        points.push_back(y + px * s + ly * c);
+    }
+    return points;
+}
+
+}  // namespace
+
+bool SfcForm::geometry(const std::string& name, const std::vector<StepValue>& p, SxfElement& out) const {
+    const auto r = [&p](size_t index) {
+        double value = 0.0;
+        params::real(p, index, value);
+        return std::isfinite(value) ? value : 0.0;
+    };
+    const auto flag = [&p](size_t index) {
+        int32_t value = 0;
+        params::integer(p, index, value);
+        return value;
+    };
+    SxfPath path;
+    if (name == "LINE_FEATURE") {
+        path.points = {r(4), r(5), r(6), r(7)};
+    } else if (name == "POLYLINE_FEATURE" || name == "SPLINE_FEATURE") {
+        const size_t first = name == "POLYLINE_FEATURE" ? 5 : 6;
+        std::vector<double> xs, ys;
+        if (!params::realList(p, first, xs) || !params::realList(p, first + 1, ys)) return false;
+        const size_t n = std::min(xs.size(), ys.size());
+        for (size_t i = 0; i < n; ++i) {
+            path.points.push_back(xs[i]);
+            path.points.push_back(ys[i]);
+        }
+    } else if (name == "CIRCLE_FEATURE") {
+        path.isArc = true;
+        path.arc = SxfArc{r(4), r(5), r(6), r(6), 0.0, 0.0, 360.0};
+    } else if (name == "ARC_FEATURE") {
+        path.isArc = true;
+        path.arc = SxfArc{r(4), r(5), r(6), r(6), 0.0, r(8), sweepOf(r(8), r(9), flag(7) != 0)};
+    } else if (name == "ELLIPSE_FEATURE") {
+        path.isArc = true;
+        path.arc = SxfArc{r(4), r(5), r(6), r(7), r(8), 0.0, 360.0};
+    } else if (name == "ELLIPSE_ARC_FEATURE") {
+        path.isArc = true;
+        path.arc = SxfArc{r(4), r(5), r(6), r(7), r(9), r(10), sweepOf(r(10), r(11), flag(8) != 0)};
+    } else if (name == "CLOTHOID_FEATURE") {
+        path.points = clothoid(r(4), r(5), r(6), flag(7) != 0, r(8), r(9), r(10));
+    } else if (name == "TEXT_STRING_FEATURE") {
+        SxfTextPlacement text;
+        if (!params::text(p, 3, text.text)) return false;
+        text.x = r(4);
+        text.y = r(5);
+        text.height = r(6);
+        text.width = r(7);
+        text.angle = r(9);
+        text.anchor = std::clamp(flag(11), 1, 9);
+        out.texts.push_back(std::move(text));
+        return true;
+    } else if (out.kind == SxfElementKind::Hatch) {
+        boundaries(p, out);
+        return true;
+    } else {
+        // Markers, dimensions, leaders and balloons are elements without geometry.
+        return true;
+    }
+    out.paths.push_back(std::move(path));
+    return true;
+}
+
+void SfcForm::boundaries(const std::vector<StepValue>& p, SxfElement& out) const {
+    if (p.size() < 3) return;
+    int32_t outer = 0;
+    std::vector<int32_t> inner;
+    params::integer(p, p.size() - 3, outer);
+    params::integerList(p, p.size() - 1, inner);
+    inner.insert(inner.begin(), outer);
+    for (int32_t id : inner) {
+        auto found = curves_.find(id);
+        if (found != curves_.end()) out.paths.insert(out.paths.end(), found->second.begin(), found->second.end());
+    }
 }
 
 bool SfcForm::element(const std::string& name, const std::vector<StepValue>& p, SxfElement& out) const {

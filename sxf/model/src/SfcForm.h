@@ -8,7 +8,9 @@
 #include <sxf/StepReader.h>
 #include <sxf/StepValue.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sxf {
@@ -25,14 +27,20 @@ public:
     void add(const StepInstance& instance);
 
 private:
-    void close(SxfAssembly assembly);
+    void close(SxfAssembly assembly, int64_t id);
     bool feature(const std::string& name, const std::vector<StepValue>& params, SxfFeature& out) const;
     bool element(const std::string& name, const std::vector<StepValue>& params, SxfElement& out) const;
+    // The strokes or text of a drawn feature (geometry asked for); false when they do not read.
+    bool geometry(const std::string& name, const std::vector<StepValue>& params, SxfElement& out) const;
+    // A hatch's boundaries: the strokes of the composite curves that it names.
+    void boundaries(const std::vector<StepValue>& params, SxfElement& out) const;
 
     const SxfReadOptions& options_;
     SxfContent& content_;
     std::vector<SxfFeature> pending_;
     std::vector<SxfElement> pendingElements_;
+    // The strokes of each composite curve by its instance number (geometry asked for).
+    std::unordered_map<int64_t, std::vector<SxfPath>> curves_;
 };
 
 }  // namespace sxf

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace sxf::params {
 
@@ -103,6 +104,35 @@ bool integerList(const std::vector<StepValue>& params, size_t index, std::vector
             out.push_back(value);
         else
             pos = start + 1;
+    }
+    return true;
+}
+
+bool realList(const std::vector<StepValue>& params, size_t index, std::vector<double>& out) {
+    const StepValue* v = at(params, index);
+    if (!v) return false;
+    out.clear();
+    if (v->isList()) {
+        for (const StepValue& item : v->items)
+            if (item.isNumber()) out.push_back(item.number());
+        return true;
+    }
+    if (!v->isString()) return false;
+    const char* p = v->text.c_str();
+    const char* open = std::strchr(p, '(');
+    if (!open) return false;
+    p = open + 1;
+    for (;;) {
+        while (*p == ' ' || *p == ',') ++p;
+        if (*p == '\0' || *p == ')') break;
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        if (end == p) {
+            ++p;
+            continue;
+        }
+        out.push_back(std::isfinite(value) ? value : 0.0);
+        p = end;
     }
     return true;
 }

@@ -29,6 +29,10 @@ bool real(const std::vector<StepValue>& params, size_t index, double& out);
 // References, or integers written as a list "(1,2)" or as a string "(1,2)" / "()".
 bool integerList(const std::vector<StepValue>& params, size_t index, std::vector<int32_t>& out);
 
+// Numbers written as a list "(1.5,2)" or as a string "(1.5,2)"; false when the parameter is
+// neither.
+bool realList(const std::vector<StepValue>& params, size_t index, std::vector<double>& out);
+
 // The instance numbers of a list of references (other entries are passed over).
 std::vector<int64_t> references(const StepValue* list);
 

@@ -4,6 +4,7 @@
 #include "SfcForm.h"
 #include "StepParams.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -78,8 +79,10 @@ bool readData(StepReader& reader, Form& form, std::string& message, const StepRe
 
 }  // namespace
 
-int SxfDrawing::open(const std::string& path, SxfForm form, const SxfReadOptions& options) {
+int SxfDrawing::open(const std::string& path, SxfForm form, const SxfReadOptions& asked) {
     reset();
+    SxfReadOptions options = asked;
+    options.readElements = options.readElements || options.readGeometry;
     StepReader reader(form == SxfForm::Ap202 ? StepForm::Ap202 : StepForm::FeatureComment, options.maxDepth);
     if (!reader.open(path)) return fail(-1, "the drawing cannot be opened");
     std::vector<StepInstance> header;
@@ -92,7 +95,9 @@ int SxfDrawing::open(const std::string& path, SxfForm form, const SxfReadOptions
         const StepReader::Keep keep = [&mapping](const std::string& part, int64_t owner, int64_t reference) {
             return mapping.keepsReference(part, owner, reference);
         };
-        const StepReader::Wanted wanted = options.readElements ? &Ap202Form::wantedWithElements : &Ap202Form::wanted;
+        const StepReader::Wanted wanted = options.readGeometry   ? &Ap202Form::wantedWithGeometry
+                                          : options.readElements ? &Ap202Form::wantedWithElements
+                                                                 : &Ap202Form::wanted;
         complete_ = readData(reader, mapping, message_, wanted, keep);
         mapping.finish();
         elementsRead_ = options.readElements;
@@ -102,6 +107,7 @@ int SxfDrawing::open(const std::string& path, SxfForm form, const SxfReadOptions
         complete_ = readData(reader, mapping, message_, wanted, StepReader::Keep());
         elementsRead_ = options.readElements;
     }
+    geometryRead_ = options.readGeometry;
     layers_ = std::move(content.layers);
     assemblies_ = std::move(content.assemblies);
     userWidths_ = std::move(content.userWidths);
@@ -109,6 +115,12 @@ int SxfDrawing::open(const std::string& path, SxfForm form, const SxfReadOptions
     userLineTypes_ = std::move(content.userLineTypes);
     open_ = true;
     return 0;
+}
+
+const SxfSheet* SxfDrawing::sheet() const {
+    for (const SxfAssembly& a : assemblies_)
+        if (a.kind == kSheetAssembly) return &a.sheet;
+    return nullptr;
 }
 
 std::string SxfDrawing::fileVersion() const {
@@ -210,6 +222,21 @@ int32_t SxfDrawing::predefinedLineType(const std::string& name) {
     return 0;
 }
 
+std::vector<double> arcPoints(const SxfArc& arc) {
+    std::vector<double> points;
+    const double sweep = std::isfinite(arc.sweep) ? std::clamp(arc.sweep, -360.0, 360.0) : 360.0;
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 5.0)));
+    const double degree = 3.14159265358979323846 / 180.0;
+    const double c = std::cos(arc.rotation * degree), s = std::sin(arc.rotation * degree);
+    for (int i = 0; i <= steps; ++i) {
+        const double t = (arc.start + sweep * i / steps) * degree;
+        const double x = arc.rx * std::cos(t), y = arc.ry * std::sin(t);
+        points.push_back(arc.cx + x * c - y * s);
+        points.push_back(arc.cy + x * s + y * c);
+    }
+    return points;
+}
+
 namespace {
 
 const char kRasterMarker[] = "$$RASTER$$";
@@ -217,12 +244,39 @@ const size_t kMaxNesting = 16;
 
 // Where a placement puts the points of its figure: ratios, rotation, then the place.
 struct Placing {
-    double x = 0.0, y = 0.0, cosine = 1.0, sine = 0.0, ratioX = 1.0, ratioY = 1.0;
+    double x = 0.0, y = 0.0, cosine = 1.0, sine = 0.0, ratioX = 1.0, ratioY = 1.0, angle = 0.0;
 
     void apply(double& px, double& py) const {
         const double sx = px * ratioX, sy = py * ratioY;
         px = x + sx * cosine - sy * sine;
         py = y + sx * sine + sy * cosine;
+    }
+    void apply(std::vector<double>& points) const {
+        for (size_t i = 0; i + 1 < points.size(); i += 2) apply(points[i], points[i + 1]);
+    }
+    void apply(SxfPath& path) const {
+        if (!path.isArc) {
+            apply(path.points);
+            return;
+        }
+        SxfArc& a = path.arc;
+        if (ratioX == ratioY) {
+            // Equal ratios turn and scale the arc; a negative one turns it half round.
+            apply(a.cx, a.cy);
+            a.rx *= std::fabs(ratioX);
+            a.ry *= std::fabs(ratioX);
+            a.rotation += angle + (ratioX < 0 ? 180.0 : 0.0);
+            return;
+        }
+        path.isArc = false;
+        path.points = arcPoints(a);
+        apply(path.points);
+    }
+    void apply(SxfTextPlacement& text) const {
+        apply(text.x, text.y);
+        text.height *= std::fabs(ratioY);
+        text.width *= std::fabs(ratioX);
+        text.angle += angle;
     }
 };
 
@@ -253,8 +307,12 @@ struct Expansion {
             }
             if (e.kind != SxfElementKind::Placement) {
                 out.push_back(e);
-                for (size_t i = 0; i + 1 < out.back().points.size(); i += 2)
-                    for (auto p = chain.rbegin(); p != chain.rend(); ++p) p->apply(out.back().points[i], out.back().points[i + 1]);
+                SxfElement& placed = out.back();
+                for (auto p = chain.rbegin(); p != chain.rend(); ++p) {
+                    p->apply(placed.points);
+                    for (SxfPath& path : placed.paths) p->apply(path);
+                    for (SxfTextPlacement& text : placed.texts) p->apply(text);
+                }
                 continue;
             }
             Placing placing;
@@ -265,6 +323,7 @@ struct Expansion {
             placing.sine = std::sin(radians);
             placing.ratioX = e.ratioX;
             placing.ratioY = e.ratioY;
+            placing.angle = e.angle;
             std::vector<Placing> inner = chain;
             inner.push_back(placing);
             if (e.figure.compare(0, sizeof kRasterMarker - 1, kRasterMarker) == 0) {
@@ -317,6 +376,7 @@ void SxfDrawing::reset() {
     userColours_.clear();
     userLineTypes_.clear();
     elementsRead_ = false;
+    geometryRead_ = false;
     layerCursor_ = 0;
     for (size_t& cursor : assemblyCursor_) cursor = 0;
     current_ = nullptr;

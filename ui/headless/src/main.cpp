@@ -1,9 +1,11 @@
-// RorozReadCheck <medium folder> [<medium folder>…]: reads and checks a delivery as the
+// RorozReadCheck [--convert] <medium folder> [<medium folder>…]: reads and checks a delivery as the
 // medium-reading wizard would, without a display, and writes its inspection list; the folders after
-// the first are media 2, 3, …, given when the reading asks for them. It starts product 4003 as the
-// shell does, finds the first medium's index file and the one guideline that the load map gives
-// for it, writes the reading properties that the wizard's pages write, runs the reading job on a
-// worker registered with the thread manager, writes the inspection list as HTML into the work
+// the first are media 2, 3, …, given when the reading asks for them. With --convert the work
+// area's files are converted by the conversion worker as the reading goes on, the reading waits
+// for the conversion's end, and the converted and failed files are counted. It starts product 4003
+// as the shell does, finds the first medium's index file and the one guideline that the load map
+// gives for it, writes the reading properties that the wizard's pages write, runs the reading job
+// on a worker registered with the thread manager, writes the inspection list as HTML into the work
 // folder and prints where the results are. It asks nothing and cancels nothing; it holds the
 // shell's per-user lock for as long as it runs. Exit status 0 when the reading ended normally and
 // the list was written, 1 otherwise, always with a message.
@@ -11,6 +13,9 @@
 #include "ConsoleAppender.h"
 #include "ConsoleThread.h"
 
+#include <moldo/ConvertEventHandler.h>
+#include <moldo/FC_Event.h>
+#include <moldo/FileConvertManager.h>
 #include <moldo/ImageOperator.h>
 #include <moldo/InspectListCreateOperator.h>
 
@@ -49,7 +54,12 @@
 #include <win32/process.h>
 #include <win32/sync.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <exception>
+#include <mutex>
 #include <list>
 #include <map>
 #include <memory>
@@ -72,7 +82,10 @@ const int kDone = 2;
 // The thread is started after a short pause, as every worker of the product.
 const DWORD kStartPause = 100;
 
-const char kUsage[] = "使い方: RorozReadCheck <媒体フォルダ> [<2枚目以降の媒体フォルダ>…]";
+const char kUsage[] = "使い方: RorozReadCheck [--convert] <媒体フォルダ> [<2枚目以降の媒体フォルダ>…]";
+const char kConverted[] = "イメージ変換: 成功 %u件, 失敗 %u件";
+// How long the conversion's last events may take once its worker has ended.
+const int kConversionEndWait = 30;
 const char kRunning[] = "Rillow発注者版が起動しているため、媒体読込を行うことができません。";
 const char kNoFolder[] = "指定されたフォルダが存在しません。%s";
 const char kLoadFailed[] = "%sファイルのロードに失敗しました。\n%s";
@@ -271,8 +284,34 @@ void writeCheckSettings(const SPEC_INFO& spec, Properties& properties) {
     }
 }
 
+// Counts the conversion's file ends: converted (result 1) and failed (any other), and the end of
+// the run.
+class ConversionCounter : public ConvertEventHandler {
+public:
+    void action(const FC_Event& event) const override {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (event.code == "#FE#" && !event.fields.empty()) ++(event.fields[0] == "1" ? m_converted : m_failed);
+        if (event.code == "#CE#" || event.code == "#CT#") m_ended = true;
+        m_changed.notify_all();
+    }
+    // Waits (at most `seconds`) until the run has ended.
+    void waitForEnd(int seconds) const {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        m_changed.wait_for(guard, std::chrono::seconds(seconds), [this] { return m_ended; });
+    }
+    unsigned int converted() const { return m_converted; }
+    unsigned int failed() const { return m_failed; }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    mutable unsigned int m_converted = 0;
+    mutable unsigned int m_failed = 0;
+    mutable bool m_ended = false;
+};
+
 // The reading properties that the wizard's design, option and check pages write.
-std::unique_ptr<Properties> readingProperties(const std::string& folder, const Guideline& guideline) {
+std::unique_ptr<Properties> readingProperties(const std::string& folder, const Guideline& guideline, bool convert) {
     std::unique_ptr<Properties> properties(new Properties());
     set(*properties, "ImagePath", folder);
     set(*properties, "SpecClass", guideline.spec.specClass);
@@ -281,8 +320,8 @@ std::unique_ptr<Properties> readingProperties(const std::string& folder, const G
     set(*properties, "DataCheck", "1");
     set(*properties, "InspectCreate", "1");
     set(*properties, "MediaCopy", "1");
-    set(*properties, "NoConvert", "1");
-    set(*properties, "ConvertWait", "0");
+    set(*properties, "NoConvert", convert ? "0" : "1");
+    set(*properties, "ConvertWait", convert ? "1" : "0");
     writeCheckSettings(guideline.spec, *properties);
     return properties;
 }
@@ -327,7 +366,7 @@ void printFindings() {
     }
 }
 
-int run(const std::vector<std::string>& media) {
+int run(const std::vector<std::string>& media, bool convert) {
     for (const std::string& medium : media) {
         if (!FileInfoGetter::isExist(medium) || !rz::folderExists(medium)) {
             console::fail(formatString(kNoFolder, medium.c_str()));
@@ -346,9 +385,24 @@ int run(const std::vector<std::string>& media) {
     logging.getCategory(LoggingManager::IMAGEREAD_LOG)->addAppender(new ConsoleAppender(ConsoleAppender::PROGRESS, folder));
     logging.getCategory(LoggingManager::SYSTEM_LOG)->addAppender(new ConsoleAppender(ConsoleAppender::ERRORS, folder));
 
+    ConversionCounter conversions;
+    FileConvertManager* conversion = nullptr;
+    if (convert) {
+        conversion = &brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT);
+        conversion->setEventHandler(&conversions);
+    }
+    // The counter goes with this run, whatever way it ends.
+    struct Unregister {
+        FileConvertManager* manager;
+        ConversionCounter* counter;
+        ~Unregister() {
+            if (manager) manager->removeEventHandler(counter);
+        }
+    } unregister{conversion, &conversions};
+
     std::unique_ptr<ImageOperator> job;
     try {
-        std::unique_ptr<Properties> properties = readingProperties(folder, guideline);
+        std::unique_ptr<Properties> properties = readingProperties(folder, guideline, convert);
         job.reset(new ImageOperator(properties.get()));
         // the reading hands the record on to the work area, which keeps it
         properties.release();
@@ -370,6 +424,11 @@ int run(const std::vector<std::string>& media) {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     const std::string work = workArea.getProperties().getProperty("WorkPath").toString();
     retire(readingWorker);
+    if (convert) {
+        // The worker has ended: its last events follow on the client's notify thread.
+        conversions.waitForEnd(kConversionEndWait);
+        console::say(formatString(kConverted, conversions.converted(), conversions.failed()));
+    }
 
     const std::string listFolder = rz::join(work, "KENSA");
     const std::string listPath = rz::join(listFolder, "KENSA.XML");
@@ -407,6 +466,8 @@ int run(const std::vector<std::string>& media) {
 
 int main() {
     std::vector<std::string> args = rz::splitCommandLine(GetCommandLine());
+    const bool convert = args.size() >= 3 && args[1] == "--convert";
+    if (convert) args.erase(args.begin() + 1);
     if (args.size() < 2) {
         console::fail(kUsage);
         return 1;
@@ -421,7 +482,7 @@ int main() {
     try {
         std::vector<std::string> media;
         for (size_t i = 1; i < args.size(); ++i) media.push_back(rz::absolutePath(args[i]));
-        status = run(media);
+        status = run(media, convert);
     } catch (const std::exception& e) {
         console::fail(e.what());
         status = 1;

@@ -2,7 +2,10 @@
 // folder with its own home, XDG folders and temporary folder, on copies of the sample media.
 // Bad input ends with one clear message and status 1, leaves the medium as it was and leaves no
 // work folder behind; a per-user master of an older stamp is replaced before the run reads it.
+#include "SamplePdf.h"
+
 #include <moldo/SerializeOperator.h>
+#include <rzimage/ImageWriter.h>
 #include <samples/SampleMedia.h>
 
 #include <brume/CoreMain.h>
@@ -30,6 +33,7 @@
 #include <win32/text.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
@@ -258,6 +262,9 @@ public:
         args.insert(args.end(), media.begin(), media.end());
         return rz::test::runProcess(args, out, err);
     }
+    int runConverting(const std::string& medium) {
+        return rz::test::runProcess({appDir() + "/RorozReadCheck", "--convert", medium}, out, err);
+    }
 
     // The private temporary folder that the program uses under this test's TMPDIR.
     std::string privateTemp() const {
@@ -460,6 +467,42 @@ TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
     EXPECT_EQ(page.find(u8"<td>注意</td>"), std::string::npos) << page;
     EXPECT_TRUE(fs::is_regular_file(reported(out, u8"ログ")));
     EXPECT_EQ(snapshot(medium), before);
+}
+
+TEST_F(RorozReadCheck, WithConversionTheWorkAreasFilesAreConvertedAndTheMediumStaysAsItWas) {
+    const std::string medium = sample("design_h20_05_ok");
+    ASSERT_TRUE(brennick_samples::writePdf(medium + "/REPORT.PDF", 2, "kensaku"));
+    rz::image::Raster photo;
+    photo.width = 40;
+    photo.height = 30;
+    photo.pixels.assign(40 * 30 * 3, 128);
+    ASSERT_TRUE(rz::image::writeJpeg(medium + "/PHOTO.JPG", photo, 90));
+    rz::test::writeFile(medium + "/PLAN.SFC",
+                        "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('SCADEC level2 feature_mode'),'2;1');\r\n"
+                        "FILE_NAME('d','2024-05-01T10:00:00',('a'),('o'),'SCADEC_API_Ver3.30$$3.1','CADX','');\r\n"
+                        "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n"
+                        "/*SXF\r\n#1 = layer_feature(\\'L\\','1')\r\nSXF*/\r\n"
+                        "/*SXF\r\n#2 = line_feature('1','1','1','1','10','10','200','150')\r\nSXF*/\r\n"
+                        "/*SXF\r\n#3 = drawing_sheet_feature(\\'S\\','3','1','420','297')\r\nSXF*/\r\n"
+                        "ENDSEC;\r\nEND-ISO-10303-21;\r\n");
+    const auto before = snapshot(medium);
+    ASSERT_EQ(runConverting(medium), 0) << out << err;
+    const std::string line = reported(out, u8"イメージ変換");
+    unsigned int converted = 0, failed = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), u8"成功 %u件, 失敗 %u件", &converted, &failed), 2) << out;
+    EXPECT_EQ(converted, 3u) << "the PDF, the photograph and the drawing";
+    EXPECT_GT(failed, 0u) << "the medium's other files have no preview";
+    EXPECT_EQ(snapshot(medium), before) << "nothing written beside the medium";
+    // The converted files lie in the work folder's WORK, named by their objects' ids.
+    const std::string work = reported(out, u8"作業フォルダ");
+    size_t pdf = 0, pages = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(work + "/WORK")) {
+        const std::string name = entry.path().filename().string();
+        pdf += name.size() > 4 && name.substr(name.size() - 4) == ".PDF";
+        pages += name.find(".EMF(P1)") != std::string::npos;
+    }
+    EXPECT_EQ(pdf, 1u) << "the PDF's own copy as its preview";
+    EXPECT_EQ(pages, 3u);
 }
 
 // The check records of CHECKRESULT.DXML: (ファイル名, 評価, メッセージ), in their order.

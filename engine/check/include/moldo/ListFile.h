@@ -21,16 +21,19 @@ public:
     static void clear();
 
     const std::vector<std::string>& lines() const { return m_lines; }
+    // False for a file that could not be read (missing among them).
+    bool found() const { return m_found; }
     // Whether some line holds the value, starting at a character of the line (code page 932).
     bool lineContains(const std::string& value) const;
     // Whether some line has a comma-separated field equal to the value.
     bool hasField(const std::string& value) const;
 
-    explicit ListFile(std::vector<std::string> lines);
+    explicit ListFile(std::vector<std::string> lines, bool found = true);
     ListFile(const ListFile&) = delete;
     ListFile& operator=(const ListFile&) = delete;
 
 private:
     std::vector<std::string> m_lines;
     std::unordered_set<std::string> m_fields;
+    bool m_found;
 };

@@ -1,19 +1,23 @@
 // What the checkers read of a rule's masters, read once per rule: the check master (103), run
 // for every management file and record of a reading, the element definitions of a schema
-// master's section (101), read by the standard check of every record, and the drawing kinds of
-// the CAD definition master (113), asked for every drawing name. Each is kept under the master object it was read
-// from until the rules factory re-initialises or frees the rule's pack. Guarded: the reading
-// worker fills it while the user interface may clear it.
+// master's section (101), read by the standard check of every record, the drawing kinds of
+// the CAD definition master (113), asked for every drawing name, and the read-only operators over
+// the schema and CAD definition masters that the packs' checkers of every record ask. Each is kept
+// under the master object it was read from until the rules factory re-initialises or frees the
+// rule's pack; so are the keys of what a reading says only once. Guarded: the reading worker
+// fills it while the user interface may clear it.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class CADDefMasterOperator;
 class DataCheckMasterOperator;
 class IMaster;
 class IRule;
 class MasterData;
+class SchemaMasterOperator;
 
 class RuleMasterCache {
 public:
@@ -27,6 +31,20 @@ public:
     // The definitions of the schema master's section (every definition for section 0), in record
     // order; null when the master is null or its records cannot be read.
     static std::shared_ptr<const std::vector<MasterData>> schemaSection(IMaster* schema, unsigned int section);
+    // A read-only operator over the rule's schema master (101) or CAD definition master (113)
+    // with its records read, shared by the callers; null as checkMaster answers (the CAD
+    // definitions' operator also without a work-area manager).
+    static std::shared_ptr<SchemaMasterOperator> schemaOperator(IRule* rule);
+    static std::shared_ptr<CADDefMasterOperator> cadDefinitions(IRule* rule);
+    // The item name the rule's schema master gives the element id in the section, as
+    // SchemaMasterOperator::getElementName answers it; empty without one.
+    static std::string elementName(IRule* rule, unsigned int section, unsigned int element);
+    // The drawing kinds the rule's CAD definition master lists for the work type, as
+    // CADDefMasterOperator::getDrawingKind lists them; null as cadDefinitions answers.
+    static std::shared_ptr<const std::vector<std::string>> drawingKindsOf(IRule* rule, const std::string& workType);
+    // True the first time the key is asked for the rule (null for none) since the cache was last
+    // cleared: what a reading says once, however many records meet it.
+    static bool firstTime(IRule* rule, const std::string& key);
     // Forgets the rule's entries, those of its schema master among them.
     static void forget(IRule* rule);
     static void clear();

@@ -3,7 +3,9 @@
 // target folder that the client named for that source into the work folder's "WORK" subfolder,
 // named by the delivery object's id, and their paths set on the object's real-file role. A file
 // the work area does not know yet is tried once more at the end of the reading. Files that do not
-// lie directly in that target folder, as regular files, are not taken (a warning). Messages:
+// lie directly in that target folder, as regular files, are not taken (a warning); the one
+// exception is the source itself named as its preview (a PDF), which is copied into the work
+// folder beside the others, never beside the source. Messages:
 // "イメージ変換ファイルのリネームに失敗しました。%s:%s>%s", "ラスターファイルのリネームに失敗しました。%s:%s>%s".
 #pragma once
 
@@ -33,6 +35,9 @@ public:
 
 protected:
     void convetFileEnd(FC_Event& event);
+    // The source file copied as the preview of object `id`, by the target folder; empty when the
+    // copy fails.
+    std::string copySource(const std::string& source, const std::string& target, unsigned int id);
     void imageReadEnd();
 
 private:

@@ -7,8 +7,10 @@
 #include <net/listen_socket.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
+class ConvertRun;
 class FileConvertManager;
 
 class ConvertWatchListener : public listen_socket {
@@ -17,7 +19,8 @@ public:
     // Milliseconds a connection waits for the worker's process id.
     static constexpr DWORD PEER_WAIT = 5000;
 
-    ConvertWatchListener(FileConvertManager* manager, const network::socket_address& address);
+    ConvertWatchListener(FileConvertManager* manager, const network::socket_address& address,
+                         std::shared_ptr<ConvertRun> run = nullptr);
     ~ConvertWatchListener() override;
 
     request_socket* createConnection(rz::LocalSocket& socket, const rz::PeerCredentials& peer) override;
@@ -28,6 +31,7 @@ public:
 
 private:
     FileConvertManager* m_manager;
+    std::shared_ptr<ConvertRun> m_run;
     std::mutex m_peerLock;
     std::condition_variable m_peerKnown;
     DWORD m_peerProcess = 0;

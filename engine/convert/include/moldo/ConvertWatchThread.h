@@ -16,16 +16,20 @@
 #include <win32/localsocket.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 
+class ConvertRun;
 class ConvertWatchListener;
 class FileConvertManager;
 class Request;
 
 class ConvertWatchThread : public process::thread, public NotifySender {
 public:
-    // `socketPath`: the client's socket; `exitEvent` is signalled when the object is gone.
-    ConvertWatchThread(FileConvertManager* manager, const std::string& socketPath, HANDLE exitEvent);
+    // `socketPath`: the client's socket; `exitEvent` is signalled when the object is gone; the
+    // listener's connections hand their requests to `run` (without one, to the client).
+    ConvertWatchThread(FileConvertManager* manager, const std::string& socketPath, HANDLE exitEvent,
+                       std::shared_ptr<ConvertRun> run = nullptr);
     ~ConvertWatchThread() override;
 
     int run() override;
@@ -48,6 +52,7 @@ private:
     // First: released last, when it tells the client that the thread is gone.
     ConvertThreadEvents m_events;
     FileConvertManager* m_manager;
+    std::shared_ptr<ConvertRun> m_run;
     std::string m_socketPath;
     ConvertWatchListener* m_listener = nullptr;
     process::critical_section m_lockObject;

@@ -2,11 +2,14 @@
 // socket in a run folder of its own, tells it which files to convert (a list file in the private
 // temporary folder), receives one event per converted file on its notify thread and hands every
 // event to its handlers, highest level first, under its lock. Only the started worker is heard.
+// Each run has a number that its threads and connections carry: a message of a run that has
+// ended (another started since) reaches no handler and is logged once per run, and the worker's
+// end of a run ends that run only.
 // Messages: "イメージ変換監視スレッドの開始に失敗しました。", "イメージ変換待ちスレッドの開始に失敗しました。",
 // "イメージ変換モジュールの起動に失敗しました。Path:%s : %s", "イメージ変換を開始", "不明なイメージ変換MSG %s%s",
 // "イメージ変換イベントの通知に失敗しました。 %s%s", "イメージ変換プロセスを正常に終了しました。",
 // "イメージ変換プロセスが正常に停止しなかった為、強制終了しました。", "イメージ変換プロセスの強制終了に失敗しました。%s",
-// "イメージ変換 要求に失敗".
+// "イメージ変換 要求に失敗", "終了したイメージ変換のMSGを破棄しました。[%u] %s%s".
 #pragma once
 
 #include <garnox/WorkAreaManager.h>
@@ -20,7 +23,9 @@
 #include <atomic>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +34,7 @@ class ConverEventLoggingHandler;
 class ConvertEventFileAttachHandler;
 class ConvertEventHandler;
 class ConvertNotifyThread;
+class ConvertRun;
 class ConvertWatchThread;
 class Request;
 struct FC_Event;
@@ -69,6 +75,13 @@ public:
     virtual void eventNotify(Request* request);
     virtual void getProgressInfo(Request* request, FC_Event* event);
 
+    // A request received in run `run`, from that run's notify thread: onNotify when the run is
+    // the current one; otherwise dropped as a message of an ended run.
+    void notifyOfRun(Request* request, unsigned int run);
+    // Logs a message of an ended run (once per run); the caller deletes it.
+    void staleMessage(unsigned int run, Request* request);
+    unsigned int currentRun();
+
     bool isCompleted();
     bool isStop();
     // 1 when a new list file was written, 0 when not.
@@ -91,6 +104,13 @@ public:
     // How long the worker may take to exit after it ended its run, and after our stop request
     // (3 s and 120 s; tests shorten them).
     void setExitLimits(DWORD afterEnd, DWORD afterStop);
+    // The pause after the worker's "#CE#" before its run is ended (500 ms; tests shorten it).
+    void setEndPause(DWORD milliseconds);
+
+protected:
+    // Ends the run and waits until no thread of any run is left. The destructor does so; a
+    // subclass whose overrides the run's threads call does so first, in its own destructor.
+    void endEveryRun();
 
 private:
     void stopThreads();
@@ -132,4 +152,13 @@ private:
     std::string m_targetsWorkPath;
     DWORD m_exitAfterEnd = 3000;
     DWORD m_exitAfterStop = 120000;
+    DWORD m_endPause = 500;
+    // Held by initConvert for the whole start, and by the end of a run on the worker's message:
+    // which run is current is decided under it.
+    std::mutex m_runLock;
+    // The current run (under m_threadLock) and the last run's number.
+    std::shared_ptr<ConvertRun> m_run;
+    std::atomic<unsigned int> m_runNumber{0};
+    std::mutex m_staleLock;
+    std::set<unsigned int> m_staleLogged;
 };

@@ -60,10 +60,8 @@ public:
     bool setListData(uint32_t key, TreeNode* node);
 
 protected:
-    void startLogging() override;
     void loggingXmlCheckInfo() override;
     bool isAlreadyRead(IRoroz* object) override;
-    bool isVirtualFile(unsigned int kind) override;
     bool registInitNode() override;
     bool isLoadXml() override;
     FileRegisterOperator* createRegisterOperator() override;
@@ -76,8 +74,6 @@ protected:
     // medium: its copy ("WORK/DISK%d"), else the medium's own folder. "ImagePath" of the ordering
     // documents names their folder on the medium, which the named file's folder path repeats.
     std::string baseFolder(unsigned int kind) override;
-    bool isRegistOrgFile(unsigned int kind, Xcs270XmlNode& element) override;
-    bool checkAndcopyDTDFile() override;
     bool isCompareReadXmlFile(IRoroz* object) override;
     using ImageReaderImpl::isCompareReadXmlFile;
     HierarchyManager* getHierarchyManager() override;
@@ -106,8 +102,15 @@ protected:
     std::vector<std::pair<uint32_t, TreeNode*>> m_listData;
 
 private:
-    // The name of the object created from a structure record: "typename", "regulation" or none.
-    std::string nameOf(const MasterData& record, unsigned int roles) const;
+    // A start object of a management file with management data takes the content below `content`.
+    bool transferStart(const MasterData& record, IRoroz* object, Xcs270XmlNode content);
+    // The style sheet named like the DTD ("<name>.XSL") leaves the work-area file list.
+    void keepStyleSheetOut(const std::string& dtdName);
+    // The walk of a transfer from `node`: `atValue(node, text)` at an element that holds a value
+    // (false ends the walk with false), `atGroup(node)` before the walk enters any other element;
+    // checkEnd moves on.
+    template <class AtValue, class AtGroup>
+    bool walkTransfer(Xcs270XmlNode node, AtValue atValue, AtGroup atGroup);
     // clearDomNode on a schema operator already open.
     bool clearData(SchemaMasterOperator& schema, DmRorozXmlData* data);
 

@@ -8,6 +8,7 @@
 
 #include <axiomet/IrregularIImageReader.h>
 #include <garnox/WorkAreaManager.h>
+#include <moldo/IrregularSteps.h>
 #include <moldo/MasterOperatorCache.h>
 
 #include <list>
@@ -37,6 +38,8 @@ public:
     virtual int createChildren(IImageReadItem* item, std::list<IImageReadItem*>& children);
 
 protected:
+    friend struct moldo::reader::IrregularSteps<DmIrregularImageReaderImpl>;
+
     virtual bool removeRegularObject();
     virtual bool createUserObjectList();
     virtual FileRegisterOperator* createFileRegisterOperator();

@@ -26,6 +26,8 @@ public:
     // true when no thread was started.
     bool wait(DWORD milliseconds = 0);
     bool postMessage(UINT message, WPARAM wparam, LPARAM lparam);
+    // THREAD_PRIORITY_... of win32/thread.h; false when the thread has not started or ended.
+    bool setPriority(int priority);
 
     bool isStarted() const { return handle_ != nullptr; }
     DWORD getThreadId() const { return threadId_; }

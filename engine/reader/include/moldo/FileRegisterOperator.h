@@ -8,8 +8,10 @@
 // "管理ファイルに記載されたパス[%s]は作業領域の外を指しているため使用しません。".
 #pragma once
 
+#include <brume/MasterData.h>
 #include <quenta/Xcs270XmlNode.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -95,9 +97,33 @@ protected:
     virtual WorkAreaManager* getWorkAreaManager();
     virtual ObjectManager* getObjectManager();
 
+    // The operator's node, rule and master; with a rule, a null node becomes the root of this
+    // operator's tree and a null master the rule's structure master (102).
+    void bindTo(TreeNode* node, IRule* rule, IMaster* master);
+    // Starts the registration of `kind` at `path`: the kind's structure record, its parent kind
+    // and its role bits (a user file or folder without management data); false without the
+    // structure master.
+    bool kindRecord(unsigned int kind, const std::string& path, MasterData& record, unsigned int& parentKind,
+                    unsigned int& roles);
     // Files a new object: a user file or folder by its folder, otherwise before the kind that
     // follows it or under its parent kind; null when no node results.
     TreeNode* placeRegistered(IRoroz* object, unsigned int kind, unsigned int parentKind, unsigned int insertBefore);
+    // The end of a registration once the object is filed under `node`: a real file with management
+    // data left nameless is named "ファイル名称不明", then the object is related; null when there is
+    // no node or relating fails.
+    TreeNode* nameAndRelate(IRoroz* object, TreeNode* node);
+    // For an object with a virtual-file role and management data, `name` with its virtual-file
+    // role (false when that is missing); true for any other object, false for none.
+    bool nameVirtualFile(IRoroz* object, const std::function<bool(RorozVirtualFile&)>& name);
+    // The schema section of the object's kind in the rule's structure master; false without it.
+    bool schemaSectionOf(IRoroz* object, unsigned int& section);
+    // The node under which a file in `folder` is filed: the main node of the object that the work
+    // area gives the folder on the first of media 1 to `media` that knows it; the default node
+    // when none does.
+    TreeNode* folderNodeOf(const std::string& folder, unsigned int media);
+    // The work copy of a folder below `prefix` ("WorkPath"/WORK/DISK<media>/the rest, compared
+    // upper-cased); false when `parent` does not lie below `prefix`.
+    bool workCopyFolder(const std::string& parent, const std::string& prefix, unsigned int media, std::string& folder);
 
     // The reading's open masters; null opens them for each use.
     moldo::MasterOperatorCache* masterCache() const { return m_masterCache.get(); }

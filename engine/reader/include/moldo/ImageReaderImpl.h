@@ -168,6 +168,42 @@ protected:
     FileRegisterOperator* newRecordOperator(unsigned int kind, Xcs270XmlNode& element);
     // The operator's item appended to the child list, then the files that depend on it.
     bool appendRecordItem(FileRegisterOperator* op);
+    // The operator's item appended to the child list; the operator is deleted when no item is made.
+    bool appendItem(FileRegisterOperator* op);
+
+    // `visit` with every structure record marked as created at the start (createtype bit 1) and
+    // its kind, in record order; false without the structure master or at the first false.
+    bool forEachStartRecord(const std::function<bool(const MasterData&, unsigned int)>& visit);
+    // What registInitNode does around the making of a new object: true at once when the file
+    // cannot be used (isLoadXml); else startLogging, and for each start record the object that an
+    // earlier medium made is taken over, or `create` makes it (false without the structure
+    // master). `announce` sends the pending check records to an earlier management file's object
+    // before it is compared.
+    bool registStartObjects(bool announce, const std::function<bool(const MasterData&, unsigned int)>& create);
+    // A new object of the kind through a new operator (registFile without a name); null when no
+    // node or no object results. `op` and `node` are the operator and the object's node.
+    IRoroz* createStartObject(unsigned int kind, std::unique_ptr<FileRegisterOperator>& op, TreeNode*& node);
+    // The spec node, the name and, for a management file, the medium role (with `withMedium` its
+    // medium number too) of a new start object; the name.
+    std::string settleStartObject(const MasterData& record, TreeNode* node, IRoroz* object, bool withMedium);
+    // getFileCreateTagList, logging "初期化に失敗しました。" when it fails.
+    bool loadFileCreateTags();
+    // The management file's document, validated: the one the encoding probe parsed, else loaded
+    // now. Null when it does not load, the failure and the parse errors logged.
+    std::unique_ptr<XmlDOMDocument> loadManagementFile();
+    // A pending information record with the text `format` fills with the guideline's control
+    // name and announcement date.
+    void queueGuidelineInfo(const char* format);
+    // getPath of a start object: a folder's by `folderPath` from its folder chain (makeFolderPath),
+    // a DTD's beside the management file (getSchemaPath), the management file's own; empty for
+    // anything else and without the structure master.
+    std::string startObjectPath(
+        unsigned int kind, const std::function<std::string(StructMasterOperator&, const std::string&)>& folderPath);
+    // isAlreadyRead of a DTD or a folder made while an earlier medium was read: the work area's
+    // entry of medium `media` (the DTD beside the management file, the folder at its folder
+    // chain) takes the object's id.
+    void rebindSchema(IRoroz* object, unsigned int media);
+    void rebindFolder(IRoroz* object, unsigned int media);
 
     std::vector<std::string> m_parentElementNames;
     std::vector<std::string> m_rootChildNames;
@@ -198,6 +234,15 @@ protected:
     virtual std::string baseFolder(unsigned int kind);
 
 private:
+    // An object of the kind that an earlier medium made: the already-read flag, the comparison of
+    // a management file with its earlier copy (a difference is logged and the object left as it
+    // is), then isAlreadyRead; false when the reading of the file must stop.
+    bool bindEarlierObject(TreeNode* found, unsigned int kind, bool announce);
+    // The name of a start object: "typename" of a folder, "regulation" of a DTD or a management
+    // file, none for anything else.
+    std::string startObjectName(const MasterData& record, unsigned int roles) const;
+    // The overlap of a file that an earlier medium brought, in this reader's check log.
+    void logOverlap(const std::string& name, unsigned int id);
     // Path rules of what a management file names.
     std::string underBase(unsigned int kind, const std::string& folder, const std::string& fileName);
     void keepGuidelineStyleSheetOut();

@@ -10,6 +10,7 @@
 
 #include <axiomet/IrregularIImageReader.h>
 #include <garnox/WorkAreaManager.h>
+#include <moldo/IrregularSteps.h>
 
 #include <list>
 #include <string>
@@ -38,6 +39,8 @@ public:
     virtual int createChildren(IImageReadItem* item, std::list<IImageReadItem*>& children);
 
 protected:
+    friend struct moldo::reader::IrregularSteps<IrregularImageReaderImpl>;
+
     virtual bool removeRegularObject();
     virtual bool createUserObjectList();
     virtual FileRegisterOperator* createFileRegisterOperator();

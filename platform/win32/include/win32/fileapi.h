@@ -151,6 +151,10 @@ bool listFolder(const std::string& path, std::vector<FolderEntry>& entries);
 // Replaces the whole file at once: a temporary file beside it is written, flushed to disk and
 // renamed over the target, so readers see the old or the new content, never a part.
 bool writeFileAtomic(const std::string& path, const std::string& content);
+// The same without flushing to disk, for files that can be made again (converted images), many
+// to a folder: the leftovers of interrupted writes in a folder are removed by the first write
+// into that folder in a process, in one pass.
+bool writeFileAside(const std::string& path, const std::string& content);
 bool readWholeFile(const std::string& path, std::string& content);
 
 // Temporary files of saves that write aside and rename over their target share one name,
@@ -163,6 +167,8 @@ bool readWholeFile(const std::string& path, std::string& content);
 int openSaveTemporary(const std::string& osTarget, unsigned mode, std::string& temporary);
 void endSaveTemporary(const std::string& temporary);
 void removeStaleSaveTemporaries(const std::string& osTarget);
+// The same for the temporaries of every target in the folder, in one pass.
+void removeStaleSaveTemporariesOfFolder(const std::string& osFolder);
 
 // For the folders the program owns: CopyFileA and SetFileAttributesA that never follow a symbolic
 // link at the last component of the target. A link there is refused (ERROR_ACCESS_DENIED) and

@@ -21,6 +21,9 @@ public:
     // 0, or the Windows code of the failure: ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND,
     // ERROR_ACCESS_DENIED (also for a folder), ... A file open before is closed first.
     DWORD open(const std::string& path);
+    // The same for a file that must be this user's own: a regular file owned by this user, never
+    // reached through a symbolic link at its last component; anything else is ERROR_ACCESS_DENIED.
+    DWORD openOwn(const std::string& path);
     // Up to `size` bytes into `buffer`; `got` is 0 at the end of the file. 0, or the Windows code
     // of the failure (never 0 for a failed read).
     DWORD read(void* buffer, size_t size, size_t& got);

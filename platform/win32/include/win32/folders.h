@@ -70,6 +70,10 @@ std::string tempFolder();
 // (ERROR_PATH_NOT_FOUND), `prefix` holds a '/' (ERROR_INVALID_NAME) or the folder cannot be made.
 std::string makePrivateFolder(const std::string& prefix, const std::string& base = std::string());
 
+// Whether `path` is a folder that only this user may use: a real folder (not a link) owned by this
+// user that nobody else may enter or write (no group or other permissions).
+bool isPrivateFolder(const std::string& path);
+
 // The folder for a shell folder number (flags such as CSIDL_FLAG_CREATE are ignored); false for
 // a number without a counterpart:
 //   application data (roaming and local)  $XDG_DATA_HOME, else ~/.local/share

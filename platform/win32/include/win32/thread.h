@@ -18,6 +18,15 @@
 
 typedef DWORD (*LPTHREAD_START_ROUTINE)(LPVOID parameter);
 
+#define THREAD_PRIORITY_IDLE (-15)
+#define THREAD_PRIORITY_LOWEST (-2)
+#define THREAD_PRIORITY_BELOW_NORMAL (-1)
+#define THREAD_PRIORITY_NORMAL 0
+#define THREAD_PRIORITY_ABOVE_NORMAL 1
+#define THREAD_PRIORITY_HIGHEST 2
+#define THREAD_PRIORITY_TIME_CRITICAL 15
+#define THREAD_PRIORITY_ERROR_RETURN 0x7FFFFFFF
+
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES attributes, size_t stackSize, LPTHREAD_START_ROUTINE start,
                     LPVOID parameter, DWORD creationFlags, LPDWORD threadId);
 // The previous suspend count; (DWORD)-1 for a bad handle.
@@ -27,6 +36,12 @@ BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 // The unwinding is not an exception: a `catch (...)` on the way must rethrow.
 [[noreturn]] void ExitThread(DWORD exitCode);
 BOOL TerminateThread(HANDLE thread, DWORD exitCode);
+// A thread's priority is its nice value beside the process's: idle +19, lowest +10, below normal
+// +5, normal 0, above normal -5, highest -10, time critical -20 (within -20 to 19). Raising it
+// above the process's needs a privilege that programs do not have: FALSE with ERROR_ACCESS_DENIED.
+BOOL SetThreadPriority(HANDLE thread, int priority);
+// THREAD_PRIORITY_ERROR_RETURN for a bad handle or a thread that has ended.
+int GetThreadPriority(HANDLE thread);
 DWORD GetCurrentThreadId();
 DWORD GetCurrentProcessId();
 

@@ -52,10 +52,18 @@ IRoroz* IndexPackFixture::indexObject(const std::string& xml) {
     return builder->makeRecord(kIndexKind, xml, ROLE_XMLDATA, 1, "INDEX_D.XML");
 }
 
-IRoroz* IndexPackFixture::indexFromTable(const std::string& tableFile, std::vector<Finding>& expected, RuleImpl* rule) {
+void writePairMaster(const std::string& masterFolder, const std::string& target, const std::string& condition) {
+    rz::test::writeFile(rz::join(masterFolder, "CONF/Vesk_PAIR.XML"),
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<CommonData><example><masteritem><対象/>"
+                        "<条件/><データ/><表示/></masteritem></example><items><masteritem><対象>" +
+                            target + "</対象><条件>" + condition +
+                            "</条件><データ>1</データ><表示/></masteritem></items></CommonData>\r\n");
+}
+
+IRoroz* IndexPackFixture::indexFromTable(const std::string& table, std::vector<Finding>& expected, RuleImpl* rule) {
     const std::string medium = rz::join(rz::test::makeTempDir("medium"), "DISK1");
     std::string edition;
-    if (!writeMedium(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/" + tableFile, medium, expected, edition)) {
+    if (!writeMedium(table, medium, expected, edition)) {
         return nullptr;
     }
     if (rule == nullptr) rule = loadIndexRule(edition);

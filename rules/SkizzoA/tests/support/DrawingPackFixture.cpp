@@ -1,6 +1,9 @@
 #include "DrawingPackFixture.h"
 #include "MediaWriter.h"
 
+#include <moldo/RuleImpl.h>
+
+#include <brume/IMaster.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
@@ -18,7 +21,7 @@ std::string drawingXml(const std::string& edition, const std::vector<DrawingReco
     const bool june2004 = edition != "H15_07";
     std::string xml = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE drawingdata SYSTEM \"" +
                       drawingDtd(edition) + "\">\n<drawingdata DTD_version=\"" + (june2004 ? "03" : "02") +
-                      "\">\n  <共通情報>\n    <適用要領基準>" + (june2004 ? "土木200406-01" : "土木200307-01") +
+                      "\">\n  <共通情報>\n    <適用要領基準>" + (june2004 ? "土木200406-01" : "土木200307") +
                       "</適用要領基準>\n";
     if (june2004) {
         xml += "    <対象工種-数値>101</対象工種-数値>\n";
@@ -48,7 +51,7 @@ std::string DrawingPackBase<Base>::drawingMedium(const std::string& indexTable, 
     const std::string folder = rz::test::makeTempDir("medium");
     std::vector<Finding> findings;
     std::string indexEdition;
-    this->writeMedium(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/" + indexTable, folder, findings, indexEdition);
+    this->writeMedium(std::string(SKIZZO_INDEX_TABLES) + "/" + indexTable, folder, findings, indexEdition);
     moldo_test::MediaWriter medium(folder);
     EXPECT_TRUE(medium.text("DRAWING/DRAWING.XML", xml)) << medium.error();
     const std::string dtd = drawingDtd(edition);
@@ -62,6 +65,38 @@ std::string DrawingPackBase<Base>::drawingMedium(const std::string& indexTable, 
             << medium.error();
     }
     return folder;
+}
+
+template <class Base>
+void DrawingPackBase<Base>::TearDown() {
+    // the pack's rule outlives the test products: its own masters again, from the shipped files,
+    // the first altered last
+    for (auto it = m_altered.rbegin(); it != m_altered.rend(); ++it) {
+        rz::test::writeFile(it->path, it->text);
+        auto* master = new IMaster(MASTER_TYPE{this->product, it->number});
+        EXPECT_TRUE(master->load(it->path, true)) << it->path;
+        it->rule->setMaster(it->number, master);
+    }
+    m_altered.clear();
+    Base::TearDown();
+}
+
+template <class Base>
+bool DrawingPackBase<Base>::alterMaster(const std::string& edition, const std::string& file, unsigned int number,
+                                        const std::function<std::string(const std::string&)>& edit) {
+    RuleImpl* rule = this->loadRule(edition, "DRAWING.XML", "2");
+    if (rule == nullptr) return false;
+    const std::string path = rz::join(this->masterFolder, "DOBOKU/DRAWING/" + edition + "/" + file);
+    const std::string text = rz::test::readFile(path);
+    m_altered.push_back(Altered{rule, number, path, text});
+    rz::test::writeFile(path, edit(text));
+    auto* master = new IMaster(MASTER_TYPE{this->product, number});
+    if (!master->load(path, true)) {
+        delete master;
+        return false;
+    }
+    rule->setMaster(number, master);
+    return true;
 }
 
 template <class Base>

@@ -5,10 +5,12 @@
 
 #include "RulePackFixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class IRoroz;
+class RuleImpl;
 class TreeNode;
 
 namespace skizzo_test {
@@ -48,6 +50,14 @@ std::string drawingDtd(const std::string& edition);
 template <class Base>
 class DrawingPackBase : public Base {
 protected:
+    // Gives the altered masters their shipped text back, in the master folder and in their rules.
+    void TearDown() override;
+
+    // The edition's master file (number `number`) as `edit` changes its text, in the product's
+    // master folder and in the edition's rule (loaded here if it is not yet); both get the shipped
+    // master back when the test ends. False when the rule or the changed master cannot be loaded.
+    bool alterMaster(const std::string& edition, const std::string& file, unsigned int number,
+                     const std::function<std::string(const std::string&)>& edit);
     // A medium in a folder of its own: the index file of the table (tables/), DRAWING/DRAWING.XML
     // with `drawingXml` and the edition's DTD from the test master, and the files given (path
     // relative to the medium, content; a path ending in "/" is a folder).
@@ -57,6 +67,15 @@ protected:
     std::vector<TreeNode*> nodesOf(unsigned int kind) const;
     // The names of the objects of the kind in tree order.
     std::vector<std::string> namesOf(unsigned int kind) const;
+
+private:
+    struct Altered {
+        RuleImpl* rule;
+        unsigned int number;
+        std::string path;
+        std::string text;
+    };
+    std::vector<Altered> m_altered;
 };
 
 typedef DrawingPackBase<rulepack_test::RulePackFixture> DrawingPackFixture;

@@ -9,10 +9,10 @@
 
 #include <skizzoa/IrregularImageReader.h>
 
-#include <memory>
+#include <rulepack/ConfMaster.h>
+
 #include <string>
 
-class CommonMasterOperator;
 class FileRegisterOperator;
 
 namespace mlit_doboku_sekkei_drawing_H16_06 {
@@ -44,15 +44,13 @@ protected:
     // read (said once in the system log).
     virtual bool getOrgDatafolderStringMst();
 
-    std::unique_ptr<IMaster> m_orgDataMaster;
-    std::unique_ptr<CommonMasterOperator> m_orgDataOperator;
+    rz::pack::ConfMaster m_orgData;
     std::string m_othrsFolderName;
 
 private:
     // The folder name of the rule's guideline and the work area's spec class; once per reader.
     void findFolderName();
 
-    bool m_masterTried;
     bool m_folderNameFound;
     // Whether the tree holds an other-data kind, looked at once per createChildren: 1 yes, 0 no,
     // -1 not looked at yet.

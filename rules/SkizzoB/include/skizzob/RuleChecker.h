@@ -1,6 +1,8 @@
 // The check factory of the drawing management file of June 2004: the base drawing pack's switches
-// of the CAD checks, its existence check with the declared sub-folders (2); the engine's checks
-// for every other id, the CAD drafting-standard check (1004) among them.
+// of the CAD checks and its own checkers: fixed values with the facility code (5), comparisons of
+// the declared work types and sub-folders (8), CAD file names by the drawing's work type (102),
+// overlaps with the drawing kinds (1), existence with the declared sub-folders (2) and the CAD
+// drafting standard by the drawing's work type (1004); the engine's for every other id.
 #pragma once
 
 #include <skizzoa/RuleChecker.h>
@@ -13,6 +15,7 @@ public:
     ~RuleChecker() override;
 
 protected:
+    IDataChecker* createCommonDataChecker(uint32_t checkID) override;
     IDataLastChecker* createLastChecker(uint32_t checkID) override;
     IDataDiskLastChecker* createDiskLastChecker(uint32_t checkID) override;
 };

@@ -1,4 +1,5 @@
-// The check factory of the drawing management file of May 2008: the June 2004 pack's, with this
+// The check factory of the drawing management file of May 2008: the June 2004 pack's (its fixed
+// values, comparisons, overlaps, CAD names and CAD drafting standard among them), with this
 // guideline's existence check (2).
 #pragma once
 

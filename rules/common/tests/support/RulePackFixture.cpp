@@ -53,16 +53,8 @@ Finding tableFinding(const roroz_samples::Finding& f) {
     return Finding{f.item, f.content, f.evaluation, message};
 }
 
-void RulePackFixture::registerManager(RorozManager* manager) {
-    CoreMain::getInstance()->appendManager(manager->getType(), manager);
-    m_managers.push_back(manager);
-}
-
 void RulePackFixture::SetUp() {
-    static unsigned int nextProduct = 8300;
-    product = ++nextProduct;
-    CoreMain::getInstance()->setActiveProductID(product);
-    masterFolder = CoreMain::getMasterPath(product);
+    ManagerRegistryFixture::SetUp();
     const std::string shipped = ROROZ_SHIPPED_MASTER;
     // the shipped files are CP932 already: copied as they are
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
@@ -103,9 +95,7 @@ void RulePackFixture::TearDown() {
     CoreMain* core = CoreMain::getInstance();
     core->setActiveProductID(product);
     if (rules) rules->reInitialize();
-    for (auto it = m_managers.rbegin(); it != m_managers.rend(); ++it) core->appendManager((*it)->getType(), nullptr);
-    for (RorozManager* manager : m_managers) delete manager;
-    m_managers.clear();
+    ManagerRegistryFixture::TearDown();
 }
 
 RuleImpl* RulePackFixture::loadRule(const std::string& key, const std::string& control, const std::string& ruleID,
@@ -164,17 +154,6 @@ std::vector<moldo_test::CapturedEvent> RulePackFixture::takeEvents() {
     std::vector<moldo_test::CapturedEvent> taken;
     taken.swap(events);
     return taken;
-}
-
-std::vector<std::string> RulePackFixture::logLinesWith(const std::string& text) const {
-    std::vector<std::string> found;
-    const std::string log = rz::test::readFile(rz::join(masterFolder, "Roroz.log"));
-    size_t start = 0;
-    for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        const std::string line = log.substr(start, end - start);
-        if (line.find(text) != std::string::npos) found.push_back(line);
-    }
-    return found;
 }
 
 RulePackJob::RulePackJob() = default;

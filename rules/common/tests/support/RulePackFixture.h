@@ -11,6 +11,8 @@
 #include "RecordBuilder.h"
 #include "ScriptedThread.h"
 
+#include <ManagerRegistryFixture.h>
+
 #include <samples/SampleMedia.h>
 
 #include <testkit/testkit.h>
@@ -48,8 +50,9 @@ std::string messageOf(const std::string& category, const std::string& number, co
 // (from the product's message master, or as the table writes it).
 Finding tableFinding(const roroz_samples::Finding& finding);
 
-class RulePackFixture : public ::testing::Test {
+class RulePackFixture : public brume_test::ManagerRegistryFixture {
 protected:
+    RulePackFixture() : ManagerRegistryFixture(8300) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -73,10 +76,8 @@ protected:
     // Every captured check-log event, then forgotten.
     std::vector<moldo_test::CapturedEvent> takeEvents();
     // The lines of Roroz.log that hold the text.
-    std::vector<std::string> logLinesWith(const std::string& text) const;
+    std::vector<std::string> logLinesWith(const std::string& text) const { return logLinesHolding(text, false); }
 
-    unsigned int product = 0;
-    std::string masterFolder;
     std::string work;
     LoggingManager* logging = nullptr;
     HierarchyManager* hierarchy = nullptr;
@@ -86,17 +87,6 @@ protected:
     RulesFactoryImpl* rules = nullptr;
     std::unique_ptr<moldo_test::RecordBuilder> builder;
     std::vector<moldo_test::CapturedEvent> events;
-
-    // Registers the manager for the test's product; it is removed and deleted when the test ends.
-    template <class T>
-    T* add(T* manager) {
-        registerManager(manager);
-        return manager;
-    }
-
-private:
-    void registerManager(RorozManager* manager);
-    std::vector<RorozManager*> m_managers;
 };
 
 // A whole reading by the medium-reading job: the managers it needs besides the fixture's, and the

@@ -93,6 +93,37 @@ enum class SxfElementKind : uint8_t {
     Raster,      // a placed figure whose name begins "$$RASTER$$" (sheetElements only)
 };
 
+// The geometry of elements (SxfReadOptions::readGeometry), in the millimetres of the element's
+// assembly, y growing upwards, angles in degrees counterclockwise.
+// An arc of an ellipse: centre, radii (rx along the ellipse's own x axis, turned by `rotation`),
+// the start angle and the sweep (positive counterclockwise); a whole ellipse sweeps 360.
+struct SxfArc {
+    double cx = 0.0, cy = 0.0;
+    double rx = 0.0, ry = 0.0;
+    double rotation = 0.0;
+    double start = 0.0;
+    double sweep = 360.0;
+};
+
+// One stroke: a polyline (x, y pairs) or, with `isArc`, an arc.
+struct SxfPath {
+    std::vector<double> points;
+    bool isArc = false;
+    SxfArc arc;
+};
+
+// A text as placed: its anchor point and which point of its box that is (1 to 9: bottom left,
+// bottom centre, bottom right, middle left, middle centre, middle right, top left, top centre,
+// top right), the box's height and width (0: the text's own width), its angle.
+struct SxfTextPlacement {
+    std::string text;
+    double x = 0.0, y = 0.0;
+    double height = 0.0;
+    double width = 0.0;
+    double angle = 0.0;
+    int32_t anchor = 1;
+};
+
 // One element as written: the codes of its layer, colour, line type and line width (0 where
 // the feature has none), and what its kind carries, in the coordinates of its assembly.
 struct SxfElement {
@@ -106,6 +137,10 @@ struct SxfElement {
     double angle = 0.0;          // placements, degrees
     double ratioX = 1.0;
     double ratioY = 1.0;
+    // With the geometry: the strokes of lines, curves and hatch boundaries (splines and clothoids
+    // as polylines through their points), and the placements of texts.
+    std::vector<SxfPath> paths;
+    std::vector<SxfTextPlacement> texts;
 };
 
 struct SxfAssembly {
@@ -132,7 +167,13 @@ struct SxfReadOptions {
     // Drawn elements with the user-defined colours, line types and line widths; in the
     // feature-comment form also the figure placements.
     bool readElements = false;
+    // The elements with their geometry (implies readElements): strokes, texts, and in the AP202
+    // form the placements' places, angles and ratios.
+    bool readGeometry = false;
 };
+
+// Points along an arc (x, y pairs, both ends included), at least one every 5 degrees.
+std::vector<double> arcPoints(const SxfArc& arc);
 
 class SxfDrawing {
 public:
@@ -172,8 +213,11 @@ public:
     const std::vector<SxfAssembly>& assemblies() const { return assemblies_; }
     bool complete() const { return complete_; }
 
-    // Whether the drawing was read with its elements.
+    // Whether the drawing was read with its elements, and with their geometry.
     bool elementsRead() const { return elementsRead_; }
+    bool geometryRead() const { return geometryRead_; }
+    // The sheet's record; null when the drawing has no sheet.
+    const SxfSheet* sheet() const;
     // The name of a layer code (1 for the first layer of the table); empty for no such layer.
     std::string layerName(int32_t code) const;
     // A line width code in millimetres: 1 to 9 are the fixed widths 0.13 to 2.0, 10 and above the
@@ -194,7 +238,8 @@ public:
     static constexpr int32_t kPredefinedLineTypes = 15;
     static constexpr int32_t kPredefinedWidths = 9;
     // The elements of the sheet with every figure placement replaced by the figure's elements,
-    // points moved onto the sheet (ratios, then the angle, then the place). A placed figure
+    // points, strokes and texts moved onto the sheet (ratios, then the angle, then the place; an
+    // arc under unequal ratios becomes a polyline). A placed figure
     // whose name begins "$$RASTER$$" becomes one Raster element on the placement's layer, its
     // corners the placed unit square. False when a placement names no figure, figures nest
     // deeper than 16 or the walk would visit more than `limit` elements and placements: what was
@@ -214,6 +259,7 @@ private:
     std::vector<SxfColour> userColours_;
     std::vector<std::string> userLineTypes_;
     bool elementsRead_ = false;
+    bool geometryRead_ = false;
     size_t layerCursor_ = 0;
     size_t assemblyCursor_[4] = {0, 0, 0, 0};
     SxfAssembly* current_ = nullptr;

@@ -1,0 +1,41 @@
+// Steps that the delivered-data reading job and the ordering-documents reading driver take alike:
+// the default structure master of a class of work, the root object of a delivery tree made from
+// it, and the index file of a medium folder found without regard to case.
+#pragma once
+
+#include <garnox/SPEC_INFO.h>
+
+#include <memory>
+#include <string>
+
+class HierarchyManager;
+class IMaster;
+class ObjectManager;
+class SpecOperator;
+
+namespace moldo {
+namespace reader {
+
+// The structure master (102) of the "default" spec of the class `spec` is set to, read from the
+// master folder of the product (the active one unless given); null when the class names none or
+// it cannot be read.
+std::unique_ptr<IMaster> defaultStructure(SpecOperator& spec);
+std::unique_ptr<IMaster> defaultStructure(SpecOperator& spec, unsigned int product);
+
+// The spec record of the default rule (spec key and control name "default", rule id "0") under
+// the class, as the rules factory loads it.
+SPEC_INFO defaultSpecRecord(const std::string& specClass);
+
+// Sets `spec` to `specClass` and makes the root object of a tree: kind 0 with the role bits of
+// record 0 of the class's default structure master, made by `objects` and appended without parent
+// to `hierarchy`. False when the class, the master or the tree refuses.
+bool createRootObject(SpecOperator& spec, const std::string& specClass, ObjectManager& objects,
+                      HierarchyManager& hierarchy);
+
+// The name, as the folder spells it, of the first file of `folder` (in listing order) whose name
+// equals `name` without regard to case; empty when there is none. `listed` is false when the
+// folder cannot be listed.
+std::string findFileNoCase(const std::string& folder, const std::string& name, bool& listed);
+
+}  // namespace reader
+}  // namespace moldo

@@ -1,0 +1,105 @@
+#include "SampleImages.h"
+
+#include <win32/path.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <tiffio.h>
+
+namespace rzimage_samples {
+
+rz::image::Raster halves(int32_t width, int32_t height) {
+    rz::image::Raster r;
+    r.width = width;
+    r.height = height;
+    r.pixels.resize(size_t(width) * size_t(height) * 3);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            uint8_t* p = r.row(y) + size_t(x) * 3;
+            p[0] = x < width / 2 ? 255 : 0;
+            p[2] = x < width / 2 ? 0 : 255;
+        }
+    return r;
+}
+
+namespace {
+
+// The fields of a page of 8-bit RGB (or, with `fax`, one bit white-is-zero, fax-compressed).
+void startPage(TIFF* tiff, uint32_t width, uint32_t height, uint32_t rowsPerStrip, float dpi, bool fax = false) {
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, fax ? 1 : 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, fax ? 1 : 3);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, fax ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    if (fax) TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, dpi);
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, dpi);
+    TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+}
+
+}  // namespace
+
+bool writeTwoPageTiff(const std::string& path) {
+    TIFF* tiff = TIFFOpen(rz::osPath(path).c_str(), "w");
+    if (!tiff) return false;
+    const rz::image::Raster page = halves(64, 32);
+    startPage(tiff, 64, 32, 5, 200.0f);
+    bool ok = true;
+    for (int32_t y = 0; y < 32; ++y)
+        ok = TIFFWriteScanline(tiff, const_cast<uint8_t*>(page.row(y)), uint32_t(y), 0) == 1 && ok;
+    ok = TIFFWriteDirectory(tiff) == 1 && ok;
+    startPage(tiff, 64, 40, 40, 400.0f, true);
+    uint8_t line[8];
+    std::memset(line, 0, sizeof line);
+    std::memset(line, 0xFF, 4);  // ones are black here
+    for (uint32_t y = 0; y < 40; ++y) ok = TIFFWriteScanline(tiff, line, y, 0) == 1 && ok;
+    ok = TIFFWriteDirectory(tiff) == 1 && ok;
+    TIFFClose(tiff);
+    return ok;
+}
+
+bool writeFaxScan(const std::string& path, int32_t width, int32_t height, float dpi) {
+    TIFF* tiff = TIFFOpen(rz::osPath(path).c_str(), "w8");
+    if (!tiff) return false;
+    startPage(tiff, uint32_t(width), uint32_t(height), uint32_t(height), dpi, true);
+    std::vector<uint8_t> line((size_t(width) + 7) / 8);
+    bool ok = true;
+    const auto black = [&line](int32_t x) { line[size_t(x) / 8] |= static_cast<uint8_t>(0x80u >> (x % 8)); };
+    for (int32_t y = 0; y < height && ok; ++y) {
+        std::fill(line.begin(), line.end(), 0);
+        if (y < 40 || y >= height - 40) {
+            std::fill(line.begin(), line.end(), 0xFF);
+        } else {
+            for (int32_t x = 0; x < 40; ++x) black(x), black(width - 1 - x);
+            black(static_cast<int32_t>(int64_t(y) * (width - 1) / (height - 1)));
+        }
+        ok = TIFFWriteScanline(tiff, line.data(), uint32_t(y), 0) == 1;
+    }
+    ok = ok && TIFFWriteDirectory(tiff) == 1;
+    TIFFClose(tiff);
+    return ok;
+}
+
+bool writeTiffPages(const std::string& path, int pages, int32_t width, int32_t height) {
+    TIFF* tiff = TIFFOpen(rz::osPath(path).c_str(), "w");
+    if (!tiff) return false;
+    std::vector<uint8_t> line(size_t(width) * 3);
+    uint32_t seed = 12345;
+    bool ok = true;
+    for (int page = 0; page < pages && ok; ++page) {
+        startPage(tiff, uint32_t(width), uint32_t(height), 16, 150.0f);
+        for (int32_t y = 0; y < height && ok; ++y) {
+            for (uint8_t& b : line) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+            ok = TIFFWriteScanline(tiff, line.data(), uint32_t(y), 0) == 1;
+        }
+        ok = ok && TIFFWriteDirectory(tiff) == 1;
+    }
+    TIFFClose(tiff);
+    return ok;
+}
+
+}  // namespace rzimage_samples

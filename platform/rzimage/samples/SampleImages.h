@@ -1,0 +1,26 @@
+// Images that tests write: a raster of two coloured halves, and a two-page TIFF (an RGB page in
+// strips, then a one-bit fax-compressed page in one strip), as scanners and cameras make them.
+#pragma once
+
+#include <rzimage/Raster.h>
+
+#include <string>
+
+namespace rzimage_samples {
+
+// Left half red, right half blue.
+rz::image::Raster halves(int32_t width, int32_t height);
+
+// Page 1: `halves(64, 32)` at 200 dpi in strips of 5 rows. Page 2: 64 x 40, white-is-zero, one
+// bit, a black left half, at 400 dpi. False when it cannot be written.
+bool writeTwoPageTiff(const std::string& path);
+
+// One page of `width` x `height` one-bit pixels, fax-compressed in one strip, at `dpi`: a white
+// sheet with a black border and a diagonal, as a scanned drawing. Written line by line.
+bool writeFaxScan(const std::string& path, int32_t width, int32_t height, float dpi);
+
+// `pages` RGB pages of `width` x `height` pixels of noise (slow to compress and decode), in
+// strips of 16 rows, at 150 dpi.
+bool writeTiffPages(const std::string& path, int pages, int32_t width, int32_t height);
+
+}  // namespace rzimage_samples
