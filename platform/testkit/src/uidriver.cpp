@@ -1,7 +1,7 @@
 // The test kit's window driver (see uidriver.h).
 #include <testkit/uidriver.h>
 
-
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -218,6 +218,46 @@ HBITMAP capture(HWND top) {
     DeleteObject(expected);
     DeleteObject(image);
     return result;
+}
+
+namespace {
+
+const char kHostProperty[] = "RzWebViewHost";
+
+LRESULT webHostProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY) {
+        if (auto* host = static_cast<WebViewHost*>(GetProp(h, kHostProperty)))
+            host->notes.push_back(reinterpret_cast<NMHDR*>(lParam)->code);
+        return 0;
+    }
+    return DefWindowProc(h, message, wParam, lParam);
+}
+
+}  // namespace
+
+WebViewHost::WebViewHost(DWORD style) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = webHostProc;
+    wc.lpszClassName = "RzTestWebHost";
+    RegisterClass(&wc);
+    parent = CreateWindowEx(0, "RzTestWebHost", "web", style, 20, 20, 320, 240, nullptr, nullptr, nullptr, nullptr);
+    SetProp(parent, kHostProperty, this);
+    view = CreateWindowEx(0, RZ_WEBVIEW_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, parent,
+                          reinterpret_cast<HMENU>(7), nullptr, nullptr);
+}
+
+WebViewHost::~WebViewHost() {
+    RemoveProp(parent, kHostProperty);
+    DestroyWindow(parent);
+}
+
+BOOL WebViewHost::navigate(const std::string& page) {
+    notes.clear();
+    return static_cast<BOOL>(SendMessage(view, RZWV_NAVIGATE, 0, reinterpret_cast<LPARAM>(page.c_str())));
+}
+
+bool WebViewHost::noted(UINT code) const {
+    return std::find(notes.begin(), notes.end(), code) != notes.end();
 }
 
 }  // namespace rz::test::ui

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace rz::test::ui {
 
@@ -55,5 +56,22 @@ HBITMAP capture(HWND top);
 // instead (scripts/update-screenshots). Takes ownership of `image`.
 ::testing::AssertionResult matchesReference(HBITMAP image, const std::string& reference, int tolerance = 24,
                                             double share = 0.005);
+
+// A web view (RZ_WEBVIEW_CLASS, 300×200, id 7) filling a top-level window of `style`, which keeps
+// the codes of the view's notifications in `notes`. Destroyed with the host.
+class WebViewHost {
+public:
+    explicit WebViewHost(DWORD style);
+    ~WebViewHost();
+    WebViewHost(const WebViewHost&) = delete;
+    WebViewHost& operator=(const WebViewHost&) = delete;
+    // Asks the view for the page (RZWV_NAVIGATE) after forgetting the notes so far.
+    BOOL navigate(const std::string& page);
+    bool noted(UINT code) const;
+
+    HWND parent = nullptr;
+    HWND view = nullptr;
+    std::vector<UINT> notes;
+};
 
 }  // namespace rz::test::ui

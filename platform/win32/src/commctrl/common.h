@@ -1,9 +1,10 @@
-// Private to the platform: what the common controls share: their state kept in a table by
-// window handle, and CP932 text copied into a caller's buffer.
+// Private to the platform: what the common controls and the dialog controls share: their state
+// kept in a table by window handle, their painting, and CP932 text copied into a caller's buffer.
 #pragma once
 
 #include <win32/commctrl.h>
 #include <win32/path.h>
+#include <win32/window.h>
 
 #include <cstring>
 #include <mutex>
@@ -46,6 +47,16 @@ void forget(HWND h) {
     Table<T>& t = table<T>();
     std::lock_guard<std::mutex> lock(t.mu);
     t.byHandle.erase(h);
+}
+
+// WM_PAINT of a control that paints the whole of its update region itself.
+template <class Paint>
+LRESULT paintWhole(HWND h, Paint paint) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    if (dc) paint(h, dc);
+    EndPaint(h, &ps);
+    return 0;
 }
 
 // At most size - 1 bytes, never half a double-byte character, and a terminating zero.

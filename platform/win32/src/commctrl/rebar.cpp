@@ -197,13 +197,7 @@ LRESULT reBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         HWND parent = GetParent(h);
         return parent ? SendMessage(parent, message, wParam, lParam) : 0;
     }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) paint(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: return paintWhole(h, paint);
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: relayout(h); return 0;
     default: break;

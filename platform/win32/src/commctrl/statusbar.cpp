@@ -85,13 +85,7 @@ void paint(HWND h, HDC dc) {
 LRESULT statusBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCDESTROY: forget<StatusBar>(h); return DefWindowProc(h, message, wParam, lParam);
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) paint(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: return paintWhole(h, paint);
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: InvalidateRect(h, nullptr, TRUE); return 0;
     case WM_NCHITTEST: {

@@ -404,13 +404,7 @@ LRESULT message(HWND h, UINT message, WPARAM wParam, LPARAM lParam, bool& handle
         if (lParam) InvalidateRect(h, nullptr, TRUE);
         return 0;
     case WM_GETFONT: return static_cast<LRESULT>(stateOf<ToolBar>(h).font);
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) paint(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: return paintWhole(h, paint);
     case WM_ERASEBKGND: return 1;
     case WM_MOUSEMOVE: {
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

@@ -756,7 +756,10 @@ int SelectClipRgn(HDC dc, HRGN region) {
     return ExtSelectClipRgn(dc, region, RGN_COPY);
 }
 
-int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+namespace {
+
+// Narrows the clip by a rectangle in logical units: to it, or to what lies outside it.
+int clipByRect(HDC dc, int left, int top, int right, int bottom, bool keepInside) {
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d) return RGN_ERROR;
     POINT a = d->deviceOf(left, top), b = d->deviceOf(right, bottom);
@@ -765,21 +768,21 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
         s.clip = deviceArea(*d);
         s.hasClip = true;
     }
-    s.clip.intersect(RECT{a.x, a.y, b.x, b.y});
+    if (keepInside)
+        s.clip.intersect(RECT{a.x, a.y, b.x, b.y});
+    else
+        s.clip.subtract(RECT{a.x, a.y, b.x, b.y});
     return clipKind(*d);
 }
 
+}  // namespace
+
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+    return clipByRect(dc, left, top, right, bottom, true);
+}
+
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
-    std::shared_ptr<DCObject> d = dcOf(dc);
-    if (!d) return RGN_ERROR;
-    POINT a = d->deviceOf(left, top), b = d->deviceOf(right, bottom);
-    DCState& s = d->state;
-    if (!s.hasClip) {
-        s.clip = deviceArea(*d);
-        s.hasClip = true;
-    }
-    s.clip.subtract(RECT{a.x, a.y, b.x, b.y});
-    return clipKind(*d);
+    return clipByRect(dc, left, top, right, bottom, false);
 }
 
 int OffsetClipRgn(HDC dc, int dx, int dy) {

@@ -127,6 +127,18 @@ void fillPath(Canvas& c, const std::function<void(cairo_t*)>& path) {
     }, brush, 0, d.state.rop2);
 }
 
+// Outlines a path with the DC's pen, unless it is the null pen.
+void strokePath(Canvas& c, const std::function<void(cairo_t*)>& path) {
+    DCObject& d = c.dc();
+    Pen pen = penOf(d);
+    if (pen.null) return;
+    c.paintMasked([&](cairo_t* cr) {
+        cairo_set_line_width(cr, pen.width);
+        path(cr);
+        cairo_stroke(cr);
+    }, nullptr, pen.color, d.state.rop2);
+}
+
 // Applies a pixel operation to the surface's pixels inside a logical rectangle and the clip.
 template <class F>
 void eachPixel(Canvas& c, const RECT& logical, F f) {
@@ -276,14 +288,7 @@ BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int 
         cairo_close_path(cr);
     };
     fillPath(c, path);
-    Pen pen = penOf(*d);
-    if (!pen.null) {
-        c.paintMasked([&](cairo_t* cr) {
-            cairo_set_line_width(cr, pen.width);
-            path(cr);
-            cairo_stroke(cr);
-        }, nullptr, pen.color, d->state.rop2);
-    }
+    strokePath(c, path);
     return TRUE;
 }
 
@@ -303,14 +308,7 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
         cairo_restore(cr);
     };
     fillPath(c, path);
-    Pen pen = penOf(*d);
-    if (!pen.null) {
-        c.paintMasked([&](cairo_t* cr) {
-            cairo_set_line_width(cr, pen.width);
-            path(cr);
-            cairo_stroke(cr);
-        }, nullptr, pen.color, d->state.rop2);
-    }
+    strokePath(c, path);
     return TRUE;
 }
 
@@ -337,14 +335,7 @@ BOOL arc(HDC dc, int left, int top, int right, int bottom, int xs, int ys, int x
         cairo_restore(cr);
     };
     if (pie) fillPath(c, path);
-    Pen pen = penOf(*d);
-    if (!pen.null) {
-        c.paintMasked([&](cairo_t* cr) {
-            cairo_set_line_width(cr, pen.width);
-            path(cr);
-            cairo_stroke(cr);
-        }, nullptr, pen.color, d->state.rop2);
-    }
+    strokePath(c, path);
     return TRUE;
 }
 }  // namespace

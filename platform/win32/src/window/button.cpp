@@ -4,10 +4,8 @@
 #include <win32/input.h>
 #include <win32/wingdi.h>
 
+#include "commctrl/common.h"
 #include "window/internal.h"
-
-#include <mutex>
-#include <unordered_map>
 
 namespace rz::win {
 
@@ -26,38 +24,10 @@ struct StaticState {
     HANDLE image = nullptr;
 };
 
-template <class T>
-struct Table {
-    std::mutex mu;
-    std::unordered_map<HWND, T> states;
-};
-
-template <class T>
-Table<T>& table() {
-    static auto* t = new Table<T>;
-    return *t;
-}
-
-template <class T>
-T get(HWND h) {
-    Table<T>& t = table<T>();
-    std::lock_guard<std::mutex> lock(t.mu);
-    return t.states[h];
-}
-
-template <class T, class F>
-void update(HWND h, F f) {
-    Table<T>& t = table<T>();
-    std::lock_guard<std::mutex> lock(t.mu);
-    f(t.states[h]);
-}
-
-template <class T>
-void forget(HWND h) {
-    Table<T>& t = table<T>();
-    std::lock_guard<std::mutex> lock(t.mu);
-    t.states.erase(h);
-}
+using rz::controls::change;
+using rz::controls::forget;
+using rz::controls::paintWhole;
+using rz::controls::stateOf;
 
 DWORD styleOf(HWND h) {
     return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
@@ -77,7 +47,7 @@ HBRUSH colours(HWND h, HDC dc, UINT message) {
 }
 
 void paintButton(HWND h, HDC dc) {
-    ButtonState st = get<ButtonState>(h);
+    ButtonState st = stateOf<ButtonState>(h);
     DWORD style = styleOf(h);
     UINT kind = style & BS_TYPEMASK;
     RECT r{};
@@ -180,7 +150,7 @@ void click(HWND h) {
     DWORD style = styleOf(h);
     UINT kind = style & BS_TYPEMASK;
     if (kind == BS_AUTOCHECKBOX || kind == BS_AUTO3STATE) {
-        update<ButtonState>(h, [&](ButtonState& s) {
+        change<ButtonState>(h, [&](ButtonState& s) {
             s.check = kind == BS_AUTO3STATE ? (s.check + 1) % 3 : (s.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
         });
     } else if (kind == BS_AUTORADIOBUTTON) {
@@ -189,7 +159,7 @@ void click(HWND h) {
         for (HWND c = GetNextDlgGroupItem(parent, h, FALSE); c && c != h; c = GetNextDlgGroupItem(parent, c, FALSE)) {
             if ((styleOf(c) & BS_TYPEMASK) == BS_AUTORADIOBUTTON) SendMessage(c, BM_SETCHECK, BST_UNCHECKED, 0);
         }
-        update<ButtonState>(h, [](ButtonState& s) { s.check = BST_CHECKED; });
+        change<ButtonState>(h, [](ButtonState& s) { s.check = BST_CHECKED; });
     }
     InvalidateRect(h, nullptr, TRUE);
     notifyParent(h, BN_CLICKED);
@@ -203,7 +173,7 @@ bool inside(HWND h, LPARAM lParam) {
 }
 
 void paintStatic(HWND h, HDC dc) {
-    StaticState st = get<StaticState>(h);
+    StaticState st = stateOf<StaticState>(h);
     DWORD style = styleOf(h);
     UINT kind = style & SS_TYPEMASK;
     RECT r{};
@@ -264,19 +234,13 @@ void paintStatic(HWND h, HDC dc) {
 LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCDESTROY: forget<ButtonState>(h); return DefWindowProc(h, message, wParam, lParam);
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) paintButton(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: return paintWhole(h, paintButton);
     case WM_ERASEBKGND: return 1;
     case WM_SETFONT:
-        update<ButtonState>(h, [&](ButtonState& s) { s.font = reinterpret_cast<HFONT>(wParam); });
+        change<ButtonState>(h, [&](ButtonState& s) { s.font = reinterpret_cast<HFONT>(wParam); });
         if (lParam) InvalidateRect(h, nullptr, TRUE);
         return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(get<ButtonState>(h).font);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(stateOf<ButtonState>(h).font);
     case WM_GETDLGCODE: {
         UINT kind = styleOf(h) & BS_TYPEMASK;
         if (kind == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
@@ -289,25 +253,25 @@ LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
         SetCapture(h);
         SetFocus(h);
-        update<ButtonState>(h, [](ButtonState& s) {
+        change<ButtonState>(h, [](ButtonState& s) {
             s.pushed = true;
             s.tracking = true;
         });
         InvalidateRect(h, nullptr, TRUE);
         return 0;
     case WM_MOUSEMOVE:
-        if (get<ButtonState>(h).tracking) {
+        if (stateOf<ButtonState>(h).tracking) {
             bool in = inside(h, lParam);
-            if (get<ButtonState>(h).pushed != in) {
-                update<ButtonState>(h, [&](ButtonState& s) { s.pushed = in; });
+            if (stateOf<ButtonState>(h).pushed != in) {
+                change<ButtonState>(h, [&](ButtonState& s) { s.pushed = in; });
                 InvalidateRect(h, nullptr, TRUE);
             }
         }
         return 0;
     case WM_LBUTTONUP: {
-        ButtonState st = get<ButtonState>(h);
+        ButtonState st = stateOf<ButtonState>(h);
         if (!st.tracking) return 0;
-        update<ButtonState>(h, [](ButtonState& s) {
+        change<ButtonState>(h, [](ButtonState& s) {
             s.pushed = false;
             s.tracking = false;
         });
@@ -317,8 +281,8 @@ LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != h && get<ButtonState>(h).tracking) {
-            update<ButtonState>(h, [](ButtonState& s) {
+        if (reinterpret_cast<HWND>(lParam) != h && stateOf<ButtonState>(h).tracking) {
+            change<ButtonState>(h, [](ButtonState& s) {
                 s.pushed = false;
                 s.tracking = false;
             });
@@ -327,13 +291,13 @@ LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KEYDOWN:
         if (wParam == VK_SPACE) {
-            update<ButtonState>(h, [](ButtonState& s) { s.pushed = true; });
+            change<ButtonState>(h, [](ButtonState& s) { s.pushed = true; });
             InvalidateRect(h, nullptr, TRUE);
         }
         return 0;
     case WM_KEYUP:
-        if (wParam == VK_SPACE && get<ButtonState>(h).pushed) {
-            update<ButtonState>(h, [](ButtonState& s) { s.pushed = false; });
+        if (wParam == VK_SPACE && stateOf<ButtonState>(h).pushed) {
+            change<ButtonState>(h, [](ButtonState& s) { s.pushed = false; });
             click(h);
         }
         return 0;
@@ -351,17 +315,17 @@ LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_CLICK:
         if (IsWindowEnabled(h)) click(h);
         return 0;
-    case BM_GETCHECK: return get<ButtonState>(h).check;
+    case BM_GETCHECK: return stateOf<ButtonState>(h).check;
     case BM_SETCHECK:
-        update<ButtonState>(h, [&](ButtonState& s) { s.check = static_cast<UINT>(wParam); });
+        change<ButtonState>(h, [&](ButtonState& s) { s.check = static_cast<UINT>(wParam); });
         InvalidateRect(h, nullptr, TRUE);
         return 0;
     case BM_GETSTATE: {
-        ButtonState st = get<ButtonState>(h);
+        ButtonState st = stateOf<ButtonState>(h);
         return st.check | (st.pushed ? BST_PUSHED : 0u) | (GetFocus() == h ? BST_FOCUS : 0u);
     }
     case BM_SETSTATE:
-        update<ButtonState>(h, [&](ButtonState& s) { s.pushed = wParam != 0; });
+        change<ButtonState>(h, [&](ButtonState& s) { s.pushed = wParam != 0; });
         InvalidateRect(h, nullptr, TRUE);
         return 0;
     case BM_SETSTYLE:
@@ -369,12 +333,12 @@ LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         if (lParam) InvalidateRect(h, nullptr, TRUE);
         return 0;
     case BM_SETIMAGE: {
-        HANDLE old = get<ButtonState>(h).image;
-        update<ButtonState>(h, [&](ButtonState& s) { s.image = reinterpret_cast<HANDLE>(lParam); });
+        HANDLE old = stateOf<ButtonState>(h).image;
+        change<ButtonState>(h, [&](ButtonState& s) { s.image = reinterpret_cast<HANDLE>(lParam); });
         InvalidateRect(h, nullptr, TRUE);
         return reinterpret_cast<LRESULT>(old);
     }
-    case BM_GETIMAGE: return reinterpret_cast<LRESULT>(get<ButtonState>(h).image);
+    case BM_GETIMAGE: return reinterpret_cast<LRESULT>(stateOf<ButtonState>(h).image);
     default: return DefWindowProc(h, message, wParam, lParam);
     }
 }
@@ -382,13 +346,7 @@ LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT staticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCDESTROY: forget<StaticState>(h); return DefWindowProc(h, message, wParam, lParam);
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) paintStatic(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: return paintWhole(h, paintStatic);
     case WM_ERASEBKGND: return 1;
     case WM_NCHITTEST: return (styleOf(h) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
     case WM_LBUTTONUP:
@@ -396,10 +354,10 @@ LRESULT staticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_SETFONT:
-        update<StaticState>(h, [&](StaticState& s) { s.font = reinterpret_cast<HFONT>(wParam); });
+        change<StaticState>(h, [&](StaticState& s) { s.font = reinterpret_cast<HFONT>(wParam); });
         if (lParam) InvalidateRect(h, nullptr, TRUE);
         return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(get<StaticState>(h).font);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(stateOf<StaticState>(h).font);
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(h, message, wParam, lParam);
         InvalidateRect(h, nullptr, TRUE);
@@ -409,13 +367,13 @@ LRESULT staticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case STM_SETICON:
     case STM_SETIMAGE: {
         HANDLE image = message == STM_SETICON ? reinterpret_cast<HANDLE>(wParam) : reinterpret_cast<HANDLE>(lParam);
-        HANDLE old = get<StaticState>(h).image;
-        update<StaticState>(h, [&](StaticState& s) { s.image = image; });
+        HANDLE old = stateOf<StaticState>(h).image;
+        change<StaticState>(h, [&](StaticState& s) { s.image = image; });
         InvalidateRect(h, nullptr, TRUE);
         return reinterpret_cast<LRESULT>(old);
     }
     case STM_GETICON:
-    case STM_GETIMAGE: return reinterpret_cast<LRESULT>(get<StaticState>(h).image);
+    case STM_GETIMAGE: return reinterpret_cast<LRESULT>(stateOf<StaticState>(h).image);
     default: return DefWindowProc(h, message, wParam, lParam);
     }
 }

@@ -687,64 +687,59 @@ BOOL TranslateMessage(const MSG* msg) {
 
 namespace rz::input {
 
+namespace {
+
+// Posts an event for the top-level window `top` to its thread's queue; `fill` sets what is
+// particular to the kind, and runs only when the window has a queue.
+template <class Fill>
+void post(HWND top, InputEvent::Kind kind, Fill fill) {
+    auto q = queueForWindow(top);
+    if (!q) return;
+    InputEvent e;
+    e.kind = kind;
+    e.top = top;
+    e.time = eventTime();
+    fill(e);
+    postInput(q, std::move(e));
+}
+
+}  // namespace
+
 void setEventTime(DWORD time) {
     g_eventTime = time;
 }
 
 void mouseMove(HWND top, int x, int y) {
-    auto q = queueForWindow(top);
-    if (!q) return;
-    InputEvent e;
-    e.kind = InputEvent::Move;
-    e.top = top;
-    e.pt = POINT{x, y};
-    e.time = eventTime();
-    postInput(q, std::move(e));
+    post(top, InputEvent::Move, [&](InputEvent& e) { e.pt = POINT{x, y}; });
 }
 
 void mouseButton(HWND top, int x, int y, Button button, bool isDown) {
-    auto q = queueForWindow(top);
-    if (!q) return;
-    {
-        auto& s = state();
-        std::lock_guard<std::recursive_mutex> lock(s.mu);
-        int vk = buttonKey(static_cast<int>(button));
-        if (isDown)
-            s.asyncKeys[vk] |= 0x80;
-        else
-            s.asyncKeys[vk] &= static_cast<BYTE>(~0x80);
-    }
-    InputEvent e;
-    e.kind = InputEvent::Button;
-    e.top = top;
-    e.pt = POINT{x, y};
-    e.button = static_cast<int>(button);
-    e.down = isDown;
-    e.time = eventTime();
-    postInput(q, std::move(e));
+    post(top, InputEvent::Button, [&](InputEvent& e) {
+        {
+            auto& s = state();
+            std::lock_guard<std::recursive_mutex> lock(s.mu);
+            int vk = buttonKey(static_cast<int>(button));
+            if (isDown)
+                s.asyncKeys[vk] |= 0x80;
+            else
+                s.asyncKeys[vk] &= static_cast<BYTE>(~0x80);
+        }
+        e.pt = POINT{x, y};
+        e.button = static_cast<int>(button);
+        e.down = isDown;
+    });
 }
 
 void mouseWheel(HWND top, int x, int y, int notches, bool horizontal) {
-    auto q = queueForWindow(top);
-    if (!q) return;
-    InputEvent e;
-    e.kind = InputEvent::Wheel;
-    e.top = top;
-    e.pt = POINT{x, y};
-    e.notches = notches;
-    e.horizontal = horizontal;
-    e.time = eventTime();
-    postInput(q, std::move(e));
+    post(top, InputEvent::Wheel, [&](InputEvent& e) {
+        e.pt = POINT{x, y};
+        e.notches = notches;
+        e.horizontal = horizontal;
+    });
 }
 
 void mouseLeft(HWND top) {
-    auto q = queueForWindow(top);
-    if (!q) return;
-    InputEvent e;
-    e.kind = InputEvent::Left;
-    e.top = top;
-    e.time = eventTime();
-    postInput(q, std::move(e));
+    post(top, InputEvent::Left, [](InputEvent&) {});
 }
 
 void key(UINT virtualKey, bool isDown, char32_t character) {
@@ -769,69 +764,30 @@ void key(UINT virtualKey, bool isDown, char32_t character) {
 }
 
 void imePreedit(HWND top, const std::string& utf8) {
-    auto q = queueForWindow(top);
-    if (!q) return;
-    InputEvent e;
-    e.kind = InputEvent::Preedit;
-    e.top = top;
-    e.text = utf8;
-    e.time = eventTime();
-    postInput(q, std::move(e));
+    post(top, InputEvent::Preedit, [&](InputEvent& e) { e.text = utf8; });
 }
 
 void imeCommit(HWND top, const std::string& utf8) {
-    auto q = queueForWindow(top);
-    if (!q) return;
-    InputEvent e;
-    e.kind = InputEvent::Commit;
-    e.top = top;
-    e.text = utf8;
-    e.time = eventTime();
-    postInput(q, std::move(e));
+    post(top, InputEvent::Commit, [&](InputEvent& e) { e.text = utf8; });
 }
 
 void drop(HWND top, int x, int y, const std::vector<std::string>& uris) {
-    auto q = queueForWindow(top);
-    if (!q) return;
-    InputEvent e;
-    e.kind = InputEvent::Drop;
-    e.top = top;
-    e.pt = POINT{x, y};
-    e.uris = uris;
-    e.time = eventTime();
-    postInput(q, std::move(e));
+    post(top, InputEvent::Drop, [&](InputEvent& e) {
+        e.pt = POINT{x, y};
+        e.uris = uris;
+    });
 }
 
 void closeRequest(HWND top) {
-    auto q = queueForWindow(top);
-    if (!q) return;
-    InputEvent e;
-    e.kind = InputEvent::Close;
-    e.top = top;
-    e.time = eventTime();
-    postInput(q, std::move(e));
+    post(top, InputEvent::Close, [](InputEvent&) {});
 }
 
 void configured(HWND top, const RECT& screen) {
-    auto q = queueForWindow(top);
-    if (!q) return;
-    InputEvent e;
-    e.kind = InputEvent::Configure;
-    e.top = top;
-    e.rect = screen;
-    e.time = eventTime();
-    postInput(q, std::move(e));
+    post(top, InputEvent::Configure, [&](InputEvent& e) { e.rect = screen; });
 }
 
 void activated(HWND top, bool active) {
-    auto q = queueForWindow(top);
-    if (!q) return;
-    InputEvent e;
-    e.kind = InputEvent::Activate;
-    e.top = top;
-    e.down = active;
-    e.time = eventTime();
-    postInput(q, std::move(e));
+    post(top, InputEvent::Activate, [&](InputEvent& e) { e.down = active; });
 }
 
 }  // namespace rz::input
