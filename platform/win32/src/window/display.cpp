@@ -315,14 +315,7 @@ SIZE backBufferSize(HWND top) {
 }
 
 HBITMAP capture(HWND top) {
-    std::shared_ptr<BackBuffer> buffer;
-    {
-        auto& s = state();
-        std::lock_guard<std::recursive_mutex> lock(s.mu);
-        Window* w = find(top);
-        if (!w) return nullptr;
-        buffer = w->buffer;
-    }
+    std::shared_ptr<BackBuffer> buffer = bufferOf(top);
     if (!buffer) return nullptr;
     std::lock_guard<std::mutex> lock(buffer->mu);
     if (!buffer->surface) return nullptr;
@@ -363,14 +356,7 @@ HBITMAP screenshot(HWND top) {
 }
 
 unsigned presentedFrames(HWND top) {
-    std::shared_ptr<BackBuffer> buffer;
-    {
-        auto& s = state();
-        std::lock_guard<std::recursive_mutex> lock(s.mu);
-        Window* w = find(top);
-        if (!w) return 0;
-        buffer = w->buffer;
-    }
+    std::shared_ptr<BackBuffer> buffer = bufferOf(top);
     if (!buffer) return 0;
     std::lock_guard<std::mutex> lock(buffer->mu);
     return buffer->frames;
@@ -379,14 +365,7 @@ unsigned presentedFrames(HWND top) {
 namespace host {
 
 void paint(HWND top, cairo_t* cr, const RECT& area) {
-    std::shared_ptr<BackBuffer> buffer;
-    {
-        auto& s = state();
-        std::lock_guard<std::recursive_mutex> lock(s.mu);
-        Window* w = find(top);
-        if (!w) return;
-        buffer = w->buffer;
-    }
+    std::shared_ptr<BackBuffer> buffer = bufferOf(top);
     if (!buffer) return;
     RECT caret{};
     bool withCaret = caretToDraw(top, caret);

@@ -56,6 +56,15 @@ void made(ThreadQueue& q, HWND h, UINT message, WPARAM wParam, LPARAM lParam, DW
     q.made.push_back(MSG{h, message, wParam, lParam, time, {0, 0}});
 }
 
+// Nothing (left) to compose: a composition under way ends empty.
+void cancelComposition(ThreadQueue& q, HWND target, DWORD time) {
+    if (!q.composing) return;
+    q.composition.clear();
+    made(q, target, WM_IME_COMPOSITION, 0, 0, time);
+    made(q, target, WM_IME_ENDCOMPOSITION, 0, 0, time);
+    q.composing = false;
+}
+
 }  // namespace
 
 void imeInput(ThreadQueue& q, const InputEvent& e) {
@@ -65,12 +74,7 @@ void imeInput(ThreadQueue& q, const InputEvent& e) {
     std::string text = typedText(e.text);
     if (e.kind == InputEvent::Preedit) {
         if (text.empty()) {
-            if (q.composing) {
-                q.composition.clear();
-                made(q, target, WM_IME_COMPOSITION, 0, 0, e.time);
-                made(q, target, WM_IME_ENDCOMPOSITION, 0, 0, e.time);
-                q.composing = false;
-            }
+            cancelComposition(q, target, e.time);
             return;
         }
         if (!q.composing) made(q, target, WM_IME_STARTCOMPOSITION, 0, 0, e.time);
@@ -81,12 +85,7 @@ void imeInput(ThreadQueue& q, const InputEvent& e) {
         return;
     }
     if (text.empty()) {
-        if (q.composing) {
-            q.composition.clear();
-            made(q, target, WM_IME_COMPOSITION, 0, 0, e.time);
-            made(q, target, WM_IME_ENDCOMPOSITION, 0, 0, e.time);
-            q.composing = false;
-        }
+        cancelComposition(q, target, e.time);
         return;
     }
     if (!q.composing) made(q, target, WM_IME_STARTCOMPOSITION, 0, 0, e.time);

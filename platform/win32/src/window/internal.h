@@ -215,6 +215,8 @@ struct State {
 // Never destroyed: windows may still be touched while other globals are torn down at exit.
 State& state();
 Window* find(HWND h);  // under state().mu
+// The back buffer of a top-level window; null when it has none or the window is gone.
+std::shared_ptr<BackBuffer> bufferOf(HWND top);
 std::string upper(const std::string& s);
 
 std::shared_ptr<ThreadQueue> queueOf(DWORD thread);

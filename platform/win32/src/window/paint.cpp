@@ -103,15 +103,15 @@ HWND windowToPaint(DWORD thread, HWND filter) {
     return found;
 }
 
+std::shared_ptr<BackBuffer> bufferOf(HWND top) {
+    auto& s = state();
+    std::lock_guard<std::recursive_mutex> lock(s.mu);
+    Window* w = find(top);
+    return w ? w->buffer : nullptr;
+}
+
 void damage(HWND top, const RECT& inTop) {
-    std::shared_ptr<BackBuffer> buffer;
-    {
-        auto& s = state();
-        std::lock_guard<std::recursive_mutex> lock(s.mu);
-        Window* w = find(top);
-        if (!w) return;
-        buffer = w->buffer;
-    }
+    std::shared_ptr<BackBuffer> buffer = bufferOf(top);
     if (!buffer) return;
     std::lock_guard<std::mutex> lock(buffer->mu);
     buffer->damage.unite(inTop);
