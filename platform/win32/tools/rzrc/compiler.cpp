@@ -451,12 +451,14 @@ private:
             comma();
             it.cy = number();
         };
-        for (const Text& t : texts) {
-            if (kind != t.name) continue;
-            const Token& textAt = peek();
-            it.text = text();
-            cp932Checked(it.text, textAt);
-            comma();
+        // text (for those that have one), id, geometry, then optional style and extended style
+        auto standard = [&](const Text& t, bool withText) {
+            if (withText) {
+                const Token& textAt = peek();
+                it.text = text();
+                cp932Checked(it.text, textAt);
+                comma();
+            }
             it.id = number();
             comma();
             geometry();
@@ -465,17 +467,12 @@ private:
             if (comma()) it.style |= number();
             if (comma()) it.exStyle = number();
             return it;
+        };
+        for (const Text& t : texts) {
+            if (kind == t.name) return standard(t, true);
         }
         for (const Text& t : plain) {
-            if (kind != t.name) continue;
-            it.id = number();
-            comma();
-            geometry();
-            it.atom = t.atom;
-            it.style = child | t.style;
-            if (comma()) it.style |= number();
-            if (comma()) it.exStyle = number();
-            return it;
+            if (kind == t.name) return standard(t, false);
         }
         if (kind == "ICON") {
             it.textOrdinal = static_cast<int>(number());
