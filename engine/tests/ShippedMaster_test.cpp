@@ -47,6 +47,8 @@ namespace fs = std::filesystem;
 
 const std::string kShipped = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003";
 const std::string kMiniMessages = std::string(ROROZ_TEST_SOURCE_DIR) + "/fixtures/mini-guideline/master/CONF/ERRMSG.XML";
+// the messages of the survey packs' checks that the engine's checks do not report, kept by the survey tests
+const std::string kSurveyMessages = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../rules/TamrikA/tests/master/SURVEYMSG.XML";
 
 struct Edition {
     const char* key;
@@ -526,8 +528,11 @@ TEST_F(ShippedMaster, StructureCheckAndViewMastersOfEachEdition) {
         // the index file's own checks, those of the report and photograph files the edition reads, those
         // of the geology chapter that its medium may hold, and for the editions that a drawing management
         // file of the CAD drafting standard goes with its existence (2) and naming (3) checks; the
-        // external CAD check (1004) listed but off
-        const std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 8, 14, 106, 1001};
+        // external CAD check (1004) listed but off; and for the editions that a survey management file
+        // goes with, the survey checks (the CAD check of survey drawings listed but off)
+        std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 8, 14, 106, 1001};
+        const std::string key = edition.key;
+        if (key == "H13_08" || key == "H16_06" || key == "H20_05") on.insert({9, 11, 103, 104, 105});
         for (unsigned int id = 0; id < 1100; ++id) EXPECT_EQ(switches.isCheck(id), on.count(id) == 1) << id;
 
         for (const auto& view : {std::make_pair(116u, "/VIEW_I.XML"), std::make_pair(117u, "/VIEW_M.XML")}) {
@@ -563,16 +568,21 @@ std::map<std::pair<std::string, std::string>, std::string> messages(IMaster* mas
     return out;
 }
 
-// The engine's fixture lists each (category, number) that the checkers report with the values
-// they fill in; the shipped master holds the same pairs, each with the same conversions in order.
+// The engine's fixture and the survey tests' list give each (category, number) that the checkers
+// report with the values they fill in; the shipped master holds the same pairs, each with the same
+// conversions in order.
 TEST_F(ShippedMaster, MessagesAreThoseTheCheckersReportWithTheirConversions) {
     const auto shipped = messages(common(7));
-    auto fixtureMaster = std::make_unique<IMaster>(MASTER_TYPE{product, 7});
-    const std::string fixtureCopy = rz::join(rz::test::makeTempDir("errmsg"), "ERRMSG.XML");
-    rz::test::writeFile(fixtureCopy, rz::test::sjis(rz::test::readFile(kMiniMessages)));
-    ASSERT_TRUE(fixtureMaster->load(fixtureCopy, true));
-    const auto fixture = messages(fixtureMaster.get());
-    ASSERT_FALSE(fixture.empty());
+    std::map<std::pair<std::string, std::string>, std::string> fixture;
+    for (const std::string& list : {kMiniMessages, kSurveyMessages}) {
+        auto listMaster = std::make_unique<IMaster>(MASTER_TYPE{product, 7});
+        const std::string copy = rz::join(rz::test::makeTempDir("errmsg"), "ERRMSG.XML");
+        rz::test::writeFile(copy, rz::test::sjis(rz::test::readFile(list)));
+        ASSERT_TRUE(listMaster->load(copy, true)) << list;
+        const auto listed = messages(listMaster.get());
+        ASSERT_FALSE(listed.empty()) << list;
+        fixture.insert(listed.begin(), listed.end());
+    }
     for (const auto& message : fixture) {
         const auto found = shipped.find(message.first);
         ASSERT_NE(found, shipped.end()) << message.first.first << " " << message.first.second;

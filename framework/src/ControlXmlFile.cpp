@@ -92,7 +92,7 @@ Xcs270XmlNode firstContentChild(const Xcs270XmlNode& node) {
 }
 }  // namespace
 
-Xcs270XmlNode ControlXmlFile::searchStart(unsigned int id, const std::string& tag, bool listForm, bool& known) {
+Xcs270XmlNode ControlXmlFile::searchStart(unsigned int id, const std::string& tag, bool& known) {
     auto it = m_nodes.find(id);
     known = it != m_nodes.end();
     if (!known) {
@@ -102,10 +102,11 @@ Xcs270XmlNode ControlXmlFile::searchStart(unsigned int id, const std::string& ta
     if (node.isNull() || tag.empty()) {
         return Xcs270XmlNode();
     }
-    // A record element that holds its value as text is searched from its parent; layout
-    // whitespace before its first element does not make it such a record.
-    const Xcs270XmlNode first = listForm ? node.getFirstChild() : firstContentChild(node);
-    const bool fromParent = listForm ? first.isNull() : first.isNull() || first.getNodeType() != Xcs270XmlNode::ELEMENT_NODE;
+    // A record element that holds its value as text is searched from its parent, for one value
+    // and for all of them; layout whitespace before its first element does not make it such a
+    // record.
+    const Xcs270XmlNode first = firstContentChild(node);
+    const bool fromParent = first.isNull() || first.getNodeType() != Xcs270XmlNode::ELEMENT_NODE;
     if (fromParent) {
         Xcs270XmlNode parent = node.getParentNode();
         if (!parent.isNull()) {
@@ -130,7 +131,7 @@ std::string firstText(const Xcs270XmlNode& element) {
 
 std::string ControlXmlFile::getData(unsigned int id, const std::string& tag, const std::string& attribute) {
     bool known = false;
-    const Xcs270XmlNode start = searchStart(id, tag, false, known);
+    const Xcs270XmlNode start = searchStart(id, tag, known);
     if (start.isNull()) {
         return std::string();
     }
@@ -143,7 +144,7 @@ std::string ControlXmlFile::getData(unsigned int id, const std::string& tag, con
 
 bool ControlXmlFile::getData(unsigned int id, const std::string& tag, std::list<std::string>& values) {
     bool known = false;
-    const Xcs270XmlNode start = searchStart(id, tag, true, known);
+    const Xcs270XmlNode start = searchStart(id, tag, known);
     if (!known) {
         return true;
     }
@@ -158,7 +159,7 @@ bool ControlXmlFile::getData(unsigned int id, const std::string& tag, std::list<
 
 std::string ControlXmlFile::getData(unsigned int id, const std::string& tag) {
     bool known = false;
-    const Xcs270XmlNode start = searchStart(id, tag, false, known);
+    const Xcs270XmlNode start = searchStart(id, tag, known);
     if (start.isNull()) {
         return std::string();
     }

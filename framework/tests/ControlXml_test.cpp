@@ -63,6 +63,11 @@ TEST_F(ControlXmlTest, RecordValuesAreReadByObjectId) {
     EXPECT_EQ(file->getData(4, "図面名", "種別"), "");
     EXPECT_EQ(file->getData(99, "図面名", "種別"), "");
 
+    // all values of a record that holds text come from its parent too
+    std::list<std::string> names;
+    EXPECT_TRUE(file->getData(7, "工事名称", names));
+    EXPECT_EQ(names, (std::list<std::string>{"橋梁補修工事"}));
+
     std::list<std::string> kinds{"前"};
     EXPECT_TRUE(file->getData(3, "追加図面種類", kinds));
     EXPECT_EQ(kinds, (std::list<std::string>{"前", "一", "二"}));

@@ -1,3 +1,4 @@
+#include <moldo/CheckReport.h>
 #include <moldo/CheckerSupport.h>
 #include <moldo/MoldoUtils.h>
 #include <moldo/OverlapChecker.h>
@@ -149,16 +150,15 @@ std::unique_ptr<Properties> serialFinding(IRoroz* first, StructMasterOperator& s
                                           const char* number) {
     std::string message;
     composeMessage(CheckErrMsgOperator::CDM_OVERLAP, number, {}, message);
-    auto record = std::make_unique<Properties>();
-    record->setProperty("CheckType", MasterItem(2u));
-    record->setProperty("ObjectID", MasterItem(first->getID()));
-    if (RorozMedia* medium = getRole<RorozMedia>(first, ROLE_MEDIA)) record->setProperty("メディア番号", MasterItem(medium->getMediaNum()));
-    record->setProperty("ファイル名", MasterItem(structure.getRegulationName(rorozIDOf(first))));
-    record->setProperty("項目名", MasterItem(item));
-    record->setProperty("要素内容", MasterItem(std::string()));
-    record->setProperty("評価", MasterItem(std::string("エラー")));
-    record->setProperty("メッセージ", MasterItem(message));
-    return record;
+    const std::string content;
+    CheckFields fields;
+    fields.named = true;
+    fields.objectID = first->getID();
+    fields.fileName = structure.getRegulationName(rorozIDOf(first));
+    fields.mediumOf = first;
+    fields.itemName = &item;
+    fields.content = &content;
+    return checkRecord(fields, "エラー", message);
 }
 
 }  // namespace moldo

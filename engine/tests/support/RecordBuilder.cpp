@@ -94,7 +94,7 @@ bool RecordBuilder::readManagementFile(IRule* rule, const std::string& path) {
 }
 
 IRoroz* RecordBuilder::makeRecord(unsigned int kind, const std::string& xml, unsigned int roles, unsigned int section,
-                                  const std::string& name) {
+                                  const std::string& name, TreeNode* parent) {
     if (m_folder.empty()) m_folder = rz::test::makeTempDir("records");
     const std::string path = rz::join(m_folder, "RECORD" + std::to_string(m_controls.size() + 1) + ".XML");
     rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + xml + "\r\n");
@@ -106,7 +106,11 @@ IRoroz* RecordBuilder::makeRecord(unsigned int kind, const std::string& xml, uns
     const Xcs270XmlNode top = control->getDomData()->getDocument().getDocumentElement();
     IRoroz* object = makeObject(kind, roles | ROLE_XMLDATA, name);
     attach(object, section, *control, &top);
-    if (TreeNode* root = m_hierarchy.getRoot()) m_hierarchy.appendChild(object, root);
+    if (parent != nullptr) {
+        m_hierarchy.appendChild(object, parent);
+    } else if (TreeNode* root = m_hierarchy.getRoot()) {
+        m_hierarchy.appendChild(object, root);
+    }
     m_controls.push_back(std::move(control));
     return object;
 }

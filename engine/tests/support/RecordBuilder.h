@@ -44,9 +44,10 @@ public:
     XmlDOMDocument* document() const;
 
     // One object of the kind with the roles (XML data at least) whose record is the root
-    // element of `xml` (CP932 text of one element), under the tree's root when there is one.
+    // element of `xml` (CP932 text of one element), under `parent`, else under the tree's root
+    // when there is one.
     IRoroz* makeRecord(unsigned int kind, const std::string& xml, unsigned int roles = ROLE_XMLDATA,
-                       unsigned int section = 0, const std::string& name = std::string());
+                       unsigned int section = 0, const std::string& name = std::string(), TreeNode* parent = nullptr);
 
 private:
     IRoroz* makeObject(unsigned int kind, unsigned int roles, const std::string& name);

@@ -57,7 +57,7 @@ public:
 private:
     // Where a record's elements are searched: the record element, or its parent when the
     // record element holds text rather than elements.
-    Xcs270XmlNode searchStart(unsigned int id, const std::string& tag, bool listForm, bool& known);
+    Xcs270XmlNode searchStart(unsigned int id, const std::string& tag, bool& known);
 
     XmlDOMDocument* m_document;
     std::map<uint32_t, Xcs270XmlNode> m_nodes;

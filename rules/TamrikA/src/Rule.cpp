@@ -1,3 +1,5 @@
+#include "DataChecker.h"
+
 #include <tamrika/ImageReader.h>
 #include <tamrika/IrregularImageReader.h>
 #include <tamrika/Rule.h>
@@ -10,6 +12,7 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
     try {
         switch (kind) {
             case 1: return new ImageReader(this);
+            case 2: return new DataChecker(this);
             case 6: return new IrregularImageReader(this);
             default: return RuleImpl::getOperator(kind);
         }

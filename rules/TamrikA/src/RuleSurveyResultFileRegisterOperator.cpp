@@ -17,6 +17,8 @@
 #include <garnox/IRoroz.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/RorozVirtualFile.h>
+#include <garnox/RorozXmlData.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMasterOperator.h>
 #include <garnox/SurveyClassMasterOperator.h>
@@ -88,6 +90,14 @@ IRoroz* RuleSurveyResultFileRegisterOperator::getAcceptorIRoroz(IRoroz*, unsigne
     return tamrik::resultAcceptor(m_specNode, kind, schema->getElementName(tamrik::kSurveyInfoKind, 1074),
                                   schema->getElementName(tamrik::kSurveyInfoKind, 1075), m_orgParentPath,
                                   [this](const std::string& folder) { return isMatchTopographicFolder(folder); });
+}
+
+bool RuleSurveyResultFileRegisterOperator::setVirtualName(RorozXmlData* data, RorozVirtualFile* file,
+                                                          SchemaMasterOperator& schema) {
+    const std::string name = data->getData(schema.getElementName(tamrik::kResultSection, 1089));
+    if (name.empty()) return FileRegisterOperator::setVirtualName(data, file, schema);
+    file->setVirtualName(name);
+    return true;
 }
 
 int RuleSurveyResultFileRegisterOperator::createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& children) {

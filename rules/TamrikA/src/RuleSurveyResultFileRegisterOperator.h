@@ -39,6 +39,8 @@ protected:
     IRoroz* getAcceptorIRoroz(IRoroz* object, unsigned int kind) override;
     TreeNode* getNode(unsigned int kind) override;
     using FileRegisterOperator::getNode;
+    // A result is shown by its result name (6010, 1089); the engine's name when it has none.
+    bool setVirtualName(RorozXmlData* data, RorozVirtualFile* file, SchemaMasterOperator& schema) override;
 
     virtual bool registResultFileNode(Xcs270XmlNode& node);
     virtual bool getOrgFileNameAndFolder(std::string& fileName, std::string& folder);

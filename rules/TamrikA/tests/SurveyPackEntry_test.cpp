@@ -9,6 +9,7 @@
 #include <tamrika/IrregularImageReader.h>
 #include <tamrika/Rule.h>
 #include <tamrika/SurveySteps.h>
+#include <tamrikb/Rule.h>
 
 #include <survey/SurveyRule.h>
 
@@ -37,25 +38,47 @@ namespace survey_h15_03 = mlit_doboku_sekkei_survey_H15_03;
 class SurveyPack : public RulePackFixture {};
 
 const rulepack_test::PackRule kPack{"TamrikA", [] { return static_cast<RuleImpl*>(survey_h15_03::Rule::getInstance()); }};
+const rulepack_test::PackRule kPackH16{"TamrikB", [] {
+    return static_cast<RuleImpl*>(mlit_doboku_sekkei_survey_H16_06::Rule::getInstance());
+}};
 
 TEST_F(SurveyPack, TheShippedSpecLoadsTheRuleWithItsRoles) {
     rulepack_test::expectOwnRulesAtOrdinalOne({kPack});
     RuleImpl* rule = loadRule("H15_03", "SURVEY.XML", "1");
     rulepack_test::expectLoadedEdition(rule, kPack, "H15_03_SURVEY.XML_1", "SURVEY.XML",
-                                       {101, 102, 103, 111, 116, 117, 120, 121}, "/SURVEY/H15_03/");
-    // the readers are the pack's, every other role the engine's for now
+                                       {101, 102, 103, 111, 113, 116, 117, 120, 121}, "/SURVEY/H15_03/");
+    // the readers and the check factory are the pack's, every other role the engine's for now
     rulepack_test::expectRoleTable(rule, product,
-                                   {{1, &typeid(survey_h15_03::ImageReader)}, {6, &typeid(survey_h15_03::IrregularImageReader)}});
+                                   {{1, &typeid(survey_h15_03::ImageReader)},
+                                    {2, nullptr},
+                                    {6, &typeid(survey_h15_03::IrregularImageReader)}});
     std::unique_ptr<IRuleOperator> reader(rule->getOperator(1));
     std::unique_ptr<IRuleOperator> again(rule->getOperator(1));
     EXPECT_NE(reader.get(), again.get());
 }
 
-// Loading and freeing the pack traces its start and its end once each.
+// The H16_06 edition resolves to TamrikB: the first survey pack's readers, a check factory of its own.
+TEST_F(SurveyPack, TheH16_06SpecLoadsItsOwnRuleOnTheFirstPacksReaders) {
+    rulepack_test::expectOwnRulesAtOrdinalOne({kPack, kPackH16});
+    RuleImpl* rule = loadRule("H16_06", "SURVEY.XML", "1");
+    rulepack_test::expectLoadedEdition(rule, kPackH16, "H16_06_SURVEY.XML_1", "SURVEY.XML",
+                                       {101, 102, 103, 111, 113, 116, 117, 120, 121}, "/SURVEY/H16_06/");
+    rulepack_test::expectRoleTable(rule, product,
+                                   {{1, &typeid(survey_h15_03::ImageReader)},
+                                    {2, nullptr},
+                                    {6, &typeid(survey_h15_03::IrregularImageReader)}});
+}
+
+// Loading and freeing a pack traces its start and its end once each, TamrikB's after TamrikA's.
 TEST(SurveyPackEntry, LoadingThePackTracesItsStartAndEnd) {
     EXPECT_FALSE(rulepack_test::expectLoadTrace(TAMRIK_LOAD_PROBE, std::string(TAMRIK_RULES_DIR) + "/TamrikA.so",
                                                 {"TamrikA"})
                      .empty());
+    const std::string output = rulepack_test::expectLoadTrace(
+        TAMRIK_LOAD_PROBE, std::string(TAMRIK_RULES_DIR) + "/TamrikB.so", {"TamrikA", "TamrikB"});
+    ASSERT_FALSE(output.empty());
+    EXPECT_LT(output.find("TamrikA.DLL Initializing!\n"), output.find("TamrikB.DLL Initializing!\n"));
+    EXPECT_LT(output.find("TamrikB.DLL Terminating!\n"), output.find("TamrikA.DLL Terminating!\n"));
 }
 
 TEST_F(SurveyPack, TheSurveyRuleIsFoundFromAnySurveyRuleAndItsKeyKept) {
@@ -69,6 +92,16 @@ TEST_F(SurveyPack, TheSurveyRuleIsFoundFromAnySurveyRuleAndItsKeyKept) {
     settings.setProperty("SurveyIRuleLoadKey", MasterItem(std::string("H15_03_SURVEY.XML_1")));
     EXPECT_EQ(survey::getSurveyIRule(index), rule);
     EXPECT_EQ(survey::getSurveyLabel(index, survey::LABEL_RESULT_INFO), "測量成果情報");
+    // without a survey rule the survey wording, whatever the asking rule's guideline
+    struct CadastralRule : rulepack_test::EngineRule {
+        CadastralRule() {
+            setSpecClass("国土交通省/土木/測量");
+            setSpecKeyType("H17_06_SURVEY.XML_1");
+        }
+    } cadastral;
+    settings.setProperty("SurveyIRuleLoadKey", MasterItem(std::string("H17_06_SURVEY.XML_1")));
+    EXPECT_EQ(survey::getSurveyIRule(&cadastral), nullptr);
+    EXPECT_EQ(survey::getSurveyLabel(&cadastral, survey::LABEL_SUBDIVISION), "測量細区分");
 }
 
 class DocProbe : public survey_h15_03::IrregularImageReader {

@@ -82,6 +82,7 @@ bool isMinistryVersion(const std::string& specClass, const std::string& specKeyT
                             {"H17_06", "H25_04", "H25_05", "H25_06", "H28_04", "H28_05", "H28_06", "H28_07"});
         case Versions::SevenWithoutH17_06:
             return holdsAny(specKeyType, {"H25_04", "H25_05", "H25_06", "H28_04", "H28_05", "H28_06", "H28_07"});
+        case Versions::OnlyH17_06: return holdsAny(specKeyType, {"H17_06"});
     }
     return false;
 }
@@ -102,8 +103,7 @@ std::string surveyLabelFor(const std::string& specClass, const std::string& spec
 }
 
 std::string getSurveyLabel(IRule* rule, unsigned int kind) {
-    IRule* survey = getSurveyIRule(rule);
-    auto* guideline = dynamic_cast<AbstractIRule*>(survey != nullptr ? survey : rule);
+    auto* guideline = dynamic_cast<AbstractIRule*>(getSurveyIRule(rule));
     if (guideline == nullptr) return surveyLabelFor(std::string(), std::string(), kind);
     return surveyLabelFor(guideline->getSpecClass(), guideline->getSpecKeyType(), kind);
 }

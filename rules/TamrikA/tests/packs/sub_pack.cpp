@@ -1,6 +1,12 @@
-// A pack of the survey sub-management files of the tests (KITEN.XML): its reader is the agency
-// variant's sub-file reader of TamrikA, every other role the engine's.
+// The packs of the survey sub-management files of the tests (KITEN.XML): the reader is the agency
+// variant's sub-file reader of TamrikA; the check factory is the engine's, TamrikA's agency factory
+// with TAMRIK_FACTORY_DEPEND or TamrikB's with TAMRIK_FACTORY_0200; every other role the engine's.
 #include <tamrika/ImageReaderDepend.h>
+#if defined(TAMRIK_FACTORY_0200)
+#include <tamrikb/DataCheckerDepend0200.h>
+#elif defined(TAMRIK_FACTORY_DEPEND)
+#include <tamrika/DataCheckerDepend.h>
+#endif
 
 #include <axiomet/RulePack.h>
 #include <moldo/RuleImpl.h>
@@ -13,6 +19,11 @@ public:
     HMODULE getModuleHandle() override { return RzThisModule(); }
     IRuleOperator* getOperator(unsigned int kind) override {
         if (kind == 1) return new maff_doboku_sekkei_survey_depend_H15_09::ImageReaderDepend(this);
+#if defined(TAMRIK_FACTORY_0200)
+        if (kind == 2) return new mlit_doboku_sekkei_survey_depend_H16_06::DataCheckerDepend0200(this);
+#elif defined(TAMRIK_FACTORY_DEPEND)
+        if (kind == 2) return new maff_doboku_sekkei_survey_depend_H15_09::DataCheckerDepend(this);
+#endif
         return RuleImpl::getOperator(kind);
     }
 };

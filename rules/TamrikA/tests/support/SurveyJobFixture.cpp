@@ -22,7 +22,7 @@ void SurveyJobFixture::SetUp() {
     setenv("ROROZ_APP_DIR", TAMRIK_TEST_APP, 1);
     // the test sub-management file: its masters, its spec beside SURVEY.XML's and its load-map row
     std::string error;
-    ASSERT_TRUE(installSubFileSpec(masterFolder, ROROZ_TEST_SOURCE_DIR, error)) << error;
+    ASSERT_TRUE(installSubFileSpec(masterFolder, ROROZ_TEST_SOURCE_DIR, error, subMasters, subPack)) << error;
     // read again at the next use
     commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_LOADMAP});
     ASSERT_TRUE(commonMasters->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/LOADMAP.XML")));

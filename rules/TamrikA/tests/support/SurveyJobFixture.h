@@ -31,6 +31,10 @@ protected:
     // The main nodes of the kind in the delivery tree.
     std::vector<TreeNode*> nodesOf(unsigned int kind);
 
+    // The sub-file's masters (below master/) and its pack, as SetUp installs them.
+    std::string subMasters = "KITEN_T";
+    std::string subPack = "TamrikSubTestPack";
+
 private:
     std::string m_savedApp;
     bool m_hadApp = false;

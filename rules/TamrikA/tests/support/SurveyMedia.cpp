@@ -2,6 +2,7 @@
 
 #include <samples/SampleMedia.h>
 
+#include <brume/FileInfoGetter.h>
 #include <brume/MasterItem.h>
 #include <garnox/Properties.h>
 
@@ -41,11 +42,14 @@ bool insertBefore(const std::string& path, const std::string& anchor, const std:
 
 }  // namespace
 
-bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error) {
+bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error,
+                        const std::string& masters, const std::string& pack) {
+    const std::string folder = "DOBOKU/SURVEY/" + masters;
     for (const char* file : {"STRUCT.XML", "SCHEMAMST.XML", "CHECK.XML", "VIEW_I.XML", "VIEW_M.XML", "KITEN01.DTD"}) {
+        std::string source = rz::join(testSources, "master/" + masters + "/" + file);
+        if (!FileInfoGetter::isExist(source)) source = rz::join(testSources, std::string("master/KITEN_T/") + file);
         std::string text;
-        if (!readText(rz::join(testSources, std::string("master/KITEN_T/") + file), text, error) ||
-            !writeText(rz::join(rz::join(masterFolder, kSubFileMasters), file), text, error)) {
+        if (!readText(source, text, error) || !writeText(rz::join(rz::join(masterFolder, folder), file), text, error)) {
             return false;
         }
     }
@@ -53,12 +57,12 @@ bool installSubFileSpec(const std::string& masterFolder, const std::string& test
     for (const char* master : {"101|SCHEMAMST", "102|STRUCT", "103|CHECK", "116|VIEW_I", "117|VIEW_M"}) {
         const std::string entry = master;
         const size_t bar = entry.find('|');
-        paths += "<path id=\"" + entry.substr(0, bar) + "\" rule_id=\"1\">\\DOBOKU\\SURVEY\\KITEN_T\\" +
+        paths += "<path id=\"" + entry.substr(0, bar) + "\" rule_id=\"1\">\\DOBOKU\\SURVEY\\" + masters + "\\" +
                  entry.substr(bar + 1) + ".XML</path>";
     }
     return insertBefore(rz::join(masterFolder, "SPEC/SPECDEF_DOBOKU_SURVEY.XML"), "  </specs>",
                         "    <spec><key>H15_03</key><control_name>KITEN.XML</control_name>"
-                        "<rule_dll rule_id=\"1\">TamrikSubTestPack.dll</rule_dll>" + paths + "</spec>\r\n", error) &&
+                        "<rule_dll rule_id=\"1\">" + pack + ".dll</rule_dll>" + paths + "</spec>\r\n", error) &&
            insertBefore(rz::join(masterFolder, "CONF/LOADMAP.XML"), "</loadmap>",
                         "<loadmapitem><管理ファイル名>KITEN.XML</管理ファイル名><DTDファイル名>KITEN01.DTD</DTDファイル名>"
                         "<DTDバージョン>01</DTDバージョン><フォルダ名>SURVEY\\KITEN</フォルダ名><XSLファイル名/>"

@@ -15,8 +15,12 @@ namespace tamrik_test {
 // The master folder of the sub-file below the product's master folder.
 extern const char* const kSubFileMasters;  // "DOBOKU/SURVEY/KITEN_T"
 
-// False, with the reason, when a file cannot be read or written or an anchor is missing.
-bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error);
+// The masters of the sub-file from master/<masters> (its views from master/KITEN_T when it has
+// none) put below DOBOKU/SURVEY/<masters>, its spec for the pack `pack` beside SURVEY.XML's and
+// its load-map row. False, with the reason, when a file cannot be read or written or an anchor is
+// missing.
+bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error,
+                        const std::string& masters = "KITEN_T", const std::string& pack = "TamrikSubTestPack");
 
 // Writes into `medium` the index file of the table, SURVEY/SURVEY.XML of the text with its DTD,
 // SURVEY/KITEN/KITEN.XML of the text with its DTD when that text is not empty, and the files (path

@@ -62,7 +62,13 @@ void expectRoleTable(RuleImpl* rule, unsigned int product, const std::map<unsign
         SCOPED_TRACE(role);
         std::unique_ptr<IRuleOperator> made(rule->getOperator(role));
         const auto expected = own.find(role);
-        if (expected != own.end()) {
+        if (expected != own.end() && expected->second == nullptr) {
+            ASSERT_NE(made, nullptr);
+            std::unique_ptr<IRuleOperator> engines(engine.getOperator(role));
+            if (engines) {
+                EXPECT_NE(typeid(*made), typeid(*engines));
+            }
+        } else if (expected != own.end()) {
             ASSERT_NE(made, nullptr);
             EXPECT_EQ(typeid(*made), *expected->second);
         } else {

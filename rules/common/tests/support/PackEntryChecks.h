@@ -29,8 +29,9 @@ struct PackRule {
 // pack's own module handle (also where the pack is another's dependency); no two packs share one.
 void expectOwnRulesAtOrdinalOne(const std::vector<PackRule>& packs);
 
-// The rule's operators of roles 0 to 21 on the product: of the class `own` gives for its roles,
-// of the engine's class (or none where the engine has none) for the others; each of the rule.
+// The rule's operators of roles 0 to 21 on the product: of the class `own` gives for its roles
+// (for a null entry, a class of the pack's own that the test cannot name: not the engine's), of
+// the engine's class (or none where the engine has none) for the others; each of the rule.
 void expectRoleTable(RuleImpl* rule, unsigned int product, const std::map<unsigned int, const std::type_info*>& own);
 
 // A rule the rules factory loaded for an edition: the pack's rule in the pack's module, its spec

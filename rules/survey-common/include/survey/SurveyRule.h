@@ -24,6 +24,7 @@ enum class Versions {
     BasicCadastral,      // H25_05, H25_06, H28_05, H28_06, H28_07
     Eight,               // both lists together
     SevenWithoutH17_06,  // the eight without H17_06
+    OnlyH17_06,          // H17_06
 };
 
 // The spec class names the ministry ("国土交通省") and the spec key type holds one of the list's
@@ -51,8 +52,8 @@ enum SurveyLabelKind : unsigned int {
 // basic-cadastral set ("地籍基本調査…"), the cadastral set ("地籍調査…") or the survey set ("測量…");
 // empty for a kind outside 1 to 11.
 std::string surveyLabelFor(const std::string& specClass, const std::string& specKeyType, unsigned int kind);
-// The word of a label kind for the guideline of the survey rule found from `rule`; without a
-// survey rule, for the guideline of `rule` itself.
+// The word of a label kind for the guideline of the survey rule found from `rule`; the survey set
+// without a survey rule.
 std::string getSurveyLabel(IRule* rule, unsigned int kind);
 
 }  // namespace survey

@@ -1,0 +1,67 @@
+#include <tamrika/SurveyCheckSupport.h>
+#include "SurveyMessages.h"
+
+#include <survey/SurveyRule.h>
+
+#include <moldo/CheckerSupport.h>
+#include <moldo/RoleAccess.h>
+#include <moldo/RuleStructure.h>
+
+#include <garnox/CommonFunction.h>
+#include <garnox/IRoroz.h>
+#include <garnox/RorozRelate.h>
+#include <garnox/SurveyClassMasterOperator.h>
+#include <garnox/TreeNode.h>
+
+namespace tamrik {
+
+namespace {
+const unsigned int kClassMaster = 121;
+}  // namespace
+
+bool isSurveyInfoKind(unsigned int kind) {
+    switch (kind) {
+        case 6007: case 6022: case 6037: case 6094: case 6123: case 6158: case 6505: return true;
+        default: return false;
+    }
+}
+
+IRoroz* parentObject(IRoroz* object) {
+    TreeNode* node = object == nullptr ? nullptr : object->getTreeMainRef();
+    TreeNode* parent = node == nullptr ? nullptr : node->getParentNode();
+    return parent == nullptr ? nullptr : parent->getReference();
+}
+
+IRoroz* relatedSurveyInfo(IRoroz* record) {
+    auto* relation = getRole<RorozRelate>(record, ROLE_RELATE);
+    if (relation == nullptr) return nullptr;
+    for (IRoroz* related : relation->getRelateList()) {
+        if (isSurveyInfoKind(moldo::rorozIDOf(related))) return related;
+    }
+    return nullptr;
+}
+
+std::string surveyClassPath(const std::string& division, const std::string& resultClass) {
+    return "/SURVEY/" + division + "/" + resultClass;
+}
+
+std::unique_ptr<SurveyClassMasterOperator> classMasterOf(IRule* rule) {
+    return moldo::openMasterOperator<SurveyClassMasterOperator>(moldo::ruleMaster(rule, kClassMaster));
+}
+
+std::unique_ptr<SurveyClassMasterOperator> surveyClassMaster(IRule* rule) {
+    std::unique_ptr<SurveyClassMasterOperator> classes = classMasterOf(survey::getSurveyIRule(rule));
+    if (!classes) logInitFailed();
+    return classes;
+}
+
+std::string messageText(const std::string& category, const std::string& number,
+                        std::initializer_list<CheckMessage::Value> values) {
+    std::string text;
+    moldo::composeMessage(category, number, values, text);
+    return text;
+}
+
+void logInitFailed() { CommonFunction::errorLogging(message::kInitFailed); }
+
+}  // namespace tamrik

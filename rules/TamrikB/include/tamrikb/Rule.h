@@ -1,0 +1,23 @@
+// The rule of the survey management file (SURVEY.XML) of edition H16_06: the first survey pack's
+// reader and reader of files outside the guideline, and a check factory of its own with the first
+// guideline's checks; every other role is the engine's for now.
+#pragma once
+
+#include <moldo/RuleImpl.h>
+#include <win32/module.h>
+
+namespace mlit_doboku_sekkei_survey_H16_06 {
+
+class RZ_EXPORT Rule : public RuleImpl {
+public:
+    // Made on the first call, once, whichever thread asks first.
+    static Rule* getInstance();
+    HMODULE getModuleHandle() override;
+    // Roles 1 reader, 2 check factory and 6 reader of files outside the guideline; every other
+    // role is the engine's. Null when the object cannot be made.
+    IRuleOperator* getOperator(unsigned int kind) override;
+
+    static Rule* m_pInstance;
+};
+
+}  // namespace mlit_doboku_sekkei_survey_H16_06
