@@ -114,6 +114,36 @@ TEST_F(MoldoFixedDataChecker, RowsByKindAndObjectsWithoutXmlData) {
     EXPECT_TRUE(findings.empty());
 }
 
+// A line holds a value that begins at one of its characters, whether the list is small enough to
+// be answered from the pieces of its lines or is read line by line.
+TEST(MoldoListFile, ALineHoldsAValueBeginningAtACharacter) {
+    const std::vector<std::string> lines = {"123,abc", "表示", "", "x" + std::string(70, 'y') + "z"};
+    // a big list with the same lines after many others
+    std::vector<std::string> big(20000, std::string(20, 'q'));
+    big.insert(big.end(), lines.begin(), lines.end());
+    const ListFile small(lines);
+    const ListFile large(big);
+    for (const ListFile* list : {&small, &large}) {
+        const struct {
+            std::string value;
+            bool held;
+        } cases[] = {{"123", true}, {"23,a", true}, {"abc", true}, {"abcd", false}, {"表", true}, {"示", true},
+                     // the second byte of a character and the first of the next
+                     {std::string("表示").substr(1, 2), false}, {"", true}, {"x" + std::string(70, 'y'), true},
+                     {std::string(70, 'y') + "z", true}, {std::string(71, 'y'), false}, {"\n", false}, {"\\", false}};
+        for (const auto& c : cases) EXPECT_EQ(list->lineContains(c.value), c.held) << c.value << " of " << list->lines().size();
+    }
+    // more lengths than are gathered: the rest read line by line
+    const ListFile& list = small;
+    for (size_t length = 1; length <= 7; ++length) {
+        EXPECT_TRUE(list.lineContains(std::string("123,abc").substr(0, length))) << length;
+        EXPECT_FALSE(list.lineContains(std::string(length, 'w'))) << length;
+    }
+    for (const char* value : {"xy", "xyy", "yyyyyyyyz", "z"}) EXPECT_TRUE(list.lineContains(value)) << value;
+    EXPECT_FALSE(ListFile({}).lineContains(""));
+    EXPECT_FALSE(ListFile({}).lineContains("a"));
+}
+
 TEST_F(MoldoFixedDataChecker, AListFileIsReadOnceWhileItStaysTheSame) {
     const std::string path = rz::join(masterFolder, "MINI/LIST/KEPT.TXT");
     const std::string text = listFile("KEPT.TXT", "A\r\nB");
@@ -133,4 +163,8 @@ TEST_F(MoldoFixedDataChecker, AListFileIsReadOnceWhileItStaysTheSame) {
     listFile("EMPTY.TXT", "");
     EXPECT_TRUE(ListFile::open(rz::join(masterFolder, "MINI/LIST/EMPTY.TXT"))->found());
     EXPECT_TRUE(second->found());
+    // a code table's fields read without their quotes, line by line; an empty line has none
+    const ListFile codes(std::vector<std::string>{"\"0111\",\"JIS A 1202\",x", "", "\"\""});
+    EXPECT_EQ(codes.quoteFreeFields(),
+              (std::vector<std::vector<std::string>>{{"0111", "JIS A 1202", "x"}, {}, {""}}));
 }

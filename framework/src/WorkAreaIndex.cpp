@@ -20,6 +20,8 @@ std::string WorkAreaIndex::keyValue(Key key, const Entry& entry) {
             return lookupValue(OTHER_NAME, entry.otherName);
         case FILE_NAME:
             return FileInfoGetter::getFileName(entry.path);
+        case FOLDER:
+            return rz::upperPath(rz::parentPath(entry.path));
         default:
             return std::string();
     }
@@ -28,7 +30,7 @@ std::string WorkAreaIndex::keyValue(Key key, const Entry& entry) {
 // Upper-casing folds exactly what the multibyte case-insensitive comparison ignores (ASCII
 // letters, never a second byte), so equal keys are the names that compare equal.
 std::string WorkAreaIndex::lookupValue(Key key, const std::string& value) {
-    return key == OTHER_NAME ? rz::upperPath(value) : value;
+    return key == OTHER_NAME || key == FOLDER ? rz::upperPath(value) : value;
 }
 
 void WorkAreaIndex::insert(Bucket& bucket, uint64_t order, Entry* entry) {
@@ -181,6 +183,34 @@ WorkAreaIndex::Entry* WorkAreaIndex::firstWithID(uint32_t id, const Accept& acce
     }
     auto bucket = m_byID.find(id);
     return firstIn(bucket == m_byID.end() ? nullptr : &bucket->second, accept);
+}
+
+std::vector<WorkAreaIndex::Entry*> WorkAreaIndex::all(Key key, const std::vector<std::string>& values,
+                                                      const Accept& accept) const {
+    std::vector<std::pair<uint64_t, Entry*>> found;
+    if (key < 0 || key >= KEY_COUNT) return {};
+    for (const std::string& value : values) {
+        const std::string wanted = lookupValue(key, value);
+        if (wanted.empty()) {
+            for (Entry* entry : m_list) {
+                const auto filed = m_filed.find(entry);
+                if (filed == m_filed.end() || !keyValue(key, *entry).empty() || (accept && !accept(*entry))) continue;
+                found.emplace_back(filed->second.order, entry);
+            }
+            continue;
+        }
+        auto bucket = m_byKey[key].find(wanted);
+        if (bucket == m_byKey[key].end()) continue;
+        for (const auto& filed : bucket->second) {
+            if (!accept || accept(*filed.second)) found.push_back(filed);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<Entry*> entries;
+    entries.reserve(found.size());
+    for (const auto& filed : found) entries.push_back(filed.second);
+    return entries;
 }
 
 WorkAreaIndex::Entry* WorkAreaIndex::earlier(Entry* a, Entry* b) const {

@@ -393,24 +393,32 @@ unsigned int WorkAreaManager::getAllFileList(WorkAreaObjectList* list) {
     return static_cast<unsigned int>(list->size());
 }
 
+std::vector<std::string> WorkAreaManager::mediumRoots(unsigned int mediaNo) {
+    Properties& settings = getProperties();
+    return {settings.getProperty(formatString("ImagePathDisk%u", mediaNo)).toString(),
+            rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"), garnox::mediumFolderName(mediaNo)),
+            settings.getProperty("ImagePath").toString()};
+}
+
+size_t WorkAreaManager::rootOf(const WorkAreaObject& entry, const std::vector<std::string>& roots) {
+    for (size_t i = entry.kind == 3 ? 0 : 1; i < roots.size(); ++i) {
+        if (hasRoot(entry.path, roots[i])) {
+            return i;
+        }
+    }
+    return roots.size();
+}
+
 bool WorkAreaManager::liesUnderFolder(const WorkAreaObject& entry, const std::string& folder, unsigned int mediaNo) {
     if (entry.mediaNo != mediaNo) {
         return false;
     }
-    Properties& settings = getProperties();
-    const std::string disk = garnox::mediumFolderName(mediaNo);
-    const std::string workDisk = rz::join(rz::join(settings.getProperty("WorkPath").toString(), "WORK"), disk);
-    std::vector<std::string> roots;
-    if (entry.kind == 3) {
-        roots.push_back(settings.getProperty(formatString("ImagePathDisk%u", mediaNo)).toString());
-    }
-    roots.push_back(workDisk);
-    roots.push_back(settings.getProperty("ImagePath").toString());
-    for (const std::string& root : roots) {
-        if (hasRoot(entry.path, root)) {
-            // relative to the medium folder, as the folder argument is
-            return folderPrefixMatches(rz::join(disk, entry.path.substr(root.size() + 1)), folder);
-        }
+    const std::vector<std::string> roots = mediumRoots(mediaNo);
+    const size_t root = rootOf(entry, roots);
+    if (root < roots.size()) {
+        // relative to the medium folder, as the folder argument is
+        return folderPrefixMatches(rz::join(garnox::mediumFolderName(mediaNo), entry.path.substr(roots[root].size() + 1)),
+                                   folder);
     }
     if (isDataCheck()) {
         const std::string parent = FileInfoGetter::getParentPath(entry.path);
@@ -437,6 +445,32 @@ unsigned int WorkAreaManager::getListUnderFolder(WorkAreaObjectList* list, const
                                                  unsigned int mediaNo) {
     list->clear();
     return appendListUnderFolder(list, folder, mediaNo);
+}
+
+unsigned int WorkAreaManager::getListInFolder(WorkAreaObjectList* list, const std::string& folder, unsigned int mediaNo) {
+    list->clear();
+    const std::string normalised = rz::normaliseSeparators(folder);
+    const std::string disk = garnox::mediumFolderName(mediaNo);
+    std::string below;
+    if (!rz::mbEqualsNoCase(normalised, disk)) {
+        if (normalised.size() <= disk.size() || normalised[disk.size()] != '/' ||
+            !rz::mbEqualsNoCase(normalised.substr(0, disk.size()), disk)) {
+            return 0;
+        }
+        below = normalised.substr(disk.size() + 1);
+    }
+    const std::vector<std::string> roots = mediumRoots(mediaNo);
+    std::vector<std::string> folders;
+    for (const std::string& root : roots) {
+        if (!root.empty()) folders.push_back(rz::join(root, below));
+    }
+    // an entry counts under the first of the roots it lies below, as getListUnderFolder counts it
+    *list = m_index->all(WorkAreaIndex::FOLDER, folders, [&](const WorkAreaObject& entry) {
+        const size_t root = rootOf(entry, roots);
+        return entry.mediaNo == mediaNo && root < roots.size() &&
+               rz::mbEqualsNoCase(rz::parentPath(entry.path), rz::join(roots[root], below));
+    });
+    return static_cast<unsigned int>(list->size());
 }
 
 WorkAreaManager::WorkAreaObject* WorkAreaManager::findByName(

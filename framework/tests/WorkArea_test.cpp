@@ -94,6 +94,15 @@ TEST_F(GarnoxWorkArea, FoldersHoldTheEntriesBelowThemAtAnyDepth) {
     EXPECT_EQ(workArea->appendListUnderFolder(&list, "DISK2/DRAWING", 2), 7u);
     EXPECT_EQ(workArea->getFileListByMediaNo(&list, 2), 1u);
     EXPECT_EQ(workArea->getAllFileList(&list), 7u);
+    // those directly in a folder, from the index: the medium's own copy and its work copy alike
+    EXPECT_EQ(workArea->getListInFolder(&list, "DISK1/DRAWING", 1), 2u);
+    EXPECT_EQ(paths(list), "/DATA/W/WORK/DISK1/DRAWING/A.P21;/MEDIA/CD/DRAWING/E.P21;");
+    EXPECT_EQ(workArea->getListInFolder(&list, "disk1\\drawing\\sub", 1), 1u);
+    EXPECT_EQ(workArea->getListInFolder(&list, "DISK1", 1), 2u);
+    EXPECT_EQ(paths(list), "/DATA/W/WORK/DISK1/DRAWING;/DATA/W/WORK/DISK1/INDEX_D.XML;");
+    EXPECT_EQ(workArea->getListInFolder(&list, "DISK2/DRAWING", 1), 0u);
+    EXPECT_EQ(workArea->getListInFolder(&list, "DISK2/DRAWING", 2), 1u);
+    EXPECT_EQ(workArea->getListInFolder(&list, "DRAWING", 1), 0u);
 
     EXPECT_EQ(workArea->getObjectPath("b.p21", "DISK1/DRAWING", 1), "/DATA/W/WORK/DISK1/DRAWING/SUB/B.P21");
     EXPECT_EQ(workArea->getObjectPath("d.p21", "DISK1/DRAWING", 1), "");

@@ -56,6 +56,21 @@ std::vector<std::string> splitLines(const std::string& content) {
     return lines;
 }
 
+// Lists up to this size are answered from their pieces, for values up to this length and pieces
+// of up to this many lengths; others are read line by line.
+const size_t kPiecesBytes = 128 * 1024;
+const size_t kPiecesLength = 64;
+const size_t kPiecesLengths = 4;
+
+std::string removeQuotes(const std::string& field) {
+    std::string out;
+    out.reserve(field.size());
+    for (char c : field) {
+        if (c != '"') out += c;
+    }
+    return out;
+}
+
 const std::shared_ptr<const ListFile>& emptyFile() {
     static const std::shared_ptr<const ListFile> empty = std::make_shared<ListFile>(std::vector<std::string>(), false);
     return empty;
@@ -64,8 +79,18 @@ const std::shared_ptr<const ListFile>& emptyFile() {
 }  // namespace
 
 ListFile::ListFile(std::vector<std::string> lines, bool found) : m_lines(std::move(lines)), m_found(found) {
+    m_quoteFreeFields.reserve(m_lines.size());
     for (const std::string& line : m_lines) {
-        for (std::string& field : moldo::splitText(line, ',')) m_fields.insert(std::move(field));
+        m_bytes += line.size();
+        std::vector<std::string> fields = moldo::splitText(line, ',');
+        std::vector<std::string> quoteFree;
+        if (!line.empty()) quoteFree.reserve(fields.size());
+        for (std::string& field : fields) {
+            // a quote is never the second byte of a double-byte character
+            if (!line.empty()) quoteFree.push_back(removeQuotes(field));
+            m_fields.insert(std::move(field));
+        }
+        m_quoteFreeFields.push_back(std::move(quoteFree));
     }
 }
 
@@ -75,15 +100,20 @@ std::shared_ptr<const ListFile> ListFile::openInMaster(const std::string& file) 
 }
 
 std::shared_ptr<const ListFile> ListFile::open(const std::string& path) {
+    std::shared_ptr<const ListFile> file = openReadable(path);
+    return file ? file : emptyFile();
+}
+
+std::shared_ptr<const ListFile> ListFile::openReadable(const std::string& path) {
     Stamp stamp;
-    if (!stampOf(path, stamp)) return emptyFile();
+    if (!stampOf(path, stamp)) return nullptr;
     {
         std::lock_guard<std::mutex> guard(cache().lock);
         const auto found = cache().files.find(path);
         if (found != cache().files.end() && found->second.stamp == stamp) return found->second.file;
     }
     std::string content;
-    if (!rz::readWholeFile(path, content)) return emptyFile();
+    if (!rz::readWholeFile(path, content)) return nullptr;
     auto file = std::make_shared<const ListFile>(splitLines(content));
     std::lock_guard<std::mutex> guard(cache().lock);
     cache().files[path] = Kept{stamp, file};
@@ -96,6 +126,25 @@ void ListFile::clear() {
 }
 
 bool ListFile::lineContains(const std::string& value) const {
+    if (value.empty()) return !m_lines.empty();
+    if (m_bytes > kPiecesBytes || value.size() > kPiecesLength) return scanContains(value);
+    std::lock_guard<std::mutex> guard(m_piecesLock);
+    auto found = m_pieces.find(value.size());
+    if (found == m_pieces.end()) {
+        if (m_pieces.size() >= kPiecesLengths) return scanContains(value);
+        std::unordered_set<std::string_view>& pieces = m_pieces[value.size()];
+        for (const std::string& line : m_lines) {
+            for (size_t at = 0; at + value.size() <= line.size();) {
+                pieces.insert(std::string_view(line).substr(at, value.size()));
+                at += rz::isLeadByte(static_cast<unsigned char>(line[at])) ? 2 : 1;
+            }
+        }
+        found = m_pieces.find(value.size());
+    }
+    return found->second.count(value) != 0;
+}
+
+bool ListFile::scanContains(const std::string& value) const {
     for (const std::string& line : m_lines) {
         // A match must begin at a character: the second byte of a double-byte character that
         // equals the value's first byte is no match.

@@ -34,12 +34,16 @@ FileRegisterItem::FileRegisterItem(IImageReadItem* parent, FileRegisterOperator*
 FileRegisterItem::~FileRegisterItem() = default;
 
 int FileRegisterItem::createChildren(std::list<IImageReadItem*>& children) {
-    auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    TreeNode* node = m_operator == nullptr ? nullptr : m_operator->getCreateNode();
-    if (workArea.getProperties().getBoolProperty("DataCheck") && node != nullptr) {
-        if (IRuleChecker* checker = checkerFor(m_operator->getIRule(), node->getReference())) {
-            children.push_back(new LeafItem<IRuleChecker, IImageReadItem>(this, checker, kCheckerTime));
-        }
-    }
+    appendCheckItem(this, m_operator, children);
     return static_cast<int>(children.size());
+}
+
+void FileRegisterItem::appendCheckItem(IImageReadItem* parent, FileRegisterOperator* op,
+                                       std::list<IImageReadItem*>& children) {
+    auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    TreeNode* node = op == nullptr ? nullptr : op->getCreateNode();
+    if (!workArea.getProperties().getBoolProperty("DataCheck") || node == nullptr) return;
+    if (IRuleChecker* checker = checkerFor(op->getIRule(), node->getReference())) {
+        children.push_back(new LeafItem<IRuleChecker, IImageReadItem>(parent, checker, kCheckerTime));
+    }
 }

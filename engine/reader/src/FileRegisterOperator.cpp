@@ -322,43 +322,17 @@ IRoroz* FileRegisterOperator::getLastRegByID(unsigned int kind) {
 }
 
 TreeNode* FileRegisterOperator::getNode(const std::string& path) {
-    WorkAreaManager* workArea = getWorkAreaManager();
-    Properties& settings = workArea->getProperties();
-    const unsigned int media = decimalNumber(settings.getProperty("MediaNum").toString());
-    std::string folder;
-    if (PathIsDirectoryA(path.c_str()) || workArea->isDataCheck()) {
-        folder = FileInfoGetter::getParentPath(path);
-    } else {
-        const std::string image = settings.getProperty(formatString("ImagePathDisk%u", media)).toString();
-        const std::string parent = FileInfoGetter::getParentPath(path);
-        if (rz::mbEqualsNoCase(parent, image)) return m_specNode;
-        if (!workCopyFolder(parent, image, media, folder)) return nullptr;
-    }
-    return folderNodeOf(folder, media);
+    return moldo::reader::folderNodeOf(*getWorkAreaManager(), *getObjectManager(), path, m_specNode);
 }
 
 bool FileRegisterOperator::workCopyFolder(const std::string& parent, const std::string& prefix, unsigned int media,
                                           std::string& folder) {
-    const std::string upperParent = rz::upperPath(parent);
-    const std::string upperPrefix = rz::upperPath(prefix);
-    const size_t found = upperParent.find(upperPrefix);
-    if (upperPrefix.empty() || found == std::string::npos) return false;
-    const std::string rest = upperParent.substr(std::min(upperParent.size(), found + upperPrefix.size() + 1));
     const std::string work = getWorkAreaManager()->getProperties().getProperty("WorkPath").toString();
-    folder = rz::join(rz::join(rz::join(work, "WORK"), garnox::mediumFolderName(media)), rest);
-    return true;
+    return moldo::reader::workCopyFolder(work, parent, prefix, media, folder);
 }
 
 TreeNode* FileRegisterOperator::folderNodeOf(const std::string& folder, unsigned int media) {
-    WorkAreaManager* workArea = getWorkAreaManager();
-    for (unsigned int medium = 1; medium <= media; ++medium) {
-        std::string key = folder;
-        const unsigned int id = workArea->getObjectID(medium, key);
-        if (id == 0) continue;
-        IRoroz* object = getObjectManager()->getIRoroz(id);
-        return object == nullptr ? nullptr : object->getTreeMainRef();
-    }
-    return m_specNode;
+    return moldo::reader::registeredFolderNode(*getWorkAreaManager(), *getObjectManager(), folder, media, m_specNode);
 }
 
 TreeNode* FileRegisterOperator::getNode(TreeNode* node, std::string& path) {

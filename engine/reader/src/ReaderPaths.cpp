@@ -8,6 +8,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
+#include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
@@ -15,6 +16,8 @@
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
+
+#include <algorithm>
 
 namespace moldo {
 namespace reader {
@@ -72,6 +75,44 @@ std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum) {
     std::string folder;
     for (auto name = names.rbegin(); name != names.rend(); ++name) folder = rz::join(folder, *name);
     return folder;
+}
+
+bool workCopyFolder(const std::string& work, const std::string& parent, const std::string& prefix, unsigned int media,
+                    std::string& folder) {
+    const std::string upperParent = rz::upperPath(parent);
+    const std::string upperPrefix = rz::upperPath(prefix);
+    const size_t found = upperParent.find(upperPrefix);
+    if (upperPrefix.empty() || found == std::string::npos) return false;
+    const std::string rest = upperParent.substr(std::min(upperParent.size(), found + upperPrefix.size() + 1));
+    folder = rz::join(rz::join(rz::join(work, "WORK"), garnox::mediumFolderName(media)), rest);
+    return true;
+}
+
+TreeNode* registeredFolderNode(WorkAreaManager& workArea, ObjectManager& objects, const std::string& folder,
+                               unsigned int media, TreeNode* fallback) {
+    for (unsigned int medium = 1; medium <= media; ++medium) {
+        std::string key = folder;
+        const unsigned int id = workArea.getObjectID(medium, key);
+        if (id == 0) continue;
+        IRoroz* object = objects.getIRoroz(id);
+        return object == nullptr ? nullptr : object->getTreeMainRef();
+    }
+    return fallback;
+}
+
+TreeNode* folderNodeOf(WorkAreaManager& workArea, ObjectManager& objects, const std::string& path, TreeNode* fallback) {
+    Properties& settings = workArea.getProperties();
+    const unsigned int media = decimalNumber(settings.getProperty("MediaNum").toString());
+    std::string folder;
+    if (PathIsDirectoryA(path.c_str()) || workArea.isDataCheck()) {
+        folder = FileInfoGetter::getParentPath(path);
+    } else {
+        const std::string image = settings.getProperty(formatString("ImagePathDisk%u", media)).toString();
+        const std::string parent = FileInfoGetter::getParentPath(path);
+        if (rz::mbEqualsNoCase(parent, image)) return fallback;
+        if (!workCopyFolder(settings.getProperty("WorkPath").toString(), parent, image, media, folder)) return nullptr;
+    }
+    return registeredFolderNode(workArea, objects, folder, media, fallback);
 }
 
 void setOutsideObject(FileRegisterOperator& op, WorkAreaManager::WorkAreaObject& object, TreeNode* specNode,

@@ -1,6 +1,7 @@
-// A stand-in for the SXF access library, for the engine tests only: ordinal 1 (CHKSXF) answers
-// the result, version, attribute file and raster count written in the drawing file itself, one
-// per line. Built without its ordinal table as well, for a library that lacks the export.
+// A stand-in for the SXF access library, for tests only: ordinal 1 (CHKSXF) answers the result,
+// version, attribute file and raster count written in the drawing file itself, one per line;
+// ordinal 2 (GETLAYER) the result on the file's first line and its other lines as layer names.
+// Built without its ordinal table as well, for a library that lacks the exports.
 #include <win32/module.h>
 #include <win32/path.h>
 
@@ -26,7 +27,17 @@ extern "C" RZ_EXPORT int CHKSXF(std::string path, std::string* version, std::str
     return result.empty() ? 6 : std::stoi(result);
 }
 
-RZ_ORDINAL_TABLE({1, "CHKSXF"});
+extern "C" RZ_EXPORT int GETLAYER(std::string path, int32_t* layerCount, std::vector<std::string>* layerNames) {
+    std::ifstream in(rz::osPath(path));
+    std::string result;
+    std::getline(in, result);
+    layerNames->clear();
+    for (std::string layer; std::getline(in, layer);) layerNames->push_back(layer);
+    *layerCount = static_cast<int32_t>(layerNames->size());
+    return result.empty() ? 6 : std::stoi(result);
+}
+
+RZ_ORDINAL_TABLE({1, "CHKSXF"}, {2, "GETLAYER"});
 
 #else
 

@@ -1,5 +1,6 @@
 // The look-up indexes of the work area's object list: its entries by path, by alias path, by
-// other name (without regard to letter case), by the file name of the path and by object id. Every look-up answers what a walk
+// other name (without regard to letter case), by the file name of the path, by the folder of the
+// path and by object id. Every look-up answers what a walk
 // of the list in order would: the first entry that matches. The work-area manager files each
 // entry it takes over and takes out each entry it deletes, and files an entry again when it
 // changes one of the keys (setObjectID). An empty text and the id 0 (an entry not yet read)
@@ -24,8 +25,9 @@ public:
     typedef std::function<bool(const Entry&)> Accept;
 
     // The text keys; OTHER_NAME is kept upper-cased, so it is found without regard to case.
-    // FILE_NAME is the last component of the path, as it stands.
-    enum Key { PATH, ALIAS_PATH, OTHER_NAME, FILE_NAME, KEY_COUNT };
+    // FILE_NAME is the last component of the path, as it stands; FOLDER the path without it,
+    // upper-cased.
+    enum Key { PATH, ALIAS_PATH, OTHER_NAME, FILE_NAME, FOLDER, KEY_COUNT };
 
     // `list` is the manager's list, in its order; the index only reads it.
     explicit WorkAreaIndex(const std::vector<Entry*>& list);
@@ -46,6 +48,8 @@ public:
     // there is none. OTHER_NAME compares `value` without regard to letter case.
     Entry* first(Key key, const std::string& value, const Accept& accept = nullptr) const;
     Entry* firstWithID(uint32_t id, const Accept& accept = nullptr) const;
+    // Every entry, in list order, whose key equals one of the values and that `accept` takes.
+    std::vector<Entry*> all(Key key, const std::vector<std::string>& values, const Accept& accept = nullptr) const;
     // Of two entries found (either may be null), the one that comes first in list order.
     Entry* earlier(Entry* a, Entry* b) const;
 

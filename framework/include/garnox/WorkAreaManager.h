@@ -68,6 +68,9 @@ public:
     virtual unsigned int getListUnderFolder(WorkAreaObjectList* list, const std::string& folder, unsigned int mediaNo);
     virtual unsigned int appendListUnderFolder(WorkAreaObjectList* list, const std::string& folder,
                                                unsigned int mediaNo);
+    // The entries of getListUnderFolder that lie directly in `folder`, in list order, found by the
+    // index rather than a walk of the list (without the data-check mode's match by folder name).
+    virtual unsigned int getListInFolder(WorkAreaObjectList* list, const std::string& folder, unsigned int mediaNo);
     virtual bool setObjectID(unsigned int id, unsigned int mediaNo, const std::string& name);
     virtual bool setObjectID(unsigned int id, const std::string& name);
     virtual bool isExistObject(unsigned int mediaNo, const std::string& name);
@@ -143,6 +146,11 @@ private:
     // "MediaNum" for medium number 0.
     unsigned int mediumOrCurrent(unsigned int mediaNo);
     bool liesUnderFolder(const WorkAreaObject& entry, const std::string& folder, unsigned int mediaNo);
+    // Where the medium's entries lie: "ImagePathDisk<n>" (for files of kind 3 only), its work copy
+    // and "ImagePath", in the order they are tried.
+    std::vector<std::string> mediumRoots(unsigned int mediaNo);
+    // The first of the roots the entry lies below; the number of roots when none.
+    static size_t rootOf(const WorkAreaObject& entry, const std::vector<std::string>& roots);
     // The first entry whose path (in data-check mode also alias path) is `upperName`, of the
     // media `accept` takes (all when null).
     WorkAreaObject* findByName(const std::string& upperName, const std::function<bool(const WorkAreaObject&)>& accept);

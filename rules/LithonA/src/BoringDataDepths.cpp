@@ -3,7 +3,7 @@
 // standard penetration test, the state of a relative code 9, the numbering of tests and their
 // detail records, the required elements of a partly filled record, and the title information
 // against the boring records of BORING.XML.
-#include "BoringDataNodes.h"
+#include <lithona/BoringDataNodes.h>
 
 #include <lithona/BoringDataFileChecker.h>
 
@@ -12,13 +12,13 @@
 #include <garnox/RorozXmlData.h>
 #include <win32/mbstring.h>
 
-#include <unordered_set>
+#include <algorithm>
 
 namespace mlit_doboku_sekkei_BORING_H15_07 {
 
 namespace {
 
-typedef std::unordered_set<std::string> Names;
+typedef BoringVocabulary::Names Names;
 
 bool isIn(const Names& names, const std::string& name) { return names.find(name) != names.end(); }
 
@@ -29,52 +29,6 @@ bool isDepthIn(const Names& names, const std::string& name) {
            isIn(names, name);
 }
 
-const Names& bottomDepthsInRecord() {
-    static const Names names = {
-        "観察記事_下端深度", "ルジオン試験_下端深度", "透水試験_下端深度", "P波試験_下端深度", "S波試験_下端深度",
-        "その他原位置試験_下端深度", "試料採取_下端深度", "地質時代_下端深度", "地層岩体区分_下端深度",
-        "断層破砕帯区分_下端深度", "計測機器_下端深度", "地下水検層試験_下端深度", "地下水検層試験判定結果_下端深度",
-        "備考_下端深度"};
-    return names;
-}
-
-const Names& depthsBetweenRecords() {
-    static const Names names = {
-        "土質岩種区分_下端深度", "色調_下端深度", "観察記事_上端深度", "観察記事_下端深度", "観察記事枠線_下端深度",
-        "ルジオン試験_上端深度", "ルジオン試験_下端深度", "相対密度稠度_下端深度", "硬軟区分_下端深度",
-        "コア形状区分_下端深度", "割れ目区分_下端深度", "風化区分_下端深度", "変質区分_下端深度", "透水試験_上端深度",
-        "透水試験_下端深度", "P波試験_上端深度", "P波試験_下端深度", "S波試験_上端深度", "S波試験_下端深度",
-        "その他原位置試験_上端深度", "その他原位置試験_下端深度", "試料採取_上端深度", "試料採取_下端深度",
-        "地盤分類_下端深度", "地質時代_上端深度", "地質時代_下端深度", "地質岩体区分_上端深度", "地質岩体区分_下端深度",
-        "掘削工程_ケーシング下端深度", "孔径孔壁保護_下端深度", "掘進速度_下端深度", "コアチューブビット_下端深度",
-        "給圧条件_下端深度", "回転数_下端深度", "送水条件_下端深度", "断層破砕帯区分_上端深度",
-        "断層破砕帯区分_下端深度", "コア採取率_下端深度", "最大コア長_下端深度", "RQD_下端深度", "岩級区分_下端深度",
-        "保孔管_下端深度", "計測機器_上端深度", "計測機器_下端深度", "地下水検層試験_上端深度",
-        "地下水検層試験_下端深度", "地下水検層試験判定結果_上端深度", "地下水検層試験判定結果_下端深度",
-        "備考_上端深度", "備考_下端深度", "標準貫入試験_開始深度"};
-    return names;
-}
-
-const Names& lastBottomDepths() {
-    static const Names names = {
-        "土質岩種区分_下端深度", "色調_下端深度", "観察記事_下端深度", "観察記事枠線_下端深度", "ルジオン試験_下端深度",
-        "相対密度稠度_下端深度", "硬軟区分_下端深度", "コア形状区分_下端深度", "割れ目区分_下端深度",
-        "風化区分_下端深度", "変質区分_下端深度", "透水試験_下端深度", "P波試験_下端深度", "S波試験_下端深度",
-        "その他原位置試験_下端深度", "試料採取_下端深度", "地盤分類_下端深度", "地質時代_下端深度",
-        "地層岩体区分_下端深度", "掘削工程_ケーシング下端深度", "孔径孔壁保護_下端深度", "掘進速度_下端深度",
-        "コアチューブビット_下端深度", "給圧条件_下端深度", "回転数_下端深度", "送水条件_下端深度",
-        "断層破砕帯区分_下端深度", "コア採取率_下端深度", "最大コア長_下端深度", "RQD_下端深度", "岩級区分_下端深度",
-        "保孔管_下端深度", "計測機器_下端深度", "地下水検層試験_下端深度", "地下水検層試験判定結果_下端深度",
-        "備考_下端深度"};
-    return names;
-}
-
-const Names& titleComparisons() {
-    static const Names names = {"経度_度", "経度_分", "経度_秒", "緯度_度", "緯度_分",  "緯度_秒",
-                                "測地系",  "孔口標高", "総掘進長", "柱状図様式"};
-    return names;
-}
-
 // Two depths that can be read as plain numbers, the first greater than the second.
 bool deeperThan(const std::string& first, const std::string& second) {
     return rz::pack::onlyOf(first, kDepthCharacters) && rz::pack::onlyOf(second, kDepthCharacters) &&
@@ -83,6 +37,12 @@ bool deeperThan(const std::string& first, const std::string& second) {
 
 // A count that the sums compare: digits only, short enough to hold its value.
 bool isCount(const std::string& text) { return rz::pack::onlyOf(text, kDigits) && text.size() <= 9; }
+
+// The bounds of the age of formation, which the depth order covers too; an age not determined
+// stands after every other one.
+const char* const kAgeUnknown = "000000000";
+const char* const kAgeLast = "999999999";
+bool isAgeBound(const std::string& name) { return name == "地質時代_形成年代上限" || name == "地質時代_形成年代下限"; }
 
 // The text of the first child of the first element of that name below the node; `found` tells
 // whether there was such an element with a child.
@@ -97,7 +57,7 @@ std::string firstText(const Xcs270XmlNode& node, const std::string& name, bool& 
 
 bool BoringDataFileChecker::checkTopdepthAndBottomDepth(Xcs270XmlNode& element, const std::string& name,
                                                         std::string& message) const {
-    if (!isDepthIn(bottomDepthsInRecord(), name)) return true;
+    if (!isDepthIn(BoringVocabulary::july2003().bottomDepthsInRecord, name)) return true;
     if (!isElement(element.getNextSibling())) return true;
     const size_t underscore = rz::mbFind(name, '_');
     if (underscore == std::string::npos) return true;
@@ -112,20 +72,37 @@ bool BoringDataFileChecker::checkTopdepthAndBottomDepth(Xcs270XmlNode& element, 
 
 bool BoringDataFileChecker::checkBeforeDepth(Xcs270XmlNode& element, const std::string& name,
                                              std::string& message) const {
-    if (!isDepthIn(depthsBetweenRecords(), name)) return true;
+    return checkBeforeDepthIn(element, name, message, BoringVocabulary::july2003().beforeDepths);
+}
+
+bool BoringDataFileChecker::checkBeforeDepthIn(Xcs270XmlNode& element, const std::string& name, std::string& message,
+                                               const Names& depths) const {
+    if (!isDepthIn(depths, name) && !(isAgeBound(name) && isIn(depths, name))) return true;
     const Xcs270XmlNode record = parentOf(element);
     const Xcs270XmlNode previousRecord = record.isNull() ? Xcs270XmlNode() : record.getPreviousSibling();
     std::string read;
     if (!isElement(previousRecord) || nameOf(previousRecord) != parentName(element, read)) return true;
     bool found = false;
-    const std::string previous = firstText(previousRecord, name, found);
-    if (!found || !deeperThan(previous, elementText(element, read))) return true;
+    std::string previous = firstText(previousRecord, name, found);
+    if (!found) return true;
+    std::string value = elementText(element, read);
+    if (isAgeBound(name)) {
+        if (previous == kAgeUnknown) previous = kAgeLast;
+        if (value == kAgeUnknown) value = kAgeLast;
+    }
+    if (!deeperThan(previous, value)) return true;
     message = bedMessage("14", name);
     return false;
 }
 
 bool BoringDataFileChecker::checkAllDepth(Xcs270XmlNode& element, const std::string& name, std::string& message) const {
-    if (!isDepthIn(lastBottomDepths(), name)) return true;
+    const BoringVocabulary& vocabulary = BoringVocabulary::july2003();
+    return checkAllDepthIn(element, name, message, vocabulary.lastBottomDepths, vocabulary.totalLength);
+}
+
+bool BoringDataFileChecker::checkAllDepthIn(Xcs270XmlNode& element, const std::string& name, std::string& message,
+                                            const Names& depths, const std::string& totalLength) const {
+    if (!isDepthIn(depths, name)) return true;
     const Xcs270XmlNode record = parentOf(element);
     if (record.isNull()) return true;
     // only the last record of its kind, one that another kind follows
@@ -136,7 +113,7 @@ bool BoringDataFileChecker::checkAllDepth(Xcs270XmlNode& element, const std::str
     const Xcs270XmlNode title = section.isNull() ? Xcs270XmlNode() : section.getPreviousSibling();
     if (title.isNull()) return true;
     bool found = false;
-    const std::string total = firstText(title, "総掘進長", found);
+    const std::string total = firstText(title, totalLength, found);
     if (!found || !deeperThan(elementText(element, read), total)) return true;
     message = bedMessage("15", name);
     return false;
@@ -146,7 +123,7 @@ namespace {
 
 // The total of the standard penetration test against its three parts (a part without text is 0).
 // The record of a valid file holds its parts as children: one pass over them finds all three.
-bool sumMatches(const Xcs270XmlNode& record, const std::string& total, const char* const parts[3]) {
+bool sumMatches(const Xcs270XmlNode& record, const std::string& total, const std::string (&parts)[3]) {
     if (record.isNull()) return true;
     Xcs270XmlNode found[3];
     int missing = 3;
@@ -176,28 +153,30 @@ bool sumMatches(const Xcs270XmlNode& record, const std::string& total, const cha
 
 bool BoringDataFileChecker::checkBlowNumber(Xcs270XmlNode& element, const std::string& name,
                                             std::string& message) const {
-    if (name != "標準貫入試験_合計打撃回数") return true;
-    static const char* const parts[3] = {"標準貫入試験_0_10打撃回数", "標準貫入試験_10_20打撃回数",
-                                         "標準貫入試験_20_30打撃回数"};
-    std::string read;
-    if (sumMatches(parentOf(element), elementText(element, read), parts)) return true;
-    message = bedMessage("8");
-    return false;
+    return checkSumOf(element, name, message, BoringVocabulary::july2003().blows);
 }
 
 bool BoringDataFileChecker::checkEnteredQuantity(Xcs270XmlNode& element, const std::string& name,
                                                  std::string& message) const {
-    if (name != "標準貫入試験_合計貫入量") return true;
-    static const char* const parts[3] = {"標準貫入試験_0_10貫入量", "標準貫入試験_10_20貫入量",
-                                         "標準貫入試験_20_30貫入量"};
+    return checkSumOf(element, name, message, BoringVocabulary::july2003().penetration);
+}
+
+bool BoringDataFileChecker::checkSumOf(Xcs270XmlNode& element, const std::string& name, std::string& message,
+                                       const BoringVocabulary::Sum& sum) const {
+    if (name != sum.total) return true;
     std::string read;
-    if (sumMatches(parentOf(element), elementText(element, read), parts)) return true;
-    message = bedMessage("9");
+    if (sumMatches(parentOf(element), elementText(element, read), sum.parts)) return true;
+    message = bedMessage(sum.message);
     return false;
 }
 
 bool BoringDataFileChecker::checkSoutaiCode(Xcs270XmlNode& element, const std::string& name,
                                             std::string& message) const {
+    return checkRelativeState(element, name, message, BoringVocabulary::july2003().relative);
+}
+
+bool BoringDataFileChecker::checkRelativeState(Xcs270XmlNode& element, const std::string& name, std::string& message,
+                                               const BoringVocabulary::Relative& relative) const {
     std::string state;
     if (name == "相対密度_コード") {
         state = "相対密度_状態";
@@ -208,8 +187,8 @@ bool BoringDataFileChecker::checkSoutaiCode(Xcs270XmlNode& element, const std::s
     }
     const Xcs270XmlNode next = element.getNextSibling();
     if (next.isNull() || nameOf(next) != state) return true;
-    if (textOf(element) != "9" || !next.getFirstChild().isNull()) return true;
-    message = bedMessage("10", name);
+    if (textOf(element) != relative.otherCode || !next.getFirstChild().isNull()) return true;
+    message = bedMessage(relative.message, name);
     return false;
 }
 
@@ -217,18 +196,17 @@ namespace {
 
 // A detail record belongs to a test: among the test and detail records just before it, a test
 // record carries its number; one that directly follows another kind of element passes too.
-bool belongsToTest(const Xcs270XmlNode& element, const char* testRecord, const char* detailRecord,
-                   const char* numberElement) {
+bool belongsToTest(const Xcs270XmlNode& element, const BoringVocabulary::DetailRecords& details) {
     const std::string number = textOf(element);
     const Xcs270XmlNode detail = element.getParentNode();
     if (detail.isNull() || detail.getPreviousSibling().isNull()) return true;
     bool first = true;
     for (Xcs270XmlNode sibling = detail.getPreviousSibling(); !sibling.isNull(); sibling = sibling.getPreviousSibling()) {
         const std::string name = nameOf(sibling);
-        if (name != testRecord && name != detailRecord) return first;
+        if (name != details.test && name != details.detail) return first;
         first = false;
         bool found = false;
-        const std::string test = firstText(sibling, numberElement, found);
+        const std::string test = firstText(sibling, details.testNumber, found);
         if (found && test == number) return true;
     }
     return first;
@@ -237,30 +215,43 @@ bool belongsToTest(const Xcs270XmlNode& element, const char* testRecord, const c
 }  // namespace
 
 bool BoringDataFileChecker::checkExaminationNumber(Xcs270XmlNode& element, std::string& message) const {
+    return checkDetailNumber(element, message, BoringVocabulary::july2003());
+}
+
+bool BoringDataFileChecker::checkDetailNumber(Xcs270XmlNode& element, std::string& message,
+                                              const BoringVocabulary& vocabulary) const {
     std::string named;
     const std::string& name = elementName(element, named);
-    if (name == "地下水検層試験詳細データ_試験番号") return checkExaminationNumber_GroundwaterData(element, message);
-    if (name == "ルジオン試験詳細データ_試験番号") return checkExaminationNumbere_RujionData(element, message);
+    if (name == vocabulary.groundwaterDetails.number) return checkExaminationNumber_GroundwaterData(element, message);
+    if (name == vocabulary.lugeonDetails.number) return checkExaminationNumbere_RujionData(element, message);
     return true;
 }
 
 bool BoringDataFileChecker::checkExaminationNumber_GroundwaterData(Xcs270XmlNode& element,
                                                                    std::string& message) const {
-    if (belongsToTest(element, "地下水検層試験", "地下水検層試験詳細データ", "地下水検層試験_試験番号")) return true;
-    message = bedMessage("11");
-    return false;
+    return checkDetailsOf(element, message, BoringVocabulary::july2003().groundwaterDetails);
 }
 
 bool BoringDataFileChecker::checkExaminationNumbere_RujionData(Xcs270XmlNode& element, std::string& message) const {
-    if (belongsToTest(element, "ルジオン試験", "ルジオン試験詳細データ", "ルジオン試験_試験番号")) return true;
-    message = bedMessage("12");
+    return checkDetailsOf(element, message, BoringVocabulary::july2003().lugeonDetails);
+}
+
+bool BoringDataFileChecker::checkDetailsOf(Xcs270XmlNode& element, std::string& message,
+                                           const BoringVocabulary::DetailRecords& details) const {
+    if (belongsToTest(element, details)) return true;
+    message = bedMessage(details.message);
     return false;
 }
 
 bool BoringDataFileChecker::checkConsecutiveNumbers(Xcs270XmlNode& element, std::string& message) const {
+    return checkNumbering(element, message, BoringVocabulary::july2003().numbered);
+}
+
+bool BoringDataFileChecker::checkNumbering(Xcs270XmlNode& element, std::string& message,
+                                           const std::vector<std::string>& numbered) const {
     std::string named;
     const std::string& name = elementName(element, named);
-    if (name != "地下水検層試験_試験番号" && name != "ルジオン試験_試験番号") return true;
+    if (std::find(numbered.begin(), numbered.end(), name) == numbered.end()) return true;
     const std::string number = textOf(element);
     bool passes = false;
     if (!number.empty()) {
@@ -303,7 +294,12 @@ bool BoringDataFileChecker::checkDependData(Xcs270XmlNode& element, const std::s
 
 bool BoringDataFileChecker::checkBoringXmlCompare(RorozXmlData* record, Xcs270XmlNode& element,
                                                   const std::string& name, std::string& message) const {
-    if (record == nullptr || !isIn(titleComparisons(), name)) return true;
+    return compareTitle(record, element, name, message, BoringVocabulary::july2003());
+}
+
+bool BoringDataFileChecker::compareTitle(RorozXmlData* record, Xcs270XmlNode& element, const std::string& name,
+                                         std::string& message, const BoringVocabulary& vocabulary) const {
+    if (record == nullptr || !isIn(vocabulary.titleComparisons, name)) return true;
     const Xcs270XmlNode parent = parentOf(element);
     const Xcs270XmlNode title = parent.isNull() ? Xcs270XmlNode() : parent.getParentNode();
     if (nameOf(title) != "標題情報") return true;
@@ -317,8 +313,8 @@ bool BoringDataFileChecker::checkBoringXmlCompare(RorozXmlData* record, Xcs270Xm
         if (value.empty() || !rz::pack::onlyOf(value, kSignedCharacters)) return true;
         return checkCompareMinus(value, element, name, message);
     }
-    if (name == "総掘進長") {
-        const std::string value = record->getData("掘進長");
+    if (name == vocabulary.totalLength) {
+        const std::string value = record->getData(vocabulary.recordTotalLength);
         if (value.empty() || !rz::pack::onlyOf(value, kDepthCharacters)) return true;
         return checkCompare(value, element, name, message);
     }
@@ -350,18 +346,24 @@ bool BoringDataFileChecker::checkCompareMinus(const std::string& managementValue
 
 bool BoringDataFileChecker::checkColumnarPlanCompare(const std::string& managementValue, Xcs270XmlNode& element,
                                                      std::string& message) const {
+    return checkColumnarPlanIn(managementValue, element, message, BoringVocabulary::july2003().columnarPlans);
+}
+
+bool BoringDataFileChecker::checkColumnarPlanIn(const std::string& managementValue, Xcs270XmlNode& element,
+                                                std::string& message,
+                                                const std::vector<std::pair<std::string, std::string>>& plans) const {
     const std::string code = textOf(element);
-    static const std::pair<const char*, const char*> kinds[] = {{"1", "土質"}, {"2", "岩盤"}, {"3", "地すべり"}};
     bool passes = true;
     bool known = false;
-    for (const auto& kind : kinds) {
-        if (code == kind.first) {
+    for (const auto& plan : plans) {
+        if (code == plan.first) {
             known = true;
-            passes = managementValue == kind.second;
+            passes = managementValue == plan.second;
         }
     }
+    // a code outside the table must not stand for a kind the table knows
     if (!known) {
-        for (const auto& kind : kinds) passes = passes && managementValue != kind.second;
+        for (const auto& plan : plans) passes = passes && managementValue != plan.second;
     }
     if (passes) return true;
     message = bedMessage("17");

@@ -1,4 +1,4 @@
-#include "BoringDataNodes.h"
+#include <lithona/BoringDataNodes.h>
 
 #include <lithona/BoringDataFileChecker.h>
 
@@ -48,53 +48,6 @@ const char* const kSchemaFile = "SCHEMAMST.XML";
 const char* const kElementThrew = "ボーリング交換用データファイル[%s]の要素[%s]のチェック中に例外が発生しました。%s";
 const char* const kCopyStays = "ボーリング交換用データファイル[%s]の検査用の複写を削除できませんでした。";
 
-// The value rules that an element name selects.
-enum class ValueRule {
-    From01To18, AcquisitionMethod, From01To21, From0To4, Zero0r1, One0r2, OneTwoNine, From1To4Or9,
-    From01To03Or99, From01To03Tens, ShisuiMachine, From1To3Or9, From0To5Or9, Keido, Ido, IdoKeidoFun,
-    IdoKeidoByou, YaguraKind, From0To180, From360To360, From90To90, DansouHasaitai, Kounan, Period,
-};
-
-const std::unordered_map<std::string, ValueRule>& valueRules() {
-    static const std::unordered_map<std::string, ValueRule> rules = {
-        {"調査目的", ValueRule::From01To18},
-        {"取得方法コード", ValueRule::AcquisitionMethod},
-        {"調査対象", ValueRule::From01To21},
-        {"読取精度コード", ValueRule::From0To4},
-        {"測地系", ValueRule::Zero0r1},
-        {"ルジオン試験_ルジオン値区分", ValueRule::One0r2},
-        {"N値記録用具_コード", ValueRule::OneTwoNine},
-        {"地下水検層試験_試験方法コード", ValueRule::OneTwoNine},
-        {"ルジオン試験_圧力管理方法コード", ValueRule::OneTwoNine},
-        {"ハンマー落下用具_コード", ValueRule::From1To4Or9},
-        {"孔内水位_掘削状況コード", ValueRule::From1To4Or9},
-        {"保孔管_種別コード", ValueRule::From1To4Or9},
-        {"孔内水平載荷試験_試験方法コード", ValueRule::From01To03Or99},
-        {"透水試験_試験コード", ValueRule::From01To03Tens},
-        {"試錐機_方法", ValueRule::ShisuiMachine},
-        {"孔径孔壁保護_孔壁保護コード", ValueRule::From1To3Or9},
-        {"送水条件_送水種類コード", ValueRule::From1To3Or9},
-        {"柱状図様式", ValueRule::From1To3Or9},
-        {"相対密度_コード", ValueRule::From0To5Or9},
-        {"相対稠度_コード", ValueRule::From0To5Or9},
-        {"経度_度", ValueRule::Keido},
-        {"緯度_度", ValueRule::Ido},
-        {"緯度_分", ValueRule::IdoKeidoFun},
-        {"経度_分", ValueRule::IdoKeidoFun},
-        {"緯度_秒", ValueRule::IdoKeidoByou},
-        {"経度_秒", ValueRule::IdoKeidoByou},
-        {"櫓種類コード", ValueRule::YaguraKind},
-        {"掘進角度", ValueRule::From0To180},
-        {"掘進方位", ValueRule::From360To360},
-        {"掘進方向", ValueRule::From360To360},
-        {"地盤勾配", ValueRule::From90To90},
-        {"断層破砕帯区分_性状コード", ValueRule::DansouHasaitai},
-        {"硬軟区分_硬軟区分", ValueRule::Kounan},
-        {"調査期間_終了年月日", ValueRule::Period},
-    };
-    return rules;
-}
-
 std::string exceptionText(std::exception_ptr thrown) {
     try {
         std::rethrow_exception(thrown);
@@ -129,6 +82,7 @@ bool BoringDataFileChecker::checkProcessing() const {
     m_boringRecords.clear();
     m_boringRecordsTaken = false;
     m_serials.clear();
+    m_lists.clear();
     m_module = getModuleHandle();
     IRoroz* target = m_pTarget;
     if (target == nullptr) return false;
@@ -136,14 +90,7 @@ bool BoringDataFileChecker::checkProcessing() const {
     RorozXmlData* data = getRole<RorozXmlData>(target, ROLE_XMLDATA);
     if (file == nullptr || data == nullptr) return false;
 
-    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    std::string path;
-    if (workArea.isDataCheck()) {
-        WorkAreaManager::WorkAreaObject* object = workArea.getWorkAreaObject(file->getPath());
-        if (object != nullptr) path = object->aliasPath;
-    } else {
-        path = file->getPath();
-    }
+    const std::string path = pathToRead(*file);
     if (path.empty()) return false;
     if (path.size() < 3 || !rz::mbEqualsNoCase(path.substr(path.size() - 3), "XML")) return true;
     if (!FileInfoGetter::isExist(path)) {
@@ -176,6 +123,10 @@ bool BoringDataFileChecker::checkProcessing() const {
 // ---- the walk -----------------------------------------------------------------------------------
 
 bool BoringDataFileChecker::checkDataFile(Xcs270XmlNode& node) const {
+    return walkDocument(node, BoringVocabulary::july2003().walk);
+}
+
+bool BoringDataFileChecker::walkDocument(Xcs270XmlNode& node, const BoringVocabulary::Walk& steps) const {
     bool complete = true;
     bool logged = false;
     const Xcs270XmlNode parentOfStart = node.getParentNode();
@@ -200,9 +151,9 @@ bool BoringDataFileChecker::checkDataFile(Xcs270XmlNode& node) const {
                         lastUnderTitle = !parent.isNull() && nameOf(parent.getParentNode()) == kTitle;
                     }
                     if (leaf) {
-                        checkLeaf(current, name, lastUnderTitle, parent, lastParentName);
+                        checkLeaf(current, name, lastUnderTitle, parent, lastParentName, steps);
                     } else {
-                        checkEmpty(current, name, parent, lastParentName);
+                        checkEmpty(current, name, parent, lastParentName, steps);
                     }
                 } catch (...) {
                     complete = false;
@@ -237,14 +188,18 @@ bool BoringDataFileChecker::checkDataFile(Xcs270XmlNode& node) const {
 }
 
 void BoringDataFileChecker::checkLeaf(Xcs270XmlNode& element, const std::string& name, bool underTitle,
-                                      const Xcs270XmlNode& parent, const std::string& parentName) const {
+                                      const Xcs270XmlNode& parent, const std::string& parentName,
+                                      const BoringVocabulary::Walk& steps) const {
     const LeafScope known(*this, element, name, parent, parentName);
     std::string message;
     std::string evaluation;
     if (!checkIndependData(element, name, message, evaluation)) report(evaluation, message);
+    runSteps(steps.afterValue, element, name);
+    message.clear();
+    if (!checkTopdepthAndBottomDepth(element, name, message)) report(kError, message);
+    runSteps(steps.afterDepths, element, name);
     typedef bool (BoringDataFileChecker::*NamedRule)(Xcs270XmlNode&, const std::string&, std::string&) const;
     const std::pair<NamedRule, const char*> named[] = {
-        {&BoringDataFileChecker::checkTopdepthAndBottomDepth, kError},
         {&BoringDataFileChecker::checkOthersCode, kCaution},
         {&BoringDataFileChecker::checkBlowNumber, kError},
         {&BoringDataFileChecker::checkEnteredQuantity, kError},
@@ -271,11 +226,12 @@ void BoringDataFileChecker::checkLeaf(Xcs270XmlNode& element, const std::string&
 }
 
 void BoringDataFileChecker::checkEmpty(Xcs270XmlNode& element, const std::string& name, const Xcs270XmlNode& parent,
-                                       const std::string& parentName) const {
+                                       const std::string& parentName, const BoringVocabulary::Walk& steps) const {
     const LeafScope known(*this, element, name, parent, parentName);
     std::string message;
     std::string evaluation;
     if (!checkIndependData(element, name, message, evaluation)) report(evaluation, message);
+    runSteps(steps.emptyAfterValue, element, name);
     message.clear();
     if (!checkConsecutiveNumbers(element, message)) report(kError, message);
     if (!m_pCommonFunction || m_pCommonFunction->getOrgFileElementReq(name) != 1) return;
@@ -283,6 +239,15 @@ void BoringDataFileChecker::checkEmpty(Xcs270XmlNode& element, const std::string
     if (!m_pCommonFunction->getReqElementList(parentName, required)) return;
     message.clear();
     if (!checkDependData(element, name, message, required)) report(kError, message);
+}
+
+void BoringDataFileChecker::runSteps(const std::vector<BoringVocabulary::Step>& steps, Xcs270XmlNode& element,
+                                     const std::string& name) const {
+    std::string message;
+    for (const BoringVocabulary::Step& step : steps) {
+        message.clear();
+        if (!(this->*step.check)(element, name, message)) report(step.evaluation, message);
+    }
 }
 
 const std::vector<RorozXmlData*>& BoringDataFileChecker::boringRecords() const {
@@ -340,6 +305,11 @@ long long BoringDataFileChecker::boringSerial(RorozXmlData* record) const {
 
 bool BoringDataFileChecker::checkIndependData(Xcs270XmlNode& element, const std::string& name, std::string& message,
                                               std::string& evaluation) const {
+    return judgeValue(element, name, message, evaluation, BoringVocabulary::july2003().valueRules);
+}
+
+bool BoringDataFileChecker::judgeValue(Xcs270XmlNode& element, const std::string& name, std::string& message,
+                                       std::string& evaluation, const BoringVocabulary::ValueRules& rules) const {
     evaluation = kError;
     std::string read;
     const std::string& value = elementText(element, read);
@@ -348,7 +318,9 @@ bool BoringDataFileChecker::checkIndependData(Xcs270XmlNode& element, const std:
             return false;
         }
         std::string ruleMessage;
-        if (runLeafRule(element, name, value, ruleMessage)) return true;
+        const bool passes = rules.count(name) != 0 ? runValueRule(rules, element, name, value, ruleMessage)
+                                                   : checkIndependDataExtention(name, value, ruleMessage);
+        if (passes) return true;
         message = CheckMessage::format(ruleMessage, {name, value});
         if (name == "経度_度" || name == "緯度_度") evaluation = kCaution;
         return false;
@@ -361,36 +333,15 @@ bool BoringDataFileChecker::checkIndependData(Xcs270XmlNode& element, const std:
     return true;
 }
 
-bool BoringDataFileChecker::runLeafRule(Xcs270XmlNode& element, const std::string& name, const std::string& value,
-                                        std::string& message) const {
-    const auto found = valueRules().find(name);
-    if (found == valueRules().end()) return checkIndependDataExtention(name, value, message);
-    switch (found->second) {
-        case ValueRule::From01To18: return checkFrom01To18(message, value);
-        case ValueRule::AcquisitionMethod: return checkAcquisitionMethodCode(message, value);
-        case ValueRule::From01To21: return checkFrom01To21(message, value);
-        case ValueRule::From0To4: return checkFrom0To4(message, value);
-        case ValueRule::Zero0r1: return check0or1(message, value);
-        case ValueRule::One0r2: return check1or2(message, value);
-        case ValueRule::OneTwoNine: return check1or2or9(message, value);
-        case ValueRule::From1To4Or9: return checkFrom1To4_Or9(message, value);
-        case ValueRule::From01To03Or99: return checkFrom01To03_Or99(message, value);
-        case ValueRule::From01To03Tens: return checkFrom01To03_10or20or30or99(message, value);
-        case ValueRule::ShisuiMachine: return checShisuiMachineMethod(message, value);
-        case ValueRule::From1To3Or9: return checkFrom1To3_Or9(message, name, value);
-        case ValueRule::From0To5Or9: return checkFrom0To5_Or9(message, value);
-        case ValueRule::Keido: return checkKeido_Do(message, value);
-        case ValueRule::Ido: return checkIdo_Do(message, value);
-        case ValueRule::IdoKeidoFun: return checkIdoKeido_Fun(message, value);
-        case ValueRule::IdoKeidoByou: return checkIdoKeido_Byou(message, value);
-        case ValueRule::YaguraKind: return checkYaguraKindCode(message, value);
-        case ValueRule::From0To180: return checkFrom0To180(message, value);
-        case ValueRule::From360To360: return checkFrom360To360(message, value);
-        case ValueRule::From90To90: return checkFrom90To90(message, value);
-        case ValueRule::DansouHasaitai: return checkDansouHasaitaiKubun(message, value);
-        case ValueRule::Kounan: return checkKounanKubun(message, value);
-        case ValueRule::Period: return checkInvestigationPeriod(element, message, value);
-    }
+bool BoringDataFileChecker::runValueRule(const BoringVocabulary::ValueRules& rules, Xcs270XmlNode& element,
+                                         const std::string& name, const std::string& value,
+                                         std::string& message) const {
+    const auto found = rules.find(name);
+    if (found == rules.end()) return true;
+    const BoringVocabulary::ValueRule& rule = found->second;
+    if (rule.plain != nullptr) return (this->*rule.plain)(message, value);
+    if (rule.named != nullptr) return (this->*rule.named)(message, name, value);
+    if (rule.placed != nullptr) return (this->*rule.placed)(element, message, value);
     return true;
 }
 
@@ -399,16 +350,17 @@ bool BoringDataFileChecker::checkIndependDataExtention(const std::string&, const
 }
 
 std::list<std::string> BoringDataFileChecker::checkIndependData_getTargetABElment() const {
-    return {"調査名", "調査目的", "調査対象", "ボーリング名", "ボーリング総数", "ボーリング連番", "経度_度", "経度_分",
-            "経度_秒", "緯度_度", "緯度_分", "緯度_秒", "取得方法コード", "読取精度コード", "測地系", "調査位置住所",
-            "コード1次", "コード2次", "コード3次", "発注機関名称", "テクリスコード", "調査期間_開始年月日",
-            "調査期間_終了年月日", "調査会社_名称", "調査会社_TEL", "調査会社_主任技師", "調査会社_現場代理人",
-            "調査会社_コア鑑定者", "調査会社_ボーリング責任者", "孔口標高", "総掘進長", "柱状図様式", "試錐機_名称",
-            "エンジン_名称", "ハンマー落下用具_コード", "ポンプ_名称", "土質岩種区分_下端深度",
-            "土質岩種区分_土質岩種区分1", "土質岩種区分_分類コード1"};
+    return BoringVocabulary::july2003().required;
 }
 
 // ---- files, module, messages --------------------------------------------------------------------
+
+std::string pathToRead(RorozRealFile& file) {
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    if (!workArea.isDataCheck()) return file.getPath();
+    WorkAreaManager::WorkAreaObject* object = workArea.getWorkAreaObject(file.getPath());
+    return object != nullptr ? object->aliasPath : std::string();
+}
 
 bool BoringDataFileChecker::copyFile(const std::string& from, const std::string& to) const {
     return rz::copyFileNoFollow(from, to, false, true);
@@ -418,7 +370,7 @@ bool BoringDataFileChecker::deleteFile(const std::string& path) const { return D
 
 HMODULE BoringDataFileChecker::getModuleHandle() const { return RzThisModule(); }
 
-std::string BoringDataFileChecker::getBoringDataDTDFileName() const { return "BED0201.DTD"; }
+std::string BoringDataFileChecker::getBoringDataDTDFileName() const { return BoringVocabulary::july2003().dtdFileName; }
 
 std::string BoringDataFileChecker::getWindowsTempPath() const { return rz::tempFolder(); }
 
@@ -432,6 +384,11 @@ std::string BoringDataFileChecker::bedMessage(const char* number) const {
 
 std::string BoringDataFileChecker::bedMessage(const char* number, const std::string& name) const {
     return CheckMessage::format(bedMessage(number), {name});
+}
+
+std::string BoringDataFileChecker::bedMessage(const char* number, const std::string& name,
+                                              const std::string& value) const {
+    return CheckMessage::format(bedMessage(number), {name, value});
 }
 
 void BoringDataFileChecker::report(const std::string& evaluation, const std::string& message) const {

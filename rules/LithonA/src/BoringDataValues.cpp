@@ -1,6 +1,6 @@
 // The value rules of single elements of the boring data file and the codes that stand for any other
 // kind, whose name element must then be written out.
-#include "BoringDataNodes.h"
+#include <lithona/BoringDataNodes.h>
 
 #include <lithona/BoringDataFileChecker.h>
 
@@ -9,32 +9,23 @@
 #include <axiomet/AbstractIRule.h>
 #include <win32/mbstring.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace mlit_doboku_sekkei_BORING_H15_07 {
-
-namespace {
-
-bool isOneOf(const std::string& value, std::initializer_list<const char*> accepted) {
-    for (const char* text : accepted) {
-        if (value == text) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 bool BoringDataFileChecker::checkRange(const std::string& min, const std::string& max, const std::string& value) const {
     return rz::pack::sameWidthInRange(min, max, value);
 }
 
 // A rule that fails writes its message; the caller formats it with the name and the value.
-#define BED_RULE(passes, number)            \
-    do {                                    \
-        if (passes) return true;            \
-        message = bedMessage(number);       \
-        return false;                       \
-    } while (false)
+#define BED_RULE(passes, number) return passOr(passes, number, message)
+
+bool BoringDataFileChecker::passOr(bool passes, const char* number, std::string& message) const {
+    if (passes) return true;
+    message = bedMessage(number);
+    return false;
+}
 
 bool BoringDataFileChecker::checkFrom1To4(std::string& message, const std::string& value) const {
     BED_RULE(checkRange("1", "4", value), "26");
@@ -207,6 +198,53 @@ bool BoringDataFileChecker::checkSampleExtractionCode(std::string& message, cons
     if (isOneOf(value, {"100", "200", "250", "300", "350", "400", "500", "999"})) return true;
     // "501" to "510", written with three digits
     BED_RULE(rz::pack::onlyOf(value, kDigits) && rz::pack::sameWidthInRange("501", "510", value), "50");
+}
+
+// ---- what the later versions share ------------------------------------------------------------
+
+BoringDataFileChecker::CHECK_RESULT BoringDataFileChecker::checkRange_NumberBeamCondition(const std::string& value,
+                                                                                         const std::string& low,
+                                                                                         const std::string& high,
+                                                                                         size_t width) const {
+    if (width == 0 || low.size() > width || high.size() > width || !rz::pack::onlyOf(low, kDigits) ||
+        !rz::pack::onlyOf(high, kDigits) || rz::pack::leadingInt(low) > rz::pack::leadingInt(high)) {
+        return RANGE_UNUSABLE;
+    }
+    // one of the numbers from low to high written with `width` digits, leading zeros
+    if (value.size() != width || !rz::pack::onlyOf(value, kDigits)) return OUT_OF_RANGE;
+    const int number = rz::pack::leadingInt(value);
+    return rz::pack::leadingInt(low) <= number && number <= rz::pack::leadingInt(high) ? IN_RANGE : OUT_OF_RANGE;
+}
+
+bool BoringDataFileChecker::checkCodeRanges(std::string& message, const std::string& value,
+                                            const BoringVocabulary::CodeRanges& codes) const {
+    for (const auto& range : codes.ranges) {
+        if (checkRange_NumberBeamCondition(value, range.first, range.second, 3) != OUT_OF_RANGE) return true;
+    }
+    message = bedMessage(codes.message);
+    return false;
+}
+
+bool BoringDataFileChecker::checkTestCodes(std::string& message, const std::string& value,
+                                           const BoringVocabulary::TestCodes& codes) const {
+    if (checkRange_NumberBeamCondition(value, codes.low, codes.high, codes.low.size()) != OUT_OF_RANGE) return true;
+    if (std::find(codes.accepted.begin(), codes.accepted.end(), value) != codes.accepted.end()) return true;
+    const bool earlier = std::find(codes.earlier.begin(), codes.earlier.end(), value) != codes.earlier.end();
+    message = bedMessage(earlier ? codes.earlierMessage : codes.message);
+    return false;
+}
+
+bool BoringDataFileChecker::from01To03Or09(std::string& message, const std::string& value) const {
+    BED_RULE(isOneOf(value, {"01", "02", "03", "09"}), "49");
+}
+
+bool BoringDataFileChecker::from1To3Or9(std::string& message, const std::string& value) const {
+    BED_RULE(isOneOf(value, {"1", "2", "3", "9"}), "49");
+}
+
+bool BoringDataFileChecker::checkOrdererCode(std::string& message, const std::string& value,
+                                             const std::string& fileName) const {
+    BED_RULE(inListField(value, fileName), "45");
 }
 
 #undef BED_RULE

@@ -4,21 +4,16 @@
 #include <lithona/ImageReader.h>
 #include <lithona/IrregularImageReader.h>
 
-#include <new>
-
 namespace mlit_doboku_sekkei_BORING_H15_07 {
 
-IRuleOperator* Rule::getOperator(unsigned int kind) {
-    try {
-        switch (kind) {
-            case 1: return new ImageReader(this);
-            case 2: return new DataChecker(this);
-            case 6: return new IrregularImageReader(this);
-            default: return RuleImpl::getOperator(kind);
-        }
-    } catch (const std::bad_alloc&) {
-        return nullptr;
+IRuleOperator* createBoringLogRole(IRule* rule, unsigned int kind) {
+    switch (kind) {
+        case 1: return new ImageReader(rule);
+        case 6: return new IrregularImageReader(rule);
+        default: return nullptr;
     }
 }
+
+IRuleOperator* Rule::getOperator(unsigned int kind) { return boringLogOperator<DataChecker>(this, kind); }
 
 }  // namespace mlit_doboku_sekkei_BORING_H15_07

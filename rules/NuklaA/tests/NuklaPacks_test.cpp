@@ -1,7 +1,7 @@
 // The three core-photograph packs as the engine meets them: NuklaA loaded for COREPIC.XML of the
-// edition H15_07, NuklaB and NuklaC on spec rows of this test (their masters are those of H15_07),
-// their role tables and check factories: every pack hands out NuklaA's readers, view and checkers,
-// NuklaC its own comparison checker.
+// edition H15_07, NuklaB for H16_06 and H20_08 (one at a time: a pack serves one guideline while
+// it is loaded), NuklaC for H28_10, their role tables and check factories: every pack hands out
+// NuklaA's readers, view and checkers, NuklaC its own comparison checker.
 #include "BoringFixture.h"
 
 #include <nuklaa/CompareBoringPicDataChecker.h>
@@ -24,6 +24,8 @@
 #include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RuleImpl.h>
+
+#include <brume/IMaster.h>
 
 #include <testkit/testkit.h>
 #include <win32/path.h>
@@ -59,33 +61,7 @@ bool makes(IRule* rule, uint32_t id) {
     return checker != nullptr && typeid(*checker) == typeid(T);
 }
 
-class NuklaPacks : public BoringFixture {
-protected:
-    void SetUp() override {
-        BoringFixture::SetUp();
-        // the later editions' spec rows, on the masters of H15_07
-        const std::string specdef = rz::join(masterFolder, "SPEC/SPECDEF_DOBOKU_BORING.XML");
-        std::string text = rz::test::readFile(specdef);
-        const std::string marker = "  </specs>";
-        std::string rows;
-        for (const auto& pack : {std::make_pair("H16_06", "NuklaB.dll"), std::make_pair("H28_10", "NuklaC.dll")}) {
-            rows += std::string("<spec><key>") + pack.first + "</key><control_name>COREPIC.XML</control_name><rule_dll rule_id=\"1\">" +
-                    pack.second + "</rule_dll>";
-            for (const char* master : {"101|SCHEMAMST", "102|STRUCT", "103|CHECK"}) {
-                const std::string entry = master;
-                rows += "<path id=\"" + entry.substr(0, 3) + "\" rule_id=\"1\">\\DOBOKU\\BORING\\H15_07\\PIC\\" +
-                        entry.substr(4) + ".XML</path>";
-            }
-            rows += "</spec>\r\n";
-        }
-        text.replace(text.find(marker), 0, rows);
-        text.replace(text.find("</specdef>"), 0,
-                     "<spec_info key=\"H16_06\"><name>test</name><date>2004/06</date><main_control_name>BORING.XML"
-                     "</main_control_name></spec_info><spec_info key=\"H28_10\"><name>test</name><date>2016/10</date>"
-                     "<main_control_name>BORING.XML</main_control_name></spec_info>\r\n");
-        rz::test::writeFile(specdef, text);
-    }
-};
+class NuklaPacks : public BoringFixture {};
 
 TEST_F(NuklaPacks, EachPackLoadsWithItsOwnRuleAndFactory) {
     RuleImpl* nuklaA = loadBoringRule("COREPIC.XML");
@@ -120,6 +96,14 @@ TEST_F(NuklaPacks, EachPackLoadsWithItsOwnRuleAndFactory) {
     EXPECT_TRUE(makes<a::CompareBoringPicDataChecker>(nuklaA, 8));
     EXPECT_TRUE(makes<a::CompareBoringPicDataChecker>(nuklaB, 8));
     EXPECT_TRUE(makes<c::CompareBoringPicDataChecker>(nuklaC, 8));
+}
+
+TEST_F(NuklaPacks, TheEditionOfDecember2008ComparesAsJune2004) {
+    RuleImpl* rule = loadBoringRule("COREPIC.XML", "H20_08");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_NE(dynamic_cast<b::Rule*>(rule), nullptr);
+    EXPECT_NE(rule->getMaster(101)->getPath().find("/H20_08/PIC/"), std::string::npos);
+    EXPECT_TRUE(makes<a::CompareBoringPicDataChecker>(rule, 8));
 }
 
 }  // namespace

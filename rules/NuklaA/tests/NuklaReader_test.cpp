@@ -79,7 +79,8 @@ TEST_F(NuklaReader, FoldersFromBelowTheBoringFolder) {
     reader.setMediaNum(1);
     StructMasterOperator structure(rule->getMaster(MASTER_STRUCT), false);
     ASSERT_TRUE(structure.initData());
-    EXPECT_EQ(reader.makeFolderPath(5010, &structure), "");
+    // the PIC folder's own path, not that of BORING
+    EXPECT_EQ(reader.makeFolderPath(5010, &structure), "PIC");
     EXPECT_EQ(reader.makeFolderPath(5026, &structure), "PIC/COREPIC.XML");
     EXPECT_EQ(reader.makeFolderPath(5000, &structure), "");
     EXPECT_EQ(reader.makeParentFolderPath(5011, &structure), "DISK1/BORING/PIC");

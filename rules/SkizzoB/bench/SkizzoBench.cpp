@@ -16,7 +16,8 @@
 
 #include <sxf/SxfFixtures.h>
 
-#include "BenchManagers.h"
+#include "BenchPackProduct.h"
+#include "BenchTiming.h"
 #include "CheckRows.h"
 #include "BenchRootItem.h"
 #include "BenchWorkArea.h"
@@ -55,22 +56,17 @@
 #include <win32/path.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <list>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kSpecClass = "国土交通省/土木/設計";
 const unsigned int kProduct = 4095;
@@ -80,12 +76,6 @@ const unsigned int kCheckedDrawings = 5000;
 const int kRounds = 5;
 // the checks are short: more rounds to find their best
 const int kCheckRounds = 15;
-
-double secondsOf(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -103,58 +93,38 @@ bool writeAll(const std::string& path, const std::string& text) {
 
 typedef BenchRootItem Job;
 
-// The managers of a reading for one product, its master folder holding the shipped master.
-class Product {
-public:
-    explicit Product(const std::string& folder) {
+// The managers a reading needs besides a pack's, made first; the user data (and so the master
+// folder) below the folder.
+struct ReadingManagers {
+    explicit ReadingManagers(const std::string& folder) {
         setenv("XDG_DATA_HOME", rz::join(folder, "data").c_str(), 1);
-        CoreMain* core = CoreMain::getInstance();
-        core->setActiveProductID(kProduct);
-        masterFolder = CoreMain::getMasterPath(kProduct);
-        // the shipped files are CP932 already: copied as they are
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SHIPPED_MASTER_DIR)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string relative = fs::relative(entry.path(), SHIPPED_MASTER_DIR).generic_string();
-            writeAll(rz::join(masterFolder, rz::programPath(relative)), readAll(entry.path().string()));
-        }
-        logging = new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING});
-        hierarchy = new HierarchyManager(MANAGER_TYPE{kProduct, MANAGER_HIERARCHY});
-        objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
-        workArea = new WorkAreaManager(MANAGER_TYPE{kProduct, MANAGER_WORKAREA});
         controls = new ControlXmlManager(MANAGER_TYPE{kProduct, MANAGER_CONTROL_XML});
-        auto* masters = new CommonMasterManager(MANAGER_TYPE{kProduct, MANAGER_COMMON_MASTER});
-        rules = new RulesFactoryImpl(MANAGER_TYPE{kProduct, MANAGER_RULES_FACTORY});
-        auto* views = new ViewHierarchyManager(MANAGER_TYPE{kProduct, MANAGER_VIEW_HIERARCHY});
-        auto* media = new MediaInfoManager(MANAGER_TYPE{kProduct, MANAGER_MEDIA_INFO});
-        m_managers.reset(new BenchManagers({logging, hierarchy, objects, workArea, controls, masters, rules,
-                                            new SchemaMasterManagerImpl(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER}),
-                                            views, media}));
-        const std::string config = readAll(std::string(SHIPPED_MASTER_DIR) + "/ROROZ.XML");
-        const std::regex element("<master id=\"([0-9]+)\" mgrid=\"3\">([^<]*)</master>");
-        for (std::sregex_iterator it(config.begin(), config.end(), element), end; it != end; ++it) {
-            masters->setMasterType(static_cast<unsigned int>(std::stoul((*it)[1])),
-                                   rz::join(masterFolder, rz::normaliseSeparators((*it)[2])));
-        }
+        views = new ViewHierarchyManager(MANAGER_TYPE{kProduct, MANAGER_VIEW_HIERARCHY});
+        media = new MediaInfoManager(MANAGER_TYPE{kProduct, MANAGER_MEDIA_INFO});
+    }
+    std::vector<RorozManager*> all() const { return {controls, views, media}; }
+
+    ControlXmlManager* controls;
+    ViewHierarchyManager* views;
+    MediaInfoManager* media;
+};
+
+// The managers of a reading for one product, its master folder holding the shipped master.
+class Product : public ReadingManagers, public BenchPackProduct {
+public:
+    explicit Product(const std::string& folder)
+        : ReadingManagers(folder),
+          BenchPackProduct(kProduct, SHIPPED_MASTER_DIR, kSpecClass, ReadingManagers::all()),
+          masterFolder(masters) {
         views->initialize();
         media->setMediaInfoRootPath(rz::join(folder, "mediainfo"));
-        logging->initialize();
-        workArea->initialize();
         // the pack is linked: the rules factory finds it loaded and gives it the shipped masters
-        workArea->initWorkArea(new Properties());
-        workArea->getProperties().setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
-        SPEC_INFO info;
-        info.fileName = "DRAWING.XML";
-        info.specClass = kSpecClass;
-        info.specKey = "H16_06";
-        info.controlName = "DRAWING.XML";
-        info.ruleID = "2";
-        rule = dynamic_cast<RuleImpl*>(rules->loadRule(kSpecClass, &info));
+        rule = loadRule("DRAWING.XML", "H16_06", "2");
         if (dynamic_cast<mlit_doboku_sekkei_drawing_H16_06::Rule*>(rule) == nullptr) {
             std::fprintf(stderr, "the June 2004 drawing pack did not load\n");
             std::exit(1);
         }
     }
-    ~Product() { rules->reInitialize(); }
 
     // A fresh work area of medium 1 over the medium, made as a data-check reading makes it, and an
     // empty delivery tree with its root.
@@ -176,16 +146,7 @@ public:
     }
 
     std::string masterFolder;
-    LoggingManager* logging = nullptr;
-    HierarchyManager* hierarchy = nullptr;
-    ObjectManager* objects = nullptr;
-    WorkAreaManager* workArea = nullptr;
-    ControlXmlManager* controls = nullptr;
-    RulesFactoryImpl* rules = nullptr;
     RuleImpl* rule = nullptr;
-
-private:
-    std::unique_ptr<BenchManagers> m_managers;
 };
 
 // The medium's DRAWING folder with the edition's DTD, and the start of its management file up to
@@ -237,7 +198,7 @@ double readOnce(Product& product, const std::string& medium, const std::string& 
     XmlFileInfoReader header(xml);
     XMLFILE_INFO info;
     if (header.getXmlFileInfo(info)) reader->setXmlInfo(info);
-    return secondsOf([&] {
+    return bench::secondsOf([&] {
         Job job;
         auto* item = new ImageReaderItem(&job, reader, 0);
         job.children().push_back(item);
@@ -302,7 +263,7 @@ std::vector<IRoroz*> objectsOf(Product& product, unsigned int kind) {
 double checkOnce(Product& product, const CheckSide& side, unsigned int& reports) {
     const std::vector<IRoroz*> drawings = objectsOf(product, 3003);
     const std::vector<IRoroz*> management = objectsOf(product, 3001);
-    const double seconds = secondsOf([&] {
+    const double seconds = bench::secondsOf([&] {
         const auto run = [&](const std::function<IDataChecker*(IRule*, CheckErrReporter*)>& make, const Rows& rows,
                              IRoroz* object) {
             std::unique_ptr<IDataChecker> checker(make(product.rule, new CheckErrReporterImpl()));

@@ -1,5 +1,13 @@
 #include <rulepack/PackPaths.h>
 
+#include <brume/ManagerAccess.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozIDFilter.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/StructMasterOperator.h>
+
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
@@ -40,6 +48,32 @@ void leaveToOtherPacks(std::vector<WorkAreaManager::WorkAreaObject*>& candidates
                                                runsThrough(object->path, folder, otherPacksFolders);
                                     }),
                      candidates.end());
+}
+
+bool kindStands(unsigned int kind) {
+    HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
+    if (hierarchy.getRoot() == nullptr) return false;
+    RorozIDFilter filter(kind, true);
+    NodeIterator walk(hierarchy.getRoot(), true, &filter);
+    return walk.getNext() != nullptr;
+}
+
+std::string folderChainBelow(unsigned int kind, StructMasterOperator* structure, unsigned int top) {
+    std::string path;
+    if (structure == nullptr) return path;
+    for (unsigned int steps = 0; kind != top && kind != 0 && steps <= structure->getCount(); ++steps) {
+        path = rz::join(structure->getName(kind), path);
+        kind = structure->getParentID(kind);
+    }
+    return path;
+}
+
+std::string mediumEntry(const std::string& chain, const std::string& name) {
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    const std::string image = workArea.getProperties().getProperty("ImagePath").toString();
+    const size_t slash = chain.find('/');
+    const std::string below = slash == std::string::npos ? std::string() : chain.substr(slash + 1);
+    return workArea.getObjectPath(rz::join(rz::join(image, below), name), 0);
 }
 
 }  // namespace rz::pack

@@ -14,6 +14,12 @@ public:
     FileRegisterItem(IImageReadItem* parent, FileRegisterOperator* op);
     ~FileRegisterItem() override;
 
+    // The check item of the object that `op` registered, appended to `children` under `parent`
+    // while "DataCheck" is on; nothing without an object or a checker of the engine's family.
+    // Operators that make their own children end with it. BrumeException without the work-area
+    // manager.
+    static void appendCheckItem(IImageReadItem* parent, FileRegisterOperator* op, std::list<IImageReadItem*>& children);
+
 protected:
     int createChildren(std::list<IImageReadItem*>& children) override;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 class FileRegisterOperator;
+class ObjectManager;
 class TreeNode;
 
 namespace moldo {
@@ -37,6 +38,23 @@ std::string workDiskOf(WorkAreaManager& workArea, unsigned int medium);
 // root of the delivery, or one named "default") and the root itself stand for "DISK<medium>".
 // Empty for a null node.
 std::string mediumFolderChain(TreeNode* node, unsigned int mediaNum);
+
+// The work copy of a folder that lies below `prefix` ("<work>/WORK/DISK<media>/the rest", compared
+// upper-cased); false when `parent` does not lie below `prefix`.
+bool workCopyFolder(const std::string& work, const std::string& parent, const std::string& prefix, unsigned int media,
+                    std::string& folder);
+
+// The main node of the object that the work area gives `folder` on the first of media 1 to `media`
+// that knows it; `fallback` when none does, null for a folder registered without object.
+TreeNode* registeredFolderNode(WorkAreaManager& workArea, ObjectManager& objects, const std::string& folder,
+                               unsigned int media, TreeNode* fallback);
+
+// The tree node of the folder that holds `path` on the current medium ("MediaNum"): the object
+// registered for that folder's work copy (or, for a folder or in data-check mode, for the parent
+// path itself) on medium 1 to the current one, the first found; `fallback` for a file directly in
+// the medium's image folder and when no medium has the folder registered; null for a path outside
+// the medium's image folder or a registered folder without object.
+TreeNode* folderNodeOf(WorkAreaManager& workArea, ObjectManager& objects, const std::string& path, TreeNode* fallback);
 
 // An object that no management file lists, given to its registration operator: a folder (work-area
 // kind 0) as 999000, anything else as 999001, a management or DTD file (kinds 1 and 2) handed to

@@ -9,8 +9,12 @@
 // Return values: 10 while running, 11 for a file not on the medium read, 12 for a file that does not
 // load, 1 when the walk is done. An element that throws is logged once per file; the walk goes on.
 // Later boring packs derive from it and replace single rules: the order of the virtual operations
-// is their contract (73 slots with those of IDataDiskLastChecker), names spelt as they stand.
+// is their contract (73 slots with those of IDataDiskLastChecker), names spelt as they stand. What
+// the later versions share lies in the protected helpers below, which take the version's names
+// and codes from its vocabulary.
 #pragma once
+
+#include <lithona/BoringVocabulary.h>
 
 #include <axiomet/IDataDiskLastChecker.h>
 #include <quenta/Xcs270XmlNode.h>
@@ -23,11 +27,21 @@
 #include <vector>
 
 class CheckerCommonFunction;
+class ListFile;
+class RorozRealFile;
 class RorozXmlData;
 
 namespace mlit_doboku_sekkei_BORING_H15_07 {
 
+// Logs the text as an error line of the reading's log, once per key and reading (its work folder).
+RZ_EXPORT void logOncePerReading(const std::string& key, const std::string& text);
+// The path at which a check reads the file: its copy in the work area while the work area's data
+// are checked, else the file's own path; empty when the work area holds no copy of it.
+RZ_EXPORT std::string pathToRead(RorozRealFile& file);
+
 class RZ_EXPORT BoringDataFileChecker : public IDataDiskLastChecker {
+    friend struct BoringVocabulary;
+
 public:
     BoringDataFileChecker(IRule* rule, CheckErrReporter* reporter);
     ~BoringDataFileChecker() override;
@@ -139,6 +153,66 @@ protected:
     // Message `number` of the category of this check, formatted with the values when given.
     std::string bedMessage(const char* number) const;
     std::string bedMessage(const char* number, const std::string& name) const;
+    std::string bedMessage(const char* number, const std::string& name, const std::string& value) const;
+    // True when the value passes; otherwise the message becomes message `number` (unformatted).
+    bool passOr(bool passes, const char* number, std::string& message) const;
+
+    // ---- what the versions share, over a version's vocabulary ----
+    // The walk from the node with the version's added element checks.
+    bool walkDocument(Xcs270XmlNode& node, const BoringVocabulary::Walk& steps) const;
+    // The value of an element: the schema's format, then the version's value rule (or the
+    // extension's), its message formatted with the name and the value; an empty value is a
+    // finding ("3") when the version's required list names it.
+    bool judgeValue(Xcs270XmlNode& element, const std::string& name, std::string& message, std::string& evaluation,
+                    const BoringVocabulary::ValueRules& rules) const;
+    // The rule of the name in the table; true for a name the table does not hold.
+    bool runValueRule(const BoringVocabulary::ValueRules& rules, Xcs270XmlNode& element, const std::string& name,
+                      const std::string& value, std::string& message) const;
+    bool checkBeforeDepthIn(Xcs270XmlNode& element, const std::string& name, std::string& message,
+                            const BoringVocabulary::Names& depths) const;
+    bool checkAllDepthIn(Xcs270XmlNode& element, const std::string& name, std::string& message,
+                         const BoringVocabulary::Names& depths, const std::string& totalLength) const;
+    bool checkSumOf(Xcs270XmlNode& element, const std::string& name, std::string& message,
+                    const BoringVocabulary::Sum& sum) const;
+    bool checkRelativeState(Xcs270XmlNode& element, const std::string& name, std::string& message,
+                            const BoringVocabulary::Relative& relative) const;
+    bool checkDetailsOf(Xcs270XmlNode& element, std::string& message, const BoringVocabulary::DetailRecords& details) const;
+    // The detail record's number element goes to the virtual of its kind.
+    bool checkDetailNumber(Xcs270XmlNode& element, std::string& message, const BoringVocabulary& vocabulary) const;
+    bool checkNumbering(Xcs270XmlNode& element, std::string& message, const std::vector<std::string>& numbered) const;
+    bool compareTitle(RorozXmlData* record, Xcs270XmlNode& element, const std::string& name, std::string& message,
+                      const BoringVocabulary& vocabulary) const;
+    bool checkColumnarPlanIn(const std::string& managementValue, Xcs270XmlNode& element, std::string& message,
+                             const std::vector<std::pair<std::string, std::string>>& plans) const;
+
+    // How a value stands to a range of codes written with `width` digits.
+    enum CHECK_RESULT {
+        RANGE_UNUSABLE = 0,  // zero width, a bound wider than the width, or low above high
+        IN_RANGE = 1,
+        OUT_OF_RANGE = 2,
+    };
+    CHECK_RESULT checkRange_NumberBeamCondition(const std::string& value, const std::string& low,
+                                                const std::string& high, size_t width) const;
+    // A code of the ranges (three digits), else the ranges' message.
+    bool checkCodeRanges(std::string& message, const std::string& value, const BoringVocabulary::CodeRanges& codes) const;
+    bool checkTestCodes(std::string& message, const std::string& value, const BoringVocabulary::TestCodes& codes) const;
+    // "01", "02", "03" or "09"; "1", "2", "3" or "9"; else "49".
+    bool from01To03Or09(std::string& message, const std::string& value) const;
+    bool from1To3Or9(std::string& message, const std::string& value) const;
+    // A value in a list beside the rule's schema master: within a line, or as one of a line's
+    // comma-separated fields. A list that is missing or unreadable holds every value: it is logged
+    // once per list and reading.
+    bool inList(const std::string& value, const std::string& fileName) const;
+    bool inListField(const std::string& value, const std::string& fileName) const;
+    // The path of a file beside the rule's schema master; empty when the rule has none.
+    std::string besideSchemaMaster(const std::string& fileName) const;
+    // A list beside the schema master, read once for the file being checked; null when it
+    // cannot be read.
+    const ListFile* listBeside(const std::string& fileName) const;
+    // Logs the text once per key and reading.
+    void logOnce(const std::string& key, const std::string& text) const;
+    // An orderer code of the list, else "45".
+    bool checkOrdererCode(std::string& message, const std::string& value, const std::string& fileName) const;
 
     // The format-check object of the file's schema master, made by checkProcessing.
     mutable std::unique_ptr<CheckerCommonFunction> m_pCommonFunction;
@@ -181,11 +255,11 @@ private:
 
     // The checks of a leaf element (one with text) and of an empty one.
     void checkLeaf(Xcs270XmlNode& element, const std::string& name, bool underTitle, const Xcs270XmlNode& parent,
-                   const std::string& parentName) const;
+                   const std::string& parentName, const BoringVocabulary::Walk& steps) const;
     void checkEmpty(Xcs270XmlNode& element, const std::string& name, const Xcs270XmlNode& parent,
-                    const std::string& parentName) const;
-    bool runLeafRule(Xcs270XmlNode& element, const std::string& name, const std::string& value,
-                     std::string& message) const;
+                    const std::string& parentName, const BoringVocabulary::Walk& steps) const;
+    void runSteps(const std::vector<BoringVocabulary::Step>& steps, Xcs270XmlNode& element,
+                  const std::string& name) const;
 
     mutable std::vector<RorozXmlData*> m_boringRecords;
     mutable bool m_boringRecordsTaken = false;
@@ -194,6 +268,8 @@ private:
     // getModuleHandle of the file being checked, asked once (the format checks want it per element).
     mutable HMODULE m_module = nullptr;
     mutable Leaf m_leaf;
+    // The lists read for the file being checked, by name (null: unreadable).
+    mutable std::unordered_map<std::string, std::shared_ptr<const ListFile>> m_lists;
 };
 
 }  // namespace mlit_doboku_sekkei_BORING_H15_07

@@ -7,6 +7,8 @@
 #include <moldo/RuleImpl.h>
 #include <win32/module.h>
 
+#include <new>
+
 namespace mlit_doboku_sekkei_BORING_H15_07 {
 
 class RZ_EXPORT Rule : public RuleImpl {
@@ -20,5 +22,22 @@ public:
 
     static Rule* m_pInstance;
 };
+
+// The role objects of this pack's readers, which the later boring packs hand out as they stand;
+// null for other kinds.
+RZ_EXPORT IRuleOperator* createBoringLogRole(IRule* rule, unsigned int kind);
+
+// Role `kind` of a boring-log rule: the version's check factory `Checks` for 2, the readers of
+// createBoringLogRole, the engine's for the rest. Null when the object cannot be made.
+template <class Checks>
+IRuleOperator* boringLogOperator(RuleImpl* rule, unsigned int kind) {
+    try {
+        if (kind == 2) return new Checks(rule);
+        if (IRuleOperator* role = createBoringLogRole(rule, kind)) return role;
+        return rule->RuleImpl::getOperator(kind);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 }  // namespace mlit_doboku_sekkei_BORING_H15_07

@@ -20,7 +20,7 @@ public:
     FileRegisterOperator* createRegisterOperator() override;
     // The node's parent becomes the spec node when the record's parent is 5000; always true.
     bool setSpecNode(MasterData record, TreeNode* node) override;
-    // The folders from below record 5000; empty directly below it.
+    // The folders from below record 5000 down to the record itself ("PIC" for PIC).
     std::string makeFolderPath(unsigned int kind, StructMasterOperator* structure) override;
     // The engine's chain of folders with BORING after the medium folder ("DISK1/BORING/PIC").
     std::string makeParentFolderPath(unsigned int kind, StructMasterOperator* structure) override;

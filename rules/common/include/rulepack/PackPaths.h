@@ -1,11 +1,15 @@
 // Folder chains of the packs whose guideline lies in one folder of the medium (the geology chapter
 // under BORING): the reader's chain of folders below the medium folder with that folder put after
 // the medium ("DISK1/PIC" becomes "DISK1/BORING/PIC"), and whether a path runs through that folder
-// and one of its sub-folders, as whole components compared without regard to letter case; and the
-// unlisted files that a pack's reader of unlisted files leaves to the others.
+// and one of its sub-folders, as whole components compared without regard to letter case; the
+// unlisted files that a pack's reader of unlisted files leaves to the others; and, for the packs
+// whose folders hang below another pack's (the soil tests and core photographs below the boring
+// logs' BORING, kind 5000), whether that folder stands and the folder chains below it.
 #pragma once
 
 #include <garnox/WorkAreaManager.h>
+
+class StructMasterOperator;
 
 #include <initializer_list>
 #include <string>
@@ -21,5 +25,18 @@ bool runsThrough(const std::string& path, const std::string& folder, std::initia
 // and those in the sub-folders of `folder` that other packs read.
 void leaveToOtherPacks(std::vector<WorkAreaManager::WorkAreaObject*>& candidates, const std::string& folder,
                        std::initializer_list<const char*> otherPacksFolders);
+
+// Whether the delivery tree holds an object of the kind (main nodes). BrumeException without the
+// hierarchy manager.
+bool kindStands(unsigned int kind);
+// The names of the structure record and its parents up to, not including, record `top`, joined by
+// "/" from the top down ("PIC/COREPIC.XML", "PIC"), as the engine's reader places a guideline's
+// folders below the folder of its top record: empty for `top` itself and without a master. A
+// master whose parents run in a circle ends after one pass over its records.
+std::string folderChainBelow(unsigned int kind, StructMasterOperator* structure, unsigned int top);
+// The work area's entry, on the current medium, of the file `name` in a reader's chain of folders
+// ("DISK1/BORING/DATA", the medium folder first, standing for "ImagePath"); empty when the work
+// area lists none. BrumeException without the work-area manager.
+std::string mediumEntry(const std::string& chain, const std::string& name);
 
 }  // namespace rz::pack

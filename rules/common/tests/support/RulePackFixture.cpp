@@ -62,7 +62,8 @@ void RulePackFixture::SetUp() {
         const std::string target =
             rz::join(masterFolder, rz::programPath(fs::relative(entry.path(), shipped).generic_string()));
         ASSERT_TRUE(rz::createFolderTree(rz::parentPath(target)));
-        rz::test::writeFile(target, rz::test::readFile(entry.path().string()));
+        // a file name outside ASCII (the orderer codes' list) is read by its program path too
+        rz::test::writeFile(target, rz::test::readFile(rz::programPath(entry.path().string())));
     }
     logging = add(new LoggingManager(MANAGER_TYPE{product, MANAGER_LOGGING}));
     hierarchy = add(new HierarchyManager(MANAGER_TYPE{product, MANAGER_HIERARCHY}));

@@ -1,0 +1,13 @@
+#include <lithonc/Rule.h>
+
+#include <lithonc/DataChecker.h>
+
+#include <lithona/Rule.h>
+
+namespace mlit_doboku_sekkei_BORING_H20_08 {
+
+IRuleOperator* Rule::getOperator(unsigned int kind) {
+    return mlit_doboku_sekkei_BORING_H15_07::boringLogOperator<DataChecker>(this, kind);
+}
+
+}  // namespace mlit_doboku_sekkei_BORING_H20_08

@@ -1,0 +1,46 @@
+#include <pedrela/DataChecker.h>
+
+#include <pedrela/NamingBoringTestChecker.h>
+#include <pedrela/NumRangeBoringTestChecker.h>
+#include <pedrela/TSFileChecker.h>
+
+#include <moldo/CheckErrReporterImpl.h>
+
+#include <memory>
+#include <new>
+
+namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
+
+namespace {
+
+// The checker of the class with a reporter of its own, which it then owns; null when either
+// cannot be made.
+template <class Checker>
+Checker* withOwnReporter(IRule* rule) {
+    std::unique_ptr<CheckErrReporterImpl> reporter(new (std::nothrow) CheckErrReporterImpl());
+    if (!reporter) return nullptr;
+    Checker* checker = new (std::nothrow) Checker(rule, reporter.get());
+    if (checker != nullptr) reporter.release();
+    return checker;
+}
+
+}  // namespace
+
+DataChecker::DataChecker(IRule* rule) : RuleCheckerImpl(rule) {}
+
+DataChecker::~DataChecker() = default;
+
+IDataChecker* DataChecker::createCommonDataChecker(uint32_t checkID) {
+    switch (checkID) {
+        case 3: return withOwnReporter<NamingBoringTestChecker>(getIRule());
+        case 7: return withOwnReporter<NumRangeBoringTestChecker>(getIRule());
+        default: return RuleCheckerImpl::createCommonDataChecker(checkID);
+    }
+}
+
+IDataDiskLastChecker* DataChecker::createDiskLastChecker(uint32_t checkID) {
+    if (checkID == 1003) return withOwnReporter<TSFileChecker>(getIRule());
+    return RuleCheckerImpl::createDiskLastChecker(checkID);
+}
+
+}  // namespace mlit_doboku_kouji_BORING_TEST_H15_07

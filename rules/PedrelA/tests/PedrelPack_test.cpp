@@ -1,0 +1,123 @@
+// PedrelA as the rule base and the engine meet it: one rule from getRules at ordinal 1 with the
+// pack's module handle, the load and unload trace, the rule the shipped spec definitions load for
+// GRNDTST.XML with its masters, its role table and check factory (its own classes for the reader,
+// the check factory, the relation, the reader of unlisted files, the naming and range checks; the
+// engine's for the rest, each checker with a reporter of its own).
+#include "PackEntryChecks.h"
+#include "SoilFixture.h"
+
+#include <pedrela/DataChecker.h>
+#include <pedrela/ImageReader.h>
+#include <pedrela/IrregularImageReader.h>
+#include <pedrela/NamingBoringTestChecker.h>
+#include <pedrela/TSFileChecker.h>
+#include <pedrela/NumRangeBoringTestChecker.h>
+#include <pedrela/RelateExtend.h>
+#include <pedrela/Rule.h>
+
+#include <moldo/RuleCheckerImpl.h>
+#include <moldo/RuleImpl.h>
+
+#include <axiomet/IDataDiskLastChecker.h>
+#include <axiomet/IDataLastChecker.h>
+
+#include <memory>
+#include <set>
+#include <typeinfo>
+
+namespace {
+
+namespace pa = mlit_doboku_kouji_BORING_TEST_H15_07;
+using rulepack_test::EngineRule;
+
+const rulepack_test::PackRule kPedrelA = {"PedrelA", [] { return pa::Rule::getInstance(); }};
+
+// The check factories' protected factories, reached through a class of the test.
+struct FactoryAccess : RuleCheckerImpl {
+    static IDataChecker* common(RuleCheckerImpl& factory, uint32_t id) {
+        return (factory.*(&FactoryAccess::createCommonDataChecker))(id);
+    }
+    static IDataLastChecker* last(RuleCheckerImpl& factory, uint32_t id) {
+        return (factory.*(&FactoryAccess::createLastChecker))(id);
+    }
+    static IDataDiskLastChecker* diskLast(RuleCheckerImpl& factory, uint32_t id) {
+        return (factory.*(&FactoryAccess::createDiskLastChecker))(id);
+    }
+};
+
+// The reporter a checker keeps.
+struct ReporterAccess : IDataChecker {
+    static CheckErrReporter* of(const IDataChecker& checker) { return checker.*(&ReporterAccess::m_pReporter); }
+};
+
+// Both checkers, or neither, and of one class.
+template <class T>
+void expectSameClass(const std::unique_ptr<T>& own, const std::unique_ptr<T>& engines) {
+    ASSERT_EQ(own == nullptr, engines == nullptr);
+    if (own) {
+        EXPECT_EQ(typeid(*own), typeid(*engines));
+    }
+}
+
+class PedrelPack : public soil_test::SoilFixture {};
+
+}  // namespace
+
+TEST(PedrelPackEntry, GetRulesAtOrdinalOneAnswersThePacksOneRuleWithItsOwnModuleHandle) {
+    rulepack_test::expectOwnRulesAtOrdinalOne({kPedrelA});
+}
+
+TEST(PedrelPackEntry, LoadingAndFreeingThePackTracesItOnce) {
+    EXPECT_FALSE(rulepack_test::expectLoadTrace(PEDREL_LOAD_PROBE, std::string(PEDREL_RULES_DIR) + "/PedrelA.so", {"PedrelA"})
+                     .empty());
+    rulepack_test::expectCleanUnloadWithoutRule(PEDREL_LOAD_PROBE, std::string(PEDREL_RULES_DIR) + "/PedrelA.so", "PedrelA");
+}
+
+TEST_F(PedrelPack, TheShippedSpecDefinitionsLoadThePackForTheSoilTestFile) {
+    rulepack_test::expectLoadedEdition(soil, kPedrelA, "H15_07_GRNDTST.XML_1", "GRNDTST.XML", {101, 102, 103, 111, 116, 117},
+                                       "/BORING/H15_07/TEST/");
+}
+
+TEST_F(PedrelPack, RolesAndChecksAreThePacksOwnAndTheEnginesForTheRest) {
+    rulepack_test::expectRoleTable(soil, product,
+                                   {{1, &typeid(pa::ImageReader)}, {2, &typeid(pa::DataChecker)},
+                                    {5, &typeid(pa::RelateExtend)}, {6, &typeid(pa::IrregularImageReader)}});
+    std::unique_ptr<IRuleOperator> role(soil->getOperator(2));
+    std::unique_ptr<IRuleOperator> engineRole(EngineRule().getOperator(2));
+    auto* factory = dynamic_cast<RuleCheckerImpl*>(role.get());
+    auto* engine = dynamic_cast<RuleCheckerImpl*>(engineRole.get());
+    ASSERT_NE(factory, nullptr);
+    ASSERT_NE(engine, nullptr);
+
+    std::unique_ptr<IDataChecker> naming(FactoryAccess::common(*factory, 3));
+    std::unique_ptr<IDataChecker> secondNaming(FactoryAccess::common(*factory, 3));
+    std::unique_ptr<IDataChecker> range(FactoryAccess::common(*factory, 7));
+    ASSERT_NE(naming, nullptr);
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(typeid(*naming), typeid(pa::NamingBoringTestChecker));
+    EXPECT_EQ(typeid(*range), typeid(pa::NumRangeBoringTestChecker));
+    std::unique_ptr<IDataDiskLastChecker> sheets(FactoryAccess::diskLast(*factory, 1003));
+    ASSERT_NE(sheets, nullptr);
+    EXPECT_EQ(typeid(*sheets), typeid(pa::TSFileChecker));
+    // each checker owns a reporter of its own
+    std::set<CheckErrReporter*> reporters = {ReporterAccess::of(*naming), ReporterAccess::of(*secondNaming),
+                                             ReporterAccess::of(*range)};
+    EXPECT_EQ(reporters.size(), 3u);
+    EXPECT_EQ(reporters.count(nullptr), 0u);
+
+    for (uint32_t id : {4u, 5u, 6u, 8u, 9999u}) {
+        SCOPED_TRACE(id);
+        expectSameClass(std::unique_ptr<IDataChecker>(FactoryAccess::common(*factory, id)),
+                        std::unique_ptr<IDataChecker>(FactoryAccess::common(*engine, id)));
+    }
+    for (uint32_t id : {1u, 2u, 11u}) {
+        SCOPED_TRACE(id);
+        expectSameClass(std::unique_ptr<IDataLastChecker>(FactoryAccess::last(*factory, id)),
+                        std::unique_ptr<IDataLastChecker>(FactoryAccess::last(*engine, id)));
+    }
+    for (uint32_t id : {1001u, 1002u, 1008u}) {
+        SCOPED_TRACE(id);
+        expectSameClass(std::unique_ptr<IDataDiskLastChecker>(FactoryAccess::diskLast(*factory, id)),
+                        std::unique_ptr<IDataDiskLastChecker>(FactoryAccess::diskLast(*engine, id)));
+    }
+}
