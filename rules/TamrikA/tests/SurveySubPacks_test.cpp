@@ -95,6 +95,13 @@ TEST_F(SurveySubPacks, EachPackHandsOutItsTableAndLeavesTheRestToTheEngine) {
     }
 }
 
+// The shipped spec of the topographic sub-file of H15_03 loads TamrikE with its own masters.
+TEST_F(SurveySubPacks, TheShippedTopographicSpecLoadsTheTopographicPack) {
+    RuleImpl* rule = loadRule("H15_03", "SURV_CHI.XML", "1");
+    expectLoadedEdition(rule, {"TamrikE", [] { return static_cast<RuleImpl*>(chikei::Rule::getInstance()); }},
+                        "H15_03_SURV_CHI.XML_1", "SURV_CHI.XML", {101, 102, 103, 116, 117}, "/SURVEY/H15_03/CHIKEI/");
+}
+
 // Each pack traces its start and end once, after the packs it is built on.
 TEST(SurveySubPackEntry, LoadingEachPackTracesItsStartAndEnd) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> packs = {
