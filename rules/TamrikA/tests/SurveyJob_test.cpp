@@ -163,35 +163,45 @@ TEST_F(SurveyJob, InformationRecordsResultFoldersResultsAndOriginals) {
     EXPECT_TRUE(RulePackJob::records().empty());
 }
 
-// A topographic sub-file under the shipped master: TamrikE reads it, takes over the record that
-// names its division and registers the result its file lists in the numbered result folder.
-TEST_F(SurveyJob, TheShippedTopographicSubFileIsReadByItsPack) {
-    const std::string dtd = rz::test::readFile(rz::join(masterFolder, "DOBOKU/SURVEY/H15_03/CHIKEI/SURV_D01.DTD"));
-    const std::string chikei =
-        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE surv_d_data SYSTEM \"SURV_D01.DTD\">\r\n"
-        "<surv_d_data DTD_version=\"01\"><測量成果情報><測量区分フォルダ名>CHIKEI</測量区分フォルダ名>"
-        "<測量成果区分フォルダ名>DATA</測量成果区分フォルダ名><測量細区分フォルダ名>DATA_1</測量細区分フォルダ名>"
-        "<測量成果名称>数値地形図データ</測量成果名称>" +
-        fileElement("CZ1D0001.TXT") + "</測量成果情報></surv_d_data>";
-    const std::string medium = writeMedium(
-        surveyFile("<測量情報><測量細区分>地形測量</測量細区分><測量記録フォルダパス名>SURVEY/CHIKEI/WORK"
-                   "</測量記録フォルダパス名><測量成果フォルダパス名>SURVEY/CHIKEI/DATA/DATA_1</測量成果フォルダパス名>"
-                   "<対象区域番号>001</対象区域番号></測量情報>",
-                   "地形測量業務"),
-        "",
-        {{"SURVEY/CHIKEI/SURV_CHI.XML", chikei},
-         {"SURVEY/CHIKEI/SURV_D01.DTD", dtd},
-         {"SURVEY/CHIKEI/DATA/DATA_1/CZ1D0001.TXT", "1"}});
+// The sub-files the shipped master specifies, on one medium: each read by its pack (topographic
+// TamrikE, river TamrikH), taking over the record that names its division and registering the
+// result its file lists in the numbered result folder.
+TEST_F(SurveyJob, TheShippedSubFilesAreReadByTheirPacks) {
+    struct Division {
+        std::string folder, file, subdivision, resultName;
+        unsigned int fileKind, resultKind, originalKind;
+    };
+    const std::vector<Division> divisions = {{"CHIKEI", "SURV_CHI.XML", "地形測量", "CZ1D0001.TXT", 6131, 6141, 6142},
+                                             {"KASEN", "SURV_KSN.XML", "河川測量", "KS1D0001.TXT", 6151, 6161, 6162}};
+    std::string records;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const Division& division : divisions) {
+        const std::string folder = "SURVEY/" + division.folder;
+        records += "<測量情報><測量細区分>" + division.subdivision + "</測量細区分><測量記録フォルダパス名>" + folder +
+                   "/WORK</測量記録フォルダパス名><測量成果フォルダパス名>" + folder +
+                   "/DATA/DATA_1</測量成果フォルダパス名><対象区域番号>001</対象区域番号></測量情報>";
+        files.push_back({folder + "/" + division.file,
+                         "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE surv_d_data SYSTEM \"SURV_D01.DTD\">\r\n"
+                         "<surv_d_data DTD_version=\"01\"><測量成果情報><測量区分フォルダ名>" + division.folder +
+                             "</測量区分フォルダ名><測量成果区分フォルダ名>DATA</測量成果区分フォルダ名>"
+                             "<測量細区分フォルダ名>DATA_1</測量細区分フォルダ名><測量成果名称>成果表</測量成果名称>" +
+                             fileElement(division.resultName) + "</測量成果情報></surv_d_data>"});
+        files.push_back({folder + "/SURV_D01.DTD",
+                         rz::test::readFile(rz::join(masterFolder, "DOBOKU/SURVEY/H15_03/" + division.folder + "/SURV_D01.DTD"))});
+        files.push_back({folder + "/DATA/DATA_1/" + division.resultName, "1"});
+    }
+    const std::string medium = writeMedium(surveyFile(records, "地形・河川測量業務"), "", files);
     ASSERT_EQ(read({medium}), 2) << logTail();
-    EXPECT_EQ(nodesOf(6131).size(), 1u);
-    EXPECT_EQ(namesOf(nodesOf(tamrik::kSurveyInfoKind)), (std::vector<std::string>{"地形測量"}));
-    const std::vector<TreeNode*> results = nodesOf(6141);
-    ASSERT_EQ(results.size(), 1u) << logTail();
-    const std::vector<TreeNode*> originals = nodesOf(6142);
-    EXPECT_EQ(namesOf(originals), (std::vector<std::string>{"CZ1D0001.TXT"}));
+    EXPECT_EQ(namesOf(nodesOf(tamrik::kSurveyInfoKind)), (std::vector<std::string>{"地形測量", "河川測量"}));
+    for (const Division& division : divisions) {
+        SCOPED_TRACE(division.folder);
+        EXPECT_EQ(nodesOf(division.fileKind).size(), 1u);
+        EXPECT_EQ(nodesOf(division.resultKind).size(), 1u) << logTail();
+        EXPECT_EQ(namesOf(nodesOf(division.originalKind)), (std::vector<std::string>{division.resultName}));
+    }
     EXPECT_TRUE(nodesOf(999001).empty()) << ::testing::PrintToString(namesOf(nodesOf(999001)));
-    EXPECT_TRUE(records().empty()) << ::testing::PrintToString(records());
-    // its preview is made from the master's stylesheet
+    EXPECT_TRUE(RulePackJob::records().empty()) << ::testing::PrintToString(RulePackJob::records());
+    // their previews are made from the masters' stylesheet
     EXPECT_TRUE(logLinesWith("プレビューで使用するHTMLファイルの作成に失敗しました。").empty()) << logTail();
 }
 

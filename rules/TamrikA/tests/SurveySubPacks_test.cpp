@@ -95,11 +95,14 @@ TEST_F(SurveySubPacks, EachPackHandsOutItsTableAndLeavesTheRestToTheEngine) {
     }
 }
 
-// The shipped spec of the topographic sub-file of H15_03 loads TamrikE with its own masters.
-TEST_F(SurveySubPacks, TheShippedTopographicSpecLoadsTheTopographicPack) {
-    RuleImpl* rule = loadRule("H15_03", "SURV_CHI.XML", "1");
-    expectLoadedEdition(rule, {"TamrikE", [] { return static_cast<RuleImpl*>(chikei::Rule::getInstance()); }},
+// The shipped specs of the H15_03 sub-files load their packs with their own masters.
+TEST_F(SurveySubPacks, TheShippedSubFileSpecsLoadTheirPacks) {
+    expectLoadedEdition(loadRule("H15_03", "SURV_CHI.XML", "1"),
+                        {"TamrikE", [] { return static_cast<RuleImpl*>(chikei::Rule::getInstance()); }},
                         "H15_03_SURV_CHI.XML_1", "SURV_CHI.XML", {101, 102, 103, 116, 117}, "/SURVEY/H15_03/CHIKEI/");
+    ASSERT_NE(packRule("TamrikH"), nullptr);
+    expectLoadedEdition(loadRule("H15_03", "SURV_KSN.XML", "1"), {"TamrikH", [] { return packRule("TamrikH"); }},
+                        "H15_03_SURV_KSN.XML_1", "SURV_KSN.XML", {101, 102, 103, 116, 117}, "/SURVEY/H15_03/KASEN/");
 }
 
 // Each pack traces its start and end once, after the packs it is built on.
