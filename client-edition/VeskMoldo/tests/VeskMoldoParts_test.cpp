@@ -9,6 +9,8 @@
 #include <axiomet/CheckErrReporter.h>
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
+#include <brume/MasterData.h>
+#include <garnox/CommonMasterOperator.h>
 #include <garnox/Properties.h>
 
 #include <quenta/Xcs270XmlDocument.h>
@@ -179,6 +181,25 @@ TEST_F(VeskMessages, TheOperatorReadsTheClientMasterByCheckName) {
     EXPECT_EQ(messages.getErrMessage("ファイル総数チェック", "1"), "");
     EXPECT_STREQ(VeskCheckErrMsgOperator::CDM_REGISTERFILENUM, "ファイル総数チェック");
     EXPECT_STREQ(VeskCheckErrMsgOperator::CDM_FILECOMPARE, "ファイル比較チェック");
+}
+
+TEST_F(VeskMessages, TheShippedMastersHoldTheClientMessagesAndNoPair) {
+    IMaster messages(MASTER_TYPE{product, VeskCheckMessage::MASTER_NUMBER});
+    ASSERT_TRUE(messages.load(rz::join(VESK_SHIPPED_MASTER_DIR, "CONF/Vesk_ERRORMSG.XML"), true));
+    VeskCheckErrMsgOperator texts(&messages);
+    ASSERT_TRUE(texts.initData());
+    EXPECT_FALSE(texts.getErrMessage(VeskCheckErrMsgOperator::CDM_ZUMENNAME, "1").empty());
+    const std::string overlap = texts.getErrMessage(CheckErrMsgOperator::CDM_OVERLAP, "20");
+    EXPECT_EQ(CheckMessage::format(overlap, {"ED"}).find("[ED]") != std::string::npos, true) << overlap;
+
+    IMaster pairs(MASTER_TYPE{product, 401});
+    ASSERT_TRUE(pairs.load(rz::join(VESK_SHIPPED_MASTER_DIR, "CONF/Vesk_PAIR.XML"), true));
+    CommonMasterOperator records(&pairs, false);
+    ASSERT_TRUE(records.initData());
+    std::vector<MasterData> found;
+    EXPECT_EQ(records.getData(found, "4003", ""), 0u);
+    EXPECT_EQ(records.getData(found, "NoneTarget", ""), 1u);
+    EXPECT_EQ(found[0].getParam(CommonMasterOperator::DRT_CONDITION).toString(), "");
 }
 
 }  // namespace
