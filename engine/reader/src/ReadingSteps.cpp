@@ -56,7 +56,7 @@ std::string findFileNoCase(const std::string& folder, const std::string& name, b
     listed = rz::listFolder(folder, entries);
     if (!listed) return std::string();
     for (const rz::FolderEntry& entry : entries) {
-        if (!entry.folder && entry.name != "." && entry.name != ".." && rz::mbEqualsNoCase(entry.name, name)) {
+        if (!entry.folder && !entry.link && !entry.special && entry.name != "." && entry.name != ".." && rz::mbEqualsNoCase(entry.name, name)) {
             return entry.name;
         }
     }

@@ -3,6 +3,7 @@
 #include "QuentaPlatform.h"
 #include "XmlSource.h"
 
+#include <win32/fileapi.h>
 #include <win32/path.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -268,9 +269,13 @@ private:
     X::InputSource* dtdSource(const std::u16string& system, int line, int column) {
         std::string name = baseName(fromXml(system.c_str()));
         std::string bytes;
-        if (name.empty() || name == "." || name == ".." || !readWholeFile(folder_ + name, bytes)) {
+        // a link would take the DTD from elsewhere than beside the document: it is not read
+        const bool linked = !name.empty() && rz::isSymbolicLink(folder_ + name);
+        if (linked || name.empty() || name == "." || name == ".." || !readWholeFile(folder_ + name, bytes)) {
             if (validate_) {
-                collector_.add(line, column, "the DTD file is not found beside the document: " + name);
+                collector_.add(line, column, (linked ? "the DTD file beside the document is a symbolic link: "
+                                                     : "the DTD file is not found beside the document: ") +
+                                                 name);
                 throw ParseStopped();
             }
             return new X::MemBufInputSource(&nothing_, 0, system.c_str(), false);
@@ -298,11 +303,11 @@ private:
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
     std::string os = rz::osPath(path);
-    // not blocking: a named pipe is refused below, not waited for
-    int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    DWORD error = ERROR_SUCCESS;
+    int fd = rz::openPlainFile(os, error);
     if (fd < 0) return false;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = ::fstat(fd, &st) == 0;
     std::string content;
     // read to the end in place, one byte beyond the size to see a file that grew meanwhile
     size_t done = 0;

@@ -1,6 +1,7 @@
 // Parses a file into a DOM with the guards that untrusted files need: no network, the DTD only
-// from beside the file, no other external entity, a limit on entity expansion and on the text
-// that expansion may produce.
+// from beside the file and never through a symbolic link, no other external entity, a limit on
+// entity expansion and on the text that expansion may produce. Only regular files are read: a
+// named pipe or device is refused, never waited on.
 #pragma once
 
 #include <quenta/XMLERROR_TYPE.h>

@@ -6,6 +6,7 @@
 #include <testkit/LoopbackListener.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -109,6 +110,26 @@ TEST_F(QuentaGuards, DtdOutsideTheFolderIsNeverRead) {
     errors.clear();
     ASSERT_TRUE(dom->load(file, &errors, false)) << allErrors(errors);
     EXPECT_EQ(dom->getDocument().getDocumentElement().getFirstChild().getValue(), "local");
+}
+
+// A medium's DTD may be a link out of it or a named pipe: neither is read, neither is waited on.
+TEST_F(QuentaGuards, ADtdThatIsALinkOrAPipeIsNeverRead) {
+    std::string other = rz::test::makeTempDir("outside");
+    rz::test::writeFile(other + "/INDEX.DTD", "<!ENTITY secret \"SECRET\">\n" + kDtd);
+    ASSERT_EQ(::symlink((other + "/INDEX.DTD").c_str(), (dir + "/INDEX.DTD").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir + "/PIPE.DTD").c_str(), 0600), 0);
+    for (const char* dtd : {"INDEX.DTD", "PIPE.DTD"}) {
+        SCOPED_TRACE(dtd);
+        std::string file = write("INDEX.XML", document(dtd, "<索引><件名>&secret;</件名></索引>"));
+        errors.clear();
+        EXPECT_FALSE(dom->load(file, &errors, true));
+        EXPECT_TRUE(mentions(errors, dtd)) << allErrors(errors);
+        // without validation the document loads without its DTD: the reference stays unresolved
+        errors.clear();
+        if (dom->load(file, &errors, false)) {
+            EXPECT_EQ(dom->getDocument().getDocumentElement().getFirstChild().getFirstChild().getValue(), "");
+        }
+    }
 }
 
 TEST_F(QuentaGuards, ExternalEntitiesAreRefused) {

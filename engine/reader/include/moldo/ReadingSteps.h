@@ -33,8 +33,9 @@ bool createRootObject(SpecOperator& spec, const std::string& specClass, ObjectMa
                       HierarchyManager& hierarchy);
 
 // The name, as the folder spells it, of the first file of `folder` (in listing order) whose name
-// equals `name` without regard to case; empty when there is none. `listed` is false when the
-// folder cannot be listed.
+// equals `name` without regard to case; empty when there is none. A symbolic link, named pipe,
+// device or socket is no file here: a medium's links are never followed. `listed` is false when
+// the folder cannot be listed.
 std::string findFileNoCase(const std::string& folder, const std::string& name, bool& listed);
 
 }  // namespace reader
