@@ -5,9 +5,6 @@
 
 #include <veskmoldo/VeskImageOperator.h>
 
-#include <moldo/DefaultImageReaderItem.h>
-#include <moldo/ImageReaderItem.h>
-
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -33,20 +30,6 @@ public:
     void setMedium(unsigned int medium) { m_mediaNum = medium; }
     std::list<IImageReadItem*>& children() { return m_children; }
 };
-
-std::string shape(const std::list<IImageReadItem*>& items) {
-    std::string text;
-    for (IImageReadItem* item : items) {
-        if (dynamic_cast<DefaultImageReaderItem*>(item) != nullptr) {
-            text += "D";
-        } else if (dynamic_cast<ImageReaderItem*>(item) != nullptr) {
-            text += "R";
-        } else {
-            text += "?";
-        }
-    }
-    return text;
-}
 
 // A pair record per (対象, データ, 表示); "-" as the only record writes a master that is not well formed.
 void writePairs(const std::string& masterFolder, const std::vector<std::vector<std::string>>& records) {
@@ -126,7 +109,7 @@ TEST_F(VeskReading, PairsOfNoneTargetOrAnotherProductLeaveTheReadingAsTheEngines
         writePairs(masterFolder, pairs);
         prepare();
         EXPECT_EQ(read(), 2) << pairs.size();
-        EXPECT_EQ(shape(job->children()), "RD");
+        EXPECT_EQ(readerShape(job->children()), "RD");
         EXPECT_TRUE(checkRecordsWith("みつかりません").empty());
     }
 }
@@ -160,7 +143,7 @@ TEST_F(VeskReading, AManagementFileThatDoesNotLoadIsReportedAndSkipped) {
         "  </基礎情報>\n";
     prepare({{"INDEX_T.XML", broken}});
     EXPECT_EQ(read(), 1);
-    EXPECT_EQ(shape(job->children()), "D") << "the rest of the medium is still read";
+    EXPECT_EQ(readerShape(job->children()), "D") << "the rest of the medium is still read";
     const std::string message = "INDEX_T.XMLの読込みに失敗しました。INDEX_T.XMLは無効になります。";
     auto records = checkRecordsWith(message);
     ASSERT_EQ(records.size(), 1u);
