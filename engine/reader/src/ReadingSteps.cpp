@@ -4,6 +4,7 @@
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
+#include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -61,6 +62,20 @@ std::string findFileNoCase(const std::string& folder, const std::string& name, b
         }
     }
     return std::string();
+}
+
+void startOrRelease(const std::function<bool()>& start, const std::function<void()>& release) {
+    bool started = false;
+    try {
+        started = start();
+    } catch (...) {
+        release();
+        throw;
+    }
+    if (!started) {
+        release();
+        throw GarnoxException("初期化に失敗しました。");
+    }
 }
 
 }  // namespace reader

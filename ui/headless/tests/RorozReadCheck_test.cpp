@@ -664,6 +664,45 @@ TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
     EXPECT_EQ(workFolders().size(), 2u);
 }
 
+// An index file beyond the XML loader's limits is a finding of that file naming the limit: the
+// reading goes on with the other management files, the hostile text reaches neither the console
+// nor the log whole, and the medium stays as it was.
+TEST_F(RorozReadCheck, AnIndexBeyondTheLoadersLimitsIsAFindingOfItsOwn) {
+    auto repeated = [](const std::string& text, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i) out += text;
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::string title;  // the task name of the index
+        const char* message;
+    } cases[] = {
+        {"one text longer than the loader takes", std::string((size_t{4} << 20) + 1, 'A'),
+         "a text of the document is longer than 4194304 characters: "},
+        {"elements nested deeper than the loader takes", repeated("<a>", 1001) + "x" + repeated("</a>", 1001),
+         "the elements of the document are nested deeper than 1000: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string medium = editedSample("石狩川護岸詳細設計業務", c.title);
+        const auto before = snapshot(medium);
+        ASSERT_EQ(run(medium), 0) << out << err;
+        EXPECT_NE(err.find(u8"管理ファイル[INDEX_D.XML]を読込むことができませんでした。"), std::string::npos) << err;
+        EXPECT_LT(out.size() + err.size(), size_t{1} << 16);
+        const std::string log = reported(out, u8"ログ");
+        EXPECT_LT(fs::file_size(log), uintmax_t{1} << 20) << log;
+        bool named = false;
+        for (const Finding& finding : findingsOf(reported(out, u8"チェック結果"))) {
+            named = named || (std::get<0>(finding) == "INDEX_D.XML" && std::get<4>(finding).find(c.message) != std::string::npos);
+        }
+        EXPECT_TRUE(named) << c.message;
+        EXPECT_EQ(snapshot(medium), before);
+        TearDown();
+    }
+}
+
 TEST_F(RorozReadCheck, ASurveyMediumSavesItsSurveyObjects) {
     ASSERT_EQ(run(sample("survey_h15_03_base")), 0) << out << err;
     const std::string work = reported(out, u8"作業フォルダ");
