@@ -252,15 +252,12 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         }
         CommonFunction::normalLogging(formatString(kHeaderLine, name.c_str(), info.dtdFileName.c_str(),
                                                    info.dtdVersion.c_str(), info.guidelineName.c_str()));
-<<<<<<< HEAD
         if (!takeManagementFile(object->path, header)) continue;
-=======
         if (XmlDOMDocument* parsed = header.getDomDocument()) {
             header.setAutoDeleteMode(false);
             m_headerDocuments[object->path] = std::make_pair(ImageReaderImpl::parseStamp(object->path, info.dtdFileName),
                                                              std::unique_ptr<XmlDOMDocument>(parsed));
         }
->>>>>>> main
         files.emplace_back(object->path, info);
     }
     std::unique_ptr<LoadMapMasterOperator> loadMap = openLoadMap();
