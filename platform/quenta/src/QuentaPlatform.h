@@ -20,8 +20,16 @@ void ensurePlatform();
 
 std::u16string toXml(const std::string& cp932);  // lossy
 std::string fromXml(const XMLCh* text);           // lossy; null gives ""
+// fromXml for the names of elements and attributes, which a document keeps one copy of each:
+// the converted names last met are kept per thread and given again while the text is the same.
+std::string nameFromXml(const XMLCh* name);
 
 [[noreturn]] void throwNullNode(const char* operation);
+
+// Appends an element or text node not yet placed to an element by the nodes' own fields, as the
+// parser links its nodes, without the DOM's checks through cross-casts. False, with nothing
+// changed, where the DOM's own append must run.
+bool appendNewChild(X::DOMNode* parent, X::DOMNode* child);
 
 // Runs a DOM call, turning Xerces' exceptions into Xcs270XmlException.
 template <class F>

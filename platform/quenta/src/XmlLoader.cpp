@@ -201,6 +201,16 @@ public:
 
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override {
         addText(length);
+        // A new text node of an element is linked by its fields: the parser's own append casts
+        // its way to them, a good part of the whole load. Texts that continue one, character
+        // sections and the rest take the parser's path.
+        if (fWithinElement && !cdataSection && fCurrentNode->getNodeType() != X::DOMNode::TEXT_NODE &&
+            fCurrentParent->getNodeType() == X::DOMNode::ELEMENT_NODE) {
+            X::DOMText* text = createText(chars, length);
+            if (!appendNewChild(fCurrentParent, text)) fCurrentParent->appendChild(text);
+            fCurrentNode = text;
+            return;
+        }
         X::XercesDOMParser::docCharacters(chars, length, cdataSection);
     }
 
