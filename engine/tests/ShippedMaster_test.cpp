@@ -533,6 +533,8 @@ TEST_F(ShippedMaster, StructureCheckAndViewMastersOfEachEdition) {
         std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 7, 8, 14, 106, 1001, 1009};
         const std::string key = edition.key;
         if (key == "H13_08" || key == "H16_06" || key == "H20_05") on.insert({9, 11, 103, 104, 105});
+        // the drawing file data check of the edition whose drawings name their attribute and raster files
+        if (key == "H20_05") on.insert(109);
         for (unsigned int id = 0; id < 1100; ++id) EXPECT_EQ(switches.isCheck(id), on.count(id) == 1) << id;
 
         for (const auto& view : {std::make_pair(116u, "/VIEW_I.XML"), std::make_pair(117u, "/VIEW_M.XML")}) {
@@ -610,10 +612,13 @@ struct DrawingEdition {
     const char* pack;
     const char* date;
     bool subFolders;
+    bool attachedFiles;  // attribute (SAF) and raster files named by a drawing's record
 };
 const DrawingEdition kDrawingEditions[] = {
-    {"H15_07", "DRAW02.DTD", "02", "土木200307", "SkizzoA.dll", "2003/07", false},
-    {"H16_06", "DRAW03.DTD", "03", "土木200406-01", "SkizzoB.dll", "2004/06", true},
+    {"H15_07", "DRAW02.DTD", "02", "土木200307", "SkizzoA.dll", "2003/07", false, false},
+    {"H16_06", "DRAW03.DTD", "03", "土木200406-01", "SkizzoB.dll", "2004/06", true, false},
+    {"H20_05", "DRAW04.DTD", "04", "土木200805-01", "SkizzoC.dll", "2008/05", true, true},
+    {"H29_03", "DRAW04.DTD", "04", "土木201703-01", "SkizzoD.dll", "2017/03", true, true},
 };
 
 }  // namespace
@@ -629,21 +634,29 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
     ASSERT_TRUE(specs.setClassPath(kDesignClass));
     for (const DrawingEdition& edition : kDrawingEditions) {
         SCOPED_TRACE(edition.key);
+        // the editions of one DTD are told apart by their 適用要領基準
         std::vector<SPEC_INFO> found;
-        ASSERT_EQ(loadMap.getSpecInfo(found, "DRAWING.XML", edition.dtdVersion, "DRAWING"), 1u);
-        EXPECT_EQ(found[0].dtdFileName, edition.dtd);
-        EXPECT_EQ(found[0].specKey, edition.key);
-        EXPECT_EQ(found[0].controlName, "DRAWING.XML");
-        EXPECT_EQ(found[0].ruleID, "2");
-        EXPECT_EQ(found[0].baseName, edition.baseName);
+        ASSERT_GE(loadMap.getSpecInfo(found, "DRAWING.XML", edition.dtdVersion, "DRAWING"), 1u);
+        const auto own = std::find_if(found.begin(), found.end(),
+                                      [&](const SPEC_INFO& info) { return info.baseName == edition.baseName; });
+        ASSERT_NE(own, found.end());
+        EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                                [&](const SPEC_INFO& info) { return info.baseName == edition.baseName; }),
+                  1);
+        EXPECT_EQ(own->dtdFileName, edition.dtd);
+        EXPECT_EQ(own->specKey, edition.key);
+        EXPECT_EQ(own->controlName, "DRAWING.XML");
+        EXPECT_EQ(own->ruleID, "2");
         std::vector<std::string> packs;
         EXPECT_TRUE(specs.getRuleFiles("DRAWING.XML", edition.date, "2", packs));
         EXPECT_EQ(packs, std::vector<std::string>{edition.pack});
         std::vector<MasterInfoData> files;
         ASSERT_TRUE(specs.getMasterFilesByKey("DRAWING.XML", edition.key, "2", files));
         std::vector<unsigned int> ids;
+        std::map<unsigned int, std::string> masterFiles;
         for (const MasterInfoData& file : files) {
             ids.push_back(file.m_id);
+            masterFiles[file.m_id] = rz::normaliseSeparators(file.m_file);
             EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, file.m_file))) << file.m_file;
         }
         EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 113, 116, 117}));
@@ -691,10 +704,15 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
             EXPECT_EQ(places.count({name, parent, record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt()}), 1u);
             if (name == "図面情報") inDrawing = true;
             if (parent == "drawingdata" && name != "図面情報") inDrawing = false;
+            // a drawing's attribute and raster files are files of their own
+            const unsigned int section = name == "SAFファイル名" ? 3011u : name == "ラスタファイル名" ? 3013u : 3003u;
             EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt(),
-                      inDrawing ? 3003u : edition.subFolders ? 3001u : 1u);
+                      inDrawing ? section : edition.subFolders ? 3001u : 1u);
         }
         EXPECT_EQ(schema.getElementName(3003, 1u), "図面ファイル名");
+        EXPECT_EQ(schema.getElementName(3011, 1u), edition.attachedFiles ? "SAFファイル名" : "");
+        EXPECT_EQ(schema.getElementName(3013, 1u), edition.attachedFiles ? "ラスタファイル名" : "");
+        EXPECT_EQ(schema.getElement("ラスタファイル数").isNull(), !edition.attachedFiles);
         // the elements the drawing checkers find by their marks; the work types and the parts
         // of the file only in the June 2004 edition
         const std::vector<std::tuple<unsigned int, unsigned int, const char*, bool>> marks = {
@@ -707,7 +725,7 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
                 << std::get<0>(mark) << " " << std::get<1>(mark);
         }
 
-        auto structure = loadShipped(product, MASTER_STRUCT, std::string("DOBOKU/DRAWING/") + edition.key + "/STRUCT.XML");
+        auto structure = loadShipped(product, MASTER_STRUCT, masterFiles[MASTER_STRUCT]);
         ASSERT_NE(structure, nullptr);
         StructMasterOperator kinds(structure.get(), false);
         ASSERT_TRUE(kinds.initData());
@@ -723,27 +741,39 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
         for (unsigned int kind : {3000u, 3005u, 3001u, 3002u, 3007u}) {
             EXPECT_EQ(kinds.getDataByID(kind).getParam(StructMasterOperator::DRT_CREATETYPE).toUInt(), 1u) << kind;
         }
+        for (unsigned int kind : {3011u, 3013u}) {
+            EXPECT_EQ(kinds.getDataByID(kind).isNull(), !edition.attachedFiles) << kind;
+            if (!edition.attachedFiles) continue;
+            EXPECT_EQ(kinds.getSchemaSectionID(kind), kind);
+            EXPECT_EQ(kinds.getRoleType(kind), 0x1u | 0x20u | 0x40u) << kind;
+            EXPECT_EQ(kinds.getParentID(kind), 3005u) << kind;
+        }
         RelateMasterOperator relations(structure.get());
         ASSERT_TRUE(relations.initData());
-        std::vector<unsigned int> owners;
-        relations.getRelateList(3100, RelateMasterOperator::RELATE_SUB, owners);
-        EXPECT_EQ(owners, std::vector<unsigned int>{3003});
+        for (unsigned int kind : {3100u, 3011u, 3013u}) {
+            std::vector<unsigned int> owners;
+            relations.getRelateList(kind, RelateMasterOperator::RELATE_SUB, owners);
+            if (kind == 3100u || edition.attachedFiles) {
+                EXPECT_EQ(owners, std::vector<unsigned int>{3003}) << kind;
+            }
+        }
 
-        auto checks = loadShipped(product, 103, std::string("DOBOKU/DRAWING/") + edition.key + "/CHECK.XML");
+        auto checks = loadShipped(product, 103, masterFiles[103]);
         ASSERT_NE(checks, nullptr);
         DataCheckMasterOperator items(checks.get());
         ASSERT_TRUE(items.initData());
         std::vector<uint32_t> checkIDs;
         items.getCheckIDList(&checkIDs);
-        EXPECT_EQ(checkIDs, edition.subFolders ? (std::vector<uint32_t>{0, 1, 2, 8, 102, 1004})
-                                               : (std::vector<uint32_t>{0, 2, 102, 1004}));
-        for (const char* view : {"/VIEW_I.XML", "/VIEW_M.XML"}) {
-            auto definitions = loadShipped(product, 117, std::string("DOBOKU/DRAWING/") + edition.key + view);
+        EXPECT_EQ(checkIDs, edition.attachedFiles ? (std::vector<uint32_t>{0, 1, 2, 8, 102, 109, 1004})
+                            : edition.subFolders  ? (std::vector<uint32_t>{0, 1, 2, 8, 102, 1004})
+                                                  : (std::vector<uint32_t>{0, 2, 102, 1004}));
+        for (unsigned int view : {116u, 117u}) {
+            auto definitions = loadShipped(product, view, masterFiles[view]);
             ASSERT_NE(definitions, nullptr);
             ViewDefMasterOperator nodes(definitions.get(), false);
             EXPECT_TRUE(nodes.initData());
         }
-        auto definitions = loadShipped(product, 113, std::string("DOBOKU/DRAWING/") + edition.key + "/CADDEF.XML");
+        auto definitions = loadShipped(product, 113, masterFiles[113]);
         ASSERT_NE(definitions, nullptr);
         CommonMasterOperator cad(definitions.get(), false);
         ASSERT_TRUE(cad.initData());

@@ -183,6 +183,13 @@ bool toFullWidth(const std::string& text, std::string& out) {
     return true;
 }
 
+bool in83Form(const std::string& name) {
+    const size_t dot = name.find('.');
+    if (dot == std::string::npos) return true;
+    if (name.find('.', dot + 1) != std::string::npos) return false;
+    return dot <= 8 && name.size() - dot - 1 <= 4;
+}
+
 bool composeMessage(const std::string& category, const std::string& number,
                     std::initializer_list<CheckMessage::Value> values, std::string& message) {
     const CheckMessage::Text found = CheckMessage::find(category, number);

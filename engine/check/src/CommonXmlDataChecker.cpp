@@ -51,27 +51,38 @@ bool CommonXmlDataChecker::check(IRoroz* object) const {
     if (object == nullptr || !object->hasRole(ROLE_XMLDATA)) return true;
     const moldo::RecordData data = moldo::RecordData::of(object);
     if (!data) return false;
-
-    m_indexedRecord = Xcs270XmlNode();
-    m_recordElements.clear();
     // The schema's definitions of the record's section, read once per schema master.
     const std::shared_ptr<const std::vector<MasterData>> section =
         RuleMasterCache::schemaSection(data.schemaMaster(), data.section());
-    if (m_showElements.empty()) {
-        if (!section || section->empty()) return false;
-        for (const MasterData& definition : *section) {
-            MasterData record = definition;
-            if (isShowElement(record)) m_showElements.push_back(record.getParam(SchemaMasterOperator::SCM_NAME));
-        }
+    if (!keepShownItems(section)) return false;
+    readDisabledTypes();
+    if (!hasShownItems()) return true;
+    if (!section) return false;
+    return checkItems(object, data, *section, nullptr);
+}
+
+bool CommonXmlDataChecker::keepShownItems(const std::shared_ptr<const std::vector<MasterData>>& definitions) const {
+    if (!m_showElements.empty()) return true;
+    if (!definitions || definitions->empty()) return false;
+    for (const MasterData& definition : *definitions) {
+        MasterData record = definition;
+        if (isShowElement(record)) m_showElements.push_back(record.getParam(SchemaMasterOperator::SCM_NAME));
     }
+    return true;
+}
+
+void CommonXmlDataChecker::readDisabledTypes() const {
     m_disabledTypes.clear();
     if (m_pParam != nullptr && m_pParam->getCount() > 0) {
         m_disabledTypes = moldo::toVector(m_pParam->indexOf(0)->getValues(kDisabledTypes));
     }
-    if (m_showElements.empty()) return true;
-    if (!section) return false;
-    std::vector<MasterData> definitions(section->begin(), section->end());
+}
 
+bool CommonXmlDataChecker::checkItems(IRoroz* object, const moldo::RecordData& data,
+                                      std::vector<MasterData> definitions, const AdjustValues& adjust,
+                                      bool fromRecord) const {
+    m_indexedRecord = Xcs270XmlNode();
+    m_recordElements.clear();
     bool result = true;
     for (MasterData& definition : definitions) {
         if (!isShowElement(definition)) continue;
@@ -82,27 +93,24 @@ bool CommonXmlDataChecker::check(IRoroz* object) const {
         const unsigned int required = numberOf(definition, SchemaMasterOperator::SCM_REQUIRED);
         const unsigned int inputForm = numberOf(definition, SchemaMasterOperator::SCM_INPUTFORM);
         if (numberOf(definition, SchemaMasterOperator::SCM_ATTRIBUTE) == 1) continue;
-        const unsigned int occurrence = numberOf(definition, SchemaMasterOperator::SCM_APPEARANCE);
+        const bool repeated = isRepeatData(numberOf(definition, SchemaMasterOperator::SCM_APPEARANCE));
 
-        if (isRepeatData(occurrence)) {
-            const std::vector<std::string> values = data.all(item);
-            for (size_t i = 0; i < values.size(); ++i) {
-                if (i == 0 && !checkRequired(object, item, values[i], required, inputForm)) {
-                    result = false;
-                    continue;
-                }
-                if (!checkCharData(object, item, values[i], dataLength, inputType, definition)) result = false;
+        std::vector<std::string> values;
+        if (fromRecord && repeated) {
+            values = data.all(item);
+        } else if (fromRecord) {
+            std::list<std::string> found;
+            getParentRepeatData(object, item, found);
+            values = moldo::toVector(found);
+        }
+        if (adjust) adjust(item, repeated, values);
+        for (size_t i = 0; i < values.size(); ++i) {
+            // a repeated item's later values need not be there: only their kind is judged
+            if ((i == 0 || !repeated) && !checkRequired(object, item, values[i], required, inputForm)) {
+                result = false;
+                continue;
             }
-        } else {
-            std::list<std::string> values;
-            getParentRepeatData(object, item, values);
-            for (const std::string& value : values) {
-                if (!checkRequired(object, item, value, required, inputForm)) {
-                    result = false;
-                } else if (!checkCharData(object, item, value, dataLength, inputType, definition)) {
-                    result = false;
-                }
-            }
+            if (!checkCharData(object, item, values[i], dataLength, inputType, definition)) result = false;
         }
     }
     return result;

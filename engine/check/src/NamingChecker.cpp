@@ -76,13 +76,7 @@ bool NamingChecker::check(IRoroz* object) const {
     return result;
 }
 
-bool NamingChecker::check83Format(const std::string& name) const {
-    const size_t dot = name.find('.');
-    if (dot == std::string::npos) return true;
-    if (name.find('.', dot + 1) != std::string::npos) return false;
-    // One dot: the extension is what follows it.
-    return dot <= 8 && name.size() - dot - 1 <= 4;
-}
+bool NamingChecker::check83Format(const std::string& name) const { return moldo::in83Form(name); }
 
 bool NamingChecker::checkFixedString(const std::string& name) const { return fixedPartsMatch(name, true); }
 

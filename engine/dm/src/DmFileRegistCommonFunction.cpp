@@ -1,9 +1,9 @@
 #include <moldo/DmFileRegistCommonFunction.h>
+#include <moldo/DraftlinkLibrary.h>
 #include <moldo/FileRegistCommonFunction.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 
-#include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
@@ -38,31 +38,6 @@ const char kSavedVersion[] = "SXFファイルの保存バージョン";
 const char kRasterCount[] = "ラスタファイル数";
 const char kSxfVersion[] = "SXFのバージョン";
 const unsigned int kSxfVersionMaster = 9;
-
-// Ordinal 1 of Draftlink: the drawing's saved version, its attribute-file path, its raster count
-// and the three raster lists.
-typedef int (*ChkSxfFunc)(std::string, std::string*, std::string*, int32_t*, std::vector<std::string>*,
-                          std::vector<bool>*, std::vector<int>*);
-
-// The library is loaded only for the call and freed right after it.
-class DraftlinkLibrary {
-public:
-    DraftlinkLibrary() {
-        const std::string path =
-            rz::join(rz::join(CoreMain::getApplicationPath(), "EXTENSION"), "Draftlink.dll");
-        m_module = LoadLibraryEx(path.c_str(), nullptr, 8);
-        if (m_module == nullptr) m_module = LoadLibrary(path.c_str());
-    }
-    ~DraftlinkLibrary() {
-        if (m_module != nullptr) FreeLibrary(m_module);
-    }
-    DraftlinkLibrary(const DraftlinkLibrary&) = delete;
-    DraftlinkLibrary& operator=(const DraftlinkLibrary&) = delete;
-    HMODULE get() const { return m_module; }
-
-private:
-    HMODULE m_module;
-};
 
 bool hasDescendant(Xcs270XmlNode& root, const char* name) {
     // the first element of the name ends the search; the parser's node list would walk on
@@ -104,7 +79,7 @@ TreeNode* DmFileRegistCommonFunction::isRegistTreeNode(const std::string& path, 
             Xcs270XmlNode top = data->getXmlDocument().getDocument().getDocumentElement();
             // only a drawing's management data names a saved SXF version: others never load the library
             if (hasDescendant(top, kSavedVersion)) {
-                DraftlinkLibrary library;
+                moldo::DraftlinkLibrary library;
                 setOriginalItem(object, top, library.get());
             }
         }
@@ -123,7 +98,8 @@ bool DmFileRegistCommonFunction::setOriginalItem(IRoroz* object, Xcs270XmlNode r
     if (real == nullptr) return false;
     const std::string path = real->getPath();
     if (path.empty() || !FileInfoGetter::isExist(path)) return false;
-    auto check = reinterpret_cast<ChkSxfFunc>(reinterpret_cast<void*>(GetProcAddress(library, MAKEINTRESOURCE(1))));
+    auto check = reinterpret_cast<moldo::DraftlinkLibrary::ChkSxfFunc>(
+        reinterpret_cast<void*>(GetProcAddress(library, MAKEINTRESOURCE(1))));
     if (check == nullptr) return false;
     std::string version;
     std::string attributeFile;

@@ -132,23 +132,22 @@ std::string ImageReaderImpl::underBase(unsigned int kind, const std::string& fol
     return rz::join(rz::join(base, below), name);
 }
 
-std::string ImageReaderImpl::getFileName(unsigned int, Xcs270XmlNode& element) {
+std::string ImageReaderImpl::fileNameItem(const std::string& elementName) {
     SchemaMasterOperator* schema = getSchemaMasterOperator();
     if (schema == nullptr) return std::string();
-    // from the element's own schema record (the first of its name) on, the first that names the
-    // file; found by name in one pass, where comparing whole records costs far more
-    const std::string own = element.getValue();
+    // found by name in one pass, where comparing whole records costs far more
     const unsigned int count = schema->getCount();
-    std::string item;
     bool reached = false;
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = schema->indexOf(i);
-        if (!reached) reached = text(record, SchemaMasterOperator::SCM_NAME) == own;
-        if (reached && schema->isIncludeSpecial(record, 1)) {
-            item = text(record, SchemaMasterOperator::SCM_NAME);
-            break;
-        }
+        if (!reached) reached = text(record, SchemaMasterOperator::SCM_NAME) == elementName;
+        if (reached && schema->isIncludeSpecial(record, 1)) return text(record, SchemaMasterOperator::SCM_NAME);
     }
+    return std::string();
+}
+
+std::string ImageReaderImpl::getFileName(unsigned int, Xcs270XmlNode& element) {
+    const std::string item = fileNameItem(element.getValue());
     if (item.empty()) return std::string();
     const Xcs270XmlNode first = moldo::firstDescendantNamed(element, item);
     if (first.isNull()) return std::string();

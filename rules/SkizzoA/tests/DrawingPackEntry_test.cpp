@@ -22,11 +22,16 @@
 #include <skizzob/OverlapDrawingChecker.h>
 #include <skizzob/Rule.h>
 #include <skizzob/RuleChecker.h>
+#include <skizzoc/CommonDrawingXmlDataChecker.h>
+#include <skizzoc/DrawingDataChecker.h>
 #include <skizzoc/ExistDrawingChecker.h>
+#include <skizzoc/ImageReader.h>
 #include <skizzoc/IrregularImageReader.h>
 #include <skizzoc/Relate.h>
 #include <skizzoc/Rule.h>
 #include <skizzoc/RuleChecker.h>
+#include <skizzod/CADDrawingStandardChecker0403.h>
+#include <skizzod/CADNamingChecker0403.h>
 #include <skizzod/Rule.h>
 #include <skizzod/RuleChecker.h>
 
@@ -92,6 +97,8 @@ struct Pack {
     std::map<uint32_t, const std::type_info*> lastCheckers;
     std::map<uint32_t, const std::type_info*> diskLastCheckers;
     std::map<uint32_t, const std::type_info*> dataCheckers;
+    // the standard check (0); null: the engine's
+    const std::type_info* standard;
 };
 
 const std::vector<Pack>& packs() {
@@ -103,21 +110,25 @@ const std::vector<Pack>& packs() {
         {"SkizzoA", [] { return A::Rule::getInstance(); },
          {{1, &typeid(A::CADImageReader)}, {4, &typeid(A::ImageViewCreater)}, {6, &typeid(A::IrregularImageReader)}},
          typeid(A::RuleChecker), {{2, &typeid(A::CADExistDrawingChecker)}},
-         {{1004, &typeid(CADDrawingStandardChecker)}}, {}},
+         {{1004, &typeid(CADDrawingStandardChecker)}}, {}, nullptr},
         {"SkizzoB", [] { return B::Rule::getInstance(); },
          {{1, &typeid(B::ImageReader)}, {6, &typeid(B::IrregularImageReader)}}, typeid(B::RuleChecker),
          {{1, &typeid(B::OverlapDrawingChecker)}, {2, &typeid(B::ExistDrawingChecker)}},
-         {{1004, &typeid(B::CADDrawingStandardChecker0300)}}, june2004Data},
+         {{1004, &typeid(B::CADDrawingStandardChecker0300)}}, june2004Data, nullptr},
         {"SkizzoC", [] { return C::Rule::getInstance(); },
-         {{5, &typeid(C::Relate)}, {6, &typeid(C::IrregularImageReader)}}, typeid(C::RuleChecker),
-         {{1, &typeid(B::OverlapDrawingChecker)}, {2, &typeid(C::ExistDrawingChecker)}},
-         {{1004, &typeid(B::CADDrawingStandardChecker0300)}}, june2004Data},
-        // the CAD checks by position in an 8.3 name are the engine's here: long names are allowed
+         {{1, &typeid(C::ImageReader)}, {5, &typeid(C::Relate)}, {6, &typeid(C::IrregularImageReader)}},
+         typeid(C::RuleChecker),
+         {{1, &typeid(B::OverlapDrawingChecker)}, {2, &typeid(C::ExistDrawingChecker)}, {109, &typeid(C::DrawingDataChecker)}},
+         {{1004, &typeid(B::CADDrawingStandardChecker0300)}}, june2004Data, &typeid(C::CommonDrawingXmlDataChecker)},
+        // the CAD checks of the longer file names
         {"SkizzoD", [] { return D::Rule::getInstance(); },
-         {{5, &typeid(C::Relate)}, {6, &typeid(C::IrregularImageReader)}}, typeid(D::RuleChecker),
-         {{1, &typeid(B::OverlapDrawingChecker)}, {2, &typeid(C::ExistDrawingChecker)}},
-         {},
-         {{5, &typeid(B::FixedDrawingDataChecker)}, {8, &typeid(B::CompareDrawingDataChecker)}}},
+         {{1, &typeid(C::ImageReader)}, {5, &typeid(C::Relate)}, {6, &typeid(C::IrregularImageReader)}},
+         typeid(D::RuleChecker),
+         {{1, &typeid(B::OverlapDrawingChecker)}, {2, &typeid(C::ExistDrawingChecker)}, {109, &typeid(C::DrawingDataChecker)}},
+         {{1004, &typeid(D::CADDrawingStandardChecker0403)}},
+         {{5, &typeid(B::FixedDrawingDataChecker)}, {8, &typeid(B::CompareDrawingDataChecker)},
+          {102, &typeid(D::CADNamingChecker0403)}},
+         &typeid(C::CommonDrawingXmlDataChecker)},
     };
     return all;
 }
@@ -199,7 +210,7 @@ TEST_F(DrawingPackLoad, CheckFactoriesHandOutTheDrawingCheckersAcrossPacksAndThe
         std::unique_ptr<IDataChecker> standard(FactoryAccess::standard(*factory));
         std::unique_ptr<IDataChecker> engines(FactoryAccess::standard(*engine));
         ASSERT_NE(standard, nullptr);
-        EXPECT_EQ(typeid(*standard), typeid(*engines));
+        EXPECT_EQ(typeid(*standard), pack.standard != nullptr ? *pack.standard : typeid(*engines));
     }
 }
 
@@ -237,15 +248,20 @@ TEST_F(DrawingPackLoad, TheShippedSpecDefinitionsLoadEachEditionsPack) {
     const struct {
         const char* key;
         PackRule pack;
+        const char* structure;  // the edition whose structure master it reads
     } editions[] = {
-        {"H15_07", {"SkizzoA", [] { return A::Rule::getInstance(); }}},
-        {"H16_06", {"SkizzoB", [] { return B::Rule::getInstance(); }}},
+        {"H15_07", {"SkizzoA", [] { return A::Rule::getInstance(); }}, "H15_07"},
+        {"H16_06", {"SkizzoB", [] { return B::Rule::getInstance(); }}, "H16_06"},
+        {"H20_05", {"SkizzoC", [] { return C::Rule::getInstance(); }}, "H20_05"},
+        // the March 2017 file is made of the May 2008 one's kinds
+        {"H29_03", {"SkizzoD", [] { return D::Rule::getInstance(); }}, "H20_05"},
     };
     for (const auto& edition : editions) {
         SCOPED_TRACE(edition.key);
         rulepack_test::expectLoadedEdition(loadRule(edition.key, "DRAWING.XML", "2"), edition.pack,
                                            std::string(edition.key) + "_DRAWING.XML_2", "DRAWING.XML",
-                                           {101, 102, 103, 113, 116, 117}, std::string("/DRAWING/") + edition.key + "/");
+                                           {101, 102, 103, 113, 116, 117},
+                                           std::string("/DRAWING/") + edition.structure + "/");
     }
 }
 

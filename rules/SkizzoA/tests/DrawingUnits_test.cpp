@@ -87,9 +87,9 @@ TEST_F(DrawingUnits, UndeclaredSubFoldersAreCollectedByTheirExactName) {
     EXPECT_EQ(upper.getFolder(), "SUB");
     EXPECT_TRUE(upper.getXNode() == first) << "the record keeps the first drawing's element";
     ASSERT_EQ(upper.getFiles().size(), 2u);
-    EXPECT_EQ(upper.getFiles().front().first, "A.P21");
-    EXPECT_EQ(upper.getFiles().back().first, "C.P21");
-    EXPECT_TRUE(upper.getFiles().back().second == third);
+    EXPECT_EQ(upper.getFiles().front().name, "A.P21");
+    EXPECT_EQ(upper.getFiles().back().name, "C.P21");
+    EXPECT_TRUE(upper.getFiles().back().element == third);
     EXPECT_EQ(list.getFolders().back().getFolder(), "Sub");
     // a copy holds records of its own
     B::ErrSubFolderList copy = list;

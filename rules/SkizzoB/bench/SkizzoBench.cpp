@@ -16,8 +16,7 @@
 
 #include <sxf/SxfFixtures.h>
 
-#include "BenchManagers.h"
-#include "BenchMaster.h"
+#include "BenchPackProduct.h"
 #include "BenchTiming.h"
 #include "CheckRows.h"
 #include "BenchRootItem.h"
@@ -94,48 +93,38 @@ bool writeAll(const std::string& path, const std::string& text) {
 
 typedef BenchRootItem Job;
 
-// The managers of a reading for one product, its master folder holding the shipped master.
-class Product {
-public:
-    explicit Product(const std::string& folder) {
+// The managers a reading needs besides a pack's, made first; the user data (and so the master
+// folder) below the folder.
+struct ReadingManagers {
+    explicit ReadingManagers(const std::string& folder) {
         setenv("XDG_DATA_HOME", rz::join(folder, "data").c_str(), 1);
-        CoreMain* core = CoreMain::getInstance();
-        core->setActiveProductID(kProduct);
-        masterFolder = CoreMain::getMasterPath(kProduct);
-        bench::copyShippedMaster(SHIPPED_MASTER_DIR, masterFolder);
-        logging = new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING});
-        hierarchy = new HierarchyManager(MANAGER_TYPE{kProduct, MANAGER_HIERARCHY});
-        objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
-        workArea = new WorkAreaManager(MANAGER_TYPE{kProduct, MANAGER_WORKAREA});
         controls = new ControlXmlManager(MANAGER_TYPE{kProduct, MANAGER_CONTROL_XML});
-        auto* masters = new CommonMasterManager(MANAGER_TYPE{kProduct, MANAGER_COMMON_MASTER});
-        rules = new RulesFactoryImpl(MANAGER_TYPE{kProduct, MANAGER_RULES_FACTORY});
-        auto* views = new ViewHierarchyManager(MANAGER_TYPE{kProduct, MANAGER_VIEW_HIERARCHY});
-        auto* media = new MediaInfoManager(MANAGER_TYPE{kProduct, MANAGER_MEDIA_INFO});
-        m_managers.reset(new BenchManagers({logging, hierarchy, objects, workArea, controls, masters, rules,
-                                            new SchemaMasterManagerImpl(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER}),
-                                            views, media}));
-        bench::setConfiguredMasters(*masters, SHIPPED_MASTER_DIR, masterFolder);
+        views = new ViewHierarchyManager(MANAGER_TYPE{kProduct, MANAGER_VIEW_HIERARCHY});
+        media = new MediaInfoManager(MANAGER_TYPE{kProduct, MANAGER_MEDIA_INFO});
+    }
+    std::vector<RorozManager*> all() const { return {controls, views, media}; }
+
+    ControlXmlManager* controls;
+    ViewHierarchyManager* views;
+    MediaInfoManager* media;
+};
+
+// The managers of a reading for one product, its master folder holding the shipped master.
+class Product : public ReadingManagers, public BenchPackProduct {
+public:
+    explicit Product(const std::string& folder)
+        : ReadingManagers(folder),
+          BenchPackProduct(kProduct, SHIPPED_MASTER_DIR, kSpecClass, ReadingManagers::all()),
+          masterFolder(masters) {
         views->initialize();
         media->setMediaInfoRootPath(rz::join(folder, "mediainfo"));
-        logging->initialize();
-        workArea->initialize();
         // the pack is linked: the rules factory finds it loaded and gives it the shipped masters
-        workArea->initWorkArea(new Properties());
-        workArea->getProperties().setProperty("SpecClass", MasterItem(std::string(kSpecClass)));
-        SPEC_INFO info;
-        info.fileName = "DRAWING.XML";
-        info.specClass = kSpecClass;
-        info.specKey = "H16_06";
-        info.controlName = "DRAWING.XML";
-        info.ruleID = "2";
-        rule = dynamic_cast<RuleImpl*>(rules->loadRule(kSpecClass, &info));
+        rule = loadRule("DRAWING.XML", "H16_06", "2");
         if (dynamic_cast<mlit_doboku_sekkei_drawing_H16_06::Rule*>(rule) == nullptr) {
             std::fprintf(stderr, "the June 2004 drawing pack did not load\n");
             std::exit(1);
         }
     }
-    ~Product() { rules->reInitialize(); }
 
     // A fresh work area of medium 1 over the medium, made as a data-check reading makes it, and an
     // empty delivery tree with its root.
@@ -157,16 +146,7 @@ public:
     }
 
     std::string masterFolder;
-    LoggingManager* logging = nullptr;
-    HierarchyManager* hierarchy = nullptr;
-    ObjectManager* objects = nullptr;
-    WorkAreaManager* workArea = nullptr;
-    ControlXmlManager* controls = nullptr;
-    RulesFactoryImpl* rules = nullptr;
     RuleImpl* rule = nullptr;
-
-private:
-    std::unique_ptr<BenchManagers> m_managers;
 };
 
 // The medium's DRAWING folder with the edition's DTD, and the start of its management file up to

@@ -110,48 +110,53 @@ bool ImageReader::registFileNode(Xcs270XmlNode&) {
     Xcs270XmlNodeIterator walk(m_xmlDom->getDocument().getDocumentElement(), nullptr,
                                Xcs270XmlNodeIterator::SHOW_ELEMENT);
     for (Xcs270XmlNode element = walk.nextNode(); !element.isNull(); element = walk.nextNode()) {
-        const unsigned int section = getSecByFileCreateName(element.getValue());
-        if (section == 0) continue;
-        if (section != kDrawingKind) {
-            if (!registOrgFile(section, element)) return false;
-            continue;
-        }
-        std::string file;
-        if (!hasFileNameInDrawingInfo(file, element)) continue;
-        std::string folder;
-        if (hasSubFolderInDrawingInfo(folder, element)) {
-            TreeNode* subFolder = nullptr;
-            if (hasSubFolderInCommonInfo(subFolder, folder)) {
-                if (!resistFileInSubFolder(element, subFolder, folder, file)) return false;
-            } else {
-                m_errSubFolders.add(element, folder, file);
-            }
-        } else if (!registOrgFile(kDrawingKind, element)) {
-            return false;
-        }
+        if (!registFileElement(element)) return false;
     }
     Xcs270XmlNode root = m_xmlDom->getDocument().getDocumentElement();
     registErrSubFolderNode(root);
     return true;
 }
 
+bool ImageReader::registFileElement(Xcs270XmlNode& element) {
+    const unsigned int section = getSecByFileCreateName(element.getValue());
+    if (section == 0) return true;
+    if (section != kDrawingKind) return registOrgFile(section, element);
+    std::string file;
+    if (!hasFileNameInDrawingInfo(file, element)) return true;
+    std::string folder;
+    if (!hasSubFolderInDrawingInfo(folder, element)) return registOrgFile(kDrawingKind, element);
+    TreeNode* subFolder = nullptr;
+    if (hasSubFolderInCommonInfo(subFolder, folder)) return resistFileInSubFolder(element, subFolder, folder, file);
+    m_errSubFolders.add(element, folder, file);
+    return true;
+}
+
 bool ImageReader::resistFileInSubFolder(Xcs270XmlNode& element, TreeNode* subFolder, const std::string& folder,
                                         const std::string& file) {
+    std::string path;
+    if (!registFileInSubFolder(kDrawingKind, element, subFolder, folder, file, &path)) return false;
+    return path.empty() || registDependenceFileEx(m_childItems, path, subFolder);
+}
+
+bool ImageReader::registFileInSubFolder(unsigned int kind, Xcs270XmlNode& element, TreeNode* subFolder,
+                                        const std::string& folder, const std::string& file, std::string* registered) {
+    if (registered != nullptr) registered->clear();
     const std::string image = getWorkAreaManager()->getProperties().getProperty("ImagePath").toString();
     const std::string path = drawingObjectPath(image, folder, file);
-    if (!isSettingRegisterOperator(kDrawingKind, element)) return true;
+    if (!isSettingRegisterOperator(kind, element)) return true;
     if (m_childItems == nullptr) return false;
     std::unique_ptr<FileInSubFolderRegisterOperator> op(
         new FileInSubFolderRegisterOperator(nullptr, subFolder, getIRule(), nullptr));
     op->setPath(path);
     op->setSpecNode(subFolder);
-    op->setRorozID(kDrawingKind);
+    op->setRorozID(kind);
     op->setMediaNum(m_mediaNum);
     op->setControlXmlFile(m_controlXmlFile);
     op->setXmlNode(element);
     m_childItems->push_back(new FileRegisterItem(m_parentItem, op.get()));
     op.release();
-    return registDependenceFileEx(m_childItems, path, subFolder);
+    if (registered != nullptr) *registered = path;
+    return true;
 }
 
 bool ImageReader::registDependenceFileEx(std::list<IImageReadItem*>* children, std::string path, TreeNode* parent) {

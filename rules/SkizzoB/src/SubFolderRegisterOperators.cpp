@@ -24,7 +24,6 @@ namespace mlit_doboku_sekkei_drawing_H16_06 {
 
 namespace {
 const unsigned int kSubFolderKind = 3004;
-const unsigned int kDrawingKind = 3003;
 const unsigned int kOtherFolderKind = 3007;
 const unsigned int kOtherFileKind = 3008;
 const char* const kUnknownName = "ファイル名称不明";
@@ -95,18 +94,18 @@ bool ErrSubFolderRegisterOperator::createFiles(IImageReadItem* item, std::list<I
     if (m_record == nullptr) return false;
     const std::string image = getWorkAreaManager()->getProperties().getProperty("ImagePath").toString();
     bool made = false;
-    for (auto& file : m_record->getFiles()) {
-        const std::string path = drawingObjectPath(image, m_record->getFolder(), file.first);
+    for (ErrSubFolder::File& file : m_record->getFiles()) {
+        const std::string path = drawingObjectPath(image, m_record->getFolder(), file.name);
         // one registered already (by an earlier medium) is left as it is
         if (!path.empty() && FileRegistCommonFunction::isRegistTreeNode(path, m_specNode) != nullptr) continue;
         std::unique_ptr<FileInSubFolderRegisterOperator> op(
             new FileInSubFolderRegisterOperator(nullptr, m_createNode, m_rule, nullptr));
         op->setPath(path);
         op->setSpecNode(m_createNode);
-        op->setRorozID(kDrawingKind);
+        op->setRorozID(file.kind);
         op->setMediaNum(m_mediaNum);
         op->setControlXmlFile(m_controlXmlFile);
-        op->setXmlNode(file.second);
+        op->setXmlNode(file.element);
         children.push_back(new FileRegisterItem(item, op.get()));
         op.release();
         made = true;

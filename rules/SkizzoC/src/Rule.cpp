@@ -1,3 +1,4 @@
+#include <skizzoc/ImageReader.h>
 #include <skizzoc/IrregularImageReader.h>
 #include <skizzoc/Relate.h>
 #include <skizzoc/Rule.h>
@@ -10,6 +11,7 @@ namespace mlit_doboku_sekkei_drawing_H20_05 {
 IRuleOperator* Rule::getOperator(unsigned int kind) {
     try {
         switch (kind) {
+            case 1: return new ImageReader(this);
             case 2: return new RuleChecker(this);
             case 5: return new Relate(this);
             case 6: return new IrregularImageReader(this);

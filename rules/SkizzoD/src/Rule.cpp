@@ -1,6 +1,7 @@
 #include <skizzod/Rule.h>
 #include <skizzod/RuleChecker.h>
 
+#include <skizzoc/ImageReader.h>
 #include <skizzoc/IrregularImageReader.h>
 #include <skizzoc/Relate.h>
 
@@ -11,6 +12,7 @@ namespace mlit_doboku_sekkei_drawing_H29_03 {
 IRuleOperator* Rule::getOperator(unsigned int kind) {
     try {
         switch (kind) {
+            case 1: return new mlit_doboku_sekkei_drawing_H20_05::ImageReader(this);
             case 2: return new RuleChecker(this);
             case 5: return new mlit_doboku_sekkei_drawing_H20_05::Relate(this);
             case 6: return new mlit_doboku_sekkei_drawing_H20_05::IrregularImageReader(this);

@@ -1,3 +1,5 @@
+#include <skizzod/CADDrawingStandardChecker0403.h>
+#include <skizzod/CADNamingChecker0403.h>
 #include <skizzod/RuleChecker.h>
 
 namespace mlit_doboku_sekkei_drawing_H29_03 {
@@ -8,14 +10,14 @@ RuleChecker::~RuleChecker() = default;
 
 IDataChecker* RuleChecker::createCommonDataChecker(uint32_t checkID) {
     switch (checkID) {
-        case 102: return RuleCheckerImpl::createCommonDataChecker(checkID);
+        case 102: return withOwnReporter<CADNamingChecker0403>();
         default: return mlit_doboku_sekkei_drawing_H20_05::RuleChecker::createCommonDataChecker(checkID);
     }
 }
 
 IDataDiskLastChecker* RuleChecker::createDiskLastChecker(uint32_t checkID) {
     switch (checkID) {
-        case 1004: return RuleCheckerImpl::createDiskLastChecker(checkID);
+        case 1004: return withOwnReporter<CADDrawingStandardChecker0403>();
         default: return mlit_doboku_sekkei_drawing_H20_05::RuleChecker::createDiskLastChecker(checkID);
     }
 }

@@ -87,6 +87,10 @@ std::vector<std::string> valuesToCheck(const std::list<std::string>& values, con
 // process locale: blanks, a sign, digits with at most one ".", an exponent; 0 without a number.
 double leadingNumber(const std::string& text);
 
+// The 8.3 form of the naming rules: a name without "." passes, one with two or more fails, else
+// at most 8 bytes before the "." and 4 after it.
+bool in83Form(const std::string& name);
+
 std::vector<std::string> splitText(const std::string& text, char separator);
 // Whether the text holds the character at a character start.
 bool containsChar(const std::string& text, char c);

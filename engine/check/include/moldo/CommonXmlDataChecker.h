@@ -10,6 +10,7 @@
 #include <axiomet/IDataChecker.h>
 #include <quenta/Xcs270XmlNode.h>
 
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <unordered_map>
@@ -19,6 +20,10 @@
 
 class CharDataChecker;
 class MasterData;
+
+namespace moldo {
+class RecordData;
+}
 
 class CommonXmlDataChecker : public IDataChecker {
 public:
@@ -65,6 +70,23 @@ protected:
     // the last searched record are kept by name. Answers the number of values (0 on any failure).
     unsigned int valuesUnderFirstParent(const Xcs270XmlNode& top, const std::string& item,
                                         std::list<std::string>& values) const;
+
+    // The steps of check, for standard checks that choose their definitions otherwise.
+    // Keeps the names of the shown items of `definitions` when none are kept yet; false when
+    // they must be read and there are none.
+    bool keepShownItems(const std::shared_ptr<const std::vector<MasterData>>& definitions) const;
+    bool hasShownItems() const { return !m_showElements.empty(); }
+    // The excluded check types, those of parameter row 0.
+    void readDisabledTypes() const;
+    // Shown the record's values of a kept item (`repeated`: an item of occurrence 2 or 3), which
+    // it may change: the values judged are those it leaves.
+    typedef std::function<void(const std::string& item, bool repeated, std::vector<std::string>& values)> AdjustValues;
+    // The judgement of the record's values of each shown, kept item of the definitions but
+    // attributes: a repeated item's values from the record (the first required and of its kind,
+    // the others of their kind), another item's by getParentRepeatData (each required and of its
+    // kind); without `fromRecord`, no value but those `adjust` gives. False when a value failed.
+    bool checkItems(IRoroz* object, const moldo::RecordData& data, std::vector<MasterData> definitions,
+                    const AdjustValues& adjust, bool fromRecord = true) const;
 
 private:
     // Reports one finding of category "共通チェック"; nothing when master 7 cannot be read.

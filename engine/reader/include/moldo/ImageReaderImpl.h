@@ -204,6 +204,9 @@ protected:
     // chain) takes the object's id.
     void rebindSchema(IRoroz* object, unsigned int media);
     void rebindFolder(IRoroz* object, unsigned int media);
+    // The item that names the file of an element of that name: from the element's own schema
+    // record (the first of its name) on, the first record with special mark 1; empty without one.
+    std::string fileNameItem(const std::string& elementName);
 
     std::vector<std::string> m_parentElementNames;
     std::vector<std::string> m_rootChildNames;

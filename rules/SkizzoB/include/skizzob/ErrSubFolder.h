@@ -1,6 +1,7 @@
 // The sub-folders that drawings name ("格納サブフォルダ") without the management file declaring
-// them: one record per folder name (compared byte for byte) with the drawings that named it, in
-// the order they were met, and the drawing-information element of the first of them.
+// them: one record per folder name (compared byte for byte) with the files of the drawings that
+// named it (each with its element and the kind it is registered as: a drawing, or a file a later
+// edition's drawing brings along), in the order they were met, and the element of the first.
 #pragma once
 
 #include <quenta/Xcs270XmlNode.h>
@@ -8,13 +9,18 @@
 
 #include <list>
 #include <string>
-#include <utility>
 
 namespace mlit_doboku_sekkei_drawing_H16_06 {
 
 class RZ_EXPORT ErrSubFolder {
 public:
-    typedef std::list<std::pair<std::string, Xcs270XmlNode>> Files;
+    struct File {
+        std::string name;
+        Xcs270XmlNode element;
+        unsigned int kind;
+    };
+    typedef std::list<File> Files;
+    static const unsigned int kDrawing = 3003;
 
     ErrSubFolder(const Xcs270XmlNode& element, const std::string& folder);
     virtual ~ErrSubFolder();
@@ -26,7 +32,7 @@ public:
     const std::string& getFolder() const { return m_folder; }
     Files& getFiles() { return m_files; }
     const Files& getFiles() const { return m_files; }
-    void add(const std::string& fileName, const Xcs270XmlNode& element);
+    void add(const std::string& fileName, const Xcs270XmlNode& element, unsigned int kind = kDrawing);
 
 private:
     Xcs270XmlNode m_element;
@@ -42,9 +48,10 @@ public:
     ErrSubFolderList(const ErrSubFolderList&) = default;
     ErrSubFolderList& operator=(const ErrSubFolderList&) = default;
 
-    // The drawing's file under its folder's record, made when the folder is new; nothing for an
-    // empty folder or file name.
-    void add(const Xcs270XmlNode& element, const std::string& folder, const std::string& file);
+    // The file under its folder's record, made when the folder is new; nothing for an empty
+    // folder or file name.
+    void add(const Xcs270XmlNode& element, const std::string& folder, const std::string& file,
+             unsigned int kind = ErrSubFolder::kDrawing);
     std::list<ErrSubFolder>& getFolders() { return m_folders; }
     const std::list<ErrSubFolder>& getFolders() const { return m_folders; }
 

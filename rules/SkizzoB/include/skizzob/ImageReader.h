@@ -36,6 +36,11 @@ public:
     // An item for the drawing below the sub-folder's node, then its rasters; false when those failed.
     bool resistFileInSubFolder(Xcs270XmlNode& element, TreeNode* subFolder, const std::string& folder,
                                const std::string& file);
+    // An item registering the element's file as the kind below the sub-folder's node, nothing
+    // more; `registered` gets its path (empty when the hook declined it). False without a list
+    // of children.
+    bool registFileInSubFolder(unsigned int kind, Xcs270XmlNode& element, TreeNode* subFolder,
+                               const std::string& folder, const std::string& file, std::string* registered = nullptr);
     // Registers every declared sub-folder; true.
     bool registSubFolder(Xcs270XmlNode& root);
     // An item for every undeclared sub-folder, which makes the items of its drawings; false.
@@ -52,6 +57,9 @@ protected:
     virtual void registRasterNode(std::list<IImageReadItem*>* children, std::string path, TreeNode* parent,
                                   const std::string& raster);
     using CADImageReader::registRasterNode;
+    // One element of the walk of registFileNode: a drawing (section 3003) in its sub-folder, any
+    // other file-creating element by registOrgFile; false ends the walk.
+    virtual bool registFileElement(Xcs270XmlNode& element);
 
     ErrSubFolderList m_errSubFolders;
 };

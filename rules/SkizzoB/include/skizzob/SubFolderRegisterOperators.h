@@ -4,7 +4,8 @@
 //  - FileInSubFolderRegisterOperator registers a drawing (3003) or its raster (3100) below the
 //    node of the sub-folder that holds it, the raster with its drawing in its reference role;
 //  - ErrSubFolderRegisterOperator registers a sub-folder that drawings name undeclared and then
-//    makes one item per drawing that named it, below the folder's new node;
+//    makes one item per file collected for it (a drawing, or a file a drawing brings along, as
+//    the kind it was collected as), below the folder's new node;
 //  - RuleFileRegisterOperator registers other data (the folder 3007 and its files 3008, which
 //    lose their management-data role) and places a file below the folder it lies in.
 #pragma once
@@ -55,8 +56,8 @@ public:
     ErrSubFolderRegisterOperator(ErrSubFolder* record, TreeNode* parent, IRule* rule, IMaster* master);
     ~ErrSubFolderRegisterOperator() override;
 
-    // One drawing item per file of the record, under `item`, into `children`; a drawing that is
-    // registered already is passed over. False without a record or without files.
+    // One item per file of the record, of its kind, under `item`, into `children`; a file that
+    // is registered already is passed over. False without a record or without files.
     bool createFiles(IImageReadItem* item, std::list<IImageReadItem*>& children);
 
 private:

@@ -1,6 +1,6 @@
 // The rule of the drawing management file (DRAWING.XML) of the CAD drafting standard of May 2008:
-// its check factory, relation (an object may take part in several relations) and reader of
-// unlisted files; every other role is the engine's. SkizzoD constructs the classes of this pack,
+// its reader (attribute and raster files of their own), check factory, relation (an object may
+// take part in several relations) and reader of unlisted files; every other role is the engine's. SkizzoD constructs the classes of this pack,
 // so every class is exported whole.
 #pragma once
 
@@ -14,8 +14,8 @@ public:
     // Made on the first call, once, whichever thread asks first.
     static Rule* getInstance();
     HMODULE getModuleHandle() override;
-    // Roles 2 check factory, 5 relation, 6 reader of unlisted files; every other role is the
-    // engine's. Null when the object cannot be made.
+    // Roles 1 reader, 2 check factory, 5 relation, 6 reader of unlisted files; every other role
+    // is the engine's. Null when the object cannot be made.
     IRuleOperator* getOperator(unsigned int kind) override;
 
     static Rule* m_pInstance;

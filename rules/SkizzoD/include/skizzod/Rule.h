@@ -1,6 +1,6 @@
 // The rule of the drawing management file (DRAWING.XML) of the CAD drafting standard of March
-// 2017: its check factory, and the May 2008 pack's relation and reader of unlisted files; every
-// other role is the engine's.
+// 2017: its check factory, and the May 2008 pack's reader, relation and reader of unlisted files;
+// every other role is the engine's.
 #pragma once
 
 #include <moldo/RuleImpl.h>
@@ -13,8 +13,8 @@ public:
     // Made on the first call, once, whichever thread asks first.
     static Rule* getInstance();
     HMODULE getModuleHandle() override;
-    // Roles 2 check factory, 5 relation, 6 reader of unlisted files; every other role is the
-    // engine's. Null when the object cannot be made.
+    // Roles 1 reader, 2 check factory, 5 relation, 6 reader of unlisted files; every other role
+    // is the engine's. Null when the object cannot be made.
     IRuleOperator* getOperator(unsigned int kind) override;
 
     static Rule* m_pInstance;

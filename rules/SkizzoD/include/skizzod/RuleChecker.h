@@ -1,6 +1,5 @@
-// The check factory of the drawing management file of March 2017: the May 2008 pack's, but the
-// engine's CAD naming (102) and CAD drafting-standard (1004) checks: this guideline's file names
-// may be longer than 8.3, which the June 2004 checkers of those ids take apart by position.
+// The check factory of the drawing management file of March 2017: the May 2008 pack's, with the
+// CAD naming (102) and CAD drafting-standard (1004) checks of this guideline's longer file names.
 #pragma once
 
 #include <skizzoc/RuleChecker.h>
