@@ -84,8 +84,12 @@ bool quenta::appendNewChild(X::DOMNode* parent, X::DOMNode* child) {
     // not yet placed: its owner is its document
     if (links.node == nullptr || links.node->isOwned() || links.node->fOwnerNode != document) return false;
     if (parentImpl->fNode.isReadOnly()) return false;
-    // the child must not be the parent or above it: walk up through elements to the top
-    for (X::DOMNode* above = parent; above != nullptr;) {
+    // the child must not be the parent or above it: walk up through elements to the top, unless
+    // the child has no children (a text, or an element just made), which nothing lies below
+    if (parent == child) return false;
+    const bool childless = child->getNodeType() == X::DOMNode::TEXT_NODE ||
+                           static_cast<X::DOMElementImpl*>(static_cast<X::DOMElement*>(child))->fParent.fFirstChild == nullptr;
+    for (X::DOMNode* above = childless ? nullptr : parent; above != nullptr;) {
         if (above == child) return false;
         if (above->getNodeType() != X::DOMNode::ELEMENT_NODE) {
             if (above->getNodeType() != X::DOMNode::DOCUMENT_NODE) return false;
