@@ -237,14 +237,6 @@ int logBench(const std::string& folder) {
 }
 
 // The drawing's new name comes from its ordering-documents record (SxfRecord.h).
-class BenchDmSchemas : public DmSchemaMasterManager {
-public:
-    explicit BenchDmSchemas(MANAGER_TYPE type) : DmSchemaMasterManager(type) {}
-    SchemaMaster* getMaster(unsigned int) override { return master; }
-    SchemaMaster* getMaster(const std::string&) override { return master; }
-    SchemaMaster* master = nullptr;
-};
-
 void runProgram(const std::vector<std::string>& arguments, const std::string& output) {
     if (!output.empty()) DeleteFileA(output.c_str());
     HANDLE process = rz::startHiddenProgram(arguments, output);
@@ -264,7 +256,7 @@ int sxfBench(const std::string& folder) {
     core->setActiveProductID(product);
     rz::createFolderTree(CoreMain::getMasterPath(product));
     auto* objects = new DmObjectManager(MANAGER_TYPE{product, 16});
-    auto* schemas = new BenchDmSchemas(MANAGER_TYPE{product, 19});
+    auto* schemas = new sxf_test::FixedDmSchemaManager(MANAGER_TYPE{product, 19});
     core->appendManager(objects->getType(), objects);
     core->appendManager(schemas->getType(), schemas);
     const std::string schemaPath = rz::join(folder, "SCHEMAMST.XML");
@@ -278,7 +270,7 @@ int sxfBench(const std::string& folder) {
         std::printf("schema master not loaded\n");
         return 1;
     }
-    schemas->master = &schema;
+    schemas->answer = &schema;
     std::unique_ptr<XmlDOMDocument> structure;
     objects->setMasterData(sxf_test::drawingStructRecord(structure));
 

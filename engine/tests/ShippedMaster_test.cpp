@@ -529,8 +529,9 @@ TEST_F(ShippedMaster, StructureCheckAndViewMastersOfEachEdition) {
         // of the geology chapter that its medium may hold, and for the editions that a drawing management
         // file of the CAD drafting standard goes with its existence (2) and naming (3) checks; the
         // external CAD check (1004) listed but off; and for the editions that a survey management file
-        // goes with, the survey checks (the CAD check of survey drawings listed but off)
-        std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 7, 8, 14, 106, 1001, 1009};
+        // goes with, the survey checks (the CAD check of survey drawings listed but off); the soil tests'
+        // data sheets (1003) with the geology chapter
+        std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 7, 8, 14, 106, 1001, 1003, 1009};
         const std::string key = edition.key;
         if (key == "H13_08" || key == "H16_06" || key == "H20_05") on.insert({9, 11, 103, 104, 105});
         // the drawing file data check of the edition whose drawings name their attribute and raster files

@@ -198,7 +198,7 @@ bool WorkAreaFactory::buildWorkFolder(const std::string& work, const std::functi
     if (mediaNumber() == 1 && FileInfoGetter::isExist(work) && !removeWorkFolder(work)) {
         return false;
     }
-    if (CommonFunction::createFolder(work) && CommonFunction::createFolder(rz::join(work, "WORK")) && fill()) {
+    if (makeWorkFolder(work) && CommonFunction::createFolder(rz::join(work, "WORK")) && fill()) {
         return true;
     }
     removeWorkFolder(work);
@@ -214,7 +214,7 @@ bool WorkAreaFactory::createWorkAreaFileCopy(unsigned int) {
     if (work.empty() || garnox::isLinkedOwnedFolder(work)) {
         return false;
     }
-    if (!CommonFunction::createFolder(work) || !CommonFunction::createFolder(rz::join(work, "WORK"))) {
+    if (!makeWorkFolder(work) || !CommonFunction::createFolder(rz::join(work, "WORK"))) {
         removeWorkFolder(work);
         return false;
     }

@@ -273,18 +273,29 @@ TEST_F(QuentaFiles, LargeShiftJisDocumentsLoadLikeTheirUtf8Twins) {
     }
 }
 
-TEST_F(QuentaFiles, DeeplyNestedDocumentIsSavedAndReadBack) {
-    const int depth = 100000;
-    std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
-    for (int i = 0; i < depth; ++i) text += "<e>";
-    text += "表";
-    for (int i = 0; i < depth; ++i) text += "</e>";
-    text += "\n";
+// Nesting up to the loader's limit (1,000 levels) loads and saves back as it was; deeper nesting
+// fails the load with an error that names the file, before the scanner's memory grows with it.
+TEST_F(QuentaFiles, DeeplyNestedDocumentIsSavedAndReadBackUpToTheLimit) {
+    const auto nested = [](int depth) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+        for (int i = 0; i < depth; ++i) text += "<e>";
+        text += "表";
+        for (int i = 0; i < depth; ++i) text += "</e>";
+        return text + "\n";
+    };
     auto dom = newDocument();
     std::list<XMLERROR_TYPE> errors;
+    const std::string text = nested(1000);
     ASSERT_TRUE(dom->load(write("deep.xml", text), &errors, false)) << allErrors(errors);
     ASSERT_TRUE(dom->save(path("deep2.xml"), true));
     EXPECT_EQ(rz::test::readFile(path("deep2.xml")), text);
+
+    for (int depth : {1001, 100000}) {
+        errors.clear();
+        EXPECT_FALSE(dom->load(write("deeper.xml", nested(depth)), &errors, false)) << depth;
+        EXPECT_NE(allErrors(errors).find("nested deeper than 1000: " + path("deeper.xml")), std::string::npos)
+            << allErrors(errors);
+    }
 }
 
 TEST_F(QuentaFiles, ControlCharactersAreWrittenSoThatTheFileLoadsAgain) {

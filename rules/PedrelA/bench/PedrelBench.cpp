@@ -5,8 +5,12 @@
 // folders and their data sheets stand in the tree as the management file's reader leaves them.
 // Goals: ours <= 2 x the floor; time(4,000 files) <= 4.5 x time(1,000 files). Best of nine rounds:
 // the machine may be shared.
+// Then the data-sheet check (disk-last 1003): 200 grouped-test sheets of 250 and of 500 elements
+// through TSFileChecker::check, against `xmllint --valid --noout` of the same sheets beside the same
+// DTD (one run for all 200), in the same run. Goals: <= 4 x the floor; time(500) <= 2.25 x time(250).
 #include <pedrela/IrregularImageReader.h>
 #include <pedrela/Rule.h>
+#include <pedrela/TSFileChecker.h>
 
 #include "BenchManagers.h"
 #include "BenchMaster.h"
@@ -15,6 +19,7 @@
 
 #include <rulepack/PackPaths.h>
 
+#include <moldo/CheckErrReporterImpl.h>
 #include <moldo/IrregularImageReaderImpl.h>
 #include <moldo/IrregularImageReaderItem.h>
 #include <moldo/RuleImpl.h>
@@ -32,6 +37,7 @@
 #include <garnox/Properties.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/SPEC_INFO.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
@@ -71,7 +77,7 @@ void writeAll(const std::string& path, const std::string& text) {
 // A product with the shipped master, the managers a registration needs and the soil-test rule.
 class Product {
 public:
-    explicit Product(const std::string& folder) {
+    explicit Product(const std::string& folder) : m_folder(folder) {
         setenv("XDG_DATA_HOME", rz::osPath(rz::join(folder, "data")).c_str(), 1);
         CoreMain::getInstance()->setActiveProductID(kProduct);
         const std::string masters = CoreMain::getMasterPath(kProduct);
@@ -127,6 +133,20 @@ public:
         return test;
     }
 
+    // The sheets' exchange data as registered below one data folder, each naming its file.
+    std::vector<IRoroz*> sheets(const std::vector<std::string>& paths) {
+        TreeNode* test = freshReading(rz::join(m_folder, "medium"), rz::join(m_folder, "work"), 1);
+        TreeNode* data = test->getFirstChild();
+        std::vector<IRoroz*> made;
+        for (const std::string& path : paths) {
+            IRoroz* sheet = object(5032, ROLE_REALFILE, rz::fileName(path));
+            hierarchy->appendChild(sheet, data);
+            static_cast<RorozRealFile&>(sheet->getRole(ROLE_REALFILE)).setOnlyPath(path);
+            made.push_back(sheet);
+        }
+        return made;
+    }
+
     unsigned int count(unsigned int kind) const {
         RorozIDFilter filter(kind, true);
         NodeIterator walk(hierarchy->getRoot(), true, &filter);
@@ -159,6 +179,7 @@ private:
         return node;
     }
 
+    std::string m_folder;
     HierarchyManager* hierarchy = nullptr;
     ObjectManager* objects = nullptr;
     WorkAreaManager* workArea = nullptr;
@@ -203,6 +224,69 @@ double readOnce(Product& product, const std::string& medium, const std::string& 
     });
 }
 
+// A grouped-test sheet of about `elements` elements: its base items and one graph whose series holds
+// the XY values, each value three elements.
+std::string groupedSheet(unsigned int elements) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+                       "<!DOCTYPE グループ試験データシート SYSTEM \"T_GRP_01.DTD\">\r\n<グループ試験データシート><基礎情報>"
+                       "<試験コード>0521</試験コード><試験名称>三軸圧縮試験</試験名称><調査件名>A</調査件名>"
+                       "<試験開始年月日>2003-08-10</試験開始年月日><試験終了年月日>2003-08-12</試験終了年月日>"
+                       "<試験者>B</試験者><地点名>BOR-1</地点名><フォルダ名>BRG0001</フォルダ名></基礎情報>"
+                       "<グラフ><グラフ番号>1</グラフ番号><グラフタイトル>t</グラフタイトル>"
+                       "<軸><軸番号>1</軸番号><軸の位置>01</軸の位置><タイトル名>x</タイトル名><最小値>0</最小値><最大値>10</最大値></軸>"
+                       "<データ系列><データ項目番号>1</データ項目番号><使用するX軸番号>1</使用するX軸番号>"
+                       "<使用するY軸番号>1</使用するY軸番号>";
+    for (unsigned int i = 1; i * 3 + 26 <= elements; ++i) {
+        text += formatString("<データ><データ番号>%u</データ番号><XY値>%u.5,-%u</XY値></データ>", i, i, i);
+    }
+    return text + "</データ系列></グラフ></グループ試験データシート>\r\n";
+}
+
+// The seconds of the data-sheet check of every sheet.
+double checkSheets(Product& product, const std::vector<std::string>& paths) {
+    std::vector<IRoroz*> sheets = product.sheets(paths);
+    return bench::secondsOf([&] {
+        for (IRoroz* sheet : sheets) {
+            pa::TSFileChecker checker(product.rule, new CheckErrReporterImpl());
+            checker.check(sheet);
+            if (checker.getReturnValue() != 1) std::fprintf(stderr, "%s was not examined\n", sheet->getName().c_str());
+        }
+    });
+}
+
+void benchSheets(Product& product, const std::string& folder) {
+    const unsigned int sizes[] = {250, 500};
+    double ours[2];
+    double floor[2];
+    for (int size = 0; size < 2; ++size) {
+        const std::string sheets = rz::join(folder, formatString("sheets%u", sizes[size]));
+        const std::string dtd = rz::join(SHIPPED_MASTER_DIR, "DOBOKU/BORING/H15_07/BORING-TEST-SHEET/T_GRP_01.DTD");
+        std::string text;
+        rz::readWholeFile(rz::programPath(dtd), text);
+        writeAll(rz::join(sheets, "T_GRP_01.DTD"), text);
+        std::vector<std::string> paths;
+        std::vector<std::string> lint = {XMLLINT_PROGRAM, "--valid", "--noout"};
+        for (unsigned int i = 1; i <= 200; ++i) {
+            paths.push_back(rz::join(sheets, formatString("T%04u.XML", i)));
+            writeAll(paths.back(), groupedSheet(sizes[size]));
+            lint.push_back(rz::osPath(paths.back()));
+        }
+        ours[size] = floor[size] = 1e30;
+        for (int round = 0; round < 5; ++round) {
+            bool failed = false;
+            floor[size] = std::min(floor[size], bench::runProgram(lint, &failed));
+            if (failed) std::fprintf(stderr, "xmllint did not validate the sheets: no floor\n");
+            ours[size] = std::min(ours[size], checkSheets(product, paths));
+        }
+        const double ratio = ours[size] / floor[size];
+        std::printf("200 sheets of %u elements: ours %8.4f s  xmllint %8.4f s  ratio %5.2f  goal <= 4.0  %s\n", sizes[size],
+                    ours[size], floor[size], ratio, ratio <= 4.0 ? "met" : "MISSED");
+    }
+    const double growth = ours[1] / ours[0];
+    std::printf("time(500) / time(250): ours %5.2f  xmllint %5.2f  goal <= 2.25  %s\n", growth, floor[1] / floor[0],
+                growth <= 2.25 ? "met" : "MISSED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,5 +326,6 @@ int main(int argc, char** argv) {
     const double growth = ours[2] / ours[0];
     std::printf("time(4,000) / time(1,000): ours %5.2f  engine %5.2f  goal <= 4.5  %s\n", growth, floor[2] / floor[0],
                 growth <= 4.5 ? "met" : "MISSED");
+    benchSheets(product, folder);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <pedrela/NamingBoringTestChecker.h>
 #include <pedrela/NumRangeBoringTestChecker.h>
+#include <pedrela/TSFileChecker.h>
 
 #include <moldo/CheckErrReporterImpl.h>
 
@@ -35,6 +36,11 @@ IDataChecker* DataChecker::createCommonDataChecker(uint32_t checkID) {
         case 7: return withOwnReporter<NumRangeBoringTestChecker>(getIRule());
         default: return RuleCheckerImpl::createCommonDataChecker(checkID);
     }
+}
+
+IDataDiskLastChecker* DataChecker::createDiskLastChecker(uint32_t checkID) {
+    if (checkID == 1003) return withOwnReporter<TSFileChecker>(getIRule());
+    return RuleCheckerImpl::createDiskLastChecker(checkID);
 }
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H15_07

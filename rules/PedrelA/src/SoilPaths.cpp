@@ -49,6 +49,14 @@ std::string relativeToMedium(const std::string& path, unsigned int medium) {
     return belowMediumFolder(FileRegistCommonFunction::removeImagePath(path), medium);
 }
 
+std::string workAreaPath(const std::string& belowMedium, unsigned int medium, bool* listed) {
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    const std::string wouldBe = rz::upperPath(rz::join(workArea.getWorkDiskPath(medium), belowMedium));
+    const std::string found = workArea.getObjectPath(wouldBe, 0);
+    if (listed != nullptr) *listed = !found.empty();
+    return found.empty() ? wouldBe : found;
+}
+
 std::vector<WorkAreaManager::WorkAreaObject*> filesIn(const std::string& belowMedium, unsigned int medium) {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     std::vector<WorkAreaManager::WorkAreaObject*> files;
@@ -57,6 +65,19 @@ std::vector<WorkAreaManager::WorkAreaObject*> filesIn(const std::string& belowMe
                                [](const WorkAreaManager::WorkAreaObject* object) { return object->kind == 0; }),
                 files.end());
     return files;
+}
+
+}  // namespace soil
+}  // namespace mlit_doboku_kouji_BORING_TEST_H15_07
+
+namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
+namespace soil {
+
+std::string fileInWorkArea(const std::string& belowMedium, const std::string& name, unsigned int medium) {
+    for (WorkAreaManager::WorkAreaObject* object : filesIn(belowMedium, medium)) {
+        if (rz::mbEqualsNoCase(rz::fileName(object->path), name)) return object->path;
+    }
+    return workAreaPath(rz::join(belowMedium, name), medium);
 }
 
 }  // namespace soil

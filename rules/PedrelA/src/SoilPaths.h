@@ -27,6 +27,13 @@ std::string folderNameOf(const Xcs270XmlNode& record);
 // The work area's files (no folders) lying directly in the folder `belowMedium` ("BORING/TEST/BRG0001")
 // of the medium, in the work area's order. BrumeException without the work-area manager.
 std::vector<WorkAreaManager::WorkAreaObject*> filesIn(const std::string& belowMedium, unsigned int medium);
+// The work-area path of `belowMedium` ("BORING/TEST/BRG0001/T0001.PDF") on the medium: the work
+// area's entry when it lists one, else the path it would have there (so existence checks see it
+// missing). `listed` tells which. BrumeException without the work-area manager.
+std::string workAreaPath(const std::string& belowMedium, unsigned int medium, bool* listed = nullptr);
+// The path of the file `name` lying directly in the folder `belowMedium` of the medium, as the
+// work area lists it (letter case ignored); the would-be path when it lists none.
+std::string fileInWorkArea(const std::string& belowMedium, const std::string& name, unsigned int medium);
 // An object's path relative to its medium folder, from the work area's or the image folder.
 std::string relativeToMedium(const std::string& path, unsigned int medium);
 

@@ -10,6 +10,7 @@
 #include <pedrela/ImageReader.h>
 #include <pedrela/IrregularImageReader.h>
 #include <pedrela/NamingBoringTestChecker.h>
+#include <pedrela/TSFileChecker.h>
 #include <pedrela/NumRangeBoringTestChecker.h>
 #include <pedrela/RelateExtend.h>
 #include <pedrela/Rule.h>
@@ -95,6 +96,9 @@ TEST_F(PedrelPack, RolesAndChecksAreThePacksOwnAndTheEnginesForTheRest) {
     ASSERT_NE(range, nullptr);
     EXPECT_EQ(typeid(*naming), typeid(pa::NamingBoringTestChecker));
     EXPECT_EQ(typeid(*range), typeid(pa::NumRangeBoringTestChecker));
+    std::unique_ptr<IDataDiskLastChecker> sheets(FactoryAccess::diskLast(*factory, 1003));
+    ASSERT_NE(sheets, nullptr);
+    EXPECT_EQ(typeid(*sheets), typeid(pa::TSFileChecker));
     // each checker owns a reporter of its own
     std::set<CheckErrReporter*> reporters = {ReporterAccess::of(*naming), ReporterAccess::of(*secondNaming),
                                              ReporterAccess::of(*range)};
@@ -111,7 +115,7 @@ TEST_F(PedrelPack, RolesAndChecksAreThePacksOwnAndTheEnginesForTheRest) {
         expectSameClass(std::unique_ptr<IDataLastChecker>(FactoryAccess::last(*factory, id)),
                         std::unique_ptr<IDataLastChecker>(FactoryAccess::last(*engine, id)));
     }
-    for (uint32_t id : {1001u, 1002u, 1003u, 1008u}) {
+    for (uint32_t id : {1001u, 1002u, 1008u}) {
         SCOPED_TRACE(id);
         expectSameClass(std::unique_ptr<IDataDiskLastChecker>(FactoryAccess::diskLast(*factory, id)),
                         std::unique_ptr<IDataDiskLastChecker>(FactoryAccess::diskLast(*engine, id)));

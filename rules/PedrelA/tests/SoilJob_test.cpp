@@ -80,7 +80,7 @@ void replace(std::string& text, const std::string& from, const std::string& to) 
 
 }  // namespace
 
-TEST_F(SoilJob, TheSampleMediumRegistersTheListFilesFirstThenEachDataFolderWithItsDtds) {
+TEST_F(SoilJob, TheSampleMediumRegistersTheListFilesFirstThenEachDataFolderWithItsContents) {
     std::vector<Finding> expected;
     ASSERT_EQ(readTable([](std::string&) {}, expected), 2) << logTail();
     EXPECT_EQ(records(), expected);
@@ -97,11 +97,12 @@ TEST_F(SoilJob, TheSampleMediumRegistersTheListFilesFirstThenEachDataFolderWithI
                                                  {"B_______.DTD", 5040},
                                                  {"T_GRP_01.DTD", 5031},
                                                  {"T_IND_01.DTD", 5030},
-                                                 {"A123456.DTD", 999001},
-                                                 {"TS001001", 999000},
-                                                 {"TS001001.PDF", 999001},
-                                                 {"TS001001.XML", 999001}}));
-    EXPECT_EQ(childrenOf(first(999000)), (Children{{"GR0001.JPG", 999001}}));
+                                                 {"TESTPIC", 5038},
+                                                 {"TS001001.PDF", 5019},
+                                                 {"TS001001.XML", 5032},
+                                                 {"TS001001", 5033},
+                                                 {"A123456.DTD", 999001}}));
+    EXPECT_EQ(childrenOf(first(5033)), (Children{{"GR0001.JPG", 5035}}));
 }
 
 TEST_F(SoilJob, AFolderNameThatMakesNoFolderAddsNoDataFolderAndALine) {

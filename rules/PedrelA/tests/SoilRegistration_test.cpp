@@ -10,6 +10,13 @@
 
 #include <moldo/RuleImpl.h>
 
+#include <moldo/FileRegisterItem.h>
+#include <moldo/IImageReadItem.h>
+
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlNodeList.h>
+
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -17,7 +24,10 @@
 
 #include <win32/path.h>
 
+#include <list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,6 +37,13 @@ class FolderProbe : public pa::DataFolderRegisterOperator {
 public:
     using pa::DataFolderRegisterOperator::DataFolderRegisterOperator;
     using pa::DataFolderRegisterOperator::isDataExDTDFile;
+};
+
+class RecordProbe : public pa::DataFolderRegisterOperator {
+public:
+    using pa::DataFolderRegisterOperator::DataFolderRegisterOperator;
+    using pa::DataFolderRegisterOperator::getPath;
+    void createdAt(TreeNode* node) { m_createNode = node; }
 };
 
 class TestFolderProbe : public pa::TSFolderRegisterOperator {
@@ -45,7 +62,35 @@ public:
     using pa::GraphFileRegisterOperator::getNode;
 };
 
-class SoilRegistration : public soil_test::SoilFixture {};
+class SoilRegistration : public soil_test::SoilFixture {
+protected:
+    // What the record of the data folder BRG0001 queues, as the file name of each operator's path
+    // and its kind; `items` the number of items queued.
+    std::vector<std::pair<std::string, unsigned int>> registerRecord(const std::string& tests, size_t& items) {
+        IRoroz* folder = dataFolder(soil_test::folderRecord("BRG0001", soil_test::Place(), "", tests), "BRG0001");
+        RecordProbe op(folder->getTreeMainRef(), soil, nullptr);
+        op.createdAt(folder->getTreeMainRef());
+        op.setMediaNum(1);
+        Xcs270XmlNode record = builder->document()->getDocument().getDocumentElement();
+        op.setXmlNode(record);
+        std::list<IImageReadItem*> children;
+        op.createChildren(nullptr, children);
+        items = children.size();
+        std::vector<std::pair<std::string, unsigned int>> queued;
+        for (IImageReadItem* item : children) {
+            if (auto* registering = dynamic_cast<FileRegisterItem*>(item)) {
+                FileRegisterOperator* queuedOp = registering->getOperator();
+                queued.emplace_back(rz::fileName(queuedOp->getPath()), queuedOp->getRorozID());
+            }
+            delete item;
+        }
+        return queued;
+    }
+};
+
+std::string test(const std::string& sheet, const std::string& more = "") {
+    return "<各種試験情報><電子データシートファイル名>" + sheet + "</電子データシートファイル名>" + more + "</各種試験情報>";
+}
 
 }  // namespace
 
@@ -96,4 +141,52 @@ TEST_F(SoilRegistration, GraphsAndSketchesHangBelowTheTestFolderRegisteredLast) 
     GraphProbe op(node, soil, nullptr);
     EXPECT_EQ(op.getNode(5033), last->getTreeMainRef());
     EXPECT_EQ(op.getNode(5038), nullptr);
+}
+
+TEST_F(SoilRegistration, ARecordGivesTestPicItsSheetsAndTheTestFoldersTheWorkAreaHolds) {
+    entry("BORING/TEST/BRG0001/");
+    entry("BORING/TEST/BRG0001/T01/");
+    entry("BORING/TEST/BRG0001/T01.XML");
+    const std::string unknown = "ファイル名称不明";
+    const struct {
+        std::string tests;
+        std::vector<std::pair<std::string, unsigned int>> queued;
+    } cases[] = {
+        {test("T01.XML") + test("T02.PDF"), {{"TESTPIC", 5038}, {"T01.XML", 5019}, {"T01", 5033}, {"T02.PDF", 5019}}},
+        {test("T01.PDF|T01.XML"), {{"TESTPIC", 5038}, {"T01.PDF|T01.XML", 5019}, {"T01", 5033}}},
+        // three parts are one name, which names no folder of the work area
+        {test("A|B|T01.XML"), {{"TESTPIC", 5038}, {"A|B|T01.XML", 5019}}},
+        {test("T01"), {{"TESTPIC", 5038}, {"T01", 5019}, {"T01", 5033}}},
+        // a name reaching outside the data folder is no test folder's
+        {test("../T01"), {{"TESTPIC", 5038}, {unknown, 5019}}},
+    };
+    for (const auto& c : cases) {
+        size_t items = 0;
+        EXPECT_EQ(registerRecord(c.tests, items), c.queued) << c.tests;
+        // "DataCheck" is off: no check items
+        EXPECT_EQ(items, c.queued.size()) << c.tests;
+    }
+}
+
+TEST_F(SoilRegistration, FilesNamedInTheListLieInTheirDataFolderOrItsTestPic) {
+    entry("BORING/TEST/BRG0001/");
+    entry("BORING/TEST/BRG0001/T01.XML");
+    entry("BORING/TEST/BRG0001/TESTPIC/P01.JPG");
+    IRoroz* folder = dataFolder(soil_test::folderRecord("BRG0001", soil_test::Place(), "",
+                                                        "<各種試験情報><データシート交換用データファイル名>t01.xml</データシート交換用データファイル名>"
+                                                        "<データシート交換用データファイル名>../X.XML</データシート交換用データファイル名>"
+                                                        "<データシート交換用データファイル名/>"
+                                                        "<試料供試体写真情報><デジタル試料供試体写真ファイル名>P01.JPG</デジタル試料供試体写真ファイル名>"
+                                                        "</試料供試体写真情報></各種試験情報>"),
+                                "BRG0001");
+    RecordProbe op(folder->getTreeMainRef(), soil, nullptr);
+    op.setMediaNum(1);
+    Xcs270XmlNodeList names = builder->document()->getDocument().getElementsByTagName("データシート交換用データファイル名");
+    const std::string data = rz::join(workDisk(), "BORING/TEST/BRG0001");
+    EXPECT_EQ(op.getPath(5032, names.item(0)), rz::join(data, "T01.XML"));
+    // not a plain name, or none: the would-be path of an unknown file in the data folder
+    EXPECT_EQ(op.getPath(5032, names.item(1)), rz::upperPath(rz::join(data, "ファイル名称不明")));
+    EXPECT_EQ(op.getPath(5032, names.item(2)), rz::upperPath(rz::join(data, "ファイル名称不明")));
+    Xcs270XmlNodeList photos = builder->document()->getDocument().getElementsByTagName("デジタル試料供試体写真ファイル名");
+    EXPECT_EQ(op.getPath(5039, photos.item(0)), rz::join(data, "TESTPIC/P01.JPG"));
 }

@@ -24,25 +24,33 @@ ConfMaster::~ConfMaster() {
 CommonMasterOperator* ConfMaster::records() {
     if (m_tried) return m_records.get();
     m_tried = true;
-    const unsigned int product = brume::activeProductID();
-    const std::string path = rz::join(CoreMain::getMasterPath(product), m_file);
-    std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{product, m_number}));
-    std::unique_ptr<CommonMasterOperator> records;
-    try {
-        if (master->load(path, true)) {
-            records.reset(new CommonMasterOperator(master.get(), false));
-            if (!records->initData()) records.reset();
-        }
-    } catch (const std::exception&) {
-        records.reset();
-    }
-    if (!records) {
+    const std::string path = rz::join(CoreMain::getMasterPath(brume::activeProductID()), m_file);
+    if (!readCommonRecords(path, m_number, m_master, m_records)) {
         if (RuleMasterCache::firstTime(nullptr, path)) CommonFunction::errorLogging(replaceAll(m_unreadable, "%s", path));
         return nullptr;
     }
-    m_master = std::move(master);
-    m_records = std::move(records);
     return m_records.get();
+}
+
+bool readCommonRecords(const std::string& path, unsigned int number, std::unique_ptr<IMaster>& master,
+                       std::unique_ptr<CommonMasterOperator>& records) {
+    std::unique_ptr<IMaster> loaded(new IMaster(MASTER_TYPE{brume::activeProductID(), number}));
+    std::unique_ptr<CommonMasterOperator> read;
+    try {
+        if (loaded->load(path, true)) {
+            read.reset(new CommonMasterOperator(loaded.get(), false));
+            if (!read->initData()) read.reset();
+        }
+    } catch (const std::exception&) {
+        read.reset();
+    }
+    // the operator reads through the master: it goes first
+    records.reset();
+    master.reset();
+    if (!read) return false;
+    master = std::move(loaded);
+    records = std::move(read);
+    return true;
 }
 
 }  // namespace rz::pack

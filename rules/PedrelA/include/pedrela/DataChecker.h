@@ -1,6 +1,6 @@
-// The check factory of the soil tests: the naming check of the data folders (check id 3) and the
-// range check of their coordinates (7), each with a reporter of its own; every other check is the
-// engine's.
+// The check factory of the soil tests: the naming check of the data folders (check id 3), the
+// range check of their coordinates (7) and the data-sheet check (disk-last 1003), each with a
+// reporter of its own; every other check is the engine's.
 #pragma once
 
 #include <moldo/RuleCheckerImpl.h>
@@ -15,6 +15,7 @@ public:
 
 protected:
     IDataChecker* createCommonDataChecker(uint32_t checkID) override;
+    IDataDiskLastChecker* createDiskLastChecker(uint32_t checkID) override;
 };
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H15_07

@@ -11,6 +11,12 @@ class IMaster;
 
 namespace rz::pack {
 
+// The read-only records of the common-layout master file at `path` under the active product's
+// master number, and the master they read through (both left empty when the file is not well
+// formed or its records cannot be read); true when read.
+bool readCommonRecords(const std::string& path, unsigned int number, std::unique_ptr<IMaster>& master,
+                       std::unique_ptr<CommonMasterOperator>& records);
+
 class ConfMaster {
 public:
     // `file` below the master folder ("conf/…"); `unreadable` the error line, "%s" standing for the path.

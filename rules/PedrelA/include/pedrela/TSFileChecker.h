@@ -1,0 +1,80 @@
+// Disk-last check id 1003 of the soil tests: one data sheet's exchange data (kind 5032). The sheet's
+// document type must name, by its base name, a DTD of the edition's BORING-TEST-SHEET; the sheet
+// and that DTD are copied into a folder of their own and the copy loaded with validation. Every
+// element then goes, in document order, through the format check of the sheet schema master, the
+// individual-test and grouped-test sheet checkers and the examination records of
+// BORING_TEST_EXAMINATIONINFO.XML. Return values: 10 not processed, 11 no such file on the medium,
+// 12 the sheet does not load, 1 examined. Findings: "注意" 1 (not processed) and 2 (not loaded) of
+// データシート交換用データファイルチェック; the element findings of the sheet checkers.
+#pragma once
+
+#include <axiomet/IDataDiskLastChecker.h>
+#include <brume/MasterData.h>
+#include <win32/module.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CheckerCommonFunction;
+class CommonMasterOperator;
+class IMaster;
+class Xcs270XmlNode;
+
+namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
+
+class TSGRPChecker;
+class TSINDChecker;
+
+class RZ_EXPORT TSFileChecker : public IDataDiskLastChecker {
+public:
+    TSFileChecker(IRule* rule, CheckErrReporter* reporter);
+    ~TSFileChecker() override;
+
+    // Runs the check of the target (the object given, when one is); true.
+    bool check(IRoroz* target) const override;
+
+protected:
+    // Frees what one sheet needed; true.
+    virtual bool init() const;
+    // Examines the sheet; false, with the return value, when it could not be examined.
+    virtual bool checkProcessing() const;
+    // Every element from the root in document order through the four checks; false when a check threw.
+    virtual bool checkDataFile(Xcs270XmlNode& root) const;
+    virtual bool checkTextFormat(Xcs270XmlNode& element) const;
+    virtual bool checkExaminationInfo(Xcs270XmlNode& element) const;
+    // The examination records, loaded once per sheet; null when the master is absent or unreadable
+    // (the latter logged).
+    virtual CommonMasterOperator* getBoringTestExaminationInfoCheckMst() const;
+    virtual HMODULE getModuleHandle() const;
+    // Releases the examination master; true.
+    virtual bool initReadSchemaMaster() const;
+    virtual TSINDChecker* createTSINDChecker() const;
+    virtual TSGRPChecker* createTSGRPChecker() const;
+    virtual std::string getBorintTSIndDTDFileName() const;
+    virtual std::string getBorintTSGrpDTDFileName() const;
+
+    // The sheet's file on the medium (the medium's own in data-check mode); empty without one.
+    std::string sheetPath() const;
+    // The folder of the edition's sheet masters (BORING-TEST-SHEET); empty without master 101.
+    std::string sheetMasterFolder() const;
+    void report(const std::string& message) const;
+    // A finding of the sheet through the common sheet checker.
+    void reportElement(const std::string& message) const;
+
+    mutable std::unique_ptr<CheckerCommonFunction> m_pCommonFunction;
+    mutable std::unique_ptr<TSINDChecker> m_pIndChecker;
+    mutable std::unique_ptr<TSGRPChecker> m_pGrpChecker;
+    mutable std::string m_strSheetDtdName;
+    mutable std::unique_ptr<IMaster> m_pExaminationMaster;
+    mutable std::unique_ptr<CommonMasterOperator> m_pExaminationOperator;
+    mutable bool m_examinationTried = false;
+
+private:
+    // Taken once per sheet: what every element asks for.
+    mutable HMODULE m_module = nullptr;
+    mutable std::vector<MasterData> m_examinationRecords;
+    mutable bool m_examinationRecordsTaken = false;
+};
+
+}  // namespace mlit_doboku_kouji_BORING_TEST_H15_07
