@@ -81,6 +81,8 @@ IrregularImageReaderImpl::IrregularImageReaderImpl(IRule* rule)
 }
 
 IrregularImageReaderImpl::~IrregularImageReaderImpl() {
+    // the cached operators ask this reader's own structure master
+    if (m_registerMasters) m_registerMasters->clear();
     delete m_userObjects;
     delete m_earlierObjects;
     delete m_defaultStructMaster;
@@ -104,6 +106,7 @@ void IrregularImageReaderImpl::setSpecNode(TreeNode* node) { m_specNode = node; 
 void IrregularImageReaderImpl::setMediaNum(unsigned int mediaNum) { m_mediaNum = mediaNum; }
 
 int IrregularImageReaderImpl::createChildren(IImageReadItem* item, std::list<IImageReadItem*>& children) {
+    m_registerMasters = std::make_shared<moldo::MasterOperatorCache>();
     return Steps::appendItems<FileRegisterOperator, FileRegisterItem>(*this, item, children);
 }
 
@@ -211,5 +214,8 @@ bool IrregularImageReaderImpl::updateCtrlFileObjectList(WorkAreaManager::WorkAre
 }
 
 FileRegisterOperator* IrregularImageReaderImpl::createFileRegisterOperator() {
-    return new FileRegisterOperator(m_specNode, getIRule(), m_defaultStructMaster);
+    if (!m_registerMasters) m_registerMasters = std::make_shared<moldo::MasterOperatorCache>();
+    auto* op = new FileRegisterOperator(m_specNode, getIRule(), m_defaultStructMaster);
+    op->setMasterOperatorCache(m_registerMasters);
+    return op;
 }

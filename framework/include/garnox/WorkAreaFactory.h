@@ -154,8 +154,17 @@ private:
     bool copyTree(const std::string& source, const std::string& target, int depth);
     // Clears the read-only mark of a file in the work folder; anything else is left alone.
     void setNormalInWork(const std::string& path);
-    // The work folder ("WorkPath") and its resolved path, resolved once for the files of a walk.
+    // The resolved path of the work folder ("WorkPath"), resolved again only when it changes;
+    // empty when it cannot be resolved.
+    const std::string& resolvedWork();
     std::pair<std::string, std::string> m_resolvedWork;
+    // The folder of the files of a walk last asked about, and whether it lies in the work folder.
+    struct FolderInWork {
+        bool known = false;
+        std::string folder;
+        bool inside = false;
+    };
+    FolderInWork m_folderInWork;
     // The kind of a management file by the load map (1, 2, 3), or 0 when the load map has no
     // record for it; -1 when the load map cannot be read. `folder` is its folder relative to the
     // medium's root.

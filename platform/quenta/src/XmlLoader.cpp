@@ -116,10 +116,12 @@ public:
 
 private:
     static constexpr size_t kHeader = alignof(std::max_align_t);
-    static thread_local Budget* current_;
+    // In the static TLS block even where the library is loaded by dlopen: LeakSanitizer (gcc 12)
+    // misreads a dynamically allocated TLS block whose address happens to end in 0x010 and crashes.
+    static thread_local Budget* current_ __attribute__((tls_model("initial-exec")));
 };
 
-thread_local ParseMemory::Budget* ParseMemory::current_ = nullptr;
+thread_local ParseMemory::Budget* ParseMemory::current_ __attribute__((tls_model("initial-exec"))) = nullptr;
 
 std::string baseName(const std::string& text) {
     size_t cut = text.find_last_of("/\\");

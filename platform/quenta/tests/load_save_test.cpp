@@ -403,3 +403,44 @@ TEST_F(QuentaFiles, NamesAreReadRightFromDocumentAfterDocument) {
         EXPECT_EQ(root.getLastChild().getValue(), name);
     }
 }
+
+// A document streamed in parts is the file that the same document saved whole would be; a stream
+// left unfinished changes nothing.
+TEST_F(QuentaFiles, StreamedDocumentIsTheSavedDocument) {
+    const int kParts = 700;  // more than one working document of parts
+    auto whole = newDocument();
+    ASSERT_TRUE(whole->createDocument("一覧"));
+    Xcs270XmlNode wholeRoot = whole->getDocument().getDocumentElement();
+    wholeRoot.setAttribute("id", "表&\"<");
+    auto fill = [](Xcs270XmlNode parent, int i) {
+        Xcs270XmlNode file = parent.getOwner().createElement("File");
+        parent.appendChild(file);
+        file.setAttribute("name", "ソ" + std::to_string(i) + "<&>");
+        Xcs270XmlNode path = parent.getOwner().createElement("Path");
+        file.appendChild(path);
+        path.appendChild(parent.getOwner().createTextNode("表示/" + std::to_string(i) + " <a&b>"));
+        file.appendChild(parent.getOwner().createElement("Empty"));
+    };
+    for (int i = 0; i < kParts; ++i) fill(wholeRoot, i);
+    whole->setOutputOption(false);
+    ASSERT_TRUE(whole->save(path("WHOLE.XML"), true));
+
+    write("STREAM.XML", "former");
+    {
+        XmlStreamWriter unfinished;
+        ASSERT_TRUE(unfinished.open(path("STREAM.XML"), "一覧", {{"id", "x"}}));
+        fill(unfinished.partRoot(), 0);
+        ASSERT_TRUE(unfinished.writeParts());
+    }
+    EXPECT_EQ(rz::test::readFile(path("STREAM.XML")), "former");
+
+    XmlStreamWriter stream;
+    ASSERT_TRUE(stream.open(path("STREAM.XML"), "一覧", {{"id", "表&\"<"}}));
+    for (int i = 0; i < kParts; ++i) {
+        fill(stream.partRoot(), i);
+        if (i % 3 == 0) ASSERT_TRUE(stream.writeParts());
+    }
+    ASSERT_TRUE(stream.finish());
+    EXPECT_EQ(rz::test::readFile(path("STREAM.XML")), rz::test::readFile(path("WHOLE.XML")));
+    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"STREAM.XML", "WHOLE.XML"}));
+}

@@ -592,6 +592,15 @@ bool folderExists(const std::string& path) {
     return !os.empty() && ::stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string fileStamp(const std::string& path) {
+    struct stat st;
+    std::string os = osPath(path);
+    if (os.empty() || ::stat(os.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::string();
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ":" +
+           std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
+}
+
 int64_t fileSize(const std::string& path) {
     struct stat st;
     std::string os = osPath(path);
@@ -768,6 +777,12 @@ bool copyFileNoFollow(const std::string& from, const std::string& to, bool failI
 
 bool setFileAttributesNoFollow(const std::string& path, DWORD attributes) {
     std::string os = osPath(path);
+    struct stat before;
+    // Nothing to change (the common case: a file copied writable): one look, no descriptor.
+    if (::lstat(os.c_str(), &before) == 0 && !S_ISLNK(before.st_mode) &&
+        (S_ISDIR(before.st_mode) || modeForAttributes(before.st_mode & 07777, attributes) == (before.st_mode & 07777))) {
+        return true;
+    }
     // The link itself is opened, never what it points at; its mode is changed through the
     // descriptor, so nothing put in its place meanwhile is touched.
     int fd = ::open(os.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <mutex>
@@ -268,8 +269,11 @@ private:
     void takeNotices() {
         if (notices_ < 0) return;
         alignas(struct inotify_event) char buffer[64 * 1024];
-        for (;;) {
-            ssize_t n = ::read(notices_, buffer, sizeof(buffer));
+        // A read that leaves room for the largest notice took every notice there was: reading
+        // again only to be told so would cost a call on every look-up.
+        const ssize_t full = static_cast<ssize_t>(sizeof(buffer) - sizeof(struct inotify_event) - NAME_MAX - 1);
+        for (ssize_t n = full; n >= full;) {
+            n = ::read(notices_, buffer, sizeof(buffer));
             if (n <= 0) return;  // EAGAIN: none left
             for (ssize_t at = 0; at < n;) {
                 const auto* ev = reinterpret_cast<const struct inotify_event*>(buffer + at);

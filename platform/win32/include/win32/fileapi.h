@@ -118,6 +118,9 @@ bool fileExists(const std::string& path);    // anything but a folder
 bool folderExists(const std::string& path);
 int64_t fileSize(const std::string& path);   // -1 when absent or a folder
 bool modificationTime(const std::string& path, FILETIME& out);
+// The identity, size and change times of a file as text, for telling whether a file read before
+// has changed since; empty when the path is absent or a folder.
+std::string fileStamp(const std::string& path);
 
 // The path with every symbolic link and "." or ".." resolved (program form); false when it does
 // not exist. Used to tell whether a path really lies inside a folder.
