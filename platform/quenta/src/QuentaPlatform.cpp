@@ -4,9 +4,6 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include <array>
-#include <cstdint>
-
 namespace quenta {
 
 void ensurePlatform() {
@@ -20,28 +17,6 @@ std::u16string toXml(const std::string& cp932) { return rz::toUtf16(cp932); }
 std::string fromXml(const XMLCh* text) {
     if (text == nullptr) return std::string();
     return rz::fromUtf16(text);
-}
-
-std::string nameFromXml(const XMLCh* name) {
-    if (name == nullptr) return std::string();
-    struct Known {
-        const XMLCh* at = nullptr;
-        std::u16string text;
-        std::string converted;
-    };
-    // by the address of the document's copy; the text is compared too, as a later document may
-    // keep another name at the same address
-    thread_local std::array<Known, 256> known;
-    Known& slot = known[(reinterpret_cast<std::uintptr_t>(name) >> 4) % known.size()];
-    if (slot.at == name) {
-        size_t i = 0;
-        while (i < slot.text.size() && name[i] == slot.text[i]) ++i;
-        if (i == slot.text.size() && name[i] == 0) return slot.converted;
-    }
-    slot.text = name;
-    slot.converted = rz::fromUtf16(slot.text);
-    slot.at = name;
-    return slot.converted;
 }
 
 void throwNullNode(const char* operation) {

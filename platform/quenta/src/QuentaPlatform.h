@@ -20,9 +20,6 @@ void ensurePlatform();
 
 std::u16string toXml(const std::string& cp932);  // lossy
 std::string fromXml(const XMLCh* text);           // lossy; null gives ""
-// fromXml for the names of elements and attributes, which a document keeps one copy of each:
-// the converted names last met are kept per thread and given again while the text is the same.
-std::string nameFromXml(const XMLCh* name);
 
 [[noreturn]] void throwNullNode(const char* operation);
 

@@ -224,7 +224,7 @@ std::string Xcs270XmlNode::getValue() const {
     switch (node_->getNodeType()) {
     case X::DOMNode::ELEMENT_NODE:
     case X::DOMNode::DOCUMENT_TYPE_NODE:
-        return nameFromXml(node_->getNodeName());
+        return fromXml(node_->getNodeName());
     default:
         return fromXml(node_->getNodeValue());
     }
