@@ -7,7 +7,8 @@ add_compile_options(-fsanitize=fuzzer-no-link)
 set(ROROZ_FUZZ_DIR "${CMAKE_BINARY_DIR}/fuzz" CACHE PATH "Where the fuzz targets are built")
 
 # roroz_fuzz_target(<name> SOURCES ... [LINKS ...] [DICT <file>] [MAX_LEN <bytes>] [EXACT_STACKS]):
-# a libFuzzer program in ${ROROZ_FUZZ_DIR} that finds the application folder's libraries. Its
+# a libFuzzer program in ${ROROZ_FUZZ_DIR} that finds the application folder's libraries (the
+# extension libraries of EXTENSION/ among them). Its
 # seeds are the files of seeds/<name> beside the sources. Its dictionary, longest input (default
 # 4096) and EXACT_STACKS are written beside the program for scripts/fuzz, which then looks for
 # leaks in a second pass with whole allocation stacks: the fast unwinder stops in Xerces, which
@@ -21,7 +22,7 @@ function(roroz_fuzz_target name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${ROROZ_FUZZ_DIR}"
     BUILD_WITH_INSTALL_RPATH ON
-    INSTALL_RPATH "${ROROZ_APP_DIR}")
+    INSTALL_RPATH "${ROROZ_APP_DIR};${ROROZ_APP_DIR}/EXTENSION")
   set_property(GLOBAL APPEND PROPERTY ROROZ_FUZZ_TARGETS ${name})
   if(NOT A_MAX_LEN)
     set(A_MAX_LEN 4096)

@@ -6,6 +6,7 @@
 #include <samples/SampleMedia.h>
 
 #include <brume/CoreMain.h>
+#include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
 #include <brume/MasterData.h>
@@ -17,7 +18,10 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <win32/fileapi.h>
+#include <win32/handle.h>
 #include <win32/path.h>
+#include <win32/process.h>
+#include <win32/sync.h>
 #include <win32/text.h>
 
 #include <algorithm>
@@ -26,6 +30,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace delivery_bench {
@@ -38,9 +43,10 @@ const char* const kEdition = "H20_05";
 
 // The rows of a design delivery of `files` files (UTF-8): the index file of the edition, a
 // report file naming up to 99 reports and their originals (a fifth of the files) in REPORT/ORG,
-// and a photograph file naming the rest in PHOTO/PIC, every file there and listed once.
-std::string deliveryTable(unsigned int files) {
-    const unsigned int reports = std::min(99u, files / 100);
+// and a photograph file naming the rest in PHOTO/PIC, every file there and listed once, of a
+// few KiB each or `empty`.
+std::string deliveryTable(unsigned int files, bool empty) {
+    const unsigned int reports = std::max(1u, std::min(99u, files / 100));
     const unsigned int originals = files / 5 / reports;
     const unsigned int photos = files - reports - reports * originals;
     std::string rows = u8"edition\tH20_05\ndtd\tpublished\n";
@@ -68,12 +74,12 @@ std::string deliveryTable(unsigned int files) {
         const std::string record = u8"element\t報告書ファイル情報[" + std::to_string(r) + "]/";
         std::snprintf(name, sizeof(name), "REPORT%02u.PDF", r);
         rows += record + u8"報告書名\t報告書その" + std::to_string(r) + "\n" + record + u8"報告書ファイル名\t" + name + "\n";
-        entries += std::string("file\tREPORT/") + name + "\t2048\n";
+        entries += std::string("file\tREPORT/") + name + (empty ? "\t0\n" : "\t2048\n");
         for (unsigned int o = 1; o <= originals; ++o) {
             const std::string original = record + u8"報告書オリジナルファイル情報[" + std::to_string(o) + "]/";
             std::snprintf(name, sizeof(name), "REP%02u%03u.DOC", r, o);
             rows += original + u8"報告書オリジナルファイル名\t" + name + "\n";
-            entries += std::string("file\tREPORT/ORG/") + name + "\t1024\n";
+            entries += std::string("file\tREPORT/ORG/") + name + (empty ? "\t0\n" : "\t1024\n");
         }
     }
     rows += u8"manage\tPHOTO/PHOTO.XML\tDOBOKU/PHOTO/PHOTO05\n"
@@ -85,7 +91,7 @@ std::string deliveryTable(unsigned int files) {
                 u8"写真ファイル情報/写真ファイル名\t" + name + "\n" + record + u8"写真ファイル情報/メディア番号\t1\n" +
                 record + u8"撮影工種区分/写真-大分類\t設計\n" + record + u8"撮影工種区分/写真タイトル\t護岸の現況\n" + record +
                 u8"撮影情報/撮影年月日\t2008-07-10\n" + record + u8"代表写真\t0\n" + record + u8"提出頻度写真\t0\n";
-        entries += std::string("file\tPHOTO/PIC/") + name + "\t4096\n";
+        entries += std::string("file\tPHOTO/PIC/") + name + (empty ? "\t0\n" : "\t4096\n");
     }
     return rows + entries;
 }
@@ -140,31 +146,9 @@ Properties* readingProperties(const std::string& medium) {
     return properties;
 }
 
-// One reading of the medium by the product: its seconds, or a negative number when it failed.
-// The work folder stays (in `works`) until the size is done: files deleted just before a copy
-// slow the file system's allocation of new ones, for our copy and cp -r alike.
-double readOnce(const std::string& medium, std::vector<std::string>& works) {
-    std::unique_ptr<ImageOperator> job;
-    try {
-        job.reset(new ImageOperator(readingProperties(medium)));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "the reading could not start: %s\n", e.what());
-        return -1;
-    }
-    int result = 0;
-    const double seconds = bench::secondsOf([&] { result = job->readImage(nullptr); });
-    const std::string work = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties().getProperty("WorkPath").toString();
-    job.reset();
-    // the next reading starts from a product without this one's work area
-    CoreMain::reInitialize(kProduct);
-    if (!work.empty()) works.push_back(work);
-    return result == 2 ? seconds : -1;
-}
-
-}  // namespace
-
-int run(const std::string& folder) {
-    // the product's roots in the benchmark's folder, the application folder the build's
+// The roots of the product (home, settings, data, temporary folder) inside `folder`, the
+// application folder the build's, and product 4003 started on them.
+void startProduct(const std::string& folder) {
     for (const char* root : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
         const std::string path = rz::join(folder, root);
         rz::createFolderTree(path);
@@ -172,48 +156,199 @@ int run(const std::string& folder) {
     }
     setenv("ROROZ_APP_DIR", APP_DIR, 1);
     CoreMain::initialize(kProduct);
-    const std::string master = CoreMain::getMasterPath(kProduct);
+}
 
-    const unsigned int sizes[] = {5000, 20000};
-    double ours[2] = {1e30, 1e30};
+// The medium of a case, written once: the delivery of `files` files, each of its size or empty.
+std::string writeMedium(const std::string& folder, unsigned int files, bool empty) {
+    const std::string medium = rz::join(folder, "medium" + std::to_string(files) + (empty ? "e" : ""));
+    if (FileInfoGetter::isExist(rz::join(medium, "INDEX_D.XML"))) return medium;
+    roroz_samples::SampleMedia media;
+    if (!media.readTable(deliveryTable(files, empty)) || !media.write(CoreMain::getMasterPath(kProduct), medium)) {
+        std::fprintf(stderr, "the medium could not be written: %s\n", media.error().c_str());
+        return std::string();
+    }
+    return medium;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    if (n == 0) return 0;
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One reading of the medium by a child process of this program, a product started afresh as the
+// driver starts it: the seconds of the reading (negative when it failed) and the child's peak memory.
+double childReading(const std::string& self, const std::string& folder, const std::string& medium, size_t& peak) {
+    rz::createFolderTree(folder);
+    const std::string out = rz::join(folder, "reading.txt");
+    HANDLE child = rz::startHiddenProgram({self, "readonce", rz::osPath(folder), rz::osPath(medium)}, out);
+    if (child == nullptr) return -1;
+    WaitForSingleObject(child, INFINITE);
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(child, &counters, sizeof(counters));
+    DWORD exitCode = 1;
+    GetExitCodeProcess(child, &exitCode);
+    CloseHandle(child);
+    peak = counters.PeakWorkingSetSize;
+    std::string text;
+    rz::readWholeFile(out, text);
+    if (exitCode != 0) {
+        std::fprintf(stderr, "the reading failed: %s\n", text.c_str());
+        return -1;
+    }
+    return std::atof(text.c_str());
+}
+
+// One read of every byte of the files below `folder`, in blocks of 256 KiB.
+void readEveryByte(const std::string& folder) {
+    static std::vector<char> block(256 * 1024);
+    std::vector<rz::FolderEntry> entries;
+    rz::listFolder(folder, entries);
+    for (const rz::FolderEntry& entry : entries) {
+        const std::string path = rz::join(folder, entry.name);
+        if (entry.folder) {
+            readEveryByte(path);
+            continue;
+        }
+        std::FILE* file = std::fopen(rz::osPath(path).c_str(), "rb");
+        if (file == nullptr) continue;
+        std::setvbuf(file, nullptr, _IONBF, 0);
+        while (std::fread(block.data(), 1, block.size(), file) > 0) {
+        }
+        std::fclose(file);
+    }
+}
+
+struct Case {
+    const char* name;
+    unsigned int files;
+    bool empty;
+};
+
+struct Result {
+    double ours = 0;
+    double floor = 0;
+    double cp = 0;
+    double rest = 0;  // xmllint, and the read of every byte where the floor has it
+    size_t peak = 0;
+};
+
+const int kRounds = 5;
+
+// A case's medium read by the product in a child and its floor (cp -r, xmllint --valid of the
+// management files and, with `readBytes`, one read of every byte), turn about: the medians of the
+// rounds and the child's smallest peak. The copies stay until the case is done: files deleted
+// just before a copy slow the file system's allocation of new ones, for both sides alike.
+bool measure(const std::string& self, const std::string& folder, const Case& c, bool readBytes, Result& result) {
+    const std::string medium = writeMedium(folder, c.files, c.empty);
+    if (medium.empty()) return false;
+    std::vector<std::string> lint = {XMLLINT_PROGRAM, "--valid", "--noout"};
+    for (const std::string& copy : lintCopies(medium, rz::join(folder, "lint"))) lint.push_back(copy);
+    std::vector<double> ours, floors, cps, rests;
+    std::vector<std::string> made;
+    for (int round = 0; round < kRounds; ++round) {
+        made.push_back(rz::join(folder, "floor" + std::to_string(round)));
+        const double cp = bench::runProgram({"/bin/cp", "-r", rz::osPath(medium), rz::osPath(made.back())});
+        bool failed = false;
+        double rest = bench::runProgram(lint, &failed);
+        if (failed) std::fprintf(stderr, "xmllint did not validate the management files\n");
+        if (readBytes) rest += bench::secondsOf([&] { readEveryByte(medium); });
+        made.push_back(rz::join(folder, "child" + std::to_string(round)));
+        size_t peak = 0;
+        const double seconds = childReading(self, made.back(), medium, peak);
+        if (seconds < 0) {
+            std::fprintf(stderr, "the reading of %s failed\n", c.name);
+            return false;
+        }
+        ours.push_back(seconds);
+        floors.push_back(cp + rest);
+        cps.push_back(cp);
+        rests.push_back(rest);
+        result.peak = round == 0 ? peak : std::min(result.peak, peak);
+    }
+    for (const std::string& done : made) CommonFunction::removeFolder(done);
+    result.ours = median(ours);
+    result.floor = median(floors);
+    result.cp = median(cps);
+    result.rest = median(rests);
+    return true;
+}
+
+void printLoad() {
+    std::string text;
+    rz::readWholeFile("/proc/loadavg", text);
+    std::printf("load average %.1f on %ld processors; medians of %d rounds\n", std::atof(text.c_str()),
+                sysconf(_SC_NPROCESSORS_ONLN), kRounds);
+}
+
+}  // namespace
+
+int run(const std::string& folder, const std::string& self) {
+    startProduct(folder);
+    printLoad();
     std::printf("%-40s %8s | %8s %8s %8s | %6s  %s\n", "delivery", "ours s", "cp s", "lint s", "floor s", "ratio",
                 "goal <= 1.5");
-    for (int s = 0; s < 2; ++s) {
-        const std::string medium = rz::join(folder, "medium" + std::to_string(sizes[s]));
-        roroz_samples::SampleMedia media;
-        if (!media.readTable(deliveryTable(sizes[s])) || !media.write(master, medium)) {
-            std::fprintf(stderr, "the medium could not be written: %s\n", media.error().c_str());
-            return 1;
-        }
-        std::vector<std::string> lint = {XMLLINT_PROGRAM, "--valid", "--noout"};
-        for (const std::string& copy : lintCopies(medium, rz::join(folder, "lint" + std::to_string(sizes[s])))) {
-            lint.push_back(copy);
-        }
-        double floorCp = 1e30;
-        double floorLint = 1e30;
-        std::vector<std::string> made;
-        for (int round = 0; round < 3; ++round) {
-            made.push_back(rz::join(folder, "floor" + std::to_string(sizes[s]) + "-" + std::to_string(round)));
-            floorCp = std::min(floorCp, bench::runProgram({"/bin/cp", "-r", rz::osPath(medium), rz::osPath(made.back())}));
-            bool failed = false;
-            floorLint = std::min(floorLint, bench::runProgram(lint, &failed));
-            if (failed) std::fprintf(stderr, "xmllint did not validate the management files\n");
-            const double seconds = readOnce(medium, made);
-            if (seconds < 0) {
-                std::fprintf(stderr, "the reading of %u files failed\n", sizes[s]);
-                return 1;
-            }
-            ours[s] = std::min(ours[s], seconds);
-        }
-        for (const std::string& folderMade : made) CommonFunction::removeFolder(folderMade);
-        const double floor = floorCp + floorLint;
-        const double ratio = ours[s] / floor;
-        std::printf("%-40s %8.3f | %8.3f %8.3f %8.3f | %6.2f  %s\n",
-                    ("readImage, " + std::to_string(sizes[s]) + " files").c_str(), ours[s], floorCp, floorLint, floor,
-                    ratio, ratio <= 1.5 ? "met" : "MISSED");
+    const Case cases[] = {{"5,000 files", 5000, false}, {"20,000 files", 20000, false}};
+    Result results[2];
+    for (int i = 0; i < 2; ++i) {
+        if (!measure(self, folder, cases[i], false, results[i])) return 1;
+        const double ratio = results[i].ours / results[i].floor;
+        std::printf("%-40s %8.3f | %8.3f %8.3f %8.3f | %6.2f  %s\n", (std::string("readImage, ") + cases[i].name).c_str(),
+                    results[i].ours, results[i].cp, results[i].rest, results[i].floor, ratio,
+                    ratio <= 1.5 ? "met" : "MISSED");
     }
-    const double scale = ours[1] / ours[0];
+    const double scale = results[1].ours / results[0].ours;
     std::printf("%-40s ratio %5.2f  goal <= 4.5  %s\n", "time(20,000) / time(5,000)", scale, scale <= 4.5 ? "met" : "MISSED");
+    return 0;
+}
+
+int reading(const std::string& folder, const std::string& self) {
+    startProduct(folder);
+    printLoad();
+    std::printf("%-32s %8s | %7s %9s %8s | %6s %-6s | %8s %8s\n", "whole reading", "ours s", "cp s", "lint+read",
+                "floor s", "ratio", "<= 1.3", "peak MB", "KB/file");
+    const Case cases[] = {{"100 files", 100, false},
+                          {"5,000 files", 5000, false},
+                          {"20,000 files", 20000, false},
+                          {"20,000 empty files", 20000, true}};
+    Result results[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!measure(self, folder, cases[i], true, results[i])) return 1;
+        const double ratio = results[i].ours / results[i].floor;
+        // what each file adds to the peak of the 100-file reading, which holds the product's start
+        const double perFile = i == 0 ? 0
+                                      : (static_cast<double>(results[i].peak) - static_cast<double>(results[0].peak)) /
+                                            1024.0 / (cases[i].files - cases[0].files);
+        const char* goal = i == 0 ? "-" : ratio <= 1.3 ? "met" : "MISSED";
+        std::printf("%-32s %8.3f | %7.3f %9.3f %8.3f | %6.2f %-6s | %8.1f %8.2f\n",
+                    (std::string("readImage, ") + cases[i].name).c_str(), results[i].ours, results[i].cp,
+                    results[i].rest, results[i].floor, ratio, goal, results[i].peak / 1048576.0, perFile);
+    }
+    const double scale = results[2].ours / results[1].ours;
+    std::printf("%-32s ratio %5.2f  goal <= 4.5  %s\n", "time(20,000) / time(5,000)", scale, scale <= 4.5 ? "met" : "MISSED");
+    const double perFile = static_cast<double>(results[2].peak) / 1024.0 / cases[2].files;
+    std::printf("%-32s %.2f KB per file (whole process)  goal < 2  %s\n", "peak memory, 20,000 files", perFile,
+                perFile < 2 ? "met" : "MISSED");
+    return 0;
+}
+
+int readOnce(const std::string& folder, const std::string& medium) {
+    startProduct(folder);
+    std::unique_ptr<ImageOperator> job;
+    try {
+        job.reset(new ImageOperator(readingProperties(medium)));
+    } catch (const std::exception& e) {
+        std::printf("the reading could not start: %s\n", e.what());
+        return 1;
+    }
+    int result = 0;
+    const double seconds = bench::secondsOf([&] { result = job->readImage(nullptr); });
+    if (result != 2) {
+        std::printf("the reading ended with %d\n", result);
+        return 1;
+    }
+    std::printf("%.6f\n", seconds);
     return 0;
 }
 

@@ -37,6 +37,11 @@
 //                                     checked by product 4003 on its shipped master, against cp -r
 //                                     of the medium and xmllint --valid of its management files
 //                                     (within 1.5 times; 20,000 within 4.5 times 5,000)
+//     MoldoBench reading <empty folder>   the same deliveries of 100, 5,000 and 20,000 files and
+//                                     20,000 empty files read by a product of their own against
+//                                     cp -r, xmllint and one read of every byte (within 1.3 times;
+//                                     20,000 within 4.5 times 5,000), with the peak memory of the
+//                                     reading (under 2 KB per file)
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"
@@ -237,14 +242,6 @@ int logBench(const std::string& folder) {
 }
 
 // The drawing's new name comes from its ordering-documents record (SxfRecord.h).
-class BenchDmSchemas : public DmSchemaMasterManager {
-public:
-    explicit BenchDmSchemas(MANAGER_TYPE type) : DmSchemaMasterManager(type) {}
-    SchemaMaster* getMaster(unsigned int) override { return master; }
-    SchemaMaster* getMaster(const std::string&) override { return master; }
-    SchemaMaster* master = nullptr;
-};
-
 void runProgram(const std::vector<std::string>& arguments, const std::string& output) {
     if (!output.empty()) DeleteFileA(output.c_str());
     HANDLE process = rz::startHiddenProgram(arguments, output);
@@ -264,7 +261,7 @@ int sxfBench(const std::string& folder) {
     core->setActiveProductID(product);
     rz::createFolderTree(CoreMain::getMasterPath(product));
     auto* objects = new DmObjectManager(MANAGER_TYPE{product, 16});
-    auto* schemas = new BenchDmSchemas(MANAGER_TYPE{product, 19});
+    auto* schemas = new sxf_test::FixedDmSchemaManager(MANAGER_TYPE{product, 19});
     core->appendManager(objects->getType(), objects);
     core->appendManager(schemas->getType(), schemas);
     const std::string schemaPath = rz::join(folder, "SCHEMAMST.XML");
@@ -278,7 +275,7 @@ int sxfBench(const std::string& folder) {
         std::printf("schema master not loaded\n");
         return 1;
     }
-    schemas->master = &schema;
+    schemas->answer = &schema;
     std::unique_ptr<XmlDOMDocument> structure;
     objects->setMasterData(sxf_test::drawingStructRecord(structure));
 
@@ -387,10 +384,12 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "dmread") return reader_bench::dmread(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "xslt") return xslt_bench::run(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "dmindex") return regist_index_bench::run();
-    if (argc == 3 && std::string(argv[1]) == "delivery") return delivery_bench::run(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "delivery") return delivery_bench::run(argv[2], rz::absolutePath(argv[0]));
+    if (argc == 3 && std::string(argv[1]) == "reading") return delivery_bench::reading(argv[2], rz::absolutePath(argv[0]));
+    if (argc == 4 && std::string(argv[1]) == "readonce") return delivery_bench::readOnce(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
     std::fprintf(stderr,
-                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|dmread|dmindex|xslt|delivery "
+                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|dmread|dmindex|xslt|delivery|reading "
                  "<empty folder>\n");
     return 2;
 }

@@ -1,9 +1,14 @@
 // The media of a reading job: several media read one after the other, a wrong medium asked for
-// again and what the user decides, an index file that cannot name its medium, and a medium taken
-// out or a disk that fills up while it is read.
+// again and what the user decides, an index file that cannot name its medium (or is a pipe or a
+// link), and a medium taken out or a disk that fills up while it is read.
 #include "ReadingJobFixture.h"
 
 #include <testkit/filelimit.h>
+
+#include <win32/text.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace moldo_test;
 
@@ -129,11 +134,15 @@ TEST_F(MoldoReadingJob, ApplicationTypeOneStopsWithWhatWasReadWithoutAsking) {
 TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
     struct Case {
         const char* name;
-        std::string index;  // empty: no index file
+        std::string index;  // empty: no index file, or the special file below in its place
         const char* message;
+        char special = 0;  // 'p': a named pipe, 'l': a link to an index file outside the medium
     };
     const Case cases[] = {
         {"no index file", "", "INDEX_T.XMLが見つかりません。"},
+        // neither is a file of the medium: a pipe would hold the reading up, a link lead out of it
+        {"a named pipe", "", "INDEX_T.XMLが見つかりません。", 'p'},
+        {"a link out of the medium", "", "INDEX_T.XMLが見つかりません。", 'l'},
         {"no media elements", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<minidata/>\r\n",
          "メディア番号の取得に失敗しました。"},
         {"UTF-16", std::string("\xFF\xFE<\0?\0x\0m\0l\0 \0?\0>\0", 18),
@@ -145,15 +154,23 @@ TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
         const std::string medium = rz::test::makeTempDir("broken");
         writeMedium(medium);
         if (c.index.empty()) {
-            ASSERT_TRUE(DeleteFileA(rz::join(medium, "INDEX_T.XML").c_str()));
+            const std::string index = rz::join(medium, "INDEX_T.XML");
+            const std::string outside = rz::join(rz::test::makeTempDir("outside"), "INDEX_T.XML");
+            ASSERT_TRUE(MoveFileA(index.c_str(), outside.c_str()));
+            if (c.special == 'p') {
+                ASSERT_EQ(::mkfifo(rz::toUtf8(index).c_str(), 0600), 0);
+            } else if (c.special == 'l') {
+                ASSERT_EQ(::symlink(rz::toUtf8(outside).c_str(), rz::toUtf8(index).c_str()), 0);
+            }
         } else {
             rz::test::writeFile(rz::join(medium, "INDEX_T.XML"), c.index);
         }
         const auto before = snapshot(medium);
+        const size_t logged = logLinesWith(c.message).size();  // the log holds the cases before
         ScriptedThread worker;
         newJob(medium, kSpecClass, kSpecKey, false, false);
         EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
-        EXPECT_EQ(logLinesWith(c.message).size(), 1u);
+        EXPECT_EQ(logLinesWith(c.message).size(), logged + 1);
         EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
         EXPECT_EQ(worker.codes().back(), 3);
         EXPECT_EQ(snapshot(medium), before);

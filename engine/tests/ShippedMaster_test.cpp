@@ -528,14 +528,12 @@ TEST_F(ShippedMaster, StructureCheckAndViewMastersOfEachEdition) {
         // the index file's own checks, those of the report and photograph files the edition reads, those
         // of the geology chapter that its medium may hold, and for the editions that a drawing management
         // file of the CAD drafting standard goes with its existence (2) and naming (3) checks; the
-        // external CAD check (1004) listed but off; and for the editions that a survey management file
-        // goes with, the survey checks (the CAD check of survey drawings listed but off); the soil tests'
-        // data sheets (1003) with the geology chapter
-        std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 7, 8, 14, 106, 1001, 1003, 1009};
-        const std::string key = edition.key;
-        if (key == "H13_08" || key == "H16_06" || key == "H20_05") on.insert({9, 11, 103, 104, 105});
+        // external CAD check (1004) listed but off; the survey checks, a survey management file going with
+        // every edition (the CAD check of survey drawings listed but off); the soil tests' data sheets
+        // (1003) with the geology chapter
+        std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 14, 103, 104, 105, 106, 1001, 1003, 1009};
         // the drawing file data check of the edition whose drawings name their attribute and raster files
-        if (key == "H20_05") on.insert(109);
+        if (std::string(edition.key) == "H20_05") on.insert(109);
         for (unsigned int id = 0; id < 1100; ++id) EXPECT_EQ(switches.isCheck(id), on.count(id) == 1) << id;
 
         for (const auto& view : {std::make_pair(116u, "/VIEW_I.XML"), std::make_pair(117u, "/VIEW_M.XML")}) {

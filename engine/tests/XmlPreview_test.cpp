@@ -15,6 +15,9 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
 #include <win32/fileapi.h>
 #include <win32/path.h>
 
@@ -100,6 +103,18 @@ TEST_F(XmlPreviewTest, WithoutConversionTheStyledCopyAndItsSheet) {
     EXPECT_NE(rz::test::readFile(styled).find("INDEX_T.XSL"), std::string::npos);
     EXPECT_EQ(rz::test::readFile(work + "/WORK/DISK1/SUB/INDEX_T.XSL"), kSheet);
     EXPECT_FALSE(rz::test::fileExists(work + "/WORK/DISK1/SUB/INDEX_T.XML.html"));
+}
+
+TEST_F(XmlPreviewTest, AParsedFileIsStyledAsItStands) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem(1u));
+    std::unique_ptr<XmlDOMDocument> parsed(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(parsed->load(file.getPath(), false));
+    file.setDomData(parsed.release());
+    ASSERT_TRUE(run());
+    EXPECT_EQ(rz::test::readFile(work + "/WORK/DISK1/SUB/STYLEINDEX_T.XML"),
+              "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+              "<?xml-stylesheet type=\"text/xsl\" href=\"INDEX_T.XSL\"?>\r\n<r>本文</r>\r\n");
+    EXPECT_EQ(rz::test::readFile(work + "/WORK/DISK1/SUB/INDEX_T.XSL"), kSheet);
 }
 
 TEST_F(XmlPreviewTest, NothingMadeKeepsTheOldPreviewAndLogs) {

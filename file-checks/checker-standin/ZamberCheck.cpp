@@ -12,8 +12,10 @@
 // feature-comment drawing are those of the sheet, figure placements expanded into sheet
 // millimetres, and its rasters the placed ones; the AP202 form gives the same elements without
 // their points (the place of a placement is not read), so its rasters are its raster figures. Nothing
-// else is reported as found or as passed. A drawing that cannot be read gets no result file.
-// Exit code 0 when the request was read, 2 for a bad command line or request.
+// else is reported as found or as passed. A drawing that cannot be read, or breaks off before the
+// end of its data section, gets no result file: it is named on standard error with the reader's
+// message and the other drawings are checked. Exit code 0 when the request was read, 2 for a bad
+// command line or request.
 #include <sxf/SxfDrawing.h>
 
 #include <zamber/CSxfCheck.h>
@@ -38,9 +40,11 @@
 #include <win32/path.h>
 #include <win32/profile.h>
 #include <win32/registry.h>
+#include <win32/text.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,6 +275,11 @@ std::unique_ptr<CZamberElement> zamberElement(const sxf::SxfElement& drawn, cons
     return out;
 }
 
+// A drawing of the request that gets no result: its path and why, one line on standard error.
+void reportUnread(const std::string& drawing, const std::string& why) {
+    std::fprintf(stderr, "ZamberCheck: %s: not checked: %s\n", rz::toUtf8(drawing).c_str(), rz::toUtf8(why).c_str());
+}
+
 void checkDrawing(const Entry& entry, const std::string& resultFolder, const std::string& settingsKey,
                   const std::string& keyPath) {
     const std::string name = rz::fileName(entry.drawing);
@@ -281,13 +290,23 @@ void checkDrawing(const Entry& entry, const std::string& resultFolder, const std
     } else if (extension == "P21") {
         form = sxf::SxfForm::Ap202;
     } else {
+        reportUnread(entry.drawing, "not an SXF drawing");
         return;
     }
     sxf::SxfReadOptions options;
     options.readElements = true;
     options.keepText = [](const std::string&) { return false; };  // texts are not examined
     sxf::SxfDrawing drawing;
-    if (drawing.open(entry.drawing, form, options) != 0) return;
+    if (drawing.open(entry.drawing, form, options) != 0) {
+        reportUnread(entry.drawing, drawing.popMessage());
+        return;
+    }
+    // Judged in part, a drawing would pass for what was never read.
+    if (!drawing.complete()) {
+        drawing.close();
+        reportUnread(entry.drawing, drawing.popMessage());
+        return;
+    }
     uint32_t width = 0, height = 0;
     const bool sheet = sheetOf(drawing, width, height);
     std::vector<sxf::SxfElement> drawn;
@@ -431,6 +450,17 @@ int main(int argc, char** argv) {
     const std::string keyPath = "SOFTWARE\\Orvane\\Quibo\\" + setting("Root", "KeyName", "Rudkin");
     std::string settingsKey = registryText(keyPath, "CurrentCheckData");
     if (settingsKey.empty()) settingsKey = setting("Root", "DefaultCheckData", "");
-    for (const Entry& entry : entries) checkDrawing(entry, resultFolder, settingsKey, keyPath);
+    for (const Entry& entry : entries) {
+        try {
+            checkDrawing(entry, resultFolder, settingsKey, keyPath);
+        } catch (const std::exception& e) {
+            reportUnread(entry.drawing, e.what());
+        } catch (CException* e) {
+            e->Delete();
+            reportUnread(entry.drawing, "the check failed");
+        } catch (...) {
+            reportUnread(entry.drawing, "the check failed");
+        }
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 // APP1 segment), and the credibility check with a scripted hash program, its totals and the
 // shipped stand-in.
 #include "FileKindKit.h"
+#include "PhotoRecords.h"
 
 #include <sentrel/ExifChecker.h>
 
@@ -65,61 +66,6 @@ std::string jpeg(const std::string& model, const std::string& date, size_t keep 
 
 std::string plainJpeg() { return std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xD9", 22); }
 
-// A record's data role answering from a table.
-class TableXmlData : public RorozXmlData {
-public:
-    explicit TableXmlData(std::map<std::string, std::string> values)
-        : RorozXmlData(ROROZ_TYPE{0, 0, ROLE_XMLDATA}), m_values(std::move(values)) {}
-    std::string getData(const std::string& tag) override {
-        const auto found = m_values.find(tag);
-        return found == m_values.end() ? std::string() : found->second;
-    }
-
-private:
-    std::map<std::string, std::string> m_values;
-};
-
-// A rule whose schema master (101) names the shooting-date element as special element 27.
-class SchemaRule : public AbstractIRule {
-public:
-    explicit SchemaRule(IMaster* schema) : m_schema(schema) {}
-    IMaster* getMaster(unsigned int id) override { return id == 101 ? m_schema : nullptr; }
-    const std::string& getSpecClass() const override { return m_text; }
-    const std::string& getSpecKey() const override { return m_text; }
-    const std::string& getControlName() const override { return m_text; }
-    const std::string& getRuleID() const override { return m_text; }
-    bool serialize(void*) override { return true; }
-    bool deserialize(void*) override { return true; }
-    RzModule* getModuleHandle() override { return nullptr; }
-    IRuleOperator* getOperator(unsigned int) override { return nullptr; }
-
-private:
-    IMaster* m_schema;
-    std::string m_text;
-};
-
-class OneRuleFactory : public RulesFactory {
-public:
-    OneRuleFactory(MANAGER_TYPE type, IRule* rule) : RulesFactory(type), m_rule(rule) {}
-    IRule* getIRuleByRorozID(unsigned int) override { return m_rule; }
-    IRule* getDmIRuleByRorozID(unsigned int) override { return nullptr; }
-    IRule* getIRuleByRorozIDTypeSchema(unsigned int) override { return m_rule; }
-    bool serialize() override { return true; }
-    bool deserialize() override { return true; }
-
-private:
-    IRule* m_rule;
-};
-
-const char kSchema[] =
-    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<SCHEMAMST><NAME>PHOTO.DTD</NAME>"
-    "<example><項目><項目名/><親項目名/><データ型/><基準項目/><データ長/><表現/><入力必須/><書式/><入力方式/><属性/>"
-    "<出現回数/><繰り返し上限/><セクション/><スペシャル/><最上位/><デフォルト値/><記入例/></項目></example>"
-    "<項目><項目名>撮影年月日</項目名><親項目名/><データ型>3</データ型><基準項目>1</基準項目><データ長>10</データ長>"
-    "<表現>1</表現><入力必須>1</入力必須><書式>CCYY-MM-DD</書式><入力方式>0</入力方式><属性>0</属性><出現回数>1</出現回数>"
-    "<繰り返し上限>1</繰り返し上限><セクション>1</セクション><スペシャル>27</スペシャル><最上位>0</最上位><デフォルト値/>"
-    "<記入例/></項目></SCHEMAMST>\n";
-
 class ExifCheckerTest : public FileKindFixture {
 protected:
     void SetUp() override {
@@ -158,7 +104,7 @@ protected:
     IRoroz* withRecordDate(IRoroz* object, const std::string& date) {
         if (!rules) {
             const std::string path = rz::join(folder, "SCHEMA.XML");
-            rz::test::writeFile(path, kSchema);
+            rz::test::writeFile(path, kPhotoSchema);
             schema = new IMaster(MASTER_TYPE{product, 101});
             EXPECT_TRUE(schema->load(path, true));
             rule = new SchemaRule(schema);

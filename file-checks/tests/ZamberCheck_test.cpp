@@ -1,6 +1,7 @@
 // The stand-in's program over small SXF drawings: the sheet size against the shipped settings, the
 // layers, line widths and rasters of the sheet's elements, every other item group listed as not
-// examined, and no result file for what it cannot read.
+// examined, and no result file for what it cannot read or what breaks off: each such drawing is
+// named on standard error and the drawings after it are checked.
 #include "ZamberDrawings.h"
 
 #include <sentrel/CADCheckSteps.h>
@@ -48,11 +49,22 @@ TEST(ZamberCheck, TheSheetIsExaminedAndTheRestListed) {
     rz::test::writeFile(media + "FREE.SFC", sfcWithSheet("\\'F\\','9','1','500','300'"));
     rz::test::writeFile(media + "C.DXF", "0\nEOF\n");
     rz::test::writeFile(media + "BROKEN.SFC", "not a drawing");
+    // ENDSEC without its ';' breaks a drawing off in either form
+    const auto withoutEnd = [](std::string text) { return text.replace(text.rfind("ENDSEC;"), 7, "ENDSEC"); };
+    rz::test::writeFile(media + "CUT.SFC", withoutEnd(sfcWithSheet("\\'A1\\','1','1','0','0'")));
+    rz::test::writeFile(media + "CUT.P21", withoutEnd(sentrel_test::p21WithFindings()));
     const std::string results = rz::test::makeTempDir("results") + "/";
     const std::string request = results + "request.lst";
-    rz::test::writeFile(request, "ENTRY 3\n" + media + "A1.SFC\n\n/t/A.LTC\nENTRY 2\n" + media + "FREE.SFC\n\nENTRY 2\n" +
-                                     media + "C.DXF\n\nENTRY 2\n" + media + "BROKEN.SFC\n\n");
-    EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", request, results}), 0);
+    rz::test::writeFile(request, "ENTRY 2\n" + media + "CUT.SFC\n\nENTRY 2\n" + media + "CUT.P21\n\nENTRY 3\n" + media +
+                                     "A1.SFC\n\n/t/A.LTC\nENTRY 2\n" + media + "FREE.SFC\n\nENTRY 2\n" + media +
+                                     "C.DXF\n\nENTRY 2\n" + media + "BROKEN.SFC\n\n");
+    std::string errors;
+    EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", request, results}, errors), 0);
+    for (const char* unread : {"CUT.SFC", "CUT.P21", "C.DXF", "BROKEN.SFC"}) {
+        EXPECT_FALSE(rz::test::fileExists(results + unread + ".rlt")) << unread;
+        EXPECT_NE(errors.find(media + unread + ": not checked: "), std::string::npos) << unread << "\n" << errors;
+    }
+    EXPECT_NE(errors.find("ENDSEC is not followed by ';'"), std::string::npos) << errors;
 
     EXPECT_TRUE(reportsOf(results + "A1.SFC.rlt").empty()) << "an A1 sheet conforms";
     const std::vector<std::string> free = reportsOf(results + "FREE.SFC.rlt");
@@ -63,8 +75,6 @@ TEST(ZamberCheck, TheSheetIsExaminedAndTheRestListed) {
     EXPECT_EQ(items.find("用紙サイズ"), std::string::npos) << "the sheet was examined";
     EXPECT_NE(items.find("外枠、線種"), std::string::npos) << items;
     EXPECT_NE(items.find("、レイヤ、"), std::string::npos) << "no template loads: " << items;
-    EXPECT_FALSE(rz::test::fileExists(results + "C.DXF.rlt"));
-    EXPECT_FALSE(rz::test::fileExists(results + "BROKEN.SFC.rlt"));
 
     EXPECT_EQ(rz::test::runProcess({app + "/Brastel/ZamberCheck", request}), 2);
     rz::test::writeFile(request, "ENTRY 9\nx\n");

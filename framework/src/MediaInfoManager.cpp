@@ -22,6 +22,7 @@
 #include <quenta/XmlDocumentFactory.h>
 
 #include <win32/fileapi.h>
+#include <win32/folders.h>
 #include <win32/path.h>
 #include <win32/profile.h>
 #include <win32/text.h>
@@ -573,6 +574,13 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
 
 bool MediaInfoManager::serialize() {
     auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    // The work folder is kept from here on (the data check's hand-over folder without a record).
+    // Its mark goes before the record is written: a folder that the register names is never left
+    // marked, and a save cut off leaves at worst a folder of no record, never a recorded one to be
+    // cleaned up.
+    if (workArea.getProperties().isExistPropety("WorkPath")) {
+        rz::unmarkIncomplete(workArea.getProperties().getProperty("WorkPath").toString());
+    }
     CoreMain* core = CoreMain::getInstance();
     if (core->getTestKeepAddinActiveFlg() && workArea.getProperties().getBoolProperty("DataCheck")) {
         MediaInfoItem* active = workArea.getMediaInfo();
@@ -584,7 +592,7 @@ bool MediaInfoManager::serialize() {
     }
     bool saved = false;
     try {
-        saved = saveMediaInfoFile(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getMediaInfo());
+        saved = saveMediaInfoFile(workArea.getMediaInfo());
     } catch (...) {
         saved = false;
     }

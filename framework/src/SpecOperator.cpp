@@ -8,10 +8,15 @@
 #include <garnox/SpecdefMasterOperator.h>
 #include <garnox/WorkdefMasterOperator.h>
 
+#include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
 #include "MasterRecords.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
 
 int SpecOperator::m_bSpecSetting = 0;
 
@@ -81,7 +86,36 @@ const std::string& SpecOperator::getMasterFolderPath() const { return m_masterFo
 
 void SpecOperator::setMasterFolderPath(const std::string& path) { m_masterFolderPath = path; }
 
+namespace {
+
+// The tables last read from each spec-definition file, by spec id and path, with the file's stamp:
+// a reading asks for its class's tables several times per management file.
+struct ReadTables {
+    std::string stamp;
+    SpecData tables;
+};
+std::mutex g_readMutex;
+std::map<std::pair<unsigned int, std::string>, ReadTables> g_read;
+
+}  // namespace
+
 void SpecOperator::readSpec(SpecData& spec) {
+    const std::string stamp = rz::fileStamp(spec.m_path);
+    if (!stamp.empty()) {
+        std::lock_guard<std::mutex> lock(g_readMutex);
+        const auto known = g_read.find({spec.m_specId, spec.m_path});
+        if (known != g_read.end() && known->second.stamp == stamp) {
+            spec = known->second.tables;
+            return;
+        }
+    }
+    readSpecFile(spec);
+    if (stamp.empty()) return;
+    std::lock_guard<std::mutex> lock(g_readMutex);
+    g_read[{spec.m_specId, spec.m_path}] = ReadTables{stamp, spec};
+}
+
+void SpecOperator::readSpecFile(SpecData& spec) {
     IMaster master(MASTER_TYPE{0, MASTER_SPECDEF});
     if (!master.load(spec.m_path, true)) return;
     SpecdefMasterOperator op(&master, false);

@@ -16,33 +16,31 @@ std::string SystemLogLayout::format(LoggingEvent* event) {
     if (event == nullptr) {
         return std::string();
     }
-    std::string line = event->timeStamp.toString();
-    line += ',';
-    line += Priority::getPriorityName(event->priority);
-    line += ',';
-    line += garnox::escapeLogText(event->message);
-    line += getContextVal(event);
-    return line;
+    garnox::LogLine line;
+    line.add(event->timeStamp.toString() + ',' + Priority::getPriorityName(event->priority) + ',');
+    line.addEscaped(event->message);
+    // the properties part is capped on its own
+    return line.take() + getContextVal(event);
 }
 
 std::string SystemLogLayout::getContextVal(LoggingEvent* event) {
-    std::string out;
+    garnox::LogLine out;
     if (event == nullptr || event->properties == nullptr) {
-        return out;
+        return out.take();
     }
     for (auto it = event->properties->begin(); it != event->properties->end(); ++it) {
         const std::string& key = it->first;
         const std::string value = it->second.toString();
-        out += ",[";
-        out += garnox::escapeLogText(key);
-        out += ']';
+        out.add(",[");
+        out.addEscaped(key);
+        out.add("]");
         if (key.size() > 2 && key.compare(key.size() - 2, 2, ",x") == 0) {
             char hex[16];
             std::snprintf(hex, sizeof hex, "0x%x", static_cast<uint32_t>(std::atoi(value.c_str())));
-            out += hex;
+            out.add(hex);
         } else {
-            out += garnox::escapeLogText(value);
+            out.addEscaped(value);
         }
     }
-    return out;
+    return out.take();
 }

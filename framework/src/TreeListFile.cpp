@@ -16,6 +16,7 @@
 #include <quenta/Xcs270XmlNodeIterator.h>
 #include <quenta/Xcs270XmlNodeList.h>
 #include <quenta/XmlDocumentFactory.h>
+#include <quenta/XmlStreamWriter.h>
 #include <win32/fileapi.h>
 
 #include <chrono>
@@ -137,30 +138,39 @@ bool TreeListFile::loadObjectInfo(IRoroz* object, Xcs270XmlNode& file) {
 bool TreeListFile::saveTreeList() {
     try {
         std::unique_ptr<XmlDOMDocument> tree = garnox::newWorkDocument(kTreeRoot);
-        std::unique_ptr<XmlDOMDocument> objects = garnox::newWorkDocument(kObjectRoot);
-        if (!tree || !objects) {
+        if (!tree) {
             throw GarnoxException();
         }
         Xcs270XmlNode treeRoot = tree->getDocument().getDocumentElement();
-        Xcs270XmlNode objectRoot = objects->getDocument().getDocumentElement();
         const std::string saveID = newSaveId();
         treeRoot.setAttribute(kSaveIdAttribute, saveID);
-        objectRoot.setAttribute(kSaveIdAttribute, saveID);
 
         const std::string treePath = garnox::workFilePath(m_properties, TREE_FILE_NAME);
         const std::string objectPath = garnox::workFilePath(m_properties, OBJECT_FILE_NAME);
+        if (treePath.empty() || objectPath.empty()) {
+            garnox::logFailure(garnox::kSerializeFailed, treePath.empty() ? treePath : objectPath);
+            return false;
+        }
         // what an interrupted save left beside the pair
         removeStaged(treePath);
         removeStaged(objectPath);
-        createTreeList(&treeRoot, &objectRoot);
-        // Neither file is indented. Indented, every level of a deep tree would add its depth in
-        // spaces to each line below it; and the object list, which only this program reads,
-        // would load with a text node for every line break, two of every five of its nodes.
-        if (!stage(*tree, treePath, false)) {
+        // The object list, by far the larger file, is written while the tree is walked, a few
+        // objects at a time: it never stands whole in memory. Neither file is indented. Indented,
+        // every level of a deep tree would add its depth in spaces to each line below it; and the
+        // object list, which only this program reads, would load with a text node for every line
+        // break, two of every five of its nodes.
+        XmlStreamWriter objects;
+        if (!objects.open(objectPath + kStagingSuffix, kObjectRoot, {{kSaveIdAttribute, saveID}})) {
+            garnox::logFailure(garnox::kSerializeFailed, objectPath);
             return false;
         }
-        if (!stage(*objects, objectPath, false)) {
-            DeleteFileA((treePath + kStagingSuffix).c_str());
+        createTreeList(&treeRoot, objects);
+        if (!objects.finish()) {
+            garnox::logFailure(garnox::kSerializeFailed, objectPath);
+            return false;
+        }
+        if (!stage(*tree, treePath, false)) {
+            DeleteFileA((objectPath + kStagingSuffix).c_str());
             return false;
         }
         if (!commit(objectPath)) {
@@ -175,6 +185,27 @@ bool TreeListFile::saveTreeList() {
 }
 
 void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* objectRoot) {
+    walkTree(treeRoot, [&](IRoroz* object) { return saveObjectInfo(object, objectRoot); });
+}
+
+void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, XmlStreamWriter& objects) {
+    // objects are written in groups: a write per object would cost more than the object
+    const size_t kGroup = 64;
+    size_t pending = 0;
+    walkTree(treeRoot, [&](IRoroz* object) {
+        Xcs270XmlNode parts = objects.partRoot();
+        if (!saveObjectInfo(object, &parts)) {
+            return false;
+        }
+        if (++pending == kGroup) {
+            pending = 0;
+            return objects.writeParts();
+        }
+        return true;
+    });
+}
+
+void TreeListFile::walkTree(Xcs270XmlNode* treeRoot, const std::function<bool(IRoroz*)>& saveObject) {
     HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
     TreeNode* root = hierarchy.getRoot();
     if (root == nullptr) {
@@ -213,7 +244,7 @@ void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* object
         }
         Xcs270XmlNode element = treeDocument.createElement("Node");
         element.setAttribute("id", std::to_string(object->getID()));
-        if (!saveObjectInfo(object, objectRoot)) {
+        if (!saveObject(object)) {
             throw objectFailure(kObjectSerializeFailed, object->getName(), object->getID(), object->getType().rorozID);
         }
         open.push_back(Open{node, element});

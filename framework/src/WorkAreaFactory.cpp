@@ -7,6 +7,7 @@
 #include <garnox/LoadMapMasterOperator.h>
 #include <garnox/MediaInfoItem.h>
 #include <garnox/MediaInfoManager.h>
+#include <garnox/OwnedFolders.h>
 #include <garnox/Properties.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
@@ -29,12 +30,21 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace {
 
 const size_t kMaxNameBytes = 50;
 const char* const kRemoveFailed = "WorkAreaフォルダの削除に失敗しました。:%s";
+const char* const kAbandonedRemoved = "中断された媒体読込の作業フォルダを削除しました。:%s";
+// a link is never followed, and a named pipe or device could hold the reading up
+const char* const kNotPlain = "%sは通常のファイルまたはフォルダではないため、読み込みません。";
+// such a name could not be found again by the name the system knows it by
+const char* const kNameNotCp932 = "%sは名前にShift_JISで表せない文字を含むため、読み込みません。";
+// a Shift_JIS name on disk and its UTF-8 spelling are one name here: only one file is reached by it
+const char* const kSameName = "%sと同じ名前のファイルが他にもあるため、一つだけを読み込みます。";
 
 // The name itself, or, when the root holds that already (another reading named in the same
 // second), the first free "<name>_<n>" from 2: a new reading never takes over, and so never
@@ -84,8 +94,15 @@ bool WorkAreaFactory::plainEntries(const std::string& folder, std::vector<rz::Fo
     }
     // the listing tells the links apart already: resolving each entry's path would cost more
     // than copying a small file
+    std::unordered_set<std::string> names;
     for (const rz::FolderEntry& entry : all) {
-        if (!entry.link) {
+        if (entry.lossyName) {
+            CommonFunction::errorLogging(formatString(kNameNotCp932, rz::join(folder, entry.name).c_str()));
+        } else if (entry.link || entry.special) {
+            CommonFunction::errorLogging(formatString(kNotPlain, rz::join(folder, entry.name).c_str()));
+        } else if (!names.insert(entry.name).second) {
+            CommonFunction::errorLogging(formatString(kSameName, rz::join(folder, entry.name).c_str()));
+        } else {
             entries.push_back(entry);
         }
     }
@@ -261,7 +278,52 @@ bool WorkAreaFactory::removeWorkFolder(const std::string& path) {
         CommonFunction::errorLogging(formatString(kRemoveFailed, path.c_str()));
         return false;
     }
+    rz::unmarkIncomplete(path);
     return true;
+}
+
+bool WorkAreaFactory::makeWorkFolder(const std::string& work) {
+    if (rz::folderExists(work)) {
+        return true;
+    }
+    removeAbandonedWorkFolders();
+    if (!CommonFunction::createFolder(work)) {
+        return false;
+    }
+    if (!rz::markIncomplete(work)) {
+        rz::removeTree(work, mediaInfoRoot());
+        return false;
+    }
+    return true;
+}
+
+void WorkAreaFactory::removeAbandonedWorkFolders() {
+    std::string root;
+    try {
+        root = mediaInfoRoot();
+    } catch (...) {
+        return;
+    }
+    std::vector<rz::FolderEntry> entries;
+    if (!rz::isAbsolute(root) || garnox::isLinkedOwnedFolder(root) || !rz::listFolder(root, entries)) {
+        return;
+    }
+    // a folder the register names is kept whatever it holds
+    std::set<std::string> registered;
+    auto& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    for (auto it = media.begin(); it != media.end(); ++it) {
+        registered.insert(rz::upperPath(it->folder));
+    }
+    for (const rz::FolderEntry& entry : entries) {
+        const std::string folder = rz::join(root, entry.name);
+        if (!entry.folder || entry.link || registered.count(rz::upperPath(entry.name)) != 0 ||
+            !rz::isMarkedIncomplete(folder)) {
+            continue;
+        }
+        if (rz::removeAbandonedFolder(folder, root)) {
+            CommonFunction::normalLogging(formatString(kAbandonedRemoved, folder.c_str()));
+        }
+    }
 }
 
 bool WorkAreaFactory::destroyWorkArea() {

@@ -84,24 +84,34 @@ bool isSpecialTopFolder(const std::string& relative) {
 
 // --- copies ------------------------------------------------------------------------------
 
-bool WorkAreaFactory::isWorkFolder(const std::string& path) {
-    std::string real;
-    std::string realWork;
-    const std::string work = getProperties().getProperty("WorkPath").toString();
-    return !work.empty() && rz::resolvedPath(path, real) && rz::resolvedPath(work, realWork) && real == realWork;
-}
-
-void WorkAreaFactory::setNormalInWork(const std::string& path) {
+const std::string& WorkAreaFactory::resolvedWork() {
     const std::string work = getProperties().getProperty("WorkPath").toString();
     if (m_resolvedWork.first != work || m_resolvedWork.second.empty()) {
         m_resolvedWork.first = work;
         if (work.empty() || !rz::resolvedPath(work, m_resolvedWork.second)) m_resolvedWork.second.clear();
+        m_folderInWork = FolderInWork();
     }
-    const std::string& realWork = m_resolvedWork.second;
+    return m_resolvedWork.second;
+}
+
+bool WorkAreaFactory::isWorkFolder(const std::string& path) {
     std::string real;
-    if (!realWork.empty() && rz::resolvedPath(path, real) &&
-        real.size() > realWork.size() + 1 && real.compare(0, realWork.size(), realWork) == 0 &&
-        real[realWork.size()] == '/') {
+    const std::string& realWork = resolvedWork();
+    return !realWork.empty() && rz::resolvedPath(path, real) && real == realWork;
+}
+
+void WorkAreaFactory::setNormalInWork(const std::string& path) {
+    resolvedWork();  // forgets the folder's answer when the work folder changed
+    const std::string& work = m_resolvedWork.first;
+    // A walk lists no links, so a file lies in the work folder when its folder lies there or is
+    // it: each folder is resolved once for all its files.
+    const std::string folder = rz::parentPath(path);
+    if (!m_folderInWork.known || m_folderInWork.folder != folder) {
+        m_folderInWork.known = true;
+        m_folderInWork.folder = folder;
+        m_folderInWork.inside = !work.empty() && rz::isSameOrInside(folder, work);
+    }
+    if (m_folderInWork.inside) {
         rz::setFileAttributesNoFollow(path, FILE_ATTRIBUTE_NORMAL);
     }
 }
@@ -198,7 +208,7 @@ bool WorkAreaFactory::buildWorkFolder(const std::string& work, const std::functi
     if (mediaNumber() == 1 && FileInfoGetter::isExist(work) && !removeWorkFolder(work)) {
         return false;
     }
-    if (CommonFunction::createFolder(work) && CommonFunction::createFolder(rz::join(work, "WORK")) && fill()) {
+    if (makeWorkFolder(work) && CommonFunction::createFolder(rz::join(work, "WORK")) && fill()) {
         return true;
     }
     removeWorkFolder(work);
@@ -214,7 +224,7 @@ bool WorkAreaFactory::createWorkAreaFileCopy(unsigned int) {
     if (work.empty() || garnox::isLinkedOwnedFolder(work)) {
         return false;
     }
-    if (!CommonFunction::createFolder(work) || !CommonFunction::createFolder(rz::join(work, "WORK"))) {
+    if (!makeWorkFolder(work) || !CommonFunction::createFolder(rz::join(work, "WORK"))) {
         removeWorkFolder(work);
         return false;
     }

@@ -3,31 +3,16 @@
 namespace garnox {
 
 std::vector<Xcs270XmlNode> descendantsNamed(const Xcs270XmlNode& node, const std::string& name) {
-    std::vector<Xcs270XmlNode> found;
-    walkElements(node, [&](const Xcs270XmlNode& element) {
-        if (element.getValue() == name) found.push_back(element);
-        return true;
-    });
-    return found;
+    return node.elementsNamed(name);
 }
 
 Xcs270XmlNode firstDescendantNamed(const Xcs270XmlNode& node, const std::string& name) {
-    Xcs270XmlNode found;
-    walkElements(node, [&](const Xcs270XmlNode& element) {
-        if (element.getValue() != name) return true;
-        found = element;
-        return false;
-    });
-    return found;
+    return node.firstElementNamed(name);
 }
 
 Xcs270XmlNode lastDescendantNamed(const Xcs270XmlNode& node, const std::string& name) {
-    Xcs270XmlNode found;
-    walkElements(node, [&](const Xcs270XmlNode& element) {
-        if (element.getValue() == name) found = element;
-        return true;
-    });
-    return found;
+    const std::vector<Xcs270XmlNode> found = node.elementsNamed(name);
+    return found.empty() ? Xcs270XmlNode() : found.back();
 }
 
 std::unordered_map<std::string, std::vector<Xcs270XmlNode>> elementsByName(const Xcs270XmlNode& node) {

@@ -27,14 +27,17 @@ size_t findText(const std::string& text, const std::string& name, size_t from = 
     if (name.empty()) {
         return std::string::npos;
     }
-    size_t i = 0;
-    while (i < from && i < text.size()) {
-        i += rz::isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    // the character start reached so far; each byte is stepped over once, whatever the hits
+    size_t start = 0;
+    while (start < from && start < text.size()) {
+        start += rz::isLeadByte(static_cast<unsigned char>(text[start])) ? 2 : 1;
     }
-    for (; i + name.size() <= text.size();
-         i += rz::isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1) {
-        if (text.compare(i, name.size(), name) == 0) {
-            return i;
+    for (size_t hit = text.find(name, start); hit != std::string::npos; hit = text.find(name, hit + 1)) {
+        while (start < hit) {
+            start += rz::isLeadByte(static_cast<unsigned char>(text[start])) ? 2 : 1;
+        }
+        if (start == hit) {
+            return hit;
         }
     }
     return std::string::npos;
@@ -51,13 +54,10 @@ std::string valueAfter(const std::string& text, size_t pos, const std::string& n
     if (start >= text.size()) {
         return std::string();
     }
-    const std::string rest = text.substr(start);
-    const size_t lt = rest.find('<');
-    const size_t gt = rest.find('>');
-    if (lt != std::string::npos && (gt == std::string::npos || lt < gt)) {
-        return rest.substr(0, lt);
-    }
-    return gt == std::string::npos ? rest : rest.substr(0, gt);
+    const size_t lt = text.find('<', start);
+    const size_t gt = text.find('>', start);
+    const size_t end = lt != std::string::npos && (gt == std::string::npos || lt < gt) ? lt : gt;
+    return end == std::string::npos ? text.substr(start) : text.substr(start, end - start);
 }
 
 // The C run time's atoi: leading blanks, an optional sign, digits; clamped to int.
@@ -200,7 +200,8 @@ bool XmlFileInfoReader::readText(std::string& text, bool& firstIsZero) const {
         return false;
     }
     if (!content.empty()) {
-        text = content.substr(1);
+        content.erase(0, 1);
+        text.swap(content);
     }
     return true;
 }
@@ -232,16 +233,18 @@ bool XmlFileInfoReader::getInfo_ShiftJIS(XMLFILE_INFO& info) {
             CommonFunction::errorLogging("DTDバージョンの取得に失敗しました。");
         }
 
+        // the declaration runs from after "!DOCTYPE" to its first '>'
         const size_t doctype = findText(text, "!DOCTYPE");
-        const std::string declaration = doctype == std::string::npos ? std::string() : text.substr(doctype + 8);
-        const size_t system = doctype == std::string::npos ? std::string::npos : findText(declaration, "SYSTEM");
+        const size_t declaration = doctype == std::string::npos ? std::string::npos : doctype + 8;
+        const size_t system =
+            declaration == std::string::npos ? std::string::npos : findText(text, "SYSTEM", declaration);
         if (system == std::string::npos) {
             CommonFunction::errorLogging("XML情報の取得に失敗しました。(DTD)");
         } else {
             const size_t from = system + 6;
-            const size_t gt = declaration.find('>');
-            const std::string between = gt == std::string::npos ? declaration.substr(from)
-                                        : gt > from             ? declaration.substr(from, gt - from)
+            const size_t gt = text.find('>', declaration);
+            const std::string between = gt == std::string::npos ? text.substr(from)
+                                        : gt > from             ? text.substr(from, gt - from)
                                                                 : std::string();
             info.dtdFileName = trimBoth(cutString(trimBoth(between)));
             CommonFunction::normalLogging(

@@ -269,3 +269,28 @@ TEST_F(SpecOperatorTest, WithoutCommonMasterManagerOrWorkDefinition) {
     EXPECT_EQ(op.getExistClassList(classes), 0u);
     EXPECT_TRUE(op.getSpecDataList().empty());
 }
+
+TEST_F(SpecOperatorTest, AChangedSpecMasterIsReadAgain) {
+    const std::string river = specFolder() + "/SPECDEF_RIVER.XML";
+    std::vector<std::string> list;
+    {
+        SpecOperator op;
+        ASSERT_TRUE(op.setClassPath("工事/土木/河川"));
+        ASSERT_TRUE(op.getSpecList(list));
+        EXPECT_EQ(list, (std::vector<std::string>{"RIVER.XML"}));
+    }
+    std::string renamed = kRiver;
+    renamed.replace(renamed.find("RIVER.XML"), 9, "RIVERS.XML");
+    rz::test::writeFile(river, renamed);
+    {
+        SpecOperator op;
+        ASSERT_TRUE(op.setClassPath("工事/土木/河川"));
+        ASSERT_TRUE(op.getSpecList(list));
+        EXPECT_EQ(list, (std::vector<std::string>{"RIVERS.XML"}));
+    }
+    rz::test::writeFile(river, kRiver);
+    SpecOperator op;
+    ASSERT_TRUE(op.setClassPath("工事/土木/河川"));
+    ASSERT_TRUE(op.getSpecList(list));
+    EXPECT_EQ(list, (std::vector<std::string>{"RIVER.XML"}));
+}

@@ -53,6 +53,35 @@ TEST(GarnoxSystemLogLayout, ControlCharactersCannotStartALineOfTheirOwn) {
               "情報,file\\r\\n2020/01/01 00:00:00,エラー,forged,[Name\\r\\nX]a\\nb\\rc\\x01,[Path]ソ\\表\tx");
 }
 
+// A line holds at most 8,192 bytes up to the end of its message and as much for its properties;
+// the rest of each is counted, not written, and a cut splits no character or escape.
+TEST(GarnoxSystemLogLayout, LongLinesAreCutAndTheRestCounted) {
+    const size_t room = 8192 - 25;  // after the time, "," "情報" ","
+    std::string table;
+    for (int i = 0; i < 5000; ++i) table += "表";
+    const struct {
+        const char* name;
+        std::string message;
+        std::string value;
+        std::string expected;
+    } cases[] = {
+        {"a message that fits", std::string(room, 'x'), "", std::string(room, 'x')},
+        {"one byte more", std::string(room + 1, 'x'), "", std::string(room, 'x') + "…(以下1バイト省略)"},
+        {"a long message", std::string(1000000, 'x'), "", std::string(room, 'x') + "…(以下" + std::to_string(1000000 - room) + "バイト省略)"},
+        {"double-byte characters", table, "", table.substr(0, room - 1) + "…(以下" + std::to_string(10000 - room + 1) + "バイト省略)"},
+        {"an escape at the end", std::string(room - 1, 'x') + "\n", "", std::string(room - 1, 'x') + "…(以下1バイト省略)"},
+        {"a long property", "M", std::string(20000, 'v'),
+         "M,[K]" + std::string(8192 - 4, 'v') + "…(以下" + std::to_string(20000 - 8192 + 4) + "バイト省略)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Properties properties;
+        if (!c.value.empty()) properties.setProperty("K", MasterItem(c.value));
+        LoggingEvent event("system", c.message, 600, c.value.empty() ? nullptr : &properties);
+        EXPECT_EQ(formatAfterTime(event), "情報," + c.expected);
+    }
+}
+
 TEST_F(GarnoxSystemLog, LogStartsAndEndsWithItsMarkersAndEscapesMessages) {
     startLogging();
     Properties properties;

@@ -15,9 +15,13 @@
 #include <brume/CRegistryKey.h>
 
 #include <win32/fileapi.h>
+#include <win32/folders.h>
 #include <win32/path.h>
+#include <win32/text.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 #include <list>
 #include <string>
@@ -344,6 +348,42 @@ TEST_F(GarnoxWorkAreaFactory, OnlyTheSystemsOwnWorkFoldersInsideTheRootAreRemove
     EXPECT_TRUE(workArea->destroyWorkArea());
 }
 
+// A reading's work folder stays marked incomplete until the register keeps it; the next reading
+// removes the marked folders that killed readings left in the root, and nothing else.
+TEST_F(GarnoxWorkAreaFactory, AbandonedWorkFoldersOfTheRootGoWithTheNextReading) {
+    const std::string outside = rz::test::makeTempDir("outside");
+    rz::test::writeFile(outside + "/.incomplete", "");
+    rz::test::writeFile(outside + "/KEEP.TXT", "k");
+    ASSERT_EQ(::symlink(outside.c_str(), (root + "/LINKED").c_str()), 0);
+    for (const char* name : {"KILLED", "REGISTERED", "FINISHED"}) {
+        ASSERT_TRUE(rz::createFolderTree(root + "/" + name + "/WORK"));
+        rz::test::writeFile(root + "/" + name + "/WORK/KEEP.TXT", "k");
+        if (std::string(name) != "FINISHED") {
+            rz::test::writeFile(root + "/" + name + "/.incomplete", "");  // as a killed reading leaves it
+        }
+    }
+    media->createMediaInfo()->folder = "registered";  // the register names it, in any case
+
+    startReading(makeMedium());
+    std::list<std::string> names{"INDEX_D.XML"};
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    const std::string work = settings->getProperty("WorkPath").toString();
+    EXPECT_FALSE(rz::folderExists(root + "/KILLED"));
+    EXPECT_EQ(logLinesWith("中断された媒体読込の作業フォルダを削除しました。:" + root + "/KILLED").size(), 1u);
+    for (const char* kept : {"REGISTERED", "FINISHED", "LINKED"}) {
+        EXPECT_TRUE(rz::test::fileExists(root + "/" + kept + "/WORK/KEEP.TXT") ||
+                    rz::test::fileExists(root + "/" + kept + "/KEEP.TXT"))
+            << kept;
+    }
+    EXPECT_TRUE(rz::test::fileExists(outside + "/.incomplete"));
+    EXPECT_TRUE(rz::isMarkedIncomplete(work)) << "not registered yet";
+    EXPECT_FALSE(rz::removeAbandonedFolder(work, root)) << "this reading holds it";
+
+    ASSERT_TRUE(media->serialize());
+    EXPECT_FALSE(rz::isMarkedIncomplete(work));
+    EXPECT_TRUE(rz::folderExists(work + "/WORK"));
+}
+
 TEST_F(GarnoxWorkAreaFactory, WalksNeverFollowLinksNorEnterTheWorkFolder) {
     const std::string medium = makeMedium();
     const std::string secret = rz::test::makeTempDir("secret") + "/SECRET.TXT";
@@ -351,6 +391,16 @@ TEST_F(GarnoxWorkAreaFactory, WalksNeverFollowLinksNorEnterTheWorkFolder) {
     std::filesystem::create_directory_symlink("..", medium + "/DRAWING/LOOP");
     std::filesystem::create_directory_symlink(medium, medium + "/PHOTO/BACK");
     std::filesystem::create_symlink(secret, medium + "/OWN/LINKED.TXT");
+    // special files: a named pipe would hold the copy up for good
+    ASSERT_EQ(::mkfifo((medium + "/DRAWING/PIPE.P21").c_str(), 0600), 0);
+    ASSERT_EQ(::mknod((medium + "/OWN/SOCKET.TXT").c_str(), S_IFSOCK | 0600, 0), 0);
+    // a name in raw CP932 bytes, as a Windows archive unpacks, is read under that name
+    rz::test::writeFile(medium + "/OWN/\x82\xA0.TXT", "sjis");
+    ::rename((medium + "/OWN/" + rz::toUtf8("\x82\xA0.TXT")).c_str(), (medium + "/OWN/\x82\xA0.TXT").c_str());
+    // the same name in both spellings: one file is taken, under that name
+    rz::test::writeFile(medium + "/PHOTO/\x82\xA2.JPG", "utf-8");
+    rz::test::writeFile(medium + "/PHOTO/RAW.JPG", "raw");
+    ::rename((medium + "/PHOTO/RAW.JPG").c_str(), (medium + "/PHOTO/\x82\xA2.JPG").c_str());
     startReading(medium);
     settings->setProperty("MediaCopy", MasterItem("1"));
     std::list<std::string> names;
@@ -358,7 +408,19 @@ TEST_F(GarnoxWorkAreaFactory, WalksNeverFollowLinksNorEnterTheWorkFolder) {
     const std::string work = settings->getProperty("WorkPath").toString();
     EXPECT_FALSE(rz::test::fileExists(work + "/DISK1/DRAWING/LOOP"));
     EXPECT_FALSE(rz::test::fileExists(work + "/DISK1/OWN/LINKED.TXT"));
+    EXPECT_FALSE(rz::test::fileExists(work + "/DISK1/DRAWING/PIPE.P21"));
+    EXPECT_FALSE(rz::test::fileExists(work + "/DISK1/OWN/SOCKET.TXT"));
+    EXPECT_EQ(rz::test::readFile(work + "/DISK1/OWN/\x82\xA0.TXT"), "sjis");
+    EXPECT_NE(entries().find("W/DISK1/OWN/\x82\xA0.TXT:3:1;"), std::string::npos) << entries();
+    const std::string twin = "W/DISK1/PHOTO/\x82\xA2.JPG:3:1;";
+    EXPECT_NE(entries().find(twin), std::string::npos) << entries();
+    EXPECT_EQ(entries().find(twin, entries().find(twin) + 1), std::string::npos) << entries();
+    EXPECT_EQ(logLinesWith(medium + "/PHOTO/\x82\xA2.JPGと同じ名前のファイルが他にもあるため、一つだけを読み込みます。").size(), 1u);
     EXPECT_EQ(entries().find("LOOP"), std::string::npos);
+    for (const char* left : {"/DRAWING/LOOP", "/PHOTO/BACK", "/OWN/LINKED.TXT", "/DRAWING/PIPE.P21", "/OWN/SOCKET.TXT"}) {
+        EXPECT_EQ(logLinesWith(medium + left + "は通常のファイルまたはフォルダではないため、読み込みません。").size(), 1u)
+            << left;
+    }
 
     // a folder taken as the medium that holds the root: the work folder is not walked
     setUpWorkArea();

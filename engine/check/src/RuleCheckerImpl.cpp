@@ -48,7 +48,6 @@
 #include <garnox/WorkAreaManager.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/Xcs270XmlNode.h>
-#include <quenta/Xcs270XmlNodeList.h>
 
 #include <win32/mbstring.h>
 
@@ -119,12 +118,9 @@ public:
 
         for (MasterData& item : items) {
             if (!schema->isIncludeSpecial(item, kPathSpecial)) continue;
-            const Xcs270XmlNodeList elements = top.getElementsByTagName(item.getParam(SchemaMasterOperator::SCM_NAME));
-            // taken whole before any text changes: a change makes the live list walk the document again
-            std::vector<Xcs270XmlNode> found;
-            const int count = elements.getLength();
-            found.reserve(static_cast<size_t>(std::max(count, 0)));
-            for (int i = 0; i < count; ++i) found.push_back(elements.item(i));
+            // taken whole in one walk before any text changes
+            const std::vector<Xcs270XmlNode> found =
+                top.elementsNamed(item.getParam(SchemaMasterOperator::SCM_NAME).toString());
             for (const Xcs270XmlNode& element : found) {
                 Xcs270XmlNode first = element.getFirstChild();
                 if (first.isNull()) continue;

@@ -5,13 +5,13 @@
 #include <moldo/FileRegistCheckErrorCommonFunction.h>
 #include <moldo/IrregularSteps.h>
 #include <moldo/ReaderPaths.h>
+#include <moldo/ReadingSteps.h>
 
 #include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
 #include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
-#include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -29,18 +29,16 @@ namespace {
 
 using Steps = moldo::reader::IrregularSteps<DmIrregularImageReaderImpl>;
 
-const char kInitFailed[] = "初期化に失敗しました。";
-
 }  // namespace
 
 DmIrregularImageReaderImpl::DmIrregularImageReaderImpl(IRule* rule)
     : IrregularIImageReader(rule), m_userObjects(nullptr), m_specNode(nullptr), m_mediaNum(0),
       m_defaultStructMaster(nullptr) {
-    if (!initialize()) {
-        delete m_userObjects;
-        delete m_defaultStructMaster;
-        throw GarnoxException(kInitFailed);
-    }
+    moldo::reader::startOrRelease([this] { return initialize(); },
+                                  [this] {
+                                      delete m_userObjects;
+                                      delete m_defaultStructMaster;
+                                  });
 }
 
 DmIrregularImageReaderImpl::~DmIrregularImageReaderImpl() {

@@ -146,24 +146,27 @@ bool MokurokuCreaterImpl::createSeikaInfo(ViewNode* node, Xcs270XmlNode& seika, 
                 if (related != nullptr && related->hasRole(ROLE_REALFILE)) ++count;
         }
     }
-    std::vector<std::string> parts;
-    const std::string path = getViewNodePath(node);
-    if (!path.empty()) {
-        size_t start = 0;
-        for (size_t i = 0; i < path.size(); ++i) {
-            if (rz::isLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
-                ++i;
-                continue;
-            }
-            if (path[i] == static_cast<char>(ViewHierarchy::PATH_DEM)) {
-                parts.push_back(path.substr(start, i - start));
-                start = i + 1;
-            }
-        }
-        parts.push_back(path.substr(start));
-    }
+    std::vector<std::string> parts = splitViewPath(getViewNodePath(node));
     if (parts.size() > cols) cols = static_cast<unsigned int>(parts.size());
     return createSeikaInfo(seika, parts, count);
+}
+
+std::vector<std::string> MokurokuCreaterImpl::splitViewPath(const std::string& path) {
+    std::vector<std::string> parts;
+    if (path.empty()) return parts;
+    size_t start = 0;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (rz::isLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
+            ++i;
+            continue;
+        }
+        if (path[i] == static_cast<char>(ViewHierarchy::PATH_DEM)) {
+            parts.push_back(path.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.push_back(path.substr(start));
+    return parts;
 }
 
 bool MokurokuCreaterImpl::createMokurokuInfo(ViewNode* node, Xcs270XmlNode& mokuroku) {

@@ -15,6 +15,7 @@
 #include <brume/FileInfoGetter.h>
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
+#include <quenta/StyledCopy.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 #include <quenta/XsltPlatform.h>
@@ -115,12 +116,15 @@ bool XmlPreviewCreaterImpl::action() {
 
     const std::string folder = FileInfoGetter::getParentPath(xmlPath);
     const std::string styled = CommonFunction::getJoinPath(folder, "STYLE") + schema->getXMLName();
-    bool made = false;
-    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
-    if (document && document->load(xmlPath, false)) {
-        made = document->setStyleSheet(xslName) && document->save(styled, true) &&
-               rz::copyFileNoFollow(xslPath, CommonFunction::getJoinPath(folder, xslName), false);
+    // A file the reading has parsed is copied as it stands: parsing a large one again would cost
+    // as much as the reading's own parse.
+    bool made = file->hasDomData() && quenta::writeStyledCopy(xmlPath, xslName, styled);
+    if (!made) {
+        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        made = document && document->load(xmlPath, false) && document->setStyleSheet(xslName) &&
+               document->save(styled, true);
     }
+    made = made && rz::copyFileNoFollow(xslPath, CommonFunction::getJoinPath(folder, xslName), false);
     if (!made) {
         MoldoUtils::generalLog("imageread",
                                formatString("[%s]プレビューで使用するHTMLファイルの作成に失敗しました。",

@@ -263,6 +263,11 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         }
         CommonFunction::normalLogging(formatString(kHeaderLine, name.c_str(), info.dtdFileName.c_str(),
                                                    info.dtdVersion.c_str(), info.guidelineName.c_str()));
+        if (XmlDOMDocument* parsed = header.getDomDocument()) {
+            header.setAutoDeleteMode(false);
+            m_headerDocuments[object->path] = std::make_pair(ImageReaderImpl::parseStamp(object->path, info.dtdFileName),
+                                                             std::unique_ptr<XmlDOMDocument>(parsed));
+        }
         files.emplace_back(object->path, info);
     }
     std::unique_ptr<LoadMapMasterOperator> loadMap = openLoadMap();
@@ -357,6 +362,7 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         if (!createImageReader(match->first, &reader, info)) readerFailed = true;
         candidates.remove(name);
     }
+    m_headerDocuments.clear();
 
     for (const std::string& name : candidates) {
         if (std::find(handled.begin(), handled.end(), name) != handled.end() ||
@@ -398,6 +404,11 @@ bool ImageOperator::createImageReader(const std::string& path, SPEC_INFO* spec, 
     reader->setXmlPath(path);
     reader->setMediaNum(m_mediaNum);
     reader->setXmlInfo(info);
+    auto parsed = m_headerDocuments.find(path);
+    if (parsed != m_headerDocuments.end()) {
+        reader->keepHeaderDocument(std::move(parsed->second.second), parsed->second.first);
+        m_headerDocuments.erase(parsed);
+    }
     unsigned long size = 0;
     try {
         const int64_t bytes = FileInfoGetter::getFileSize(path);

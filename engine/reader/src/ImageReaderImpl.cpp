@@ -76,6 +76,8 @@ ImageReaderImpl::ImageReaderImpl(IRule* rule)
 }
 
 ImageReaderImpl::~ImageReaderImpl() {
+    // register operators that outlive the reader open their masters again themselves
+    if (m_registerMasters) m_registerMasters->clear();
     delete m_structMasterOperator;
     delete m_schemaMasterOperator;
     delete m_fileCreateTagList;
@@ -86,7 +88,11 @@ ImageReaderImpl::~ImageReaderImpl() {
 
 // ---- step 1 ------------------------------------------------------------------------------------------
 
-bool ImageReaderImpl::action() { return registInitNode() && loadFileCreateTags(); }
+bool ImageReaderImpl::action() {
+    // a reading asks the masters as they are now
+    m_registerMasters.reset();
+    return registInitNode() && loadFileCreateTags();
+}
 
 bool ImageReaderImpl::loadFileCreateTags() {
     if (getFileCreateTagList()) return true;
@@ -356,7 +362,10 @@ bool ImageReaderImpl::appendItem(FileRegisterOperator* op) {
 }
 
 FileRegisterOperator* ImageReaderImpl::createRegisterOperator() {
-    return new FileRegisterOperator(nullptr, getIRule(), nullptr);
+    if (!m_registerMasters) m_registerMasters = std::make_shared<moldo::MasterOperatorCache>();
+    auto* op = new FileRegisterOperator(nullptr, getIRule(), nullptr);
+    op->setMasterOperatorCache(m_registerMasters);
+    return op;
 }
 
 FileRegisterItem* ImageReaderImpl::createRegisterItem(FileRegisterOperator* op) {

@@ -362,7 +362,32 @@ void ImageReaderImpl::registerFileReferences(Xcs270XmlNode& root, const std::vec
 
 std::unique_ptr<XmlDOMDocument> ImageReaderImpl::takeProbedDocument() { return std::move(m_probedDocument); }
 
+void ImageReaderImpl::keepHeaderDocument(std::unique_ptr<XmlDOMDocument> document, const std::string& stamp) {
+    m_headerDocument = std::move(document);
+    m_headerStamp = stamp;
+}
+
+std::string ImageReaderImpl::parseStamp(const std::string& xmlPath, const std::string& dtdName) {
+    std::string stamp;
+    for (const std::string& path : {xmlPath, rz::join(FileInfoGetter::getParentPath(xmlPath), dtdName)}) {
+        const std::string one = rz::fileStamp(path);
+        if (one.empty()) return std::string();
+        stamp += one + ";";
+    }
+    return stamp;
+}
+
 bool ImageReaderImpl::isUnicodeXmlFile() {
+    std::unique_ptr<XmlDOMDocument> header = std::move(m_headerDocument);
+    if (m_xmlDom == nullptr && header && !m_headerStamp.empty() &&
+        parseStamp(m_xmlPath, m_xmlInfo.dtdFileName) == m_headerStamp) {
+        // the header read parsed this file with this DTD already: the same document
+        const std::string encoding = header->getDocument().getEncodeName();
+        if (!encoding.empty() && !rz::mbEqualsNoCase(encoding, "UTF-16")) {
+            m_probedDocument = std::move(header);
+            return false;
+        }
+    }
     if (m_xmlDom == nullptr) {
         XmlFileInfoReader probe(m_xmlPath);
         if (probe.checkEncode() != 1) {

@@ -5,13 +5,13 @@
 #include <moldo/IrregularImageReaderImpl.h>
 #include <moldo/IrregularSteps.h>
 #include <moldo/ReaderPaths.h>
+#include <moldo/ReadingSteps.h>
 
 #include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
 #include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
-#include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
@@ -30,7 +30,6 @@ namespace {
 
 using Steps = moldo::reader::IrregularSteps<IrregularImageReaderImpl>;
 
-const char* const kInitFailed = "初期化に失敗しました。";
 const unsigned long kRegisterTime = 1000;
 
 WorkAreaManager& workAreaManager() { return brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA); }
@@ -73,27 +72,17 @@ IrregularImageReaderImpl::IrregularImageReaderImpl(IRule* rule)
       m_specNode(nullptr),
       m_mediaNum(0),
       m_defaultStructMaster(nullptr) {
-    // A constructor that throws runs no destructor: what the start made is freed here, also when
-    // a manager it needs is missing and the look-up throws.
-    auto release = [this] {
-        delete m_userObjects;
-        delete m_earlierObjects;
-        delete m_defaultStructMaster;
-    };
-    bool started = false;
-    try {
-        started = initialize();
-    } catch (...) {
-        release();
-        throw;
-    }
-    if (!started) {
-        release();
-        throw GarnoxException(kInitFailed);
-    }
+    moldo::reader::startOrRelease([this] { return initialize(); },
+                                  [this] {
+                                      delete m_userObjects;
+                                      delete m_earlierObjects;
+                                      delete m_defaultStructMaster;
+                                  });
 }
 
 IrregularImageReaderImpl::~IrregularImageReaderImpl() {
+    // the cached operators ask this reader's own structure master
+    if (m_registerMasters) m_registerMasters->clear();
     delete m_userObjects;
     delete m_earlierObjects;
     delete m_defaultStructMaster;
@@ -117,6 +106,7 @@ void IrregularImageReaderImpl::setSpecNode(TreeNode* node) { m_specNode = node; 
 void IrregularImageReaderImpl::setMediaNum(unsigned int mediaNum) { m_mediaNum = mediaNum; }
 
 int IrregularImageReaderImpl::createChildren(IImageReadItem* item, std::list<IImageReadItem*>& children) {
+    m_registerMasters = std::make_shared<moldo::MasterOperatorCache>();
     return Steps::appendItems<FileRegisterOperator, FileRegisterItem>(*this, item, children);
 }
 
@@ -224,5 +214,8 @@ bool IrregularImageReaderImpl::updateCtrlFileObjectList(WorkAreaManager::WorkAre
 }
 
 FileRegisterOperator* IrregularImageReaderImpl::createFileRegisterOperator() {
-    return new FileRegisterOperator(m_specNode, getIRule(), m_defaultStructMaster);
+    if (!m_registerMasters) m_registerMasters = std::make_shared<moldo::MasterOperatorCache>();
+    auto* op = new FileRegisterOperator(m_specNode, getIRule(), m_defaultStructMaster);
+    op->setMasterOperatorCache(m_registerMasters);
+    return op;
 }

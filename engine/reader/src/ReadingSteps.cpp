@@ -4,6 +4,7 @@
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
+#include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -56,11 +57,25 @@ std::string findFileNoCase(const std::string& folder, const std::string& name, b
     listed = rz::listFolder(folder, entries);
     if (!listed) return std::string();
     for (const rz::FolderEntry& entry : entries) {
-        if (!entry.folder && entry.name != "." && entry.name != ".." && rz::mbEqualsNoCase(entry.name, name)) {
+        if (!entry.folder && !entry.link && !entry.special && entry.name != "." && entry.name != ".." && rz::mbEqualsNoCase(entry.name, name)) {
             return entry.name;
         }
     }
     return std::string();
+}
+
+void startOrRelease(const std::function<bool()>& start, const std::function<void()>& release) {
+    bool started = false;
+    try {
+        started = start();
+    } catch (...) {
+        release();
+        throw;
+    }
+    if (!started) {
+        release();
+        throw GarnoxException("初期化に失敗しました。");
+    }
 }
 
 }  // namespace reader

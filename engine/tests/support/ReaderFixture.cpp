@@ -73,7 +73,9 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
     rz::listFolder(folder, entries);
     for (const rz::FolderEntry& entry : entries) {
         const std::string path = rz::join(folder, entry.name);
-        if (entry.folder) {
+        if (entry.special) {
+            files[path] = "<special>";  // a named pipe would hold the read up
+        } else if (entry.folder) {
             for (auto& inner : snapshot(path)) files.insert(inner);
         } else {
             files[path] = rz::test::readFile(path);

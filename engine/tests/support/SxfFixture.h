@@ -38,14 +38,6 @@
 
 namespace sxf_test {
 
-class FixedDmSchemaManager : public DmSchemaMasterManager {
-public:
-    explicit FixedDmSchemaManager(MANAGER_TYPE type) : DmSchemaMasterManager(type) {}
-    SchemaMaster* getMaster(unsigned int) override { return answer; }
-    SchemaMaster* getMaster(const std::string&) override { return answer; }
-    SchemaMaster* answer = nullptr;
-};
-
 class SxfFixture : public brume_test::ManagerRegistryFixture {
 protected:
     SxfFixture() : ManagerRegistryFixture(8600) {}

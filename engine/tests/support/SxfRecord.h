@@ -1,19 +1,32 @@
-// What an ordering-documents drawing needs to name its new name, for the SXF tests and the
-// benchmark: a schema master whose section 1 item "新図面名" carries special element 1, and the
-// structure-master record (section 1) that the object manager takes before it makes the drawing.
+// What an ordering-documents drawing needs to name its new name, for the SXF tests, the
+// benchmark and the fuzz target: a schema master whose section 1 item "新図面名" carries special
+// element 1, the structure-master record (section 1) that the object manager takes before it
+// makes the drawing, and a schema-master manager that answers one master.
 #pragma once
 
 #include <brume/MasterData.h>
 
+#include <garnox/SchemaMaster.h>
 #include <garnox/StructMasterOperator.h>
+
+#include <tholm/DmSchemaMasterManager.h>
 
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace sxf_test {
+
+class FixedDmSchemaManager : public DmSchemaMasterManager {
+public:
+    explicit FixedDmSchemaManager(MANAGER_TYPE type) : DmSchemaMasterManager(type) {}
+    SchemaMaster* getMaster(unsigned int) override { return answer; }
+    SchemaMaster* getMaster(const std::string&) override { return answer; }
+    SchemaMaster* answer = nullptr;
+};
 
 inline const char* schemaMasterXml() {
     return R"(<?xml version="1.0" encoding="Shift_JIS"?>

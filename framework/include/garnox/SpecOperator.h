@@ -80,8 +80,10 @@ private:
     void getExistClassList(const std::string& path, std::vector<std::string>& out);
     const std::string& getMasterFolderPath() const;
     void setMasterFolderPath(const std::string& path);
-    // Reads one spec-definition master into `spec` (left as it is when the file cannot be read).
+    // Reads one spec-definition master into `spec` (left as it is when the file cannot be read);
+    // a file read before is read again only when it has changed since.
     static void readSpec(SpecData& spec);
+    static void readSpecFile(SpecData& spec);
 
     std::vector<SpecData> m_specDataList;
     std::unique_ptr<WorkdefMasterOperator> m_workdefOperator;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <quenta/Xcs270XmlNode.h>
+#include <quenta/XmlStreamWriter.h>
 
 #include <functional>
 #include <map>
@@ -46,6 +47,8 @@ public:
     // Fills both roots from the current hierarchy; throws when an object cannot be placed or
     // written.
     void createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* objectRoot);
+    // The same, the objects written to the stream as the walk goes.
+    void createTreeList(Xcs270XmlNode* treeRoot, XmlStreamWriter& objects);
     bool loadTreeList();
     // Rebuilds the object of one "Node" element below its parent's; throws on failure.
     void recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument* objects);
@@ -62,6 +65,9 @@ public:
     void setReadAhead(std::shared_ptr<TreeListReadAhead> readAhead);
 
 private:
+    // Places an element for every node of the hierarchy under `treeRoot` and has each node's
+    // object saved; throws when an object cannot be placed or saved.
+    void walkTree(Xcs270XmlNode* treeRoot, const std::function<bool(IRoroz*)>& saveObject);
     // Adds the "File" elements of one object document to the index (the first of an id stays).
     void indexFileInfo(Xcs270XmlDocument& objects);
 

@@ -5,7 +5,11 @@
 // removes a work area. Walks never follow symbolic links, skip the work folder and stop at a
 // fixed depth; deletes touch only the system's own work folders inside the root. Messages:
 // "ファイルリストの作成に失敗しました。", "オリジナルファイルのコピーに失敗しました。",
-// "連動データの読み込みに失敗しました。" (thrown), "WorkAreaフォルダの削除に失敗しました。:%s".
+// "連動データの読み込みに失敗しました。" (thrown), "WorkAreaフォルダの削除に失敗しました。:%s",
+// "%sは通常のファイルまたはフォルダではないため、読み込みません。",
+// "%sは名前にShift_JISで表せない文字を含むため、読み込みません。",
+// "%sと同じ名前のファイルが他にもあるため、一つだけを読み込みます。",
+// "中断された媒体読込の作業フォルダを削除しました。:%s".
 #pragma once
 
 #include <quenta/Xcs270XmlNode.h>
@@ -107,8 +111,13 @@ protected:
     bool createDiskListLoad(const std::string& source, std::string& workFolder, std::list<std::string>& controlFiles);
 
     WorkAreaManager* getManager() const;
-    // The entries of a folder that are no symbolic links (dangling or not), in name order; false
-    // when the folder cannot be read. Walks over a medium use only these.
+    // The files and folders of a folder, in name order; false when the folder cannot be read.
+    // Symbolic links (dangling or not), named pipes, devices and sockets are left out, each
+    // with "%sは通常のファイルまたはフォルダではないため、読み込みません。", and so are names with a
+    // character that Shift_JIS lacks ("%sは名前にShift_JISで表せない文字を含むため、読み込みません。"),
+    // and a second name that is the first's in another spelling (Shift_JIS bytes and UTF-8):
+    // "%sと同じ名前のファイルが他にもあるため、一つだけを読み込みます。".
+    // Walks over a medium use only these.
     static bool plainEntries(const std::string& folder, std::vector<rz::FolderEntry>& entries);
 
     WorkAreaManager* m_manager;
@@ -126,6 +135,13 @@ private:
     // Makes the work folder (a fresh one for the first medium) and fills it; a failure leaves no
     // folder behind.
     bool buildWorkFolder(const std::string& work, const std::function<bool()>& fill);
+    // Makes the work folder of a reading unless it is there (a later medium), marked incomplete
+    // until the medium register keeps it; the folders that killed or abandoned readings left in
+    // the root are removed first.
+    bool makeWorkFolder(const std::string& work);
+    // Removes the folders directly inside the medium-information root that carry an abandoned
+    // incomplete mark and that no record of the register names; never through a link.
+    void removeAbandonedWorkFolders();
     // One folder of a disk-list walk, at the current depth: its entries (no links) and, at the
     // top, the walk's root and include lists; false past the depth limit or when it cannot be read.
     bool openWalkFolder(const std::string& source, std::vector<rz::FolderEntry>& entries, includeFolder& include);
@@ -138,8 +154,17 @@ private:
     bool copyTree(const std::string& source, const std::string& target, int depth);
     // Clears the read-only mark of a file in the work folder; anything else is left alone.
     void setNormalInWork(const std::string& path);
-    // The work folder ("WorkPath") and its resolved path, resolved once for the files of a walk.
+    // The resolved path of the work folder ("WorkPath"), resolved again only when it changes;
+    // empty when it cannot be resolved.
+    const std::string& resolvedWork();
     std::pair<std::string, std::string> m_resolvedWork;
+    // The folder of the files of a walk last asked about, and whether it lies in the work folder.
+    struct FolderInWork {
+        bool known = false;
+        std::string folder;
+        bool inside = false;
+    };
+    FolderInWork m_folderInWork;
     // The kind of a management file by the load map (1, 2, 3), or 0 when the load map has no
     // record for it; -1 when the load map cannot be read. `folder` is its folder relative to the
     // medium's root.

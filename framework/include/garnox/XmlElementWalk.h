@@ -14,21 +14,7 @@ namespace garnox {
 // Calls `visit` for every element below the node, in document order, until it answers false.
 template <class Visit>
 void walkElements(const Xcs270XmlNode& node, Visit visit) {
-    if (node.isNull()) return;
-    Xcs270XmlNode current = node.getFirstChild();
-    while (!current.isNull()) {
-        if (current.getNodeType() == Xcs270XmlNode::ELEMENT_NODE && !visit(current)) return;
-        Xcs270XmlNode next = current.getFirstChild();
-        if (next.isNull()) {
-            while (!current.isNull() && current != node) {
-                next = current.getNextSibling();
-                if (!next.isNull()) break;
-                current = current.getParentNode();
-            }
-            if (current.isNull() || current == node) break;
-        }
-        current = next;
-    }
+    node.forEachElement(visit);
 }
 
 // Every element of that name below the node, in document order (a copy: later changes to the

@@ -130,7 +130,18 @@ bool CFile::openDescriptor(LPCTSTR fileName, UINT openFlags, CFileException* err
         if (!(openFlags & modeNoTruncate)) flags |= O_TRUNC;
     }
     std::string os = rz::osPath(path);
-    int fd = ::open(os.c_str(), flags, 0666);
+    // a file opened to be read only may lie on a medium: never wait on a special file there
+    DWORD readError = ERROR_SUCCESS;
+    int fd = (openFlags & 3u) == modeRead && !(openFlags & modeCreate) ? rz::openPlainFile(os, readError)
+                                                                        : ::open(os.c_str(), flags, 0666);
+    if (fd < 0 && readError != ERROR_SUCCESS) {
+        fillError(error, EACCES, m_strFileName);
+        if (error) {
+            error->m_lOsError = static_cast<LONG>(readError);
+            error->m_cause = CFileException::OsErrorToException(error->m_lOsError);
+        }
+        return false;
+    }
     if (fd < 0) {
         int err = errno;
         if (error) {

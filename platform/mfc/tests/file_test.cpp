@@ -3,6 +3,7 @@
 #include <mfc/afx.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -111,6 +112,7 @@ TEST(RzMfcStdioFile, TextModeReadTranslatesCrLf) {
 
 TEST(RzMfcStdioFile, OpenFailuresFillTheException) {
     std::string dir = rz::test::makeTempDir();
+    ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0600), 0);
     struct Case {
         const char* name;
         std::string path;
@@ -120,6 +122,8 @@ TEST(RzMfcStdioFile, OpenFailuresFillTheException) {
         {"missing file", dir + "/none.txt", CFile::modeRead, CFileException::fileNotFound},
         {"missing folder", dir + "/none/x.txt", CFile::modeCreate | CFile::modeWrite, CFileException::badPath},
         {"a folder", dir, CFile::modeRead, CFileException::accessDenied},
+        {"a named pipe, refused without waiting for a writer", dir + "/pipe", CFile::modeRead,
+         CFileException::accessDenied},
         {"empty name", "", CFile::modeRead, CFileException::fileNotFound},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // Fuzz target: the XML loader over an untrusted file and the DTD beside it (the input's second
 // part, named FUZZ.DTD), then the writer. A document that loads and saves must load again and
-// save to the same bytes.
+// save to the same bytes; the styled copy written from the bytes of a file that loads must load
+// and name its sheet.
+#include <quenta/StyledCopy.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 
@@ -21,6 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
     std::list<XMLERROR_TYPE> errors;
     if (!document->load(path, &errors, !parts[1].empty())) return 0;
+
+    const std::string styled = dir + "/STYLED.XML";
+    if (quenta::writeStyledCopy(path, "FUZZ.XSL", styled)) {
+        std::unique_ptr<XmlDOMDocument> copy(XmlDocumentFactory::createDocument());
+        if (!copy->load(styled, false)) rz::fuzz::fail("the styled copy of a document does not load");
+        if (copy->getDocument().getStylesheetName() != "FUZZ.XSL") rz::fuzz::fail("the styled copy names another sheet");
+    }
 
     const std::string saved = dir + "/SAVED.XML";
     if (!document->save(saved, true)) return 0;

@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string joined(const std::vector<XmlDOMDocument*>& documents, const std::string& path) {
+// The children written into one new document; false when that document's encoding cannot hold
+// them (a name with U+FEFF in Shift_JIS).
+bool joined(const std::vector<XmlDOMDocument*>& documents, const std::string& path, std::string& text) {
     std::unique_ptr<XmlDOMDocument> out(XmlDocumentFactory::createDocument());
     if (!out->createDocument("joined")) rz::fuzz::fail("no document to join into");
     Xcs270XmlDocument& target = out->getDocument();
@@ -26,8 +28,9 @@ std::string joined(const std::vector<XmlDOMDocument*>& documents, const std::str
         for (Xcs270XmlNode child = from.getFirstChild(); !child.isNull(); child = child.getNextSibling())
             root.appendChild(target.importNode(child, true));
     }
-    if (!out->save(path, true)) rz::fuzz::fail("the joined document does not save");
-    return rz::fuzz::readFile(path);
+    if (!out->save(path, true)) return false;
+    text = rz::fuzz::readFile(path);
+    return true;
 }
 
 }  // namespace
@@ -45,8 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!loaded) return 0;
     std::vector<XmlDOMDocument*> partList;
     for (auto& part : parts) partList.push_back(part.get());
-    std::string fromParts = joined(partList, dir + "/PARTS.XML");
-    std::string fromWhole = joined({whole.get()}, dir + "/WHOLE.XML");
+    std::string fromWhole;
+    if (!joined({whole.get()}, dir + "/WHOLE.XML", fromWhole)) return 0;
+    std::string fromParts;
+    if (!joined(partList, dir + "/PARTS.XML", fromParts))
+        rz::fuzz::fail("the parts' children do not save where the whole's do");
     // the root's name stands once per part in the first; once in the second
     const std::string rootMark = "|" + whole->getDocument().getDocumentElement().getValue() + "|";
     size_t at = 0;

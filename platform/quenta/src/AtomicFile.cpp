@@ -11,8 +11,6 @@
 
 namespace quenta {
 
-namespace {
-
 bool writeAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -25,8 +23,6 @@ bool writeAll(int fd, const std::string& bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 bool replaceFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return false;

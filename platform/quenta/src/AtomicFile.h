@@ -9,5 +9,7 @@ namespace quenta {
 // target. An existing target keeps its permissions; one that may not be written is left alone.
 // False when nothing was written.
 bool replaceFile(const std::string& path, const std::string& bytes);
+// Writes all of `bytes` to the descriptor, going on after interruptions.
+bool writeAll(int fd, const std::string& bytes);
 
 }  // namespace quenta

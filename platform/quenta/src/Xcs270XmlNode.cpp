@@ -267,3 +267,17 @@ Xcs270XmlNode Xcs270XmlNode::firstElementNamed(const std::string& name) const {
     });
     return Xcs270XmlNode(found);
 }
+
+std::vector<Xcs270XmlNode> Xcs270XmlNode::elementsNamed(const std::string& name) const {
+    std::vector<Xcs270XmlNode> found;
+    const std::u16string wanted = toXml(name);
+    walkElementsBelow(node_, [&](X::DOMNode* element) {
+        if (X::XMLString::equals(element->getNodeName(), wanted.c_str())) found.emplace_back(element);
+        return true;
+    });
+    return found;
+}
+
+void Xcs270XmlNode::forEachElement(const std::function<bool(const Xcs270XmlNode&)>& visit) const {
+    walkElementsBelow(node_, [&](X::DOMNode* element) { return visit(Xcs270XmlNode(element)); });
+}

@@ -3,6 +3,7 @@
 #include "QuentaPlatform.h"
 #include "XmlSource.h"
 
+#include <win32/fileapi.h>
 #include <win32/path.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -45,6 +46,13 @@ constexpr size_t kTextFactor = 16;
 // handler can count their text; this bounds them.
 constexpr size_t kMemoryAllowance = 128u << 20;
 constexpr size_t kMemoryFactor = 96;
+
+// One text between two tags, and the nesting of elements. A management file's texts are at most
+// a few thousand characters and it nests a dozen levels; a work area's tree file nests as deep as
+// its medium's folders. Beyond these a parse ends before the document's memory grows with them
+// (a text grows its node by copies, each level of nesting costs the scanner kilobytes).
+constexpr size_t kTextRunLimit = size_t{4} << 20;  // characters
+constexpr size_t kDepthLimit = 1000;
 
 // Ends a parse from inside a handler; the reason is already in the error list.
 struct ParseStopped {};
@@ -157,9 +165,9 @@ private:
 
 class GuardedParser : public X::XercesDOMParser {
 public:
-    GuardedParser(Collector& collector, size_t textLimit, AttributeOrder& order)
+    GuardedParser(Collector& collector, size_t textLimit, AttributeOrder& order, std::string path)
         : X::XercesDOMParser(nullptr, &ParseMemory::instance()), collector_(collector), order_(order),
-          textLimit_(textLimit) {}
+          path_(std::move(path)), textLimit_(textLimit) {}
 
     const std::u16string& doctypeSystemId() const { return doctypeSystemId_; }
 
@@ -186,6 +194,10 @@ public:
     void startElement(const X::XMLElementDecl& decl, const unsigned int urlId, const XMLCh* const prefix,
                       const X::RefVectorOf<X::XMLAttr>& attributes, const XMLSize_t count, const bool isEmpty,
                       const bool isRoot) override {
+        // An empty element ends in the base class's start, through endElement.
+        if (++depth_ > kDepthLimit)
+            stop("the elements of the document are nested deeper than " + std::to_string(kDepthLimit) + ": " + path_);
+        run_ = 0;
         for (XMLSize_t i = 0; i < count; ++i) addText(X::XMLString::stringLen(attributes.elementAt(i)->getValue()));
         X::XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
         if (count < 2) return;
@@ -199,9 +211,22 @@ public:
         order_[element] = std::move(names);
     }
 
+    void endElement(const X::XMLElementDecl& decl, const unsigned int urlId, const bool isRoot,
+                    const XMLCh* const prefix) override {
+        --depth_;
+        run_ = 0;
+        X::XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
+    }
+
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override {
+        addRun(length);
         addText(length);
         X::XercesDOMParser::docCharacters(chars, length, cdataSection);
+    }
+
+    void ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override {
+        addRun(length);
+        X::XercesDOMParser::ignorableWhitespace(chars, length, cdataSection);
     }
 
 private:
@@ -225,19 +250,30 @@ private:
 
     void addText(size_t length) {
         text_ += length;
-        if (text_ > textLimit_) {
-            const X::Locator* where = getScanner()->getLocator();
-            collector_.add(where ? toInt(where->getLineNumber()) : 0, where ? toInt(where->getColumnNumber()) : 0,
-                           "the document expands to more text than is allowed");
-            throw ParseStopped();
-        }
+        if (text_ > textLimit_) stop("the document expands to more text than is allowed");
+    }
+
+    // Text between two tags, comments and references included.
+    void addRun(size_t length) {
+        run_ += length;
+        if (run_ > kTextRunLimit)
+            stop("a text of the document is longer than " + std::to_string(kTextRunLimit) + " characters: " + path_);
+    }
+
+    [[noreturn]] void stop(const std::string& message) {
+        const X::Locator* where = getScanner()->getLocator();
+        collector_.add(where ? toInt(where->getLineNumber()) : 0, where ? toInt(where->getColumnNumber()) : 0, message);
+        throw ParseStopped();
     }
 
     Collector& collector_;
     AttributeOrder& order_;
     std::u16string doctypeSystemId_;
+    std::string path_;
     size_t textLimit_;
     size_t text_ = 0;
+    size_t run_ = 0;
+    size_t depth_ = 0;
     XMLSize_t longestEntity_ = 0;
 };
 
@@ -268,9 +304,13 @@ private:
     X::InputSource* dtdSource(const std::u16string& system, int line, int column) {
         std::string name = baseName(fromXml(system.c_str()));
         std::string bytes;
-        if (name.empty() || name == "." || name == ".." || !readWholeFile(folder_ + name, bytes)) {
+        // a link would take the DTD from elsewhere than beside the document: it is not read
+        const bool linked = !name.empty() && rz::isSymbolicLink(folder_ + name);
+        if (linked || name.empty() || name == "." || name == ".." || !readWholeFile(folder_ + name, bytes)) {
             if (validate_) {
-                collector_.add(line, column, "the DTD file is not found beside the document: " + name);
+                collector_.add(line, column, (linked ? "the DTD file beside the document is a symbolic link: "
+                                                     : "the DTD file is not found beside the document: ") +
+                                                 name);
                 throw ParseStopped();
             }
             return new X::MemBufInputSource(&nothing_, 0, system.c_str(), false);
@@ -298,11 +338,11 @@ private:
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
     std::string os = rz::osPath(path);
-    // not blocking: a named pipe is refused below, not waited for
-    int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    DWORD error = ERROR_SUCCESS;
+    int fd = rz::openPlainFile(os, error);
     if (fd < 0) return false;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = ::fstat(fd, &st) == 0;
     std::string content;
     // read to the end in place, one byte beyond the size to see a file that grew meanwhile
     size_t done = 0;
@@ -343,7 +383,7 @@ bool parseDocument(std::string bytes, const std::string& path, bool validate, st
         out.attributeOrder.clear();
         ParseMemory::Budget budget{kMemoryAllowance + kMemoryFactor * source.size()};
         ParseMemory::Scope counted(budget);
-        GuardedParser parser(collector, kTextAllowance + kTextFactor * source.size(), out.attributeOrder);
+        GuardedParser parser(collector, kTextAllowance + kTextFactor * source.size(), out.attributeOrder, path);
         LocalResolver resolver(parser, collector, folderOf(path), validate, source.shiftJis());
         X::SecurityManager security;
         security.setEntityExpansionLimit(kEntityExpansionLimit);

@@ -154,6 +154,23 @@ public:
         }
     }
 
+    // The parts of a document written a piece at a time (XmlStreamWriter): its declaration, the
+    // root's start and end tags, and whole subtrees between them.
+    void declaration() {
+        markup({u"<?xml version=\"1.0\" encoding=\"", toXml(options_.encoding), u"\"?>\n"});
+    }
+    void startElement(Text name, const std::vector<std::pair<std::u16string, std::u16string>>& attributes) {
+        markup({u"<", name});
+        for (const auto& attribute : attributes) {
+            markup({u" ", attribute.first, u"=\""});
+            escapeAttribute(attribute.second);
+            markup({u"\""});
+        }
+        markup({u">"});
+    }
+    void endElement(Text name) { markup({u"</", name, u">\n"}); }
+    void subtree(const X::DOMNode* top) { node(top); }
+
 private:
     // An element or entity reference whose children are being written.
     struct Open {
@@ -511,6 +528,47 @@ private:
 };
 
 }  // namespace
+
+struct PartWriter::State {
+    State(std::unique_ptr<Encoder> e, const WriteOptions& o) : encoder(std::move(e)), options(o), writer(*encoder, options, out) {}
+    std::unique_ptr<Encoder> encoder;
+    WriteOptions options;
+    std::string out;
+    Writer writer;
+};
+
+PartWriter::PartWriter(const WriteOptions& options) {
+    std::string byteOrderMark;
+    std::unique_ptr<Encoder> encoder = makeEncoder(options.encoding, byteOrderMark);
+    if (encoder) state_ = std::make_unique<State>(std::move(encoder), options);
+}
+
+PartWriter::~PartWriter() = default;
+
+bool PartWriter::start(const std::string& root, const std::vector<std::pair<std::string, std::string>>& attributes) {
+    if (!state_) return false;
+    std::vector<std::pair<std::u16string, std::u16string>> converted;
+    for (const auto& attribute : attributes) converted.emplace_back(toXml(attribute.first), toXml(attribute.second));
+    state_->writer.declaration();
+    state_->writer.startElement(toXml(root), converted);
+    return true;
+}
+
+void PartWriter::part(const X::DOMNode* node) {
+    if (state_) state_->writer.subtree(node);
+}
+
+void PartWriter::end(const std::string& root) {
+    if (state_) state_->writer.endElement(toXml(root));
+}
+
+bool PartWriter::take(std::string& bytes) {
+    if (!state_) return false;
+    const bool ok = state_->writer.finish();
+    bytes.swap(state_->out);
+    state_->out.clear();
+    return ok;
+}
 
 bool writeDocument(const X::DOMDocument* document, const WriteOptions& options, std::string& out) {
     out.clear();

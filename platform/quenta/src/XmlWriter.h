@@ -8,7 +8,10 @@
 
 #include "XmlLoader.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quenta {
 
@@ -25,5 +28,24 @@ struct WriteOptions {
 // when the document holds a character that its XML version cannot hold at all: what is written
 // must load again as the same document.
 bool writeDocument(const XERCES_CPP_NAMESPACE::DOMDocument* document, const WriteOptions& options, std::string& out);
+
+// A document written in parts as writeDocument writes a whole one: the declaration and the
+// root's start tag, subtrees one after another, the root's end tag. `take` hands over what was
+// written so far; false once something could not be written.
+class PartWriter {
+public:
+    explicit PartWriter(const WriteOptions& options);
+    ~PartWriter();
+    PartWriter(const PartWriter&) = delete;
+    PartWriter& operator=(const PartWriter&) = delete;
+    bool start(const std::string& root, const std::vector<std::pair<std::string, std::string>>& attributes);
+    void part(const XERCES_CPP_NAMESPACE::DOMNode* node);
+    void end(const std::string& root);
+    bool take(std::string& bytes);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace quenta

@@ -273,18 +273,29 @@ TEST_F(QuentaFiles, LargeShiftJisDocumentsLoadLikeTheirUtf8Twins) {
     }
 }
 
-TEST_F(QuentaFiles, DeeplyNestedDocumentIsSavedAndReadBack) {
-    const int depth = 100000;
-    std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
-    for (int i = 0; i < depth; ++i) text += "<e>";
-    text += "表";
-    for (int i = 0; i < depth; ++i) text += "</e>";
-    text += "\n";
+// Nesting up to the loader's limit (1,000 levels) loads and saves back as it was; deeper nesting
+// fails the load with an error that names the file, before the scanner's memory grows with it.
+TEST_F(QuentaFiles, DeeplyNestedDocumentIsSavedAndReadBackUpToTheLimit) {
+    const auto nested = [](int depth) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+        for (int i = 0; i < depth; ++i) text += "<e>";
+        text += "表";
+        for (int i = 0; i < depth; ++i) text += "</e>";
+        return text + "\n";
+    };
     auto dom = newDocument();
     std::list<XMLERROR_TYPE> errors;
+    const std::string text = nested(1000);
     ASSERT_TRUE(dom->load(write("deep.xml", text), &errors, false)) << allErrors(errors);
     ASSERT_TRUE(dom->save(path("deep2.xml"), true));
     EXPECT_EQ(rz::test::readFile(path("deep2.xml")), text);
+
+    for (int depth : {1001, 100000}) {
+        errors.clear();
+        EXPECT_FALSE(dom->load(write("deeper.xml", nested(depth)), &errors, false)) << depth;
+        EXPECT_NE(allErrors(errors).find("nested deeper than 1000: " + path("deeper.xml")), std::string::npos)
+            << allErrors(errors);
+    }
 }
 
 TEST_F(QuentaFiles, ControlCharactersAreWrittenSoThatTheFileLoadsAgain) {
@@ -351,3 +362,44 @@ TEST_F(QuentaFiles, CaseOfThePathIsResolved) {
 }
 
 }  // namespace
+
+// A document streamed in parts is the file that the same document saved whole would be; a stream
+// left unfinished changes nothing.
+TEST_F(QuentaFiles, StreamedDocumentIsTheSavedDocument) {
+    const int kParts = 700;  // more than one working document of parts
+    auto whole = newDocument();
+    ASSERT_TRUE(whole->createDocument("一覧"));
+    Xcs270XmlNode wholeRoot = whole->getDocument().getDocumentElement();
+    wholeRoot.setAttribute("id", "表&\"<");
+    auto fill = [](Xcs270XmlNode parent, int i) {
+        Xcs270XmlNode file = parent.getOwner().createElement("File");
+        parent.appendChild(file);
+        file.setAttribute("name", "ソ" + std::to_string(i) + "<&>");
+        Xcs270XmlNode path = parent.getOwner().createElement("Path");
+        file.appendChild(path);
+        path.appendChild(parent.getOwner().createTextNode("表示/" + std::to_string(i) + " <a&b>"));
+        file.appendChild(parent.getOwner().createElement("Empty"));
+    };
+    for (int i = 0; i < kParts; ++i) fill(wholeRoot, i);
+    whole->setOutputOption(false);
+    ASSERT_TRUE(whole->save(path("WHOLE.XML"), true));
+
+    write("STREAM.XML", "former");
+    {
+        XmlStreamWriter unfinished;
+        ASSERT_TRUE(unfinished.open(path("STREAM.XML"), "一覧", {{"id", "x"}}));
+        fill(unfinished.partRoot(), 0);
+        ASSERT_TRUE(unfinished.writeParts());
+    }
+    EXPECT_EQ(rz::test::readFile(path("STREAM.XML")), "former");
+
+    XmlStreamWriter stream;
+    ASSERT_TRUE(stream.open(path("STREAM.XML"), "一覧", {{"id", "表&\"<"}}));
+    for (int i = 0; i < kParts; ++i) {
+        fill(stream.partRoot(), i);
+        if (i % 3 == 0) ASSERT_TRUE(stream.writeParts());
+    }
+    ASSERT_TRUE(stream.finish());
+    EXPECT_EQ(rz::test::readFile(path("STREAM.XML")), rz::test::readFile(path("WHOLE.XML")));
+    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"STREAM.XML", "WHOLE.XML"}));
+}

@@ -6,6 +6,7 @@
 #include <testkit/LoopbackListener.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -111,6 +112,26 @@ TEST_F(QuentaGuards, DtdOutsideTheFolderIsNeverRead) {
     EXPECT_EQ(dom->getDocument().getDocumentElement().getFirstChild().getValue(), "local");
 }
 
+// A medium's DTD may be a link out of it or a named pipe: neither is read, neither is waited on.
+TEST_F(QuentaGuards, ADtdThatIsALinkOrAPipeIsNeverRead) {
+    std::string other = rz::test::makeTempDir("outside");
+    rz::test::writeFile(other + "/INDEX.DTD", "<!ENTITY secret \"SECRET\">\n" + kDtd);
+    ASSERT_EQ(::symlink((other + "/INDEX.DTD").c_str(), (dir + "/INDEX.DTD").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir + "/PIPE.DTD").c_str(), 0600), 0);
+    for (const char* dtd : {"INDEX.DTD", "PIPE.DTD"}) {
+        SCOPED_TRACE(dtd);
+        std::string file = write("INDEX.XML", document(dtd, "<索引><件名>&secret;</件名></索引>"));
+        errors.clear();
+        EXPECT_FALSE(dom->load(file, &errors, true));
+        EXPECT_TRUE(mentions(errors, dtd)) << allErrors(errors);
+        // without validation the document loads without its DTD: the reference stays unresolved
+        errors.clear();
+        if (dom->load(file, &errors, false)) {
+            EXPECT_EQ(dom->getDocument().getDocumentElement().getFirstChild().getFirstChild().getValue(), "");
+        }
+    }
+}
+
 TEST_F(QuentaGuards, ExternalEntitiesAreRefused) {
     std::string other = rz::test::makeTempDir("outside");
     rz::test::writeFile(other + "/secret.txt", "SECRET");
@@ -198,6 +219,37 @@ TEST_F(QuentaGuards, EntityExpansionIsLimited) {
                                  repeat("<e a=\"&e;&e;\"/>", 1000) + "</r>";
     errors.clear();
     EXPECT_TRUE(dom->load(write("fine2.xml", fineAttributes), &errors, false)) << allErrors(errors);
+}
+
+// One text between two tags may hold 4,194,304 characters (references, whitespace and CDATA
+// sections count with it); a longer one fails the load with an error that names the file, before
+// the document's memory grows with it.
+TEST_F(QuentaGuards, OneTextIsLimited) {
+    const size_t longest = size_t{4} << 20;
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE r [<!ENTITY e \"x\">]>\n";
+    const struct {
+        const char* name;
+        std::string content;
+        bool loads;
+    } cases[] = {
+        {"at the limit", head + "<r>" + std::string(longest, 'x') + "</r>", true},
+        {"one character more", head + "<r>" + std::string(longest, 'x') + "y</r>", false},
+        {"the last character a reference", head + "<r>" + std::string(longest, 'x') + "&e;</r>", false},
+        {"spread over text and a CDATA section", head + "<r>" + std::string(longest / 2, 'x') + "<![CDATA[" +
+                                                     std::string(longest / 2 + 1, 'y') + "]]></r>", false},
+        {"whitespace between elements", head + "<r><a/>" + std::string(longest + 1, ' ') + "<a/></r>", false},
+        {"texts of several elements, each at the limit",
+         head + "<r><a>" + std::string(longest, 'x') + "</a><a>" + std::string(longest, 'y') + "</a></r>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        const std::string path = write("long.xml", c.content);
+        EXPECT_EQ(dom->load(path, &errors, false), c.loads) << allErrors(errors);
+        if (!c.loads) {
+            EXPECT_TRUE(mentions(errors, "longer than 4194304 characters: " + path)) << allErrors(errors);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <testkit/fuzzkit.h>
 #include <testkit/sandbox.h>
 
+#include <win32/fileapi.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -63,6 +65,15 @@ std::vector<std::string> writeParts(const std::string& folder, const std::vector
     std::vector<std::string> parts = split(data, size, names.size());
     for (size_t i = 0; i < names.size(); ++i) writeFile(folder + "/" + names[i], parts[i]);
     return parts;
+}
+
+size_t foldersStartingWith(const std::string& folder, const std::string& prefix) {
+    std::vector<rz::FolderEntry> entries;
+    rz::listFolder(folder, entries);
+    size_t found = 0;
+    for (const rz::FolderEntry& e : entries)
+        if (e.folder && e.name.compare(0, prefix.size(), prefix) == 0) ++found;
+    return found;
 }
 
 void fail(const std::string& what) {

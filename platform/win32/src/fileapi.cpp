@@ -178,10 +178,11 @@ bool copyContent(int in, int out, off_t size, int& err) {
 // owner's write permission with the rest of the source's permissions, in the same step.
 BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists, bool noFollow = false,
                 bool writable = false) {
-    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return failErrno(errno, from);
+    DWORD openError = ERROR_SUCCESS;
+    int in = rz::openPlainFile(from, openError);
+    if (in < 0) return fail(openError);
     struct stat st;
-    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(in, &st) != 0) {
         ::close(in);
         return fail(ERROR_ACCESS_DENIED);
     }
@@ -541,6 +542,29 @@ int _access(const char* path, int mode) {
 
 namespace rz {
 
+int openPlainFile(const std::string& osPath, DWORD& error) {
+    // O_NONBLOCK: opening a named pipe would wait for a writer. It has no effect on the reads
+    // of a regular file, so the descriptor keeps it.
+    if (osPath.empty()) {
+        error = ERROR_FILE_NOT_FOUND;
+        return -1;
+    }
+    int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        // a socket, or a device without its driver, does not even open: refused as the others
+        error = errno == ENXIO || errno == ENODEV ? ERROR_ACCESS_DENIED : lastErrorForPath(errno, osPath);
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = ERROR_ACCESS_DENIED;
+        return -1;
+    }
+    error = ERROR_SUCCESS;
+    return fd;
+}
+
 DWORD lastErrorForPath(int err, const std::string& os) {
     if (err == ENOENT) {
         std::string up = parentPath(os);
@@ -566,6 +590,15 @@ bool folderExists(const std::string& path) {
     struct stat st;
     std::string os = osPath(path);
     return !os.empty() && ::stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string fileStamp(const std::string& path) {
+    struct stat st;
+    std::string os = osPath(path);
+    if (os.empty() || ::stat(os.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::string();
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ":" +
+           std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
 }
 
 int64_t fileSize(const std::string& path) {
@@ -685,15 +718,19 @@ bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
         if (std::strcmp(de->d_name, ".") == 0 || std::strcmp(de->d_name, "..") == 0) continue;
         struct stat st;
         FolderEntry e;
-        e.name = programPath(de->d_name);
+        e.lossyName = !programPathExact(de->d_name, e.name);
         // The entry's own type where the file system gives it; links are followed.
-        if (de->d_type == DT_DIR || de->d_type == DT_REG) {
-            e.folder = de->d_type == DT_DIR;
-        } else {
-            e.link = de->d_type == DT_LNK ||
-                     (de->d_type == DT_UNKNOWN && ::fstatat(fd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                      S_ISLNK(st.st_mode));
+        unsigned char type = de->d_type;
+        if (type == DT_UNKNOWN && ::fstatat(fd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_FIFO;
+        }
+        if (type == DT_DIR || type == DT_REG) {
+            e.folder = type == DT_DIR;
+        } else if (type == DT_LNK) {
+            e.link = true;
             e.folder = ::fstatat(fd, de->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        } else {
+            e.special = type != DT_UNKNOWN;
         }
         entries.push_back(std::move(e));
     }
@@ -740,6 +777,12 @@ bool copyFileNoFollow(const std::string& from, const std::string& to, bool failI
 
 bool setFileAttributesNoFollow(const std::string& path, DWORD attributes) {
     std::string os = osPath(path);
+    struct stat before;
+    // Nothing to change (the common case: a file copied writable): one look, no descriptor.
+    if (::lstat(os.c_str(), &before) == 0 && !S_ISLNK(before.st_mode) &&
+        (S_ISDIR(before.st_mode) || modeForAttributes(before.st_mode & 07777, attributes) == (before.st_mode & 07777))) {
+        return true;
+    }
     // The link itself is opened, never what it points at; its mode is changed through the
     // descriptor, so nothing put in its place meanwhile is touched.
     int fd = ::open(os.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -774,11 +817,18 @@ bool isSymbolicLink(const std::string& path) {
     return !os.empty() && ::lstat(os.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    std::string os = osPath(path);
+    return !os.empty() && ::lstat(os.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool readWholeFile(const std::string& path, std::string& content) {
     content.clear();
     std::string os = osPath(path);
-    int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return failErrno(errno, os);
+    DWORD error = ERROR_SUCCESS;
+    int fd = openPlainFile(os, error);
+    if (fd < 0) return fail(error);
     char buf[65536];
     for (;;) {
         ssize_t r = ::read(fd, buf, sizeof(buf));

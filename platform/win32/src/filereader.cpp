@@ -15,13 +15,9 @@ DWORD FileReader::open(const std::string& path) {
     close();
     const std::string os = osPath(path);
     if (os.empty()) return ERROR_FILE_NOT_FOUND;
-    const int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return lastErrorForPath(errno, os);
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return ERROR_ACCESS_DENIED;
-    }
+    DWORD error = ERROR_SUCCESS;
+    const int fd = openPlainFile(os, error);
+    if (fd < 0) return error;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     m_fd = fd;
     return ERROR_SUCCESS;

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +49,24 @@ std::string makeUniqueFolder(const std::string& osFolder, const std::string& osP
     std::string pattern = (osFolder == "/" ? "" : osFolder) + "/" + osPrefix + "XXXXXX";
     if (!::mkdtemp(pattern.data())) return std::string();
     return pattern;
+}
+
+const char kIncompleteMark[] = ".incomplete";
+
+// The marks this process holds: folder (OS form) -> the mark's locked descriptor.
+std::mutex& marksLock() {
+    static std::mutex* m = new std::mutex;
+    return *m;
+}
+std::map<std::string, int>& heldMarks() {
+    static auto* marks = new std::map<std::string, int>;
+    return *marks;
+}
+
+std::string markKey(const std::string& folder) {
+    std::string os = rz::osPath(folder);
+    while (os.size() > 1 && os.back() == '/') os.pop_back();
+    return os;
 }
 
 bool copyOut(const std::string& s, LPSTR out) {
@@ -105,10 +124,7 @@ bool specialFolder(int csidl, std::string& path) {
     case CSIDL_APPDATA:
     case CSIDL_LOCAL_APPDATA: {
         os = env("XDG_DATA_HOME");
-        if (os.empty() || os[0] != '/') {
-            std::string home = homeFolder();
-            if (!home.empty()) os = join(home, ".local/share");
-        }
+        if (os.empty() || os[0] != '/') os = join(homeFolder(), ".local/share");
         break;
     }
     case CSIDL_COMMON_APPDATA: {
@@ -137,7 +153,8 @@ bool specialFolder(int csidl, std::string& path) {
         break;
     }
     while (os.size() > 1 && os.back() == '/') os.pop_back();
-    if (os.empty()) return false;
+    // a relative HOME names no folder: the files would land wherever the program was started
+    if (os.empty() || os[0] != '/') return false;
     path = programPath(os);
     return true;
 }
@@ -147,6 +164,66 @@ bool isPrivateFolder(const std::string& path) {
     struct stat st;
     return !os.empty() && ::lstat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
            (st.st_mode & 077) == 0;
+}
+
+bool markIncomplete(const std::string& folder) {
+    const std::string os = markKey(folder);
+    const std::string mark = os + "/" + kIncompleteMark;
+    int fd = ::open(mark.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        SetLastError(lastErrorForPath(errno, mark));
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        SetLastError(RzErrnoToWin32(errno));
+        ::close(fd);
+        ::unlink(mark.c_str());
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(marksLock());
+    auto held = heldMarks().find(os);
+    if (held != heldMarks().end()) {
+        ::close(held->second);  // a folder of the same name marked before and gone since
+        held->second = fd;
+    } else {
+        heldMarks().emplace(os, fd);
+    }
+    return true;
+}
+
+void unmarkIncomplete(const std::string& folder) {
+    const std::string os = markKey(folder);
+    struct stat st;
+    const std::string mark = os + "/" + kIncompleteMark;
+    if (::lstat(mark.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(mark.c_str());
+    std::lock_guard<std::mutex> lock(marksLock());
+    auto it = heldMarks().find(os);
+    if (it == heldMarks().end()) return;
+    ::close(it->second);
+    heldMarks().erase(it);
+}
+
+bool isMarkedIncomplete(const std::string& folder) {
+    struct stat st;
+    return ::lstat((markKey(folder) + "/" + kIncompleteMark).c_str(), &st) == 0;
+}
+
+bool removeAbandonedFolder(const std::string& folder, const std::string& root) {
+    const std::string os = markKey(folder);
+    struct stat st;
+    if (os.empty() || ::lstat(os.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    const int dir = ::open(os.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) return false;
+    // the mark is opened inside the folder opened above: a link put in its place is not followed
+    const int mark = ::openat(dir, kIncompleteMark, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    ::close(dir);
+    if (mark < 0) return false;
+    bool removed = false;
+    if (::fstat(mark, &st) == 0 && S_ISREG(st.st_mode) && ::flock(mark, LOCK_EX | LOCK_NB) == 0) {
+        removed = removeTree(folder, root);
+    }
+    ::close(mark);
+    return removed;
 }
 
 std::string applicationFolderOverride() { return env("ROROZ_APP_DIR"); }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <mutex>
@@ -20,6 +21,81 @@ namespace {
 // Within this file, so that a loop over every byte of a path (a key is made for each path
 // looked up) need not call out for it.
 inline bool leadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+bool asciiOnly(const std::string& s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Well-formed UTF-8: no stray continuation byte, overlong form, surrogate or value past U+10FFFF.
+bool wellFormedUtf8(const std::string& s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len;
+        unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len > n || p[i + 1] < lo || p[i + 1] > hi) return false;
+        for (size_t k = 2; k < len; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+        i += len;
+    }
+    return true;
+}
+
+// Applies `convert` to each component of a path between its '/' separators.
+template <typename Convert>
+std::string eachComponent(const std::string& path, Convert convert) {
+    std::string out;
+    out.reserve(path.size());
+    for (size_t i = 0; i <= path.size();) {
+        size_t j = path.find('/', i);
+        if (j == std::string::npos) j = path.size();
+        out += convert(path.substr(i, j - i));
+        if (j < path.size()) out += '/';
+        i = j + 1;
+    }
+    return out;
+}
+
+// A name on disk that is not UTF-8 was made on Windows (a folder unpacked as it was archived):
+// its bytes are the CP932 name itself and are kept as they are.
+std::string programName(const std::string& osName) {
+    return wellFormedUtf8(osName) ? rz::fromUtf8(osName) : osName;
+}
+
+// The UTF-8 form of a program name; bytes that are no CP932 text stay as they are, so that a
+// name taken from disk as it was finds its file again.
+std::string osName(const std::string& name) {
+    std::string u;
+    return rz::cp932ToUtf8(name, u) ? u : name;
+}
+
+// The spelling by which a name on disk is looked up: a CP932 name in its UTF-8 form, so that
+// the program's name for it finds it.
+std::string lookupSpelling(const std::string& onDisk) {
+    if (asciiOnly(onDisk) || wellFormedUtf8(onDisk)) return onDisk;
+    std::string u;
+    return rz::cp932ToUtf8(onDisk, u) ? u : onDisk;
+}
 
 // ASCII-only folding of a UTF-8 name. In UTF-8 every byte of a non-ASCII character is >= 0x80,
 // so folding there never touches what was a CP932 trail byte.
@@ -45,12 +121,12 @@ struct FolderEntries {
     std::unordered_map<std::string, Spellings> byFold;
 
     void add(const std::string& name) {
-        Spellings& s = byFold[foldUtf8(name)];
+        Spellings& s = byFold[foldUtf8(lookupSpelling(name))];
         if (s.count++ == 0 || name < s.chosen) s.chosen = name;
     }
     // False when the listing can no longer tell which spelling is left.
     bool remove(const std::string& name) {
-        auto it = byFold.find(foldUtf8(name));
+        auto it = byFold.find(foldUtf8(lookupSpelling(name)));
         if (it == byFold.end()) return true;
         if (--it->second.count == 0) {
             byFold.erase(it);
@@ -193,8 +269,11 @@ private:
     void takeNotices() {
         if (notices_ < 0) return;
         alignas(struct inotify_event) char buffer[64 * 1024];
-        for (;;) {
-            ssize_t n = ::read(notices_, buffer, sizeof(buffer));
+        // A read that leaves room for the largest notice took every notice there was: reading
+        // again only to be told so would cost a call on every look-up.
+        const ssize_t full = static_cast<ssize_t>(sizeof(buffer) - sizeof(struct inotify_event) - NAME_MAX - 1);
+        for (ssize_t n = full; n >= full;) {
+            n = ::read(notices_, buffer, sizeof(buffer));
             if (n <= 0) return;  // EAGAIN: none left
             for (ssize_t at = 0; at < n;) {
                 const auto* ev = reinterpret_cast<const struct inotify_event*>(buffer + at);
@@ -342,7 +421,8 @@ void copyTruncated(char* dst, const std::string& src, size_t size) {
 namespace rz {
 
 std::string osPath(const std::string& path) {
-    std::string u = toUtf8(path);
+    std::string u;
+    if (!cp932ToUtf8(path, u)) u = eachComponent(path, osName);
     if (u.empty() || existsNoFollow(u)) return u;
     bool absolute = u[0] == '/';
     std::string resolved;
@@ -354,7 +434,31 @@ std::string osPath(const std::string& path) {
     return resolved;
 }
 
-std::string programPath(const std::string& os) { return fromUtf8(os); }
+std::string programPath(const std::string& os) {
+    if (asciiOnly(os)) return os;
+    return wellFormedUtf8(os) ? fromUtf8(os) : eachComponent(os, programName);
+}
+
+bool programPathExact(const std::string& os, std::string& out) {
+    if (asciiOnly(os)) {
+        out = os;
+        return true;
+    }
+    if (wellFormedUtf8(os)) {
+        if (utf8ToCp932(os, out)) return true;
+        out = fromUtf8(os);
+        return false;
+    }
+    bool exact = true;
+    out = eachComponent(os, [&exact](const std::string& name) {
+        std::string converted;
+        if (!wellFormedUtf8(name)) return name;
+        if (utf8ToCp932(name, converted)) return converted;
+        exact = false;
+        return fromUtf8(name);
+    });
+    return exact;
+}
 
 void clearPathCache() { cache().clear(); }
 

@@ -1,3 +1,4 @@
+#include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
 #include <win32/profile.h>
@@ -98,7 +99,8 @@ struct Document {
 
 Document load(const std::string& osFile) {
     Document doc;
-    int fd = ::open(osFile.c_str(), O_RDONLY | O_CLOEXEC);
+    DWORD error = ERROR_SUCCESS;
+    int fd = rz::openPlainFile(osFile, error);
     if (fd < 0) return doc;
     doc.exists = true;
     std::string text;

@@ -1,13 +1,18 @@
 #include <testkit/filelimit.h>
 #include <testkit/testkit.h>
 #include <win32/fileapi.h>
+#include <win32/filereader.h>
 #include <win32/path.h>
+#include <win32/profile.h>
 #include <win32/text.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -312,6 +317,104 @@ TEST_F(Files, ListFolderTellsTheLinksFromWhatTheyPointAt) {
         EXPECT_EQ(e[i].folder, expected[i].folder);
         EXPECT_EQ(e[i].link, expected[i].link);
     }
+}
+
+TEST_F(Files, ListFolderTellsSpecialFilesAndNamesWithoutCp932Form) {
+    mkdir("d");
+    write("d/plain");
+    const std::string folder = rz::toUtf8(p("d"));
+    ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::mknod((folder + "/socket").c_str(), S_IFSOCK | 0600, 0), 0);
+    ASSERT_EQ(::symlink((folder + "/pipe").c_str(), (folder + "/to_pipe").c_str()), 0);
+    // a UTF-8 name whose character CP932 lacks
+    const int emoji = ::open((folder + "/\xF0\x9F\x98\x80.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(emoji, 0);
+    ::close(emoji);
+    std::vector<rz::FolderEntry> e;
+    ASSERT_TRUE(rz::listFolder(p("d"), e));
+    struct Expected {
+        const char* name;
+        bool special;
+        bool link;
+        bool lossy;
+    };
+    const Expected expected[] = {{"?.txt", false, false, true},
+                                 {"pipe", true, false, false},
+                                 {"plain", false, false, false},
+                                 {"socket", true, false, false},
+                                 {"to_pipe", false, true, false}};
+    ASSERT_EQ(e.size(), std::size(expected));
+    for (size_t i = 0; i < e.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(e[i].name, expected[i].name);
+        EXPECT_EQ(e[i].special, expected[i].special);
+        EXPECT_EQ(e[i].link, expected[i].link);
+        EXPECT_EQ(e[i].lossyName, expected[i].lossy);
+        EXPECT_FALSE(e[i].folder);
+    }
+}
+
+// A named pipe on a medium has no writer: a reader that opened it as a file would wait forever.
+TEST_F(Files, EveryReaderRefusesSpecialFilesWithoutWaiting) {
+    mkdir("d");
+    mkdir("work");
+    const std::string folder = rz::toUtf8(p("d"));
+    ASSERT_EQ(::mkfifo((folder + "/PIPE.XML").c_str(), 0600), 0);
+    ASSERT_EQ(::mknod((folder + "/SOCKET.XML").c_str(), S_IFSOCK | 0600, 0), 0);
+    const struct {
+        const char* name;
+        DWORD (*read)(const std::string& path, const std::string& work);
+    } readers[] = {
+        {"openPlainFile",
+         [](const std::string& path, const std::string&) {
+             DWORD error = 0;
+             EXPECT_EQ(rz::openPlainFile(rz::osPath(path), error), -1);
+             return error;
+         }},
+        {"readWholeFile",
+         [](const std::string& path, const std::string&) {
+             std::string content;
+             EXPECT_FALSE(rz::readWholeFile(path, content));
+             return GetLastError();
+         }},
+        {"FileReader",
+         [](const std::string& path, const std::string&) {
+             rz::FileReader reader;
+             return reader.open(path);
+         }},
+        {"CopyFile",
+         [](const std::string& path, const std::string& work) {
+             EXPECT_FALSE(CopyFileA(path.c_str(), (work + "/COPY").c_str(), FALSE));
+             return GetLastError();
+         }},
+        {"copyFileNoFollow",
+         [](const std::string& path, const std::string& work) {
+             EXPECT_FALSE(rz::copyFileNoFollow(path, work + "/COPY", false, true));
+             return GetLastError();
+         }},
+        {"GetPrivateProfileString",
+         [](const std::string& path, const std::string&) {
+             char value[16] = {};
+             GetPrivateProfileStringA("s", "k", "none", value, sizeof(value), path.c_str());
+             EXPECT_STREQ(value, "none");
+             return static_cast<DWORD>(ERROR_ACCESS_DENIED);
+         }},
+    };
+    for (const char* special : {"pipe.xml", "socket.xml"}) {
+        for (const auto& reader : readers) {
+            SCOPED_TRACE(std::string(special) + " by " + reader.name);
+            const std::string path = p("D/") + special;
+            std::future<DWORD> done = std::async(std::launch::async, reader.read, path, p("work"));
+            if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+                // let the reader go: a writer opens the pipe and closes it again
+                const int writer = ::open((folder + "/PIPE.XML").c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) ::close(writer);
+                ADD_FAILURE() << "waited on the special file";
+            }
+            EXPECT_EQ(done.get(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+        }
+    }
+    EXPECT_FALSE(exists("work/COPY"));
 }
 
 TEST_F(Files, AnOwnedCopyIsMadeWritableAsItIsCopied) {

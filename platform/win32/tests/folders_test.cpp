@@ -181,3 +181,65 @@ TEST(ShellFolders, MapToTheSandboxedUserFolders) {
     ASSERT_EQ(SHGetFolderPath(nullptr, CSIDL_PROGRAM_FILES, nullptr, 0, path), S_OK);
     EXPECT_EQ(std::string(path), rz::parentPath(app));
 }
+
+// A folder being filled carries a mark that its process holds while it lives: only a mark whose
+// process has ended (here: a mark file nobody holds) lets the folder go, and never through a link.
+TEST(IncompleteMark, OnlyAnAbandonedMarkLetsItsFolderBeRemoved) {
+    const std::string root = rz::test::makeTempDir("marks");
+    const std::string outside = rz::test::makeTempDir("outside");
+    const auto folder = [&root](const char* name) {
+        const std::string path = root + "/" + name;
+        EXPECT_TRUE(rz::createFolderTree(path + "/WORK"));
+        rz::test::writeFile(path + "/WORK/DATA.TXT", "d");
+        return path;
+    };
+    const std::string held = folder("HELD");
+    ASSERT_TRUE(rz::markIncomplete(held));
+    EXPECT_FALSE(rz::markIncomplete(held)) << "marked once";
+    const std::string abandoned = folder("ABANDONED");
+    rz::test::writeFile(abandoned + "/.incomplete", "");  // as a killed process leaves it
+    const std::string plain = folder("PLAIN");
+    const std::string linkedMark = folder("LINKEDMARK");
+    rz::test::writeFile(outside + "/.incomplete", "");
+    ASSERT_EQ(::symlink((outside + "/.incomplete").c_str(), (linkedMark + "/.incomplete").c_str()), 0);
+    const std::string linked = root + "/LINKED";
+    ASSERT_EQ(::symlink(outside.c_str(), linked.c_str()), 0);
+
+    EXPECT_TRUE(rz::isMarkedIncomplete(held));
+    EXPECT_FALSE(rz::isMarkedIncomplete(plain));
+    EXPECT_FALSE(rz::removeAbandonedFolder(held, root)) << "its process lives";
+    EXPECT_FALSE(rz::removeAbandonedFolder(plain, root)) << "not marked";
+    EXPECT_FALSE(rz::removeAbandonedFolder(linkedMark, root)) << "the mark is a link";
+    EXPECT_FALSE(rz::removeAbandonedFolder(linked, root)) << "the folder is a link";
+    EXPECT_FALSE(rz::removeAbandonedFolder(abandoned, abandoned)) << "not strictly inside the root";
+    for (const std::string& kept : {held, plain, linkedMark, abandoned}) {
+        EXPECT_TRUE(rz::test::fileExists(kept + "/WORK/DATA.TXT")) << kept;
+    }
+    EXPECT_TRUE(rz::test::fileExists(outside + "/.incomplete"));
+    EXPECT_TRUE(rz::removeAbandonedFolder(abandoned, root));
+    EXPECT_FALSE(rz::folderExists(abandoned));
+
+    // kept: the mark goes and the folder is no longer a reading's incomplete one
+    rz::unmarkIncomplete(held);
+    EXPECT_FALSE(rz::isMarkedIncomplete(held));
+    EXPECT_FALSE(rz::removeAbandonedFolder(held, root));
+    EXPECT_TRUE(rz::test::fileExists(held + "/WORK/DATA.TXT"));
+}
+
+// A relative HOME or XDG folder names no folder: the files would land wherever the program runs.
+TEST(ShellFolders, ARelativeHomeGivesNoFolder) {
+    ScopedEnv home("HOME", "home");
+    ScopedEnv data("XDG_DATA_HOME", "data");
+    ScopedEnv config("XDG_CONFIG_HOME", "config");
+    char path[MAX_PATH];
+    for (int csidl : {CSIDL_PERSONAL, CSIDL_APPDATA, CSIDL_DESKTOPDIRECTORY}) {
+        EXPECT_EQ(SHGetFolderPath(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path), E_FAIL) << csidl;
+    }
+    EXPECT_EQ(rz::userConfigFolder(), "");
+    // an absolute HOME stands in for a relative XDG folder, as the XDG rules ask
+    const std::string absolute = rz::test::makeTempDir("home");
+    ScopedEnv absoluteHome("HOME", absolute);
+    EXPECT_EQ(rz::userConfigFolder(), absolute + "/.config/roroz");
+    ASSERT_EQ(SHGetFolderPath(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path), S_OK);
+    EXPECT_EQ(std::string(path), absolute + "/.local/share");
+}

@@ -3,6 +3,7 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
+#include <cstdio>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -208,6 +209,39 @@ TEST_F(OsPath, DoubleByteNamesCompareExactly) {
     EXPECT_EQ(os("表示/ソフトア.XML"), utf8("表示/ソフトア.xml"));
     EXPECT_EQ(os("表示/ソフトヂ.XML"), utf8("表示/ソフトヂ.XML"));
     EXPECT_EQ(rz::programPath(os("表示/ソフトア.XML")), root_ + "/表示/ソフトア.xml");
+}
+
+// A folder unpacked on Linux as it was archived on Windows keeps its CP932 names as raw bytes.
+TEST_F(OsPath, NamesThatAreNotUtf8AreTakenAsTheirCp932Bytes) {
+    const std::string raw = rz::toUtf8(root_) + "/\x95\x5C";  // "表": its trail byte is '\'
+    ASSERT_EQ(::mkdir(raw.c_str(), 0700), 0);
+    const struct {
+        const char* name;
+        std::string onDisk;  // the raw bytes of the name
+        std::string program;  // the name as the program has it
+        std::string lookedUp;  // another spelling that finds it
+    } cases[] = {
+        {"a CP932 name", "\x82\xA0.PDF", "あ.PDF", "あ.pdf"},
+        {"bytes that are no CP932 either", "\xFF\xFE.bin", "\xFF\xFE.bin", "\xFF\xFE.BIN"},
+        {"a lead byte without its trail", "A\x82", "A\x82", "a\x82"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = raw + "/" + c.onDisk;
+        std::FILE* made = std::fopen(file.c_str(), "w");
+        ASSERT_NE(made, nullptr);
+        std::fclose(made);
+        EXPECT_EQ(rz::programPath(file), root_ + "/表/" + c.program);
+        EXPECT_EQ(os("表/" + c.program), file);
+        EXPECT_EQ(os("表/" + c.lookedUp), file);
+        std::string exact;
+        EXPECT_TRUE(rz::programPathExact(file, exact));
+        EXPECT_EQ(exact, root_ + "/表/" + c.program);
+    }
+    // a UTF-8 name with a character that CP932 lacks has no exact program form
+    std::string lossy;
+    EXPECT_FALSE(rz::programPathExact(raw + "/\xF0\x9F\x98\x80.txt", lossy));
+    EXPECT_EQ(lossy, root_ + "/表/?.txt");
 }
 
 TEST_F(OsPath, MissingComponentsKeepTheirSpelling) {

@@ -1,7 +1,11 @@
 #include "DataChecker.h"
 
 #include <tamrika/ImageReader.h>
+#include <tamrika/ImageViewCreater.h>
+#include <tamrika/InspectListCreater.h>
+#include <tamrika/InspectViewCreater.h>
 #include <tamrika/IrregularImageReader.h>
+#include <tamrika/MokurokuCreater.h>
 #include <tamrika/Rule.h>
 
 #include <new>
@@ -13,7 +17,11 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
         switch (kind) {
             case 1: return new ImageReader(this);
             case 2: return new DataChecker(this);
+            case 3: return new InspectViewCreater(this);
+            case 4: return new ImageViewCreater(this);
             case 6: return new IrregularImageReader(this);
+            case 7: return new InspectListCreater(this);
+            case 8: return new MokurokuCreater(this);
             default: return RuleImpl::getOperator(kind);
         }
     } catch (const std::bad_alloc&) {

@@ -26,6 +26,13 @@ bool isSurveyInfoKind(unsigned int kind) {
     }
 }
 
+bool isUserHidingKind(unsigned int kind) {
+    switch (kind) {
+        case 6004: case 6019: case 6034: case 6066: case 6073: case 6080: case 6500: return true;
+        default: return false;
+    }
+}
+
 IRoroz* parentObject(IRoroz* object) {
     TreeNode* node = object == nullptr ? nullptr : object->getTreeMainRef();
     TreeNode* parent = node == nullptr ? nullptr : node->getParentNode();

@@ -12,6 +12,8 @@ const char* const kNotRegistered = "%sの登録を行うことができません
 const char* const kNoKind = "DenoIDの取得に失敗しました。マスタに不備がある可能性があります。｢名称:%s｣";
 const char* const kResultDetail = "測量成果詳細情報";
 const char* const kUnknownFileName = "ファイル名称不明";
+const char* const kViewSortFailed = "INSPECT.XMLのソートに失敗しました。";
+const char* const kInspectViewMaster = "MST_INSPCET_VIEWDEF";
 const int kErrorPriority = 300;
 
 }  // namespace message

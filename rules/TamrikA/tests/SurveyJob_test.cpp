@@ -6,15 +6,30 @@
 #include "SurveyJobFixture.h"
 
 #include <tamrika/ImageReader.h>
+#include <tamrika/InspectListCreater.h>
 #include <tamrika/SurveySteps.h>
 
+#include <axiomet/IViewCreater.h>
+#include <axiomet/RulesFactory.h>
+#include <brume/IMaster.h>
+#include <brume/IRule.h>
+#include <brume/IRuleOperator.h>
+#include <brume/ManagerAccess.h>
+#include <garnox/Filter.h>
 #include <garnox/IRoroz.h>
+#include <garnox/Properties.h>
+#include <moldo/RuleStructure.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
+#include <garnox/ViewHierarchy.h>
+#include <garnox/ViewHierarchyManager.h>
+#include <garnox/ViewNode.h>
 
+#include <win32/fileapi.h>
 #include <win32/path.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,4 +192,67 @@ TEST_F(SurveyJob, ASecondMediumRegistersNoRecordTwice) {
     EXPECT_EQ(nodesOf(kOriginalKind).size(), 3u);
     // the second medium's sub-file was read already: its records wait, owned by the table alone
     EXPECT_EQ(mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.size(), 2u);
+}
+
+// The names of a view node's children that are folders, in order.
+static std::vector<std::string> folderNames(ViewNode* node) {
+    std::vector<std::string> names;
+    for (ViewNode* child = node != nullptr ? node->getFirstChild() : nullptr; child != nullptr; child = child->getNextSibling()) {
+        if ((child->getNodeKind() & ViewNode::KIND_FOLDER) != 0) names.push_back(child->getName());
+    }
+    return names;
+}
+
+// The inspection list's filter of the rule, made with the options.
+class ListProbe : public mlit_doboku_sekkei_survey_H15_03::InspectListCreater {
+public:
+    using InspectListCreater::createInspectionListFilter;
+    using InspectListCreater::InspectListCreater;
+};
+
+TEST_F(SurveyJob, TheInspectionViewShowsAFolderPerAreaAndTheFixedFoldersLast) {
+    const std::string areas = "<測量区域情報><区域番号>001</区域番号><区域名称>第一区域</区域名称></測量区域情報>"
+                              "<測量区域情報><区域番号>002</区域番号><区域名称>第一区域</区域名称></測量区域情報>"
+                              "<測量区域情報><区域番号>003</区域番号></測量区域情報>"
+                              "<測量区域情報><区域番号>004</区域番号><区域名称>東/西</区域名称></測量区域情報>";
+    std::string survey = surveyFile(surveyRecord("基準点測量", "SURVEY/KITEN/DATA/DATA_1"));
+    const std::string first = "<測量区域情報><区域番号>001</区域番号><区域名称>第一区域</区域名称></測量区域情報>";
+    survey.replace(survey.find(first), first.size(), areas);
+    const std::string medium = writeMedium(survey, "", {{"SURVEY/DOC/SPEC.PDF", "1"}, {"SURVEY/DOC/DOCLIST.TXT", "2"}});
+    ASSERT_EQ(read({medium}), 2) << logTail();
+    mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.clear();
+
+    IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRule("H15_03_SURVEY.XML_1");
+    ASSERT_NE(rule, nullptr);
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(3));
+    auto* builder = dynamic_cast<IViewCreater*>(role.get());
+    ASSERT_NE(builder, nullptr);
+    ASSERT_TRUE(builder->action()) << logTail();
+    ViewHierarchy* view = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getView(ViewHierarchy::INSPECTION_VIEW);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(folderNames(view->getNode("測量", nullptr)),
+              (std::vector<std::string>{"第一区域", "第一区域(その2)", "区域003", "東_西", "各種証明書・説明書等",
+                                        "協議書・特記仕様書等"}));
+    // the outside folder is an others folder, the last node of the view's top
+    ViewNode* last = view->getLastChild();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getName(), "基準外フォルダ");
+    EXPECT_EQ(view->getNode("旧資料", nullptr), nullptr);
+    // the view master was extended in memory only
+    std::vector<rz::FolderEntry> entries;
+    ASSERT_TRUE(rz::listFolder(rz::parentPath(moldo::ruleMaster(rule, 116)->getPath()), entries));
+    for (const rz::FolderEntry& entry : entries) EXPECT_EQ(entry.name.find("_TMP"), std::string::npos) << entry.name;
+
+    // the inspection list takes the two document files of the document folder, and nothing else
+    Properties options;
+    options.setProperty("検査済のみ", MasterItem(false));
+    ListProbe list(rule);
+    list.setProperties(&options);
+    std::unique_ptr<Filter> filter(list.createInspectionListFilter());
+    std::vector<std::string> listed;
+    for (TreeNode* node : nodesOf(tamrik::kDocFileKind))
+        if (filter->isMatch(*node)) listed.push_back(node->getReference()->getName());
+    for (unsigned int kind : {tamrik::kSurveyFileKind, tamrik::kAreaKind, tamrik::kSurveyInfoKind})
+        for (TreeNode* node : nodesOf(kind)) EXPECT_FALSE(filter->isMatch(*node)) << kind;
+    EXPECT_EQ(listed, (std::vector<std::string>{"DOCLIST.TXT", "SPEC.PDF"}));
 }

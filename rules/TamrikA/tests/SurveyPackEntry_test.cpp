@@ -6,7 +6,11 @@
 
 #include <tamrika/ImageReader.h>
 #include <tamrika/ImageReaderDepend.h>
+#include <tamrika/ImageViewCreater.h>
+#include <tamrika/InspectListCreater.h>
+#include <tamrika/InspectViewCreater.h>
 #include <tamrika/IrregularImageReader.h>
+#include <tamrika/MokurokuCreater.h>
 #include <tamrika/Rule.h>
 #include <tamrika/SurveySteps.h>
 #include <tamrikb/Rule.h>
@@ -47,11 +51,16 @@ TEST_F(SurveyPack, TheShippedSpecLoadsTheRuleWithItsRoles) {
     RuleImpl* rule = loadRule("H15_03", "SURVEY.XML", "1");
     rulepack_test::expectLoadedEdition(rule, kPack, "H15_03_SURVEY.XML_1", "SURVEY.XML",
                                        {101, 102, 103, 111, 113, 116, 117, 120, 121}, "/SURVEY/H15_03/");
-    // the readers and the check factory are the pack's, every other role the engine's for now
+    // the readers, the check factory, the views, the inspection list and the catalogue are the
+    // pack's, every other role the engine's for now
     rulepack_test::expectRoleTable(rule, product,
                                    {{1, &typeid(survey_h15_03::ImageReader)},
                                     {2, nullptr},
-                                    {6, &typeid(survey_h15_03::IrregularImageReader)}});
+                                    {3, &typeid(survey_h15_03::InspectViewCreater)},
+                                    {4, &typeid(survey_h15_03::ImageViewCreater)},
+                                    {6, &typeid(survey_h15_03::IrregularImageReader)},
+                                    {7, &typeid(survey_h15_03::InspectListCreater)},
+                                    {8, &typeid(survey_h15_03::MokurokuCreater)}});
     std::unique_ptr<IRuleOperator> reader(rule->getOperator(1));
     std::unique_ptr<IRuleOperator> again(rule->getOperator(1));
     EXPECT_NE(reader.get(), again.get());
@@ -66,7 +75,11 @@ TEST_F(SurveyPack, TheH16_06SpecLoadsItsOwnRuleOnTheFirstPacksReaders) {
     rulepack_test::expectRoleTable(rule, product,
                                    {{1, &typeid(survey_h15_03::ImageReader)},
                                     {2, nullptr},
-                                    {6, &typeid(survey_h15_03::IrregularImageReader)}});
+                                    {3, &typeid(survey_h15_03::InspectViewCreater)},
+                                    {4, &typeid(survey_h15_03::ImageViewCreater)},
+                                    {6, &typeid(survey_h15_03::IrregularImageReader)},
+                                    {7, &typeid(survey_h15_03::InspectListCreater)},
+                                    {8, &typeid(survey_h15_03::MokurokuCreater)}});
 }
 
 // Loading and freeing a pack traces its start and its end once each, TamrikB's after TamrikA's.

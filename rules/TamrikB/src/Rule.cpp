@@ -3,7 +3,11 @@
 #include <tamrikb/Rule.h>
 
 #include <tamrika/ImageReader.h>
+#include <tamrika/ImageViewCreater.h>
+#include <tamrika/InspectListCreater.h>
+#include <tamrika/InspectViewCreater.h>
 #include <tamrika/IrregularImageReader.h>
+#include <tamrika/MokurokuCreater.h>
 
 #include <new>
 
@@ -14,7 +18,11 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
         switch (kind) {
             case 1: return new mlit_doboku_sekkei_survey_H15_03::ImageReader(this);
             case 2: return new DataChecker(this);
+            case 3: return new mlit_doboku_sekkei_survey_H15_03::InspectViewCreater(this);
+            case 4: return new mlit_doboku_sekkei_survey_H15_03::ImageViewCreater(this);
             case 6: return new mlit_doboku_sekkei_survey_H15_03::IrregularImageReader(this);
+            case 7: return new mlit_doboku_sekkei_survey_H15_03::InspectListCreater(this);
+            case 8: return new mlit_doboku_sekkei_survey_H15_03::MokurokuCreater(this);
             default: return RuleImpl::getOperator(kind);
         }
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,11 @@
 // The helpers the geology packs share: numbers read from data files as the checks read them, the
 // chapter folder in a reader's chain of folders, paths through the chapter's sub-folders, and the
-// copy of a data file validated against the pack's own DTD.
+// copy of a data file validated against the pack's own DTD; and the survey views' working copy of
+// a view master, held in memory.
+#include <brume/IMaster.h>
+#include <brume/MASTER_TYPE.h>
+
+#include <rulepack/MasterWorkingCopy.h>
 #include <rulepack/NumberText.h>
 #include <rulepack/PackPaths.h>
 #include <rulepack/ValidatedCopy.h>
@@ -165,3 +170,30 @@ TEST_F(ValidatedCopyTest, CopiesThatCannotBeMadeAndTheFolderGoingWithTheObject) 
 }
 
 }  // namespace
+
+// A master's working copy changes in memory only: the copy keeps no path to save to, the master's
+// file stays as it was and nothing is written beside it.
+TEST(MasterWorkingCopy, ChangesStayInMemoryAndNothingIsWrittenBesideTheMaster) {
+    const std::string folder = rz::test::makeTempDir("working");
+    const std::string path = rz::join(folder, "VIEW.XML");
+    const std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<viewdef><example><nodedata><nodeid/></nodedata>"
+                             "</example><nodedata><nodeid>1</nodeid></nodedata></viewdef>\r\n";
+    rz::test::writeFile(path, text);
+    IMaster master(MASTER_TYPE{1, 116});
+    ASSERT_TRUE(master.load(path, true));
+    IMaster copy(MASTER_TYPE{1, 102});
+    ASSERT_TRUE(rz::pack::loadWorkingCopy(&master, copy));
+    EXPECT_TRUE(copy.getPath().empty());
+    EXPECT_FALSE(copy.save());
+    EXPECT_EQ(rz::test::readFile(path), text);
+    std::vector<rz::FolderEntry> entries;
+    ASSERT_TRUE(rz::listFolder(folder, entries));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "VIEW.XML");
+    // no master, an unloaded one, or one whose file is gone
+    IMaster unloaded(MASTER_TYPE{1, 116});
+    EXPECT_FALSE(rz::pack::loadWorkingCopy(nullptr, copy));
+    EXPECT_FALSE(rz::pack::loadWorkingCopy(&unloaded, copy));
+    rz::test::writeFile(path, "not xml");
+    EXPECT_FALSE(rz::pack::loadWorkingCopy(&master, copy));
+}

@@ -38,12 +38,14 @@ bool isTrailByte(int c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 
 struct ByteClasses {
     bool lead[256];
     char keyword[256];   // the upper-case form of a keyword character, 0 for other bytes
-    bool skipStop[256];  // what ends a run of bytes in parameters passed over
+    bool skipStop[256];   // what ends a run of bytes in parameters passed over
+    bool strayStop[256];  // ... in stray text outside feature comments
     ByteClasses() {
         for (int c = 0; c < 256; ++c) {
             lead[c] = rz::isLeadByte(static_cast<unsigned char>(c));
             keyword[c] = !isKeywordChar(c) ? 0 : static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-            skipStop[c] = c == '(' || c == ')' || c == '\'' || c == '\\' || c == ';' || c == '*';
+            skipStop[c] = c == '(' || c == ')' || c == '\'' || c == '\\' || c == ';' || c == '*' || c == '/';
+            strayStop[c] = c == ';' || c == '/';
         }
     }
 };
@@ -152,8 +154,10 @@ public:
 
     // Values ---------------------------------------------------------------------------------
 
+    // An instance nested deeper than the limit does not parse: reading goes on after it, so
+    // reading it or passing it over unread ends in the same place.
     void checkDepth(size_t depth) const {
-        if (depth > maxDepth_) throw Broken{"lists are nested deeper than the reader allows"};
+        if (depth > maxDepth_) throw BadInstance{};
     }
 
     // After '(' : entries separated by ',' up to ')', each read by `entry`.
@@ -307,6 +311,7 @@ public:
     // backslash starts a directive. Raw CP932 bytes are kept, a double-byte character whole.
     void quoted(std::string& out, bool directives) {
         for (;;) {
+            if (sfcStrings_ && endsComment()) throw BadInstance{};
             int c = in.get();
             if (c < 0) throw Broken{"a string is not closed before the end of the file"};
             if (c == '\'') {
@@ -392,6 +397,7 @@ public:
     // \'...\' of a feature comment, after the opening \'.
     void sfcText(std::string& out) {
         for (;;) {
+            if (endsComment()) throw BadInstance{};
             int c = in.get();
             if (c < 0) throw Broken{"a string is not closed before the end of the file"};
             if (isLead(c) && isTrailByte(in.peek())) {
@@ -417,18 +423,24 @@ public:
     }
 
     // Passes over parameters unread, after '(' up to the matching ')'.
-    void skipParams(size_t depth) {
-        checkDepth(depth);
-        const bool* stop = classes().skipStop;
-        size_t level = 1;
+    // Passes over bytes up to the next one of the class `stop`; false at the end of the file.
+    bool skipUntil(const bool* stop) {
         for (;;) {
-            if (!in.more()) throw Broken{"the file ends inside an instance"};
+            if (!in.more()) return false;
             const char* p = in.data();
             const size_t n = in.available();
             size_t i = 0;
             while (i < n && !stop[static_cast<unsigned char>(p[i])]) ++i;
             in.skip(i);
-            if (i == n) continue;
+            if (i < n) return true;
+        }
+    }
+
+    void skipParams(size_t depth) {
+        checkDepth(depth);
+        size_t level = 1;
+        for (;;) {
+            if (!skipUntil(classes().skipStop)) throw Broken{"the file ends inside an instance"};
             const int c = in.peek();
             if (c == ';' && !sfcStrings_) throw BadInstance{};
             if (c == '*' && sfcStrings_ && endsComment()) throw BadInstance{};
@@ -444,13 +456,27 @@ public:
                 in.skip(1);
                 std::string ignored;
                 sfcText(ignored);
+            } else if (c == '/' && !sfcStrings_ && in.peek() == '*') {
+                in.skip(1);
+                skipToCommentEnd();
             }
         }
     }
 
     // A quote is never the second byte of a double-byte character, so the string ends at the
-    // first quote that is not doubled.
+    // first quote that is not doubled. Inside a feature comment a string is cut short where the
+    // comment ends, as the reading of its value is.
     void skipQuoted() {
+        if (sfcStrings_) {
+            for (;;) {
+                if (endsComment()) throw BadInstance{};
+                const int c = in.get();
+                if (c < 0) throw Broken{"a string is not closed before the end of the file"};
+                if (c != '\'') continue;
+                if (in.peek() != '\'') return;
+                in.skip(1);
+            }
+        }
         for (;;) {
             if (!in.more()) throw Broken{"a string is not closed before the end of the file"};
             const char* p = in.data();
@@ -463,16 +489,6 @@ public:
             in.skip(static_cast<size_t>(static_cast<const char*>(quote) - p) + 1);
             if (in.peek() != '\'') return;
             in.skip(1);
-        }
-    }
-
-    // After an instance that did not parse (Ap202 rules): on to its ';'.
-    void resyncToSemicolon() {
-        for (;;) {
-            int c = in.get();
-            if (c < 0) throw Broken{"the file ends inside an instance"};
-            if (c == ';') return;
-            if (c == '\'') skipQuoted();
         }
     }
 
@@ -557,8 +573,29 @@ public:
         return parsed ? Outcome::Some : Outcome::None;
     }
 
-    // The rest of a dropped instance of the Ap202 form, up to and with its ';'.
-    void dropToSemicolon() {
+    // The rest of an instance that is not read, by one rule whether it was dropped unread or did
+    // not parse, so a drawing reads the same whatever the caller reads of it.
+    void passInstance() {
+        if (form_ == StepForm::FeatureComment)
+            passStrayText();
+        else
+            toSemicolon();
+    }
+
+    // Outside feature comments nothing of the feature-comment form is read: stray text ends at
+    // its ';' or where the next comment begins (a string cut short at the end of its comment
+    // leaves a quote that must not swallow the comments after it).
+    void passStrayText() {
+        for (;;) {
+            if (!skipUntil(classes().strayStop)) throw Broken{"the file ends inside an instance"};
+            if (in.peek() == '/' && in.peek(1) == '*') return;
+            if (in.get() == ';') return;
+        }
+    }
+
+    // Up to and with the instance's ';' (the Ap202 form and the header section). Strings and
+    // comments are passed over whole: a ';' in them ends nothing.
+    void toSemicolon() {
         for (;;) {
             if (!in.more()) throw Broken{"the file ends inside an instance"};
             const char* p = in.data();
@@ -654,7 +691,7 @@ bool StepReader::readHeader(std::vector<StepInstance>& header) {
                 header.push_back(std::move(entity));
             } catch (const BadInstance&) {
                 ++skipped_;
-                lx.resyncToSemicolon();
+                lx.toSemicolon();
             }
         }
         lx.skipBlanksAndComments();
@@ -724,13 +761,14 @@ StepReader::Result StepReader::next(StepInstance& instance, const Wanted& wanted
             }
             if (isKeywordStart(c)) {
                 std::string word = lx.keyword();
-                lx.skipBlanksAndComments();
                 if (word == "ENDSEC") {
-                    lx.expect(';');
+                    lx.skipBlanksAndComments();
+                    if (lx.in.peek() != ';') throw Broken{"ENDSEC is not followed by ';'"};
+                    lx.in.skip(1);
                     return Result::End;
                 }
                 ++skipped_;
-                lx.resyncToSemicolon();
+                lx.passInstance();
                 continue;
             }
             try {
@@ -738,7 +776,7 @@ StepReader::Result StepReader::next(StepInstance& instance, const Wanted& wanted
                 static const Wanted none = [](const std::string&, bool) { return Want::Drop; };
                 const Lexer::Outcome outcome = lx.instance(instance, form_ == StepForm::Ap202 ? wanted : none);
                 if (outcome == Lexer::Outcome::Dropped) {
-                    lx.dropToSemicolon();
+                    lx.passInstance();
                     continue;
                 }
                 lx.skipBlanksAndComments();
@@ -746,14 +784,17 @@ StepReader::Result StepReader::next(StepInstance& instance, const Wanted& wanted
                 if (outcome == Lexer::Outcome::Some) return Result::Instance;
             } catch (const BadInstance&) {
                 ++skipped_;
-                lx.resyncToSemicolon();
+                lx.passInstance();
             }
         }
     } catch (const Broken& broken) {
         lx.sfcStrings_ = false;
         message_ = broken.message;
-        return Result::Broken;
+    } catch (const BadInstance&) {
+        lx.sfcStrings_ = false;
+        message_ = "the data section does not parse";
     }
+    return Result::Broken;
 }
 
 }  // namespace sxf

@@ -188,23 +188,42 @@ TEST(StepReader, ComplexInstancesAndUnwantedParts) {
     EXPECT_EQ(complex, (std::vector<bool>{true, true, true, false, false}));
 }
 
-TEST(StepReader, InstancesThatDoNotParseArePassedOver) {
-    struct Case {
-        const char* name;
-        StepForm form;
-        std::string body;
-    };
-    const Case cases[] = {
-        {"stray token", StepForm::Ap202, "#1=A(1 2);\n#2=B('ok');\nENDSEC;\n"},
-        {"missing parenthesis before ;", StepForm::Ap202, "#1=A(1,;\n#2=B('ok');\nENDSEC;\n"},
-        {"no instance number", StepForm::Ap202, "#=A(1);\n#2=B('ok');\nENDSEC;\n"},
-        {"garbage between instances", StepForm::Ap202, "GARBAGE 1 2;\n#2=B('ok');\nENDSEC;\n"},
+// Damaged instances before "#2=B('ok')" (in a feature comment "b_feature"), each passed over so
+// that the next instance is read.
+struct Damaged {
+    const char* name;
+    StepForm form;
+    std::string body;
+    size_t skipped;  // instances (and stray texts) passed over
+};
+
+std::vector<Damaged> damagedInstances() {
+    const std::string deep = std::string(80, '(') + "1" + std::string(80, ')');
+    return {
+        {"stray token", StepForm::Ap202, "#1=A(1 2);\n#2=B('ok');\nENDSEC;\n", 1},
+        {"missing parenthesis before ;", StepForm::Ap202, "#1=A(1,;\n#2=B('ok');\nENDSEC;\n", 1},
+        {"no instance number", StepForm::Ap202, "#=A(1);\n#2=B('ok');\nENDSEC;\n", 1},
+        {"garbage between instances", StepForm::Ap202, "GARBAGE 1 2;\n#2=B('ok');\nENDSEC;\n", 1},
+        {"a ';' and a quote in a comment after the fault", StepForm::Ap202,
+         "#1=A(1 2 /* ; ' */);\n#2=B('ok');\nENDSEC;\n", 1},
+        {"a comment with ')' and a quote in a complex instance", StepForm::Ap202,
+         "#1=(A(1 /* ) ' */ 2) C());\n#2=B('ok');\nENDSEC;\n", 1},
+        {"lists nested too deep", StepForm::Ap202, "#1=A(" + deep + ");\n#2=B('ok');\nENDSEC;\n", 1},
         {"feature without its closing marker", StepForm::FeatureComment,
-         "/*SXF\n#1 = a_feature('1',\n*/\n/*SXF\n#2 = b_feature('ok')\nSXF*/\nENDSEC;\n"},
+         "/*SXF\n#1 = a_feature('1',\n*/\n/*SXF\n#2 = b_feature('ok')\nSXF*/\nENDSEC;\n", 1},
         {"feature that is no instance", StepForm::FeatureComment,
-         "/*SXF\nnothing here\nSXF*/\n/*SXF3\n#2 = b_feature('ok')\nSXF3*/\nENDSEC;\n"},
+         "/*SXF\nnothing here\nSXF*/\n/*SXF3\n#2 = b_feature('ok')\nSXF3*/\nENDSEC;\n", 1},
+        {"a string that runs past the end of its comment", StepForm::FeatureComment,
+         "/*SXF\n#1 = a_feature('1','x*/y')\nSXF*/\n/*SXF\n#2 = b_feature('ok')\nSXF*/\nENDSEC;\n", 2},
+        {"a text that runs past the end of its comment", StepForm::FeatureComment,
+         "/*SXF\n#1 = a_feature(\\'x*/y\\')\nSXF*/\n/*SXF\n#2 = b_feature('ok')\nSXF*/\nENDSEC;\n", 2},
+        {"lists nested too deep in a feature comment", StepForm::FeatureComment,
+         "/*SXF\n#1 = a_feature(" + deep + ")\nSXF*/\n/*SXF\n#2 = b_feature('ok')\nSXF*/\nENDSEC;\n", 1},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(StepReader, InstancesThatDoNotParseArePassedOver) {
+    for (const Damaged& c : damagedInstances()) {
         std::vector<StepInstance> got;
         size_t skipped = 0;
         EXPECT_EQ(readAll(writeDrawing(c.body), c.form, got, StepReader::kDefaultMaxDepth, &skipped),
@@ -212,7 +231,29 @@ TEST(StepReader, InstancesThatDoNotParseArePassedOver) {
             << c.name;
         ASSERT_EQ(got.size(), 1u) << c.name;
         EXPECT_EQ(got[0].id, 2) << c.name;
-        EXPECT_EQ(skipped, 1u) << c.name;
+        EXPECT_EQ(skipped, c.skipped) << c.name;
+    }
+}
+
+// An instance that is dropped, or whose parameters are skipped, is passed over by the rule that
+// passes over one that does not parse: the instances read after it are the same.
+TEST(StepReader, InstancesNotReadArePassedOverLikeThoseThatDoNotParse) {
+    for (const Damaged& c : damagedInstances()) {
+        for (StepReader::Want other : {StepReader::Want::Skip, StepReader::Want::Drop}) {
+            StepReader reader(c.form);
+            ASSERT_TRUE(reader.open(writeDrawing(c.body)));
+            std::vector<StepInstance> header;
+            ASSERT_TRUE(reader.readHeader(header)) << c.name;
+            const StepReader::Wanted wanted = [other](const std::string& name, bool) {
+                return name == "B" || name == "B_FEATURE" ? StepReader::Want::Read : other;
+            };
+            StepInstance instance;
+            std::vector<int64_t> ids;
+            StepReader::Result result;
+            while ((result = reader.next(instance, wanted)) == StepReader::Result::Instance) ids.push_back(instance.id);
+            EXPECT_EQ(result, StepReader::Result::End) << c.name << (other == StepReader::Want::Skip ? " skipped" : " dropped");
+            EXPECT_EQ(ids, std::vector<int64_t>{2}) << c.name << (other == StepReader::Want::Skip ? " skipped" : " dropped");
+        }
     }
 }
 
@@ -236,7 +277,6 @@ TEST(StepReader, BrokenFilesStopWithWhatWasRead) {
         StepForm form;
         std::string body;
     };
-    const std::string deep = "#2=A(" + std::string(80, '(') + "1" + std::string(80, ')') + ");\n";
     const Case cases[] = {
         {"string open at the end", StepForm::Ap202, "#1=A('x');\n#2=A('never closed);\n"},
         {"comment open at the end", StepForm::Ap202, "#1=A('x');\n/* never closed"},
@@ -246,9 +286,10 @@ TEST(StepReader, BrokenFilesStopWithWhatWasRead) {
          "/*SXF\n#1 = a_feature('x')\nSXF*/\n/*SXF\n#2 = a_feature('x' ,"},
         {"no end of the data section", StepForm::Ap202, "#1=A('x');\n"},
         {"truncated inside an instance", StepForm::Ap202, "#1=A('x');\n#2=A(1,2"},
-        {"lists nested too deep", StepForm::Ap202, "#1=A('x');\n" + deep + "ENDSEC;\n"},
-        {"lists nested too deep in a feature comment", StepForm::FeatureComment,
-         "/*SXF\n#1 = a_feature('x')\nSXF*/\n/*SXF\n" + deep + "SXF*/\nENDSEC;\n"},
+        {"ENDSEC without its ;", StepForm::Ap202, "#1=A('x');\nENDSEC\nEND-ISO-10303-21;\n"},
+        {"ENDSEC without its ; after feature comments", StepForm::FeatureComment,
+         "/*SXF\n#1 = a_feature('x')\nSXF*/\nENDSEC END-ISO-10303-21;\n"},
+        {"ENDSEC at the end of the file", StepForm::Ap202, "#1=A('x');\nENDSEC"},
     };
     for (const Case& c : cases) {
         std::vector<StepInstance> got;

@@ -399,6 +399,52 @@ TEST(SxfDrawing, ElementsAreReadOnlyWhenAskedFor) {
     EXPECT_EQ(drawing.close(), 0);
 }
 
+// A damaged drawing gives the same layers whether its drawn elements are read or not: an element
+// that does not parse is passed over as one that is not read. An ENDSEC without its ';' opens
+// with what was read and fails to close.
+TEST(SxfDrawing, DamagedDrawingsGiveTheSameLayersWithAndWithoutElements) {
+    struct Case {
+        const char* name;
+        SxfForm form;
+        std::string text;
+        std::vector<std::string> layers;
+        bool complete;
+    };
+    const std::string sfcLayers = feature(10, "layer_feature", 2, {{0, "\\'L1\\'"}, {1, "'1'"}});
+    const std::string sfcEnd = feature(30, "layer_feature", 2, {{0, "\\'L2\\'"}, {1, "'1'"}});
+    const std::string p21Start = header("AP202_mode", "'author'") +
+                                 "#1=TEXT_LITERAL('','a',#3,'baseline left',.RIGHT.);\r\n"
+                                 "#2=ANNOTATION_TEXT_OCCURRENCE(' ',(#5),#1);\r\n"
+                                 "#10=PRESENTATION_LAYER_ASSIGNMENT('L1',' ',(#2));\r\n";
+    const std::string p21End = "#11=PRESENTATION_LAYER_ASSIGNMENT('L2',' ',(#2));\r\n";
+    const Case cases[] = {
+        {"a line whose string runs past the end of its comment", SxfForm::FeatureComment,
+         header("feature_mode") + sfcLayers + feature(20, "line_feature", 8, {{7, "'x*/y'"}}) + sfcEnd +
+             "ENDSEC;\r\nEND-ISO-10303-21;\r\n",
+         {"L1", "L2"}, true},
+        {"a curve style that does not parse, with ';' and a quote in a comment", SxfForm::Ap202,
+         p21Start + "#20=CURVE_STYLE('x',1 2 /* ; ' */);\r\n" + p21End + "ENDSEC;\r\nEND-ISO-10303-21;\r\n",
+         {"L1", "L2"}, true},
+        {"ENDSEC without its ';' (feature comments)", SxfForm::FeatureComment,
+         header("feature_mode") + sfcLayers + sfcEnd + "ENDSEC\r\nEND-ISO-10303-21;\r\n", {"L1", "L2"}, false},
+        {"ENDSEC without its ';' (AP202)", SxfForm::Ap202, p21Start + p21End + "ENDSEC END-ISO-10303-21;\r\n",
+         {"L1", "L2"}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = write(c.text, c.form == SxfForm::Ap202 ? "d.p21" : "d.sfc");
+        for (bool elements : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (elements ? ", with elements" : ", without elements"));
+            sxf::SxfReadOptions options;
+            options.readElements = elements;
+            SxfDrawing drawing;
+            ASSERT_EQ(drawing.open(path, c.form, options), 0);
+            EXPECT_EQ(drawing.layers(), c.layers);
+            EXPECT_EQ(drawing.complete(), c.complete);
+            EXPECT_EQ(drawing.close(), c.complete ? 0 : -1);
+        }
+    }
+}
+
 TEST(SxfDrawing, SheetElementsPlaceFiguresOnTheSheet) {
     SxfDrawing drawing;
     sxf::SxfReadOptions options;

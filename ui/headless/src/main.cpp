@@ -48,6 +48,7 @@
 #include <quenta/Xcs270XmlNodeList.h>
 
 #include <win32/fileapi.h>
+#include <win32/folders.h>
 #include <win32/handle.h>
 #include <win32/module.h>
 #include <win32/path.h>
@@ -87,11 +88,17 @@ const char kConverted[] = "イメージ変換: 成功 %u件, 失敗 %u件";
 // How long the conversion's last events may take once its worker has ended.
 const int kConversionEndWait = 30;
 const char kRunning[] = "Rillow発注者版が起動しているため、媒体読込を行うことができません。";
+// the user's folders come from HOME and the XDG variables: a relative one names no folder
+const char kNoUserFolder[] =
+    "%sが決まらないため、媒体読込を行うことができません。"
+    "HOME（または%s）に絶対パスのフォルダを指定してください。[HOME]%s [%s]%s";
+const char kSettingsFolderFailed[] = "ユーザー設定フォルダ[%s]を使用できないため、媒体読込を行うことができません。%s";
 const char kNoFolder[] = "指定されたフォルダが存在しません。%s";
 const char kLoadFailed[] = "%sファイルのロードに失敗しました。\n%s";
 const char kInitializeFailed[] = "ライブラリの初期化に失敗しました。\n%s";
 const char kMasterFault[] = "マスタファイルに不備があります。%s";
 const char kNoIndex[] = "指定されたフォルダにINDEXファイルが存在しません。";
+const char kIndexNotPlain[] = "INDEXファイル[%s]が通常のファイルではないため、読み込みません。";
 const char kNoGuideline[] =
     "管理ファイル[%s]に対応する要領がありません。[DTDファイル名]%s [DTDバージョン]%s [適用要領基準]%s";
 const char kSeveralGuidelines[] = "管理ファイル[%s]に対応する要領が複数あります。";
@@ -153,6 +160,11 @@ bool findIndexFile(const std::string& folder, std::string& found) {
         if (search == INVALID_HANDLE_VALUE) continue;
         found = rz::join(folder, data.cFileName);
         FindClose(search);
+        // a link is not followed out of the medium, and a named pipe would never end its reading
+        if (!rz::isRegularFile(found)) {
+            console::fail(formatString(kIndexNotPlain, found.c_str()));
+            return false;
+        }
         return true;
     }
     console::fail(kNoIndex);
@@ -462,6 +474,32 @@ int run(const std::vector<std::string>& media, bool convert) {
     return 0;
 }
 
+// An environment variable as the program spells text; empty when it is not set.
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? rz::programPath(value) : std::string();
+}
+
+// False, with a message naming the variables to mend, when the settings folder or the data
+// folder (the per-user master) is not an absolute folder.
+bool userFoldersKnown() {
+    char data[MAX_PATH];
+    const char* missing = nullptr;
+    const char* variable = nullptr;
+    if (rz::userConfigFolder().empty()) {
+        missing = "ユーザー設定フォルダ";
+        variable = "XDG_CONFIG_HOME";
+    } else if (SHGetFolderPath(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, data) != S_OK) {
+        missing = "ユーザーデータフォルダ";
+        variable = "XDG_DATA_HOME";
+    } else {
+        return true;
+    }
+    console::fail(formatString(kNoUserFolder, missing, variable, environment("HOME").c_str(), variable,
+                               environment(variable).c_str()));
+    return false;
+}
+
 }  // namespace
 
 int main() {
@@ -472,9 +510,19 @@ int main() {
         console::fail(kUsage);
         return 1;
     }
+    if (!userFoldersKnown()) {
+        return 1;
+    }
     HANDLE lock = CreateMutex(nullptr, TRUE, kInstanceMutex);
-    if (lock == nullptr || GetLastError() == ERROR_ALREADY_EXISTS) {
-        if (lock != nullptr) CloseHandle(lock);
+    if (lock == nullptr) {
+        // the lock lives in the user's settings folder: say what is wrong with that folder
+        const DWORD error = GetLastError();
+        console::fail(formatString(kSettingsFolderFailed, rz::programPath(rz::userConfigFolder()).c_str(),
+                                   RzSystemErrorText(error).c_str()));
+        return 1;
+    }
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(lock);
         console::fail(kRunning);
         return 1;
     }

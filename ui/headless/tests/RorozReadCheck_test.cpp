@@ -255,12 +255,23 @@ public:
         return folder;
     }
 
+    // The compliant H20_05 sample, read with a relative HOME and a relative folder in `variable`.
+    std::string sampleWithRelativeHome(const char* variable, const char* folder) {
+        setenv("HOME", "home", 1);
+        setenv(variable, folder, 1);
+        return sample("design_h20_05_ok");
+    }
+
     int run(const std::string& medium) { return run(std::vector<std::string>{medium}); }
     // The driver on the folders of media 1, 2, …
     int run(const std::vector<std::string>& media) {
         std::vector<std::string> args = {appDir() + "/RorozReadCheck"};
         args.insert(args.end(), media.begin(), media.end());
         return rz::test::runProcess(args, out, err);
+    }
+    // The driver on one medium, killed when it has not ended within a minute (then 124 or 137).
+    int runBounded(const std::string& medium) {
+        return rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "60", appDir() + "/RorozReadCheck", medium}, out, err);
     }
     int runConverting(const std::string& medium) {
         return rz::test::runProcess({appDir() + "/RorozReadCheck", "--convert", medium}, out, err);
@@ -283,6 +294,13 @@ public:
         return folders;
     }
     std::string perUserMaster() const { return data + "/ROROZ/4003"; }
+    // After a reading: written only below the work root, the per-user master and the user's settings.
+    void expectWrittenOnlyInItsRoots() const {
+        for (const char* root : {"HOME", "XDG_CACHE_HOME"}) EXPECT_TRUE(snapshot(std::getenv(root)).empty()) << root;
+        EXPECT_EQ(entriesOf(temp), std::vector<std::string>{rz::fileName(privateTemp())});
+        EXPECT_EQ(entriesOf(privateTemp()), std::vector<std::string>{"_DENORDER"});
+        EXPECT_EQ(entriesOf(data), std::vector<std::string>{"ROROZ"});
+    }
     // The per-user master as the product's start leaves it: a copy of the shipped one.
     void perUserMasterCopy() {
         fs::create_directories(data + "/ROROZ");
@@ -371,6 +389,14 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
              return test.sample("design_h20_05_ok");
          },
          u8"媒体読込に失敗しました。"},
+        {"a relative HOME and XDG_CONFIG_HOME",
+         [](RorozReadCheck& test) { return test.sampleWithRelativeHome("XDG_CONFIG_HOME", "config"); },
+         u8"ユーザー設定フォルダが決まらないため、媒体読込を行うことができません。"
+         u8"HOME（またはXDG_CONFIG_HOME）に絶対パスのフォルダを指定してください。[HOME]home [XDG_CONFIG_HOME]config"},
+        {"a relative HOME and XDG_DATA_HOME",
+         [](RorozReadCheck& test) { return test.sampleWithRelativeHome("XDG_DATA_HOME", "data"); },
+         u8"ユーザーデータフォルダが決まらないため、媒体読込を行うことができません。"
+         u8"HOME（またはXDG_DATA_HOME）に絶対パスのフォルダを指定してください。[HOME]home [XDG_DATA_HOME]data"},
         {"the product already started by the shell",
          [](RorozReadCheck& test) { return test.sample("design_h20_05_ok"); },
          u8"Rillow発注者版が起動しているため、媒体読込を行うことができません。"},
@@ -616,16 +642,64 @@ TEST_F(RorozReadCheck, AMediumWithFindingsRaisesTheTablesFindings) {
     EXPECT_EQ(reopened.substr(line + 1), savedTree(work) + "\n" + std::to_string(findingsOf(work + "/WORK/CHECKRESULT.DXML").size()));
 }
 
+// Each reading keeps its own work area; the folder that a killed reading left, marked incomplete,
+// goes with the next reading.
 TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
     const std::string medium = sample("design_h20_05_ok");
     ASSERT_EQ(run(medium), 0) << out << err;
     const std::string first = reported(out, u8"作業フォルダ");
+    const std::string killed = privateTemp() + "/_DENORDER/KILLED";
+    fs::create_directories(killed + "/DISK1");
+    rz::test::writeFile(killed + "/DISK1/INDEX_D.XML", "<INDEX/>");
+    rz::test::writeFile(killed + "/.incomplete", "");
     ASSERT_EQ(run(medium), 0) << out << err;
     const std::string second = reported(out, u8"作業フォルダ");
     EXPECT_NE(first, second);
     for (const std::string& work : {first, second}) {
         EXPECT_TRUE(fs::is_regular_file(work + "/WORK/CHECKRESULT.DXML")) << work;
         EXPECT_TRUE(fs::is_regular_file(work + "/KENSA/KENSA.HTML")) << work;
+        EXPECT_FALSE(fs::exists(work + "/.incomplete")) << work;
+    }
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_EQ(workFolders().size(), 2u);
+}
+
+// An index file beyond the XML loader's limits is a finding of that file naming the limit: the
+// reading goes on with the other management files, the hostile text reaches neither the console
+// nor the log whole, and the medium stays as it was.
+TEST_F(RorozReadCheck, AnIndexBeyondTheLoadersLimitsIsAFindingOfItsOwn) {
+    auto repeated = [](const std::string& text, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i) out += text;
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::string title;  // the task name of the index
+        const char* message;
+    } cases[] = {
+        {"one text longer than the loader takes", std::string((size_t{4} << 20) + 1, 'A'),
+         "a text of the document is longer than 4194304 characters: "},
+        {"elements nested deeper than the loader takes", repeated("<a>", 1001) + "x" + repeated("</a>", 1001),
+         "the elements of the document are nested deeper than 1000: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string medium = editedSample("石狩川護岸詳細設計業務", c.title);
+        const auto before = snapshot(medium);
+        ASSERT_EQ(run(medium), 0) << out << err;
+        EXPECT_NE(err.find(u8"管理ファイル[INDEX_D.XML]を読込むことができませんでした。"), std::string::npos) << err;
+        EXPECT_LT(out.size() + err.size(), size_t{1} << 16);
+        const std::string log = reported(out, u8"ログ");
+        EXPECT_LT(fs::file_size(log), uintmax_t{1} << 20) << log;
+        bool named = false;
+        for (const Finding& finding : findingsOf(reported(out, u8"チェック結果"))) {
+            named = named || (std::get<0>(finding) == "INDEX_D.XML" && std::get<4>(finding).find(c.message) != std::string::npos);
+        }
+        EXPECT_TRUE(named) << c.message;
+        EXPECT_EQ(snapshot(medium), before);
+        TearDown();
     }
 }
 
@@ -740,6 +814,65 @@ TEST_F(RorozReadCheck, TheConsoleShowsEachFailureOnceAndNoExpectedLine) {
     EXPECT_EQ(count(err, u8"ファイルの読込に失敗しました。"), 1u) << err;
 }
 
+// The hostile media of samples/hostile, made from the compliant sample: each reading ends within
+// the minute with a finding or a clear message, reads nothing through a link, leaves the medium
+// and what its links point to as they were and writes only where a reading writes.
+TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
+    const std::string made = rz::test::makeTempDir("hostile");
+    ASSERT_EQ(rz::test::runProcess({"/bin/sh", ROROZ_HOSTILE_MEDIA, kSamples + "/design_h20_05_ok", made}, err), 0) << err;
+    const std::string notRead = u8"は通常のファイルまたはフォルダではないため、読み込みません。";
+    const struct {
+        const char* name;
+        int status;
+        const char* left;  // the file that is not read, or nullptr
+    } cases[] = {
+        {"fifo-index", 1, nullptr},
+        {"index-link", 1, nullptr},
+        {"fifo-dtd", 0, "/INDE_D04.DTD"},
+        {"fifo-management", 0, "/REPORT/REPORT.XML"},
+        {"fifo-listed", 0, "/REPORT/REPORT01.PDF"},
+        {"listed-link", 0, "/REPORT/REPORT01.PDF"},
+        {"folder-link", 0, "/REPORT/ORG/LINKED"},
+        {"sjis-name", 0, nullptr},
+    };
+    const auto outside = snapshot(made + "/outside");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string medium = made + "/" + c.name;
+        const auto before = snapshot(medium);
+        EXPECT_EQ(runBounded(medium), c.status) << out << err;
+        if (c.status != 0) {
+            EXPECT_NE(err.find(u8"INDEXファイル[" + medium + u8"/INDEX_D.XML]が通常のファイルではないため、読み込みません。"),
+                      std::string::npos)
+                << err;
+            EXPECT_TRUE(workFolders().empty());
+        } else if (c.left != nullptr) {
+            EXPECT_NE(err.find(medium + c.left + notRead), std::string::npos) << err;
+        }
+        const std::string work = reported(out, u8"作業フォルダ");
+        if (c.status == 0) {
+            ASSERT_FALSE(work.empty()) << out;
+            for (const auto& file : snapshot(work)) EXPECT_EQ(file.second.find("outside"), std::string::npos) << file.first;
+        }
+        EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
+        EXPECT_EQ(snapshot(made + "/outside"), outside) << "nothing is read or written through a link";
+        expectWrittenOnlyInItsRoots();
+        if (std::string(c.name) == "sjis-name") {
+            // the name stays its Shift_JIS bytes in the program and the saved lists: copied, found and checked
+            EXPECT_EQ(rz::test::readFile(rz::fromUtf8(work) + "/DISK1/REPORT/\x82\xA0.PDF"),
+                      rz::test::readFile(rz::fromUtf8(medium) + "/REPORT/REPORT01.PDF"));
+            const std::vector<SavedFile> files = savedFiles(work);
+            EXPECT_TRUE(std::any_of(files.begin(), files.end(), [](const SavedFile& f) { return f.name == "\x82\xA0.PDF"; }));
+            EXPECT_EQ(err.find(u8"オリジナルファイルのコピーに失敗しました。"), std::string::npos) << err;
+            const std::vector<Finding> findings = findingsOf(work + "/WORK/CHECKRESULT.DXML");
+            ASSERT_EQ(findings.size(), 1u);
+            EXPECT_EQ(std::get<0>(findings[0]), "\x82\xA0.PDF") << "an unlisted file, as any other";
+        }
+        TearDown();
+    }
+}
+
 // Each table of samples/tables: its media read by the driver in order end the run normally with
 // exactly the table's findings (none for a table without finding rows), the media only read.
 class RorozReadCheckTable : public RorozReadCheck, public ::testing::WithParamInterface<std::string> {};
@@ -753,11 +886,7 @@ TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
     ASSERT_FALSE(work.empty()) << out;
     EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML"));
     EXPECT_EQ(snapshot(copy), before);
-    // written only below the work root, the per-user master and the user's settings
-    for (const char* root : {"HOME", "XDG_CACHE_HOME"}) EXPECT_TRUE(snapshot(std::getenv(root)).empty()) << root;
-    EXPECT_EQ(entriesOf(temp), std::vector<std::string>{rz::fileName(privateTemp())});
-    EXPECT_EQ(entriesOf(privateTemp()), std::vector<std::string>{"_DENORDER"});
-    EXPECT_EQ(entriesOf(data), std::vector<std::string>{"ROROZ"});
+    expectWrittenOnlyInItsRoots();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, RorozReadCheckTable, ::testing::ValuesIn(sampleTables()),

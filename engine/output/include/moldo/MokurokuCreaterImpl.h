@@ -56,6 +56,10 @@ protected:
     virtual bool check_createSeikaFileNameClass(IRoroz* object);
     virtual bool check_createSeikaMediaNumClass(IRoroz* object);
 
+    // The names of a view path, split at each "/" outside a double-byte character; an empty
+    // name between two separators is kept, an empty path gives none.
+    static std::vector<std::string> splitViewPath(const std::string& path);
+
     Xcs270XmlNode m_root;
     std::string m_infoKey;
     bool m_underSpecialFolder = false;

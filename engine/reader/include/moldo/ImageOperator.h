@@ -20,11 +20,13 @@
 
 #include <garnox/SPEC_INFO.h>
 #include <garnox/XmlFileInfoReader.h>
+#include <quenta/XmlDOMDocument.h>
 
 #include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,10 @@ protected:
     unsigned int m_mediaNum;
     WorkAreaManager* m_workAreaManager;
     std::list<std::string> m_notReadList;
+    // The management files that the header read parsed, by path, each with the stamp of the file
+    // and its DTD at the time: the reader of the file takes its document over instead of parsing
+    // the file again. Emptied once the readers are made.
+    std::map<std::string, std::pair<std::string, std::unique_ptr<XmlDOMDocument>>> m_headerDocuments;
     // 0 running, 1 cancel requested, 2 finishing early; set from the user interface's thread.
     std::atomic<unsigned int> m_cancelState;
     CommonMasterOperator* m_ngMasterOperator;

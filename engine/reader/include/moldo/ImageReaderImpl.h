@@ -20,6 +20,7 @@
 #include <axiomet/IImageReader.h>
 #include <brume/MasterData.h>
 #include <garnox/XmlFileInfoReader.h>
+#include <moldo/MasterOperatorCache.h>
 #include <quenta/XMLERROR_TYPE.h>
 #include <quenta/Xcs270XmlNode.h>
 
@@ -65,6 +66,12 @@ public:
     virtual void setMediaNum(unsigned int mediaNum);
     virtual unsigned int getMediaNum() const;
     virtual void setXmlInfo(XMLFILE_INFO& info);
+    // The document that the header read parsed from the file now set, and the file's parse stamp
+    // then: the load takes it over while the file and its DTD are unchanged.
+    void keepHeaderDocument(std::unique_ptr<XmlDOMDocument> document, const std::string& stamp);
+    // The sizes and modification times of a management file and of its DTD beside it: equal
+    // stamps parse to the same document.
+    static std::string parseStamp(const std::string& xmlPath, const std::string& dtdName);
     virtual bool getCheckFlg();
     virtual bool getIsReadFlg();
     // Takes the document over; the one it replaces is deleted when the reader owned it.
@@ -258,4 +265,9 @@ private:
     bool m_ownsControlXmlFile;
     // The document that the encoding probe loaded (validated, as the load does), for the load.
     std::unique_ptr<XmlDOMDocument> m_probedDocument;
+    // The header read's document of the file (see keepHeaderDocument) and its stamp.
+    std::unique_ptr<XmlDOMDocument> m_headerDocument;
+    std::string m_headerStamp;
+    // The masters' operators that this reading's register operators share.
+    std::shared_ptr<moldo::MasterOperatorCache> m_registerMasters;
 };

@@ -11,8 +11,10 @@
 #include <axiomet/IrregularIImageReader.h>
 #include <garnox/WorkAreaManager.h>
 #include <moldo/IrregularSteps.h>
+#include <moldo/MasterOperatorCache.h>
 
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -71,4 +73,6 @@ private:
     // The earlier objects by their path relative to their own medium, the first of each path, so
     // that a medium of many files finds its repeats without a walk over every earlier object.
     std::unordered_map<std::string, WorkAreaManager::WorkAreaObject*> m_earlierByRelativePath;
+    // The masters' operators that this reading's register operators share.
+    std::shared_ptr<moldo::MasterOperatorCache> m_registerMasters;
 };

@@ -1,10 +1,12 @@
 // Steps that the delivered-data reading job and the ordering-documents reading driver take alike:
 // the default structure master of a class of work, the root object of a delivery tree made from
-// it, and the index file of a medium folder found without regard to case.
+// it, the index file of a medium folder found without regard to case, and the start of a reader
+// of a folder's own files.
 #pragma once
 
 #include <garnox/SPEC_INFO.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,9 +35,15 @@ bool createRootObject(SpecOperator& spec, const std::string& specClass, ObjectMa
                       HierarchyManager& hierarchy);
 
 // The name, as the folder spells it, of the first file of `folder` (in listing order) whose name
-// equals `name` without regard to case; empty when there is none. `listed` is false when the
-// folder cannot be listed.
+// equals `name` without regard to case; empty when there is none. A symbolic link, named pipe,
+// device or socket is no file here: a medium's links are never followed. `listed` is false when
+// the folder cannot be listed.
 std::string findFileNoCase(const std::string& folder, const std::string& name, bool& listed);
+
+// Runs a reader's start from its constructor, which runs no destructor when it throws: `release`
+// frees what `start` made when the start answers false (GarnoxException "初期化に失敗しました。"
+// is thrown then) or throws (its exception goes on).
+void startOrRelease(const std::function<bool()>& start, const std::function<void()>& release);
 
 }  // namespace reader
 }  // namespace moldo

@@ -6,7 +6,9 @@
 
 #include <xercesc/util/XercesDefs.hpp>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 XERCES_CPP_NAMESPACE_BEGIN
 class DOMNode;
@@ -77,6 +79,11 @@ public:
     // The first element of that name below the node in document order, or the null node; the
     // search ends there ("*" is no wildcard here).
     Xcs270XmlNode firstElementNamed(const std::string& name) const;
+    // Every element of that name below the node in document order, gathered in one walk (a
+    // copy: later changes to the document do not show).
+    std::vector<Xcs270XmlNode> elementsNamed(const std::string& name) const;
+    // Calls `visit` for every element below the node in document order until it answers false.
+    void forEachElement(const std::function<bool(const Xcs270XmlNode&)>& visit) const;
 
     bool operator==(const Xcs270XmlNode& other) const { return node_ == other.node_; }
     bool operator!=(const Xcs270XmlNode& other) const { return node_ != other.node_; }

@@ -1,6 +1,7 @@
 // The XML wrapper over Xerces-C: documents, node handles, node lists and iterators in CP932.
 #pragma once
 
+#include <quenta/StyledCopy.h>
 #include <quenta/XMLERROR_TYPE.h>
 #include <quenta/Xcs270XmlDOMDocument.h>
 #include <quenta/Xcs270XmlDocument.h>
@@ -12,3 +13,4 @@
 #include <quenta/Xcs270XmlNodeList.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
+#include <quenta/XmlStreamWriter.h>

@@ -29,6 +29,9 @@ std::vector<std::string> split(const uint8_t* data, size_t size, size_t parts);
 std::vector<std::string> writeParts(const std::string& folder, const std::vector<std::string>& names,
                                     const uint8_t* data, size_t size);
 
+// How many folders of `folder` have names that begin with `prefix` (what a reader leaves behind).
+size_t foldersStartingWith(const std::string& folder, const std::string& prefix);
+
 // Reports a failed check of the harness and aborts.
 [[noreturn]] void fail(const std::string& what);
 

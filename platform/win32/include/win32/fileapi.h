@@ -118,6 +118,9 @@ bool fileExists(const std::string& path);    // anything but a folder
 bool folderExists(const std::string& path);
 int64_t fileSize(const std::string& path);   // -1 when absent or a folder
 bool modificationTime(const std::string& path, FILETIME& out);
+// The identity, size and change times of a file as text, for telling whether a file read before
+// has changed since; empty when the path is absent or a folder.
+std::string fileStamp(const std::string& path);
 
 // The path with every symbolic link and "." or ".." resolved (program form); false when it does
 // not exist. Used to tell whether a path really lies inside a folder.
@@ -144,6 +147,8 @@ struct FolderEntry {
     std::string name;  // CP932
     bool folder = false;  // also a link to a folder
     bool link = false;    // the entry itself is a symbolic link
+    bool special = false;  // a named pipe, device or socket (not a link to one)
+    bool lossyName = false;  // a character of the name has no CP932 form ('?' in `name`)
 };
 // The entries of a folder without "." and "..", sorted by name without regard to case.
 bool listFolder(const std::string& path, std::vector<FolderEntry>& entries);
@@ -179,6 +184,15 @@ bool copyFileNoFollow(const std::string& from, const std::string& to, bool failI
 bool setFileAttributesNoFollow(const std::string& path, DWORD attributes);
 // The last component of the path is a symbolic link (dangling or not).
 bool isSymbolicLink(const std::string& path);
+// The last component of the path is a regular file itself: not a folder, not a symbolic link
+// (to a file or not), not a named pipe, device or socket.
+bool isRegularFile(const std::string& path);
+
+// Opens the file at the OS path `osPath` to read it. The open never waits and only a regular
+// file is taken: a named pipe, device or socket (a hostile medium may hold one) is refused like
+// a folder, with ERROR_ACCESS_DENIED, before anything is read. The descriptor (close-on-exec),
+// or -1 with `error` set to the Windows code.
+int openPlainFile(const std::string& osPath, DWORD& error);
 
 // The last error for an errno value met on `path`: a missing file in a missing folder is
 // ERROR_PATH_NOT_FOUND, as on Windows.

@@ -74,8 +74,23 @@ std::string makePrivateFolder(const std::string& prefix, const std::string& base
 // user that nobody else may enter or write (no group or other permissions).
 bool isPrivateFolder(const std::string& path);
 
+// A folder of ours that is being filled (a reading's work folder) carries a mark, the file
+// ".incomplete" in it, from the moment it is made until it is kept. The process that marks it
+// holds the mark locked for as long as it lives, so a mark is abandoned only once that process
+// has ended (killed, or ended without keeping the folder).
+// Marks the folder `folder` (made by this process just before); false when no mark can be made.
+bool markIncomplete(const std::string& folder);
+// The folder is kept (or gone): its mark is removed and this process lets go of it.
+void unmarkIncomplete(const std::string& folder);
+// Whether the folder carries a mark (abandoned or not).
+bool isMarkedIncomplete(const std::string& folder);
+// Removes `folder` with everything in it when it carries an abandoned mark, holding the mark's
+// lock meanwhile: only strictly inside `root` (see removeTree), never a folder that is a link or
+// whose mark is one, never one that a living process marks. True when it was removed.
+bool removeAbandonedFolder(const std::string& folder, const std::string& root);
+
 // The folder for a shell folder number (flags such as CSIDL_FLAG_CREATE are ignored); false for
-// a number without a counterpart:
+// a number without a counterpart, and when no absolute folder comes of it (a relative HOME):
 //   application data (roaming and local)  $XDG_DATA_HOME, else ~/.local/share
 //   common application data               the first folder of $XDG_DATA_DIRS, else /usr/local/share
 //   documents, profile                    $HOME

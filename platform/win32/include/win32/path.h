@@ -13,11 +13,17 @@ namespace rz {
 // The OS form (UTF-8) of a program path. When the exact path does not exist, each component
 // is matched without regard to ASCII case against the folder's entries (cached); components
 // that still do not exist keep their spelling, so the result also serves to create files.
-// Relative paths stay relative (resolved against the current folder).
+// Relative paths stay relative (resolved against the current folder). A name on disk that is
+// not UTF-8 is matched by the CP932 text its bytes make (see programPath).
 std::string osPath(const std::string& path);
 
-// The program form (CP932) of an OS path (UTF-8).
+// The program form (CP932) of an OS path (UTF-8). A component that is not UTF-8 was named on
+// Windows (a folder unpacked as it was archived): its bytes are taken as the CP932 name, byte
+// for byte, and osPath finds that file again by it.
 std::string programPath(const std::string& osPath);
+// The same; false when a character of a UTF-8 name has no CP932 form: '?' stands for it in
+// `out`, and osPath does not find the file again by that name.
+bool programPathExact(const std::string& osPath, std::string& out);
 
 // Forgets every cached resolution (cached entries are verified on use anyway).
 void clearPathCache();

@@ -1,5 +1,6 @@
-// The rule of the first survey guideline (SURVEY.XML of edition H15_03): its reader, check factory
-// and reader of files outside the guideline; every other role is the engine's for now.
+// The rule of the first survey guideline (SURVEY.XML of edition H15_03): its reader, check factory,
+// reader of files outside the guideline, inspection and image views, inspection list and catalogue; every other
+// role is the engine's for now.
 // Later survey packs construct and derive from this pack's classes, so they are exported whole.
 #pragma once
 
@@ -13,8 +14,9 @@ public:
     // Made on the first call, once, whichever thread asks first.
     static Rule* getInstance();
     HMODULE getModuleHandle() override;
-    // Roles 1 reader, 2 check factory and 6 reader of files outside the guideline; every other
-    // role is the engine's. Null when the object cannot be made.
+    // Roles 1 reader, 2 check factory, 3 inspection view, 4 image view, 6 reader of files outside
+    // the guideline, 7 inspection list and 8 catalogue; every other role is the engine's. Null
+    // when the object cannot be made.
     IRuleOperator* getOperator(unsigned int kind) override;
 
     static Rule* m_pInstance;

@@ -23,6 +23,10 @@ namespace tamrik {
 // The survey information records of the survey guidelines (6007 and its later editions' kinds).
 RZ_EXPORT bool isSurveyInfoKind(unsigned int kind);
 
+// The regulation kinds of the survey guideline below which the views hide user files and folders
+// (6004, 6019, 6034, 6066, 6073, 6080, 6500).
+RZ_EXPORT bool isUserHidingKind(unsigned int kind);
+
 // The object of the parent node of the object's main tree node; null at the top or without node.
 RZ_EXPORT IRoroz* parentObject(IRoroz* object);
 

@@ -1,6 +1,7 @@
 // The rule of the survey management file (SURVEY.XML) of edition H16_06: the first survey pack's
-// reader and reader of files outside the guideline, and a check factory of its own with the first
-// guideline's checks; every other role is the engine's for now.
+// reader, reader of files outside the guideline, inspection and image views, inspection list and catalogue, and
+// a check factory of its own with the first guideline's checks; every other role is the engine's
+// for now.
 #pragma once
 
 #include <moldo/RuleImpl.h>
@@ -13,8 +14,9 @@ public:
     // Made on the first call, once, whichever thread asks first.
     static Rule* getInstance();
     HMODULE getModuleHandle() override;
-    // Roles 1 reader, 2 check factory and 6 reader of files outside the guideline; every other
-    // role is the engine's. Null when the object cannot be made.
+    // Roles 1 reader, 2 check factory, 3 inspection view, 4 image view, 6 reader of files outside
+    // the guideline, 7 inspection list and 8 catalogue; every other role is the engine's. Null
+    // when the object cannot be made.
     IRuleOperator* getOperator(unsigned int kind) override;
 
     static Rule* m_pInstance;

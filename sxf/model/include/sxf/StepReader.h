@@ -11,10 +11,12 @@
 //    comments and instances outside feature comments are passed over.
 // The header section is read with the Ap202 rules in both forms.
 //
-// An instance that does not parse is passed over (to its ';', or to the end of its comment) and
-// reading goes on. A string or comment left open at the end of the file, lists nested deeper than
-// the limit, or a file that ends inside the data section break the reading off: what was read
-// stays with the caller.
+// An instance that does not parse (lists nested deeper than the limit among them) is passed over
+// and reading goes on, by the same rule as an instance the caller drops unread: outside feature
+// comments to its ';' (strings and comments passed over whole), inside one to the first "*/",
+// which ends the comment even inside a string. A string or comment left open at the end of the
+// file, a file that ends inside the data section or an ENDSEC without its ';' break the reading
+// off: what was read stays with the caller.
 #pragma once
 
 #include <sxf/StepValue.h>

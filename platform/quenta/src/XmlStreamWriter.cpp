@@ -1,0 +1,94 @@
+#include <quenta/XmlStreamWriter.h>
+
+#include "AtomicFile.h"
+#include "XmlWriter.h"
+
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+
+#include <xercesc/dom/DOMNode.hpp>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// The working document is made anew after this many parts: nodes taken out of a document keep
+// their memory until the document goes.
+const size_t kPartsPerDocument = 256;
+
+}  // namespace
+
+XmlStreamWriter::XmlStreamWriter() = default;
+
+XmlStreamWriter::~XmlStreamWriter() { discard(); }
+
+void XmlStreamWriter::discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str());
+        rz::endSaveTemporary(temporary_);
+    }
+    fd_ = -1;
+    ok_ = false;
+}
+
+void XmlStreamWriter::renewPartDocument() {
+    parts_.reset(XmlDocumentFactory::createDocument());
+    if (!parts_->createDocument("Parts")) ok_ = false;
+    partsWritten_ = 0;
+}
+
+bool XmlStreamWriter::open(const std::string& path, const std::string& rootName,
+                           const std::vector<std::pair<std::string, std::string>>& attributes) {
+    discard();
+    if (path.empty()) return false;
+    target_ = rz::osPath(path);
+    root_ = rootName;
+    rz::removeStaleSaveTemporaries(target_);
+    fd_ = rz::openSaveTemporary(target_, 0666, temporary_);
+    if (fd_ < 0) return false;
+    quenta::WriteOptions options;
+    writer_ = std::make_unique<quenta::PartWriter>(options);
+    ok_ = writer_->start(rootName, attributes);
+    renewPartDocument();
+    return ok_;
+}
+
+Xcs270XmlNode XmlStreamWriter::partRoot() {
+    return parts_ ? parts_->getDocument().getDocumentElement() : Xcs270XmlNode();
+}
+
+bool XmlStreamWriter::writeParts() {
+    if (fd_ < 0 || !parts_) return false;
+    Xcs270XmlNode root = partRoot();
+    for (Xcs270XmlNode part = root.getFirstChild(); !part.isNull();) {
+        Xcs270XmlNode next = part.getNextSibling();
+        writer_->part(part.domNode());
+        root.removeChild(part);
+        part = next;
+        ++partsWritten_;
+    }
+    std::string bytes;
+    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes)) ok_ = false;
+    if (partsWritten_ >= kPartsPerDocument) renewPartDocument();
+    return ok_;
+}
+
+bool XmlStreamWriter::finish() {
+    if (fd_ < 0) return false;
+    writeParts();
+    writer_->end(root_);
+    std::string bytes;
+    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes) || ::fsync(fd_) != 0) ok_ = false;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    const bool ok = ok_ && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!ok) ::unlink(temporary_.c_str());
+    rz::endSaveTemporary(temporary_);
+    ok_ = false;
+    return ok;
+}
