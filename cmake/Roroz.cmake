@@ -75,6 +75,20 @@ function(roroz_library name)
   endif()
 endfunction()
 
+# roroz_resources(<target> <script>): compiles the library's resource script (res/<Name>.rzrc)
+# with rzrc into a C++ source of the target. The script's headers and image files are its
+# dependencies; an error names the script's file and line.
+function(roroz_resources target script)
+  get_filename_component(_name "${script}" NAME_WE)
+  set(_out "${CMAKE_CURRENT_BINARY_DIR}/${_name}_resources.cpp")
+  add_custom_command(OUTPUT "${_out}"
+    COMMAND RzRc "${script}" "${_out}" "${_out}.d"
+    DEPENDS RzRc "${script}"
+    DEPFILE "${_out}.d"
+    COMMENT "Compiling the resources of ${_name}")
+  target_sources(${target} PRIVATE "${_out}")
+endfunction()
+
 # roroz_rule_pack(<Name> SOURCES ... [LINKS ...] [PACKS ...] [RULE <class> RULE_HEADER <header>]
 #                 [FILE_NAME <name>] [RULES_DIR <folder>])
 # A rule pack: the shared library "<Name>.so" (or "<FILE_NAME>.so") in the application folder's RULES
@@ -164,10 +178,9 @@ function(roroz_test_module name)
   endif()
 endfunction()
 
-# roroz_test(<name> SOURCES ... [LINKS ...]): one GoogleTest program, registered with CTest.
-# Tests that only run as a child process of another test (suites ending in "Child", or tests
-# named "ChildSide") stay in the program but are not registered on their own.
-function(roroz_test name)
+# roroz_test_program(<name> SOURCES ... [LINKS ...]): a GoogleTest program with the test kit and
+# the folders of its sources and build as ROROZ_TEST_SOURCE_DIR and ROROZ_TEST_BINARY_DIR.
+function(roroz_test_program name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   roroz_apply_common(${name})
@@ -175,11 +188,47 @@ function(roroz_test name)
   target_compile_definitions(${name} PRIVATE
     ROROZ_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     ROROZ_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()
+
+# roroz_test(<name> SOURCES ... [LINKS ...]): one GoogleTest program, registered with CTest.
+# Tests that only run as a child process of another test (suites ending in "Child", or tests
+# named "ChildSide") stay in the program but are not registered on their own.
+function(roroz_test name)
+  roroz_test_program(${name} ${ARGN})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "-*Child.*:*.ChildSide"
-    PROPERTIES ENVIRONMENT "ROROZ_APP_DIR=${ROROZ_APP_DIR}")
+    PROPERTIES ENVIRONMENT "ROROZ_APP_DIR=${ROROZ_APP_DIR};ROROZ_DISPLAY=headless")
+endfunction()
+
+# roroz_display_test(<name> SOURCES ... [LINKS ...]): a GoogleTest program of windows on screen,
+# registered as one CTest test that runs it whole on a private X server (xvfb-run -a, 1280x1024 at
+# 24 bits) with the IPA fonts alone, GDK_SCALE=1 and the simple input method. The program starts
+# the GTK backend itself; its child processes find the same server (tests that only run as a child
+# are left out as in roroz_test).
+set(ROROZ_FONT_CACHE "${CMAKE_BINARY_DIR}/display-fonts-cache")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/display-fonts.conf.in" "${CMAKE_BINARY_DIR}/display-fonts.conf" @ONLY)
+find_program(ROROZ_XVFB_RUN xvfb-run)
+function(roroz_display_test name)
+  roroz_test_program(${name} ${ARGN})
+  add_dependencies(${name} RzDisplayGtk)
+  if(NOT ROROZ_XVFB_RUN)
+    message(WARNING "xvfb-run not found: ${name} is built but not run (scripts/install-deps)")
+    return()
+  endif()
+  add_test(NAME ${name}
+    COMMAND "${ROROZ_XVFB_RUN}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" $<TARGET_FILE:${name}>
+            "--gtest_filter=-*Child.*:*.ChildSide"
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  set_tests_properties(${name} PROPERTIES
+    LABELS display
+    ENVIRONMENT "ROROZ_APP_DIR=${ROROZ_APP_DIR};FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/display-fonts.conf;GDK_SCALE=1;GDK_DPI_SCALE=1;GDK_BACKEND=x11;GTK_IM_MODULE=gtk-im-context-simple;NO_AT_BRIDGE=1;GTK_THEME=Adwaita;ROROZ_DISPLAY=gtk")
+  if(ROROZ_SANITIZE_ADDRESS)
+    # Memory errors are checked, leaks not: LeakSanitizer misreads the dynamically allocated TLS
+    # of the GTK and WebKit libraries and crashes. The headless tests check the same code for leaks.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
 endfunction()
 
 # roroz_test_folder(<name> [LINKS ...]): the test program of a library's tests/ folder, from its

@@ -46,21 +46,6 @@ public:
     const std::list<std::string>& notRead() const { return m_notReadList; }
 };
 
-// The kinds of the first-level items: R a management-file reader, D the default reader.
-std::string shape(const std::list<IImageReadItem*>& items) {
-    std::string text;
-    for (IImageReadItem* item : items) {
-        if (dynamic_cast<DefaultImageReaderItem*>(item) != nullptr) {
-            text += "D";
-        } else if (dynamic_cast<ImageReaderItem*>(item) != nullptr) {
-            text += "R";
-        } else {
-            text += "?";
-        }
-    }
-    return text;
-}
-
 std::string indexXml(const std::string& doctypeDtd, const std::string& standard) {
     return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE minidata SYSTEM \"" + doctypeDtd +
            "\">\n<minidata DTD_version=\"01\">\n  <基礎情報>\n    <件名>小型試験業務</件名>\n    <発注年度>2024</発注年度>\n"
@@ -138,7 +123,7 @@ protected:
 TEST_F(MoldoReadingTree, OneReaderPerManagementFileThenTheDefaultReader) {
     prepare();
     EXPECT_EQ(read(1), 2);
-    EXPECT_EQ(shape(job->children()), "RD");
+    EXPECT_EQ(readerShape(job->children()), "RD");
     EXPECT_EQ(imageReadWith("1枚目の整合処理を行っています。").size(), 1u);
     EXPECT_EQ(imageReadWith("1枚目の整合処理を行っています。")[0].priority, 606);
     EXPECT_EQ(logLinesWith("XML Info:INDEX_T.XML,INDEX_T.DTD,01,小型試験要領202404").size(), 1u);
@@ -155,7 +140,7 @@ TEST_F(MoldoReadingTree, TwoDefinitionsOfOneFileReadItOnce) {
     rz::test::writeFile(loadMap, text);
     prepare();
     EXPECT_EQ(read(1), 2);
-    EXPECT_EQ(shape(job->children()), "RD");
+    EXPECT_EQ(readerShape(job->children()), "RD");
     EXPECT_TRUE(job->notRead().empty());
 }
 
@@ -184,7 +169,7 @@ TEST_F(MoldoReadingTree, UnlistedFoldersAndFilesOfTheFirstMedium) {
 TEST_F(MoldoReadingTree, ADtdNoDefinitionNamesIsReportedOncePerReading) {
     prepare({{"INDEX_T.XML", indexXml("INDEX_X.DTD", "小型試験要領202404")}});
     read(1);
-    EXPECT_EQ(shape(job->children()), "D");
+    EXPECT_EQ(readerShape(job->children()), "D");
     const std::string message = "INDEX_T.XMLが未対応バージョンで作成されているため媒体読込を行なうことができません。"
                                 "INDEX_T.XMLのバージョン確認を行なってください。";
     EXPECT_EQ(imageReadWith(message).size(), 1u);
@@ -204,7 +189,7 @@ TEST_F(MoldoReadingTree, AStandardNoDefinitionKnowsReadsWithTheLatestDefinition)
     bool ran = false;
     read(1, &ran);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(shape(job->children()), "RD");
+    EXPECT_EQ(readerShape(job->children()), "RD");
     const std::string message = "管理ファイル内で定義されている適用要領基準[小型試験要領209912]が規定外のため、"
                                 "最新の要領(案)で読み込まれました。";
     auto records = checkRecordsWith(message);
@@ -234,7 +219,7 @@ TEST_F(MoldoReadingTree, ARejectedCombinationIsNotRead) {
         work.clear();
         prepare(extra, 1, false, {"INDEX_T.XML", "INDEX_T.DTD", "SUB_T.XML", "SUB_T.DTD"});
         read(1);
-        EXPECT_EQ(shape(job->children()), rejected ? "RD" : "RRD");
+        EXPECT_EQ(readerShape(job->children()), rejected ? "RD" : "RRD");
         EXPECT_EQ(job->notRead(), rejected ? std::list<std::string>{"SUB_T.XML"} : std::list<std::string>{});
         EXPECT_TRUE(imageReadWith("未対応バージョン").empty());
     }
@@ -270,7 +255,7 @@ TEST_F(MoldoReadingTree, BadSettingsAndMissingMastersFailTheMedium) {
     // a header that cannot be read is left out with its message
     DeleteFileA(workFile("INDEX_T.XML").c_str());
     EXPECT_EQ(read(1), 1);
-    EXPECT_EQ(shape(job->children()), "D");
+    EXPECT_EQ(readerShape(job->children()), "D");
     EXPECT_EQ(imageReadWith("管理ファイルから必要な情報を取得できませんでした。[XML]INDEX_T.XML [メディア番号]1").size(), 1u);
 
     // without the load map nothing is built

@@ -10,6 +10,8 @@
 
 // The menu of the application template; the user interface replaces its items.
 #define ID_APP_ABOUT 0xE140
-#define ID_APP_EXIT 0xE141
+#ifndef ID_APP_EXIT
+#define ID_APP_EXIT 0xE141u
+#endif
 #define ID_VIEW_TOOLBAR 0xE800
 #define ID_VIEW_STATUS_BAR 0xE801

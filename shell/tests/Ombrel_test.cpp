@@ -3,6 +3,8 @@
 // position across runs, the other program's setting, and the start-up failures with their boxes.
 #include <testkit/testkit.h>
 
+#include "support/FixtureApp.h"
+
 #include <win32/fileapi.h>
 #include <win32/handle.h>
 #include <win32/process.h>
@@ -11,11 +13,14 @@
 #include <win32/text.h>
 #include <win32/types.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
+
+using ombrel::test::copyInto;
 
 const std::string kOtherKey = "Software\\Orvane\\Quibo\\Hexley.ini\\Hexley";
 
@@ -29,31 +34,12 @@ const std::string& appDir() {
     return built;
 }
 
-void copyInto(const std::string& from, const std::string& folder, const std::string& name) {
-    ASSERT_TRUE(CopyFile(from.c_str(), (folder + "/" + name).c_str(), FALSE)) << from;
-}
-
 // A copy of the application folder that holds only what these runs need, so the program, the
 // core and the extensions all find one another beside it.
 class OmbrelProgram : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_app = rz::test::makeTempDir("app");
-        const std::string built = appDir();
-        for (const char* file : {"Ombrel", "Brume.so", "Garnox.so", "Quenta.so", "RzWin32.so", "RzMfc.so"})
-            copyInto(built + "/" + file, s_app, file);
-        CreateDirectory((s_app + "/EXTENSION").c_str(), nullptr);
-        copyInto(built + "/EXTENSION/Fennix.so", s_app + "/EXTENSION", "Fennix.so");
-        copyInto(std::string(ROROZ_TEST_BINARY_DIR) + "/testmods/OmbrelTestExt.so", s_app + "/EXTENSION",
-                 "OmbrelTestExt.so");
-        const std::string master = s_app + "/Master/4003";
-        CreateDirectory((s_app + "/Master").c_str(), nullptr);
-        CreateDirectory(master.c_str(), nullptr);
-        rz::test::writeFile(master + "/MASTERVERSION.TXT", "1\r\n");
-        rz::test::writeFile(master + "/ROROZ.XML",
-                            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ROROZ>\r\n"
-                            "  <library>Fennix.dll</library>\r\n  <library>OmbrelTestExt.dll</library>\r\n"
-                            "  <manager id=\"104\" lib=\"Fennix.dll\"/>\r\n</ROROZ>\r\n");
+        s_app = ombrel::test::makeFixtureApp(appDir(), {std::string(ROROZ_TEST_BINARY_DIR) + "/testmods/OmbrelTestExt.so"});
     }
 
     void SetUp() override {
@@ -143,6 +129,20 @@ TEST_F(OmbrelProgram, StartCommandReachesTheDefaultControllerWithTheFileName) {
     RegCloseKey(key);
     EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
     EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), odd);
+}
+
+TEST_F(OmbrelProgram, WithoutTheDisplayItAsksForItEndsWithOneLine) {
+    int code = 0;
+    std::string output;
+    {
+        rz::test::ScopedEnvironment noDisplay({{"ROROZ_DISPLAY", "gtk"}, {"DISPLAY", ":4999"}, {"ROROZ_DEBUG", nullptr}});
+        code = run(s_app + "/Ombrel", {}, output);  // no server there
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_NE(output.find("\":4999\""), std::string::npos) << output;
+    EXPECT_NE(output.find("Cannot open display"), std::string::npos) << output;  // GTK's reason
+    EXPECT_TRUE(records().empty());
 }
 
 TEST_F(OmbrelProgram, WithoutTheOtherProgramsValueNothingIsWritten) {

@@ -26,6 +26,7 @@ struct Cache {
     std::map<unsigned int, const IMaster*> masters;
     std::map<std::tuple<unsigned int, std::string, std::string>, CheckMessage::Text> texts;
     std::set<std::string> warned;
+    unsigned int generation = 0;
 };
 
 Cache& cache() {
@@ -156,4 +157,10 @@ void CheckMessage::clearCache() {
     cache().masters.clear();
     cache().texts.clear();
     cache().warned.clear();
+    ++cache().generation;
+}
+
+unsigned int CheckMessage::cacheGeneration() {
+    std::lock_guard<std::mutex> guard(cache().lock);
+    return cache().generation;
 }

@@ -70,17 +70,6 @@ const int kSignalExpectTime = 1127;
 const int kSignalItemRange = 1138;
 const int kSignalItemStep = 1139;
 
-// A check record of the reading (type 1) on a management file of the medium.
-Properties* newCheckRecord(const std::string& fileName, unsigned int medium, const std::string& message) {
-    auto* record = new Properties();
-    record->setProperty("CheckType", MasterItem(std::string("1")));
-    record->setProperty("ファイル名", MasterItem(fileName));
-    record->setProperty("メディア番号", MasterItem(medium));
-    record->setProperty("評価", MasterItem(std::string("注意")));
-    record->setProperty("メッセージ", MasterItem(message));
-    return record;
-}
-
 std::unique_ptr<LoadMapMasterOperator> openLoadMap() {
     return moldo::openMasterOperator<LoadMapMasterOperator>(CommonFunction::getCommonMaster(MASTER_LOADMAP));
 }
@@ -250,7 +239,7 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
     // the management files of the medium with their headers
     WorkAreaManager::WorkAreaObjectList objects;
     m_workAreaManager->getFileListByMediaNo(&objects, m_mediaNum);
-    std::vector<std::pair<std::string, XMLFILE_INFO>> files;
+    MANAGEMENT_FILES files;
     for (const WorkAreaManager::WorkAreaObject* object : objects) {
         if (object->kind != 1) continue;
         const std::string name = FileInfoGetter::getFileName(object->path);
@@ -263,6 +252,7 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         }
         CommonFunction::normalLogging(formatString(kHeaderLine, name.c_str(), info.dtdFileName.c_str(),
                                                    info.dtdVersion.c_str(), info.guidelineName.c_str()));
+        if (!takeManagementFile(object->path, header)) continue;
         if (XmlDOMDocument* parsed = header.getDomDocument()) {
             header.setAutoDeleteMode(false);
             m_headerDocuments[object->path] = std::make_pair(ImageReaderImpl::parseStamp(object->path, info.dtdFileName),
@@ -272,6 +262,7 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
     }
     std::unique_ptr<LoadMapMasterOperator> loadMap = openLoadMap();
     if (!loadMap) return 0;
+    if (!checkManagementFiles(files, *loadMap)) return 0;
     getNGKizyunKumiawaseMst();
 
     SPEC_INFO lastUsed;
@@ -330,10 +321,9 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
             }
             if (latest.specKey != spec.specKey) continue;
             reader.specKey = latest.specKey;
-            const bool named = CoreMain::getInstance()->getAppType(brume::activeProductID()) == 2;
-            const std::string message = named ? formatString(kOutsideStandardNamed, name.c_str(), standard.c_str())
-                                              : formatString(kOutsideStandard, standard.c_str());
-            MoldoUtils::CH_Log(kCheckResult, kWarningPriority, newCheckRecord(name, m_mediaNum, message));
+            bool named = false;
+            const std::string message = outsideStandardNotice(name, standard, named);
+            MoldoUtils::CH_Log(kCheckResult, kWarningPriority, newCheckRecord(name, m_mediaNum, "注意", message));
             MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, named ? message : name + "," + message,
                                    kErrorPriority, nullptr);
         } else {
@@ -341,10 +331,12 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
             reader.specKey = spec.specKey;
             reader.controlName = spec.controlName;
             if (m_specKey != spec.specKey) {
+                SPEC_INFO wanted = spec;
+                wanted.specKey = m_specKey;
+                wanted.baseName = standard;
                 for (size_t next = s + 1; next < m_mySpecs.size() && rz::mbEqualsNoCase(m_mySpecs[next].fileName, name); ++next) {
                     SPEC_INFO& other = m_mySpecs[next];
-                    if (other.specKey == m_specKey && rz::mbEqualsNoCase(other.dtdFileName, dtd) &&
-                        rz::mbEqualsNoCase(other.baseName, standard)) {
+                    if (isSpecRecordOf(other, wanted)) {
                         other.specKey = rz::mbUpper(other.specKey);
                         reader.controlName = other.controlName;
                         reader.specKey = other.specKey;
@@ -373,7 +365,7 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         const std::string message = formatString(kUnsupportedVersion, name.c_str(), name.c_str());
         MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, message, kErrorPriority, nullptr);
         MoldoUtils::generalLog(LoggingManager::CHECK_LOG, kCheckResult, kErrorPriority,
-                               newCheckRecord(name, m_mediaNum, message));
+                               newCheckRecord(name, m_mediaNum, "注意", message));
     }
 
     if (m_mySpecs.empty() || !createDefaultImageReader(m_mySpecs.front().specClass)) return 0;
@@ -382,6 +374,41 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         return 0;
     }
     return static_cast<int>(children.size());
+}
+
+Properties* ImageOperator::newCheckRecord(const std::string& fileName, unsigned int medium, const char* evaluation,
+                                          const std::string& message) {
+    auto* record = new Properties();
+    record->setProperty("CheckType", MasterItem(std::string("1")));
+    record->setProperty("ファイル名", MasterItem(fileName));
+    record->setProperty("メディア番号", MasterItem(medium));
+    record->setProperty("評価", MasterItem(std::string(evaluation)));
+    record->setProperty("メッセージ", MasterItem(message));
+    return record;
+}
+
+void ImageOperator::reportReadingError(const std::string& fileName, const std::string& message) {
+    MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, message, kErrorPriority, nullptr);
+    MoldoUtils::generalLog(LoggingManager::CHECK_LOG, kCheckResult, kErrorPriority,
+                           newCheckRecord(fileName, m_mediaNum, "エラー", message));
+}
+
+bool ImageOperator::takeManagementFile(const std::string& /*path*/, XmlFileInfoReader& /*header*/) { return true; }
+
+bool ImageOperator::checkManagementFiles(const MANAGEMENT_FILES& /*files*/, LoadMapMasterOperator& /*loadMap*/) {
+    return true;
+}
+
+bool ImageOperator::isSpecRecordOf(const SPEC_INFO& record, const SPEC_INFO& wanted) {
+    return record.specKey == wanted.specKey && rz::mbEqualsNoCase(record.fileName, wanted.fileName) &&
+           rz::mbEqualsNoCase(record.dtdFileName, wanted.dtdFileName) &&
+           rz::mbEqualsNoCase(record.baseName, wanted.baseName);
+}
+
+std::string ImageOperator::outsideStandardNotice(const std::string& name, const std::string& standard, bool& named) {
+    named = CoreMain::getInstance()->getAppType(brume::activeProductID()) == 2;
+    return named ? formatString(kOutsideStandardNamed, name.c_str(), standard.c_str())
+                 : formatString(kOutsideStandard, standard.c_str());
 }
 
 bool ImageOperator::createImageReader(const std::string& path, SPEC_INFO* spec, XMLFILE_INFO& info) {

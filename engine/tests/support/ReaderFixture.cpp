@@ -2,6 +2,8 @@
 
 #include "MediaWriter.h"
 
+#include <moldo/DefaultImageReaderItem.h>
+#include <moldo/ImageReaderItem.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RulesFactoryImpl.h>
 
@@ -65,6 +67,20 @@ std::string ReaderFixture::workFile(const std::string& name, unsigned int medium
 TreeNode* ReaderFixture::makeRoot() {
     IRoroz* root = objects->create(ROROZ_TYPE{product, 0, 0}, 0);
     return hierarchy->appendChild(root, nullptr);
+}
+
+std::string readerShape(const std::list<IImageReadItem*>& items) {
+    std::string text;
+    for (IImageReadItem* item : items) {
+        if (dynamic_cast<DefaultImageReaderItem*>(item) != nullptr) {
+            text += "D";
+        } else if (dynamic_cast<ImageReaderItem*>(item) != nullptr) {
+            text += "R";
+        } else {
+            text += "?";
+        }
+    }
+    return text;
 }
 
 std::map<std::string, std::string> snapshot(const std::string& folder) {

@@ -48,6 +48,9 @@ protected:
     int _createChildren(std::list<IImageReadItem*>& children) override { return static_cast<int>(children.size()); }
 };
 
+// The kinds of a reading's first-level items: R a management-file reader, D the default reader.
+std::string readerShape(const std::list<IImageReadItem*>& items);
+
 // Every file below a folder (path and bytes), to show that a medium was only read.
 std::map<std::string, std::string> snapshot(const std::string& folder);
 

@@ -5,6 +5,7 @@ IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CControlBar::OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_SIZEPARENT, &CControlBar::OnSizeParent)
 END_MESSAGE_MAP()
 
 CControlBar::CControlBar() = default;
@@ -51,5 +52,37 @@ LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
     CWnd* owner = GetOwner();
     CFrameWnd* target = owner && owner->IsFrameWnd() ? static_cast<CFrameWnd*>(owner) : GetParentFrame();
     if (target) OnUpdateCmdUI(target, static_cast<BOOL>(wParam));
+    return 0;
+}
+
+CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+    return CSize(bStretch && bHorz ? 32767 : 0, bStretch && !bHorz ? 32767 : 0);
+}
+
+LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
+    auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+    if (!layout || !(GetStyle() & WS_VISIBLE)) return 0;
+    bool horizontal = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+    CSize size = CalcFixedLayout(layout->bStretch, horizontal);
+    CRect room = layout->rect;
+    CRect r = room;
+    if (m_dwStyle & CBRS_ALIGN_TOP) {
+        r.bottom = r.top + size.cy;
+        layout->rect.top = r.bottom;
+    } else if (m_dwStyle & CBRS_ALIGN_BOTTOM) {
+        r.top = r.bottom - size.cy;
+        layout->rect.bottom = r.top;
+    } else if (m_dwStyle & CBRS_ALIGN_LEFT) {
+        r.right = r.left + size.cx;
+        layout->rect.left = r.right;
+    } else if (m_dwStyle & CBRS_ALIGN_RIGHT) {
+        r.left = r.right - size.cx;
+        layout->rect.right = r.left;
+    } else {
+        return 0;
+    }
+    if (horizontal && size.cx < 32767) r.right = r.left + size.cx;
+    if (!horizontal && size.cy < 32767) r.bottom = r.top + size.cy;
+    ::SetWindowPos(m_hWnd, nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <mfc/frame.h>
 #include <mfc/winapp.h>
 #include <win32/resource.h>
+#include <win32/wingdi.h>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
@@ -15,6 +16,8 @@ const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_SIZE()
+    ON_WM_MENUSELECT()
     ON_WM_INITMENUPOPUP()
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
@@ -61,12 +64,25 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     return ok;
 }
 
+// The frame resource's icon and accelerators, when it has them.
+static void loadFrameResources(CFrameWnd& frame, UINT nIDResource) {
+    HINSTANCE inst = AfxGetResourceHandle();
+    frame.m_hAccelTable = ::LoadAccelerators(inst, MAKEINTRESOURCE(nIDResource));
+    if (HICON icon = ::LoadIcon(inst, MAKEINTRESOURCE(nIDResource))) {
+        frame.SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        frame.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    }
+}
+
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
     m_nIDHelp = nIDResource;
     CString title = loadResourceString(nIDResource);
     int nl = title.Find('\n');
     if (nl >= 0) title = title.Left(nl);
-    return Create(nullptr, title, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0, pContext);
+    if (!Create(nullptr, title, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0, pContext))
+        return FALSE;
+    loadFrameResources(*this, nIDResource);
+    return TRUE;
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -149,7 +165,35 @@ CFrameWnd* CFrameWnd::GetActiveFrame() {
 }
 
 void CFrameWnd::RecalcLayout(BOOL) {
+    if (m_bInRecalcLayout || !m_hWnd) return;
+    m_bInRecalcLayout = TRUE;
+    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST);
+    m_bInRecalcLayout = FALSE;
     m_nIdleFlags &= ~static_cast<UINT>(idleLayout);
+}
+
+void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
+    CWnd::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED) RecalcLayout();
+}
+
+void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU) {
+    if (nFlags == 0xFFFF) {
+        // the menu closed
+        m_nIDTracking = AFX_IDS_IDLEMESSAGE;
+        SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+        return;
+    }
+    UINT prompt = (nFlags & (MF_POPUP | MF_SEPARATOR)) || nItemID >= 0xF000 ? 0 : nItemID;
+    if (prompt == m_nIDTracking) return;
+    SendMessage(WM_SETMESSAGESTRING, prompt ? prompt : AFX_IDS_IDLEMESSAGE);
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    if (CWnd::PreTranslateMessage(pMsg)) return TRUE;
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hAccelTable)
+        return ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg) ? TRUE : FALSE;
+    return FALSE;
 }
 
 void CFrameWnd::DelayRecalcLayout(BOOL) {
@@ -207,6 +251,11 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 
 // MDI frame.
 
+BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+    ON_COMMAND_EX_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CMDIFrameWnd::OnMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CMDIFrameWnd::OnUpdateMDIWindowCmd)
+END_MESSAGE_MAP()
+
 CMDIFrameWnd::CMDIFrameWnd() = default;
 CMDIFrameWnd::~CMDIFrameWnd() = default;
 
@@ -225,18 +274,43 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, HMENU) {
 }
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
-    CWnd* p = ::IsWindow(m_hWndActiveChild) ? FromHandlePermanent(m_hWndActiveChild) : nullptr;
-    if (pbMaximized) *pbMaximized = p && p->IsZoomed();
-    return static_cast<CMDIChildWnd*>(p);
+    BOOL maximized = FALSE;
+    HWND active = m_hWndMDIClient ? reinterpret_cast<HWND>(::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0,
+                                                                          reinterpret_cast<LPARAM>(&maximized)))
+                                  : nullptr;
+    CWnd* p = active ? FromHandlePermanent(active) : nullptr;
+    if (pbMaximized) *pbMaximized = p && maximized;
+    return dynamic_cast<CMDIChildWnd*>(p);
 }
 
 void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
-    HWND old = m_hWndActiveChild;
-    HWND now = pWndActivate ? pWndActivate->m_hWnd : nullptr;
-    if (old == now) return;
-    m_hWndActiveChild = now;
-    if (old && ::IsWindow(old)) ::SendMessage(old, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old), reinterpret_cast<LPARAM>(now));
-    if (now) ::SendMessage(now, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old), reinterpret_cast<LPARAM>(now));
+    if (m_hWndMDIClient)
+        ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pWndActivate ? pWndActivate->m_hWnd : nullptr), 0);
+}
+
+BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID) {
+    if (!m_hWndMDIClient) return FALSE;
+    switch (nID) {
+    case ID_WINDOW_CASCADE: ::SendMessage(m_hWndMDIClient, WM_MDICASCADE, 0, 0); return TRUE;
+    case ID_WINDOW_TILE_HORZ: ::SendMessage(m_hWndMDIClient, WM_MDITILE, MDITILE_HORIZONTAL, 0); return TRUE;
+    case ID_WINDOW_TILE_VERT: ::SendMessage(m_hWndMDIClient, WM_MDITILE, MDITILE_VERTICAL, 0); return TRUE;
+    case ID_WINDOW_ARRANGE: ::SendMessage(m_hWndMDIClient, WM_MDIICONARRANGE, 0, 0); return TRUE;
+    default: return FALSE;
+    }
+}
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(MDIGetActive() != nullptr);
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    // the active child's accelerators first
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+        if (CMDIChildWnd* child = MDIGetActive()) {
+            if (child->m_hAccelTable && ::TranslateAccelerator(m_hWnd, child->m_hAccelTable, pMsg)) return TRUE;
+        }
+    }
+    return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
@@ -277,7 +351,6 @@ BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_WM_CREATE()
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CMDIChildWnd::CMDIChildWnd() = default;
@@ -314,7 +387,10 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     CString title = loadResourceString(nIDResource);
     int nl = title.Find('\n');
     if (nl >= 0) title = title.Left(nl);
-    return Create(nullptr, title, dwDefaultStyle, rectDefault, dynamic_cast<CMDIFrameWnd*>(pParentWnd), pContext);
+    if (!Create(nullptr, title, dwDefaultStyle, rectDefault, dynamic_cast<CMDIFrameWnd*>(pParentWnd), pContext))
+        return FALSE;
+    loadFrameResources(*this, nIDResource);
+    return TRUE;
 }
 
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
@@ -325,18 +401,6 @@ int CMDIChildWnd::OnCreate(LPCREATESTRUCT lpcs) {
     if (CFrameWnd::OnCreate(lpcs) == -1) return -1;
     MDIActivate();
     return 0;
-}
-
-void CMDIChildWnd::OnDestroy() {
-    // the most recently made other child becomes the active one
-    if (m_pMDIFrame && m_pMDIFrame->m_hWndActiveChild == m_hWnd) {
-        HWND next = nullptr;
-        for (HWND h = ::GetWindow(m_pMDIFrame->m_hWndMDIClient, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
-            if (h != m_hWnd && FromHandlePermanent(h)) next = h;
-        }
-        m_pMDIFrame->MDIActivate(FromHandlePermanent(next));
-    }
-    CFrameWnd::OnDestroy();
 }
 
 void CMDIChildWnd::MDIActivate() {

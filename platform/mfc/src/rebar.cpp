@@ -106,3 +106,16 @@ BOOL CReBar::AddBar(CWnd* pBar, COLORREF clrFore, COLORREF clrBack, LPCTSTR pszT
 }
 
 void CReBar::OnUpdateCmdUI(CFrameWnd*, BOOL) {}
+
+CSize CReBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+    int height = static_cast<int>(::SendMessage(m_hWnd, RB_GETBARHEIGHT, 0, 0));
+    return CSize(bStretch && bHorz ? 32767 : 0, height);
+}
+
+BOOL CReBar::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_NOTIFY && lParam && reinterpret_cast<NMHDR*>(lParam)->code == RBN_HEIGHTCHANGE) {
+        if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
+        return TRUE;
+    }
+    return CControlBar::OnChildNotify(message, wParam, lParam, pResult);
+}

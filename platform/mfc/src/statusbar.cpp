@@ -4,11 +4,15 @@
 #include <win32/path.h>
 #include <win32/resource.h>
 
+#include <mfc/gdi.h>
+
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
+    ON_WM_SIZE()
     ON_MESSAGE(WM_SETTEXT, &CStatusBar::OnSetText)
     ON_MESSAGE(WM_GETTEXT, &CStatusBar::OnGetText)
     ON_MESSAGE(WM_GETTEXTLENGTH, &CStatusBar::OnGetTextLength)
@@ -40,6 +44,16 @@ public:
 }  // namespace
 
 CStatusBar::CStatusBar() = default;
+
+int CStatusBar::textWidth(const std::string& text) {
+    if (!m_hWnd) return static_cast<int>(text.size()) * 6;
+    CClientDC dc(this);
+    CFont* font = GetFont();
+    HGDIOBJ old = ::SelectObject(dc, font && font->m_hObject ? font->m_hObject : ::GetStockObject(DEFAULT_GUI_FONT));
+    CSize size = dc.GetTextExtent(text.c_str(), static_cast<int>(text.size()));
+    ::SelectObject(dc, old);
+    return size.cx;
+}
 CStatusBar::~CStatusBar() = default;
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
@@ -47,7 +61,49 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 }
 
 BOOL CStatusBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UINT nID) {
+    // a frame that the user sizes gets the grip
+    if (pParentWnd && pParentWnd->m_hWnd && (pParentWnd->GetStyle() & WS_THICKFRAME)) dwCtrlStyle |= SBARS_SIZEGRIP;
     return CreateBar("msctls_statusbar32", dwStyle, dwCtrlStyle, pParentWnd, nID);
+}
+
+CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+    CClientDC dc(this);
+    CFont* font = GetFont();
+    HGDIOBJ old = font && font->m_hObject ? ::SelectObject(dc, font->m_hObject) : ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRIC tm{};
+    dc.GetTextMetrics(&tm);
+    ::SelectObject(dc, old);
+    CSize size(bStretch && bHorz ? 32767 : 0, std::max<LONG>(tm.tmHeight + 8, 20));
+    return size;
+}
+
+void CStatusBar::updateParts() {
+    if (!m_hWnd || m_panes.empty()) return;
+    CRect client;
+    GetClientRect(&client);
+    int fixed = 0, stretch = -1;
+    for (size_t i = 0; i < m_panes.size(); ++i) {
+        if ((m_panes[i].nStyle & SBPS_STRETCH) && stretch < 0)
+            stretch = static_cast<int>(i);
+        else
+            fixed += m_panes[i].cxText + 8;
+    }
+    int grip = (GetStyle() & SBARS_SIZEGRIP) ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
+    int room = std::max(0, static_cast<int>(client.Width()) - fixed - grip);
+    std::vector<int> edges;
+    int right = 0;
+    for (size_t i = 0; i < m_panes.size(); ++i) {
+        right += static_cast<int>(i) == stretch ? room : m_panes[i].cxText + 8;
+        edges.push_back(right);
+    }
+    edges.back() = -1;
+    SendMessage(SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+    for (int i = 0; i < GetCount(); ++i) showPane(i);
+}
+
+void CStatusBar::OnSize(UINT nType, int cx, int cy) {
+    CControlBar::OnSize(nType, cx, cy);
+    updateParts();
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
@@ -61,21 +117,14 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
             std::string text = rz::loadString(AfxGetResourceHandle(), p.nID);
             if (text.empty()) ok = FALSE;
             p.strText = text.c_str();
-            p.cxText = static_cast<int>(text.size()) * 8;
+            p.cxText = textWidth(text);
         } else {
             p.cxText = ::GetSystemMetrics(SM_CXSCREEN) / 4;
             if (i == 0) p.nStyle |= SBPS_STRETCH | SBPS_NOBORDERS;
         }
     }
     m_panes = std::move(panes);
-    if (m_hWnd && !m_panes.empty()) {
-        std::vector<int> edges;
-        int right = 0;
-        for (const Pane& p : m_panes) edges.push_back(right += p.cxText);
-        edges.back() = -1;
-        SendMessage(SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
-        for (int i = 0; i < GetCount(); ++i) showPane(i);
-    }
+    updateParts();
     return ok;
 }
 

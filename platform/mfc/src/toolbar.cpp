@@ -3,10 +3,16 @@
 #include <mfc/winapp.h>
 #include <win32/resource.h>
 
+#include <algorithm>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CToolBarCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+END_MESSAGE_MAP()
 
 // CToolBarCtrl.
 
@@ -319,4 +325,36 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
         if (CWnd::OnCmdMsg(state.m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), &state, nullptr)) continue;
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
+}
+
+CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+    CSize size(0, 0);
+    for (int i = 0, n = GetCount(); i < n; ++i) {
+        RECT r{0, 0, 0, 0};
+        if (!::SendMessage(m_hWnd, TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r))) continue;
+        size.cx = std::max<LONG>(size.cx, r.right);
+        size.cy = std::max<LONG>(size.cy, r.bottom);
+    }
+    // the bar's border above and below its buttons
+    size.cy += 4;
+    if (bStretch) (bHorz ? size.cx : size.cy) = 32767;
+    return size;
+}
+
+void CToolBar::OnMouseMove(UINT, CPoint point) {
+    Default();
+    if (!(m_dwStyle & CBRS_FLYBY)) return;
+    int i = static_cast<int>(::SendMessage(m_hWnd, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
+    UINT id = i >= 0 ? GetItemID(i) : 0;
+    int shown = id ? i : -1;
+    if (shown == m_nFlyby) return;
+    m_nFlyby = shown;
+    if (CFrameWnd* frame = GetTopLevelFrame()) frame->SendMessage(WM_SETMESSAGESTRING, id ? id : AFX_IDS_IDLEMESSAGE);
+}
+
+void CToolBar::OnMouseLeave() {
+    Default();
+    if (!(m_dwStyle & CBRS_FLYBY) || m_nFlyby < 0) return;
+    m_nFlyby = -1;
+    if (CFrameWnd* frame = GetTopLevelFrame()) frame->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
 }

@@ -1,6 +1,9 @@
 #include <mfc/frame.h>
+#include <mfc/gdi.h>
 #include <mfc/winapp.h>
 #include <mfc/wnd.h>
+#include <win32/debug.h>
+#include <win32/display.h>
 #include <win32/folders.h>
 #include <win32/module.h>
 #include <win32/path.h>
@@ -19,6 +22,10 @@
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 IMPLEMENT_DYNAMIC(CDynLinkLibrary, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+END_MESSAGE_MAP()
 
 namespace {
 std::atomic<CWinApp*> g_app{nullptr};
@@ -70,7 +77,15 @@ BOOL CWinThread::PumpMessage() {
 }
 
 BOOL CWinThread::IsIdleMessage(MSG* pMsg) {
-    return pMsg->message != WM_TIMER && pMsg->message != WM_KICKIDLE;
+    // painting and the mouse resting where it was leave the update pass alone, as in MFC
+    static thread_local POINT lastMouse{-1, -1};
+    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
+        bool same = pMsg->pt.x == lastMouse.x && pMsg->pt.y == lastMouse.y;
+        lastMouse = pMsg->pt;
+        return same ? FALSE : TRUE;
+    }
+    return pMsg->message != WM_TIMER && pMsg->message != WM_KICKIDLE && pMsg->message != WM_PAINT &&
+           pMsg->message != 0x0118u;
 }
 
 BOOL CWinThread::OnIdle(LONG lCount) {
@@ -84,6 +99,8 @@ BOOL CWinThread::OnIdle(LONG lCount) {
     } else {
         CWnd::DeleteTempMap();
         CMenu::DeleteTempMap();
+        CGdiObject::DeleteTempMap();
+        CDC::DeleteTempMap();
     }
     return lCount < 1;  // one more call frees the temporary objects
 }
@@ -261,6 +278,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     return rCmdInfo.m_nShellCommand == CCommandLineInfo::FileNothing ? TRUE : FALSE;
 }
 
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd && m_pMainWnd->m_hWnd) m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
     CWnd* owner = AfxGetMainWnd();
     return ::MessageBox(owner ? owner->m_hWnd : nullptr, lpszPrompt, m_pszAppName ? m_pszAppName : "", nType);
@@ -306,6 +327,15 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
     CWinApp* app = AfxGetApp();
     if (!app) return -1;
+    // the display the environment asks for; none there ends the program with GTK's reason
+    std::string error;
+    if (!rz::display::start(rz::display::modeFromEnvironment(), error)) {
+        rz::debugLineForPeople(rz::fileName(rz::moduleFileName(nullptr)) + ": " + error + "\n");
+        return 1;
+    }
+    struct Stop {
+        ~Stop() { rz::display::stop(); }
+    } stop;
     app->m_hInstance = hInstance;
     app->m_lpCmdLine = lpCmdLine;
     app->m_nCmdShow = nCmdShow;

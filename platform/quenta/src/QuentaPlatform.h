@@ -23,6 +23,11 @@ std::string fromXml(const XMLCh* text);           // lossy; null gives ""
 
 [[noreturn]] void throwNullNode(const char* operation);
 
+// Appends an element or text node not yet placed to an element by the nodes' own fields, as the
+// parser links its nodes, without the DOM's checks through cross-casts. False, with nothing
+// changed, where the DOM's own append must run.
+bool appendNewChild(X::DOMNode* parent, X::DOMNode* child);
+
 // Runs a DOM call, turning Xerces' exceptions into Xcs270XmlException.
 template <class F>
 auto domCall(F f) -> decltype(f()) {

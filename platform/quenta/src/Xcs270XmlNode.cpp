@@ -31,6 +31,21 @@ void refuseCycle(X::DOMNode* parent, X::DOMNode* child) {
         throw Xcs270XmlException(X::DOMException::HIERARCHY_REQUEST_ERR, "a node cannot become its own descendant");
 }
 
+// A new attribute on an element that does not have it yet, given its value and placed as the
+// DOM's parser places the attributes it reads (the DOM's own setAttribute goes through the same
+// cross-casts as its append). False, with nothing changed, where the DOM's own path must run: an
+// attribute of that name is there, or the element is read-only.
+bool setNewAttribute(X::DOMElement* element, const XMLCh* name, const XMLCh* value) {
+    auto* impl = static_cast<X::DOMElementImpl*>(element);
+    if (impl->fNode.isReadOnly() || impl->fAttributes == nullptr || impl->fAttributes->getNamedItem(name) != nullptr)
+        return false;
+    auto* attribute = static_cast<X::DOMAttrImpl*>(impl->fParent.fOwnerDocument->createAttribute(name));
+    attribute->setValueFast(value);
+    if (impl->fAttributes->getLength() == 0) impl->fAttributes->reserve(4);
+    impl->fAttributes->setNamedItemFast(attribute);
+    return true;
+}
+
 // The parts of an element or text node that the tree links are kept in; null for the other
 // kinds of node.
 struct Links {
@@ -53,13 +68,15 @@ Links linksOf(X::DOMNode* node) {
     }
 }
 
+}  // namespace
+
 // The DOM's own appendChild checks and links through a dozen cross-casts, which a document of
 // a hundred thousand objects pays some two million times. For the common case (an element or
 // text made in the document and not yet placed, appended to an element that is not its
 // descendant and whose children are elements and texts) the checks are made here from the
 // nodes' own fields and the links are set as the DOM's parser sets them; every other case takes
 // the DOM's path.
-bool appendNew(X::DOMNode* parent, X::DOMNode* child) {
+bool quenta::appendNewChild(X::DOMNode* parent, X::DOMNode* child) {
     if (parent->getNodeType() != X::DOMNode::ELEMENT_NODE) return false;
     auto* parentImpl = static_cast<X::DOMElementImpl*>(static_cast<X::DOMElement*>(parent));
     X::DOMDocument* document = parentImpl->fParent.fOwnerDocument;
@@ -67,8 +84,12 @@ bool appendNew(X::DOMNode* parent, X::DOMNode* child) {
     // not yet placed: its owner is its document
     if (links.node == nullptr || links.node->isOwned() || links.node->fOwnerNode != document) return false;
     if (parentImpl->fNode.isReadOnly()) return false;
-    // the child must not be the parent or above it: walk up through elements to the top
-    for (X::DOMNode* above = parent; above != nullptr;) {
+    // the child must not be the parent or above it: walk up through elements to the top, unless
+    // the child has no children (a text, or an element just made), which nothing lies below
+    if (parent == child) return false;
+    const bool childless = child->getNodeType() == X::DOMNode::TEXT_NODE ||
+                           static_cast<X::DOMElementImpl*>(static_cast<X::DOMElement*>(child))->fParent.fFirstChild == nullptr;
+    for (X::DOMNode* above = childless ? nullptr : parent; above != nullptr;) {
         if (above == child) return false;
         if (above->getNodeType() != X::DOMNode::ELEMENT_NODE) {
             if (above->getNodeType() != X::DOMNode::DOCUMENT_NODE) return false;
@@ -105,23 +126,6 @@ bool appendNew(X::DOMNode* parent, X::DOMNode* child) {
     parentImpl->fParent.changed();
     return true;
 }
-
-// A new attribute on an element that does not have it yet, given its value and placed as the
-// DOM's parser places the attributes it reads (the DOM's own setAttribute goes through the same
-// cross-casts as its append). False, with nothing changed, where the DOM's own path must run: an
-// attribute of that name is there, or the element is read-only.
-bool setNewAttribute(X::DOMElement* element, const XMLCh* name, const XMLCh* value) {
-    auto* impl = static_cast<X::DOMElementImpl*>(element);
-    if (impl->fNode.isReadOnly() || impl->fAttributes == nullptr || impl->fAttributes->getNamedItem(name) != nullptr)
-        return false;
-    auto* attribute = static_cast<X::DOMAttrImpl*>(impl->fParent.fOwnerDocument->createAttribute(name));
-    attribute->setValueFast(value);
-    if (impl->fAttributes->getLength() == 0) impl->fAttributes->reserve(4);
-    impl->fAttributes->setNamedItemFast(attribute);
-    return true;
-}
-
-}  // namespace
 
 Xcs270XmlNode::~Xcs270XmlNode() = default;
 
@@ -171,7 +175,7 @@ Xcs270XmlNode Xcs270XmlNode::appendChild(const Xcs270XmlNode& newChild) {
     X::DOMNode* parent = checked(node_, "appendChild");
     X::DOMNode* child = checked(newChild.node_, "appendChild");
     refuseCycle(parent, child);
-    if (appendNew(parent, child)) return Xcs270XmlNode(child);
+    if (appendNewChild(parent, child)) return Xcs270XmlNode(child);
     return Xcs270XmlNode(domCall([&] { return parent->appendChild(child); }));
 }
 

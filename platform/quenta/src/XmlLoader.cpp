@@ -116,10 +116,12 @@ public:
 
 private:
     static constexpr size_t kHeader = alignof(std::max_align_t);
-    static thread_local Budget* current_;
+    // In the static TLS block even where the library is loaded by dlopen: LeakSanitizer (gcc 12)
+    // misreads a dynamically allocated TLS block whose address happens to end in 0x010 and crashes.
+    static thread_local Budget* current_ __attribute__((tls_model("initial-exec")));
 };
 
-thread_local ParseMemory::Budget* ParseMemory::current_ = nullptr;
+thread_local ParseMemory::Budget* ParseMemory::current_ __attribute__((tls_model("initial-exec"))) = nullptr;
 
 std::string baseName(const std::string& text) {
     size_t cut = text.find_last_of("/\\");
@@ -199,6 +201,18 @@ public:
             stop("the elements of the document are nested deeper than " + std::to_string(kDepthLimit) + ": " + path_);
         run_ = 0;
         for (XMLSize_t i = 0; i < count; ++i) addText(X::XMLString::stringLen(attributes.elementAt(i)->getValue()));
+        // An element without attributes, given or declared, below another is made and linked
+        // here, as for texts below; the rest take the parser's path.
+        if (count == 0 && !decl.hasAttDefs() && !getScanner()->getDoNamespaces() &&
+            fCurrentParent->getNodeType() == X::DOMNode::ELEMENT_NODE) {
+            X::DOMElement* element = createElement(decl.getFullName());
+            if (!appendNewChild(fCurrentParent, element)) fCurrentParent->appendChild(element);
+            fCurrentParent = element;
+            fCurrentNode = element;
+            fWithinElement = true;
+            if (isEmpty) endElement(decl, urlId, isRoot, prefix);
+            return;
+        }
         X::XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
         if (count < 2) return;
         // Empty or not, the element just made is the parser's current node here.
@@ -221,6 +235,16 @@ public:
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override {
         addRun(length);
         addText(length);
+        // A new text node of an element is linked by its fields: the parser's own append casts
+        // its way to them, a good part of a whole load. Texts that continue one, character
+        // sections and the rest take the parser's path.
+        if (fWithinElement && !cdataSection && fCurrentNode->getNodeType() != X::DOMNode::TEXT_NODE &&
+            fCurrentParent->getNodeType() == X::DOMNode::ELEMENT_NODE) {
+            X::DOMText* text = createText(chars, length);
+            if (!appendNewChild(fCurrentParent, text)) fCurrentParent->appendChild(text);
+            fCurrentNode = text;
+            return;
+        }
         X::XercesDOMParser::docCharacters(chars, length, cdataSection);
     }
 

@@ -363,6 +363,47 @@ TEST_F(QuentaFiles, CaseOfThePathIsResolved) {
 
 }  // namespace
 
+TEST_F(QuentaFiles, MixedContentIsLinkedInOrderBothWays) {
+    // texts before, between and after elements, a comment and a character section among them,
+    // and a text split by a reference: the children stand in file order from either end
+    const std::string content = "<r>前<a>一</a>中<!--注--><b/>後&amp;尾<![CDATA[<生>]]>終<c>二</c></r>";
+    const std::string file = write("mixed.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + content);
+    auto dom = newDocument();
+    std::list<XMLERROR_TYPE> errors;
+    ASSERT_TRUE(dom->load(file, &errors, false)) << allErrors(errors);
+    const Xcs270XmlNode root = dom->getDocument().getDocumentElement();
+    const std::vector<std::pair<short, std::string>> expected = {
+        {Xcs270XmlNode::TEXT_NODE, "前"}, {Xcs270XmlNode::ELEMENT_NODE, "a"},
+        {Xcs270XmlNode::TEXT_NODE, "中"}, {Xcs270XmlNode::COMMENT_NODE, "注"},
+        {Xcs270XmlNode::ELEMENT_NODE, "b"}, {Xcs270XmlNode::TEXT_NODE, "後&尾"},
+        {Xcs270XmlNode::CDATA_SECTION_NODE, "<生>"}, {Xcs270XmlNode::TEXT_NODE, "終"},
+        {Xcs270XmlNode::ELEMENT_NODE, "c"}};
+    std::vector<std::pair<short, std::string>> forward, backward;
+    for (Xcs270XmlNode n = root.getFirstChild(); !n.isNull(); n = n.getNextSibling())
+        forward.emplace_back(n.getNodeType(), n.getValue());
+    for (Xcs270XmlNode n = root.getLastChild(); !n.isNull(); n = n.getPreviousSibling())
+        backward.insert(backward.begin(), {n.getNodeType(), n.getValue()});
+    EXPECT_EQ(forward, expected);
+    EXPECT_EQ(backward, expected);
+    for (Xcs270XmlNode n = root.getFirstChild(); !n.isNull(); n = n.getNextSibling()) EXPECT_EQ(n.getParentNode(), root);
+    EXPECT_EQ(root.getFirstChild().getNextSibling().getFirstChild().getValue(), "一");
+}
+
+TEST_F(QuentaFiles, NamesAreReadRightFromDocumentAfterDocument) {
+    // each document made and released in turn may keep its names where the last one kept its own
+    for (const std::string name : {"一番目", "二番目の長い名前の要素", "一番目", "x", "二番目の長い名前の要素二"}) {
+        const std::string file = write("n.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<" + name +
+                                                    "><子>1</子><" + name + "/></" + name + ">");
+        auto dom = newDocument();
+        std::list<XMLERROR_TYPE> errors;
+        ASSERT_TRUE(dom->load(file, &errors, false)) << allErrors(errors);
+        const Xcs270XmlNode root = dom->getDocument().getDocumentElement();
+        EXPECT_EQ(root.getValue(), name);
+        EXPECT_EQ(root.getFirstChild().getValue(), "子");
+        EXPECT_EQ(root.getLastChild().getValue(), name);
+    }
+}
+
 // A document streamed in parts is the file that the same document saved whole would be; a stream
 // left unfinished changes nothing.
 TEST_F(QuentaFiles, StreamedDocumentIsTheSavedDocument) {

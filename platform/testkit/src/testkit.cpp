@@ -116,6 +116,24 @@ std::string selfExe() {
     return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
 }
 
+ScopedEnvironment::ScopedEnvironment(std::initializer_list<std::pair<std::string, const char*>> values) {
+    for (const auto& [name, value] : values) {
+        if (const char* was = std::getenv(name.c_str()))
+            saved_.emplace_back(name, was);
+        else
+            unset_.push_back(name);
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
+    }
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+    for (const std::string& name : unset_) unsetenv(name.c_str());
+}
+
 }  // namespace rz::test
 
 void testing::internal::UniversalPrinter<std::string>::Print(const std::string& value, ::std::ostream* os) {

@@ -6,6 +6,7 @@
 #include "binaries.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -42,7 +43,16 @@ struct ToolBarTable {
     rz::ToolBarResource toolBar;
 };
 
+struct DataTable {
+    const void* owner;
+    UINT type;
+    UINT id;
+    const unsigned char* data;
+    size_t size;
+};
+
 struct ModuleResources {
+    std::vector<DataTable> data;
     std::vector<Table> tables;
     std::vector<MenuTable> menus;
     std::vector<ToolBarTable> toolBars;
@@ -215,6 +225,31 @@ bool loadToolBarResource(HMODULE module, UINT id, ToolBarResource& toolBar) {
     return false;
 }
 
+DataRegistration::DataRegistration(HMODULE module, UINT type, UINT id, const unsigned char* data, size_t size)
+    : module_(module) {
+    Resources& r = resources();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.modules[module_].data.push_back(DataTable{this, type, id, data, size});
+}
+
+DataRegistration::~DataRegistration() {
+    dropOwned(module_, &ModuleResources::data, this);
+}
+
+bool findResourceData(HMODULE module, UINT type, UINT id, const unsigned char*& data, size_t& size) {
+    std::lock_guard<std::mutex> lock(resources().mutex);
+    if (ModuleResources* m = moduleResources(module)) {
+        for (const DataTable& t : m->data) {
+            if (t.type == type && t.id == id) {
+                data = t.data;
+                size = t.size;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 VersionRegistration::VersionRegistration(HMODULE module, ULONGLONG fileVersion, ULONGLONG productVersion,
                                          const RzVersionValue* values, size_t count)
     : module_(module) {
@@ -243,6 +278,70 @@ std::string loadString(HMODULE module, UINT id) {
 }
 
 }  // namespace rz
+
+// A found resource: the handle points at its entry (module, type, id) kept here for ever, so a
+// stale handle never points at freed memory.
+struct HRSRC__ {
+    HMODULE module;
+    UINT type;
+    UINT id;
+};
+
+namespace {
+struct Found {
+    std::mutex mu;
+    std::vector<std::unique_ptr<HRSRC__>> entries;
+};
+Found& found() {
+    static Found* f = new Found;
+    return *f;
+}
+UINT numberOf(LPCSTR name) {
+    return IS_INTRESOURCE(name) ? static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)) : 0;
+}
+}  // namespace
+
+HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type) {
+    UINT id = numberOf(name), kind = numberOf(type);
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    if (!id || !kind || !rz::findResourceData(module, kind, id, data, size)) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    if (!module) module = GetModuleHandle(nullptr);
+    Found& f = found();
+    std::lock_guard<std::mutex> lock(f.mu);
+    for (auto& e : f.entries) {
+        if (e->module == module && e->type == kind && e->id == id) return e.get();
+    }
+    f.entries.push_back(std::make_unique<HRSRC__>(HRSRC__{module, kind, id}));
+    return f.entries.back().get();
+}
+
+HGLOBAL LoadResource(HMODULE, HRSRC resource) {
+    if (!resource) return nullptr;
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    if (!rz::findResourceData(resource->module, resource->type, resource->id, data, size)) return nullptr;
+    return const_cast<unsigned char*>(data);
+}
+
+LPVOID LockResource(HGLOBAL data) {
+    return data;
+}
+
+DWORD SizeofResource(HMODULE, HRSRC resource) {
+    if (!resource) return 0;
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    if (!rz::findResourceData(resource->module, resource->type, resource->id, data, size)) return 0;
+    return static_cast<DWORD>(size);
+}
+
+BOOL FreeResource(HGLOBAL) {
+    return FALSE;
+}
 
 int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int size) {
     if (!buffer || size <= 0) {

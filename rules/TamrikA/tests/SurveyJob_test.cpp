@@ -163,6 +163,48 @@ TEST_F(SurveyJob, InformationRecordsResultFoldersResultsAndOriginals) {
     EXPECT_TRUE(RulePackJob::records().empty());
 }
 
+// The sub-files the shipped master specifies, on one medium: each read by its pack (topographic
+// TamrikE, river TamrikH), taking over the record that names its division and registering the
+// result its file lists in the numbered result folder.
+TEST_F(SurveyJob, TheShippedSubFilesAreReadByTheirPacks) {
+    struct Division {
+        std::string folder, file, subdivision, resultName;
+        unsigned int fileKind, resultKind, originalKind;
+    };
+    const std::vector<Division> divisions = {{"CHIKEI", "SURV_CHI.XML", "地形測量", "CZ1D0001.TXT", 6131, 6141, 6142},
+                                             {"KASEN", "SURV_KSN.XML", "河川測量", "KS1D0001.TXT", 6151, 6161, 6162}};
+    std::string records;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const Division& division : divisions) {
+        const std::string folder = "SURVEY/" + division.folder;
+        records += "<測量情報><測量細区分>" + division.subdivision + "</測量細区分><測量記録フォルダパス名>" + folder +
+                   "/WORK</測量記録フォルダパス名><測量成果フォルダパス名>" + folder +
+                   "/DATA/DATA_1</測量成果フォルダパス名><対象区域番号>001</対象区域番号></測量情報>";
+        files.push_back({folder + "/" + division.file,
+                         "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!DOCTYPE surv_d_data SYSTEM \"SURV_D01.DTD\">\r\n"
+                         "<surv_d_data DTD_version=\"01\"><測量成果情報><測量区分フォルダ名>" + division.folder +
+                             "</測量区分フォルダ名><測量成果区分フォルダ名>DATA</測量成果区分フォルダ名>"
+                             "<測量細区分フォルダ名>DATA_1</測量細区分フォルダ名><測量成果名称>成果表</測量成果名称>" +
+                             fileElement(division.resultName) + "</測量成果情報></surv_d_data>"});
+        files.push_back({folder + "/SURV_D01.DTD",
+                         rz::test::readFile(rz::join(masterFolder, "DOBOKU/SURVEY/H15_03/" + division.folder + "/SURV_D01.DTD"))});
+        files.push_back({folder + "/DATA/DATA_1/" + division.resultName, "1"});
+    }
+    const std::string medium = writeMedium(surveyFile(records, "地形・河川測量業務"), "", files);
+    ASSERT_EQ(read({medium}), 2) << logTail();
+    EXPECT_EQ(namesOf(nodesOf(tamrik::kSurveyInfoKind)), (std::vector<std::string>{"地形測量", "河川測量"}));
+    for (const Division& division : divisions) {
+        SCOPED_TRACE(division.folder);
+        EXPECT_EQ(nodesOf(division.fileKind).size(), 1u);
+        EXPECT_EQ(nodesOf(division.resultKind).size(), 1u) << logTail();
+        EXPECT_EQ(namesOf(nodesOf(division.originalKind)), (std::vector<std::string>{division.resultName}));
+    }
+    EXPECT_TRUE(nodesOf(999001).empty()) << ::testing::PrintToString(namesOf(nodesOf(999001)));
+    EXPECT_TRUE(RulePackJob::records().empty()) << ::testing::PrintToString(RulePackJob::records());
+    // their previews are made from the masters' stylesheet
+    EXPECT_TRUE(logLinesWith("プレビューで使用するHTMLファイルの作成に失敗しました。").empty()) << logTail();
+}
+
 TEST_F(SurveyJob, HostileFolderAndFileNamesRegisterNothingOutsideTheMedium) {
     const std::string kiten =
         "<kitendata DTD_version=\"01\">" +

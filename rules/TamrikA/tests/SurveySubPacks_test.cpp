@@ -95,6 +95,32 @@ TEST_F(SurveySubPacks, EachPackHandsOutItsTableAndLeavesTheRestToTheEngine) {
     }
 }
 
+// The shipped specs of the H15_03 sub-files load their packs with their own masters.
+TEST_F(SurveySubPacks, TheShippedSubFileSpecsLoadTheirPacks) {
+    expectLoadedEdition(loadRule("H15_03", "SURV_CHI.XML", "1"),
+                        {"TamrikE", [] { return static_cast<RuleImpl*>(chikei::Rule::getInstance()); }},
+                        "H15_03_SURV_CHI.XML_1", "SURV_CHI.XML", {101, 102, 103, 116, 117}, "/SURVEY/H15_03/CHIKEI/");
+    ASSERT_NE(packRule("TamrikH"), nullptr);
+    expectLoadedEdition(loadRule("H15_03", "SURV_KSN.XML", "1"), {"TamrikH", [] { return packRule("TamrikH"); }},
+                        "H15_03_SURV_KSN.XML_1", "SURV_KSN.XML", {101, 102, 103, 116, 117}, "/SURVEY/H15_03/KASEN/");
+}
+
+// The shipped specs of the H16_06 sub-files: topographic (TamrikF), levelling (K), river (J), route (L).
+TEST_F(SurveySubPacks, TheShippedH16_06SubFileSpecsLoadTheirPacks) {
+    const std::vector<std::vector<std::string>> divisions = {{"CHIKEI", "SURV_CHI.XML", "TamrikF"},
+                                                             {"SUIJUN", "SURV_SJN.XML", "TamrikK"},
+                                                             {"KASEN", "SURV_KSN.XML", "TamrikJ"},
+                                                             {"ROSEN", "SURV_RSN.XML", "TamrikL"}};
+    for (const auto& division : divisions) {
+        SCOPED_TRACE(division[0]);
+        const std::string pack = division[2];
+        ASSERT_NE(packRule(pack), nullptr);
+        expectLoadedEdition(loadRule("H16_06", division[1], "1"), {pack, [pack] { return packRule(pack); }},
+                            "H16_06_" + division[1] + "_1", division[1], {101, 102, 103, 116, 117},
+                            "/SURVEY/H16_06/" + division[0] + "/");
+    }
+}
+
 // Each pack traces its start and end once, after the packs it is built on.
 TEST(SurveySubPackEntry, LoadingEachPackTracesItsStartAndEnd) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> packs = {

@@ -1,13 +1,15 @@
 // What the rule packs use of the XML wrapper, as one contract: a loaded document and its root, the
 // element walk from a start node, node lists, navigation, an element's value (its tag name), text
 // as the value of the first child, new elements appended with attributes in the node's own
-// document, and failures that throw.
+// document, descendants of a node by tag, absent attributes, code page 932 texts, loads that fail
+// without throwing, and failures that throw.
 #include <quenta/Xcs270XmlDOMDocument.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlException.h>
 #include <quenta/Xcs270XmlNode.h>
 #include <quenta/Xcs270XmlNodeIterator.h>
 #include <quenta/Xcs270XmlNodeList.h>
+#include <quenta/XmlDocumentFactory.h>
 
 #include <testkit/testkit.h>
 
@@ -108,6 +110,34 @@ TEST_F(QuentaContract, FailuresOfDomAccessThrow) {
     EXPECT_THROW(root.appendChild(other.getDocument().getDocumentElement()), Xcs270XmlException);
     // text nodes take no attribute
     EXPECT_THROW(root.getFirstChild().getFirstChild().getFirstChild().setAttribute("a", "b"), Xcs270XmlException);
+}
+
+TEST_F(QuentaContract, ANodeListsItsDescendantsByTagAtAnyDepthAndAbsentAttributesAreEmpty) {
+    const Xcs270XmlNode root = document.getDocument().getDocumentElement();
+    const Xcs270XmlNodeList below = root.getElementsByTagName(std::string("業務名称"));
+    ASSERT_EQ(below.getLength(), 2);
+    EXPECT_EQ(below.item(1).getFirstChild().getValue(), std::string("二件目"));
+    const Xcs270XmlNode second = below.item(1).getParentNode();
+    const Xcs270XmlNodeList mine = second.getElementsByTagName(std::string("業務名称"));
+    ASSERT_EQ(mine.getLength(), 1);
+    EXPECT_EQ(mine.item(0), below.item(1));
+    EXPECT_EQ(second.getElementsByTagName(std::string("住所")).getLength(), 0);
+    EXPECT_EQ(root.getAttribute("DTD_version"), "");
+    // texts reach the caller as code page 932 bytes ("表示" is 0x95 0x5C 0x8E 0xA6: a trail byte '\')
+    EXPECT_EQ(below.item(0).getFirstChild().getValue(), std::string("\x95\x5C\x8E\xA6"));
+}
+
+TEST_F(QuentaContract, ALoadThatFailsAnswersFalseWithoutThrowing) {
+    const std::string folder = rz::test::makeTempDir("quenta-bad");
+    rz::test::writeFile(folder + "/BROKEN.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<a><b></a>\r\n");
+    rz::test::writeFile(folder + "/EMPTY.XML", "");
+    for (const char* name : {"BROKEN.XML", "EMPTY.XML", "ABSENT.XML"}) {
+        std::unique_ptr<XmlDOMDocument> fresh(XmlDocumentFactory::createDocument());
+        ASSERT_NE(fresh, nullptr);
+        bool loaded = true;
+        EXPECT_NO_THROW(loaded = fresh->load(folder + "/" + name, false)) << name;
+        EXPECT_FALSE(loaded) << name;
+    }
 }
 
 }  // namespace

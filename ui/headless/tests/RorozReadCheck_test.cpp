@@ -506,7 +506,11 @@ TEST_F(RorozReadCheck, AnOlderPerUserMasterIsReplacedBeforeTheRunReadsIt) {
 TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
     const std::string medium = sample("design_h20_05_ok");
     const auto before = snapshot(medium);
-    ASSERT_EQ(run(medium), 0) << out << err;
+    {
+        // it never starts a display, not even one asked for that is not there
+        rz::test::ScopedEnvironment noDisplay({{"ROROZ_DISPLAY", "gtk"}, {"DISPLAY", ":4999"}});
+        ASSERT_EQ(run(medium), 0) << out << err;
+    }
     const std::string work = reported(out, u8"作業フォルダ");
     ASSERT_FALSE(work.empty()) << out;
     EXPECT_EQ(reported(out, u8"チェック結果"), work + "/WORK/CHECKRESULT.DXML");

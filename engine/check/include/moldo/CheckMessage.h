@@ -54,4 +54,6 @@ public:
     static std::string format(const std::string& text, std::initializer_list<Value> values);
     // Forgets the cached texts and the texts already warned about.
     static void clearCache();
+    // Counts the clearings, so that caches of other message masters follow the same lifetime.
+    static unsigned int cacheGeneration();
 };

@@ -28,11 +28,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CommonMasterOperator;
 class IMaster;
 class IThread;
+class LoadMapMasterOperator;
 class Properties;
 class SpecOperator;
 class WorkAreaManager;
@@ -121,7 +123,27 @@ public:
     virtual void deleteChildren();
 
 protected:
+    // A medium's management files that the reading takes, each with its header.
+    typedef std::vector<std::pair<std::string, XMLFILE_INFO>> MANAGEMENT_FILES;
+
     int _createChildren(std::list<IImageReadItem*>& children) override;
+
+    // The steps of _createChildren that an edition varies.
+    // After a management file's header was read and logged: whether the file is taken for reading.
+    virtual bool takeManagementFile(const std::string& path, XmlFileInfoReader& header);
+    // Once the load map is open, with every file taken: false ends the medium's reading with no child.
+    virtual bool checkManagementFiles(const MANAGEMENT_FILES& files, LoadMapMasterOperator& loadMap);
+    // Whether `record` is the work's spec record that `wanted` describes (its file, DTD, spec key
+    // and guideline name; `wanted` also carries the matched record's class, control and rule id).
+    virtual bool isSpecRecordOf(const SPEC_INFO& record, const SPEC_INFO& wanted);
+    // A check record (type 1, "データチェック結果") of the reading on a file of the medium.
+    static Properties* newCheckRecord(const std::string& fileName, unsigned int medium, const char* evaluation,
+                                      const std::string& message);
+    // An error of the reading on a file of the current medium: the image-read line and its check record.
+    void reportReadingError(const std::string& fileName, const std::string& message);
+    // The notice of a management file whose guideline standard is outside the known ones;
+    // `named` when the notice names the file (its image-read line then goes without the name).
+    virtual std::string outsideStandardNotice(const std::string& name, const std::string& standard, bool& named);
 
     bool initSetting();
     bool setMySpecs();

@@ -15,6 +15,8 @@
 #include <mfc/file.h>
 #include <mfc/formatstring.h>
 #include <mfc/frame.h>
+#include <mfc/gdi.h>
+#include <mfc/geometry.h>
 #include <mfc/menu.h>
 #include <mfc/object.h>
 #include <mfc/rebar.h>

@@ -58,6 +58,9 @@ public:
 
     // Sets the state of the bar's items through CCmdUI requests routed to pTarget.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+    // The bar's size in a frame: its own height (or width), stretched across the frame when
+    // bStretch (32767 stands for "all there is").
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -70,5 +73,7 @@ protected:
     void PostNcDestroy() override;
 
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // WM_SIZEPARENT of the frame's RepositionBars: the bar takes its room from the rectangle.
+    afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

@@ -1,10 +1,12 @@
 // Frame windows: CFrameWnd routes commands to itself and then to the application; an MDI frame
 // offers them to its active child frame first. Frames are made with new and delete themselves
-// when their window is destroyed.
+// when their window is destroyed. An MDI frame's children live in its MDI client ("MDIClient"),
+// which keeps the active one (WM_MDIACTIVATE, WM_MDIGETACTIVE) and cascades and tiles them.
 #pragma once
 
 #include <mfc/menu.h>
 #include <mfc/wnd.h>
+#include <win32/input.h>
 
 class CControlBar;
 
@@ -13,6 +15,15 @@ class CControlBar;
 #define AFX_IDW_STATUS_BAR 0xE801u
 #define AFX_IDW_REBAR 0xE804u
 #define AFX_IDS_IDLEMESSAGE 0xE001u
+#define AFX_IDW_DOCKBAR_TOP 0xE81Bu
+#define ID_WINDOW_NEW 0xE130u
+#define ID_WINDOW_ARRANGE 0xE131u
+#define ID_WINDOW_CASCADE 0xE132u
+#define ID_WINDOW_TILE_HORZ 0xE133u
+#define ID_WINDOW_TILE_VERT 0xE134u
+#define ID_APP_EXIT 0xE141u
+#define MDITILE_VERTICAL 0x0000u
+#define MDITILE_HORIZONTAL 0x0001u
 
 struct CCreateContext {
     CRuntimeClass* m_pNewViewClass = nullptr;
@@ -29,6 +40,7 @@ public:
     ~CFrameWnd() override;
 
     BOOL m_bAutoMenuEnable = TRUE;
+    HACCEL m_hAccelTable = nullptr;  // from the frame resource's ACCELERATORS
     UINT m_nIDHelp = 0;
     UINT m_nIDTracking = 0;
     UINT m_nIDLastMessage = 0;
@@ -38,12 +50,15 @@ public:
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                         const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
                         DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
-    // The title is the first line of string resource nIDResource.
+    // The title is the first line of string resource nIDResource; the menu, icon and accelerators
+    // are the resources of that number.
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
 
     BOOL IsFrameWnd() const override;
     virtual CFrameWnd* GetActiveFrame();
+    // The control bars take their room from the client area (RepositionBars); the view or the MDI
+    // client (AFX_IDW_PANE_FIRST) gets the rest.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
     void DelayRecalcLayout(BOOL bNotify = TRUE);
     virtual void ActivateFrame(int nCmdShow = -1);
@@ -55,14 +70,22 @@ public:
     CString GetTitle() const { return m_strTitle; }
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The frame's accelerators for the keys of its windows.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
 
+    BOOL m_bInRecalcLayout = FALSE;
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The prompt of the highlighted menu item in the message bar; the idle prompt when the menu
+    // closes.
+    afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     // The update pass of the pop-up's items: each item's CCmdUI goes through OnCmdMsg.
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
@@ -89,13 +112,14 @@ public:
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
-
-private:
-    friend class CMDIChildWnd;
-    HWND m_hWndActiveChild = nullptr;
+    // ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ and ID_WINDOW_TILE_VERT to the MDI client.
+    afx_msg BOOL OnMDIWindowCmd(UINT nID);
+    afx_msg void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 };
 
 class CMDIChildWnd : public CFrameWnd {
@@ -115,7 +139,6 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

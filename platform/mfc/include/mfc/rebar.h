@@ -50,6 +50,10 @@ public:
 
     // The bands' bars update themselves.
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // As high as its rows of bands.
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // A change of the rows' height lays the frame out again.
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
     BOOL addBar(CWnd* pBar, REBARBANDINFO& info);

@@ -7,6 +7,7 @@
 #include <mfc/controlbar.h>
 #include <mfc/cstring.h>
 
+#include <string>
 #include <vector>
 
 #define SBPS_NORMAL 0x0000u
@@ -43,8 +44,12 @@ public:
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
 protected:
+    // The panes' right edges: the stretching pane takes what the others leave.
+    void updateParts();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
@@ -59,5 +64,6 @@ private:
     };
     std::vector<Pane> m_panes;
     bool valid(int nIndex) const { return nIndex >= 0 && static_cast<size_t>(nIndex) < m_panes.size(); }
+    int textWidth(const std::string& text);
     void showPane(int nIndex);
 };

@@ -96,9 +96,16 @@ public:
     CToolBarCtrl& GetToolBarCtrl() const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
 protected:
+    // CBRS_FLYBY: the frame's message bar shows the prompt of the button under the mouse.
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    DECLARE_MESSAGE_MAP()
+
     SIZE m_sizeButton{23, 22};
+    int m_nFlyby = -1;
     SIZE m_sizeImage{16, 15};
     UINT m_nIDBitmap = 0;
 

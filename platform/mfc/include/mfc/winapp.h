@@ -85,6 +85,11 @@ public:
 
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
+protected:
+    // ID_APP_EXIT: the main window is asked to close.
+    afx_msg void OnAppExit();
+    DECLARE_MESSAGE_MAP()
+
 private:
     CString m_appName;
     CString m_registryKey;

@@ -9,12 +9,16 @@
 #include <mfc/cmdtarget.h>
 #include <mfc/cmdui.h>
 #include <mfc/cstring.h>
+#include <mfc/geometry.h>
 #include <win32/types.h>
 #include <win32/window.h>
 
+class CDC;
+class CFont;
 class CFrameWnd;
 class CMenu;
 struct CCreateContext;
+struct HDROP__;
 
 // Reflected notifications: a parent sends a control's WM_COMMAND / WM_NOTIFY back to the control
 // as WM_REFLECT_BASE + the message.
@@ -24,6 +28,14 @@ struct CCreateContext;
 #define WM_SETMESSAGESTRING 0x0362u
 #define WM_INITIALUPDATE 0x0364u
 #define WM_KICKIDLE 0x036Au
+// Sent by RepositionBars to each child: a control bar takes its room from the record's rectangle.
+#define WM_SIZEPARENT 0x0361u
+struct AFX_SIZEPARENTPARAMS {
+    void* hDWP;
+    RECT rect;  // what is left of the parent's client area
+    SIZE sizeTotal;
+    BOOL bStretch;
+};
 
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)                                                \
     {RZ_WM_COMMAND + WM_REFLECT_BASE, (UINT)(WORD)(wNotifyCode), 0, 0, AfxSig_cmd, \
@@ -90,6 +102,32 @@ public:
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE,
                                   BOOL bOnlyPerm = FALSE);
 
+    // Lays out the control bars among the children (ids nIDFirst to nIDLast, each by
+    // WM_SIZEPARENT) and gives what is left to the child nIDLeftOver; with reposQuery only puts
+    // what is left in *lpRectParam.
+    enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2, reposNoPosLeftOver = 0x8000 };
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
+
+    // Painting.
+    CDC* GetDC();  // a temporary object; give it back with ReleaseDC
+    CDC* GetWindowDC();
+    int ReleaseDC(CDC* pDC);
+    void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
+    void ValidateRect(LPCRECT lpRect);
+    BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, HRGN hrgnUpdate = nullptr,
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, HRGN hrgnUpdate, LPRECT lpRectUpdate,
+                       UINT flags);
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const;
+
+    // Timers, capture.
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
+    BOOL KillTimer(UINT_PTR nIDEvent);
+    CWnd* SetCapture();
+    static CWnd* PASCAL GetCapture();
+
     // The tree.
     virtual BOOL IsFrameWnd() const;
     CWnd* GetParent() const;
@@ -152,9 +190,97 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnMouseLeave();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
+    afx_msg void OnDropFiles(HDROP__* hDropInfo);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
 
     DECLARE_MESSAGE_MAP()
 };
+
+// The window-message handlers' thunks that need CWnd and CPoint.
+namespace rz::afx {
+template <auto F>
+BOOL msg_mouse(CCmdTarget* t, RzAfxCall& c) {
+    (self<F>(t)->*F)(static_cast<UINT>(c.wParam), CPoint(c.lParam));
+    return TRUE;
+}
+template <auto F>
+BOOL msg_wheel(CCmdTarget* t, RzAfxCall& c) {
+    c.lResult = (self<F>(t)->*F)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)), CPoint(c.lParam));
+    return TRUE;
+}
+template <auto F>
+BOOL msg_key(CCmdTarget* t, RzAfxCall& c) {
+    (self<F>(t)->*F)(static_cast<UINT>(c.wParam), LOWORD(c.lParam), HIWORD(c.lParam));
+    return TRUE;
+}
+template <auto F>
+BOOL msg_wnd(CCmdTarget* t, RzAfxCall& c) {
+    (self<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)));
+    return TRUE;
+}
+template <auto F>
+BOOL msg_wnd_l(CCmdTarget* t, RzAfxCall& c) {
+    (self<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)));
+    return TRUE;
+}
+template <auto F>
+BOOL msg_setcursor(CCmdTarget* t, RzAfxCall& c) {
+    c.lResult = (self<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam), HIWORD(c.lParam));
+    return TRUE;
+}
+template <auto F>
+BOOL msg_contextmenu(CCmdTarget* t, RzAfxCall& c) {
+    (self<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), CPoint(c.lParam));
+    return TRUE;
+}
+template <auto F>
+BOOL msg_dropfiles(CCmdTarget* t, RzAfxCall& c) {
+    (self<F>(t)->*F)(reinterpret_cast<HDROP__*>(c.wParam));
+    return TRUE;
+}
+template <auto F>
+BOOL msg_menuselect(CCmdTarget* t, RzAfxCall& c) {
+    (self<F>(t)->*F)(LOWORD(c.wParam), HIWORD(c.wParam), reinterpret_cast<HMENU>(c.lParam));
+    return TRUE;
+}
+}  // namespace rz::afx
+
+#define ON_WM_PAINT() {0x000Fu, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_v<&ThisClass::OnPaint>},
+#define ON_WM_MOUSEMOVE() {0x0200u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_mouse<&ThisClass::OnMouseMove>},
+#define ON_WM_LBUTTONDOWN() {0x0201u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_mouse<&ThisClass::OnLButtonDown>},
+#define ON_WM_LBUTTONUP() {0x0202u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_mouse<&ThisClass::OnLButtonUp>},
+#define ON_WM_LBUTTONDBLCLK() {0x0203u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_mouse<&ThisClass::OnLButtonDblClk>},
+#define ON_WM_RBUTTONDOWN() {0x0204u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_mouse<&ThisClass::OnRButtonDown>},
+#define ON_WM_RBUTTONUP() {0x0205u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_mouse<&ThisClass::OnRButtonUp>},
+#define ON_WM_MOUSEWHEEL() {0x020Au, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_wheel<&ThisClass::OnMouseWheel>},
+#define ON_WM_MOUSELEAVE() {0x02A3u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_v<&ThisClass::OnMouseLeave>},
+#define ON_WM_KEYDOWN() {0x0100u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_key<&ThisClass::OnKeyDown>},
+#define ON_WM_KEYUP() {0x0101u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_key<&ThisClass::OnKeyUp>},
+#define ON_WM_CHAR() {0x0102u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_key<&ThisClass::OnChar>},
+#define ON_WM_SETFOCUS() {0x0007u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_wnd<&ThisClass::OnSetFocus>},
+#define ON_WM_KILLFOCUS() {0x0008u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_wnd<&ThisClass::OnKillFocus>},
+#define ON_WM_SETCURSOR() {0x0020u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_setcursor<&ThisClass::OnSetCursor>},
+#define ON_WM_CONTEXTMENU() {0x007Bu, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_contextmenu<&ThisClass::OnContextMenu>},
+#define ON_WM_DROPFILES() {0x0233u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_dropfiles<&ThisClass::OnDropFiles>},
+#define ON_WM_MENUSELECT() {0x011Fu, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_menuselect<&ThisClass::OnMenuSelect>},
+#define ON_WM_CAPTURECHANGED() {0x0215u, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_wnd_l<&ThisClass::OnCaptureChanged>},
 
 // The window procedure of every window that a CWnd has taken over.
 LRESULT AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);

@@ -17,7 +17,9 @@ public:
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rz::test {
@@ -46,6 +48,20 @@ int runProcess(const std::vector<std::string>& args, std::string& standardOutput
 
 // The path of the running test program.
 std::string selfExe();
+
+// Environment variables set (a null value: unset) for as long as the object lives, then put back
+// as they were; for the child processes a test starts.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(std::initializer_list<std::pair<std::string, const char*>> values);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::string>> saved_;
+    std::vector<std::string> unset_;
+};
 
 }  // namespace rz::test
 

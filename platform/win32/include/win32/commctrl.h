@@ -1,23 +1,30 @@
-// The common controls that frames are built from, without a display: tool bars
-// ("ToolbarWindow32"), rebars ("ReBarWindow32") and status bars ("msctls_statusbar32") keep their
-// buttons, bands and parts in the control and answer their messages, so a frame's bars can be
-// built, updated and read back headless. A rebar passes its children's WM_COMMAND and WM_NOTIFY
-// on to its parent. Layout is kept simple: buttons sit side by side from the left edge.
+// The common controls that frames are built from: tool bars ("ToolbarWindow32"), rebars
+// ("ReBarWindow32") and status bars ("msctls_statusbar32") keep their buttons, bands and parts in
+// the control, answer their messages, lay themselves out, paint and take the mouse, so a frame's
+// bars can be built, updated, clicked and read back headless as on screen.
+//
+// A tool bar's buttons sit side by side from the left edge; a button with a text shows it below
+// its image, and is as wide as the wider of the two within TB_SETBUTTONWIDTH's bounds. Images come
+// from bitmap strips (TB_ADDBITMAP: a module's BITMAP resource, or a bitmap handle with a null
+// module), whose greys are mapped to the 3-D colours and whose button-face colour is transparent.
+// A flat tool bar raises the button under the mouse; a pressed or checked button is sunk, a
+// disabled one embossed grey. A click sends WM_COMMAND (BN_CLICKED) to the parent.
+// A rebar lays its bands out in rows (RBBS_BREAK starts one), each with a gripper, its child
+// placed in it and the last band of a row taking the rest; it passes its children's WM_COMMAND
+// and WM_NOTIFY on to its parent and tells it RBN_HEIGHTCHANGE when its height changes.
+// A status bar draws its parts sunk (SBT_NOBORDERS: flat), their texts, and a size grip at the
+// bottom right (SBARS_SIZEGRIP).
 #pragma once
 
 #include <win32/types.h>
 #include <win32/window.h>
 
-struct HBITMAP__;
-typedef HBITMAP__* HBITMAP;
-struct HFONT__;
-typedef HFONT__* HFONT;
-typedef DWORD COLORREF;
-
-#ifndef WM_SETFONT
-#define WM_SETFONT 0x0030u
-#define WM_GETFONT 0x0031u
-#endif
+// Notification codes of WM_NOTIFY.
+#define NM_FIRST 0u
+#define NM_CLICK (NM_FIRST - 2u)
+#define NM_RCLICK (NM_FIRST - 5u)
+#define NM_CUSTOMDRAW (NM_FIRST - 12u)
+#define RBN_HEIGHTCHANGE (0u - 831u)
 
 // Tool bars.
 #define TBSTYLE_BUTTON 0x0000u
@@ -118,6 +125,9 @@ typedef TBBUTTONINFOA TBBUTTONINFO;
 #define TB_SETMAXTEXTROWS (WM_USER + 60)
 #define TB_GETBUTTONINFO (WM_USER + 65)  // command (or index with TBIF_BYINDEX), TBBUTTONINFO*
 #define TB_SETBUTTONINFO (WM_USER + 66)
+#define TB_HITTEST (WM_USER + 69)      // 0, POINT* → index, or -1 - the nearest index when between
+#define TB_GETHOTITEM (WM_USER + 71)
+#define TB_SETHOTITEM (WM_USER + 72)
 #define TB_SETEXTENDEDSTYLE (WM_USER + 84)
 #define TB_GETEXTENDEDSTYLE (WM_USER + 85)
 
@@ -189,8 +199,10 @@ typedef REBARBANDINFO* LPREBARBANDINFO;
 #define RB_GETBANDINFO (WM_USER + 29)  // index, REBARBANDINFO* (fMask says what to fill) → ok
 #define RB_MINIMIZEBAND (WM_USER + 30)
 #define RB_MAXIMIZEBAND (WM_USER + 31)  // index, use ideal size
+#define RB_GETBARHEIGHT (WM_USER + 27)  // → the height of all rows
 
 // Status bars.
+#define SBARS_SIZEGRIP 0x0100u
 #define SBT_NOBORDERS 0x0100u
 #define SBT_POPOUT 0x0200u
 #define SBT_RTLREADING 0x0400u

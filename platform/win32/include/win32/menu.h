@@ -1,7 +1,11 @@
-// Menus without a display: a menu handle holds its items (text, command id or sub-menu, state)
-// in the process's menu table, so menu bars and pop-ups can be built, merged, updated and read
-// back headless. Menus come from code (CreateMenu, AppendMenu …) or from a menu resource
-// registered with RZ_MENU (see resource.h). Nothing is drawn; DrawMenuBar only checks the window.
+// Menus: a menu handle holds its items (text, command id or sub-menu, state) in the process's
+// menu table, so menu bars and pop-ups can be built, merged, updated and read back headless.
+// Menus come from code (CreateMenu, AppendMenu …) or from a menu resource (resource.h). A
+// window's menu is drawn as the menu bar of its non-client area; a menu opens by the mouse, by
+// Alt or F10 and the arrows, or by an item's mnemonic (Alt+letter), in a modal loop (window.h)
+// that sends WM_INITMENUPOPUP before a pop-up shows and WM_MENUSELECT as items are highlighted,
+// and ends with WM_COMMAND of the chosen item. Headless without a test's hook a menu closes at
+// once with no choice.
 #pragma once
 
 #include <win32/types.h>
@@ -104,6 +108,24 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);
 BOOL GetMenuItemInfo(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFO info);
 BOOL SetMenuItemInfo(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFO info);
 BOOL InsertMenuItem(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFO info);
+
+// Pop-up menus at a screen point.
+#define TPM_LEFTBUTTON 0x0000u
+#define TPM_RIGHTBUTTON 0x0002u
+#define TPM_LEFTALIGN 0x0000u
+#define TPM_CENTERALIGN 0x0004u
+#define TPM_RIGHTALIGN 0x0008u
+#define TPM_TOPALIGN 0x0000u
+#define TPM_VCENTERALIGN 0x0010u
+#define TPM_BOTTOMALIGN 0x0020u
+#define TPM_NONOTIFY 0x0080u
+#define TPM_RETURNCMD 0x0100u
+// With TPM_RETURNCMD the chosen command (0: none); otherwise WM_COMMAND goes to the window and
+// the answer is whether one was chosen.
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND hWnd, const RECT* rect);
+BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND hWnd, void* params);
+// Closes the menu of this thread's menu loop.
+BOOL EndMenu();
 
 // A new menu built from the module's menu resource (RZ_MENU); null module is the program.
 // Null (ERROR_RESOURCE_NAME_NOT_FOUND) when the module has no such menu.

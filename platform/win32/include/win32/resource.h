@@ -1,13 +1,14 @@
-// Resources compiled into each binary as C++ tables and registered under the binary's own module
-// when it loads (and dropped when it unloads), so the same id in two libraries gives each its own
-// text. One source file of a library declares, at namespace scope:
+// Resources compiled into each binary and registered under the binary's own module when it
+// loads (and dropped when it unloads), so the same id in two libraries gives each its own text.
+// A library keeps them in one script of ours, res/<Name>.rzrc, which the resource compiler
+// (tools/rzrc, CMake's roroz_resources) turns into a C++ source of these registrations: string
+// tables, menus, accelerators, tool bars, dialogs, bitmaps, icons, cursors and the version block.
+// The RZ_ macros below are what that source uses; code may also declare small tables by hand:
 //     RZ_STRING_TABLE({61258, "Rillow"}, {61259, "..."});
-//     RZ_VERSION_INFO(RZ_VERSION(1, 0, 0, 1), RZ_VERSION(1, 0, 0, 1),
-//                     {"FileDescription", "..."}, {"ProductName", "..."});
 //     RZ_MENU(128,
 //         RZ_POPUP("ファイル(&F)"), RZ_MENUITEM("終了(&X)", 0xE141), RZ_SEPARATOR, RZ_END_POPUP);
 //     RZ_TOOLBAR(128, 16, 15, 0x6001, 0x6066, RZ_TOOLBAR_SEPARATOR, 0x6259);
-// A tool bar's bitmap is the library's file of the same number; it is recorded by number only.
+// A tool bar's bitmap is the BITMAP resource of the same number.
 // The version block's string values sit in the language block "041104b0" (Japanese, Unicode).
 // Version queries find only modules that are loaded (the block lives in the module's memory).
 #pragma once
@@ -28,6 +29,34 @@
 #ifndef ERROR_RESOURCE_NAME_NOT_FOUND
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
 #endif
+
+// Resource types of FindResource. A BITMAP resource holds a DIB (a BMP file without its file
+// header), an ICON or CURSOR resource (RT_GROUP_ICON, RT_GROUP_CURSOR) the whole ICO or CUR
+// file, a DIALOG resource a dialog template (dialog.h), an ACCELERATORS resource entries of
+// four WORDs (flags, key, command, 0; the last with flag 0x80).
+#define RT_CURSOR MAKEINTRESOURCE(1)
+#define RT_BITMAP MAKEINTRESOURCE(2)
+#define RT_ICON MAKEINTRESOURCE(3)
+#define RT_MENU MAKEINTRESOURCE(4)
+#define RT_DIALOG MAKEINTRESOURCE(5)
+#define RT_STRING MAKEINTRESOURCE(6)
+#define RT_ACCELERATOR MAKEINTRESOURCE(9)
+#define RT_RCDATA MAKEINTRESOURCE(10)
+#define RT_GROUP_CURSOR MAKEINTRESOURCE(12)
+#define RT_GROUP_ICON MAKEINTRESOURCE(14)
+#define RT_VERSION MAKEINTRESOURCE(16)
+#define RT_TOOLBAR MAKEINTRESOURCE(241)
+
+struct HRSRC__;
+typedef HRSRC__* HRSRC;
+typedef HANDLE HGLOBAL;
+// A module's binary resource by number and type (null module: the program); null when absent.
+HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type);
+HGLOBAL LoadResource(HMODULE module, HRSRC resource);
+// The resource's bytes, which live as long as the module.
+LPVOID LockResource(HGLOBAL data);
+DWORD SizeofResource(HMODULE module, HRSRC resource);
+BOOL FreeResource(HGLOBAL data);
 
 struct RzStringResource {
     UINT id;
@@ -131,6 +160,20 @@ private:
 // the module has none of that id.
 bool loadMenuResource(HMODULE module, UINT id, std::vector<RzMenuResourceItem>& items);
 bool loadToolBarResource(HMODULE module, UINT id, ToolBarResource& toolBar);
+
+// A binary resource of a module (the resource compiler's output registers them).
+class DataRegistration {
+public:
+    DataRegistration(HMODULE module, UINT type, UINT id, const unsigned char* data, size_t size);
+    ~DataRegistration();
+    DataRegistration(const DataRegistration&) = delete;
+    DataRegistration& operator=(const DataRegistration&) = delete;
+
+private:
+    HMODULE module_;
+};
+// The bytes of a module's binary resource (null module: the program); false when it has none.
+bool findResourceData(HMODULE module, UINT type, UINT id, const unsigned char*& data, size_t& size);
 
 class VersionRegistration {
 public:

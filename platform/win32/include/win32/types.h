@@ -12,6 +12,8 @@ typedef int32_t LONG;
 typedef uint32_t ULONG;
 typedef int32_t INT;
 typedef uint16_t WORD;
+typedef int16_t SHORT;
+typedef uint16_t USHORT;
 typedef uint8_t BYTE;
 typedef int64_t LONGLONG;
 typedef uint64_t ULONGLONG;

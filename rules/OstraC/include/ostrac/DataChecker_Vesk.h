@@ -1,7 +1,7 @@
 // The client edition's check factory of the index file: OstraB's, whose whole run is skipped (no
 // check and no log line, not even the missing check master) when the client's pair master
 // "conf/Vesk_PAIR.XML" of the product's master folder lists the rule's control name under
-// "NoneTarget". The pair master is read on every run; one missing or unreadable skips nothing.
+// "NoneTarget" (the packs' shared client scope). One missing or unreadable skips nothing.
 #pragma once
 
 #include <ostrab/DataChecker.h>

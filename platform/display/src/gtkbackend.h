@@ -1,0 +1,92 @@
+// The GTK backend's private parts: one GTK window per top-level window of the GUI thread, the
+// drawing area that shows its back buffer, its input method, and the web views laid over it.
+#pragma once
+
+#include <win32/display_backend.h>
+#include <win32/input.h>
+
+#include <gtk/gtk.h>
+
+#include <map>
+#include <string>
+
+namespace rz::display::gtk {
+
+struct TopLevel {
+    HWND h = nullptr;
+    GtkWidget* window = nullptr;
+    GtkWidget* overlay = nullptr;
+    GtkWidget* area = nullptr;
+    GtkIMContext* im = nullptr;
+    bool popup = false;
+    bool focused = false;
+    std::string testPreedit;  // a test's composition, standing for the input method's
+    bool hasTestPreedit = false;
+};
+
+struct WebView {
+    HWND view = nullptr;
+    HWND top = nullptr;
+    GtkWidget* widget = nullptr;
+    GdkRectangle area{0, 0, 0, 0};
+};
+
+class GtkBackend : public Backend {
+public:
+    GtkBackend();
+    ~GtkBackend() override;
+
+    void create(HWND top, const TopLevelInfo& info) override;
+    void destroy(HWND top) override;
+    void show(HWND top, int command) override;
+    void place(HWND top, const RECT& screen) override;
+    void setTitle(HWND top, const std::string& utf8) override;
+    void present(HWND top, const std::vector<RECT>& damage) override;
+    void activate(HWND top) override;
+    void setCursor(HWND top, const CursorImage& cursor) override;
+    void grabPointer(HWND top, bool grab) override;
+    void imeFocus(HWND top, bool focus) override;
+    void imeCursor(HWND top, const RECT& caret) override;
+    void imeSetOpen(bool open) override;
+    void beep() override;
+    void iterate(int timeoutMs) override;
+    void wake() override;
+    void clipboardSetText(const std::string& utf8) override;
+    void clipboardSetImage(cairo_surface_t* image) override;
+    bool clipboardText(std::string& utf8) override;
+    cairo_surface_t* clipboardImage() override;
+    bool clipboardHas(UINT format) override;
+    void desktop(RECT& screen, RECT& workArea) override;
+    int scale() override;
+    double textScale() override;
+    void webCreate(HWND view, HWND top) override;
+    void webPlace(HWND view, const RECT& area, bool visible) override;
+    void webLoad(HWND view, const std::string& uri, bool scripts) override;
+    void webDestroy(HWND view) override;
+    cairo_surface_t* snapshot(HWND top) override;
+    void synthesizePointer(HWND top, int x, int y, int button, bool down) override;
+    void synthesizeScroll(HWND top, int x, int y, int notches) override;
+    void synthesizeKey(HWND top, UINT virtualKey, bool down, char32_t character) override;
+    void synthesizePreedit(HWND top, const std::string& utf8) override;
+    void synthesizeCommit(HWND top, const std::string& utf8) override;
+    void synthesizeDrop(HWND top, int x, int y, const std::vector<std::string>& uris) override;
+
+    TopLevel* topLevel(HWND h);
+    TopLevel* topLevelOf(GtkWidget* widget);
+    bool imeOpen() const { return imeOpen_; }
+    // The web views of a top-level window (the overlay asks where each goes).
+    WebView* webViewOf(GtkWidget* widget);
+
+private:
+    std::map<HWND, TopLevel> tops_;
+    std::map<HWND, WebView> views_;
+    bool imeOpen_ = true;
+    HWND grabbed_ = nullptr;
+    guint modifiers_ = 0;  // of the keys a test pressed
+};
+
+// Keys: the virtual key of a GDK key, and back (for tests).
+UINT virtualKeyOf(const GdkEventKey* event);
+guint keyvalOf(UINT virtualKey, char32_t character);
+
+}  // namespace rz::display::gtk

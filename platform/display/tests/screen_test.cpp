@@ -1,0 +1,134 @@
+// Windows on screen: what the tree paints is what X shows; a doubled window scale doubles the
+// back buffers and nothing else; windows larger than X allows are shown clamped.
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/display.h>
+#include <win32/window.h>
+#include <win32/process.h>
+#include <win32/sync.h>
+#include <win32/wingdi.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+LRESULT redProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        RECT r{10, 10, 60, 40};
+        FillRect(dc, &r, red);
+        DeleteObject(red);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    return DefWindowProc(h, message, wParam, lParam);
+}
+
+class Screen : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ui::startScreen()); }
+};
+
+TEST_F(Screen, ShowsWhatTheWindowPaints) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = redProc;
+    wc.lpszClassName = "RzRed";
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    RegisterClass(&wc);
+    HWND h = CreateWindowEx(0, "RzRed", "red", WS_POPUP, 100, 100, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(h);
+    ShowWindow(h, SW_SHOW);
+    ASSERT_TRUE(ui::pumpUntil([&] { return rz::display::presentedFrames(h) > 0; }));
+    ui::pumpUntilIdle();
+    HBITMAP shown = rz::display::screenshot(h);
+    HBITMAP drawn = rz::display::capture(h);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(drawn);
+    EXPECT_LT(rz::gdi::difference(shown, drawn, 8), 0.001);
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, shown);
+    EXPECT_EQ(GetPixel(dc, 30, 20), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 100, 80), GetSysColor(COLOR_WINDOW));
+    DeleteDC(dc);
+    DeleteObject(shown);
+    DeleteObject(drawn);
+    DestroyWindow(h);
+}
+
+// The window's rectangles and back buffer, one line.
+std::string describe(HWND h) {
+    RECT w{}, c{};
+    GetWindowRect(h, &w);
+    GetClientRect(h, &c);
+    SIZE b = rz::display::backBufferSize(h);
+    return "window " + std::to_string(w.left) + " " + std::to_string(w.top) + " " + std::to_string(w.right) + " " +
+           std::to_string(w.bottom) + " client " + std::to_string(c.right) + " " + std::to_string(c.bottom) +
+           " buffer " + std::to_string(b.cx) + " " + std::to_string(b.cy) + " scale " +
+           std::to_string(rz::display::bufferScale());
+}
+
+HWND shownWindow(int width, int height) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = redProc;
+    wc.lpszClassName = "RzRed";
+    RegisterClass(&wc);
+    HWND h = CreateWindowEx(0, "RzRed", "scaled", WS_OVERLAPPEDWINDOW, 30, 40, width, height, nullptr, nullptr,
+                            nullptr, nullptr);
+    ShowWindow(h, SW_SHOW);
+    ui::pumpUntil([&] { return rz::display::presentedFrames(h) > 0; });
+    return h;
+}
+
+TEST_F(Screen, ADoubledScaleDoublesTheBackBufferOnly) {
+    HWND h = shownWindow(200, 100);
+    std::string here = describe(h);
+    DestroyWindow(h);
+    EXPECT_NE(here.find("buffer 200 100 scale 1"), std::string::npos) << here;
+
+    std::string out = rz::test::makeTempDir("scale") + "/out.txt";
+    {
+        rz::test::ScopedEnvironment doubled({{"GDK_SCALE", "2"}});
+        ASSERT_EQ(rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=ScaleChild.Describe", "--", out}), 0);
+    }
+    std::string there = rz::test::readFile(out);
+    // the same rectangles in logical pixels, twice the pixels behind them
+    EXPECT_EQ(there.substr(0, there.find(" buffer")), here.substr(0, here.find(" buffer")));
+    EXPECT_NE(there.find("buffer 400 200 scale 2"), std::string::npos) << there;
+}
+
+TEST(ScaleChild, Describe) {
+    ASSERT_TRUE(ui::startScreen());
+    HWND h = shownWindow(200, 100);
+    // the window's picture at the doubled scale, read back: red where it paints red
+    HBITMAP shown = rz::display::screenshot(h);
+    ASSERT_TRUE(shown);
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, shown);
+    EXPECT_EQ(GetPixel(dc, 30, 20), RGB(255, 0, 0));
+    DeleteDC(dc);
+    DeleteObject(shown);
+    std::string path = ::testing::internal::GetArgvs().back();
+    std::ofstream(path) << describe(h);
+    DestroyWindow(h);
+}
+
+TEST_F(Screen, AHugeWindowIsShownClamped) {
+    HWND h = shownWindow(100000, 60);
+    RECT r{};
+    GetWindowRect(h, &r);
+    EXPECT_EQ(r.right - r.left, 100000);  // the tree keeps what it was asked
+    SIZE b = rz::display::backBufferSize(h);
+    EXPECT_EQ(b.cx, 32767);
+    EXPECT_EQ(b.cy, 60);
+    EXPECT_GT(rz::display::presentedFrames(h), 0u);
+    DestroyWindow(h);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#include "commctrl/common.h"
+#include "controls.h"
+
+#include <string>
+
+WNDPROC rz::detail::controlProc(const char* className) {
+    std::string n = className ? className : "";
+    if (n == "ToolbarWindow32") return &rz::controls::toolBarProc;
+    if (n == "ReBarWindow32") return &rz::controls::reBarProc;
+    if (n == "msctls_statusbar32") return &rz::controls::statusBarProc;
+    return &DefWindowProc;
+}

@@ -1,0 +1,210 @@
+// GDI on memory DCs: shapes, masks and text drawn into a bitmap give the reference picture;
+// DrawText's layout with the fixed metrics of headless runs; bitmaps beyond the largest side.
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/window.h>
+#include <win32/wingdi.h>
+
+#include <algorithm>
+#include <string>
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+const std::string kReferences = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
+
+// A 12-pixel gothic (9 points at 96 dpi): headless, 6 pixels a single-byte character, 12 a
+// double-byte one.
+HFONT gothic12() {
+    LOGFONT lf{};
+    lf.lfHeight = -12;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::string face = "ＭＳ Ｐゴシック";
+    face.copy(lf.lfFaceName, sizeof lf.lfFaceName - 1);
+    return CreateFontIndirect(&lf);
+}
+
+BITMAPINFO colourBitmap(int width, int height) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    return bi;
+}
+
+// A copy of what the DC's bitmap holds (the comparison takes it).
+HBITMAP copyOf(HDC dc, int width, int height) {
+    HDC copyDC = CreateCompatibleDC(dc);
+    BITMAPINFO bi = colourBitmap(width, height);
+    HBITMAP copy = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    HGDIOBJ was = SelectObject(copyDC, copy);
+    BitBlt(copyDC, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    SelectObject(copyDC, was);
+    DeleteDC(copyDC);
+    return copy;
+}
+
+class MemoryDC : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dc = CreateCompatibleDC(nullptr);
+        // a memory DC's compatible bitmap would be one bit deep
+        BITMAPINFO bi = colourBitmap(160, 120);
+        bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, nullptr, nullptr, 0);
+        ASSERT_TRUE(bitmap);
+        old = SelectObject(dc, bitmap);
+        font = gothic12();
+        oldFont = SelectObject(dc, font);
+    }
+    void TearDown() override {
+        SelectObject(dc, oldFont);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    HFONT font = nullptr;
+    HGDIOBJ oldFont = nullptr;
+};
+
+TEST_F(MemoryDC, ShapesMasksAndTextGiveTheReferencePicture) {
+    RECT all{0, 0, 160, 120};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 160));
+    HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 128, 0));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, hatch);
+    Rectangle(dc, 4, 4, 60, 40);
+    Ellipse(dc, 66, 4, 120, 40);
+    POINT triangle[] = {{126, 40}, {142, 4}, {156, 40}};
+    SelectObject(dc, GetStockObject(GRAY_BRUSH));
+    Polygon(dc, triangle, 3);
+    MoveToEx(dc, 4, 46, nullptr);
+    LineTo(dc, 156, 46);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+    DeleteObject(hatch);
+
+    // a masked blit: the disc of the mask shows the red sprite, the picture stays around it
+    HDC maskDC = CreateCompatibleDC(dc);
+    HBITMAP mask = CreateBitmap(24, 24, 1, 1, nullptr);
+    HGDIOBJ oldMask = SelectObject(maskDC, mask);
+    PatBlt(maskDC, 0, 0, 24, 24, WHITENESS);
+    SelectObject(maskDC, GetStockObject(BLACK_BRUSH));
+    Ellipse(maskDC, 0, 0, 24, 24);
+    HDC redDC = CreateCompatibleDC(dc);
+    HBITMAP red = CreateCompatibleBitmap(dc, 24, 24);  // as deep as the DIB section in `dc`
+    HGDIOBJ oldRed = SelectObject(redDC, red);
+    HBRUSH redBrush = CreateSolidBrush(RGB(220, 0, 0));
+    RECT square{0, 0, 24, 24};
+    FillRect(redDC, &square, redBrush);
+    DeleteObject(redBrush);
+    const DWORD keepWhereSourceIsBlack = 0x00220326;  // DSna: black around the disc
+    BitBlt(redDC, 0, 0, 24, 24, maskDC, 0, 0, keepWhereSourceIsBlack);
+    BitBlt(dc, 4, 52, 24, 24, maskDC, 0, 0, SRCAND);
+    BitBlt(dc, 4, 52, 24, 24, redDC, 0, 0, SRCPAINT);
+    // the same sprite over the hatched rectangle
+    BitBlt(dc, 20, 10, 24, 24, maskDC, 0, 0, SRCAND);
+    BitBlt(dc, 20, 10, 24, 24, redDC, 0, 0, SRCPAINT);
+    SelectObject(redDC, oldRed);
+    SelectObject(maskDC, oldMask);
+    DeleteObject(red);
+    DeleteObject(mask);
+    DeleteDC(redDC);
+    DeleteDC(maskDC);
+
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    RECT text{40, 52, 100, 100};
+    DrawText(dc, "検査結果を出力します", -1, &text, DT_WORDBREAK);
+    RECT prefix{104, 52, 156, 70};
+    DrawText(dc, "&File", -1, &prefix, DT_SINGLELINE);
+    EXPECT_TRUE(ui::matchesReference(copyOf(dc, 160, 120), kReferences + "memorydc.png"));
+}
+
+TEST_F(MemoryDC, DrawTextBreaksJapaneseTextAnywhere) {
+    const std::string text = "検査結果を出力します";
+    struct Case {
+        int width;
+        UINT flags;
+        RECT expected;
+    } cases[] = {
+        {60, DT_WORDBREAK, {0, 0, 60, 24}},   // two lines of five
+        {59, DT_WORDBREAK, {0, 0, 48, 36}},   // three lines: four, four, two
+        {60, DT_SINGLELINE, {0, 0, 120, 12}},
+    };
+    for (const Case& c : cases) {
+        RECT r{0, 0, c.width, 0};
+        int height = DrawText(dc, text.c_str(), -1, &r, c.flags | DT_CALCRECT);
+        EXPECT_EQ(height, c.expected.bottom) << c.width;
+        EXPECT_EQ(r.right, c.expected.right) << c.width;
+        EXPECT_EQ(r.bottom, c.expected.bottom) << c.width;
+    }
+}
+
+TEST_F(MemoryDC, DrawTextHidesPrefixesAndShortensWithAnEllipsis) {
+    RECT r{0, 0, 200, 0};
+    DrawText(dc, "&File", -1, &r, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(r.right, 24);
+    r = RECT{0, 0, 200, 0};
+    DrawText(dc, "&File", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(r.right, 30);
+    r = RECT{0, 0, 200, 0};
+    DrawText(dc, "a&&b", -1, &r, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(r.right, 18);
+    // 20 characters into 60 pixels: what fits with "..." after it
+    char buffer[64] = "abcdefghijklmnopqrst";
+    r = RECT{0, 0, 60, 12};
+    DrawTextEx(dc, buffer, -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING, nullptr);
+    EXPECT_STREQ(buffer, "abcdefg...");
+}
+
+TEST(Fonts, AMissingFaceIsReportedOncePerProcess) {
+    std::string output, error;
+    int code = rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=FontsChild.DrawWithMissingFaces"}, output,
+                                    error);
+    EXPECT_EQ(code, 0) << output;
+    // one line for each missing face, however often it was drawn with
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 2) << error;
+    EXPECT_NE(error.find(u8"\"ない書体\" is not installed"), std::string::npos) << error;
+    EXPECT_NE(error.find("\"NoSuchFace\" is not installed"), std::string::npos) << error;
+}
+
+TEST(FontsChild, DrawWithMissingFaces) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO bi = colourBitmap(40, 20);
+    HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    for (const char* face : {"ない書体", "NoSuchFace", "ない書体", "NoSuchFace", "ＭＳ ゴシック"}) {
+        HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, face);
+        HGDIOBJ oldFont = SelectObject(dc, font);
+        TextOut(dc, 0, 0, "検査", 4);
+        SelectObject(dc, oldFont);
+        DeleteObject(font);
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+TEST(Bitmaps, BeyondTheLargestSideThereIsNone) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(CreateCompatibleBitmap(dc, 32768, 4), nullptr);
+    EXPECT_EQ(CreateBitmap(4, 100000, 1, 1, nullptr), nullptr);
+    HBITMAP largest = CreateBitmap(32767, 1, 1, 1, nullptr);
+    EXPECT_NE(largest, nullptr);
+    DeleteObject(largest);
+    BITMAPINFO bi = colourBitmap(100000, 1);
+    EXPECT_EQ(CreateDIBSection(dc, &bi, DIB_RGB_COLORS, nullptr, nullptr, 0), nullptr);
+    DeleteDC(dc);
+}
+
+}  // namespace

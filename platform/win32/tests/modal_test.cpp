@@ -1,0 +1,201 @@
+// Modal loops headless: dialogs and menus of the test program's own resources, ended at once
+// without a hook and driven by keys with one; a dialog destroyed under its loop; accelerators;
+// timers on a test's clock; and the resource compiler's errors.
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/dialog.h>
+#include <win32/input.h>
+#include <win32/menu.h>
+#include <win32/module.h>
+#include <win32/resource.h>
+#include <win32/window.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+const int IDD_CONFIRM = 100;
+const int IDM_CHOICES = 200;
+const int IDA_KEYS = 300;
+const int IDS_GREETING = 400;
+const int ID_FIRST = 40001;
+const int ID_SECOND = 40002;
+
+std::vector<UINT> g_messages;  // of the owner
+
+LRESULT ownerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITMENUPOPUP || message == WM_COMMAND || message == WM_TIMER) g_messages.push_back(message);
+    return DefWindowProc(h, message, wParam, lParam);
+}
+
+INT_PTR dialogProc(HWND h, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        EndDialog(h, LOWORD(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void tap(UINT vk) {
+    rz::input::key(vk, true);
+    rz::input::key(vk, false);
+}
+
+class Modal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = ownerProc;
+        wc.lpszClassName = "RzModalOwner";
+        RegisterClass(&wc);
+        owner = CreateWindowEx(0, "RzModalOwner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                               nullptr, nullptr, nullptr);
+        ASSERT_TRUE(owner);
+        SetForegroundWindow(owner);
+        ui::pumpUntilIdle();
+        g_messages.clear();
+    }
+    void TearDown() override {
+        rz::setModalHook(nullptr);
+        DestroyWindow(owner);
+    }
+    // Sets a hook that runs `step` at each idle turn of the loop, once per step.
+    void driveWith(std::vector<std::function<void(HWND)>> steps) {
+        auto remaining = std::make_shared<std::vector<std::function<void(HWND)>>>(std::move(steps));
+        rz::setModalHook([remaining](const rz::ModalEvent& e) {
+            if (e.phase != rz::ModalPhase::Idle || remaining->empty()) return;
+            auto step = remaining->front();
+            remaining->erase(remaining->begin());
+            step(e.window);
+        });
+    }
+    HWND owner = nullptr;
+};
+
+TEST_F(Modal, WithoutAHookADialogEndsAtOnceCancelled) {
+    INT_PTR r = DialogBoxParam(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDD_CONFIRM), owner, dialogProc, 0);
+    EXPECT_EQ(r, IDCANCEL);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+TEST_F(Modal, EnterPressesTheDefaultButton) {
+    HWND seen = nullptr;
+    driveWith({[&](HWND dialog) {
+        seen = dialog;
+        tap(VK_RETURN);
+    }});
+    INT_PTR r = DialogBoxParam(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDD_CONFIRM), owner, dialogProc, 0);
+    EXPECT_EQ(r, IDOK);
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(IsWindow(seen));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+TEST_F(Modal, ADialogDestroyedUnderItsLoopEndsIt) {
+    driveWith({[](HWND dialog) { DestroyWindow(dialog); }});
+    DialogBoxParam(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDD_CONFIRM), owner, dialogProc, 0);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    ui::pumpUntilIdle();  // nothing of it is left to paint or dispatch
+}
+
+TEST_F(Modal, APopupMenuChoosesByKeys) {
+    HMENU bar = LoadMenu(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDM_CHOICES));
+    ASSERT_TRUE(bar);
+    HMENU popup = GetSubMenu(bar, 0);
+    EXPECT_EQ(TrackPopupMenu(popup, TPM_RETURNCMD, 10, 10, 0, owner, nullptr), 0);  // nobody to choose
+
+    driveWith({[](HWND) { tap(VK_DOWN); }, [](HWND) { tap(VK_DOWN); }, [](HWND) { tap(VK_RETURN); }});
+    g_messages.clear();
+    // the separator is passed over: the second press reaches the second item
+    EXPECT_EQ(TrackPopupMenu(popup, TPM_RETURNCMD, 10, 10, 0, owner, nullptr), ID_SECOND);
+    ASSERT_FALSE(g_messages.empty());
+    EXPECT_EQ(g_messages.front(), static_cast<UINT>(WM_INITMENUPOPUP));
+
+    driveWith({[](HWND) { tap('A'); }});
+    EXPECT_EQ(TrackPopupMenu(popup, TPM_RETURNCMD, 10, 10, 0, owner, nullptr), ID_FIRST);  // its mnemonic
+    DestroyMenu(bar);
+}
+
+TEST_F(Modal, AcceleratorsOfTheScriptTurnKeysIntoCommands) {
+    HACCEL keys = LoadAccelerators(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDA_KEYS));
+    ASSERT_TRUE(keys);
+    struct Case {
+        std::vector<UINT> held;
+        UINT key;
+        char32_t character;
+        int command;  // 0: none
+    } cases[] = {
+        {{VK_CONTROL}, 'B', 'b', ID_SECOND},  // "^B": the character Ctrl+B gives
+        {{}, VK_F5, 0, ID_FIRST},             // VK_F5, VIRTKEY
+        {{}, 'B', 'b', 0},
+        {{VK_SHIFT}, VK_F5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (UINT k : c.held) rz::input::key(k, true);
+        rz::input::key(c.key, true, c.character);
+        rz::input::key(c.key, false);
+        for (UINT k : c.held) rz::input::key(k, false);
+        g_messages.clear();
+        MSG m;
+        // the loop of a frame: accelerators before translation
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (TranslateAccelerator(owner, keys, &m)) continue;
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+        auto commands = std::count(g_messages.begin(), g_messages.end(), static_cast<UINT>(WM_COMMAND));
+        EXPECT_EQ(commands, c.command ? 1 : 0) << c.key;
+    }
+    char text[64] = {0};
+    EXPECT_EQ(LoadString(GetModuleHandle(nullptr), IDS_GREETING, text, sizeof text), 8);
+    EXPECT_STREQ(text, "検査結果");
+}
+
+TEST_F(Modal, TimersDueSeveralTimesComeOnce) {
+    ULONGLONG now = 1000;
+    rz::setTimerClock([&] { return now; });
+    SetTimer(owner, 1, 100, nullptr);
+    now += 350;
+    rz::timerClockAdvanced();
+    ui::pumpUntilIdle();
+    EXPECT_EQ(std::count(g_messages.begin(), g_messages.end(), static_cast<UINT>(WM_TIMER)), 1);
+    now += 100;
+    rz::timerClockAdvanced();
+    ui::pumpUntilIdle();
+    EXPECT_EQ(std::count(g_messages.begin(), g_messages.end(), static_cast<UINT>(WM_TIMER)), 2);
+    KillTimer(owner, 1);
+    rz::setTimerClock(nullptr);
+}
+
+TEST(ResourceCompiler, AnErrorNamesTheFileAndLine) {
+    const std::string folder = rz::test::makeTempDir("rzrc");
+    struct Case {
+        std::string script;
+        std::string error;
+    } cases[] = {
+        {"STRINGTABLE\nBEGIN\n    1 \"a\"\n    1 \"b\"\nEND\n", "bad.rzrc:4: error: string 1 defined twice"},
+        {"1 MENU\nBEGIN\n    MENUITEM \"x\", UNKNOWN_ID\nEND\n", "bad.rzrc:3: error: unknown name UNKNOWN_ID"},
+        {"\n1 BITMAP \"missing.bmp\"\n", "bad.rzrc:2: error: cannot read"},
+        {"STRINGTABLE\nBEGIN\n    1 \"\xE2\x82\xAC\"\nEND\n", "bad.rzrc:3: error: the text has no CP932 form"},
+        {"1 ACCELERATORS\nBEGIN\n    \"^B\", 5, VIRTKEY\nEND\n", "bad.rzrc:3: error: "},
+    };
+    for (const Case& c : cases) {
+        const std::string script = folder + "/bad.rzrc";
+        rz::test::writeFile(script, c.script);
+        std::string output, error;
+        int code = rz::test::runProcess({ROROZ_RZRC, script, folder + "/out.cpp", folder + "/out.d"}, output, error);
+        EXPECT_EQ(code, 1) << c.script;
+        EXPECT_NE(error.find(folder + "/" + c.error), std::string::npos) << error;
+        EXPECT_FALSE(rz::test::fileExists(folder + "/out.cpp"));
+    }
+}
+
+}  // namespace

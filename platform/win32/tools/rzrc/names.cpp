@@ -1,0 +1,106 @@
+// rzrc's helpers: files, text conversion and the names of the platform's headers.
+#include "script.h"
+
+#include <win32/commctrl.h>
+#include <win32/dialog.h>
+#include <win32/input.h>
+#include <win32/menu.h>
+#include <win32/resource.h>
+#include <win32/window.h>
+#include <win32/wingdi.h>
+
+#include <iconv.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace rzrc {
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+bool readText(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+bool convert(const std::string& text, const char* to, std::string& out) {
+    iconv_t cd = iconv_open(to, "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::vector<char> buffer(text.size() * 4 + 16);
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size(), outLeft = buffer.size();
+    char* o = buffer.data();
+    size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
+    iconv_close(cd);
+    if (r == static_cast<size_t>(-1) || inLeft != 0) return false;
+    out.assign(buffer.data(), buffer.size() - outLeft);
+    return true;
+}
+
+std::map<std::string, long long> builtinNames() {
+    std::map<std::string, long long> m;
+#define RZRC_NAME(n) m[#n] = static_cast<long long>(n);
+    RZRC_NAME(WS_OVERLAPPED) RZRC_NAME(WS_POPUP) RZRC_NAME(WS_CHILD) RZRC_NAME(WS_MINIMIZE) RZRC_NAME(WS_VISIBLE)
+    RZRC_NAME(WS_DISABLED) RZRC_NAME(WS_CLIPSIBLINGS) RZRC_NAME(WS_CLIPCHILDREN) RZRC_NAME(WS_MAXIMIZE)
+    RZRC_NAME(WS_CAPTION) RZRC_NAME(WS_BORDER) RZRC_NAME(WS_DLGFRAME) RZRC_NAME(WS_VSCROLL) RZRC_NAME(WS_HSCROLL)
+    RZRC_NAME(WS_SYSMENU) RZRC_NAME(WS_THICKFRAME) RZRC_NAME(WS_GROUP) RZRC_NAME(WS_TABSTOP)
+    RZRC_NAME(WS_MINIMIZEBOX) RZRC_NAME(WS_MAXIMIZEBOX) RZRC_NAME(WS_OVERLAPPEDWINDOW) RZRC_NAME(WS_POPUPWINDOW)
+    RZRC_NAME(WS_EX_DLGMODALFRAME) RZRC_NAME(WS_EX_NOPARENTNOTIFY) RZRC_NAME(WS_EX_TOPMOST)
+    RZRC_NAME(WS_EX_ACCEPTFILES) RZRC_NAME(WS_EX_TRANSPARENT) RZRC_NAME(WS_EX_TOOLWINDOW) RZRC_NAME(WS_EX_WINDOWEDGE)
+    RZRC_NAME(WS_EX_CLIENTEDGE) RZRC_NAME(WS_EX_CONTROLPARENT) RZRC_NAME(WS_EX_STATICEDGE) RZRC_NAME(WS_EX_APPWINDOW)
+    RZRC_NAME(DS_ABSALIGN) RZRC_NAME(DS_SYSMODAL) RZRC_NAME(DS_SETFONT) RZRC_NAME(DS_MODALFRAME)
+    RZRC_NAME(DS_NOIDLEMSG) RZRC_NAME(DS_SETFOREGROUND) RZRC_NAME(DS_3DLOOK) RZRC_NAME(DS_FIXEDSYS)
+    RZRC_NAME(DS_NOFAILCREATE) RZRC_NAME(DS_CONTROL) RZRC_NAME(DS_CENTER) RZRC_NAME(DS_CENTERMOUSE)
+    RZRC_NAME(DS_CONTEXTHELP) RZRC_NAME(DS_SHELLFONT)
+    RZRC_NAME(BS_PUSHBUTTON) RZRC_NAME(BS_DEFPUSHBUTTON) RZRC_NAME(BS_CHECKBOX) RZRC_NAME(BS_AUTOCHECKBOX)
+    RZRC_NAME(BS_RADIOBUTTON) RZRC_NAME(BS_3STATE) RZRC_NAME(BS_AUTO3STATE) RZRC_NAME(BS_GROUPBOX)
+    RZRC_NAME(BS_AUTORADIOBUTTON) RZRC_NAME(BS_OWNERDRAW) RZRC_NAME(BS_LEFTTEXT) RZRC_NAME(BS_ICON)
+    RZRC_NAME(BS_BITMAP) RZRC_NAME(BS_LEFT) RZRC_NAME(BS_RIGHT) RZRC_NAME(BS_CENTER) RZRC_NAME(BS_TOP)
+    RZRC_NAME(BS_BOTTOM) RZRC_NAME(BS_VCENTER) RZRC_NAME(BS_MULTILINE) RZRC_NAME(BS_NOTIFY) RZRC_NAME(BS_FLAT)
+    RZRC_NAME(SS_LEFT) RZRC_NAME(SS_CENTER) RZRC_NAME(SS_RIGHT) RZRC_NAME(SS_ICON) RZRC_NAME(SS_BLACKRECT)
+    RZRC_NAME(SS_GRAYRECT) RZRC_NAME(SS_WHITERECT) RZRC_NAME(SS_BLACKFRAME) RZRC_NAME(SS_GRAYFRAME)
+    RZRC_NAME(SS_WHITEFRAME) RZRC_NAME(SS_SIMPLE) RZRC_NAME(SS_LEFTNOWORDWRAP) RZRC_NAME(SS_OWNERDRAW)
+    RZRC_NAME(SS_BITMAP) RZRC_NAME(SS_ETCHEDHORZ) RZRC_NAME(SS_ETCHEDVERT) RZRC_NAME(SS_ETCHEDFRAME)
+    RZRC_NAME(SS_NOPREFIX) RZRC_NAME(SS_NOTIFY) RZRC_NAME(SS_CENTERIMAGE) RZRC_NAME(SS_SUNKEN)
+    RZRC_NAME(SS_ENDELLIPSIS)
+    RZRC_NAME(IDOK) RZRC_NAME(IDCANCEL) RZRC_NAME(IDABORT) RZRC_NAME(IDRETRY) RZRC_NAME(IDIGNORE) RZRC_NAME(IDYES)
+    RZRC_NAME(IDNO) RZRC_NAME(IDCLOSE) RZRC_NAME(IDHELP) RZRC_NAME(IDC_STATIC)
+    RZRC_NAME(VK_BACK) RZRC_NAME(VK_TAB) RZRC_NAME(VK_RETURN) RZRC_NAME(VK_ESCAPE) RZRC_NAME(VK_SPACE)
+    RZRC_NAME(VK_PRIOR) RZRC_NAME(VK_NEXT) RZRC_NAME(VK_END) RZRC_NAME(VK_HOME) RZRC_NAME(VK_LEFT) RZRC_NAME(VK_UP)
+    RZRC_NAME(VK_RIGHT) RZRC_NAME(VK_DOWN) RZRC_NAME(VK_INSERT) RZRC_NAME(VK_DELETE) RZRC_NAME(VK_F1)
+    RZRC_NAME(VK_F2) RZRC_NAME(VK_F3) RZRC_NAME(VK_F4) RZRC_NAME(VK_F5) RZRC_NAME(VK_F6) RZRC_NAME(VK_F7)
+    RZRC_NAME(VK_F8) RZRC_NAME(VK_F9) RZRC_NAME(VK_F10) RZRC_NAME(VK_F11) RZRC_NAME(VK_F12) RZRC_NAME(VK_ADD)
+    RZRC_NAME(VK_SUBTRACT) RZRC_NAME(VK_MULTIPLY) RZRC_NAME(VK_DIVIDE)
+#undef RZRC_NAME
+    m["TBSTYLE_FLAT"] = TBSTYLE_FLAT;
+    m["TBSTYLE_TRANSPARENT"] = TBSTYLE_TRANSPARENT;
+    // the edit, list and combo styles that scripts name, by their Windows values
+    m["ES_LEFT"] = 0x0000;
+    m["ES_CENTER"] = 0x0001;
+    m["ES_RIGHT"] = 0x0002;
+    m["ES_MULTILINE"] = 0x0004;
+    m["ES_PASSWORD"] = 0x0020;
+    m["ES_AUTOVSCROLL"] = 0x0040;
+    m["ES_AUTOHSCROLL"] = 0x0080;
+    m["ES_READONLY"] = 0x0800;
+    m["ES_WANTRETURN"] = 0x1000;
+    m["ES_NUMBER"] = 0x2000;
+    m["LBS_NOTIFY"] = 0x0001;
+    m["LBS_SORT"] = 0x0002;
+    m["LBS_NOINTEGRALHEIGHT"] = 0x0100;
+    m["LBS_EXTENDEDSEL"] = 0x0800;
+    m["CBS_DROPDOWN"] = 0x0002;
+    m["CBS_DROPDOWNLIST"] = 0x0003;
+    m["CBS_AUTOHSCROLL"] = 0x0040;
+    m["CBS_SORT"] = 0x0100;
+    return m;
+}
+
+}  // namespace rzrc
