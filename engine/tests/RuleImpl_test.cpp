@@ -15,6 +15,7 @@
 #include <moldo/RepeatParentElementImpl.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/RuleMasterCache.h>
 #include <moldo/XmlPreviewCreaterImpl.h>
 
 #include <brume/IMaster.h>
@@ -184,4 +185,36 @@ TEST(RuleImpl, WritesItsFourTextsIntoItsElement) {
     EXPECT_FALSE(rule.serialize(&none));
     EXPECT_TRUE(rule.deserialize(&second));
     EXPECT_EQ(childrenOf(second).size(), 4u) << "deserialize reads nothing and changes nothing";
+}
+
+// What a pack keeps for a reading: made once per rule and key, a failure made again, and gone
+// with the rule.
+TEST(RuleImpl, KeepsWhatAPackMakesForAReadingUntilTheRuleGoes) {
+    int made = 0;
+    auto make = [&made](int value) {
+        return [&made, value]() -> std::shared_ptr<int> {
+            ++made;
+            return value < 0 ? nullptr : std::make_shared<int>(value);
+        };
+    };
+    std::shared_ptr<int> first;
+    {
+        TestRule rule;
+        TestRule other;
+        first = RuleMasterCache::held<int>(&rule, "a.xml", make(1));
+        ASSERT_TRUE(first);
+        EXPECT_EQ(RuleMasterCache::held<int>(&rule, "a.xml", make(2)), first);
+        EXPECT_EQ(*RuleMasterCache::held<int>(&rule, "b.xml", make(3)), 3);
+        EXPECT_EQ(*RuleMasterCache::held<int>(&other, "a.xml", make(4)), 4);
+        EXPECT_EQ(RuleMasterCache::held<int>(&rule, "c.xml", make(-1)), nullptr);
+        EXPECT_EQ(*RuleMasterCache::held<int>(&rule, "c.xml", make(5)), 5) << "a failure is not kept";
+        EXPECT_EQ(made, 5);
+        // the rule's end forgets its entries; a holder keeps its own
+        RuleMasterCache::forget(&rule);
+        EXPECT_EQ(*RuleMasterCache::held<int>(&rule, "a.xml", make(6)), 6);
+        EXPECT_EQ(*RuleMasterCache::held<int>(&other, "a.xml", make(7)), 4);
+        RuleMasterCache::clear();
+        EXPECT_EQ(*RuleMasterCache::held<int>(&other, "a.xml", make(8)), 8);
+    }
+    EXPECT_EQ(*first, 1);
 }

@@ -39,6 +39,7 @@ struct Cache {
     std::map<std::tuple<const IMaster*, unsigned int, unsigned int>, std::string> names;
     std::map<std::pair<const IMaster*, std::string>, std::shared_ptr<const std::vector<std::string>>> kindsByWork;
     std::map<std::pair<const IMaster*, unsigned int>, std::shared_ptr<const std::vector<MasterData>>> sections;
+    std::map<std::pair<const IRule*, std::string>, std::shared_ptr<void>> held;
 };
 
 Cache& cache() {
@@ -160,6 +161,22 @@ std::shared_ptr<const std::vector<std::string>> RuleMasterCache::drawingKindsOf(
     return kinds;
 }
 
+std::shared_ptr<void> RuleMasterCache::heldAny(IRule* rule, const std::string& key,
+                                               const std::function<std::shared_ptr<void>()>& make) {
+    const auto name = std::make_pair(static_cast<const IRule*>(rule), key);
+    {
+        std::lock_guard<std::mutex> guard(cache().lock);
+        const auto found = cache().held.find(name);
+        if (found != cache().held.end()) return found->second;
+    }
+    // made without the lock: two threads making the same keep the later
+    std::shared_ptr<void> value = make();
+    if (!value) return nullptr;
+    std::lock_guard<std::mutex> guard(cache().lock);
+    cache().held[name] = value;
+    return value;
+}
+
 bool RuleMasterCache::firstTime(IRule* rule, const std::string& key) {
     std::lock_guard<std::mutex> guard(cache().lock);
     return cache().said.insert(std::make_pair(static_cast<const IRule*>(rule), key)).second;
@@ -197,6 +214,9 @@ void RuleMasterCache::forget(IRule* rule) {
     for (auto it = cache().said.begin(); it != cache().said.end();) {
         it = it->first == rule ? cache().said.erase(it) : std::next(it);
     }
+    for (auto it = cache().held.begin(); it != cache().held.end();) {
+        it = it->first.first == rule ? cache().held.erase(it) : std::next(it);
+    }
     for (auto it = cache().names.begin(); it != cache().names.end();) {
         it = std::get<0>(it->first) == schema ? cache().names.erase(it) : std::next(it);
     }
@@ -216,6 +236,7 @@ void RuleMasterCache::clear() {
     cache().schemas.clear();
     cache().definitions.clear();
     cache().said.clear();
+    cache().held.clear();
     cache().names.clear();
     cache().kindsByWork.clear();
     cache().sections.clear();

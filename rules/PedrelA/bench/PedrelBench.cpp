@@ -1,11 +1,11 @@
-// PedrelBench <empty folder>: the unlisted objects of BORING/TEST, 20 per data folder (its DTDs, data
+// PedrelBench <empty folder> [sheets]: the unlisted objects of BORING/TEST, 20 per data folder (its DTDs, data
 // sheets and their exchange data, a test folder with graphs and sketches, other files), registered
 // by the soil-test pack's reader of unlisted files and by the engine's reader alone (the floor) on
 // the same rule, masters and medium, in the same run, for 50, 100 and 200 data folders. The data
 // folders and their data sheets stand in the tree as the management file's reader leaves them.
 // Goals: ours <= 2 x the floor; time(4,000 files) <= 4.5 x time(1,000 files). Best of nine rounds:
 // the machine may be shared.
-// Then the data-sheet check (disk-last 1003): 200 grouped-test sheets of 250 and of 500 elements
+// Then (alone with "sheets") the data-sheet check (disk-last 1003): 200 grouped-test sheets of 250 and of 500 elements
 // through TSFileChecker::check, against `xmllint --valid --noout` of the same sheets beside the same
 // DTD (one run for all 200), in the same run. Goals: <= 4 x the floor; time(500) <= 2.25 x time(250).
 #include <pedrela/IrregularImageReader.h>
@@ -290,8 +290,9 @@ void benchSheets(Product& product, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: PedrelBench <empty folder>\n");
+    const bool sheetsOnly = argc == 3 && std::string(argv[2]) == "sheets";
+    if (argc != 2 && !sheetsOnly) {
+        std::fprintf(stderr, "usage: PedrelBench <empty folder> [sheets]\n");
         return 2;
     }
     const std::string folder = rz::programPath(fs::absolute(argv[1]).string());
@@ -299,6 +300,10 @@ int main(int argc, char** argv) {
     if (product.rule == nullptr) {
         std::fprintf(stderr, "the soil-test rule did not load\n");
         return 1;
+    }
+    if (sheetsOnly) {
+        benchSheets(product, folder);
+        return 0;
     }
     const std::string medium = rz::join(folder, "medium");
     const std::string work = rz::join(folder, "work");

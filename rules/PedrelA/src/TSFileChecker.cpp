@@ -12,6 +12,7 @@
 #include <moldo/CharDataChecker.h>
 #include <moldo/CheckerCommonFunction.h>
 #include <moldo/RoleAccess.h>
+#include <moldo/RuleMasterCache.h>
 
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/CheckErrReporter.h>
@@ -81,8 +82,8 @@ bool TSFileChecker::init() const {
 }
 
 bool TSFileChecker::initReadSchemaMaster() const {
-    m_examinationRecords.clear();
-    m_examinationRecordsTaken = false;
+    m_examinations.reset();
+    m_examinationsTaken = false;
     m_pExaminationOperator.reset();
     m_pExaminationMaster.reset();
     m_examinationTried = false;
@@ -117,8 +118,12 @@ bool TSFileChecker::checkProcessing() const {
     }
     const std::string masters = sheetMasterFolder();
     if (masters.empty()) return false;
-    m_pCommonFunction.reset(new CheckerCommonFunction(rz::join(masters, kSheetSchema)));
-    if (!m_pCommonFunction->initFunc()) return false;
+    const std::string schemaPath = rz::join(masters, kSheetSchema);
+    m_pCommonFunction = RuleMasterCache::held<CheckerCommonFunction>(m_pRule, schemaPath, [&schemaPath]() {
+        auto functions = std::make_shared<CheckerCommonFunction>(schemaPath);
+        return functions->initFunc() ? functions : nullptr;
+    });
+    if (!m_pCommonFunction) return false;
 
     // read as text: the sheet is not loaded against whatever lies beside it
     XMLFILE_INFO info;
@@ -189,18 +194,41 @@ CommonMasterOperator* TSFileChecker::getBoringTestExaminationInfoCheckMst() cons
     return m_pExaminationOperator.get();
 }
 
+std::shared_ptr<const TSFileChecker::Examinations> TSFileChecker::examinations() const {
+    IMaster* schema = schemaMaster(m_pRule);
+    if (schema == nullptr || schema->getPath().empty()) return nullptr;
+    const std::string key = rz::join(FileInfoGetter::getParentPath(schema->getPath()), kExaminationFile) + '\n' + m_strSheetDtdName;
+    return RuleMasterCache::held<Examinations>(m_pRule, key, [this]() -> std::shared_ptr<Examinations> {
+        CommonMasterOperator* master = getBoringTestExaminationInfoCheckMst();
+        if (master == nullptr) return nullptr;
+        std::vector<MasterData> records;
+        master->getData(records, m_strSheetDtdName, std::string());
+        auto taken = std::make_shared<Examinations>();
+        for (const MasterData& record : records) {
+            taken->push_back({record.getParam(CommonMasterOperator::DRT_DATA).toString(),
+                              record.getParam(CommonMasterOperator::DRT_DISP).toString(),
+                              record.getParam(CommonMasterOperator::DRT_CONDITION).toString()});
+        }
+        // the records are copied: the master itself is not kept
+        m_pExaminationOperator.reset();
+        m_pExaminationMaster.reset();
+        m_examinationTried = false;
+        return taken;
+    });
+}
+
 bool TSFileChecker::checkExaminationInfo(Xcs270XmlNode& element) const {
+    if (!m_examinationsTaken) {
+        m_examinationsTaken = true;
+        m_examinations = examinations();
+    }
+    if (!m_examinations || m_examinations->empty()) return true;
     const std::string name = element.getValue();
     const Xcs270XmlNode first = element.getFirstChild();
     const std::string text = first.isNull() ? std::string() : first.getValue();
-    if (!m_examinationRecordsTaken) {
-        m_examinationRecordsTaken = true;
-        CommonMasterOperator* master = getBoringTestExaminationInfoCheckMst();
-        if (master != nullptr) master->getData(m_examinationRecords, m_strSheetDtdName, std::string());
-    }
-    for (const MasterData& record : m_examinationRecords) {
-        if (!rz::mbEqualsNoCase(record.getParam(CommonMasterOperator::DRT_DATA).toString(), name)) continue;
-        const std::string kind = record.getParam(CommonMasterOperator::DRT_DISP).toString();
+    for (const Examination& record : *m_examinations) {
+        if (!rz::mbEqualsNoCase(record.element, name)) continue;
+        const std::string& kind = record.kind;
         if (text.empty()) {
             if (kind != "3") continue;
             reportElement(soil::sheetMessage(CheckErrMsgOperator::CDM_STLIST, "3", {name}));
@@ -218,7 +246,7 @@ bool TSFileChecker::checkExaminationInfo(Xcs270XmlNode& element) const {
             return false;
         }
         if (kind == "1") {
-            const std::string condition = record.getParam(CommonMasterOperator::DRT_CONDITION).toString();
+            const std::string& condition = record.condition;
             size_t from = 0;
             for (;;) {
                 const size_t comma = rz::mbFind(condition, ',', from);

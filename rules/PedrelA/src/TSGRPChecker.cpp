@@ -128,6 +128,7 @@ bool TSGRPChecker::setInit(IRoroz* sheet, CheckerCommonFunction* functions) {
     m_xyDateDecided = false;
     m_folderLooked = false;
     m_folder = nullptr;
+    m_sketchElementsTaken = false;
     return TSBaseChecker::setInit(sheet, functions);
 }
 
@@ -362,8 +363,12 @@ bool TSGRPChecker::checkSketchImageFile(Xcs270XmlNode& element, std::string& mes
     const std::string text = textOf(element);
     if (text.empty()) return true;
     const std::string name = element.getValue();
+    if (!m_sketchElementsTaken) {
+        m_sketchElements = checkSketchImageFile_getTargetElement();
+        m_sketchElementsTaken = true;
+    }
     bool sketch = false;
-    for (const std::string& target : checkSketchImageFile_getTargetElement()) sketch = sketch || target == name;
+    for (const std::string& target : m_sketchElements) sketch = sketch || target == name;
     if (!sketch || getTargetTSFolderNode() == nullptr) return true;
     const bool found = registeredIn(soil::kSketchFile, text);
     if (!found) {

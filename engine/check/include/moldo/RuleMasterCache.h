@@ -8,8 +8,10 @@
 // fills it while the user interface may clear it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 class CADDefMasterOperator;
@@ -42,10 +44,22 @@ public:
     // The drawing kinds the rule's CAD definition master lists for the work type, as
     // CADDefMasterOperator::getDrawingKind lists them; null as cadDefinitions answers.
     static std::shared_ptr<const std::vector<std::string>> drawingKindsOf(IRule* rule, const std::string& workType);
+    // What a pack makes once from a master file for every object of a reading (a master file's
+    // reader, say), kept for the rule under the key (the file's path) and the type; made by `make`
+    // on first use, and made again on the next call when it gave null.
+    template <class T, class Make>
+    static std::shared_ptr<T> held(IRule* rule, const std::string& key, Make make) {
+        return std::static_pointer_cast<T>(heldAny(rule, key + '\n' + typeid(T).name(),
+                                                   [&make]() -> std::shared_ptr<void> { return make(); }));
+    }
     // True the first time the key is asked for the rule (null for none) since the cache was last
     // cleared: what a reading says once, however many records meet it.
     static bool firstTime(IRule* rule, const std::string& key);
     // Forgets the rule's entries, those of its schema master among them.
     static void forget(IRule* rule);
     static void clear();
+
+private:
+    static std::shared_ptr<void> heldAny(IRule* rule, const std::string& key,
+                                         const std::function<std::shared_ptr<void>()>& make);
 };

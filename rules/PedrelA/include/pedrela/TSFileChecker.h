@@ -3,7 +3,8 @@
 // and that DTD are copied into a folder of their own and the copy loaded with validation. Every
 // element then goes, in document order, through the format check of the sheet schema master, the
 // individual-test and grouped-test sheet checkers and the examination records of
-// BORING_TEST_EXAMINATIONINFO.XML. Return values: 10 not processed, 11 no such file on the medium,
+// BORING_TEST_EXAMINATIONINFO.XML. The schema master and the examination records of a DTD are read
+// once for the whole reading (kept with the rule's masters), since every sheet asks the same. Return values: 10 not processed, 11 no such file on the medium,
 // 12 the sheet does not load, 1 examined. Findings: "注意" 1 (not processed) and 2 (not loaded) of
 // データシート交換用データファイルチェック; the element findings of the sheet checkers.
 #pragma once
@@ -43,8 +44,8 @@ protected:
     virtual bool checkDataFile(Xcs270XmlNode& root) const;
     virtual bool checkTextFormat(Xcs270XmlNode& element) const;
     virtual bool checkExaminationInfo(Xcs270XmlNode& element) const;
-    // The examination records, loaded once per sheet; null when the master is absent or unreadable
-    // (the latter logged).
+    // The examination records as read from the master; null when the master is absent or
+    // unreadable (the latter logged). Asked when a reading first needs the records of a DTD.
     virtual CommonMasterOperator* getBoringTestExaminationInfoCheckMst() const;
     virtual HMODULE getModuleHandle() const;
     // Releases the examination master; true.
@@ -62,7 +63,7 @@ protected:
     // A finding of the sheet through the common sheet checker.
     void reportElement(const std::string& message) const;
 
-    mutable std::unique_ptr<CheckerCommonFunction> m_pCommonFunction;
+    mutable std::shared_ptr<CheckerCommonFunction> m_pCommonFunction;
     mutable std::unique_ptr<TSINDChecker> m_pIndChecker;
     mutable std::unique_ptr<TSGRPChecker> m_pGrpChecker;
     mutable std::string m_strSheetDtdName;
@@ -71,10 +72,20 @@ protected:
     mutable bool m_examinationTried = false;
 
 private:
+    // What the examination records of one DTD ask of an element.
+    struct Examination {
+        std::string element;
+        std::string kind;
+        std::string condition;
+    };
+    using Examinations = std::vector<Examination>;
+    // The examination records of the sheet's DTD, kept for the reading; null without the master.
+    std::shared_ptr<const Examinations> examinations() const;
+
     // Taken once per sheet: what every element asks for.
     mutable HMODULE m_module = nullptr;
-    mutable std::vector<MasterData> m_examinationRecords;
-    mutable bool m_examinationRecordsTaken = false;
+    mutable std::shared_ptr<const Examinations> m_examinations;
+    mutable bool m_examinationsTaken = false;
 };
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H15_07

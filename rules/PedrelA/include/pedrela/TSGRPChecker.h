@@ -65,6 +65,9 @@ private:
     bool m_xyDateDecided = false;
     bool m_folderLooked = false;
     TreeNode* m_folder = nullptr;
+    // The sketch elements, asked once per sheet.
+    std::vector<std::string> m_sketchElements;
+    bool m_sketchElementsTaken = false;
 };
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H15_07
