@@ -5,9 +5,11 @@
 #include "ControllerFixture.h"
 
 #include <win32/fileapi.h>
+#include <win32/thread.h>
+
+#include <testkit/testkit.h>
 
 #include <algorithm>
-#include <unistd.h>
 
 using namespace morphex_test;
 
@@ -188,8 +190,8 @@ TEST_F(Controller, ListsThatAreNotTheUsersOwnAreLeftAlone) {
     const std::string elsewhere = rz::test::makeTempDir("elsewhere") + "/DPR9.tmp";
     rz::test::writeFile(elsewhere, line("A"));
     const std::string real = list(line("B"));
-    const std::string link = rz::join(rz::tempFolder(), "DPRlink" + std::to_string(::getpid()) + std::to_string(GetTickCount64()) + ".tmp");
-    ASSERT_EQ(::symlink(rz::osPath(real).c_str(), rz::osPath(link).c_str()), 0);
+    const std::string link = rz::join(rz::tempFolder(), "DPRlink" + std::to_string(GetCurrentProcessId()) + std::to_string(GetTickCount64()) + ".tmp");
+    ASSERT_TRUE(rz::test::makeSymlink(rz::osPath(real), rz::osPath(link)));
     const std::string folder = rz::join(rz::tempFolder(), "DPRfolder.tmp");
     CreateDirectoryA(folder.c_str(), nullptr);
     ASSERT_TRUE(rz::folderExists(folder));

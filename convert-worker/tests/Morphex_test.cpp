@@ -12,6 +12,8 @@
 
 #include <sxf/SxfFixtures.h>
 
+#include <testkit/testkit.h>
+
 #include <win32/emfwriter.h>
 #include <win32/fileapi.h>
 #include <win32/profile.h>
@@ -22,8 +24,6 @@
 #include <fstream>
 #include <map>
 #include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace morphex_test;
 
@@ -309,7 +309,7 @@ TEST(Morphex, AWorkerWhoseClientWasKilledEndsAfterItsPage) {
 
 TEST(Morphex, ACommandLineWithoutASocketOfTheUsersOwnIsRefused) {
     const std::string open = rz::test::makeTempDir("open");
-    ::chmod(rz::osPath(open).c_str(), 0755);
+    rz::test::makeExecutable(rz::osPath(open));
     const std::vector<std::vector<std::string>> cases = {
         {MORPHEX_PATH},
         {MORPHEX_PATH, "", "1"},

@@ -30,7 +30,7 @@
 #include <list>
 #include <memory>
 #include <string>
-#include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace delivery_bench {
@@ -279,7 +279,7 @@ void printLoad() {
     std::string text;
     rz::readWholeFile("/proc/loadavg", text);
     std::printf("load average %.1f on %ld processors; medians of %d rounds\n", std::atof(text.c_str()),
-                sysconf(_SC_NPROCESSORS_ONLN), kRounds);
+                static_cast<long>(std::thread::hardware_concurrency()), kRounds);
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 #include "ReadingJobFixture.h"
 
 #include <testkit/filelimit.h>
+#include <testkit/testkit.h>
 
 #include <win32/text.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace moldo_test;
 
@@ -158,9 +157,9 @@ TEST_F(MoldoReadingJob, AnIndexFileThatCannotGiveItsMediumFailsTheReading) {
             const std::string outside = rz::join(rz::test::makeTempDir("outside"), "INDEX_T.XML");
             ASSERT_TRUE(MoveFileA(index.c_str(), outside.c_str()));
             if (c.special == 'p') {
-                ASSERT_EQ(::mkfifo(rz::toUtf8(index).c_str(), 0600), 0);
+                ASSERT_TRUE(rz::test::makeFifo(rz::toUtf8(index)));
             } else if (c.special == 'l') {
-                ASSERT_EQ(::symlink(rz::toUtf8(outside).c_str(), rz::toUtf8(index).c_str()), 0);
+                ASSERT_TRUE(rz::test::makeSymlink(rz::toUtf8(outside), rz::toUtf8(index)));
             }
         } else {
             rz::test::writeFile(rz::join(medium, "INDEX_T.XML"), c.index);

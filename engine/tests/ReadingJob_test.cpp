@@ -13,7 +13,8 @@
 
 #include <rzimage/ImageWriter.h>
 
-#include <unistd.h>
+#include <testkit/testkit.h>
+
 
 using namespace moldo_test;
 
@@ -189,11 +190,10 @@ public:
         rz::listFolder(m_saved, entries);
         for (const rz::FolderEntry& entry : entries) {
             if (entry.name == "Morphex") continue;
-            EXPECT_EQ(::symlink(rz::osPath(rz::join(m_saved, entry.name)).c_str(),
-                                rz::osPath(rz::join(m_folder, entry.name)).c_str()),
-                      0);
+            EXPECT_TRUE(rz::test::makeSymlink(rz::osPath(rz::join(m_saved, entry.name)),
+                                              rz::osPath(rz::join(m_folder, entry.name))));
         }
-        EXPECT_EQ(::symlink(MORPHEX_PATH, rz::osPath(m_folder + "/Morphex").c_str()), 0);
+        EXPECT_TRUE(rz::test::makeSymlink(MORPHEX_PATH, rz::osPath(m_folder + "/Morphex")));
         setenv("ROROZ_APP_DIR", m_folder.c_str(), 1);
     }
     ~RealWorker() { setenv("ROROZ_APP_DIR", m_saved.c_str(), 1); }

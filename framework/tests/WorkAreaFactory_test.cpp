@@ -14,6 +14,8 @@
 #include <brume/BrumeException.h>
 #include <brume/CRegistryKey.h>
 
+#include <testkit/testkit.h>
+
 #include <win32/fileapi.h>
 #include <win32/folders.h>
 #include <win32/path.h>
@@ -21,7 +23,6 @@
 
 #include <filesystem>
 
-#include <sys/stat.h>
 
 #include <list>
 #include <string>
@@ -354,7 +355,7 @@ TEST_F(GarnoxWorkAreaFactory, AbandonedWorkFoldersOfTheRootGoWithTheNextReading)
     const std::string outside = rz::test::makeTempDir("outside");
     rz::test::writeFile(outside + "/.incomplete", "");
     rz::test::writeFile(outside + "/KEEP.TXT", "k");
-    ASSERT_EQ(::symlink(outside.c_str(), (root + "/LINKED").c_str()), 0);
+    ASSERT_TRUE(rz::test::makeSymlink(outside, root + "/LINKED"));
     for (const char* name : {"KILLED", "REGISTERED", "FINISHED"}) {
         ASSERT_TRUE(rz::createFolderTree(root + "/" + name + "/WORK"));
         rz::test::writeFile(root + "/" + name + "/WORK/KEEP.TXT", "k");
@@ -392,8 +393,8 @@ TEST_F(GarnoxWorkAreaFactory, WalksNeverFollowLinksNorEnterTheWorkFolder) {
     std::filesystem::create_directory_symlink(medium, medium + "/PHOTO/BACK");
     std::filesystem::create_symlink(secret, medium + "/OWN/LINKED.TXT");
     // special files: a named pipe would hold the copy up for good
-    ASSERT_EQ(::mkfifo((medium + "/DRAWING/PIPE.P21").c_str(), 0600), 0);
-    ASSERT_EQ(::mknod((medium + "/OWN/SOCKET.TXT").c_str(), S_IFSOCK | 0600, 0), 0);
+    ASSERT_TRUE(rz::test::makeFifo(medium + "/DRAWING/PIPE.P21"));
+    ASSERT_TRUE(rz::test::makeSocketFile(medium + "/OWN/SOCKET.TXT"));
     // a name in raw CP932 bytes, as a Windows archive unpacks, is read under that name
     rz::test::writeFile(medium + "/OWN/\x82\xA0.TXT", "sjis");
     ::rename((medium + "/OWN/" + rz::toUtf8("\x82\xA0.TXT")).c_str(), (medium + "/OWN/\x82\xA0.TXT").c_str());

@@ -438,7 +438,9 @@ TEST_F(QuentaFiles, StreamedDocumentIsTheSavedDocument) {
     ASSERT_TRUE(stream.open(path("STREAM.XML"), "一覧", {{"id", "表&\"<"}}));
     for (int i = 0; i < kParts; ++i) {
         fill(stream.partRoot(), i);
-        if (i % 3 == 0) ASSERT_TRUE(stream.writeParts());
+        if (i % 3 == 0) {
+            ASSERT_TRUE(stream.writeParts());
+        }
     }
     ASSERT_TRUE(stream.finish());
     EXPECT_EQ(rz::test::readFile(path("STREAM.XML")), rz::test::readFile(path("WHOLE.XML")));

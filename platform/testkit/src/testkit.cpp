@@ -134,6 +134,16 @@ ScopedEnvironment::~ScopedEnvironment() {
     for (const std::string& name : unset_) unsetenv(name.c_str());
 }
 
+bool makeSymlink(const std::string& target, const std::string& link) {
+    return ::symlink(target.c_str(), link.c_str()) == 0;
+}
+
+bool makeFifo(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
+
+bool makeExecutable(const std::string& path) { return ::chmod(path.c_str(), 0755) == 0; }
+
+bool makeSocketFile(const std::string& path) { return ::mknod(path.c_str(), S_IFSOCK | 0600, 0) == 0; }
+
 }  // namespace rz::test
 
 void testing::internal::UniversalPrinter<std::string>::Print(const std::string& value, ::std::ostream* os) {

@@ -131,7 +131,9 @@ TEST_F(SheetChecks, CodesAnglesAndXYValues) {
         std::string text;
         Xcs270XmlNode node = element(c.name);
         EXPECT_EQ(checker.checkDataRange(node, text), std::string(c.number).empty()) << c.name << " " << c.value;
-        if (*c.number != '\0') EXPECT_EQ(text, message(c.number, c.name, c.value)) << c.value;
+        if (*c.number != '\0') {
+            EXPECT_EQ(text, message(c.number, c.name, c.value)) << c.value;
+        }
     }
 }
 

@@ -181,6 +181,8 @@ TEST_F(DrawingDataUnits, TheReaderTakesAFileNameFromItsOwnElementOnly) {
         Xcs270XmlNode node = element(c.name, c.text);
         std::string file;
         EXPECT_EQ(reader.hasFileNameInNodeValue(file, node), c.named) << c.name << " " << c.text;
-        if (c.named) EXPECT_EQ(file, c.text);
+        if (c.named) {
+            EXPECT_EQ(file, c.text);
+        }
     }
 }

@@ -36,6 +36,12 @@ void writeFile(const std::string& path, const std::string& content);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
 
+// Special files for the tests of hostile media; paths are as on disk. Each answers success.
+bool makeSymlink(const std::string& target, const std::string& link);
+bool makeFifo(const std::string& path);
+bool makeExecutable(const std::string& path);
+bool makeSocketFile(const std::string& path);
+
 // CP932 text for a UTF-8 literal written in a test (for building fixtures from readable text).
 std::string sjis(const std::string& utf8);
 

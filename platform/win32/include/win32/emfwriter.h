@@ -21,14 +21,7 @@
 #define EMR_STRETCHDIBITS 81
 #define EMR_EXTCREATEFONTINDIRECTW 82
 
-#define PS_SOLID 0
-#define TRANSPARENT 1
-#define TA_LEFT 0
-#define TA_BASELINE 24
-#define ETO_CLIPPED 0x0004
 #define BI_JPEG 4
-#define DIB_RGB_COLORS 0
-#define SRCCOPY 0x00CC0020u
 
 namespace rz {
 
