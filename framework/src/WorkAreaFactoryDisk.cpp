@@ -125,14 +125,15 @@ bool WorkAreaFactory::copyTree(const std::string& source, const std::string& tar
         return false;
     }
     bool ok = true;
+    // the files as copyIntoOwnedFolder copies them, through the two folders opened once
+    rz::FolderCopy files(source, target);
     for (const rz::FolderEntry& entry : entries) {
-        const std::string from = rz::join(source, entry.name);
-        const std::string to = rz::join(target, entry.name);
         if (entry.folder) {
+            const std::string from = rz::join(source, entry.name);
             if (!isWorkFolder(from)) {
-                ok = copyTree(from, to, depth + 1) && ok;
+                ok = copyTree(from, rz::join(target, entry.name), depth + 1) && ok;
             }
-        } else if (!garnox::copyIntoOwnedFolder(from, to)) {
+        } else if (!files.copy(entry.name, false, true)) {
             ok = false;
         }
     }

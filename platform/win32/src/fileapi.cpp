@@ -173,29 +173,44 @@ bool copyContent(int in, int out, off_t size, int& err) {
     }
 }
 
-// Copies the file `from` to `to` (OS paths). Sets the last error on failure. With `noFollow` a
+// Opens `name` below the folder `dirFd` (AT_FDCWD: a path) as openPlainFile does, giving its
+// status as well. -1 with `error` set on failure.
+int openPlainFileAt(int dirFd, const char* name, struct stat& st, DWORD& error) {
+    int fd = ::openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        // a socket, or a device without its driver, does not even open: refused as the others
+        const int err = errno;
+        error = err == ENXIO || err == ENODEV ? ERROR_ACCESS_DENIED
+                : dirFd == AT_FDCWD           ? rz::lastErrorForPath(err, name)
+                                              : RzErrnoToWin32(err);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = ERROR_ACCESS_DENIED;
+        return -1;
+    }
+    error = ERROR_SUCCESS;
+    return fd;
+}
+
+// Copies the open plain file `in` (of status `st`; closed here) to `to`, a name below the
+// folder `dirFd` or a path with AT_FDCWD. Sets the last error on failure. With `noFollow` a
 // symbolic link at `to` is refused, never written through. With `writable` the copy gets the
 // owner's write permission with the rest of the source's permissions, in the same step.
-BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists, bool noFollow = false,
-                bool writable = false) {
-    DWORD openError = ERROR_SUCCESS;
-    int in = rz::openPlainFile(from, openError);
-    if (in < 0) return fail(openError);
-    struct stat st;
-    if (::fstat(in, &st) != 0) {
-        ::close(in);
-        return fail(ERROR_ACCESS_DENIED);
-    }
+BOOL copyOpenedFile(int in, const struct stat& st, int dirFd, const std::string& to, bool failIfExists, bool noFollow,
+                    bool writable) {
     const mode_t mode = (st.st_mode & 07777) | (writable ? S_IWUSR : 0);
     const int create = O_WRONLY | O_CREAT | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0);
+    const int lookFlags = noFollow ? AT_SYMLINK_NOFOLLOW : 0;
     // A new name, the common case, is made at once; only a name that is there already is looked
     // at first. With failIfExists the exclusive open refuses any existing target, itself included.
-    int out = ::open(to.c_str(), create | O_EXCL, mode & 0777);
+    int out = ::openat(dirFd, to.c_str(), create | O_EXCL, mode & 0777);
     int err = out < 0 ? errno : 0;
     bool existed = false;
     if (out < 0 && err == EEXIST && !failIfExists) {
         struct stat dst;
-        existed = (noFollow ? ::lstat(to.c_str(), &dst) : ::stat(to.c_str(), &dst)) == 0;
+        existed = ::fstatat(dirFd, to.c_str(), &dst, lookFlags) == 0;
         if (existed && noFollow && S_ISLNK(dst.st_mode)) {
             ::close(in);
             return fail(ERROR_ACCESS_DENIED);
@@ -204,7 +219,7 @@ BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExist
             ::close(in);  // truncating the target would destroy the source
             return fail(ERROR_SHARING_VIOLATION);
         }
-        out = ::open(to.c_str(), create | O_TRUNC, mode & 0777);
+        out = ::openat(dirFd, to.c_str(), create | O_TRUNC, mode & 0777);
         err = out < 0 ? errno : 0;
     }
     if (out < 0) {
@@ -212,11 +227,13 @@ BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExist
         if (err == EEXIST) {
             // The exclusive open met something there: a link is refused as one.
             struct stat there;
-            if (noFollow && ::lstat(to.c_str(), &there) == 0 && S_ISLNK(there.st_mode)) return fail(ERROR_ACCESS_DENIED);
+            if (noFollow && ::fstatat(dirFd, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(there.st_mode)) {
+                return fail(ERROR_ACCESS_DENIED);
+            }
             return fail(ERROR_FILE_EXISTS);
         }
         if (noFollow && err == ELOOP) return fail(ERROR_ACCESS_DENIED);  // a link put there meanwhile
-        return failErrno(err, to);
+        return dirFd == AT_FDCWD ? failErrno(err, to) : fail(RzErrnoToWin32(err));
     }
     bool ok = copyContent(in, out, st.st_size, err);
     if (ok) {
@@ -230,10 +247,21 @@ BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExist
     }
     ::close(in);
     if (!ok) {
-        if (!existed) ::unlink(to.c_str());
+        if (!existed) ::unlinkat(dirFd, to.c_str(), 0);
         return fail(err == ENOSPC ? ERROR_DISK_FULL : RzErrnoToWin32(err));
     }
     return TRUE;
+}
+
+// Copies the file `from` to `to` (OS paths), as copyOpenedFile does.
+BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists, bool noFollow = false,
+                bool writable = false) {
+    if (from.empty()) return fail(ERROR_FILE_NOT_FOUND);
+    DWORD openError = ERROR_SUCCESS;
+    struct stat st;
+    int in = openPlainFileAt(AT_FDCWD, from.c_str(), st, openError);
+    if (in < 0) return fail(openError);
+    return copyOpenedFile(in, st, AT_FDCWD, to, failIfExists, noFollow, writable);
 }
 
 int removeAt(int dirFd, const char* name, int& firstErr) {
@@ -549,20 +577,8 @@ int openPlainFile(const std::string& osPath, DWORD& error) {
         error = ERROR_FILE_NOT_FOUND;
         return -1;
     }
-    int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        // a socket, or a device without its driver, does not even open: refused as the others
-        error = errno == ENXIO || errno == ENODEV ? ERROR_ACCESS_DENIED : lastErrorForPath(errno, osPath);
-        return -1;
-    }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        error = ERROR_ACCESS_DENIED;
-        return -1;
-    }
-    error = ERROR_SUCCESS;
-    return fd;
+    return openPlainFileAt(AT_FDCWD, osPath.c_str(), st, error);
 }
 
 DWORD lastErrorForPath(int err, const std::string& os) {
@@ -773,6 +789,65 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
 
 bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists, bool writable) {
     return copyFileOs(osPath(from), osPath(to), failIfExists, true, writable) != FALSE;
+}
+
+namespace {
+
+// A name that is the same on disk and in the program and folds as the path cache folds it.
+bool plainAsciiName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '/') return false;
+    }
+    return true;
+}
+
+std::string upperAscii(std::string name) {
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
+}
+
+}  // namespace
+
+FolderCopy::FolderCopy(const std::string& from, const std::string& to) : from_(from), to_(to) {
+    const std::string osFrom = osPath(from);
+    const std::string osTo = osPath(to);
+    fromFd_ = osFrom.empty() ? -1 : ::open(osFrom.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    toFd_ = osTo.empty() ? -1 : ::open(osTo.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (toFd_ < 0) return;
+    const int listFd = ::dup(toFd_);
+    DIR* d = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (d == nullptr) {
+        if (listFd >= 0) ::close(listFd);
+        ::close(toFd_);  // without the target's names every copy takes the path way
+        toFd_ = -1;
+        return;
+    }
+    while (struct dirent* de = ::readdir(d)) {
+        if (plainAsciiName(de->d_name)) taken_.insert(upperAscii(de->d_name));
+    }
+    ::closedir(d);
+}
+
+FolderCopy::~FolderCopy() {
+    if (fromFd_ >= 0) ::close(fromFd_);
+    if (toFd_ >= 0) ::close(toFd_);
+}
+
+bool FolderCopy::copy(const std::string& name, bool failIfExists, bool writable) {
+    if (fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name)) {
+        std::string folded = upperAscii(name);
+        if (taken_.insert(std::move(folded)).second) {
+            DWORD openError = ERROR_SUCCESS;
+            struct stat st;
+            const int in = openPlainFileAt(fromFd_, name.c_str(), st, openError);
+            if (in >= 0) return copyOpenedFile(in, st, toFd_, name, failIfExists, true, writable) != FALSE;
+            // the path way tells a failure as it always has
+        }
+    }
+    return copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
 }
 
 bool setFileAttributesNoFollow(const std::string& path, DWORD attributes) {
