@@ -850,11 +850,29 @@ bool FolderCopy::copy(const std::string& name, bool failIfExists, bool writable)
     return copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
 }
 
-bool setFileAttributesNoFollow(const std::string& path, DWORD attributes) {
+namespace {
+
+// osPath(path) with the lstat of what it names, in one look where the name is spelled as it is
+// on disk (osPath would look at it before it answers, and the caller again).
+std::string osPathLooked(const std::string& path, struct stat& st, bool& found) {
+    std::string u;
+    if (cp932ToUtf8(path, u) && !u.empty() && ::lstat(u.c_str(), &st) == 0) {
+        found = true;
+        return u;
+    }
     std::string os = osPath(path);
+    found = ::lstat(os.c_str(), &st) == 0;
+    return os;
+}
+
+}  // namespace
+
+bool setFileAttributesNoFollow(const std::string& path, DWORD attributes) {
     struct stat before;
+    bool found = false;
+    std::string os = osPathLooked(path, before, found);
     // Nothing to change (the common case: a file copied writable): one look, no descriptor.
-    if (::lstat(os.c_str(), &before) == 0 && !S_ISLNK(before.st_mode) &&
+    if (found && !S_ISLNK(before.st_mode) &&
         (S_ISDIR(before.st_mode) || modeForAttributes(before.st_mode & 07777, attributes) == (before.st_mode & 07777))) {
         return true;
     }
