@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/time.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -837,17 +839,58 @@ FolderCopy::~FolderCopy() {
 }
 
 bool FolderCopy::copy(const std::string& name, bool failIfExists, bool writable) {
-    if (fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name)) {
-        std::string folded = upperAscii(name);
-        if (taken_.insert(std::move(folded)).second) {
-            DWORD openError = ERROR_SUCCESS;
-            struct stat st;
-            const int in = openPlainFileAt(fromFd_, name.c_str(), st, openError);
-            if (in >= 0) return copyOpenedFile(in, st, toFd_, name, failIfExists, true, writable) != FALSE;
-            // the path way tells a failure as it always has
-        }
+    if (fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name) && taken_.insert(upperAscii(name)).second) {
+        return copyBelow(name, failIfExists, writable);
     }
     return copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
+}
+
+// A name new to the target, below the two folders.
+bool FolderCopy::copyBelow(const std::string& name, bool failIfExists, bool writable) {
+    DWORD openError = ERROR_SUCCESS;
+    struct stat st;
+    const int in = openPlainFileAt(fromFd_, name.c_str(), st, openError);
+    if (in >= 0) return copyOpenedFile(in, st, toFd_, name, failIfExists, true, writable) != FALSE;
+    // the path way tells a failure as it always has
+    return copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
+}
+
+bool FolderCopy::copyEach(const std::vector<std::string>& names, bool failIfExists, bool writable) {
+    // Which copy goes below the folders is settled in order first; those that take the path way
+    // (another spelling of a name there, the name of an earlier one among them) come after them,
+    // in order, as each came after the copy whose spelling it meets.
+    std::vector<const std::string*> below;
+    std::vector<const std::string*> byPath;
+    for (const std::string& name : names) {
+        const bool fast = fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name) && taken_.insert(upperAscii(name)).second;
+        (fast ? below : byPath).push_back(&name);
+    }
+    // A thread costs about the copy of a small file: only many files are shared out.
+    const size_t kPerThread = 64;
+    const size_t threads = std::min<size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
+                                             (below.size() + kPerThread - 1) / kPerThread});
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    auto work = [&] {
+        for (size_t i = next++; i < below.size(); i = next++) {
+            if (!copyBelow(*below[i], failIfExists, writable)) ok = false;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the copies not taken by a helper are this thread's
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    bool all = ok;
+    for (const std::string* name : byPath) {
+        if (!copyFileNoFollow(join(from_, *name), join(to_, *name), failIfExists, writable)) all = false;
+    }
+    return all;
 }
 
 namespace {

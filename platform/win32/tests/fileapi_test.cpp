@@ -479,6 +479,32 @@ TEST_F(Files, AFolderCopyCopiesEachFileAsThePathCopyDoes) {
     ASSERT_EQ(::chmod(rz::toUtf8(p("from/a.txt")).c_str(), 0640), 0);
 }
 
+TEST_F(Files, AFolderCopyOfManyFilesEndsAsOneByOne) {
+    mkdir("from");
+    mkdir("to");
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) {
+        names.push_back("F" + std::to_string(i) + ".DAT");
+        write("from/" + names.back(), std::to_string(i));
+    }
+    // two spellings of one name: the later one ends in the earlier one's file, as one by one
+    write("from/Same.txt", "first");
+    write("from/SAME.TXT", "second");
+    names.push_back("Same.txt");
+    names.push_back("SAME.TXT");
+    names.push_back("missing.txt");
+    rz::FolderCopy copy(p("from"), p("to"));
+    EXPECT_FALSE(copy.copyEach(names, false, true)) << "one of them is missing";
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(read("to/F" + std::to_string(i) + ".DAT"), std::to_string(i));
+    EXPECT_EQ(read("to/Same.txt"), "second");
+    EXPECT_NE(::access(rz::toUtf8(p("to/SAME.TXT")).c_str(), F_OK), 0) << "no second spelling";
+    EXPECT_NE(::access(rz::toUtf8(p("to/missing.txt")).c_str(), F_OK), 0);
+    names.pop_back();
+    EXPECT_TRUE(rz::FolderCopy(p("from"), p("to")).copyEach(names, false, true)) << "over copies of its own";
+    EXPECT_FALSE(rz::FolderCopy(p("from"), p("to")).copyEach({"F1.DAT"}, true));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
+}
+
 TEST_F(Files, ACopyTheDiskRefusesPartwayLeavesNoPartOfItsTarget) {
     write("large.bin", std::string(1 << 20, 'x'));
     mkdir("work");

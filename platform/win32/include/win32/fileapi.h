@@ -194,8 +194,13 @@ public:
     FolderCopy(const FolderCopy&) = delete;
     FolderCopy& operator=(const FolderCopy&) = delete;
     bool copy(const std::string& name, bool failIfExists, bool writable = false);
+    // Copies each of `names` as copy() would, in that order, a few at a time where they go below
+    // the two folders: one file's data moves while the next is made. True when every copy was.
+    bool copyEach(const std::vector<std::string>& names, bool failIfExists, bool writable = false);
 
 private:
+    bool copyBelow(const std::string& name, bool failIfExists, bool writable);
+
     std::string from_;
     std::string to_;
     int fromFd_ = -1;
