@@ -963,8 +963,12 @@ bool readWholeFile(const std::string& path, std::string& content) {
     content.clear();
     std::string os = osPath(path);
     DWORD error = ERROR_SUCCESS;
-    int fd = openPlainFile(os, error);
-    if (fd < 0) return fail(error);
+    struct stat st;
+    int fd = os.empty() ? -1 : openPlainFileAt(AT_FDCWD, os.c_str(), st, error);
+    if (fd < 0) return fail(os.empty() ? ERROR_FILE_NOT_FOUND : error);
+    // Room for the whole file at once: grown as it is read, a large file would stand in memory
+    // twice while the text moves to a larger block.
+    content.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t r = ::read(fd, buf, sizeof(buf));
