@@ -39,10 +39,10 @@ bool ExtensionDrawingChecker::checkFileExt(IRoroz* object) const {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     Properties& settings = workArea.getProperties();
     const unsigned int medium = mediumOf(object);
-    const std::string root = settings.getBoolProperty("MediaCopy")
-                                 ? moldo::reader::workDiskOf(workArea, medium)
-                                 : settings.getProperty(formatString("ImagePathDisk%u", medium)).toString();
-    return liesInImageFolder(moldo::realFilePath(object), root);
+    const std::string path = moldo::realFilePath(object);
+    // a copied medium is read from its copy, which the reading names as the medium's image
+    if (liesInImageFolder(path, settings.getProperty(formatString("ImagePathDisk%u", medium)).toString())) return true;
+    return settings.getBoolProperty("MediaCopy") && liesInImageFolder(path, moldo::reader::workDiskOf(workArea, medium));
 }
 
 bool ExtensionDrawingChecker::liesInImageFolder(const std::string& path, const std::string& root) {

@@ -1,0 +1,85 @@
+// The client drawing checks in whole readings under the client class: the checks table (CAD names
+// by adjustment number and construction type, drawing names, extensions, the client overlaps) with
+// drawing kinds of an added construction type of the test's own, and the same medium when the pair
+// master takes the drawing file out of the client scope.
+#include "DrawingPackFixture.h"
+
+#include <moldo/RuleImpl.h>
+
+#include <brume/StringUtil.h>
+#include <garnox/RorozNumbers.h>
+
+#include <win32/path.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace skizzo_test;
+
+namespace {
+
+const char kClientClass[] = "発注者/土木/設計";
+const std::string kTables = std::string(ROROZ_TEST_SOURCE_DIR) + "/tables";
+
+std::vector<Finding> sorted(std::vector<Finding> findings) {
+    std::sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return std::tie(a.item, a.content, a.evaluation, a.message) < std::tie(b.item, b.content, b.evaluation, b.message);
+    });
+    return findings;
+}
+
+class ClientDrawingJob : public DrawingPackJob {
+protected:
+    void SetUp() override {
+        DrawingPackJob::SetUp();
+        RuleImpl* rule = loadRule("H19_04", "DRAWING.XML", "2", kClientClass);
+        ASSERT_NE(rule, nullptr);
+        // the kinds PL and XX of the added construction type 101
+        ASSERT_TRUE(alterRuleMaster(rule, "DOBOKU/DRAWING/H16_06/CADDEF.XML", 113, [](const std::string& text) {
+            return replaceAll(text, "  </items>",
+                              "    <masteritem><対象>図面種類</対象><条件>101</条件><条件>HI_*-PL</条件><データ>PL</データ>"
+                              "<表示>平面図</表示></masteritem>\r\n    <masteritem><対象>図面種類</対象><条件>101</条件>"
+                              "<条件>HI_*-XX</条件><データ>XX</データ><表示>詳細図</表示></masteritem>\r\n  </items>");
+        }));
+    }
+    std::vector<std::string> checksMedium(std::vector<Finding>& expected) {
+        std::string edition;
+        return writeMedia(kTables + "/drawing_vesk_h19_04_checks.tsv", rz::test::makeTempDir("media"), expected, edition);
+    }
+    int readClient(const std::vector<std::string>& media) {
+        return read(media, kClientClass, "H19_04", {0, 1, 2, 3, 5, 8, 11}, "INDEX_D.XML");
+    }
+    void writePairMaster(const std::string& target, const std::string& condition) {
+        rz::test::writeFile(rz::join(masterFolder, "CONF/Vesk_PAIR.XML"),
+                            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<CommonData><example><masteritem><対象/>"
+                            "<条件/><データ/><表示/></masteritem></example><items><masteritem><対象>" + target +
+                                "</対象><条件>" + condition + "</条件><データ/><表示/></masteritem></items></CommonData>\r\n");
+    }
+};
+
+}  // namespace
+
+TEST_F(ClientDrawingJob, TheChecksTableRaisesExactlyItsFindings) {
+    std::vector<Finding> expected;
+    const std::vector<std::string> media = checksMedium(expected);
+    ASSERT_EQ(media.size(), 1u);
+    ASSERT_EQ(readClient(media), 2) << logTail();
+    EXPECT_EQ(sorted(records()), sorted(expected));
+}
+
+// Out of the client scope the drawing file is read but not checked; the index file's findings stay.
+TEST_F(ClientDrawingJob, ADrawingFileOutOfTheClientScopeIsNotChecked) {
+    writePairMaster("NoneTarget", "DRAWING.XML");
+    std::vector<Finding> expected;
+    const std::vector<std::string> media = checksMedium(expected);
+    ASSERT_EQ(media.size(), 1u);
+    ASSERT_EQ(readClient(media), 2) << logTail();
+    std::vector<Finding> ofIndex;
+    for (const Finding& finding : expected) {
+        if (finding.item == "対象水系路線コード") ofIndex.push_back(finding);
+    }
+    ASSERT_EQ(ofIndex.size(), 1u);
+    EXPECT_EQ(sorted(records()), ofIndex);
+}
