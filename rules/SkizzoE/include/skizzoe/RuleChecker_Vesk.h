@@ -14,7 +14,10 @@
 
 #include <rulepack/ClientScope.h>
 
+#include <moldo/CheckerSupport.h>
+
 #include <axiomet/AbstractIRule.h>
+#include <garnox/RorozXmlData.h>
 #include <win32/module.h>
 
 #include <string>
@@ -33,10 +36,18 @@ public:
     }
     using Base::action;
 
-    // True when the client checks apply to the rule; the pair master is read anew on each call.
+    void setIRoroz(IRoroz* target) override {
+        m_target = target;
+        Base::setIRoroz(target);
+    }
+
+    // True when the client checks apply to the rule; the pair master is read once for the objects
+    // of a management file in a reading.
     virtual bool IsValidateVesk() {
         AbstractIRule* rule = this->getRule();
-        return !rz::pack::isNoneTarget(rule == nullptr ? std::string() : rule->getControlName());
+        RorozXmlData* data = moldo::xmlDataOf(m_target);
+        return !rz::pack::isNoneTarget(rule == nullptr ? std::string() : rule->getControlName(),
+                                       data == nullptr ? nullptr : data->getControlFile());
     }
 
 protected:
@@ -64,6 +75,9 @@ protected:
         }
         return checker != nullptr ? checker : Base::createLastChecker(checkID);
     }
+
+private:
+    IRoroz* m_target = nullptr;
 };
 
 class RZ_EXPORT RuleChecker_Vesk : public VeskRuleChecker<mlit_doboku_sekkei_drawing_H16_06::RuleChecker> {
