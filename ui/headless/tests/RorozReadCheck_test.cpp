@@ -984,6 +984,9 @@ TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
     const std::string work = reported(out, u8"作業フォルダ");
     ASSERT_FALSE(work.empty()) << out;
     EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML"));
+    // the client edition's list leaves every "情報" result out
+    const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
+    EXPECT_EQ(page.find(u8"<td>情報</td>"), std::string::npos);
     EXPECT_EQ(snapshot(copy), before);
     expectWrittenOnlyInItsRoots();
 }
