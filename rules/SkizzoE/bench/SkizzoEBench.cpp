@@ -9,6 +9,7 @@
 #include <skizzoe/Rule.h>
 #include <skizzoe/RuleChecker_Vesk.h>
 
+#include "BenchFiles.h"
 #include "BenchPackProduct.h"
 #include "BenchTiming.h"
 #include "RecordBuilder.h"
@@ -23,33 +24,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using bench::readAll;
+using bench::writeAll;
+
 const char* const kClientClass = "発注者/土木/設計";
 const unsigned int kProduct = 4094;
 const unsigned int kDrawings = 5000;
 const int kRounds = 9;
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool writeAll(const std::string& path, const std::string& text) {
-    rz::createFolderTree(rz::parentPath(path));
-    std::ofstream out(rz::osPath(path), std::ios::binary);
-    out << text;
-    return static_cast<bool>(out);
-}
 
 // DRAWING/DRAWING.XML with the June 2004 DTD beside it: construction types 3 and the added 101,
 // drawings of type 3 and, every fifth, 101.

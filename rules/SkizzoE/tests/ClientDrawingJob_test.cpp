@@ -2,6 +2,7 @@
 // by adjustment number and construction type, drawing names, extensions, the client overlaps) with
 // drawing kinds of an added construction type of the test's own, and the same medium when the pair
 // master takes the drawing file out of the client scope.
+#include "ClientMasters.h"
 #include "DrawingPackFixture.h"
 
 #include <moldo/RuleImpl.h>
@@ -52,10 +53,7 @@ protected:
         return read(media, kClientClass, "H19_04", {0, 1, 2, 3, 5, 8, 11}, "INDEX_D.XML");
     }
     void writePairMaster(const std::string& target, const std::string& condition) {
-        rz::test::writeFile(rz::join(masterFolder, "CONF/Vesk_PAIR.XML"),
-                            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<CommonData><example><masteritem><対象/>"
-                            "<条件/><データ/><表示/></masteritem></example><items><masteritem><対象>" + target +
-                                "</対象><条件>" + condition + "</条件><データ/><表示/></masteritem></items></CommonData>\r\n");
+        rz::test::writeFile(rz::join(masterFolder, "CONF/Vesk_PAIR.XML"), pairMasterText(target, condition));
     }
 };
 

@@ -2,6 +2,7 @@
 // its role table against the engine's, the run switches and checker factories of its check
 // factory and the client scope, the adjustment number of CAD names, drawing names with commas,
 // extensions in the image folder and the client overlaps, each as a table of cases.
+#include "ClientMasters.h"
 #include "DrawingPackFixture.h"
 
 #include <skizzoa/IrregularImageReader.h>
@@ -196,11 +197,7 @@ TEST_F(ClientDrawingUnits, TheFactoryMakesTheClientCheckersAndLeavesTheRestToIts
 // Only a "NoneTarget" record naming the rule's control takes it out of the client scope.
 TEST_F(ClientDrawingUnits, ThePairMasterDecidesTheClientScope) {
     const std::string pair = rz::join(masterFolder, "CONF/Vesk_PAIR.XML");
-    const auto record = [](const std::string& target, const std::string& condition) {
-        return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<CommonData><example><masteritem><対象/><条件/><データ/>"
-               "<表示/></masteritem></example><items><masteritem><対象>" + target + "</対象><条件>" + condition +
-               "</条件><データ/><表示/></masteritem></items></CommonData>\r\n";
-    };
+    const auto record = pairMasterText;
     const struct {
         const char* name;
         std::string text;  // empty: no pair master
