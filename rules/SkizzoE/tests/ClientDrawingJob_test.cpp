@@ -5,14 +5,20 @@
 #include "ClientMasters.h"
 #include "DrawingPackFixture.h"
 
+#include <moldo/InspectListCreaterImpl.h>
 #include <moldo/RuleImpl.h>
 
 #include <brume/StringUtil.h>
 #include <garnox/RorozNumbers.h>
 
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
 #include <win32/path.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -80,4 +86,44 @@ TEST_F(ClientDrawingJob, ADrawingFileOutOfTheClientScopeIsNotChecked) {
     }
     ASSERT_EQ(ofIndex.size(), 1u);
     EXPECT_EQ(sorted(records()), ofIndex);
+}
+
+// The client list's inspection range counts the management file (here without a real file) and the
+// drawings, but not the drawing folder even when its kind has the real-file role.
+TEST_F(ClientDrawingJob, TheInspectionRangeLeavesTheDrawingFolderOut) {
+    RuleImpl* rule = loadRule("H19_04", "DRAWING.XML", "2", kClientClass);
+    ASSERT_NE(rule, nullptr);
+    ASSERT_TRUE(alterRuleMaster(rule, "VESK/DRAWING/H19_04/STRUCT.XML", MASTER_STRUCT, [](const std::string& text) {
+        std::string kinds = replaceAll(text, "<rorozID>3005</rorozID><typename>DRAWING</typename><roletype>384</roletype>",
+                                       "<rorozID>3005</rorozID><typename>DRAWING</typename><roletype>385</roletype>");
+        return replaceAll(kinds, "<roletype>65573</roletype>", "<roletype>65572</roletype>");
+    }));
+    std::vector<Finding> expected;
+    const std::vector<std::string> media = checksMedium(expected);
+    ASSERT_EQ(readClient(media), 2) << logTail();
+    const std::string listFile = rz::join(rz::test::makeTempDir("list"), "KENSA.XML");
+    rz::test::writeFile(listFile, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<inspectlist><検査範囲/></inspectlist>\r\n");
+    std::unique_ptr<XmlDOMDocument> list(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(list->load(listFile, false));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(7));
+    auto* range = dynamic_cast<InspectListCreaterImpl*>(role.get());
+    ASSERT_NE(range, nullptr);
+    range->setRootNode(list->getDocument().getDocumentElement());
+    range->setInfoKey("検査範囲");
+    ASSERT_TRUE(range->action());
+    const Xcs270XmlNode summary = list->getDocument().getElementsByTagName("管理ファイル").item(0);
+    ASSERT_FALSE(summary.isNull());
+    // the ten drawings and the management file
+    EXPECT_EQ(summary.getAttribute("ファイル数"), "11");
+    // the engine's list counts the folder as well
+    {
+        rz::test::writeFile(listFile, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<inspectlist><検査範囲/></inspectlist>\r\n");
+        std::unique_ptr<XmlDOMDocument> other(XmlDocumentFactory::createDocument());
+        ASSERT_TRUE(other->load(listFile, false));
+        InspectListCreaterImpl engine(rule);
+        engine.setRootNode(other->getDocument().getDocumentElement());
+        engine.setInfoKey("検査範囲");
+        ASSERT_TRUE(engine.action());
+        EXPECT_EQ(other->getDocument().getElementsByTagName("管理ファイル").item(0).getAttribute("ファイル数"), "12");
+    }
 }
