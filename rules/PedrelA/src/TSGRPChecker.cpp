@@ -71,6 +71,16 @@ const std::unordered_map<std::string, Rule>& rules() {
     return byName;
 }
 
+const char* const kImageElement = "イメージファイル名";
+const char* const kSketchInfo = "スケッチ情報";
+
+// An image of the sheet's sketch information: a sketch, not a graph.
+bool isSketchInfoImage(const Xcs270XmlNode& element, const std::string& name) {
+    if (name != kImageElement) return false;
+    const Xcs270XmlNode parent = element.getParentNode();
+    return !parent.isNull() && parent.getValue() == kSketchInfo;
+}
+
 // The text of an element whose first child is a text node; empty otherwise.
 std::string textOf(const Xcs270XmlNode& element) {
     const Xcs270XmlNode first = element.getFirstChild();
@@ -345,7 +355,8 @@ bool TSGRPChecker::checkGraphImageFile(Xcs270XmlNode& element, std::string& mess
     const std::string text = textOf(element);
     if (text.empty()) return true;
     const std::string name = element.getValue();
-    if (name != "イメージファイル名" && name != "グラフイメージファイル名") return true;
+    if (name != kImageElement && name != "グラフイメージファイル名") return true;
+    if (isSketchInfoImage(element, name)) return true;
     if (getTargetTSFolderNode() == nullptr) return true;
     const bool found = registeredIn(soil::kGraphFile, text);
     if (!found) {
@@ -369,6 +380,7 @@ bool TSGRPChecker::checkSketchImageFile(Xcs270XmlNode& element, std::string& mes
     }
     bool sketch = false;
     for (const std::string& target : m_sketchElements) sketch = sketch || target == name;
+    sketch = sketch || isSketchInfoImage(element, name);
     if (!sketch || getTargetTSFolderNode() == nullptr) return true;
     const bool found = registeredIn(soil::kSketchFile, text);
     if (!found) {
