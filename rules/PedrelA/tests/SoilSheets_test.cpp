@@ -1,5 +1,6 @@
 // Data sheets read whole by the medium-reading job: a data folder holding several tests, each
-// sheet compared with its own test's entry of the soil-test list and related to it alone.
+// sheet compared with its own test's entry of the soil-test list and related to it alone; the
+// sheets table's data folder with its DTDs, pictures, entries, sheets and test folder.
 #include "RulePackFixture.h"
 
 #include <garnox/HierarchyManager.h>
@@ -16,6 +17,8 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
+#include <algorithm>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -61,6 +64,21 @@ protected:
         const std::vector<std::string> media = writeMedia(table, rz::test::makeTempDir("media"), expected, edition);
         if (media.empty()) return -1;
         return read(media, kDesignClass, edition, {0, 3, 4, 5, 7, 1001, 1003}, "INDEX_D.XML");
+    }
+    // The subtree below the first object of the kind: each node as "kind name", children indented.
+    std::string tree(unsigned int kind) {
+        RorozIDFilter filter(kind, true);
+        NodeIterator walk(hierarchy->getRoot(), true, &filter);
+        TreeNode* top = walk.getNext();
+        std::string text;
+        std::function<void(TreeNode*, const std::string&)> add = [&](TreeNode* node, const std::string& indent) {
+            for (TreeNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+                text += indent + std::to_string(child->getReference()->getType().rorozID) + " " + child->getReference()->getName() + "\n";
+                add(child, indent + "  ");
+            }
+        };
+        if (top != nullptr) add(top, "");
+        return text;
     }
     // Each object of the kind by name, with the names of the objects of `related` it relates to.
     std::map<std::string, std::vector<std::string>> relations(unsigned int kind, unsigned int related) {
@@ -110,4 +128,38 @@ TEST_F(SoilSheets, EachSheetOfADataFolderIsComparedWithItsOwnTest) {
     EXPECT_EQ(relations(5032, 5019), (std::map<std::string, std::vector<std::string>>{
                                          {"TS001001.XML", {"TS001001.PDF"}}, {"TS001002.XML", {"TS001002.PDF"}}}));
     EXPECT_EQ(relations(5033, 5019), (std::map<std::string, std::vector<std::string>>{{"TS001001", {"TS001001.PDF"}}}));
+}
+
+TEST_F(SoilSheets, TheSheetsTableRegistersEachTestsFilesBelowItsDataFolder) {
+    std::vector<Finding> expected;
+    const std::string table = std::string(PEDREL_SAMPLE_TABLES) + "/soil_h15_07_sheets.tsv";
+    std::string edition;
+    const std::vector<std::string> media = writeMedia(table, rz::test::makeTempDir("media"), expected, edition);
+    ASSERT_EQ(read(media, kDesignClass, edition, {0, 3, 4, 5, 7, 1001, 1003}, "INDEX_D.XML"), 2) << logTail();
+    // the findings of the sheets, in the order of the checks
+    std::vector<Finding> found = records();
+    const auto order = [](const Finding& a, const Finding& b) { return a.message < b.message; };
+    std::sort(found.begin(), found.end(), order);
+    std::sort(expected.begin(), expected.end(), order);
+    EXPECT_EQ(found, expected);
+    // BOR-1's record, which its boring exchange data file names
+    EXPECT_EQ(relations(5018, 5005), (std::map<std::string, std::vector<std::string>>{{"BRG0001", {"BED0001.XML"}}}));
+    EXPECT_EQ(relations(5032, 5019), (std::map<std::string, std::vector<std::string>>{
+                                         {"T0001.XML", {"T0001.PDF"}}, {"T0002.XML", {"T0002.PDF"}}, {"T0003.XML", {"T0003.PDF"}}}));
+    EXPECT_EQ(relations(5033, 5019), (std::map<std::string, std::vector<std::string>>{{"T0002", {"T0002.PDF"}}}));
+    EXPECT_EQ(tree(5018), "5040 A1234567.DTD\n"
+                          "5031 T_GRP_01.DTD\n"
+                          "5030 T_IND_01.DTD\n"
+                          "5038 TESTPIC\n"
+                          "  5039 P01.JPG\n"
+                          "5019 T0001.PDF\n"
+                          "5032 T0001.XML\n"
+                          "5019 T0002.PDF\n"
+                          "5032 T0002.XML\n"
+                          "5033 T0002\n"
+                          "  5035 GR0101.JPG\n"
+                          "  5037 SK01.JPG\n"
+                          "5019 T0003.PDF\n"
+                          "5032 T0003.XML\n"
+                          "999001 README.TXT\n");
 }
