@@ -49,7 +49,6 @@ const char* const kExaminationFile = "BORING_TEST_EXAMINATIONINFO.XML";
 const unsigned int kExaminationMaster = 132;
 const unsigned int kSchemaMaster = 101;
 const char* const kUnreadable = "検査情報のマスタ[%s]を読めませんでした。";
-const char* const kCopyStays = "データシート交換用データファイル[%s]の検査用の複写を削除できませんでした。";
 
 // The rule's schema master (101), whose folder holds the edition's soil-test masters.
 IMaster* schemaMaster(IRule* rule) {
@@ -133,7 +132,7 @@ bool TSFileChecker::checkProcessing() const {
     // only a DTD of the edition, named by its base name alone, is read
     if (!rz::isPlainFileName(dtd) || !FileInfoGetter::isExist(rz::join(masters, dtd))) return false;
 
-    rz::pack::ValidatedCopy copy("sheetcheck-");
+    rz::pack::ValidatedCopy copy;
     switch (copy.load(path, rz::join(masters, dtd), dtd)) {
         case rz::pack::ValidatedCopy::LOADED: break;
         case rz::pack::ValidatedCopy::NOT_VALID: self->setReturnValue(RETURN_NOT_EXAMINABLE); return false;
@@ -146,8 +145,6 @@ bool TSFileChecker::checkProcessing() const {
     m_strSheetDtdName = dtd;
     Xcs270XmlNode root = copy.documentElement();
     checkDataFile(root);
-    // what stays behind is the private folder's own: the findings stand
-    if (!copy.clear()) CommonFunction::errorLogging(CheckMessage::format(kCopyStays, {m_pTarget->getName()}));
     self->setReturnValue(static_cast<ReturnValue>(1));
     return true;
 }
