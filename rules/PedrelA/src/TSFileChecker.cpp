@@ -74,6 +74,7 @@ bool TSFileChecker::check(IRoroz* target) const {
 }
 
 bool TSFileChecker::init() const {
+    m_texts.forget();
     m_pIndChecker.reset();
     m_pGrpChecker.reset();
     m_pCommonFunction.reset();
@@ -166,11 +167,11 @@ bool TSFileChecker::checkDataFile(Xcs270XmlNode& root) const {
 }
 
 bool TSFileChecker::checkTextFormat(Xcs270XmlNode& element) const {
-    const Xcs270XmlNode first = element.getFirstChild();
-    if (first.isNull() || !m_pCommonFunction) return true;
+    const ElementText& current = m_texts.of(element);
+    if (!current.hasChild || !m_pCommonFunction) return true;
     std::string message;
-    if (!m_pCommonFunction->checkFormatData(m_module != nullptr ? m_module : getModuleHandle(), first.getValue(),
-                                            element.getValue(), message)) {
+    if (!m_pCommonFunction->checkFormatData(m_module != nullptr ? m_module : getModuleHandle(), current.value, current.name,
+                                            message)) {
         reportElement(message);
     }
     return true;
@@ -220,9 +221,9 @@ bool TSFileChecker::checkExaminationInfo(Xcs270XmlNode& element) const {
         m_examinations = examinations();
     }
     if (!m_examinations || m_examinations->empty()) return true;
-    const std::string name = element.getValue();
-    const Xcs270XmlNode first = element.getFirstChild();
-    const std::string text = first.isNull() ? std::string() : first.getValue();
+    const ElementText& current = m_texts.of(element);
+    const std::string& name = current.name;
+    const std::string& text = current.value;
     for (const Examination& record : *m_examinations) {
         if (!rz::mbEqualsNoCase(record.element, name)) continue;
         const std::string& kind = record.kind;

@@ -81,12 +81,6 @@ bool isSketchInfoImage(const Xcs270XmlNode& element, const std::string& name) {
     return !parent.isNull() && parent.getValue() == kSketchInfo;
 }
 
-// The text of an element whose first child is a text node; empty otherwise.
-std::string textOf(const Xcs270XmlNode& element) {
-    const Xcs270XmlNode first = element.getFirstChild();
-    return !first.isNull() && first.getNodeType() == Xcs270XmlNode::TEXT_NODE ? first.getValue() : std::string();
-}
-
 // The parts between the "," of the text, whole double-byte characters kept.
 std::vector<std::string> commaParts(const std::string& text) {
     std::vector<std::string> parts;
@@ -143,8 +137,9 @@ bool TSGRPChecker::setInit(IRoroz* sheet, CheckerCommonFunction* functions) {
 }
 
 bool TSGRPChecker::checkTextNode(Xcs270XmlNode& element, std::string& message) {
-    const std::string name = element.getValue();
-    const std::string text = textOf(element);
+    const ElementText& current = texts(element);
+    const std::string& name = current.name;
+    const std::string& text = current.text();
     if (!text.empty() && name == "試験コード") m_strTestCode = text;
     if (!text.empty() && name == "グラフ番号") m_strGraphNo = text;
     if (!checkMust(element, message)) createErrProperties(message);
@@ -155,10 +150,10 @@ bool TSGRPChecker::checkTextNode(Xcs270XmlNode& element, std::string& message) {
 }
 
 bool TSGRPChecker::checkMust(Xcs270XmlNode& element, std::string& message) {
-    const Xcs270XmlNode first = element.getFirstChild();
-    if (!first.isNull() && first.getNodeType() != Xcs270XmlNode::TEXT_NODE) return true;
-    if (!textOf(element).empty()) return true;
-    const std::string name = element.getValue();
+    const ElementText& current = texts(element);
+    if (current.hasChild && !current.textChild) return true;
+    if (!current.text().empty()) return true;
+    const std::string& name = current.name;
     for (const char* required : kRequired) {
         if (name != required) continue;
         message = soil::sheetMessage("4", {name});
@@ -168,9 +163,10 @@ bool TSGRPChecker::checkMust(Xcs270XmlNode& element, std::string& message) {
 }
 
 bool TSGRPChecker::checkDataRange(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const ElementText& current = texts(element);
+    const std::string& text = current.text();
     if (text.empty()) return true;
-    const std::string name = element.getValue();
+    const std::string& name = current.name;
     const auto rule = rules().find(name);
     if (rule == rules().end()) return true;
     std::string format;
@@ -202,7 +198,7 @@ bool TSGRPChecker::checkDataRange(Xcs270XmlNode& element, std::string& message) 
 }
 
 bool TSGRPChecker::checkXYValue(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const std::string& text = texts(element).text();
     if (text.empty()) return true;
     const std::vector<std::string> parts = commaParts(text);
     bool passes = parts.size() == 2;
@@ -211,7 +207,7 @@ bool TSGRPChecker::checkXYValue(Xcs270XmlNode& element, std::string& message) {
 }
 
 bool TSGRPChecker::checkXYValue2(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const std::string& text = texts(element).text();
     if (text.empty()) return true;
     const std::vector<std::string> parts = commaParts(text);
     bool passes = parts.size() == 2;
@@ -224,14 +220,16 @@ bool TSGRPChecker::checkXYValue2(Xcs270XmlNode& element, std::string& message) {
 }
 
 bool TSGRPChecker::checkIsAxis(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const std::string& text = texts(element).text();
     if (text.empty()) return true;
     const Xcs270XmlNode parent = element.getParentNode();
     const Xcs270XmlNode graph = parent.isNull() ? Xcs270XmlNode() : parent.getParentNode();
     if (!graph.isNull()) {
+        int index = 0;
         const Xcs270XmlNodeList axes = graph.getElementsByTagName("軸番号");
-        for (int i = 0; i < axes.getLength(); ++i) {
-            const Xcs270XmlNode first = axes.item(i).getFirstChild();
+        // item by item: the list's length would walk the whole graph, data series and all
+        for (Xcs270XmlNode axis = axes.item(0); !axis.isNull(); axis = axes.item(++index)) {
+            const Xcs270XmlNode first = axis.getFirstChild();
             if (!first.isNull() && rz::mbEqualsNoCase(first.getValue(), text)) return true;
         }
     }
@@ -352,9 +350,10 @@ bool TSGRPChecker::registeredIn(unsigned int kind, const std::string& name) {
 }
 
 bool TSGRPChecker::checkGraphImageFile(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const ElementText& current = texts(element);
+    const std::string& text = current.text();
     if (text.empty()) return true;
-    const std::string name = element.getValue();
+    const std::string& name = current.name;
     if (name != kImageElement && name != "グラフイメージファイル名") return true;
     if (isSketchInfoImage(element, name)) return true;
     if (getTargetTSFolderNode() == nullptr) return true;
@@ -371,9 +370,10 @@ bool TSGRPChecker::checkGraphImageFile(Xcs270XmlNode& element, std::string& mess
 }
 
 bool TSGRPChecker::checkSketchImageFile(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const ElementText& current = texts(element);
+    const std::string& text = current.text();
     if (text.empty()) return true;
-    const std::string name = element.getValue();
+    const std::string& name = current.name;
     if (!m_sketchElementsTaken) {
         m_sketchElements = checkSketchImageFile_getTargetElement();
         m_sketchElementsTaken = true;

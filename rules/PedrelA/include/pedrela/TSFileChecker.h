@@ -9,6 +9,8 @@
 // データシート交換用データファイルチェック; the element findings of the sheet checkers.
 #pragma once
 
+#include <pedrela/ElementText.h>
+
 #include <axiomet/IDataDiskLastChecker.h>
 #include <brume/MasterData.h>
 #include <win32/module.h>
@@ -86,6 +88,8 @@ private:
     mutable HMODULE m_module = nullptr;
     mutable std::shared_ptr<const Examinations> m_examinations;
     mutable bool m_examinationsTaken = false;
+    // The element the format and examination checks are on.
+    mutable ElementTexts m_texts;
 };
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H15_07
