@@ -1,6 +1,6 @@
 // Disk-last check id 1003 of the soil tests: one data sheet's exchange data (kind 5032). The sheet's
 // document type must name, by its base name, a DTD of the edition's BORING-TEST-SHEET; the sheet
-// and that DTD are copied into a folder of their own and the copy loaded with validation. Every
+// is loaded in memory with validation against that DTD, nothing beside it being read. Every
 // element then goes, in document order, through the format check of the sheet schema master, the
 // individual-test and grouped-test sheet checkers and the examination records of
 // BORING_TEST_EXAMINATIONINFO.XML. The schema master and the examination records of a DTD are read
