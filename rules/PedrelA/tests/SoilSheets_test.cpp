@@ -2,6 +2,7 @@
 // sheet compared with its own test's entry of the soil-test list and related to it alone; the
 // sheets table's data folder with its DTDs, pictures, entries, sheets and test folder.
 #include "RulePackFixture.h"
+#include "SoilFixture.h"
 
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
@@ -54,12 +55,8 @@ std::string individualSheet(const std::string& sample, const std::string& top, c
 
 class SoilSheets : public rulepack_test::RulePackJob {
 protected:
-    // The media of the soil table after `edit`, read with the geology checks on; the job's exit code.
-    int readTable(const std::function<void(std::string&)>& edit, std::vector<Finding>& expected) {
-        std::string text = rz::test::readFile(kSoilTable);
-        edit(text);
-        const std::string table = rz::join(rz::test::makeTempDir("table"), "soil.tsv");
-        rz::test::writeFile(table, text);
+    // The media of the table, read with the geology checks and the sheet check on; the job's exit code.
+    int readTable(const std::string& table, std::vector<Finding>& expected) {
         std::string edition;
         const std::vector<std::string> media = writeMedia(table, rz::test::makeTempDir("media"), expected, edition);
         if (media.empty()) return -1;
@@ -101,28 +98,26 @@ protected:
 }  // namespace
 
 TEST_F(SoilSheets, EachSheetOfADataFolderIsComparedWithItsOwnTest) {
+    const std::string table = soil_test::editedTable(kSoilTable, [](std::string& text) {
+        insertAfter(text, "試験情報[1]/各種試験情報[1]/試験者\t高橋五郎\n",
+                    "element\t試験情報[1]/各種試験情報[2]/電子データシートファイル名\tTS001002.PDF\n"
+                    "element\t試験情報[1]/各種試験情報[2]/データシート交換用データファイル名\tTS001002.XML\n"
+                    "element\t試験情報[1]/各種試験情報[2]/試験コード\t0111\n"
+                    "element\t試験情報[1]/各種試験情報[2]/規格番号\tJIS A 1202\n"
+                    "element\t試験情報[1]/各種試験情報[2]/基準番号\tJGS 0111\n"
+                    "element\t試験情報[1]/各種試験情報[2]/試験名称\t土粒子の密度試験\n"
+                    "element\t試験情報[1]/各種試験情報[2]/試料番号\tS-2\n"
+                    "element\t試験情報[1]/各種試験情報[2]/試料採取情報\t乱した試料\n"
+                    "element\t試験情報[1]/各種試験情報[2]/試験上端深度\t2.00\n"
+                    "element\t試験情報[1]/各種試験情報[2]/試験下端深度\t2.50\n"
+                    "element\t試験情報[1]/各種試験情報[2]/試験開始年月日\t2003-08-13\n"
+                    "element\t試験情報[1]/各種試験情報[2]/試験終了年月日\t2003-08-14\n"
+                    "element\t試験情報[1]/各種試験情報[2]/試験者\t高橋七郎\n");
+        text += rz::toUtf8("file\tBORING/TEST/BRG0001/TS001002.PDF\t4096\ntext\tBORING/TEST/BRG0001/TS001002.XML\t" +
+                           individualSheet("S-2", "2.00", "2.50", "2003-08-13", "2003-08-14", "高橋七郎") + "\n");
+    });
     std::vector<Finding> expected;
-    const int status = readTable(
-        [](std::string& text) {
-            insertAfter(text, "試験情報[1]/各種試験情報[1]/試験者\t高橋五郎\n",
-                        "element\t試験情報[1]/各種試験情報[2]/電子データシートファイル名\tTS001002.PDF\n"
-                        "element\t試験情報[1]/各種試験情報[2]/データシート交換用データファイル名\tTS001002.XML\n"
-                        "element\t試験情報[1]/各種試験情報[2]/試験コード\t0111\n"
-                        "element\t試験情報[1]/各種試験情報[2]/規格番号\tJIS A 1202\n"
-                        "element\t試験情報[1]/各種試験情報[2]/基準番号\tJGS 0111\n"
-                        "element\t試験情報[1]/各種試験情報[2]/試験名称\t土粒子の密度試験\n"
-                        "element\t試験情報[1]/各種試験情報[2]/試料番号\tS-2\n"
-                        "element\t試験情報[1]/各種試験情報[2]/試料採取情報\t乱した試料\n"
-                        "element\t試験情報[1]/各種試験情報[2]/試験上端深度\t2.00\n"
-                        "element\t試験情報[1]/各種試験情報[2]/試験下端深度\t2.50\n"
-                        "element\t試験情報[1]/各種試験情報[2]/試験開始年月日\t2003-08-13\n"
-                        "element\t試験情報[1]/各種試験情報[2]/試験終了年月日\t2003-08-14\n"
-                        "element\t試験情報[1]/各種試験情報[2]/試験者\t高橋七郎\n");
-            text += rz::toUtf8("file\tBORING/TEST/BRG0001/TS001002.PDF\t4096\ntext\tBORING/TEST/BRG0001/TS001002.XML\t" +
-                               individualSheet("S-2", "2.00", "2.50", "2003-08-13", "2003-08-14", "高橋七郎") + "\n");
-        },
-        expected);
-    ASSERT_EQ(status, 2) << logTail();
+    ASSERT_EQ(readTable(table, expected), 2) << logTail();
     // the two findings of the table, none of a sheet
     EXPECT_EQ(records(), expected);
     EXPECT_EQ(relations(5032, 5019), (std::map<std::string, std::vector<std::string>>{
@@ -132,10 +127,7 @@ TEST_F(SoilSheets, EachSheetOfADataFolderIsComparedWithItsOwnTest) {
 
 TEST_F(SoilSheets, TheSheetsTableRegistersEachTestsFilesBelowItsDataFolder) {
     std::vector<Finding> expected;
-    const std::string table = std::string(PEDREL_SAMPLE_TABLES) + "/soil_h15_07_sheets.tsv";
-    std::string edition;
-    const std::vector<std::string> media = writeMedia(table, rz::test::makeTempDir("media"), expected, edition);
-    ASSERT_EQ(read(media, kDesignClass, edition, {0, 3, 4, 5, 7, 1001, 1003}, "INDEX_D.XML"), 2) << logTail();
+    ASSERT_EQ(readTable(std::string(PEDREL_SAMPLE_TABLES) + "/soil_h15_07_sheets.tsv", expected), 2) << logTail();
     // the findings of the sheets, in the order of the checks
     std::vector<Finding> found = records();
     const auto order = [](const Finding& a, const Finding& b) { return a.message < b.message; };
