@@ -9,6 +9,8 @@
 
 #include <moldo/RegistTreeIndex.h>
 
+#include <garnox/WorkAreaManager.h>
+
 #include <quenta/Xcs270XmlNode.h>
 
 #include <win32/module.h>
@@ -28,7 +30,7 @@ class SchemaMasterOperator;
 class StructMasterOperator;
 class SurveyClassMasterOperator;
 class TreeNode;
-class WorkAreaManager;
+class FileRegisterOperator;
 class XmlDOMDocument;
 
 namespace tamrik {
@@ -170,6 +172,20 @@ protected:
 // caller has accepted the path (survey::acceptFolderPath).
 RZ_EXPORT bool registResultFolderPath(ResultFolderSite& site, const std::string& folderPath, const std::string& workDisk);
 
+// The numbered folders that one survey information record names (its children named (6007, 1074)
+// and (6007, 1075) in the survey rule's schema), each handed to `regist`; the first refusal is
+// logged ("%sの登録に失敗しました。" with the record and result wording of `rule`) and ends with
+// false, as do a missing schema ("初期化に失敗しました。") and a DOM failure.
+RZ_EXPORT bool forEachRecordFolder(IRule* rule, const Xcs270XmlNode& record,
+                                   const std::function<bool(const std::string&)>& regist);
+// One record folder value below the medium's work folder: a refused value registers nothing
+// (true); false when the medium has no work folder. `fullPath` is the folder's path on the medium.
+RZ_EXPORT bool registRecordFolder(ResultFolderSite& site, WorkAreaManager& workArea, unsigned int medium,
+                                  const std::string& folderValue, std::string& fullPath);
+// Hangs a result folder of `kind` below the record node when that holds the kind (the record that
+// names it, not the first record of the tree); null when `elsewhere` is to place it.
+RZ_EXPORT TreeNode* hangBelowRecord(TreeNode* record, IRoroz* folder, unsigned int kind, bool& placed);
+
 // ---- result records -----------------------------------------------------------------------------
 
 // The folders a result record names: the names of its block (the nearest ancestor-or-self named
@@ -216,6 +232,32 @@ RZ_EXPORT IRoroz* resultAcceptor(TreeNode* root, unsigned int kind, const std::s
 // the file name, whose third character is the folder name's last character (case ignored).
 RZ_EXPORT bool isInNumberedClassFolder(SurveyClassMasterOperator& classes, const std::string& folderPath,
                                        const std::string& firstFileName);
+
+// ---- the survey document folder and the survey information records ----------------------------------
+
+// Parks the survey information records (section 6007) of a survey management file with `park`; a
+// record that cannot be parked is logged ("細区分ファイル（測量情報）の登録情報の格納に失敗しました。",
+// "イレギュラーなイメージの可能性があります。").
+RZ_EXPORT void parkSurveyInfoRecords(XmlDOMDocument* document, const std::function<unsigned int(const std::string&)>& sectionOf,
+                                     const std::function<bool(Xcs270XmlNode&)>& park);
+
+// Appends the regulations of the survey class master's (121 of `rule`) document records (6088);
+// the list's size, 0 (logged "初期化に失敗しました。") when the master cannot be read.
+RZ_EXPORT unsigned int docRegulations(IRule* rule, std::list<std::string>& regulations);
+// A file of the work area whose name holds one of the regulations.
+RZ_EXPORT bool isRegulatedDocFile(const WorkAreaManager::WorkAreaObject* object, const std::list<std::string>& regulations);
+
+// Drops from the objects outside the guideline those that lie in a survey class folder (the
+// level-1 records of the survey class master but the document folder) or are registered already;
+// false (logged) when the master cannot be read.
+RZ_EXPORT bool removeRegularSurveyObjects(IRule* rule, std::vector<WorkAreaManager::WorkAreaObject*>& objects);
+// The folder "DOC" in "SURVEY" right below the medium's work folder.
+RZ_EXPORT bool isSurveyDocFolder(const std::string& path, unsigned int medium);
+// A file with an extension in a folder "DOC" of a folder "SURVEY".
+RZ_EXPORT bool isSurveyDocFile(const std::string& path);
+// Sets up `op` for the file or folder (kind, medium, path) and appends its registration item.
+RZ_EXPORT void appendRegisterItem(FileRegisterOperator* op, TreeNode* specNode, unsigned int kind, unsigned int medium,
+                                  const std::string& path, IImageReadItem* parent, std::list<IImageReadItem*>& children);
 
 // ---- checking inside reading ---------------------------------------------------------------------
 
