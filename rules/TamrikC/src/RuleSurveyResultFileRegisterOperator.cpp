@@ -26,7 +26,6 @@
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 
-#include <win32/fileapi.h>
 #include <win32/mbstring.h>
 
 #include <exception>
@@ -222,10 +221,10 @@ bool RuleSurveyResultFileRegisterOperator::registSxfLinkFiles(std::list<IImageRe
         std::vector<bool> exists;
         std::vector<int> kinds;
         if (chkSxf(path, &version, &attributeFile, &rasterCount, &rasters, &exists, &kinds) != 0) return true;
-        // a name from the drawing is used only where it stays on the medium
-        const std::string medium = getWorkAreaManager()->getWorkDiskPath(m_mediaNum);
-        const auto onMedium = [&medium](const std::string& linked) {
-            if (rz::liesInside(linked, medium)) return true;
+        // a name from the drawing is used only where it stays on the medium read or its work copy
+        WorkAreaManager& workArea = *getWorkAreaManager();
+        const auto onMedium = [&workArea](const std::string& linked) {
+            if (moldo::reader::isOwnedByReading(workArea, linked)) return true;
             moldo::reader::warnPathOutside(linked);
             return false;
         };
