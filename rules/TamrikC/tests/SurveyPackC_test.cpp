@@ -19,6 +19,7 @@
 #include <tamrika/CompareSurveyDataChecker.h>
 #include <tamrika/ExtensionSurveyChecker.h>
 #include <tamrika/FixedSurveyDataChecker.h>
+#include <tamrika/ImageReader.h>
 #include <tamrika/LocationSurveyDataChecker.h>
 #include <tamrika/MokurokuCreater.h>
 #include <tamrika/SurveyInfoFileRegisterItem.h>
@@ -98,6 +99,7 @@ public:
     using ImageReader::ImageReader;
     using ImageReader::getSchemaMasterOperator;
     using ImageReader::getSeikaKey;
+    using ImageReader::setRuleSurveyFileInfoOperator;
 };
 
 class InfoOperator : public current::RuleSurveyInfoFileRegisterOperator {
@@ -388,9 +390,18 @@ TEST_F(SurveyPackC, TheResultKeyComesFromTheRecordFolderElseTheResultFolder) {
         if (c.found) {
             EXPECT_EQ(key, c.key);
         }
+        // parked under that key in this pack's table
+        Xcs270XmlNode parked = element;
+        EXPECT_EQ(reader.setRuleSurveyFileInfoOperator(6007, parked), c.found);
+        if (c.found) {
+            EXPECT_EQ(current::ImageReader::m_SurveyInfoOp.count(c.key), 1u);
+        }
+        current::ImageReader::m_SurveyInfoOp.clear();
     }
-    // the caller's message is the only one
-    EXPECT_TRUE(logLinesWith(std::string("の取得に失敗しました。")).empty());
+    // the caller's message alone, for the entry without folders
+    EXPECT_EQ(logLinesWith(std::string("の取得に失敗しました。")).size(), 1u);
+    EXPECT_EQ(logLinesWith(std::string("SeikaKeyの取得に失敗しました。")).size(), 1u);
+    EXPECT_EQ(first::ImageReader::m_SurveyInfoOp.size(), 0u);
 }
 
 // ---- attribute and raster files of SXF drawings ------------------------------------------------------
