@@ -2,50 +2,20 @@
 
 #include <tamrikc/DataCheckerDepend0300.h>
 
-#include <tamrika/CheckerFactory.h>
-#include <tamrika/CompareSurveyDataChecker.h>
-#include <tamrika/FixedSurveyDataChecker.h>
-#include <tamrika/LocationSurveyDataChecker.h>
-#include <tamrika/SurveyLastChecker.h>
-
-namespace {
-
-namespace base = mlit_doboku_sekkei_survey_H15_03;
-using tamrik::CheckerRow;
-using tamrik::makeChecker;
-
-const std::vector<CheckerRow<IDataChecker>>& commonRows() {
-    static const std::vector<CheckerRow<IDataChecker>> rows = {
-        {5, &makeChecker<base::FixedSurveyDataChecker, IDataChecker>},
-        {8, &makeChecker<base::CompareSurveyDataChecker, IDataChecker>},
-        {9, &makeChecker<base::LocationSurveyDataChecker, IDataChecker>},
-    };
-    return rows;
-}
-
-const std::vector<CheckerRow<IDataLastChecker>>& lastRows() {
-    static const std::vector<CheckerRow<IDataLastChecker>> rows = {
-        {103, &makeChecker<base::SurveyLastChecker, IDataLastChecker>},
-    };
-    return rows;
-}
-
-}  // namespace
-
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
-DataChecker::DataChecker(IRule* rule) : RuleCheckerImpl(rule) {}
+namespace {
+// the survey-folder check of the first guideline, which this edition does not take
+const uint32_t kSurveyFolders = 104;
+}  // namespace
+
+DataChecker::DataChecker(IRule* rule) : SurveyTableChecker(rule) {}
 
 DataChecker::~DataChecker() = default;
 
-IDataLastChecker* DataChecker::createLastChecker(uint32_t checkID) {
-    return tamrik::checkerFor(lastRows(), checkID, getIRule(),
-                              [this](uint32_t id) { return RuleCheckerImpl::createLastChecker(id); });
-}
-
 IDataChecker* DataChecker::createCommonDataChecker(uint32_t checkID) {
-    return tamrik::checkerFor(commonRows(), checkID, getIRule(),
-                              [this](uint32_t id) { return RuleCheckerImpl::createCommonDataChecker(id); });
+    if (checkID == kSurveyFolders) return RuleCheckerImpl::createCommonDataChecker(checkID);
+    return SurveyTableChecker::createCommonDataChecker(checkID);
 }
 
 }  // namespace mlit_doboku_sekkei_survey_H20_05

@@ -95,21 +95,11 @@ TreeNode* RuleSurveyResultFileRegisterOperator::registFile(unsigned int kind, co
 }
 
 TreeNode* RuleSurveyResultFileRegisterOperator::getNode(unsigned int kind) {
-    const std::string folder = FileInfoGetter::getFileName(m_orgFileParentPath);
-    for (TreeNode* node : tamrik::mainNodesOfKind(m_specNode, kind)) {
-        IRoroz* object = node->getReference();
-        if (object != nullptr && rz::mbEqualsNoCase(object->getName(), folder)) return node;
-    }
-    return nullptr;
+    return tamrik::originalsFolderNode(m_specNode, kind, m_orgFileParentPath);
 }
 
 IRoroz* RuleSurveyResultFileRegisterOperator::getAcceptorIRoroz(IRoroz*, unsigned int kind) {
-    if (kind == 0) return nullptr;
-    std::unique_ptr<SchemaMasterOperator> schema =
-        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(survey::getSurveyIRule(m_rule), MASTER_SCHEMA));
-    if (!schema) return nullptr;
-    return tamrik::resultAcceptor(m_specNode, kind, schema->getElementName(tamrik::kSurveyInfoKind, 1074),
-                                  schema->getElementName(tamrik::kSurveyInfoKind, 1075), m_orgFileParentPath,
+    return tamrik::recordOfResult(m_rule, m_specNode, kind, m_orgFileParentPath,
                                   [this](const std::string& folder) { return isOrgFileInClassFolder(folder); });
 }
 
@@ -144,23 +134,10 @@ int RuleSurveyResultFileRegisterOperator::createChildren(IImageReadItem* parent,
 }
 
 bool RuleSurveyResultFileRegisterOperator::registOrgFiles(Xcs270XmlNode& resultNode) {
-    std::unique_ptr<SchemaMasterOperator> schema =
-        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(m_rule, MASTER_SCHEMA));
-    if (!schema) {
-        CommonFunction::errorLogging(kInitFailed);
-        return false;
-    }
-    Xcs270XmlNode first = resultNode.isNull() ? Xcs270XmlNode() : resultNode.getFirstChild();
-    if (first.isNull()) {
-        CommonFunction::errorLogging(kDomFailed);
-        return false;
-    }
-    if (!registOrgFileNode(first, schema->getElementName(tamrik::kOrgFileSection, 1090),
-                           schema->getElementName(tamrik::kResultSection, 1104))) {
-        MoldoUtils::IM_Log(kOrgFailed, kErrorPriority, nullptr);
-        return false;
-    }
-    return true;
+    return tamrik::walkResultOriginals(m_rule, resultNode, kOrgFailed,
+                                       [this](Xcs270XmlNode& first, const std::string& file, const std::string& end) {
+                                           return registOrgFileNode(first, file, end);
+                                       });
 }
 
 bool RuleSurveyResultFileRegisterOperator::registOrgFileNode(Xcs270XmlNode& node, const std::string& fileElement,
@@ -265,36 +242,16 @@ bool RuleSurveyResultFileRegisterOperator::getOrgFileNames(std::list<std::string
 }
 
 bool RuleSurveyResultFileRegisterOperator::getOrgFileNameList(std::list<std::string>& names) {
-    std::unique_ptr<SchemaMasterOperator> schema =
-        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(m_rule, MASTER_SCHEMA));
-    if (!schema) {
-        CommonFunction::errorLogging(kInitFailed);
-        return false;
-    }
-    Xcs270XmlNode first = m_xmlNode.isNull() ? Xcs270XmlNode() : m_xmlNode.getFirstChild();
-    if (first.isNull()) {
-        CommonFunction::errorLogging(kDomFailed);
-        return false;
-    }
-    if (!getOrgFileNames(names, first, schema->getElementName(tamrik::kOrgFileSection, 1090),
-                         schema->getElementName(tamrik::kResultSection, 1104))) {
-        MoldoUtils::IM_Log(kNamesFailed, kErrorPriority, nullptr);
-        return false;
-    }
-    return true;
+    return tamrik::walkResultOriginals(m_rule, m_xmlNode, kNamesFailed,
+                                       [this, &names](Xcs270XmlNode& first, const std::string& file, const std::string& end) {
+                                           return getOrgFileNames(names, first, file, end);
+                                       });
 }
 
 bool RuleSurveyResultFileRegisterOperator::isOrgFileInClassFolder(const std::string& folderValue) {
     if (folderValue.empty()) return false;
     std::list<std::string> names;
-    if (!getOrgFileNameList(names) || names.empty()) return false;
-    std::unique_ptr<SurveyClassMasterOperator> classes = moldo::openMasterOperator<SurveyClassMasterOperator>(
-        moldo::ruleMaster(survey::getSurveyIRule(m_rule), tamrik::kSurveyClassMaster));
-    if (!classes) {
-        CommonFunction::errorLogging(kInitFailed);
-        return false;
-    }
-    return tamrik::isInNumberedClassFolder(*classes, folderValue, names.front());
+    return getOrgFileNameList(names) && tamrik::originalsInClassFolder(m_rule, folderValue, names);
 }
 
 // ---- original, attribute and raster files -------------------------------------------------------

@@ -236,6 +236,7 @@ TEST_F(SurveyPackC, EachFactoryMakesItsRowsAndCallsItsFallbacksByClass) {
         {"base", Made::Common, 8, &typeid(first::CompareSurveyDataChecker)},
         {"base", Made::Common, 9, &typeid(first::LocationSurveyDataChecker)},
         {"base", Made::Common, 3, &typeid(NamingChecker)},
+        {"base", Made::Common, 104, nullptr},
         {"base", Made::Last, 103, &typeid(first::SurveyLastChecker)},
         {"base", Made::Last, 1, &typeid(OverlapChecker)},
         {"base", Made::Disk, 1004, nullptr},

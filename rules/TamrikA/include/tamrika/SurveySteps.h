@@ -31,6 +31,9 @@ class StructMasterOperator;
 class SurveyClassMasterOperator;
 class TreeNode;
 class FileRegisterOperator;
+class HierarchyManager;
+class IMaster;
+class RorozXmlData;
 class XmlDOMDocument;
 
 namespace tamrik {
@@ -106,6 +109,11 @@ private:
     mutable std::mutex m_lock;
     std::map<std::string, std::list<std::unique_ptr<Op>>> m_table;
 };
+
+// The children of a survey register item: made by its operator when that makes children of its
+// own, otherwise by `otherwise`; the number the list then holds.
+RZ_EXPORT int itemChildren(FileRegisterOperator* op, IImageReadItem* item, std::list<IImageReadItem*>& children,
+                           const std::function<int()>& otherwise);
 
 // ---- management files ---------------------------------------------------------------------------
 
@@ -258,6 +266,49 @@ RZ_EXPORT bool isSurveyDocFile(const std::string& path);
 // Sets up `op` for the file or folder (kind, medium, path) and appends its registration item.
 RZ_EXPORT void appendRegisterItem(FileRegisterOperator* op, TreeNode* specNode, unsigned int kind, unsigned int medium,
                                   const std::string& path, IImageReadItem* parent, std::list<IImageReadItem*>& children);
+
+// ---- the register operators of both generations ------------------------------------------------
+
+// The schema master of the survey rule found from `rule`; null without one.
+RZ_EXPORT std::unique_ptr<SchemaMasterOperator> surveySchemaOf(IRule* rule);
+
+// Completes the set-up of a survey information operator given its rule: the root as its node and
+// the rule's structure master when it has none, and, when its kind is not set, the kind of the
+// records of section 6007; false (logged "初期化に失敗しました。") when that master cannot be read.
+RZ_EXPORT bool completeInfoSetUp(IRule* rule, HierarchyManager& hierarchy, TreeNode*& node, IMaster*& master,
+                                 unsigned int& kind);
+// Whether a record of the kind was registered from an earlier medium (never on medium 1): the
+// tree's first main node of the kind has something below it.
+RZ_EXPORT bool registeredOnEarlierMedium(HierarchyManager& hierarchy, unsigned int medium, unsigned int kind);
+// The survey area below `root` whose key equals the area reference of the survey information
+// record; null without one.
+RZ_EXPORT IRoroz* areaOfRecord(IRule* rule, const Xcs270XmlNode& record, TreeNode* root, unsigned int areaKind);
+// Gives the management data the survey rule's schema master.
+RZ_EXPORT void giveSurveySchema(IRule* rule, RorozXmlData* data);
+// Each result record of the sub-file document `depend` (the node itself and the elements below it
+// named as label 9 of `rule`) that has content and whose original-file folder (`place`, which
+// also gives its two folder names) is one of `listed` (case ignored), handed to `regist`.
+RZ_EXPORT void forEachListedResult(
+    IRule* rule, const Xcs270XmlNode& depend, const std::list<std::string>& listed,
+    const std::function<std::string(Xcs270XmlNode&, std::string&, std::string&)>& place,
+    const std::function<void(Xcs270XmlNode&, const std::string&, const std::string&, const std::string&)>& regist);
+
+// The folder node of the kind below `root` named as the last name of the original files' folder.
+RZ_EXPORT TreeNode* originalsFolderNode(TreeNode* root, unsigned int kind, const std::string& originalsFolder);
+// The survey information record (`kind`) a result with originals in `originalsFolder` belongs to,
+// by the survey rule's folder elements (see resultAcceptor); null for kind 0 or without schema.
+RZ_EXPORT IRoroz* recordOfResult(IRule* rule, TreeNode* root, unsigned int kind, const std::string& originalsFolder,
+                                 const std::function<bool(const std::string&)>& topographic);
+// The walk over a result's original files: `walk` from the first child of the result element with
+// the names of the file element (6011, 1090) and of the end element (6010, 1104) of `rule`'s schema.
+// False when the schema ("初期化に失敗しました。"), the element ("DOMノードからデータの取得に失敗
+// しました。") or the walk fails; a failed walk logs `failure` (300, image-read log).
+RZ_EXPORT bool walkResultOriginals(
+    IRule* rule, const Xcs270XmlNode& result, const char* failure,
+    const std::function<bool(Xcs270XmlNode&, const std::string&, const std::string&)>& walk);
+// Whether a record folder path in the topographic data folder belongs to the numbered class folder
+// of the first original file (see isInNumberedClassFolder, on the survey rule's class master).
+RZ_EXPORT bool originalsInClassFolder(IRule* rule, const std::string& folderPath, const std::list<std::string>& names);
 
 // ---- checking inside reading ---------------------------------------------------------------------
 
