@@ -1,4 +1,4 @@
-// Survey media of edition H20_05 read whole by the medium-reading job: the survey information
+// Survey media of edition H20_05 (tables/) read whole by the medium-reading job: the survey information
 // records parked by this pack's reader and claimed by its agency sub-file reader, the results of
 // the sub-file with their original files, each SXF drawing followed by its attribute and raster
 // files, with and without Draftlink; and the two generations' parking tables kept apart.
@@ -10,11 +10,11 @@
 #include <tamrika/ImageReader.h>
 #include <tamrika/RuleSurveyInfoFileRegisterOperator.h>
 
-#include <sxf/SxfFixtures.h>
-
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
+
+#include <testkit/testkit.h>
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
@@ -31,41 +31,6 @@ namespace {
 
 const unsigned int kResultKind = 6111;
 
-std::string surveyFile(const std::string& resultFolder) {
-    return "<surveydata DTD_version=\"03\">"
-           "<基礎情報><適用要領基準>測量200812-01</適用要領基準></基礎情報>"
-           "<測量件名等><測量名称>基準点測量業務</測量名称><測量年度>2008</測量年度><受注者名>測量株式会社</受注者名></測量件名等>"
-           "<測量区域情報><区域番号>001</区域番号><区域名称>第一区域</区域名称></測量区域情報>"
-           "<測量情報><測量細区分>基準点測量</測量細区分><測量記録フォルダパス名>SURVEY/KITEN/WORK</測量記録フォルダパス名>"
-           "<測量成果フォルダパス名>" + resultFolder + "</測量成果フォルダパス名><対象区域番号>001</対象区域番号></測量情報>"
-           "</surveydata>";
-}
-
-std::string subFile(const std::vector<std::string>& originals) {
-    std::string files;
-    for (const std::string& name : originals) files += "<測量成果ファイル名>" + name + "</測量成果ファイル名>";
-    return "<kitendata DTD_version=\"01\"><測量成果情報><測量区分フォルダ名>KITEN</測量区分フォルダ名>"
-           "<測量成果区分フォルダ名>DATA</測量成果区分フォルダ名><測量細区分フォルダ名>DATA_1</測量細区分フォルダ名>"
-           "<測量成果名称>成果表</測量成果名称>" + files + "</測量成果情報></kitendata>";
-}
-
-// A drawing in the AP202 form (".P21") or the feature-comment form, referring to its attribute
-// file (when `attributes`) and its rasters, as the sample media write them.
-std::string drawing(const std::string& name, bool attributes, const std::vector<std::string>& rasters) {
-    if (rz::extension(name) == "P21") {
-        fixture::P21 p21;
-        p21.layer("S-SUV-RSTR", {p21.line()});
-        for (const std::string& raster : rasters) p21.figure("$$RASTER$$" + raster, {p21.line()});
-        if (attributes) p21.figure("$$ATRF$$1", {p21.line()});
-        return p21.str();
-    }
-    fixture::Sfc sfc;
-    sfc.layer("S-SUV-RSTR");
-    for (const std::string& raster : rasters) sfc.line().figure("$$RASTER$$" + raster);
-    if (attributes) sfc.line().figure("$$ATRF$$1");
-    return sfc.str();
-}
-
 class SurveyJobC : public SurveyJobFixture {
 protected:
     SurveyJobC() {
@@ -76,17 +41,17 @@ protected:
         surveyDtd = "SURV03.DTD";
     }
 
-    // The medium of the drawings test: A.P21 refers to A.SAF (present), A_01.TIF (present) and
-    // A_02.TIF (absent); b.sfc to B_01.TIF; c.P2Z is a zipped drawing.
+    // The medium of tables/survey_h20_05_sxf.tsv, after the index file of the survey tests.
     std::string drawingsMedium() {
-        const std::string folder = "SURVEY/KITEN/DATA/DATA_1/";
-        return writeMedium(surveyFile("SURVEY/KITEN/DATA/DATA_1"), subFile({"A.P21", "b.sfc", "c.P2Z"}),
-                           {{folder + "A.P21", drawing("A.P21", true, {"A_01.TIF", "A_02.TIF"})},
-                            {folder + "A.SAF", fixture::saf("3.0", {"1"}, "A_01.TIF", "43.0", "141.3")},
-                            {folder + "A_01.TIF", "1"},
-                            {folder + "b.sfc", drawing("b.sfc", false, {"B_01.TIF"})},
-                            {folder + "B_01.TIF", "2"},
-                            {folder + "c.P2Z", "3"}});
+        const std::string text = rz::test::readFile(std::string(TAMRIK_TEST_SOURCES) + "/tables/survey_index_h13_08.tsv") +
+                                 "\n" + rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/survey_h20_05_sxf.tsv");
+        const std::string path = rz::join(rz::test::makeTempDir("table"), "media.tsv");
+        rz::test::writeFile(path, text);
+        std::vector<Finding> expected;
+        std::string edition;
+        const std::string medium = rz::test::makeTempDir("medium");
+        EXPECT_TRUE(RulePackFixture::writeMedium(path, medium, expected, edition));
+        return medium;
     }
 
     // The names and kinds of the objects below the result, in tree order.
