@@ -1,6 +1,6 @@
 #include <tamrika/ImageReader.h>
 #include <tamrika/RuleFileRegisterOperator.h>
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <moldo/FileRegisterItem.h>
 #include <moldo/RuleStructure.h>

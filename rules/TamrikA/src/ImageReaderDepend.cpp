@@ -1,5 +1,5 @@
 #include "RuleSurveyResultFileRegisterOperator.h"
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <tamrika/ImageReader.h>
 #include <tamrika/ImageReaderDepend.h>

@@ -1,7 +1,7 @@
 #include <tamrika/IrregularImageReader.h>
 #include <tamrika/RuleFileRegisterOperator.h>
 #include <tamrika/SurveySteps.h>
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <moldo/FileRegisterItem.h>
 #include <moldo/RuleStructure.h>

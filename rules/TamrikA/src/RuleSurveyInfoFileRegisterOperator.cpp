@@ -1,7 +1,7 @@
 #include "RuleSurveyResultFileRegisterOperator.h"
 #include <tamrika/SurveyInfoFileRegisterItem.h>
 #include "SurveyRusultFolderRegister.h"
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 
@@ -38,13 +38,13 @@ using tamrik::message::kDomFailed;
 using tamrik::message::kErrorPriority;
 using tamrik::message::kInitFailed;
 using tamrik::message::kNoKind;
+using tamrik::message::kNoSurveyRule;
 using tamrik::message::kNotRegistered;
 using tamrik::message::kResultDetail;
+using tamrik::message::kUnknownSubdivision;
 
 namespace {
 
-const char* const kNoSurveyRule = "Survey.xmlのIRule取得に失敗しました。";
-const char* const kUnknownSubdivision = "不明な細区分";
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 #include "RuleSurveyResultFileRegisterOperator.h"
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 #include <survey/SurveyValues.h>
@@ -35,13 +35,13 @@ namespace mlit_doboku_sekkei_survey_H15_03 {
 using tamrik::message::kDomFailed;
 using tamrik::message::kErrorPriority;
 using tamrik::message::kInitFailed;
+using tamrik::message::kNamesFailed;
 using tamrik::message::kNotRegistered;
+using tamrik::message::kOrgFailed;
 using tamrik::message::kUnknownFileName;
 
 namespace {
 
-const char* const kOrgFailed = "成果区分オリジナルファイルの登録に失敗しました";
-const char* const kNamesFailed = "成果オリジナルファイル名称の取得に失敗しました。";
 
 void notRegistered(IRoroz* object) {
     MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, formatString(kNotRegistered, object->getName().c_str()),

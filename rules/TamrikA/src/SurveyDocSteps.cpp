@@ -1,5 +1,5 @@
 #include <tamrika/SurveySteps.h>
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <moldo/FileRegisterItem.h>
 #include <moldo/RuleStructure.h>

@@ -1,5 +1,5 @@
 #include <tamrika/SurveySteps.h>
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 

@@ -1,5 +1,5 @@
 #include "SurveyRusultFolderRegister.h"
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 #include <survey/SurveyValues.h>

@@ -1,5 +1,6 @@
 #include <tamrikc/ImageReader.h>
 #include <tamrikc/RuleFileRegisterOperator.h>
+#include <tamrika/SurveyMessages.h>
 
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
@@ -15,10 +16,8 @@
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
-namespace {
-const char* const kInitFailed = "初期化に失敗しました。";
-const char* const kNotFound = "%sの取得に失敗しました。";
-}  // namespace
+using tamrik::message::kInitFailed;
+using tamrik::message::kNotFound;
 
 tamrik::ParkedOperators<RuleSurveyInfoFileRegisterOperator> ImageReader::m_SurveyInfoOp;
 

@@ -3,6 +3,7 @@
 
 #include <tamrikc/RuleSurveyInfoFileRegisterOperator.h>
 #include <tamrikc/SurveyInfoFileRegisterItem.h>
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 
@@ -30,18 +31,14 @@
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
-namespace {
-
-const char* const kInitFailed = "初期化に失敗しました。";
-const char* const kDomFailed = "DOMノードからデータの取得に失敗しました。";
-const char* const kNoSurveyRule = "Survey.xmlのIRule取得に失敗しました。";
-const char* const kNotRegistered = "%sの登録を行うことができませんでした。";
-const char* const kNoKind = "DenoIDの取得に失敗しました。マスタに不備がある可能性があります。｢名称:%s｣";
-const char* const kResultDetail = "測量成果詳細情報";
-const char* const kUnknownSubdivision = "不明な細区分";
-const int kErrorPriority = 300;
-
-}  // namespace
+using tamrik::message::kDomFailed;
+using tamrik::message::kErrorPriority;
+using tamrik::message::kInitFailed;
+using tamrik::message::kNoKind;
+using tamrik::message::kNoSurveyRule;
+using tamrik::message::kNotRegistered;
+using tamrik::message::kResultDetail;
+using tamrik::message::kUnknownSubdivision;
 
 RuleSurveyInfoFileRegisterOperator::RuleSurveyInfoFileRegisterOperator(TreeNode* node, IRule* rule, IMaster*)
     : FileRegisterOperator(node, rule, nullptr) {}

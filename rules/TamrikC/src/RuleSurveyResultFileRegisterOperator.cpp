@@ -1,4 +1,5 @@
 #include "RuleSurveyResultFileRegisterOperator.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 #include <survey/SurveyValues.h>
@@ -33,16 +34,17 @@
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
+using tamrik::message::kDomFailed;
+using tamrik::message::kErrorPriority;
+using tamrik::message::kInitFailed;
+using tamrik::message::kNamesFailed;
+using tamrik::message::kNotRegistered;
+using tamrik::message::kOrgFailed;
+using tamrik::message::kUnknownFileName;
+
 namespace {
 
-const char* const kInitFailed = "初期化に失敗しました。";
-const char* const kDomFailed = "DOMノードからデータの取得に失敗しました。";
-const char* const kNotRegistered = "%sの登録を行うことができませんでした。";
-const char* const kUnknownFileName = "ファイル名称不明";
-const char* const kOrgFailed = "成果区分オリジナルファイルの登録に失敗しました";
-const char* const kNamesFailed = "成果オリジナルファイル名称の取得に失敗しました。";
 const char* const kNoDraftlink = "Draftlinkを読み込めないため、SXF図面の属性ファイルとラスタファイルは登録しません。";
-const int kErrorPriority = 300;
 const unsigned int kAttributeFileKind = 6998;
 const unsigned int kRasterFileKind = 6999;
 

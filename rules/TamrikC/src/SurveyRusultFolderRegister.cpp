@@ -1,4 +1,5 @@
 #include "SurveyRusultFolderRegister.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 #include <survey/SurveyValues.h>
@@ -21,9 +22,7 @@
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
-namespace {
-const char* const kNotFound = "%sの取得に失敗しました。";
-}  // namespace
+using tamrik::message::kNotFound;
 
 SurveyRusultFolderRegister::SurveyRusultFolderRegister(TreeNode* node, IRule* rule, IMaster* master,
                                                        RuleSurveyInfoFileRegisterOperator* owner)
