@@ -5,7 +5,6 @@
 // result-file operator registers after each drawing through Draftlink.
 #include "PackEntryChecks.h"
 #include "RulePackFixture.h"
-#include "RuleSurveyResultFileRegisterOperator.h"
 
 #include <tamrikc/DataCheckerDepend0300.h>
 #include <tamrikc/ImageReader.h>
@@ -102,10 +101,16 @@ public:
     using ImageReader::setRuleSurveyFileInfoOperator;
 };
 
+// The pack's result-file operator is its own: set up through its creator, the information
+// operator, which queues it as the item of a result record.
 class InfoOperator : public current::RuleSurveyInfoFileRegisterOperator {
 public:
-    InfoOperator(IRule* rule) : RuleSurveyInfoFileRegisterOperator(nullptr, rule, nullptr) {}
-    using RuleSurveyInfoFileRegisterOperator::createSurveyResultFileRegisterOperator;
+    explicit InfoOperator(IRule* rule) : RuleSurveyInfoFileRegisterOperator(nullptr, rule, nullptr) {}
+    void queueInto(IImageReadItem* parent, std::list<IImageReadItem*>& children) {
+        m_parentItem = parent;
+        m_childItems = &children;
+    }
+    using RuleSurveyInfoFileRegisterOperator::registDependFile;
 };
 
 // The parent of the items made in a test.
@@ -453,15 +458,19 @@ protected:
                                files + "</測量成果情報>"));
         EXPECT_NE(result, nullptr);
         Xcs270XmlNode element = builder->document()->getDocument().getDocumentElement();
-        InfoOperator creator(rule);
-        std::unique_ptr<current::RuleSurveyResultFileRegisterOperator> op(creator.createSurveyResultFileRegisterOperator());
-        op->setOrgFileRorozID(6112);
-        op->setOrgFileParentPath(folder);
-        op->setMediaNum(1);
-        op->setXmlNode(element);
         Root root;
+        std::list<IImageReadItem*> queued;
+        InfoOperator creator(rule);
+        creator.setMediaNum(1);
+        creator.queueInto(&root, queued);
+        EXPECT_TRUE(creator.registDependFile(element, 6111, 6112, folder));
+        if (queued.size() != 1) return {};
+        std::unique_ptr<IImageReadItem> item(queued.front());
+        auto* source = dynamic_cast<tamrik::ItemChildrenSource*>(static_cast<FileRegisterItem*>(item.get())->getOperator());
+        EXPECT_NE(source, nullptr);
+        if (source == nullptr) return {};
         std::list<IImageReadItem*> children;
-        op->createChildren(&root, children);
+        source->createChildren(&root, children);
         std::vector<std::string> made;
         for (IImageReadItem* child : children) {
             FileRegisterOperator* registered = static_cast<FileRegisterItem*>(child)->getOperator();
