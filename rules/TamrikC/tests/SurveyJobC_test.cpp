@@ -1,7 +1,8 @@
 // Survey media of edition H20_05 (tables/) read whole by the medium-reading job: the survey information
 // records parked by this pack's reader and claimed by its agency sub-file reader, the results of
 // the sub-file with their original files, each SXF drawing followed by its attribute and raster
-// files, with and without Draftlink; and the two generations' parking tables kept apart.
+// files, with and without Draftlink; and the two generations' parking tables kept apart, whichever
+// generation's medium is read.
 #include "SurveyJobFixture.h"
 
 #include <tamrikc/ImageReader.h>
@@ -104,6 +105,29 @@ TEST_F(SurveyJobC, TheGenerationsKeepTheirParkedOperatorsApart) {
     EXPECT_EQ(mlit_doboku_sekkei_survey_H20_05::ImageReader::m_SurveyInfoOp.size(), 0u);
     EXPECT_EQ(nodesOf(tamrik::kSurveyInfoKind).size(), 1u);
     mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.clear();
+}
+
+// The other way round: a first-generation medium's sub-file reader leaves what this pack's reader
+// parked under the same key.
+class FirstGenerationJob : public SurveyJobFixture {};
+
+TEST_F(FirstGenerationJob, LeavesTheSecondGenerationsParkedOperators) {
+    mlit_doboku_sekkei_survey_H20_05::ImageReader::m_SurveyInfoOp.park(
+        "KITEN", std::make_unique<mlit_doboku_sekkei_survey_H20_05::RuleSurveyInfoFileRegisterOperator>(nullptr, nullptr,
+                                                                                                       nullptr));
+    const std::string medium = writeMedium(
+        "<surveydata DTD_version=\"01\"><基礎情報><適用要領基準>測量200303-01</適用要領基準></基礎情報>"
+        "<測量件名等><測量名称>基準点測量業務</測量名称><測量年度>2003</測量年度><受注者名>測量株式会社</受注者名></測量件名等>"
+        "<測量区域情報><区域番号>001</区域番号></測量区域情報>"
+        "<測量情報><測量細区分>基準点測量</測量細区分><測量記録フォルダパス名>SURVEY/KITEN/WORK</測量記録フォルダパス名>"
+        "<測量成果フォルダパス名>SURVEY/KITEN/DATA/DATA_1</測量成果フォルダパス名><対象区域番号>001</対象区域番号></測量情報>"
+        "</surveydata>",
+        "<kitendata DTD_version=\"01\"></kitendata>", {});
+    ASSERT_EQ(read({medium}), 2) << logTail();
+    EXPECT_EQ(nodesOf(tamrik::kSurveyInfoKind).size(), 1u);
+    EXPECT_EQ(mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.size(), 0u);
+    EXPECT_EQ(mlit_doboku_sekkei_survey_H20_05::ImageReader::m_SurveyInfoOp.count("KITEN"), 1u);
+    mlit_doboku_sekkei_survey_H20_05::ImageReader::m_SurveyInfoOp.clear();
 }
 
 }  // namespace
