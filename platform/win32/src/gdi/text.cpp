@@ -6,6 +6,7 @@
 #include <win32/text.h>
 
 #include "gdi/canvas.h"
+#include "gdi/recording.h"
 #include "gdi/text.h"
 
 #include <pango/pangocairo.h>
@@ -494,12 +495,33 @@ BOOL textOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char* t
 
 using namespace rz::gdi;
 
+namespace {
+
+void recordText(Record& rec, HDC dc, int x, int y, UINT options, const RECT* rect, const char* text, size_t length) {
+    rz::rec::Entry* e = rec.entry();
+    if (!e) return;
+    e->text.assign(text ? text : "", text ? length : 0);
+    e->flags = options;
+    SIZE size{0, 0};
+    GetTextExtentPoint32(dc, e->text.c_str(), static_cast<int>(e->text.size()), &size);
+    RECT r{x, y, x + size.cx, y + size.cy};
+    if (rect && (options & (ETO_OPAQUE | ETO_CLIPPED))) r = *rect;
+    e->rect = rec.device(r);
+}
+
+}  // namespace
+
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
     if (length < 0) return FALSE;
+    Record rec(dcOf(dc).get(), "TextOut");
+    recordText(rec, dc, x, y, 0, nullptr, text, static_cast<size_t>(length));
     return textOut(dc, x, y, 0, nullptr, text, static_cast<size_t>(length), nullptr);
 }
 
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const INT* dx) {
+    Record rec(dcOf(dc).get(), "ExtTextOut");
+    recordText(rec, dc, x, y, options, rect, text, text ? length : 0);
+    if (rz::rec::Entry* e = rec.entry(); e && (options & ETO_OPAQUE)) e->color = e->bkColor;
     return textOut(dc, x, y, options, rect, text ? text : "", text ? length : 0, dx);
 }
 

@@ -6,6 +6,7 @@
 #include <win32/wingdi.h>
 
 #include "controls.h"
+#include "gdi/recording.h"
 #include "window/internal.h"
 
 #include <algorithm>
@@ -367,6 +368,7 @@ BOOL DestroyWindow(HWND hWnd) {
     for (HWND c : children) DestroyWindow(c);
     SendMessage(hWnd, WM_NCDESTROY, 0, 0);
     forgetWindow(hWnd);
+    rz::gdi::forgetPaints(hWnd);
     HMENU menu = nullptr;
     bool top = false;
     {
