@@ -76,5 +76,6 @@ inline size_t copyText(const std::string& text, LPSTR out, size_t size) {
 LRESULT toolBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT reBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT statusBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT toolTipProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace rz::controls

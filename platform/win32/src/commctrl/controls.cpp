@@ -8,5 +8,6 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "ToolbarWindow32") return &rz::controls::toolBarProc;
     if (n == "ReBarWindow32") return &rz::controls::reBarProc;
     if (n == "msctls_statusbar32") return &rz::controls::statusBarProc;
+    if (n == "tooltips_class32") return &rz::controls::toolTipProc;
     return &DefWindowProc;
 }
