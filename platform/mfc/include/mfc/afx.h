@@ -17,10 +17,12 @@
 #include <mfc/frame.h>
 #include <mfc/gdi.h>
 #include <mfc/geometry.h>
+#include <mfc/imagelist.h>
 #include <mfc/menu.h>
 #include <mfc/object.h>
 #include <mfc/rebar.h>
 #include <mfc/statusbar.h>
 #include <mfc/toolbar.h>
+#include <mfc/tooltip.h>
 #include <mfc/winapp.h>
 #include <mfc/wnd.h>
