@@ -3,8 +3,60 @@
 #include <testkit/testkit.h>
 
 #include <mfc/afx.h>
+#include <testkit/uidriver.h>
+
+namespace ui = rz::test::ui;
 
 namespace {
+
+// An owner-draw button that fills itself red when pushed, navy otherwise.
+class SelfDrawn : public CButton {
+public:
+    UINT lastState = 0xFFFF;
+    void DrawItem(LPDRAWITEMSTRUCT dis) override {
+        lastState = dis->itemState;
+        CDC* dc = CDC::FromHandle(dis->hDC);
+        dc->FillSolidRect(&dis->rcItem, (dis->itemState & ODS_SELECTED) ? RGB(255, 0, 0) : RGB(0, 0, 128));
+    }
+};
+
+// A static that colours its own text through the reflected WM_CTLCOLORSTATIC.
+class Coloured : public CStatic {
+    DECLARE_MESSAGE_MAP()
+public:
+    HBRUSH CtlColor(CDC* pDC, UINT nCtlColor) {
+        EXPECT_EQ(nCtlColor, static_cast<UINT>(CTLCOLOR_STATIC));
+        pDC->SetTextColor(RGB(0, 0, 255));
+        return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    }
+};
+BEGIN_MESSAGE_MAP(Coloured, CStatic)
+    ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+TEST(CButtonTest, OwnerDrawAndColoursComeBackToTheControl) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    SelfDrawn button;
+    ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 50, 20), &parent, 5));
+    Coloured label;
+    ASSERT_TRUE(label.Create("青", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(0, 30, 50, 50), &parent, 6));
+    ui::repaint(button.GetSafeHwnd());
+    EXPECT_EQ(button.lastState & ODS_SELECTED, 0u);
+    std::vector<rz::rec::Entry> fills = ui::paintedOfKind(button.GetSafeHwnd(), "FillSolidRect");
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].color, RGB(0, 0, 128));
+    button.SetState(TRUE);
+    ui::repaint(button.GetSafeHwnd());
+    EXPECT_TRUE(button.lastState & ODS_SELECTED);
+    ui::repaint(label.GetSafeHwnd());
+    std::vector<rz::rec::Entry> texts = ui::paintedOfKind(label.GetSafeHwnd(), "DrawText");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].textColor, RGB(0, 0, 255));
+    label.DestroyWindow();
+    button.DestroyWindow();
+    parent.DestroyWindow();
+}
 
 TEST(CImageListTest, OwnsAndReleasesItsList) {
     CImageList list;
