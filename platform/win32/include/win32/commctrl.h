@@ -16,7 +16,9 @@
 // bottom right (SBARS_SIZEGRIP).
 #pragma once
 
+#include <win32/edit.h>
 #include <win32/imagelist.h>
+#include <win32/ownerdraw.h>
 #include <win32/tooltip.h>
 #include <win32/types.h>
 #include <win32/window.h>

@@ -77,5 +77,6 @@ LRESULT toolBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT reBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT statusBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT toolTipProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT editProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace rz::controls

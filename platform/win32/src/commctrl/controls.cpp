@@ -9,5 +9,6 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "ReBarWindow32") return &rz::controls::reBarProc;
     if (n == "msctls_statusbar32") return &rz::controls::statusBarProc;
     if (n == "tooltips_class32") return &rz::controls::toolTipProc;
+    if (n == "Edit") return &rz::controls::editProc;
     return &DefWindowProc;
 }
