@@ -78,5 +78,6 @@ LRESULT reBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT statusBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT toolTipProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT editProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace rz::controls

@@ -10,5 +10,6 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "msctls_statusbar32") return &rz::controls::statusBarProc;
     if (n == "tooltips_class32") return &rz::controls::toolTipProc;
     if (n == "Edit") return &rz::controls::editProc;
+    if (n == "SysTreeView32") return &rz::controls::treeViewProc;
     return &DefWindowProc;
 }
