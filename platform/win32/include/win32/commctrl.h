@@ -18,7 +18,9 @@
 
 #include <win32/customdraw.h>
 #include <win32/edit.h>
+#include <win32/header.h>
 #include <win32/imagelist.h>
+#include <win32/listview.h>
 #include <win32/ownerdraw.h>
 #include <win32/tooltip.h>
 #include <win32/treeview.h>

@@ -79,5 +79,7 @@ LRESULT statusBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT toolTipProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT editProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace rz::controls

@@ -11,5 +11,7 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "tooltips_class32") return &rz::controls::toolTipProc;
     if (n == "Edit") return &rz::controls::editProc;
     if (n == "SysTreeView32") return &rz::controls::treeViewProc;
+    if (n == "SysHeader32") return &rz::controls::headerProc;
+    if (n == "SysListView32") return &rz::controls::listViewProc;
     return &DefWindowProc;
 }
