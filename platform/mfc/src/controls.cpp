@@ -1,7 +1,12 @@
 #include <mfc/controls.h>
 
+#include <algorithm>
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 
 namespace {
 LRESULT send(const CWnd* w, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
@@ -101,4 +106,158 @@ BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
     if (pResult) *pResult = TRUE;
     return TRUE;
+}
+
+CEdit::CEdit() = default;
+
+CEdit::~CEdit() {
+    DestroyWindow();
+}
+
+BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create("Edit", nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll) {
+    send(this, EM_SETSEL, static_cast<WPARAM>(nStartChar), nEndChar);
+    if (!bNoScroll) send(this, EM_SCROLLCARET);
+}
+
+void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
+    DWORD a = 0, b = 0;
+    send(this, EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
+    nStartChar = static_cast<int>(a);
+    nEndChar = static_cast<int>(b);
+}
+
+DWORD CEdit::GetSel() const {
+    return static_cast<DWORD>(send(this, EM_GETSEL));
+}
+
+void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo) {
+    send(this, EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
+}
+
+void CEdit::SetLimitText(UINT nMax) {
+    send(this, EM_SETLIMITTEXT, nMax);
+}
+
+UINT CEdit::GetLimitText() const {
+    return static_cast<UINT>(send(this, EM_GETLIMITTEXT));
+}
+
+BOOL CEdit::SetReadOnly(BOOL bReadOnly) {
+    return static_cast<BOOL>(send(this, EM_SETREADONLY, static_cast<WPARAM>(bReadOnly)));
+}
+
+int CEdit::GetLineCount() const {
+    return static_cast<int>(send(this, EM_GETLINECOUNT));
+}
+
+int CEdit::LineIndex(int nLine) const {
+    return static_cast<int>(send(this, EM_LINEINDEX, static_cast<WPARAM>(nLine)));
+}
+
+int CEdit::LineLength(int nLine) const {
+    return static_cast<int>(send(this, EM_LINELENGTH, static_cast<WPARAM>(nLine)));
+}
+
+int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const {
+    if (!lpszBuffer || nMaxLength < 2) return 0;
+    WORD size = static_cast<WORD>(std::min(nMaxLength, 0xFFFF));
+    std::memcpy(lpszBuffer, &size, sizeof size);
+    return static_cast<int>(send(this, EM_GETLINE, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
+}
+
+BOOL CEdit::GetModify() const {
+    return static_cast<BOOL>(send(this, EM_GETMODIFY));
+}
+
+void CEdit::SetModify(BOOL bModified) {
+    send(this, EM_SETMODIFY, static_cast<WPARAM>(bModified));
+}
+
+BOOL CEdit::CanUndo() const {
+    return static_cast<BOOL>(send(this, EM_CANUNDO));
+}
+
+BOOL CEdit::Undo() {
+    return static_cast<BOOL>(send(this, EM_UNDO));
+}
+
+void CEdit::EmptyUndoBuffer() {
+    send(this, EM_EMPTYUNDOBUFFER);
+}
+
+void CEdit::SetPasswordChar(char ch) {
+    send(this, EM_SETPASSWORDCHAR, static_cast<unsigned char>(ch));
+}
+
+void CEdit::Copy() {
+    send(this, WM_COPY);
+}
+
+void CEdit::Cut() {
+    send(this, WM_CUT);
+}
+
+void CEdit::Paste() {
+    send(this, WM_PASTE);
+}
+
+void CEdit::Clear() {
+    send(this, WM_CLEAR);
+}
+
+CProgressCtrl::CProgressCtrl() = default;
+
+CProgressCtrl::~CProgressCtrl() {
+    DestroyWindow();
+}
+
+BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create(PROGRESS_CLASS, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+void CProgressCtrl::SetRange(short nLower, short nUpper) {
+    send(this, PBM_SETRANGE, 0, MAKELPARAM(nLower, nUpper));
+}
+
+void CProgressCtrl::SetRange32(int nLower, int nUpper) {
+    send(this, PBM_SETRANGE32, static_cast<WPARAM>(nLower), nUpper);
+}
+
+void CProgressCtrl::GetRange(int& nLower, int& nUpper) const {
+    PBRANGE r{0, 0};
+    send(this, PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&r));
+    nLower = r.iLow;
+    nUpper = r.iHigh;
+}
+
+int CProgressCtrl::GetPos() const {
+    return static_cast<int>(send(this, PBM_GETPOS));
+}
+
+int CProgressCtrl::SetPos(int nPos) {
+    return static_cast<int>(send(this, PBM_SETPOS, static_cast<WPARAM>(nPos)));
+}
+
+int CProgressCtrl::OffsetPos(int nPos) {
+    return static_cast<int>(send(this, PBM_DELTAPOS, static_cast<WPARAM>(nPos)));
+}
+
+int CProgressCtrl::SetStep(int nStep) {
+    return static_cast<int>(send(this, PBM_SETSTEP, static_cast<WPARAM>(nStep)));
+}
+
+int CProgressCtrl::StepIt() {
+    return static_cast<int>(send(this, PBM_STEPIT));
+}
+
+COLORREF CProgressCtrl::SetBarColor(COLORREF clrBar) {
+    return static_cast<COLORREF>(send(this, PBM_SETBARCOLOR, 0, static_cast<LPARAM>(clrBar)));
+}
+
+COLORREF CProgressCtrl::SetBkColor(COLORREF clrNew) {
+    return static_cast<COLORREF>(send(this, PBM_SETBKCOLOR, 0, static_cast<LPARAM>(clrNew)));
 }

@@ -98,3 +98,83 @@ TEST(CToolTipCtrlTest, WholeWindowToolsAndTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// An owner-drawn list that keeps which rows it drew.
+class RowsDrawn : public CListCtrl {
+public:
+    std::vector<UINT> rows;
+    void DrawItem(LPDRAWITEMSTRUCT dis) override { rows.push_back(dis->itemID); }
+};
+
+struct Host : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    }
+    void TearDown() override { parent.DestroyWindow(); }
+    CWnd parent;
+};
+
+TEST_F(Host, ListCtrlRowsChecksAndOwnerDraw) {
+    RowsDrawn list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 200, 100), &parent, 3));
+    EXPECT_EQ(list.InsertColumn(0, "名前", LVCFMT_LEFT, 100), 0);
+    EXPECT_EQ(list.InsertColumn(1, "大きさ", LVCFMT_RIGHT, 60), 1);
+    EXPECT_EQ(list.InsertItem(0, "一"), 0);
+    EXPECT_EQ(list.InsertItem(1, "二"), 1);
+    list.SetItemText(1, 1, "12");
+    list.SetItemData(1, 42);
+    EXPECT_EQ(list.GetItemText(1, 1), "12");
+    EXPECT_EQ(list.GetItemData(1), 42u);
+    list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    EXPECT_FALSE(list.GetCheck(0));
+    list.SetCheck(0);
+    EXPECT_TRUE(list.GetCheck(0));
+    EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 2);
+    rz::test::ui::repaint(list.GetSafeHwnd());
+    EXPECT_EQ(list.rows, (std::vector<UINT>{0, 1}));
+    list.DestroyWindow();
+}
+
+TEST_F(Host, TreeCtrlEditAndProgress) {
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_CHECKBOXES, CRect(0, 0, 100, 100), &parent, 4));
+    HTREEITEM root = tree.InsertItem("根");
+    HTREEITEM leaf = tree.InsertItem("葉", root);
+    EXPECT_EQ(tree.GetParentItem(leaf), root);
+    EXPECT_TRUE(tree.ItemHasChildren(root));
+    tree.SetCheck(leaf);
+    EXPECT_TRUE(tree.GetCheck(leaf));
+    EXPECT_EQ(tree.GetItemText(leaf), "葉");
+    CRect r;
+    EXPECT_FALSE(tree.GetItemRect(leaf, &r, TRUE));  // collapsed
+    tree.Expand(root, TVE_EXPAND);
+    EXPECT_TRUE(tree.GetItemRect(leaf, &r, TRUE));
+    EXPECT_EQ(tree.HitTest(CPoint(r.left + 2, r.top + 2)), leaf);
+
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 110, 100, 130), &parent, 5));
+    edit.SetWindowText("検査結果");
+    edit.SetSel(0, 4);
+    edit.ReplaceSel("");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, "結果");
+
+    CProgressCtrl bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 140, 100, 150), &parent, 6));
+    bar.SetRange32(0, 10);
+    bar.SetStep(4);
+    EXPECT_EQ(bar.StepIt(), 0);
+    EXPECT_EQ(bar.StepIt(), 4);
+    EXPECT_EQ(bar.StepIt(), 8);
+    EXPECT_EQ(bar.GetPos(), 2);  // past the end it starts again
+    EXPECT_EQ(bar.SetPos(50), 2);
+    EXPECT_EQ(bar.GetPos(), 10);
+    bar.DestroyWindow();
+    edit.DestroyWindow();
+    tree.DestroyWindow();
+}
+
+}  // namespace

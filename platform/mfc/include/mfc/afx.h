@@ -19,11 +19,13 @@
 #include <mfc/gdi.h>
 #include <mfc/geometry.h>
 #include <mfc/imagelist.h>
+#include <mfc/listctrl.h>
 #include <mfc/menu.h>
 #include <mfc/object.h>
 #include <mfc/rebar.h>
 #include <mfc/statusbar.h>
 #include <mfc/toolbar.h>
 #include <mfc/tooltip.h>
+#include <mfc/treectrl.h>
 #include <mfc/winapp.h>
 #include <mfc/wnd.h>

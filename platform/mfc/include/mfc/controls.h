@@ -6,8 +6,8 @@
 #include <mfc/gdi.h>
 #include <mfc/wnd.h>
 
+#include <win32/commctrl.h>
 #include <win32/dialog.h>
-#include <win32/ownerdraw.h>
 
 #define CTLCOLOR_MSGBOX 0
 #define CTLCOLOR_EDIT 1
@@ -58,6 +58,56 @@ public:
 
 protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};
+
+class CEdit : public CWnd {
+    DECLARE_DYNAMIC(CEdit)
+public:
+    CEdit();
+    ~CEdit() override;
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
+    void GetSel(int& nStartChar, int& nEndChar) const;
+    DWORD GetSel() const;
+    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE);
+    void SetLimitText(UINT nMax);
+    void LimitText(int nChars = 0) { SetLimitText(static_cast<UINT>(nChars)); }
+    UINT GetLimitText() const;
+    BOOL SetReadOnly(BOOL bReadOnly = TRUE);
+    int GetLineCount() const;
+    int LineIndex(int nLine = -1) const;
+    int LineLength(int nLine = -1) const;
+    int GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const;
+    BOOL GetModify() const;
+    void SetModify(BOOL bModified = TRUE);
+    BOOL CanUndo() const;
+    BOOL Undo();
+    void EmptyUndoBuffer();
+    void SetPasswordChar(char ch);
+    void Copy();
+    void Cut();
+    void Paste();
+    void Clear();
+};
+
+class CProgressCtrl : public CWnd {
+    DECLARE_DYNAMIC(CProgressCtrl)
+public:
+    CProgressCtrl();
+    ~CProgressCtrl() override;
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    void SetRange(short nLower, short nUpper);
+    void SetRange32(int nLower, int nUpper);
+    void GetRange(int& nLower, int& nUpper) const;
+    int GetPos() const;
+    int SetPos(int nPos);
+    int OffsetPos(int nPos);
+    int SetStep(int nStep);
+    int StepIt();
+    COLORREF SetBarColor(COLORREF clrBar);
+    COLORREF SetBkColor(COLORREF clrNew);
 };
 
 namespace rz::afx {

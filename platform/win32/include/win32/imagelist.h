@@ -31,9 +31,6 @@ typedef _IMAGELIST* HIMAGELIST;
 #define ILD_OVERLAYMASK 0x00000F00u
 #define INDEXTOOVERLAYMASK(i) (static_cast<UINT>(i) << 8)
 
-#ifndef CLR_DEFAULT
-#define CLR_DEFAULT 0xFF000000u
-#endif
 
 #define IMAGE_BITMAP_LIST 0u
 #define LR_IMAGELIST_DEFAULT 0u

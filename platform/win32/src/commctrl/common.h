@@ -81,5 +81,6 @@ LRESULT editProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT progressProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace rz::controls

@@ -13,5 +13,6 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "SysTreeView32") return &rz::controls::treeViewProc;
     if (n == "SysHeader32") return &rz::controls::headerProc;
     if (n == "SysListView32") return &rz::controls::listViewProc;
+    if (n == "msctls_progress32") return &rz::controls::progressProc;
     return &DefWindowProc;
 }
