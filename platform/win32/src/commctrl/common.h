@@ -49,9 +49,14 @@ void forget(HWND h) {
     t.byHandle.erase(h);
 }
 
-// WM_PAINT of a control that paints the whole of its update region itself.
+// WM_PAINT of a control that paints the whole of its update region itself; a DC in wParam (a
+// subclass painting the control first) is painted into as it is.
 template <class Paint>
-LRESULT paintWhole(HWND h, Paint paint) {
+LRESULT paintWhole(HWND h, Paint paint, WPARAM given = 0) {
+    if (given) {
+        paint(h, reinterpret_cast<HDC>(given));
+        return 0;
+    }
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(h, &ps);
     if (dc) paint(h, dc);

@@ -469,7 +469,7 @@ LRESULT editProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_NCDESTROY: forget<EditState>(h); return DefWindowProc(h, message, wParam, lParam);
-    case WM_PAINT: return paintWhole(h, paint);
+    case WM_PAINT: return paintWhole(h, paint, wParam);
     case WM_ERASEBKGND: return 1;
     case WM_SETFONT:
         change<EditState>(h, [&](EditState& s) { s.font = reinterpret_cast<HFONT>(wParam); });

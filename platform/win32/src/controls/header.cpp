@@ -154,7 +154,7 @@ LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Header& hd = *p;
     switch (message) {
     case WM_NCDESTROY: forget<HeaderPtr>(h); return DefWindowProc(h, message, wParam, lParam);
-    case WM_PAINT: return paintWhole(h, paint);
+    case WM_PAINT: return paintWhole(h, paint, wParam);
     case WM_ERASEBKGND: return 1;
     case WM_SETFONT:
         hd.font = reinterpret_cast<HFONT>(wParam);

@@ -616,7 +616,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         notify(h, nm.hdr, LVN_DELETEALLITEMS);
         return 0;
     }
-    case WM_PAINT: return paintWhole(h, paint);
+    case WM_PAINT: return paintWhole(h, paint, wParam);
     case WM_ERASEBKGND: return 1;
     case WM_SIZE:
         layoutHeader(h, l);

@@ -54,7 +54,7 @@ int setPos(HWND h, int pos) {
 LRESULT progressProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCDESTROY: forget<ProgressState>(h); return DefWindowProc(h, message, wParam, lParam);
-    case WM_PAINT: return paintWhole(h, paint);
+    case WM_PAINT: return paintWhole(h, paint, wParam);
     case WM_ERASEBKGND: return 1;
     case PBM_SETRANGE:
     case PBM_SETRANGE32: {

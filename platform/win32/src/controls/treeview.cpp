@@ -555,7 +555,7 @@ LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             for (HTREEITEM r : roots) deleteItem(h, tree, r);
         }
         return 0;
-    case WM_PAINT: return paintWhole(h, paint);
+    case WM_PAINT: return paintWhole(h, paint, wParam);
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: updateScroll(h, t); return 0;
     case WM_SETFONT:
