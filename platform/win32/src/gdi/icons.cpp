@@ -361,7 +361,9 @@ BOOL GetIconInfo(HICON icon, PICONINFO info) {
     }
     cairo_surface_mark_dirty(cb->surface);
     cairo_surface_mark_dirty(mb->surface);
-    *info = ICONINFO{i->isIcon ? TRUE : FALSE, static_cast<DWORD>(i->hotspot.x), static_cast<DWORD>(i->hotspot.y), mask, color};
+    // an icon's hot spot is its centre, as callers that size icons by it expect
+    POINT hot = i->isIcon ? POINT{w / 2, h / 2} : i->hotspot;
+    *info = ICONINFO{i->isIcon ? TRUE : FALSE, static_cast<DWORD>(hot.x), static_cast<DWORD>(hot.y), mask, color};
     return TRUE;
 }
 
