@@ -40,6 +40,8 @@ struct List {
     std::vector<Row> rows;
     std::vector<ColumnInfo> columns;
     HWND header = nullptr;
+    std::vector<int> widths;  // the header's column widths, kept here for painting
+    int headerHeight = 0;
     HIMAGELIST small = nullptr;
     HIMAGELIST normal = nullptr;
     HIMAGELIST state = nullptr;
@@ -108,11 +110,8 @@ int rowHeight(HWND h, List& l) {
     return height;
 }
 
-int headerBottom(HWND h, const List& l) {
-    if (!l.header || (styleOf(h) & LVS_NOCOLUMNHEADER)) return 0;
-    RECT r;
-    GetWindowRect(l.header, &r);
-    return r.bottom - r.top;
+int headerBottom(HWND, const List& l) {
+    return l.headerHeight;
 }
 
 int columnCount(const List& l) {
@@ -120,16 +119,23 @@ int columnCount(const List& l) {
 }
 
 int columnWidth(const List& l, int c) {
-    HDITEMA item{};
-    item.mask = HDI_WIDTH;
-    if (!l.header || !SendMessage(l.header, HDM_GETITEM, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&item))) return 0;
-    return item.cxy;
+    return c >= 0 && c < static_cast<int>(l.widths.size()) ? l.widths[static_cast<size_t>(c)] : 0;
 }
 
 int totalWidth(const List& l) {
     int w = 0;
-    for (int c = 0; c < columnCount(l); ++c) w += columnWidth(l, c);
+    for (int width : l.widths) w += width;
     return w;
+}
+
+// Reads the widths back from the header after any change of its items.
+void refreshWidths(List& l) {
+    l.widths.assign(l.columns.size(), 0);
+    for (size_t c = 0; c < l.columns.size() && l.header; ++c) {
+        HDITEMA item{};
+        item.mask = HDI_WIDTH;
+        if (SendMessage(l.header, HDM_GETITEM, c, reinterpret_cast<LPARAM>(&item))) l.widths[c] = item.cxy;
+    }
 }
 
 int perPage(HWND h, List& l) {
@@ -143,6 +149,7 @@ void layoutHeader(HWND h, List& l) {
     RECT r;
     GetClientRect(h, &r);
     int height = (styleOf(h) & LVS_NOCOLUMNHEADER) ? 0 : headerHeight(l.header);
+    l.headerHeight = height;
     SetWindowPos(l.header, nullptr, -l.scrollX, 0, std::max(static_cast<int>(r.right) + l.scrollX, totalWidth(l)), height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -650,6 +657,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         if (hdr->code == HDN_ITEMCHANGED || hdr->code == HDN_ENDTRACK) {
+            refreshWidths(l);
             layoutHeader(h, l);
             updateScroll(h, l);
             InvalidateRect(h, nullptr, TRUE);
@@ -1009,6 +1017,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         info.fmt = (c->mask & LVCF_FMT) ? c->fmt : LVCFMT_LEFT;
         info.subItem = (c->mask & LVCF_SUBITEM) ? c->iSubItem : at;
         l.columns.insert(l.columns.begin() + at, info);
+        refreshWidths(l);
         layoutHeader(h, l);
         updateScroll(h, l);
         InvalidateRect(h, nullptr, TRUE);
@@ -1018,6 +1027,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam >= l.columns.size()) return FALSE;
         SendMessage(l.header, HDM_DELETEITEM, wParam, 0);
         l.columns.erase(l.columns.begin() + static_cast<long>(wParam));
+        refreshWidths(l);
         layoutHeader(h, l);
         updateScroll(h, l);
         InvalidateRect(h, nullptr, TRUE);

@@ -277,6 +277,18 @@ struct LastShaped {
 };
 thread_local LastShaped t_lastShaped;
 
+// The advances of the last texts measured: one DrawText measures its text several times (to cut
+// it, to place it, to draw it), and each shaping costs far more than the lookup. Faces live as
+// long as the process, so a face's address names it.
+struct MeasuredRun {
+    const void* face = nullptr;
+    std::string text;
+    Run run;
+};
+const size_t kMeasuredRuns = 16;
+thread_local MeasuredRun t_measured[kMeasuredRuns];
+thread_local size_t t_nextMeasured = 0;
+
 class FixedFace : public Face {
 public:
     explicit FixedFace(const LOGFONTA& f) : Face(f) {
@@ -338,6 +350,11 @@ public:
     ~PangoFace() override { pango_font_description_free(desc_); }
     const FontMetrics& metrics() const override { return m_; }
     Run measure(const char* text, size_t length) const override {
+        for (const MeasuredRun& m : t_measured) {
+            if (m.face == this && m.text.size() == length && m.text.compare(0, std::string::npos, text, length) == 0) {
+                return m.run;
+            }
+        }
         auto shaped = std::make_unique<Shaped>();
         Run r;
         shape(pangoThread().smooth, desc_, text, length, *shaped, r.offsets);
@@ -353,6 +370,10 @@ public:
         t_lastShaped.face = this;
         t_lastShaped.text.assign(text, length);
         t_lastShaped.shaped = std::move(shaped);
+        MeasuredRun& slot = t_measured[t_nextMeasured++ % kMeasuredRuns];
+        slot.face = this;
+        slot.text.assign(text, length);
+        slot.run = r;
         return r;
     }
     void draw(cairo_t* cr, const char* text, size_t length, const std::vector<int>& starts, double x, double y,
