@@ -1,13 +1,11 @@
 #include <mfc/listctrl.h>
 
+#include "controlsend.h"
+
 IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
-namespace {
-LRESULT send(const CWnd* w, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return ::SendMessage(w->m_hWnd, message, wParam, lParam);
-}
-}  // namespace
+using rz::afx::send;
 
 CHeaderCtrl::CHeaderCtrl() = default;
 
@@ -310,8 +308,5 @@ int CListCtrl::GetStringWidth(LPCTSTR lpsz) const {
 void CListCtrl::DrawItem(LPDRAWITEMSTRUCT) {}
 
 BOOL CListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    if (pResult) *pResult = TRUE;
-    return TRUE;
+    return rz::afx::drawReflected(this, message, lParam, pResult) || CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }

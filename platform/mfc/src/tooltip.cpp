@@ -1,4 +1,6 @@
 #include <mfc/tooltip.h>
+
+#include "controlsend.h"
 #include <mfc/winapp.h>
 
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
@@ -14,11 +16,7 @@ BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
                           pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, nullptr);
 }
 
-namespace {
-LRESULT send(const CWnd* w, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return ::SendMessage(w->m_hWnd, message, wParam, lParam);
-}
-}  // namespace
+using rz::afx::send;
 
 void CToolTipCtrl::fill(TOOLINFO& ti, CWnd* pWnd, UINT_PTR nIDTool) const {
     ti = TOOLINFO{};

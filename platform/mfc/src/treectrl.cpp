@@ -1,13 +1,14 @@
 #include <mfc/treectrl.h>
 
+#include "controlsend.h"
+
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
+using rz::afx::send;
+
 namespace {
-LRESULT send(const CWnd* w, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return ::SendMessage(w->m_hWnd, message, wParam, lParam);
-}
 LPARAM of(HTREEITEM h) {
     return reinterpret_cast<LPARAM>(h);
 }

@@ -79,7 +79,7 @@ void paintButton(HWND h, HDC dc) {
     bool focused = GetFocus() == h;
     UINT textFormat = DT_SINGLELINE | DT_VCENTER;
     if (kind == BS_GROUPBOX) {
-        FillRect(dc, &r, back);
+        // a group box draws its frame and label only: the controls inside it show through
         RECT frame = r;
         TEXTMETRIC tm{};
         GetTextMetrics(dc, &tm);
@@ -256,7 +256,11 @@ void paintStatic(HWND h, HDC dc) {
 LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCDESTROY: forget<ButtonState>(h); return DefWindowProc(h, message, wParam, lParam);
-    case WM_PAINT: return paintWhole(h, paintButton);
+    case WM_NCHITTEST:
+        // the mouse goes through a group box to the controls it frames
+        if ((styleOf(h) & BS_TYPEMASK) == BS_GROUPBOX) return HTTRANSPARENT;
+        return DefWindowProc(h, message, wParam, lParam);
+    case WM_PAINT: return paintWhole(h, paintButton, wParam);
     case WM_ERASEBKGND: return 1;
     case WM_SETFONT:
         change<ButtonState>(h, [&](ButtonState& s) { s.font = reinterpret_cast<HFONT>(wParam); });
@@ -368,7 +372,7 @@ LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT staticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCDESTROY: forget<StaticState>(h); return DefWindowProc(h, message, wParam, lParam);
-    case WM_PAINT: return paintWhole(h, paintStatic);
+    case WM_PAINT: return paintWhole(h, paintStatic, wParam);
     case WM_ERASEBKGND: return 1;
     case WM_NCHITTEST: return (styleOf(h) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
     case WM_LBUTTONUP:
