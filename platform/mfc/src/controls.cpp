@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 using rz::afx::send;
 
@@ -252,4 +254,139 @@ COLORREF CProgressCtrl::SetBarColor(COLORREF clrBar) {
 
 COLORREF CProgressCtrl::SetBkColor(COLORREF clrNew) {
     return static_cast<COLORREF>(send(this, PBM_SETBKCOLOR, 0, static_cast<LPARAM>(clrNew)));
+}
+
+CListBox::CListBox() = default;
+
+CListBox::~CListBox() {
+    DestroyWindow();
+}
+
+BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create("ListBox", nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+int CListBox::AddString(LPCTSTR lpszItem) {
+    return static_cast<int>(send(this, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem)));
+}
+
+int CListBox::InsertString(int nIndex, LPCTSTR lpszItem) {
+    return static_cast<int>(send(this, LB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszItem)));
+}
+
+int CListBox::DeleteString(UINT nIndex) {
+    return static_cast<int>(send(this, LB_DELETESTRING, nIndex));
+}
+
+void CListBox::ResetContent() {
+    send(this, LB_RESETCONTENT);
+}
+
+int CListBox::GetCount() const {
+    return static_cast<int>(send(this, LB_GETCOUNT));
+}
+
+int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const {
+    return static_cast<int>(send(this, LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
+}
+
+void CListBox::GetText(int nIndex, CString& rString) const {
+    int length = GetTextLen(nIndex);
+    if (length < 0) {
+        rString.Empty();
+        return;
+    }
+    std::string buffer(static_cast<size_t>(length) + 1, '\0');
+    GetText(nIndex, buffer.data());
+    rString = buffer.c_str();
+}
+
+int CListBox::GetTextLen(int nIndex) const {
+    return static_cast<int>(send(this, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
+}
+
+DWORD_PTR CListBox::GetItemData(int nIndex) const {
+    return static_cast<DWORD_PTR>(send(this, LB_GETITEMDATA, static_cast<WPARAM>(nIndex)));
+}
+
+int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
+    return static_cast<int>(send(this, LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
+}
+
+int CListBox::GetCurSel() const {
+    return static_cast<int>(send(this, LB_GETCURSEL));
+}
+
+int CListBox::SetCurSel(int nSelect) {
+    return static_cast<int>(send(this, LB_SETCURSEL, static_cast<WPARAM>(nSelect)));
+}
+
+int CListBox::GetSel(int nIndex) const {
+    return static_cast<int>(send(this, LB_GETSEL, static_cast<WPARAM>(nIndex)));
+}
+
+int CListBox::SetSel(int nIndex, BOOL bSelect) {
+    return static_cast<int>(send(this, LB_SETSEL, static_cast<WPARAM>(bSelect), nIndex));
+}
+
+int CListBox::GetSelCount() const {
+    return static_cast<int>(send(this, LB_GETSELCOUNT));
+}
+
+int CListBox::GetSelItems(int nMaxItems, LPINT rgIndex) const {
+    return static_cast<int>(send(this, LB_GETSELITEMS, static_cast<WPARAM>(nMaxItems), reinterpret_cast<LPARAM>(rgIndex)));
+}
+
+int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const {
+    return static_cast<int>(send(this, LB_FINDSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszItem)));
+}
+
+int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
+    return static_cast<int>(send(this, LB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), reinterpret_cast<LPARAM>(lpszFind)));
+}
+
+int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem) {
+    return static_cast<int>(send(this, LB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszItem)));
+}
+
+int CListBox::GetTopIndex() const {
+    return static_cast<int>(send(this, LB_GETTOPINDEX));
+}
+
+int CListBox::SetTopIndex(int nIndex) {
+    return static_cast<int>(send(this, LB_SETTOPINDEX, static_cast<WPARAM>(nIndex)));
+}
+
+int CListBox::GetHorizontalExtent() const {
+    return static_cast<int>(send(this, LB_GETHORIZONTALEXTENT));
+}
+
+void CListBox::SetHorizontalExtent(int cxExtent) {
+    send(this, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(cxExtent));
+}
+
+int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const {
+    return static_cast<int>(send(this, LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
+}
+
+int CListBox::GetItemHeight(int nIndex) const {
+    return static_cast<int>(send(this, LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)));
+}
+
+int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
+    return static_cast<int>(send(this, LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), MAKELPARAM(cyItemHeight, 0)));
+}
+
+int CListBox::GetCaretIndex() const {
+    return static_cast<int>(send(this, LB_GETCARETINDEX));
+}
+
+int CListBox::SetCaretIndex(int nIndex, BOOL bScroll) {
+    return static_cast<int>(send(this, LB_SETCARETINDEX, static_cast<WPARAM>(nIndex), bScroll));
+}
+
+void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return rz::afx::drawReflected(this, message, lParam, pResult) || CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }

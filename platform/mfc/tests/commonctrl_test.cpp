@@ -177,4 +177,21 @@ TEST_F(Host, TreeCtrlEditAndProgress) {
     tree.DestroyWindow();
 }
 
+TEST_F(Host, ListBoxTextsAndData) {
+    CListBox box;
+    ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | LBS_SORT, CRect(0, 0, 100, 80), &parent, 7));
+    EXPECT_EQ(box.AddString("二"), 0);
+    EXPECT_EQ(box.AddString("一"), 0);  // sorted by code order of the text
+    box.SetItemData(1, 22);
+    CString text;
+    box.GetText(1, text);
+    EXPECT_EQ(text, "二");
+    EXPECT_EQ(box.GetItemData(1), 22u);
+    EXPECT_EQ(box.SetCurSel(1), 1);
+    EXPECT_EQ(box.GetCurSel(), 1);
+    box.GetText(9, text);
+    EXPECT_TRUE(text.IsEmpty());
+    box.DestroyWindow();
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include <win32/edit.h>
 #include <win32/header.h>
 #include <win32/imagelist.h>
+#include <win32/listbox.h>
 #include <win32/listview.h>
 #include <win32/ownerdraw.h>
 #include <win32/progress.h>

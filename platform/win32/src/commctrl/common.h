@@ -87,5 +87,6 @@ LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT progressProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT listBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace rz::controls

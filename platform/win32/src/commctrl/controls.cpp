@@ -14,5 +14,6 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "SysHeader32") return &rz::controls::headerProc;
     if (n == "SysListView32") return &rz::controls::listViewProc;
     if (n == "msctls_progress32") return &rz::controls::progressProc;
+    if (n == "ListBox") return &rz::controls::listBoxProc;
     return &DefWindowProc;
 }
