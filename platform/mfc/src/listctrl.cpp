@@ -32,6 +32,8 @@ BOOL CHeaderCtrl::GetItemRect(int nIndex, LPRECT lpRect) const {
 CListCtrl::CListCtrl() = default;
 
 CListCtrl::~CListCtrl() {
+    header_.Detach();
+    edit_.Detach();
     DestroyWindow();
 }
 
@@ -75,9 +77,20 @@ BOOL CListCtrl::SetColumn(int nCol, const LVCOLUMN* pColumn) {
     return static_cast<BOOL>(send(this, LVM_SETCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
 }
 
+namespace {
+// `object` attached to `h` (null: none), dropping an earlier window.
+template <class T>
+T* attached(T& object, HWND h) {
+    if (object.GetSafeHwnd() != h) {
+        object.Detach();
+        if (h) object.Attach(h);
+    }
+    return h ? &object : nullptr;
+}
+}  // namespace
+
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
-    auto h = reinterpret_cast<HWND>(send(this, LVM_GETHEADER));
-    return h ? static_cast<CHeaderCtrl*>(CWnd::FromHandle(h)) : nullptr;
+    return attached(header_, reinterpret_cast<HWND>(send(this, LVM_GETHEADER)));
 }
 
 int CListCtrl::InsertItem(const LVITEM* pItem) {
@@ -245,13 +258,11 @@ BOOL CListCtrl::RedrawItems(int nFirst, int nLast) {
 }
 
 CEdit* CListCtrl::EditLabel(int nItem) {
-    auto h = reinterpret_cast<HWND>(send(this, LVM_EDITLABEL, static_cast<WPARAM>(nItem)));
-    return h ? static_cast<CEdit*>(CWnd::FromHandle(h)) : nullptr;
+    return attached(edit_, reinterpret_cast<HWND>(send(this, LVM_EDITLABEL, static_cast<WPARAM>(nItem))));
 }
 
 CEdit* CListCtrl::GetEditControl() const {
-    auto h = reinterpret_cast<HWND>(send(this, LVM_GETEDITCONTROL));
-    return h ? static_cast<CEdit*>(CWnd::FromHandle(h)) : nullptr;
+    return attached(edit_, reinterpret_cast<HWND>(send(this, LVM_GETEDITCONTROL)));
 }
 
 int CListCtrl::FindItem(LVFINDINFO* pFindInfo, int nStart) const {

@@ -86,4 +86,9 @@ public:
 
 protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    // The header and the label editor as objects of their classes, attached when asked for.
+    mutable CHeaderCtrl header_;
+    mutable CEdit edit_;
 };
