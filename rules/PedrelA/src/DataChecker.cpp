@@ -1,5 +1,9 @@
 #include <pedrela/DataChecker.h>
 
+#include <pedrela/BoringTestOverlapChecker.h>
+#include <pedrela/CompareBoringTestDataChecker.h>
+#include <pedrela/ExistBoringTestChecker.h>
+#include <pedrela/FixedBoringTestDataChecker.h>
 #include <pedrela/NamingBoringTestChecker.h>
 #include <pedrela/NumRangeBoringTestChecker.h>
 #include <pedrela/TSFileChecker.h>
@@ -33,8 +37,18 @@ DataChecker::~DataChecker() = default;
 IDataChecker* DataChecker::createCommonDataChecker(uint32_t checkID) {
     switch (checkID) {
         case 3: return withOwnReporter<NamingBoringTestChecker>(getIRule());
+        case 5: return withOwnReporter<FixedBoringTestDataChecker>(getIRule());
         case 7: return withOwnReporter<NumRangeBoringTestChecker>(getIRule());
+        case 8: return withOwnReporter<CompareBoringTestDataChecker>(getIRule());
         default: return RuleCheckerImpl::createCommonDataChecker(checkID);
+    }
+}
+
+IDataLastChecker* DataChecker::createLastChecker(uint32_t checkID) {
+    switch (checkID) {
+        case 1: return withOwnReporter<BoringTestOverlapChecker>(getIRule());
+        case 2: return withOwnReporter<ExistBoringTestChecker>(getIRule());
+        default: return RuleCheckerImpl::createLastChecker(checkID);
     }
 }
 
