@@ -6,6 +6,7 @@
 #include <pedrela/FixedBoringTestDataChecker.h>
 #include <pedrela/NamingBoringTestChecker.h>
 #include <pedrela/NumRangeBoringTestChecker.h>
+#include <pedrela/STListFileChecker.h>
 #include <pedrela/TSFileChecker.h>
 
 #include <moldo/CheckErrReporterImpl.h>
@@ -53,6 +54,7 @@ IDataLastChecker* DataChecker::createLastChecker(uint32_t checkID) {
 }
 
 IDataDiskLastChecker* DataChecker::createDiskLastChecker(uint32_t checkID) {
+    if (checkID == 1002) return withOwnReporter<STListFileChecker>(getIRule());
     if (checkID == 1003) return withOwnReporter<TSFileChecker>(getIRule());
     return RuleCheckerImpl::createDiskLastChecker(checkID);
 }

@@ -17,6 +17,7 @@
 #include <pedrela/NumRangeBoringTestChecker.h>
 #include <pedrela/RelateExtend.h>
 #include <pedrela/Rule.h>
+#include <pedrela/STListFileChecker.h>
 #include <pedrela/TSFileChecker.h>
 
 #include <moldo/RuleCheckerImpl.h>
@@ -111,9 +112,13 @@ TEST_F(PedrelPack, RolesAndChecksAreThePacksOwnAndTheEnginesForTheRest) {
     std::unique_ptr<IDataChecker> naming(FactoryAccess::common(*factory, 3));
     std::unique_ptr<IDataChecker> secondNaming(FactoryAccess::common(*factory, 3));
     std::unique_ptr<IDataChecker> range(FactoryAccess::common(*factory, 7));
-    std::unique_ptr<IDataDiskLastChecker> sheets(FactoryAccess::diskLast(*factory, 1003));
-    ASSERT_NE(sheets, nullptr);
-    EXPECT_EQ(typeid(*sheets), typeid(pa::TSFileChecker));
+    const std::pair<uint32_t, const std::type_info*> diskLast[] = {{1002, &typeid(pa::STListFileChecker)},
+                                                                   {1003, &typeid(pa::TSFileChecker)}};
+    for (const auto& own : diskLast) {
+        std::unique_ptr<IDataDiskLastChecker> checker(FactoryAccess::diskLast(*factory, own.first));
+        ASSERT_NE(checker, nullptr) << own.first;
+        EXPECT_EQ(typeid(*checker), *own.second);
+    }
     // each checker owns a reporter of its own
     std::set<CheckErrReporter*> reporters = {ReporterAccess::of(*naming), ReporterAccess::of(*secondNaming),
                                              ReporterAccess::of(*range)};
@@ -130,7 +135,7 @@ TEST_F(PedrelPack, RolesAndChecksAreThePacksOwnAndTheEnginesForTheRest) {
         expectSameClass(std::unique_ptr<IDataLastChecker>(FactoryAccess::last(*factory, id)),
                         std::unique_ptr<IDataLastChecker>(FactoryAccess::last(*engine, id)));
     }
-    for (uint32_t id : {1001u, 1002u, 1008u}) {
+    for (uint32_t id : {1001u, 1008u}) {
         SCOPED_TRACE(id);
         expectSameClass(std::unique_ptr<IDataDiskLastChecker>(FactoryAccess::diskLast(*factory, id)),
                         std::unique_ptr<IDataDiskLastChecker>(FactoryAccess::diskLast(*engine, id)));
