@@ -12,6 +12,9 @@
 #include <pedrela/ExistBoringTestChecker.h>
 #include <pedrela/FixedBoringTestDataChecker.h>
 #include <pedrela/ImageReader.h>
+#include <pedrela/ImageViewCreater.h>
+#include <pedrela/InspectListCreater.h>
+#include <pedrela/InspectViewCreater.h>
 #include <pedrela/IrregularImageReader.h>
 #include <pedrela/NamingBoringTestChecker.h>
 #include <pedrela/NumRangeBoringTestChecker.h>
@@ -86,7 +89,9 @@ TEST_F(PedrelPack, TheShippedSpecDefinitionsLoadThePackForTheSoilTestFile) {
 TEST_F(PedrelPack, RolesAndChecksAreThePacksOwnAndTheEnginesForTheRest) {
     rulepack_test::expectRoleTable(soil, product,
                                    {{1, &typeid(pa::ImageReader)}, {2, &typeid(pa::DataChecker)},
-                                    {5, &typeid(pa::RelateExtend)}, {6, &typeid(pa::IrregularImageReader)}});
+                                    {3, &typeid(pa::InspectViewCreater)}, {4, &typeid(pa::ImageViewCreater)},
+                                    {5, &typeid(pa::RelateExtend)}, {6, &typeid(pa::IrregularImageReader)},
+                                    {7, &typeid(pa::InspectListCreater)}});
     std::unique_ptr<IRuleOperator> role(soil->getOperator(2));
     std::unique_ptr<IRuleOperator> engineRole(EngineRule().getOperator(2));
     auto* factory = dynamic_cast<RuleCheckerImpl*>(role.get());
