@@ -8,6 +8,7 @@
 #include <pedrela/CompareBoringTestDataChecker.h>
 #include <pedrela/ExistBoringTestChecker.h>
 #include <pedrela/FixedBoringTestDataChecker.h>
+#include <pedrela/InspectListCreater.h>
 
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/RuleImpl.h>
@@ -261,4 +262,23 @@ TEST_F(SoilCrossChecks, TestCodesAndStandardsAreThoseOfTheCodeMaster) {
     LastProbe<pa::FixedBoringTestDataChecker> other(soil, {row("試験名称"), row("試験名称", "F+")});
     EXPECT_FALSE(other.check(sheet("0101", "JIS A 1202")));
     EXPECT_EQ(takeFindings().size(), 2u);
+}
+
+namespace {
+class TitleProbe : public pa::InspectListCreater {
+public:
+    using pa::InspectListCreater::getTitle;
+    using pa::InspectListCreater::InspectListCreater;
+};
+}  // namespace
+
+TEST_F(SoilCrossChecks, AnInspectionListEntryIsTitledByItsPlaceOrItsTest) {
+    TitleProbe list(soil);
+    const std::string test = "<各種試験情報><試験コード>0111</試験コード><試験名称>土粒子の密度試験</試験名称></各種試験情報>";
+    EXPECT_EQ(list.getTitle(dataFolder(folderRecord("BRG0001"), "BRG0001")), "BOR-1");
+    EXPECT_EQ(list.getTitle(builder->makeRecord(5019, test, ROLE_XMLDATA, 5019, "T.PDF")), "土粒子の密度試験");
+    // the exchange data of a sheet is titled as the sheet, whatever its own section
+    EXPECT_EQ(list.getTitle(builder->makeRecord(5032, test, ROLE_XMLDATA, 0, "T.XML")), "土粒子の密度試験");
+    EXPECT_EQ(list.getTitle(builder->makeRecord(5016, "<a/>", ROLE_XMLDATA, 0, "STLIST.XML")), "");
+    EXPECT_EQ(list.getTitle(object(5018, ROLE_FOLDER, "BRG0002", nullptr)), "");
 }

@@ -75,7 +75,7 @@ protected:
     unsigned int m_viewMaster;
 };
 
-extern template class BrgTestCommonViewCreater<ImageViewCreaterImpl>;
-extern template class BrgTestCommonViewCreater<InspectViewCreaterImpl>;
+extern template class RZ_EXPORT BrgTestCommonViewCreater<ImageViewCreaterImpl>;
+extern template class RZ_EXPORT BrgTestCommonViewCreater<InspectViewCreaterImpl>;
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H15_07
