@@ -59,11 +59,6 @@ bool isText(const Xcs270XmlNode& node) {
                               node.getNodeType() == Xcs270XmlNode::CDATA_SECTION_NODE);
 }
 
-// The element's value: the text of its first child when that is text, else empty.
-std::string valueOf(const Xcs270XmlNode& element) {
-    const Xcs270XmlNode first = element.getFirstChild();
-    return isText(first) ? first.getValue() : std::string();
-}
 
 template <size_t N>
 bool isOneOf(const std::string& name, const char* const (&names)[N]) {
@@ -131,6 +126,7 @@ bool STListFileChecker::checkProcessing() {
     setReturnValue(RETURN_NOT_PROCESSED);
     m_foldersFound = false;
     m_folders.clear();
+    m_codeMasterRead = false;
     m_module = getModuleHandle();
     if (m_pTarget == nullptr || !m_pTarget->hasRole(ROLE_REALFILE)) return false;
     m_listPath = rz::pack::pathToCheck(m_pTarget);
@@ -162,7 +158,19 @@ bool STListFileChecker::checkProcessing() {
     return true;
 }
 
+const std::string& STListFileChecker::valueOf(const Xcs270XmlNode& element) {
+    // every rule of an element reads its value: it is converted once
+    if (element != m_valueOf) {
+        m_valueOf = element;
+        const Xcs270XmlNode first = element.getFirstChild();
+        m_value = isText(first) ? first.getValue() : std::string();
+    }
+    return m_value;
+}
+
 bool STListFileChecker::checkDataFile(Xcs270XmlNode& root) {
+    // a node of an earlier document may come again at the same address
+    m_valueOf = Xcs270XmlNode();
     try {
         for (const Xcs270XmlNode& header : garnox::descendantsNamed(root, "標題情報")) {
             std::vector<Xcs270XmlNode> elements = {header};
@@ -176,7 +184,8 @@ bool STListFileChecker::checkDataFile(Xcs270XmlNode& root) {
                 const Xcs270XmlNode first = element.getFirstChild();
                 if (first.isNull()) continue;
                 text.clear();
-                if (!m_pCommonFunction->checkFormatData(m_module, first.getValue(), element.getValue(), text)) {
+                const std::string firstValue = isText(first) ? valueOf(element) : first.getValue();
+                if (!m_pCommonFunction->checkFormatData(m_module, firstValue, element.getValue(), text)) {
                     report(kError, text);
                 }
             }
@@ -199,8 +208,10 @@ bool STListFileChecker::checkDataFile(Xcs270XmlNode& root) {
             checkTestInfoData(first);
         }
     } catch (...) {
+        m_valueOf = Xcs270XmlNode();
         return false;
     }
+    m_valueOf = Xcs270XmlNode();
     return true;
 }
 
@@ -230,14 +241,15 @@ bool STListFileChecker::checkTextNode(Xcs270XmlNode& element, const std::string&
     const Xcs270XmlNode first = element.getFirstChild();
     if (!first.isNull()) {
         text.clear();
-        if (!m_pCommonFunction->checkFormatData(m_module, first.getValue(), name, text)) {
+        const bool textChild = isText(first);
+        if (!m_pCommonFunction->checkFormatData(m_module, textChild ? valueOf(element) : first.getValue(), name, text)) {
             report(kError, text);
         } else {
             std::string evaluation;
             text.clear();
             if (!checkDataRange(element, name, text, evaluation)) report(evaluation, text);
         }
-        if (isText(first)) checkEachElement(name, first.getValue());
+        if (textChild) checkEachElement(name, valueOf(element));
     }
     text.clear();
     if (m_pFolderRecord != nullptr && m_pSheetRecord != nullptr && !checkSameTag(element, name, text)) {
@@ -268,7 +280,7 @@ bool STListFileChecker::checkMust(Xcs270XmlNode& element, const std::string& nam
 bool STListFileChecker::checkDataRange(Xcs270XmlNode& element, const std::string& name, std::string& text,
                                        std::string& evaluation) {
     evaluation = kError;
-    const std::string value = valueOf(element);
+    const std::string& value = valueOf(element);
     if (value.empty()) return true;
     std::string templ;
     bool passed = true;
@@ -356,18 +368,22 @@ bool STListFileChecker::checkEachElement(const std::string& name, const std::str
 }
 
 bool STListFileChecker::checkBoringRuleCode(const std::string& value) {
-    auto* rule = dynamic_cast<AbstractIRule*>(m_pRule);
-    IMaster* master = rule == nullptr ? nullptr : rule->getMaster(103);
-    std::string path;
-    try {
-        DataCheckMasterOperator checks(master);
-        if (!checks.initData()) return true;
-        path = BoringCommonFunction::getBoringTestCodeCsvMstPath(checks);
-    } catch (const BrumeException&) {
-        return true;
+    // the check master and the code master's place are read once per check, not once per code
+    if (!m_codeMasterRead) {
+        m_codeMasterRead = true;
+        m_codeMaster.clear();
+        auto* rule = dynamic_cast<AbstractIRule*>(m_pRule);
+        IMaster* master = rule == nullptr ? nullptr : rule->getMaster(103);
+        try {
+            DataCheckMasterOperator checks(master);
+            if (checks.initData()) m_codeMaster = BoringCommonFunction::getBoringTestCodeCsvMstPath(checks);
+        } catch (const BrumeException&) {
+            m_codeMaster.clear();
+        }
+        if (!m_codeMaster.empty() && !FileInfoGetter::isExist(m_codeMaster)) m_codeMaster.clear();
     }
-    if (path.empty() || !FileInfoGetter::isExist(path)) return true;
-    return BoringCommonFunction::searchItemFromMasterEx({value}, path);
+    if (m_codeMaster.empty()) return true;
+    return BoringCommonFunction::searchItemFromMasterEx({value}, m_codeMaster);
 }
 
 TreeNode* STListFileChecker::findRootNode() {
@@ -479,7 +495,7 @@ bool STListFileChecker::checkCompareString(const std::string& recorded, Xcs270Xm
 
 bool STListFileChecker::checkCompareNumber(const std::string& recorded, Xcs270XmlNode& element,
                                            const std::string& name, std::string& text) {
-    const std::string value = valueOf(element);
+    const std::string& value = valueOf(element);
     if (rz::pack::onlyOf(value, "1234567890.") && value == recorded) return true;
     text = message("6", {name});
     return false;
@@ -487,7 +503,7 @@ bool STListFileChecker::checkCompareNumber(const std::string& recorded, Xcs270Xm
 
 bool STListFileChecker::checkCompareNumberMinus(const std::string& recorded, Xcs270XmlNode& element,
                                                 const std::string& name, std::string& text) {
-    const std::string value = valueOf(element);
+    const std::string& value = valueOf(element);
     if (rz::pack::onlyOf(value, "-1234567890.") && value == recorded) return true;
     text = message("6", {name});
     return false;

@@ -12,6 +12,7 @@
 
 #include <axiomet/IDataDiskLastChecker.h>
 #include <moldo/CheckerCommonFunction.h>
+#include <quenta/Xcs270XmlNode.h>
 #include <win32/module.h>
 
 #include <memory>
@@ -21,7 +22,6 @@
 
 class RorozXmlData;
 class TreeNode;
-class Xcs270XmlNode;
 
 namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
 
@@ -100,6 +100,8 @@ private:
         TreeNode* node;
         RorozXmlData* record;
     };
+    // The element's value: the text of its first child when that is text, else empty.
+    const std::string& valueOf(const Xcs270XmlNode& element);
     // The report of one finding on the target.
     void report(const std::string& evaluation, const std::string& message);
     // The data folders below findRootNode by their フォルダ名 (the first of a name), found once per
@@ -111,6 +113,10 @@ private:
     std::unordered_map<std::string, DataFolder> m_folders;
     bool m_foldersFound = false;
     HMODULE m_module = nullptr;
+    std::string m_codeMaster;
+    bool m_codeMasterRead = false;
+    Xcs270XmlNode m_valueOf;
+    std::string m_value;
 };
 
 // The schema master of the soil-test list for the packs that read it themselves: the engine's
