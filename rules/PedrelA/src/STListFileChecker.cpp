@@ -495,16 +495,18 @@ bool STListFileChecker::checkCompareString(const std::string& recorded, Xcs270Xm
 
 bool STListFileChecker::checkCompareNumber(const std::string& recorded, Xcs270XmlNode& element,
                                            const std::string& name, std::string& text) {
-    const std::string& value = valueOf(element);
-    if (rz::pack::onlyOf(value, "1234567890.") && value == recorded) return true;
-    text = message("6", {name});
-    return false;
+    return compareNumber(recorded, element, name, text, "1234567890.");
 }
 
 bool STListFileChecker::checkCompareNumberMinus(const std::string& recorded, Xcs270XmlNode& element,
                                                 const std::string& name, std::string& text) {
+    return compareNumber(recorded, element, name, text, "-1234567890.");
+}
+
+bool STListFileChecker::compareNumber(const std::string& recorded, const Xcs270XmlNode& element, const std::string& name,
+                                      std::string& text, const char* characters) {
     const std::string& value = valueOf(element);
-    if (rz::pack::onlyOf(value, "-1234567890.") && value == recorded) return true;
+    if (rz::pack::onlyOf(value, characters) && value == recorded) return true;
     text = message("6", {name});
     return false;
 }

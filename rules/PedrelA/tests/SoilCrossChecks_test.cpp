@@ -74,15 +74,6 @@ std::string sampled(const std::vector<std::string>& numbers) {
     return xml;
 }
 
-// The private copies of the checks that are still in the temporary folder.
-size_t copiesLeft() {
-    std::vector<rz::FolderEntry> entries;
-    rz::listFolder(rz::tempFolder(), entries);
-    size_t left = 0;
-    for (const rz::FolderEntry& entry : entries) left += entry.name.rfind("bedcompare-", 0) == 0 ? 1 : 0;
-    return left;
-}
-
 class SoilCrossChecks : public soil_test::SoilFixture {
 protected:
     void SetUp() override {
@@ -147,7 +138,7 @@ TEST_F(SoilCrossChecks, EverySampleNumberIsAmongTheSamplesOfTheBoringExchangeDat
     EXPECT_TRUE(checker.check(dataFolder(twice, "BRG0001")));
     EXPECT_EQ(takeFindings(), (std::vector<Finding>{compared("試料番号", "S-2", "試料採取_試料番号"),
                                                    compared("試料番号", "S-2", "試料採取_試料番号")}));
-    EXPECT_EQ(copiesLeft(), 0u);
+    EXPECT_EQ(soil_test::copiesLeft("bedcompare-"), 0u);
 
     // a boring exchange data file that breaks the DTD, or names another DTD, is skipped
     for (const std::string& content :
@@ -158,7 +149,7 @@ TEST_F(SoilCrossChecks, EverySampleNumberIsAmongTheSamplesOfTheBoringExchangeDat
         CompareProbe again(soil, {existence("試料番号", "試料採取_試料番号")});
         EXPECT_TRUE(again.check(dataFolder(twice, "BRG0001")));
         EXPECT_TRUE(takeFindings().empty());
-        EXPECT_EQ(copiesLeft(), 0u);
+        EXPECT_EQ(soil_test::copiesLeft("bedcompare-"), 0u);
     }
 }
 

@@ -80,14 +80,6 @@ Report error(const std::string& number, const std::vector<std::string>& values, 
     return Report{evaluation, message(kCategory, number, values)};
 }
 
-size_t copiesLeft() {
-    std::vector<rz::FolderEntry> entries;
-    rz::listFolder(rz::tempFolder(), entries);
-    size_t left = 0;
-    for (const rz::FolderEntry& e : entries) left += e.name.rfind("stlistcheck-", 0) == 0 ? 1 : 0;
-    return left;
-}
-
 class SoilList : public soil_test::SoilFixture {
 protected:
     void SetUp() override {
@@ -130,7 +122,7 @@ protected:
 TEST_F(SoilList, AnEntryMatchingItsFolderAndSheetGivesNothing) {
     EXPECT_EQ(run(list("STLIST.XML", listXml({testEntry()}))), 1u);
     EXPECT_TRUE(takeReports().empty());
-    EXPECT_EQ(copiesLeft(), 0u);
+    EXPECT_EQ(soil_test::copiesLeft("stlistcheck-"), 0u);
     // a list whose name is written in lower case is checked the same way
     EXPECT_EQ(run(list("stlist.xml", listXml({testEntry({{"地点名", "bor-1"}})}))), 1u);
     EXPECT_EQ(takeReports(), (std::vector<Report>{error("6", {"地点名"})}));
@@ -187,7 +179,7 @@ TEST_F(SoilList, AListThatIsNoXmlIsNotThereOrBreaksItsDtd) {
           listXml({testEntry()}, "調査", "http://example.invalid/x.dtd"), std::string("<broken")}) {
         EXPECT_EQ(run(list("STLIST.XML", content)), 12u);
         EXPECT_EQ(takeReports(), std::vector<Report>{notLoaded});
-        EXPECT_EQ(copiesLeft(), 0u);
+        EXPECT_EQ(soil_test::copiesLeft("stlistcheck-"), 0u);
     }
     // without a real file there is nothing to check
     EXPECT_EQ(run(object(5016, ROLE_XMLDATA, "STLIST.XML", nullptr)), 10u);

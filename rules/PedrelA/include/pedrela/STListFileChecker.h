@@ -102,6 +102,9 @@ private:
     };
     // The element's value: the text of its first child when that is text, else empty.
     const std::string& valueOf(const Xcs270XmlNode& element);
+    // The element's value, made only of `characters`, is the record's (message 6).
+    bool compareNumber(const std::string& recorded, const Xcs270XmlNode& element, const std::string& name,
+                       std::string& text, const char* characters);
     // The report of one finding on the target.
     void report(const std::string& evaluation, const std::string& message);
     // The data folders below findRootNode by their フォルダ名 (the first of a name), found once per

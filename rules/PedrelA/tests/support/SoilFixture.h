@@ -26,6 +26,10 @@ struct Place {
 std::string folderRecord(const std::string& folder, const Place& place = Place(), const std::string& boringFile = "",
                          const std::string& extra = "");
 
+// The folders of the private temporary folder whose names start with `prefix`: the checks' copies
+// that stayed behind.
+size_t copiesLeft(const std::string& prefix);
+
 class SoilFixture : public boring_test::BoringFixture {
 protected:
     void SetUp() override;
