@@ -270,7 +270,7 @@ TEST_F(SoilJob, TheViewsShowThePrintedListAndAFolderPerDataFolder) {
               std::vector<std::string>{"TS001001.PDF"});
 }
 
-TEST_F(SoilJob, WithoutThePhotoFolderNameRecordThereIsNoBrowsingView) {
+TEST_F(SoilJob, AViewMasterWithoutItsPhotoFolderOrListRecordGivesNoView) {
     std::vector<Finding> expected;
     ASSERT_EQ(readTable([](std::string&) {}, expected), 2) << logTail();
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRule("H15_07_GRNDTST.XML_1");
@@ -300,4 +300,17 @@ TEST_F(SoilJob, WithoutThePhotoFolderNameRecordThereIsNoBrowsingView) {
     EXPECT_EQ(logged, lines);
     std::unique_ptr<IRuleOperator> inspection(rule->getOperator(3));
     EXPECT_TRUE(dynamic_cast<IViewCreater&>(*inspection).action()) << logTail();
+
+    // nor any view without the list file's record
+    const std::string path = moldo::ruleMaster(rule, 116)->getPath();
+    std::string text = rz::test::readFile(path);
+    const size_t begin = text.find("<nodedata><nodeid>2</nodeid>");
+    ASSERT_NE(begin, std::string::npos);
+    text.erase(begin, text.find("</nodedata>", begin) + 11 - begin);
+    rz::test::writeFile(path, text);
+    const size_t faults = logLinesWith("マスタに不備があります。").size();
+    std::unique_ptr<IRuleOperator> again(rule->getOperator(3));
+    EXPECT_FALSE(dynamic_cast<IViewCreater&>(*again).action());
+    EXPECT_EQ(logLinesWith("マスタに不備があります。").size(), faults + 1);
+    EXPECT_EQ(logLinesWith("土質試験一覧表ファイルの登録に失敗しました。").size(), 1u);
 }
