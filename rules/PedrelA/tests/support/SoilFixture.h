@@ -7,6 +7,7 @@
 
 #include <garnox/WorkAreaManager.h>
 
+#include <functional>
 #include <string>
 
 class IRoroz;
@@ -29,6 +30,9 @@ std::string folderRecord(const std::string& folder, const Place& place = Place()
 // The folders of the private temporary folder whose names start with `prefix`: the checks' copies
 // that stayed behind.
 size_t copiesLeft(const std::string& prefix);
+
+// A copy of the sample table at `table` (UTF-8) after `edit`, in a new temporary folder; its path.
+std::string editedTable(const std::string& table, const std::function<void(std::string&)>& edit);
 
 class SoilFixture : public boring_test::BoringFixture {
 protected:
