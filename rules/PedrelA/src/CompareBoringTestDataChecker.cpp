@@ -52,7 +52,6 @@ constexpr int kSampleRow = 1;
 constexpr int kDateRow = 10;
 
 const char* const kBoringDataFolder = "BORING-DATA";
-const char* const kCopyStays = "ボーリング交換用データファイル[%s]の検査用の複写を削除できませんでした。";
 
 // The text of an element whose first child is text; empty otherwise.
 std::string textOf(const Xcs270XmlNode& element) {
@@ -155,7 +154,7 @@ bool CompareBoringTestDataChecker::ruleCheckB(IRoroz* object, const std::string&
         for (const Xcs270XmlNode& file : garnox::descendantsNamed(entry, "ボーリング交換用データファイル名")) {
             if (!hasFirstChild(file)) continue;
             if (!FileInfoGetter::isExist(path)) continue;
-            rz::pack::ValidatedCopy copy("bedcompare-");
+            rz::pack::ValidatedCopy copy;
             const rz::pack::ValidatedCopy::Outcome outcome = copy.load(path, dtdPath, dtdName);
             if (outcome == rz::pack::ValidatedCopy::NOT_VALID) break;
             if (outcome != rz::pack::ValidatedCopy::LOADED) return true;
@@ -168,10 +167,6 @@ bool CompareBoringTestDataChecker::ruleCheckB(IRoroz* object, const std::string&
                 const std::string number = textOf(sample);
                 if (sampled.count(rz::mbUpper(number)) != 0) continue;
                 m_pReporter->createReport_XMLContents(object, "エラー", itemA, number, message);
-            }
-            if (!copy.clear()) {
-                CommonFunction::errorLogging(formatString(kCopyStays, boring->getName().c_str()));
-                return true;
             }
         }
     }

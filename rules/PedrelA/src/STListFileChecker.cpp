@@ -45,7 +45,6 @@ namespace {
 
 const char* const kSoilFolder = "BORING-TEST-SOIL";
 const char* const kSchemaFile = "SCHEMAMST.XML";
-const char* const kCopyStays = "土質試験結果一覧表データ[%s]の検査用の複写を削除できませんでした。";
 const char* const kError = "エラー";
 const char* const kCaution = "注意";
 
@@ -144,7 +143,7 @@ bool STListFileChecker::checkProcessing() {
     if (!m_pCommonFunction->initFunc()) return false;
 
     const std::string dtdName = getSTListDTDName();
-    rz::pack::ValidatedCopy copy("stlistcheck-");
+    rz::pack::ValidatedCopy copy;
     switch (copy.load(m_listPath, rz::join(masters, dtdName), dtdName)) {
         case rz::pack::ValidatedCopy::LOADED: break;
         case rz::pack::ValidatedCopy::NOT_VALID: setReturnValue(RETURN_NOT_EXAMINABLE); return false;
@@ -152,8 +151,6 @@ bool STListFileChecker::checkProcessing() {
     }
     Xcs270XmlNode root = copy.documentElement();
     checkDataFile(root);
-    // the findings stand: what stays behind is the private folder's own
-    if (!copy.clear()) CommonFunction::errorLogging(formatString(kCopyStays, m_pTarget->getName().c_str()));
     setReturnValue(static_cast<ReturnValue>(1));
     return true;
 }

@@ -1,6 +1,6 @@
 // The soil-test pack's checks across records: a data folder's values against the boring record
-// it names, its sample numbers against the boring exchange data file (validated on a private
-// copy), the dates of a test, a value once per data folder in the exchange data files, the boring
+// it names, its sample numbers against the boring exchange data file (validated against
+// the pack's DTD), the dates of a test, a value once per data folder in the exchange data files, the boring
 // record a data folder names, and the code master's test codes and standards.
 #include "SoilFixture.h"
 
@@ -138,7 +138,6 @@ TEST_F(SoilCrossChecks, EverySampleNumberIsAmongTheSamplesOfTheBoringExchangeDat
     EXPECT_TRUE(checker.check(dataFolder(twice, "BRG0001")));
     EXPECT_EQ(takeFindings(), (std::vector<Finding>{compared("試料番号", "S-2", "試料採取_試料番号"),
                                                    compared("試料番号", "S-2", "試料採取_試料番号")}));
-    EXPECT_EQ(soil_test::copiesLeft("bedcompare-"), 0u);
 
     // a boring exchange data file that breaks the DTD, or names another DTD, is skipped
     for (const std::string& content :
@@ -149,7 +148,6 @@ TEST_F(SoilCrossChecks, EverySampleNumberIsAmongTheSamplesOfTheBoringExchangeDat
         CompareProbe again(soil, {existence("試料番号", "試料採取_試料番号")});
         EXPECT_TRUE(again.check(dataFolder(twice, "BRG0001")));
         EXPECT_TRUE(takeFindings().empty());
-        EXPECT_EQ(soil_test::copiesLeft("bedcompare-"), 0u);
     }
 }
 

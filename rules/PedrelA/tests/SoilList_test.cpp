@@ -1,4 +1,4 @@
-// The soil-test list check: STLIST.XML validated on a private copy against the pack's ST0200.DTD,
+// The soil-test list check: STLIST.XML validated in memory against the pack's ST0200.DTD,
 // its header's required elements, and each test entry against the data folder and data sheet it
 // names: value rules, codes of the code master, the folder beside the list, the values of the
 // records.
@@ -122,7 +122,6 @@ protected:
 TEST_F(SoilList, AnEntryMatchingItsFolderAndSheetGivesNothing) {
     EXPECT_EQ(run(list("STLIST.XML", listXml({testEntry()}))), 1u);
     EXPECT_TRUE(takeReports().empty());
-    EXPECT_EQ(soil_test::copiesLeft("stlistcheck-"), 0u);
     // a list whose name is written in lower case is checked the same way
     EXPECT_EQ(run(list("stlist.xml", listXml({testEntry({{"地点名", "bor-1"}})}))), 1u);
     EXPECT_EQ(takeReports(), (std::vector<Report>{error("6", {"地点名"})}));
@@ -179,7 +178,6 @@ TEST_F(SoilList, AListThatIsNoXmlIsNotThereOrBreaksItsDtd) {
           listXml({testEntry()}, "調査", "http://example.invalid/x.dtd"), std::string("<broken")}) {
         EXPECT_EQ(run(list("STLIST.XML", content)), 12u);
         EXPECT_EQ(takeReports(), std::vector<Report>{notLoaded});
-        EXPECT_EQ(soil_test::copiesLeft("stlistcheck-"), 0u);
     }
     // without a real file there is nothing to check
     EXPECT_EQ(run(object(5016, ROLE_XMLDATA, "STLIST.XML", nullptr)), 10u);

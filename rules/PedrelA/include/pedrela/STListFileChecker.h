@@ -1,6 +1,6 @@
 // Disk-last check id 1002 of the soil tests: the soil-test list data STLIST.XML of BORING/TEST
-// (kind 5016). The list and the pack's ST0200.DTD (BORING-TEST-SOIL beside the rule's masters) are
-// copied into a folder of their own and the copy loaded with validation; then the header's
+// (kind 5016). The list is loaded in memory with validation against the pack's ST0200.DTD
+// (BORING-TEST-SOIL beside the rule's masters), which its DOCTYPE must name; then the header's
 // required elements, every element's format (BORING-TEST-SOIL/SCHEMAMST.XML), and per test entry
 // its folder (a data folder record of that フォルダ名) and sample serial (a data sheet of that
 // folder), its required elements, value ranges, codes (the soil-test code master) and its values

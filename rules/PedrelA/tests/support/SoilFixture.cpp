@@ -11,11 +11,8 @@
 #include <garnox/TreeNode.h>
 
 #include <testkit/testkit.h>
-#include <win32/fileapi.h>
-#include <win32/folders.h>
 #include <win32/path.h>
 
-#include <vector>
 
 namespace soil_test {
 
@@ -27,14 +24,6 @@ std::string folderRecord(const std::string& folder, const Place& place, const st
            place.longitude[2] + "</経度_秒></経度><緯度><緯度_度>" + place.latitude[0] + "</緯度_度><緯度_分>" +
            place.latitude[1] + "</緯度_分><緯度_秒>" + place.latitude[2] + "</緯度_秒></緯度><測地系>1</測地系><標高>12.30</標高></位置情報>";
     return xml + extra + "</試験情報>";
-}
-
-size_t copiesLeft(const std::string& prefix) {
-    std::vector<rz::FolderEntry> entries;
-    rz::listFolder(rz::tempFolder(), entries);
-    size_t left = 0;
-    for (const rz::FolderEntry& entry : entries) left += entry.name.rfind(prefix, 0) == 0 ? 1 : 0;
-    return left;
 }
 
 void SoilFixture::SetUp() {

@@ -27,10 +27,6 @@ struct Place {
 std::string folderRecord(const std::string& folder, const Place& place = Place(), const std::string& boringFile = "",
                          const std::string& extra = "");
 
-// The folders of the private temporary folder whose names start with `prefix`: the checks' copies
-// that stayed behind.
-size_t copiesLeft(const std::string& prefix);
-
 // A copy of the sample table at `table` (UTF-8) after `edit`, in a new temporary folder; its path.
 std::string editedTable(const std::string& table, const std::function<void(std::string&)>& edit);
 
