@@ -35,10 +35,7 @@ struct Header {
 using HeaderPtr = std::shared_ptr<Header>;
 
 HeaderPtr headerOf(HWND h) {
-    return change<HeaderPtr>(h, [](HeaderPtr& p) {
-        if (!p) p = std::make_shared<Header>();
-        return p;
-    });
+    return objectOf<Header>(h);
 }
 
 const int kDivider = 4;
@@ -139,14 +136,7 @@ void paint(HWND h, HDC dc) {
 }  // namespace
 
 int headerHeight(HWND h) {
-    HeaderPtr p = headerOf(h);
-    HDC dc = GetDC(h);
-    HGDIOBJ old = SelectObject(dc, p->font ? p->font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(h, dc);
-    return tm.tmHeight + 8;
+    return fontHeight(h, headerOf(h)->font) + 8;
 }
 
 LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {

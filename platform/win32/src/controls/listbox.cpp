@@ -40,10 +40,7 @@ struct Box {
 using BoxPtr = std::shared_ptr<Box>;
 
 BoxPtr boxOf(HWND h) {
-    return change<BoxPtr>(h, [](BoxPtr& b) {
-        if (!b) b = std::make_shared<Box>();
-        return b;
-    });
+    return objectOf<Box>(h);
 }
 
 DWORD styleOf(HWND h) {
@@ -78,26 +75,14 @@ int itemHeight(HWND h, Box& b) {
     if (ownerDrawn(h) && !b.measured) {
         b.measured = true;
         MEASUREITEMSTRUCT mis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(h)), 0, 0, 0, 0};
-        HDC dc = GetDC(h);
-        HGDIOBJ old = SelectObject(dc, b.font ? b.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-        TEXTMETRIC tm{};
-        GetTextMetrics(dc, &tm);
-        SelectObject(dc, old);
-        ReleaseDC(h, dc);
-        mis.itemHeight = static_cast<UINT>(tm.tmHeight);
+        mis.itemHeight = static_cast<UINT>(fontHeight(h, b.font));
         if (HWND parent = GetParent(h)) SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
         if (mis.itemHeight > 0) {
             b.itemHeight = static_cast<int>(mis.itemHeight);
             return b.itemHeight;
         }
     }
-    HDC dc = GetDC(h);
-    HGDIOBJ old = SelectObject(dc, b.font ? b.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(h, dc);
-    return tm.tmHeight + 1;
+    return fontHeight(h, b.font) + 1;
 }
 
 int perPage(HWND h, Box& b) {
@@ -299,23 +284,7 @@ LRESULT listBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HSCROLL:
     case WM_MOUSEWHEEL: {
         bool vertical = message != WM_HSCROLL;
-        int pos = vertical ? b.top : b.scrollX;
-        int line = vertical ? 1 : 8, page = vertical ? perPage(h, b) : 64;
-        if (message == WM_MOUSEWHEEL) {
-            pos -= 3 * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA;
-        } else {
-            switch (LOWORD(wParam)) {
-            case SB_LINEUP: pos -= line; break;
-            case SB_LINEDOWN: pos += line; break;
-            case SB_PAGEUP: pos -= page; break;
-            case SB_PAGEDOWN: pos += page; break;
-            case SB_THUMBTRACK:
-            case SB_THUMBPOSITION: pos = static_cast<short>(HIWORD(wParam)); break;
-            case SB_TOP: pos = 0; break;
-            case SB_BOTTOM: pos = 1 << 30; break;
-            default: break;
-            }
-        }
+        int pos = scrollRequest(message, wParam, vertical ? b.top : b.scrollX, vertical ? 1 : 8, vertical ? perPage(h, b) : 64);
         (vertical ? b.top : b.scrollX) = pos;
         updateScroll(h, b);
         InvalidateRect(h, nullptr, TRUE);

@@ -64,10 +64,7 @@ struct List {
 using ListPtr = std::shared_ptr<List>;
 
 ListPtr listOf(HWND h) {
-    return change<ListPtr>(h, [](ListPtr& l) {
-        if (!l) l = std::make_shared<List>();
-        return l;
-    });
+    return objectOf<List>(h);
 }
 
 DWORD styleOf(HWND h) {
@@ -83,11 +80,7 @@ bool validItem(const List& l, int i) {
 }
 
 LRESULT notify(HWND h, NMHDR& hdr, UINT code) {
-    hdr.hwndFrom = h;
-    hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(h));
-    hdr.code = code;
-    HWND parent = GetParent(h);
-    return parent ? SendMessage(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
+    return notifyParent(h, hdr, code);
 }
 
 HFONT fontOf(const List& l) {
@@ -96,13 +89,7 @@ HFONT fontOf(const List& l) {
 
 int rowHeight(HWND h, List& l) {
     if (l.rowHeight > 0) return l.rowHeight;
-    HDC dc = GetDC(h);
-    HGDIOBJ old = SelectObject(dc, fontOf(l));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(h, dc);
-    int height = tm.tmHeight + 4;
+    int height = fontHeight(h, l.font) + 4;
     int cx = 0, cy = 0;
     if (l.small && ImageList_GetIconSize(l.small, &cx, &cy)) height = std::max(height, cy + 1);
     if (l.state && ImageList_GetIconSize(l.state, &cx, &cy)) height = std::max(height, cy + 1);
@@ -726,24 +713,8 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         if (l.edit) endEdit(h, list, true);
         if (!IsWindow(h)) return 0;
         bool vertical = message != WM_HSCROLL;
-        int page = vertical ? perPage(h, l) : 100;
-        int line = vertical ? 1 : 16;
-        int pos = vertical ? l.top : l.scrollX;
-        if (message == WM_MOUSEWHEEL) {
-            pos -= 3 * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA;
-        } else {
-            switch (LOWORD(wParam)) {
-            case SB_LINEUP: pos -= line; break;
-            case SB_LINEDOWN: pos += line; break;
-            case SB_PAGEUP: pos -= page; break;
-            case SB_PAGEDOWN: pos += page; break;
-            case SB_THUMBTRACK:
-            case SB_THUMBPOSITION: pos = static_cast<short>(HIWORD(wParam)); break;
-            case SB_TOP: pos = 0; break;
-            case SB_BOTTOM: pos = 1 << 30; break;
-            default: break;
-            }
-        }
+        int pos = scrollRequest(message, wParam, vertical ? l.top : l.scrollX, vertical ? 1 : 16,
+                                vertical ? perPage(h, l) : 100);
         int oldTop = l.top, oldX = l.scrollX;
         (vertical ? l.top : l.scrollX) = pos;
         updateScroll(h, l);

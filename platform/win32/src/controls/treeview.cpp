@@ -51,10 +51,7 @@ struct Tree {
 using TreePtr = std::shared_ptr<Tree>;
 
 TreePtr treeOf(HWND h) {
-    return change<TreePtr>(h, [](TreePtr& t) {
-        if (!t) t = std::make_shared<Tree>();
-        return t;
-    });
+    return objectOf<Tree>(h);
 }
 
 HTREEITEM newHandle() {
@@ -105,13 +102,7 @@ int levelOf(const Tree& t, HTREEITEM i) {
 
 int rowHeight(HWND h, const Tree& t) {
     if (t.itemHeight > 0) return t.itemHeight;
-    HDC dc = GetDC(h);
-    HGDIOBJ old = SelectObject(dc, t.font ? t.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(h, dc);
-    int height = tm.tmHeight + 3;
+    int height = fontHeight(h, t.font) + 3;
     int cx = 0, cy = 0;
     if (t.images && ImageList_GetIconSize(t.images, &cx, &cy)) height = std::max(height, cy);
     return std::max(height, 16);
@@ -164,11 +155,7 @@ Geometry geometry(HWND h, const Tree& t, HTREEITEM item, const std::vector<HTREE
 }
 
 LRESULT notify(HWND h, NMHDR& hdr, UINT code) {
-    hdr.hwndFrom = h;
-    hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(h));
-    hdr.code = code;
-    HWND parent = GetParent(h);
-    return parent ? SendMessage(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
+    return notifyParent(h, hdr, code);
 }
 
 void fillItem(const Tree& t, HTREEITEM i, TVITEMA& out) {
@@ -612,22 +599,7 @@ LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         RECT r;
         GetClientRect(h, &r);
         int page = std::max(1, static_cast<int>(r.bottom - r.top) / rowHeight(h, t));
-        int top = t.top;
-        if (message == WM_MOUSEWHEEL) {
-            top -= 3 * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA;
-        } else {
-            switch (LOWORD(wParam)) {
-            case SB_LINEUP: --top; break;
-            case SB_LINEDOWN: ++top; break;
-            case SB_PAGEUP: top -= page; break;
-            case SB_PAGEDOWN: top += page; break;
-            case SB_THUMBTRACK:
-            case SB_THUMBPOSITION: top = static_cast<short>(HIWORD(wParam)); break;
-            case SB_TOP: top = 0; break;
-            case SB_BOTTOM: top = 1 << 30; break;
-            default: break;
-            }
-        }
+        int top = scrollRequest(message, wParam, t.top, 1, page);
         if (top != t.top) {
             t.top = top;
             updateScroll(h, t);
