@@ -150,10 +150,13 @@ bool ImageReaderDepend::getRuleSurveyInfoFileRegisterOperator() {
     }
     Xcs270XmlNode document;
     if (m_xmlDom != nullptr) document = m_xmlDom->getDocument().getDocumentElement();
+    // the claimed records share one walk over the sub-file's result records
+    auto places = std::make_shared<mlit_doboku_sekkei_survey_H15_03::ResultRecordPlaces>();
     for (std::unique_ptr<RuleSurveyInfoFileRegisterOperator>& op : ImageReader::m_SurveyInfoOp.claim(key)) {
         op->setIRule(getIRule());
         op->setMediaNum(m_mediaNum);
         op->setDependXmlNode(document);
+        op->setResultRecordPlaces(places);
         m_childItems->push_back(new SurveyInfoFileRegisterItem(m_parentItem, op.release()));
     }
     return true;

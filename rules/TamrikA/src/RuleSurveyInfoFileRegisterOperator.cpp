@@ -156,29 +156,40 @@ int RuleSurveyInfoFileRegisterOperator::createChildren(IImageReadItem* parent, s
 
 bool RuleSurveyInfoFileRegisterOperator::registFileNode() {
     if (m_dependXmlNode.isNull() || m_listOrgParentPath.empty()) return true;
-    const std::string resultInfo = survey::getSurveyLabel(m_rule, survey::LABEL_RESULT_INFO);
-    // the result records of the document, the node itself first: found by the parser's own walk,
-    // since every record of a survey file walks the whole sub-file
-    std::vector<Xcs270XmlNode> elements;
-    if (m_dependXmlNode.getValue() == resultInfo) elements.push_back(m_dependXmlNode);
-    const Xcs270XmlNodeList below = m_dependXmlNode.getElementsByTagName(resultInfo);
-    // a live list counts its elements again at every length asked for
-    const int count = below.getLength();
-    for (int i = 0; i < count; ++i) elements.push_back(below.item(i));
-    for (Xcs270XmlNode& element : elements) {
-        if (element.getFirstChild().isNull()) continue;
-        std::string folder;
-        std::string subName;
-        const std::string path = getOrgFileParentPath(element, folder, subName);
-        if (path.empty()) continue;
+    if (!m_resultPlaces) m_resultPlaces = std::make_shared<ResultRecordPlaces>();
+    std::lock_guard<std::mutex> lock(m_resultPlaces->guard);
+    if (!m_resultPlaces->found) {
+        m_resultPlaces->found = true;
+        const std::string resultInfo = survey::getSurveyLabel(m_rule, survey::LABEL_RESULT_INFO);
+        // the result records of the document, the node itself first, found by the parser's own walk
+        std::vector<Xcs270XmlNode> elements;
+        if (m_dependXmlNode.getValue() == resultInfo) elements.push_back(m_dependXmlNode);
+        const Xcs270XmlNodeList below = m_dependXmlNode.getElementsByTagName(resultInfo);
+        // a live list counts its elements again at every length asked for
+        const int count = below.getLength();
+        for (int i = 0; i < count; ++i) elements.push_back(below.item(i));
+        for (Xcs270XmlNode& element : elements) {
+            if (element.getFirstChild().isNull()) continue;
+            ResultRecordPlaces::Record record;
+            record.path = getOrgFileParentPath(element, record.folder, record.subName);
+            if (record.path.empty()) continue;
+            record.element = element;
+            m_resultPlaces->records.push_back(std::move(record));
+        }
+    }
+    for (ResultRecordPlaces::Record& record : m_resultPlaces->records) {
         for (const std::string& registered : m_listOrgParentPath) {
-            if (!rz::mbEqualsNoCase(registered, path)) continue;
-            registDependFile(element, getSurvDependFileRorozID(folder, subName, ROLE_VIRTUALFILE),
-                             getSurvDependFileRorozID(folder, subName, ROLE_REALFILE), path);
+            if (!rz::mbEqualsNoCase(registered, record.path)) continue;
+            registDependFile(record.element, getSurvDependFileRorozID(record.folder, record.subName, ROLE_VIRTUALFILE),
+                             getSurvDependFileRorozID(record.folder, record.subName, ROLE_REALFILE), record.path);
             break;
         }
     }
     return true;
+}
+
+void RuleSurveyInfoFileRegisterOperator::setResultRecordPlaces(std::shared_ptr<ResultRecordPlaces> places) {
+    m_resultPlaces = std::move(places);
 }
 
 const std::string RuleSurveyInfoFileRegisterOperator::getOrgFileParentPath(Xcs270XmlNode& element, std::string& folder,
