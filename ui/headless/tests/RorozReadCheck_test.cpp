@@ -518,6 +518,27 @@ TEST_F(RorozReadCheck, APackNamedForTwoManagementFilesIsRefusedForTheSecond) {
     EXPECT_TRUE(workFolders().empty());
 }
 
+// A reading that fails once a sub-file's pack has queued its last checks (the river sub-file's
+// inspection view master names no kind for the certificates folder) rolls back and ends with the
+// failure: the queued checkers go while their pack is still loaded.
+TEST_F(RorozReadCheck, AFailedReadingWithAPacksQueuedChecksEndsWithTheFailure) {
+    perUserMasterCopy();
+    rz::test::writeFile(perUserMaster() + "/DOBOKU/SURVEY/H15_03/KASEN/VIEW_I.XML",
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<viewdef><example><nodedata><nodeid/><パス/><名称/>"
+                        "<Node種類/><WndType/><RorozID/><名称項目名/></nodedata></example><nodes><nodedata><nodeid>1</nodeid>"
+                        "<パス>測量/各種証明書・説明書等</パス><名称>資料</名称><Node種類>2</Node種類><WndType>1</WndType>"
+                        "<RorozID>0</RorozID><名称項目名/></nodedata></nodes></viewdef>\r\n");
+    const std::string medium = sample("survey_h15_03_full");
+    const auto before = snapshot(medium);
+    EXPECT_EQ(run(medium), 1) << out << err;
+    EXPECT_NE(err.find(u8"DenoIDの取得に失敗しました。マスタに不備がある可能性があります。｢名称:各種証明書・説明書等｣"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find(u8"媒体読込に失敗しました。"), std::string::npos) << err;
+    EXPECT_EQ(snapshot(medium), before);
+    EXPECT_TRUE(workFolders().empty());
+}
+
 TEST_F(RorozReadCheck, AnOlderPerUserMasterIsReplacedBeforeTheRunReadsIt) {
     // an older per-user master whose load map knows no guideline at all
     perUserMasterCopy();
