@@ -572,6 +572,26 @@ TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
     EXPECT_EQ(snapshot(medium), before);
 }
 
+// The survey medium with sub-files of two packs: the survey rule's rows of the inspection list are
+// its two document files, each titled by the survey class its name carries, and no working copy
+// of a view master is left beside the per-user master.
+TEST_F(RorozReadCheck, TheSurveyDocumentsLeadTheInspectionListTitledByTheirClass) {
+    ASSERT_EQ(run(sample("survey_h15_03_full")), 0) << out << err;
+    const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
+    const size_t list = page.find(u8"<h2>検査リスト</h2>");
+    ASSERT_NE(list, std::string::npos) << page;
+    const std::regex row(u8"<td class=\"count\">([0-9]+)</td><td>([^<]*)</td><td>([^<]*)</td><td>([^<]*)</td>");
+    std::vector<std::string> rows;
+    for (std::sregex_iterator it(page.begin() + list, page.end(), row), end; it != end; ++it) {
+        if ((*it)[2] == u8"資料ファイル") rows.push_back((*it)[1].str() + " " + (*it)[3].str() + " " + (*it)[4].str());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{u8"1 資料 DOCLIST.TXT", u8"2 資料 SPCPLAN.PDF"})) << page;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        EXPECT_EQ(entry.path().filename().string().find("_TMP.XML"), std::string::npos) << entry.path();
+    }
+    expectWrittenOnlyInItsRoots();
+}
+
 TEST_F(RorozReadCheck, WithConversionTheWorkAreasFilesAreConvertedAndTheMediumStaysAsItWas) {
     const std::string medium = sample("design_h20_05_ok");
     ASSERT_TRUE(brennick_samples::writePdf(medium + "/REPORT.PDF", 2, "kensaku"));
