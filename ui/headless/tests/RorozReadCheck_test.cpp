@@ -799,6 +799,23 @@ TEST_F(RorozReadCheck, ASurveyMediumSavesItsSurveyObjects) {
     EXPECT_EQ(kinds.count(6007), 0u);
 }
 
+// The survey sample of edition H20_05: its document folder is no folder of that edition (only the
+// cadastral versions rescue it), so the folder, its two files and the file beside SURVEY.XML stay
+// outside the guideline; the findings are the table's.
+TEST_F(RorozReadCheck, ASurveyMediumOfTheSecondGenerationLeavesItsDocumentFolderIrregular) {
+    ASSERT_EQ(run(sample("survey_h20_05_base")), 0) << out << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    ASSERT_FALSE(work.empty()) << out;
+    std::map<unsigned int, unsigned int> kinds;
+    for (const SavedFile& file : savedFiles(work)) ++kinds[file.kind];
+    for (const auto& expected : std::map<unsigned int, unsigned int>{
+             {6000, 1}, {6003, 1}, {999000, 1}, {999001, 3}, {6087, 0}, {6088, 0}, {6212, 0}}) {
+        EXPECT_EQ(kinds[expected.first], expected.second) << expected.first;
+    }
+    EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"),
+              tableFindings(sampleTable("survey_h20_05_base"), appDir() + "/Master/4003/CONF/ERRMSG.XML"));
+}
+
 // The geology chapter's sample: the boring folder, the three boring records with their data files
 // and the columnar section made from BORING.XML, the core-photo file with its two photographs, each
 // related to the boring of the serial number in its name, and the one file that no guideline lists.

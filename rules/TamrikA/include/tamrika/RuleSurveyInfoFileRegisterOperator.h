@@ -17,28 +17,11 @@
 
 #include <list>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 namespace mlit_doboku_sekkei_survey_H15_03 {
 
 class RuleSurveyResultFileRegisterOperator;
-
-// The result records of one sub-management file with the folders they name: every survey
-// information record the sub-file claims looks for its own folders among them, so they are found
-// once, by the first record that asks.
-struct ResultRecordPlaces {
-    struct Record {
-        Xcs270XmlNode element;
-        std::string path;
-        std::string folder;
-        std::string subName;
-    };
-    std::mutex guard;
-    bool found = false;
-    std::vector<Record> records;
-};
 
 class RZ_EXPORT RuleSurveyInfoFileRegisterOperator : public FileRegisterOperator, public tamrik::ItemChildrenSource {
 public:
@@ -56,7 +39,7 @@ public:
     virtual void setDependXmlNode(Xcs270XmlNode& node);
     virtual void setListOrgParentPath(const std::string& path);
     // Shared by the records one sub-file claims; without it the record finds them for itself.
-    void setResultRecordPlaces(std::shared_ptr<ResultRecordPlaces> places);
+    void setResultRecordPlaces(std::shared_ptr<tamrik::ResultRecordPlaces> places);
 
 protected:
     IRoroz* getAcceptorIRoroz(IRoroz* object, unsigned int kind) override;
@@ -84,7 +67,7 @@ private:
     // The survey rule's schema master and this operator's structure master, opened once.
     std::unique_ptr<SchemaMasterOperator> m_surveySchema;
     std::unique_ptr<StructMasterOperator> m_structure;
-    std::shared_ptr<ResultRecordPlaces> m_resultPlaces;
+    std::shared_ptr<tamrik::ResultRecordPlaces> m_resultPlaces;
 };
 
 }  // namespace mlit_doboku_sekkei_survey_H15_03
