@@ -14,9 +14,11 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -157,10 +159,17 @@ int main() {
     pump();
 
     insertEmpty(top, 2000);  // warm-up
-    double small = insertEmpty(top, 10000);
-    double large = insertEmpty(top, 100000);
-    std::printf("(a) insert empty: 10,000 rows %.1f ms, 100,000 rows %.1f ms, ratio %.2f (goal <= 12)\n", small, large,
-                large / small);
+    // the median of five of each: the machine may be busy with other work
+    auto median = [&](int rows) {
+        std::vector<double> ms;
+        for (int i = 0; i < 5; ++i) ms.push_back(insertEmpty(top, rows));
+        std::sort(ms.begin(), ms.end());
+        return ms[2];
+    };
+    double small = median(10000);
+    double large = median(100000);
+    std::printf("(a) insert empty (median of 5): 10,000 rows %.1f ms, 100,000 rows %.1f ms, ratio %.2f (goal <= 12)\n",
+                small, large, large / small);
 
     HWND list = makeList(top);
     LVITEM item{};
