@@ -5,6 +5,8 @@
 #include <skizzoa/IrregularImageReader.h>
 #include <skizzob/ImageReader.h>
 #include <skizzoe/RuleChecker_Vesk.h>
+#include <skizzob/ImageViewCreater.h>
+#include <skizzob/MokurokuCreater.h>
 
 #include <new>
 
@@ -17,6 +19,8 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
             case 2: return new RuleChecker_Vesk(this);
             case 6: return new mlit_doboku_sekkei_drawing_H15_07::IrregularImageReader(this);
             case 7: return new InspectListCreater_Vesk(this);
+            case 4: return new mlit_doboku_sekkei_drawing_H16_06::ImageViewCreater(this);
+            case 8: return new mlit_doboku_sekkei_drawing_H16_06::MokurokuCreater(this);
             default: return RuleImpl::getOperator(kind);
         }
     } catch (const std::bad_alloc&) {
