@@ -96,7 +96,9 @@ Xcs270XmlNode MokurokuCreater::createSeikaClass(ViewNode* node, Xcs270XmlNode& m
         Xcs270XmlNode cls = appendElement(mokuroku, "成果分類");
         cls.setAttribute("name", getViewNodePath(node));
         Xcs270XmlNode title = appendElement(cls, "タイトル");
-        for (const char* item : {"ファイル名", "メディア番号"}) appendElement(title, "項目").appendChild(title.getOwner().createTextNode(item));
+        for (const char* item : {"ファイル名", "メディア番号"}) {
+            appendElement(title, "項目").appendChild(title.getOwner().createTextNode(item));
+        }
         setSeikaClassCols(cls, 2);
         return cls;
     }
@@ -136,7 +138,9 @@ unsigned int MokurokuCreater::getUnderTestFolderRealFileCount() {
     return countRealFiles({getSoilListRorozID(), kSoilResultFile});
 }
 
-Filter* MokurokuCreater::createSeikaInfoFilter() { return new (std::nothrow) RorozIDFilter(getSoilListRorozID(), true); }
+Filter* MokurokuCreater::createSeikaInfoFilter() {
+    return new (std::nothrow) RorozIDFilter(getSoilListRorozID(), true);
+}
 
 unsigned int MokurokuCreater::getSoilListRorozID() { return 5016; }
 

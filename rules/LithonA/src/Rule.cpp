@@ -15,6 +15,8 @@ IRuleOperator* createBoringLogRole(IRule* rule, unsigned int kind) {
     }
 }
 
-IRuleOperator* Rule::getOperator(unsigned int kind) { return boringLogOperator<DataChecker, MokurokuCreater>(this, kind); }
+IRuleOperator* Rule::getOperator(unsigned int kind) {
+    return boringLogOperator<DataChecker, MokurokuCreater>(this, kind);
+}
 
 }  // namespace mlit_doboku_sekkei_BORING_H15_07

@@ -8,7 +8,8 @@
 namespace mlit_doboku_sekkei_BORING_H16_06 {
 
 IRuleOperator* Rule::getOperator(unsigned int kind) {
-    return mlit_doboku_sekkei_BORING_H15_07::boringLogOperator<DataChecker, mlit_doboku_sekkei_BORING_H15_07::MokurokuCreater>(this, kind);
+    return mlit_doboku_sekkei_BORING_H15_07::boringLogOperator<DataChecker, mlit_doboku_sekkei_BORING_H15_07::MokurokuCreater>(
+        this, kind);
 }
 
 }  // namespace mlit_doboku_sekkei_BORING_H16_06

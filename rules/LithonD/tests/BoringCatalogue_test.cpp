@@ -92,7 +92,9 @@ protected:
         view->appendChild(plain, view->createFileViewNode(log, ViewNode::KIND_FILE));
         CatalogueProbe<Catalogue> catalogue(rule, top);
         std::vector<std::string> found;
-        for (ViewNode* node = boring; node != nullptr; node = node == boring ? boring->getFirstChild() : node->getNextSibling()) {
+        std::vector<ViewNode*> order = {boring};
+        for (ViewNode* node = boring->getFirstChild(); node != nullptr; node = node->getNextSibling()) order.push_back(node);
+        for (ViewNode* node : order) {
             EXPECT_TRUE(catalogue.createSeikaInfo(node, seika, cols));
             const Xcs270XmlNodeList rows = seika.getElementsByTagName("数量");
             found.push_back(rows.item(rows.getLength() - 1).getFirstChild().getValue());

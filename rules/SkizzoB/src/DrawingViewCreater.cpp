@@ -109,7 +109,9 @@ IMaster* DrawingViewCreater<Base>::getViewDefMasterExtend() {
 template <class Base>
 bool DrawingViewCreater<Base>::createChildren_getRegistFlag(IRoroz* folder, ViewNode* parent) {
     const unsigned int kind = folder->getType().rorozID;
-    if (kind == kDrawingFolderObject || kind == kDrawingFolder) return parent != nullptr && parent->getNodeID() == kDrawingNode;
+    if (kind == kDrawingFolderObject || kind == kDrawingFolder) {
+        return parent != nullptr && parent->getNodeID() == kDrawingNode;
+    }
     if (kind == kOtherDataFolder) return parent != nullptr && parent->getNodeID() == kOtherDataNode;
     if (parent == nullptr) return false;
     return !folder->getName().empty() && folder->getName() == parent->getName();
