@@ -14,6 +14,7 @@
 #include <garnox/NodeIterator.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozIDFilter.h>
+#include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/TreeNode.h>
@@ -97,11 +98,15 @@ std::map<std::string, std::vector<IRoroz*>> drawingsByName() {
     return drawings;
 }
 
-void pointDrawingsAt(const std::map<std::string, std::vector<IRoroz*>>& drawings, const std::string& path) {
+void pointDrawingsAt(const std::map<std::string, std::vector<IRoroz*>>& drawings, const std::string& path,
+                     unsigned int medium) {
     const auto found = drawings.find(rz::mbUpper(lastOf(path)));
     if (found == drawings.end()) return;
     for (IRoroz* drawing : found->second) {
         if (auto* real = getRole<RorozRealFile>(drawing, ROLE_REALFILE)) real->setPath(path);
+        // a record whose file was not found has no medium yet; its file now lies on this one
+        auto* media = getRole<RorozMedia>(drawing, ROLE_MEDIA);
+        if (media != nullptr && media->getMediaNum() == 0) media->setMediaNum(medium);
     }
 }
 

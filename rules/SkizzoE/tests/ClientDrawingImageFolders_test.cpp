@@ -80,7 +80,8 @@ protected:
 }  // namespace
 
 // The image folder and its file with an extension are the client's, the file without one is
-// outside the guideline; the drawing record of the image file reads it from the image folder.
+// outside the guideline; the drawing record of the image file reads it from the image folder, and
+// its extension there is no finding.
 TEST_F(ClientImageFolders, TheImageAndViewFoldersOfTheMedium) {
     std::vector<Finding> expected;
     const std::vector<std::string> media = imageMedium(expected);
@@ -98,6 +99,7 @@ TEST_F(ClientImageFolders, TheImageAndViewFoldersOfTheMedium) {
         for (TreeNode* node : nodesOf(kind)) EXPECT_FALSE(node->getReference()->hasRole(ROLE_XMLDATA)) << kind;
     }
     EXPECT_EQ(drawingFolders(), (std::map<std::string, std::string>{{"D1PL001Z.TIF", "IMAGE"}, {"D1PL002Z.P21", "DRAWING"}}));
+    EXPECT_EQ(records(), expected) << logTail();
 }
 
 // Without an image folder object at the reading's start the client takes neither IMAGE nor its

@@ -46,8 +46,10 @@ RZ_EXPORT bool treeHoldsKind(unsigned int kind);
 // The drawing records (3003) of the delivery tree by their file name upper-cased. BrumeException
 // without the hierarchy manager.
 RZ_EXPORT std::map<std::string, std::vector<IRoroz*>> drawingsByName();
-// Sets the real file of every record of `drawings` named like the file of `path` (any case) to it.
-RZ_EXPORT void pointDrawingsAt(const std::map<std::string, std::vector<IRoroz*>>& drawings, const std::string& path);
+// Sets the real file of every record of `drawings` named like the file of `path` (any case) to it,
+// and the medium of such a record that has none yet to `medium`.
+RZ_EXPORT void pointDrawingsAt(const std::map<std::string, std::vector<IRoroz*>>& drawings, const std::string& path,
+                               unsigned int medium);
 
 }  // namespace client_reading
 
@@ -130,7 +132,7 @@ protected:
             m_drawings = client_reading::drawingsByName();
             m_drawingsKnown = true;
         }
-        client_reading::pointDrawingsAt(m_drawings, path);
+        client_reading::pointDrawingsAt(m_drawings, path, this->m_mediaNum);
     }
 
 private:
