@@ -4,6 +4,7 @@
 // ClientDrawingUnits: a reading after those fails in its closing step.)
 #include "DrawingPackFixture.h"
 
+#include <skizzob/SubFolderRegisterOperators.h>
 #include <skizzoe/IrregularImageReader_Vesk.h>
 
 #include <moldo/RoleAccess.h>
@@ -12,8 +13,10 @@
 #include <brume/FileInfoGetter.h>
 #include <brume/MasterItem.h>
 #include <brume/StringUtil.h>
+#include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/TreeNode.h>
@@ -22,6 +25,7 @@
 #include <win32/path.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,5 +165,48 @@ TEST_F(ClientImageFolders, TheFolderAndFileTests) {
         EXPECT_EQ(reading::isClientFolder(view, reading::kViewFolder, c.medium), c.folder);
         EXPECT_EQ(reading::isClientFile(view, reading::kViewFolder), c.file);
         EXPECT_FALSE(reading::isClientFolder(c.path, reading::kViewFolder, c.medium));
+    }
+}
+
+// Every drawing record named like the image (any case) reads the image, and one without a medium
+// takes the image's; a record of another name stays.
+TEST_F(ClientImageFolders, TheImageBecomesTheFileOfEveryRecordOfItsName) {
+    const unsigned int roles = ROLE_XMLDATA | ROLE_REALFILE | ROLE_MEDIA;
+    hierarchy->appendChild(builder->makeRecord(kTopKind, "<図面/>"), nullptr);
+    IRoroz* first = builder->makeRecord(kDrawingKind, "<図面情報/>", roles, kDrawingKind, "D1PL001Z.TIF");
+    IRoroz* second = builder->makeRecord(kDrawingKind, "<図面情報/>", roles, kDrawingKind, "d1pl001z.tif");
+    IRoroz* other = builder->makeRecord(kDrawingKind, "<図面情報/>", roles, kDrawingKind, "D1PL002Z.TIF");
+    getRole<RorozMedia>(second, ROLE_MEDIA)->setMediaNum(1);
+    getRole<RorozRealFile>(first, ROLE_REALFILE)->setPath("/m/DRAWING/D1PL001Z.TIF");
+    getRole<RorozRealFile>(second, ROLE_REALFILE)->setPath("/m/DRAWING/d1pl001z.tif");
+    getRole<RorozRealFile>(other, ROLE_REALFILE)->setPath("/m/DRAWING/D1PL002Z.TIF");
+    const std::string image = "/m2/DRAWING/IMAGE/D1PL001Z.TIF";
+    reading::pointDrawingsAt(reading::drawingsByName(), image, 2);
+    EXPECT_EQ(getRole<RorozRealFile>(first, ROLE_REALFILE)->getPath(), image);
+    EXPECT_EQ(getRole<RorozRealFile>(second, ROLE_REALFILE)->getPath(), image);
+    EXPECT_EQ(getRole<RorozRealFile>(other, ROLE_REALFILE)->getPath(), "/m/DRAWING/D1PL002Z.TIF");
+    EXPECT_EQ(getRole<RorozMedia>(first, ROLE_MEDIA)->getMediaNum(), 2u);
+    EXPECT_EQ(getRole<RorozMedia>(second, ROLE_MEDIA)->getMediaNum(), 1u);
+}
+
+// The client operator takes the management-data role from image and view files only; SkizzoB's
+// own operator from files of other data only.
+TEST_F(ClientImageFolders, TheKindsThatLoseTheirManagementData) {
+    const struct {
+        unsigned int kind;
+        bool client;
+        bool skizzoB;
+    } cases[] = {{kOtherFileKind, false, false}, {kViewFileKind, false, true}, {kDrawingKind, true, true},
+                 {kViewFolderKind, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::unique_ptr<FileRegisterOperator> client(mlit_doboku_sekkei_drawing_vi_vesk_H19_04::newClientRegisterOperator(rule));
+        mlit_doboku_sekkei_drawing_H16_06::RuleFileRegisterOperator own(nullptr, rule);
+        IRoroz* a = builder->makeRecord(c.kind, "<図面情報/>", ROLE_XMLDATA, kDrawingKind);
+        IRoroz* b = builder->makeRecord(c.kind, "<図面情報/>", ROLE_XMLDATA, kDrawingKind);
+        client->setDataToRorozRole(a);
+        own.setDataToRorozRole(b);
+        EXPECT_EQ(a->hasRole(ROLE_XMLDATA), c.client);
+        EXPECT_EQ(b->hasRole(ROLE_XMLDATA), c.skizzoB);
     }
 }
