@@ -7,6 +7,10 @@
 #include "RulePackFixture.h"
 
 #include <tamrikc/DataCheckerDepend0300.h>
+#include <tamrikc/ExtensionSurveyChecker.h>
+#include <tamrikc/OverlapSurveyChecker.h>
+#include <tamrikc/SurveyNamingChecker.h>
+#include <tamrikc/SurveyOriginalChecker.h>
 #include <tamrikc/ImageReader.h>
 #include <tamrikc/IrregularImageReader.h>
 #include <tamrikc/Rule.h>
@@ -241,19 +245,21 @@ TEST_F(SurveyPackC, EachFactoryMakesItsRowsAndCallsItsFallbacksByClass) {
         {"base", Made::Common, 8, &typeid(first::CompareSurveyDataChecker)},
         {"base", Made::Common, 9, &typeid(first::LocationSurveyDataChecker)},
         {"base", Made::Common, 3, &typeid(NamingChecker)},
-        {"base", Made::Common, 104, nullptr},
+        {"base", Made::Common, 104, &typeid(current::SurveyOriginalChecker)},
         {"base", Made::Last, 103, &typeid(first::SurveyLastChecker)},
+        {"base", Made::Last, 11, &typeid(current::ExtensionSurveyChecker)},
         {"base", Made::Last, 1, &typeid(OverlapChecker)},
         {"base", Made::Disk, 1004, nullptr},
-        // the agency factory passes TamrikB's own choices by: its overlap (1) and final existence
-        // (105) and reaches the first agency variant's
+        // the agency factory passes TamrikB's own choices by: its final existence (105) reaches
+        // the first agency variant's
         {"0300", Made::Last, 103, &typeid(first::SurveyLastChecker)},
-        {"0300", Made::Last, 1, &typeid(OverlapChecker)},
-        {"0300", Made::Last, 11, &typeid(first::ExtensionSurveyChecker)},
+        {"0300", Made::Last, 1, &typeid(current::OverlapSurveyChecker)},
+        {"0300", Made::Last, 11, &typeid(current::ExtensionSurveyChecker)},
         {"0300", Made::Last, 105, &typeid(firstAgency::SurveyLastExistChecker)},
         {"0300", Made::Disk, 1004, &typeid(firstAgency::CADSurveyStandardChecker)},
         {"0300", Made::Disk, 1008, &typeid(PDFFileCheckerEx)},
-        {"0300", Made::Common, 3, &typeid(NamingChecker)},
+        {"0300", Made::Common, 3, &typeid(current::SurveyNamingChecker)},
+        {"0300", Made::Common, 104, &typeid(current::SurveyOriginalChecker)},
         {"0300", Made::Common, 5, &typeid(FixedDataChecker)},
     };
     for (const Case& c : cases) {
