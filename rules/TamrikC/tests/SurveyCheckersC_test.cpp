@@ -170,6 +170,25 @@ TEST_F(SurveyUnitsC, TheNamingRuleGivesEachRunACharacterType) {
     }
 }
 
+TEST_F(SurveyUnitsC, WithoutARuleForTheFolderKindTheFormatsAreThoseOfThePathAlone) {
+    auto naming = checker<NamingProbe>({{{"命名規則", "aaaaannn"}}});
+    naming->useRow(0);
+    IRoroz* result = resultRecord("基準点測量", "成果表");
+    IRoroz* file = record(kFileKind, "<f/>", "", result);
+    EXPECT_EQ(naming->check_SurveyNamingRule(file, "KIS01001.TXT"), first::NAMING_OK);
+    EXPECT_TRUE(logLinesWith("IRuleの取得に失敗しました。").empty());
+    // a result of a kind that no rule governs
+    IRoroz* info = record(kInfoKind, "<測量情報><測量細区分>基準点測量</測量細区分></測量情報>", "", nullptr,
+                          ROLE_XMLDATA | ROLE_RELATE);
+    IRoroz* unknown = record(987654,
+                             "<測量成果情報><測量区分フォルダ名>KITEN</測量区分フォルダ名><測量成果区分フォルダ名>DATA"
+                             "</測量成果区分フォルダ名></測量成果情報>",
+                             "成果表", nullptr, ROLE_XMLDATA | ROLE_RELATE);
+    getRole<RorozRelate>(unknown, ROLE_RELATE)->addRelate(info);
+    EXPECT_EQ(naming->check_SurveyNamingRule(record(kFileKind, "<f/>", "", unknown), "KIS01001.TXT"), first::NAMING_OK);
+    EXPECT_EQ(logLinesWith("IRuleの取得に失敗しました。").size(), 1u);
+}
+
 // ---- extensions
 // ----------------------------------------------------------------------------------
 
