@@ -4,8 +4,6 @@
 
 #include <tamrika/SurveyCheckSupport.h>
 
-#include <moldo/CharDataChecker.h>
-
 #include <brume/FileInfoGetter.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/IRoroz.h>
@@ -106,29 +104,7 @@ bool SurveyNamingChecker::checkChgString(const std::string& name) const {
 
 bool SurveyNamingChecker::checkChgStringSub(const std::string& name, const std::string& pattern,
                                             const std::string& other) const {
-    const CharDataChecker characters;
-    for (const auto& run : getChgString(pattern, true)) {
-        const std::string type = m_pCheckerItems == nullptr ? std::string() : m_pCheckerItems->getValue(run.first);
-        if (type.empty()) continue;
-        const size_t start = static_cast<size_t>(run.second.first);
-        const size_t length = static_cast<size_t>(run.second.second);
-        if (start + length > name.size()) return false;
-        const std::string part = name.substr(start, length);
-        bool fits = true;
-        if (rz::mbEqualsNoCase(type, "N")) {
-            fits = CheckTypeHalfNum(part);
-        } else if (rz::mbEqualsNoCase(type, "C")) {
-            fits = CheckTypeHalfCharBig(part);
-        } else if (rz::mbEqualsNoCase(type, "NC")) {
-            fits = CheckTypeHalfNumCharBig(part);
-        } else if (rz::mbEqualsNoCase(type, "NCA")) {
-            fits = characters.CheckTypeHalfNumCharBig(part);
-        } else if (rz::mbEqualsNoCase(type, "D")) {
-            fits = CheckTypeHalfNumCharBigEx(part, other);
-        }
-        if (!fits) return false;
-    }
-    return true;
+    return changeablePartsPass(name, pattern, other, true);
 }
 
 }  // namespace mlit_doboku_sekkei_survey_H20_05

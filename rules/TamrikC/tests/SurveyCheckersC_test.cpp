@@ -2,7 +2,7 @@
 // of edition H20_05 loaded from the shipped master: the naming verdicts and character types, the
 // extensions under a survey information record of kind 6212 and of the first kind, and the overlap
 // types "X" and "Y".
-#include "RulePackFixture.h"
+#include "SurveyCheckFixture.h"
 
 #include <tamrikc/ExtensionSurveyChecker.h>
 #include <tamrikc/OverlapSurveyChecker.h>
@@ -40,53 +40,17 @@ const unsigned int kFirstInfoKind = 6007;
 const unsigned int kResultKind = 6111;
 const unsigned int kFileKind = 6112;
 
-class SurveyUnitsC : public RulePackFixture {
+class SurveyUnitsC : public tamrik_test::SurveyCheckFixture {
 protected:
     void SetUp() override {
-        RulePackFixture::SetUp();
-        rule = loadRule("H20_05", "SURVEY.XML", "1");
-        ASSERT_NE(rule, nullptr);
-        workArea->getProperties().setProperty("SurveyIRuleLoadKey", MasterItem(std::string("H20_05_SURVEY.XML_1")));
-        root = hierarchy->getRoot();
-        if (root == nullptr)
-            root = hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 6099, ROLE_FOLDER}, 0), nullptr);
+        SurveyCheckFixture::SetUp();
+        loadEdition("H20_05");
     }
 
-    template <class Checker>
-    std::unique_ptr<Checker> checker(const std::vector<Row>& rows) {
-        auto made = std::make_unique<Checker>(rule, new CheckErrReporterImpl());
-        made->setParam(makeParam(rows));
-        return made;
-    }
-
-    IRoroz* record(unsigned int kind, const std::string& xml, const std::string& name = std::string(),
-                   IRoroz* parent = nullptr, unsigned int roles = ROLE_XMLDATA) {
-        IRoroz* made =
-            builder->makeRecord(kind, xml, roles, 0, name, parent == nullptr ? nullptr : parent->getTreeMainRef());
-        EXPECT_NE(made, nullptr);
-        return made;
-    }
-
-    // A result record named `resultName` of the result class folder, related to a survey
-    // information record of the kind and sub-division.
     IRoroz* resultRecord(const std::string& subDivision, const std::string& resultName,
-                         const std::string& resultClass = "DATA", unsigned int infoKind = kInfoKind,
-                         IRoroz* parent = nullptr) {
-        IRoroz* info = record(infoKind, "<測量情報><測量細区分>" + subDivision + "</測量細区分></測量情報>",
-                              subDivision, nullptr, ROLE_XMLDATA | ROLE_RELATE);
-        IRoroz* result = record(kResultKind,
-                                "<測量成果情報><測量区分フォルダ名>KITEN</"
-                                "測量区分フォルダ名><測量成果区分フォルダ名>" +
-                                    resultClass + "</測量成果区分フォルダ名><測量成果名称>" + resultName +
-                                    "</測量成果名称></測量成果情報>",
-                                resultName, parent, ROLE_XMLDATA | ROLE_RELATE);
-        getRole<RorozRelate>(result, ROLE_RELATE)->addRelate(info);
-        getRole<RorozRelate>(info, ROLE_RELATE)->addRelate(result);
-        return result;
+                         const std::string& resultClass = "DATA", unsigned int infoKind = kInfoKind) {
+        return SurveyCheckFixture::resultRecord(subDivision, resultName, resultClass, infoKind);
     }
-
-    RuleImpl* rule = nullptr;
-    TreeNode* root = nullptr;
 };
 
 // ---- naming

@@ -366,30 +366,28 @@ TEST_F(SurveyPackC, TheLaterCadastralVersionsLookTheFormatsAndExtensionsUpBySubC
         if (hierarchy->getRoot() == nullptr) {
             hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 6099, ROLE_FOLDER}, 0), nullptr);
         }
+        // a result "成果表" in KITEN/DATA related to a survey information record of the kind
         const std::string w = c.wording;
-        IRoroz* info = builder->makeRecord(
-            6212, "<i><" + w + "細区分>" + c.subDivision + "</" + w + "細区分></i>", ROLE_XMLDATA | ROLE_RELATE);
-        IRoroz* result = builder->makeRecord(6111,
-                                             "<r><" + w + "区分フォルダ名>KITEN</" + w + "区分フォルダ名><" + w +
-                                                 "成果区分フォルダ名>DATA</" + w + "成果区分フォルダ名></r>",
-                                             ROLE_XMLDATA | ROLE_RELATE, 0, "成果表");
-        dynamic_cast<RorozRelate&>(result->getRole(ROLE_RELATE)).addRelate(info);
-        IRoroz* file = builder->makeRecord(6112, "<f/>", ROLE_XMLDATA, 0, "KIS01001.TXT", result->getTreeMainRef());
+        const auto resultUnder = [&](unsigned int infoKind) {
+            IRoroz* info = builder->makeRecord(
+                infoKind, "<i><" + w + "細区分>" + c.subDivision + "</" + w + "細区分></i>", ROLE_XMLDATA | ROLE_RELATE);
+            IRoroz* result = builder->makeRecord(6111,
+                                                 "<r><" + w + "区分フォルダ名>KITEN</" + w + "区分フォルダ名><" + w +
+                                                     "成果区分フォルダ名>DATA</" + w + "成果区分フォルダ名></r>",
+                                                 ROLE_XMLDATA | ROLE_RELATE, 0, "成果表");
+            dynamic_cast<RorozRelate&>(result->getRole(ROLE_RELATE)).addRelate(info);
+            return result;
+        };
+        IRoroz* file =
+            builder->makeRecord(6112, "<f/>", ROLE_XMLDATA, 0, "KIS01001.TXT", resultUnder(6212)->getTreeMainRef());
         NamingUnderRule naming(rule, new CheckErrReporterImpl());
         naming.setParam(rulepack_test::makeParam({{{"命名規則", "aaaaannn"}}}));
         naming.useRow(0);
         EXPECT_EQ(naming.check_SurveyNamingRule(file, "KIS01001.TXT"), c.verdict);
         // the extensions under a record of the first kind: none of the sub-class, and none where no
         // sub-division names the regulation folder, so any passes; the path's own lists DOC not
-        IRoroz* firstInfo = builder->makeRecord(
-            6007, "<i><" + w + "細区分>" + c.subDivision + "</" + w + "細区分></i>", ROLE_XMLDATA | ROLE_RELATE);
-        IRoroz* firstResult = builder->makeRecord(6111,
-                                                  "<r><" + w + "区分フォルダ名>KITEN</" + w + "区分フォルダ名><" + w +
-                                                      "成果区分フォルダ名>DATA</" + w + "成果区分フォルダ名></r>",
-                                                  ROLE_XMLDATA | ROLE_RELATE, 0, "成果表");
-        dynamic_cast<RorozRelate&>(firstResult->getRole(ROLE_RELATE)).addRelate(firstInfo);
         IRoroz* document = builder->makeRecord(6112, "<f/>", ROLE_XMLDATA | ROLE_REALFILE, 0, "KIS01001.DOC",
-                                               firstResult->getTreeMainRef());
+                                               resultUnder(6007)->getTreeMainRef());
         dynamic_cast<RorozRealFile&>(document->getRole(ROLE_REALFILE)).setPath("/media/SURVEY/KITEN/DATA/KIS01001.DOC");
         ExtensionUnderRule extension(rule, new CheckErrReporterImpl());
         EXPECT_EQ(extension.checkFileExt(document), c.verdict != first::NAMING_OK);
