@@ -153,6 +153,16 @@ TEST_F(SurveyUnitsC, WithoutARuleForTheFolderKindTheFormatsAreThoseOfThePathAlon
     EXPECT_EQ(logLinesWith("IRuleの取得に失敗しました。").size(), 1u);
 }
 
+TEST_F(SurveyUnitsC, WithoutSurveyRuleTheClassMasterIsLoggedAndTheNameIsAnError) {
+    auto naming = checker<NamingProbe>({{{"命名規則", "aaaaannn"}}});
+    naming->useRow(0);
+    IRoroz* result = resultRecord("基準点測量", "成果表");
+    IRoroz* file = record(kFileKind, "<f/>", "", result);
+    workArea->getProperties().setProperty("SurveyIRuleLoadKey", MasterItem(std::string("H99_99_SURVEY.XML_1")));
+    EXPECT_EQ(naming->check_SurveyNamingRule(file, "KIS01001.TXT"), first::NAMING_ERROR);
+    EXPECT_FALSE(logLinesWith("初期化に失敗しました。").empty());
+}
+
 // ---- extensions
 // ----------------------------------------------------------------------------------
 
