@@ -3,25 +3,19 @@
 #include "SurveyChecks0300.h"
 
 #include <moldo/CheckerSupport.h>
-#include <moldo/RuleStructure.h>
 
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
-#include <garnox/SchemaMasterOperator.h>
 #include <garnox/SurveyClassMasterOperator.h>
 
 #include <memory>
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
-namespace {
-const unsigned int kResultSection = 6010;
-const unsigned int kResultName = 1089;
-}  // namespace
-
 ExtensionSurveyChecker::ExtensionSurveyChecker(IRule* rule, CheckErrReporter* reporter)
-    : mlit_doboku_sekkei_survey_H15_03::ExtensionSurveyChecker(rule, reporter) {}
+    : mlit_doboku_sekkei_survey_H15_03::ExtensionSurveyChecker(rule, reporter),
+      m_resultName(std::make_shared<ResultNameElement>()) {}
 
 ExtensionSurveyChecker::~ExtensionSurveyChecker() = default;
 
@@ -31,13 +25,11 @@ bool ExtensionSurveyChecker::checkFileExt(IRoroz* file) const {
         [this](SurveyClassMasterOperator& classes, const ExtPlace& place, std::list<MasterItem>& allowed) {
             if (place.record == nullptr) return static_cast<int>(classes.getExtListEx(place.code, place.path, allowed));
             if (moldo::rorozIDOf(place.record) == kSurveyInfoKind0300) {
-                std::unique_ptr<SchemaMasterOperator> schema =
-                    moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(m_pRule, MASTER_SCHEMA));
-                if (!schema) return -1;
+                std::string nameElement;
+                if (!m_resultName->get(m_pRule, nameElement)) return -1;
                 RorozXmlData* parentData = moldo::xmlDataOf(place.parent);
                 const std::string className =
-                    parentData == nullptr ? std::string()
-                                          : parentData->getData(schema->getElementName(kResultSection, kResultName));
+                    parentData == nullptr ? std::string() : parentData->getData(nameElement);
                 return static_cast<int>(classes.getExtListEx(className, place.code, place.path, allowed));
             }
             if (bySubClass(place.parent, place.subDivision)) {

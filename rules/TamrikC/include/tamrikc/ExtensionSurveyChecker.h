@@ -9,7 +9,11 @@
 
 #include <win32/module.h>
 
+#include <memory>
+
 namespace mlit_doboku_sekkei_survey_H20_05 {
+
+class ResultNameElement;
 
 class RZ_EXPORT ExtensionSurveyChecker : public mlit_doboku_sekkei_survey_H15_03::ExtensionSurveyChecker {
 public:
@@ -20,6 +24,10 @@ protected:
     // Fails also when the rule's schema master does not read for a file under a 6212 record.
     // BrumeException without rules factory.
     bool checkFileExt(IRoroz* file) const override;
+
+private:
+    // The result name's element in the rule's schema master, read once.
+    mutable std::shared_ptr<ResultNameElement> m_resultName;
 };
 
 }  // namespace mlit_doboku_sekkei_survey_H20_05

@@ -11,9 +11,12 @@
 #include <moldo/OverlapChecker.h>
 #include <win32/module.h>
 
+#include <memory>
 #include <string>
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
+
+class ResultNameElement;
 
 class RZ_EXPORT OverlapSurveyChecker : public OverlapChecker {
 public:
@@ -29,11 +32,8 @@ protected:
     mutable tamrik::SurveyOverlapList m_SimpleExList;
 
 private:
-    // The element name of the result name in the rule's schema master, read once; false when the
-    // master does not read.
-    bool resultNameElement(std::string& name) const;
-    mutable int m_schemaReadable = -1;
-    mutable std::string m_resultNameElement;
+    // The result name's element in the rule's schema master, read once.
+    mutable std::shared_ptr<ResultNameElement> m_resultName;
 };
 
 }  // namespace mlit_doboku_sekkei_survey_H20_05
