@@ -1,0 +1,15 @@
+#include <pedreld/IrregularImageReader.h>
+
+#include <pedreld/Edition.h>
+
+namespace mlit_doboku_kouji_BORING_TEST_H28_10 {
+
+IrregularImageReader::IrregularImageReader(IRule* rule) : mlit_doboku_kouji_BORING_TEST_H20_08::IrregularImageReader(rule) {}
+
+IrregularImageReader::~IrregularImageReader() = default;
+
+std::string IrregularImageReader::getBoringTestIndDtdFileName() { return kEdition.individualDtd; }
+
+std::string IrregularImageReader::getBoringTestGrpDtdFileName() { return kEdition.groupedDtd; }
+
+}  // namespace mlit_doboku_kouji_BORING_TEST_H28_10
