@@ -6,7 +6,7 @@
 
 namespace mlit_doboku_kouji_BORING_TEST_H28_10 {
 
-class TSFileChecker0400 : public mlit_doboku_kouji_BORING_TEST_H20_08::TSFileChecker0300 {
+class RZ_EXPORT TSFileChecker0400 : public mlit_doboku_kouji_BORING_TEST_H20_08::TSFileChecker0300 {
 public:
     TSFileChecker0400(IRule* rule, CheckErrReporter* reporter);
     ~TSFileChecker0400() override;

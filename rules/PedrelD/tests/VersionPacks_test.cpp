@@ -1,0 +1,271 @@
+// The soil-test version packs as the engine meets them: each pack's role table and check factory
+// (its own classes where its edition changes them, July 2003's or the engine's for the rest), and
+// the sheet checks each edition changes, one table of cases run over every pack.
+#include "PackEntryChecks.h"
+#include "SoilFixture.h"
+
+#include <pedrela/DataChecker.h>
+#include <pedrela/ImageReader.h>
+#include <pedrela/NamingBoringTestChecker.h>
+#include <pedrela/NumRangeBoringTestChecker.h>
+#include <pedrela/RelateExtend.h>
+#include <pedrela/TSFileChecker.h>
+#include <pedrela/TSGRPChecker.h>
+#include <pedrela/TSINDChecker.h>
+#include <pedrelb/DataChecker.h>
+#include <pedrelb/IrregularImageReader.h>
+#include <pedrelb/Rule.h>
+#include <pedrelb/TSFileChecker0200.h>
+#include <pedrelb/TSGRPChecker0200.h>
+#include <pedrelb/TSINDChecker0200.h>
+#include <pedrelc/DataChecker.h>
+#include <pedrelc/ImageReader.h>
+#include <pedrelc/IrregularImageReader.h>
+#include <pedrelc/NamingBoringTestChecker.h>
+#include <pedrelc/Rule.h>
+#include <pedrelc/TSFileChecker0300.h>
+#include <pedrelc/TSGRPChecker0300.h>
+#include <pedrelc/TSINDChecker0300.h>
+#include <pedreld/DataChecker.h>
+#include <pedreld/ImageReader.h>
+#include <pedreld/IrregularImageReader.h>
+#include <pedreld/NamingBoringTestChecker.h>
+#include <pedreld/Rule.h>
+#include <pedreld/TSFileChecker0400.h>
+#include <pedreld/TSGRPChecker0400.h>
+#include <pedreld/TSINDChecker0400.h>
+
+#include <moldo/RuleCheckerImpl.h>
+#include <moldo/RuleImpl.h>
+
+#include <axiomet/IDataDiskLastChecker.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlNode.h>
+#include <quenta/Xcs270XmlNodeList.h>
+
+#include <memory>
+#include <typeinfo>
+
+namespace {
+
+namespace pa = mlit_doboku_kouji_BORING_TEST_H15_07;
+namespace pb = mlit_doboku_kouji_BORING_TEST_H16_06;
+namespace pc = mlit_doboku_kouji_BORING_TEST_H20_08;
+namespace pd = mlit_doboku_kouji_BORING_TEST_H28_10;
+
+struct FactoryAccess : RuleCheckerImpl {
+    static IDataChecker* common(RuleCheckerImpl& factory, uint32_t id) {
+        return (factory.*(&FactoryAccess::createCommonDataChecker))(id);
+    }
+    static IDataDiskLastChecker* diskLast(RuleCheckerImpl& factory, uint32_t id) {
+        return (factory.*(&FactoryAccess::createDiskLastChecker))(id);
+    }
+};
+
+// What one pack hands out.
+struct PackTable {
+    const char* name;
+    RuleImpl* (*rule)();
+    const std::type_info& reader;
+    const std::type_info& checks;
+    const std::type_info& irregular;
+    const std::type_info& naming;
+    const std::type_info& sheets;
+};
+
+const PackTable kPacks[] = {
+    {"PedrelB", [] { return static_cast<RuleImpl*>(pb::Rule::getInstance()); }, typeid(pa::ImageReader),
+     typeid(pb::DataChecker), typeid(pb::IrregularImageReader), typeid(pa::NamingBoringTestChecker),
+     typeid(pb::TSFileChecker0200)},
+    {"PedrelC", [] { return static_cast<RuleImpl*>(pc::Rule::getInstance()); }, typeid(pc::ImageReader),
+     typeid(pc::DataChecker), typeid(pc::IrregularImageReader), typeid(pc::NamingBoringTestChecker),
+     typeid(pc::TSFileChecker0300)},
+    {"PedrelD", [] { return static_cast<RuleImpl*>(pd::Rule::getInstance()); }, typeid(pd::ImageReader),
+     typeid(pd::DataChecker), typeid(pd::IrregularImageReader), typeid(pd::NamingBoringTestChecker),
+     typeid(pd::TSFileChecker0400)},
+};
+
+class VersionPacks : public soil_test::SoilFixture {};
+
+}  // namespace
+
+TEST_F(VersionPacks, RolesAndChecksAreTheEditionsOwnAndTheEarlierPacksOrTheEnginesForTheRest) {
+    for (const PackTable& pack : kPacks) {
+        SCOPED_TRACE(pack.name);
+        RuleImpl* rule = pack.rule();
+        ASSERT_NE(rule, nullptr);
+        rulepack_test::expectRoleTable(rule, product,
+                                       {{1, &pack.reader}, {2, &pack.checks}, {5, &typeid(pa::RelateExtend)},
+                                        {6, &pack.irregular}});
+        std::unique_ptr<IRuleOperator> first(rule->getOperator(1)), second(rule->getOperator(1));
+        EXPECT_NE(first.get(), second.get());
+
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
+        auto* factory = dynamic_cast<RuleCheckerImpl*>(role.get());
+        ASSERT_NE(factory, nullptr);
+        std::unique_ptr<IDataChecker> naming(FactoryAccess::common(*factory, 3));
+        std::unique_ptr<IDataChecker> range(FactoryAccess::common(*factory, 7));
+        std::unique_ptr<IDataDiskLastChecker> sheets(FactoryAccess::diskLast(*factory, 1003));
+        ASSERT_TRUE(naming && range && sheets);
+        EXPECT_EQ(typeid(*naming), pack.naming);
+        EXPECT_EQ(typeid(*range), typeid(pa::NumRangeBoringTestChecker));
+        EXPECT_EQ(typeid(*sheets), pack.sheets);
+        for (uint32_t id : {1001u, 1009u}) {
+            EXPECT_EQ(std::unique_ptr<IDataDiskLastChecker>(FactoryAccess::diskLast(*factory, id)), nullptr) << id;
+        }
+    }
+}
+
+namespace {
+
+template <class Base>
+struct GrpProbe : Base {
+    using Base::checkGraphFileName;
+    using Base::checkSketchFileName;
+};
+
+template <class Base>
+struct IndProbe : Base {
+    using Base::checkDataRange;
+    using Base::checkMust_TargetElment;
+    using Base::checkSameTag_ShiryouSaishuInfo;
+};
+
+// One answer per edition: July 2003, June 2004, December 2008, October 2016.
+struct Editions {
+    bool a, b, c, d;
+};
+
+void expectPerEdition(const Editions& expected, const Editions& got) {
+    EXPECT_EQ(got.a, expected.a) << "PedrelA";
+    EXPECT_EQ(got.b, expected.b) << "PedrelB";
+    EXPECT_EQ(got.c, expected.c) << "PedrelC";
+    EXPECT_EQ(got.d, expected.d) << "PedrelD";
+}
+
+template <int Edition> struct GrpOf;
+template <> struct GrpOf<0> { using type = GrpProbe<pa::TSGRPChecker>; };
+template <> struct GrpOf<1> { using type = GrpProbe<pb::TSGRPChecker0200>; };
+template <> struct GrpOf<2> { using type = GrpProbe<pc::TSGRPChecker0300>; };
+template <> struct GrpOf<3> { using type = GrpProbe<pd::TSGRPChecker0400>; };
+
+template <int Edition> struct IndOf;
+template <> struct IndOf<0> { using type = IndProbe<pa::TSINDChecker>; };
+template <> struct IndOf<1> { using type = IndProbe<pb::TSINDChecker0200>; };
+template <> struct IndOf<2> { using type = IndProbe<pc::TSINDChecker0300>; };
+template <> struct IndOf<3> { using type = IndProbe<pd::TSINDChecker0400>; };
+
+template <int Edition>
+bool sketchPasses(const std::string& element, const std::string& name) {
+    typename GrpOf<Edition>::type checker;
+    return checker.checkSketchFileName(element, name);
+}
+
+template <int Edition>
+bool graphPasses(const std::string& name) {
+    typename GrpOf<Edition>::type checker;
+    return checker.checkGraphFileName(name);
+}
+
+template <int Edition>
+bool required(const std::string& name) {
+    typename IndOf<Edition>::type checker;
+    return !checker.checkMust_TargetElment(name);
+}
+
+struct NameCase {
+    const char* element;  // empty: a graph image
+    const char* name;
+    Editions passes;
+};
+
+const NameCase kNameCases[] = {
+    {"試料状態スケッチ", "SJ01.JPG", {true, true, true, true}},
+    {"試料状態スケッチ", "SK01.JPG", {true, false, false, false}},
+    {"試験方法スケッチ", "SH01.JPG", {true, true, false, false}},
+    {"試験方法スケッチ", "SH0101.JPG", {false, false, true, true}},
+    {"試験方法スケッチ", "sh0101.jpg", {false, false, false, false}},
+    {"試験方法スケッチ", "SH01AB.JPG", {false, false, true, true}},
+    {"供試体スケッチ", "SH0101.JPG", {false, false, false, false}},
+    {"供試体スケッチ", "SK01.JPEG", {false, false, false, true}},
+    {"供試体スケッチ", "SK01.JPEGS", {false, false, false, false}},
+    {"供試体スケッチ", "SK0A.JPG", {false, false, false, false}},
+    {"", "GR0101.TIFF", {false, false, false, true}},
+    {"", "GR0101.TIFFS", {false, false, false, false}},
+    {"", "GR0101.JPG", {true, true, true, true}},
+};
+
+}  // namespace
+
+TEST(VersionSheetChecks, SketchAndGraphNamesFollowEachEditionsLimits) {
+    for (const NameCase& row : kNameCases) {
+        SCOPED_TRACE(std::string(row.element) + " " + row.name);
+        const std::string element = row.element, name = row.name;
+        if (element.empty()) {
+            expectPerEdition(row.passes, {graphPasses<0>(name), graphPasses<1>(name), graphPasses<2>(name), graphPasses<3>(name)});
+        } else {
+            expectPerEdition(row.passes, {sketchPasses<0>(element, name), sketchPasses<1>(element, name),
+                                          sketchPasses<2>(element, name), sketchPasses<3>(element, name)});
+        }
+    }
+}
+
+namespace {
+
+template <int Edition>
+bool codePasses(Xcs270XmlNode element) {
+    typename IndOf<Edition>::type checker;
+    std::string message;
+    return checker.checkDataRange(element, message);
+}
+
+template <int Edition>
+std::string sampleTaking(const std::string& value) {
+    typename IndOf<Edition>::type checker;
+    return checker.checkSameTag_ShiryouSaishuInfo(value);
+}
+
+struct CodeCase {
+    const char* element;
+    const char* text;
+    Editions passes;
+};
+
+const CodeCase kCodeCases[] = {
+    {"経緯度取得方法_コード", "04", {true, false, false, false}},
+    {"経緯度取得方法_コード", "02", {true, true, true, true}},
+    {"経緯度取得方法", "04", {false, true, true, true}},
+    {"測地系", "01", {false, false, false, true}},
+    {"測地系", "1", {true, true, true, false}},
+    {"測地系", "02", {false, false, false, true}},
+    {"測地系", "001", {false, false, false, false}},
+    {"測地系", "", {true, true, true, true}},
+    {"試料採取情報", "1", {true, true, true, true}},
+    {"試料採取情報", "01", {false, false, false, false}},
+};
+
+class VersionIndividualSheets : public soil_test::SoilFixture {};
+
+}  // namespace
+
+TEST_F(VersionIndividualSheets, CodesAndRequiredElementsFollowEachEdition) {
+    for (const CodeCase& row : kCodeCases) {
+        SCOPED_TRACE(std::string(row.element) + " [" + row.text + "]");
+        builder->makeRecord(5019, std::string("<試験><") + row.element + ">" + row.text + "</" + row.element + "></試験>");
+        Xcs270XmlNode element =
+            builder->document()->getDocument().getDocumentElement().getElementsByTagName(row.element).item(0);
+        expectPerEdition(row.passes, {codePasses<0>(element), codePasses<1>(element), codePasses<2>(element),
+                                      codePasses<3>(element)});
+    }
+    expectPerEdition({false, true, true, true},
+                     {required<0>("経緯度取得方法_コード"), required<1>("経緯度取得方法_コード"),
+                      required<2>("経緯度取得方法_コード"), required<3>("経緯度取得方法_コード")});
+    expectPerEdition({true, false, false, false}, {required<0>("経緯度取得方法"), required<1>("経緯度取得方法"),
+                                                   required<2>("経緯度取得方法"), required<3>("経緯度取得方法")});
+    // the list's sample-taking text is translated only in July 2003
+    EXPECT_EQ(sampleTaking<0>("乱さない試料"), "0");
+    EXPECT_EQ(sampleTaking<1>("乱さない試料"), "乱さない試料");
+    EXPECT_EQ(sampleTaking<2>("0"), "0");
+    EXPECT_EQ(sampleTaking<3>("乱さない試料"), "乱さない試料");
+}
