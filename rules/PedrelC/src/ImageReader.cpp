@@ -1,5 +1,7 @@
 #include <pedrelc/ImageReader.h>
 
+#include <pedrelc/DataFolderRegisterOperator.h>
+
 #include <moldo/FileRegistCommonFunction.h>
 #include <moldo/FileRegisterItem.h>
 #include <moldo/FileRegisterOperator.h>
@@ -12,6 +14,7 @@
 #include <win32/path.h>
 
 #include <memory>
+#include <new>
 
 namespace mlit_doboku_kouji_BORING_TEST_H20_08 {
 
@@ -42,6 +45,10 @@ bool ImageReader::registBrgFolder(unsigned int section, Xcs270XmlNode& element) 
     if (!registListFile(element, "電子土質試験結果一覧表ファイル名")) return true;
     if (!registListFile(element, "土質試験結果一覧表データファイル名")) return true;
     return mlit_doboku_kouji_BORING_TEST_H15_07::ImageReader::registBrgFolder(section, element);
+}
+
+mlit_doboku_kouji_BORING_TEST_H15_07::DataFolderRegisterOperator* ImageReader::createDataFolderRegisterOperator() {
+    return new (std::nothrow) DataFolderRegisterOperator(nullptr, getIRule(), nullptr);
 }
 
 bool ImageReader::registListFile(Xcs270XmlNode& element, const char* name) {

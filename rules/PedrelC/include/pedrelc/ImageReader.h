@@ -16,6 +16,8 @@ public:
 protected:
     // The list file, the list data file, then July 2003's data folder; true.
     bool registBrgFolder(unsigned int section, Xcs270XmlNode& element) override;
+    // This edition's, whose test folders register their sketches by group.
+    mlit_doboku_kouji_BORING_TEST_H15_07::DataFolderRegisterOperator* createDataFolderRegisterOperator() override;
 
 private:
     // Registers the file the record's first element `name` names; false when it is in the tree already.

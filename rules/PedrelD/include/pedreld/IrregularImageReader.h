@@ -1,5 +1,5 @@
-// The soil tests' reader of unlisted files of October 2016: December 2008's with this edition's data-sheet
-// DTD names.
+// The soil tests' reader of unlisted files of October 2016: December 2008's with this edition's
+// data-sheet DTD names and test-folder operator.
 #pragma once
 
 #include <pedrelc/IrregularImageReader.h>
@@ -14,6 +14,8 @@ public:
 protected:
     std::string getBoringTestIndDtdFileName() override;
     std::string getBoringTestGrpDtdFileName() override;
+    FileRegisterOperator* createTSFolderRegisterOperator(TreeNode* node) override;
+    FileRegisterItem* createTSFolderRegisterItem(IImageReadItem* parent, FileRegisterOperator* op) override;
 };
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H28_10
