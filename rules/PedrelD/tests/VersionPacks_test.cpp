@@ -35,6 +35,8 @@
 #include <pedreld/TSGRPChecker0400.h>
 #include <pedreld/TSINDChecker0400.h>
 
+#include <moldo/CheckErrReporterImpl.h>
+#include <moldo/RoleAccess.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -44,7 +46,16 @@
 #include <quenta/Xcs270XmlNode.h>
 #include <quenta/Xcs270XmlNodeList.h>
 
+#include <garnox/IRoroz.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
+
+#include <testkit/testkit.h>
+#include <win32/path.h>
+
 #include <memory>
+#include <string>
+#include <vector>
 #include <typeinfo>
 
 namespace {
@@ -268,4 +279,46 @@ TEST_F(VersionIndividualSheets, CodesAndRequiredElementsFollowEachEdition) {
     EXPECT_EQ(sampleTaking<1>("乱さない試料"), "乱さない試料");
     EXPECT_EQ(sampleTaking<2>("0"), "0");
     EXPECT_EQ(sampleTaking<3>("乱さない試料"), "乱さない試料");
+}
+
+namespace {
+
+template <class Base>
+class SheetFileProbe : public Base {
+public:
+    explicit SheetFileProbe(IRule* rule) : Base(rule, new CheckErrReporterImpl()) {}
+};
+
+class VersionSheetFiles : public soil_test::SoilFixture {
+protected:
+    // Checks the sheet with the checker of the class; the system-log lines of a failed load.
+    template <class Checker>
+    std::vector<std::string> loadFailures(IRoroz* sheet) {
+        SheetFileProbe<Checker> checker(soil);
+        EXPECT_TRUE(checker.check(sheet));
+        EXPECT_EQ(checker.getReturnValue(), 12u);
+        return logLinesWith("ファイルの読込に失敗しました。");
+    }
+};
+
+}  // namespace
+
+TEST_F(VersionSheetFiles, ASheetThatDoesNotLoadIsLoggedFromDecember2008On) {
+    IRoroz* folder = dataFolder(soil_test::folderRecord("BRG0001"), "BRG0001");
+    const std::string path = rz::join(rz::test::makeTempDir("sheets"), "BROKEN.XML");
+    rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                              "<!DOCTYPE グループ試験データシート SYSTEM \"T_GRP_01.DTD\"><グループ試験データシート>");
+    IRoroz* sheet = object(5032, ROLE_REALFILE, "BROKEN.XML", folder->getTreeMainRef());
+    getRole<RorozRealFile>(sheet, ROLE_REALFILE)->setOnlyPath(path);
+
+    EXPECT_TRUE(loadFailures<pa::TSFileChecker>(sheet).empty());
+    EXPECT_TRUE(loadFailures<pb::TSFileChecker0200>(sheet).empty());
+    const std::vector<std::string> lines = loadFailures<pc::TSFileChecker0300>(sheet);
+    ASSERT_EQ(lines.size(), 1u);
+    // the sheet's own path, then the parser's first message
+    const std::string head = "ファイルの読込に失敗しました。" + path + ":";
+    const size_t at = lines[0].find(head);
+    ASSERT_NE(at, std::string::npos) << lines[0];
+    EXPECT_GT(lines[0].size(), at + head.size());
+    EXPECT_EQ(loadFailures<pd::TSFileChecker0400>(sheet).size(), 2u);
 }
