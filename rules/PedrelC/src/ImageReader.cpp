@@ -3,17 +3,13 @@
 #include <pedrelc/DataFolderRegisterOperator.h>
 
 #include <moldo/FileRegistCommonFunction.h>
-#include <moldo/FileRegisterItem.h>
-#include <moldo/FileRegisterOperator.h>
 
-#include <garnox/WorkAreaManager.h>
 #include <quenta/Xcs270XmlNode.h>
 #include <quenta/Xcs270XmlNodeIterator.h>
 
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
-#include <memory>
 #include <new>
 
 namespace mlit_doboku_kouji_BORING_TEST_H20_08 {
@@ -21,7 +17,6 @@ namespace mlit_doboku_kouji_BORING_TEST_H20_08 {
 namespace {
 
 const unsigned int kResultList = 5101;
-const char* const kTestFolderPath = "BORING/TEST";
 
 // The text of the first element of that name (letter case ignored) of the record or below it that
 // has a first child; empty when there is none.
@@ -55,19 +50,9 @@ bool ImageReader::registListFile(Xcs270XmlNode& element, const char* name) {
     const std::string file = firstText(element, name);
     // a missing name, or one reaching outside BORING/TEST, names no list file there
     if (!rz::isPlainFileName(file)) return true;
-    const std::string wouldBe =
-        rz::upperPath(rz::join(rz::join(getWorkAreaManager()->getWorkDiskPath(m_mediaNum), kTestFolderPath), file));
-    const std::string listed = getWorkAreaManager()->getObjectPath(wouldBe, 0);
-    const std::string path = listed.empty() ? wouldBe : listed;
+    const std::string path = testFolderObjectPath(file);
     if (FileRegistCommonFunction::isRegistTreeNode(path, m_specNode) != nullptr) return false;
-    std::unique_ptr<FileRegisterOperator> op(createRegisterOperator());
-    if (!op) return true;
-    op->setSpecNode(m_specNode);
-    op->setRorozID(kResultList);
-    op->setMediaNum(m_mediaNum);
-    op->setPath(path);
-    m_childItems->push_back(new FileRegisterItem(m_parentItem, op.get()));
-    op.release();
+    appendFileItem(kResultList, path);
     return true;
 }
 
