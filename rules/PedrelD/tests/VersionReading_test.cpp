@@ -9,6 +9,8 @@
 #include <pedrelc/NamingBoringTestChecker.h>
 #include <pedrelc/TSFolderRegisterOperator0200.h>
 #include <pedreld/NamingBoringTestChecker.h>
+#include <pedrelc/ImageReader.h>
+#include <pedreld/ImageReader.h>
 #include <pedreld/TSFolderRegisterOperator0400.h>
 
 #include <moldo/CheckErrReporterImpl.h>
@@ -17,13 +19,19 @@
 
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/TreeNode.h>
+#include <moldo/RoleAccess.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlNode.h>
 
 #include <win32/path.h>
 
 #include <cstdio>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -176,4 +184,80 @@ TEST_F(VersionReading, ASerialZeroTestFolderNeedsADataFolderWithoutSampleNumber)
     IRoroz* bare = object(5018, ROLE_FOLDER, "BRG0003", nullptr);
     object(5033, ROLE_FOLDER, "T01000AB", bare->getTreeMainRef());
     EXPECT_FALSE(checker.checkFolderNameRenban(bare));
+}
+
+namespace {
+
+template <class Reader>
+class ListReaderProbe : public Reader {
+public:
+    using Reader::Reader;
+    using Reader::registBrgFolder;
+    void expanding(TreeNode* spec, std::list<IImageReadItem*>* items) {
+        this->m_specNode = spec;
+        this->m_childItems = items;
+        this->m_parentItem = nullptr;
+        this->setMediaNum(1);
+    }
+};
+
+const char* const kListedRecord =
+    "<試験情報><電子土質試験結果一覧表ファイル名>STB0001.PDF</電子土質試験結果一覧表ファイル名>"
+    "<土質試験結果一覧表データファイル名>STB0001.XML</土質試験結果一覧表データファイル名><フォルダ名>BRG0001</フォルダ名></試験情報>";
+
+}  // namespace
+
+TEST_F(VersionReading, ARecordRegistersItsResultListFilesAheadOfItsDataFolder) {
+    entry("BORING/TEST/BRG0001/");
+    WorkAreaManager::WorkAreaObject* pdf = entry("BORING/TEST/STB0001.PDF");
+    entry("BORING/TEST/STB0001.XML");
+    TreeNode* boring = object(5000, ROLE_FOLDER, "BORING", nullptr)->getTreeMainRef();
+    TreeNode* spec = object(5012, ROLE_FOLDER, "TEST", boring)->getTreeMainRef();
+    const struct {
+        std::string record;
+        std::vector<std::pair<std::string, unsigned int>> queued;
+    } cases[] = {
+        {kListedRecord, {{"STB0001.PDF", 5101}, {"STB0001.XML", 5101}, {"BRG0001", 5018}}},
+        // a record without list files keeps July 2003's data folder; one naming a path outside BORING/TEST none
+        {"<試験情報><フォルダ名>BRG0001</フォルダ名></試験情報>", {{"BRG0001", 5018}}},
+        {"<試験情報><電子土質試験結果一覧表ファイル名>../X.PDF</電子土質試験結果一覧表ファイル名><フォルダ名>BRG0001</フォルダ名></試験情報>",
+         {{"BRG0001", 5018}}},
+    };
+    for (const auto& c : cases) {
+        for (int version = 0; version < 2; ++version) {
+            builder->makeRecord(5018, c.record);
+            Xcs270XmlNode element = builder->document()->getDocument().getDocumentElement();
+            std::list<IImageReadItem*> children;
+            std::vector<std::pair<std::string, unsigned int>> queued;
+            if (version == 0) {
+                ListReaderProbe<pc::ImageReader> reader(soil);
+                reader.expanding(spec, &children);
+                EXPECT_TRUE(reader.registBrgFolder(5018, element));
+            } else {
+                ListReaderProbe<pd::ImageReader> reader(soil);
+                reader.expanding(spec, &children);
+                EXPECT_TRUE(reader.registBrgFolder(5018, element));
+            }
+            for (IImageReadItem* item : children) {
+                auto* registering = dynamic_cast<FileRegisterItem*>(item);
+                if (registering != nullptr) {
+                    queued.emplace_back(rz::fileName(registering->getOperator()->getPath()),
+                                        registering->getOperator()->getRorozID());
+                }
+                delete item;
+            }
+            EXPECT_EQ(queued, c.queued) << c.record << " " << version;
+        }
+    }
+    // a list file already in the tree (a second medium repeats it): nothing more for the record
+    IRoroz* listed = object(5101, ROLE_REALFILE, "STB0001.PDF", spec);
+    getRole<RorozRealFile>(listed, ROLE_REALFILE)->setOnlyPath(pdf->path);
+    builder->makeRecord(5018, kListedRecord);
+    Xcs270XmlNode element = builder->document()->getDocument().getDocumentElement();
+    std::list<IImageReadItem*> children;
+    ListReaderProbe<pc::ImageReader> reader(soil);
+    reader.expanding(spec, &children);
+    EXPECT_TRUE(reader.registBrgFolder(5018, element));
+    EXPECT_TRUE(children.empty());
+    for (IImageReadItem* item : children) delete item;
 }
