@@ -322,3 +322,14 @@ TEST_F(VersionSheetFiles, ASheetThatDoesNotLoadIsLoggedFromDecember2008On) {
     EXPECT_GT(lines[0].size(), at + head.size());
     EXPECT_EQ(loadFailures<pd::TSFileChecker0400>(sheet).size(), 2u);
 }
+
+TEST(VersionPackEntry, EachPackAnswersItsOwnRuleAndLoadsWithTheEarlierPacks) {
+    rulepack_test::expectOwnRulesAtOrdinalOne({{"PedrelB", [] { return static_cast<RuleImpl*>(pb::Rule::getInstance()); }},
+                                               {"PedrelC", [] { return static_cast<RuleImpl*>(pc::Rule::getInstance()); }},
+                                               {"PedrelD", [] { return static_cast<RuleImpl*>(pd::Rule::getInstance()); }}});
+    // PedrelD brings PedrelC, PedrelB and PedrelA, each traced once
+    EXPECT_FALSE(rulepack_test::expectLoadTrace(PEDREL_LOAD_PROBE, std::string(PEDREL_RULES_DIR) + "/PedrelD.so",
+                                                {"PedrelA", "PedrelB", "PedrelC", "PedrelD"})
+                     .empty());
+    rulepack_test::expectCleanUnloadWithoutRule(PEDREL_LOAD_PROBE, std::string(PEDREL_RULES_DIR) + "/PedrelB.so", "PedrelB");
+}
