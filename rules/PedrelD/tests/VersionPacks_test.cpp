@@ -36,6 +36,7 @@
 #include <pedreld/TSINDChecker0400.h>
 
 #include <moldo/CheckErrReporterImpl.h>
+#include <moldo/CheckMessage.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
@@ -274,6 +275,14 @@ TEST_F(VersionIndividualSheets, CodesAndRequiredElementsFollowEachEdition) {
                       required<2>("経緯度取得方法_コード"), required<3>("経緯度取得方法_コード")});
     expectPerEdition({true, false, false, false}, {required<0>("経緯度取得方法"), required<1>("経緯度取得方法"),
                                                    required<2>("経緯度取得方法"), required<3>("経緯度取得方法")});
+    // October 2016's geodetic rule names the element and its value
+    builder->makeRecord(5019, "<試験><測地系>1</測地系></試験>");
+    Xcs270XmlNode geodetic = builder->document()->getDocument().getDocumentElement().getElementsByTagName("測地系").item(0);
+    IndOf<3>::type october;
+    std::string message;
+    EXPECT_FALSE(october.checkDataRange(geodetic, message));
+    EXPECT_EQ(message, CheckMessage::format(CheckMessage::find("データシート交換用データファイルチェック", "23").text, {"測地系", "1"}));
+    EXPECT_NE(message.find("00"), std::string::npos);
     // the list's sample-taking text is translated only in July 2003
     EXPECT_EQ(sampleTaking<0>("乱さない試料"), "0");
     EXPECT_EQ(sampleTaking<1>("乱さない試料"), "乱さない試料");
