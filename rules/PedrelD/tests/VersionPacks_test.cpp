@@ -4,7 +4,13 @@
 #include "PackEntryChecks.h"
 #include "SoilFixture.h"
 
+#include <pedrela/BoringTestOverlapChecker.h>
 #include <pedrela/DataChecker.h>
+#include <pedrela/ExistBoringTestChecker.h>
+#include <pedrela/FixedBoringTestDataChecker.h>
+#include <pedrela/ImageViewCreater.h>
+#include <pedrela/InspectListCreater.h>
+#include <pedrela/InspectViewCreater.h>
 #include <pedrela/ImageReader.h>
 #include <pedrela/NamingBoringTestChecker.h>
 #include <pedrela/NumRangeBoringTestChecker.h>
@@ -42,6 +48,7 @@
 #include <moldo/RuleImpl.h>
 
 #include <axiomet/IDataDiskLastChecker.h>
+#include <axiomet/IDataLastChecker.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNode.h>
@@ -54,6 +61,7 @@
 #include <testkit/testkit.h>
 #include <win32/path.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +78,9 @@ struct FactoryAccess : RuleCheckerImpl {
     static IDataChecker* common(RuleCheckerImpl& factory, uint32_t id) {
         return (factory.*(&FactoryAccess::createCommonDataChecker))(id);
     }
+    static IDataLastChecker* last(RuleCheckerImpl& factory, uint32_t id) {
+        return (factory.*(&FactoryAccess::createLastChecker))(id);
+    }
     static IDataDiskLastChecker* diskLast(RuleCheckerImpl& factory, uint32_t id) {
         return (factory.*(&FactoryAccess::createDiskLastChecker))(id);
     }
@@ -84,18 +95,20 @@ struct PackTable {
     const std::type_info& irregular;
     const std::type_info& naming;
     const std::type_info& sheets;
+    const std::type_info* inspectView;  // null: the engine's
+    const std::type_info* imageView;
 };
 
 const PackTable kPacks[] = {
     {"PedrelB", [] { return static_cast<RuleImpl*>(pb::Rule::getInstance()); }, typeid(pa::ImageReader),
      typeid(pb::DataChecker), typeid(pb::IrregularImageReader), typeid(pa::NamingBoringTestChecker),
-     typeid(pb::TSFileChecker0200)},
+     typeid(pb::TSFileChecker0200), &typeid(pa::InspectViewCreater), &typeid(pa::ImageViewCreater)},
     {"PedrelC", [] { return static_cast<RuleImpl*>(pc::Rule::getInstance()); }, typeid(pc::ImageReader),
      typeid(pc::DataChecker), typeid(pc::IrregularImageReader), typeid(pc::NamingBoringTestChecker),
-     typeid(pc::TSFileChecker0300)},
+     typeid(pc::TSFileChecker0300), nullptr, nullptr},
     {"PedrelD", [] { return static_cast<RuleImpl*>(pd::Rule::getInstance()); }, typeid(pd::ImageReader),
      typeid(pd::DataChecker), typeid(pd::IrregularImageReader), typeid(pd::NamingBoringTestChecker),
-     typeid(pd::TSFileChecker0400)},
+     typeid(pd::TSFileChecker0400), nullptr, nullptr},
 };
 
 class VersionPacks : public soil_test::SoilFixture {};
@@ -107,9 +120,12 @@ TEST_F(VersionPacks, RolesAndChecksAreTheEditionsOwnAndTheEarlierPacksOrTheEngin
         SCOPED_TRACE(pack.name);
         RuleImpl* rule = pack.rule();
         ASSERT_NE(rule, nullptr);
-        rulepack_test::expectRoleTable(rule, product,
-                                       {{1, &pack.reader}, {2, &pack.checks}, {5, &typeid(pa::RelateExtend)},
-                                        {6, &pack.irregular}});
+        std::map<unsigned int, const std::type_info*> own = {{1, &pack.reader}, {2, &pack.checks},
+                                                             {5, &typeid(pa::RelateExtend)}, {6, &pack.irregular},
+                                                             {7, &typeid(pa::InspectListCreater)}};
+        if (pack.inspectView != nullptr) own[3] = pack.inspectView;
+        if (pack.imageView != nullptr) own[4] = pack.imageView;
+        rulepack_test::expectRoleTable(rule, product, own);
         std::unique_ptr<IRuleOperator> first(rule->getOperator(1)), second(rule->getOperator(1));
         EXPECT_NE(first.get(), second.get());
 
@@ -122,6 +138,12 @@ TEST_F(VersionPacks, RolesAndChecksAreTheEditionsOwnAndTheEarlierPacksOrTheEngin
         ASSERT_TRUE(naming && range && sheets);
         EXPECT_EQ(typeid(*naming), pack.naming);
         EXPECT_EQ(typeid(*range), typeid(pa::NumRangeBoringTestChecker));
+        std::unique_ptr<IDataChecker> fixed(FactoryAccess::common(*factory, 5));
+        std::unique_ptr<IDataLastChecker> overlap(FactoryAccess::last(*factory, 1)), exist(FactoryAccess::last(*factory, 2));
+        ASSERT_TRUE(fixed && overlap && exist);
+        EXPECT_EQ(typeid(*fixed), typeid(pa::FixedBoringTestDataChecker));
+        EXPECT_EQ(typeid(*overlap), typeid(pa::BoringTestOverlapChecker));
+        EXPECT_EQ(typeid(*exist), typeid(pa::ExistBoringTestChecker));
         EXPECT_EQ(typeid(*sheets), pack.sheets);
         for (uint32_t id : {1001u, 1009u}) {
             EXPECT_EQ(std::unique_ptr<IDataDiskLastChecker>(FactoryAccess::diskLast(*factory, id)), nullptr) << id;
