@@ -1,5 +1,6 @@
 #include <pedreld/DataChecker.h>
 
+#include <pedreld/CompareBoringTestDataChecker.h>
 #include <pedreld/NamingBoringTestChecker.h>
 #include <pedreld/TSFileChecker0400.h>
 
@@ -13,6 +14,7 @@ DataChecker::~DataChecker() = default;
 
 IDataChecker* DataChecker::createCommonDataChecker(uint32_t checkID) {
     if (checkID == 3) return mlit_doboku_kouji_BORING_TEST_H15_07::newSoilChecker<NamingBoringTestChecker>(getIRule());
+    if (checkID == 8) return mlit_doboku_kouji_BORING_TEST_H15_07::newSoilChecker<CompareBoringTestDataChecker>(getIRule());
     return mlit_doboku_kouji_BORING_TEST_H20_08::DataChecker::createCommonDataChecker(checkID);
 }
 

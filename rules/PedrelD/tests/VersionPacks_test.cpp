@@ -5,6 +5,7 @@
 #include "SoilFixture.h"
 
 #include <pedrela/BoringTestOverlapChecker.h>
+#include <pedrela/CompareBoringTestDataChecker.h>
 #include <pedrela/DataChecker.h>
 #include <pedrela/ExistBoringTestChecker.h>
 #include <pedrela/FixedBoringTestDataChecker.h>
@@ -18,12 +19,14 @@
 #include <pedrela/TSFileChecker.h>
 #include <pedrela/TSGRPChecker.h>
 #include <pedrela/TSINDChecker.h>
+#include <pedrelb/CompareBoringTestDataChecker.h>
 #include <pedrelb/DataChecker.h>
 #include <pedrelb/IrregularImageReader.h>
 #include <pedrelb/Rule.h>
 #include <pedrelb/TSFileChecker0200.h>
 #include <pedrelb/TSGRPChecker0200.h>
 #include <pedrelb/TSINDChecker0200.h>
+#include <pedrelc/CompareBoringTestDataChecker.h>
 #include <pedrelc/DataChecker.h>
 #include <pedrelc/ImageReader.h>
 #include <pedrelc/IrregularImageReader.h>
@@ -32,6 +35,7 @@
 #include <pedrelc/TSFileChecker0300.h>
 #include <pedrelc/TSGRPChecker0300.h>
 #include <pedrelc/TSINDChecker0300.h>
+#include <pedreld/CompareBoringTestDataChecker.h>
 #include <pedreld/DataChecker.h>
 #include <pedreld/ImageReader.h>
 #include <pedreld/IrregularImageReader.h>
@@ -95,6 +99,7 @@ struct PackTable {
     const std::type_info& irregular;
     const std::type_info& naming;
     const std::type_info& sheets;
+    const std::type_info& compare;
     const std::type_info* inspectView;  // null: the engine's
     const std::type_info* imageView;
 };
@@ -102,13 +107,13 @@ struct PackTable {
 const PackTable kPacks[] = {
     {"PedrelB", [] { return static_cast<RuleImpl*>(pb::Rule::getInstance()); }, typeid(pa::ImageReader),
      typeid(pb::DataChecker), typeid(pb::IrregularImageReader), typeid(pa::NamingBoringTestChecker),
-     typeid(pb::TSFileChecker0200), &typeid(pa::InspectViewCreater), &typeid(pa::ImageViewCreater)},
+     typeid(pb::TSFileChecker0200), typeid(pb::CompareBoringTestDataChecker), &typeid(pa::InspectViewCreater), &typeid(pa::ImageViewCreater)},
     {"PedrelC", [] { return static_cast<RuleImpl*>(pc::Rule::getInstance()); }, typeid(pc::ImageReader),
      typeid(pc::DataChecker), typeid(pc::IrregularImageReader), typeid(pc::NamingBoringTestChecker),
-     typeid(pc::TSFileChecker0300), nullptr, nullptr},
+     typeid(pc::TSFileChecker0300), typeid(pc::CompareBoringTestDataChecker), nullptr, nullptr},
     {"PedrelD", [] { return static_cast<RuleImpl*>(pd::Rule::getInstance()); }, typeid(pd::ImageReader),
      typeid(pd::DataChecker), typeid(pd::IrregularImageReader), typeid(pd::NamingBoringTestChecker),
-     typeid(pd::TSFileChecker0400), nullptr, nullptr},
+     typeid(pd::TSFileChecker0400), typeid(pd::CompareBoringTestDataChecker), nullptr, nullptr},
 };
 
 class VersionPacks : public soil_test::SoilFixture {};
@@ -138,6 +143,9 @@ TEST_F(VersionPacks, RolesAndChecksAreTheEditionsOwnAndTheEarlierPacksOrTheEngin
         ASSERT_TRUE(naming && range && sheets);
         EXPECT_EQ(typeid(*naming), pack.naming);
         EXPECT_EQ(typeid(*range), typeid(pa::NumRangeBoringTestChecker));
+        std::unique_ptr<IDataChecker> compare(FactoryAccess::common(*factory, 8));
+        ASSERT_TRUE(compare);
+        EXPECT_EQ(typeid(*compare), pack.compare);
         std::unique_ptr<IDataChecker> fixed(FactoryAccess::common(*factory, 5));
         std::unique_ptr<IDataLastChecker> overlap(FactoryAccess::last(*factory, 1)), exist(FactoryAccess::last(*factory, 2));
         ASSERT_TRUE(fixed && overlap && exist);
@@ -363,4 +371,22 @@ TEST(VersionPackEntry, EachPackAnswersItsOwnRuleAndLoadsWithTheEarlierPacks) {
                                                 {"PedrelA", "PedrelB", "PedrelC", "PedrelD"})
                      .empty());
     rulepack_test::expectCleanUnloadWithoutRule(PEDREL_LOAD_PROBE, std::string(PEDREL_RULES_DIR) + "/PedrelB.so", "PedrelB");
+}
+
+namespace {
+
+template <class Base>
+class CompareProbe : public Base {
+public:
+    explicit CompareProbe(IRule* rule) : Base(rule, new CheckErrReporterImpl()) {}
+    using Base::getBoringDataDTDFileName;
+};
+
+}  // namespace
+
+TEST_F(VersionPacks, EachComparisonReadsTheBoringDataOfItsEdition) {
+    EXPECT_EQ(CompareProbe<pa::CompareBoringTestDataChecker>(soil).getBoringDataDTDFileName(), "BED0201.DTD");
+    EXPECT_EQ(CompareProbe<pb::CompareBoringTestDataChecker>(soil).getBoringDataDTDFileName(), "BED0210.DTD");
+    EXPECT_EQ(CompareProbe<pc::CompareBoringTestDataChecker>(soil).getBoringDataDTDFileName(), "BED0300.DTD");
+    EXPECT_EQ(CompareProbe<pd::CompareBoringTestDataChecker>(soil).getBoringDataDTDFileName(), "BED0400.DTD");
 }

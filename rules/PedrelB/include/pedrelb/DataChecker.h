@@ -1,5 +1,5 @@
-// The check factory of the soil tests of June 2004: the data-sheet check of this edition (disk-last
-// 1003); every other check as July 2003's.
+// The check factory of the soil tests of June 2004: the comparison (8) and data-sheet (disk-last
+// 1003) checks of this edition; every other check as July 2003's.
 #pragma once
 
 #include <pedrela/DataChecker.h>
@@ -12,6 +12,7 @@ public:
     ~DataChecker() override;
 
 protected:
+    IDataChecker* createCommonDataChecker(uint32_t checkID) override;
     IDataDiskLastChecker* createDiskLastChecker(uint32_t checkID) override;
 };
 
