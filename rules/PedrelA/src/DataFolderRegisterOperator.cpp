@@ -61,9 +61,6 @@ FileRegisterItem* makeDataFileItem(IImageReadItem* parent, FileRegisterOperator*
 FileRegisterItem* makePicFolderItem(IImageReadItem* parent, FileRegisterOperator* op) {
     return new PicFolderRegisterItem(parent, op);
 }
-FileRegisterItem* makeTSFolderItem(IImageReadItem* parent, FileRegisterOperator* op) {
-    return new TSFolderRegisterItem(parent, op);
-}
 
 // The text of the element's first child; empty without one.
 std::string firstChildText(const Xcs270XmlNode& element) {
@@ -222,7 +219,10 @@ bool DataFolderRegisterOperator::registTSFolder(std::string name, Xcs270XmlNode&
     const std::string path = soil::workAreaPath(rz::join(rz::join(kTestFolderPath, folder), name), m_mediaNum, &listed);
     if (!listed) return true;
     try {
-        return appendRegistration(createTSFolderRegisterOperator(), m_createNode, soil::kSheetFolder, path, record, makeTSFolderItem);
+        return appendRegistration(createTSFolderRegisterOperator(), m_createNode, soil::kSheetFolder, path, record,
+                                  [this](IImageReadItem* parent, FileRegisterOperator* op) {
+                                      return createTSFolderRegisterItem(parent, op);
+                                  });
     } catch (const std::exception&) {
         return false;
     }
@@ -288,7 +288,7 @@ bool DataFolderRegisterOperator::appendRegistration(FileRegisterOperator* op, Tr
 
 bool DataFolderRegisterOperator::appendRegistration(FileRegisterOperator* op, TreeNode* parent, unsigned int kind,
                                                     const std::string& path, Xcs270XmlNode element,
-                                                    FileRegisterItem* (*makeItem)(IImageReadItem*, FileRegisterOperator*)) {
+                                                    const std::function<FileRegisterItem*(IImageReadItem*, FileRegisterOperator*)>& makeItem) {
     std::unique_ptr<FileRegisterOperator> owned(op);
     if (!owned || m_childItems == nullptr) return false;
     owned->setSpecNode(parent);
@@ -312,6 +312,10 @@ DataFileRegisterOperator* DataFolderRegisterOperator::createDataFileRegisterOper
 
 PicFolderRegisterOperator* DataFolderRegisterOperator::createPicFolderRegisterOperator() {
     return new (std::nothrow) PicFolderRegisterOperator(m_createNode, m_rule, nullptr);
+}
+
+FileRegisterItem* DataFolderRegisterOperator::createTSFolderRegisterItem(IImageReadItem* parent, FileRegisterOperator* op) {
+    return new TSFolderRegisterItem(parent, op);
 }
 
 TSFolderRegisterOperator* DataFolderRegisterOperator::createTSFolderRegisterOperator() {

@@ -74,10 +74,7 @@ bool ImageReader::registBrgFolder(unsigned int section, Xcs270XmlNode& element) 
         MoldoUtils::IM_Log(formatString(kNoFolderName, name.c_str()), kWarningPriority, nullptr);
         return true;
     }
-    const std::string wouldBe =
-        rz::upperPath(rz::join(rz::join(getWorkAreaManager()->getWorkDiskPath(m_mediaNum), kTestFolderPath), name));
-    const std::string listed = getWorkAreaManager()->getObjectPath(wouldBe, 0);
-    const std::string path = listed.empty() ? wouldBe : listed;
+    const std::string path = testFolderObjectPath(name);
     if (FileRegistCommonFunction::isRegistTreeNode(path, m_specNode) != nullptr) return true;
     std::unique_ptr<DataFolderRegisterOperator> op(createDataFolderRegisterOperator());
     if (!op) return true;
@@ -97,16 +94,27 @@ bool ImageReader::registSTLIST_XML() {
         if (!soil::isListFileName(rz::fileName(object->path))) continue;
         // the list of an earlier medium that this one repeats stays that medium's
         if (FileRegistCommonFunction::isRegistTreeNode(object->path, m_specNode) != nullptr) continue;
-        std::unique_ptr<FileRegisterOperator> op(createRegisterOperator());
-        if (!op) continue;
-        op->setSpecNode(m_specNode);
-        op->setRorozID(soil::kListFile);
-        op->setMediaNum(m_mediaNum);
-        op->setPath(object->path);
-        m_childItems->push_back(new FileRegisterItem(m_parentItem, op.get()));
-        op.release();
+        appendFileItem(soil::kListFile, object->path);
     }
     return true;
+}
+
+std::string ImageReader::testFolderObjectPath(const std::string& name) {
+    const std::string wouldBe =
+        rz::upperPath(rz::join(rz::join(getWorkAreaManager()->getWorkDiskPath(m_mediaNum), kTestFolderPath), name));
+    const std::string listed = getWorkAreaManager()->getObjectPath(wouldBe, 0);
+    return listed.empty() ? wouldBe : listed;
+}
+
+void ImageReader::appendFileItem(unsigned int kind, const std::string& path) {
+    std::unique_ptr<FileRegisterOperator> op(createRegisterOperator());
+    if (!op) return;
+    op->setSpecNode(m_specNode);
+    op->setRorozID(kind);
+    op->setMediaNum(m_mediaNum);
+    op->setPath(path);
+    m_childItems->push_back(new FileRegisterItem(m_parentItem, op.get()));
+    op.release();
 }
 
 bool ImageReader::registPicFile(unsigned int section, Xcs270XmlNode& element) { return registOrgFile(section, element); }

@@ -107,22 +107,26 @@ bool IrregularImageReader::registXmlNotWrittenRegulationData(IImageReadItem* ite
         }
         return true;
     }
+    if (registTSFolderOrDTD(item, children, path)) return true;
+    return registSTListRegisterOperator(item, children, path);
+}
+
+bool IrregularImageReader::registTSFolderOrDTD(IImageReadItem* item, std::list<IImageReadItem*>& children,
+                                               const std::string& path) {
     if (isTSFolder(path)) {
         registTSFolderRegisterOperator(item, children, path);
         return true;
     }
-    if (isBrgTestDTD(path)) {
-        const std::string name = rz::fileName(path);
-        if (rz::mbEqualsNoCase(name, getBoringTestIndDtdFileName())) {
-            registExINDRegisterOperator(item, children, path);
-        } else if (rz::mbEqualsNoCase(name, getBoringTestGrpDtdFileName())) {
-            registExGRPRegisterOperator(item, children, path);
-        } else {
-            registExDTDRegisterOperator(item, children, path);
-        }
-        return true;
+    if (!isBrgTestDTD(path)) return false;
+    const std::string name = rz::fileName(path);
+    if (rz::mbEqualsNoCase(name, getBoringTestIndDtdFileName())) {
+        registExINDRegisterOperator(item, children, path);
+    } else if (rz::mbEqualsNoCase(name, getBoringTestGrpDtdFileName())) {
+        registExGRPRegisterOperator(item, children, path);
+    } else {
+        registExDTDRegisterOperator(item, children, path);
     }
-    return registSTListRegisterOperator(item, children, path);
+    return true;
 }
 
 bool IrregularImageReader::getSelectFolderName(std::string& folder) {
@@ -207,7 +211,7 @@ void IrregularImageReader::appendRegistration(IImageReadItem* item, std::list<II
     op->setPath(path);
     // a test folder's item registers the folder's graphs and sketches below it
     if (dynamic_cast<TSFolderRegisterOperator*>(op) != nullptr) {
-        children.push_back(new TSFolderRegisterItem(item, op));
+        children.push_back(createTSFolderRegisterItem(item, op));
     } else {
         children.push_back(new FileRegisterItem(item, op));
     }
@@ -223,6 +227,10 @@ FileRegisterOperator* IrregularImageReader::createExDTDFileRegisterOperator(Tree
 
 FileRegisterOperator* IrregularImageReader::createTSFolderRegisterOperator(TreeNode* node) {
     return new (std::nothrow) TSFolderRegisterOperator(node, getIRule(), nullptr);
+}
+
+FileRegisterItem* IrregularImageReader::createTSFolderRegisterItem(IImageReadItem* parent, FileRegisterOperator* op) {
+    return new TSFolderRegisterItem(parent, op);
 }
 
 FileRegisterOperator* IrregularImageReader::createGraphFileRegisterOperator(TreeNode* node) {

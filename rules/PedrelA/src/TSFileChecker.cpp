@@ -136,7 +136,10 @@ bool TSFileChecker::checkProcessing() const {
     rz::pack::ValidatedCopy copy;
     switch (copy.load(path, rz::join(masters, dtd), dtd)) {
         case rz::pack::ValidatedCopy::LOADED: break;
-        case rz::pack::ValidatedCopy::NOT_VALID: self->setReturnValue(RETURN_NOT_EXAMINABLE); return false;
+        case rz::pack::ValidatedCopy::NOT_VALID:
+            sheetNotLoaded(path, copy.firstMessage());
+            self->setReturnValue(RETURN_NOT_EXAMINABLE);
+            return false;
         default: return false;
     }
     m_pIndChecker.reset(createTSINDChecker());
@@ -267,6 +270,8 @@ bool TSFileChecker::checkExaminationInfo(Xcs270XmlNode& element) const {
     }
     return true;
 }
+
+void TSFileChecker::sheetNotLoaded(const std::string&, const std::string&) const {}
 
 HMODULE TSFileChecker::getModuleHandle() const { return RzThisModule(); }
 

@@ -52,17 +52,24 @@ bool TSFolderRegisterOperator::registSketchFile(Xcs270XmlNode& record) {
 
 bool TSFolderRegisterOperator::registImageFiles(Xcs270XmlNode& record, EImageType type, unsigned int kind) {
     try {
-        for (WorkAreaManager::WorkAreaObject* object : soil::filesIn(makeParentTSFolderPath(record), m_mediaNum)) {
-            if (BoringCommonFunction::getFileType(rz::fileName(object->path)) != type) continue;
-            FileRegisterOperator* op = type == IMAGE_GRAPH ? static_cast<FileRegisterOperator*>(createGraphFileRegisterOperator())
-                                                           : createSketchFileRegisterOperator();
-            if (op != nullptr) op->setControlXmlFile(m_controlXmlFile);
-            appendRegistration(op, m_specNode, kind, object->path);
+        for (WorkAreaManager::WorkAreaObject* object : folderFiles(record)) {
+            if (BoringCommonFunction::getFileType(rz::fileName(object->path)) == type) registImageFile(kind, object->path);
         }
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+std::vector<WorkAreaManager::WorkAreaObject*> TSFolderRegisterOperator::folderFiles(Xcs270XmlNode& record) {
+    return soil::filesIn(makeParentTSFolderPath(record), m_mediaNum);
+}
+
+void TSFolderRegisterOperator::registImageFile(unsigned int kind, const std::string& path) {
+    FileRegisterOperator* op = kind == soil::kGraphFile ? static_cast<FileRegisterOperator*>(createGraphFileRegisterOperator())
+                                                        : createSketchFileRegisterOperator();
+    if (op != nullptr) op->setControlXmlFile(m_controlXmlFile);
+    appendRegistration(op, m_specNode, kind, path);
 }
 
 std::string TSFolderRegisterOperator::makeParentTSFolderPath(Xcs270XmlNode&) {

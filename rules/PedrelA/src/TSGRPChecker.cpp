@@ -398,21 +398,29 @@ std::vector<std::string> TSGRPChecker::checkSketchImageFile_getTargetElement() {
     return {"供試体スケッチ", "試験装置スケッチ", "金属製リブスケッチ"};
 }
 
-bool TSGRPChecker::checkGraphFileName(const std::string& name) {
+bool TSGRPChecker::checkGraphFileName(const std::string& name) { return graphFileNameWithin(name, 3); }
+
+bool TSGRPChecker::graphFileNameWithin(const std::string& name, size_t extension) const {
     const size_t dot = name.find('.');
     if (dot == std::string::npos) return true;
     const std::string base = name.substr(0, dot);
-    if (base.size() > 6 || name.size() - dot - 1 > 3) return false;
+    if (base.size() > 6 || name.size() - dot - 1 > extension) return false;
     // "GR" and at least one more byte: a bare "GR" or "GRn" names no graph
     if (base.size() < 4 || !rz::mbEqualsNoCase(base.substr(0, 2), "GR")) return false;
     return digitsAsFar(base, 2, 6);
 }
 
 bool TSGRPChecker::checkSketchFileName(const std::string& element, const std::string& name) {
+    return sketchFileNameWithin(element, name, 3, false);
+}
+
+bool TSGRPChecker::sketchFileNameWithin(const std::string& element, const std::string& name, size_t extension,
+                                        bool sixByteSH) {
     const size_t dot = name.find('.');
     if (dot == std::string::npos) return true;
     const std::string base = name.substr(0, dot);
-    if (base.size() > 4 || name.size() - dot - 1 > 3) return false;
+    const bool sh = sixByteSH && base.compare(0, 2, "SH") == 0;
+    if ((sh ? base.size() != 6 : base.size() > 4) || name.size() - dot - 1 > extension) return false;
     const std::string prefix = checkSketchFileName_getNamingRule(element);
     if (prefix.empty()) return true;
     if (base.size() < prefix.size() || !rz::mbEqualsNoCase(base.substr(0, prefix.size()), prefix)) return false;

@@ -18,6 +18,7 @@ ValidatedCopy::~ValidatedCopy() { clear(); }
 ValidatedCopy::Outcome ValidatedCopy::load(const std::string& file, const std::string& dtdPath,
                                            const std::string& dtdName) {
     clear();
+    m_firstMessage.clear();
     const std::string fileName = rz::fileName(rz::normaliseSeparators(file));
     if (!rz::isPlainFileName(fileName) || !rz::isPlainFileName(dtdName) || rz::mbEqualsNoCase(fileName, dtdName)) {
         return NOT_READ;
@@ -27,7 +28,10 @@ ValidatedCopy::Outcome ValidatedCopy::load(const std::string& file, const std::s
     auto document = std::make_unique<Xcs270XmlDOMDocument>();
     // the parser's messages are not reported: a file that does not load is one finding
     std::list<XMLERROR_TYPE> messages;
-    if (!document->loadWithDtd(file, dtdPath, dtdName, &messages)) return NOT_VALID;
+    if (!document->loadWithDtd(file, dtdPath, dtdName, &messages)) {
+        if (!messages.empty()) m_firstMessage = messages.front().message;
+        return NOT_VALID;
+    }
     m_document = std::move(document);
     return LOADED;
 }

@@ -12,6 +12,7 @@
 #include <moldo/FileRegisterOperator.h>
 #include <win32/module.h>
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -86,6 +87,8 @@ protected:
     virtual GraphFileRegisterOperator* createGraphFileRegisterOperator();
     virtual SketchFileRegisterOperator* createSketchFileRegisterOperator();
     virtual ExDTDFileRegisterOperator* createExDTDFileRegisterOperator();
+    // The reading item of a test folder's operator, which it then owns.
+    virtual FileRegisterItem* createTSFolderRegisterItem(IImageReadItem* parent, FileRegisterOperator* op);
     // The check item of the folder's object, while "DataCheck" is on; the number of items.
     virtual int createDataChecker(std::list<IImageReadItem*>& children);
     // The boring record (of the kind, below BORING) whose boring name equals the folder's 地点名
@@ -97,7 +100,8 @@ protected:
     bool appendRegistration(FileRegisterOperator* op, TreeNode* parent, unsigned int kind, const std::string& path);
     // The same with the control file, the XML element and an item of the caller's making.
     bool appendRegistration(FileRegisterOperator* op, TreeNode* parent, unsigned int kind, const std::string& path,
-                            Xcs270XmlNode element, FileRegisterItem* (*makeItem)(IImageReadItem*, FileRegisterOperator*));
+                            Xcs270XmlNode element,
+                            const std::function<FileRegisterItem*(IImageReadItem*, FileRegisterOperator*)>& makeItem);
 
     // The item being expanded and its child list, while createChildren runs.
     IImageReadItem* m_parentItem = nullptr;

@@ -22,6 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
+class FileRegisterItem;
 class IMaster;
 
 namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
@@ -38,6 +39,8 @@ protected:
     // True when this reader registered the object or left it to its folder's operator.
     bool registXmlNotWrittenRegulationData(IImageReadItem* item, std::list<IImageReadItem*>& children,
                                            WorkAreaManager::WorkAreaObject* object) override;
+    // A test folder, or a DTD of a data folder by its kind; false, nothing queued, for anything else.
+    bool registTSFolderOrDTD(IImageReadItem* item, std::list<IImageReadItem*>& children, const std::string& path);
     virtual std::string getBoringTestIndDtdFileName();
     virtual std::string getBoringTestGrpDtdFileName();
 
@@ -55,7 +58,9 @@ protected:
     using IrregularImageReaderImpl::createFileRegisterOperator;
     FileRegisterOperator* createFileRegisterOperator(TreeNode* node);
     FileRegisterOperator* createExDTDFileRegisterOperator(TreeNode* node);
-    FileRegisterOperator* createTSFolderRegisterOperator(TreeNode* node);
+    virtual FileRegisterOperator* createTSFolderRegisterOperator(TreeNode* node);
+    // The reading item of a test folder's operator, which it then owns.
+    virtual FileRegisterItem* createTSFolderRegisterItem(IImageReadItem* parent, FileRegisterOperator* op);
     FileRegisterOperator* createGraphFileRegisterOperator(TreeNode* node);
     FileRegisterOperator* createSketchFileRegisterOperator(TreeNode* node);
 

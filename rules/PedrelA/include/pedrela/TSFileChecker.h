@@ -57,6 +57,9 @@ protected:
     virtual std::string getBorintTSIndDTDFileName() const;
     virtual std::string getBorintTSGrpDTDFileName() const;
 
+    // A sheet that does not load, with the parser's first message; the later editions log it.
+    virtual void sheetNotLoaded(const std::string& path, const std::string& firstMessage) const;
+
     // The sheet's file on the medium (the medium's own in data-check mode); empty without one.
     std::string sheetPath() const;
     // The folder of the edition's sheet masters (BORING-TEST-SHEET); empty without master 101.

@@ -8,6 +8,10 @@
 #include <pedrela/BoringCommonFunction.h>
 #include <pedrela/DataFolderRegisterOperator.h>
 
+#include <garnox/WorkAreaManager.h>
+
+#include <vector>
+
 namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
 
 class RZ_EXPORT TSFolderRegisterOperator : public DataFolderRegisterOperator {
@@ -27,6 +31,11 @@ protected:
     // The folder's path relative to its medium folder ("BORING/TEST/BRG0001/T0001"), from the
     // work copy or, in data-check mode, from the medium.
     virtual std::string makeParentTSFolderPath(Xcs270XmlNode& record);
+
+    // The files lying directly in the folder, in the work area's order.
+    std::vector<WorkAreaManager::WorkAreaObject*> folderFiles(Xcs270XmlNode& record);
+    // Queues one graph (5035) or sketch (5037) file of the folder.
+    void registImageFile(unsigned int kind, const std::string& path);
 
 private:
     // The files of the folder of that type, each queued with its operator for the kind.

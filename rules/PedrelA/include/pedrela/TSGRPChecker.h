@@ -51,6 +51,11 @@ protected:
     // The sheet's test folder (named like the sheet up to its first "."), looked up once per sheet.
     virtual TreeNode* getTargetTSFolderNode();
 
+    // The naming rules with an edition's limits: the longest extension, and whether an "SH" base
+    // (upper case) has exactly six bytes rather than at most four.
+    bool graphFileNameWithin(const std::string& name, size_t extension) const;
+    bool sketchFileNameWithin(const std::string& element, const std::string& name, size_t extension, bool sixByteSH);
+
     // The first test folder related to the object; no operation calls it.
     IRoroz* getTSFolder(IRoroz* object);
 

@@ -34,9 +34,12 @@ public:
     Xcs270XmlNode documentElement() const;
     // Releases the document.
     void clear();
+    // The parser's first message of the last load that did not load; empty without one.
+    const std::string& firstMessage() const { return m_firstMessage; }
 
 private:
     std::unique_ptr<XmlDOMDocument> m_document;
+    std::string m_firstMessage;
 };
 
 }  // namespace rz::pack

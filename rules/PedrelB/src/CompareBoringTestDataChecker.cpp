@@ -1,0 +1,14 @@
+#include <pedrelb/CompareBoringTestDataChecker.h>
+
+#include <pedrelb/Edition.h>
+
+namespace mlit_doboku_kouji_BORING_TEST_H16_06 {
+
+CompareBoringTestDataChecker::CompareBoringTestDataChecker(IRule* rule, CheckErrReporter* reporter)
+    : mlit_doboku_kouji_BORING_TEST_H15_07::CompareBoringTestDataChecker(rule, reporter) {}
+
+CompareBoringTestDataChecker::~CompareBoringTestDataChecker() = default;
+
+const std::string CompareBoringTestDataChecker::getBoringDataDTDFileName() const { return kEdition.boringDataDtd; }
+
+}  // namespace mlit_doboku_kouji_BORING_TEST_H16_06

@@ -1,0 +1,26 @@
+#include <pedrelc/DataChecker.h>
+
+#include <pedrelc/CompareBoringTestDataChecker.h>
+#include <pedrelc/NamingBoringTestChecker.h>
+#include <pedrelc/TSFileChecker0300.h>
+
+#include <pedrela/SoilRoles.h>
+
+namespace mlit_doboku_kouji_BORING_TEST_H20_08 {
+
+DataChecker::DataChecker(IRule* rule) : mlit_doboku_kouji_BORING_TEST_H16_06::DataChecker(rule) {}
+
+DataChecker::~DataChecker() = default;
+
+IDataChecker* DataChecker::createCommonDataChecker(uint32_t checkID) {
+    if (checkID == 3) return mlit_doboku_kouji_BORING_TEST_H15_07::newSoilChecker<NamingBoringTestChecker>(getIRule());
+    if (checkID == 8) return mlit_doboku_kouji_BORING_TEST_H15_07::newSoilChecker<CompareBoringTestDataChecker>(getIRule());
+    return mlit_doboku_kouji_BORING_TEST_H16_06::DataChecker::createCommonDataChecker(checkID);
+}
+
+IDataDiskLastChecker* DataChecker::createDiskLastChecker(uint32_t checkID) {
+    if (checkID == 1003) return mlit_doboku_kouji_BORING_TEST_H15_07::newSoilChecker<TSFileChecker0300>(getIRule());
+    return mlit_doboku_kouji_BORING_TEST_H16_06::DataChecker::createDiskLastChecker(checkID);
+}
+
+}  // namespace mlit_doboku_kouji_BORING_TEST_H20_08

@@ -1,0 +1,14 @@
+#include <pedreld/CompareBoringTestDataChecker.h>
+
+#include <pedreld/Edition.h>
+
+namespace mlit_doboku_kouji_BORING_TEST_H28_10 {
+
+CompareBoringTestDataChecker::CompareBoringTestDataChecker(IRule* rule, CheckErrReporter* reporter)
+    : mlit_doboku_kouji_BORING_TEST_H20_08::CompareBoringTestDataChecker(rule, reporter) {}
+
+CompareBoringTestDataChecker::~CompareBoringTestDataChecker() = default;
+
+const std::string CompareBoringTestDataChecker::getBoringDataDTDFileName() const { return kEdition.boringDataDtd; }
+
+}  // namespace mlit_doboku_kouji_BORING_TEST_H28_10

@@ -1,0 +1,10 @@
+#include <pedreld/TSFolderRegisterItem.h>
+
+namespace mlit_doboku_kouji_BORING_TEST_H28_10 {
+
+TSFolderRegisterItem::TSFolderRegisterItem(IImageReadItem* parent, FileRegisterOperator* op)
+    : mlit_doboku_kouji_BORING_TEST_H20_08::TSFolderRegisterItem(parent, op) {}
+
+TSFolderRegisterItem::~TSFolderRegisterItem() = default;
+
+}  // namespace mlit_doboku_kouji_BORING_TEST_H28_10
