@@ -7,6 +7,8 @@
 #include <mfc/winapp.h>
 #include <win32/window.h>
 
+#include <algorithm>
+
 namespace {
 
 bool isFileListType(unsigned int type) {
@@ -26,7 +28,7 @@ bool closesOnOpen(unsigned int type, unsigned int key, const WindowManager::Wind
 WndManager::WndManager(MANAGER_TYPE type) : WindowManager(type) {}
 
 WndManager::~WndManager() {
-    deleteListData();
+    destroyAllWnd();
     destroyWndFactory();
     m_wndFactories.clear();
 }
@@ -72,10 +74,34 @@ CWnd* WndManager::showWnd(unsigned int type, unsigned int key) {
     return made.wnd;
 }
 
+// Each window leaves the list once its factory has destroyed it; one that stays is reported,
+// and the others are still closed.
 bool WndManager::destroyAllWnd() {
-    if (deleteListData()) return true;
-    CommonFunction::generalLogging("ウィンドウを閉じられませんでした。", 400, nullptr);
-    return false;
+    bool all = true;
+    const WINDOW_LIST records = m_wndList;
+    for (const WindowType& record : records) {
+        auto listed = std::find_if(m_wndList.begin(), m_wndList.end(), [&record](const WindowType& open) {
+            return open.type == record.type && open.key == record.key && open.wnd == record.wnd;
+        });
+        if (listed == m_wndList.end()) continue;  // gone with another window
+        bool destroyed = false;
+        try {
+            WndFactory* factory = getWndFactory(record.type);
+            destroyed = factory != nullptr && factory->destroyWindow(record);
+        } catch (...) {
+            destroyed = false;
+        }
+        if (!destroyed) {
+            all = false;
+            continue;
+        }
+        listed = std::find_if(m_wndList.begin(), m_wndList.end(), [&record](const WindowType& open) {
+            return open.type == record.type && open.key == record.key && open.wnd == record.wnd;
+        });
+        if (listed != m_wndList.end()) m_wndList.erase(listed);
+    }
+    if (!all) CommonFunction::generalLogging("ウィンドウを閉じられませんでした。", 400, nullptr);
+    return all;
 }
 
 CFrameWnd* WndManager::getMainFrame() {

@@ -21,7 +21,8 @@ public:
 
     // The window of (type, key), the listed one or a new one; null without a factory.
     CWnd* showWnd(unsigned int type, unsigned int key) override;
-    // False (logged) when a factory could not destroy a window; the list then stays as it was.
+    // Destroys every listed window through its factory; false (logged) when one could not be
+    // destroyed, which then stays listed.
     bool destroyAllWnd() override;
     // The main window of the current thread's application object; null without one.
     CFrameWnd* getMainFrame() override;
