@@ -174,9 +174,11 @@ bool TarrowExtension::load(unsigned int productID) {
 bool TarrowExtension::createMainWndHookProc() {
     HWND mainWnd = mainWindow();
     if (mainWnd == nullptr) return true;  // no frame to join (a run without the shell)
+    const LONG_PTR hook = reinterpret_cast<LONG_PTR>(&tarrow::mainWndHookProc);
+    // a second load keeps the procedure it replaced the first time: passing on to itself would loop
+    if (mainWnd == s_mainWnd && GetWindowLongPtr(mainWnd, GWLP_WNDPROC) == hook) return true;
     s_mainWnd = mainWnd;
-    s_previousProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtr(mainWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&tarrow::mainWndHookProc)));
+    s_previousProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(mainWnd, GWLP_WNDPROC, hook));
     return true;
 }
 
