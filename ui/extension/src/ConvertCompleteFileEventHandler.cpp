@@ -20,7 +20,15 @@ bool isOne(const std::string& field) {
 }
 
 void postEmpty(unsigned int code) {
-    UiThreadQueue::instance().post(brume::activeProductID(), code, UiThreadQueue::Filler());
+    UiThreadQueue::instance().post(brume::activeProductID(), code);
+}
+
+// counts: the file's index, the file count and its object id (0: none).
+void fillConverted(const UiThreadQueue::Values& values, CommandParameter& parameter) {
+    parameter.setParameter("FileConvertIndex", new TParameter<unsigned int>(values.counts[0]));
+    parameter.setParameter("FileConvertMax", new TParameter<unsigned int>(values.counts[1]));
+    parameter.setParameter("FileConvertStatus", new TParameter<unsigned int>(1));
+    if (values.counts[2] != 0) parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(values.counts[2]));
 }
 
 }  // namespace
@@ -32,18 +40,11 @@ ConvertCompleteFileEventHandler::~ConvertCompleteFileEventHandler() = default;
 void ConvertCompleteFileEventHandler::action(const FC_Event& event) const {
     if (event.code == "#FE#") {
         if (event.fields.size() != 10 || !isOne(event.fields[0])) return;
-        const unsigned int index = static_cast<unsigned int>(event.index);
-        const unsigned int count = static_cast<unsigned int>(event.count);
-        const unsigned int objectId = event.objectId;
-        UiThreadQueue::instance().post(brume::activeProductID(), 0xA14B,
-                                       [index, count, objectId](CommandParameter& parameter) {
-                                           parameter.setParameter("FileConvertIndex", new TParameter<unsigned int>(index));
-                                           parameter.setParameter("FileConvertMax", new TParameter<unsigned int>(count));
-                                           parameter.setParameter("FileConvertStatus", new TParameter<unsigned int>(1));
-                                           if (objectId != 0) {
-                                               parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(objectId));
-                                           }
-                                       });
+        UiThreadQueue::Values values;
+        values.counts[0] = static_cast<unsigned int>(event.index);
+        values.counts[1] = static_cast<unsigned int>(event.count);
+        values.counts[2] = event.objectId;
+        UiThreadQueue::instance().post(brume::activeProductID(), 0xA14B, &fillConverted, std::move(values));
     } else if (event.code == "#CS#") {
         postEmpty(0xA148);
     } else if (event.code == "#CE#") {

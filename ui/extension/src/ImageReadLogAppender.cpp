@@ -6,8 +6,15 @@
 #include <garnox/LoggingEvent.h>
 
 namespace {
+
 const unsigned int kImageReadLine = 0xA04D;
+
+void fillLine(const UiThreadQueue::Values& values, CommandParameter& parameter) {
+    parameter.setParameter("GeneralStr", new TParameter<std::string>(values.text));
+    parameter.setParameter("PriorityValue", new TParameter<int>(values.number));
 }
+
+}  // namespace
 
 ImageReadLogAppender::ImageReadLogAppender(const std::string& name) : Appender(name) {}
 
@@ -19,11 +26,8 @@ void ImageReadLogAppender::close() {}
 
 void ImageReadLogAppender::append(LoggingEvent* event) {
     if (event == nullptr) return;
-    std::string text = event->message;
-    const int priority = event->priority;
-    UiThreadQueue::instance().post(brume::activeProductID(), kImageReadLine,
-                                   [text, priority](CommandParameter& parameter) {
-                                       parameter.setParameter("GeneralStr", new TParameter<std::string>(text));
-                                       parameter.setParameter("PriorityValue", new TParameter<int>(priority));
-                                   });
+    UiThreadQueue::Values values;
+    values.text = event->message;
+    values.number = event->priority;
+    UiThreadQueue::instance().post(brume::activeProductID(), kImageReadLine, &fillLine, std::move(values));
 }

@@ -68,12 +68,16 @@ bool UiThreadQueue::isOpen() {
     return m_window != nullptr;
 }
 
-bool UiThreadQueue::post(unsigned int productID, unsigned int code, Filler fill) {
+bool UiThreadQueue::post(unsigned int productID, unsigned int code) {
+    return post(productID, code, nullptr, Values());
+}
+
+bool UiThreadQueue::post(unsigned int productID, unsigned int code, Filler fill, Values values) {
     HWND notify = nullptr;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         if (m_window == nullptr) return false;
-        m_requests.push_back(Request{productID, code, std::move(fill)});
+        m_requests.push_back(Request{productID, code, fill, std::move(values)});
         if (!m_messageDue) {
             m_messageDue = true;
             notify = m_window;
@@ -107,7 +111,7 @@ void UiThreadQueue::run(const Request& request) {
     try {
         const COMMAND_TYPE type{request.productID, request.code, 0};
         std::unique_ptr<CommandParameter> parameter(new CommandParameter(type));
-        if (request.fill) request.fill(*parameter);
+        if (request.fill != nullptr) request.fill(request.values, *parameter);
         CommandUtils& factory = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
         std::unique_ptr<ICommand> command(createDefaultCommand(type, parameter.get()));
         if (!command) return;

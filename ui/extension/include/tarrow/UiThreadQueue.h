@@ -8,15 +8,21 @@
 #include <win32/window.h>
 
 #include <deque>
-#include <functional>
+#include <string>
 #include <mutex>
 
 class CommandParameter;
 
 class UiThreadQueue {
 public:
-    // Fills the bag of one request.
-    typedef std::function<void(CommandParameter&)> Filler;
+    // The values of one request, copied by the posting thread.
+    struct Values {
+        std::string text;
+        int number = 0;
+        unsigned int counts[4] = {0, 0, 0, 0};
+    };
+    // Puts the values into the request's bag on the user-interface thread; null for no values.
+    typedef void (*Filler)(const Values& values, CommandParameter& parameter);
 
     // The library's one queue, which lives as long as the library is loaded.
     static UiThreadQueue& instance();
@@ -31,9 +37,11 @@ public:
     void close();
     bool isOpen();
 
-    // Any thread: queues request `code` of the product with the bag that `fill` makes; false
-    // (dropped) when the queue is closed.
-    bool post(unsigned int productID, unsigned int code, Filler fill);
+    // Any thread: queues request `code` of the product with the bag that `fill` makes of the
+    // values; false (dropped) when the queue is closed.
+    bool post(unsigned int productID, unsigned int code, Filler fill, Values values);
+    // A request without values.
+    bool post(unsigned int productID, unsigned int code);
 
     // Runs every queued request on the calling thread (the window's message does it).
     void deliver();
@@ -46,6 +54,7 @@ private:
         unsigned int productID;
         unsigned int code;
         Filler fill;
+        Values values;
     };
 
     static LRESULT windowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
