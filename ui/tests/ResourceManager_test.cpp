@@ -215,6 +215,18 @@ TEST_F(TarrowResources, ToolBarsOfTheDispatchTable) {
         EXPECT_EQ(checkButtons(*bar), c.checks) << c.type << "," << c.kind;
         EXPECT_EQ(bar->GetBarStyle() & (CBRS_TOOLTIPS | CBRS_FLYBY), static_cast<DWORD>(CBRS_TOOLTIPS | CBRS_FLYBY));
         EXPECT_EQ(c.type == 3, bar->IsKindOf(RUNTIME_CLASS(XmlPreviewToolBar)));
+        if (auto* preview = dynamic_cast<XmlPreviewToolBar*>(bar)) {
+            // the check box takes the place of the last button
+            CWnd& box = preview->getCheckBox();
+            ASSERT_NE(box.GetSafeHwnd(), nullptr);
+            EXPECT_EQ(box.GetDlgCtrlID(), 40039);
+            CString text;
+            box.GetWindowText(text);
+            EXPECT_EQ(std::string(text), "検査 済");
+            RECT placed{};
+            box.GetWindowRect(&placed);
+            EXPECT_EQ(placed.right - placed.left, 100);
+        }
         bar->DestroyWindow();
         delete bar;
     }
