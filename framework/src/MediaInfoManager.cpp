@@ -161,6 +161,13 @@ void MediaInfoManager::initialize() {
         }
         CommonFunction::normalLogging(
             "MediaInfoRootPathが設定されていないか、パスが存在しないため、TEMPフォルダをMediaInfoRootPathに設定しました。");
+        // The records that earlier runs kept in this folder stay known: a new record would take
+        // number 1 again and its save would write over the first one's.
+        try {
+            loadMediaInfoFile();
+        } catch (...) {
+            CommonFunction::errorLogging(formatString("%sのデシリアライズに失敗しました。", getMediaInfoXmlPath().c_str()));
+        }
     }
     CommonFunction::normalLogging(formatString("MediaInfoRootPath : %s", m_rootPath.c_str()));
 }

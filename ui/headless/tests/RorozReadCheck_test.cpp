@@ -693,6 +693,13 @@ TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
     }
     EXPECT_FALSE(fs::exists(killed));
     EXPECT_EQ(workFolders().size(), 2u);
+    // the register of media keeps both readings, each under a number of its own
+    const std::string reg = rz::test::readFile(privateTemp() + "/_DENORDER/DOrder.XML");
+    EXPECT_NE(reg.find("<item id=\"2\">"), std::string::npos) << reg;
+    EXPECT_NE(reg.find("<item id=\"1\">"), std::string::npos) << reg;
+    for (const std::string& work : {first, second}) {
+        EXPECT_NE(reg.find(rz::fromUtf8(rz::fileName(work))), std::string::npos) << work;
+    }
 }
 
 // An index file beyond the XML loader's limits is a finding of that file naming the limit: the
