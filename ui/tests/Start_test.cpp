@@ -42,13 +42,14 @@ TEST(TarrowStart, TheFrameIsBuiltFromTarrowsResources) {
     }
     EXPECT_EQ(status, 0) << output;
     const std::vector<std::string> report = lines(rz::test::readFile(frame));
-    ASSERT_GE(report.size(), 4u) << output;
+    ASSERT_GE(report.size(), 5u) << output;
     const std::string product = report[1].substr(std::string("product ").size());
     EXPECT_FALSE(product.empty());
     EXPECT_EQ(report[0], "title " + product);
     EXPECT_EQ(report[2], "visible 1") << "shown as the start request passed";
-    EXPECT_EQ(report[3], "shown 3 1 2");
-    const std::vector<std::string> rest(report.begin() + 4, report.end());
+    EXPECT_EQ(report[3], "kit 100 bound") << "without IK6FILE the load goes on";
+    EXPECT_EQ(report[4], "shown 3 1 2");
+    const std::vector<std::string> rest(report.begin() + 5, report.end());
     EXPECT_EQ(rest, (std::vector<std::string>{
                         "popup ファイル(&F): 24577 媒体読込(&O) 24578 閉じる(&C) 24579 終了(&X)",
                         "popup 検査(&C): 24677 検査資料作成(&M) - 24678 検査表示(&V) 24679 チェック結果表示(&R) "

@@ -2,8 +2,11 @@
 // the frame bars (types 1 to 3, which record the order they are shown in) and a default
 // controller that takes every command. Each command is appended to the file named by
 // TARROW_TEST_COMMANDS; on the start command the frame as Tarrow built it (title, menu bar,
-// the band's tool bar) is written to the file named by TARROW_TEST_FRAME. The end command lets
+// the band's tool bar, the imaging kit's libraries) is written to the file named by
+// TARROW_TEST_FRAME. The end command lets
 // the frame close.
+#include <tarrow/ImagingKit.h>
+
 #include <fennix/Controller.h>
 #include <fennix/ControllerManager.h>
 #include <fennix/WindowManager.h>
@@ -100,6 +103,9 @@ public:
             std::string report = std::string("title ") + title + "\n";
             report += "product " + CoreMain::getInstance()->getProductName(getProductID()) + "\n";
             report += std::string("visible ") + (frame->IsWindowVisible() ? "1" : "0") + "\n";
+            using namespace tarrow::ikit;
+            report += std::string("kit ") + (isLoaded(IK6COM) ? "1" : "0") + (isLoaded(IK6FILE) ? "1" : "0") +
+                      (isLoaded(IK6PRINT) ? "1" : "0") + (entry(IK6COM, "IKGetImageType") ? " bound" : " unbound") + "\n";
             report += "shown";
             for (const std::string& type : s_shown) report += " " + type;
             report += "\n" + describeMenuBar(frame->GetSafeHwnd()) + describeBand(frame->GetSafeHwnd());

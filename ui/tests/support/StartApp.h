@@ -1,6 +1,7 @@
 // An application folder in which the shell starts the product with Tarrow: a copy of what the
 // build laid out that holds the program, the core libraries and the extensions the product
-// needs, the start-up tests' extension after Tarrow, and a master whose ROROZ.XML lists them.
+// needs, the imaging kit's IK6COM alone, the start-up tests' extension after Tarrow, and a
+// master whose ROROZ.XML lists them.
 #pragma once
 
 #include <testkit/testkit.h>
@@ -19,7 +20,8 @@ inline void copyInto(const std::string& from, const std::string& folder, const s
 inline std::string makeStartApp(const std::string& built, const std::string& startExtension) {
     const std::string app = rz::test::makeTempDir("app");
     for (const char* file : {"Ombrel", "Brume.so", "Garnox.so", "Quenta.so", "RzWin32.so", "RzMfc.so",
-                             "RzDisplayGtk.so", "RzDisplayWeb.so", "Brennick.so", "Zamber.so"})
+                             "RzDisplayGtk.so", "RzDisplayWeb.so", "Brennick.so", "Zamber.so",
+                             "IK6COM.so"})  // the imaging kit without its file library
         copyInto(built + "/" + file, app, file);
     CreateDirectory((app + "/EXTENSION").c_str(), nullptr);
     for (const char* file : {"Fennix.so", "Tholm.so", "Axiomet.so", "Moldo.so", "Tarrow.so"})
