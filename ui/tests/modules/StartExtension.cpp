@@ -24,6 +24,9 @@
 #include <win32/module.h>
 #include <win32/wingdi.h>
 
+#include <win32/display.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -32,6 +35,51 @@
 namespace {
 
 std::vector<std::string> s_shown;
+const UINT_PTR kPictureTimer = 0x7A76;
+const unsigned int kSearch = 0x6068;
+const unsigned int kCloseAll = 25077;
+
+// The main tool bar in the frame's band; null when there is none.
+CToolBar* mainToolBar(HWND frame) {
+    for (HWND child = GetWindow(frame, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        auto* rebar = dynamic_cast<CReBar*>(CWnd::FromHandlePermanent(child));
+        if (rebar == nullptr || rebar->GetReBarCtrl().GetBandCount() == 0) continue;
+        REBARBANDINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = RBBIM_CHILD;
+        rebar->GetReBarCtrl().GetBandInfo(0, &info);
+        return dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(info.hwndChild));
+    }
+    return nullptr;
+}
+
+// Written aside and renamed, so the test never reads half a file.
+void writeAside(const std::string& path, const std::string& text) {
+    const std::string aside = path + ".part";
+    {
+        std::ofstream out(aside, std::ios::binary);
+        out << text;
+    }
+    std::rename(aside.c_str(), path.c_str());
+}
+
+// A timer runs only when nothing else waits: by then the frame and its bars are painted.
+void writePicture(HWND frame, UINT, UINT_PTR id, DWORD) {
+    KillTimer(frame, id);
+    const char* path = std::getenv("TARROW_TEST_PICTURE");
+    if (path == nullptr) return;
+    if (CToolBar* bar = mainToolBar(frame)) {
+        RECT rect{};
+        bar->GetItemRect(bar->CommandToIndex(kSearch), &rect);
+        POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        ClientToScreen(bar->GetSafeHwnd(), &centre);
+        writeAside(std::string(path) + ".button", std::to_string(centre.x) + " " + std::to_string(centre.y) + "\n");
+    }
+    HBITMAP picture = rz::display::capture(frame);
+    const std::string aside = std::string(path) + ".part";
+    if (picture && rz::gdi::savePng(picture, aside)) std::rename(aside.c_str(), path);
+    if (picture) DeleteObject(picture);
+}
 
 void append(const char* variable, const std::string& text) {
     const char* file = std::getenv(variable);
@@ -110,6 +158,13 @@ public:
             for (const std::string& type : s_shown) report += " " + type;
             report += "\n" + describeMenuBar(frame->GetSafeHwnd()) + describeBand(frame->GetSafeHwnd());
             append("TARROW_TEST_FRAME", report);
+            if (std::getenv("TARROW_TEST_PICTURE") != nullptr) {
+                frame->MoveWindow(0, 0, 560, 160);
+                frame->UpdateWindow();
+                SetTimer(frame->GetSafeHwnd(), kPictureTimer, 100, writePicture);
+            }
+        } else if (commandID == kCloseAll && std::getenv("TARROW_TEST_PICTURE") != nullptr) {
+            if (CWnd* frame = AfxGetMainWnd()) frame->PostMessage(WM_CLOSE);
         }
         return 1;
     }
