@@ -269,3 +269,61 @@ TEST_F(TarrowResources, ToolBarsGoIntoTheRebarThroughTheirLibrary) {
     EXPECT_EQ(rebar.GetReBarCtrl().GetBandCount(), 1u);
     rebar.DestroyWindow();
 }
+
+namespace {
+// The tool bars handed to the frame: a plain frame keeps none of them.
+void deleteToolBars(CFrameWnd* frame) {
+    std::vector<CWnd*> bars;
+    for (HWND child = GetWindow(frame->GetSafeHwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(child))) bars.push_back(bar);
+    }
+    for (CWnd* bar : bars) {
+        bar->DestroyWindow();
+        delete bar;
+    }
+}
+}  // namespace
+
+extern "C" bool createResouce(unsigned int productID);
+
+TEST_F(TarrowResources, TheResourceEntryBuildsTheMenuBarToolBarAndFrameBars) {
+    ASSERT_TRUE(extension.registerMenuTemplate());
+    ASSERT_TRUE(extension.registerToolBarInfo());
+    HMENU bar = GetMenu(frame->GetSafeHwnd());
+    ASSERT_EQ(captions(bar), std::vector<std::string>{"テスト(&T)"});
+
+    drop(MANAGER_RESOURCE);
+    EXPECT_THROW(createResouce(product), BrumeException);
+    EXPECT_EQ(captions(bar), std::vector<std::string>{"テスト(&T)"}) << "untouched without the resource manager";
+    resources = new ResourceManager(MANAGER_TYPE{product, MANAGER_RESOURCE});
+    add(MANAGER_RESOURCE, resources);
+    ASSERT_TRUE(extension.registerMenuTemplate());
+    ASSERT_TRUE(extension.registerToolBarInfo());
+
+    factoryFor(3);
+    factoryFor(2);
+    EXPECT_FALSE(createResouce(product)) << "no frame bar of type 1";
+    EXPECT_EQ(captions(bar).size(), 7u);
+    deleteToolBars(frame);
+
+    factoryFor(1);
+    windows->destroyAllWnd();
+    EXPECT_TRUE(createResouce(product));
+    EXPECT_EQ(captions(bar), (std::vector<std::string>{"ファイル(&F)", "検査(&C)", "出力(&O)", "設定(&S)", "ツール(&T)",
+                                                       "ウィンドウ(&W)", "ヘルプ(&H)"}))
+        << "the frame's own menu gave way";
+    std::vector<unsigned int> shown;
+    for (const WindowManager::WindowType& record : windows->getWndList()) shown.push_back(record.type);
+    EXPECT_EQ(shown, (std::vector<unsigned int>{3, 1, 2}));
+    deleteToolBars(frame);
+
+    drop(MANAGER_WINDOW);
+    EXPECT_THROW(createResouce(product), BrumeException);
+    EXPECT_EQ(captions(bar).size(), 7u) << "the menu bar was built before the window manager was asked for";
+    deleteToolBars(frame);
+}
+
+TEST_F(TarrowResources, AcceleratorsOfAModuleBecomeTheFramesOwn) {
+    EXPECT_TRUE(resources->changeAccelerator(RzThisModule(), 300));
+    EXPECT_NE(frame->m_hAccelTable, nullptr);
+}
