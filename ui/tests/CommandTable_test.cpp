@@ -61,7 +61,7 @@ TEST_F(TarrowFixture, EveryTableNumberGivesItsCommandOrNone) {
     ASSERT_EQ(sizeof(kTable) / sizeof(kTable[0]), 57u);
     std::vector<unsigned int> rowsSeen;
     for (const TableRow& row : kTable) {
-        std::unique_ptr<ICommand> command(factory->createCommand(row.id));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(row.id));
         const auto built = builtReceivers().find(row.receiver);
         if (built == builtReceivers().end()) {
             EXPECT_EQ(command, nullptr) << std::hex << row.id << " " << row.receiver << " is not built yet";
@@ -87,18 +87,18 @@ TEST_F(TarrowFixture, CommandNamesAreTheShortTextsOfTarrowStrings) {
         const char* name;
     } cases[] = {{0x61F5, "すべて閉じる"}, {0x8000, ""}, {0xA14E, ""}};
     for (const Case& c : cases) {
-        std::unique_ptr<ICommand> command(factory->createCommand(c.id));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(c.id));
         ASSERT_NE(command, nullptr);
         EXPECT_EQ(command->getName(), c.name) << std::hex << c.id;
     }
-    std::unique_ptr<ICommand> first(factory->createCommand(0x61F5));
-    std::unique_ptr<ICommand> second(factory->createCommand(0x61F5));
+    std::unique_ptr<ICommand> first(tarrowFactory->createCommand(0x61F5));
+    std::unique_ptr<ICommand> second(tarrowFactory->createCommand(0x61F5));
     EXPECT_NE(first.get(), second.get()) << "every request makes a new command";
 }
 
 TEST_F(TarrowFixture, NumbersBesideTheTableGoToTheExtensionLookup) {
     for (unsigned int id : {0x6003u, 0x7001u, 0x8002u, 0xA203u, 0u, 0xFFFFFFFFu}) {
-        EXPECT_EQ(factory->createCommand(id), nullptr) << std::hex << id;
+        EXPECT_EQ(tarrowFactory->createCommand(id), nullptr) << std::hex << id;
     }
 }
 

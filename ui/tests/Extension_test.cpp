@@ -188,7 +188,7 @@ TEST_F(TarrowLoad, ClosingAllWindowsDestroysEveryChild) {
     auto* mdi = new CMDIFrameWnd;
     makeFrame(mdi);
     mdi->ShowWindow(SW_SHOW);  // only visible children take over when the active one goes
-    std::unique_ptr<ICommand> command(factory->createCommand(0x61F5));
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x61F5));
     command->setParameter(new CommandParameter());
     EXPECT_TRUE(command->execute()) << "no child: done at once";
 
@@ -212,13 +212,13 @@ TEST_F(TarrowLoad, ClosingAllWindowsDestroysEveryChild) {
 
 TEST_F(TarrowLoad, StoppingWithoutAConversionTellsTheWindows) {
     RecordingSubject listener(product, "listener", &seen);
-    changes->appendSubject(&listener);
-    std::unique_ptr<ICommand> command(factory->createCommand(0xA14E));
+    tarrowChanges->appendSubject(&listener);
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA14E));
     command->setParameter(new CommandParameter());
     EXPECT_TRUE(command->execute());
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].code, 0xA14Eu);
-    changes->removeSubject(&listener);
+    tarrowChanges->removeSubject(&listener);
     drop(MANAGER_FILE_CONVERT);
     EXPECT_THROW(command->execute(), BrumeException);
 }

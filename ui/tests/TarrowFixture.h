@@ -1,8 +1,9 @@
-// A product of its own per test with the user interface's managers registered with the core:
-// logging (system records kept in memory), the command factory, the change, window and resource
-// managers. Subjects that record the requests they are offered, and a window factory that makes
+// The command framework's test product (logging kept in memory) with the user interface's
+// managers in it: the command factory, the change, window and resource managers. Subjects that record the requests they are offered, and a window factory that makes
 // plain windows recording what is posted to them.
 #pragma once
+
+#include "../../command/tests/FennixFixture.h"
 
 #include <tarrow/ResourceManager.h>
 #include <tarrow/TarrowChangeManager.h>
@@ -36,24 +37,6 @@
 #include <vector>
 
 namespace tarrow_test {
-
-class CaptureAppender : public Appender {
-public:
-    CaptureAppender(std::vector<std::string>* lines, std::mutex* lock) : Appender("capture"), m_lines(lines), m_lock(lock) {}
-    void open() override {}
-    void reopen() override {}
-    void close() override {}
-
-protected:
-    void append(LoggingEvent* event) override {
-        std::lock_guard<std::mutex> guard(*m_lock);
-        m_lines->push_back(event->message);
-    }
-
-private:
-    std::vector<std::string>* m_lines;
-    std::mutex* m_lock;
-};
 
 // One request as a subject saw it.
 struct Seen {
@@ -194,19 +177,19 @@ public:
     std::set<unsigned int> stuck;
 };
 
-class TarrowFixture : public ::testing::Test {
+class TarrowFixture : public fennix_test::FennixFixture {
 protected:
     void SetUp() override {
-        static unsigned nextProduct = 7600;
-        product = ++nextProduct;
-        CoreMain::getInstance()->setActiveProductID(product);
-        logging = new LoggingManager(MANAGER_TYPE{product, MANAGER_LOGGING});
-        logging->setAppender(LoggingManager::SYSTEM_LOG, new CaptureAppender(&logLines, &logLock));
-        add(MANAGER_LOGGING, logging);
-        factory = new TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
-        add(MANAGER_COMMAND_FACTORY, factory);
-        changes = new TarrowChangeManager(MANAGER_TYPE{product, MANAGER_CHANGE});
-        add(MANAGER_CHANGE, changes);
+        FennixFixture::SetUp();
+        // the user interface's own command factory and change manager in place of the framework's
+        drop(MANAGER_COMMAND_FACTORY);
+        drop(MANAGER_CHANGE);
+        FennixFixture::factory = nullptr;
+        FennixFixture::changes = nullptr;
+        tarrowFactory = new TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+        add(MANAGER_COMMAND_FACTORY, tarrowFactory);
+        tarrowChanges = new TarrowChangeManager(MANAGER_TYPE{product, MANAGER_CHANGE});
+        add(MANAGER_CHANGE, tarrowChanges);
         windows = new TestWndManager(MANAGER_TYPE{product, MANAGER_WINDOW});
         add(MANAGER_WINDOW, windows);
         resources = new ResourceManager(MANAGER_TYPE{product, MANAGER_RESOURCE});
@@ -216,28 +199,8 @@ protected:
 
     void TearDown() override {
         pump();
-        for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
-            CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, it->first}, nullptr);
-            delete it->second;
-        }
-        owned.clear();
+        FennixFixture::TearDown();
         factories.clear();
-    }
-
-    void add(unsigned int number, RorozManager* manager) {
-        CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, number}, manager);
-        owned.emplace_back(number, manager);
-    }
-
-    void drop(unsigned int number) {
-        for (auto it = owned.begin(); it != owned.end(); ++it) {
-            if (it->first == number) {
-                CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, number}, nullptr);
-                delete it->second;
-                owned.erase(it);
-                return;
-            }
-        }
     }
 
     // A factory of the type put in front of the window manager's own.
@@ -250,9 +213,9 @@ protected:
     }
 
     bool logged(const std::string& text) {
-        std::lock_guard<std::mutex> guard(logLock);
-        for (const std::string& line : logLines)
-            if (line.find(text) != std::string::npos) return true;
+        std::lock_guard<std::mutex> guard(recordLock);
+        for (const fennix_test::LogRecord& record : records)
+            if (record.message.find(text) != std::string::npos) return true;
         return false;
     }
 
@@ -262,18 +225,13 @@ protected:
         using WndManager::initialize;
     };
 
-    unsigned product = 0;
-    LoggingManager* logging = nullptr;
-    TarrowCommandUtils* factory = nullptr;
-    TarrowChangeManager* changes = nullptr;
+    TarrowCommandUtils* tarrowFactory = nullptr;
+    TarrowChangeManager* tarrowChanges = nullptr;
     TestWndManager* windows = nullptr;
     ResourceManager* resources = nullptr;
-    std::vector<std::pair<unsigned int, RorozManager*>> owned;
     // cleared after the managers: the window manager still asks them while it goes
     std::vector<std::unique_ptr<TestFactory>> factories;
     std::vector<Seen> seen;
-    std::vector<std::string> logLines;
-    std::mutex logLock;
 };
 
 }  // namespace tarrow_test

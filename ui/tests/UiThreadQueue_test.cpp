@@ -19,11 +19,11 @@ protected:
         TarrowFixture::SetUp();
         ASSERT_TRUE(UiThreadQueue::instance().open());
         listener = std::make_unique<RecordingSubject>(product, "listener", &seen);
-        changes->appendSubject(listener.get());
+        tarrowChanges->appendSubject(listener.get());
     }
     void TearDown() override {
         UiThreadQueue::instance().close();
-        changes->removeSubject(listener.get());
+        tarrowChanges->removeSubject(listener.get());
         TarrowFixture::TearDown();
     }
 

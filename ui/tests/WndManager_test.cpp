@@ -89,7 +89,7 @@ TEST_F(TarrowFixture, ARequestNamingAWindowReachesItsSubjectAlone) {
     windows->showWnd(33, 5);
     windows->showWnd(33, 7);
     RecordingSubject everyone(product, "everyone", &seen);
-    changes->appendSubject(&everyone);
+    tarrowChanges->appendSubject(&everyone);
 
     struct Case {
         const char* name;
@@ -108,18 +108,18 @@ TEST_F(TarrowFixture, ARequestNamingAWindowReachesItsSubjectAlone) {
         std::unique_ptr<CommandParameter> parameter(request(0x8000));
         if (c.type) parameter->setParameter("WndType", new TParameter<unsigned int>(33));
         if (c.key) parameter->setParameter("WndKey", new TParameter<unsigned int>(c.windowKey));
-        EXPECT_EQ(changes->change(parameter.get()), c.answer) << c.name;
+        EXPECT_EQ(tarrowChanges->change(parameter.get()), c.answer) << c.name;
         std::vector<std::string> reached;
         for (const Seen& s : seen) reached.push_back(s.subject);
         EXPECT_EQ(reached, c.reached) << c.name;
     }
-    changes->removeSubject(&everyone);
+    tarrowChanges->removeSubject(&everyone);
     seen.clear();
-    EXPECT_FALSE(changes->change(nullptr)) << "no subject registered";
+    EXPECT_FALSE(tarrowChanges->change(nullptr)) << "no subject registered";
 
     std::unique_ptr<CommandParameter> parameter(request(0x8000));
     parameter->setParameter("WndType", new TParameter<unsigned int>(33));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(5));
     drop(MANAGER_WINDOW);
-    EXPECT_THROW(changes->change(parameter.get()), BrumeException);
+    EXPECT_THROW(tarrowChanges->change(parameter.get()), BrumeException);
 }

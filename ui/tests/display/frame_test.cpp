@@ -12,23 +12,11 @@
 #include <win32/sync.h>
 #include <win32/wingdi.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 bool recorded(const std::string& file, const std::string& line) {
     return rz::test::fileExists(file) && rz::test::readFile(file).find(line + "\n") != std::string::npos;
@@ -53,7 +41,7 @@ TEST(TarrowOnScreen, FrameToolBarClickAndWindowMenuKeys) {
     }
     ASSERT_TRUE(shell);
 
-    const bool painted = waitFor([&] { return rz::test::fileExists(picture); }, 20);
+    const bool painted = rz::test::waitFor([&] { return rz::test::fileExists(picture); }, 20);
     EXPECT_TRUE(painted);
     if (painted) {
         EXPECT_TRUE(rz::test::ui::matchesReference(rz::gdi::loadPng(picture),
@@ -64,23 +52,17 @@ TEST(TarrowOnScreen, FrameToolBarClickAndWindowMenuKeys) {
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "mousemove", std::to_string(x), std::to_string(y),
                                         "click", "1"}),
                   0);
-        EXPECT_TRUE(waitFor([&] { return recorded(commands, std::to_string(0x6068)); }, 10))
+        EXPECT_TRUE(rz::test::waitFor([&] { return recorded(commands, std::to_string(0x6068)); }, 10))
             << "the click on 検索 did not arrive";
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "--delay", "50", "alt+w"}), 0);
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "l"}), 0);
-        EXPECT_TRUE(waitFor([&] { return recorded(commands, std::to_string(0x61F5)); }, 10))
+        EXPECT_TRUE(rz::test::waitFor([&] { return recorded(commands, std::to_string(0x61F5)); }, 10))
             << "Alt+W, L did not arrive";
     }
-    const bool ended = WaitForSingleObject(shell, 10000) == WAIT_OBJECT_0;
+    bool ended = false;
+    const DWORD code = rz::test::finishProgram(shell, 10000, ended);
     EXPECT_TRUE(ended);
-    if (!ended) {
-        TerminateProcess(shell, 1);
-        WaitForSingleObject(shell, INFINITE);
-    }
-    DWORD code = 1;
-    GetExitCodeProcess(shell, &code);
     EXPECT_EQ(code, 0u);
-    CloseHandle(shell);
 }
 
 }  // namespace
