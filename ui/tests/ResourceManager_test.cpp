@@ -267,6 +267,7 @@ TEST_F(TarrowResources, ToolBarsGoIntoTheRebarThroughTheirLibrary) {
     ASSERT_TRUE(resources->setToolBar(2, 2, tarrowModule()));
     EXPECT_TRUE(resources->getToolBar(2, frame, &rebar, nullptr, false));
     EXPECT_EQ(rebar.GetReBarCtrl().GetBandCount(), 1u);
+    resources->getToolBar(99, frame, &rebar, nullptr, false);  // the rebar's owner deletes its bars
     rebar.DestroyWindow();
 }
 

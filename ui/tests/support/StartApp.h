@@ -1,7 +1,7 @@
 // An application folder in which the shell starts the product with Tarrow: a copy of what the
 // build laid out that holds the program, the core libraries and the extensions the product
 // needs, the imaging kit's IK6COM alone, the start-up tests' extension after Tarrow, and a
-// master whose ROROZ.XML lists them.
+// master whose ROROZ.XML lists them (the rule base comes with the engine that needs it).
 #pragma once
 
 #include <testkit/testkit.h>
@@ -36,7 +36,7 @@ inline std::string makeStartApp(const std::string& built, const std::string& sta
     rz::test::writeFile(master + "/ROROZ.XML",
                         "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ROROZ>\r\n"
                         "  <library>Fennix.dll</library>\r\n  <library>Tholm.dll</library>\r\n"
-                        "  <library>Axiomet.dll</library>\r\n  <library>Moldo.dll</library>\r\n"
+                        "  <library>Moldo.dll</library>\r\n"
                         "  <library>Tarrow.dll</library>\r\n  <library>TarrowStartExt.dll</library>\r\n"
                         "  <manager id=\"9\" lib=\"Garnox.dll\"/>\r\n  <manager id=\"11\" lib=\"Garnox.dll\"/>\r\n"
                         "  <manager id=\"102\" lib=\"Fennix.dll\"/>\r\n  <manager id=\"104\" lib=\"Fennix.dll\"/>\r\n"
