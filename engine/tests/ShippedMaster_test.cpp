@@ -66,6 +66,7 @@ const Edition kEditions[] = {
 };
 const char* const kDesignClass = "国土交通省/土木/設計";
 const char* const kOutsideClass = "基準外/基準外/基準外";
+const char* const kClientClass = "発注者/土木/設計";
 
 std::string dtdName(const Edition& edition) { return std::string("INDE_D") + edition.dtdVersion + ".DTD"; }
 std::string editionFolder(const Edition& edition) { return std::string("DOBOKU/INDEX/") + edition.key; }
@@ -171,7 +172,11 @@ TEST_F(ShippedMaster, EachEditionResolvesToOneGuidelineWithItsPackAndMasters) {
     for (const Edition& edition : kEditions) {
         SCOPED_TRACE(edition.key);
         std::vector<SPEC_INFO> found;
-        ASSERT_EQ(loadMap.getSpecInfo(found, "INDEX_D.XML", edition.dtdVersion, ""), 1u);
+        SPEC_INFO national;
+        national.fileName = "INDEX_D.XML";
+        national.dtdVersion = edition.dtdVersion;
+        national.specClass = kDesignClass;
+        ASSERT_EQ(loadMap.getSpecInfo(found, national), 1u);
         EXPECT_EQ(found[0].dtdFileName, dtdName(edition));
         EXPECT_EQ(found[0].specClass, kDesignClass);
         EXPECT_EQ(found[0].specKey, edition.key);
@@ -218,9 +223,63 @@ TEST_F(ShippedMaster, WorkDefinitionKeepsBothClasses) {
     EXPECT_TRUE(specs.setClassPath(kDesignClass));
     WorkdefMasterOperator works(common(MASTER_WORKDEF), false);
     ASSERT_TRUE(works.initData());
-    EXPECT_EQ(works.getCount(), 2u);
+    EXPECT_EQ(works.getCount(), 3u);
     EXPECT_TRUE(works.isExistPath(kDesignClass));
     EXPECT_TRUE(works.isExistPath(kOutsideClass));
+    EXPECT_TRUE(works.isExistPath(kClientClass));
+}
+
+// The client class: a June 2004 index header names its H19_04 guideline (OstraC on the June 2004
+// index masters) besides the national one, and its drawing file the client drawing pack with the
+// client structure, checks, extensions and check list over the June 2004 items and CAD definitions.
+TEST_F(ShippedMaster, TheClientClassResolvesItsIndexAndDrawingGuidelines) {
+    LoadMapMasterOperator loadMap(common(MASTER_LOADMAP), false);
+    ASSERT_TRUE(loadMap.initData());
+    SpecOperator specs;
+    ASSERT_TRUE(specs.setClassPath(kClientClass));
+    const struct {
+        const char* control;
+        const char* dtd;
+        const char* folder;
+        const char* ruleID;
+        const char* pack;
+        std::vector<unsigned int> ids;
+    } files[] = {
+        {"INDEX_D.XML", "INDE_D03.DTD", "", "1", "OstraC.dll", {101, 102, 103, 111, 116, 117}},
+        {"DRAWING.XML", "DRAW03.DTD", "DRAWING", "2", "SkizzoE.dll", {101, 102, 103, 111, 113, 115, 116, 117}},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.control);
+        SPEC_INFO filter;
+        filter.fileName = file.control;
+        filter.specClass = kClientClass;
+        std::vector<SPEC_INFO> found;
+        ASSERT_EQ(loadMap.getSpecInfo(found, filter), 1u);
+        EXPECT_EQ(found[0].dtdFileName, file.dtd);
+        EXPECT_EQ(found[0].dtdVersion, "03");
+        EXPECT_EQ(found[0].folderName, file.folder);
+        EXPECT_EQ(found[0].specKey, "H19_04");
+        EXPECT_EQ(found[0].ruleID, file.ruleID);
+        EXPECT_EQ(found[0].baseName, "土木200406-01");
+        std::vector<std::string> packs;
+        EXPECT_TRUE(specs.getRuleFiles(file.control, specs.getAnnouncementDate(file.control, "H19_04").c_str(),
+                                       file.ruleID, packs));
+        EXPECT_EQ(packs, std::vector<std::string>{file.pack});
+        std::vector<MasterInfoData> masters;
+        ASSERT_TRUE(specs.getMasterFilesByKey(file.control, "H19_04", file.ruleID, masters));
+        std::vector<unsigned int> ids;
+        for (const MasterInfoData& master : masters) {
+            ids.push_back(master.m_id);
+            EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, master.m_file))) << master.m_file;
+        }
+        EXPECT_EQ(ids, file.ids);
+    }
+    // the client structure's image and view folders and their files
+    auto structure = loadShipped(product, MASTER_STRUCT, "VESK/DRAWING/H19_04/STRUCT.XML");
+    ASSERT_NE(structure, nullptr);
+    StructMasterOperator kinds(structure.get(), false);
+    ASSERT_TRUE(kinds.initData());
+    for (unsigned int kind : {3007u, 3008u, 3009u, 3010u}) EXPECT_FALSE(kinds.getName(kind).empty()) << kind;
 }
 
 // What a DTD declares, in declaration order: each element with its parent and occurrence mark,
@@ -636,11 +695,14 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
         // the editions of one DTD are told apart by their 適用要領基準
         std::vector<SPEC_INFO> found;
         ASSERT_GE(loadMap.getSpecInfo(found, "DRAWING.XML", edition.dtdVersion, "DRAWING"), 1u);
-        const auto own = std::find_if(found.begin(), found.end(),
-                                      [&](const SPEC_INFO& info) { return info.baseName == edition.baseName; });
+        const auto own = std::find_if(found.begin(), found.end(), [&](const SPEC_INFO& info) {
+            return info.baseName == edition.baseName && info.specClass == kDesignClass;
+        });
         ASSERT_NE(own, found.end());
         EXPECT_EQ(std::count_if(found.begin(), found.end(),
-                                [&](const SPEC_INFO& info) { return info.baseName == edition.baseName; }),
+                                [&](const SPEC_INFO& info) {
+                                    return info.baseName == edition.baseName && info.specClass == kDesignClass;
+                                }),
                   1);
         EXPECT_EQ(own->dtdFileName, edition.dtd);
         EXPECT_EQ(own->specKey, edition.key);

@@ -5,12 +5,15 @@
 #include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
 #include <brume/MasterData.h>
+#include <brume/StringUtil.h>
+#include <garnox/CommonFunction.h>
 
 #include <win32/path.h>
 
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -23,7 +26,11 @@ struct Cache {
     std::mutex lock;
     unsigned int generation = 0;
     std::map<std::tuple<unsigned int, std::string, std::string>, CheckMessage::Text> texts;
+    std::set<std::tuple<unsigned int, std::string, std::string>> warned;
 };
+
+const int kWarning = 400;
+const char* const kMissing = "発注者版の検査メッセージがマスタにないため、空のメッセージで報告します。[%s %s]";
 
 Cache& cache() {
     static Cache* instance = new Cache;
@@ -63,6 +70,7 @@ CheckMessage::Text VeskCheckMessage::find(const std::string& checkName, const st
         std::lock_guard<std::mutex> guard(cache().lock);
         if (cache().generation != generation) {
             cache().texts.clear();
+            cache().warned.clear();
             cache().generation = generation;
         }
         const auto cached = cache().texts.find(key);
@@ -75,7 +83,21 @@ CheckMessage::Text VeskCheckMessage::find(const std::string& checkName, const st
     return result;
 }
 
+bool VeskCheckMessage::reportText(const std::string& checkName, const std::string& errorKey, std::string& text) {
+    const CheckMessage::Text found = find(checkName, errorKey);
+    text = found.text;
+    if (!found.masterReadable()) return false;
+    if (found.found()) return true;
+    {
+        std::lock_guard<std::mutex> guard(cache().lock);
+        if (!cache().warned.insert(std::make_tuple(brume::activeProductID(), checkName, errorKey)).second) return true;
+    }
+    CommonFunction::generalLogging(formatString(kMissing, checkName.c_str(), errorKey.c_str()), kWarning, nullptr);
+    return true;
+}
+
 void VeskCheckMessage::clearCache() {
     std::lock_guard<std::mutex> guard(cache().lock);
     cache().texts.clear();
+    cache().warned.clear();
 }

@@ -112,8 +112,15 @@ std::string Sentrel::getErrorMsg(IRoroz* object) const {
     if (settings.getBoolProperty("MediaCopy")) {
         // Without a medium role the folder stays as it is.
         if (RorozMedia* medium = getRole<RorozMedia>(object, ROLE_MEDIA)) {
-            const std::string base = rz::mbUpper(area.getWorkDiskPath(medium->getMediaNum())) + "/";
-            folder = replaceAll(rz::mbUpper(folder), base, std::string());
+            // the work disk, or the medium's copy that the reading names as its image
+            folder = rz::mbUpper(folder);
+            for (const std::string& base : {area.getWorkDiskPath(medium->getMediaNum()),
+                                            settings.getProperty(formatString("ImagePathDisk%u", medium->getMediaNum())).toString()}) {
+                const std::string prefix = rz::mbUpper(base) + "/";
+                if (base.empty() || folder.find(prefix) == std::string::npos) continue;
+                folder = replaceAll(folder, prefix, std::string());
+                break;
+            }
         }
     } else {
         const int media = std::atoi(settings.getProperty("MediaMaxNum").toString().c_str());

@@ -77,8 +77,7 @@ bool InspectListCreaterImpl::createInspectionRange() {
         NodeIterator walk(start, true, filter.get());
         for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
             IRoroz* object = node->getReference();
-            if (object == nullptr || object->hasRole(ROLE_SCHEMA) || object->hasRole(ROLE_USERFILE)) continue;
-            if (!object->hasRole(ROLE_CONTROLFILE) && !object->hasRole(ROLE_REALFILE)) continue;
+            if (object == nullptr || !isInspectionRangeFile(object)) continue;
             ++files;
             if (auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO)) {
                 if (info->isInspectionFlag()) ++inspected;
@@ -92,6 +91,11 @@ bool InspectListCreaterImpl::createInspectionRange() {
     summary.setAttribute("朱書", std::to_string(redPens));
     summary.setAttribute("ファイル数", std::to_string(files));
     return true;
+}
+
+bool InspectListCreaterImpl::isInspectionRangeFile(IRoroz* object) {
+    if (object->hasRole(ROLE_SCHEMA) || object->hasRole(ROLE_USERFILE)) return false;
+    return object->hasRole(ROLE_CONTROLFILE) || object->hasRole(ROLE_REALFILE);
 }
 
 bool InspectListCreaterImpl::createInspectionList() {

@@ -1,8 +1,9 @@
 // Fuzz target: the XML loader over an untrusted file and the DTD beside it (the input's second
-// part, named FUZZ.DTD), then the writer. A document that loads and saves must load again and
-// save to the same bytes; the styled copy written from the bytes of a file that loads must load
-// and name its sheet.
+// part, named FUZZ.DTD), and over the same file with that DTD pinned, then the writer. A document
+// that loads and saves must load again and save to the same bytes; the styled copy written from
+// the bytes of a file that loads must load and name its sheet.
 #include <quenta/StyledCopy.h>
+#include <quenta/Xcs270XmlDOMDocument.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 
@@ -19,6 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string dir = rz::fuzz::folder("xml");
     const std::vector<std::string> parts = rz::fuzz::writeParts(dir, {"DOC.XML", "FUZZ.DTD"}, data, size);
     const std::string path = dir + "/DOC.XML";
+
+    if (!parts[1].empty()) {
+        Xcs270XmlDOMDocument pinned;
+        std::list<XMLERROR_TYPE> messages;
+        pinned.loadWithDtd(path, dir + "/FUZZ.DTD", "FUZZ.DTD", &messages);
+    }
 
     std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
     std::list<XMLERROR_TYPE> errors;

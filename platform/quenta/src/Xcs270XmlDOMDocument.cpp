@@ -91,6 +91,16 @@ bool Xcs270XmlDOMDocument::load(const std::string& path, std::list<XMLERROR_TYPE
     return true;
 }
 
+bool Xcs270XmlDOMDocument::loadWithDtd(const std::string& path, const std::string& dtdPath, const std::string& dtdName,
+                                       std::list<XMLERROR_TYPE>* errors) {
+    std::list<XMLERROR_TYPE> ignored;
+    LoadedDocument loaded;
+    const PinnedDtd pinned{dtdPath, dtdName};
+    if (!loadDocument(path, true, errors ? *errors : ignored, loaded, &pinned)) return false;
+    take(path, loaded);
+    return true;
+}
+
 void Xcs270XmlDOMDocument::take(const std::string& path, LoadedDocument& loaded) {
     adopt(loaded.document);
     loaded.document = nullptr;

@@ -4,6 +4,7 @@
 #include "XmlSource.h"
 
 #include <win32/fileapi.h>
+#include <win32/mbstring.h>
 #include <win32/path.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -306,9 +307,9 @@ private:
 class LocalResolver : public X::XMLEntityResolver {
 public:
     LocalResolver(const GuardedParser& parser, Collector& collector, std::string folder, bool validate,
-                  bool shiftJisDocument)
+                  bool shiftJisDocument, const PinnedDtd* pinned)
         : parser_(parser), collector_(collector), folder_(std::move(folder)), validate_(validate),
-          shiftJisDocument_(shiftJisDocument) {}
+          shiftJisDocument_(shiftJisDocument), pinned_(pinned) {}
 
     X::InputSource* resolveEntity(X::XMLResourceIdentifier* id) override {
         std::u16string system = id->getSystemId() ? id->getSystemId() : u"";
@@ -328,9 +329,13 @@ private:
     X::InputSource* dtdSource(const std::u16string& system, int line, int column) {
         std::string name = baseName(fromXml(system.c_str()));
         std::string bytes;
+        // a pinned DTD stands in for the one of its name beside the document; no other is read
+        const bool named = !name.empty() && name != "." && name != "..";
+        const bool pinnedName = pinned_ != nullptr && named && rz::mbEqualsNoCase(name, pinned_->name);
+        const std::string path = pinned_ != nullptr ? pinned_->path : folder_ + name;
         // a link would take the DTD from elsewhere than beside the document: it is not read
-        const bool linked = !name.empty() && rz::isSymbolicLink(folder_ + name);
-        if (linked || name.empty() || name == "." || name == ".." || !readWholeFile(folder_ + name, bytes)) {
+        const bool linked = pinned_ == nullptr && named && rz::isSymbolicLink(path);
+        if (linked || !named || (pinned_ != nullptr && !pinnedName) || !readWholeFile(path, bytes)) {
             if (validate_) {
                 collector_.add(line, column, (linked ? "the DTD file beside the document is a symbolic link: "
                                                      : "the DTD file is not found beside the document: ") +
@@ -354,6 +359,7 @@ private:
     std::string folder_;
     bool validate_;
     bool shiftJisDocument_;
+    const PinnedDtd* pinned_;
     std::list<XmlSource> sources_;  // the parser reads them until it ends
     XMLByte nothing_ = 0;
 };
@@ -390,9 +396,9 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
 
 namespace {
 
-// Parses the bytes of the file at `path` (its folder holds the DTD).
+// Parses the bytes of the file at `path` (its folder holds the DTD, unless one is pinned).
 bool parseDocument(std::string bytes, const std::string& path, bool validate, std::list<XMLERROR_TYPE>& errors,
-                   LoadedDocument& out) {
+                   LoadedDocument& out, const PinnedDtd* pinned = nullptr) {
     std::u16string documentId = toXml(baseName(path));
     Collector collector(errors, documentId);
     try {
@@ -408,7 +414,7 @@ bool parseDocument(std::string bytes, const std::string& path, bool validate, st
         ParseMemory::Budget budget{kMemoryAllowance + kMemoryFactor * source.size()};
         ParseMemory::Scope counted(budget);
         GuardedParser parser(collector, kTextAllowance + kTextFactor * source.size(), out.attributeOrder, path);
-        LocalResolver resolver(parser, collector, folderOf(path), validate, source.shiftJis());
+        LocalResolver resolver(parser, collector, folderOf(path), validate, source.shiftJis(), pinned);
         X::SecurityManager security;
         security.setEntityExpansionLimit(kEntityExpansionLimit);
         parser.setErrorHandler(&collector);
@@ -565,7 +571,8 @@ void releaseAll(std::vector<LoadedDocument>& parts) {
 
 }  // namespace
 
-bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYPE>& errors, LoadedDocument& out) {
+bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYPE>& errors, LoadedDocument& out,
+                  const PinnedDtd* pinned) {
     std::string bytes;
     try {
         if (!readWholeFile(path, bytes)) {
@@ -576,7 +583,7 @@ bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYP
         errors.push_back(XMLERROR_TYPE{0, 0, "out of memory while parsing"});
         return false;
     }
-    return parseDocument(std::move(bytes), path, validate, errors, out);
+    return parseDocument(std::move(bytes), path, validate, errors, out, pinned);
 }
 
 bool loadDocumentParts(const std::string& path, size_t parts, size_t minPartBytes, std::list<XMLERROR_TYPE>& errors,

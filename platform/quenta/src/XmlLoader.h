@@ -33,9 +33,17 @@ struct LoadedDocument {
     AttributeOrder attributeOrder;
 };
 
+// A DTD of the caller's choosing: the document type declaration that names `name` (by its base
+// name, ASCII case ignored) reads the file at `path`; any other name reads nothing.
+struct PinnedDtd {
+    std::string path;
+    std::string name;
+};
+
 // True with `out` filled on success; false with the messages appended to `errors` otherwise.
-// Never throws.
-bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYPE>& errors, LoadedDocument& out);
+// Never throws. With `pinned`, the DTD is that one instead of the one beside the file.
+bool loadDocument(const std::string& path, bool validate, std::list<XMLERROR_TYPE>& errors, LoadedDocument& out,
+                  const PinnedDtd* pinned = nullptr);
 
 // Loads a file, without validation, as several documents parsed side by side when it lends
 // itself: each part holds the file's text before the root's first child, a run of the root's

@@ -212,7 +212,7 @@ void measure(Product& product, const std::string& folder, const std::string& med
             Checker checker(product.rule, new CheckErrReporterImpl);
             ours[s] = std::min(ours[s], bench::secondsOf([&] { checker.check(target); }));
             loads[s] = std::min(loads[s], bench::secondsOf([&] {
-                rz::pack::ValidatedCopy copy("bedbench-");
+                rz::pack::ValidatedCopy copy;
                 if (copy.load(paths[s], dtd, rz::fileName(dtd)) != rz::pack::ValidatedCopy::LOADED) {
                     std::fprintf(stderr, "the validated load failed\n");
                 }

@@ -4,8 +4,8 @@
 // copy, the walk and the comparisons with the boring records); against `xmllint --valid --noout` of
 // the same file beside the same DTD, in the same run. One standard penetration test in a hundred
 // has a total that is not its sum, so the run makes reports as a real file does. The validated
-// load alone (the private copy loaded by the engine's parser, no rule) is shown beside them: the
-// part of the check that the rules do not make.
+// load alone (the file loaded by the engine's parser against the pack's DTD, no rule) is shown
+// beside them: the part of the check that the rules do not make.
 // Goals: each size <= 2 x the floor; time(20,000) <= 4.5 x time(5,000). Best of five rounds.
 #include "BoringBench.h"
 #include "BoringText.h"

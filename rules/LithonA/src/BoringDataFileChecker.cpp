@@ -46,7 +46,6 @@ const char* const kTitle = "標題情報";
 const char* const kMasterFolder = "BORING-DATA";
 const char* const kSchemaFile = "SCHEMAMST.XML";
 const char* const kElementThrew = "ボーリング交換用データファイル[%s]の要素[%s]のチェック中に例外が発生しました。%s";
-const char* const kCopyStays = "ボーリング交換用データファイル[%s]の検査用の複写を削除できませんでした。";
 
 std::string exceptionText(std::exception_ptr thrown) {
     try {
@@ -106,7 +105,7 @@ bool BoringDataFileChecker::checkProcessing() const {
     m_pCommonFunction.reset(new CheckerCommonFunction(rz::join(masters, kSchemaFile)));
     if (!m_pCommonFunction->initFunc()) return false;
 
-    rz::pack::ValidatedCopy copy("bedcheck-");
+    rz::pack::ValidatedCopy copy;
     switch (copy.load(path, rz::join(masters, dtdName), dtdName)) {
         case rz::pack::ValidatedCopy::LOADED: break;
         case rz::pack::ValidatedCopy::NOT_VALID: self->setReturnValue(RETURN_NOT_EXAMINABLE); return false;
@@ -114,8 +113,6 @@ bool BoringDataFileChecker::checkProcessing() const {
     }
     Xcs270XmlNode root = copy.documentElement();
     checkDataFile(root);
-    // what stays behind is the private folder's own: the findings stand
-    if (!copy.clear()) CommonFunction::errorLogging(formatString(kCopyStays, file->getName().c_str()));
     self->setReturnValue(static_cast<ReturnValue>(1));
     return true;
 }

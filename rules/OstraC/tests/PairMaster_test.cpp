@@ -1,4 +1,4 @@
-// The client edition's pack (a spec class of the test naming OstraC) switches every check of a file
+// The client edition's pack (the shipped client class names OstraC) switches every check of a file
 // off that its pair master ("conf/Vesk_PAIR.XML") lists under "NoneTarget": in its check factory,
 // in a rule without check master, in the check driver on a table's index file and in a whole
 // reading of the table's medium. Without a pair master, or with one that does not load, the checks
@@ -25,7 +25,6 @@ using namespace ostra_test;
 namespace C = mlit_doboku_sekkei_indedvesk_h19_04;
 
 TEST_F(IndexCheckers, ThePairMasterSwitchesEveryCheckOff) {
-    addClientSpecClass();
     RuleImpl* rule = loadIndexRule("H19_04", kClientClass);
     ASSERT_NE(rule, nullptr);
     IRoroz* object = indexObject("<業務管理ファイル><対象水系路線コード>30000</対象水系路線コード></業務管理ファイル>");
@@ -67,9 +66,8 @@ TEST_F(IndexCheckers, ThePairMasterSwitchesEveryCheckOff) {
 }
 
 TEST_F(IndexCheckers, ASwitchedOffRuleWithoutCheckMasterLogsNothing) {
-    addClientSpecClass();
     // the spec names no check master
-    const std::string spec = rz::join(masterFolder, "SPEC/SPECDEF_TEST_H19_04.XML");
+    const std::string spec = rz::join(masterFolder, "SPEC/SPECDEF_VESK_SEKKEI.XML");
     std::string text = rz::test::readFile(spec);
     const size_t at = text.find("<path id=\"103\"");
     text.erase(at, text.find("</path>", at) + 7 - at);
@@ -87,7 +85,6 @@ TEST_F(IndexCheckers, ASwitchedOffRuleWithoutCheckMasterLogsNothing) {
 }
 
 TEST_F(IndexMedia, ChecksNothingOfAFileItsPairMasterExempts) {
-    addClientSpecClass();
     RuleImpl* rule = loadIndexRule("H19_04", kClientClass);
     ASSERT_NE(rule, nullptr);
     expectTableFindings("index_vesk_none.tsv", rule);
@@ -102,14 +99,10 @@ TEST_F(IndexMedia, ChecksNothingOfAFileItsPairMasterExempts) {
 }
 
 TEST_F(IndexJob, RunsItsChecksWithoutAPairMaster) {
-    addClientSpecClass();
-    addLoadMapRow(kClientClass, "H19_04", "INDEX_D.XML", "03", "土木200406-01");
     expectTable("index_vesk_none.tsv", {}, kClientClass, "H19_04");
 }
 
 TEST_F(IndexJob, ChecksNothingOfAFileItsPairMasterExempts) {
-    addClientSpecClass();
-    addLoadMapRow(kClientClass, "H19_04", "INDEX_D.XML", "03", "土木200406-01");
     writePairMaster(masterFolder, "NoneTarget", "INDEX_D.XML");
     expectNoFindings("index_vesk_none.tsv", kClientClass, "H19_04");
     EXPECT_TRUE(logLinesWith("チェックマスタが存在しません").empty());

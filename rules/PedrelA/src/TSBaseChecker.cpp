@@ -42,6 +42,7 @@ TSBaseChecker::~TSBaseChecker() = default;
 bool TSBaseChecker::setInit(IRoroz* sheet, CheckerCommonFunction* functions) {
     m_pRoroz = sheet;
     m_pCommonFunction = functions;
+    m_texts.forget();
     m_pSheetData = sheet == nullptr ? nullptr : getRole<RorozXmlData>(sheet, ROLE_XMLDATA);
     m_pTestRecordData = nullptr;
     m_pListData = nullptr;
@@ -90,11 +91,11 @@ bool TSBaseChecker::checkCompareString(const std::string& expected, Xcs270XmlNod
 
 bool TSBaseChecker::compare(const char* allowed, const std::string& expected, Xcs270XmlNode& element,
                             std::string& message) {
-    const Xcs270XmlNode first = element.getFirstChild();
-    const std::string text = first.isNull() ? std::string() : first.getValue();
+    const ElementText& current = texts(element);
+    const std::string& text = current.value;
     const bool characters = allowed == nullptr || text.find_first_not_of(allowed) == std::string::npos;
     if (characters && text == expected) return true;
-    message = soil::sheetMessage("3", {element.getValue()});
+    message = soil::sheetMessage("3", {current.name});
     return false;
 }
 

@@ -49,7 +49,6 @@ const char* const kExaminationFile = "BORING_TEST_EXAMINATIONINFO.XML";
 const unsigned int kExaminationMaster = 132;
 const unsigned int kSchemaMaster = 101;
 const char* const kUnreadable = "検査情報のマスタ[%s]を読めませんでした。";
-const char* const kCopyStays = "データシート交換用データファイル[%s]の検査用の複写を削除できませんでした。";
 
 // The rule's schema master (101), whose folder holds the edition's soil-test masters.
 IMaster* schemaMaster(IRule* rule) {
@@ -75,6 +74,7 @@ bool TSFileChecker::check(IRoroz* target) const {
 }
 
 bool TSFileChecker::init() const {
+    m_texts.forget();
     m_pIndChecker.reset();
     m_pGrpChecker.reset();
     m_pCommonFunction.reset();
@@ -133,7 +133,7 @@ bool TSFileChecker::checkProcessing() const {
     // only a DTD of the edition, named by its base name alone, is read
     if (!rz::isPlainFileName(dtd) || !FileInfoGetter::isExist(rz::join(masters, dtd))) return false;
 
-    rz::pack::ValidatedCopy copy("sheetcheck-");
+    rz::pack::ValidatedCopy copy;
     switch (copy.load(path, rz::join(masters, dtd), dtd)) {
         case rz::pack::ValidatedCopy::LOADED: break;
         case rz::pack::ValidatedCopy::NOT_VALID: self->setReturnValue(RETURN_NOT_EXAMINABLE); return false;
@@ -146,8 +146,6 @@ bool TSFileChecker::checkProcessing() const {
     m_strSheetDtdName = dtd;
     Xcs270XmlNode root = copy.documentElement();
     checkDataFile(root);
-    // what stays behind is the private folder's own: the findings stand
-    if (!copy.clear()) CommonFunction::errorLogging(CheckMessage::format(kCopyStays, {m_pTarget->getName()}));
     self->setReturnValue(static_cast<ReturnValue>(1));
     return true;
 }
@@ -169,11 +167,11 @@ bool TSFileChecker::checkDataFile(Xcs270XmlNode& root) const {
 }
 
 bool TSFileChecker::checkTextFormat(Xcs270XmlNode& element) const {
-    const Xcs270XmlNode first = element.getFirstChild();
-    if (first.isNull() || !m_pCommonFunction) return true;
+    const ElementText& current = m_texts.of(element);
+    if (!current.hasChild || !m_pCommonFunction) return true;
     std::string message;
-    if (!m_pCommonFunction->checkFormatData(m_module != nullptr ? m_module : getModuleHandle(), first.getValue(),
-                                            element.getValue(), message)) {
+    if (!m_pCommonFunction->checkFormatData(m_module != nullptr ? m_module : getModuleHandle(), current.value, current.name,
+                                            message)) {
         reportElement(message);
     }
     return true;
@@ -223,9 +221,9 @@ bool TSFileChecker::checkExaminationInfo(Xcs270XmlNode& element) const {
         m_examinations = examinations();
     }
     if (!m_examinations || m_examinations->empty()) return true;
-    const std::string name = element.getValue();
-    const Xcs270XmlNode first = element.getFirstChild();
-    const std::string text = first.isNull() ? std::string() : first.getValue();
+    const ElementText& current = m_texts.of(element);
+    const std::string& name = current.name;
+    const std::string& text = current.value;
     for (const Examination& record : *m_examinations) {
         if (!rz::mbEqualsNoCase(record.element, name)) continue;
         const std::string& kind = record.kind;

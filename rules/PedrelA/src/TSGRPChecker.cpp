@@ -71,10 +71,14 @@ const std::unordered_map<std::string, Rule>& rules() {
     return byName;
 }
 
-// The text of an element whose first child is a text node; empty otherwise.
-std::string textOf(const Xcs270XmlNode& element) {
-    const Xcs270XmlNode first = element.getFirstChild();
-    return !first.isNull() && first.getNodeType() == Xcs270XmlNode::TEXT_NODE ? first.getValue() : std::string();
+const char* const kImageElement = "イメージファイル名";
+const char* const kSketchInfo = "スケッチ情報";
+
+// An image of the sheet's sketch information: a sketch, not a graph.
+bool isSketchInfoImage(const Xcs270XmlNode& element, const std::string& name) {
+    if (name != kImageElement) return false;
+    const Xcs270XmlNode parent = element.getParentNode();
+    return !parent.isNull() && parent.getValue() == kSketchInfo;
 }
 
 // The parts between the "," of the text, whole double-byte characters kept.
@@ -133,8 +137,9 @@ bool TSGRPChecker::setInit(IRoroz* sheet, CheckerCommonFunction* functions) {
 }
 
 bool TSGRPChecker::checkTextNode(Xcs270XmlNode& element, std::string& message) {
-    const std::string name = element.getValue();
-    const std::string text = textOf(element);
+    const ElementText& current = texts(element);
+    const std::string& name = current.name;
+    const std::string& text = current.text();
     if (!text.empty() && name == "試験コード") m_strTestCode = text;
     if (!text.empty() && name == "グラフ番号") m_strGraphNo = text;
     if (!checkMust(element, message)) createErrProperties(message);
@@ -145,10 +150,10 @@ bool TSGRPChecker::checkTextNode(Xcs270XmlNode& element, std::string& message) {
 }
 
 bool TSGRPChecker::checkMust(Xcs270XmlNode& element, std::string& message) {
-    const Xcs270XmlNode first = element.getFirstChild();
-    if (!first.isNull() && first.getNodeType() != Xcs270XmlNode::TEXT_NODE) return true;
-    if (!textOf(element).empty()) return true;
-    const std::string name = element.getValue();
+    const ElementText& current = texts(element);
+    if (current.hasChild && !current.textChild) return true;
+    if (!current.text().empty()) return true;
+    const std::string& name = current.name;
     for (const char* required : kRequired) {
         if (name != required) continue;
         message = soil::sheetMessage("4", {name});
@@ -158,9 +163,10 @@ bool TSGRPChecker::checkMust(Xcs270XmlNode& element, std::string& message) {
 }
 
 bool TSGRPChecker::checkDataRange(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const ElementText& current = texts(element);
+    const std::string& text = current.text();
     if (text.empty()) return true;
-    const std::string name = element.getValue();
+    const std::string& name = current.name;
     const auto rule = rules().find(name);
     if (rule == rules().end()) return true;
     std::string format;
@@ -192,7 +198,7 @@ bool TSGRPChecker::checkDataRange(Xcs270XmlNode& element, std::string& message) 
 }
 
 bool TSGRPChecker::checkXYValue(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const std::string& text = texts(element).text();
     if (text.empty()) return true;
     const std::vector<std::string> parts = commaParts(text);
     bool passes = parts.size() == 2;
@@ -201,7 +207,7 @@ bool TSGRPChecker::checkXYValue(Xcs270XmlNode& element, std::string& message) {
 }
 
 bool TSGRPChecker::checkXYValue2(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const std::string& text = texts(element).text();
     if (text.empty()) return true;
     const std::vector<std::string> parts = commaParts(text);
     bool passes = parts.size() == 2;
@@ -214,14 +220,16 @@ bool TSGRPChecker::checkXYValue2(Xcs270XmlNode& element, std::string& message) {
 }
 
 bool TSGRPChecker::checkIsAxis(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const std::string& text = texts(element).text();
     if (text.empty()) return true;
     const Xcs270XmlNode parent = element.getParentNode();
     const Xcs270XmlNode graph = parent.isNull() ? Xcs270XmlNode() : parent.getParentNode();
     if (!graph.isNull()) {
+        int index = 0;
         const Xcs270XmlNodeList axes = graph.getElementsByTagName("軸番号");
-        for (int i = 0; i < axes.getLength(); ++i) {
-            const Xcs270XmlNode first = axes.item(i).getFirstChild();
+        // item by item: the list's length would walk the whole graph, data series and all
+        for (Xcs270XmlNode axis = axes.item(0); !axis.isNull(); axis = axes.item(++index)) {
+            const Xcs270XmlNode first = axis.getFirstChild();
             if (!first.isNull() && rz::mbEqualsNoCase(first.getValue(), text)) return true;
         }
     }
@@ -342,10 +350,12 @@ bool TSGRPChecker::registeredIn(unsigned int kind, const std::string& name) {
 }
 
 bool TSGRPChecker::checkGraphImageFile(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const ElementText& current = texts(element);
+    const std::string& text = current.text();
     if (text.empty()) return true;
-    const std::string name = element.getValue();
-    if (name != "イメージファイル名" && name != "グラフイメージファイル名") return true;
+    const std::string& name = current.name;
+    if (name != kImageElement && name != "グラフイメージファイル名") return true;
+    if (isSketchInfoImage(element, name)) return true;
     if (getTargetTSFolderNode() == nullptr) return true;
     const bool found = registeredIn(soil::kGraphFile, text);
     if (!found) {
@@ -360,15 +370,17 @@ bool TSGRPChecker::checkGraphImageFile(Xcs270XmlNode& element, std::string& mess
 }
 
 bool TSGRPChecker::checkSketchImageFile(Xcs270XmlNode& element, std::string& message) {
-    const std::string text = textOf(element);
+    const ElementText& current = texts(element);
+    const std::string& text = current.text();
     if (text.empty()) return true;
-    const std::string name = element.getValue();
+    const std::string& name = current.name;
     if (!m_sketchElementsTaken) {
         m_sketchElements = checkSketchImageFile_getTargetElement();
         m_sketchElementsTaken = true;
     }
     bool sketch = false;
     for (const std::string& target : m_sketchElements) sketch = sketch || target == name;
+    sketch = sketch || isSketchInfoImage(element, name);
     if (!sketch || getTargetTSFolderNode() == nullptr) return true;
     const bool found = registeredIn(soil::kSketchFile, text);
     if (!found) {

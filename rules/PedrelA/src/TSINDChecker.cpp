@@ -53,14 +53,6 @@ const SameTag kSameTags[] = {
     {"試験者", Record::Test, "試験者", Compare::String},
 };
 
-// The text of an element whose first child is a text node; `shaped` false when the first child is
-// of another kind.
-std::string textOf(const Xcs270XmlNode& element, bool& textChild) {
-    const Xcs270XmlNode first = element.getFirstChild();
-    textChild = !first.isNull() && first.getNodeType() == Xcs270XmlNode::TEXT_NODE;
-    return textChild ? first.getValue() : std::string();
-}
-
 }  // namespace
 
 TSINDChecker::TSINDChecker() = default;
@@ -75,10 +67,10 @@ bool TSINDChecker::checkTextNode(Xcs270XmlNode& element, std::string& message) {
 }
 
 bool TSINDChecker::checkMust(Xcs270XmlNode& element, std::string& message) {
-    if (!element.getFirstChild().isNull() && element.getFirstChild().getNodeType() != Xcs270XmlNode::TEXT_NODE) return true;
-    bool textChild = false;
-    const std::string name = element.getValue();
-    if (textOf(element, textChild).empty() && !checkMust_TargetElment(name)) {
+    const ElementText& current = texts(element);
+    if (current.hasChild && !current.textChild) return true;
+    const std::string& name = current.name;
+    if (current.text().empty() && !checkMust_TargetElment(name)) {
         message = soil::sheetMessage("4", {name});
         createErrProperties(message);
     }
@@ -93,10 +85,10 @@ bool TSINDChecker::checkMust_TargetElment(const std::string& name) {
 }
 
 bool TSINDChecker::checkDataRange(Xcs270XmlNode& element, std::string& message) {
-    bool textChild = false;
-    const std::string text = textOf(element, textChild);
+    const ElementText& current = texts(element);
+    const std::string& text = current.text();
     if (text.empty()) return true;
-    const std::string name = element.getValue();
+    const std::string& name = current.name;
     std::string format;
     bool passes = true;
     if (name == "経緯度取得方法") {
@@ -112,10 +104,9 @@ bool TSINDChecker::checkDataRange(Xcs270XmlNode& element, std::string& message) 
 }
 
 bool TSINDChecker::checkSameTag(Xcs270XmlNode& element, std::string& message) {
-    bool textChild = false;
-    const std::string text = textOf(element, textChild);
-    if (!textChild) return true;
-    const std::string name = element.getValue();
+    const ElementText& current = texts(element);
+    if (!current.textChild) return true;
+    const std::string& name = current.name;
     for (const SameTag& tag : kSameTags) {
         if (name != tag.element) continue;
         RorozXmlData* record = tag.record == Record::List ? m_pListData : m_pTestRecordData;

@@ -175,22 +175,29 @@ TEST_F(SheetChecks, GraphImagesAndSketchesAreLookedUpInTheSheetsTestFolder) {
     IRoroz* other = object(5033, ROLE_FOLDER, "T0002", node);
     object(5035, ROLE_REALFILE, "GR0102.JPG", other->getTreeMainRef());
     const struct {
+        const char* parent;
         const char* name;
         const char* value;
         std::vector<std::string> findings;
     } cases[] = {
-        {"グラフイメージファイル名", "GR0101.JPG", {}},
+        {"グラフ", "グラフイメージファイル名", "GR0101.JPG", {}},
+        {"グラフ", "イメージファイル名", "GR0101.JPG", {}},
+        // an image of the sketch information is a sketch
+        {"スケッチ情報", "イメージファイル名", "SK01.BMP", {}},
+        {"スケッチ情報", "イメージファイル名", "GR0101.JPG",
+         {message("17", "スケッチ", "GR0101.JPG"), message("18", "スケッチファイル", "GR0101.JPG")}},
         // registered in another test folder only
-        {"グラフイメージファイル名", "GR0102.JPG", {message("17", "グラフ", "GR0102.JPG")}},
-        {"グラフイメージファイル名", "GRAPH1.JPG", {message("18", "グラフイメージファイル", "GRAPH1.JPG")}},
-        {"グラフイメージファイル名", "GR1.JPG",
+        {"グラフ", "グラフイメージファイル名", "GR0102.JPG", {message("17", "グラフ", "GR0102.JPG")}},
+        {"グラフ", "グラフイメージファイル名", "GRAPH1.JPG", {message("18", "グラフイメージファイル", "GRAPH1.JPG")}},
+        {"グラフ", "グラフイメージファイル名", "GR1.JPG",
          {message("17", "グラフ", "GR1.JPG"), message("18", "グラフイメージファイル", "GR1.JPG")}},
-        {"試験装置スケッチ", "SS01.BMP", {}},
-        {"試験装置スケッチ", "SK01.BMP", {message("18", "スケッチファイル", "SK01.BMP")}},
-        {"供試体スケッチ", "", {}},
+        {"グラフ", "試験装置スケッチ", "SS01.BMP", {}},
+        {"グラフ", "試験装置スケッチ", "SK01.BMP", {message("18", "スケッチファイル", "SK01.BMP")}},
+        {"グラフ", "供試体スケッチ", "", {}},
     };
     for (const auto& c : cases) {
-        builder->makeRecord(5019, std::string("<グラフ><") + c.name + ">" + c.value + "</" + c.name + "></グラフ>");
+        const std::string parent = c.parent;
+        builder->makeRecord(5019, "<" + parent + "><" + c.name + ">" + c.value + "</" + c.name + "></" + parent + ">");
         pa::TSGRPChecker checker;
         checker.setInit(sheet, nullptr);
         std::string text;

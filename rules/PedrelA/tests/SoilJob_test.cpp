@@ -3,6 +3,7 @@
 // names; data folders whose names make no folder; a second medium repeating the printed list; and
 // a medium whose boring logs were never read.
 #include "RulePackFixture.h"
+#include "SoilFixture.h"
 
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
@@ -36,12 +37,8 @@ class SoilJob : public rulepack_test::RulePackJob {
 protected:
     // The media of the soil table after `edit`, read with the geology checks on; the job's exit code.
     int readTable(const std::function<void(std::string&)>& edit, std::vector<Finding>& expected) {
-        std::string text = rz::test::readFile(kSoilTable);
-        edit(text);
-        const std::string table = rz::join(rz::test::makeTempDir("table"), "soil.tsv");
-        rz::test::writeFile(table, text);
         std::string edition;
-        media = writeMedia(table, rz::test::makeTempDir("media"), expected, edition);
+        media = writeMedia(soil_test::editedTable(kSoilTable, edit), rz::test::makeTempDir("media"), expected, edition);
         if (media.empty()) return -1;
         return read(media, kDesignClass, edition, {0, 3, 4, 5, 7, 1001}, "INDEX_D.XML");
     }

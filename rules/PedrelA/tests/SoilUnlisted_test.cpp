@@ -8,6 +8,7 @@
 
 #include <pedrela/IrregularImageReader.h>
 
+#include <moldo/RoleAccess.h>
 #include <moldo/RuleImpl.h>
 
 #include <brume/IMaster.h>
@@ -17,11 +18,13 @@
 #include <garnox/Properties.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozRelate.h>
 #include <garnox/TreeNode.h>
 
 #include <testkit/testkit.h>
 #include <win32/path.h>
 
+#include <list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,8 +56,8 @@ protected:
         registered("BORING/", boring);
         registered("BORING/TEST/", test);
         registered("BORING/TEST/BRG0001/", folder);
-        // the data sheet T0001.XML of BRG0001, which the test folder T0001 belongs to
-        object(5019, ROLE_REALFILE, "T0001.XML", folder->getTreeMainRef());
+        // the data sheet T0001.XML of BRG0001, which the test folder T0001 belongs to and relates to
+        object(5019, ROLE_REALFILE | ROLE_RELATE, "T0001.XML", folder->getTreeMainRef());
     }
     void registered(const std::string& relative, IRoroz* object) {
         WorkAreaManager::WorkAreaObject* made = entry(relative);
@@ -69,6 +72,12 @@ protected:
             found.emplace_back(node->getReference()->getName(), node->getParentNode()->getReference()->getName());
         }
         return found;
+    }
+    IRoroz* firstOf(unsigned int kind) {
+        RorozIDFilter filter(kind, true);
+        NodeIterator walk(hierarchy->getRoot(), true, &filter);
+        TreeNode* node = walk.getNext();
+        return node == nullptr ? nullptr : node->getReference();
     }
     IRoroz* boring = nullptr;
     IRoroz* test = nullptr;
@@ -111,6 +120,10 @@ TEST_F(SoilUnlisted, EachObjectIsTakenUpOrDeclinedByItsPlace) {
     ASSERT_TRUE(root.action());
     EXPECT_EQ(placed(5016), (std::vector<std::pair<std::string, std::string>>{{"STLIST.PDF", "TEST"}}));
     EXPECT_EQ(placed(5033), (std::vector<std::pair<std::string, std::string>>{{"T0001", "BRG0001"}}));
+    std::list<IRoroz*> sheets;
+    getRole<RorozRelate>(firstOf(5033), ROLE_RELATE)->getRelateByRorozID(5019, sheets);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets.front()->getName(), "T0001.XML");
     EXPECT_EQ(placed(5035), (std::vector<std::pair<std::string, std::string>>{{"GR0001.JPG", "T0001"}}));
     EXPECT_EQ(placed(5037), (std::vector<std::pair<std::string, std::string>>{{"SK01.JPG", "T0001"}}));
     EXPECT_EQ(placed(5030), (std::vector<std::pair<std::string, std::string>>{{"T_IND_01.DTD", "BRG0001"}}));

@@ -16,6 +16,7 @@
 
 #include <sxf/SxfFixtures.h>
 
+#include "BenchFiles.h"
 #include "BenchPackProduct.h"
 #include "BenchTiming.h"
 #include "CheckRows.h"
@@ -68,6 +69,9 @@
 
 namespace {
 
+using bench::readAll;
+using bench::writeAll;
+
 const char* const kSpecClass = "国土交通省/土木/設計";
 const unsigned int kProduct = 4095;
 const unsigned int kDrawings = 2000;
@@ -76,20 +80,6 @@ const unsigned int kCheckedDrawings = 5000;
 const int kRounds = 5;
 // the checks are short: more rounds to find their best
 const int kCheckRounds = 15;
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool writeAll(const std::string& path, const std::string& text) {
-    rz::createFolderTree(rz::parentPath(path));
-    std::ofstream out(rz::osPath(path), std::ios::binary);
-    out << text;
-    return static_cast<bool>(out);
-}
 
 typedef BenchRootItem Job;
 

@@ -1,6 +1,6 @@
 #include <tamrika/ImageReader.h>
 #include <tamrika/RuleFileRegisterOperator.h>
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <moldo/FileRegisterItem.h>
 #include <moldo/RuleStructure.h>
@@ -26,11 +26,6 @@ namespace mlit_doboku_sekkei_survey_H15_03 {
 using tamrik::message::kInitFailed;
 using tamrik::message::kNotFound;
 
-namespace {
-const char* const kNotParked = "細区分ファイル（測量情報）の登録情報の格納に失敗しました。";
-const char* const kIrregular = "イレギュラーなイメージの可能性があります。";
-}  // namespace
-
 tamrik::ParkedOperators<RuleSurveyInfoFileRegisterOperator> ImageReader::m_SurveyInfoOp;
 
 ImageReader::ImageReader(IRule* rule) : ImageReaderImpl(rule) {}
@@ -41,13 +36,9 @@ bool ImageReader::action() {
     m_SurveyInfoOp.clear();
     const bool result = ImageReaderImpl::action();
     if (m_xmlDom == nullptr) return result;
-    tamrik::forEachSectionElement(
+    tamrik::parkSurveyInfoRecords(
         m_xmlDom, [this](const std::string& name) { return getSecByFileCreateName(name); },
-        [this](unsigned int section, Xcs270XmlNode& element) {
-            if (section != tamrik::kSurveyInfoKind || setRuleSurveyFileInfoOperator(section, element)) return;
-            CommonFunction::errorLogging(kNotParked);
-            CommonFunction::errorLogging(kIrregular);
-        });
+        [this](Xcs270XmlNode& element) { return setRuleSurveyFileInfoOperator(tamrik::kSurveyInfoKind, element); });
     return result;
 }
 
@@ -118,41 +109,20 @@ bool ImageReader::registDocFile() {
     WorkAreaManager::WorkAreaObjectList objects;
     workArea.getListUnderFolder(&objects, folder, m_mediaNum);
     for (WorkAreaManager::WorkAreaObject* object : objects) {
-        if (!isDocFile(object, regulations)) continue;
-        FileRegisterOperator* op = createRegisterOperator();
-        op->setSpecNode(m_specNode);
-        op->setRorozID(tamrik::kDocFileKind);
-        op->setMediaNum(m_mediaNum);
-        op->setPath(object->path);
-        m_childItems->push_back(new FileRegisterItem(m_parentItem, op));
+        if (isDocFile(object, regulations)) {
+            tamrik::appendRegisterItem(createRegisterOperator(), m_specNode, tamrik::kDocFileKind, m_mediaNum, object->path,
+                                       m_parentItem, *m_childItems);
+        }
     }
     return true;
 }
 
 unsigned int ImageReader::getDocRegulationList(std::list<std::string>& regulations) {
-    std::unique_ptr<SurveyClassMasterOperator> classes = moldo::openMasterOperator<SurveyClassMasterOperator>(
-        moldo::ruleMaster(getIRule(), tamrik::kSurveyClassMaster));
-    if (!classes) {
-        CommonFunction::errorLogging(kInitFailed);
-        return 0;
-    }
-    for (unsigned int i = 1; i <= classes->getCount(); ++i) {
-        const MasterData record = classes->indexOf(i);
-        if (std::atoi(record.getParam(SurveyClassMasterOperator::SVY_DENNOID).toString().c_str()) ==
-            static_cast<int>(tamrik::kDocFileKind)) {
-            regulations.push_back(record.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString());
-        }
-    }
-    return static_cast<unsigned int>(regulations.size());
+    return tamrik::docRegulations(getIRule(), regulations);
 }
 
 bool ImageReader::isDocFile(WorkAreaManager::WorkAreaObject* object, const std::list<std::string>& regulations) {
-    if (object == nullptr || object->kind != 3) return false;
-    const std::string name = rz::fileName(object->path);
-    for (const std::string& regulation : regulations) {
-        if (!regulation.empty() && name.find(regulation) != std::string::npos) return true;
-    }
-    return false;
+    return tamrik::isRegulatedDocFile(object, regulations);
 }
 
 }  // namespace mlit_doboku_sekkei_survey_H15_03

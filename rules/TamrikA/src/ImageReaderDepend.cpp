@@ -1,5 +1,5 @@
 #include "RuleSurveyResultFileRegisterOperator.h"
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <tamrika/ImageReader.h>
 #include <tamrika/ImageReaderDepend.h>
@@ -136,20 +136,27 @@ std::string ImageReaderDepend::makeParentFolderPath(unsigned int kind, StructMas
     return rz::join(rz::join(chain.substr(0, slash), "SURVEY"), chain.substr(slash + 1));
 }
 
-bool ImageReaderDepend::getRuleSurveyInfoFileRegisterOperator() {
+bool ImageReaderDepend::surveyInfoClaim(std::string& key, Xcs270XmlNode& document) {
     IRoroz* own = m_specNode == nullptr ? nullptr : m_specNode->getReference();
     StructMasterOperator* structure = getStructMasterOperator();
-    if (own == nullptr || structure == nullptr || m_childItems == nullptr) return true;
+    if (own == nullptr || structure == nullptr || m_childItems == nullptr) return false;
     const unsigned int kind = own->getType().rorozID;
-    std::string key;
+    key.clear();
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
         if (number(record, StructMasterOperator::DRT_DENNOID) != kind) continue;
         key = record.getParam(StructMasterOperator::DRT_NAME).toString();
         break;
     }
-    Xcs270XmlNode document;
+    document = Xcs270XmlNode();
     if (m_xmlDom != nullptr) document = m_xmlDom->getDocument().getDocumentElement();
+    return true;
+}
+
+bool ImageReaderDepend::getRuleSurveyInfoFileRegisterOperator() {
+    std::string key;
+    Xcs270XmlNode document;
+    if (!surveyInfoClaim(key, document)) return true;
     for (std::unique_ptr<RuleSurveyInfoFileRegisterOperator>& op : ImageReader::m_SurveyInfoOp.claim(key)) {
         op->setIRule(getIRule());
         op->setMediaNum(m_mediaNum);
@@ -159,34 +166,41 @@ bool ImageReaderDepend::getRuleSurveyInfoFileRegisterOperator() {
     return true;
 }
 
-bool ImageReaderDepend::registDependFile(unsigned int section, Xcs270XmlNode& element) {
+ImageReaderDepend::RecordUse ImageReaderDepend::resultRecordOf(unsigned int section, Xcs270XmlNode& element,
+                                                                ResultRecord& record) {
     StructMasterOperator* structure = getStructMasterOperator();
-    if (structure == nullptr || m_childItems == nullptr) return false;
+    if (structure == nullptr || m_childItems == nullptr) return RecordUse::Failed;
     bool holdsResults = false;
     for (unsigned int i = 1; i <= structure->getCount() && !holdsResults; ++i) {
-        const MasterData record = structure->indexOf(i);
-        holdsResults = number(record, StructMasterOperator::DRT_SCHEMASECTIONID) == section &&
-                       (number(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_VIRTUALFILE) != 0;
+        const MasterData master = structure->indexOf(i);
+        holdsResults = number(master, StructMasterOperator::DRT_SCHEMASECTIONID) == section &&
+                       (number(master, StructMasterOperator::DRT_ROLETYPE) & ROLE_VIRTUALFILE) != 0;
     }
-    if (!holdsResults) return false;
+    if (!holdsResults) return RecordUse::Failed;
     std::string resultClass;
     std::string further;
-    const std::string path = getOrgFileParentPath(element, resultClass, further);
-    if (!further.empty() || !checkSeikakubunName(resultClass)) return true;
+    record.path = getOrgFileParentPath(element, resultClass, further);
+    if (!further.empty() || !checkSeikakubunName(resultClass)) return RecordUse::Skip;
     // a record whose folders cannot lie on the medium registers nothing
-    if (path.empty()) return true;
-    const unsigned int kind = getSurvDependFileRorozID(resultClass, further, ROLE_VIRTUALFILE);
-    const unsigned int orgKind = getSurvDependFileRorozID(resultClass, further, ROLE_REALFILE);
-    if (kind == 0 || orgKind == 0) {
+    if (record.path.empty()) return RecordUse::Skip;
+    record.kind = getSurvDependFileRorozID(resultClass, further, ROLE_VIRTUALFILE);
+    record.orgKind = getSurvDependFileRorozID(resultClass, further, ROLE_REALFILE);
+    if (record.kind == 0 || record.orgKind == 0) {
         CommonFunction::errorLogging(formatString(kNoKind, kResultDetail));
-        return false;
+        return RecordUse::Failed;
     }
-    if (!isSettingRegisterOperator(kind, element)) return true;
+    return isSettingRegisterOperator(record.kind, element) ? RecordUse::Register : RecordUse::Skip;
+}
+
+bool ImageReaderDepend::registDependFile(unsigned int section, Xcs270XmlNode& element) {
+    ResultRecord record;
+    const RecordUse use = resultRecordOf(section, element, record);
+    if (use != RecordUse::Register) return use == RecordUse::Skip;
     RuleSurveyResultFileRegisterOperator* op = createSurveyResultFileRegisterOperator();
     op->setSpecNode(m_specNode);
-    op->setRorozID(kind);
-    op->setOrgRorozID(orgKind);
-    op->setOrgParentPath(path);
+    op->setRorozID(record.kind);
+    op->setOrgRorozID(record.orgKind);
+    op->setOrgParentPath(record.path);
     op->setMediaNum(m_mediaNum);
     op->setControlXmlFile(m_controlXmlFile);
     op->setXmlNode(element);

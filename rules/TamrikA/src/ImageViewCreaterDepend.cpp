@@ -1,5 +1,5 @@
 #include <tamrika/ImageViewCreaterDepend.h>
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 #include <survey/SurveyViews.h>

@@ -1,6 +1,6 @@
 #include <tamrika/InspectViewCreater.h>
 #include <tamrika/SurveyCheckSupport.h>
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyViews.h>
 

@@ -1,6 +1,6 @@
 #include <tamrika/InspectViewCreaterDepend.h>
 #include <tamrika/SurveyCheckSupport.h>
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 

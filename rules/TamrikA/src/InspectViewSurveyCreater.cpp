@@ -1,5 +1,5 @@
 #include <tamrika/InspectViewSurveyCreater.h>
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyViews.h>
 

@@ -1,7 +1,7 @@
 #include "RuleSurveyResultFileRegisterOperator.h"
 #include <tamrika/SurveyInfoFileRegisterItem.h>
 #include "SurveyRusultFolderRegister.h"
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 
@@ -38,17 +38,13 @@ using tamrik::message::kDomFailed;
 using tamrik::message::kErrorPriority;
 using tamrik::message::kInitFailed;
 using tamrik::message::kNoKind;
+using tamrik::message::kNoSurveyRule;
 using tamrik::message::kNotRegistered;
 using tamrik::message::kResultDetail;
+using tamrik::message::kUnknownSubdivision;
 
 namespace {
 
-const char* const kNoSurveyRule = "Survey.xmlのIRule取得に失敗しました。";
-const char* const kUnknownSubdivision = "不明な細区分";
-
-std::unique_ptr<SchemaMasterOperator> surveySchema(IRule* rule) {
-    return moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(survey::getSurveyIRule(rule), MASTER_SCHEMA));
-}
 
 }  // namespace
 
@@ -59,16 +55,7 @@ RuleSurveyInfoFileRegisterOperator::~RuleSurveyInfoFileRegisterOperator() = defa
 
 bool RuleSurveyInfoFileRegisterOperator::setIRule(IRule* rule) {
     m_rule = rule;
-    if (m_specNode == nullptr) m_specNode = getHierarchyManager()->getRoot();
-    if (m_master == nullptr) m_master = moldo::ruleMaster(rule, MASTER_STRUCT);
-    if (m_rorozID != 0) return true;
-    std::unique_ptr<StructMasterOperator> structure = moldo::openMasterOperator<StructMasterOperator>(m_master);
-    if (!structure) {
-        CommonFunction::errorLogging(kInitFailed);
-        return false;
-    }
-    m_rorozID = tamrik::kindOfSection(*structure, tamrik::kSurveyInfoKind);
-    return true;
+    return tamrik::completeInfoSetUp(rule, *getHierarchyManager(), m_specNode, m_master, m_rorozID);
 }
 
 void RuleSurveyInfoFileRegisterOperator::setDependXmlNode(Xcs270XmlNode& node) { m_dependXmlNode = node; }
@@ -78,10 +65,7 @@ void RuleSurveyInfoFileRegisterOperator::setListOrgParentPath(const std::string&
 }
 
 bool RuleSurveyInfoFileRegisterOperator::isRegistSurveyInfoFile(unsigned int kind) {
-    if (m_mediaNum == 1) return false;
-    HierarchyManager* hierarchy = getHierarchyManager();
-    TreeNode* node = RegistTreeIndex::firstOfKind(*hierarchy, hierarchy->getRoot(), kind, true);
-    return node != nullptr && node->getFirstChild() != nullptr;
+    return tamrik::registeredOnEarlierMedium(*getHierarchyManager(), m_mediaNum, kind);
 }
 
 TreeNode* RuleSurveyInfoFileRegisterOperator::registFile(unsigned int kind, const std::string& path) {
@@ -118,23 +102,11 @@ IRoroz* RuleSurveyInfoFileRegisterOperator::getAcceptorIRoroz(IRoroz* object, un
 }
 
 IRoroz* RuleSurveyInfoFileRegisterOperator::getAcceptorKuikiIRoroz(IRoroz*, unsigned int kind) {
-    std::unique_ptr<SchemaMasterOperator> schema = surveySchema(m_rule);
-    if (!schema) return nullptr;
-    std::string area;
-    try {
-        area = tamrik::childElementText(m_xmlNode, schema->getElementName(tamrik::kSurveyInfoKind, 1076));
-    } catch (const std::exception&) {
-        CommonFunction::errorLogging(kDomFailed);
-    }
-    return tamrik::firstWithValue(m_specNode, kind, schema->getElementName(tamrik::kAreaKind, 1071), area);
+    return tamrik::areaOfRecord(m_rule, m_xmlNode, m_specNode, kind);
 }
 
 bool RuleSurveyInfoFileRegisterOperator::setShemaMaster(RorozXmlData* data) {
-    auto* surveyRule = dynamic_cast<AbstractIRule*>(survey::getSurveyIRule(m_rule));
-    if (surveyRule == nullptr || data == nullptr) return true;
-    if (auto* schema = dynamic_cast<SchemaMaster*>(surveyRule->getMaster(MASTER_SCHEMA))) {
-        data->setSchemaMaster(schema, surveyRule->getSpecKeyType());
-    }
+    tamrik::giveSurveySchema(m_rule, data);
     return true;
 }
 
@@ -155,36 +127,22 @@ int RuleSurveyInfoFileRegisterOperator::createChildren(IImageReadItem* parent, s
 }
 
 bool RuleSurveyInfoFileRegisterOperator::registFileNode() {
-    if (m_dependXmlNode.isNull() || m_listOrgParentPath.empty()) return true;
-    const std::string resultInfo = survey::getSurveyLabel(m_rule, survey::LABEL_RESULT_INFO);
-    // the result records of the document, the node itself first: found by the parser's own walk,
-    // since every record of a survey file walks the whole sub-file
-    std::vector<Xcs270XmlNode> elements;
-    if (m_dependXmlNode.getValue() == resultInfo) elements.push_back(m_dependXmlNode);
-    const Xcs270XmlNodeList below = m_dependXmlNode.getElementsByTagName(resultInfo);
-    // a live list counts its elements again at every length asked for
-    const int count = below.getLength();
-    for (int i = 0; i < count; ++i) elements.push_back(below.item(i));
-    for (Xcs270XmlNode& element : elements) {
-        if (element.getFirstChild().isNull()) continue;
-        std::string folder;
-        std::string subName;
-        const std::string path = getOrgFileParentPath(element, folder, subName);
-        if (path.empty()) continue;
-        for (const std::string& registered : m_listOrgParentPath) {
-            if (!rz::mbEqualsNoCase(registered, path)) continue;
+    tamrik::forEachListedResult(
+        m_rule, m_dependXmlNode, m_listOrgParentPath,
+        [this](Xcs270XmlNode& element, std::string& folder, std::string& subName) {
+            return getOrgFileParentPath(element, folder, subName);
+        },
+        [this](Xcs270XmlNode& element, const std::string& folder, const std::string& subName, const std::string& path) {
             registDependFile(element, getSurvDependFileRorozID(folder, subName, ROLE_VIRTUALFILE),
                              getSurvDependFileRorozID(folder, subName, ROLE_REALFILE), path);
-            break;
-        }
-    }
+        });
     return true;
 }
 
 const std::string RuleSurveyInfoFileRegisterOperator::getOrgFileParentPath(Xcs270XmlNode& element, std::string& folder,
                                                                            std::string& subName) {
     // opened once for the records of this survey information record
-    if (!m_surveySchema) m_surveySchema = surveySchema(m_rule);
+    if (!m_surveySchema) m_surveySchema = tamrik::surveySchemaOf(m_rule);
     SchemaMasterOperator* schema = m_surveySchema.get();
     if (schema == nullptr) return std::string();
     tamrik::ResultPlace place;

@@ -1,5 +1,5 @@
 #include "RuleSurveyResultFileRegisterOperator.h"
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 #include <survey/SurveyValues.h>
@@ -35,13 +35,13 @@ namespace mlit_doboku_sekkei_survey_H15_03 {
 using tamrik::message::kDomFailed;
 using tamrik::message::kErrorPriority;
 using tamrik::message::kInitFailed;
+using tamrik::message::kNamesFailed;
 using tamrik::message::kNotRegistered;
+using tamrik::message::kOrgFailed;
 using tamrik::message::kUnknownFileName;
 
 namespace {
 
-const char* const kOrgFailed = "成果区分オリジナルファイルの登録に失敗しました";
-const char* const kNamesFailed = "成果オリジナルファイル名称の取得に失敗しました。";
 
 void notRegistered(IRoroz* object) {
     MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, formatString(kNotRegistered, object->getName().c_str()),
@@ -74,21 +74,11 @@ TreeNode* RuleSurveyResultFileRegisterOperator::registFile(unsigned int kind, co
 }
 
 TreeNode* RuleSurveyResultFileRegisterOperator::getNode(unsigned int kind) {
-    const std::string folder = FileInfoGetter::getFileName(m_orgParentPath);
-    for (TreeNode* node : tamrik::mainNodesOfKind(m_specNode, kind)) {
-        IRoroz* object = node->getReference();
-        if (object != nullptr && rz::mbEqualsNoCase(object->getName(), folder)) return node;
-    }
-    return nullptr;
+    return tamrik::originalsFolderNode(m_specNode, kind, m_orgParentPath);
 }
 
 IRoroz* RuleSurveyResultFileRegisterOperator::getAcceptorIRoroz(IRoroz*, unsigned int kind) {
-    if (kind == 0) return nullptr;
-    std::unique_ptr<SchemaMasterOperator> schema =
-        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(survey::getSurveyIRule(m_rule), MASTER_SCHEMA));
-    if (!schema) return nullptr;
-    return tamrik::resultAcceptor(m_specNode, kind, schema->getElementName(tamrik::kSurveyInfoKind, 1074),
-                                  schema->getElementName(tamrik::kSurveyInfoKind, 1075), m_orgParentPath,
+    return tamrik::recordOfResult(m_rule, m_specNode, kind, m_orgParentPath,
                                   [this](const std::string& folder) { return isMatchTopographicFolder(folder); });
 }
 
@@ -113,24 +103,10 @@ int RuleSurveyResultFileRegisterOperator::createChildren(IImageReadItem* parent,
 }
 
 bool RuleSurveyResultFileRegisterOperator::registResultFileNode(Xcs270XmlNode& node) {
-    std::unique_ptr<SchemaMasterOperator> schema =
-        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(m_rule, MASTER_SCHEMA));
-    if (!schema) {
-        CommonFunction::errorLogging(kInitFailed);
-        return false;
-    }
-    const std::string fileElement = schema->getElementName(tamrik::kOrgFileSection, 1090);
-    const std::string endElement = schema->getElementName(tamrik::kResultSection, 1104);
-    Xcs270XmlNode first = node.isNull() ? Xcs270XmlNode() : node.getFirstChild();
-    if (first.isNull()) {
-        CommonFunction::errorLogging(kDomFailed);
-        return false;
-    }
-    if (!collectOrgFileNodes(first, fileElement, endElement)) {
-        MoldoUtils::IM_Log(kOrgFailed, kErrorPriority, nullptr);
-        return false;
-    }
-    return true;
+    return tamrik::walkResultOriginals(m_rule, node, kOrgFailed,
+                                       [this](Xcs270XmlNode& first, const std::string& file, const std::string& end) {
+                                           return collectOrgFileNodes(first, file, end);
+                                       });
 }
 
 bool RuleSurveyResultFileRegisterOperator::collectOrgFileNodes(Xcs270XmlNode& node, const std::string& fileElement,
@@ -181,36 +157,16 @@ bool RuleSurveyResultFileRegisterOperator::collectOrgFileNames(std::list<std::st
 }
 
 bool RuleSurveyResultFileRegisterOperator::getOrgFileNames(std::list<std::string>& names) {
-    std::unique_ptr<SchemaMasterOperator> schema =
-        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(m_rule, MASTER_SCHEMA));
-    if (!schema) {
-        CommonFunction::errorLogging(kInitFailed);
-        return false;
-    }
-    Xcs270XmlNode first = m_xmlNode.isNull() ? Xcs270XmlNode() : m_xmlNode.getFirstChild();
-    if (first.isNull()) {
-        CommonFunction::errorLogging(kDomFailed);
-        return false;
-    }
-    if (!collectOrgFileNames(names, first, schema->getElementName(tamrik::kOrgFileSection, 1090),
-                             schema->getElementName(tamrik::kResultSection, 1104))) {
-        MoldoUtils::IM_Log(kNamesFailed, kErrorPriority, nullptr);
-        return false;
-    }
-    return true;
+    return tamrik::walkResultOriginals(m_rule, m_xmlNode, kNamesFailed,
+                                       [this, &names](Xcs270XmlNode& first, const std::string& file, const std::string& end) {
+                                           return collectOrgFileNames(names, first, file, end);
+                                       });
 }
 
 bool RuleSurveyResultFileRegisterOperator::isMatchTopographicFolder(const std::string& folderPath) {
     if (folderPath.empty()) return false;
     std::list<std::string> names;
-    if (!getOrgFileNames(names) || names.empty()) return false;
-    std::unique_ptr<SurveyClassMasterOperator> classes = moldo::openMasterOperator<SurveyClassMasterOperator>(
-        moldo::ruleMaster(survey::getSurveyIRule(m_rule), tamrik::kSurveyClassMaster));
-    if (!classes) {
-        CommonFunction::errorLogging(kInitFailed);
-        return false;
-    }
-    return tamrik::isInNumberedClassFolder(*classes, folderPath, names.front());
+    return getOrgFileNames(names) && tamrik::originalsInClassFolder(m_rule, folderPath, names);
 }
 
 // ---- original files ------------------------------------------------------------------------------

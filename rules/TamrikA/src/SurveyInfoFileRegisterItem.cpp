@@ -11,10 +11,8 @@ SurveyInfoFileRegisterItem::SurveyInfoFileRegisterItem(IImageReadItem* parent, F
 SurveyInfoFileRegisterItem::~SurveyInfoFileRegisterItem() = default;
 
 int SurveyInfoFileRegisterItem::createChildren(std::list<IImageReadItem*>& children) {
-    auto* source = dynamic_cast<tamrik::ItemChildrenSource*>(m_operator);
-    if (source == nullptr) return FileRegisterItem::createChildren(children);
-    source->createChildren(this, children);
-    return static_cast<int>(children.size());
+    return tamrik::itemChildren(m_operator, this, children,
+                                [this, &children] { return FileRegisterItem::createChildren(children); });
 }
 
 SurveyResultFileRegisterItem::SurveyResultFileRegisterItem(IImageReadItem* parent,

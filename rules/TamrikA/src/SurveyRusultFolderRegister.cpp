@@ -1,5 +1,5 @@
 #include "SurveyRusultFolderRegister.h"
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
 #include <survey/SurveyValues.h>
@@ -22,14 +22,7 @@
 
 namespace mlit_doboku_sekkei_survey_H15_03 {
 
-using tamrik::message::kDomFailed;
-using tamrik::message::kInitFailed;
 using tamrik::message::kNotFound;
-using tamrik::message::kRegisterFailed;
-
-namespace {
-const short kElementNode = 1;
-}  // namespace
 
 SurveyRusultFolderRegister::SurveyRusultFolderRegister(TreeNode* node, IRule* rule, IMaster* master,
                                                        RuleSurveyInfoFileRegisterOperator* owner)
@@ -45,46 +38,13 @@ bool SurveyRusultFolderRegister::registResultFolders() {
         CommonFunction::errorLogging(formatString(kNotFound, "m_pSurvInfoRegOpe"));
         return false;
     }
-    std::unique_ptr<SchemaMasterOperator> schema =
-        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(survey::getSurveyIRule(m_rule), MASTER_SCHEMA));
-    if (!schema) {
-        CommonFunction::errorLogging(kInitFailed);
-        return false;
-    }
-    const std::string recordPath = schema->getElementName(tamrik::kSurveyInfoKind, 1074);
-    const std::string resultPath = schema->getElementName(tamrik::kSurveyInfoKind, 1075);
-    try {
-        const Xcs270XmlNode& record = m_pSurvInfoRegOpe->getXmlNode();
-        for (Xcs270XmlNode child = record.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-            if (child.getNodeType() != kElementNode || child.getFirstChild().isNull()) continue;
-            const std::string name = child.getValue();
-            if (name != recordPath && name != resultPath) continue;
-            if (registFolderPath(child.getFirstChild().getValue())) continue;
-            const std::string what = survey::getSurveyLabel(m_rule, survey::LABEL_RECORD) + "または" +
-                                     survey::getSurveyLabel(m_rule, survey::LABEL_RESULT);
-            CommonFunction::errorLogging(formatString(kRegisterFailed, what.c_str()));
-            return false;
-        }
-    } catch (const std::exception&) {
-        CommonFunction::errorLogging(kDomFailed);
-        return false;
-    }
-    return true;
+    return tamrik::forEachRecordFolder(m_rule, m_pSurvInfoRegOpe->getXmlNode(),
+                                       [this](const std::string& value) { return registFolderPath(value); });
 }
 
 bool SurveyRusultFolderRegister::registFolderPath(const std::string& folderPath) {
-    std::string relative;
-    // a refused path names no folder of the medium: nothing to register
-    if (!survey::acceptFolderPath(folderPath, relative)) return true;
     m_mediaNum = m_pSurvInfoRegOpe->getMediaNum();
-    std::string workDisk;
-    try {
-        workDisk = getWorkAreaManager()->getWorkDiskPath(m_mediaNum);
-    } catch (const GarnoxException&) {
-        return false;
-    }
-    m_path = rz::join(workDisk, relative);
-    return tamrik::registResultFolderPath(*this, relative, workDisk);
+    return tamrik::registRecordFolder(*this, *getWorkAreaManager(), m_mediaNum, folderPath, m_path);
 }
 
 std::string SurveyRusultFolderRegister::splitFolderPath(const std::string& path, std::string& last, std::string& parent) {
@@ -97,16 +57,9 @@ StructMasterOperator* SurveyRusultFolderRegister::folderStructure() {
 }
 
 TreeNode* SurveyRusultFolderRegister::hangFolder(IRoroz* folder, unsigned int kind) {
-    // a folder placed below a survey information record goes below the record that names it, not
-    // below the first record of the tree
-    TreeNode* record = m_pSurvInfoRegOpe->getCreateNode();
-    IRoroz* recorded = record == nullptr ? nullptr : record->getReference();
-    if (recorded != nullptr && recorded->getType().rorozID == kind) {
-        TreeNode* node = getHierarchyManager()->appendChild(folder, record);
-        if (node == nullptr) getObjectManager()->remove(folder);
-        return node;
-    }
-    return registFile_Hierarchy(folder, kind);
+    bool placed = false;
+    TreeNode* node = tamrik::hangBelowRecord(m_pSurvInfoRegOpe->getCreateNode(), folder, kind, placed);
+    return placed ? node : registFile_Hierarchy(folder, kind);
 }
 
 bool SurveyRusultFolderRegister::fillFolderRoles(IRoroz* folder) { return setDataToRorozRole(folder); }

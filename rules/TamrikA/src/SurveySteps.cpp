@@ -1,11 +1,13 @@
 #include <tamrika/SurveySteps.h>
-#include "SurveyMessages.h"
+#include <tamrika/SurveyMessages.h>
 
+#include <survey/SurveyRule.h>
 #include <survey/SurveyValues.h>
 
 #include <moldo/CharDataChecker.h>
 #include <moldo/LeafItem.h>
 #include <moldo/RoleAccess.h>
+#include <moldo/RuleStructure.h>
 #include <moldo/RuleCheckerImpl.h>
 
 #include <axiomet/IRuleChecker.h>
@@ -13,6 +15,7 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/LoggingManager.h>
@@ -41,12 +44,14 @@
 namespace tamrik {
 
 using tamrik::message::kDomFailed;
+using tamrik::message::kInitFailed;
 using tamrik::message::kErrorPriority;
 using tamrik::message::kRegisterFailed;
 using tamrik::message::kUnknownFileName;
 
 namespace {
 
+const char* const kFolderFailed = "%sの登録に失敗しました。";
 const char* const kRolesFailed = "IRorozに対するRoleの登録に失敗しました。";
 const char* const kTopographicData = "SURVEY/CHIKEI/DATA";
 const short kElementNode = 1;
@@ -217,6 +222,58 @@ bool registResultFolderPath(ResultFolderSite& site, const std::string& folderPat
     }
     folder->setName(last);
     return site.relateFolder(folder);
+}
+
+bool forEachRecordFolder(IRule* rule, const Xcs270XmlNode& record,
+                         const std::function<bool(const std::string&)>& regist) {
+    std::unique_ptr<SchemaMasterOperator> schema =
+        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(survey::getSurveyIRule(rule), MASTER_SCHEMA));
+    if (!schema) {
+        CommonFunction::errorLogging(kInitFailed);
+        return false;
+    }
+    const std::string recordPath = schema->getElementName(kSurveyInfoKind, 1074);
+    const std::string resultPath = schema->getElementName(kSurveyInfoKind, 1075);
+    try {
+        for (Xcs270XmlNode child = record.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (child.getNodeType() != kElementNode || child.getFirstChild().isNull()) continue;
+            const std::string name = child.getValue();
+            if (name != recordPath && name != resultPath) continue;
+            if (regist(child.getFirstChild().getValue())) continue;
+            const std::string what = survey::getSurveyLabel(rule, survey::LABEL_RECORD) + "または" +
+                                     survey::getSurveyLabel(rule, survey::LABEL_RESULT);
+            CommonFunction::errorLogging(formatString(kFolderFailed, what.c_str()));
+            return false;
+        }
+    } catch (const std::exception&) {
+        CommonFunction::errorLogging(kDomFailed);
+        return false;
+    }
+    return true;
+}
+
+bool registRecordFolder(ResultFolderSite& site, WorkAreaManager& workArea, unsigned int medium,
+                        const std::string& folderValue, std::string& fullPath) {
+    std::string relative;
+    // a refused path names no folder of the medium: nothing to register
+    if (!survey::acceptFolderPath(folderValue, relative)) return true;
+    std::string workDisk;
+    try {
+        workDisk = workArea.getWorkDiskPath(medium);
+    } catch (const GarnoxException&) {
+        return false;
+    }
+    fullPath = rz::join(workDisk, relative);
+    return registResultFolderPath(site, relative, workDisk);
+}
+
+TreeNode* hangBelowRecord(TreeNode* record, IRoroz* folder, unsigned int kind, bool& placed) {
+    IRoroz* recorded = record == nullptr ? nullptr : record->getReference();
+    placed = recorded != nullptr && recorded->getType().rorozID == kind;
+    if (!placed) return nullptr;
+    TreeNode* node = hierarchy().appendChild(folder, record);
+    if (node == nullptr) brume::activeManager<ObjectManager>(MANAGER_OBJECT).remove(folder);
+    return node;
 }
 
 // ---- result records -----------------------------------------------------------------------------

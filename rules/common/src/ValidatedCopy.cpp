@@ -1,10 +1,9 @@
 #include <rulepack/ValidatedCopy.h>
 
+#include <quenta/Xcs270XmlDOMDocument.h>
 #include <quenta/Xcs270XmlDocument.h>
-#include <quenta/XmlDocumentFactory.h>
 
 #include <win32/fileapi.h>
-#include <win32/folders.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
@@ -12,28 +11,23 @@
 
 namespace rz::pack {
 
-ValidatedCopy::ValidatedCopy(const std::string& purpose) : m_purpose(purpose) {}
+ValidatedCopy::ValidatedCopy() = default;
 
 ValidatedCopy::~ValidatedCopy() { clear(); }
 
 ValidatedCopy::Outcome ValidatedCopy::load(const std::string& file, const std::string& dtdPath,
                                            const std::string& dtdName) {
     clear();
-    m_folder = rz::makePrivateFolder(m_purpose);
-    if (m_folder.empty()) return NO_FOLDER;
     const std::string fileName = rz::fileName(rz::normaliseSeparators(file));
     if (!rz::isPlainFileName(fileName) || !rz::isPlainFileName(dtdName) || rz::mbEqualsNoCase(fileName, dtdName)) {
-        return NOT_COPIED;
+        return NOT_READ;
     }
-    const std::string copy = rz::join(m_folder, fileName);
-    if (!rz::copyFileNoFollow(dtdPath, rz::join(m_folder, dtdName), false, true) ||
-        !rz::copyFileNoFollow(file, copy, false, true)) {
-        return NOT_COPIED;
-    }
-    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    // a DTD or a file that cannot be read is no finding on the file's contents
+    if (!rz::fileExists(dtdPath) || !rz::fileExists(file)) return NOT_READ;
+    auto document = std::make_unique<Xcs270XmlDOMDocument>();
     // the parser's messages are not reported: a file that does not load is one finding
     std::list<XMLERROR_TYPE> messages;
-    if (!document || !document->load(copy, &messages, true)) return NOT_VALID;
+    if (!document->loadWithDtd(file, dtdPath, dtdName, &messages)) return NOT_VALID;
     m_document = std::move(document);
     return LOADED;
 }
@@ -43,13 +37,6 @@ Xcs270XmlNode ValidatedCopy::documentElement() const {
     return m_document->getDocument().getDocumentElement();
 }
 
-bool ValidatedCopy::clear() {
-    m_document.reset();
-    if (m_folder.empty()) return true;
-    const std::string root = rz::tempFolder();
-    const bool removed = !root.empty() && rz::removeTree(m_folder, root);
-    m_folder.clear();
-    return removed;
-}
+void ValidatedCopy::clear() { m_document.reset(); }
 
 }  // namespace rz::pack

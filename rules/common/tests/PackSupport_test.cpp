@@ -1,6 +1,6 @@
 // The helpers the geology packs share: numbers read from data files as the checks read them, the
 // chapter folder in a reader's chain of folders, paths through the chapter's sub-folders, and the
-// copy of a data file validated against the pack's own DTD; and the survey views' working copy of
+// data file loaded in memory against the pack's own DTD; and the survey views' working copy of
 // a view master, held in memory.
 #include <brume/IMaster.h>
 #include <brume/MASTER_TYPE.h>
@@ -105,22 +105,28 @@ protected:
         folder = rz::test::makeTempDir("copy");
         dtd = rz::join(folder, "MASTER.DTD");
         rz::test::writeFile(dtd, "<!ELEMENT data (item*)>\n<!ELEMENT item (#PCDATA)>\n");
+        // a DTD of the file's own beside it, which would let anything in
+        rz::test::writeFile(rz::join(folder, "BED.DTD"), "<!ELEMENT data ANY>\n<!ELEMENT item (#PCDATA)>\n<!ELEMENT other EMPTY>\n");
+        before = names(rz::tempFolder());
     }
     std::string file(const std::string& name, const std::string& doctype, const std::string& body) {
         const std::string path = rz::join(folder, name);
         rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + doctype + "\r\n" + body + "\r\n");
         return path;
     }
-    // The folders of our own left in the private temporary folder.
-    size_t leftBehind() {
+    // The names in a folder.
+    static std::vector<std::string> names(const std::string& path) {
         std::vector<rz::FolderEntry> entries;
-        rz::listFolder(rz::tempFolder(), entries);
-        size_t count = 0;
-        for (const rz::FolderEntry& entry : entries) count += entry.name.rfind("copytest-", 0) == 0 ? 1 : 0;
-        return count;
+        rz::listFolder(path, entries);
+        std::vector<std::string> found;
+        for (const rz::FolderEntry& entry : entries) found.push_back(entry.name);
+        return found;
     }
+    // Nothing was written to the private temporary folder.
+    bool nothingWritten() { return names(rz::tempFolder()) == before; }
     std::string folder;
     std::string dtd;
+    std::vector<std::string> before;
 };
 
 TEST_F(ValidatedCopyTest, OnlyThePacksDtdIsReadWhateverTheFileNames) {
@@ -139,34 +145,34 @@ TEST_F(ValidatedCopyTest, OnlyThePacksDtdIsReadWhateverTheFileNames) {
         {"external entity",
          "<!DOCTYPE data SYSTEM \"BED.DTD\" [<!ENTITY x SYSTEM \"/etc/passwd\">]>", "<data><item>&x;</item></data>",
          ValidatedCopy::NOT_VALID},
+        // valid by the file's own DTD beside it, which is not read
         {"not valid", "<!DOCTYPE data SYSTEM \"BED.DTD\">", "<data><other/></data>", ValidatedCopy::NOT_VALID},
+        {"letter case", "<!DOCTYPE data SYSTEM \"bed.dtd\">", "<data><item>1</item></data>", ValidatedCopy::LOADED},
         {"not well formed", "<!DOCTYPE data SYSTEM \"BED.DTD\">", "<data><item>1</data>", ValidatedCopy::NOT_VALID},
     };
     for (const auto& c : cases) {
-        ValidatedCopy copy("copytest-");
+        ValidatedCopy copy;
         EXPECT_EQ(copy.load(file("BED0001.XML", c.doctype, c.body), dtd, "BED.DTD"), c.expected) << c.name;
         EXPECT_EQ(copy.documentElement().isNull(), c.expected != ValidatedCopy::LOADED) << c.name;
-        EXPECT_TRUE(copy.clear()) << c.name;
-        EXPECT_EQ(leftBehind(), 0u) << c.name;
+        copy.clear();
+        EXPECT_TRUE(copy.documentElement().isNull()) << c.name;
+        EXPECT_TRUE(nothingWritten()) << c.name;
     }
 }
 
-TEST_F(ValidatedCopyTest, CopiesThatCannotBeMadeAndTheFolderGoingWithTheObject) {
+TEST_F(ValidatedCopyTest, FilesThatAreNotReadAndNothingWritten) {
     const std::string path = file("BED0001.XML", "<!DOCTYPE data SYSTEM \"BED.DTD\">", "<data/>");
-    {
-        ValidatedCopy copy("copytest-");
-        EXPECT_EQ(copy.load(path, rz::join(folder, "ABSENT.DTD"), "BED.DTD"), ValidatedCopy::NOT_COPIED);
-        EXPECT_EQ(copy.load(rz::join(folder, "ABSENT.XML"), dtd, "BED.DTD"), ValidatedCopy::NOT_COPIED);
-        // a file named like the DTD would replace it
-        EXPECT_EQ(copy.load(path, dtd, "bed0001.xml"), ValidatedCopy::NOT_COPIED);
-        EXPECT_EQ(copy.load(path, dtd, "../BED.DTD"), ValidatedCopy::NOT_COPIED);
-        EXPECT_EQ(copy.load(path, dtd, "BED.DTD"), ValidatedCopy::LOADED);
-        EXPECT_EQ(leftBehind(), 1u);
-    }
-    EXPECT_EQ(leftBehind(), 0u);
-    // the delivered file and the master's DTD are only read
-    EXPECT_TRUE(rz::test::fileExists(path));
-    EXPECT_TRUE(rz::test::fileExists(dtd));
+    const std::vector<std::string> delivered = names(folder);
+    ValidatedCopy copy;
+    EXPECT_EQ(copy.load(path, rz::join(folder, "ABSENT.DTD"), "BED.DTD"), ValidatedCopy::NOT_READ);
+    EXPECT_EQ(copy.load(rz::join(folder, "ABSENT.XML"), dtd, "BED.DTD"), ValidatedCopy::NOT_READ);
+    // a file named like the DTD would stand for it
+    EXPECT_EQ(copy.load(path, dtd, "bed0001.xml"), ValidatedCopy::NOT_READ);
+    EXPECT_EQ(copy.load(path, dtd, "../BED.DTD"), ValidatedCopy::NOT_READ);
+    EXPECT_EQ(copy.load(path, dtd, "BED.DTD"), ValidatedCopy::LOADED);
+    // the delivered file and the master's DTD are only read, and nothing is written anywhere
+    EXPECT_EQ(names(folder), delivered);
+    EXPECT_TRUE(nothingWritten());
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
-// RorozReadCheck [--convert] <medium folder> [<medium folder>…]: reads and checks a delivery as the
-// medium-reading wizard would, without a display, and writes its inspection list; the folders after
-// the first are media 2, 3, …, given when the reading asks for them. With --convert the work
+// RorozReadCheck [--convert] [--class <a/b/c>] <medium folder> [<medium folder>…]: reads and checks a
+// delivery as the medium-reading wizard would, without a display, and writes its inspection list; the
+// folders after the first are media 2, 3, …, given when the reading asks for them. With --class only
+// the guidelines of that class are looked for (a medium may fit guidelines of several classes, as
+// the user's choice of class in the wizard tells them apart). With --convert the work
 // area's files are converted by the conversion worker as the reading goes on, the reading waits
 // for the conversion's end, and the converted and failed files are counted. It starts product 4003
 // as the shell does, finds the first medium's index file and the one guideline that the load map
 // gives for it, writes the reading properties that the wizard's pages write, runs the reading job
 // on a worker registered with the thread manager, writes the inspection list as HTML into the work
 // folder and prints where the results are. It asks nothing and cancels nothing; it holds the
-// shell's per-user lock for as long as it runs. Exit status 0 when the reading ended normally and
+// shell's per-user lock for as long as it runs. Under a client product it reads and lists as the
+// client edition does (its reader and its inspection list). Exit status 0 when the reading ended normally and
 // the list was written, 1 otherwise, always with a message.
 #include "Console.h"
 #include "ConsoleAppender.h"
@@ -18,6 +21,8 @@
 #include <moldo/FileConvertManager.h>
 #include <moldo/ImageOperator.h>
 #include <moldo/InspectListCreateOperator.h>
+#include <veskmoldo/VeskImageOperator.h>
+#include <veskmoldo/VeskInspectListCreateOperator.h>
 
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
@@ -55,6 +60,7 @@
 #include <win32/process.h>
 #include <win32/sync.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -83,7 +89,8 @@ const int kDone = 2;
 // The thread is started after a short pause, as every worker of the product.
 const DWORD kStartPause = 100;
 
-const char kUsage[] = "使い方: RorozReadCheck [--convert] <媒体フォルダ> [<2枚目以降の媒体フォルダ>…]";
+const char kUsage[] =
+    "使い方: RorozReadCheck [--convert] [--class <区分A/区分B/区分C>] <媒体フォルダ> [<2枚目以降の媒体フォルダ>…]";
 const char kConverted[] = "イメージ変換: 成功 %u件, 失敗 %u件";
 // How long the conversion's last events may take once its worker has ended.
 const int kConversionEndWait = 30;
@@ -101,6 +108,7 @@ const char kNoIndex[] = "指定されたフォルダにINDEXファイルが存�
 const char kIndexNotPlain[] = "INDEXファイル[%s]が通常のファイルではないため、読み込みません。";
 const char kNoGuideline[] =
     "管理ファイル[%s]に対応する要領がありません。[DTDファイル名]%s [DTDバージョン]%s [適用要領基準]%s";
+const char kNoGuidelineOfClass[] = "管理ファイル[%s]に対応する要領が区分[%s]にありません。";
 const char kSeveralGuidelines[] = "管理ファイル[%s]に対応する要領が複数あります。";
 const char kGuidelineLine[] = "  %s %s";
 const char kReadFailed[] = "媒体読込に失敗しました。";
@@ -209,13 +217,24 @@ std::vector<SPEC_INFO> installedGuidelines(const std::string& indexFile, SPEC_IN
     return installed;
 }
 
-bool chooseGuideline(const std::string& folder, Guideline& chosen) {
+// `specClass` empty: every class.
+bool chooseGuideline(const std::string& folder, const std::string& specClass, Guideline& chosen) {
     if (!findIndexFile(folder, chosen.indexFile)) return false;
     SPEC_INFO filter;
-    const std::vector<SPEC_INFO> guidelines = installedGuidelines(chosen.indexFile, filter);
+    std::vector<SPEC_INFO> guidelines = installedGuidelines(chosen.indexFile, filter);
+    const bool fitsAnyClass = !guidelines.empty();
+    if (!specClass.empty()) {
+        guidelines.erase(std::remove_if(guidelines.begin(), guidelines.end(),
+                                        [&](const SPEC_INFO& spec) { return spec.specClass != specClass; }),
+                         guidelines.end());
+    }
     if (guidelines.size() == 1) {
         chosen.spec = guidelines.front();
         return true;
+    }
+    if (guidelines.empty() && fitsAnyClass) {
+        console::fail(formatString(kNoGuidelineOfClass, chosen.indexFile.c_str(), specClass.c_str()));
+        return false;
     }
     if (guidelines.empty()) {
         console::fail(formatString(kNoGuideline, chosen.indexFile.c_str(), filter.dtdFileName.c_str(),
@@ -378,7 +397,7 @@ void printFindings() {
     }
 }
 
-int run(const std::vector<std::string>& media, bool convert) {
+int run(const std::vector<std::string>& media, const std::string& specClass, bool convert) {
     for (const std::string& medium : media) {
         if (!FileInfoGetter::isExist(medium) || !rz::folderExists(medium)) {
             console::fail(formatString(kNoFolder, medium.c_str()));
@@ -389,7 +408,7 @@ int run(const std::vector<std::string>& media, bool convert) {
     if (!startProduct()) return 1;
 
     Guideline guideline;
-    if (!chooseGuideline(folder, guideline)) return 1;
+    if (!chooseGuideline(folder, specClass, guideline)) return 1;
     console::say(formatString("管理ファイル: %s", guideline.indexFile.c_str()));
     console::say(formatString("要領: %s %s", guideline.spec.specClass.c_str(), guideline.spec.specKey.c_str()));
 
@@ -415,7 +434,8 @@ int run(const std::vector<std::string>& media, bool convert) {
     std::unique_ptr<ImageOperator> job;
     try {
         std::unique_ptr<Properties> properties = readingProperties(folder, guideline, convert);
-        job.reset(new ImageOperator(properties.get()));
+        job.reset(CoreMain::IsVeskChksys() ? new VeskImageOperator(properties.get())
+                                           : new ImageOperator(properties.get()));
         // the reading hands the record on to the work area, which keeps it
         properties.release();
     } catch (const std::exception& e) {
@@ -446,7 +466,10 @@ int run(const std::vector<std::string>& media, bool convert) {
     const std::string listPath = rz::join(listFolder, "KENSA.XML");
     bool listed = CommonFunction::createFolder(listFolder);
     if (listed) {
-        InspectListCreateOperator list(listPath, SAVE_HTML);
+        std::unique_ptr<InspectListCreateOperator> made(
+            CoreMain::IsVeskChksys() ? new VeskInspectListCreateOperator(listPath, SAVE_HTML)
+                                     : new InspectListCreateOperator(listPath, SAVE_HTML));
+        InspectListCreateOperator& list = *made;
         set(list.getProperties(), "検査結果出力", "1");
         ConsoleThread* listWorker = nullptr;
         int notifiedEnd = 0;
@@ -504,9 +527,22 @@ bool userFoldersKnown() {
 
 int main() {
     std::vector<std::string> args = rz::splitCommandLine(GetCommandLine());
-    const bool convert = args.size() >= 3 && args[1] == "--convert";
-    if (convert) args.erase(args.begin() + 1);
-    if (args.size() < 2) {
+    bool convert = false;
+    std::string specClass;
+    bool usable = true;
+    // the options come before the media folders
+    while (usable && args.size() >= 2 && args[1].compare(0, 2, "--") == 0) {
+        if (args[1] == "--convert") {
+            convert = true;
+            args.erase(args.begin() + 1);
+        } else if (args[1] == "--class" && args.size() >= 3 && !args[2].empty()) {
+            specClass = args[2];
+            args.erase(args.begin() + 1, args.begin() + 3);
+        } else {
+            usable = false;
+        }
+    }
+    if (!usable || args.size() < 2) {
         console::fail(kUsage);
         return 1;
     }
@@ -530,7 +566,7 @@ int main() {
     try {
         std::vector<std::string> media;
         for (size_t i = 1; i < args.size(); ++i) media.push_back(rz::absolutePath(args[i]));
-        status = run(media, convert);
+        status = run(media, specClass, convert);
     } catch (const std::exception& e) {
         console::fail(e.what());
         status = 1;

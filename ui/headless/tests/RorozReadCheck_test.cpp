@@ -167,6 +167,12 @@ std::vector<Finding> tableFindings(const roroz_samples::SampleMedia& media, cons
             }
         }
         EXPECT_FALSE(message.empty()) << "no message: " << finding.category << " " << finding.number;
+        // the driver reads as the client edition, whose reader notices a management file that the
+        // parser refuses with its own line instead of the parser's
+        if (finding.literal() && finding.item.empty() && finding.content.empty() &&
+            message.find("行目：") != std::string::npos && message.find("文字目 / ") != std::string::npos) {
+            message = finding.file + "の読込みに失敗しました。" + finding.file + "は無効になります。";
+        }
         out.emplace_back(finding.file, finding.evaluation, finding.item, finding.content, message);
     }
     std::sort(out.begin(), out.end());
@@ -285,20 +291,23 @@ public:
     }
 
     int run(const std::string& medium) { return run(std::vector<std::string>{medium}); }
-    // The driver on the folders of media 1, 2, …
+    // The driver on the folders of media 1, 2, … under the class `specClass` (none when empty).
     int run(const std::vector<std::string>& media) {
         std::vector<std::string> args = {appDir() + "/RorozReadCheck"};
+        if (!specClass.empty()) args.insert(args.end(), {"--class", specClass});
         args.insert(args.end(), media.begin(), media.end());
         return rz::test::runProcess(args, out, err);
     }
     // The driver on one medium, killed when it has not ended within a minute (then 124 or 137).
     int runBounded(const std::string& medium, bool converting = false) {
-        std::vector<std::string> args = {"/usr/bin/timeout", "-s", "KILL", "60", appDir() + "/RorozReadCheck", medium};
-        if (converting) args.insert(args.end() - 1, "--convert");
+        std::vector<std::string> args = {"/usr/bin/timeout", "-s", "KILL", "60", appDir() + "/RorozReadCheck"};
+        if (converting) args.push_back("--convert");
+        if (!specClass.empty()) args.insert(args.end(), {"--class", specClass});
+        args.push_back(medium);
         return rz::test::runProcess(args, out, err);
     }
     int runConverting(const std::string& medium) {
-        return rz::test::runProcess({appDir() + "/RorozReadCheck", "--convert", medium}, out, err);
+        return rz::test::runProcess({appDir() + "/RorozReadCheck", "--convert", "--class", specClass, medium}, out, err);
     }
 
     // The private temporary folder that the program uses under this test's TMPDIR.
@@ -335,6 +344,8 @@ public:
     }
 
     std::map<std::string, std::string> saved;
+    // The national class: a medium of the June 2004 index fits the client class as well.
+    std::string specClass = u8"国土交通省/土木/設計";
     std::string temp;
     std::string data;
     std::string out;
@@ -638,6 +649,26 @@ TEST_F(RorozReadCheck, EachEditionsDeliveryIsRecognisedAndRecordsOnlyItsReading)
     }
 }
 
+// A June 2004 index fits the national class and the client one: without a class the driver names
+// both and reads nothing; a class that has no guideline for it is named.
+TEST_F(RorozReadCheck, AMediumOfTwoClassesIsReadUnderTheClassGiven) {
+    const std::string medium = sample("design_h16_06_ok");
+    specClass.clear();
+    EXPECT_EQ(run(medium), 1) << out << err;
+    EXPECT_NE(err.find(u8"に対応する要領が複数あります。"), std::string::npos) << err;
+    EXPECT_NE(err.find(u8"国土交通省/土木/設計 H16_06"), std::string::npos) << err;
+    EXPECT_NE(err.find(u8"発注者/土木/設計 H19_04"), std::string::npos) << err;
+    EXPECT_TRUE(workFolders().empty());
+    specClass = u8"基準外/基準外/基準外";
+    EXPECT_EQ(run(medium), 1) << out << err;
+    EXPECT_NE(err.find(u8"に対応する要領が区分[基準外/基準外/基準外]にありません。"), std::string::npos) << err;
+    specClass = u8"発注者/土木/設計";
+    ASSERT_EQ(run(medium), 0) << out << err;
+    EXPECT_NE(out.find(u8"要領: 発注者/土木/設計 H19_04"), std::string::npos) << out;
+    EXPECT_EQ(rz::test::runProcess({appDir() + "/RorozReadCheck", "--class"}, out, err), 1);
+    EXPECT_NE(err.find(u8"使い方: RorozReadCheck"), std::string::npos) << err;
+}
+
 TEST_F(RorozReadCheck, AMediumWithFindingsRaisesTheTablesFindings) {
     const std::string medium = sample("design_h20_05_findings");
     const auto before = snapshot(medium);
@@ -702,7 +733,7 @@ TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
     }
 }
 
-// An index file beyond the XML loader's limits is a finding of that file naming the limit: the
+// An index file beyond the XML loader's limits is a finding of that file: the
 // reading goes on with the other management files, the hostile text reaches neither the console
 // nor the log whole, and the medium stays as it was.
 TEST_F(RorozReadCheck, AnIndexBeyondTheLoadersLimitsIsAFindingOfItsOwn) {
@@ -714,28 +745,28 @@ TEST_F(RorozReadCheck, AnIndexBeyondTheLoadersLimitsIsAFindingOfItsOwn) {
     const struct {
         const char* name;
         std::string title;  // the task name of the index
-        const char* message;
     } cases[] = {
-        {"one text longer than the loader takes", std::string((size_t{4} << 20) + 1, 'A'),
-         "a text of the document is longer than 4194304 characters: "},
-        {"elements nested deeper than the loader takes", repeated("<a>", 1001) + "x" + repeated("</a>", 1001),
-         "the elements of the document are nested deeper than 1000: "},
+        {"one text longer than the loader takes", std::string((size_t{4} << 20) + 1, 'A')},
+        {"elements nested deeper than the loader takes", repeated("<a>", 1001) + "x" + repeated("</a>", 1001)},
     };
+    // the client edition's reader notices the file with its own line
+    const std::string notLoaded = u8"INDEX_D.XMLの読込みに失敗しました。INDEX_D.XMLは無効になります。";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         const std::string medium = editedSample("石狩川護岸詳細設計業務", c.title);
         const auto before = snapshot(medium);
         ASSERT_EQ(run(medium), 0) << out << err;
-        EXPECT_NE(err.find(u8"管理ファイル[INDEX_D.XML]を読込むことができませんでした。"), std::string::npos) << err;
+        EXPECT_NE((out + err).find(notLoaded), std::string::npos) << out << err;
         EXPECT_LT(out.size() + err.size(), size_t{1} << 16);
         const std::string log = reported(out, u8"ログ");
         EXPECT_LT(fs::file_size(log), uintmax_t{1} << 20) << log;
         bool named = false;
         for (const Finding& finding : findingsOf(reported(out, u8"チェック結果"))) {
-            named = named || (std::get<0>(finding) == "INDEX_D.XML" && std::get<4>(finding).find(c.message) != std::string::npos);
+            named = named || (std::get<0>(finding) == "INDEX_D.XML" &&
+                              std::get<4>(finding) == "INDEX_D.XMLの読込みに失敗しました。INDEX_D.XMLは無効になります。");
         }
-        EXPECT_TRUE(named) << c.message;
+        EXPECT_TRUE(named);
         EXPECT_EQ(snapshot(medium), before);
         TearDown();
     }
@@ -756,6 +787,23 @@ TEST_F(RorozReadCheck, ASurveyMediumSavesItsSurveyObjects) {
     EXPECT_FALSE(documentData) << "survey documents keep no management-data role";
     // the information records wait for a sub-file that the medium lacks
     EXPECT_EQ(kinds.count(6007), 0u);
+}
+
+// The survey sample of edition H20_05: its document folder is no folder of that edition (only the
+// cadastral versions rescue it), so the folder, its two files and the file beside SURVEY.XML stay
+// outside the guideline; the findings are the table's.
+TEST_F(RorozReadCheck, ASurveyMediumOfTheSecondGenerationLeavesItsDocumentFolderIrregular) {
+    ASSERT_EQ(run(sample("survey_h20_05_base")), 0) << out << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    ASSERT_FALSE(work.empty()) << out;
+    std::map<unsigned int, unsigned int> kinds;
+    for (const SavedFile& file : savedFiles(work)) ++kinds[file.kind];
+    for (const auto& expected : std::map<unsigned int, unsigned int>{
+             {6000, 1}, {6003, 1}, {999000, 1}, {999001, 3}, {6087, 0}, {6088, 0}, {6212, 0}}) {
+        EXPECT_EQ(kinds[expected.first], expected.second) << expected.first;
+    }
+    EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"),
+              tableFindings(sampleTable("survey_h20_05_base"), appDir() + "/Master/4003/CONF/ERRMSG.XML"));
 }
 
 // The geology chapter's sample: the boring folder, the three boring records with their data files
@@ -863,7 +911,9 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
               0)
         << err;
     const std::string notRead = u8"は通常のファイルまたはフォルダではないため、読み込みません。";
-    const std::vector<std::string> notLoaded = {u8"管理ファイル[REPORT.XML]を読込むことができませんでした。"};
+    // the client edition's reader notices a management file that does not load with its own line
+    const char* const notLoadedLine = u8"REPORT.XMLの読込みに失敗しました。REPORT.XMLは無効になります。";
+    const std::vector<std::string> notLoaded = {notLoadedLine};
     // the damaged drawings are read when the reading converts them: each named, the reading goes on
     const std::vector<std::string> notConverted = {u8"/DISK1/DRAWING/D0PL001Z.P21のイメージ変換に失敗しました。",
                                                    u8"/DISK1/DRAWING/D0PL002Z.SFCのイメージ変換に失敗しました。",
@@ -884,8 +934,8 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         {"listed-link", 0, "/REPORT/REPORT01.PDF", {}, nullptr, false},
         {"folder-link", 0, "/REPORT/ORG/LINKED", {}, nullptr, false},
         {"sjis-name", 0, nullptr, {}, nullptr, false},
-        {"huge-text", 0, nullptr, notLoaded, "a text of the document is longer than 4194304 characters: ", false},
-        {"deep-nesting", 0, nullptr, notLoaded, "the elements of the document are nested deeper than 1000: ", false},
+        {"huge-text", 0, nullptr, notLoaded, "REPORT.XMLの読込みに失敗しました。", false},
+        {"deep-nesting", 0, nullptr, notLoaded, "REPORT.XMLの読込みに失敗しました。", false},
         {"drawing-endsec", 0, nullptr, notConverted, nullptr, true},
         {"drawing-instance", 0, nullptr, notConverted, nullptr, true},
     };
@@ -949,6 +999,8 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
 class RorozReadCheckTable : public RorozReadCheck, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
+    // the client edition's tables are read under the client class
+    if (GetParam().compare(0, 12, "drawing_vesk") == 0) specClass = u8"発注者/土木/設計";
     const roroz_samples::SampleMedia media = sampleTable(GetParam());
     const std::string copy = sample(GetParam());
     const auto before = snapshot(copy);
@@ -956,6 +1008,9 @@ TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
     const std::string work = reported(out, u8"作業フォルダ");
     ASSERT_FALSE(work.empty()) << out;
     EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML"));
+    // the client edition's list leaves every "情報" result out
+    const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
+    EXPECT_EQ(page.find(u8"<td>情報</td>"), std::string::npos);
     EXPECT_EQ(snapshot(copy), before);
     expectWrittenOnlyInItsRoots();
 }

@@ -16,5 +16,8 @@ public:
     static const unsigned int MASTER_NUMBER;
 
     static CheckMessage::Text find(const std::string& checkName, const std::string& errorKey);
+    // The text a report carries: false when the master cannot be read (no report is made); a
+    // master without the message gives an empty text, with one warning per message and run.
+    static bool reportText(const std::string& checkName, const std::string& errorKey, std::string& text);
     static void clearCache();
 };

@@ -48,6 +48,9 @@ protected:
     virtual std::string getTitle(IRoroz* object);
     virtual std::string getTargetFileName(IRoroz* object);
     virtual std::string getStoringFolderName(IRoroz* object);
+    // Whether the inspection range counts the object as a file: a management or real file that is
+    // neither a schema nor a user file.
+    virtual bool isInspectionRangeFile(IRoroz* object);
 
     // A copy of the check log's reports, taken under its lock. BrumeException without the
     // logging manager.

@@ -29,6 +29,11 @@ public:
     static std::vector<std::unique_ptr<XmlDOMDocument>> loadParts(const std::string& path, size_t parts,
                                                                   size_t minPartBytes,
                                                                   std::list<XMLERROR_TYPE>* errors);
+    // Loads the file with validation against the DTD at `dtdPath` instead of the one beside it:
+    // its document type declaration must name `dtdName` (by the base name, ASCII case ignored),
+    // any other name fails the load as a missing DTD does. Nothing beside the file is read.
+    bool loadWithDtd(const std::string& path, const std::string& dtdPath, const std::string& dtdName,
+                     std::list<XMLERROR_TYPE>* errors);
     bool save(const std::string& path, bool flag) override;
     bool isLoaded() const override;
     void setOutputOption(bool indent) override;

@@ -37,10 +37,8 @@ protected:
     void addSpecClass(const std::string& classA, const std::string& classB, const std::string& classC,
                       const std::string& key, const std::string& control, const std::string& pack,
                       const std::string& edition);
-    // The farm ministry's machinery works under OstraD (key "H26_03", control "業務管理"), and the
-    // client edition under OstraC (key "H19_04", control "INDEX_D.XML").
+    // The farm ministry's machinery works under OstraD (key "H26_03", control "業務管理").
     void addFarmSpecClass() { addSpecClass("農林水産省", "機械設備工事", "設計", "H26_03", "業務管理", "OstraD.dll", "H20_05"); }
-    void addClientSpecClass() { addSpecClass("発注者", "土木", "設計", "H19_04", "INDEX_D.XML", "OstraC.dll", "H16_06"); }
 };
 
 class IndexPackFixture : public IndexPackBase<rulepack_test::RulePackFixture> {

@@ -5,6 +5,8 @@
 // name ("BRG0001/T0001.XML"). The version packs derive their sheet checkers from it.
 #pragma once
 
+#include <pedrela/ElementText.h>
+
 #include <win32/module.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 class CheckerCommonFunction;
 class IRoroz;
 class RorozXmlData;
-class Xcs270XmlNode;
 
 namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
 
@@ -41,6 +42,8 @@ protected:
     bool checkCompareString(const std::string& expected, Xcs270XmlNode& element, std::string& message);
     // The last folder name of the path's parent, whole.
     std::string getParentFolderName(const std::string& path);
+    // The element's name and first child, converted once per element.
+    const ElementText& texts(const Xcs270XmlNode& element) { return m_texts.of(element); }
 
     RorozXmlData* m_pListData;
     RorozXmlData* m_pTestRecordData;
@@ -50,6 +53,8 @@ protected:
 
 private:
     bool compare(const char* allowed, const std::string& expected, Xcs270XmlNode& element, std::string& message);
+
+    ElementTexts m_texts;
 };
 
 // The sheet checker that only reports what the file checker found (format and examination

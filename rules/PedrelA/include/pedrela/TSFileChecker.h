@@ -1,6 +1,6 @@
 // Disk-last check id 1003 of the soil tests: one data sheet's exchange data (kind 5032). The sheet's
 // document type must name, by its base name, a DTD of the edition's BORING-TEST-SHEET; the sheet
-// and that DTD are copied into a folder of their own and the copy loaded with validation. Every
+// is loaded in memory with validation against that DTD, nothing beside it being read. Every
 // element then goes, in document order, through the format check of the sheet schema master, the
 // individual-test and grouped-test sheet checkers and the examination records of
 // BORING_TEST_EXAMINATIONINFO.XML. The schema master and the examination records of a DTD are read
@@ -8,6 +8,8 @@
 // 12 the sheet does not load, 1 examined. Findings: "注意" 1 (not processed) and 2 (not loaded) of
 // データシート交換用データファイルチェック; the element findings of the sheet checkers.
 #pragma once
+
+#include <pedrela/ElementText.h>
 
 #include <axiomet/IDataDiskLastChecker.h>
 #include <brume/MasterData.h>
@@ -86,6 +88,8 @@ private:
     mutable HMODULE m_module = nullptr;
     mutable std::shared_ptr<const Examinations> m_examinations;
     mutable bool m_examinationsTaken = false;
+    // The element the format and examination checks are on.
+    mutable ElementTexts m_texts;
 };
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H15_07

@@ -1,8 +1,8 @@
 // The checks of a grouped-test sheet's elements: the required elements of its graphs, the codes and
 // angles of their axes, series, figures and texts, the XY values (a date and a value for the graphs
 // that the common master lists for the test), the axis numbers the series use, and the graph images
-// and sketches the sheet names, which must be registered in the sheet's test folder and follow
-// their naming rules. The version packs replace the sketch kinds, the naming rules and the limits.
+// and sketches the sheet names (an image of its sketch information is a sketch), which must be
+// registered in the sheet's test folder and follow their naming rules. The version packs replace the sketch kinds, the naming rules and the limits.
 #pragma once
 
 #include <pedrela/TSBaseChecker.h>

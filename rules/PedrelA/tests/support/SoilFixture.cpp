@@ -10,6 +10,7 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
 
+#include <testkit/testkit.h>
 #include <win32/path.h>
 
 namespace soil_test {
@@ -44,6 +45,14 @@ IRoroz* SoilFixture::object(unsigned int kind, unsigned int roles, const std::st
     made->setName(name);
     hierarchy->appendChild(made, parent == nullptr ? root() : parent);
     return made;
+}
+
+std::string editedTable(const std::string& table, const std::function<void(std::string&)>& edit) {
+    std::string text = rz::test::readFile(table);
+    edit(text);
+    const std::string path = rz::join(rz::test::makeTempDir("table"), "soil.tsv");
+    rz::test::writeFile(path, text);
+    return path;
 }
 
 std::string SoilFixture::workDisk() const { return rz::upperPath(rz::join(work, "WORK/DISK1")); }

@@ -7,6 +7,7 @@
 
 #include <garnox/WorkAreaManager.h>
 
+#include <functional>
 #include <string>
 
 class IRoroz;
@@ -25,6 +26,9 @@ struct Place {
 // boring exchange data file it refers to; `extra` goes at its end.
 std::string folderRecord(const std::string& folder, const Place& place = Place(), const std::string& boringFile = "",
                          const std::string& extra = "");
+
+// A copy of the sample table at `table` (UTF-8) after `edit`, in a new temporary folder; its path.
+std::string editedTable(const std::string& table, const std::function<void(std::string&)>& edit);
 
 class SoilFixture : public boring_test::BoringFixture {
 protected:

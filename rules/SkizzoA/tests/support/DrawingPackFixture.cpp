@@ -85,8 +85,13 @@ template <class Base>
 bool DrawingPackBase<Base>::alterMaster(const std::string& edition, const std::string& file, unsigned int number,
                                         const std::function<std::string(const std::string&)>& edit) {
     RuleImpl* rule = this->loadRule(edition, "DRAWING.XML", "2");
-    if (rule == nullptr) return false;
-    const std::string path = rz::join(this->masterFolder, "DOBOKU/DRAWING/" + edition + "/" + file);
+    return rule != nullptr && alterRuleMaster(rule, "DOBOKU/DRAWING/" + edition + "/" + file, number, edit);
+}
+
+template <class Base>
+bool DrawingPackBase<Base>::alterRuleMaster(RuleImpl* rule, const std::string& relative, unsigned int number,
+                                            const std::function<std::string(const std::string&)>& edit) {
+    const std::string path = rz::join(this->masterFolder, relative);
     const std::string text = rz::test::readFile(path);
     m_altered.push_back(Altered{rule, number, path, text});
     rz::test::writeFile(path, edit(text));

@@ -58,6 +58,9 @@ protected:
     // master back when the test ends. False when the rule or the changed master cannot be loaded.
     bool alterMaster(const std::string& edition, const std::string& file, unsigned int number,
                      const std::function<std::string(const std::string&)>& edit);
+    // The same for the master file `relative` (below the master folder) of `rule`.
+    bool alterRuleMaster(RuleImpl* rule, const std::string& relative, unsigned int number,
+                         const std::function<std::string(const std::string&)>& edit);
     // A medium in a folder of its own: the index file of the table (tables/), DRAWING/DRAWING.XML
     // with `drawingXml` and the edition's DTD from the test master, and the files given (path
     // relative to the medium, content; a path ending in "/" is a folder).

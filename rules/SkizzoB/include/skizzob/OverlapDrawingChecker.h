@@ -36,7 +36,6 @@ protected:
     // The schema's name of the element id of the object kind; empty without one.
     std::string getTargetTagName(unsigned int kind, unsigned int element) const;
 
-private:
     rz::pack::MasterOperators m_masters;
 };
 

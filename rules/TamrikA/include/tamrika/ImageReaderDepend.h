@@ -49,6 +49,22 @@ protected:
     // True unless the name is exactly "OTHRS".
     virtual bool checkSeikakubunName(const std::string& name);
     virtual void loggingXmlFileVersionError();
+
+    // The steps a later generation's reader takes with its own operators. The result key under
+    // which this file's survey information operators wait (its own structure record's name) and
+    // what the claiming operators get: the rule, the medium and the document; false when nothing
+    // is to be claimed.
+    bool surveyInfoClaim(std::string& key, Xcs270XmlNode& document);
+    // The result record an element of `section` opens: its original-file folder and the kinds of
+    // its result file and original files. Skip when the element holds no results or its folders
+    // are not registered here, Failed (logged where the kinds are missing) when it cannot be read.
+    enum class RecordUse { Register, Skip, Failed };
+    struct ResultRecord {
+        std::string path;
+        unsigned int kind = 0;
+        unsigned int orgKind = 0;
+    };
+    RecordUse resultRecordOf(unsigned int section, Xcs270XmlNode& element, ResultRecord& record);
 };
 
 }  // namespace maff_doboku_sekkei_survey_depend_H15_09

@@ -9,6 +9,8 @@
 
 #include <moldo/RegistTreeIndex.h>
 
+#include <garnox/WorkAreaManager.h>
+
 #include <quenta/Xcs270XmlNode.h>
 
 #include <win32/module.h>
@@ -28,7 +30,10 @@ class SchemaMasterOperator;
 class StructMasterOperator;
 class SurveyClassMasterOperator;
 class TreeNode;
-class WorkAreaManager;
+class FileRegisterOperator;
+class HierarchyManager;
+class IMaster;
+class RorozXmlData;
 class XmlDOMDocument;
 
 namespace tamrik {
@@ -105,6 +110,11 @@ private:
     std::map<std::string, std::list<std::unique_ptr<Op>>> m_table;
 };
 
+// The children of a survey register item: made by its operator when that makes children of its
+// own, otherwise by `otherwise`; the number the list then holds.
+RZ_EXPORT int itemChildren(FileRegisterOperator* op, IImageReadItem* item, std::list<IImageReadItem*>& children,
+                           const std::function<int()>& otherwise);
+
 // ---- management files ---------------------------------------------------------------------------
 
 // `visit` with the section of every element of the document, in document order, whose section
@@ -170,6 +180,20 @@ protected:
 // caller has accepted the path (survey::acceptFolderPath).
 RZ_EXPORT bool registResultFolderPath(ResultFolderSite& site, const std::string& folderPath, const std::string& workDisk);
 
+// The numbered folders that one survey information record names (its children named (6007, 1074)
+// and (6007, 1075) in the survey rule's schema), each handed to `regist`; the first refusal is
+// logged ("%sの登録に失敗しました。" with the record and result wording of `rule`) and ends with
+// false, as do a missing schema ("初期化に失敗しました。") and a DOM failure.
+RZ_EXPORT bool forEachRecordFolder(IRule* rule, const Xcs270XmlNode& record,
+                                   const std::function<bool(const std::string&)>& regist);
+// One record folder value below the medium's work folder: a refused value registers nothing
+// (true); false when the medium has no work folder. `fullPath` is the folder's path on the medium.
+RZ_EXPORT bool registRecordFolder(ResultFolderSite& site, WorkAreaManager& workArea, unsigned int medium,
+                                  const std::string& folderValue, std::string& fullPath);
+// Hangs a result folder of `kind` below the record node when that holds the kind (the record that
+// names it, not the first record of the tree); null when `elsewhere` is to place it.
+RZ_EXPORT TreeNode* hangBelowRecord(TreeNode* record, IRoroz* folder, unsigned int kind, bool& placed);
+
 // ---- result records -----------------------------------------------------------------------------
 
 // The folders a result record names: the names of its block (the nearest ancestor-or-self named
@@ -216,6 +240,75 @@ RZ_EXPORT IRoroz* resultAcceptor(TreeNode* root, unsigned int kind, const std::s
 // the file name, whose third character is the folder name's last character (case ignored).
 RZ_EXPORT bool isInNumberedClassFolder(SurveyClassMasterOperator& classes, const std::string& folderPath,
                                        const std::string& firstFileName);
+
+// ---- the survey document folder and the survey information records ----------------------------------
+
+// Parks the survey information records (section 6007) of a survey management file with `park`; a
+// record that cannot be parked is logged ("細区分ファイル（測量情報）の登録情報の格納に失敗しました。",
+// "イレギュラーなイメージの可能性があります。").
+RZ_EXPORT void parkSurveyInfoRecords(XmlDOMDocument* document, const std::function<unsigned int(const std::string&)>& sectionOf,
+                                     const std::function<bool(Xcs270XmlNode&)>& park);
+
+// Appends the regulations of the survey class master's (121 of `rule`) document records (6088);
+// the list's size, 0 (logged "初期化に失敗しました。") when the master cannot be read.
+RZ_EXPORT unsigned int docRegulations(IRule* rule, std::list<std::string>& regulations);
+// A file of the work area whose name holds one of the regulations.
+RZ_EXPORT bool isRegulatedDocFile(const WorkAreaManager::WorkAreaObject* object, const std::list<std::string>& regulations);
+
+// Drops from the objects outside the guideline those that lie in a survey class folder (the
+// level-1 records of the survey class master but the document folder) or are registered already;
+// false (logged) when the master cannot be read.
+RZ_EXPORT bool removeRegularSurveyObjects(IRule* rule, std::vector<WorkAreaManager::WorkAreaObject*>& objects);
+// The folder "DOC" in "SURVEY" right below the medium's work folder.
+RZ_EXPORT bool isSurveyDocFolder(const std::string& path, unsigned int medium);
+// A file with an extension in a folder "DOC" of a folder "SURVEY".
+RZ_EXPORT bool isSurveyDocFile(const std::string& path);
+// Sets up `op` for the file or folder (kind, medium, path) and appends its registration item.
+RZ_EXPORT void appendRegisterItem(FileRegisterOperator* op, TreeNode* specNode, unsigned int kind, unsigned int medium,
+                                  const std::string& path, IImageReadItem* parent, std::list<IImageReadItem*>& children);
+
+// ---- the register operators of both generations ------------------------------------------------
+
+// The schema master of the survey rule found from `rule`; null without one.
+RZ_EXPORT std::unique_ptr<SchemaMasterOperator> surveySchemaOf(IRule* rule);
+
+// Completes the set-up of a survey information operator given its rule: the root as its node and
+// the rule's structure master when it has none, and, when its kind is not set, the kind of the
+// records of section 6007; false (logged "初期化に失敗しました。") when that master cannot be read.
+RZ_EXPORT bool completeInfoSetUp(IRule* rule, HierarchyManager& hierarchy, TreeNode*& node, IMaster*& master,
+                                 unsigned int& kind);
+// Whether a record of the kind was registered from an earlier medium (never on medium 1): the
+// tree's first main node of the kind has something below it.
+RZ_EXPORT bool registeredOnEarlierMedium(HierarchyManager& hierarchy, unsigned int medium, unsigned int kind);
+// The survey area below `root` whose key equals the area reference of the survey information
+// record; null without one.
+RZ_EXPORT IRoroz* areaOfRecord(IRule* rule, const Xcs270XmlNode& record, TreeNode* root, unsigned int areaKind);
+// Gives the management data the survey rule's schema master.
+RZ_EXPORT void giveSurveySchema(IRule* rule, RorozXmlData* data);
+// Each result record of the sub-file document `depend` (the node itself and the elements below it
+// named as label 9 of `rule`) that has content and whose original-file folder (`place`, which
+// also gives its two folder names) is one of `listed` (case ignored), handed to `regist`.
+RZ_EXPORT void forEachListedResult(
+    IRule* rule, const Xcs270XmlNode& depend, const std::list<std::string>& listed,
+    const std::function<std::string(Xcs270XmlNode&, std::string&, std::string&)>& place,
+    const std::function<void(Xcs270XmlNode&, const std::string&, const std::string&, const std::string&)>& regist);
+
+// The folder node of the kind below `root` named as the last name of the original files' folder.
+RZ_EXPORT TreeNode* originalsFolderNode(TreeNode* root, unsigned int kind, const std::string& originalsFolder);
+// The survey information record (`kind`) a result with originals in `originalsFolder` belongs to,
+// by the survey rule's folder elements (see resultAcceptor); null for kind 0 or without schema.
+RZ_EXPORT IRoroz* recordOfResult(IRule* rule, TreeNode* root, unsigned int kind, const std::string& originalsFolder,
+                                 const std::function<bool(const std::string&)>& topographic);
+// The walk over a result's original files: `walk` from the first child of the result element with
+// the names of the file element (6011, 1090) and of the end element (6010, 1104) of `rule`'s schema.
+// False when the schema ("初期化に失敗しました。"), the element ("DOMノードからデータの取得に失敗
+// しました。") or the walk fails; a failed walk logs `failure` (300, image-read log).
+RZ_EXPORT bool walkResultOriginals(
+    IRule* rule, const Xcs270XmlNode& result, const char* failure,
+    const std::function<bool(Xcs270XmlNode&, const std::string&, const std::string&)>& walk);
+// Whether a record folder path in the topographic data folder belongs to the numbered class folder
+// of the first original file (see isInNumberedClassFolder, on the survey rule's class master).
+RZ_EXPORT bool originalsInClassFolder(IRule* rule, const std::string& folderPath, const std::list<std::string>& names);
 
 // ---- checking inside reading ---------------------------------------------------------------------
 

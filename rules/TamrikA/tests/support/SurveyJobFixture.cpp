@@ -11,6 +11,11 @@
 
 #include <cstdlib>
 
+// the survey test sources (tables, masters) where another pack's tests take this fixture
+#ifndef TAMRIK_TEST_SOURCES
+#define TAMRIK_TEST_SOURCES ROROZ_TEST_SOURCE_DIR
+#endif
+
 namespace tamrik_test {
 
 void SurveyJobFixture::SetUp() {
@@ -22,7 +27,7 @@ void SurveyJobFixture::SetUp() {
     setenv("ROROZ_APP_DIR", TAMRIK_TEST_APP, 1);
     // the test sub-management file: its masters, its spec beside SURVEY.XML's and its load-map row
     std::string error;
-    ASSERT_TRUE(installSubFileSpec(masterFolder, ROROZ_TEST_SOURCE_DIR, error, subMasters, subPack)) << error;
+    ASSERT_TRUE(installSubFileSpec(masterFolder, TAMRIK_TEST_SOURCES, error, subMasters, subPack, subKey)) << error;
     // read again at the next use
     commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_LOADMAP});
     ASSERT_TRUE(commonMasters->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/LOADMAP.XML")));
@@ -41,7 +46,9 @@ std::string SurveyJobFixture::writeMedium(const std::string& survey, const std::
                                           const std::vector<std::pair<std::string, std::string>>& files) {
     const std::string medium = rz::test::makeTempDir("medium");
     std::string error;
-    EXPECT_TRUE(writeSurveyMedium(masterFolder, ROROZ_TEST_SOURCE_DIR, medium, survey, kiten, files, error)) << error;
+    EXPECT_TRUE(writeSurveyMedium(masterFolder, TAMRIK_TEST_SOURCES, medium, survey, kiten, files, error, surveyEdition,
+                                  surveyDtd))
+        << error;
     return medium;
 }
 

@@ -31,9 +31,13 @@ protected:
     // The main nodes of the kind in the delivery tree.
     std::vector<TreeNode*> nodesOf(unsigned int kind);
 
-    // The sub-file's masters (below master/) and its pack, as SetUp installs them.
+    // The sub-file's masters (below master/), its pack and its edition, as SetUp installs them;
+    // the survey edition and the DTD of the survey files written.
     std::string subMasters = "KITEN_T";
     std::string subPack = "TamrikSubTestPack";
+    std::string subKey = "H15_03";
+    std::string surveyEdition = "H15_03";
+    std::string surveyDtd = "SURV01.DTD";
 
 private:
     std::string m_savedApp;

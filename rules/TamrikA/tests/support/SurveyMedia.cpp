@@ -43,7 +43,7 @@ bool insertBefore(const std::string& path, const std::string& anchor, const std:
 }  // namespace
 
 bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error,
-                        const std::string& masters, const std::string& pack) {
+                        const std::string& masters, const std::string& pack, const std::string& key) {
     const std::string folder = "DOBOKU/SURVEY/" + masters;
     for (const char* file : {"STRUCT.XML", "SCHEMAMST.XML", "CHECK.XML", "VIEW_I.XML", "VIEW_M.XML", "KITEN01.DTD"}) {
         std::string source = rz::join(testSources, "master/" + masters + "/" + file);
@@ -61,19 +61,20 @@ bool installSubFileSpec(const std::string& masterFolder, const std::string& test
                  entry.substr(bar + 1) + ".XML</path>";
     }
     return insertBefore(rz::join(masterFolder, "SPEC/SPECDEF_DOBOKU_SURVEY.XML"), "  </specs>",
-                        "    <spec><key>H15_03</key><control_name>KITEN.XML</control_name>"
+                        "    <spec><key>" + key + "</key><control_name>KITEN.XML</control_name>"
                         "<rule_dll rule_id=\"1\">" + pack + ".dll</rule_dll>" + paths + "</spec>\r\n", error) &&
            insertBefore(rz::join(masterFolder, "CONF/LOADMAP.XML"), "</loadmap>",
                         "<loadmapitem><管理ファイル名>KITEN.XML</管理ファイル名><DTDファイル名>KITEN01.DTD</DTDファイル名>"
                         "<DTDバージョン>01</DTDバージョン><フォルダ名>SURVEY\\KITEN</フォルダ名><XSLファイル名/>"
-                        "<SPEC_CLASS>国土交通省/土木/設計</SPEC_CLASS><SPEC_KEY>H15_03</SPEC_KEY>"
+                        "<SPEC_CLASS>国土交通省/土木/設計</SPEC_CLASS><SPEC_KEY>" + key + "</SPEC_KEY>"
                         "<CONTROL_NAME>KITEN.XML</CONTROL_NAME><RULE_ID>1</RULE_ID><適用要領基準/></loadmapitem>",
                         error);
 }
 
 bool writeSurveyMedium(const std::string& masterFolder, const std::string& testSources, const std::string& medium,
                        const std::string& survey, const std::string& kiten,
-                       const std::vector<std::pair<std::string, std::string>>& files, std::string& error) {
+                       const std::vector<std::pair<std::string, std::string>>& files, std::string& error,
+                       const std::string& edition, const std::string& dtdName) {
     // the index file of the medium from the table, then the survey files
     std::string table;
     if (!readText(rz::join(testSources, "tables/survey_index_h13_08.tsv"), table, error)) return false;
@@ -84,14 +85,15 @@ bool writeSurveyMedium(const std::string& masterFolder, const std::string& testS
     }
     const std::string declaration = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
     std::string dtd;
-    if (!readText(rz::join(masterFolder, "DOBOKU/SURVEY/H15_03/SURV01.DTD"), dtd, error) ||
+    if (!readText(rz::join(masterFolder, "DOBOKU/SURVEY/" + edition + "/" + dtdName), dtd, error) ||
         !writeText(rz::join(medium, "SURVEY/SURVEY.XML"),
-                   declaration + "<!DOCTYPE surveydata SYSTEM \"SURV01.DTD\">\r\n" + survey, error) ||
-        !writeText(rz::join(medium, "SURVEY/SURV01.DTD"), dtd, error)) {
+                   declaration + "<!DOCTYPE surveydata SYSTEM \"" + dtdName + "\">\r\n" + survey, error) ||
+        !writeText(rz::join(medium, "SURVEY/" + dtdName), dtd, error)) {
         return false;
     }
     if (!kiten.empty() &&
-        (!readText(rz::join(rz::join(masterFolder, kSubFileMasters), "KITEN01.DTD"), dtd, error) ||
+        // the sub-file's DTD is the same whatever masters its edition takes
+        (!readText(rz::join(testSources, "master/KITEN_T/KITEN01.DTD"), dtd, error) ||
          !writeText(rz::join(medium, "SURVEY/KITEN/KITEN.XML"),
                     declaration + "<!DOCTYPE kitendata SYSTEM \"KITEN01.DTD\">\r\n" + kiten, error) ||
          !writeText(rz::join(medium, "SURVEY/KITEN/KITEN01.DTD"), dtd, error))) {

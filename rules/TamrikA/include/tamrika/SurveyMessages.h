@@ -1,4 +1,4 @@
-// The texts the survey pack's readers and register operators log, as the product shows them.
+// The texts the survey packs' readers and register operators log, as the product shows them.
 #pragma once
 
 namespace tamrik {
@@ -14,6 +14,10 @@ const char* const kResultDetail = "測量成果詳細情報";
 const char* const kUnknownFileName = "ファイル名称不明";
 const char* const kViewSortFailed = "INSPECT.XMLのソートに失敗しました。";
 const char* const kInspectViewMaster = "MST_INSPCET_VIEWDEF";
+const char* const kOrgFailed = "成果区分オリジナルファイルの登録に失敗しました";
+const char* const kNamesFailed = "成果オリジナルファイル名称の取得に失敗しました。";
+const char* const kNoSurveyRule = "Survey.xmlのIRule取得に失敗しました。";
+const char* const kUnknownSubdivision = "不明な細区分";
 const int kErrorPriority = 300;
 
 }  // namespace message
