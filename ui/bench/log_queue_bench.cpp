@@ -14,12 +14,13 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/ICommand.h>
 #include <fennix/Subject.h>
-#include <fennix/SubjectFilter.h>
 #include <fennix/TParameter.h>
 #include <garnox/LoggingEvent.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/RorozNumbers.h>
 #include <win32/window.h>
+
+#include "../tests/support/TakeAll.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,14 +33,6 @@
 namespace {
 
 const unsigned int kProduct = 4003;
-
-class TakeAll : public SubjectFilter {
-public:
-    explicit TakeAll(Subject* subject) : SubjectFilter(subject) {}
-    bool get(CommandParameter*) override { return true; }
-    bool isInclude(CommandParameter*) override { return true; }
-    bool initUpdate() override { return true; }
-};
 
 // Counts the lines and keeps their length, as a progress page's list would take them.
 class CountingSubject : public Subject {
@@ -54,7 +47,7 @@ public:
     size_t bytes = 0;
 
 protected:
-    SubjectFilter* createFilter() override { return new TakeAll(this); }
+    SubjectFilter* createFilter() override { return new tarrow_test::TakeAll(this); }
 };
 
 double seconds(std::chrono::steady_clock::time_point since) {

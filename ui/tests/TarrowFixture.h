@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../../command/tests/FennixFixture.h"
+#include "support/TakeAll.h"
 
 #include <tarrow/ResourceManager.h>
 #include <tarrow/TarrowChangeManager.h>
@@ -44,15 +45,6 @@ struct Seen {
     unsigned int code;
     DWORD thread;
     std::map<std::string, std::string> values;  // the keys present, as text
-};
-
-// A filter that takes every request; the subject's update does the recording.
-class TakeAll : public SubjectFilter {
-public:
-    explicit TakeAll(Subject* subject) : SubjectFilter(subject) {}
-    bool get(CommandParameter*) override { return true; }
-    bool isInclude(CommandParameter*) override { return true; }
-    bool initUpdate() override { return true; }
 };
 
 class RecordingSubject : public Subject {
