@@ -199,13 +199,14 @@ TEST_F(TarrowResources, ToolBarsOfTheDispatchTable) {
         unsigned int type, kind;
         std::vector<std::string> texts;
         std::vector<int> checks;
+        LONG minWidth, maxWidth;
     } cases[] = {
-        {0, 128, {"媒体読込", "検査表示", "チェック結果", "検索", "検索解除", "地図表示", "", "発注図書作成", "", "ヘルプ"}, {}},
-        {1, 1, {"印刷", "詳細一覧", "サムネール", "コピー", "プレビュー", "APP起動", "表示設定", "付箋", "関連表示"}, {}},
-        {2, 2, {"出力"}, {}},
-        {3, 3, {"XML表示", "スタイルシート表示", "付箋", "印刷", ""}, {}},
-        {4, 4, {"印刷", "朱書き", "コピー", "APP起動", "詳細一覧", "戻る", "次へ", "XML属性", "関連表示", "上位ファイル", "下位ファイル"}, {1, 7, 8}},
-        {4, 5, {"範囲拡大", "拡大", "縮小", "全体表示", "等倍表示", "朱書きクリア", "朱書き保存", "前ページ", "次ページ"}, {0}},
+        {0, 128, {"媒体読込", "検査表示", "チェック結果", "検索", "検索解除", "地図表示", "", "発注図書作成", "", "ヘルプ"}, {}, 10, 90},
+        {1, 1, {"印刷", "詳細一覧", "サムネール", "コピー", "プレビュー", "APP起動", "表示設定", "付箋", "関連表示"}, {}, 10, 65},
+        {2, 2, {"出力"}, {}, 50, 65},
+        {3, 3, {"XML表示", "スタイルシート表示", "付箋", "印刷", ""}, {}, 10, 100},
+        {4, 4, {"印刷", "朱書き", "コピー", "APP起動", "詳細一覧", "戻る", "次へ", "XML属性", "関連表示", "上位ファイル", "下位ファイル"}, {1, 7, 8}, 50, 80},
+        {4, 5, {"範囲拡大", "拡大", "縮小", "全体表示", "等倍表示", "朱書きクリア", "朱書き保存", "前ページ", "次ページ"}, {0}, 50, 80},
     };
     for (const Case& c : cases) {
         auto* bar = dynamic_cast<CToolBar*>(createToolBar(c.type, c.kind, frame, nullptr));
@@ -213,6 +214,13 @@ TEST_F(TarrowResources, ToolBarsOfTheDispatchTable) {
         EXPECT_TRUE(bar->IsKindOf(RUNTIME_CLASS(CustumToolBar)));
         EXPECT_EQ(buttonTexts(*bar), c.texts) << c.type << "," << c.kind;
         EXPECT_EQ(checkButtons(*bar), c.checks) << c.type << "," << c.kind;
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            if (c.texts[static_cast<size_t>(i)].empty()) continue;  // separators and the check box's place
+            RECT item{};
+            bar->GetItemRect(i, &item);
+            EXPECT_GE(item.right - item.left, c.minWidth) << c.type << "," << c.kind << " button " << i;
+            EXPECT_LE(item.right - item.left, c.maxWidth) << c.type << "," << c.kind << " button " << i;
+        }
         EXPECT_EQ(bar->GetBarStyle() & (CBRS_TOOLTIPS | CBRS_FLYBY), static_cast<DWORD>(CBRS_TOOLTIPS | CBRS_FLYBY));
         EXPECT_EQ(c.type == 3, bar->IsKindOf(RUNTIME_CLASS(XmlPreviewToolBar)));
         if (auto* preview = dynamic_cast<XmlPreviewToolBar*>(bar)) {
