@@ -23,6 +23,8 @@ UiThreadQueue& UiThreadQueue::instance() {
 
 UiThreadQueue::~UiThreadQueue() {
     close();
+    // the class's procedure goes with the library
+    UnregisterClass(kWindowClass, tarrow::moduleHandle());
 }
 
 LRESULT UiThreadQueue::windowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
