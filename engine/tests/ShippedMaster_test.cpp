@@ -589,8 +589,8 @@ TEST_F(ShippedMaster, StructureCheckAndViewMastersOfEachEdition) {
         // file of the CAD drafting standard goes with its existence (2) and naming (3) checks; the
         // external CAD check (1004) listed but off; the survey checks, a survey management file going with
         // every edition (the CAD check of survey drawings listed but off); the soil tests' data sheets
-        // (1003) with the geology chapter
-        std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 14, 103, 104, 105, 106, 1001, 1003, 1009};
+        // and soil-test list (1002, 1003) with the geology chapter
+        std::set<unsigned int> on = {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 14, 103, 104, 105, 106, 1001, 1002, 1003, 1009};
         // the drawing file data check of the edition whose drawings name their attribute and raster files
         if (std::string(edition.key) == "H20_05") on.insert(109);
         for (unsigned int id = 0; id < 1100; ++id) EXPECT_EQ(switches.isCheck(id), on.count(id) == 1) << id;

@@ -308,11 +308,12 @@ void ImageOperator::rollback() {
             // the conversion's end is only waited for
         }
     }
+    // the queued checkers may come from rule packs that the re-initialisation frees: they go first
+    DiskLastCheckerOperator::discardRegister();
+    LastCheckerOperator::discardRegister();
     // the work area frees the properties record with its own re-initialisation
     m_properties = nullptr;
     CoreMain::reInitialize(brume::activeProductID());
-    DiskLastCheckerOperator::discardRegister();
-    LastCheckerOperator::discardRegister();
     // nothing is left for the destructor to undo
     m_started = false;
 }

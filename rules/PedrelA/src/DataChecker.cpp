@@ -1,7 +1,12 @@
 #include <pedrela/DataChecker.h>
 
+#include <pedrela/BoringTestOverlapChecker.h>
+#include <pedrela/CompareBoringTestDataChecker.h>
+#include <pedrela/ExistBoringTestChecker.h>
+#include <pedrela/FixedBoringTestDataChecker.h>
 #include <pedrela/NamingBoringTestChecker.h>
 #include <pedrela/NumRangeBoringTestChecker.h>
+#include <pedrela/STListFileChecker.h>
 #include <pedrela/TSFileChecker.h>
 
 #include <moldo/CheckErrReporterImpl.h>
@@ -33,12 +38,23 @@ DataChecker::~DataChecker() = default;
 IDataChecker* DataChecker::createCommonDataChecker(uint32_t checkID) {
     switch (checkID) {
         case 3: return withOwnReporter<NamingBoringTestChecker>(getIRule());
+        case 5: return withOwnReporter<FixedBoringTestDataChecker>(getIRule());
         case 7: return withOwnReporter<NumRangeBoringTestChecker>(getIRule());
+        case 8: return withOwnReporter<CompareBoringTestDataChecker>(getIRule());
         default: return RuleCheckerImpl::createCommonDataChecker(checkID);
     }
 }
 
+IDataLastChecker* DataChecker::createLastChecker(uint32_t checkID) {
+    switch (checkID) {
+        case 1: return withOwnReporter<BoringTestOverlapChecker>(getIRule());
+        case 2: return withOwnReporter<ExistBoringTestChecker>(getIRule());
+        default: return RuleCheckerImpl::createLastChecker(checkID);
+    }
+}
+
 IDataDiskLastChecker* DataChecker::createDiskLastChecker(uint32_t checkID) {
+    if (checkID == 1002) return withOwnReporter<STListFileChecker>(getIRule());
     if (checkID == 1003) return withOwnReporter<TSFileChecker>(getIRule());
     return RuleCheckerImpl::createDiskLastChecker(checkID);
 }

@@ -6,14 +6,22 @@
 #include "PackEntryChecks.h"
 #include "SoilFixture.h"
 
+#include <pedrela/BoringTestOverlapChecker.h>
+#include <pedrela/CompareBoringTestDataChecker.h>
 #include <pedrela/DataChecker.h>
+#include <pedrela/ExistBoringTestChecker.h>
+#include <pedrela/FixedBoringTestDataChecker.h>
 #include <pedrela/ImageReader.h>
+#include <pedrela/ImageViewCreater.h>
+#include <pedrela/InspectListCreater.h>
+#include <pedrela/InspectViewCreater.h>
 #include <pedrela/IrregularImageReader.h>
 #include <pedrela/NamingBoringTestChecker.h>
-#include <pedrela/TSFileChecker.h>
 #include <pedrela/NumRangeBoringTestChecker.h>
 #include <pedrela/RelateExtend.h>
 #include <pedrela/Rule.h>
+#include <pedrela/STListFileChecker.h>
+#include <pedrela/TSFileChecker.h>
 
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
@@ -81,7 +89,9 @@ TEST_F(PedrelPack, TheShippedSpecDefinitionsLoadThePackForTheSoilTestFile) {
 TEST_F(PedrelPack, RolesAndChecksAreThePacksOwnAndTheEnginesForTheRest) {
     rulepack_test::expectRoleTable(soil, product,
                                    {{1, &typeid(pa::ImageReader)}, {2, &typeid(pa::DataChecker)},
-                                    {5, &typeid(pa::RelateExtend)}, {6, &typeid(pa::IrregularImageReader)}});
+                                    {3, &typeid(pa::InspectViewCreater)}, {4, &typeid(pa::ImageViewCreater)},
+                                    {5, &typeid(pa::RelateExtend)}, {6, &typeid(pa::IrregularImageReader)},
+                                    {7, &typeid(pa::InspectListCreater)}});
     std::unique_ptr<IRuleOperator> role(soil->getOperator(2));
     std::unique_ptr<IRuleOperator> engineRole(EngineRule().getOperator(2));
     auto* factory = dynamic_cast<RuleCheckerImpl*>(role.get());
@@ -89,33 +99,48 @@ TEST_F(PedrelPack, RolesAndChecksAreThePacksOwnAndTheEnginesForTheRest) {
     ASSERT_NE(factory, nullptr);
     ASSERT_NE(engine, nullptr);
 
+    const std::pair<uint32_t, const std::type_info*> common[] = {
+        {3, &typeid(pa::NamingBoringTestChecker)},   {5, &typeid(pa::FixedBoringTestDataChecker)},
+        {7, &typeid(pa::NumRangeBoringTestChecker)}, {8, &typeid(pa::CompareBoringTestDataChecker)}};
+    for (const auto& own : common) {
+        std::unique_ptr<IDataChecker> checker(FactoryAccess::common(*factory, own.first));
+        ASSERT_NE(checker, nullptr) << own.first;
+        EXPECT_EQ(typeid(*checker), *own.second);
+    }
+    const std::pair<uint32_t, const std::type_info*> last[] = {{1, &typeid(pa::BoringTestOverlapChecker)},
+                                                               {2, &typeid(pa::ExistBoringTestChecker)}};
+    for (const auto& own : last) {
+        std::unique_ptr<IDataLastChecker> checker(FactoryAccess::last(*factory, own.first));
+        ASSERT_NE(checker, nullptr) << own.first;
+        EXPECT_EQ(typeid(*checker), *own.second);
+    }
     std::unique_ptr<IDataChecker> naming(FactoryAccess::common(*factory, 3));
     std::unique_ptr<IDataChecker> secondNaming(FactoryAccess::common(*factory, 3));
     std::unique_ptr<IDataChecker> range(FactoryAccess::common(*factory, 7));
-    ASSERT_NE(naming, nullptr);
-    ASSERT_NE(range, nullptr);
-    EXPECT_EQ(typeid(*naming), typeid(pa::NamingBoringTestChecker));
-    EXPECT_EQ(typeid(*range), typeid(pa::NumRangeBoringTestChecker));
-    std::unique_ptr<IDataDiskLastChecker> sheets(FactoryAccess::diskLast(*factory, 1003));
-    ASSERT_NE(sheets, nullptr);
-    EXPECT_EQ(typeid(*sheets), typeid(pa::TSFileChecker));
+    const std::pair<uint32_t, const std::type_info*> diskLast[] = {{1002, &typeid(pa::STListFileChecker)},
+                                                                   {1003, &typeid(pa::TSFileChecker)}};
+    for (const auto& own : diskLast) {
+        std::unique_ptr<IDataDiskLastChecker> checker(FactoryAccess::diskLast(*factory, own.first));
+        ASSERT_NE(checker, nullptr) << own.first;
+        EXPECT_EQ(typeid(*checker), *own.second);
+    }
     // each checker owns a reporter of its own
     std::set<CheckErrReporter*> reporters = {ReporterAccess::of(*naming), ReporterAccess::of(*secondNaming),
                                              ReporterAccess::of(*range)};
     EXPECT_EQ(reporters.size(), 3u);
     EXPECT_EQ(reporters.count(nullptr), 0u);
 
-    for (uint32_t id : {4u, 5u, 6u, 8u, 9999u}) {
+    for (uint32_t id : {4u, 6u, 9999u}) {
         SCOPED_TRACE(id);
         expectSameClass(std::unique_ptr<IDataChecker>(FactoryAccess::common(*factory, id)),
                         std::unique_ptr<IDataChecker>(FactoryAccess::common(*engine, id)));
     }
-    for (uint32_t id : {1u, 2u, 11u}) {
+    for (uint32_t id : {11u, 106u}) {
         SCOPED_TRACE(id);
         expectSameClass(std::unique_ptr<IDataLastChecker>(FactoryAccess::last(*factory, id)),
                         std::unique_ptr<IDataLastChecker>(FactoryAccess::last(*engine, id)));
     }
-    for (uint32_t id : {1001u, 1002u, 1008u}) {
+    for (uint32_t id : {1001u, 1008u}) {
         SCOPED_TRACE(id);
         expectSameClass(std::unique_ptr<IDataDiskLastChecker>(FactoryAccess::diskLast(*factory, id)),
                         std::unique_ptr<IDataDiskLastChecker>(FactoryAccess::diskLast(*engine, id)));

@@ -5,6 +5,20 @@
 #include "RulePackFixture.h"
 #include "SoilFixture.h"
 
+#include <pedrela/ImageViewCreater.h>
+
+#include <moldo/RuleStructure.h>
+
+#include <axiomet/IViewCreater.h>
+#include <axiomet/RulesFactory.h>
+#include <brume/IMaster.h>
+#include <brume/IRule.h>
+#include <brume/ManagerAccess.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/ViewDefMasterOperator.h>
+#include <garnox/ViewHierarchy.h>
+#include <garnox/ViewHierarchyManager.h>
+
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
@@ -13,10 +27,13 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <testkit/testkit.h>
+#include <win32/fileapi.h>
 #include <win32/path.h>
 #include <win32/text.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,4 +168,146 @@ TEST_F(SoilJob, WithoutTheBoringLogsNothingOfTheSoilTestsIsReadAndALineSaysWhy) 
     ASSERT_EQ(status, 2) << logTail();
     for (unsigned int kind : {5012u, 5013u, 5016u, 5018u, 5030u, 5040u}) EXPECT_TRUE(namesOf(kind).empty()) << kind;
     EXPECT_EQ(logLinesWith(kNoBoringFolder).size(), 1u);
+}
+
+namespace {
+
+// The names of a view node's children, in order.
+std::vector<std::string> viewNames(ViewNode* node) {
+    std::vector<std::string> names;
+    for (ViewNode* child = node == nullptr ? nullptr : node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        names.push_back(child->getName());
+    }
+    return names;
+}
+
+// A view's whole tree as "path|kind|object" lines, to compare two builds.
+void describe(ViewNode* node, const std::string& path, std::vector<std::string>& lines) {
+    for (ViewNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        const std::string here = path + "/" + child->getName();
+        lines.push_back(here + "|" + std::to_string(child->getNodeKind()) + "|" +
+                        (child->getReference() == nullptr ? std::string() : child->getReference()->getName()));
+        describe(child, here, lines);
+    }
+}
+
+// The browsing view's builder, with its edited master to look at.
+class ImageViewProbe : public mlit_doboku_kouji_BORING_TEST_H15_07::ImageViewCreater {
+public:
+    using ImageViewCreater::ImageViewCreater;
+    // The node kind and window type of the record named `name` in the edited master.
+    std::pair<std::string, std::string> record(const std::string& name) {
+        IMaster* master = getViewDefMasterExtend();
+        if (master == nullptr) return {};
+        ViewDefMasterOperator op(master, false);
+        if (!op.initData()) return {};
+        for (unsigned int i = 1; i <= op.getCount(); ++i) {
+            const MasterData r = op.indexOf(i);
+            if (r.getParam(ViewDefMasterOperator::VDM_NAME).toString() != name) continue;
+            return {r.getParam(ViewDefMasterOperator::VDM_NODE_KIND).toString(),
+                    r.getParam(ViewDefMasterOperator::VDM_WNDTYPE).toString()};
+        }
+        return {};
+    }
+};
+
+std::vector<std::string> masterFolderEntries(IRule* rule) {
+    std::vector<rz::FolderEntry> entries;
+    rz::listFolder(rz::parentPath(moldo::ruleMaster(rule, 117)->getPath()), entries);
+    std::vector<std::string> names;
+    for (const rz::FolderEntry& entry : entries) names.push_back(entry.name);
+    return names;
+}
+
+}  // namespace
+
+TEST_F(SoilJob, TheViewsShowThePrintedListAndAFolderPerDataFolder) {
+    std::vector<Finding> expected;
+    ASSERT_EQ(readTable([](std::string&) {}, expected), 2) << logTail();
+    IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRule("H15_07_GRNDTST.XML_1");
+    ASSERT_NE(rule, nullptr);
+    const std::vector<std::string> before = masterFolderEntries(rule);
+    ViewHierarchyManager& views = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY);
+    // the soil tests' view alone: what the reading built for every guideline goes first
+    const auto build = [&](unsigned int role, ViewHierarchy::VIEW_TYPE type) {
+        if (views.getView(type)->isCreate()) views.getView(type)->removeAll();
+        std::unique_ptr<IRuleOperator> builder(rule->getOperator(role));
+        auto* view = dynamic_cast<IViewCreater*>(builder.get());
+        EXPECT_NE(view, nullptr);
+        EXPECT_TRUE(view != nullptr && view->action()) << logTail();
+        std::vector<std::string> lines;
+        describe(views.getView(type), "", lines);
+        return lines;
+    };
+
+    const std::vector<std::string> image = build(4, ViewHierarchy::IMAGE_VIEW);
+    ViewHierarchy* browsing = views.getView(ViewHierarchy::IMAGE_VIEW);
+    const std::vector<std::string> top = viewNames(browsing);
+    for (const char* name : {"土質試験結果一覧表", "BOR-1", "既設孔No.2(既設孔)", "サイト1(サイト)", "BOR-3"}) {
+        EXPECT_NE(std::find(top.begin(), top.end(), name), top.end()) << name;
+    }
+    // of the two lists only the printed one, as a file list
+    ViewNode* list = browsing->getNode("土質試験結果一覧表", nullptr);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getReference(), nullptr);
+    EXPECT_EQ(list->getReference()->getName(), "STLIST.PDF");
+    EXPECT_EQ(list->getNodeKind(), 48u);
+    ImageViewProbe probe(rule);
+    probe.setSpecNode(first(5012));
+    EXPECT_EQ(probe.record("土質試験結果一覧表"), (std::pair<std::string, std::string>{"48", "30"}));
+    // the data folder's data sheets, its test folder and its photo folder
+    EXPECT_EQ(viewNames(browsing->getNode("BOR-1", nullptr)), (std::vector<std::string>{"TS001001.PDF", "TS001001", "TESTPIC"}));
+    // built again: the same tree, and nothing written beside the master
+    EXPECT_EQ(build(4, ViewHierarchy::IMAGE_VIEW), image);
+    EXPECT_EQ(masterFolderEntries(rule), before);
+
+    // the inspection view has no test or photo folders
+    build(3, ViewHierarchy::INSPECTION_VIEW);
+    EXPECT_EQ(viewNames(views.getView(ViewHierarchy::INSPECTION_VIEW)->getNode("BOR-1", nullptr)),
+              std::vector<std::string>{"TS001001.PDF"});
+}
+
+TEST_F(SoilJob, AViewMasterWithoutItsPhotoFolderOrListRecordGivesNoView) {
+    std::vector<Finding> expected;
+    ASSERT_EQ(readTable([](std::string&) {}, expected), 2) << logTail();
+    IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRule("H15_07_GRNDTST.XML_1");
+    ASSERT_NE(rule, nullptr);
+    // the view masters of the test product lose the record that names the photo folder
+    for (unsigned int number : {116u, 117u}) {
+        const std::string path = moldo::ruleMaster(rule, number)->getPath();
+        std::string text = rz::test::readFile(path);
+        const size_t begin = text.find("<nodedata><nodeid>99999</nodeid>");
+        ASSERT_NE(begin, std::string::npos);
+        text.erase(begin, text.find("</nodedata>", begin) + 11 - begin);
+        rz::test::writeFile(path, text);
+    }
+    const std::vector<std::string> lines = {"デジタル試料供試体写真フォルダ名称の取得に失敗しました。", "マスタに不備があります。",
+                                            "デジタル試料供試体写真フォルダの登録に失敗しました。",
+                                            "電子データシートフォルダの登録に失敗しました。"};
+    const size_t before = logLinesWith("").size();
+    std::unique_ptr<IRuleOperator> browsing(rule->getOperator(4));
+    EXPECT_FALSE(dynamic_cast<IViewCreater&>(*browsing).action());
+    std::vector<std::string> logged;
+    const std::vector<std::string> all = logLinesWith("");
+    for (size_t i = before; i < all.size(); ++i) {
+        for (const std::string& line : lines) {
+            if (all[i].find(line) != std::string::npos) logged.push_back(line);
+        }
+    }
+    EXPECT_EQ(logged, lines);
+    std::unique_ptr<IRuleOperator> inspection(rule->getOperator(3));
+    EXPECT_TRUE(dynamic_cast<IViewCreater&>(*inspection).action()) << logTail();
+
+    // nor any view without the list file's record
+    const std::string path = moldo::ruleMaster(rule, 116)->getPath();
+    std::string text = rz::test::readFile(path);
+    const size_t begin = text.find("<nodedata><nodeid>2</nodeid>");
+    ASSERT_NE(begin, std::string::npos);
+    text.erase(begin, text.find("</nodedata>", begin) + 11 - begin);
+    rz::test::writeFile(path, text);
+    const size_t faults = logLinesWith("マスタに不備があります。").size();
+    std::unique_ptr<IRuleOperator> again(rule->getOperator(3));
+    EXPECT_FALSE(dynamic_cast<IViewCreater&>(*again).action());
+    EXPECT_EQ(logLinesWith("マスタに不備があります。").size(), faults + 1);
+    EXPECT_EQ(logLinesWith("土質試験一覧表ファイルの登録に失敗しました。").size(), 1u);
 }

@@ -157,10 +157,13 @@ bool ImageReaderDepend::getRuleSurveyInfoFileRegisterOperator() {
     std::string key;
     Xcs270XmlNode document;
     if (!surveyInfoClaim(key, document)) return true;
+    // the claimed records share one walk over the sub-file's result records
+    auto places = std::make_shared<tamrik::ResultRecordPlaces>();
     for (std::unique_ptr<RuleSurveyInfoFileRegisterOperator>& op : ImageReader::m_SurveyInfoOp.claim(key)) {
         op->setIRule(getIRule());
         op->setMediaNum(m_mediaNum);
         op->setDependXmlNode(document);
+        op->setResultRecordPlaces(places);
         m_childItems->push_back(new SurveyInfoFileRegisterItem(m_parentItem, op.release()));
     }
     return true;

@@ -135,8 +135,13 @@ bool RuleSurveyInfoFileRegisterOperator::registFileNode() {
         [this](Xcs270XmlNode& element, const std::string& folder, const std::string& subName, const std::string& path) {
             registDependFile(element, getSurvDependFileRorozID(folder, subName, ROLE_VIRTUALFILE),
                              getSurvDependFileRorozID(folder, subName, ROLE_REALFILE), path);
-        });
+        },
+        m_resultPlaces.get());
     return true;
+}
+
+void RuleSurveyInfoFileRegisterOperator::setResultRecordPlaces(std::shared_ptr<tamrik::ResultRecordPlaces> places) {
+    m_resultPlaces = std::move(places);
 }
 
 const std::string RuleSurveyInfoFileRegisterOperator::getOrgFileParentPath(Xcs270XmlNode& element, std::string& folder,

@@ -127,8 +127,10 @@ RuleSurveyResultOrgFileRegisterOperator* RuleSurveyResultFileRegisterOperator::c
 
 bool RuleSurveyResultFileRegisterOperator::registOrgFile(Xcs270XmlNode& fileElement, const std::string& fileName) {
     if (m_childItems == nullptr) return false;
-    const std::string path =
-        survey::originalFilePath(*getWorkAreaManager(), m_mediaNum, m_orgParentPath, fileName);
+    if (!m_originalPlaces) {
+        m_originalPlaces = std::make_unique<survey::OriginalPlaces>(*getWorkAreaManager(), m_mediaNum, m_orgParentPath);
+    }
+    const std::string path = m_originalPlaces->pathOf(fileName);
     // a refused name is logged and names no file of the medium
     if (path.empty()) return true;
     RuleSurveyResultOrgFileRegisterOperator* op = createOrgFileRegisterOperator();

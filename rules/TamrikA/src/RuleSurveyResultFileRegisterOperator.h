@@ -19,6 +19,9 @@
 namespace moldo {
 class MasterOperatorCache;
 }
+namespace survey {
+class OriginalPlaces;
+}
 
 namespace mlit_doboku_sekkei_survey_H15_03 {
 
@@ -59,6 +62,8 @@ protected:
 
 private:
     std::shared_ptr<moldo::MasterOperatorCache> m_originalMasters;
+    // the place of the originals on the medium, found once for the result's folder
+    std::unique_ptr<survey::OriginalPlaces> m_originalPlaces;
 };
 
 class RuleSurveyResultOrgFileRegisterOperator : public RuleSurveyResultFileRegisterOperator {

@@ -87,27 +87,36 @@ void giveSurveySchema(IRule* rule, RorozXmlData* data) {
 void forEachListedResult(
     IRule* rule, const Xcs270XmlNode& depend, const std::list<std::string>& listed,
     const std::function<std::string(Xcs270XmlNode&, std::string&, std::string&)>& place,
-    const std::function<void(Xcs270XmlNode&, const std::string&, const std::string&, const std::string&)>& regist) {
+    const std::function<void(Xcs270XmlNode&, const std::string&, const std::string&, const std::string&)>& regist,
+    ResultRecordPlaces* shared) {
     if (depend.isNull() || listed.empty()) return;
-    const std::string resultInfo = survey::getSurveyLabel(rule, survey::LABEL_RESULT_INFO);
-    // the result records of the document, the node itself first: found by the parser's own walk,
-    // since every record of a survey file walks the whole sub-file
-    std::vector<Xcs270XmlNode> elements;
-    if (depend.getValue() == resultInfo) elements.push_back(depend);
-    const Xcs270XmlNodeList below = depend.getElementsByTagName(resultInfo);
-    // a live list counts its elements again at every length asked for
-    const int count = below.getLength();
-    for (int i = 0; i < count; ++i) elements.push_back(below.item(i));
-    for (Xcs270XmlNode& element : elements) {
-        if (element.getFirstChild().isNull()) continue;
-        std::string folder;
-        std::string subName;
-        const std::string path = place(element, folder, subName);
-        if (path.empty()) continue;
-        const bool isListed = std::any_of(listed.begin(), listed.end(), [&path](const std::string& registered) {
-            return rz::mbEqualsNoCase(registered, path);
+    ResultRecordPlaces own;
+    ResultRecordPlaces& places = shared != nullptr ? *shared : own;
+    std::lock_guard<std::mutex> lock(places.guard);
+    if (!places.found) {
+        places.found = true;
+        const std::string resultInfo = survey::getSurveyLabel(rule, survey::LABEL_RESULT_INFO);
+        // the result records of the document, the node itself first, found by the parser's own walk
+        std::vector<Xcs270XmlNode> elements;
+        if (depend.getValue() == resultInfo) elements.push_back(depend);
+        const Xcs270XmlNodeList below = depend.getElementsByTagName(resultInfo);
+        // a live list counts its elements again at every length asked for
+        const int count = below.getLength();
+        for (int i = 0; i < count; ++i) elements.push_back(below.item(i));
+        for (Xcs270XmlNode& element : elements) {
+            if (element.getFirstChild().isNull()) continue;
+            ResultRecordPlaces::Record record;
+            record.path = place(element, record.folder, record.subName);
+            if (record.path.empty()) continue;
+            record.element = element;
+            places.records.push_back(std::move(record));
+        }
+    }
+    for (ResultRecordPlaces::Record& record : places.records) {
+        const bool isListed = std::any_of(listed.begin(), listed.end(), [&record](const std::string& registered) {
+            return rz::mbEqualsNoCase(registered, record.path);
         });
-        if (isListed) regist(element, folder, subName, path);
+        if (isListed) regist(record.element, record.folder, record.subName, record.path);
     }
 }
 

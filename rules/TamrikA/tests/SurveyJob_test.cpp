@@ -185,7 +185,7 @@ TEST_F(SurveyJob, TheShippedSubFilesAreReadByTheirPacks) {
                          "<surv_d_data DTD_version=\"01\"><測量成果情報><測量区分フォルダ名>" + division.folder +
                              "</測量区分フォルダ名><測量成果区分フォルダ名>DATA</測量成果区分フォルダ名>"
                              "<測量細区分フォルダ名>DATA_1</測量細区分フォルダ名><測量成果名称>成果表</測量成果名称>" +
-                             fileElement(division.resultName) + "</測量成果情報></surv_d_data>"});
+                             "<成果ファイル情報>" + fileElement(division.resultName) + "</成果ファイル情報></測量成果情報></surv_d_data>"});
         files.push_back({folder + "/SURV_D01.DTD",
                          rz::test::readFile(rz::join(masterFolder, "DOBOKU/SURVEY/H15_03/" + division.folder + "/SURV_D01.DTD"))});
         files.push_back({folder + "/DATA/DATA_1/" + division.resultName, "1"});

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace rulepack_test;
 
 namespace {
@@ -226,6 +228,45 @@ TEST_F(SurveyMasters, OriginalsWithoutDataCheckAreLookedForOnTheMediumRead) {
     EXPECT_EQ(survey::originalFilePath(*workArea, 1, folder, "B.TXT"), "B.TXT");
     // a folder of another medium's copy is no place on this medium
     EXPECT_EQ(survey::originalFilePath(*workArea, 1, rz::join(work, "WORK/DISK2/SURVEY"), "A.TXT"), "A.TXT");
+}
+
+TEST_F(SurveyMasters, OriginalsOfOneFolderAreFoundAsOneByOne) {
+    const std::string image = rz::test::makeTempDir("image");
+    const std::string outside = rz::test::makeTempDir("outside");
+    workArea->getProperties().setProperty("ImagePath", MasterItem(image));
+    ASSERT_TRUE(rz::createFolderTree(rz::join(image, "SURVEY/KITEN/DATA/SUB")));
+    rz::test::writeFile(rz::join(image, "SURVEY/KITEN/DATA/A.TXT"), "a");
+    rz::test::writeFile(rz::join(outside, "SECRET.TXT"), "s");
+    ASSERT_EQ(symlink(rz::join(outside, "SECRET.TXT").c_str(), rz::join(image, "SURVEY/KITEN/DATA/LINK.TXT").c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), rz::join(image, "SURVEY/KITEN/AWAY").c_str()), 0);
+    const std::string disk = rz::join(work, "WORK/DISK1");
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string fileName;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a file", "SURVEY/KITEN/DATA", "A.TXT", rz::join(image, "SURVEY/KITEN/DATA/A.TXT")},
+        {"another letter case", "SURVEY/KITEN/DATA", "a.txt", rz::join(image, "SURVEY/KITEN/DATA/a.txt")},
+        {"missing", "SURVEY/KITEN/DATA", "B.TXT", "B.TXT"},
+        {"a folder", "SURVEY/KITEN/DATA", "SUB", rz::join(image, "SURVEY/KITEN/DATA/SUB")},
+        {"a link leaving the medium", "SURVEY/KITEN/DATA", "LINK.TXT", ""},
+        {"a folder link leaving the medium", "SURVEY/KITEN/AWAY", "SECRET.TXT", ""},
+        {"a folder link, missing file", "SURVEY/KITEN/AWAY", "NONE.TXT", ""},
+        {"a refused name", "SURVEY/KITEN/DATA", "../A.TXT", ""},
+        {"no name", "SURVEY/KITEN/DATA", "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = rz::join(disk, c.folder);
+        survey::OriginalPlaces places(*workArea, 1, folder);
+        EXPECT_EQ(places.pathOf(c.fileName), c.expected) << c.name;
+        EXPECT_EQ(survey::originalFilePath(*workArea, 1, folder, c.fileName), c.expected) << c.name;
+    }
+    // with data checking on, the work copy's folder and the name
+    workArea->getProperties().setProperty("QuilletDataCheck", MasterItem("1"));
+    survey::OriginalPlaces checked(*workArea, 1, rz::join(disk, "SURVEY/KITEN/DATA"));
+    EXPECT_EQ(checked.pathOf("A.TXT"), rz::join(disk, "SURVEY/KITEN/DATA/A.TXT"));
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <rulepack/PackPaths.h>
 
+#include <brume/FileInfoGetter.h>
 #include <brume/ManagerAccess.h>
 #include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/StructMasterOperator.h>
+#include <garnox/WorkAreaManager.h>
+#include <moldo/RoleAccess.h>
 
 #include <win32/mbstring.h>
 #include <win32/path.h>
@@ -74,6 +79,19 @@ std::string mediumEntry(const std::string& chain, const std::string& name) {
     const size_t slash = chain.find('/');
     const std::string below = slash == std::string::npos ? std::string() : chain.substr(slash + 1);
     return workArea.getObjectPath(rz::join(rz::join(image, below), name), 0);
+}
+
+std::string pathToCheck(IRoroz* object) {
+    RorozRealFile* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
+    if (file == nullptr) return std::string();
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    if (!workArea.isDataCheck()) return file->getPath();
+    WorkAreaManager::WorkAreaObject* entry = workArea.getWorkAreaObject(file->getPath());
+    return entry == nullptr ? std::string() : entry->aliasPath;
+}
+
+std::string masterFolderBeside(const std::string& masterPath, const std::string& name) {
+    return rz::join(FileInfoGetter::getParentPath(FileInfoGetter::getParentPath(masterPath)), name);
 }
 
 }  // namespace rz::pack

@@ -1,63 +1,11 @@
 #include <survey/SurveyViews.h>
 
-#include <rulepack/MasterWorkingCopy.h>
-
-#include <moldo/RuleStructure.h>
-
-#include <brume/IMaster.h>
 #include <brume/MasterItem.h>
-#include <brume/StringUtil.h>
-#include <garnox/CommonFunction.h>
 #include <garnox/ViewDefMasterOperator.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace survey {
-
-bool tidyViewRecords(ViewDefMasterOperator& op, const std::vector<RecordPick>& picks) {
-    try {
-        std::vector<unsigned int> chosen(picks.size(), 0);
-        for (unsigned int i = 1; i <= op.getCount();) {
-            MasterData record = op.indexOf(i);
-            const std::string id = record.getParam(ViewDefMasterOperator::VDM_NODEID).toString();
-            if (std::atoi(id.c_str()) == static_cast<int>(kDroppedNodeID)) {
-                if (!op.removeData(i)) return false;
-                continue;
-            }
-            for (size_t p = 0; p < picks.size(); ++p) {
-                if (picks[p](record)) chosen[p] = i;
-            }
-            ++i;
-        }
-        // positions shift as records move: take the records first, then move them
-        std::vector<MasterData> moving;
-        for (unsigned int index : chosen) {
-            if (index != 0) moving.push_back(op.indexOf(index));
-        }
-        for (MasterData& record : moving) op.appendData(record);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-std::unique_ptr<ViewDefMasterOperator> openViewWorkingCopy(IRule* rule, unsigned int number, const std::string& name,
-                                                           IMaster* copy) {
-    if (copy == nullptr || !rz::pack::loadWorkingCopy(moldo::ruleMaster(rule, number), *copy)) {
-        CommonFunction::errorLogging(formatString("%sのロードに失敗しました。", name.c_str()));
-        return nullptr;
-    }
-    std::unique_ptr<ViewDefMasterOperator> op;
-    try {
-        op = std::make_unique<ViewDefMasterOperator>(copy, true);
-        if (!op->initData()) op.reset();
-    } catch (...) {
-        op.reset();
-    }
-    if (!op) CommonFunction::errorLogging("ViewHierarchyの生成に失敗しました。");
-    return op;
-}
 
 void fillFolderRecord(MasterData& record, unsigned int nodeID, const std::string& path, const std::string& name,
                       unsigned int rorozID, const std::string& baseElement, const std::string& baseValue) {

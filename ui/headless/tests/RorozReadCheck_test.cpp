@@ -529,6 +529,27 @@ TEST_F(RorozReadCheck, APackNamedForTwoManagementFilesIsRefusedForTheSecond) {
     EXPECT_TRUE(workFolders().empty());
 }
 
+// A reading that fails once a sub-file's pack has queued its last checks (the river sub-file's
+// inspection view master names no kind for the certificates folder) rolls back and ends with the
+// failure: the queued checkers go while their pack is still loaded.
+TEST_F(RorozReadCheck, AFailedReadingWithAPacksQueuedChecksEndsWithTheFailure) {
+    perUserMasterCopy();
+    rz::test::writeFile(perUserMaster() + "/DOBOKU/SURVEY/H15_03/KASEN/VIEW_I.XML",
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<viewdef><example><nodedata><nodeid/><パス/><名称/>"
+                        "<Node種類/><WndType/><RorozID/><名称項目名/></nodedata></example><nodes><nodedata><nodeid>1</nodeid>"
+                        "<パス>測量/各種証明書・説明書等</パス><名称>資料</名称><Node種類>2</Node種類><WndType>1</WndType>"
+                        "<RorozID>0</RorozID><名称項目名/></nodedata></nodes></viewdef>\r\n");
+    const std::string medium = sample("survey_h15_03_full");
+    const auto before = snapshot(medium);
+    EXPECT_EQ(run(medium), 1) << out << err;
+    EXPECT_NE(err.find(u8"DenoIDの取得に失敗しました。マスタに不備がある可能性があります。｢名称:各種証明書・説明書等｣"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find(u8"媒体読込に失敗しました。"), std::string::npos) << err;
+    EXPECT_EQ(snapshot(medium), before);
+    EXPECT_TRUE(workFolders().empty());
+}
+
 TEST_F(RorozReadCheck, AnOlderPerUserMasterIsReplacedBeforeTheRunReadsIt) {
     // an older per-user master whose load map knows no guideline at all
     perUserMasterCopy();
@@ -560,6 +581,26 @@ TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
     EXPECT_EQ(page.find(u8"<td>注意</td>"), std::string::npos) << page;
     EXPECT_TRUE(fs::is_regular_file(reported(out, u8"ログ")));
     EXPECT_EQ(snapshot(medium), before);
+}
+
+// The survey medium with sub-files of two packs: the survey rule's rows of the inspection list are
+// its two document files, each titled by the survey class its name carries, and no working copy
+// of a view master is left beside the per-user master.
+TEST_F(RorozReadCheck, TheSurveyDocumentsLeadTheInspectionListTitledByTheirClass) {
+    ASSERT_EQ(run(sample("survey_h15_03_full")), 0) << out << err;
+    const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
+    const size_t list = page.find(u8"<h2>検査リスト</h2>");
+    ASSERT_NE(list, std::string::npos) << page;
+    const std::regex row(u8"<td class=\"count\">([0-9]+)</td><td>([^<]*)</td><td>([^<]*)</td><td>([^<]*)</td>");
+    std::vector<std::string> rows;
+    for (std::sregex_iterator it(page.begin() + list, page.end(), row), end; it != end; ++it) {
+        if ((*it)[2] == u8"資料ファイル") rows.push_back((*it)[1].str() + " " + (*it)[3].str() + " " + (*it)[4].str());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{u8"1 資料 DOCLIST.TXT", u8"2 資料 SPCPLAN.PDF"})) << page;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        EXPECT_EQ(entry.path().filename().string().find("_TMP.XML"), std::string::npos) << entry.path();
+    }
+    expectWrittenOnlyInItsRoots();
 }
 
 TEST_F(RorozReadCheck, WithConversionTheWorkAreasFilesAreConvertedAndTheMediumStaysAsItWas) {

@@ -32,6 +32,7 @@ constexpr unsigned int kLatitudeSeconds = 1051;
 constexpr unsigned int kLongitudeDegrees = 1011;
 constexpr unsigned int kLongitudeMinutes = 1052;
 constexpr unsigned int kLongitudeSeconds = 1053;
+constexpr unsigned int kTestCodeSpecial = 1112;  // 試験コード of a data sheet's record
 
 // Checks whose parameters the packs read.
 constexpr unsigned int kNamingCheck = 3;

@@ -13,6 +13,7 @@
 #include <testkit/testkit.h>
 #include <win32/path.h>
 
+
 namespace soil_test {
 
 std::string folderRecord(const std::string& folder, const Place& place, const std::string& boringFile,

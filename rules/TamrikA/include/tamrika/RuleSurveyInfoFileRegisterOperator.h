@@ -38,6 +38,8 @@ public:
     virtual bool setIRule(IRule* rule);
     virtual void setDependXmlNode(Xcs270XmlNode& node);
     virtual void setListOrgParentPath(const std::string& path);
+    // Shared by the records one sub-file claims; without it the record finds them for itself.
+    void setResultRecordPlaces(std::shared_ptr<tamrik::ResultRecordPlaces> places);
 
 protected:
     IRoroz* getAcceptorIRoroz(IRoroz* object, unsigned int kind) override;
@@ -65,6 +67,7 @@ private:
     // The survey rule's schema master and this operator's structure master, opened once.
     std::unique_ptr<SchemaMasterOperator> m_surveySchema;
     std::unique_ptr<StructMasterOperator> m_structure;
+    std::shared_ptr<tamrik::ResultRecordPlaces> m_resultPlaces;
 };
 
 }  // namespace mlit_doboku_sekkei_survey_H15_03

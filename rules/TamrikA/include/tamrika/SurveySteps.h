@@ -285,13 +285,30 @@ RZ_EXPORT bool registeredOnEarlierMedium(HierarchyManager& hierarchy, unsigned i
 RZ_EXPORT IRoroz* areaOfRecord(IRule* rule, const Xcs270XmlNode& record, TreeNode* root, unsigned int areaKind);
 // Gives the management data the survey rule's schema master.
 RZ_EXPORT void giveSurveySchema(IRule* rule, RorozXmlData* data);
+// The result records of one sub-file document with their original-file folders, as
+// forEachListedResult finds them: every survey information record a sub-file claims looks for its
+// own folders among them, so they are found once, by the first record that asks.
+struct ResultRecordPlaces {
+    struct Record {
+        Xcs270XmlNode element;
+        std::string path;
+        std::string folder;
+        std::string subName;
+    };
+    std::mutex guard;
+    bool found = false;
+    std::vector<Record> records;
+};
+
 // Each result record of the sub-file document `depend` (the node itself and the elements below it
 // named as label 9 of `rule`) that has content and whose original-file folder (`place`, which
-// also gives its two folder names) is one of `listed` (case ignored), handed to `regist`.
+// also gives its two folder names) is one of `listed` (case ignored), handed to `regist`. With
+// `shared`, the records and folders found by an earlier call on it are taken instead.
 RZ_EXPORT void forEachListedResult(
     IRule* rule, const Xcs270XmlNode& depend, const std::list<std::string>& listed,
     const std::function<std::string(Xcs270XmlNode&, std::string&, std::string&)>& place,
-    const std::function<void(Xcs270XmlNode&, const std::string&, const std::string&, const std::string&)>& regist);
+    const std::function<void(Xcs270XmlNode&, const std::string&, const std::string&, const std::string&)>& regist,
+    ResultRecordPlaces* shared = nullptr);
 
 // The folder node of the kind below `root` named as the last name of the original files' folder.
 RZ_EXPORT TreeNode* originalsFolderNode(TreeNode* root, unsigned int kind, const std::string& originalsFolder);

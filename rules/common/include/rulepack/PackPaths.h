@@ -9,6 +9,7 @@
 
 #include <garnox/WorkAreaManager.h>
 
+class IRoroz;
 class StructMasterOperator;
 
 #include <initializer_list>
@@ -38,5 +39,13 @@ std::string folderChainBelow(unsigned int kind, StructMasterOperator* structure,
 // ("DISK1/BORING/DATA", the medium folder first, standing for "ImagePath"); empty when the work
 // area lists none. BrumeException without the work-area manager.
 std::string mediumEntry(const std::string& chain, const std::string& name);
+
+// The path that a check reads of the object's real file (role 1): the file's own path, or in the
+// work area's data-check mode the path its work-area entry records; empty without the role or the
+// entry. BrumeException without the work-area manager.
+std::string pathToCheck(IRoroz* object);
+// The master folder `name` beside the folder of the master file at `masterPath` (two folders up,
+// then `name`): the schema master of "TEST" finds "BORING-DATA" of the same edition.
+std::string masterFolderBeside(const std::string& masterPath, const std::string& name);
 
 }  // namespace rz::pack

@@ -31,4 +31,22 @@ std::string surveyFolderOf(WorkAreaManager& workArea, unsigned int medium, const
 std::string originalFilePath(WorkAreaManager& workArea, unsigned int medium, const std::string& folder,
                              const std::string& fileName);
 
+// `originalFilePath` for the many originals of one result folder: what depends on the folder
+// alone (its place on the medium read, whether that place stays inside the medium) is found once;
+// a name that is a plain file there then costs one look at the file, anything else takes the full
+// way of `originalFilePath`.
+class OriginalPlaces {
+public:
+    OriginalPlaces(WorkAreaManager& workArea, unsigned int medium, const std::string& folder);
+    std::string pathOf(const std::string& fileName);
+
+private:
+    std::string m_folder;
+    bool m_dataCheck = false;
+    // the folder's place on the medium read; empty when names stay bare
+    std::string m_image;
+    std::string m_place;
+    bool m_placeInside = false;
+};
+
 }  // namespace survey
