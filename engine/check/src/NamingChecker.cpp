@@ -105,9 +105,14 @@ bool NamingChecker::checkChgString(const std::string& name) const { return chang
 
 bool NamingChecker::changeablePartsPass(const std::string& name, bool withTypeD) const {
     if (m_pCheckerItems == nullptr) return true;
-    const std::string rule = m_pCheckerItems->getValue("命名規則");
-    const std::string other = m_pCheckerItems->getValue("その他");
-    for (const auto& run : getChgString(rule, true)) {
+    return changeablePartsPass(name, m_pCheckerItems->getValue("命名規則"), m_pCheckerItems->getValue("その他"),
+                               withTypeD);
+}
+
+bool NamingChecker::changeablePartsPass(const std::string& name, const std::string& pattern, const std::string& other,
+                                        bool withTypeD) const {
+    if (m_pCheckerItems == nullptr) return true;
+    for (const auto& run : getChgString(pattern, true)) {
         const std::string code = m_pCheckerItems->getValue(run.first);
         if (code.empty()) continue;
         const size_t position = static_cast<size_t>(run.second.first);

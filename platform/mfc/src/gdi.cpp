@@ -1,6 +1,7 @@
 #include <mfc/gdi.h>
 #include <mfc/winapp.h>
 #include <mfc/wnd.h>
+#include <win32/recording.h>
 
 #include <memory>
 #include <unordered_map>
@@ -373,6 +374,11 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) { return ::Ellipse(m_hDC, x1, 
 BOOL CDC::Ellipse(LPCRECT r) { return ::Ellipse(m_hDC, r->left, r->top, r->right, r->bottom); }
 void CDC::FillRect(LPCRECT r, CBrush* b) { ::FillRect(m_hDC, r, b ? static_cast<HBRUSH>(*b) : nullptr); }
 void CDC::FillSolidRect(LPCRECT r, COLORREF c) {
+    rz::rec::Scope scope(m_hDC, "FillSolidRect");
+    if (rz::rec::Entry* e = scope.entry()) {
+        e->rect = scope.toClient(*r);
+        e->color = c;
+    }
     // as MFC does it: an opaque text output of nothing
     COLORREF old = ::SetBkColor(m_hDC, c);
     ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, r, nullptr, 0, nullptr);
@@ -389,6 +395,12 @@ void CDC::Draw3dRect(LPCRECT r, COLORREF tl, COLORREF br) {
     Draw3dRect(r->left, r->top, r->right - r->left, r->bottom - r->top, tl, br);
 }
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF tl, COLORREF br) {
+    rz::rec::Scope scope(m_hDC, "Draw3dRect");
+    if (rz::rec::Entry* e = scope.entry()) {
+        e->rect = scope.toClient(RECT{x, y, x + cx, y + cy});
+        e->color = tl;
+        e->color2 = br;
+    }
     FillSolidRect(x, y, cx - 1, 1, tl);
     FillSolidRect(x, y, 1, cy - 1, tl);
     FillSolidRect(x + cx, y, -1, cy, br);

@@ -4,6 +4,7 @@
 
 #include <mfc/gdi.h>
 #include <win32/input.h>
+#include <win32/ownerdraw.h>
 #include <win32/thread.h>
 
 #include <memory>
@@ -260,6 +261,31 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         if (pResult) *pResult = lResult;
         return TRUE;
     }
+    if (OnMappedMsg(message, wParam, lParam, pResult)) return TRUE;
+    // what a control asks of its parent goes back to the control's own object first
+    HWND child = nullptr;
+    switch (message) {
+    case WM_DRAWITEM: child = lParam ? reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem : nullptr; break;
+    case WM_DELETEITEM: child = lParam ? reinterpret_cast<DELETEITEMSTRUCT*>(lParam)->hwndItem : nullptr; break;
+    case WM_COMPAREITEM: child = lParam ? reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem : nullptr; break;
+    case WM_MEASUREITEM:
+        child = lParam ? ::GetDlgItem(m_hWnd, static_cast<int>(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID))
+                       : nullptr;
+        break;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: child = reinterpret_cast<HWND>(lParam); break;
+    default: return FALSE;
+    }
+    CWnd* control = child && child != m_hWnd ? FromHandlePermanent(child) : nullptr;
+    return control ? control->OnChildNotify(message, wParam, lParam, pResult) : FALSE;
+}
+
+BOOL CWnd::OnMappedMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->nSig != AfxSig_end; ++e) {
             if (e->nMessage != message || e->nCode != 0 || e->nID != 0) continue;
@@ -329,7 +355,12 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         AFX_NOTIFY notify{pResult, pNMHDR};
         return CWnd::OnCmdMsg(0, MAKELONG(pNMHDR->code, WM_REFLECT_BASE + WM_NOTIFY), &notify, nullptr);
     }
-    return FALSE;
+    LRESULT result = 0;
+    if (!OnMappedMsg(WM_REFLECT_BASE + message, wParam, lParam, &result)) return FALSE;
+    // a reflected colour handler that gives no brush leaves the colours to the parent
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC && result == 0) return FALSE;
+    if (pResult) *pResult = result;
+    return TRUE;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) {

@@ -1,6 +1,8 @@
 // The test kit's window driver (see uidriver.h).
 #include <testkit/uidriver.h>
 
+#include <win32/text.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -258,6 +260,28 @@ BOOL WebViewHost::navigate(const std::string& page) {
 
 bool WebViewHost::noted(UINT code) const {
     return std::find(notes.begin(), notes.end(), code) != notes.end();
+}
+
+std::vector<rz::rec::Entry> repaint(HWND h) {
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return rz::rec::lastPaint(h);
+}
+
+::testing::AssertionResult paintedText(HWND h, const std::string& text) {
+    std::vector<rz::rec::Entry> entries = rz::rec::lastPaint(h);
+    for (const rz::rec::Entry& e : entries) {
+        if (e.text == text) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << rz::toUtf8(text) << "\" not drawn; the last paint:\n"
+                                         << rz::rec::dump(entries);
+}
+
+std::vector<rz::rec::Entry> paintedOfKind(HWND h, const std::string& kind) {
+    std::vector<rz::rec::Entry> out;
+    for (const rz::rec::Entry& e : rz::rec::lastPaint(h)) {
+        if (e.kind == kind) out.push_back(e);
+    }
+    return out;
 }
 
 }  // namespace rz::test::ui

@@ -54,25 +54,34 @@ bool ExtensionSurveyChecker::action() const {
 }
 
 bool ExtensionSurveyChecker::checkFileExt(IRoroz* file) const {
+    return checkFileExtWith(
+        file, 0, [](SurveyClassMasterOperator& classes, const ExtPlace& place, std::list<MasterItem>& allowed) {
+            return static_cast<int>(classes.getExtListEx(place.code, place.path, allowed));
+        });
+}
+
+bool ExtensionSurveyChecker::checkFileExtWith(IRoroz* file, unsigned int alsoKind, const ExtLookup& lookup) const {
     const std::string path = moldo::realFilePath(file);
     if (path.empty()) return true;
     const std::string extension = FileInfoGetter::getExt(path);
-    IRoroz* parent = tamrik::parentObject(file);
-    RorozXmlData* parentData = moldo::xmlDataOf(parent);
+    ExtPlace place;
+    place.parent = tamrik::parentObject(file);
+    RorozXmlData* parentData = moldo::xmlDataOf(place.parent);
     if (parentData == nullptr) return true;
     const std::string division = parentData->getData(survey::getSurveyLabel(m_pRule, survey::LABEL_DIVISION_FOLDER));
     const std::string resultClass =
         parentData->getData(survey::getSurveyLabel(m_pRule, survey::LABEL_RESULT_CLASS_FOLDER));
-    std::string place = tamrik::surveyClassPath(division, resultClass);
-    if (!parent->hasRole(ROLE_RELATE)) return false;
-    IRoroz* record = tamrik::relatedSurveyInfo(parent);
+    place.path = tamrik::surveyClassPath(division, resultClass);
+    if (!place.parent->hasRole(ROLE_RELATE)) return false;
+    place.record = tamrik::relatedSurveyInfo(place.parent, alsoKind);
     SurveyClassMasterOperator* classes = getSurveyClassMasterOperator();
     if (classes == nullptr) return false;
-    if (record != nullptr) {
-        if (!record->hasRole(ROLE_XMLDATA)) return true;
-        RorozXmlData* recordData = moldo::xmlDataOf(record);
+    if (place.record != nullptr) {
+        if (!place.record->hasRole(ROLE_XMLDATA)) return true;
+        RorozXmlData* recordData = moldo::xmlDataOf(place.record);
         if (recordData == nullptr) return false;
-        std::string subDivision = recordData->getData(survey::getSurveyLabel(m_pRule, survey::LABEL_SUBDIVISION));
+        std::string& subDivision = place.subDivision;
+        subDivision = recordData->getData(survey::getSurveyLabel(m_pRule, survey::LABEL_SUBDIVISION));
         for (unsigned int i = 1; i <= classes->getCount(); ++i) {
             const MasterData entry = classes->indexOf(i);
             if (!rz::mbEqualsNoCase(entry.getParam(SurveyClassMasterOperator::SVY_LEVEL).toString(),
@@ -85,14 +94,17 @@ bool ExtensionSurveyChecker::checkFileExt(IRoroz* file) const {
             if (!rz::mbEqualsNoCase(subDivision, className)) subDivision.pop_back();
             break;
         }
-        const std::string regulation = classes->getRegulationName(subDivision, place, SurveyClassMasterOperator::SVY_LEVEL_3);
-        if (!regulation.empty()) place += "/" + regulation;
+        const std::string regulation =
+            classes->getRegulationName(subDivision, place.path, SurveyClassMasterOperator::SVY_LEVEL_3);
+        if (!regulation.empty()) place.path += "/" + regulation;
     }
     const std::string name = file->getName();
-    const std::string code = rz::mbEqualsNoCase(resultClass, kOthers) ? AnalysisStrOthrs(name) : AnalysisStr(name);
-    if (code.empty()) return true;
+    place.code = rz::mbEqualsNoCase(resultClass, kOthers) ? AnalysisStrOthrs(name) : AnalysisStr(name);
+    if (place.code.empty()) return true;
     std::list<MasterItem> allowed;
-    if (classes->getExtListEx(code, place, allowed) == 0 || allowed.front().toString().empty()) return true;
+    const int count = lookup(*classes, place, allowed);
+    if (count < 0) return false;
+    if (count == 0 || allowed.front().toString().empty()) return true;
     for (const MasterItem& entry : allowed) {
         const std::string text = entry.toString();
         if (text == "*" || text == extension) return true;

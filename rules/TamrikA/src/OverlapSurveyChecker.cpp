@@ -25,12 +25,41 @@ namespace {
 const char* const kError = "エラー";
 const char* const kSerialItem = "シリアル番号";
 
+}  // namespace
+
+}  // namespace mlit_doboku_sekkei_survey_H15_03
+
+namespace tamrik {
+
+namespace {
+
 std::string folderPathOf(IRoroz* object) {
     auto* folder = getRole<RorozFolder>(object, ROLE_FOLDER);
     return folder == nullptr ? std::string() : folder->getPath();
 }
 
 }  // namespace
+
+bool overlapWithinFolder(SurveyOverlapList& list, CheckErrReporter* reporter, IRoroz* object, const std::string& value,
+                         const std::string& element) {
+    if (value.empty()) return false;
+    IRoroz* parent = parentObject(object);
+    std::string folder = folderPathOf(parent);
+    if (folder.empty()) folder = folderPathOf(parentObject(parent));
+    auto record = std::make_unique<SurveyOverlapRecord>();
+    record->rorozID = moldo::rorozIDOf(object);
+    record->folder = folder;
+    record->element = element;
+    record->value = value;
+    if (list.append(std::move(record)) == nullptr) return true;
+    reporter->createReport_XMLContents(object, mlit_doboku_sekkei_survey_H15_03::kError, element, value,
+                                       messageText(CheckErrMsgOperator::CDM_OVERLAP, "2", {element}));
+    return false;
+}
+
+}  // namespace tamrik
+
+namespace mlit_doboku_sekkei_survey_H15_03 {
 
 OverlapSurveyChecker::OverlapSurveyChecker(IRule* rule, CheckErrReporter* reporter) : OverlapChecker(rule, reporter) {}
 
@@ -45,7 +74,8 @@ bool OverlapSurveyChecker::action() const {
 
 bool OverlapSurveyChecker::schemaReadable() const {
     if (m_schemaReadable < 0) {
-        m_schemaReadable = moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(m_pRule, MASTER_SCHEMA)) ? 1 : 0;
+        m_schemaReadable =
+            moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(m_pRule, MASTER_SCHEMA)) ? 1 : 0;
     }
     return m_schemaReadable == 1;
 }
@@ -61,19 +91,7 @@ bool OverlapSurveyChecker::check_RuleOriginal(std::string type, IRoroz* object, 
 
 bool OverlapSurveyChecker::check_Overlap_SimpleEx(IRoroz* object, const std::string& value,
                                                   const std::string& element) const {
-    if (value.empty()) return false;
-    IRoroz* parent = tamrik::parentObject(object);
-    std::string folder = folderPathOf(parent);
-    if (folder.empty()) folder = folderPathOf(tamrik::parentObject(parent));
-    auto record = std::make_unique<tamrik::SurveyOverlapRecord>();
-    record->rorozID = moldo::rorozIDOf(object);
-    record->folder = folder;
-    record->element = element;
-    record->value = value;
-    if (m_SimpleExList.append(std::move(record)) == nullptr) return true;
-    m_pReporter->createReport_XMLContents(object, kError, element, value,
-                                          tamrik::messageText(CheckErrMsgOperator::CDM_OVERLAP, "2", {element}));
-    return false;
+    return tamrik::overlapWithinFolder(m_SimpleExList, m_pReporter, object, value, element);
 }
 
 bool OverlapSurveyChecker::check_SeriestNum() const {
@@ -95,7 +113,8 @@ bool OverlapSurveyChecker::check_SeriestNum() const {
         fields.mediumOf = first;
         fields.itemName = &item;
         fields.content = &content;
-        moldo::reportCheck(&MoldoUtils::CH_Log, fields, kError, tamrik::messageText(CheckErrMsgOperator::CDM_OVERLAP, "4"));
+        moldo::reportCheck(&MoldoUtils::CH_Log, fields, kError,
+                           tamrik::messageText(CheckErrMsgOperator::CDM_OVERLAP, "4"));
     }
     return true;
 }

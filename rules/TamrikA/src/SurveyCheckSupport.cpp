@@ -39,11 +39,14 @@ IRoroz* parentObject(IRoroz* object) {
     return parent == nullptr ? nullptr : parent->getReference();
 }
 
-IRoroz* relatedSurveyInfo(IRoroz* record) {
+IRoroz* relatedSurveyInfo(IRoroz* record) { return relatedSurveyInfo(record, 0); }
+
+IRoroz* relatedSurveyInfo(IRoroz* record, unsigned int alsoKind) {
     auto* relation = getRole<RorozRelate>(record, ROLE_RELATE);
     if (relation == nullptr) return nullptr;
     for (IRoroz* related : relation->getRelateList()) {
-        if (isSurveyInfoKind(moldo::rorozIDOf(related))) return related;
+        const unsigned int kind = moldo::rorozIDOf(related);
+        if (isSurveyInfoKind(kind) || (alsoKind != 0 && kind == alsoKind)) return related;
     }
     return nullptr;
 }

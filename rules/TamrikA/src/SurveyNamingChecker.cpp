@@ -173,6 +173,16 @@ CheckReturnTyp SurveyNamingChecker::check_SurveyClassMaster(IRoroz* object, cons
 
 CheckReturnTyp SurveyNamingChecker::getFormatStringFromMaster(IRoroz* object, std::list<std::string>& formats,
                                                               std::string& suffix) const {
+    return formatsOfPlace(object, formats, suffix, 0, [](IRoroz* parent, const std::string& subDivision) {
+        auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+        auto* governing = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(moldo::rorozIDOf(parent)));
+        return !subDivision.empty() && survey::isMinistryVersion(governing, survey::Versions::OnlyH17_06);
+    });
+}
+
+CheckReturnTyp SurveyNamingChecker::formatsOfPlace(
+    IRoroz* object, std::list<std::string>& formats, std::string& suffix, unsigned int alsoKind,
+    const std::function<bool(IRoroz*, const std::string&)>& bySubDivision) const {
     IRoroz* parent = tamrik::parentObject(object);
     RorozXmlData* parentData = moldo::xmlDataOf(parent);
     if (parentData == nullptr) return NAMING_NOTHING;
@@ -184,7 +194,7 @@ CheckReturnTyp SurveyNamingChecker::getFormatStringFromMaster(IRoroz* object, st
     std::unique_ptr<SurveyClassMasterOperator> classes = tamrik::surveyClassMaster(m_pRule);
     if (!classes) return NAMING_ERROR;
     if (!parent->hasRole(ROLE_RELATE)) return NAMING_NOTHING;
-    IRoroz* record = tamrik::relatedSurveyInfo(parent);
+    IRoroz* record = tamrik::relatedSurveyInfo(parent, alsoKind);
     std::string subDivision;
     if (record != nullptr) {
         RorozXmlData* recordData = moldo::xmlDataOf(record);
@@ -197,11 +207,9 @@ CheckReturnTyp SurveyNamingChecker::getFormatStringFromMaster(IRoroz* object, st
         if (!regulation.empty()) place += "/" + regulation;
         subDivision = value;
     }
-    auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-    auto* governing = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(moldo::rorozIDOf(parent)));
-    const bool bySubDivision = !subDivision.empty() && survey::isMinistryVersion(governing, survey::Versions::OnlyH17_06);
-    formats = bySubDivision ? classes->getFormatString(subDivision, place, SurveyClassMasterOperator::SVY_LEVEL_4)
-                            : classes->getFormatString(place, SurveyClassMasterOperator::SVY_LEVEL_4);
+    formats = bySubDivision(parent, subDivision)
+                  ? classes->getFormatString(subDivision, place, SurveyClassMasterOperator::SVY_LEVEL_4)
+                  : classes->getFormatString(place, SurveyClassMasterOperator::SVY_LEVEL_4);
     return formats.empty() ? NAMING_NO_FORMAT : NAMING_OK;
 }
 

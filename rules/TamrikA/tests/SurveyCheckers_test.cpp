@@ -2,7 +2,7 @@
 // guideline's rule loaded from the shipped master: the factories' tables, the naming verdicts,
 // the location kinds, the grade check, the survey-area comparison, the data codes of the extension
 // check, the result-file and overlap last checks and the CAD work types of survey drawings.
-#include "RulePackFixture.h"
+#include "SurveyCheckFixture.h"
 
 #include <tamrika/CADSurveyStandardChecker.h>
 #include <tamrika/CompareSurveyDataChecker.h>
@@ -75,53 +75,19 @@ struct Factory : RuleCheckerImpl {
     static IDataDiskLastChecker* disk(RuleCheckerImpl& f, uint32_t id) { return (f.*(&Factory::createDiskLastChecker))(id); }
 };
 
-class SurveyUnits : public RulePackFixture {
+class SurveyUnits : public tamrik_test::SurveyCheckFixture {
 protected:
     void SetUp() override {
-        RulePackFixture::SetUp();
-        rule = loadRule("H15_03", "SURVEY.XML", "1");
-        ASSERT_NE(rule, nullptr);
-        workArea->getProperties().setProperty("SurveyIRuleLoadKey", MasterItem(std::string("H15_03_SURVEY.XML_1")));
-        root = hierarchy->getRoot();
-        if (root == nullptr) root = hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 6099, ROLE_FOLDER}, 0), nullptr);
-    }
-
-    template <class Checker>
-    std::unique_ptr<Checker> checker(const std::vector<Row>& rows) {
-        auto made = std::make_unique<Checker>(rule, new CheckErrReporterImpl());
-        made->setParam(makeParam(rows));
-        return made;
-    }
-
-    IRoroz* record(unsigned int kind, const std::string& xml, const std::string& name = std::string(),
-                   IRoroz* parent = nullptr, unsigned int roles = ROLE_XMLDATA) {
-        IRoroz* made = builder->makeRecord(kind, xml, roles, 0, name,
-                                           parent == nullptr ? nullptr : parent->getTreeMainRef());
-        EXPECT_NE(made, nullptr);
-        return made;
-    }
-
-    static void relate(IRoroz* a, IRoroz* b) {
-        getRole<RorozRelate>(a, ROLE_RELATE)->addRelate(b);
-        getRole<RorozRelate>(b, ROLE_RELATE)->addRelate(a);
+        SurveyCheckFixture::SetUp();
+        loadEdition("H15_03");
     }
 
     // A result record of the numbered result folder of a survey information record of the
     // sub-division, named `resultName`, under the root.
     IRoroz* resultRecord(const std::string& subDivision, const std::string& resultName,
                          const std::string& resultClass = "DATA") {
-        IRoroz* info = record(kInfoKind, "<測量情報><測量細区分>" + subDivision + "</測量細区分></測量情報>", subDivision,
-                              nullptr, ROLE_XMLDATA | ROLE_RELATE);
-        IRoroz* result = record(kResultKind,
-                                "<測量成果情報><測量区分フォルダ名>KITEN</測量区分フォルダ名><測量成果区分フォルダ名>" +
-                                    resultClass + "</測量成果区分フォルダ名></測量成果情報>",
-                                resultName, nullptr, ROLE_XMLDATA | ROLE_RELATE);
-        relate(result, info);
-        return result;
+        return SurveyCheckFixture::resultRecord(subDivision, resultName, resultClass, kInfoKind);
     }
-
-    RuleImpl* rule = nullptr;
-    TreeNode* root = nullptr;
 };
 
 // ---- the factories ----------------------------------------------------------------------------------

@@ -19,8 +19,6 @@ using namespace tamrik_test;
 
 namespace {
 
-const std::string kTables = std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/";
-
 std::vector<Finding> sorted(std::vector<Finding> findings) {
     std::sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return std::tie(a.item, a.content, a.evaluation, a.message) < std::tie(b.item, b.content, b.evaluation, b.message);
@@ -35,23 +33,8 @@ protected:
         subPack = pack;
     }
 
-    // The medium of the table (after the index file of survey_index_h13_08.tsv) read with the
-    // checks on; the findings the table lists.
     std::vector<Finding> readTable(const std::string& table, const std::vector<unsigned int>& checks) {
-        const std::string text = rz::test::readFile(kTables + "survey_index_h13_08.tsv") + "\n" +
-                                 rz::test::readFile(kTables + table);
-        const std::string path = rz::join(rz::test::makeTempDir("table"), "media.tsv");
-        rz::test::writeFile(path, text);
-        std::vector<Finding> expected;
-        std::string edition;
-        const std::string medium = rz::test::makeTempDir("medium");
-        EXPECT_TRUE(RulePackFixture::writeMedium(path, medium, expected, edition));
-        EXPECT_EQ(read(medium, checks), 2) << logTail();
-        return expected;
-    }
-    using SurveyJobFixture::read;
-    int read(const std::string& medium, const std::vector<unsigned int>& checks) {
-        return RulePackJob::read({medium}, rulepack_test::kDesignClass, "H13_08", checks, "INDEX_D.XML");
+        return readCheckTable(table, checks);
     }
 };
 

@@ -1,7 +1,7 @@
 // The check factory of the survey management file of edition H20_05 (role 2 of its rule): the
 // first survey guideline's fixed-value, comparison and location checks per object and its result
-// file check after reading; the survey folders (104) are not the first guideline's here, so that
-// id and every other is the engine's for now.
+// file check after reading, with this pack's survey folders (104) and extensions (11 after
+// reading); every other id is the engine's.
 #pragma once
 
 #include <tamrika/CheckerFactory.h>
@@ -14,6 +14,7 @@ public:
     ~DataChecker() override;
 
 protected:
+    IDataLastChecker* createLastChecker(uint32_t checkID) override;
     IDataChecker* createCommonDataChecker(uint32_t checkID) override;
 };
 

@@ -44,15 +44,8 @@ protected:
 
     // The medium of tables/survey_h20_05_sxf.tsv, after the index file of the survey tests.
     std::string drawingsMedium() {
-        const std::string text = rz::test::readFile(std::string(TAMRIK_TEST_SOURCES) + "/tables/survey_index_h13_08.tsv") +
-                                 "\n" + rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/survey_h20_05_sxf.tsv");
-        const std::string path = rz::join(rz::test::makeTempDir("table"), "media.tsv");
-        rz::test::writeFile(path, text);
         std::vector<Finding> expected;
-        std::string edition;
-        const std::string medium = rz::test::makeTempDir("medium");
-        EXPECT_TRUE(RulePackFixture::writeMedium(path, medium, expected, edition));
-        return medium;
+        return tableMedium(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/survey_h20_05_sxf.tsv", expected);
     }
 
     // The names and kinds of the objects below the result, in tree order.

@@ -7,6 +7,10 @@
 #include "RulePackFixture.h"
 
 #include <tamrikc/DataCheckerDepend0300.h>
+#include <tamrikc/ExtensionSurveyChecker.h>
+#include <tamrikc/OverlapSurveyChecker.h>
+#include <tamrikc/SurveyNamingChecker.h>
+#include <tamrikc/SurveyOriginalChecker.h>
 #include <tamrikc/ImageReader.h>
 #include <tamrikc/IrregularImageReader.h>
 #include <tamrikc/Rule.h>
@@ -29,6 +33,7 @@
 #include <sxf/SxfFixtures.h>
 
 #include <moldo/CheckErrReporterImpl.h>
+#include <moldo/CheckerSupport.h>
 #include <moldo/FixedDataChecker.h>
 #include <moldo/NamingChecker.h>
 #include <moldo/OverlapChecker.h>
@@ -44,6 +49,8 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/RorozRelate.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <quenta/XmlDOMDocument.h>
@@ -241,19 +248,21 @@ TEST_F(SurveyPackC, EachFactoryMakesItsRowsAndCallsItsFallbacksByClass) {
         {"base", Made::Common, 8, &typeid(first::CompareSurveyDataChecker)},
         {"base", Made::Common, 9, &typeid(first::LocationSurveyDataChecker)},
         {"base", Made::Common, 3, &typeid(NamingChecker)},
-        {"base", Made::Common, 104, nullptr},
+        {"base", Made::Common, 104, &typeid(current::SurveyOriginalChecker)},
         {"base", Made::Last, 103, &typeid(first::SurveyLastChecker)},
+        {"base", Made::Last, 11, &typeid(current::ExtensionSurveyChecker)},
         {"base", Made::Last, 1, &typeid(OverlapChecker)},
         {"base", Made::Disk, 1004, nullptr},
-        // the agency factory passes TamrikB's own choices by: its overlap (1) and final existence
-        // (105) and reaches the first agency variant's
+        // the agency factory passes TamrikB's own choices by: its final existence (105) reaches
+        // the first agency variant's
         {"0300", Made::Last, 103, &typeid(first::SurveyLastChecker)},
-        {"0300", Made::Last, 1, &typeid(OverlapChecker)},
-        {"0300", Made::Last, 11, &typeid(first::ExtensionSurveyChecker)},
+        {"0300", Made::Last, 1, &typeid(current::OverlapSurveyChecker)},
+        {"0300", Made::Last, 11, &typeid(current::ExtensionSurveyChecker)},
         {"0300", Made::Last, 105, &typeid(firstAgency::SurveyLastExistChecker)},
         {"0300", Made::Disk, 1004, &typeid(firstAgency::CADSurveyStandardChecker)},
         {"0300", Made::Disk, 1008, &typeid(PDFFileCheckerEx)},
-        {"0300", Made::Common, 3, &typeid(NamingChecker)},
+        {"0300", Made::Common, 3, &typeid(current::SurveyNamingChecker)},
+        {"0300", Made::Common, 104, &typeid(current::SurveyOriginalChecker)},
         {"0300", Made::Common, 5, &typeid(FixedDataChecker)},
     };
     for (const Case& c : cases) {
@@ -318,6 +327,70 @@ TEST_F(SurveyPackC, ADocumentFileLosesItsDataRoleOnlyUnderTheCadastralVersions) 
         EXPECT_EQ(document->hasRole(ROLE_XMLDATA), c.keepsRole);
         // only survey documents
         EXPECT_TRUE(result->hasRole(ROLE_XMLDATA));
+    }
+}
+
+// The shipped class master has no sub-class records: a look-up by sub-class finds no format and
+// no extension list.
+class NamingUnderRule : public current::SurveyNamingChecker {
+public:
+    using SurveyNamingChecker::SurveyNamingChecker;
+    using SurveyNamingChecker::check_SurveyNamingRule;
+    void useRow(unsigned int index) { m_pCheckerItems = moldo::rowsOf(m_pParam).at(index); }
+};
+
+class ExtensionUnderRule : public current::ExtensionSurveyChecker {
+public:
+    using ExtensionSurveyChecker::checkFileExt;
+    using ExtensionSurveyChecker::ExtensionSurveyChecker;
+};
+
+TEST_F(SurveyPackC, TheLaterCadastralVersionsLookTheFormatsAndExtensionsUpBySubClass) {
+    struct Case {
+        const char* key;
+        const char* wording;  // of the survey labels under the version
+        const char* subDivision;
+        first::CheckReturnTyp verdict;
+    };
+    const std::vector<Case> cases = {
+        {"H25_05", "地籍基本調査", "基準点測量", first::NAMING_NO_FORMAT},
+        {"H25_05", "地籍基本調査", "", first::NAMING_NOTHING},
+        {"H17_06", "地籍調査", "基準点測量", first::NAMING_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.subDivision);
+        rules->reInitialize();
+        RuleImpl* rule = cadastralRule(c.key);
+        ASSERT_NE(rule, nullptr);
+        surveyKey(std::string(c.key) + "_SURVEY.XML_1");
+        if (hierarchy->getRoot() == nullptr) {
+            hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 6099, ROLE_FOLDER}, 0), nullptr);
+        }
+        // a result "成果表" in KITEN/DATA related to a survey information record of the kind
+        const std::string w = c.wording;
+        const auto resultUnder = [&](unsigned int infoKind) {
+            IRoroz* info = builder->makeRecord(
+                infoKind, "<i><" + w + "細区分>" + c.subDivision + "</" + w + "細区分></i>", ROLE_XMLDATA | ROLE_RELATE);
+            IRoroz* result = builder->makeRecord(6111,
+                                                 "<r><" + w + "区分フォルダ名>KITEN</" + w + "区分フォルダ名><" + w +
+                                                     "成果区分フォルダ名>DATA</" + w + "成果区分フォルダ名></r>",
+                                                 ROLE_XMLDATA | ROLE_RELATE, 0, "成果表");
+            dynamic_cast<RorozRelate&>(result->getRole(ROLE_RELATE)).addRelate(info);
+            return result;
+        };
+        IRoroz* file =
+            builder->makeRecord(6112, "<f/>", ROLE_XMLDATA, 0, "KIS01001.TXT", resultUnder(6212)->getTreeMainRef());
+        NamingUnderRule naming(rule, new CheckErrReporterImpl());
+        naming.setParam(rulepack_test::makeParam({{{"命名規則", "aaaaannn"}}}));
+        naming.useRow(0);
+        EXPECT_EQ(naming.check_SurveyNamingRule(file, "KIS01001.TXT"), c.verdict);
+        // the extensions under a record of the first kind: none of the sub-class, and none where no
+        // sub-division names the regulation folder, so any passes; the path's own lists DOC not
+        IRoroz* document = builder->makeRecord(6112, "<f/>", ROLE_XMLDATA | ROLE_REALFILE, 0, "KIS01001.DOC",
+                                               resultUnder(6007)->getTreeMainRef());
+        dynamic_cast<RorozRealFile&>(document->getRole(ROLE_REALFILE)).setPath("/media/SURVEY/KITEN/DATA/KIS01001.DOC");
+        ExtensionUnderRule extension(rule, new CheckErrReporterImpl());
+        EXPECT_EQ(extension.checkFileExt(document), c.verdict != first::NAMING_OK);
     }
 }
 

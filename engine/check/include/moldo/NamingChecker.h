@@ -60,6 +60,9 @@ protected:
     // The changeable-part test of checkChgString; the class code "D" is known when `withTypeD`,
     // else it passes like any unknown code.
     bool changeablePartsPass(const std::string& name, bool withTypeD) const;
+    // The same test against the runs of `pattern`, with `other` as the argument of "D".
+    bool changeablePartsPass(const std::string& name, const std::string& pattern, const std::string& other,
+                             bool withTypeD) const;
 
     // The row being checked.
     mutable CheckerItems* m_pCheckerItems = nullptr;

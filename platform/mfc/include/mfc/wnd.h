@@ -94,6 +94,8 @@ public:
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // The message map's handler of a plain window message (reflected ones at WM_REFLECT_BASE + message).
+    BOOL OnMappedMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     BOOL SendChildNotifyLastMsg(LRESULT* pResult = nullptr);
     static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
     static const MSG* PASCAL GetCurrentMessage();

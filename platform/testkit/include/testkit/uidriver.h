@@ -6,6 +6,7 @@
 
 #include <win32/display.h>
 #include <win32/input.h>
+#include <win32/recording.h>
 #include <win32/window.h>
 #include <win32/wingdi.h>
 
@@ -56,6 +57,13 @@ HBITMAP capture(HWND top);
 // instead (scripts/update-screenshots). Takes ownership of `image`.
 ::testing::AssertionResult matchesReference(HBITMAP image, const std::string& reference, int tolerance = 24,
                                             double share = 0.005);
+
+// The recording device (headless): the window repainted whole now, and what that paint drew.
+std::vector<rz::rec::Entry> repaint(HWND h);
+// Whether the window's last paint drew `text` (CP932) in an entry; on failure the paint's dump.
+::testing::AssertionResult paintedText(HWND h, const std::string& text);
+// The entries of the last paint of one kind ("DrawText", "FillRect" …).
+std::vector<rz::rec::Entry> paintedOfKind(HWND h, const std::string& kind);
 
 // A web view (RZ_WEBVIEW_CLASS, 300×200, id 7) filling a top-level window of `style`, which keeps
 // the codes of the view's notifications in `notes`. Destroyed with the host.

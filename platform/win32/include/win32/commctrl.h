@@ -16,13 +16,28 @@
 // bottom right (SBARS_SIZEGRIP).
 #pragma once
 
+#include <win32/customdraw.h>
+#include <win32/edit.h>
+#include <win32/header.h>
+#include <win32/imagelist.h>
+#include <win32/listbox.h>
+#include <win32/listview.h>
+#include <win32/ownerdraw.h>
+#include <win32/progress.h>
+#include <win32/tooltip.h>
+#include <win32/treeview.h>
 #include <win32/types.h>
 #include <win32/window.h>
 
 // Notification codes of WM_NOTIFY.
 #define NM_FIRST 0u
 #define NM_CLICK (NM_FIRST - 2u)
+#define NM_DBLCLK (NM_FIRST - 3u)
+#define NM_RETURN (NM_FIRST - 4u)
 #define NM_RCLICK (NM_FIRST - 5u)
+#define NM_RDBLCLK (NM_FIRST - 6u)
+#define NM_SETFOCUS (NM_FIRST - 7u)
+#define NM_KILLFOCUS (NM_FIRST - 8u)
 #define NM_CUSTOMDRAW (NM_FIRST - 12u)
 #define RBN_HEIGHTCHANGE (0u - 831u)
 

@@ -1,8 +1,13 @@
 // Dropped files: the handle that WM_DROPFILES carries (wParam), with the files' CP932 paths and
-// the drop point in the client coordinates of the window that got it.
+// the drop point in the client coordinates of the window that got it. Opening documents and
+// addresses (ShellExecute), through one handler.
 #pragma once
 
 #include <win32/window.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 struct HDROP__;
 typedef HDROP__* HDROP;
@@ -14,3 +19,57 @@ BOOL DragQueryPoint(HDROP drop, LPPOINT point);
 void DragFinish(HDROP drop);
 // Sets or clears WS_EX_ACCEPTFILES.
 void DragAcceptFiles(HWND hWnd, BOOL accept);
+
+// ShellExecute opens a document, a folder or an address (http, https, mailto, file) with the
+// desktop's handler; it never runs a program: an executable, a script, a .desktop file or a file
+// with an execute bit is refused (SE_ERR_ACCESSDENIED), a missing file answers SE_ERR_FNF. The
+// verbs are "open" (or none) and "explore". Parameters are not passed on. Success answers a value
+// above 32. On screen the handler runs xdg-open with the target as its one argument; headless the
+// request is recorded and succeeds.
+#define SE_ERR_FNF 2
+#define SE_ERR_PNF 3
+#define SE_ERR_ACCESSDENIED 5
+#define SE_ERR_NOASSOC 31
+
+HINSTANCE ShellExecute(HWND hWnd, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory, int show);
+
+#define SEE_MASK_DEFAULT 0x00000000u
+#define SEE_MASK_NOCLOSEPROCESS 0x00000040u
+#define SEE_MASK_FLAG_NO_UI 0x00000400u
+
+struct SHELLEXECUTEINFOA {
+    DWORD cbSize;
+    ULONG fMask;
+    HWND hwnd;
+    LPCSTR lpVerb;
+    LPCSTR lpFile;
+    LPCSTR lpParameters;
+    LPCSTR lpDirectory;
+    int nShow;
+    HINSTANCE hInstApp;  // the answer, as ShellExecute's
+    void* lpIDList;
+    LPCSTR lpClass;
+    HANDLE hkeyClass;
+    DWORD dwHotKey;
+    HANDLE hIcon;
+    HANDLE hProcess;  // never set: nothing is started that the caller could wait for
+};
+typedef SHELLEXECUTEINFOA SHELLEXECUTEINFO;
+BOOL ShellExecuteEx(SHELLEXECUTEINFOA* info);
+
+namespace rz::shell {
+
+struct OpenRequest {
+    std::string verb;    // "open" or "explore"
+    std::string target;  // an absolute path (CP932) or an address
+    bool address = false;
+};
+// Answers a ShellExecute result (above 32: done).
+using OpenHandler = std::function<int(const OpenRequest&)>;
+// Replaces the handler (null: the default); answers the one before.
+OpenHandler setOpenHandler(OpenHandler handler);
+// What the default handler was asked headless, oldest first.
+std::vector<OpenRequest> recordedOpens();
+void clearRecordedOpens();
+
+}  // namespace rz::shell

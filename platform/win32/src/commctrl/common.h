@@ -7,6 +7,7 @@
 #include <win32/window.h>
 
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -49,9 +50,14 @@ void forget(HWND h) {
     t.byHandle.erase(h);
 }
 
-// WM_PAINT of a control that paints the whole of its update region itself.
+// WM_PAINT of a control that paints the whole of its update region itself; a DC in wParam (a
+// subclass painting the control first) is painted into as it is.
 template <class Paint>
-LRESULT paintWhole(HWND h, Paint paint) {
+LRESULT paintWhole(HWND h, Paint paint, WPARAM given = 0) {
+    if (given) {
+        paint(h, reinterpret_cast<HDC>(given));
+        return 0;
+    }
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(h, &ps);
     if (dc) paint(h, dc);
@@ -73,8 +79,42 @@ inline size_t copyText(const std::string& text, LPSTR out, size_t size) {
     return n;
 }
 
+// The control's object of class T (made on first use) for controls whose state is larger than a
+// table row: the caller holds it across calls out, so a control destroyed meanwhile is not freed
+// under it.
+template <class T>
+std::shared_ptr<T> objectOf(HWND h) {
+    return change<std::shared_ptr<T>>(h, [](std::shared_ptr<T>& p) {
+        if (!p) p = std::make_shared<T>();
+        return p;
+    });
+}
+
+// WM_NOTIFY to the parent with the control as sender; the parent's answer.
+inline LRESULT notifyParent(HWND h, NMHDR& hdr, UINT code) {
+    hdr.hwndFrom = h;
+    hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(h));
+    hdr.code = code;
+    HWND parent = GetParent(h);
+    return parent ? SendMessage(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
+}
+
+// The height of a line of text in the font (null: the default GUI font).
+int fontHeight(HWND h, HFONT font);
+
+// The scroll position that WM_VSCROLL, WM_HSCROLL or WM_MOUSEWHEEL asks for, from `pos`, in steps
+// of `line` and `page` (three lines a notch); the caller clamps it.
+int scrollRequest(UINT message, WPARAM wParam, int pos, int line, int page);
+
 LRESULT toolBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT reBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT statusBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT toolTipProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT editProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT progressProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT listBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace rz::controls

@@ -8,5 +8,12 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "ToolbarWindow32") return &rz::controls::toolBarProc;
     if (n == "ReBarWindow32") return &rz::controls::reBarProc;
     if (n == "msctls_statusbar32") return &rz::controls::statusBarProc;
+    if (n == "tooltips_class32") return &rz::controls::toolTipProc;
+    if (n == "Edit") return &rz::controls::editProc;
+    if (n == "SysTreeView32") return &rz::controls::treeViewProc;
+    if (n == "SysHeader32") return &rz::controls::headerProc;
+    if (n == "SysListView32") return &rz::controls::listViewProc;
+    if (n == "msctls_progress32") return &rz::controls::progressProc;
+    if (n == "ListBox") return &rz::controls::listBoxProc;
     return &DefWindowProc;
 }

@@ -2,6 +2,7 @@
 // between colour surfaces go through Cairo; everything else combines pixels one by one with the
 // raster operation.
 #include "gdi/canvas.h"
+#include "gdi/recording.h"
 #include "window/internal.h"
 
 #include <algorithm>
@@ -156,12 +157,28 @@ void copyBlit(Canvas& c, const Geometry& g, const SourceImage& src, int srcW, in
     cairo_destroy(cr);
 }
 
-BOOL blit(HDC dc, int x, int y, int w, int h, HDC src, int xs, int ys, int sw, int sh, DWORD rop, UINT transparent) {
+BOOL blit(HDC dc, int x, int y, int w, int h, HDC src, int xs, int ys, int sw, int sh, DWORD rop, UINT transparent,
+          const char* kind) {
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d) return FALSE;
     bool useSource = ropUsesSource(rop) || transparent != CLR_INVALID;
     std::shared_ptr<DCObject> s = useSource ? dcOf(src) : nullptr;
     if (useSource && !s) return FALSE;
+    // a plain copy from a recording DC brings its entries, so an off-screen paint reads as a direct one
+    bool copied = s && rop == SRCCOPY && sw == w && sh == h && transparent == CLR_INVALID && !recordingNested() &&
+                  copyEntries(*d, *s, RECT{xs, ys, xs + sw, ys + sh}, x, y);
+    Record rec(copied ? nullptr : d.get(), kind);
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(x, y, x + w, y + h);
+        if (s) {
+            POINT a = s->deviceOf(xs, ys);
+            e->source = RECT{a.x, a.y, a.x + sw, a.y + sh};
+            e->image = s->state.bitmap;
+        }
+        e->flags = rop;
+        if (transparent != CLR_INVALID) e->color = transparent;
+        else if (!s) e->color = brushColor(static_cast<HBRUSH>(d->state.brush));
+    }
     if (w == 0 || h == 0) return TRUE;
     SourceImage image;
     int srcW = std::abs(sw), srcH = std::abs(sh);
@@ -199,22 +216,23 @@ BOOL blit(HDC dc, int x, int y, int w, int h, HDC src, int xs, int ys, int sw, i
 }  // namespace
 
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
-    return blit(dc, x, y, width, height, nullptr, 0, 0, width, height, rop, CLR_INVALID);
+    return blit(dc, x, y, width, height, nullptr, 0, 0, width, height, rop, CLR_INVALID, "PatBlt");
 }
 
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop) {
-    return blit(dc, x, y, width, height, src, xSrc, ySrc, width, height, rop, CLR_INVALID);
+    return blit(dc, x, y, width, height, src, xSrc, ySrc, width, height, rop, CLR_INVALID, "BitBlt");
 }
 
 BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth, int srcHeight,
                 DWORD rop) {
-    return blit(dc, x, y, width, height, src, xSrc, ySrc, srcWidth, srcHeight, rop, CLR_INVALID);
+    return blit(dc, x, y, width, height, src, xSrc, ySrc, srcWidth, srcHeight, rop, CLR_INVALID, "StretchBlt");
 }
 
 BOOL TransparentBlt(HDC dc, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth,
                     int srcHeight, UINT transparent) {
     if (width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0) return FALSE;
-    return blit(dc, x, y, width, height, src, xSrc, ySrc, srcWidth, srcHeight, SRCCOPY, transparent & 0xFFFFFF);
+    return blit(dc, x, y, width, height, src, xSrc, ySrc, srcWidth, srcHeight, SRCCOPY, transparent & 0xFFFFFF,
+                "TransparentBlt");
 }
 
 BOOL AlphaBlend(HDC dc, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth, int srcHeight,
@@ -222,6 +240,14 @@ BOOL AlphaBlend(HDC dc, int x, int y, int width, int height, HDC src, int xSrc, 
     std::shared_ptr<DCObject> d = dcOf(dc);
     std::shared_ptr<DCObject> s = dcOf(src);
     if (!d || !s || width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0) return FALSE;
+    Record rec(d.get(), "AlphaBlend");
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(x, y, x + width, y + height);
+        POINT a = s->deviceOf(xSrc, ySrc);
+        e->source = RECT{a.x, a.y, a.x + srcWidth, a.y + srcHeight};
+        e->image = s->state.bitmap;
+        e->flags = blend.SourceConstantAlpha;
+    }
     SourceImage image;
     POINT a = s->targetOf(xSrc, ySrc);
     RECT part{a.x, a.y, a.x + srcWidth, a.y + srcHeight};

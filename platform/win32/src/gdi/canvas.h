@@ -8,6 +8,8 @@
 
 #include "gdi/objects.h"
 
+#include <win32/recording.h>
+
 #include <cairo.h>
 
 #include <functional>
@@ -58,6 +60,8 @@ struct DCObject {
     bool whole = false;                           // a window DC of the whole window
     DCState state;
     std::vector<DCState> saved;
+    bool paint = false;                            // made by BeginPaint
+    std::shared_ptr<std::vector<rz::rec::Entry>> record;  // the display list of a recording DC
 
     ~DCObject();
     POINT deviceOf(int x, int y) const {

@@ -2,6 +2,7 @@
 // drawing call (see wingdi.h and canvas.h).
 #include "gdi/canvas.h"
 #include "gdi/dc.h"
+#include "gdi/recording.h"
 #include "window/internal.h"
 
 #include <win32/display.h>
@@ -181,7 +182,12 @@ HDC windowDC(HWND h, bool wholeWindow, bool clipChildren, bool clipSiblings, con
 
 HDC paintDC(HWND h, const Region& update) {
     DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
-    return windowDC(h, false, (style & WS_CLIPCHILDREN) != 0, (style & WS_CLIPSIBLINGS) != 0, &update, nullptr);
+    HDC hdc = windowDC(h, false, (style & WS_CLIPCHILDREN) != 0, (style & WS_CLIPSIBLINGS) != 0, &update, nullptr);
+    if (std::shared_ptr<DCObject> dc = dcOf(hdc)) {
+        dc->paint = true;
+        if (dc->measureOnly || recordsOnScreen()) dc->record = std::make_shared<std::vector<rz::rec::Entry>>();
+    }
+    return hdc;
 }
 
 bool releaseWindowDC(HDC h) {
@@ -195,6 +201,7 @@ bool releaseWindowDC(HDC h) {
         t.dcs.erase(it);
     }
     if (dc->buffer && !dc->visible.empty()) rz::win::damage(dc->top, dc->visible.box());
+    if (dc->paint && dc->record) finishPaint(dc->window, *dc->record);
     return true;
 }
 
@@ -489,9 +496,13 @@ uint32_t BrushSampler::at(int x, int y) const {
 
 using namespace rz::gdi;
 
-HDC CreateCompatibleDC(HDC) {
+HDC CreateCompatibleDC(HDC from) {
     auto dc = std::make_shared<DCObject>();
     dc->kind = DCObject::Memory;
+    std::shared_ptr<DCObject> source = from ? dcOf(from) : nullptr;
+    if (source ? source->record != nullptr : (recordsOnScreen() || !rz::win::backend())) {
+        dc->record = std::make_shared<std::vector<rz::rec::Entry>>();
+    }
     defaultState(dc->state);
     select(dc->state, defaultBitmap(), objectOf(defaultBitmap()));
     dc->visible = Region(RECT{0, 0, 1, 1});

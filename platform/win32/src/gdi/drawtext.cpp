@@ -2,6 +2,7 @@
 #include <win32/mbstring.h>
 
 #include "gdi/canvas.h"
+#include "gdi/recording.h"
 #include "gdi/text.h"
 
 #include <algorithm>
@@ -312,12 +313,24 @@ int drawText(HDC dc, const char* input, int length, LPRECT rect, UINT format, DR
 }  // namespace
 
 int DrawText(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) {
+    Record rec(dcOf(dc).get(), "DrawText");
+    if (rz::rec::Entry* e = rec.entry(); e && rect) {
+        e->text = text ? (length < 0 ? std::string(text) : std::string(text, static_cast<size_t>(length))) : "";
+        e->rect = rec.device(*rect);
+        e->flags = format;
+    }
     std::string modified;
     int h = drawText(dc, text, length, rect, format, nullptr, (format & DT_MODIFYSTRING) ? &modified : nullptr);
     return h;
 }
 
 int DrawTextEx(HDC dc, LPSTR text, int length, LPRECT rect, UINT format, DRAWTEXTPARAMS* params) {
+    Record rec(dcOf(dc).get(), "DrawText");
+    if (rz::rec::Entry* e = rec.entry(); e && rect) {
+        e->text = text ? (length < 0 ? std::string(text) : std::string(text, static_cast<size_t>(length))) : "";
+        e->rect = rec.device(*rect);
+        e->flags = format;
+    }
     std::string modified;
     int h = drawText(dc, text, length, rect, format, params, (format & DT_MODIFYSTRING) ? &modified : nullptr);
     // the caller's buffer holds the shortened text (it must have room for the dots)

@@ -3,6 +3,7 @@
 #include <win32/mbstring.h>
 
 #include "gdi/canvas.h"
+#include "gdi/recording.h"
 #include "gdi/text.h"
 
 #include <algorithm>
@@ -149,6 +150,12 @@ void checkBox(HDC dc, RECT r, UINT state) {
 
 BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags) {
     if (!rect) return FALSE;
+    rz::gdi::Record rec(rz::gdi::dcOf(dc).get(), "DrawEdge");
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(*rect);
+        e->flags = flags;
+        e->state = edge;
+    }
     RECT r = *rect;
     int ltOuter = -1, rbOuter = -1, ltInner = -1, rbInner = -1;
     if (flags & BF_MONO) {
@@ -193,6 +200,12 @@ BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags) {
 
 BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state) {
     if (!rect) return FALSE;
+    rz::gdi::Record rec(rz::gdi::dcOf(dc).get(), "DrawFrameControl");
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(*rect);
+        e->flags = type;
+        e->state = state;
+    }
     switch (type) {
     case DFC_BUTTON:
         if (state & DFCS_BUTTONPUSH) {
@@ -221,6 +234,17 @@ BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state) {
 BOOL DrawState(HDC dc, HBRUSH brush, DRAWSTATEPROC output, LPARAM data, WPARAM wData, int x, int y, int cx, int cy,
                UINT flags) {
     UINT kind = flags & 0x000F;
+    rz::gdi::Record rec(rz::gdi::dcOf(dc).get(), "DrawState");
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(x, y, x + cx, y + cy);
+        e->flags = flags;
+        if (kind == DST_TEXT || kind == DST_PREFIXTEXT) {
+            if (data) e->text = wData ? std::string(reinterpret_cast<const char*>(data), wData)
+                                      : std::string(reinterpret_cast<const char*>(data));
+        } else if (kind == DST_ICON || kind == DST_BITMAP) {
+            e->image = reinterpret_cast<HANDLE>(data);
+        }
+    }
     const char* text = nullptr;
     size_t length = 0;
     if (kind == DST_TEXT || kind == DST_PREFIXTEXT) {

@@ -4,6 +4,7 @@
 #include <win32/resource.h>
 
 #include "gdi/canvas.h"
+#include "gdi/recording.h"
 #include "gdi/imagefile.h"
 #include <win32/display_backend.h>
 
@@ -360,7 +361,9 @@ BOOL GetIconInfo(HICON icon, PICONINFO info) {
     }
     cairo_surface_mark_dirty(cb->surface);
     cairo_surface_mark_dirty(mb->surface);
-    *info = ICONINFO{i->isIcon ? TRUE : FALSE, static_cast<DWORD>(i->hotspot.x), static_cast<DWORD>(i->hotspot.y), mask, color};
+    // an icon's hot spot is its centre, as callers that size icons by it expect
+    POINT hot = i->isIcon ? POINT{w / 2, h / 2} : i->hotspot;
+    *info = ICONINFO{i->isIcon ? TRUE : FALSE, static_cast<DWORD>(hot.x), static_cast<DWORD>(hot.y), mask, color};
     return TRUE;
 }
 
@@ -391,6 +394,12 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT, H
     if (!i || !d || !i->image) return FALSE;
     if (width == 0) width = (flags & DI_DEFAULTSIZE) ? GetSystemMetrics(SM_CXICON) : i->image->width;
     if (height == 0) height = (flags & DI_DEFAULTSIZE) ? GetSystemMetrics(SM_CYICON) : i->image->height;
+    rz::gdi::Record rec(d.get(), "DrawIcon");
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(x, y, x + width, y + height);
+        e->image = icon;
+        e->flags = flags;
+    }
     rz::gdi::Canvas c(*d);
     if (!c.ok()) return TRUE;
     cairo_t* cr = c.cr();

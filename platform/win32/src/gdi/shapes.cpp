@@ -1,6 +1,7 @@
 // Lines, shapes and region painting (see wingdi.h). Pens one pixel wide draw GDI's pixels (the
 // end point of a line left out); wider pens stroke with round ends.
 #include "gdi/canvas.h"
+#include "gdi/recording.h"
 #include "gdi/dc.h"
 
 #include <algorithm>
@@ -176,6 +177,13 @@ BOOL MoveToEx(HDC dc, int x, int y, LPPOINT old) {
 }
 
 BOOL LineTo(HDC dc, int x, int y) {
+    Record rec(dcOf(dc).get(), "LineTo");
+    if (rz::rec::Entry* e = rec.entry()) {
+        POINT from{0, 0};
+        GetCurrentPositionEx(dc, &from);
+        e->rect = rec.device(std::min<int>(from.x, x), std::min<int>(from.y, y), std::max<int>(from.x, x) + 1,
+                             std::max<int>(from.y, y) + 1);
+    }
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d) return FALSE;
     POINT pts[2] = {d->state.pos, POINT{x, y}};
@@ -186,6 +194,15 @@ BOOL LineTo(HDC dc, int x, int y) {
 }
 
 BOOL Polyline(HDC dc, const POINT* points, int count) {
+    Record rec(dcOf(dc).get(), "Polyline");
+    if (rz::rec::Entry* e = rec.entry(); e && points && count > 0) {
+        RECT b{points[0].x, points[0].y, points[0].x, points[0].y};
+        for (int i = 1; i < count; ++i) {
+            b = RECT{std::min(b.left, points[i].x), std::min(b.top, points[i].y), std::max(b.right, points[i].x),
+                     std::max(b.bottom, points[i].y)};
+        }
+        e->rect = rec.device(b);
+    }
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d || !points || count < 2) return FALSE;
     Canvas c(*d);
@@ -205,6 +222,15 @@ BOOL PolylineTo(HDC dc, const POINT* points, DWORD count) {
 }
 
 BOOL Polygon(HDC dc, const POINT* points, int count) {
+    Record rec(dcOf(dc).get(), "Polygon");
+    if (rz::rec::Entry* e = rec.entry(); e && points && count > 0) {
+        RECT b{points[0].x, points[0].y, points[0].x, points[0].y};
+        for (int i = 1; i < count; ++i) {
+            b = RECT{std::min(b.left, points[i].x), std::min(b.top, points[i].y), std::max(b.right, points[i].x),
+                     std::max(b.bottom, points[i].y)};
+        }
+        e->rect = rec.device(b);
+    }
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d || !points || count < 2) return FALSE;
     Canvas c(*d);
@@ -245,6 +271,11 @@ BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) {
 }
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    Record rec(dcOf(dc).get(), "Rectangle");
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(left, top, right, bottom);
+        e->color = brushColor(static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+    }
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d) return FALSE;
     RECT r = normalized(left, top, right, bottom);
@@ -266,6 +297,11 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
 }
 
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height) {
+    Record rec(dcOf(dc).get(), "RoundRect");
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(left, top, right, bottom);
+        e->color = brushColor(static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+    }
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d) return FALSE;
     RECT r = normalized(left, top, right, bottom);
@@ -293,6 +329,11 @@ BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int 
 }
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
+    Record rec(dcOf(dc).get(), "Ellipse");
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(left, top, right, bottom);
+        e->color = brushColor(static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+    }
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d) return FALSE;
     RECT r = normalized(left, top, right, bottom);
@@ -351,6 +392,11 @@ BOOL Pie(HDC dc, int left, int top, int right, int bottom, int xs, int ys, int x
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d || !rect) return FALSE;
+    Record rec(d.get(), "FillRect");
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(*rect);
+        e->color = brushColor(brush);
+    }
     Canvas c(*d);
     if (!c.ok()) return TRUE;
     if (!c.setBrush(brush)) return TRUE;
@@ -362,6 +408,11 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d || !rect) return FALSE;
+    Record rec(d.get(), "FrameRect");
+    if (rz::rec::Entry* e = rec.entry()) {
+        e->rect = rec.device(*rect);
+        e->color = brushColor(brush);
+    }
     Canvas c(*d);
     if (!c.ok() || rect->right <= rect->left || rect->bottom <= rect->top) return TRUE;
     if (!c.setBrush(brush)) return TRUE;
@@ -376,6 +427,8 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
 }
 
 BOOL InvertRect(HDC dc, const RECT* rect) {
+    Record rec(dcOf(dc).get(), "InvertRect");
+    if (rz::rec::Entry* e = rec.entry(); e && rect) e->rect = rec.device(*rect);
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d || !rect) return FALSE;
     Canvas c(*d);
@@ -384,6 +437,8 @@ BOOL InvertRect(HDC dc, const RECT* rect) {
 }
 
 BOOL DrawFocusRect(HDC dc, const RECT* rect) {
+    Record rec(dcOf(dc).get(), "DrawFocusRect");
+    if (rz::rec::Entry* e = rec.entry(); e && rect) e->rect = rec.device(*rect);
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d || !rect) return FALSE;
     Canvas c(*d);
@@ -404,6 +459,13 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect) {
 }
 
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
+    Record rec(dcOf(dc).get(), "FillRgn");
+    if (rz::rec::Entry* e = rec.entry()) {
+        RECT box{0, 0, 0, 0};
+        GetRgnBox(region, &box);
+        e->rect = rec.device(box);
+        e->color = brushColor(brush);
+    }
     std::shared_ptr<DCObject> d = dcOf(dc);
     const Region* r = regionOf(region);
     if (!d || !r) return FALSE;

@@ -6,6 +6,7 @@
 #include <win32/text.h>
 
 #include "gdi/canvas.h"
+#include "gdi/recording.h"
 #include "gdi/text.h"
 
 #include <pango/pangocairo.h>
@@ -276,6 +277,18 @@ struct LastShaped {
 };
 thread_local LastShaped t_lastShaped;
 
+// The advances of the last texts measured: one DrawText measures its text several times (to cut
+// it, to place it, to draw it), and each shaping costs far more than the lookup. Faces live as
+// long as the process, so a face's address names it.
+struct MeasuredRun {
+    const void* face = nullptr;
+    std::string text;
+    Run run;
+};
+const size_t kMeasuredRuns = 16;
+thread_local MeasuredRun t_measured[kMeasuredRuns];
+thread_local size_t t_nextMeasured = 0;
+
 class FixedFace : public Face {
 public:
     explicit FixedFace(const LOGFONTA& f) : Face(f) {
@@ -337,6 +350,11 @@ public:
     ~PangoFace() override { pango_font_description_free(desc_); }
     const FontMetrics& metrics() const override { return m_; }
     Run measure(const char* text, size_t length) const override {
+        for (const MeasuredRun& m : t_measured) {
+            if (m.face == this && m.text.size() == length && m.text.compare(0, std::string::npos, text, length) == 0) {
+                return m.run;
+            }
+        }
         auto shaped = std::make_unique<Shaped>();
         Run r;
         shape(pangoThread().smooth, desc_, text, length, *shaped, r.offsets);
@@ -352,6 +370,10 @@ public:
         t_lastShaped.face = this;
         t_lastShaped.text.assign(text, length);
         t_lastShaped.shaped = std::move(shaped);
+        MeasuredRun& slot = t_measured[t_nextMeasured++ % kMeasuredRuns];
+        slot.face = this;
+        slot.text.assign(text, length);
+        slot.run = r;
         return r;
     }
     void draw(cairo_t* cr, const char* text, size_t length, const std::vector<int>& starts, double x, double y,
@@ -494,12 +516,33 @@ BOOL textOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char* t
 
 using namespace rz::gdi;
 
+namespace {
+
+void recordText(Record& rec, HDC dc, int x, int y, UINT options, const RECT* rect, const char* text, size_t length) {
+    rz::rec::Entry* e = rec.entry();
+    if (!e) return;
+    e->text.assign(text ? text : "", text ? length : 0);
+    e->flags = options;
+    SIZE size{0, 0};
+    GetTextExtentPoint32(dc, e->text.c_str(), static_cast<int>(e->text.size()), &size);
+    RECT r{x, y, x + size.cx, y + size.cy};
+    if (rect && (options & (ETO_OPAQUE | ETO_CLIPPED))) r = *rect;
+    e->rect = rec.device(r);
+}
+
+}  // namespace
+
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
     if (length < 0) return FALSE;
+    Record rec(dcOf(dc).get(), "TextOut");
+    recordText(rec, dc, x, y, 0, nullptr, text, static_cast<size_t>(length));
     return textOut(dc, x, y, 0, nullptr, text, static_cast<size_t>(length), nullptr);
 }
 
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const INT* dx) {
+    Record rec(dcOf(dc).get(), "ExtTextOut");
+    recordText(rec, dc, x, y, options, rect, text, text ? length : 0);
+    if (rz::rec::Entry* e = rec.entry(); e && (options & ETO_OPAQUE)) e->color = e->bkColor;
     return textOut(dc, x, y, options, rect, text ? text : "", text ? length : 0, dx);
 }
 

@@ -2,6 +2,7 @@
 // lives in a table by handle and goes with WM_NCDESTROY.
 #include <win32/dialog.h>
 #include <win32/input.h>
+#include <win32/ownerdraw.h>
 #include <win32/wingdi.h>
 
 #include "commctrl/common.h"
@@ -46,10 +47,27 @@ HBRUSH colours(HWND h, HDC dc, UINT message) {
     return brush;
 }
 
+// Owner draw: the parent draws the whole control.
+void drawByParent(HWND h, HDC dc, UINT type, UINT state) {
+    DRAWITEMSTRUCT dis{};
+    dis.CtlType = type;
+    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(h));
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = state | (IsWindowEnabled(h) ? 0 : ODS_DISABLED) | (GetFocus() == h ? ODS_FOCUS : 0);
+    dis.hwndItem = h;
+    dis.hDC = dc;
+    GetClientRect(h, &dis.rcItem);
+    if (HWND parent = GetParent(h)) SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+}
+
 void paintButton(HWND h, HDC dc) {
     ButtonState st = stateOf<ButtonState>(h);
     DWORD style = styleOf(h);
     UINT kind = style & BS_TYPEMASK;
+    if (kind == BS_OWNERDRAW) {
+        drawByParent(h, dc, ODT_BUTTON, st.pushed ? ODS_SELECTED : 0);
+        return;
+    }
     RECT r{};
     GetClientRect(h, &r);
     HBRUSH back = colours(h, dc, WM_CTLCOLORBTN);
@@ -61,7 +79,7 @@ void paintButton(HWND h, HDC dc) {
     bool focused = GetFocus() == h;
     UINT textFormat = DT_SINGLELINE | DT_VCENTER;
     if (kind == BS_GROUPBOX) {
-        FillRect(dc, &r, back);
+        // a group box draws its frame and label only: the controls inside it show through
         RECT frame = r;
         TEXTMETRIC tm{};
         GetTextMetrics(dc, &tm);
@@ -176,6 +194,10 @@ void paintStatic(HWND h, HDC dc) {
     StaticState st = stateOf<StaticState>(h);
     DWORD style = styleOf(h);
     UINT kind = style & SS_TYPEMASK;
+    if (kind == SS_OWNERDRAW) {
+        drawByParent(h, dc, ODT_STATIC, 0);
+        return;
+    }
     RECT r{};
     GetClientRect(h, &r);
     HBRUSH back = colours(h, dc, WM_CTLCOLORSTATIC);
@@ -234,7 +256,11 @@ void paintStatic(HWND h, HDC dc) {
 LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCDESTROY: forget<ButtonState>(h); return DefWindowProc(h, message, wParam, lParam);
-    case WM_PAINT: return paintWhole(h, paintButton);
+    case WM_NCHITTEST:
+        // the mouse goes through a group box to the controls it frames
+        if ((styleOf(h) & BS_TYPEMASK) == BS_GROUPBOX) return HTTRANSPARENT;
+        return DefWindowProc(h, message, wParam, lParam);
+    case WM_PAINT: return paintWhole(h, paintButton, wParam);
     case WM_ERASEBKGND: return 1;
     case WM_SETFONT:
         change<ButtonState>(h, [&](ButtonState& s) { s.font = reinterpret_cast<HFONT>(wParam); });
@@ -346,7 +372,7 @@ LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT staticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCDESTROY: forget<StaticState>(h); return DefWindowProc(h, message, wParam, lParam);
-    case WM_PAINT: return paintWhole(h, paintStatic);
+    case WM_PAINT: return paintWhole(h, paintStatic, wParam);
     case WM_ERASEBKGND: return 1;
     case WM_NCHITTEST: return (styleOf(h) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
     case WM_LBUTTONUP:

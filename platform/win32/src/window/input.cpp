@@ -28,6 +28,24 @@ using namespace rz::win;
 
 namespace {
 
+// The deepest visible window at a screen point among the siblings below `w`, or null.
+HWND windowBeneath(HWND w, POINT screen) {
+    for (HWND s = GetWindow(w, GW_HWNDNEXT); s; s = GetWindow(s, GW_HWNDNEXT)) {
+        RECT r{};
+        if (!IsWindowVisible(s) || !GetWindowRect(s, &r) || !PtInRect(&r, screen)) continue;
+        HWND deep = s;
+        for (int guard = 0; guard < 64; ++guard) {
+            POINT c = screen;
+            ScreenToClient(deep, &c);
+            HWND k = ChildWindowFromPointEx(deep, c, CWP_SKIPINVISIBLE);
+            if (!k || k == deep) break;
+            deep = k;
+        }
+        return deep;
+    }
+    return nullptr;
+}
+
 std::atomic<DWORD> g_eventTime{0};
 
 DWORD eventTime() {
@@ -237,9 +255,12 @@ void mouseInput(ThreadQueue& q, const InputEvent& e) {
         for (int guard = 0; target && guard < 64; ++guard) {
             hit = static_cast<int>(SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)));
             if (hit != HTTRANSPARENT) break;
-            HWND parent = GetAncestor(target, GA_PARENT);
-            if (!parent) break;
-            target = parent;
+            // a transparent window (a group box, a plain static) lets the point through to what
+            // lies beneath it, a sibling first, then its parent
+            HWND next = windowBeneath(target, screen);
+            if (!next) next = GetAncestor(target, GA_PARENT);
+            if (!next) break;
+            target = next;
         }
         if (!target || !IsWindow(target)) return;
         SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(hit, baseMessage));

@@ -6,6 +6,7 @@
 #include <win32/wingdi.h>
 
 #include "controls.h"
+#include "gdi/recording.h"
 #include "window/internal.h"
 
 #include <algorithm>
@@ -70,6 +71,11 @@ bool registerBuiltins() {
         {"ReBarWindow32", nullptr, CS_DBLCLKS, 32512, COLOR_BTNFACE + 1, 0},
         {"ToolbarWindow32", nullptr, CS_DBLCLKS, 32512, COLOR_BTNFACE + 1, 0},
         {"msctls_statusbar32", nullptr, CS_DBLCLKS, 32512, COLOR_BTNFACE + 1, 0},
+        {"tooltips_class32", nullptr, CS_SAVEBITS, 32512, COLOR_INFOBK + 1, 0},
+        {"SysTreeView32", nullptr, CS_DBLCLKS, 32512, 0, 0},
+        {"SysHeader32", nullptr, CS_DBLCLKS, 32512, 0, 0},
+        {"SysListView32", nullptr, CS_DBLCLKS, 32512, 0, 0},
+        {"msctls_progress32", nullptr, 0, 32512, 0, 0},
         {"#32770", &dialogClassProc, CS_DBLCLKS | CS_SAVEBITS, 32512, COLOR_BTNFACE + 1, DLGWINDOWEXTRA},
         {"#32768", &menuWindowProc, CS_DBLCLKS | CS_SAVEBITS, 32512, COLOR_MENU + 1, 0},
         {RZ_WEBVIEW_CLASS, &webViewProc, 0, 32512, COLOR_WINDOW + 1, 0},
@@ -367,6 +373,7 @@ BOOL DestroyWindow(HWND hWnd) {
     for (HWND c : children) DestroyWindow(c);
     SendMessage(hWnd, WM_NCDESTROY, 0, 0);
     forgetWindow(hWnd);
+    rz::gdi::forgetPaints(hWnd);
     HMENU menu = nullptr;
     bool top = false;
     {

@@ -8,10 +8,13 @@
 #include <axiomet/IDataLastChecker.h>
 #include <win32/module.h>
 
+#include <functional>
+#include <list>
 #include <memory>
 #include <string>
 
 class CheckerItems;
+class MasterItem;
 class SurveyClassMasterOperator;
 
 namespace mlit_doboku_sekkei_survey_H15_03 {
@@ -34,6 +37,22 @@ protected:
     // The survey rule's class master, read once; null (logged "初期化に失敗しました。", not kept,
     // asked again for the next file) when there is none or its records cannot be read.
     virtual SurveyClassMasterOperator* getSurveyClassMasterOperator() const;
+
+    // Where checkFileExt looks the allowed extensions up: the file's parent record, the related
+    // survey information record (null without one), its sub-division without a class number, the
+    // file's data code and the class master's folder path.
+    struct ExtPlace {
+        IRoroz* parent = nullptr;
+        IRoroz* record = nullptr;
+        std::string subDivision;
+        std::string code;
+        std::string path;
+    };
+    // The number of allowed entries filled in; negative when the file fails.
+    using ExtLookup = std::function<int(SurveyClassMasterOperator&, const ExtPlace&, std::list<MasterItem>&)>;
+    // The decision of checkFileExt, with the survey information records of `alsoKind` too (0: none
+    // more) and the allowed entries that `lookup` gives.
+    bool checkFileExtWith(IRoroz* file, unsigned int alsoKind, const ExtLookup& lookup) const;
 
     // The data code of an 8.3 name with a base of eight characters: its characters 1, 2, 4 and 5;
     // empty for any other name.

@@ -14,6 +14,18 @@
 
 #include <string>
 
+class CheckErrReporter;
+
+namespace tamrik {
+
+// The within-folder step of the survey overlap checkers of both generations: the value of the
+// element is recorded with the folder of the record's parent (or grandparent), and reported as
+// "重複データチェック" "2" when the list held it already. False for an empty value or a repeat.
+RZ_EXPORT bool overlapWithinFolder(SurveyOverlapList& list, CheckErrReporter* reporter, IRoroz* object,
+                                   const std::string& value, const std::string& element);
+
+}  // namespace tamrik
+
 namespace mlit_doboku_sekkei_survey_H15_03 {
 
 class RZ_EXPORT OverlapSurveyChecker : public OverlapChecker {

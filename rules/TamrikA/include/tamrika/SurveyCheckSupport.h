@@ -33,6 +33,8 @@ RZ_EXPORT IRoroz* parentObject(IRoroz* object);
 // The first object the record relates to that is a survey information record; null without one
 // or without a relation role.
 RZ_EXPORT IRoroz* relatedSurveyInfo(IRoroz* record);
+// The same counting the records of `alsoKind` too (the second guideline's 6212).
+RZ_EXPORT IRoroz* relatedSurveyInfo(IRoroz* record, unsigned int alsoKind);
 
 // The survey class master's folder path of a result place: "/SURVEY/<division>/<result class>".
 RZ_EXPORT std::string surveyClassPath(const std::string& division, const std::string& resultClass);

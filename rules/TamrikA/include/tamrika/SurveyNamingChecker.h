@@ -11,6 +11,7 @@
 #include <moldo/NamingChecker.h>
 #include <win32/module.h>
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -44,6 +45,13 @@ protected:
     // The level-4 format strings of the place and the sub-division's suffix character.
     virtual CheckReturnTyp getFormatStringFromMaster(IRoroz* object, std::list<std::string>& formats,
                                                      std::string& suffix) const;
+
+    // The format look-up of getFormatStringFromMaster, with the survey information records of
+    // `alsoKind` too (0: none more) and the formats by sub-division when `bySubDivision` says so
+    // for the parent record and the sub-division.
+    CheckReturnTyp formatsOfPlace(IRoroz* object, std::list<std::string>& formats, std::string& suffix,
+                                  unsigned int alsoKind,
+                                  const std::function<bool(IRoroz*, const std::string&)>& bySubDivision) const;
 
 private:
     // The first "?" of the text replaced; nothing without one.

@@ -7,6 +7,8 @@
 #include <garnox/HierarchyManager.h>
 #include <garnox/RorozNumbers.h>
 
+#include <testkit/testkit.h>
+
 #include <win32/path.h>
 
 #include <cstdlib>
@@ -54,6 +56,25 @@ std::string SurveyJobFixture::writeMedium(const std::string& survey, const std::
 
 int SurveyJobFixture::read(const std::vector<std::string>& media) {
     return RulePackJob::read(media, rulepack_test::kDesignClass, "H13_08", {0}, "INDEX_D.XML");
+}
+
+std::string SurveyJobFixture::tableMedium(const std::string& tablePath, std::vector<Finding>& expected) {
+    const std::string text =
+        rz::test::readFile(std::string(TAMRIK_TEST_SOURCES) + "/tables/survey_index_h13_08.tsv") + "\n" +
+        rz::test::readFile(tablePath);
+    const std::string path = rz::join(rz::test::makeTempDir("table"), "media.tsv");
+    rz::test::writeFile(path, text);
+    std::string edition;
+    const std::string medium = rz::test::makeTempDir("medium");
+    EXPECT_TRUE(RulePackFixture::writeMedium(path, medium, expected, edition));
+    return medium;
+}
+
+std::vector<Finding> SurveyJobFixture::readCheckTable(const std::string& table, const std::vector<unsigned int>& checks) {
+    std::vector<Finding> expected;
+    const std::string medium = tableMedium(std::string(TAMRIK_TEST_SOURCES) + "/tables/" + table, expected);
+    EXPECT_EQ(RulePackJob::read({medium}, rulepack_test::kDesignClass, "H13_08", checks, "INDEX_D.XML"), 2) << logTail();
+    return expected;
 }
 
 std::vector<TreeNode*> SurveyJobFixture::nodesOf(unsigned int kind) {

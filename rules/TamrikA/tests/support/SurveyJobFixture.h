@@ -28,6 +28,13 @@ protected:
                             const std::vector<std::pair<std::string, std::string>>& files);
     // Reads the media with data checking and the standard check on; the job's exit code (2 done).
     int read(const std::vector<std::string>& media);
+    // The medium of the table at the path, after the index file of survey_index_h13_08.tsv; the
+    // findings it lists go to `expected`.
+    std::string tableMedium(const std::string& tablePath, std::vector<Finding>& expected);
+    // The medium of tables/<table> of the survey packs' tests (after the index file of
+    // survey_index_h13_08.tsv) read with the checks on under the index file's edition H13_08; the
+    // findings the table lists.
+    std::vector<Finding> readCheckTable(const std::string& table, const std::vector<unsigned int>& checks);
     // The main nodes of the kind in the delivery tree.
     std::vector<TreeNode*> nodesOf(unsigned int kind);
 

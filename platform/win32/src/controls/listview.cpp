@@ -1,0 +1,1109 @@
+// List views in report view (see win32/listview.h). The rows live in an object of the control,
+// reached through the control table; notifications are sent with no lock held, and a list whose
+// window went away during one stops there.
+#include <win32/customdraw.h>
+#include <win32/dialog.h>
+#include <win32/edit.h>
+#include <win32/input.h>
+#include <win32/listview.h>
+#include <win32/mbstring.h>
+#include <win32/ownerdraw.h>
+#include <win32/wingdi.h>
+
+#include "commctrl/common.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace rz::controls {
+
+int headerHeight(HWND h);
+
+namespace {
+
+struct Row {
+    std::vector<std::string> texts;  // by sub-item
+    int image = 0;
+    UINT state = 0;
+    LPARAM lParam = 0;
+    int indent = 0;
+};
+
+struct ColumnInfo {
+    int fmt = LVCFMT_LEFT;
+    int subItem = 0;
+};
+
+struct List {
+    std::vector<Row> rows;
+    std::vector<ColumnInfo> columns;
+    HWND header = nullptr;
+    std::vector<int> widths;  // the header's column widths, kept here for painting
+    int headerHeight = 0;
+    HIMAGELIST small = nullptr;
+    HIMAGELIST normal = nullptr;
+    HIMAGELIST state = nullptr;
+    DWORD exStyle = 0;
+    HFONT font = nullptr;
+    COLORREF bk = CLR_INVALID;
+    COLORREF fg = CLR_INVALID;
+    COLORREF textBk = CLR_NONE;
+    int top = 0;
+    int scrollX = 0;
+    int focus = -1;
+    int mark = -1;
+    int rowHeight = 0;  // 0: not measured yet
+    HWND edit = nullptr;
+    int editing = -1;
+    WNDPROC editProc = nullptr;
+    bool pressed = false;
+};
+
+using ListPtr = std::shared_ptr<List>;
+
+ListPtr listOf(HWND h) {
+    return objectOf<List>(h);
+}
+
+DWORD styleOf(HWND h) {
+    return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+}
+
+int count(const List& l) {
+    return static_cast<int>(l.rows.size());
+}
+
+bool validItem(const List& l, int i) {
+    return i >= 0 && i < count(l);
+}
+
+LRESULT notify(HWND h, NMHDR& hdr, UINT code) {
+    return notifyParent(h, hdr, code);
+}
+
+HFONT fontOf(const List& l) {
+    return l.font ? l.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+int rowHeight(HWND h, List& l) {
+    if (l.rowHeight > 0) return l.rowHeight;
+    int height = fontHeight(h, l.font) + 4;
+    int cx = 0, cy = 0;
+    if (l.small && ImageList_GetIconSize(l.small, &cx, &cy)) height = std::max(height, cy + 1);
+    if (l.state && ImageList_GetIconSize(l.state, &cx, &cy)) height = std::max(height, cy + 1);
+    l.rowHeight = height;
+    return height;
+}
+
+int headerBottom(HWND, const List& l) {
+    return l.headerHeight;
+}
+
+int columnCount(const List& l) {
+    return static_cast<int>(l.columns.size());
+}
+
+int columnWidth(const List& l, int c) {
+    return c >= 0 && c < static_cast<int>(l.widths.size()) ? l.widths[static_cast<size_t>(c)] : 0;
+}
+
+int totalWidth(const List& l) {
+    int w = 0;
+    for (int width : l.widths) w += width;
+    return w;
+}
+
+// Reads the widths back from the header after any change of its items.
+void refreshWidths(List& l) {
+    l.widths.assign(l.columns.size(), 0);
+    for (size_t c = 0; c < l.columns.size() && l.header; ++c) {
+        HDITEMA item{};
+        item.mask = HDI_WIDTH;
+        if (SendMessage(l.header, HDM_GETITEM, c, reinterpret_cast<LPARAM>(&item))) l.widths[c] = item.cxy;
+    }
+}
+
+int perPage(HWND h, List& l) {
+    RECT r;
+    GetClientRect(h, &r);
+    return std::max(1, (static_cast<int>(r.bottom) - headerBottom(h, l)) / rowHeight(h, l));
+}
+
+void layoutHeader(HWND h, List& l) {
+    if (!l.header) return;
+    RECT r;
+    GetClientRect(h, &r);
+    int height = (styleOf(h) & LVS_NOCOLUMNHEADER) ? 0 : headerHeight(l.header);
+    l.headerHeight = height;
+    SetWindowPos(l.header, nullptr, -l.scrollX, 0, std::max(static_cast<int>(r.right) + l.scrollX, totalWidth(l)), height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void updateScroll(HWND h, List& l) {
+    int page = perPage(h, l);
+    l.top = std::clamp(l.top, 0, std::max(0, count(l) - page));
+    SCROLLINFO v{sizeof v, SIF_ALL, 0, std::max(0, count(l) - 1), static_cast<UINT>(page), l.top, 0};
+    SetScrollInfo(h, SB_VERT, &v, TRUE);
+    RECT r;
+    GetClientRect(h, &r);
+    int width = totalWidth(l);
+    l.scrollX = std::clamp(l.scrollX, 0, std::max(0, width - static_cast<int>(r.right)));
+    SCROLLINFO hz{sizeof hz, SIF_ALL, 0, std::max(0, width - 1), static_cast<UINT>(std::max(1, static_cast<int>(r.right))),
+                  l.scrollX, 0};
+    SetScrollInfo(h, SB_HORZ, &hz, TRUE);
+}
+
+bool hasStateIcon(const List& l) {
+    return (l.exStyle & LVS_EX_CHECKBOXES) || l.state;
+}
+
+// The parts of a row: the whole row, the state icon, the image and the label of column 0.
+struct RowGeometry {
+    RECT bounds{0, 0, 0, 0};
+    RECT stateIcon{0, 0, 0, 0};
+    RECT icon{0, 0, 0, 0};
+    RECT label{0, 0, 0, 0};
+};
+
+RowGeometry geometry(HWND h, List& l, int item) {
+    RowGeometry g;
+    int height = rowHeight(h, l);
+    int y = headerBottom(h, l) + (item - l.top) * height;
+    int x = -l.scrollX;
+    int width0 = columnCount(l) ? columnWidth(l, 0) : 0;
+    g.bounds = RECT{x, y, x + totalWidth(l), y + height};
+    int at = x + (validItem(l, item) ? l.rows[static_cast<size_t>(item)].indent * 16 : 0);
+    if (hasStateIcon(l)) {
+        g.stateIcon = RECT{at, y, at + 16, y + height};
+        at += 16;
+    }
+    int cx = 0, cy = 0;
+    if (l.small && ImageList_GetIconSize(l.small, &cx, &cy)) {
+        g.icon = RECT{at, y, at + cx, y + height};
+        at += cx;
+    } else {
+        g.icon = RECT{at, y, at, y + height};
+    }
+    g.label = RECT{at, y, std::max(at, x + width0), y + height};
+    return g;
+}
+
+RECT subItemRect(HWND h, List& l, int item, int column) {
+    RowGeometry g = geometry(h, l, item);
+    int x = -l.scrollX;
+    for (int c = 0; c < column; ++c) x += columnWidth(l, c);
+    return RECT{x, g.bounds.top, x + columnWidth(l, column), g.bounds.bottom};
+}
+
+// Changes an item's state under `mask`; asks and tells the parent. False when refused.
+bool setState(HWND h, const ListPtr& list, int item, UINT state, UINT mask) {
+    List& l = *list;
+    if (!validItem(l, item)) return false;
+    UINT old = l.rows[static_cast<size_t>(item)].state;
+    UINT now = (old & ~mask) | (state & mask);
+    if ((styleOf(h) & LVS_SINGLESEL) && (now & LVIS_SELECTED) && !(old & LVIS_SELECTED)) {
+        for (int i = 0; i < count(l); ++i) {
+            if (i != item && (l.rows[static_cast<size_t>(i)].state & LVIS_SELECTED)) {
+                if (!setState(h, list, i, 0, LVIS_SELECTED)) return false;
+                if (!IsWindow(h) || !validItem(l, item)) return false;
+            }
+        }
+        old = l.rows[static_cast<size_t>(item)].state;
+        now = (old & ~mask) | (state & mask);
+    }
+    if (now == old) return true;
+    NMLISTVIEW nm{};
+    nm.iItem = item;
+    nm.uNewState = now;
+    nm.uOldState = old;
+    nm.uChanged = LVIF_STATE;
+    nm.lParam = l.rows[static_cast<size_t>(item)].lParam;
+    if (notify(h, nm.hdr, LVN_ITEMCHANGING) || !IsWindow(h) || !validItem(l, item)) return false;
+    l.rows[static_cast<size_t>(item)].state = now;
+    if ((now & LVIS_FOCUSED) && l.focus != item) {
+        int previous = l.focus;
+        l.focus = item;
+        if (validItem(l, previous) && previous != item) {
+            l.rows[static_cast<size_t>(previous)].state &= ~LVIS_FOCUSED;
+        }
+    } else if (!(now & LVIS_FOCUSED) && l.focus == item) {
+        l.focus = -1;
+    }
+    RowGeometry g = geometry(h, l, item);
+    InvalidateRect(h, &g.bounds, TRUE);
+    notify(h, nm.hdr, LVN_ITEMCHANGED);
+    return true;
+}
+
+void clearSelection(HWND h, const ListPtr& list, int except) {
+    List& l = *list;
+    for (int i = 0; i < count(l) && IsWindow(h); ++i) {
+        if (i != except && (l.rows[static_cast<size_t>(i)].state & LVIS_SELECTED)) setState(h, list, i, 0, LVIS_SELECTED);
+    }
+}
+
+void ensureVisible(HWND h, List& l, int item) {
+    int page = perPage(h, l);
+    if (item < l.top) l.top = item;
+    else if (item >= l.top + page) l.top = item - page + 1;
+    updateScroll(h, l);
+    InvalidateRect(h, nullptr, TRUE);
+}
+
+void hitTest(HWND h, List& l, LVHITTESTINFO& hit, bool subItems) {
+    hit.iItem = -1;
+    hit.iSubItem = 0;
+    RECT client;
+    GetClientRect(h, &client);
+    int headerH = headerBottom(h, l);
+    if (hit.pt.y < headerH) {
+        hit.flags = LVHT_ABOVE;
+        return;
+    }
+    if (hit.pt.y >= client.bottom) {
+        hit.flags = LVHT_BELOW;
+        return;
+    }
+    int item = l.top + (hit.pt.y - headerH) / rowHeight(h, l);
+    if (!validItem(l, item)) {
+        hit.flags = LVHT_NOWHERE;
+        return;
+    }
+    RowGeometry g = geometry(h, l, item);
+    if (hit.pt.x >= g.bounds.right) {
+        hit.flags = LVHT_NOWHERE;
+        return;
+    }
+    hit.iItem = item;
+    if (PtInRect(&g.stateIcon, hit.pt)) hit.flags = LVHT_ONITEMSTATEICON;
+    else if (PtInRect(&g.icon, hit.pt)) hit.flags = LVHT_ONITEMICON;
+    else if (PtInRect(&g.label, hit.pt)) hit.flags = LVHT_ONITEMLABEL;
+    else hit.flags = (l.exStyle & LVS_EX_FULLROWSELECT) || subItems ? LVHT_ONITEMLABEL : LVHT_NOWHERE;
+    if (subItems) {
+        int x = -l.scrollX;
+        for (int c = 0; c < columnCount(l); ++c) {
+            int w = columnWidth(l, c);
+            if (hit.pt.x >= x && hit.pt.x < x + w) hit.iSubItem = c;
+            x += w;
+        }
+    }
+    if (hit.flags == LVHT_NOWHERE) hit.iItem = -1;
+}
+
+const std::string& textOf(const Row& r, int sub) {
+    static const std::string empty;
+    return sub >= 0 && sub < static_cast<int>(r.texts.size()) ? r.texts[static_cast<size_t>(sub)] : empty;
+}
+
+void setText(Row& r, int sub, const char* text) {
+    if (sub < 0) return;
+    if (r.texts.size() <= static_cast<size_t>(sub)) r.texts.resize(static_cast<size_t>(sub) + 1);
+    r.texts[static_cast<size_t>(sub)] = text && text != LPSTR_TEXTCALLBACKA ? text : "";
+}
+
+void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, COLORREF bk) {
+    DWORD style = styleOf(h);
+    const Row row = l.rows[static_cast<size_t>(item)];
+    RowGeometry g = geometry(h, l, item);
+    bool selected = (row.state & LVIS_SELECTED) && (focused || (style & LVS_SHOWSELALWAYS));
+    if (style & LVS_OWNERDRAWFIXED) {
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_LISTVIEW;
+        dis.CtlID = static_cast<UINT>(GetDlgCtrlID(h));
+        dis.itemID = static_cast<UINT>(item);
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = ((row.state & LVIS_SELECTED) ? ODS_SELECTED : 0u) |
+                        ((row.state & LVIS_FOCUSED) && focused ? ODS_FOCUS : 0u);
+        dis.hwndItem = h;
+        dis.hDC = dc;
+        dis.rcItem = g.bounds;
+        dis.itemData = static_cast<ULONG_PTR>(row.lParam);
+        SendMessage(GetParent(h), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        return;
+    }
+    COLORREF text = selected ? GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT)
+                             : (l.fg != CLR_INVALID ? l.fg : GetSysColor(COLOR_WINDOWTEXT));
+    COLORREF textBk = selected ? GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE) : l.textBk;
+    NMLVCUSTOMDRAW cd{};
+    cd.nmcd.hdc = dc;
+    cd.nmcd.rc = g.bounds;
+    cd.nmcd.dwItemSpec = static_cast<ULONG_PTR>(item);
+    cd.nmcd.uItemState = (selected ? CDIS_SELECTED : 0u) | ((row.state & LVIS_FOCUSED) && focused ? CDIS_FOCUS : 0u);
+    cd.nmcd.lItemlParam = row.lParam;
+    UINT itemAnswer = CDRF_DODEFAULT;
+    if (drawAnswer & CDRF_NOTIFYITEMDRAW) {
+        cd.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+        cd.clrText = text;
+        cd.clrTextBk = textBk;
+        itemAnswer = static_cast<UINT>(notify(h, cd.nmcd.hdr, NM_CUSTOMDRAW));
+        if (!IsWindow(h)) return;
+        text = cd.clrText;
+        textBk = cd.clrTextBk;
+    }
+    if (itemAnswer & CDRF_SKIPDEFAULT) return;
+    bool fullRow = (l.exStyle & LVS_EX_FULLROWSELECT) != 0;
+    for (int c = 0; c < columnCount(l); ++c) {
+        RECT cell = subItemRect(h, l, item, c);
+        COLORREF cellText = text, cellBk = textBk;
+        if (itemAnswer & CDRF_NOTIFYSUBITEMDRAW) {
+            cd.nmcd.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
+            cd.iSubItem = c;
+            cd.nmcd.rc = cell;
+            cd.clrText = text;
+            cd.clrTextBk = textBk;
+            UINT sub = static_cast<UINT>(notify(h, cd.nmcd.hdr, NM_CUSTOMDRAW));
+            if (!IsWindow(h)) return;
+            if (sub & CDRF_SKIPDEFAULT) continue;
+            cellText = cd.clrText;
+            cellBk = cd.clrTextBk;
+        }
+        RECT area = cell;
+        if (c == 0) {
+            UINT stateImage = (row.state & LVIS_STATEIMAGEMASK) >> 12;
+            if (stateImage > 0 && g.stateIcon.right > g.stateIcon.left) {
+                if (l.state) {
+                    ImageList_Draw(l.state, static_cast<int>(stateImage) - 1, dc, g.stateIcon.left, g.stateIcon.top,
+                                   ILD_TRANSPARENT);
+                } else {
+                    int cy = (g.bounds.top + g.bounds.bottom) / 2;
+                    RECT box{g.stateIcon.left + 2, cy - 6, g.stateIcon.left + 14, cy + 6};
+                    DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (stateImage == 2 ? DFCS_CHECKED : 0));
+                }
+            }
+            if (l.small && g.icon.right > g.icon.left && row.image >= 0) {
+                ImageList_Draw(l.small, row.image, dc, g.icon.left, g.icon.top, selected ? ILD_SELECTED : ILD_TRANSPARENT);
+            }
+            area.left = g.label.left;
+        }
+        bool fill = (c == 0 || fullRow) && selected;
+        if (fill || (cellBk != CLR_NONE && cellBk != bk)) {
+            HBRUSH b = CreateSolidBrush(fill ? textBk : cellBk);
+            FillRect(dc, &area, b);
+            DeleteObject(b);
+        }
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, (c == 0 || fullRow) ? cellText : (l.fg != CLR_INVALID ? l.fg : GetSysColor(COLOR_WINDOWTEXT)));
+        int fmt = l.columns[static_cast<size_t>(c)].fmt & LVCFMT_JUSTIFYMASK;
+        UINT align = fmt == LVCFMT_RIGHT ? DT_RIGHT : fmt == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
+        RECT t{area.left + 2, area.top, area.right - 2, area.bottom};
+        const std::string& s = textOf(row, l.columns[static_cast<size_t>(c)].subItem);
+        if (!s.empty()) {
+            DrawText(dc, s.c_str(), static_cast<int>(s.size()), &t, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        }
+    }
+    if ((l.exStyle & LVS_EX_GRIDLINES)) {
+        RECT line{g.bounds.left, g.bounds.bottom - 1, g.bounds.right, g.bounds.bottom};
+        FillRect(dc, &line, GetSysColorBrush(COLOR_BTNFACE));
+    }
+    if ((row.state & LVIS_FOCUSED) && focused) {
+        RECT f = fullRow ? g.bounds : g.label;
+        DrawFocusRect(dc, &f);
+    }
+    if (itemAnswer & CDRF_NOTIFYPOSTPAINT) {
+        cd.nmcd.dwDrawStage = CDDS_ITEMPOSTPAINT;
+        cd.nmcd.rc = g.bounds;
+        notify(h, cd.nmcd.hdr, NM_CUSTOMDRAW);
+    }
+}
+
+void paint(HWND h, HDC dc) {
+    ListPtr list = listOf(h);
+    List& l = *list;
+    RECT client;
+    GetClientRect(h, &client);
+    COLORREF bk = l.bk != CLR_INVALID ? l.bk : GetSysColor(COLOR_WINDOW);
+    HBRUSH back = CreateSolidBrush(bk);
+    RECT below = client;
+    below.top = headerBottom(h, l);
+    FillRect(dc, &below, back);
+    DeleteObject(back);
+    HGDIOBJ oldFont = SelectObject(dc, fontOf(l));
+    NMLVCUSTOMDRAW cd{};
+    cd.nmcd.dwDrawStage = CDDS_PREPAINT;
+    cd.nmcd.hdc = dc;
+    cd.nmcd.rc = client;
+    auto answer = static_cast<UINT>(notify(h, cd.nmcd.hdr, NM_CUSTOMDRAW));
+    if (!IsWindow(h)) return;
+    bool focused = GetFocus() == h || (l.edit && GetFocus() == l.edit);
+    int page = perPage(h, l) + 1;
+    RECT paintBox{};
+    GetClipBox(dc, &paintBox);
+    int height = rowHeight(h, l);
+    for (int i = l.top; i < std::min(count(l), l.top + page); ++i) {
+        int y = below.top + (i - l.top) * height;
+        if (y >= paintBox.bottom || y + height <= paintBox.top) continue;  // only the rows to be painted
+        paintRow(h, l, dc, i, answer, focused, bk);
+        if (!IsWindow(h)) return;
+    }
+    if (answer & CDRF_NOTIFYPOSTPAINT) {
+        cd.nmcd.dwDrawStage = CDDS_POSTPAINT;
+        cd.nmcd.rc = client;
+        notify(h, cd.nmcd.hdr, NM_CUSTOMDRAW);
+    }
+    SelectObject(dc, oldFont);
+}
+
+// Label editing.
+void endEdit(HWND h, const ListPtr& list, bool keep);
+
+LRESULT inPlaceEditProc(HWND e, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND h = GetParent(e);
+    ListPtr list = listOf(h);
+    WNDPROC base = list->editProc ? list->editProc : &DefWindowProc;
+    if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS | CallWindowProc(base, e, message, wParam, lParam);
+    if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
+        endEdit(h, list, wParam == VK_RETURN);
+        return 0;
+    }
+    if (message == WM_CHAR && (wParam == '\r' || wParam == 0x1B)) return 0;
+    if (message == WM_KILLFOCUS) {
+        LRESULT r = CallWindowProc(base, e, message, wParam, lParam);
+        if (list->edit == e) endEdit(h, list, true);
+        return r;
+    }
+    return CallWindowProc(base, e, message, wParam, lParam);
+}
+
+void endEdit(HWND h, const ListPtr& list, bool keep) {
+    List& l = *list;
+    HWND e = l.edit;
+    int item = l.editing;
+    if (!e) return;
+    l.edit = nullptr;
+    l.editing = -1;
+    char buffer[1024] = {};
+    GetWindowText(e, buffer, sizeof buffer);
+    NMLVDISPINFOA info{};
+    info.item.iItem = item;
+    info.item.mask = LVIF_TEXT;
+    info.item.pszText = keep ? buffer : nullptr;
+    info.item.cchTextMax = sizeof buffer;
+    DestroyWindow(e);
+    if (!IsWindow(h)) return;
+    LRESULT accept = notify(h, info.hdr, LVN_ENDLABELEDIT);
+    if (!IsWindow(h)) return;
+    if (keep && accept && validItem(l, item)) {
+        setText(l.rows[static_cast<size_t>(item)], 0, buffer);
+        InvalidateRect(h, nullptr, TRUE);
+    }
+}
+
+HWND beginEdit(HWND h, const ListPtr& list, int item) {
+    List& l = *list;
+    if (l.edit) endEdit(h, list, true);
+    if (!IsWindow(h) || !validItem(l, item)) return nullptr;
+    if (GetFocus() != h) SetFocus(h);
+    ensureVisible(h, l, item);
+    NMLVDISPINFOA info{};
+    info.item.iItem = item;
+    info.item.mask = LVIF_TEXT | LVIF_PARAM;
+    info.item.lParam = l.rows[static_cast<size_t>(item)].lParam;
+    if (notify(h, info.hdr, LVN_BEGINLABELEDIT) || !IsWindow(h) || !validItem(l, item)) return nullptr;
+    RowGeometry g = geometry(h, l, item);
+    HWND e = CreateWindowEx(0, "Edit", textOf(l.rows[static_cast<size_t>(item)], 0).c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, g.label.left, g.label.top,
+                            g.label.right - g.label.left, g.label.bottom - g.label.top, h, nullptr, nullptr, nullptr);
+    if (!e) return nullptr;
+    SendMessage(e, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(l)), FALSE);
+    l.editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(e, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&inPlaceEditProc)));
+    l.edit = e;
+    l.editing = item;
+    SetFocus(e);
+    SendMessage(e, EM_SETSEL, 0, -1);
+    return e;
+}
+
+void moveFocus(HWND h, const ListPtr& list, int to, bool extend, bool keepSelection) {
+    List& l = *list;
+    to = std::clamp(to, 0, count(l) - 1);
+    if (!validItem(l, to)) return;
+    if (extend && validItem(l, l.mark) && !(styleOf(h) & LVS_SINGLESEL)) {
+        int a = std::min(l.mark, to), b = std::max(l.mark, to);
+        for (int i = 0; i < count(l) && IsWindow(h); ++i) {
+            setState(h, list, i, (i >= a && i <= b) ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        }
+        if (IsWindow(h)) setState(h, list, to, LVIS_FOCUSED, LVIS_FOCUSED);
+    } else if (keepSelection) {
+        setState(h, list, to, LVIS_FOCUSED, LVIS_FOCUSED);
+    } else {
+        clearSelection(h, list, to);
+        if (IsWindow(h)) setState(h, list, to, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+        l.mark = to;
+    }
+    if (IsWindow(h)) ensureVisible(h, l, to);
+}
+
+void key(HWND h, const ListPtr& list, UINT vk) {
+    NMLVKEYDOWN kd{};
+    kd.wVKey = static_cast<WORD>(vk);
+    notify(h, kd.hdr, LVN_KEYDOWN);
+    if (!IsWindow(h)) return;
+    List& l = *list;
+    bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
+    int page = perPage(h, l);
+    int from = validItem(l, l.focus) ? l.focus : -1;
+    switch (vk) {
+    case VK_UP: moveFocus(h, list, from < 0 ? 0 : from - 1, shift, ctrl); return;
+    case VK_DOWN: moveFocus(h, list, from + 1, shift, ctrl); return;
+    case VK_HOME: moveFocus(h, list, 0, shift, ctrl); return;
+    case VK_END: moveFocus(h, list, count(l) - 1, shift, ctrl); return;
+    case VK_PRIOR: moveFocus(h, list, from - page + 1, shift, ctrl); return;
+    case VK_NEXT: moveFocus(h, list, from + page - 1, shift, ctrl); return;
+    case VK_SPACE:
+        if ((l.exStyle & LVS_EX_CHECKBOXES) && validItem(l, from)) {
+            UINT now = (l.rows[static_cast<size_t>(from)].state & LVIS_STATEIMAGEMASK) >> 12;
+            setState(h, list, from, (now == 2 ? 1u : 2u) << 12, LVIS_STATEIMAGEMASK);
+        } else if (ctrl && validItem(l, from)) {
+            setState(h, list, from, l.rows[static_cast<size_t>(from)].state ^ LVIS_SELECTED, LVIS_SELECTED);
+        }
+        return;
+    case VK_F2:
+        if ((styleOf(h) & LVS_EDITLABELS) && validItem(l, from)) beginEdit(h, list, from);
+        return;
+    default: return;
+    }
+}
+
+int insertItem(HWND h, List& l, const LVITEMA& in) {
+    if (in.iSubItem != 0) return -1;
+    Row r;
+    if (in.mask & LVIF_TEXT) setText(r, 0, in.pszText);
+    if (in.mask & LVIF_IMAGE) r.image = in.iImage;
+    if (in.mask & LVIF_PARAM) r.lParam = in.lParam;
+    if (in.mask & LVIF_INDENT) r.indent = in.iIndent;
+    if (in.mask & LVIF_STATE) r.state = in.state & in.stateMask & ~LVIS_FOCUSED;
+    if ((l.exStyle & LVS_EX_CHECKBOXES) && !(r.state & LVIS_STATEIMAGEMASK)) r.state |= 1u << 12;
+    int at = std::clamp(in.iItem, 0, count(l));
+    DWORD style = styleOf(h);
+    if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
+        bool down = (style & LVS_SORTDESCENDING) != 0;
+        auto pos = std::upper_bound(l.rows.begin(), l.rows.end(), r, [&](const Row& a, const Row& b) {
+            int c = rz::mbCompareNoCase(textOf(a, 0), textOf(b, 0));
+            return down ? c > 0 : c < 0;
+        });
+        at = static_cast<int>(pos - l.rows.begin());
+    }
+    l.rows.insert(l.rows.begin() + at, std::move(r));
+    if (l.focus >= at) ++l.focus;
+    if (l.mark >= at) ++l.mark;
+    return at;
+}
+
+}  // namespace
+
+LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    ListPtr list = listOf(h);
+    List& l = *list;
+    switch (message) {
+    case WM_CREATE:
+        l.header = CreateWindowEx(0, WC_HEADER, "", WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_HORZ, 0, 0, 0, 0, h,
+                                  nullptr, nullptr, nullptr);
+        if (styleOf(h) & LVS_NOSORTHEADER) SetWindowLong(l.header, GWL_STYLE, GetWindowLong(l.header, GWL_STYLE) & ~static_cast<LONG>(HDS_BUTTONS));
+        layoutHeader(h, l);
+        return 0;
+    case WM_NCDESTROY: forget<ListPtr>(h); return DefWindowProc(h, message, wParam, lParam);
+    case WM_DESTROY: {
+        NMLISTVIEW nm{};
+        nm.iItem = -1;
+        notify(h, nm.hdr, LVN_DELETEALLITEMS);
+        return 0;
+    }
+    case WM_PAINT: return paintWhole(h, paint, wParam);
+    case WM_ERASEBKGND: return 1;
+    case WM_SIZE:
+        layoutHeader(h, l);
+        updateScroll(h, l);
+        return 0;
+    case WM_SETFONT:
+        l.font = reinterpret_cast<HFONT>(wParam);
+        l.rowHeight = 0;
+        if (l.header) SendMessage(l.header, WM_SETFONT, wParam, 0);
+        layoutHeader(h, l);
+        if (LOWORD(lParam)) InvalidateRect(h, nullptr, TRUE);
+        return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(l.font);
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+        InvalidateRect(h, nullptr, TRUE);
+        NMHDR hdr{};
+        notify(h, hdr, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
+        return 0;
+    }
+    case WM_NOTIFY: {
+        auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+        if (!hdr || hdr->hwndFrom != l.header) return 0;
+        auto* nh = reinterpret_cast<NMHEADERA*>(lParam);
+        if (hdr->code == HDN_ITEMCLICK) {
+            NMLISTVIEW nm{};
+            nm.iItem = -1;
+            nm.iSubItem = nh->iItem;
+            notify(h, nm.hdr, LVN_COLUMNCLICK);
+            return 0;
+        }
+        if (hdr->code == HDN_ITEMCHANGED || hdr->code == HDN_ENDTRACK) {
+            refreshWidths(l);
+            layoutHeader(h, l);
+            updateScroll(h, l);
+            InvalidateRect(h, nullptr, TRUE);
+        }
+        // the parent hears the header as it does on Windows
+        HWND parent = GetParent(h);
+        return parent ? SendMessage(parent, WM_NOTIFY, wParam, lParam) : 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        if (l.edit) endEdit(h, list, true);
+        if (!IsWindow(h)) return 0;
+        if (GetFocus() != h) SetFocus(h);
+        if (!IsWindow(h)) return 0;
+        LVHITTESTINFO hit{POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, 0, -1, 0};
+        hitTest(h, l, hit, true);
+        NMITEMACTIVATE act{};
+        act.iItem = hit.iItem;
+        act.iSubItem = hit.iSubItem;
+        act.ptAction = hit.pt;
+        if (message == WM_LBUTTONDBLCLK) {
+            notify(h, act.hdr, NM_DBLCLK);
+            if (IsWindow(h) && hit.iItem >= 0) notify(h, act.hdr, LVN_ITEMACTIVATE);
+            return 0;
+        }
+        bool ctrl = (wParam & MK_CONTROL) != 0, shift = (wParam & MK_SHIFT) != 0;
+        if (hit.iItem < 0) {
+            if (!ctrl && !shift) clearSelection(h, list, -1);
+        } else if (hit.flags == LVHT_ONITEMSTATEICON && (l.exStyle & LVS_EX_CHECKBOXES) && message == WM_LBUTTONDOWN) {
+            UINT now = (l.rows[static_cast<size_t>(hit.iItem)].state & LVIS_STATEIMAGEMASK) >> 12;
+            setState(h, list, hit.iItem, (now == 2 ? 1u : 2u) << 12, LVIS_STATEIMAGEMASK);
+        } else if (message == WM_RBUTTONDOWN) {
+            if (!(l.rows[static_cast<size_t>(hit.iItem)].state & LVIS_SELECTED)) moveFocus(h, list, hit.iItem, false, false);
+        } else if (ctrl && !(styleOf(h) & LVS_SINGLESEL)) {
+            setState(h, list, hit.iItem, (l.rows[static_cast<size_t>(hit.iItem)].state ^ LVIS_SELECTED) | LVIS_FOCUSED,
+                     LVIS_SELECTED | LVIS_FOCUSED);
+            l.mark = hit.iItem;
+        } else {
+            moveFocus(h, list, hit.iItem, shift, false);
+        }
+        if (!IsWindow(h)) return 0;
+        if (message == WM_RBUTTONDOWN) {
+            notify(h, act.hdr, NM_RCLICK);
+            return 0;
+        }
+        l.pressed = true;
+        return 0;
+    }
+    case WM_LBUTTONUP:
+        if (l.pressed) {
+            l.pressed = false;
+            LVHITTESTINFO hit{POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, 0, -1, 0};
+            hitTest(h, l, hit, true);
+            NMITEMACTIVATE act{};
+            act.iItem = hit.iItem;
+            act.iSubItem = hit.iSubItem;
+            act.ptAction = hit.pt;
+            notify(h, act.hdr, NM_CLICK);
+        }
+        return 0;
+    case WM_KEYDOWN: key(h, list, static_cast<UINT>(wParam)); return 0;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_MOUSEWHEEL: {
+        if (l.edit) endEdit(h, list, true);
+        if (!IsWindow(h)) return 0;
+        bool vertical = message != WM_HSCROLL;
+        int pos = scrollRequest(message, wParam, vertical ? l.top : l.scrollX, vertical ? 1 : 16,
+                                vertical ? perPage(h, l) : 100);
+        int oldTop = l.top, oldX = l.scrollX;
+        (vertical ? l.top : l.scrollX) = pos;
+        updateScroll(h, l);
+        if (oldTop != l.top || oldX != l.scrollX) {
+            layoutHeader(h, l);
+            // only what scrolls into view is painted again
+            RECT r;
+            GetClientRect(h, &r);
+            r.top = headerBottom(h, l);
+            int dy = (oldTop - l.top) * rowHeight(h, l);
+            ScrollWindowEx(h, oldX - l.scrollX, dy, &r, &r, nullptr, nullptr, SW_INVALIDATE);
+        }
+        return 0;
+    }
+    case LVM_GETBKCOLOR: return static_cast<LRESULT>(l.bk != CLR_INVALID ? l.bk : GetSysColor(COLOR_WINDOW));
+    case LVM_SETBKCOLOR: l.bk = static_cast<COLORREF>(lParam); InvalidateRect(h, nullptr, TRUE); return TRUE;
+    case LVM_GETTEXTCOLOR: return static_cast<LRESULT>(l.fg != CLR_INVALID ? l.fg : GetSysColor(COLOR_WINDOWTEXT));
+    case LVM_SETTEXTCOLOR: l.fg = static_cast<COLORREF>(lParam); InvalidateRect(h, nullptr, TRUE); return TRUE;
+    case LVM_GETTEXTBKCOLOR: return static_cast<LRESULT>(l.textBk);
+    case LVM_SETTEXTBKCOLOR: l.textBk = static_cast<COLORREF>(lParam); InvalidateRect(h, nullptr, TRUE); return TRUE;
+    case LVM_GETIMAGELIST:
+        return reinterpret_cast<LRESULT>(wParam == LVSIL_SMALL ? l.small : wParam == LVSIL_STATE ? l.state : l.normal);
+    case LVM_SETIMAGELIST: {
+        HIMAGELIST& slot = wParam == LVSIL_SMALL ? l.small : wParam == LVSIL_STATE ? l.state : l.normal;
+        HIMAGELIST old = slot;
+        slot = reinterpret_cast<HIMAGELIST>(lParam);
+        l.rowHeight = 0;
+        updateScroll(h, l);
+        InvalidateRect(h, nullptr, TRUE);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case LVM_GETITEMCOUNT: return count(l);
+    case LVM_SETITEMCOUNT:
+        l.rows.reserve(static_cast<size_t>(wParam));
+        return TRUE;
+    case LVM_INSERTITEM: {
+        auto* in = reinterpret_cast<LVITEMA*>(lParam);
+        if (!in) return -1;
+        int at = insertItem(h, l, *in);
+        if (at < 0) return -1;
+        updateScroll(h, l);
+        if (at < l.top + perPage(h, l) + 1) InvalidateRect(h, nullptr, TRUE);
+        NMLISTVIEW nm{};
+        nm.iItem = at;
+        notify(h, nm.hdr, LVN_INSERTITEM);
+        return at;
+    }
+    case LVM_DELETEITEM: {
+        int item = static_cast<int>(wParam);
+        if (!validItem(l, item)) return FALSE;
+        if (l.edit) endEdit(h, list, false);
+        if (!IsWindow(h) || !validItem(l, item)) return FALSE;
+        NMLISTVIEW nm{};
+        nm.iItem = item;
+        nm.lParam = l.rows[static_cast<size_t>(item)].lParam;
+        notify(h, nm.hdr, LVN_DELETEITEM);
+        if (!IsWindow(h) || !validItem(l, item)) return FALSE;
+        l.rows.erase(l.rows.begin() + item);
+        if (l.focus == item) l.focus = -1;
+        else if (l.focus > item) --l.focus;
+        if (l.mark == item) l.mark = -1;
+        else if (l.mark > item) --l.mark;
+        updateScroll(h, l);
+        InvalidateRect(h, nullptr, TRUE);
+        return TRUE;
+    }
+    case LVM_DELETEALLITEMS: {
+        if (l.edit) endEdit(h, list, false);
+        if (!IsWindow(h)) return FALSE;
+        NMLISTVIEW nm{};
+        nm.iItem = -1;
+        // answering TRUE spares the parent one LVN_DELETEITEM per row
+        bool each = !notify(h, nm.hdr, LVN_DELETEALLITEMS);
+        for (int i = count(l) - 1; each && i >= 0 && IsWindow(h); --i) {
+            nm.iItem = i;
+            nm.lParam = l.rows[static_cast<size_t>(i)].lParam;
+            notify(h, nm.hdr, LVN_DELETEITEM);
+        }
+        if (!IsWindow(h)) return FALSE;
+        l.rows.clear();
+        l.focus = l.mark = -1;
+        l.top = 0;
+        updateScroll(h, l);
+        InvalidateRect(h, nullptr, TRUE);
+        return TRUE;
+    }
+    case LVM_GETITEM: {
+        auto* v = reinterpret_cast<LVITEMA*>(lParam);
+        if (!v || !validItem(l, v->iItem)) return FALSE;
+        const Row& r = l.rows[static_cast<size_t>(v->iItem)];
+        if (v->mask & LVIF_TEXT) copyText(textOf(r, v->iSubItem), v->pszText, v->cchTextMax > 0 ? static_cast<size_t>(v->cchTextMax) : 0);
+        if (v->mask & LVIF_IMAGE) v->iImage = r.image;
+        if (v->mask & LVIF_PARAM) v->lParam = r.lParam;
+        if (v->mask & LVIF_INDENT) v->iIndent = r.indent;
+        if (v->mask & LVIF_STATE) v->state = r.state & v->stateMask;
+        return TRUE;
+    }
+    case LVM_SETITEM: {
+        auto* v = reinterpret_cast<LVITEMA*>(lParam);
+        if (!v || !validItem(l, v->iItem) || v->iSubItem < 0) return FALSE;
+        Row& r = l.rows[static_cast<size_t>(v->iItem)];
+        if (v->mask & LVIF_TEXT) setText(r, v->iSubItem, v->pszText);
+        if (v->iSubItem == 0) {
+            if (v->mask & LVIF_IMAGE) r.image = v->iImage;
+            if (v->mask & LVIF_PARAM) r.lParam = v->lParam;
+            if (v->mask & LVIF_INDENT) r.indent = v->iIndent;
+        }
+        RowGeometry g = geometry(h, l, v->iItem);
+        InvalidateRect(h, &g.bounds, TRUE);
+        if ((v->mask & LVIF_STATE) && v->iSubItem == 0) return setState(h, list, v->iItem, v->state, v->stateMask);
+        return TRUE;
+    }
+    case LVM_SETITEMSTATE: {
+        auto* v = reinterpret_cast<LVITEMA*>(lParam);
+        if (!v) return FALSE;
+        int item = static_cast<int>(wParam);
+        if (item == -1) {
+            for (int i = 0; i < count(l) && IsWindow(h); ++i) setState(h, list, i, v->state, v->stateMask);
+            return TRUE;
+        }
+        return setState(h, list, item, v->state, v->stateMask);
+    }
+    case LVM_GETITEMSTATE: {
+        int item = static_cast<int>(wParam);
+        return validItem(l, item) ? static_cast<LRESULT>(l.rows[static_cast<size_t>(item)].state & static_cast<UINT>(lParam)) : 0;
+    }
+    case LVM_GETITEMTEXT: {
+        auto* v = reinterpret_cast<LVITEMA*>(lParam);
+        int item = static_cast<int>(wParam);
+        if (!v || !validItem(l, item)) {
+            if (v && v->pszText && v->cchTextMax > 0) v->pszText[0] = '\0';
+            return 0;
+        }
+        return static_cast<LRESULT>(copyText(textOf(l.rows[static_cast<size_t>(item)], v->iSubItem), v->pszText,
+                                             v->cchTextMax > 0 ? static_cast<size_t>(v->cchTextMax) : 0));
+    }
+    case LVM_SETITEMTEXT: {
+        auto* v = reinterpret_cast<LVITEMA*>(lParam);
+        int item = static_cast<int>(wParam);
+        if (!v || !validItem(l, item)) return FALSE;
+        setText(l.rows[static_cast<size_t>(item)], v->iSubItem, v->pszText);
+        RowGeometry g = geometry(h, l, item);
+        InvalidateRect(h, &g.bounds, TRUE);
+        return TRUE;
+    }
+    case LVM_GETNEXTITEM: {
+        int start = static_cast<int>(wParam);
+        UINT flags = static_cast<UINT>(lParam);
+        int step = (flags & LVNI_ABOVE) ? -1 : 1;
+        for (int i = start + step; i >= 0 && i < count(l); i += step) {
+            UINT s = l.rows[static_cast<size_t>(i)].state;
+            if ((flags & LVNI_SELECTED) && !(s & LVIS_SELECTED)) continue;
+            if ((flags & LVNI_FOCUSED) && !(s & LVIS_FOCUSED)) continue;
+            return i;
+        }
+        return -1;
+    }
+    case LVM_GETSELECTEDCOUNT: {
+        int n = 0;
+        for (const Row& r : l.rows) n += (r.state & LVIS_SELECTED) ? 1 : 0;
+        return n;
+    }
+    case LVM_GETSELECTIONMARK: return l.mark;
+    case LVM_SETSELECTIONMARK: {
+        int old = l.mark;
+        l.mark = static_cast<int>(lParam);
+        return old;
+    }
+    case LVM_FINDITEM: {
+        auto* f = reinterpret_cast<LVFINDINFOA*>(lParam);
+        if (!f) return -1;
+        int n = count(l);
+        int start = static_cast<int>(wParam) + 1;
+        for (int k = 0; k < n; ++k) {
+            int i = start + k;
+            if (i >= n) {
+                if (!(f->flags & LVFI_WRAP)) break;
+                i -= n;
+            }
+            const Row& r = l.rows[static_cast<size_t>(i)];
+            if (f->flags & LVFI_PARAM) {
+                if (r.lParam == f->lParam) return i;
+            } else if ((f->flags & (LVFI_STRING | LVFI_PARTIAL)) && f->psz) {
+                const std::string& t = textOf(r, 0);
+                std::string want = f->psz;
+                if ((f->flags & LVFI_PARTIAL) ? (t.size() >= want.size() && rz::mbEqualsNoCase(t.substr(0, want.size()), want))
+                                              : rz::mbEqualsNoCase(t, want)) {
+                    return i;
+                }
+            }
+        }
+        return -1;
+    }
+    case LVM_GETITEMRECT: {
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        int item = static_cast<int>(wParam);
+        if (!r || !validItem(l, item)) return FALSE;
+        RowGeometry g = geometry(h, l, item);
+        switch (r->left) {
+        case LVIR_ICON: *r = g.icon; break;
+        case LVIR_LABEL: *r = g.label; break;
+        case LVIR_SELECTBOUNDS: *r = (l.exStyle & LVS_EX_FULLROWSELECT) ? g.bounds : RECT{g.icon.left, g.bounds.top, g.label.right, g.bounds.bottom}; break;
+        default: *r = g.bounds; break;
+        }
+        return TRUE;
+    }
+    case LVM_GETSUBITEMRECT: {
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        int item = static_cast<int>(wParam);
+        if (!r || !validItem(l, item) || r->top < 0 || r->top >= columnCount(l)) return FALSE;
+        int column = r->top, part = r->left;
+        if (column == 0) {
+            RowGeometry g = geometry(h, l, item);
+            *r = part == LVIR_ICON ? g.icon : part == LVIR_LABEL ? g.label : subItemRect(h, l, item, 0);
+            if (part == LVIR_BOUNDS) *r = g.bounds;
+        } else {
+            *r = subItemRect(h, l, item, column);
+        }
+        return TRUE;
+    }
+    case LVM_HITTEST:
+    case LVM_SUBITEMHITTEST: {
+        auto* hit = reinterpret_cast<LVHITTESTINFO*>(lParam);
+        if (!hit) return -1;
+        hitTest(h, l, *hit, message == LVM_SUBITEMHITTEST);
+        return hit->iItem;
+    }
+    case LVM_ENSUREVISIBLE:
+        if (!validItem(l, static_cast<int>(wParam))) return FALSE;
+        ensureVisible(h, l, static_cast<int>(wParam));
+        return TRUE;
+    case LVM_SCROLL: {
+        int rows = static_cast<int>(lParam) / std::max(1, rowHeight(h, l));
+        SendMessage(h, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(std::max(0, l.top + rows))), 0);
+        if (wParam) SendMessage(h, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(std::max(0, l.scrollX + static_cast<int>(wParam)))), 0);
+        return TRUE;
+    }
+    case LVM_REDRAWITEMS:
+    case LVM_UPDATE: InvalidateRect(h, nullptr, TRUE); return TRUE;
+    case LVM_GETTOPINDEX: return l.top;
+    case LVM_GETCOUNTPERPAGE: return perPage(h, l);
+    case LVM_EDITLABEL:
+        if (static_cast<int>(wParam) < 0) {
+            endEdit(h, list, false);
+            return 0;
+        }
+        return reinterpret_cast<LRESULT>(beginEdit(h, list, static_cast<int>(wParam)));
+    case LVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(l.edit);
+    case LVM_GETSTRINGWIDTH: {
+        const char* s = reinterpret_cast<const char*>(lParam);
+        if (!s) return 0;
+        HDC dc = GetDC(h);
+        HGDIOBJ old = SelectObject(dc, fontOf(l));
+        SIZE size{0, 0};
+        GetTextExtentPoint32(dc, s, static_cast<int>(std::strlen(s)), &size);
+        SelectObject(dc, old);
+        ReleaseDC(h, dc);
+        return size.cx;
+    }
+    case LVM_INSERTCOLUMN: {
+        auto* c = reinterpret_cast<LVCOLUMNA*>(lParam);
+        if (!c || !l.header) return -1;
+        HDITEMA item{};
+        item.mask = HDI_WIDTH | HDI_FORMAT | HDI_TEXT;
+        item.cxy = (c->mask & LVCF_WIDTH) ? c->cx : 50;
+        item.fmt = ((c->mask & LVCF_FMT) ? c->fmt : LVCFMT_LEFT) | HDF_STRING;
+        item.pszText = (c->mask & LVCF_TEXT) ? c->pszText : const_cast<LPSTR>("");
+        int at = static_cast<int>(SendMessage(l.header, HDM_INSERTITEM, wParam, reinterpret_cast<LPARAM>(&item)));
+        if (at < 0) return -1;
+        ColumnInfo info;
+        info.fmt = (c->mask & LVCF_FMT) ? c->fmt : LVCFMT_LEFT;
+        info.subItem = (c->mask & LVCF_SUBITEM) ? c->iSubItem : at;
+        l.columns.insert(l.columns.begin() + at, info);
+        refreshWidths(l);
+        layoutHeader(h, l);
+        updateScroll(h, l);
+        InvalidateRect(h, nullptr, TRUE);
+        return at;
+    }
+    case LVM_DELETECOLUMN:
+        if (wParam >= l.columns.size()) return FALSE;
+        SendMessage(l.header, HDM_DELETEITEM, wParam, 0);
+        l.columns.erase(l.columns.begin() + static_cast<long>(wParam));
+        refreshWidths(l);
+        layoutHeader(h, l);
+        updateScroll(h, l);
+        InvalidateRect(h, nullptr, TRUE);
+        return TRUE;
+    case LVM_GETCOLUMN: {
+        auto* c = reinterpret_cast<LVCOLUMNA*>(lParam);
+        if (!c || wParam >= l.columns.size()) return FALSE;
+        HDITEMA item{};
+        item.mask = HDI_WIDTH | HDI_TEXT;
+        item.pszText = c->pszText;
+        item.cchTextMax = (c->mask & LVCF_TEXT) ? c->cchTextMax : 0;
+        SendMessage(l.header, HDM_GETITEM, wParam, reinterpret_cast<LPARAM>(&item));
+        if (c->mask & LVCF_WIDTH) c->cx = item.cxy;
+        if (c->mask & LVCF_FMT) c->fmt = l.columns[wParam].fmt;
+        if (c->mask & LVCF_SUBITEM) c->iSubItem = l.columns[wParam].subItem;
+        return TRUE;
+    }
+    case LVM_SETCOLUMN: {
+        auto* c = reinterpret_cast<LVCOLUMNA*>(lParam);
+        if (!c || wParam >= l.columns.size()) return FALSE;
+        HDITEMA item{};
+        if (c->mask & LVCF_WIDTH) {
+            item.mask |= HDI_WIDTH;
+            item.cxy = c->cx;
+        }
+        if (c->mask & LVCF_TEXT) {
+            item.mask |= HDI_TEXT;
+            item.pszText = c->pszText;
+        }
+        if (c->mask & LVCF_FMT) {
+            item.mask |= HDI_FORMAT;
+            item.fmt = c->fmt | HDF_STRING;
+            l.columns[wParam].fmt = c->fmt;
+        }
+        if (c->mask & LVCF_SUBITEM) l.columns[wParam].subItem = c->iSubItem;
+        SendMessage(l.header, HDM_SETITEM, wParam, reinterpret_cast<LPARAM>(&item));
+        InvalidateRect(h, nullptr, TRUE);
+        return TRUE;
+    }
+    case LVM_GETCOLUMNWIDTH: return wParam < l.columns.size() ? columnWidth(l, static_cast<int>(wParam)) : 0;
+    case LVM_SETCOLUMNWIDTH: {
+        if (wParam >= l.columns.size()) return FALSE;
+        int width = static_cast<int>(static_cast<short>(LOWORD(lParam)));
+        if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
+            // as wide as the widest text of the column (or its title), plus the margins
+            HDC dc = GetDC(h);
+            HGDIOBJ old = SelectObject(dc, fontOf(l));
+            int widest = 0;
+            int sub = l.columns[wParam].subItem;
+            for (const Row& r : l.rows) {
+                SIZE size{0, 0};
+                const std::string& t = textOf(r, sub);
+                GetTextExtentPoint32(dc, t.data(), static_cast<int>(t.size()), &size);
+                widest = std::max(widest, static_cast<int>(size.cx));
+            }
+            if (width == LVSCW_AUTOSIZE_USEHEADER) {
+                char title[256] = {};
+                HDITEMA item{HDI_TEXT, 0, title, nullptr, sizeof title, 0, 0, 0, 0};
+                SendMessage(l.header, HDM_GETITEM, wParam, reinterpret_cast<LPARAM>(&item));
+                SIZE size{0, 0};
+                GetTextExtentPoint32(dc, title, static_cast<int>(std::strlen(title)), &size);
+                widest = std::max(widest, static_cast<int>(size.cx) + 12);
+            }
+            SelectObject(dc, old);
+            ReleaseDC(h, dc);
+            width = widest + 12;
+        }
+        HDITEMA item{HDI_WIDTH, std::max(0, width), nullptr, nullptr, 0, 0, 0, 0, 0};
+        SendMessage(l.header, HDM_SETITEM, wParam, reinterpret_cast<LPARAM>(&item));
+        return TRUE;
+    }
+    case LVM_GETHEADER: return reinterpret_cast<LRESULT>(l.header);
+    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
+        DWORD old = l.exStyle;
+        DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
+        l.exStyle = (old & ~mask) | (static_cast<DWORD>(lParam) & mask);
+        if ((l.exStyle & LVS_EX_CHECKBOXES) && !(old & LVS_EX_CHECKBOXES)) {
+            for (Row& r : l.rows) {
+                if (!(r.state & LVIS_STATEIMAGEMASK)) r.state |= 1u << 12;
+            }
+        }
+        l.rowHeight = 0;
+        InvalidateRect(h, nullptr, TRUE);
+        return static_cast<LRESULT>(old);
+    }
+    case LVM_GETEXTENDEDLISTVIEWSTYLE: return static_cast<LRESULT>(l.exStyle);
+    case LVM_SORTITEMS: {
+        auto compare = reinterpret_cast<PFNLVCOMPARE>(lParam);
+        if (!compare) return FALSE;
+        // the comparison may call out; sort a copy and put it back only if the list is still there
+        std::vector<Row> rows = l.rows;
+        std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+            return compare(a.lParam, b.lParam, static_cast<LPARAM>(wParam)) < 0;
+        });
+        if (!IsWindow(h)) return FALSE;
+        l.rows = std::move(rows);
+        l.focus = -1;
+        for (int i = 0; i < count(l); ++i) {
+            if (l.rows[static_cast<size_t>(i)].state & LVIS_FOCUSED) l.focus = i;
+        }
+        InvalidateRect(h, nullptr, TRUE);
+        return TRUE;
+    }
+    default: return DefWindowProc(h, message, wParam, lParam);
+    }
+}
+
+}  // namespace rz::controls

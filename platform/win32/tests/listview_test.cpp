@@ -1,0 +1,239 @@
+// List views: a table of messages with the state and the notifications that follow (old and new
+// states of LVN_ITEMCHANGED), sub-items, hit tests, paging, check boxes, the header's click,
+// label editing, and a list destroyed by its parent while its label editor closes.
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/commctrl.h>
+#include <win32/input.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+struct Note {
+    UINT code;
+    int item;
+    UINT oldState;
+    UINT newState;
+    bool operator==(const Note& o) const {
+        return code == o.code && item == o.item && oldState == o.oldState && newState == o.newState;
+    }
+};
+std::ostream& operator<<(std::ostream& os, const Note& n) {
+    return os << "{" << static_cast<int>(n.code) << ", " << n.item << ", " << n.oldState << ", " << n.newState << "}";
+}
+
+std::vector<Note> g_notes;
+std::function<LRESULT(NMHDR*)> g_answer;
+
+LRESULT parentProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY) {
+        auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+        if (hdr->code != NM_CUSTOMDRAW && hdr->code != NM_SETFOCUS && hdr->code != NM_KILLFOCUS &&
+            (hdr->code < HDN_TRACK || hdr->code > HDN_FIRST)) {
+            Note n{hdr->code, -1, 0, 0};
+            if (hdr->code == LVN_ITEMCHANGED || hdr->code == LVN_ITEMCHANGING || hdr->code == LVN_COLUMNCLICK ||
+                hdr->code == LVN_INSERTITEM || hdr->code == LVN_DELETEITEM) {
+                auto* nm = reinterpret_cast<NMLISTVIEW*>(lParam);
+                n.item = hdr->code == LVN_COLUMNCLICK ? nm->iSubItem : nm->iItem;
+                n.oldState = nm->uOldState;
+                n.newState = nm->uNewState;
+            }
+            g_notes.push_back(n);
+        }
+        return g_answer ? g_answer(hdr) : 0;
+    }
+    return DefWindowProc(h, message, wParam, lParam);
+}
+
+class ListView : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = parentProc;
+        wc.lpszClassName = "RzListParent";
+        RegisterClass(&wc);
+    }
+    void SetUp() override {
+        g_answer = nullptr;
+        parent = CreateWindowEx(0, "RzListParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
+                                nullptr, nullptr);
+        list = CreateWindowEx(0, WC_LISTVIEW, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS,
+                              0, 0, 300, 200, parent, reinterpret_cast<HMENU>(11), nullptr, nullptr);
+        column(0, "名前", 100);
+        column(1, "種類", 80);
+        for (int i = 0; i < 20; ++i) {
+            std::string name = "行" + std::to_string(i);
+            add(i, name.c_str(), i % 2 ? "図面" : "写真");
+        }
+        g_notes.clear();
+    }
+    void TearDown() override {
+        g_answer = nullptr;
+        if (IsWindow(parent)) DestroyWindow(parent);
+    }
+    void column(int i, const char* title, int width) {
+        LVCOLUMN c{LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM, 0, width, const_cast<LPSTR>(title), 0, i, 0, 0};
+        ASSERT_EQ(SendMessage(list, LVM_INSERTCOLUMN, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&c)), i);
+    }
+    void add(int i, const char* name, const char* kind) {
+        LVITEM item{};
+        item.mask = LVIF_TEXT | LVIF_PARAM;
+        item.iItem = i;
+        item.pszText = const_cast<LPSTR>(name);
+        item.lParam = 100 + i;
+        ASSERT_EQ(SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)), i);
+        item.mask = LVIF_TEXT;
+        item.iSubItem = 1;
+        item.pszText = const_cast<LPSTR>(kind);
+        SendMessage(list, LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    std::string text(int i, int sub) {
+        char buffer[64];
+        LVITEM item{};
+        item.iSubItem = sub;
+        item.pszText = buffer;
+        item.cchTextMax = sizeof buffer;
+        SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        return buffer;
+    }
+    LRESULT setState(int i, UINT state, UINT mask) {
+        LVITEM item{};
+        item.state = state;
+        item.stateMask = mask;
+        return SendMessage(list, LVM_SETITEMSTATE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    }
+    RECT itemRect(int i, int part) {
+        RECT r{part, 0, 0, 0};
+        SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+        return r;
+    }
+    HWND parent = nullptr;
+    HWND list = nullptr;
+};
+
+TEST_F(ListView, MessagesChangeStateAndNotifyWithOldAndNewStates) {
+    struct Step {
+        const char* name;
+        std::function<LRESULT()> send;
+        LRESULT result;
+        std::vector<Note> notes;
+    };
+    const UINT sel = LVIS_SELECTED, foc = LVIS_FOCUSED;
+    const Step steps[] = {
+        {"select 2", [&] { return setState(2, sel | foc, sel | foc); }, TRUE,
+         {{LVN_ITEMCHANGING, 2, 0, sel | foc}, {LVN_ITEMCHANGED, 2, 0, sel | foc}}},
+        {"same again: nothing", [&] { return setState(2, sel, sel); }, TRUE, {}},
+        {"focus 3 takes it from 2", [&] { return setState(3, foc, foc); }, TRUE,
+         {{LVN_ITEMCHANGING, 3, 0, foc}, {LVN_ITEMCHANGED, 3, 0, foc}}},
+        {"selected count", [&] { return SendMessage(list, LVM_GETSELECTEDCOUNT, 0, 0); }, 1, {}},
+        {"next selected", [&] { return SendMessage(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED); }, 2, {}},
+        {"focused", [&] { return SendMessage(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED); }, 3, {}},
+        {"key down moves focus and selection", [&] { return SendMessage(list, WM_KEYDOWN, VK_DOWN, 0); }, 0,
+         {{LVN_KEYDOWN, -1, 0, 0},
+          {LVN_ITEMCHANGING, 2, sel, 0}, {LVN_ITEMCHANGED, 2, sel, 0},
+          {LVN_ITEMCHANGING, 4, 0, sel | foc}, {LVN_ITEMCHANGED, 4, 0, sel | foc}}},
+        {"delete 0", [&] { return SendMessage(list, LVM_DELETEITEM, 0, 0); }, TRUE, {{LVN_DELETEITEM, 0, 0, 0}}},
+        {"focus moved up with the rows", [&] { return SendMessage(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED); }, 3, {}},
+    };
+    for (const Step& s : steps) {
+        g_notes.clear();
+        EXPECT_EQ(s.send(), s.result) << s.name;
+        EXPECT_EQ(g_notes, s.notes) << s.name;
+    }
+}
+
+TEST_F(ListView, RefusedChangeAndSubItems) {
+    g_answer = [](NMHDR* hdr) -> LRESULT { return hdr->code == LVN_ITEMCHANGING ? TRUE : 0; };
+    EXPECT_FALSE(setState(1, LVIS_SELECTED, LVIS_SELECTED));
+    EXPECT_EQ(SendMessage(list, LVM_GETITEMSTATE, 1, LVIS_SELECTED), 0);
+    EXPECT_EQ(text(1, 0), "行1");
+    EXPECT_EQ(text(1, 1), "図面");
+    char small[4];
+    LVITEM item{};
+    item.iSubItem = 1;
+    item.pszText = small;
+    item.cchTextMax = sizeof small;
+    EXPECT_EQ(SendMessage(list, LVM_GETITEMTEXT, 1, reinterpret_cast<LPARAM>(&item)), 2);  // whole characters
+    LVFINDINFO find{LVFI_PARAM, nullptr, 105, {}, 0};
+    EXPECT_EQ(SendMessage(list, LVM_FINDITEM, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 5);
+}
+
+TEST_F(ListView, HitTestsTopIndexAndPaging) {
+    int perPage = static_cast<int>(SendMessage(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    RECT first = itemRect(0, LVIR_BOUNDS);
+    EXPECT_EQ(perPage, (200 - first.top) / (first.bottom - first.top));
+    EXPECT_EQ(SendMessage(list, LVM_GETTOPINDEX, 0, 0), 0);
+    SendMessage(list, LVM_ENSUREVISIBLE, 15, FALSE);
+    EXPECT_EQ(SendMessage(list, LVM_GETTOPINDEX, 0, 0), 15 - perPage + 1);
+    SendMessage(list, WM_VSCROLL, SB_TOP, 0);
+    RECT label = itemRect(3, LVIR_LABEL);
+    LVHITTESTINFO hit{POINT{label.left + 5, label.top + 2}, 0, -1, 0};
+    EXPECT_EQ(SendMessage(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 3);
+    EXPECT_EQ(hit.flags, LVHT_ONITEMLABEL);
+    hit.pt = POINT{150, label.top + 2};
+    EXPECT_EQ(SendMessage(list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 3);
+    EXPECT_EQ(hit.iSubItem, 1);
+    hit.pt = POINT{250, label.top + 2};  // right of the last column
+    EXPECT_EQ(SendMessage(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), -1);
+    // a page scroll paints only what came into view, never more than a page of rows
+    ui::repaint(list);
+    SendMessage(list, WM_VSCROLL, SB_PAGEDOWN, 0);
+    UpdateWindow(list);
+    int rowsDrawn = 0;
+    for (const rz::rec::Entry& e : rz::rec::lastPaint(list)) rowsDrawn += e.kind == "DrawText" && e.text.rfind("行", 0) == 0;
+    EXPECT_GT(rowsDrawn, 0);
+    EXPECT_LE(rowsDrawn, perPage + 1);
+}
+
+TEST_F(ListView, CheckBoxesAndTheHeaderClick) {
+    SendMessage(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
+    RECT icon = itemRect(1, LVIR_ICON);  // the check box lies left of the image
+    ui::click(list, POINT{icon.left - 8, icon.top + 4});
+    ui::pumpUntilIdle();
+    EXPECT_EQ(SendMessage(list, LVM_GETITEMSTATE, 1, LVIS_STATEIMAGEMASK), static_cast<LRESULT>(2u << 12));
+    EXPECT_EQ(SendMessage(list, LVM_GETITEMSTATE, 1, LVIS_SELECTED), 0);
+    ui::repaint(list);
+    EXPECT_FALSE(ui::paintedOfKind(list, "DrawFrameControl").empty());
+    g_notes.clear();
+    HWND header = reinterpret_cast<HWND>(SendMessage(list, LVM_GETHEADER, 0, 0));
+    ui::click(header, POINT{120, 5});
+    ui::pumpUntilIdle();
+    ASSERT_FALSE(g_notes.empty());
+    EXPECT_EQ(g_notes.back(), (Note{LVN_COLUMNCLICK, 1, 0, 0}));
+}
+
+TEST_F(ListView, LabelEditingAcceptedAndCancelled) {
+    g_answer = [](NMHDR* hdr) -> LRESULT { return hdr->code == LVN_ENDLABELEDIT ? TRUE : 0; };
+    auto edit = reinterpret_cast<HWND>(SendMessage(list, LVM_EDITLABEL, 2, 0));
+    ASSERT_TRUE(edit);
+    SetWindowText(edit, "新しい名前");
+    SendMessage(edit, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(text(2, 0), "新しい名前");
+    edit = reinterpret_cast<HWND>(SendMessage(list, LVM_EDITLABEL, 3, 0));
+    SetWindowText(edit, "捨てる");
+    SendMessage(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(text(3, 0), "行3");
+}
+
+TEST_F(ListView, ListDestroyedWhileItsEditorCloses) {
+    g_answer = [](NMHDR* hdr) -> LRESULT {
+        if (hdr->code != LVN_ENDLABELEDIT) return 0;
+        DestroyWindow(hdr->hwndFrom);
+        return TRUE;
+    };
+    auto edit = reinterpret_cast<HWND>(SendMessage(list, LVM_EDITLABEL, 2, 0));
+    ASSERT_TRUE(edit);
+    SendMessage(edit, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_FALSE(IsWindow(list));
+    EXPECT_FALSE(IsWindow(edit));
+}
+
+}  // namespace

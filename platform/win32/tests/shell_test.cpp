@@ -1,0 +1,81 @@
+// ShellExecute: documents, folders and addresses reach the handler; programs, scripts, desktop
+// entries and files with an execute bit never do; missing files answer SE_ERR_FNF.
+#include <testkit/testkit.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
+#include <win32/shellapi.h>
+#include <win32/text.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+namespace {
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rz::shell::clearRecordedOpens();
+        folder = rz::test::makeTempDir("shell");
+    }
+    std::string write(const std::string& name, const std::string& content, bool exec = false) {
+        std::string path = rz::join(folder, name);
+        std::ofstream(rz::toUtf8(path)) << content;
+        if (exec) chmod(rz::toUtf8(path).c_str(), 0755);
+        return path;
+    }
+    static intptr_t run(const std::string& file, const char* verb = "open") {
+        return reinterpret_cast<intptr_t>(ShellExecute(nullptr, verb, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    }
+    std::string folder;
+};
+
+TEST_F(Shell, OpensDocumentsFoldersAndAddresses) {
+    std::string doc = write("報告書.pdf", "%PDF-1.4");
+    EXPECT_GT(run(doc), 32);
+    EXPECT_GT(run(folder, "explore"), 32);
+    EXPECT_GT(run("https://example.org/a?b=c"), 32);
+    std::vector<rz::shell::OpenRequest> got = rz::shell::recordedOpens();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].target, doc);
+    EXPECT_FALSE(got[0].address);
+    EXPECT_EQ(got[1].verb, "explore");
+    EXPECT_TRUE(got[2].address);
+}
+
+TEST_F(Shell, RefusesWhatWouldRunAndAnswersMissingFiles) {
+    struct Case {
+        const char* name;
+        std::string file;
+        intptr_t answer;
+    } cases[] = {
+        {"execute bit", write("tool", "data", true), SE_ERR_ACCESSDENIED},
+        {"script by its start", write("notes.txt", "#!/bin/sh\necho hi\n"), SE_ERR_ACCESSDENIED},
+        {"desktop entry", write("a.desktop", "[Desktop Entry]\nExec=x\n"), SE_ERR_ACCESSDENIED},
+        {"Windows program", write("setup.EXE", "MZ"), SE_ERR_ACCESSDENIED},
+        {"other scheme", "ftp://example.org/x", SE_ERR_ACCESSDENIED},
+        {"missing", rz::join(folder, "無い.pdf"), SE_ERR_FNF},
+        {"empty", "", SE_ERR_FNF},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.file), c.answer) << c.name;
+    EXPECT_EQ(run(write("b.pdf", "x"), "print"), SE_ERR_NOASSOC);
+    EXPECT_TRUE(rz::shell::recordedOpens().empty());
+}
+
+TEST_F(Shell, OneHandlerSeesEveryRequest) {
+    std::vector<std::string> seen;
+    rz::shell::setOpenHandler([&](const rz::shell::OpenRequest& r) {
+        seen.push_back(r.target);
+        return 2;  // the handler's own failure comes back
+    });
+    SHELLEXECUTEINFO info{};
+    info.cbSize = sizeof info;
+    info.lpFile = "mailto:someone@example.org";
+    EXPECT_FALSE(ShellExecuteEx(&info));
+    EXPECT_EQ(reinterpret_cast<intptr_t>(info.hInstApp), 2);
+    rz::shell::setOpenHandler(nullptr);
+    EXPECT_EQ(seen, std::vector<std::string>{"mailto:someone@example.org"});
+}
+
+}  // namespace

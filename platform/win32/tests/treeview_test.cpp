@@ -1,0 +1,205 @@
+// Tree views: a table of messages with the state and the notifications that follow, hit tests
+// and label rectangles, check boxes, custom draw stages, and a tree whose parent destroys it in
+// a notification.
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/commctrl.h>
+#include <win32/input.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+std::vector<UINT> g_codes;
+std::vector<DWORD> g_stages;
+std::function<LRESULT(NMHDR*)> g_answer;
+
+LRESULT parentProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY) {
+        auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+        if (hdr->code == NM_CUSTOMDRAW) {
+            g_stages.push_back(reinterpret_cast<NMCUSTOMDRAW*>(lParam)->dwDrawStage);
+        } else {
+            g_codes.push_back(hdr->code);
+        }
+        return g_answer ? g_answer(hdr) : 0;
+    }
+    return DefWindowProc(h, message, wParam, lParam);
+}
+
+class TreeView : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = parentProc;
+        wc.lpszClassName = "RzTreeParent";
+        RegisterClass(&wc);
+    }
+    void SetUp() override {
+        g_answer = nullptr;
+        parent = CreateWindowEx(0, "RzTreeParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                                nullptr, nullptr);
+        tree = CreateWindowEx(0, WC_TREEVIEW, "", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES,
+                              0, 0, 200, 150, parent, reinterpret_cast<HMENU>(9), nullptr, nullptr);
+        root = add(TVI_ROOT, "検査");
+        a = add(root, "図面");
+        b = add(root, "写真");
+        g_codes.clear();
+        g_stages.clear();
+    }
+    void TearDown() override {
+        g_answer = nullptr;
+        if (IsWindow(parent)) DestroyWindow(parent);
+    }
+    HTREEITEM add(HTREEITEM under, const char* text) {
+        TVINSERTSTRUCT in{};
+        in.hParent = under;
+        in.hInsertAfter = TVI_LAST;
+        in.item.mask = TVIF_TEXT;
+        in.item.pszText = const_cast<LPSTR>(text);
+        return reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&in)));
+    }
+    HTREEITEM next(UINT how, HTREEITEM item = nullptr) {
+        return reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(item)));
+    }
+    RECT labelOf(HTREEITEM item) {
+        RECT r{};
+        std::memcpy(&r, &item, sizeof item);
+        EXPECT_TRUE(SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
+        return r;
+    }
+    HWND parent = nullptr;
+    HWND tree = nullptr;
+    HTREEITEM root = nullptr, a = nullptr, b = nullptr;
+};
+
+TEST_F(TreeView, MessagesChangeStateAndNotifyInOrder) {
+    struct Step {
+        const char* name;
+        std::function<LRESULT()> send;
+        LRESULT result;
+        std::vector<UINT> codes;
+    };
+    const Step steps[] = {
+        {"expand", [&] { return SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root)); }, TRUE,
+         {TVN_ITEMEXPANDING, TVN_ITEMEXPANDED}},
+        {"expand again: nothing", [&] { return SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root)); },
+         TRUE, {}},
+        {"select", [&] { return SendMessage(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(b)); }, TRUE,
+         {TVN_SELCHANGING, TVN_SELCHANGED}},
+        {"caret", [&] { return reinterpret_cast<LRESULT>(next(TVGN_CARET)); }, reinterpret_cast<LRESULT>(b), {}},
+        {"key up", [&] { return SendMessage(tree, WM_KEYDOWN, VK_UP, 0); }, 0,
+         {TVN_KEYDOWN, TVN_SELCHANGING, TVN_SELCHANGED}},
+        {"collapse over the selection keeps it", [&] { return SendMessage(tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(root)); },
+         TRUE, {TVN_ITEMEXPANDING, TVN_SELCHANGING, TVN_SELCHANGED, TVN_ITEMEXPANDED}},
+        {"delete a child", [&] { return SendMessage(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(b)); }, TRUE,
+         {TVN_DELETEITEM}},
+        {"count", [&] { return SendMessage(tree, TVM_GETCOUNT, 0, 0); }, 2, {}},
+    };
+    for (const Step& s : steps) {
+        g_codes.clear();
+        EXPECT_EQ(s.send(), s.result) << s.name;
+        EXPECT_EQ(g_codes, s.codes) << s.name;
+    }
+    EXPECT_EQ(next(TVGN_CARET), root);
+}
+
+TEST_F(TreeView, NavigationHitTestsAndLabelRectangles) {
+    EXPECT_EQ(next(TVGN_ROOT), root);
+    EXPECT_EQ(next(TVGN_CHILD, root), a);
+    EXPECT_EQ(next(TVGN_NEXT, a), b);
+    EXPECT_EQ(next(TVGN_PREVIOUS, b), a);
+    EXPECT_EQ(next(TVGN_PARENT, b), root);
+    EXPECT_EQ(next(TVGN_NEXTVISIBLE, root), nullptr);  // collapsed
+    RECT hidden{};
+    std::memcpy(&hidden, &a, sizeof a);
+    EXPECT_FALSE(SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&hidden)));
+    SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    EXPECT_EQ(next(TVGN_NEXTVISIBLE, root), a);
+    RECT label = labelOf(a);
+    EXPECT_GT(label.left, labelOf(root).left);  // one level in
+    TVHITTESTINFO hit{POINT{label.left + 3, label.top + 2}, 0, nullptr};
+    EXPECT_EQ(SendMessage(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), reinterpret_cast<LRESULT>(a));
+    EXPECT_EQ(hit.flags, TVHT_ONITEMLABEL);
+    hit.pt = POINT{label.left - 8, label.top + 2};
+    SendMessage(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    EXPECT_EQ(hit.flags, TVHT_ONITEMSTATEICON);
+    hit.pt = POINT{10, 140};
+    EXPECT_EQ(SendMessage(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 0);
+    EXPECT_EQ(hit.flags, TVHT_NOWHERE);
+}
+
+TEST_F(TreeView, CheckBoxesToggleByClickAndSpace) {
+    SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    auto checked = [&](HTREEITEM i) {
+        return (SendMessage(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(i), TVIS_STATEIMAGEMASK) >> 12) == 2;
+    };
+    EXPECT_FALSE(checked(a));
+    RECT label = labelOf(a);
+    ui::click(tree, POINT{label.left - 8, label.top + 3});
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(checked(a));
+    EXPECT_EQ(next(TVGN_CARET), nullptr);  // the box toggles, it does not select
+    ui::click(tree, POINT{label.left + 4, label.top + 3});
+    ui::pumpUntilIdle();
+    EXPECT_EQ(next(TVGN_CARET), a);
+    SendMessage(tree, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_FALSE(checked(a));
+    ui::repaint(tree);
+    std::vector<rz::rec::Entry> boxes = ui::paintedOfKind(tree, "DrawFrameControl");
+    ASSERT_EQ(boxes.size(), 3u) << rz::rec::dump(rz::rec::lastPaint(tree));
+    EXPECT_TRUE(ui::paintedText(tree, "図面"));
+    char text[5];
+    TVITEM item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = root;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(std::string(text), "検査");
+    item.cchTextMax = 4;  // cut whole characters, inside the buffer
+    SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(std::string(text), "検");
+}
+
+TEST_F(TreeView, CustomDrawStagesFollowTheAnswers) {
+    SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    g_answer = [&](NMHDR* hdr) -> LRESULT {
+        if (hdr->code != NM_CUSTOMDRAW) return 0;
+        auto* cd = reinterpret_cast<NMTVCUSTOMDRAW*>(hdr);
+        if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
+        if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT && cd->nmcd.dwItemSpec == reinterpret_cast<ULONG_PTR>(b)) {
+            return CDRF_SKIPDEFAULT;
+        }
+        if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) cd->clrText = RGB(255, 0, 0);
+        return CDRF_DODEFAULT;
+    };
+    g_stages.clear();
+    ui::repaint(tree);
+    std::vector<DWORD> expected{CDDS_PREPAINT, CDDS_ITEMPREPAINT, CDDS_ITEMPREPAINT, CDDS_ITEMPREPAINT, CDDS_POSTPAINT};
+    EXPECT_EQ(g_stages, expected);
+    EXPECT_FALSE(ui::paintedText(tree, "写真"));  // skipped
+    std::vector<rz::rec::Entry> texts = ui::paintedOfKind(tree, "DrawText");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].textColor, RGB(255, 0, 0));
+}
+
+TEST_F(TreeView, ParentDestroyingTheTreeInANotification) {
+    SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    g_answer = [&](NMHDR* hdr) -> LRESULT {
+        if (hdr->code == TVN_SELCHANGED) DestroyWindow(hdr->hwndFrom);
+        return 0;
+    };
+    RECT label = labelOf(a);
+    ui::click(tree, POINT{label.left + 4, label.top + 3});
+    ui::pumpUntilIdle();
+    EXPECT_FALSE(IsWindow(tree));
+}
+
+}  // namespace

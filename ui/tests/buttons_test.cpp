@@ -1,0 +1,134 @@
+// The owner-drawn buttons and the hyperlink static: status answers of the setters, colour
+// offsets, what each state draws, icons greyed on demand, and the link opening through the one
+// shell handler.
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/shellapi.h>
+
+#include "CBitMapButtons.h"
+#include "CFlatBtn.h"
+#include "CURLStatic.h"
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+class Buttons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    }
+    void TearDown() override { parent.DestroyWindow(); }
+    CWnd parent;
+};
+
+TEST_F(Buttons, BitmapButtonSettersAnswerTheirStatus) {
+    CBitMapButtons button;
+    ASSERT_TRUE(button.Create("開く", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 80, 30), &parent, 1));
+    EXPECT_EQ(button.SetColor(6, RGB(1, 2, 3)), 3u);
+    EXPECT_EQ(button.OffsetColor(0, 300), 5u);
+    EXPECT_EQ(button.SetColor(2, RGB(0, 0, 200)), 0u);
+    EXPECT_EQ(button.OffsetColor(2, 100), 0u);
+    COLORREF c = 0;
+    EXPECT_EQ(button.GetColor(2, &c), 0u);
+    EXPECT_EQ(c, RGB(55, 55, 255));
+    EXPECT_EQ(button.OffsetColor(2, -100), 0u);
+    button.GetColor(2, &c);
+    EXPECT_EQ(c, RGB(0, 0, 200));  // cut at the smallest component
+    EXPECT_EQ(button.SetAlign(5), 4u);
+    EXPECT_EQ(button.SetAlign(2), 0u);
+    EXPECT_EQ(button.SetPressedStyle(2), 6u);
+    EXPECT_EQ(button.SetBtnCursor(9999), 1u);
+    EXPECT_EQ(button.SetIcon(1, 9999), 1u);  // an out icon that does not load
+    EXPECT_TRUE(button.GetStyle() & BS_OWNERDRAW);
+    button.DestroyWindow();
+}
+
+TEST_F(Buttons, BitmapButtonDrawsOutImageAndColours) {
+    CBitMapButtons button;
+    ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 60, 60), &parent, 1));
+    HICON icon = LoadIcon(nullptr, IDI_APPLICATION);
+    ASSERT_EQ(button.SetIcon(CopyIcon(icon), reinterpret_cast<HICON>(static_cast<intptr_t>(CBitMapButtons::kGrayOut))), 0u);
+    button.SetColor(CBitMapButtons::BTNST_COLOR_BK_OUT, RGB(1, 2, 3));
+    ui::repaint(button.GetSafeHwnd());
+    std::vector<rz::rec::Entry> icons = ui::paintedOfKind(button.GetSafeHwnd(), "DrawState");
+    ASSERT_EQ(icons.size(), 1u);
+    HANDLE out = icons[0].image;
+    EXPECT_NE(out, static_cast<HANDLE>(icon));
+    std::vector<rz::rec::Entry> fills = ui::paintedOfKind(button.GetSafeHwnd(), "FillSolidRect");
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills[0].color, RGB(1, 2, 3));
+    button.SetState(TRUE);  // pressed: the in icon
+    ui::repaint(button.GetSafeHwnd());
+    EXPECT_NE(ui::paintedOfKind(button.GetSafeHwnd(), "DrawState")[0].image, out);
+    button.DestroyWindow();
+}
+
+TEST_F(Buttons, GreyIconHasGreyPixels) {
+    HICON grey = CBitMapButtons::CreateGrayscaleIcon(LoadIcon(nullptr, IDI_APPLICATION));
+    ASSERT_TRUE(grey);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(grey, &info));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, info.hbmColor);
+    for (int y = 0; y < 32; y += 3) {
+        for (int x = 0; x < 32; x += 3) {
+            COLORREF p = GetPixel(dc, x, y);
+            EXPECT_EQ(GetRValue(p), GetGValue(p));
+            EXPECT_EQ(GetGValue(p), GetBValue(p));
+        }
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(grey);
+    EXPECT_EQ(CBitMapButtons::CreateGrayscaleIcon(nullptr), nullptr);
+}
+
+TEST_F(Buttons, FlatButtonStateTwoIsRedWithNavyText) {
+    CFlatBtn button;
+    ASSERT_TRUE(button.Create("検査", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 30), &parent, 2));
+    button.SubclassWindow(button.UnsubclassWindow());  // as a dialog's control is taken over
+    button.m_nState = 2;
+    ui::repaint(button.GetSafeHwnd());
+    std::vector<rz::rec::Entry> fills = ui::paintedOfKind(button.GetSafeHwnd(), "FillSolidRect");
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].color, RGB(255, 0, 0));
+    std::vector<rz::rec::Entry> texts = ui::paintedOfKind(button.GetSafeHwnd(), "DrawText");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].textColor, RGB(0, 0, 128));
+    EXPECT_EQ(texts[0].fontWeight, FW_BOLD);
+    button.DestroyWindow();
+}
+
+TEST_F(Buttons, LinkWithoutAddressOpensItsTextAndKeepsColourOnFailure) {
+    CStatic placeholder;
+    ASSERT_TRUE(placeholder.Create("https://example.org/", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &parent, 3));
+    CURLStatic link;
+    ASSERT_TRUE(link.createFromStatic(&placeholder, 4, nullptr, "案内", WS_CHILD | WS_VISIBLE));
+    EXPECT_FALSE(placeholder.IsWindowVisible());
+    std::vector<std::string> opened;
+    int answer = 42;
+    rz::shell::setOpenHandler([&](const rz::shell::OpenRequest& r) {
+        opened.push_back(r.target);
+        return answer;
+    });
+    answer = 2;
+    link.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_FALSE(link.m_bVisited);
+    answer = 42;
+    link.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    rz::shell::setOpenHandler(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/", "https://example.org/"}));
+    EXPECT_TRUE(link.m_bVisited);
+    ui::repaint(link.GetSafeHwnd());
+    std::vector<rz::rec::Entry> texts = ui::paintedOfKind(link.GetSafeHwnd(), "DrawText");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].textColor, RGB(128, 0, 128));
+    link.DestroyWindow();
+    placeholder.DestroyWindow();
+}
+
+}  // namespace
