@@ -8,6 +8,7 @@
 #include <tarrow/ToolBarCreater.h>
 
 #include <mfc/frame.h>
+#include <mfc/imagelist.h>
 #include <mfc/rebar.h>
 #include <mfc/toolbar.h>
 #include <mfc/winapp.h>
@@ -26,6 +27,7 @@ class SteppedExtension : public TarrowExtension {
 public:
     using TarrowExtension::registerMenuTemplate;
     using TarrowExtension::registerToolBarInfo;
+    using TarrowExtension::registerImageListInfo;
 };
 
 HMODULE tarrowModule() {
@@ -335,4 +337,29 @@ TEST_F(TarrowResources, TheResourceEntryBuildsTheMenuBarToolBarAndFrameBars) {
 TEST_F(TarrowResources, AcceleratorsOfAModuleBecomeTheFramesOwn) {
     EXPECT_TRUE(resources->changeAccelerator(RzThisModule(), 300));
     EXPECT_NE(frame->m_hAccelTable, nullptr);
+}
+
+TEST_F(TarrowResources, ImageListsFromTarrowsBitmaps) {
+    const HINSTANCE before = AfxGetResourceHandle();
+    ASSERT_TRUE(extension.registerImageListInfo());
+    EXPECT_EQ(AfxGetResourceHandle(), before) << "the resource module is put back";
+    struct Case {
+        unsigned int id;
+        int images, width, height;
+    } cases[] = {{101, 8, 16, 16}, {102, 8, 16, 16}, {103, 5, 26, 16}, {104, 3, 18, 18}};
+    for (const Case& c : cases) {
+        CImageList* list = resources->getImageList(c.id);
+        ASSERT_NE(list, nullptr) << c.id;
+        EXPECT_EQ(list->GetImageCount(), c.images) << c.id;
+        int cx = 0, cy = 0;
+        ImageList_GetIconSize(list->GetSafeHandle(), &cx, &cy);
+        EXPECT_EQ(cx, c.width) << c.id;
+        EXPECT_EQ(cy, c.height) << c.id;
+    }
+    EXPECT_EQ(resources->getImageList(105), nullptr);
+    EXPECT_FALSE(resources->setImageList(999, 105, 16)) << "no such bitmap";
+
+    drop(MANAGER_RESOURCE);
+    EXPECT_FALSE(extension.registerImageListInfo()) << "without the resource manager";
+    EXPECT_EQ(AfxGetResourceHandle(), before);
 }

@@ -4,6 +4,7 @@
 #include <fennix/FennixException.h>
 
 #include <mfc/frame.h>
+#include <mfc/imagelist.h>
 #include <mfc/menu.h>
 #include <mfc/rebar.h>
 #include <mfc/winapp.h>
@@ -100,7 +101,30 @@ void moveAllItems(HMENU popup, HMENU to, bool sorted) {
 
 ResourceManager::ResourceManager(MANAGER_TYPE type) : RorozManager(type) {}
 
-ResourceManager::~ResourceManager() = default;
+ResourceManager::~ResourceManager() {
+    for (auto& entry : m_imageLists) delete entry.second;
+}
+
+bool ResourceManager::setImageList(unsigned int bitmapID, unsigned int listID, int width) {
+    try {
+        auto* list = new CImageList;
+        if (!list->Create(bitmapID, width, 0, RGB(0, 128, 128))) {
+            delete list;
+            return false;
+        }
+        CImageList*& held = m_imageLists[listID];
+        delete held;
+        held = list;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+CImageList* ResourceManager::getImageList(unsigned int id) {
+    auto found = m_imageLists.find(id);
+    return found == m_imageLists.end() ? nullptr : found->second;
+}
 
 bool ResourceManager::setMenu(unsigned int id, uint16_t resourceID, HMODULE module) {
     try {

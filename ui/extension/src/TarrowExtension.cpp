@@ -53,6 +53,15 @@ struct ToolBarInfo {
 
 const ToolBarInfo kToolBars[] = {{0, 128}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {4, 5}};
 
+struct ImageListInfo {
+    unsigned int bitmap;
+    unsigned int id;
+    int width;
+};
+
+// 8, 8, 5 and 3 images; list 104 holds the small icons of several tree and list views.
+const ImageListInfo kImageLists[] = {{157, 101, 16}, {135, 102, 16}, {140, 103, 26}, {201, 104, 18}};
+
 // The application controllers, in the order appended; controllers not built yet have no row.
 typedef Controller* (*ControllerMaker)(unsigned int productID);
 const std::vector<ControllerMaker>& controllerTable() {
@@ -158,7 +167,7 @@ bool TarrowExtension::load(unsigned int productID) {
     s_controllerManager = controllers;
 
     if (!createMainWndHookProc() || !registerMenuTemplate() || !registerToolBarInfo() || !registerController() ||
-        !registerLogAppender() || !registerConvertEventHandler()) {
+        !registerImageListInfo() || !registerLogAppender() || !registerConvertEventHandler()) {
         return false;
     }
 
@@ -202,6 +211,21 @@ bool TarrowExtension::registerController() {
     ControllerManager& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
     for (ControllerMaker make : controllerTable()) controllers.appendDefaultController(make(getProductID()));
     return true;
+}
+
+bool TarrowExtension::registerImageListInfo() {
+    // the bitmaps are this library's: it is the resource module while they load
+    const HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(tarrow::moduleHandle());
+    bool done = true;
+    try {
+        ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
+        for (const ImageListInfo& list : kImageLists) resources.setImageList(list.bitmap, list.id, list.width);
+    } catch (...) {
+        done = false;
+    }
+    AfxSetResourceHandle(previous);
+    return done;
 }
 
 bool TarrowExtension::registerLogAppender() {

@@ -2,7 +2,8 @@
 // string resources to the shell's frame. Menu templates are combined by id into the menu bar's
 // entries and into context menus; tool bars are made on request through the contributing
 // library's "createToolBar" export. Menu building throws FennixException
-// "リソースの生成に失敗しました。" when an item cannot be inserted. User-interface thread only.
+// "リソースの生成に失敗しました。" when an item cannot be inserted. It also keeps the image lists
+// made from the libraries' bitmaps. User-interface thread only.
 #pragma once
 
 #include <brume/RorozManager.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class CImageList;
 class CMenu;
 class CReBar;
 class CWnd;
@@ -58,6 +60,9 @@ public:
     // true when at least one was made.
     virtual bool createMainToolBar(unsigned int type);
 
+    // The list under the id; null when there is none.
+    virtual CImageList* getImageList(unsigned int id);
+
     // The popup item last inserted from the menu resource; 0 when none.
     virtual unsigned int getMenuItemID(uint16_t resourceID);
     // The first resource module that has the string; null when none.
@@ -79,6 +84,12 @@ protected:
     // Null when the module lacks the export or the export throws.
     virtual CWnd* createToolBarByLibrary(const ResourceItem& item, CWnd* parent, Subject* subject);
 
+public:
+    // An image list of images `width` wide cut from the bitmap of the current resource module,
+    // with the mask colour RGB(0, 128, 128), kept under the id (in place of an earlier one);
+    // false when the bitmap gives none.
+    virtual bool setImageList(unsigned int bitmapID, unsigned int listID, int width);
+
 private:
     typedef std::multimap<unsigned int, ResourceItem> ITEM_MAP;
 
@@ -86,6 +97,7 @@ private:
     // popup's items into the popup inserted earlier from the same resource.
     void insertLoaded(const ResourceItem& item, HMENU loaded, HMENU target, bool sorted);
 
+    std::map<unsigned int, CImageList*> m_imageLists;
     ITEM_MAP m_menus;
     ITEM_MAP m_toolBars;
     std::map<uint16_t, unsigned int> m_insertedPopups;

@@ -1,5 +1,5 @@
 // The user interface's extension object: its load subclasses the shell's main window and
-// registers the menus, tool bars, controllers, the image-reading log appender and the
+// registers the menus, tool bars, controllers, image lists, the image-reading log appender and the
 // conversion handler, names the window after the product and binds the imaging kit. A missing
 // manager throws BrumeException; a failed step makes load answer false.
 #pragma once
@@ -37,6 +37,7 @@ protected:
     virtual bool registerMenuTemplate();
     virtual bool registerController();
     virtual bool registerToolBarInfo();
+    virtual bool registerImageListInfo();
     virtual bool registerLogAppender();
     virtual bool registerConvertEventHandler();
 
