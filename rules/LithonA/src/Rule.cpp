@@ -3,6 +3,7 @@
 #include <lithona/DataChecker.h>
 #include <lithona/ImageReader.h>
 #include <lithona/IrregularImageReader.h>
+#include <lithona/MokurokuCreater.h>
 
 namespace mlit_doboku_sekkei_BORING_H15_07 {
 
@@ -14,6 +15,8 @@ IRuleOperator* createBoringLogRole(IRule* rule, unsigned int kind) {
     }
 }
 
-IRuleOperator* Rule::getOperator(unsigned int kind) { return boringLogOperator<DataChecker>(this, kind); }
+IRuleOperator* Rule::getOperator(unsigned int kind) {
+    return boringLogOperator<DataChecker, MokurokuCreater>(this, kind);
+}
 
 }  // namespace mlit_doboku_sekkei_BORING_H15_07

@@ -9,6 +9,7 @@
 #include <lithona/BoringNamingChecker.h>
 #include <lithona/DataChecker.h>
 #include <lithona/ImageReader.h>
+#include <lithona/MokurokuCreater.h>
 #include <lithona/IrregularImageReader.h>
 #include <lithona/Rule.h>
 
@@ -66,12 +67,12 @@ TEST_F(LithonPack, LoadsForBoringXmlWithItsMastersAndHandsOutItsRoles) {
     EXPECT_TRUE(isA<lithon::ImageReader>(rule->getOperator(1)));
     EXPECT_TRUE(isA<lithon::DataChecker>(rule->getOperator(2)));
     EXPECT_TRUE(isA<lithon::IrregularImageReader>(rule->getOperator(6)));
-    // the views, inspection list, catalogue and relation are the engine's
+    EXPECT_TRUE(isA<lithon::MokurokuCreater>(rule->getOperator(8)));
+    // the views, inspection list and relation are the engine's
     EXPECT_TRUE(isA<InspectViewCreaterImpl>(rule->getOperator(3)));
     EXPECT_TRUE(isA<ImageViewCreaterImpl>(rule->getOperator(4)));
     EXPECT_TRUE(isA<RelateImpl>(rule->getOperator(5)));
     EXPECT_TRUE(isA<InspectListCreaterImpl>(rule->getOperator(7)));
-    EXPECT_TRUE(isA<MokurokuCreaterImpl>(rule->getOperator(8)));
     EXPECT_FALSE(isA<IRuleOperator>(rule->getOperator(99)));
     std::unique_ptr<IRuleOperator> first(rule->getOperator(1));
     std::unique_ptr<IRuleOperator> second(rule->getOperator(1));

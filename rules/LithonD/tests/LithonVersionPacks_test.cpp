@@ -7,11 +7,13 @@
 #include <lithona/BoringNamingChecker.h>
 #include <lithona/ImageReader.h>
 #include <lithona/IrregularImageReader.h>
+#include <lithona/MokurokuCreater.h>
 #include <lithona/Rule.h>
 #include <lithonb/DataChecker.h>
 #include <lithonb/Rule.h>
 #include <lithonc/BoringDraFileChecker0300.h>
 #include <lithonc/DataChecker.h>
+#include <lithonc/MokurokuCreater.h>
 #include <lithonc/Rule.h>
 #include <lithond/BoringDraFileChecker0400.h>
 #include <lithond/DataChecker.h>
@@ -63,18 +65,23 @@ TEST_F(LithonVersionPacks, EachEditionLoadsItsPackWithItsMastersAndRoles) {
         const char* key;
         rulepack_test::PackRule pack;
         const std::type_info* factory;
-    } editions[] = {{"H16_06", kB, &typeid(b::DataChecker)},
-                    {"H20_08", kC, &typeid(c::DataChecker)},
-                    {"H28_10", kD, &typeid(d::DataChecker)}};
+        const std::type_info* catalogue;
+    } editions[] = {{"H16_06", kB, &typeid(b::DataChecker), &typeid(a::MokurokuCreater)},
+                    {"H20_08", kC, &typeid(c::DataChecker), &typeid(c::MokurokuCreater)},
+                    {"H28_10", kD, &typeid(d::DataChecker), &typeid(c::MokurokuCreater)}};
     for (const auto& edition : editions) {
         SCOPED_TRACE(edition.key);
         RuleImpl* rule = editionRule(edition.key);
         rulepack_test::expectLoadedEdition(rule, edition.pack, std::string(edition.key) + "_BORING.XML_1", "BORING.XML",
                                            {101, 102, 103, 111, 116, 117},
                                            std::string("/BORING/") + edition.key + "/BORING/");
-        // the readers are LithonA's classes themselves; the views, list and catalogue the engine's
+        // the readers are LithonA's classes themselves, the catalogue LithonA's or from August 2008 on
+        // LithonC's; the views and list the engine's
         rulepack_test::expectRoleTable(rule, product,
-                                       {{1, &typeid(a::ImageReader)}, {2, edition.factory}, {6, &typeid(a::IrregularImageReader)}});
+                                       {{1, &typeid(a::ImageReader)},
+                                        {2, edition.factory},
+                                        {6, &typeid(a::IrregularImageReader)},
+                                        {8, edition.catalogue}});
     }
 }
 

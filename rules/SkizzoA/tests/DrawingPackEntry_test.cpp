@@ -18,7 +18,10 @@
 #include <skizzob/ExistDrawingChecker.h>
 #include <skizzob/FixedDrawingDataChecker.h>
 #include <skizzob/ImageReader.h>
+#include <skizzob/ImageViewCreater.h>
+#include <skizzob/InspectViewCreater.h>
 #include <skizzob/IrregularImageReader.h>
+#include <skizzob/MokurokuCreater.h>
 #include <skizzob/OverlapDrawingChecker.h>
 #include <skizzob/Rule.h>
 #include <skizzob/RuleChecker.h>
@@ -148,6 +151,12 @@ TEST_F(DrawingPackLoad, RoleTablesTheirOwnClassesAndTheEnginesForTheRest) {
         SCOPED_TRACE(pack.name);
         std::map<unsigned int, const std::type_info*> own = pack.roles;
         own[2] = &pack.checkFactory;
+        // from June 2004 on the views and catalogue are SkizzoB's
+        if (std::string(pack.name) != "SkizzoA") {
+            own[3] = &typeid(B::InspectViewCreater);
+            own[4] = &typeid(B::ImageViewCreater);
+            own[8] = &typeid(B::MokurokuCreater);
+        }
         rulepack_test::expectRoleTable(pack.instance(), product, own);
     }
 }

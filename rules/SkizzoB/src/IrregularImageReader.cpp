@@ -58,16 +58,21 @@ bool IrregularImageReader::registXmlNotWrittenRegulationData(IImageReadItem* par
                                                                                                       object);
 }
 
-bool IrregularImageReader::createOthrsRegisterOperator(IImageReadItem* parent, std::list<IImageReadItem*>& items,
-                                                       WorkAreaManager::WorkAreaObject* object, unsigned int kind) {
-    std::unique_ptr<FileRegisterOperator> op(createRegisterOperator());
-    if (!op) return true;
-    op->setSpecNode(m_specNode);
+void appendObjectItem(FileRegisterOperator* made, IImageReadItem* parent, std::list<IImageReadItem*>& items,
+                      const std::string& path, TreeNode* specNode, unsigned int medium, unsigned int kind) {
+    std::unique_ptr<FileRegisterOperator> op(made);
+    if (!op) return;
+    op->setSpecNode(specNode);
     op->setRorozID(kind);
-    op->setMediaNum(m_mediaNum);
-    op->setPath(object->path);
+    op->setMediaNum(medium);
+    op->setPath(path);
     items.push_back(new FileRegisterItem(parent, op.get()));
     op.release();
+}
+
+bool IrregularImageReader::createOthrsRegisterOperator(IImageReadItem* parent, std::list<IImageReadItem*>& items,
+                                                       WorkAreaManager::WorkAreaObject* object, unsigned int kind) {
+    appendObjectItem(createRegisterOperator(), parent, items, object->path, m_specNode, m_mediaNum, kind);
     return true;
 }
 

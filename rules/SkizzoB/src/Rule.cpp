@@ -3,6 +3,9 @@
 #include <skizzob/ImageReader.h>
 #include <skizzob/IrregularImageReader.h>
 #include <skizzob/RuleChecker.h>
+#include <skizzob/ImageViewCreater.h>
+#include <skizzob/InspectViewCreater.h>
+#include <skizzob/MokurokuCreater.h>
 
 #include <new>
 
@@ -14,6 +17,9 @@ IRuleOperator* Rule::getOperator(unsigned int kind) {
             case 1: return new ImageReader(this);
             case 2: return new RuleChecker(this);
             case 6: return new IrregularImageReader(this);
+            case 3: return new InspectViewCreater(this);
+            case 4: return new ImageViewCreater(this);
+            case 8: return new MokurokuCreater(this);
             default: return RuleImpl::getOperator(kind);
         }
     } catch (const std::bad_alloc&) {

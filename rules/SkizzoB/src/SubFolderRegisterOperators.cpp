@@ -19,6 +19,7 @@
 #include <win32/path.h>
 
 #include <memory>
+#include <utility>
 
 namespace mlit_doboku_sekkei_drawing_H16_06 {
 
@@ -126,13 +127,16 @@ int ErrSubFolderRegisterItem::createChildren(std::list<IImageReadItem*>& childre
 // ---- other data ----------------------------------------------------------------------------------
 
 RuleFileRegisterOperator::RuleFileRegisterOperator(TreeNode* parent, IRule* rule)
-    : FileRegisterOperator(parent, rule, nullptr) {}
+    : RuleFileRegisterOperator(parent, rule, {kOtherFileKind}) {}
+
+RuleFileRegisterOperator::RuleFileRegisterOperator(TreeNode* parent, IRule* rule, std::set<unsigned int> withoutXmlData)
+    : FileRegisterOperator(parent, rule, nullptr), m_withoutXmlData(std::move(withoutXmlData)) {}
 
 RuleFileRegisterOperator::~RuleFileRegisterOperator() = default;
 
 bool RuleFileRegisterOperator::setDataToRorozRole(IRoroz* object) {
     if (object == nullptr) return false;
-    if (object->getType().rorozID == kOtherFileKind) object->eraseRole(ROLE_XMLDATA);
+    if (m_withoutXmlData.count(object->getType().rorozID) != 0) object->eraseRole(ROLE_XMLDATA);
     return setDataToRorozXml(object) && setDataToRorozInspection(object) && setDataToRorozMedia(object) &&
            setDataToRorozReal(object) && setDataToRorozVirtual(object) && updateObjectID(object);
 }

@@ -11,6 +11,10 @@
 #include <skizzob/ExistDrawingChecker.h>
 #include <skizzob/FixedDrawingDataChecker.h>
 #include <skizzob/ImageReader.h>
+#include <skizzob/ImageViewCreater.h>
+#include <skizzob/MokurokuCreater.h>
+#include <skizzoe/ImageReader_Vesk.h>
+#include <skizzoe/IrregularImageReader_Vesk.h>
 #include <skizzoe/RuleChecker_Vesk.h>
 
 #include <veskmoldo/VeskCheckMessage.h>
@@ -130,19 +134,23 @@ bool sameClass(IRuleOperator* made) {
 
 }  // namespace
 
-// Roles 1, 2, 6 and 7 are the pack's (SkizzoB's reader, the client factory, SkizzoA's reader of
-// unlisted files, the client list); every other role is exactly what the engine gives.
+// Roles 1, 2, 6 and 7 are the pack's (the client readers, the client factory, the client list), 4
+// and 8 SkizzoB's browsing view and catalogue; every other role is exactly what the engine gives.
 TEST_F(ClientDrawingUnits, TheRoleTableHandsOutThePacksObjectsAndTheEnginesForTheRest) {
     std::unique_ptr<IRuleOperator> reader(rule->getOperator(1));
-    EXPECT_TRUE(sameClass<B::ImageReader>(reader.get()));
+    EXPECT_TRUE(sameClass<E::ImageReader_Vesk>(reader.get()));
     std::unique_ptr<IRuleOperator> checker(rule->getOperator(2));
     EXPECT_TRUE(sameClass<E::RuleChecker_Vesk>(checker.get()));
     std::unique_ptr<IRuleOperator> irregular(rule->getOperator(6));
-    EXPECT_TRUE(sameClass<mlit_doboku_sekkei_drawing_H15_07::IrregularImageReader>(irregular.get()));
+    EXPECT_TRUE(sameClass<E::IrregularImageReader_Vesk>(irregular.get()));
     std::unique_ptr<IRuleOperator> list(rule->getOperator(7));
     ASSERT_NE(dynamic_cast<InspectListCreaterImpl*>(list.get()), nullptr);
     EXPECT_NE(typeid(*list), typeid(InspectListCreaterImpl));
-    for (unsigned int kind : {3u, 4u, 5u, 8u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
+    std::unique_ptr<IRuleOperator> browsing(rule->getOperator(4));
+    EXPECT_TRUE(sameClass<B::ImageViewCreater>(browsing.get()));
+    std::unique_ptr<IRuleOperator> catalogue(rule->getOperator(8));
+    EXPECT_TRUE(sameClass<B::MokurokuCreater>(catalogue.get()));
+    for (unsigned int kind : {3u, 5u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
         SCOPED_TRACE(kind);
         std::unique_ptr<IRuleOperator> made(rule->getOperator(kind));
         std::unique_ptr<IRuleOperator> engine(rule->RuleImpl::getOperator(kind));

@@ -1,6 +1,6 @@
 // The rule of the boring logs of the geology guideline of July 2003 (BORING.XML): its reader, check
-// factory and reader of unlisted files; the views, the inspection list, the catalogue, the relation
-// and every other role are the engine's.
+// factory, reader of unlisted files and catalogue; the views, the inspection list, the relation and
+// every other role are the engine's.
 // Later boring packs construct the classes of this pack, so every class is exported whole.
 #pragma once
 
@@ -16,8 +16,8 @@ public:
     // Made on the first call, once, whichever thread asks first.
     static Rule* getInstance();
     HMODULE getModuleHandle() override;
-    // Roles 1 reader, 2 check factory, 6 reader of unlisted files; every other role is the
-    // engine's. Null when the object cannot be made.
+    // Roles 1 reader, 2 check factory, 6 reader of unlisted files, 8 catalogue; every other role
+    // is the engine's. Null when the object cannot be made.
     IRuleOperator* getOperator(unsigned int kind) override;
 
     static Rule* m_pInstance;
@@ -27,12 +27,14 @@ public:
 // null for other kinds.
 RZ_EXPORT IRuleOperator* createBoringLogRole(IRule* rule, unsigned int kind);
 
-// Role `kind` of a boring-log rule: the version's check factory `Checks` for 2, the readers of
-// createBoringLogRole, the engine's for the rest. Null when the object cannot be made.
-template <class Checks>
+// Role `kind` of a boring-log rule: the version's check factory `Checks` for 2, its catalogue
+// `Catalogue` for 8, the readers of createBoringLogRole, the engine's for the rest. Null when the
+// object cannot be made.
+template <class Checks, class Catalogue>
 IRuleOperator* boringLogOperator(RuleImpl* rule, unsigned int kind) {
     try {
         if (kind == 2) return new Checks(rule);
+        if (kind == 8) return new Catalogue(rule);
         if (IRuleOperator* role = createBoringLogRole(rule, kind)) return role;
         return rule->RuleImpl::getOperator(kind);
     } catch (const std::bad_alloc&) {

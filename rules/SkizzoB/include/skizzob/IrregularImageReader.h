@@ -14,8 +14,14 @@
 #include <string>
 
 class FileRegisterOperator;
+class TreeNode;
 
 namespace mlit_doboku_sekkei_drawing_H16_06 {
+
+// Appends to `items` an item (below `parent`) that registers the object at `path` as `kind` of
+// the medium below the spec node with `op`, which the item then owns; nothing for a null `op`.
+RZ_EXPORT void appendObjectItem(FileRegisterOperator* op, IImageReadItem* parent, std::list<IImageReadItem*>& items,
+                                const std::string& path, TreeNode* specNode, unsigned int medium, unsigned int kind);
 
 class RZ_EXPORT IrregularImageReader : public mlit_doboku_sekkei_drawing_H15_07::IrregularImageReader {
 public:

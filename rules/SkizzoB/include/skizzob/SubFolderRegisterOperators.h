@@ -7,7 +7,8 @@
 //    makes one item per file collected for it (a drawing, or a file a drawing brings along, as
 //    the kind it was collected as), below the folder's new node;
 //  - RuleFileRegisterOperator registers other data (the folder 3007 and its files 3008, which
-//    lose their management-data role) and places a file below the folder it lies in.
+//    lose their management-data role) and places a file below the folder it lies in; a client
+//    pack names further kinds that lose that role.
 #pragma once
 
 #include <skizzoa/RasterFileRegisterOperator.h>
@@ -17,6 +18,7 @@
 #include <win32/module.h>
 
 #include <list>
+#include <set>
 #include <string>
 
 class IImageReadItem;
@@ -81,16 +83,22 @@ private:
 class RZ_EXPORT RuleFileRegisterOperator : public FileRegisterOperator {
 public:
     RuleFileRegisterOperator(TreeNode* parent, IRule* rule);
+    // The kinds given instead of the file of other data lose the management-data role.
+    RuleFileRegisterOperator(TreeNode* parent, IRule* rule, std::set<unsigned int> withoutXmlData);
     ~RuleFileRegisterOperator() override;
 
-    // The object's roles without the drawing-reference one; a file of other data (3008) first
-    // loses its management-data role. False at the first step that fails.
+    // The object's roles without the drawing-reference one; an object of a kind without
+    // management data (a file of other data, 3008) first loses its management-data role. False
+    // at the first step that fails.
     bool setDataToRorozRole(IRoroz* object) override;
 
 protected:
     // A file of other data hangs below the folder object registered for the folder it lies in.
     TreeNode* getNode(unsigned int kind) override;
     using FileRegisterOperator::getNode;
+
+private:
+    std::set<unsigned int> m_withoutXmlData;
 };
 
 // The path of a sub-folder (`file` empty) or of a drawing in it below `base`/DRAWING, as the work

@@ -1,6 +1,6 @@
 // The rule of the drawing management file (DRAWING.XML) of the client agency's guideline H19_04:
-// the client check factory and inspection list, SkizzoB's reader, image view and catalogue,
-// SkizzoA's reader of unlisted files; every other role is the engine's. Later client drawing
+// the client readers of the management file and of unlisted files (the image and view folders),
+// the client check factory and inspection list; every other role is the engine's. Later client drawing
 // packs construct the classes of this pack, so every class is exported whole.
 #pragma once
 

@@ -1,0 +1,54 @@
+// What the drawing packs' two views share (over the engine's browsing or inspection view builder):
+// the view master read into a working copy of the builder's own with one record per drawing
+// sub-folder (node ids from 3002 up, a file-list node of drawings named by the sub-folder), and
+// files placed only below the node their own folder belongs to: the drawing folder's below node
+// 3000, the other-data folder's below node 3300, a sub-folder's below the node of its name. A
+// rule without the view master gives no view and logs nothing. Both instantiations are exported;
+// the later drawing packs hand them out.
+#pragma once
+
+#include <moldo/ImageViewCreaterImpl.h>
+#include <moldo/InspectViewCreaterImpl.h>
+#include <win32/module.h>
+
+#include <memory>
+#include <string>
+
+class IMaster;
+
+namespace mlit_doboku_sekkei_drawing_H16_06 {
+
+template <class Base>
+class RZ_EXPORT DrawingViewCreater : public Base {
+public:
+    // `viewMaster`: the rule's view master (117 browsing, 116 inspection); `folderPath`: the view
+    // path of the drawing folder's node, below which the sub-folder nodes go.
+    DrawingViewCreater(IRule* rule, unsigned int viewMaster, const std::string& folderPath);
+    ~DrawingViewCreater() override;
+    DrawingViewCreater(const DrawingViewCreater&) = delete;
+    DrawingViewCreater& operator=(const DrawingViewCreater&) = delete;
+
+protected:
+    // The engine's for a user-folder node; else every node of the filter below the start node
+    // whose folder belongs to the parent view node.
+    void createChildren(MasterData& record, ViewNode* node) override;
+    // The working copy with a record per sub-folder; null without the rule's view master.
+    IMaster* getViewDefMasterExtend() override;
+
+    // Whether the files held directly by `folder` belong below `parent`.
+    virtual bool createChildren_getRegistFlag(IRoroz* folder, ViewNode* parent);
+    // Steps after the sub-folder records are in; true, nothing changes.
+    virtual bool sortFolder(ViewDefMasterOperator& op);
+    // The 名称 of a sub-folder's record.
+    virtual std::string subFolderRecordName(const std::string& folderName);
+    virtual bool finishViewDef(ViewDefMasterOperator& op);
+
+    std::unique_ptr<IMaster> m_pViewDefMaster;
+    unsigned int m_viewMaster;
+    std::string m_folderPath;
+};
+
+extern template class RZ_EXPORT DrawingViewCreater<ImageViewCreaterImpl>;
+extern template class RZ_EXPORT DrawingViewCreater<InspectViewCreaterImpl>;
+
+}  // namespace mlit_doboku_sekkei_drawing_H16_06
