@@ -124,16 +124,17 @@ bool WorkAreaFactory::copyTree(const std::string& source, const std::string& tar
     if (!plainEntries(source, entries) || !rz::createFolderTree(target)) {
         return false;
     }
-    bool ok = true;
+    // the files as copyIntoOwnedFolder copies them, through the two folders opened once
+    std::vector<std::string> files;
     for (const rz::FolderEntry& entry : entries) {
+        if (!entry.folder) files.push_back(entry.name);
+    }
+    bool ok = rz::FolderCopy(source, target).copyEach(files, false, true);
+    for (const rz::FolderEntry& entry : entries) {
+        if (!entry.folder) continue;
         const std::string from = rz::join(source, entry.name);
-        const std::string to = rz::join(target, entry.name);
-        if (entry.folder) {
-            if (!isWorkFolder(from)) {
-                ok = copyTree(from, to, depth + 1) && ok;
-            }
-        } else if (!garnox::copyIntoOwnedFolder(from, to)) {
-            ok = false;
+        if (!isWorkFolder(from)) {
+            ok = copyTree(from, rz::join(target, entry.name), depth + 1) && ok;
         }
     }
     return ok;

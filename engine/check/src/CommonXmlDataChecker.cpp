@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -42,6 +43,51 @@ std::string inputTypeText(unsigned int inputType) {
 
 }  // namespace
 
+struct CommonXmlDataChecker::ItemNumbers {
+    std::string name;
+    unsigned int dataLength = 0;
+    unsigned int inputType = 0;
+    unsigned int required = 0;
+    unsigned int inputForm = 0;
+    unsigned int attribute = 0;
+    unsigned int appearance = 0;
+
+    explicit ItemNumbers(const MasterData& definition)
+        : name(definition.getParam(SchemaMasterOperator::SCM_NAME).toString()),
+          dataLength(numberOf(definition, SchemaMasterOperator::SCM_DATALENGTH)),
+          inputType(numberOf(definition, SchemaMasterOperator::SCM_INPUTTYPE)),
+          required(numberOf(definition, SchemaMasterOperator::SCM_REQUIRED)),
+          inputForm(numberOf(definition, SchemaMasterOperator::SCM_INPUTFORM)),
+          attribute(numberOf(definition, SchemaMasterOperator::SCM_ATTRIBUTE)),
+          appearance(numberOf(definition, SchemaMasterOperator::SCM_APPEARANCE)) {}
+
+    // The numbers of every definition of a cached schema section, read once for all the records
+    // of the section rather than once for each: while the section lives, its definitions stay.
+    static std::shared_ptr<const std::vector<ItemNumbers>> of(const std::shared_ptr<const std::vector<MasterData>>& section) {
+        struct Known {
+            std::weak_ptr<const std::vector<MasterData>> section;
+            std::shared_ptr<const std::vector<ItemNumbers>> numbers;
+        };
+        static std::mutex lock;
+        static std::map<const void*, Known> known;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            const auto found = known.find(section.get());
+            // a section that has gone may leave its address to a new one
+            if (found != known.end() && found->second.section.lock() == section) return found->second.numbers;
+        }
+        auto numbers = std::make_shared<std::vector<ItemNumbers>>();
+        numbers->reserve(section->size());
+        for (const MasterData& definition : *section) numbers->emplace_back(definition);
+        std::lock_guard<std::mutex> guard(lock);
+        for (auto it = known.begin(); it != known.end();) {
+            it = it->second.section.expired() ? known.erase(it) : std::next(it);
+        }
+        known[section.get()] = Known{section, numbers};
+        return numbers;
+    }
+};
+
 CommonXmlDataChecker::CommonXmlDataChecker(IRule* rule, CheckErrReporter* reporter)
     : IDataChecker(rule, reporter), m_charChecker(std::make_unique<CharDataChecker>()) {}
 
@@ -58,7 +104,9 @@ bool CommonXmlDataChecker::check(IRoroz* object) const {
     readDisabledTypes();
     if (!hasShownItems()) return true;
     if (!section) return false;
-    return checkItems(object, data, *section, nullptr);
+    const std::shared_ptr<const std::vector<ItemNumbers>> numbers = ItemNumbers::of(section);
+    std::vector<MasterData> definitions = *section;
+    return checkItemsWith(object, data, definitions, numbers.get(), nullptr, true);
 }
 
 bool CommonXmlDataChecker::keepShownItems(const std::shared_ptr<const std::vector<MasterData>>& definitions) const {
@@ -81,19 +129,29 @@ void CommonXmlDataChecker::readDisabledTypes() const {
 bool CommonXmlDataChecker::checkItems(IRoroz* object, const moldo::RecordData& data,
                                       std::vector<MasterData> definitions, const AdjustValues& adjust,
                                       bool fromRecord) const {
+    return checkItemsWith(object, data, definitions, nullptr, adjust, fromRecord);
+}
+
+bool CommonXmlDataChecker::checkItemsWith(IRoroz* object, const moldo::RecordData& data,
+                                          std::vector<MasterData>& definitions, const std::vector<ItemNumbers>* numbers,
+                                          const AdjustValues& adjust, bool fromRecord) const {
     m_indexedRecord = Xcs270XmlNode();
     m_recordElements.clear();
     bool result = true;
-    for (MasterData& definition : definitions) {
+    for (size_t d = 0; d < definitions.size(); ++d) {
+        MasterData& definition = definitions[d];
         if (!isShowElement(definition)) continue;
-        const std::string item = definition.getParam(SchemaMasterOperator::SCM_NAME);
+        std::optional<ItemNumbers> own;
+        if (numbers == nullptr) own.emplace(definition);
+        const ItemNumbers& read = numbers == nullptr ? *own : (*numbers)[d];
+        const std::string& item = read.name;
         if (std::find(m_showElements.begin(), m_showElements.end(), item) == m_showElements.end()) continue;
-        const unsigned int dataLength = numberOf(definition, SchemaMasterOperator::SCM_DATALENGTH);
-        const unsigned int inputType = numberOf(definition, SchemaMasterOperator::SCM_INPUTTYPE);
-        const unsigned int required = numberOf(definition, SchemaMasterOperator::SCM_REQUIRED);
-        const unsigned int inputForm = numberOf(definition, SchemaMasterOperator::SCM_INPUTFORM);
-        if (numberOf(definition, SchemaMasterOperator::SCM_ATTRIBUTE) == 1) continue;
-        const bool repeated = isRepeatData(numberOf(definition, SchemaMasterOperator::SCM_APPEARANCE));
+        const unsigned int dataLength = read.dataLength;
+        const unsigned int inputType = read.inputType;
+        const unsigned int required = read.required;
+        const unsigned int inputForm = read.inputForm;
+        if (read.attribute == 1) continue;
+        const bool repeated = isRepeatData(read.appearance);
 
         std::vector<std::string> values;
         if (fromRecord && repeated) {

@@ -11,10 +11,12 @@
 
 namespace quenta {
 
-bool writeAll(int fd, const std::string& bytes) {
+namespace {
+
+bool writePiece(int fd, const char* data, size_t size) {
     size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -24,7 +26,15 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+}  // namespace
+
+bool writeAll(int fd, const std::string& bytes) { return writePiece(fd, bytes.data(), bytes.size()); }
+
 bool replaceFile(const std::string& path, const std::string& bytes) {
+    return replaceFile(path, {Piece{bytes.data(), bytes.size()}});
+}
+
+bool replaceFile(const std::string& path, std::initializer_list<Piece> pieces) {
     if (path.empty()) return false;
     std::string target = rz::osPath(path);
     struct stat st;
@@ -38,7 +48,9 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
     std::string temp;
     int fd = rz::openSaveTemporary(target, 0666, temp);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes) && (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+    bool ok = true;
+    for (const Piece& piece : pieces) ok = ok && writePiece(fd, piece.data, piece.size);
+    ok = ok && (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());

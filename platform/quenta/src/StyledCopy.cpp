@@ -77,7 +77,8 @@ bool writeStyledCopy(const std::string& xmlPath, const std::string& xslName, con
             const size_t target = at + 2 + std::strlen("xml-stylesheet");
             if (end != std::string::npos && startsWith(bytes, at + 2, "xml-stylesheet") &&
                 (isSpace(bytes[target]) || startsWith(bytes, target, "?>"))) {
-                return replaceFile(resultPath, bytes.substr(0, at) + instruction + bytes.substr(end));
+                return replaceFile(resultPath, {Piece{bytes.data(), at}, Piece{instruction.data(), instruction.size()},
+                                                Piece{bytes.data() + end, bytes.size() - end}});
             }
         } else if (startsWith(bytes, at, "<!--")) {
             end = endOf(bytes, at + 4, "-->");
@@ -91,7 +92,9 @@ bool writeStyledCopy(const std::string& xmlPath, const std::string& xslName, con
     }
     const size_t newline = bytes.find('\n');
     const char* lineEnd = newline != std::string::npos && newline > 0 && bytes[newline - 1] == '\r' ? "\r\n" : "\n";
-    return replaceFile(resultPath, bytes.substr(0, at) + instruction + lineEnd + bytes.substr(at));
+    // written in pieces: the copy never stands in memory beside the original
+    return replaceFile(resultPath, {Piece{bytes.data(), at}, Piece{instruction.data(), instruction.size()},
+                                    Piece{lineEnd, std::strlen(lineEnd)}, Piece{bytes.data() + at, bytes.size() - at}});
 }
 
 }  // namespace quenta

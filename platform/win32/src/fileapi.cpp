@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/time.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -173,29 +175,44 @@ bool copyContent(int in, int out, off_t size, int& err) {
     }
 }
 
-// Copies the file `from` to `to` (OS paths). Sets the last error on failure. With `noFollow` a
+// Opens `name` below the folder `dirFd` (AT_FDCWD: a path) as openPlainFile does, giving its
+// status as well. -1 with `error` set on failure.
+int openPlainFileAt(int dirFd, const char* name, struct stat& st, DWORD& error) {
+    int fd = ::openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        // a socket, or a device without its driver, does not even open: refused as the others
+        const int err = errno;
+        error = err == ENXIO || err == ENODEV ? ERROR_ACCESS_DENIED
+                : dirFd == AT_FDCWD           ? rz::lastErrorForPath(err, name)
+                                              : RzErrnoToWin32(err);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = ERROR_ACCESS_DENIED;
+        return -1;
+    }
+    error = ERROR_SUCCESS;
+    return fd;
+}
+
+// Copies the open plain file `in` (of status `st`; closed here) to `to`, a name below the
+// folder `dirFd` or a path with AT_FDCWD. Sets the last error on failure. With `noFollow` a
 // symbolic link at `to` is refused, never written through. With `writable` the copy gets the
 // owner's write permission with the rest of the source's permissions, in the same step.
-BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists, bool noFollow = false,
-                bool writable = false) {
-    DWORD openError = ERROR_SUCCESS;
-    int in = rz::openPlainFile(from, openError);
-    if (in < 0) return fail(openError);
-    struct stat st;
-    if (::fstat(in, &st) != 0) {
-        ::close(in);
-        return fail(ERROR_ACCESS_DENIED);
-    }
+BOOL copyOpenedFile(int in, const struct stat& st, int dirFd, const std::string& to, bool failIfExists, bool noFollow,
+                    bool writable) {
     const mode_t mode = (st.st_mode & 07777) | (writable ? S_IWUSR : 0);
     const int create = O_WRONLY | O_CREAT | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0);
+    const int lookFlags = noFollow ? AT_SYMLINK_NOFOLLOW : 0;
     // A new name, the common case, is made at once; only a name that is there already is looked
     // at first. With failIfExists the exclusive open refuses any existing target, itself included.
-    int out = ::open(to.c_str(), create | O_EXCL, mode & 0777);
+    int out = ::openat(dirFd, to.c_str(), create | O_EXCL, mode & 0777);
     int err = out < 0 ? errno : 0;
     bool existed = false;
     if (out < 0 && err == EEXIST && !failIfExists) {
         struct stat dst;
-        existed = (noFollow ? ::lstat(to.c_str(), &dst) : ::stat(to.c_str(), &dst)) == 0;
+        existed = ::fstatat(dirFd, to.c_str(), &dst, lookFlags) == 0;
         if (existed && noFollow && S_ISLNK(dst.st_mode)) {
             ::close(in);
             return fail(ERROR_ACCESS_DENIED);
@@ -204,7 +221,7 @@ BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExist
             ::close(in);  // truncating the target would destroy the source
             return fail(ERROR_SHARING_VIOLATION);
         }
-        out = ::open(to.c_str(), create | O_TRUNC, mode & 0777);
+        out = ::openat(dirFd, to.c_str(), create | O_TRUNC, mode & 0777);
         err = out < 0 ? errno : 0;
     }
     if (out < 0) {
@@ -212,11 +229,13 @@ BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExist
         if (err == EEXIST) {
             // The exclusive open met something there: a link is refused as one.
             struct stat there;
-            if (noFollow && ::lstat(to.c_str(), &there) == 0 && S_ISLNK(there.st_mode)) return fail(ERROR_ACCESS_DENIED);
+            if (noFollow && ::fstatat(dirFd, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(there.st_mode)) {
+                return fail(ERROR_ACCESS_DENIED);
+            }
             return fail(ERROR_FILE_EXISTS);
         }
         if (noFollow && err == ELOOP) return fail(ERROR_ACCESS_DENIED);  // a link put there meanwhile
-        return failErrno(err, to);
+        return dirFd == AT_FDCWD ? failErrno(err, to) : fail(RzErrnoToWin32(err));
     }
     bool ok = copyContent(in, out, st.st_size, err);
     if (ok) {
@@ -230,10 +249,21 @@ BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExist
     }
     ::close(in);
     if (!ok) {
-        if (!existed) ::unlink(to.c_str());
+        if (!existed) ::unlinkat(dirFd, to.c_str(), 0);
         return fail(err == ENOSPC ? ERROR_DISK_FULL : RzErrnoToWin32(err));
     }
     return TRUE;
+}
+
+// Copies the file `from` to `to` (OS paths), as copyOpenedFile does.
+BOOL copyFileOs(const std::string& from, const std::string& to, bool failIfExists, bool noFollow = false,
+                bool writable = false) {
+    if (from.empty()) return fail(ERROR_FILE_NOT_FOUND);
+    DWORD openError = ERROR_SUCCESS;
+    struct stat st;
+    int in = openPlainFileAt(AT_FDCWD, from.c_str(), st, openError);
+    if (in < 0) return fail(openError);
+    return copyOpenedFile(in, st, AT_FDCWD, to, failIfExists, noFollow, writable);
 }
 
 int removeAt(int dirFd, const char* name, int& firstErr) {
@@ -549,20 +579,8 @@ int openPlainFile(const std::string& osPath, DWORD& error) {
         error = ERROR_FILE_NOT_FOUND;
         return -1;
     }
-    int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        // a socket, or a device without its driver, does not even open: refused as the others
-        error = errno == ENXIO || errno == ENODEV ? ERROR_ACCESS_DENIED : lastErrorForPath(errno, osPath);
-        return -1;
-    }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        error = ERROR_ACCESS_DENIED;
-        return -1;
-    }
-    error = ERROR_SUCCESS;
-    return fd;
+    return openPlainFileAt(AT_FDCWD, osPath.c_str(), st, error);
 }
 
 DWORD lastErrorForPath(int err, const std::string& os) {
@@ -775,11 +793,129 @@ bool copyFileNoFollow(const std::string& from, const std::string& to, bool failI
     return copyFileOs(osPath(from), osPath(to), failIfExists, true, writable) != FALSE;
 }
 
-bool setFileAttributesNoFollow(const std::string& path, DWORD attributes) {
+namespace {
+
+// A name that is the same on disk and in the program and folds as the path cache folds it.
+bool plainAsciiName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '/') return false;
+    }
+    return true;
+}
+
+std::string upperAscii(std::string name) {
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
+}
+
+}  // namespace
+
+FolderCopy::FolderCopy(const std::string& from, const std::string& to) : from_(from), to_(to) {
+    const std::string osFrom = osPath(from);
+    const std::string osTo = osPath(to);
+    fromFd_ = osFrom.empty() ? -1 : ::open(osFrom.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    toFd_ = osTo.empty() ? -1 : ::open(osTo.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (toFd_ < 0) return;
+    const int listFd = ::dup(toFd_);
+    DIR* d = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (d == nullptr) {
+        if (listFd >= 0) ::close(listFd);
+        ::close(toFd_);  // without the target's names every copy takes the path way
+        toFd_ = -1;
+        return;
+    }
+    while (struct dirent* de = ::readdir(d)) {
+        if (plainAsciiName(de->d_name)) taken_.insert(upperAscii(de->d_name));
+    }
+    ::closedir(d);
+}
+
+FolderCopy::~FolderCopy() {
+    if (fromFd_ >= 0) ::close(fromFd_);
+    if (toFd_ >= 0) ::close(toFd_);
+}
+
+bool FolderCopy::copy(const std::string& name, bool failIfExists, bool writable) {
+    if (fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name) && taken_.insert(upperAscii(name)).second) {
+        return copyBelow(name, failIfExists, writable);
+    }
+    return copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
+}
+
+// A name new to the target, below the two folders.
+bool FolderCopy::copyBelow(const std::string& name, bool failIfExists, bool writable) {
+    DWORD openError = ERROR_SUCCESS;
+    struct stat st;
+    const int in = openPlainFileAt(fromFd_, name.c_str(), st, openError);
+    if (in >= 0) return copyOpenedFile(in, st, toFd_, name, failIfExists, true, writable) != FALSE;
+    // the path way tells a failure as it always has
+    return copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
+}
+
+bool FolderCopy::copyEach(const std::vector<std::string>& names, bool failIfExists, bool writable) {
+    // Which copy goes below the folders is settled in order first; those that take the path way
+    // (another spelling of a name there, the name of an earlier one among them) come after them,
+    // in order, as each came after the copy whose spelling it meets.
+    std::vector<const std::string*> below;
+    std::vector<const std::string*> byPath;
+    for (const std::string& name : names) {
+        const bool fast = fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name) && taken_.insert(upperAscii(name)).second;
+        (fast ? below : byPath).push_back(&name);
+    }
+    // A thread costs about the copy of a small file: only many files are shared out.
+    const size_t kPerThread = 64;
+    const size_t threads = std::min<size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
+                                             (below.size() + kPerThread - 1) / kPerThread});
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    auto work = [&] {
+        for (size_t i = next++; i < below.size(); i = next++) {
+            if (!copyBelow(*below[i], failIfExists, writable)) ok = false;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the copies not taken by a helper are this thread's
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    bool all = ok;
+    for (const std::string* name : byPath) {
+        if (!copyFileNoFollow(join(from_, *name), join(to_, *name), failIfExists, writable)) all = false;
+    }
+    return all;
+}
+
+namespace {
+
+// osPath(path) with the lstat of what it names, in one look where the name is spelled as it is
+// on disk (osPath would look at it before it answers, and the caller again).
+std::string osPathLooked(const std::string& path, struct stat& st, bool& found) {
+    std::string u;
+    if (cp932ToUtf8(path, u) && !u.empty() && ::lstat(u.c_str(), &st) == 0) {
+        found = true;
+        return u;
+    }
     std::string os = osPath(path);
+    found = ::lstat(os.c_str(), &st) == 0;
+    return os;
+}
+
+}  // namespace
+
+bool setFileAttributesNoFollow(const std::string& path, DWORD attributes) {
     struct stat before;
+    bool found = false;
+    std::string os = osPathLooked(path, before, found);
     // Nothing to change (the common case: a file copied writable): one look, no descriptor.
-    if (::lstat(os.c_str(), &before) == 0 && !S_ISLNK(before.st_mode) &&
+    if (found && !S_ISLNK(before.st_mode) &&
         (S_ISDIR(before.st_mode) || modeForAttributes(before.st_mode & 07777, attributes) == (before.st_mode & 07777))) {
         return true;
     }
@@ -827,8 +963,12 @@ bool readWholeFile(const std::string& path, std::string& content) {
     content.clear();
     std::string os = osPath(path);
     DWORD error = ERROR_SUCCESS;
-    int fd = openPlainFile(os, error);
-    if (fd < 0) return fail(error);
+    struct stat st;
+    int fd = os.empty() ? -1 : openPlainFileAt(AT_FDCWD, os.c_str(), st, error);
+    if (fd < 0) return fail(os.empty() ? ERROR_FILE_NOT_FOUND : error);
+    // Room for the whole file at once: grown as it is read, a large file would stand in memory
+    // twice while the text moves to a larger block.
+    content.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t r = ::read(fd, buf, sizeof(buf));

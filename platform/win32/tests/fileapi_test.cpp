@@ -445,6 +445,66 @@ TEST_F(Files, AnOwnedCopyIsMadeWritableAsItIsCopied) {
     ASSERT_EQ(::chmod(rz::toUtf8(p("src.txt")).c_str(), 0640), 0);
 }
 
+TEST_F(Files, AFolderCopyCopiesEachFileAsThePathCopyDoes) {
+    mkdir("from");
+    mkdir("to");
+    write("from/a.txt", "a");
+    ASSERT_EQ(::chmod(rz::toUtf8(p("from/a.txt")).c_str(), 0440), 0);
+    write("from/B.TXT", "b");
+    write("from/link.txt", "l");
+    write("to/b.txt", "old");
+    write("outside.txt", "keep");
+    ASSERT_EQ(::symlink(rz::toUtf8(p("outside.txt")).c_str(), rz::toUtf8(p("to/link.txt")).c_str()), 0);
+
+    rz::FolderCopy copy(p("from"), p("to"));
+    ASSERT_TRUE(copy.copy("a.txt", false, true));
+    EXPECT_EQ(read("to/a.txt"), "a");
+    struct stat st;
+    ASSERT_EQ(::stat(rz::toUtf8(p("to/a.txt")).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the source's permissions and the owner's write";
+    EXPECT_FALSE(copy.copy("a.txt", true));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
+    EXPECT_TRUE(copy.copy("a.txt", false, true)) << "over a copy of its own";
+    // another spelling there takes the copy, as the case-blind path does
+    ASSERT_TRUE(copy.copy("B.TXT", false, true));
+    EXPECT_EQ(read("to/b.txt"), "b");
+    EXPECT_NE(::access(rz::toUtf8(p("to/B.TXT")).c_str(), F_OK), 0) << "no second spelling";
+    // a link at the target is refused and what it points at is left alone
+    EXPECT_FALSE(copy.copy("link.txt", false, true));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(read("outside.txt"), "keep");
+    EXPECT_FALSE(copy.copy("missing.txt", false, true));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_NE(::access(rz::toUtf8(p("to/missing.txt")).c_str(), F_OK), 0);
+    ASSERT_EQ(::chmod(rz::toUtf8(p("from/a.txt")).c_str(), 0640), 0);
+}
+
+TEST_F(Files, AFolderCopyOfManyFilesEndsAsOneByOne) {
+    mkdir("from");
+    mkdir("to");
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) {
+        names.push_back("F" + std::to_string(i) + ".DAT");
+        write("from/" + names.back(), std::to_string(i));
+    }
+    // two spellings of one name: the later one ends in the earlier one's file, as one by one
+    write("from/Same.txt", "first");
+    write("from/SAME.TXT", "second");
+    names.push_back("Same.txt");
+    names.push_back("SAME.TXT");
+    names.push_back("missing.txt");
+    rz::FolderCopy copy(p("from"), p("to"));
+    EXPECT_FALSE(copy.copyEach(names, false, true)) << "one of them is missing";
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(read("to/F" + std::to_string(i) + ".DAT"), std::to_string(i));
+    EXPECT_EQ(read("to/Same.txt"), "second");
+    EXPECT_NE(::access(rz::toUtf8(p("to/SAME.TXT")).c_str(), F_OK), 0) << "no second spelling";
+    EXPECT_NE(::access(rz::toUtf8(p("to/missing.txt")).c_str(), F_OK), 0);
+    names.pop_back();
+    EXPECT_TRUE(rz::FolderCopy(p("from"), p("to")).copyEach(names, false, true)) << "over copies of its own";
+    EXPECT_FALSE(rz::FolderCopy(p("from"), p("to")).copyEach({"F1.DAT"}, true));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
+}
+
 TEST_F(Files, ACopyTheDiskRefusesPartwayLeavesNoPartOfItsTarget) {
     write("large.bin", std::string(1 << 20, 'x'));
     mkdir("work");

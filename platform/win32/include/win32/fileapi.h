@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #define FILE_ATTRIBUTE_READONLY 0x00000001
@@ -182,6 +183,30 @@ void removeStaleSaveTemporariesOfFolder(const std::string& osFolder);
 // FILE_ATTRIBUTE_NORMAL) as it is made, not by a second call on the path.
 bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists, bool writable = false);
 bool setFileAttributesNoFollow(const std::string& path, DWORD attributes);
+// Copies files of one folder into another, each as copyFileNoFollow(join(from, name),
+// join(to, name), ...) would, with both folders opened once: a name is opened below its folder,
+// not walked to from the root, and the target's names are listed once for the case-blind match
+// a name gets. A name that matches one there, or that is not plain ASCII, takes the path way.
+class FolderCopy {
+public:
+    FolderCopy(const std::string& from, const std::string& to);
+    ~FolderCopy();
+    FolderCopy(const FolderCopy&) = delete;
+    FolderCopy& operator=(const FolderCopy&) = delete;
+    bool copy(const std::string& name, bool failIfExists, bool writable = false);
+    // Copies each of `names` as copy() would, in that order, a few at a time where they go below
+    // the two folders: one file's data moves while the next is made. True when every copy was.
+    bool copyEach(const std::vector<std::string>& names, bool failIfExists, bool writable = false);
+
+private:
+    bool copyBelow(const std::string& name, bool failIfExists, bool writable);
+
+    std::string from_;
+    std::string to_;
+    int fromFd_ = -1;
+    int toFd_ = -1;
+    std::unordered_set<std::string> taken_;  // the target's ASCII names, upper-cased
+};
 // The last component of the path is a symbolic link (dangling or not).
 bool isSymbolicLink(const std::string& path);
 // The last component of the path is a regular file itself: not a folder, not a symbolic link
