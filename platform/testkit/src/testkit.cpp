@@ -1,8 +1,13 @@
 #include <testkit/testkit.h>
 
+#include <win32/handle.h>
+#include <win32/process.h>
+#include <win32/sync.h>
 #include <win32/text.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -154,3 +159,28 @@ void testing::internal::UniversalPrinter<std::string>::Print(const std::string& 
         PrintStringTo(value, os);
     }
 }
+
+namespace rz::test {
+
+bool waitFor(const std::function<bool()>& done, int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+DWORD finishProgram(HANDLE program, DWORD milliseconds, bool& ended) {
+    ended = WaitForSingleObject(program, milliseconds) == WAIT_OBJECT_0;
+    if (!ended) {
+        TerminateProcess(program, 1);
+        WaitForSingleObject(program, INFINITE);
+    }
+    DWORD code = 1;
+    GetExitCodeProcess(program, &code);
+    CloseHandle(program);
+    return code;
+}
+
+}  // namespace rz::test

@@ -11,22 +11,10 @@
 #include <win32/sync.h>
 #include <win32/wingdi.h>
 
-#include <chrono>
-#include <functional>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 TEST(ShellOnScreen, ShowsTheFrameAndEndsByItsMenuKeys) {
     const char* built = std::getenv("ROROZ_APP_DIR");
@@ -45,7 +33,7 @@ TEST(ShellOnScreen, ShowsTheFrameAndEndsByItsMenuKeys) {
     }
     ASSERT_TRUE(shell);
 
-    bool painted = waitFor([&] { return rz::test::fileExists(picture); }, 20);
+    bool painted = rz::test::waitFor([&] { return rz::test::fileExists(picture); }, 20);
     EXPECT_TRUE(painted);
     if (painted) {
         EXPECT_TRUE(rz::test::ui::matchesReference(rz::gdi::loadPng(picture),
@@ -54,16 +42,10 @@ TEST(ShellOnScreen, ShowsTheFrameAndEndsByItsMenuKeys) {
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "--delay", "50", "alt+f"}), 0);
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "x"}), 0);
     }
-    bool ended = WaitForSingleObject(shell, 10000) == WAIT_OBJECT_0;
+    bool ended = false;
+    const DWORD code = rz::test::finishProgram(shell, 10000, ended);
     EXPECT_TRUE(ended) << "File > Exit did not end the shell";
-    if (!ended) {
-        TerminateProcess(shell, 1);
-        WaitForSingleObject(shell, INFINITE);
-    }
-    DWORD code = 1;
-    GetExitCodeProcess(shell, &code);
     EXPECT_EQ(code, 0u);
-    CloseHandle(shell);
 }
 
 }  // namespace

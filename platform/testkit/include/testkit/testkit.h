@@ -4,6 +4,7 @@
 
 #include <gtest/gtest-printers.h>
 
+#include <functional>
 #include <string>
 
 namespace testing::internal {
@@ -16,6 +17,8 @@ public:
 }  // namespace testing::internal
 
 #include <gtest/gtest.h>
+
+#include <win32/types.h>
 
 #include <initializer_list>
 #include <string>
@@ -51,6 +54,12 @@ int runProcess(const std::vector<std::string>& args);
 int runProcess(const std::vector<std::string>& args, std::string& standardError);
 // The same, keeping its standard output too.
 int runProcess(const std::vector<std::string>& args, std::string& standardOutput, std::string& standardError);
+
+// Asks `done` every 20 ms until it answers true; false when `seconds` passed first.
+bool waitFor(const std::function<bool()>& done, int seconds);
+// Waits up to `milliseconds` for a program started by the test to end; one that has not ended
+// is ended then (`ended` false). Closes the handle and answers the exit code.
+DWORD finishProgram(HANDLE program, DWORD milliseconds, bool& ended);
 
 // The path of the running test program.
 std::string selfExe();

@@ -1,0 +1,73 @@
+// IK6COM: the kit's images in memory, by handle, and the entries that make and describe them.
+#include <ikit/ikit.h>
+#include <ikit/images.h>
+
+#include <win32/module.h>
+
+#include <map>
+#include <mutex>
+
+RZ_LIBRARY_TRACE("IK6COM")
+
+namespace ikit {
+
+namespace {
+
+std::mutex s_lock;
+std::map<uint32_t, Image> s_images;
+uint32_t s_next = 1;
+
+bool sizeFits(int32_t width, int32_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           static_cast<int64_t>(width) * height <= kMaxPixels;
+}
+
+}  // namespace
+
+uint32_t addImage(Image image) {
+    if (!sizeFits(image.width, image.height)) return 0;
+    std::lock_guard<std::mutex> guard(s_lock);
+    if (s_next == 0) return 0;  // every handle used
+    const uint32_t handle = s_next++;
+    s_images.emplace(handle, std::move(image));
+    return handle;
+}
+
+}  // namespace ikit
+
+extern "C" {
+
+__attribute__((visibility("default"))) int32_t IKGetImageType(uint32_t image, IKINFO* info) {
+    if (info == nullptr) return 0;
+    std::lock_guard<std::mutex> guard(ikit::s_lock);
+    auto found = ikit::s_images.find(image);
+    if (found == ikit::s_images.end()) return 0;
+    info->kind = found->second.kind;
+    info->width = found->second.width;
+    info->height = found->second.height;
+    info->bits = found->second.kind == 1 ? 24 : 0;
+    return 1;
+}
+
+// A white raster of the size; the bit depth asked for is kept as 24 here.
+__attribute__((visibility("default"))) uint32_t IKCreateImage(int32_t width, int32_t height, int32_t, int32_t,
+                                                              int32_t, int32_t, int32_t, int32_t, int32_t,
+                                                              int32_t) {
+    if (!ikit::sizeFits(width, height)) return 0;
+    ikit::Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 3, 0xFF);
+    return ikit::addImage(std::move(image));
+}
+
+// An empty vector image (an annotation layer) of the size.
+__attribute__((visibility("default"))) uint32_t IKCreateVectImage(int32_t width, int32_t height, int32_t, int32_t) {
+    ikit::Image image;
+    image.kind = 2;
+    image.width = width;
+    image.height = height;
+    return ikit::addImage(std::move(image));
+}
+
+}  // extern "C"

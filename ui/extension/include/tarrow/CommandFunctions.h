@@ -1,0 +1,21 @@
+// Shortcuts every part of the user interface uses to make commands through the active product's
+// command factory (manager 101; BrumeException when it is missing).
+#pragma once
+
+#include <fennix/COMMAND_TYPE.h>
+#include <fennix/TParameter.h>
+#include <win32/types.h>
+
+class CommandParameter;
+class ICommand;
+
+// The command of the number with the bag attached; null (the bag stays the caller's) when the
+// factory has none.
+ICommand* createCommandWithParameter(unsigned int id, CommandParameter* parameter);
+// Command 0x8000 carrying the given type, then the bag; null (the bag stays the caller's) when
+// the factory has none.
+ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter);
+
+// Numeric keys typed unsigned long in the bags of the user interface: one 32-bit type for writer
+// and reader alike.
+typedef TParameter<DWORD> ULongParameter;

@@ -1,0 +1,27 @@
+#include <tarrow/CommandFunctions.h>
+
+#include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/CommandUtils.h>
+#include <fennix/DefaultCommand.h>
+#include <garnox/RorozNumbers.h>
+
+ICommand* createCommandWithParameter(unsigned int id, CommandParameter* parameter) {
+    ICommand* command = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).createCommand(id);
+    if (command != nullptr) command->setParameter(parameter);
+    return command;
+}
+
+ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter) {
+    ICommand* command = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).createCommand(0x8000);
+    if (command == nullptr) return nullptr;
+    auto* defaultCommand = dynamic_cast<DefaultCommand*>(command);
+    if (defaultCommand == nullptr) {
+        // a number 0x8000 that is not the default command cannot carry the type
+        delete command;
+        return nullptr;
+    }
+    defaultCommand->setCmdType(type);
+    defaultCommand->setParameter(parameter);
+    return defaultCommand;
+}

@@ -1,0 +1,76 @@
+#include <tarrow/TarrowCommandUtils.h>
+#include <tarrow/VirtualCommand.h>
+#include <tarrow/ConvertStopReciver.h>
+#include <tarrow/WindowAllCloseReceiver.h>
+
+#include <brume/CoreMain.h>
+#include <brume/MsgLoader.h>
+#include <fennix/DefaultCommand.h>
+
+#include "TarrowModule.h"
+
+namespace {
+
+template <class C>
+ICommand* make(COMMAND_TYPE type) {
+    return new C(type);
+}
+
+std::string lineOfModule(HMODULE module, unsigned int id) {
+    std::string text;
+    MsgLoader loader(module);
+    if (!loader.loadMsg(id, text)) return std::string();
+    return TarrowCommandUtils::getTextLine(text, 1);
+}
+
+}  // namespace
+
+TarrowCommandUtils::TarrowCommandUtils(MANAGER_TYPE type) : CommandUtils(type) {}
+
+TarrowCommandUtils::~TarrowCommandUtils() = default;
+
+const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTable() {
+    // Numbers whose receiver is not built yet have no row: they answer as unknown commands.
+    static const std::vector<CommandRow> rows = {
+        {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
+        {0x8000, &make<DefaultCommand>},
+        {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
+    };
+    return rows;
+}
+
+ICommand* TarrowCommandUtils::createCommand(unsigned int id) {
+    const uint32_t productID = getType().productID;
+    for (const CommandRow& row : commandTable()) {
+        if (row.id != id) continue;
+        ICommand* command = row.make(COMMAND_TYPE{productID, id, 0});
+        // no configuration lists a library of the framework's interface name, so the names are
+        // Tarrow's own strings
+        command->setName(lineOfModule(tarrow::moduleHandle(), id));
+        return command;
+    }
+    return getExtensionCommand(id);
+}
+
+bool TarrowCommandUtils::setCommandName(ICommand* command, const std::string& libraryName, unsigned int id) {
+    if (command != nullptr) command->setName(loadResourceLine(id, libraryName));
+    return true;
+}
+
+std::string TarrowCommandUtils::loadResourceLine(unsigned int id, const std::string& libraryName) {
+    CoreMain* core = CoreMain::getInstance();
+    HMODULE module = core != nullptr ? core->getLibraryHandle(libraryName) : nullptr;
+    return lineOfModule(module, id);
+}
+
+std::string TarrowCommandUtils::getTextLine(const std::string& text, unsigned int index) {
+    if (text.empty()) return std::string();
+    size_t start = 0;
+    for (unsigned int i = 0; i < index; ++i) {
+        const size_t feed = text.find('\n', start);
+        if (feed == std::string::npos) return std::string();
+        start = feed + 1;
+    }
+    const size_t end = text.find('\n', start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}

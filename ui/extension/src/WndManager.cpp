@@ -1,0 +1,111 @@
+#include <tarrow/WndManager.h>
+
+#include <fennix/WndFactory.h>
+#include <garnox/CommonFunction.h>
+
+#include <mfc/frame.h>
+#include <mfc/winapp.h>
+#include <win32/window.h>
+
+#include <algorithm>
+
+namespace {
+
+bool isFileListType(unsigned int type) {
+    return type == 30 || type == 34;
+}
+
+// Whether opening (type, key) closes the open window of the record.
+bool closesOnOpen(unsigned int type, unsigned int key, const WindowManager::WindowType& open) {
+    if (open.key == key) return false;
+    if (type == 33) return open.type == 33;
+    if (isFileListType(type)) return isFileListType(open.type);
+    return false;
+}
+
+}  // namespace
+
+WndManager::WndManager(MANAGER_TYPE type) : WindowManager(type) {}
+
+WndManager::~WndManager() {
+    destroyAllWnd();
+    destroyWndFactory();
+    m_wndFactories.clear();
+}
+
+const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
+    // Types whose factory is not built yet have no row: asking for them gives no window.
+    static const std::vector<FactoryRow> rows;
+    return rows;
+}
+
+void WndManager::initialize() {
+    createWndFactory();
+}
+
+void WndManager::createWndFactory() {
+    for (const FactoryRow& row : factoryTable()) m_wndFactories[row.type] = row.make();
+}
+
+void WndManager::destroyWndFactory() {
+    for (const FactoryRow& row : factoryTable()) {
+        auto found = m_wndFactories.find(row.type);
+        if (found == m_wndFactories.end()) continue;
+        delete found->second;
+        m_wndFactories.erase(found);
+    }
+}
+
+CWnd* WndManager::showWnd(unsigned int type, unsigned int key) {
+    WndFactory* factory = getWndFactory(type);
+    if (factory == nullptr) return nullptr;
+    WindowType probe{type, nullptr, key, MVC_Type()};
+    if (isCreateWindow(probe)) return getWnd(type, key);
+    const WindowType made = factory->showWindow(key);
+    // a record without a window would stand for (type, key) for good
+    if (made.wnd == nullptr) return nullptr;
+    for (const WindowType& open : m_wndList) {
+        // posted: each closes after this returns, through its own close path
+        if (closesOnOpen(type, key, open) && open.wnd != nullptr) {
+            PostMessage(open.wnd->GetSafeHwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+    }
+    m_wndList.push_back(made);
+    return made.wnd;
+}
+
+// Each window leaves the list once its factory has destroyed it; one that stays is reported,
+// and the others are still closed.
+bool WndManager::destroyAllWnd() {
+    bool all = true;
+    const WINDOW_LIST records = m_wndList;
+    for (const WindowType& record : records) {
+        auto listed = std::find_if(m_wndList.begin(), m_wndList.end(), [&record](const WindowType& open) {
+            return open.type == record.type && open.key == record.key && open.wnd == record.wnd;
+        });
+        if (listed == m_wndList.end()) continue;  // gone with another window
+        bool destroyed = false;
+        try {
+            WndFactory* factory = getWndFactory(record.type);
+            destroyed = factory != nullptr && factory->destroyWindow(record);
+        } catch (...) {
+            destroyed = false;
+        }
+        if (!destroyed) {
+            all = false;
+            continue;
+        }
+        listed = std::find_if(m_wndList.begin(), m_wndList.end(), [&record](const WindowType& open) {
+            return open.type == record.type && open.key == record.key && open.wnd == record.wnd;
+        });
+        if (listed != m_wndList.end()) m_wndList.erase(listed);
+    }
+    if (!all) CommonFunction::generalLogging("ウィンドウを閉じられませんでした。", 400, nullptr);
+    return all;
+}
+
+CFrameWnd* WndManager::getMainFrame() {
+    CWinThread* thread = AfxGetThread();
+    if (thread == nullptr) return nullptr;
+    return dynamic_cast<CFrameWnd*>(thread->GetMainWnd());
+}

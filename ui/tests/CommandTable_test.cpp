@@ -1,0 +1,147 @@
+// The command factory: every number of the command table either gives its command class with
+// its receiver, named by the short text of Tarrow's string, or, while its receiver is not built
+// yet, answers as an unknown number; numbers beside the table go to the extensions' commands.
+#include "TarrowFixture.h"
+
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/ConvertStopReciver.h>
+#include <tarrow/VirtualCommand.h>
+#include <tarrow/WindowAllCloseReceiver.h>
+
+#include <fennix/DefaultCommand.h>
+
+#include <functional>
+
+using namespace tarrow_test;
+
+namespace {
+
+// Every number of the table, in order, with its command class and receiver as the table names them.
+struct TableRow {
+    unsigned int id;
+    const char* receiver;
+};
+const TableRow kTable[] = {
+    {0x6001, "MediaReadReceiver"}, {0x6002, "FileCloseReceiver"}, {0x6065, "InspectionMakeReceiver"},
+    {0x6066, "InspectionShowReceiver"}, {0x6067, "DataCheckResultReceiver"}, {0x6068, "ReferenceReceiver"},
+    {0x60C9, "TableOutputReceiver"}, {0x60CA, "InspectionOutputReceiver"}, {0x612D, "SysSetReceiver"},
+    {0x612E, "ExtSettingReceiver"}, {0x612F, "SchemaMstReceiver"}, {0x61B1, "ExecuteHokantourokuReceiver"},
+    {0x61F5, "WindowAllCloseReceiver"}, {0x6259, "OpenHelpReceiver"}, {0x625A, "OpenFAQReceiver"},
+    {0x625B, "DllInfoReceiver"}, {0x7000, "FileInfoContextMenuReceiver"}, {0x7005, "ConvertContextMenuReceiver"},
+    {0x8000, "DefaultReceiver"}, {0x8001, "ViewCloseReceiver"}, {0x8101, "AppStartReceiver"},
+    {0x8102, "AppEndReceiver"}, {0xA022, "FileCopyReceiver"}, {0xA023, "FilePreviewReceiver"},
+    {0xA024, "FileAppOpenReceiver"}, {0xA025, "ThumNailSettingReceiver"}, {0xA026, "TagSettingReceiver"},
+    {0xA041, "FilePreviewLabelSaveReceiver"}, {0xA048, "TagSettingReceiver"}, {0xA04E, "DataCheckResultSaveReceiver"},
+    {0xA05C, "SearchViewReceiver"}, {0xA071, "FileListShowReceiver"}, {0xA105, "RedInfoUpdateReceiver"},
+    {0xA106, "CheckItemReceiver"}, {0xA119, "HacchuzuXmlReceiver"}, {0xA122, "HacchuzuReplaceReceiver"},
+    {0xA123, "HacchuzuKoshuReceiver"}, {0xA124, "DmImageCreateReceiver"}, {0xA125, "DmTNXCreateReceiver"},
+    {0xA130, "DmImageReadReceiver"}, {0xA131, "DmTNXReadReceiver"}, {0xA144, "MediaInfoDeleteReceiver"},
+    {0xA145, "MediaInfoOpenReceiver"}, {0xA146, "MediaInfoSaveReceiver"}, {0xA14E, "ConvertStopReciver"},
+    {0xA200, "FileMoveReceiver"}, {0xA201, "FileRegisterReciver"}, {0xA202, "FileRemoveReciver"},
+    {0xA204, "InputRuleReceiver"}, {0xA205, "InputModeReceiver"}, {0xA206, "XMLUpdateReceiver"},
+    {0xA207, "XMLDataRepeatEditReceiver"}, {0xA208, "XMLUpdateParentNodeAppendReceiver"},
+    {0xA209, "XMLUpdateParentNodeDeleteReceiver"}, {0xA210, "XmlDataRepeatElementEditReceiver"},
+    {0xA220, "HacchuzuReceiver"}, {0xA221, "DmCloseReceiver"},
+};
+
+// How to recognise the commands of the receivers built so far.
+const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
+    static const std::map<std::string, std::function<bool(ICommand*)>> built = {
+        {"WindowAllCloseReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<WindowAllCloseReceiver>*>(c) != nullptr; }},
+        {"ConvertStopReciver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ConvertStopReciver>*>(c) != nullptr; }},
+        {"DefaultReceiver", [](ICommand* c) { return dynamic_cast<DefaultCommand*>(c) != nullptr; }},
+    };
+    return built;
+}
+
+}  // namespace
+
+TEST_F(TarrowFixture, EveryTableNumberGivesItsCommandOrNone) {
+    ASSERT_EQ(sizeof(kTable) / sizeof(kTable[0]), 57u);
+    std::vector<unsigned int> rowsSeen;
+    for (const TableRow& row : kTable) {
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(row.id));
+        const auto built = builtReceivers().find(row.receiver);
+        if (built == builtReceivers().end()) {
+            EXPECT_EQ(command, nullptr) << std::hex << row.id << " " << row.receiver << " is not built yet";
+            continue;
+        }
+        rowsSeen.push_back(row.id);
+        ASSERT_NE(command, nullptr) << std::hex << row.id;
+        EXPECT_TRUE(built->second(command.get())) << std::hex << row.id << " " << row.receiver;
+        EXPECT_EQ(command->getType().productID, product);
+        EXPECT_EQ(command->getType().commandID, row.id);
+        EXPECT_EQ(command->getType().flag, 0);
+        EXPECT_FALSE(command->isRegistStack());
+    }
+    // the table's rows keep the table's order, and every row is a number of the table
+    std::vector<unsigned int> tableOrder;
+    for (const TarrowCommandUtils::CommandRow& row : TarrowCommandUtils::commandTable()) tableOrder.push_back(row.id);
+    EXPECT_EQ(tableOrder, rowsSeen);
+}
+
+TEST_F(TarrowFixture, CommandNamesAreTheShortTextsOfTarrowStrings) {
+    struct Case {
+        unsigned int id;
+        const char* name;
+    } cases[] = {{0x61F5, "すべて閉じる"}, {0x8000, ""}, {0xA14E, ""}};
+    for (const Case& c : cases) {
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(c.id));
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->getName(), c.name) << std::hex << c.id;
+    }
+    std::unique_ptr<ICommand> first(tarrowFactory->createCommand(0x61F5));
+    std::unique_ptr<ICommand> second(tarrowFactory->createCommand(0x61F5));
+    EXPECT_NE(first.get(), second.get()) << "every request makes a new command";
+}
+
+TEST_F(TarrowFixture, NumbersBesideTheTableGoToTheExtensionLookup) {
+    for (unsigned int id : {0x6003u, 0x7001u, 0x8002u, 0xA203u, 0u, 0xFFFFFFFFu}) {
+        EXPECT_EQ(tarrowFactory->createCommand(id), nullptr) << std::hex << id;
+    }
+}
+
+TEST(TarrowCommandText, LinesOfACommandString) {
+    struct Case {
+        const char* text;
+        unsigned int index;
+        const char* line;
+    } cases[] = {
+        {"検索を行います\n検索", 1, "検索"},
+        {"検索を行います\n検索", 0, "検索を行います"},
+        {"一行目\n二行目\n三行目", 1, "二行目"},
+        {"一行目\n二行目\n三行目", 3, ""},
+        {"改行のない文字列", 1, ""},
+        {"", 0, ""},
+        {"末尾\n", 1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TarrowCommandUtils::getTextLine(c.text, c.index), c.line) << c.text << " " << c.index;
+    }
+    // a library the core does not know: the program's own strings
+    EXPECT_EQ(TarrowCommandUtils::loadResourceLine(501, "IFennix"), "二行目");
+    EXPECT_EQ(TarrowCommandUtils::loadResourceLine(500, "IFennix"), "");
+    EXPECT_EQ(TarrowCommandUtils::loadResourceLine(0x6068, "IFennix"), "別の検索");
+}
+
+TEST_F(TarrowFixture, CommandShortcutsAttachTheBag) {
+    auto* bag = new CommandParameter(COMMAND_TYPE{1, 2, 3});
+    EXPECT_EQ(createCommandWithParameter(0x6003, bag), nullptr);
+    delete bag;  // still the caller's
+
+    std::unique_ptr<ICommand> command(createCommandWithParameter(0x61F5, new CommandParameter(COMMAND_TYPE{1, 2, 3})));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->getParameter()->getType().commandID, 0x61F5u);
+    EXPECT_EQ(command->getParameter()->getType().productID, product);
+
+    std::unique_ptr<ICommand> notice(createDefaultCommand(COMMAND_TYPE{product, 0xA04D, 0}, new CommandParameter()));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getType().commandID, 0xA04Du);
+    EXPECT_EQ(notice->getParameter()->getType().commandID, 0xA04Du) << "the bag carries the type set before";
+
+    drop(MANAGER_COMMAND_FACTORY);
+    auto* orphan = new CommandParameter();
+    EXPECT_THROW(createDefaultCommand(COMMAND_TYPE{product, 0xA04D, 0}, orphan), BrumeException);
+    delete orphan;
+}

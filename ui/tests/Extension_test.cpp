@@ -1,0 +1,224 @@
+// The extension's exports and load: the managers it makes, the steps that need the core's
+// managers, and the main window's procedure once load has taken it over (close, dropped files,
+// requests as commands for the controllers, the start request showing the frame). Closing all
+// windows and stopping the conversion, the two receivers built so far.
+#include "TarrowFixture.h"
+
+#include <tarrow/ConvertStopReciver.h>
+#include <tarrow/TarrowExtension.h>
+#include <tarrow/UiThreadQueue.h>
+#include <tarrow/VirtualCommand.h>
+#include <tarrow/WindowAllCloseReceiver.h>
+
+#include <fennix/Controller.h>
+#include <fennix/ControllerManager.h>
+#include <moldo/FileConvertManager.h>
+
+#include <mfc/frame.h>
+#include <mfc/winapp.h>
+
+using namespace tarrow_test;
+
+extern "C" RorozManager* createManager(MANAGER_TYPE type);
+extern "C" IExtension* getExtension();
+
+namespace {
+
+// Records the commands offered to it and takes them; 0x8102 only when closing is allowed.
+class RecordingController : public Controller {
+public:
+    RecordingController(unsigned int product, std::vector<std::string>* trace) : Controller(product), trace(trace) {}
+    int OnCommand(unsigned int commandID, void* data) override {
+        trace->push_back(std::to_string(commandID) + (data ? std::string(" ") + static_cast<const char*>(data) : ""));
+        if (commandID == 0x8102) return allowClose ? 1 : 0;
+        return 1;
+    }
+    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+    std::vector<std::string>* trace;
+    bool allowClose = false;
+};
+
+class TestControllerManager : public ControllerManager {
+public:
+    using ControllerManager::ControllerManager;
+};
+
+class TarrowLoad : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        addMissing();
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        if (frame != nullptr && IsWindow(frame->GetSafeHwnd())) frame->DestroyWindow();
+        UiThreadQueue::instance().close();
+        TarrowFixture::TearDown();
+    }
+    void addMissing() {
+        for (unsigned int number : {MANAGER_CONTROLLER, MANAGER_FILE_CONVERT}) {
+            if (CoreMain::getInstance()->getManager(MANAGER_TYPE{product, number}) != nullptr) continue;
+            if (number == MANAGER_CONTROLLER) {
+                controllers = new TestControllerManager(MANAGER_TYPE{product, number});
+                add(number, controllers);
+            } else {
+                add(number, new FileConvertManager(MANAGER_TYPE{product, number}));
+            }
+        }
+        if (CoreMain::getInstance()->getManager(MANAGER_TYPE{product, MANAGER_LOGGING}) == nullptr) {
+            logging = new LoggingManager(MANAGER_TYPE{product, MANAGER_LOGGING});
+            add(MANAGER_LOGGING, logging);
+        }
+        if (CoreMain::getInstance()->getManager(MANAGER_TYPE{product, MANAGER_RESOURCE}) == nullptr) {
+            resources = new ResourceManager(MANAGER_TYPE{product, MANAGER_RESOURCE});
+            add(MANAGER_RESOURCE, resources);
+        }
+    }
+    CFrameWnd* makeFrame(CFrameWnd* made) {
+        frame = made;
+        EXPECT_TRUE(frame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
+        app.m_pMainWnd = frame;
+        return frame;
+    }
+    RecordingController* recorder() {
+        auto* controller = new RecordingController(product, &trace);
+        controllers->appendDefaultController(controller);
+        return controller;
+    }
+
+    CWinApp app{"TarrowLoad"};
+    CFrameWnd* frame = nullptr;
+    TestControllerManager* controllers = nullptr;
+    std::vector<std::string> trace;
+};
+
+// Keeps the order in which children go.
+class NamedChild : public CMDIChildWnd {
+public:
+    NamedChild(std::string name, std::vector<std::string>* gone) : name(std::move(name)), gone(gone) {}
+    void PostNcDestroy() override {
+        gone->push_back(name);
+        CMDIChildWnd::PostNcDestroy();
+    }
+    std::string name;
+    std::vector<std::string>* gone;
+};
+
+}  // namespace
+
+TEST(TarrowExports, CreateManagerMakesTheFourManagers) {
+    struct Case {
+        unsigned int number;
+        std::function<bool(RorozManager*)> isExpected;
+    } cases[] = {
+        {101, [](RorozManager* m) { return dynamic_cast<TarrowCommandUtils*>(m) != nullptr; }},
+        {103, [](RorozManager* m) { return dynamic_cast<TarrowChangeManager*>(m) != nullptr; }},
+        {105, [](RorozManager* m) { return dynamic_cast<WndManager*>(m) != nullptr; }},
+        {106, [](RorozManager* m) { return dynamic_cast<ResourceManager*>(m) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<RorozManager> manager(createManager(MANAGER_TYPE{4003, c.number}));
+        ASSERT_NE(manager, nullptr) << c.number;
+        EXPECT_TRUE(c.isExpected(manager.get())) << c.number;
+        EXPECT_EQ(manager->getType().productID, 4003u);
+        EXPECT_EQ(manager->getType().managerID, c.number);
+    }
+    for (unsigned int number : {102u, 104u, 999u, 0u}) {
+        EXPECT_EQ(createManager(MANAGER_TYPE{4003, number}), nullptr) << number;
+    }
+    IExtension* extension = getExtension();
+    ASSERT_NE(extension, nullptr);
+    EXPECT_EQ(extension, getExtension()) << "one object for the library";
+    EXPECT_EQ(extension->getName(), "Tarrow Module");
+    EXPECT_EQ(extension->getComment(), "Tarrow Module");
+    EXPECT_EQ(extension->getVersion(), 1000000u);
+    EXPECT_NE(extension->getModuleHandle(), nullptr);
+}
+
+TEST_F(TarrowLoad, AMissingManagerStopsTheLoad) {
+    makeFrame(new CFrameWnd);
+    for (unsigned int number : {MANAGER_CONTROLLER, MANAGER_RESOURCE, MANAGER_LOGGING, MANAGER_FILE_CONVERT}) {
+        addMissing();
+        drop(number);
+        EXPECT_THROW(getExtension()->load(product), BrumeException) << number;
+    }
+    addMissing();
+    EXPECT_TRUE(getExtension()->load(product));
+    EXPECT_EQ(getExtension()->getProductID(), product);
+    recorder();
+    frame->SendMessage(WM_USER, 5, 0);
+    EXPECT_EQ(trace, std::vector<std::string>{"5"}) << "loaded again: one hook, no loop";
+}
+
+TEST_F(TarrowLoad, TheMainWindowsRequestsGoToTheControllers) {
+    makeFrame(new CFrameWnd);
+    RecordingController* controller = recorder();
+    ASSERT_TRUE(getExtension()->load(product));
+
+    EXPECT_EQ(frame->SendMessage(WM_DROPFILES, 0, 0), 1);
+    char data[] = "data";
+    EXPECT_EQ(frame->SendMessage(WM_USER, 2, reinterpret_cast<LPARAM>(data)), 1);
+    EXPECT_EQ(trace, std::vector<std::string>{"2 data"}) << "dropped files reach nobody; 2 is a command now";
+
+    trace.clear();
+    EXPECT_FALSE(frame->IsWindowVisible());
+    frame->SendMessage(WM_USER, 0x8101, 0);
+    EXPECT_TRUE(frame->IsWindowVisible()) << "the start request shows the frame";
+    EXPECT_EQ(trace, std::vector<std::string>{"33025"});
+
+    trace.clear();
+    EXPECT_EQ(frame->SendMessage(WM_CLOSE), 1);
+    EXPECT_TRUE(IsWindow(frame->GetSafeHwnd())) << "the end command answered 0";
+    EXPECT_EQ(trace, std::vector<std::string>{"33026"});
+    controller->allowClose = true;
+    HWND handle = frame->GetSafeHwnd();
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(IsWindow(handle));
+    frame = nullptr;  // the frame deleted itself
+}
+
+TEST_F(TarrowLoad, WithoutAControllerForTheEndTheWindowStays) {
+    makeFrame(new CFrameWnd);
+    ASSERT_TRUE(getExtension()->load(product));
+    EXPECT_EQ(frame->SendMessage(WM_CLOSE), 1);
+    EXPECT_TRUE(IsWindow(frame->GetSafeHwnd()));
+}
+
+TEST_F(TarrowLoad, ClosingAllWindowsDestroysEveryChild) {
+    auto* mdi = new CMDIFrameWnd;
+    makeFrame(mdi);
+    mdi->ShowWindow(SW_SHOW);  // only visible children take over when the active one goes
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x61F5));
+    command->setParameter(new CommandParameter());
+    EXPECT_TRUE(command->execute()) << "no child: done at once";
+
+    std::vector<std::string> gone;
+    std::vector<NamedChild*> children;
+    for (const char* name : {"one", "two", "three"}) {
+        auto* child = new NamedChild(name, &gone);
+        ASSERT_TRUE(child->LoadFrame(100, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, mdi));
+        children.push_back(child);
+    }
+    mdi->MDIActivate(children[1]);
+    ASSERT_EQ(mdi->MDIGetActive(), children[1]);
+    EXPECT_TRUE(command->execute());
+    ASSERT_EQ(gone.size(), 3u);
+    EXPECT_EQ(gone[0], "two") << "the active child first";
+    EXPECT_EQ(mdi->MDIGetActive(), nullptr);
+
+    app.m_pMainWnd = nullptr;
+    EXPECT_FALSE(command->execute()) << "no main frame";
+}
+
+TEST_F(TarrowLoad, StoppingWithoutAConversionTellsTheWindows) {
+    RecordingSubject listener(product, "listener", &seen);
+    tarrowChanges->appendSubject(&listener);
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA14E));
+    command->setParameter(new CommandParameter());
+    EXPECT_TRUE(command->execute());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].code, 0xA14Eu);
+    tarrowChanges->removeSubject(&listener);
+    drop(MANAGER_FILE_CONVERT);
+    EXPECT_THROW(command->execute(), BrumeException);
+}

@@ -1,0 +1,11 @@
+# The test program's own resources (a second module's menu templates and strings), and the tiny
+# extension of the start-up tests: frame-bar factories and a default controller that records.
+roroz_resources(TarrowTests "${CMAKE_CURRENT_LIST_DIR}/res/TarrowTests.rzrc")
+roroz_test_module(TarrowStartExt SOURCES "${CMAKE_CURRENT_LIST_DIR}/modules/StartExtension.cpp"
+                  LINKS Tarrow Fennix Brume RzMfc)
+set_target_properties(TarrowStartExt PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
+add_dependencies(TarrowTests TarrowStartExt Ombrel Garnox Fennix Moldo RzDisplayGtk IK6COM IK6FILE)
+# The imaging kit's header and the sample pictures; the kit itself is loaded from the
+# application folder by the binding's test.
+target_include_directories(TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/platform/ikit/include")
+target_link_libraries(TarrowTests PRIVATE RzImageSamples)

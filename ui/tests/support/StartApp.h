@@ -1,0 +1,50 @@
+// An application folder in which the shell starts the product with Tarrow: a copy of what the
+// build laid out that holds the program, the core libraries and the extensions the product
+// needs, the imaging kit's IK6COM alone, the start-up tests' extension after Tarrow, and a
+// master whose ROROZ.XML lists them (the rule base comes with the engine that needs it).
+#pragma once
+
+#include <testkit/testkit.h>
+
+#include <win32/fileapi.h>
+
+#include <string>
+#include <vector>
+
+namespace tarrow_test {
+
+inline void copyInto(const std::string& from, const std::string& folder, const std::string& name) {
+    EXPECT_TRUE(CopyFile(from.c_str(), (folder + "/" + name).c_str(), FALSE)) << from;
+}
+
+inline std::string makeStartApp(const std::string& built, const std::string& startExtension) {
+    const std::string app = rz::test::makeTempDir("app");
+    for (const char* file : {"Ombrel", "Brume.so", "Garnox.so", "Quenta.so", "RzWin32.so", "RzMfc.so",
+                             "RzDisplayGtk.so", "RzDisplayWeb.so", "Brennick.so", "Zamber.so",
+                             "IK6COM.so"})  // the imaging kit without its file library
+        copyInto(built + "/" + file, app, file);
+    CreateDirectory((app + "/EXTENSION").c_str(), nullptr);
+    for (const char* file : {"Fennix.so", "Tholm.so", "Axiomet.so", "Moldo.so", "Tarrow.so"})
+        copyInto(built + "/EXTENSION/" + file, app + "/EXTENSION", file);
+    copyInto(startExtension, app + "/EXTENSION", "TarrowStartExt.so");
+    const std::string master = app + "/Master/4003";
+    CreateDirectory((app + "/Master").c_str(), nullptr);
+    CreateDirectory(master.c_str(), nullptr);
+    rz::test::writeFile(master + "/MASTERVERSION.TXT", "1\r\n");
+    CreateDirectory((master + "/CONF").c_str(), nullptr);
+    copyInto(built + "/Master/4003/CONF/RegKey.ini", master + "/CONF", "RegKey.ini");  // the product's name
+    rz::test::writeFile(master + "/ROROZ.XML",
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ROROZ>\r\n"
+                        "  <library>Fennix.dll</library>\r\n  <library>Tholm.dll</library>\r\n"
+                        "  <library>Moldo.dll</library>\r\n"
+                        "  <library>Tarrow.dll</library>\r\n  <library>TarrowStartExt.dll</library>\r\n"
+                        "  <manager id=\"9\" lib=\"Garnox.dll\"/>\r\n  <manager id=\"11\" lib=\"Garnox.dll\"/>\r\n"
+                        "  <manager id=\"102\" lib=\"Fennix.dll\"/>\r\n  <manager id=\"104\" lib=\"Fennix.dll\"/>\r\n"
+                        "  <manager id=\"101\" lib=\"Tarrow.dll\"/>\r\n  <manager id=\"103\" lib=\"Tarrow.dll\"/>\r\n"
+                        "  <manager id=\"105\" lib=\"Tarrow.dll\"/>\r\n  <manager id=\"106\" lib=\"Tarrow.dll\"/>\r\n"
+                        "  <manager id=\"31\" lib=\"Moldo.dll\"/>\r\n"
+                        "  <resource lib=\"Tarrow.dll\"/>\r\n</ROROZ>\r\n");
+    return app;
+}
+
+}  // namespace tarrow_test
