@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <signal.h>
 
 using namespace morphex_test;
 

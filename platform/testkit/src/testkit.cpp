@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +145,11 @@ bool makeSymlink(const std::string& target, const std::string& link) {
 }
 
 bool makeFifo(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
+
+long childrensPeakKilobytes() {
+    struct rusage usage {};
+    return ::getrusage(RUSAGE_CHILDREN, &usage) == 0 ? usage.ru_maxrss : -1;
+}
 
 bool makeExecutable(const std::string& path) { return ::chmod(path.c_str(), 0755) == 0; }
 

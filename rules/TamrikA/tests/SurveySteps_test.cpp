@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 using namespace rulepack_test;
 
@@ -237,8 +236,8 @@ TEST_F(SurveyMasters, OriginalsOfOneFolderAreFoundAsOneByOne) {
     ASSERT_TRUE(rz::createFolderTree(rz::join(image, "SURVEY/KITEN/DATA/SUB")));
     rz::test::writeFile(rz::join(image, "SURVEY/KITEN/DATA/A.TXT"), "a");
     rz::test::writeFile(rz::join(outside, "SECRET.TXT"), "s");
-    ASSERT_EQ(symlink(rz::join(outside, "SECRET.TXT").c_str(), rz::join(image, "SURVEY/KITEN/DATA/LINK.TXT").c_str()), 0);
-    ASSERT_EQ(symlink(outside.c_str(), rz::join(image, "SURVEY/KITEN/AWAY").c_str()), 0);
+    ASSERT_TRUE(rz::test::makeSymlink(rz::join(outside, "SECRET.TXT"), rz::join(image, "SURVEY/KITEN/DATA/LINK.TXT")));
+    ASSERT_TRUE(rz::test::makeSymlink(outside, rz::join(image, "SURVEY/KITEN/AWAY")));
     const std::string disk = rz::join(work, "WORK/DISK1");
     struct Case {
         const char* name;

@@ -32,7 +32,6 @@
 #include <win32/sync.h>
 #include <win32/text.h>
 
-#include <sys/resource.h>
 
 #include <cctype>
 #include <cstdio>
@@ -84,12 +83,6 @@ const long kPeakKilobytes = 3L << 20;
 #else
 const long kPeakKilobytes = 1L << 20;
 #endif
-
-// The largest resident set (KiB) that a child of this test program reached, of those ended.
-long childrensPeakKilobytes() {
-    struct rusage usage {};
-    return getrusage(RUSAGE_CHILDREN, &usage) == 0 ? usage.ru_maxrss : -1;
-}
 
 // The names in a folder, sorted.
 std::vector<std::string> entriesOf(const std::string& folder) {
@@ -988,7 +981,7 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         const auto before = snapshot(medium);
         EXPECT_EQ(runBounded(medium, c.converting), c.status) << out << err;
         // a blow-up on a hostile value, not the reading's ordinary few hundred MB
-        EXPECT_LT(childrensPeakKilobytes(), kPeakKilobytes) << "KiB at most, up to this case";
+        EXPECT_LT(rz::test::childrensPeakKilobytes(), kPeakKilobytes) << "KiB at most, up to this case";
         EXPECT_LT(out.size() + err.size(), size_t{1} << 16);
         if (c.status != 0) {
             EXPECT_NE(err.find(u8"INDEXファイル[" + medium + u8"/INDEX_D.XML]が通常のファイルではないため、読み込みません。"),

@@ -45,6 +45,10 @@ bool makeFifo(const std::string& path);
 bool makeExecutable(const std::string& path);
 bool makeSocketFile(const std::string& path);
 
+// The largest resident set (KiB) that a child of this test program reached, of those ended; -1
+// when the system does not say.
+long childrensPeakKilobytes();
+
 // CP932 text for a UTF-8 literal written in a test (for building fixtures from readable text).
 std::string sjis(const std::string& utf8);
 
