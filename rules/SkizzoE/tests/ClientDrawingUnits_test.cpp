@@ -155,7 +155,9 @@ TEST_F(ClientDrawingUnits, TheRoleTableHandsOutThePacksObjectsAndTheEnginesForTh
         std::unique_ptr<IRuleOperator> made(rule->getOperator(kind));
         std::unique_ptr<IRuleOperator> engine(rule->RuleImpl::getOperator(kind));
         ASSERT_EQ(made == nullptr, engine == nullptr);
-        if (made) EXPECT_EQ(typeid(*made), typeid(*engine));
+        if (made) {
+            EXPECT_EQ(typeid(*made), typeid(*engine));
+        }
     }
 }
 
@@ -197,7 +199,9 @@ TEST_F(ClientDrawingUnits, TheFactoryMakesTheClientCheckersAndLeavesTheRestToIts
     std::unique_ptr<IDataChecker> count = last(108);
     std::unique_ptr<IDataChecker> engine(factory.engineLastChecker(108));
     ASSERT_EQ(count == nullptr, engine == nullptr);
-    if (count) EXPECT_EQ(typeid(*count), typeid(*engine));
+    if (count) {
+        EXPECT_EQ(typeid(*count), typeid(*engine));
+    }
     std::unique_ptr<IDataChecker> standard(factory.createDiskLastChecker(1004));
     EXPECT_EQ(typeid(*standard), typeid(B::CADDrawingStandardChecker0300));
 }
