@@ -1,7 +1,7 @@
 // A rule pack's product for a benchmark: the shipped master copied into the product's master
 // folder, the managers a reading or a check needs (logging, hierarchy, objects, work area, common
 // masters with the types of ROROZ.XML, rules factory, schema masters, and those the caller adds),
-// a work area under the spec class, and a rule of the shipped spec definitions loaded through the
+// a work area under the guideline class, and a rule of the shipped guideline definitions loaded through the
 // factory (a pack linked into the program is found loaded). The managers go with the object.
 #pragma once
 

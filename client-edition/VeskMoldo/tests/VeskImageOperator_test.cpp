@@ -1,6 +1,6 @@
 // The client reader's first level of a medium of the mini guideline: the pair check against a pair
 // master of the test's own, the loading check of management files, and the client forms of the
-// guideline notice and the spec-record match.
+// guideline notice and the guideline-record match.
 #include "ReaderFixture.h"
 
 #include <veskmoldo/VeskImageOperator.h>

@@ -50,7 +50,7 @@ public:
 
     // `properties` is the work's record; the reading hands it to the work area, which owns it.
     explicit ImageOperator(Properties* properties);
-    // Rolls back a reading that started and did not complete; deletes the tree, the spec operator,
+    // Rolls back a reading that started and did not complete; deletes the tree, the guideline operator,
     // the rejected-combination master and the checkers still registered.
     ~ImageOperator() override;
     ImageOperator(const ImageOperator&) = delete;

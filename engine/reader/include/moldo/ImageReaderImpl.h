@@ -190,7 +190,7 @@ protected:
     // A new object of the kind through a new operator (registFile without a name); null when no
     // node or no object results. `op` and `node` are the operator and the object's node.
     IRoroz* createStartObject(unsigned int kind, std::unique_ptr<FileRegisterOperator>& op, TreeNode*& node);
-    // The spec node, the name and, for a management file, the medium role (with `withMedium` its
+    // The guideline node, the name and, for a management file, the medium role (with `withMedium` its
     // medium number too) of a new start object; the name.
     std::string settleStartObject(const MasterData& record, TreeNode* node, IRoroz* object, bool withMedium);
     // getFileCreateTagList, logging "初期化に失敗しました。" when it fails.

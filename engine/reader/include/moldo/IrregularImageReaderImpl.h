@@ -46,7 +46,7 @@ protected:
     virtual bool removeRegularObject();
     virtual bool createUserObjectList();
     virtual FileRegisterOperator* createFileRegisterOperator();
-    // The folder of the spec node relative to the medium ("DISK2/DRAWING/SUB").
+    // The folder of the guideline node relative to the medium ("DISK2/DRAWING/SUB").
     virtual bool getSelectFolderName(std::string& folder);
     virtual bool getUserObjectList(const std::string& folder);
     // Whether the object at `path` repeats one of an earlier medium (taking its id) or is in the

@@ -24,7 +24,7 @@ namespace reader {
 std::unique_ptr<IMaster> defaultStructure(SpecOperator& spec);
 std::unique_ptr<IMaster> defaultStructure(SpecOperator& spec, unsigned int product);
 
-// The spec record of the default rule (spec key and control name "default", rule id "0") under
+// The guideline record of the default rule (guideline key and control name "default", rule id "0") under
 // the class, as the rules factory loads it.
 SPEC_INFO defaultSpecRecord(const std::string& specClass);
 
