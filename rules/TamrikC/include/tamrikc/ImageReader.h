@@ -24,8 +24,7 @@ public:
     explicit ImageReader(IRule* rule);
     ~ImageReader() override;
 
-    // Frees what the last survey management file parked and no reader claimed, reads the file and
-    // parks one operator per survey information record; the engine's result.
+    // The first pack's reading, emptying and filling this pack's table instead of the first pack's.
     bool action() override;
 
     // This pack's operators of survey information records by result key, apart from the first
