@@ -115,8 +115,8 @@ bool ImageReader::registDocFile() {
     workArea.getListUnderFolder(&objects, folder, m_mediaNum);
     for (WorkAreaManager::WorkAreaObject* object : objects) {
         if (isDocFile(object, regulations)) {
-            tamrik::appendRegisterItem(createDocFileRegisterOperator(), m_specNode, tamrik::kDocFileKind, m_mediaNum, object->path,
-                                       m_parentItem, *m_childItems);
+            tamrik::appendRegisterItem(createDocFileRegisterOperator(), m_specNode, tamrik::kDocFileKind, m_mediaNum,
+                                       object->path, m_parentItem, *m_childItems);
         }
     }
     return true;

@@ -201,8 +201,8 @@ bool ImageReaderDepend::registDependFile(unsigned int section, Xcs270XmlNode& el
     if (use != RecordUse::Register) return use == RecordUse::Skip;
     m_childItems->push_back(new SurveyInfoFileRegisterItem(
         m_parentItem, mlit_doboku_sekkei_survey_H15_03::setUpResultOperator(
-                          createSurveyResultFileRegisterOperator(), m_specNode, record.kind, record.orgKind, record.path,
-                          m_mediaNum, m_controlXmlFile, element)));
+                          createSurveyResultFileRegisterOperator(), m_specNode, record.kind, record.orgKind,
+                          record.path, m_mediaNum, m_controlXmlFile, element)));
     return true;
 }
 

@@ -6,7 +6,8 @@
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
-IrregularImageReader::IrregularImageReader(IRule* rule) : mlit_doboku_sekkei_survey_H15_03::IrregularImageReader(rule) {}
+IrregularImageReader::IrregularImageReader(IRule* rule)
+    : mlit_doboku_sekkei_survey_H15_03::IrregularImageReader(rule) {}
 
 IrregularImageReader::~IrregularImageReader() = default;
 

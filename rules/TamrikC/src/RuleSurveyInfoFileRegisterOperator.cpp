@@ -13,7 +13,8 @@ RuleSurveyInfoFileRegisterOperator::RuleSurveyInfoFileRegisterOperator(TreeNode*
 
 RuleSurveyInfoFileRegisterOperator::~RuleSurveyInfoFileRegisterOperator() = default;
 
-first::RuleSurveyResultFileRegisterOperator* RuleSurveyInfoFileRegisterOperator::createSurveyResultFileRegisterOperator() {
+first::RuleSurveyResultFileRegisterOperator*
+RuleSurveyInfoFileRegisterOperator::createSurveyResultFileRegisterOperator() {
     return new RuleSurveyResultFileRegisterOperator(nullptr, m_rule, nullptr);
 }
 

@@ -21,7 +21,8 @@ class DraftlinkLibrary;
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
-class RuleSurveyResultFileRegisterOperator : public mlit_doboku_sekkei_survey_H15_03::RuleSurveyResultFileRegisterOperator {
+class RuleSurveyResultFileRegisterOperator
+    : public mlit_doboku_sekkei_survey_H15_03::RuleSurveyResultFileRegisterOperator {
 public:
     // The master argument is not used: the rule's structure master is taken.
     RuleSurveyResultFileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master);

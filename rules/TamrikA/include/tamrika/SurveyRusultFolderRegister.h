@@ -14,7 +14,8 @@
 
 namespace mlit_doboku_sekkei_survey_H15_03 {
 
-class RZ_EXPORT SurveyRusultFolderRegister : public RuleSurveyInfoFileRegisterOperator, private tamrik::ResultFolderSite {
+class RZ_EXPORT SurveyRusultFolderRegister : public RuleSurveyInfoFileRegisterOperator,
+                                             private tamrik::ResultFolderSite {
 public:
     SurveyRusultFolderRegister(TreeNode* node, IRule* rule, IMaster* master,
                                RuleSurveyInfoFileRegisterOperator* owner);

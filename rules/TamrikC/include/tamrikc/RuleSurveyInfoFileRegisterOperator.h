@@ -27,7 +27,8 @@ public:
 
 protected:
     // This pack's result-file operator, with the rule.
-    mlit_doboku_sekkei_survey_H15_03::RuleSurveyResultFileRegisterOperator* createSurveyResultFileRegisterOperator() override;
+    mlit_doboku_sekkei_survey_H15_03::RuleSurveyResultFileRegisterOperator*
+    createSurveyResultFileRegisterOperator() override;
     mlit_doboku_sekkei_survey_H15_03::SurveyInfoFileRegisterItem* createSurveyInfoFileRegisterItem(
         IImageReadItem* parent, mlit_doboku_sekkei_survey_H15_03::RuleSurveyResultFileRegisterOperator* op) override;
     std::unique_ptr<mlit_doboku_sekkei_survey_H15_03::SurveyRusultFolderRegister> createResultFolderRegister() override;
