@@ -57,11 +57,7 @@ TEST_F(SurveyChecks0300, TheFinalExistenceOfTheDeclaredFolders) {
 class SurveyChecksH20 : public SurveyJobFixture {
 protected:
     SurveyChecksH20() {
-        subMasters = "KITEN_H20";
-        subPack = "TamrikCSubH20Pack";
-        subKey = "H20_05";
-        surveyEdition = "H20_05";
-        surveyDtd = "SURV03.DTD";
+        secondGeneration("TamrikCSubH20Pack");
     }
 
     // The findings of the table's medium read with the final-existence check on, and the table's.
