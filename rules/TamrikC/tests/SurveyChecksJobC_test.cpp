@@ -6,6 +6,10 @@
 // final-existence check's findings of tables/h20_*.tsv, and those of its overlap, extension and
 // naming checks.
 #include "SurveyJobFixture.h"
+#include "SurveyMedia.h"
+
+#include <garnox/CommonMasterManager.h>
+#include <garnox/RorozNumbers.h>
 
 #include <testkit/testkit.h>
 
@@ -122,6 +126,37 @@ protected:
 
 TEST_F(SurveyNamingH20, TheClassFormatsAndTheRunsOfTheNamingRule) {
     const auto found = readTable("h20_naming.tsv", {3});
+    EXPECT_EQ(found.first, found.second);
+}
+
+// The survey data (6001) of the division KITEN: its management file SURVEY/KITEN/SURV_KTN.XML
+// (masters master/SDATA_H20) read by a test pack of its own (TamrikCSurveyDataPack: a pack's rule
+// object serves one spec). A medium holds one object of the kind: the reader binds a second
+// management file of it to the first.
+class SurveyDataH20 : public SurveyChecksH20 {
+protected:
+    void SetUp() override {
+        SurveyChecksH20::SetUp();
+        SubFile data;
+        data.control = "SURV_KTN.XML";
+        data.dtd = "SURV_D03.DTD";
+        data.dtdVersion = "03";
+        std::string error;
+        ASSERT_TRUE(installSubFileSpec(masterFolder, TAMRIK_TEST_SOURCES, error, "SDATA_H20", "TamrikCSurveyDataPack",
+                                       "H20_05", data))
+            << error;
+        commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_LOADMAP});
+        ASSERT_TRUE(commonMasters->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/LOADMAP.XML")));
+    }
+};
+
+TEST_F(SurveyDataH20, CertificatesRecordedByTheSurveyDataAndDeclaredByTheManagementFile) {
+    const auto found = readTable("h20_cert_S.tsv");
+    EXPECT_EQ(found.first, found.second);
+}
+
+TEST_F(SurveyDataH20, ProductSpecificationsNamedByTheSurveyDataAndListedAsDocuments) {
+    const auto found = readTable("h20_specp_D.tsv");
     EXPECT_EQ(found.first, found.second);
 }
 
