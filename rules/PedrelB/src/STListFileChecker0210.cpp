@@ -1,5 +1,7 @@
 #include <pedrelb/STListFileChecker0210.h>
 
+#include <pedrelb/Edition.h>
+
 #include <pedrela/BoringCommonFunction.h>
 
 #include <garnox/CheckErrMsgOperator.h>
@@ -11,7 +13,7 @@ STListFileChecker0210::STListFileChecker0210(IRule* rule, CheckErrReporter* repo
 
 STListFileChecker0210::~STListFileChecker0210() = default;
 
-std::string STListFileChecker0210::getSTListDTDName() { return "ST0210.DTD"; }
+std::string STListFileChecker0210::getSTListDTDName() { return kEdition.listDtd; }
 
 std::string STListFileChecker0210::checkSameTag_ShiryouSaishuInfo(const std::string& text) { return text; }
 

@@ -1,5 +1,7 @@
 #include <pedrelc/STListFileChecker0300.h>
 
+#include <pedrelc/Edition.h>
+
 #include <pedrela/SoilKinds.h>
 
 #include <rulepack/NumberText.h>
@@ -52,7 +54,7 @@ STListFileChecker0300::STListFileChecker0300(IRule* rule, CheckErrReporter* repo
 
 STListFileChecker0300::~STListFileChecker0300() = default;
 
-std::string STListFileChecker0300::getSTListDTDName() { return "ST0300.DTD"; }
+std::string STListFileChecker0300::getSTListDTDName() { return kEdition.listDtd; }
 
 bool STListFileChecker0300::checkDataFile(Xcs270XmlNode& root) {
     forgetValue();

@@ -1,5 +1,7 @@
 #include <pedreld/STListFileChecker0400.h>
 
+#include <pedreld/Edition.h>
+
 #include <pedrela/BoringCommonFunction.h>
 
 #include <garnox/CheckErrMsgOperator.h>
@@ -12,7 +14,7 @@ STListFileChecker0400::STListFileChecker0400(IRule* rule, CheckErrReporter* repo
 
 STListFileChecker0400::~STListFileChecker0400() = default;
 
-std::string STListFileChecker0400::getSTListDTDName() { return "ST0400.DTD"; }
+std::string STListFileChecker0400::getSTListDTDName() { return kEdition.listDtd; }
 
 bool STListFileChecker0400::checkDataFile(Xcs270XmlNode& root) {
     forgetValue();
