@@ -8,6 +8,7 @@
 #include <pedrelc/STListFileChecker0300.h>
 
 #include <moldo/CheckErrReporterImpl.h>
+#include <moldo/CheckMessage.h>
 #include <moldo/RuleCheckerImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -19,6 +20,8 @@
 #include <testkit/testkit.h>
 #include <win32/path.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,6 +157,10 @@ protected:
         return checker->getReturnValue();
     }
 
+    // Serials that are no number, a three-digit geodetic code, a missing code table.
+    void expectBadValuesEndInFindings(const char* key, const char* dtd, const std::string& geodetic,
+                                      const char* geodeticRule, const std::string& head);
+
     RuleImpl* rule = nullptr;
     IRoroz* test = nullptr;
     const std::type_info* lastType = nullptr;
@@ -259,4 +266,47 @@ TEST_F(VersionList, June2004CodesTheSampleTakingAndAllows09AsAcquisitionMethod) 
     // a list of another edition's DTD does not load
     EXPECT_EQ(run(5016, "STLIST.XML", list("ST0300.DTD", title() + testEntry())), 12u);
     EXPECT_EQ(takeReports(), (std::vector<Report>{finding("2", {}, "注意")}));
+}
+
+namespace {
+
+// Whether the report is message `number` of the list check, whatever its one value.
+bool isListMessage(const Report& report, const char* number) {
+    const std::string text = CheckMessage::find(kList, number).text;
+    const size_t value = text.find("%s");
+    if (value == std::string::npos) return report.message == text;
+    const std::string head = text.substr(0, value), tail = text.substr(value + 2);
+    return report.message.size() >= head.size() + tail.size() && report.message.compare(0, head.size(), head) == 0 &&
+           report.message.compare(report.message.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+void VersionList::expectBadValuesEndInFindings(const char* key, const char* dtd, const std::string& geodetic,
+                                               const char* geodeticRule, const std::string& head) {
+    useEdition(key, geodetic);
+    const Values site = {{"測地系", geodetic}};
+    // a serial that is no number names no data sheet, and the search says so
+    for (const char* serial : {"abc", "123456789012345678901234567890"}) {
+        SCOPED_TRACE(serial);
+        EXPECT_EQ(run(5101, "STB0001.XML", list(dtd, head + title(site) + testEntry({{"試料連番", serial}}))), 1u);
+        const std::vector<Report> reports = takeReports();
+        EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const Report& r) { return isListMessage(r, "21"); }), 1);
+    }
+    EXPECT_EQ(run(5101, "STB0001.XML", list(dtd, head + title({{"測地系", "001"}}) + testEntry())), 1u);
+    EXPECT_EQ(takeReports(), (std::vector<Report>{finding(geodeticRule, {"測地系", "001"}), finding("22", {"測地系"})}));
+    // without the code table a code is not looked up
+    const std::string codes = rz::join(masterFolder, std::string("DOBOKU/BORING/") + key + "/TEST/BORING_TEST_CODE.CSV");
+    ASSERT_TRUE(rz::test::fileExists(codes));
+    std::remove(codes.c_str());
+    EXPECT_EQ(run(5101, "STB0001.XML", list(dtd, head + title(site) + testEntry({}, {{"98", "方法", "1.0E-05"}}))), 1u);
+    EXPECT_TRUE(takeReports().empty());
+}
+
+TEST_F(VersionList, BadValuesOfDecember2008EndInFindingsAndAMissingCodeTablePassesEveryCode) {
+    expectBadValuesEndInFindings("H20_08", "ST0300.DTD", "1", "9", "");
+}
+
+TEST_F(VersionList, BadValuesOfOctober2016EndInFindingsAndAMissingCodeTablePassesEveryCode) {
+    expectBadValuesEndInFindings("H28_10", "ST0400.DTD", "01", "23", basic("1", "理由"));
 }
