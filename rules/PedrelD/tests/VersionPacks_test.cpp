@@ -390,3 +390,19 @@ TEST_F(VersionPacks, EachComparisonReadsTheBoringDataOfItsEdition) {
     EXPECT_EQ(CompareProbe<pc::CompareBoringTestDataChecker>(soil).getBoringDataDTDFileName(), "BED0300.DTD");
     EXPECT_EQ(CompareProbe<pd::CompareBoringTestDataChecker>(soil).getBoringDataDTDFileName(), "BED0400.DTD");
 }
+
+TEST_F(VersionSheetFiles, ASheetOfAnotherEditionsDtdIsNotExamined) {
+    RuleImpl* december = loadBoringRule("GRNDTST.XML", "H20_08");
+    ASSERT_NE(december, nullptr);
+    IRoroz* folder = dataFolder(soil_test::folderRecord("BRG0001"), "BRG0001");
+    const std::string path = rz::join(rz::test::makeTempDir("sheets"), "T0001.XML");
+    rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                              "<!DOCTYPE 個別試験データシート SYSTEM \"T_IND_01.DTD\"><個別試験データシート/>");
+    IRoroz* sheet = object(5032, ROLE_REALFILE, "T0001.XML", folder->getTreeMainRef());
+    getRole<RorozRealFile>(sheet, ROLE_REALFILE)->setOnlyPath(path);
+    SheetFileProbe<pc::TSFileChecker0300> checker(december);
+    EXPECT_TRUE(checker.check(sheet));
+    EXPECT_EQ(checker.getReturnValue(), 10u);
+    EXPECT_EQ(takeReports(), (std::vector<boring_test::Report>{
+                                 {"注意", boring_test::message("データシート交換用データファイルチェック", "1", {})}}));
+}
