@@ -104,12 +104,22 @@ IRoroz* BrgTestCommonViewCreater<Base>::getViewRegistIRoroz(ViewNode::NodeKind k
 template <class Base>
 bool BrgTestCommonViewCreater<Base>::checkTargetNode(TreeNode* node) {
     IRoroz* object = node == nullptr ? nullptr : node->getReference();
-    if (object == nullptr || object->getType().rorozID != soil::kListFile) return true;
+    if (object == nullptr || object->getType().rorozID != listFileKind()) return true;
     return rz::mbEqualsNoCase(object->getName(), m_listFileName);
 }
 
 template <class Base>
+unsigned int BrgTestCommonViewCreater<Base>::listFileKind() const {
+    return soil::kListFile;
+}
+
+template <class Base>
 IMaster* BrgTestCommonViewCreater<Base>::getViewDefMasterExtend() {
+    return buildWorkingCopy(true);
+}
+
+template <class Base>
+IMaster* BrgTestCommonViewCreater<Base>::buildWorkingCopy(bool withListFile) {
     std::unique_ptr<ViewDefMasterOperator> op =
         rz::pack::openViewWorkingCopy(this->getIRule(), m_viewMaster, kMasterName, m_pViewDefMaster.get());
     if (!op) return nullptr;
@@ -120,7 +130,7 @@ IMaster* BrgTestCommonViewCreater<Base>::getViewDefMasterExtend() {
             break;
         }
     }
-    if (!setSTListFile(*op)) {
+    if (withListFile && !setSTListFile(*op)) {
         CommonFunction::errorLogging(formatString(kRegisterFailed, "土質試験一覧表ファイル"));
         return nullptr;
     }
@@ -177,6 +187,18 @@ bool BrgTestCommonViewCreater<Base>::setDataSheetFolder(ViewDefMasterOperator& o
 
 template <class Base>
 bool BrgTestCommonViewCreater<Base>::setDataSheetFolder(IRoroz* folder, ViewDefMasterOperator& op) {
+    bool added = false;
+    std::string path;
+    if (!appendDataFolderRecord(folder, op, listFileKind(), added, path)) return false;
+    return !added || setGraph_Sketch_PicFolder(path, folder, op);
+}
+
+template <class Base>
+bool BrgTestCommonViewCreater<Base>::appendDataFolderRecord(IRoroz* folder, ViewDefMasterOperator& op,
+                                                            unsigned int referenceKind, bool& added,
+                                                            std::string& nodePath) {
+    added = false;
+    nodePath.clear();
     std::unique_ptr<SchemaMasterOperator> schema =
         moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(this->getIRule(), kSchemaMaster));
     if (!schema) return false;
@@ -192,14 +214,15 @@ bool BrgTestCommonViewCreater<Base>::setDataSheetFolder(IRoroz* folder, ViewDefM
     std::string parentPath;
     for (unsigned int i = 1; i <= op.getCount(); ++i) {
         const MasterData record = op.indexOf(i);
-        if (static_cast<unsigned int>(numberOf(record, ViewDefMasterOperator::VDM_DENNOID)) == soil::kListFile) {
+        if (static_cast<unsigned int>(numberOf(record, ViewDefMasterOperator::VDM_DENNOID)) == referenceKind) {
             parentPath = record.getParam(ViewDefMasterOperator::VDM_PATH).toString();
             break;
         }
     }
     MasterData record = op.appendData();
-    const std::string path = ImportData(parentPath, name, record, {soil::kDataSheet}, folder->getID());
-    return setGraph_Sketch_PicFolder(path, folder, op);
+    nodePath = ImportData(parentPath, name, record, {soil::kDataSheet}, folder->getID());
+    added = true;
+    return true;
 }
 
 template <class Base>
