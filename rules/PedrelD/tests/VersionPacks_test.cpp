@@ -29,6 +29,8 @@
 #include <pedrelc/CompareBoringTestDataChecker.h>
 #include <pedrelc/DataChecker.h>
 #include <pedrelc/ImageReader.h>
+#include <pedrelc/ImageViewCreater.h>
+#include <pedrelc/InspectViewCreater.h>
 #include <pedrelc/IrregularImageReader.h>
 #include <pedrelc/NamingBoringTestChecker.h>
 #include <pedrelc/Rule.h>
@@ -38,6 +40,8 @@
 #include <pedreld/CompareBoringTestDataChecker.h>
 #include <pedreld/DataChecker.h>
 #include <pedreld/ImageReader.h>
+#include <pedreld/ImageViewCreater.h>
+#include <pedreld/InspectViewCreater.h>
 #include <pedreld/IrregularImageReader.h>
 #include <pedreld/NamingBoringTestChecker.h>
 #include <pedreld/Rule.h>
@@ -110,10 +114,12 @@ const PackTable kPacks[] = {
      typeid(pb::TSFileChecker0200), typeid(pb::CompareBoringTestDataChecker), &typeid(pa::InspectViewCreater), &typeid(pa::ImageViewCreater)},
     {"PedrelC", [] { return static_cast<RuleImpl*>(pc::Rule::getInstance()); }, typeid(pc::ImageReader),
      typeid(pc::DataChecker), typeid(pc::IrregularImageReader), typeid(pc::NamingBoringTestChecker),
-     typeid(pc::TSFileChecker0300), typeid(pc::CompareBoringTestDataChecker), nullptr, nullptr},
+     typeid(pc::TSFileChecker0300), typeid(pc::CompareBoringTestDataChecker), &typeid(pc::InspectViewCreater),
+     &typeid(pc::ImageViewCreater)},
     {"PedrelD", [] { return static_cast<RuleImpl*>(pd::Rule::getInstance()); }, typeid(pd::ImageReader),
      typeid(pd::DataChecker), typeid(pd::IrregularImageReader), typeid(pd::NamingBoringTestChecker),
-     typeid(pd::TSFileChecker0400), typeid(pd::CompareBoringTestDataChecker), nullptr, nullptr},
+     typeid(pd::TSFileChecker0400), typeid(pd::CompareBoringTestDataChecker), &typeid(pd::InspectViewCreater),
+     &typeid(pd::ImageViewCreater)},
 };
 
 class VersionPacks : public soil_test::SoilFixture {};
