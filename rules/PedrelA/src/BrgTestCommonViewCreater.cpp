@@ -39,7 +39,10 @@ const unsigned int kWorkingMasterType = 102;
 const unsigned int kSchemaMaster = 101;
 const unsigned int kPlaceNameSpecial = 1125;
 const unsigned int kFolderNameSpecial = 1079;
-const char* const kMasterName = "MST_IMAGE_VIEWDEF";
+// The view master's key in the messages: the browsing view's, or the inspection view's (116).
+const char* masterName(unsigned int viewMaster) {
+    return viewMaster == 116 ? "MST_INSPCET_VIEWDEF" : "MST_IMAGE_VIEWDEF";
+}
 const char* const kRegisterFailed = "%sの登録に失敗しました。";
 const char* const kMasterFault = "マスタに不備があります。";
 
@@ -121,7 +124,7 @@ IMaster* BrgTestCommonViewCreater<Base>::getViewDefMasterExtend() {
 template <class Base>
 IMaster* BrgTestCommonViewCreater<Base>::buildWorkingCopy(bool withListFile) {
     std::unique_ptr<ViewDefMasterOperator> op =
-        rz::pack::openViewWorkingCopy(this->getIRule(), m_viewMaster, kMasterName, m_pViewDefMaster.get());
+        rz::pack::openViewWorkingCopy(this->getIRule(), m_viewMaster, masterName(m_viewMaster), m_pViewDefMaster.get());
     if (!op) return nullptr;
     for (unsigned int i = 1; i <= op->getCount(); ++i) {
         const MasterData record = op->indexOf(i);
@@ -140,7 +143,7 @@ IMaster* BrgTestCommonViewCreater<Base>::buildWorkingCopy(bool withListFile) {
     }
     if (!sortViewDefData(*op)) {
         IMaster* shipped = moldo::ruleMaster(this->getIRule(), m_viewMaster);
-        const std::string path = shipped == nullptr ? std::string(kMasterName) : shipped->getPath();
+        const std::string path = shipped == nullptr ? std::string(masterName(m_viewMaster)) : shipped->getPath();
         CommonFunction::errorLogging(formatString("%sのソートに失敗しました。", path.c_str()));
         return nullptr;
     }

@@ -5,9 +5,9 @@
 // "(既設孔)" after a site or existing-borehole code (a folder without a code is left out), its
 // data sheets below it; records of node id 99999 go and the user-folder record moves last. The
 // records it adds name their object by id in 基準項目名. Messages: "%sのロードに失敗しました。"
-// ("MST_IMAGE_VIEWDEF"), "%sの登録に失敗しました。" (土質試験一覧表ファイル, 電子データシートフォルダ),
-// "%sのソートに失敗しました。", "マスタに不備があります。". Both instantiations are exported; the
-// later soil-test packs derive from them.
+// ("MST_IMAGE_VIEWDEF", "MST_INSPCET_VIEWDEF"), "%sの登録に失敗しました。" (土質試験一覧表ファイル,
+// 電子データシートフォルダ), "%sのソートに失敗しました。", "マスタに不備があります。". Both
+// instantiations are exported; the later soil-test packs derive from them.
 #pragma once
 
 #include <moldo/ImageViewCreaterImpl.h>

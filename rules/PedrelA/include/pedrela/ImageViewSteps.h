@@ -20,6 +20,7 @@
 
 #include <win32/mbstring.h>
 
+#include <list>
 #include <memory>
 #include <string>
 
@@ -85,7 +86,8 @@ protected:
     virtual bool setGraph_SketchFolder(std::string parentPath, IRoroz* folder, ViewDefMasterOperator& op) {
         return forEachBelow(folder, soil::kSheetFolder, [&](IRoroz* tests) {
             MasterData record = op.appendData();
-            this->ImportData(parentPath, tests->getName(), record, {soil::kGraphFile, soil::kSketchFile}, tests->getID());
+            this->ImportData(parentPath, tests->getName(), record, std::list<unsigned int>{soil::kGraphFile, soil::kSketchFile},
+                             tests->getID());
             return true;
         });
     }
@@ -99,7 +101,8 @@ protected:
                 return false;
             }
             MasterData record = op.appendData();
-            this->ImportData(parentPath, name, record, {soil::kSpecimenPhoto}, pictures->getID());
+            // the list form: a template may add a form taking two kind numbers
+            this->ImportData(parentPath, name, record, std::list<unsigned int>{soil::kSpecimenPhoto}, pictures->getID());
             return true;
         });
     }
