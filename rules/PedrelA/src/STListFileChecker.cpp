@@ -461,8 +461,9 @@ bool STListFileChecker::checkSamePDF(Xcs270XmlNode& element, std::string& text) 
     return false;
 }
 
-bool STListFileChecker::checkSameTag(Xcs270XmlNode& element, const std::string& name, std::string& text) {
-    if (!isText(element.getFirstChild())) return true;
+bool STListFileChecker::compareWithFolder(Xcs270XmlNode& element, const std::string& name, std::string& text,
+                                          bool& compared) {
+    compared = true;
     if (name == "地点名" || name == "フォルダ名") {
         return checkCompareString(m_pFolderRecord->getData(name), element, name, text);
     }
@@ -471,6 +472,15 @@ bool STListFileChecker::checkSameTag(Xcs270XmlNode& element, const std::string& 
         return checkCompareNumber(m_pFolderRecord->getData(name), element, name, text);
     }
     if (name == "標高") return checkCompareNumberMinus(m_pFolderRecord->getData(name), element, name, text);
+    compared = false;
+    return true;
+}
+
+bool STListFileChecker::checkSameTag(Xcs270XmlNode& element, const std::string& name, std::string& text) {
+    if (!isText(element.getFirstChild())) return true;
+    bool compared = false;
+    const bool same = compareWithFolder(element, name, text, compared);
+    if (compared) return same;
     if (name == "試料番号") return checkCompareString(m_pSheetRecord->getData(name), element, name, text);
     if (name == "試料採取情報") {
         return checkCompareNumber(checkSameTag_ShiryouSaishuInfo(m_pSheetRecord->getData(name)), element, name, text);

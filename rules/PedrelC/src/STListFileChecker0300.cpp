@@ -247,15 +247,8 @@ bool STListFileChecker0300::checkTextNode2(Xcs270XmlNode& element, const std::st
 
 bool STListFileChecker0300::checkSameHyoudaiTag(Xcs270XmlNode& element, const std::string& name, std::string& text) {
     if (!isText(element.getFirstChild())) return true;
-    if (name == "地点名" || name == "フォルダ名") {
-        return checkCompareString(m_pFolderRecord->getData(name), element, name, text);
-    }
-    if (name == "経度_度" || name == "経度_分" || name == "経度_秒" || name == "緯度_度" || name == "緯度_分" ||
-        name == "緯度_秒" || name == "測地系") {
-        return checkCompareNumber(m_pFolderRecord->getData(name), element, name, text);
-    }
-    if (name == "標高") return checkCompareNumberMinus(m_pFolderRecord->getData(name), element, name, text);
-    return true;
+    bool compared = false;
+    return compareWithFolder(element, name, text, compared);
 }
 
 bool STListFileChecker0300::checkEachElement(const std::string& name, const std::string& value) {

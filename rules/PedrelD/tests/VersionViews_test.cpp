@@ -39,16 +39,6 @@ namespace {
 using rulepack_test::Finding;
 using rulepack_test::kDesignClass;
 
-// A view's tree as "path|kind|object" lines.
-void describe(ViewNode* node, const std::string& path, std::vector<std::string>& lines) {
-    for (ViewNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-        const std::string here = path + "/" + child->getName();
-        lines.push_back(here + "|" + std::to_string(child->getNodeKind()) + "|" +
-                        (child->getReference() == nullptr ? std::string() : child->getReference()->getName()));
-        describe(child, here, lines);
-    }
-}
-
 class VersionViews : public rulepack_test::RulePackJob {
 protected:
     // Reads the sample table `name`, edited by `edit`; the soil-test rule of `key` afterwards.
@@ -70,7 +60,7 @@ protected:
         EXPECT_NE(view, nullptr);
         EXPECT_TRUE(view != nullptr && view->action()) << logTail();
         std::vector<std::string> lines;
-        describe(views.getView(type), "", lines);
+        soil_test::describeView(views.getView(type), "", lines);
         return lines;
     }
 };

@@ -114,6 +114,9 @@ protected:
     const std::unordered_map<std::string, DataFolder>& dataFolders();
     // The element's value is made only of `characters`.
     bool onlyOf(const Xcs270XmlNode& element, const char* characters);
+    // The site's elements (point and folder name, coordinates, datum, elevation) against the matched
+    // folder's record; `compared` false for any other element, which passes.
+    bool compareWithFolder(Xcs270XmlNode& element, const std::string& name, std::string& text, bool& compared);
 
     std::unique_ptr<CheckerCommonFunction> m_pCommonFunction;
     RorozXmlData* m_pFolderRecord = nullptr;
