@@ -6,6 +6,7 @@
 
 #include <pedrelb/STListFileChecker0210.h>
 #include <pedrelc/STListFileChecker0300.h>
+#include <pedreld/STListFileChecker0400.h>
 
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/CheckMessage.h>
@@ -309,4 +310,38 @@ TEST_F(VersionList, BadValuesOfDecember2008EndInFindingsAndAMissingCodeTablePass
 
 TEST_F(VersionList, BadValuesOfOctober2016EndInFindingsAndAMissingCodeTablePassesEveryCode) {
     expectBadValuesEndInFindings("H28_10", "ST0400.DTD", "01", "23", basic("1", "理由"));
+}
+
+namespace {
+
+template <class Base>
+class ListRules : public Base {
+public:
+    explicit ListRules(IRule* rule) : Base(rule, new CheckErrReporterImpl()) {}
+    using Base::checkDataRangeExtention;
+    using Base::checkSameTag_ShiryouSaishuInfo;
+    using Base::IdoKeidoAcquisitionMethod;
+};
+
+template <class Checker>
+class VersionListRules : public soil_test::SoilFixture {};
+
+using SinceJune2004 = ::testing::Types<ListRules<pb::STListFileChecker0210>, ListRules<pc::STListFileChecker0300>,
+                                       ListRules<mlit_doboku_kouji_BORING_TEST_H28_10::STListFileChecker0400>>;
+TYPED_TEST_SUITE(VersionListRules, SinceJune2004);
+
+}  // namespace
+
+// June 2004's three small rules, kept by the later editions.
+TYPED_TEST(VersionListRules, TheSampleTakingAndAcquisitionRulesAreJune2004s) {
+    TypeParam rules(this->soil);
+    std::string text;
+    EXPECT_EQ(rules.checkSameTag_ShiryouSaishuInfo("乱さない試料"), "乱さない試料");
+    EXPECT_TRUE(rules.checkDataRangeExtention("試料採取情報", text, "1"));
+    EXPECT_FALSE(rules.checkDataRangeExtention("試料採取情報", text, "2"));
+    EXPECT_EQ(text, CheckMessage::find(kList, "9").text);
+    EXPECT_TRUE(rules.checkDataRangeExtention("試料の状態", text, "x"));
+    for (const char* method : {"01", "02", "03", "09"}) EXPECT_TRUE(rules.IdoKeidoAcquisitionMethod(text, method)) << method;
+    EXPECT_FALSE(rules.IdoKeidoAcquisitionMethod(text, "04"));
+    EXPECT_EQ(text, CheckMessage::find("ボーリング交換用データファイルチェック", "16").text);
 }

@@ -8,7 +8,7 @@
 
 namespace mlit_doboku_kouji_BORING_TEST_H28_10 {
 
-class STListFileChecker0400 : public mlit_doboku_kouji_BORING_TEST_H20_08::STListFileChecker0300 {
+class RZ_EXPORT STListFileChecker0400 : public mlit_doboku_kouji_BORING_TEST_H20_08::STListFileChecker0300 {
 public:
     STListFileChecker0400(IRule* rule, CheckErrReporter* reporter);
     ~STListFileChecker0400() override;
