@@ -12,6 +12,9 @@
 #include <tamrikc/SurveyNamingChecker.h>
 #include <tamrikc/SurveyOriginalChecker.h>
 #include <tamrikc/ImageReader.h>
+#include <tamrikc/ImageViewCreater.h>
+#include <tamrikc/InspectListCreater.h>
+#include <tamrikc/InspectViewCreater.h>
 #include <tamrikc/IrregularImageReader.h>
 #include <tamrikc/Rule.h>
 #include <tamrikc/RuleFileRegisterOperator.h>
@@ -139,7 +142,7 @@ protected:
         RulePackFixture::TearDown();
     }
 
-    // The rule of SURVEY.XML under the test spec class of cadastral keys (H17_06, H25_05), on
+    // The rule of SURVEY.XML under the test spec class of cadastral keys (H17_06, H25_05, H28_04), on
     // this edition's masters.
     RuleImpl* cadastralRule(const std::string& key) {
         const std::string paths =
@@ -148,7 +151,7 @@ protected:
             "<path id=\"121\" rule_id=\"1\">\\DOBOKU\\SURVEY\\H15_03\\SURVEYCLASS.XML</path>";
         std::string specs;
         std::string infos;
-        for (const char* edition : {"H17_06", "H25_05"}) {
+        for (const char* edition : {"H17_06", "H25_05", "H28_04"}) {
             infos += std::string("<spec_info key=\"") + edition +
                      "\"><name>地籍調査成果電子納品要領</name><main_control_name>SURVEY.XML</main_control_name></spec_info>";
             specs += std::string("<spec><key>") + edition +
@@ -218,11 +221,13 @@ TEST_F(SurveyPackC, TheShippedSpecLoadsTheRuleWithItsRoles) {
     RuleImpl* rule = loadRule("H20_05", "SURVEY.XML", "1");
     rulepack_test::expectLoadedEdition(rule, kPack, kDesignKey, "SURVEY.XML", {101, 102, 103, 111, 116, 117, 120, 121},
                                        "/SURVEY/H20_05/");
-    // the views and the inspection list come later: the engine's until then
     rulepack_test::expectRoleTable(rule, product,
                                    {{1, &typeid(current::ImageReader)},
                                     {2, nullptr},
+                                    {3, &typeid(current::InspectViewCreater)},
+                                    {4, &typeid(current::ImageViewCreater)},
                                     {6, &typeid(current::IrregularImageReader)},
+                                    {7, &typeid(current::InspectListCreater)},
                                     {8, &typeid(first::MokurokuCreater)}});
 }
 

@@ -1,0 +1,33 @@
+#include <tamrikc/InspectViewCreater.h>
+
+#include <tamrika/SurveyCheckSupport.h>
+
+#include <garnox/IRoroz.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/TreeNode.h>
+
+namespace mlit_doboku_sekkei_survey_H20_05 {
+
+InspectViewCreater::InspectViewCreater(IRule* rule) : InspectViewSurveyCreater(rule) { createViewDefMaster(); }
+
+InspectViewCreater::~InspectViewCreater() = default;
+
+IMaster* InspectViewCreater::getViewDefMasterExtend() {
+    return extendByAreas([this](RorozXmlData* xml, ViewDefMasterOperator& op) { return setFieldInfo(xml, op); });
+}
+
+bool InspectViewCreater::setFieldInfo(RorozXmlData* xml, ViewDefMasterOperator& op) { return addAreaFolder(xml, op); }
+
+bool InspectViewCreater::sortFolder(ViewDefMasterOperator& op) { return moveSurveyFoldersLast(op); }
+
+bool InspectViewCreater::checkTargetNode(TreeNode* node) {
+    IRoroz* object = node != nullptr ? node->getReference() : nullptr;
+    if (object != nullptr && object->hasRole(ROLE_USERFILE)) return checkRegistUserFile(node);
+    return true;
+}
+
+bool InspectViewCreater::checkRegistUserFile(TreeNode* node) {
+    return !tamrik::isAtOrBelowKind(node, tamrik::userHidingKinds({6209, 6087}));
+}
+
+}  // namespace mlit_doboku_sekkei_survey_H20_05
