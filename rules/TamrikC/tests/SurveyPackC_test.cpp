@@ -142,7 +142,7 @@ protected:
         RulePackFixture::TearDown();
     }
 
-    // The rule of SURVEY.XML under the test spec class of cadastral keys (H17_06, H25_05, H28_04), on
+    // The rule of SURVEY.XML under the test spec class of cadastral keys (H17_06, H25_05), on
     // this edition's masters.
     RuleImpl* cadastralRule(const std::string& key) {
         const std::string paths =
@@ -151,7 +151,7 @@ protected:
             "<path id=\"121\" rule_id=\"1\">\\DOBOKU\\SURVEY\\H15_03\\SURVEYCLASS.XML</path>";
         std::string specs;
         std::string infos;
-        for (const char* edition : {"H17_06", "H25_05", "H28_04"}) {
+        for (const char* edition : {"H17_06", "H25_05"}) {
             infos += std::string("<spec_info key=\"") + edition +
                      "\"><name>地籍調査成果電子納品要領</name><main_control_name>SURVEY.XML</main_control_name></spec_info>";
             specs += std::string("<spec><key>") + edition +

@@ -4,7 +4,7 @@
 // fill, and the agency inspection view that leaves out image files outside the guideline.
 #include "DeliveryTree.h"
 #include "PackEntryChecks.h"
-#include "RulePackFixture.h"
+#include "SurveyCheckFixture.h"
 
 #include <tamrikc/ImageViewCreater.h>
 #include <tamrikc/ImageViewCreaterDepend.h>
@@ -88,10 +88,10 @@ public:
     using InspectListCreater::InspectListCreater;
 };
 
-class SurveyViewsC : public RulePackFixture {
+class SurveyViewsC : public tamrik_test::SurveyCheckFixture {
 protected:
     void SetUp() override {
-        RulePackFixture::SetUp();
+        SurveyCheckFixture::SetUp();
         tree = std::make_unique<moldo_test::DeliveryTree>(product, *objects, *hierarchy);
         top = tree->add(nullptr, 0, ROLE_FOLDER | ROLE_ROOTFOLDER, "");
     }
@@ -102,33 +102,13 @@ protected:
         return node;
     }
 
-    // The rule of SURVEY.XML under the test spec class with the cadastral key, on this edition's
-    // masters, and the survey key of the work area naming it.
+    // The rule of SURVEY.XML under a test class of the ministry with the cadastral key, on this
+    // edition's masters.
     RuleImpl* cadastralRule(const std::string& key) {
-        const std::string paths =
-            "<path id=\"101\" rule_id=\"1\">\\DOBOKU\\SURVEY\\H20_05\\SCHEMAMST.XML</path>"
-            "<path id=\"102\" rule_id=\"1\">\\DOBOKU\\SURVEY\\H20_05\\STRUCT.XML</path>"
-            "<path id=\"121\" rule_id=\"1\">\\DOBOKU\\SURVEY\\H15_03\\SURVEYCLASS.XML</path>";
-        EXPECT_TRUE(rz::writeFileAtomic(
-            rz::join(masterFolder, "SPEC/SPECDEF_TEST_CADASTRAL.XML"),
-            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<specdef ministry=\"国土交通省\"><example><spec><key/>"
-            "<control_name/><control_subname rule_id=\"\"/><rule_dll rule_id=\"\"/><path id=\"\" rule_id=\"\"/></spec>"
-            "</example><specs><spec><key>" + key + "</key><control_name>SURVEY.XML</control_name>"
-            "<rule_dll rule_id=\"1\">TamrikC.dll</rule_dll>" + paths + "</spec></specs><spec_info key=\"" + key +
-            "\"><name>地籍調査成果電子納品要領</name><main_control_name>SURVEY.XML</main_control_name></spec_info>"
-            "</specdef>\r\n"));
-        std::string workdef;
-        const std::string workdefPath = rz::join(masterFolder, "WORKDEF.XML");
-        EXPECT_TRUE(rz::readWholeFile(workdefPath, workdef));
-        workdef.insert(workdef.find("</works>"),
-                       "<work><class_a>国土交通省</class_a><class_b>地籍</class_b><class_c>試験</class_c>"
-                       "<spec id=\"1\">SPECDEF_DOBOKU_SEKKEI.XML</spec><spec id=\"4\">SPECDEF_TEST_CADASTRAL.XML</spec></work>");
-        EXPECT_TRUE(rz::writeFileAtomic(workdefPath, workdef));
-        commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_WORKDEF});
-        EXPECT_TRUE(commonMasters->setMasterType(MASTER_WORKDEF, workdefPath));
-        RuleImpl* rule = loadRule(key, "SURVEY.XML", "1", "国土交通省/地籍/試験");
-        surveyKey(key + "_SURVEY.XML_1");
-        return rule;
+        return loadTestClassRule("国土交通省", "地籍", key, "SURVEY.XML", "TamrikC.dll",
+                                 "<path id=\"101\" rule_id=\"1\">\\DOBOKU\\SURVEY\\H20_05\\SCHEMAMST.XML</path>"
+                                 "<path id=\"102\" rule_id=\"1\">\\DOBOKU\\SURVEY\\H20_05\\STRUCT.XML</path>"
+                                 "<path id=\"121\" rule_id=\"1\">\\DOBOKU\\SURVEY\\H15_03\\SURVEYCLASS.XML</path>");
     }
 
     RuleImpl* designRule() {
