@@ -181,6 +181,11 @@ bool InspectViewSurveyCreater::moveSurveyFoldersLast(ViewDefMasterOperator& op) 
     return survey::tidyViewRecords(op, picks);
 }
 
+bool InspectViewSurveyCreater::isUserFile(TreeNode* node) {
+    IRoroz* object = node != nullptr ? node->getReference() : nullptr;
+    return object != nullptr && object->hasRole(ROLE_USERFILE);
+}
+
 void InspectViewSurveyCreater::setKuikiPath(const std::string& key, const std::string& path) {
     std::lock_guard<std::mutex> hold(m_KuikiLock);
     m_KuikiMap[key] = path;

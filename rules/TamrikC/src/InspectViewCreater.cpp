@@ -2,10 +2,6 @@
 
 #include <tamrika/SurveyCheckSupport.h>
 
-#include <garnox/IRoroz.h>
-#include <garnox/ROROZ_TYPE.h>
-#include <garnox/TreeNode.h>
-
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
 InspectViewCreater::InspectViewCreater(IRule* rule) : InspectViewSurveyCreater(rule) { createViewDefMaster(); }
@@ -20,11 +16,7 @@ bool InspectViewCreater::setFieldInfo(RorozXmlData* xml, ViewDefMasterOperator& 
 
 bool InspectViewCreater::sortFolder(ViewDefMasterOperator& op) { return moveSurveyFoldersLast(op); }
 
-bool InspectViewCreater::checkTargetNode(TreeNode* node) {
-    IRoroz* object = node != nullptr ? node->getReference() : nullptr;
-    if (object != nullptr && object->hasRole(ROLE_USERFILE)) return checkRegistUserFile(node);
-    return true;
-}
+bool InspectViewCreater::checkTargetNode(TreeNode* node) { return !isUserFile(node) || checkRegistUserFile(node); }
 
 bool InspectViewCreater::checkRegistUserFile(TreeNode* node) {
     return !tamrik::isAtOrBelowKind(node, tamrik::userHidingKinds({6209, 6087}));

@@ -2,7 +2,7 @@
 // and the documents' rule loaded from the shipped master: the role table, which checker each id
 // gives, the naming verdicts and their messages, and the extension look-up by document class.
 #include "PackEntryChecks.h"
-#include "SurveyCheckFixture.h"
+#include "SurveyDocFixture.h"
 
 #include <tamrikd/DataCheckerDepend0300.h>
 #include <tamrikd/ExtensionSurveyChecker.h>
@@ -55,21 +55,13 @@ public:
     using ExtensionSurveyChecker::ExtensionSurveyChecker;
 };
 
-class SurveyDocChecks : public tamrik_test::SurveyCheckFixture {
+class SurveyDocChecks : public tamrikd_test::SurveyDocFixture {
 protected:
-    void SetUp() override {
-        SurveyCheckFixture::SetUp();
-        loadEdition("H20_05");
-        docRule = loadRule("H20_05", "SURV_DOC.XML", "1");
-        ASSERT_NE(docRule, nullptr);
-    }
-
     IRoroz* document(const std::string& name, IRoroz* folder = nullptr) {
         return record(kDocFile, "<ドキュメント情報><ドキュメントファイル名>" + name + "</ドキュメントファイル名></ドキュメント情報>", name,
                       folder);
     }
 
-    RuleImpl* docRule = nullptr;
 };
 
 TEST_F(SurveyDocChecks, TheShippedSpecLoadsTheRuleWithItsRoles) {

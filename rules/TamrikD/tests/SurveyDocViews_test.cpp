@@ -3,7 +3,7 @@
 // management file and reports a survey rule it cannot find, the image view's master without its
 // hidden records, and the inspection view that puts each document under its kind's folder in
 // either ministry's words.
-#include "SurveyCheckFixture.h"
+#include "SurveyDocFixture.h"
 
 #include <tamrikd/ImageReaderDepend0300.h>
 #include <tamrikd/ImageViewCreaterDepend0300.h>
@@ -53,15 +53,8 @@ public:
     explicit Folder(const std::string& name) { setName(name); }
 };
 
-class SurveyDocViews : public tamrik_test::SurveyCheckFixture {
+class SurveyDocViews : public tamrikd_test::SurveyDocFixture {
 protected:
-    void SetUp() override {
-        SurveyCheckFixture::SetUp();
-        loadEdition("H20_05");
-        docRule = loadRule("H20_05", "SURV_DOC.XML", "1");
-        ASSERT_NE(docRule, nullptr);
-    }
-
     static std::vector<std::string> records(IMaster* master) {
         std::vector<std::string> out;
         ViewDefMasterOperator op(master, false);
@@ -74,7 +67,6 @@ protected:
         return out;
     }
 
-    RuleImpl* docRule = nullptr;
 };
 
 TEST_F(SurveyDocViews, TheReaderWaitsForTheSurveyFileAndReportsAMissingSurveyRuleOnce) {

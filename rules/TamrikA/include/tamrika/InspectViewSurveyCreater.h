@@ -67,6 +67,8 @@ protected:
     // Drops node id 99999 and moves "各種証明書・説明書等", "協議書・特記仕様書等" and "基準外フォルダ" to
     // the end in that order.
     bool moveSurveyFoldersLast(ViewDefMasterOperator& op);
+    // Whether the node's object is a file the user registered.
+    static bool isUserFile(TreeNode* node);
 
     // The survey-area view paths by area key, shared by every survey view of the process.
     static std::map<std::string, std::string> m_KuikiMap;
