@@ -3,6 +3,7 @@
 // management file and reports a survey rule it cannot find, the image view's master without its
 // hidden records, and the inspection view that puts each document under its kind's folder in
 // either ministry's words.
+#include "PackEntryChecks.h"
 #include "SurveyDocFixture.h"
 
 #include <tamrikd/ImageReaderDepend0300.h>
@@ -89,6 +90,30 @@ TEST_F(SurveyDocViews, TheReaderWaitsForTheSurveyFileAndReportsAMissingSurveyRul
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("データチェック結果") == std::string::npos; }),
               1);
+    // without a stored key a spec class that cannot be set is the same mismatch
+    workArea->getProperties().removeProperty("SurveyIRuleLoadKey");
+    workArea->getProperties().setProperty("SpecClass", MasterItem(std::string("無い/区分/です")));
+    EXPECT_TRUE(reader.action());
+    ASSERT_EQ(takeEvents().size(), 1u);
+    EXPECT_FALSE(workArea->getProperties().isExistPropety("SurveyIRuleLoadKey"));
+}
+
+TEST_F(SurveyDocViews, AViewMasterThatDoesNotLoadGivesNoViewOneLineAndNothingBesideTheMaster) {
+    EngineRule bare;
+    bare.setProductID(product);
+    InspectProbe inspect(&bare);
+    ImageProbe image(&bare);
+    EXPECT_EQ(inspect.getViewDefMasterExtend(), nullptr);
+    EXPECT_EQ(image.getViewDefMasterExtend(), nullptr);
+    EXPECT_EQ(logLinesWith("MST_INSPCET_VIEWDEFのロードに失敗しました。").size(), 1u);
+    EXPECT_EQ(logLinesWith("MST_IMAGE_VIEWDEFのロードに失敗しました。").size(), 1u);
+    // a builder of the shipped rule builds twice and leaves nothing beside its master
+    InspectProbe shipped(docRule);
+    ASSERT_NE(shipped.getViewDefMasterExtend(), nullptr);
+    ASSERT_NE(shipped.getViewDefMasterExtend(), nullptr);
+    std::vector<rz::FolderEntry> beside;
+    ASSERT_TRUE(rz::listFolder(rz::parentPath(docRule->getMaster(116)->getPath()), beside));
+    for (const rz::FolderEntry& entry : beside) EXPECT_EQ(entry.name.find("_TMP"), std::string::npos) << entry.name;
 }
 
 TEST_F(SurveyDocViews, TheImageViewMasterLosesItsHiddenRecordsAndKeepsTheShippedFile) {
