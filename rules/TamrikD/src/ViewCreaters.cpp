@@ -52,6 +52,7 @@ ImageViewCreaterDepend0300::ImageViewCreaterDepend0300(IRule* rule)
 ImageViewCreaterDepend0300::~ImageViewCreaterDepend0300() = default;
 
 IMaster* ImageViewCreaterDepend0300::getViewDefMasterExtend() {
+    createViewDefMaster();
     std::unique_ptr<ViewDefMasterOperator> op =
         survey::openViewWorkingCopy(getIRule(), kImageViewMaster, kImageViewName, m_pViewDefMasterExtend);
     if (!op) return dropViewDefMaster();

@@ -49,6 +49,8 @@ protected:
 
     // Drops the extended master after a failed build; null for the caller to return.
     IMaster* dropViewDefMaster();
+    // A new extended master (102 of the rule's product) when none is held.
+    void createViewDefMaster();
 
     IMaster* m_pViewDefMasterExtend = nullptr;
     unsigned int m_nNodeID = 0;
