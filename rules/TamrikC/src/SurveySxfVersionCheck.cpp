@@ -72,8 +72,7 @@ bool SurveyLastExistChecker::checkSxfVersion(IRoroz* target) const {
     if (!anyEqualNoCase(extensions, extension)) return true;
     if (!FileInfoGetter::isExist(path)) return false;
     const moldo::DraftlinkLibrary* library = draftlink();
-    const moldo::DraftlinkLibrary::ChkSxfFunc chkSxf = library == nullptr ? nullptr : library->chkSxf();
-    if (chkSxf == nullptr) return true;
+    if (library == nullptr || library->chkSxf() == nullptr) return true;
 
     // before any management-file check the drawing itself carries the finding
     IRoroz* against = m_pCurRoroz == nullptr ? target : m_pCurRoroz;
@@ -81,23 +80,19 @@ bool SurveyLastExistChecker::checkSxfVersion(IRoroz* target) const {
         report(against, item, name, number);
         return false;
     };
-    std::string version;
-    std::string attributeFile;
-    int32_t rasterCount = 0;
-    std::vector<std::string> rasters;
-    std::vector<bool> exists;
-    std::vector<int> kinds;
-    const int code = chkSxf(path, &version, &attributeFile, &rasterCount, &rasters, &exists, &kinds);
+    moldo::DraftlinkLibrary::Drawing drawn;
+    const int code = library->readDrawing(path, drawn);
     if (code == kDrawingUnopenable) return finding("18");
     if (code != 0) return true;  // not an SXF drawing (2) or a failure Draftlink reports itself
-    if (!anyEqualNoCase(versions, version)) return finding("14");
+    if (!anyEqualNoCase(versions, drawn.version)) return finding("14");
+    const std::string& attributeFile = drawn.attributeFile;
     if (!attributeFile.empty() && (!onMedium(attributeFile) || _access(attributeFile.c_str(), 0) == -1)) {
         return finding("20");
     }
 
     std::vector<std::string> serials;
     const std::string stem = name.substr(0, 5);
-    for (const std::string& raster : rasters) {
+    for (const std::string& raster : drawn.rasters) {
         const std::string rasterName = FileInfoGetter::getFileNameOnly(raster);
         const std::string serial = rasterName.size() > 6 ? rasterName.substr(6, 2) : std::string();
         const CharDataChecker digits;
@@ -122,12 +117,12 @@ bool SurveyLastExistChecker::checkSxfVersion(IRoroz* target) const {
         ++next;
     }
     m_rasterSerialNo = next;
-    if (rasterCount > kMaxRasters) return finding("23");
-    for (size_t i = 0; i < rasters.size(); ++i) {
-        if ((i < exists.size() && !exists[i]) || !onMedium(rasters[i])) return finding("22");
+    if (drawn.rasterCount > kMaxRasters) return finding("23");
+    for (const std::string& raster : drawn.rasters) {
+        if (!onMedium(raster)) return finding("22");
     }
-    for (bool exist : exists) {
-        if (!exist) return finding("22");
+    for (bool exists : drawn.rasterExists) {
+        if (!exists) return finding("22");
     }
     return true;
 }
