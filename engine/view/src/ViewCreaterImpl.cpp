@@ -284,6 +284,8 @@ Filter* ViewCreaterImpl::createFilter(MasterData& record, ViewNode* node) {
     if ((kind & ViewNode::KIND_OTHERS) != 0) return createFilterOthersFolder(record);
     if ((kind & ViewNode::KIND_XML) != 0) return createFilterXml(record);
     if ((kind & ViewNode::KIND_FILE) != 0) return createFilterOrgFile(record);
+    // A catalogue class of its own lists nothing: its records below it bring the files.
+    if (kind == ViewNode::KIND_GROUP) return nullptr;
     throw GarnoxException(kBadParameter);
 }
 

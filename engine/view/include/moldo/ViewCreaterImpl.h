@@ -2,7 +2,8 @@
 // the delivery tree into one view hierarchy of manager 10 from a view definition master, one
 // record per view node. The virtual order below is what the packs derive from; keep it.
 // Message: "ViewHierarchyの生成に失敗しました。"; GarnoxException "パラメータが不正です。" for a
-// record kind without a filter or a management-XML record without its object.
+// record kind without a filter (a class node of kind 32 alone lists nothing and is no fault) or a
+// management-XML record without its object.
 #pragma once
 
 #include <axiomet/IViewCreater.h>
