@@ -11,6 +11,7 @@
 
 #include <brume/MasterData.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -71,6 +72,14 @@ protected:
     virtual bool checkTargetNode(TreeNode* node, ViewNode* viewNode);
     virtual bool isRegistFileViewNode(ViewNode* child, ViewNode* parent);
     virtual const std::string getReplaceString_FromSlashToUnderbar(const std::string& text);
+
+    // Whether a walk from `start` with `filter` may be read from the build's index of kinds: during
+    // a build, deep from the spec node, with a plain kind filter (ViewCreateFilter itself).
+    bool isIndexedWalk(const Filter& filter, TreeNode* start, bool deep) const;
+    // During a build (from the reading of the view definition on), the spec node's subtree nodes of
+    // the kind in walk order, from that index (made once per build); outside a build false, having
+    // visited nothing.
+    bool forEachNodeOfKind(unsigned int rorozID, const std::function<void(TreeNode*)>& visit);
 
     ViewHierarchy* m_pViewHierarchy;
     TreeNode* m_pSpecNode;
