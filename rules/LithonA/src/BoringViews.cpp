@@ -1,12 +1,16 @@
 #include <lithona/BoringViews.h>
 
+#include <lithona/BoringKinds.h>
+
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/TreeNode.h>
 
 namespace mlit_doboku_sekkei_BORING_H15_07 {
 
-bool isOtherPacksFolder(unsigned int kind) { return kind == 5010 || kind == 5012 || kind == 5022; }
+bool isOtherPacksFolder(unsigned int kind) {
+    return kind == boring::kPicFolder || kind == boring::kTestFolder || kind == boring::kOtherFolder;
+}
 
 ImageViewCreater::ImageViewCreater(IRule* rule) : ImageViewCreaterImpl(rule) {}
 

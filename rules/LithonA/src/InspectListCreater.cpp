@@ -1,5 +1,7 @@
 #include <lithona/InspectListCreater.h>
 
+#include <lithona/BoringKinds.h>
+
 #include <moldo/RoleAccess.h>
 
 #include <garnox/IRoroz.h>
@@ -10,14 +12,7 @@
 
 namespace mlit_doboku_sekkei_BORING_H15_07 {
 
-namespace {
-
-const unsigned int kBoringRecord = 5005;
-const unsigned int kLog = 5007;
-const unsigned int kSimplifiedLog = 5009;
-const unsigned int kUnlistedFile = 999001;
-
-}  // namespace
+using namespace boring;
 
 InspectListEx::InspectListEx(Properties* options) : InspectListFilter(options) {}
 

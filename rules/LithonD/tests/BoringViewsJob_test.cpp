@@ -2,6 +2,7 @@
 // with unlisted files added in the boring data's folder and in the core photographs' folder, and
 // the sample of December 2008; each view the same when built again, the master untouched.
 #include "RulePackFixture.h"
+#include "ViewLines.h"
 
 #include <lithona/Rule.h>
 
@@ -9,11 +10,9 @@
 #include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RuleMaster.h>
-#include <moldo/ViewCreaterImpl.h>
 
 #include <axiomet/IInspectListCreater.h>
 #include <brume/IMaster.h>
-#include <brume/ManagerAccess.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
@@ -22,7 +21,6 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchy.h>
-#include <garnox/ViewHierarchyManager.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNodeList.h>
 #include <quenta/XmlDOMDocument.h>
@@ -33,7 +31,6 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,30 +63,9 @@ protected:
         spec = walk.getNext();
         ASSERT_NE(spec, nullptr);
     }
-    ViewHierarchy* viewOf(ViewHierarchy::VIEW_TYPE type) {
-        return brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getView(type);
-    }
     // The view the role builds, one line per node: "<indent><name> <node id> <kind>".
     std::vector<std::string> build(unsigned int role, ViewHierarchy::VIEW_TYPE type) {
-        ViewHierarchy* view = viewOf(type);
-        if (view->isCreate()) view->removeAll();
-        std::unique_ptr<IRuleOperator> builder(rule->getOperator(role));
-        auto* creater = dynamic_cast<ViewCreaterImpl*>(builder.get());
-        EXPECT_NE(creater, nullptr);
-        if (creater == nullptr) return {};
-        creater->setSpecNode(spec);
-        EXPECT_TRUE(creater->action()) << logTail();
-        std::vector<std::string> lines;
-        const std::function<void(const ViewNode*, const std::string&)> walk = [&](const ViewNode* parent,
-                                                                                  const std::string& indent) {
-            for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
-                lines.push_back(indent + node->getName() + " " + std::to_string(node->getNodeID()) + " " +
-                                std::to_string(node->getNodeKind()));
-                walk(node, indent + "  ");
-            }
-        };
-        walk(view, "");
-        return lines;
+        return rulepack_test::buildViewLines(rule, role, type, spec, logTail());
     }
     // The role's part of a document whose root holds an element named as the key, as lines:
     // the list's entries "<kind>|<title>|<file>", the catalogue's classes "<name>|<cols>", its rows

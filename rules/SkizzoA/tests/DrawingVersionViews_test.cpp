@@ -3,6 +3,7 @@
 // per sub-folder below the drawing folder's node, attribute and raster files below the drawing
 // node), and the same again on a second build.
 #include "DrawingPackFixture.h"
+#include "ViewLines.h"
 
 #include <skizzob/ImageViewCreater.h>
 #include <skizzob/InspectViewCreater.h>
@@ -10,16 +11,12 @@
 #include <skizzod/Rule.h>
 
 #include <moldo/RuleImpl.h>
-#include <moldo/ViewCreaterImpl.h>
 
-#include <brume/ManagerAccess.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ViewHierarchy.h>
-#include <garnox/ViewHierarchyManager.h>
 
 #include <testkit/testkit.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -55,27 +52,11 @@ protected:
         ASSERT_NE(rule, nullptr);
         ASSERT_NE(dynamic_cast<typename Edition::Rule*>(rule), nullptr);
     }
-    // The tree the role builds: "<indent><name> <node id> <kind>" per node.
+    // The tree the role builds, which must be June 2004's `builder`.
     std::vector<std::string> build(unsigned int role, ViewHierarchy::VIEW_TYPE type, const std::type_info& builder) {
-        ViewHierarchy* view = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getView(type);
-        if (view->isCreate()) view->removeAll();
         std::unique_ptr<IRuleOperator> made(rule->getOperator(role));
         EXPECT_TRUE(made && typeid(*made) == builder);
-        auto* creater = dynamic_cast<ViewCreaterImpl*>(made.get());
-        if (creater == nullptr) return {};
-        creater->setSpecNode(nodesOf(kTopKind).front());
-        EXPECT_TRUE(creater->action()) << logTail();
-        std::vector<std::string> lines;
-        const std::function<void(const ViewNode*, const std::string&)> walk = [&](const ViewNode* parent,
-                                                                                  const std::string& indent) {
-            for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
-                lines.push_back(indent + node->getName() + " " + std::to_string(node->getNodeID()) + " " +
-                                std::to_string(node->getNodeKind()));
-                walk(node, indent + "  ");
-            }
-        };
-        walk(view, "");
-        return lines;
+        return rulepack_test::buildViewLines(rule, role, type, nodesOf(kTopKind).front(), logTail());
     }
 
     RuleImpl* rule = nullptr;
