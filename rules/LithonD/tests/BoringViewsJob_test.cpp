@@ -10,6 +10,7 @@
 #include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RuleMaster.h>
+#include <moldo/ViewCreaterImpl.h>
 
 #include <axiomet/IInspectListCreater.h>
 #include <brume/IMaster.h>
@@ -195,4 +196,18 @@ TEST_F(BoringViewsJob, TheDecember2008SampleShowsItsSimplifiedLogs) {
     EXPECT_EQ(rows[0], top + "=3");
     EXPECT_EQ(rows[2], top + "/ボーリング交換用データ=6");
     EXPECT_EQ(rows[4], top + "/電子簡略柱状図=6");
+
+    // without its view master the rule builds no view and says so
+    IMaster* browsing = rule->getMaster(117);
+    rule->setMaster(117, nullptr);
+    std::unique_ptr<IRuleOperator> builder(rule->getOperator(4));
+    auto* creater = dynamic_cast<ViewCreaterImpl*>(builder.get());
+    ASSERT_NE(creater, nullptr);
+    creater->setSpecNode(spec);
+    EXPECT_FALSE(creater->action());
+    // the rule keeps the master it replaced alive; it gets a fresh one of the same file
+    auto* again = new IMaster(browsing->getType());
+    ASSERT_TRUE(again->load(browsing->getPath(), true));
+    rule->setMaster(117, again);
+    EXPECT_FALSE(logLinesWith("ViewHierarchyの生成に失敗しました。").empty());
 }
