@@ -79,33 +79,34 @@ protected:
             << logTail();
         return {sorted(records()), sorted(expected)};
     }
+
+    // The table's medium gives exactly the table's findings.
+    void expectTable(const std::string& table, const std::vector<unsigned int>& checks = {105}) {
+        const auto found = readTable(table, checks);
+        EXPECT_EQ(found.first, found.second) << table;
+    }
 };
 
 TEST_F(SurveyChecksH20, OneFindingADrawing) {
-    const auto found = readTable("h20_sxf_E.tsv");
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_sxf_E.tsv");
 }
 
 TEST_F(SurveyChecksH20, TheSerialNumbersOfTheDocumentsAndTheOtherFilesGroups) {
-    const auto found = readTable("h20_serial_R_N.tsv");
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_serial_R_N.tsv");
 }
 
 TEST_F(SurveyChecksH20, EachRelatedFileIsAResultFileOfItsFolder) {
-    const auto found = readTable("h20_relate_G.tsv");
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_relate_G.tsv");
 }
 
 // The overlap check: "X" per folder for a result of a condition class, over the medium otherwise;
 // "Y" once per folder.
 TEST_F(SurveyChecksH20, DuplicatesWithinTheFolderOfAConditionClassOnly) {
-    const auto found = readTable("h20_overlap_X.tsv", {1});
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_overlap_X.tsv", {1});
 }
 
 TEST_F(SurveyChecksH20, AFileUnderASurveyInformationRecordTakesTheExtensionsOfItsResultsClass) {
-    const auto found = readTable("h20_ext_6212.tsv", {11});
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_ext_6212.tsv", {11});
 }
 
 // The test product's survey-class master with the format AB?D#### of 成果表 beside the shipped ones.
@@ -125,8 +126,7 @@ protected:
 };
 
 TEST_F(SurveyNamingH20, TheClassFormatsAndTheRunsOfTheNamingRule) {
-    const auto found = readTable("h20_naming.tsv", {3});
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_naming.tsv", {3});
 }
 
 // The survey data (6001) of the division KITEN: its management file SURVEY/KITEN/SURV_KTN.XML
@@ -151,13 +151,11 @@ protected:
 };
 
 TEST_F(SurveyDataH20, CertificatesRecordedByTheSurveyDataAndDeclaredByTheManagementFile) {
-    const auto found = readTable("h20_cert_S.tsv");
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_cert_S.tsv");
 }
 
 TEST_F(SurveyDataH20, ProductSpecificationsNamedByTheSurveyDataAndListedAsDocuments) {
-    const auto found = readTable("h20_specp_D.tsv");
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_specp_D.tsv");
 }
 
 }  // namespace
