@@ -74,6 +74,9 @@ IMaster* InspectViewCreater::getViewDefMasterExtend() {
     m_firstFolderName.clear();
     m_lastNodeID = 0;
     m_seen.clear();
+    m_bySubFolder.clear();
+    m_indexedKinds.clear();
+    m_indexUsable = false;
     std::unique_ptr<ViewDefMasterOperator> op = rz::pack::openViewWorkingCopy(
         getIRule(), kInspectionViewMaster, "MST_INSPECT_VIEWDEF", m_pViewDefMaster.get());
     if (!op) {
@@ -157,14 +160,51 @@ void InspectViewCreater::createChildren(MasterData& record, ViewNode* node) {
     std::unique_ptr<Filter> filter(createFilter(record, node));
     if (!filter || m_pSpecNode == nullptr) return;
     unsigned int count = 0;
-    NodeIterator walk(m_pSpecNode, true, filter.get());
-    for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
+    const auto add = [&](TreeNode* found) {
         ViewNode* child = m_pViewHierarchy->createFileViewNode(found->getReference(), ViewNode::KIND_FILE);
-        if (child == nullptr) continue;
+        if (child == nullptr) return;
         m_pViewHierarchy->appendChild(node, child);
         ++count;
+    };
+    const std::vector<TreeNode*>* indexed = nullptr;
+    if (subFolderNodes(record, indexed)) {
+        if (indexed != nullptr) {
+            for (TreeNode* found : *indexed) add(found);
+        }
+    } else {
+        NodeIterator walk(m_pSpecNode, true, filter.get());
+        for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) add(found);
     }
     checkRegistFolder(node, count);
+}
+
+bool InspectViewCreater::subFolderNodes(MasterData& record, const std::vector<TreeNode*>*& nodes) {
+    std::list<MasterItem> elements;
+    record.getParam(ViewDefMasterOperator::VDM_BASE_ELM, elements);
+    if (elements.size() != 1 || !rz::mbEqualsNoCase(elements.front().toString(), kSubFolderElement)) return false;
+    std::list<MasterItem> kinds;
+    record.getParam(ViewDefMasterOperator::VDM_DENNOID, kinds);
+    std::string key;
+    for (const MasterItem& kind : kinds) key += kind.toString() + ",";
+    if (key != m_indexedKinds) {
+        // one walk with the record's kinds alone, as its filter would make it
+        m_indexedKinds = key;
+        m_bySubFolder.clear();
+        m_indexUsable = true;
+        ViewCreateFilterEx sameKinds(kinds, {});
+        NodeIterator walk(m_pSpecNode, true, &sameKinds);
+        for (TreeNode* found = walk.getNext(); found != nullptr && m_indexUsable; found = walk.getNext()) {
+            RorozXmlData* data = getRole<RorozXmlData>(found->getReference(), ROLE_XMLDATA);
+            // an object without management data is in every such folder: the walk decides
+            if (data == nullptr) m_indexUsable = false;
+            else m_bySubFolder[data->getData(kSubFolderElement)].push_back(found);
+        }
+    }
+    if (!m_indexUsable) return false;
+    std::list<MasterItem> values;
+    const auto found = m_bySubFolder.find(record.getParam(ViewDefMasterOperator::VDM_BASE_DATA, values).toString());
+    nodes = found == m_bySubFolder.end() ? nullptr : &found->second;
+    return true;
 }
 
 Filter* InspectViewCreater::createFilterNomalFolder(MasterData& record) {

@@ -17,8 +17,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class IMaster;
+class TreeNode;
 class RorozXmlData;
 class ViewDefMasterOperator;
 
@@ -62,7 +64,16 @@ private:
     // Forgets the working copy and its operator; null.
     IMaster* dropMaster(std::unique_ptr<ViewDefMasterOperator>& op);
 
+    // The nodes a sub-folder record takes, from the index of one walk per build; false when the
+    // record is no such record or the index cannot stand for the walk.
+    bool subFolderNodes(MasterData& record, const std::vector<TreeNode*>*& nodes);
+
     std::map<std::string, std::set<std::string>> m_seen;
+    // The nodes of the first folder's kinds below the spec node by their sub-folder value, in walk
+    // order: a record per value would otherwise walk the whole tree again.
+    std::map<std::string, std::vector<TreeNode*>> m_bySubFolder;
+    std::string m_indexedKinds;
+    bool m_indexUsable = false;
 };
 
 }  // namespace mlit_doboku_sekkei_drawing_vi_vesk_H19_04
