@@ -47,8 +47,7 @@ protected:
         rule = loadRule("H19_04", "DRAWING.XML", "2", kClientClass);
         ASSERT_NE(rule, nullptr);
     }
-    // Builds the inspection view anew: one line per node, "<indent><name> <node id> <kind>"; empty
-    // when the build fails.
+    // Builds the inspection view anew (viewLines); empty when the build fails.
     std::vector<std::string> build() {
         ViewHierarchy* view =
             brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getView(ViewHierarchy::INSPECTION_VIEW);
@@ -59,17 +58,7 @@ protected:
         if (creater == nullptr) return {};
         creater->setSpecNode(nodesOf(kTopKind).front());
         if (!creater->action()) return {};
-        std::vector<std::string> lines;
-        const std::function<void(const ViewNode*, const std::string&)> walk = [&](const ViewNode* parent,
-                                                                                  const std::string& indent) {
-            for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
-                lines.push_back(indent + node->getName() + " " + std::to_string(node->getNodeID()) + " " +
-                                std::to_string(node->getNodeKind()));
-                walk(node, indent + "  ");
-            }
-        };
-        walk(view, "");
-        return lines;
+        return viewLines(view);
     }
     std::vector<std::string> masterFiles() {
         std::vector<rz::FolderEntry> entries;

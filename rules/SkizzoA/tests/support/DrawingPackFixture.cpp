@@ -9,10 +9,25 @@
 #include <garnox/NodeIterator.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/TreeNode.h>
+#include <garnox/ViewNode.h>
 
 #include <win32/path.h>
 
 namespace skizzo_test {
+
+std::vector<std::string> viewLines(const ViewNode* view) {
+    std::vector<std::string> lines;
+    const std::function<void(const ViewNode*, const std::string&)> walk = [&](const ViewNode* parent,
+                                                                              const std::string& indent) {
+        for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
+            lines.push_back(indent + node->getName() + " " + std::to_string(node->getNodeID()) + " " +
+                            std::to_string(node->getNodeKind()));
+            walk(node, indent + "  ");
+        }
+    };
+    walk(view, "");
+    return lines;
+}
 
 std::string drawingDtd(const std::string& edition) { return edition == "H15_07" ? "DRAW02.DTD" : "DRAW03.DTD"; }
 

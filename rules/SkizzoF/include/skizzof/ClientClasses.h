@@ -20,7 +20,9 @@
 namespace mlit_doboku_sekkei_drawing_vi_vesk_H21_04 {
 
 namespace client = mlit_doboku_sekkei_drawing_vi_vesk_H19_04;
-namespace drawing2008 = mlit_doboku_sekkei_drawing_H20_05;
+namespace readers = mlit_doboku_sekkei_drawing_H20_05;
+
+#include <skizzoe/ClientPackClasses.inc>
 
 class RZ_EXPORT CADNamingChecker_Vesk : public client::CADNamingChecker_Vesk {
 public:
@@ -28,38 +30,7 @@ public:
     ~CADNamingChecker_Vesk() override;
 };
 
-class RZ_EXPORT ZumenNameChecker : public client::ZumenNameChecker {
-public:
-    using client::ZumenNameChecker::ZumenNameChecker;
-    ~ZumenNameChecker() override;
-};
-
-class RZ_EXPORT ExtensionDrawingChecker : public client::ExtensionDrawingChecker {
-public:
-    using client::ExtensionDrawingChecker::ExtensionDrawingChecker;
-    ~ExtensionDrawingChecker() override;
-};
-
-class RZ_EXPORT InspectViewCreater : public client::InspectViewCreater {
-public:
-    using client::InspectViewCreater::InspectViewCreater;
-    ~InspectViewCreater() override;
-};
-
-class RZ_EXPORT ImageReader_Vesk : public client::VeskImageReader<drawing2008::ImageReader> {
-public:
-    explicit ImageReader_Vesk(IRule* rule);
-    ~ImageReader_Vesk() override;
-};
-
-class RZ_EXPORT IrregularImageReader_Vesk
-    : public client::VeskOtherDataIrregularImageReader<drawing2008::IrregularImageReader, drawing2008::ImageReader::kRasterKind> {
-public:
-    explicit IrregularImageReader_Vesk(IRule* rule);
-    ~IrregularImageReader_Vesk() override;
-};
-
-class RZ_EXPORT RuleChecker_Vesk : public client::VeskRuleChecker<drawing2008::RuleChecker, CADNamingChecker_Vesk,
+class RZ_EXPORT RuleChecker_Vesk : public client::VeskRuleChecker<readers::RuleChecker, CADNamingChecker_Vesk,
                                                                   ZumenNameChecker, ExtensionDrawingChecker> {
 public:
     explicit RuleChecker_Vesk(IRule* rule);
