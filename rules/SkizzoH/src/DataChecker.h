@@ -3,10 +3,11 @@
 #pragma once
 
 #include <moldo/RuleCheckerImpl.h>
+#include <win32/module.h>
 
 namespace mlit_doboku_sekkei_drawing_vesk_H19_04 {
 
-class DataChecker : public RuleCheckerImpl {
+class RZ_EXPORT DataChecker : public RuleCheckerImpl {
 public:
     explicit DataChecker(IRule* rule);
     ~DataChecker() override;

@@ -2,6 +2,7 @@
 // comparison (129) on a delivery tree of management records, drawing records and image files, the
 // WBS codes of the format check (4) against the shipped code lists, the name rule of one drawing,
 // the drawing-number characters, and where its inspection view places a node.
+#include "DataChecker.h"
 #include "FileCompareChecker.h"
 #include "FormatChecker_Vesk.h"
 
@@ -120,6 +121,33 @@ TEST_F(AgencyDrawing, TheRoleTableIsThePacksForItsFourRolesAndTheEnginesForTheRe
         if (made) {
             EXPECT_EQ(typeid(*made), typeid(*engine));
         }
+    }
+}
+
+namespace {
+struct FactoryProbe : H::DataChecker {
+    using H::DataChecker::DataChecker;
+    using H::DataChecker::createCommonDataChecker;
+    using H::DataChecker::createLastChecker;
+    IDataLastChecker* engineLast(uint32_t id) { return RuleCheckerImpl::createLastChecker(id); }
+};
+}  // namespace
+
+// 4 is the pack's format check, 8 none, 129 its file comparison, 106 the engine's comparison.
+TEST_F(AgencyDrawing, TheFactoryTakesFourEightAndOneTwentyNine) {
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
+    ASSERT_NE(dynamic_cast<H::DataChecker*>(role.get()), nullptr);
+    FactoryProbe factory(rule);
+    std::unique_ptr<IDataChecker> format(factory.createCommonDataChecker(4));
+    EXPECT_EQ(typeid(*format), typeid(H::FormatChecker_Vesk));
+    EXPECT_EQ(std::unique_ptr<IDataChecker>(factory.createCommonDataChecker(8)), nullptr);
+    std::unique_ptr<IDataChecker> compare(factory.createLastChecker(129));
+    EXPECT_EQ(typeid(*compare), typeid(H::FileCompareChecker));
+    std::unique_ptr<IDataChecker> ours(factory.createLastChecker(106));
+    std::unique_ptr<IDataChecker> engine(factory.engineLast(106));
+    ASSERT_EQ(ours == nullptr, engine == nullptr);
+    if (ours) {
+        EXPECT_EQ(typeid(*ours), typeid(*engine));
     }
 }
 
