@@ -20,6 +20,7 @@
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleImpl.h>
 
+#include <brume/StringUtil.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/StructMasterOperator.h>
@@ -361,4 +362,23 @@ TEST_F(AgencyDrawing, TheViewPlacesANewNodeAfterTheManagementFile) {
     builder.setSelf_ViewHierarchy(view, view->createViewNode(20, ViewNode::KIND_FOLDER, "after", nullptr));
     EXPECT_EQ(order(), (std::vector<unsigned int>{3000, 3001, 20}));
     EXPECT_EQ(builder.setSelf_ViewHierarchy(view, view), view);
+}
+
+// A part of full-width characters is no part of capitals and digits (25); a message number the
+// client master lacks still reports, with an empty text.
+TEST_F(AgencyDrawing, FullWidthPartsAndAMissingMessageNumber) {
+    IRoroz* file = management({}, {}, {"Y-Ａ1-DEF012-00001"});
+    const auto run = [&] {
+        H::FormatChecker_Vesk checker(rule, new CheckErrReporterImpl());
+        checker.setParam(makeParam({{{"項目名", "WBSコード"}, {"チェックタイプ", "FKW"}, {"チェック対象", "3001"}}}));
+        EXPECT_FALSE(checker.check(file));
+        return reports();
+    };
+    EXPECT_EQ(run(), (std::vector<std::vector<std::string>>{
+                         {message("書式チェック", "25", {"WBSコード"}), "WBSコード", "Y-Ａ1-DEF012-00001"}}));
+    const std::string path = rz::join(masterFolder, "CONF/Vesk_ERRORMSG.XML");
+    rz::test::writeFile(path, replaceAll(rz::test::readFile(path), "<条件>25</条件>", "<条件>x25</条件>"));
+    VeskCheckMessage::clearCache();
+    EXPECT_EQ(run(), (std::vector<std::vector<std::string>>{{"", "WBSコード", "Y-Ａ1-DEF012-00001"}}));
+    VeskCheckMessage::clearCache();
 }
