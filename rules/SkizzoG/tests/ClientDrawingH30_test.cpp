@@ -23,6 +23,8 @@
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 
+#include <win32/path.h>
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -148,4 +150,23 @@ TEST_F(ClientH30, TheExportedDraftingStandardClassAnswersAsSkizzoDs) {
     for (const char* name : {"001D1PLZ.P21", "001D1PLZ-図面.P21", "D1PL.P21", "001D1PLZ.SFC1", ""}) {
         EXPECT_EQ(ours.checkFormat(name), theirs.checkFormat(name)) << name;
     }
+}
+
+namespace {
+class ClientH30Job : public DrawingPackJob {};
+}  // namespace
+
+// A whole reading under the client class: the index edition of April 2018 read by OstraD, the
+// drawing file by this pack, whose CAD naming check refuses the adjustment number 0.
+TEST_F(ClientH30Job, ADeliveryOfTheEditionIsReadAndItsNamesChecked) {
+    std::vector<Finding> expected;
+    std::string edition;
+    const std::vector<std::string> media = writeMedia(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/drawing_vesk_h30_04.tsv",
+                                                      rz::test::makeTempDir("media"), expected, edition);
+    ASSERT_EQ(media.size(), 1u);
+    ASSERT_EQ(read(media, kClientClass, "H30_04", {3}, "INDEX_D.XML"), 2) << logTail();
+    EXPECT_EQ(namesOf(kDrawingKind), (std::vector<std::string>{"001D1PLZ.P21", "002D0PLZ-平面図.P21"}));
+    std::vector<std::string> refused;
+    for (const Finding& finding : records()) refused.push_back(finding.content);
+    EXPECT_EQ(refused, std::vector<std::string>{"002D0PLZ-平面図.P21"}) << logTail();
 }
