@@ -2,6 +2,8 @@
 
 #include <libsecret/secret.h>
 
+#include <win32/path.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -205,6 +207,12 @@ bool remove(const std::string& id) {
     const std::string folder = secretFolder(false, nullptr);
     if (folder.empty()) return true;
     return unlink((folder + "/" + id).c_str()) == 0 || errno == ENOENT;
+}
+
+bool othersMayRead(const std::string& path) {
+    struct stat st {};
+    if (stat(osPath(path).c_str(), &st) != 0) return true;
+    return st.st_uid != geteuid() || (st.st_mode & 044) != 0;
 }
 
 }  // namespace rz::secrets

@@ -10,7 +10,7 @@ import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -25,7 +25,16 @@ def main():
                 out.write(("PASS ****" if cmd == "PASS" else line) + "\n")
             return super().pre_process_command(line, cmd, arg)
 
+    class DataHandler(TLS_DTPHandler):
+        # Clients may begin the data channel's TLS handshake before the transfer command;
+        # pyftpdlib would take the early bytes for a hang-up.
+        def readable(self):
+            if self._ssl_requested and not self._ssl_established:
+                return True
+            return super().readable()
+
     if not plain:
+        Handler.dtp_handler = DataHandler
         Handler.certfile = cert
         Handler.keyfile = key
         Handler.tls_control_required = True
@@ -34,6 +43,7 @@ def main():
     authorizer.add_user(user, password, root, perm=perms)
     Handler.authorizer = authorizer
     Handler.passive_ports = None
+    Handler.auth_failed_timeout = 0.05
     server = FTPServer(("127.0.0.1", 0), Handler)
     with open(port_file + ".part", "w") as out:
         out.write(str(server.address[1]))

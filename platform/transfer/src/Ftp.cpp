@@ -19,8 +19,10 @@ struct FtpSession::Impl {
         if (curl != nullptr) curl_easy_cleanup(curl);
     }
     // One exchange on the kept connection: the quoted command (if any), no listing, no transfer.
+    // The command is sent as one whose refusal libcurl tolerates, so a refused folder does not
+    // cost the connection; its answer decides.
     CURLcode exchange(const std::string& line) {
-        curl_slist* quote = line.empty() ? nullptr : curl_slist_append(nullptr, line.c_str());
+        curl_slist* quote = line.empty() ? nullptr : curl_slist_append(nullptr, ("*" + line).c_str());
         detail[0] = '\0';
         curl_easy_setopt(curl, CURLOPT_URL, base.c_str());
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
@@ -82,8 +84,17 @@ bool FtpSession::command(const std::string& line) {
         return false;
     }
     const CURLcode code = impl_->exchange(line);
-    if (code != CURLE_OK) error_ = curlError(code, impl_->detail);
-    return code == CURLE_OK;
+    long answer = 0;
+    curl_easy_getinfo(impl_->curl, CURLINFO_RESPONSE_CODE, &answer);
+    if (code != CURLE_OK) {
+        error_ = curlError(code, impl_->detail);
+        return false;
+    }
+    if (answer < 200 || answer > 399) {
+        error_ = "refused by the server (" + std::to_string(answer) + "): " + line.substr(0, line.find(' '));
+        return false;
+    }
+    return true;
 }
 
 bool FtpSession::store(const std::string& localPath, const std::string& remotePath) {

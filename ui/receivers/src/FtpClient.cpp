@@ -3,6 +3,8 @@
 
 #include <mfc/winapp.h>
 
+#include <win32/debug.h>
+
 #include <cstring>
 #include <string>
 
@@ -33,13 +35,18 @@ int FtpClient::changeFolder(const char* path) {
         if (folder[i] != '/') continue;
         const std::string prefix = folder.substr(0, i + 1);
         if (m_session->command("CWD " + prefix)) continue;
-        if (!m_session->command("MKD " + prefix)) return -1;
-        if (!m_session->command("CWD " + prefix)) return -2;
+        const int failed = !m_session->command("MKD " + prefix) ? -1 : !m_session->command("CWD " + prefix) ? -2 : 0;
+        if (failed != 0) {
+            OutputDebugString(("FtpClient: the folder cannot be made current: " + m_session->error() + "\n").c_str());
+            return failed;
+        }
     }
     return 0;
 }
 
 int FtpClient::putFile(const char* localFile, const char* remoteFile) {
     if (!m_session || localFile == nullptr || remoteFile == nullptr) return -1;
-    return m_session->store(localFile, remoteFile) ? 0 : -1;
+    if (m_session->store(localFile, remoteFile)) return 0;
+    OutputDebugString(("FtpClient: the file cannot be sent: " + m_session->error() + "\n").c_str());
+    return -1;
 }

@@ -25,4 +25,8 @@ bool lookup(const std::string& id, std::string& secret, std::string* error = nul
 // Forgets the secret under `id`; true also when there was none.
 bool remove(const std::string& id);
 
+// Whether others than this user may read the file at `path` (a program path): group or other
+// read permission, or a file of another owner. True too when it cannot be examined.
+bool othersMayRead(const std::string& path);
+
 }  // namespace rz::secrets
