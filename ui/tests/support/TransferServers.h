@@ -9,8 +9,6 @@
 #include <win32/process.h>
 #include <win32/sync.h>
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <string>
