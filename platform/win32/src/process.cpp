@@ -381,16 +381,25 @@ BOOL CreateProcess(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIBU
 
 namespace rz {
 
-HANDLE startHiddenProgram(const std::vector<std::string>& arguments, const std::string& outputFile) {
+namespace {
+
+// The program that `arguments[0]` names with a folder part (never searched for); empty with the
+// last error set when there is none.
+std::string namedProgram(const std::vector<std::string>& arguments) {
     if (arguments.empty() || arguments[0].empty()) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
+        return std::string();
     }
     std::string program = rz::detail::hasFolderPart(arguments[0]) ? findProgram(arguments[0], false) : std::string();
-    if (program.empty()) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        return nullptr;
-    }
+    if (program.empty()) SetLastError(ERROR_FILE_NOT_FOUND);
+    return program;
+}
+
+}  // namespace
+
+HANDLE startHiddenProgram(const std::vector<std::string>& arguments, const std::string& outputFile) {
+    const std::string program = namedProgram(arguments);
+    if (program.empty()) return nullptr;
     Streams streams;
     streams.hidden = true;
     if (!outputFile.empty()) streams.output = rz::osPath(rz::normaliseSeparators(outputFile));
@@ -400,15 +409,12 @@ HANDLE startHiddenProgram(const std::vector<std::string>& arguments, const std::
 }
 
 HANDLE startProgramWithSecret(const std::vector<std::string>& arguments, const std::string& secret) {
-    if (arguments.empty() || arguments[0].empty() || secret.size() > kSecretLimit) {
+    if (secret.size() > kSecretLimit) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    std::string program = rz::detail::hasFolderPart(arguments[0]) ? findProgram(arguments[0], false) : std::string();
-    if (program.empty()) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        return nullptr;
-    }
+    const std::string program = namedProgram(arguments);
+    if (program.empty()) return nullptr;
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
         SetLastError(RzErrnoToWin32(errno));
