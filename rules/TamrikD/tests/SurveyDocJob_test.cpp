@@ -19,6 +19,7 @@
 #include <win32/path.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,12 +47,27 @@ protected:
         ASSERT_NE(rule, nullptr);
     }
 
-    ViewHierarchy* build(unsigned int role, ViewHierarchy::VIEW_TYPE type) {
+    ViewHierarchy* build(unsigned int role, ViewHierarchy::VIEW_TYPE type) { return build(rule, role, type); }
+
+    static ViewHierarchy* build(IRule* rule, unsigned int role, ViewHierarchy::VIEW_TYPE type) {
         std::unique_ptr<IRuleOperator> made(rule->getOperator(role));
         auto* builder = dynamic_cast<IViewCreater*>(made.get());
         EXPECT_NE(builder, nullptr);
         if (builder == nullptr || !builder->action()) return nullptr;
         return brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getView(type);
+    }
+
+    // Every object of the work area below the root, depth first.
+    void forEachObject(const std::function<void(TreeNode*, IRoroz*)>& visit) {
+        std::vector<TreeNode*> open{hierarchy->getRoot()};
+        while (!open.empty()) {
+            TreeNode* node = open.back();
+            open.pop_back();
+            for (TreeNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+                open.push_back(child);
+                if (child->getReference() != nullptr) visit(child, child->getReference());
+            }
+        }
     }
 
     std::string medium;
@@ -84,23 +100,34 @@ TEST_F(SurveyDocJob, TheImageViewShowsTheDocumentsWithoutTheHiddenRecord) {
 TEST_F(SurveyDocJob, TheDrawingsAttributeAndRasterFilesFollowItAndTheStrayImageIsOutside) {
     std::vector<std::string> result;
     std::vector<std::string> outside;
-    std::vector<TreeNode*> open{hierarchy->getRoot()};
-    while (!open.empty()) {
-        TreeNode* node = open.back();
-        open.pop_back();
-        for (TreeNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-            open.push_back(child);
-            IRoroz* object = child->getReference();
-            const unsigned int kind = object == nullptr ? 0 : object->getType().rorozID;
-            if (kind == 999001) outside.push_back(object->getName());
-            if (kind != 6141) continue;
-            for (TreeNode* file = child->getFirstChild(); file != nullptr; file = file->getNextSibling())
-                result.push_back(file->getReference()->getName() + ":" + std::to_string(file->getReference()->getType().rorozID));
-        }
-    }
+    forEachObject([&](TreeNode* node, IRoroz* object) {
+        const unsigned int kind = object->getType().rorozID;
+        if (kind == 999001) outside.push_back(object->getName());
+        if (kind != 6141) return;
+        for (TreeNode* file = node->getFirstChild(); file != nullptr; file = file->getNextSibling())
+            result.push_back(file->getReference()->getName() + ":" + std::to_string(file->getReference()->getType().rorozID));
+    });
     EXPECT_EQ(result, (std::vector<std::string>{"CZ1D1001.P21:6142", "CZ1D1001.SAF:6998", "CZ1D1_01.TIF:6999"}));
     EXPECT_EQ(outside, std::vector<std::string>{"A.TIF"});
     EXPECT_EQ(records(), expected);
+}
+
+// The topographic management file is its division's survey data, whose product specifications the
+// documents' SPECP entries are checked against, and the topographic view's node stands for it.
+TEST_F(SurveyDocJob, TheTopographicManagementFileIsTheSurveyDataOfItsDivision) {
+    std::vector<std::string> surveyData;
+    forEachObject([&](TreeNode*, IRoroz* object) {
+        if (object->getType().rorozID == 6001) surveyData.push_back(object->getName());
+    });
+    EXPECT_EQ(surveyData, std::vector<std::string>{"SURV_CHI.XML"});
+    IRule* topographic = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRule("H20_05_SURV_CHI.XML_1");
+    ASSERT_NE(topographic, nullptr);
+    ViewHierarchy* view = build(topographic, 3, ViewHierarchy::INSPECTION_VIEW);
+    ASSERT_NE(view, nullptr) << logTail();
+    ViewNode* management = view->getNode("測量情報管理", nullptr);
+    ASSERT_NE(management, nullptr);
+    ASSERT_NE(management->getReference(), nullptr) << "the node stands for the management file";
+    EXPECT_EQ(management->getReference()->getName(), "SURV_CHI.XML");
 }
 
 }  // namespace
