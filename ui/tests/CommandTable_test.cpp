@@ -6,6 +6,7 @@
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/VirtualCommand.h>
+#include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
 #include <fennix/DefaultCommand.h>
@@ -51,6 +52,7 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<WindowAllCloseReceiver>*>(c) != nullptr; }},
         {"ConvertStopReciver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ConvertStopReciver>*>(c) != nullptr; }},
         {"DefaultReceiver", [](ICommand* c) { return dynamic_cast<DefaultCommand*>(c) != nullptr; }},
+        {"ViewCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ViewCloseReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

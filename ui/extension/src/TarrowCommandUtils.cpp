@@ -1,6 +1,7 @@
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/ConvertStopReciver.h>
+#include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
 #include <brume/CoreMain.h>
@@ -34,6 +35,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
     static const std::vector<CommandRow> rows = {
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x8000, &make<DefaultCommand>},
+        {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
     };
     return rows;
