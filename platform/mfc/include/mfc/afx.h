@@ -27,5 +27,6 @@
 #include <mfc/toolbar.h>
 #include <mfc/tooltip.h>
 #include <mfc/treectrl.h>
+#include <mfc/view.h>
 #include <mfc/winapp.h>
 #include <mfc/wnd.h>
