@@ -23,6 +23,7 @@
 #include <mfc/menu.h>
 #include <mfc/object.h>
 #include <mfc/rebar.h>
+#include <mfc/splitter.h>
 #include <mfc/statusbar.h>
 #include <mfc/toolbar.h>
 #include <mfc/tooltip.h>
