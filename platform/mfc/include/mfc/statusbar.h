@@ -42,6 +42,8 @@ public:
     CString GetPaneText(int nIndex) const;
     void GetPaneText(int nIndex, CString& rString) const;
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
+    // The pane's rectangle in the bar's client area; empty for a bad index.
+    void GetItemRect(int nIndex, LPRECT lpRect) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
