@@ -410,6 +410,28 @@ TEST_F(ChildFrames, WithoutAnMdiMainFrameNothingIsMade) {
     EXPECT_EQ(g_aliveParts, 0);
 }
 
+// Takes every command, recording its number.
+class TakingController : public Controller {
+public:
+    TakingController(unsigned int product, std::vector<unsigned int>* got) : Controller(product), got(got) {}
+    int OnCommand(unsigned int commandID, void*) override {
+        got->push_back(commandID);
+        return 1;
+    }
+    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+    std::vector<unsigned int>* got;
+};
+
+TEST_F(ChildFrames, TheChildFrameOffersCommandsToTheControllersFirstButClose) {
+    std::vector<unsigned int> got;
+    controllers->appendDefaultController(new TakingController(product, &got));
+    CWnd* wnd = windows->showWnd(40, 4);
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_TRUE(wnd->SendMessage(WM_COMMAND, 0x6067));
+    wnd->SendMessage(WM_COMMAND, 0x6002);
+    EXPECT_EQ(got, std::vector<unsigned int>{0x6067}) << "closing the delivery bypasses the controllers";
+}
+
 TEST_F(ChildFrames, TheFrameCloseCommandNeedsBothKeys) {
     for (const char* missing : {"WndType", "WndKey"}) {
         auto* parameter = new CommandParameter();

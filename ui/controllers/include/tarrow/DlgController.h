@@ -20,7 +20,9 @@ class DlgController : public MidWndController {
 public:
     class VisitorWnd : public tarrow::VisitorWndBase<T, DlgController> {
     public:
-        static CObject* CreateObject() { return new VisitorWnd; }
+        typedef tarrow::VisitorWndBase<T, DlgController> Base;
+        using Base::Base;
+
         static CRuntimeClass* runtimeClass() { return s_class.get(); }
         CRuntimeClass* GetRuntimeClass() const override { return s_class.get(); }
 
@@ -91,4 +93,4 @@ protected:
 
 template <class T>
 tarrow::VisitorClass DlgController<T>::VisitorWnd::s_class("DlgController", T::GetThisClass(), sizeof(VisitorWnd),
-                                                           &VisitorWnd::CreateObject);
+                                                           tarrow::visitorCreator<VisitorWnd>());

@@ -27,7 +27,9 @@ class FrameWndController : public WindowTypeStoredController<MidWndController> {
 public:
     class VisitorWnd : public tarrow::VisitorWndBase<T, FrameWndController> {
     public:
-        static CObject* CreateObject() { return new VisitorWnd; }
+        typedef tarrow::VisitorWndBase<T, FrameWndController> Base;
+        using Base::Base;
+
         static CRuntimeClass* runtimeClass() { return s_class.get(); }
         CRuntimeClass* GetRuntimeClass() const override { return s_class.get(); }
 
@@ -146,4 +148,4 @@ private:
 
 template <class T>
 tarrow::VisitorClass FrameWndController<T>::VisitorWnd::s_class("FrameWndController", T::GetThisClass(),
-                                                                sizeof(VisitorWnd), &VisitorWnd::CreateObject);
+                                                                sizeof(VisitorWnd), tarrow::visitorCreator<VisitorWnd>());

@@ -5,11 +5,17 @@
 
 #include <mfc/wnd.h>
 
+#include <type_traits>
+#include <utility>
+
 namespace tarrow {
 
 template <class T, class C>
 class VisitorWndBase : public T {
 public:
+    template <class... Args, class = std::enable_if_t<std::is_constructible_v<T, Args...>>>
+    explicit VisitorWndBase(Args&&... args) : T(std::forward<Args>(args)...) {}
+
     C* m_pController = nullptr;
 
     // The window forgets its controller.
@@ -34,5 +40,15 @@ protected:
         return m_pController != nullptr && m_pController->WindowProc(message, wParam, lParam);
     }
 };
+
+// The creation function of a VisitorWnd class: null when T cannot be made without arguments.
+template <class V>
+constexpr CObject* (*visitorCreator())() {
+    if constexpr (std::is_default_constructible_v<V>) {
+        return []() -> CObject* { return new V; };
+    } else {
+        return nullptr;
+    }
+}
 
 }  // namespace tarrow

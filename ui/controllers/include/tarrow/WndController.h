@@ -19,7 +19,9 @@ class WndController : public MidWndController {
 public:
     class VisitorWnd : public tarrow::VisitorWndBase<T, WndController> {
     public:
-        static CObject* CreateObject() { return new VisitorWnd; }
+        typedef tarrow::VisitorWndBase<T, WndController> Base;
+        using Base::Base;
+
         static CRuntimeClass* runtimeClass() { return s_class.get(); }
         CRuntimeClass* GetRuntimeClass() const override { return s_class.get(); }
 
@@ -35,11 +37,7 @@ public:
         static tarrow::VisitorClass s_class;
     };
 
-    WndController(unsigned int productID, Observer* observer)
-        : MidWndController(productID), m_pObserver(observer), m_pWnd(new VisitorWnd) {
-        m_pWnd->m_pController = this;
-        if (m_pObserver != nullptr) m_pObserver->setTargetWindow(m_pWnd);
-    }
+    WndController(unsigned int productID, Observer* observer) : WndController(productID, observer, new VisitorWnd) {}
     ~WndController() override { delete m_pGuidanceCommand; }
 
     CWnd* getControlWindow() override { return m_pWnd; }
@@ -68,6 +66,13 @@ public:
     }
 
 protected:
+    // For a window class made with arguments: the derived controller makes the window object.
+    WndController(unsigned int productID, Observer* observer, VisitorWnd* wnd)
+        : MidWndController(productID), m_pObserver(observer), m_pWnd(wnd) {
+        m_pWnd->m_pController = this;
+        if (m_pObserver != nullptr) m_pObserver->setTargetWindow(m_pWnd);
+    }
+
     Observer* m_pObserver;
     VisitorWnd* m_pWnd;
     ICommand* m_pGuidanceCommand = nullptr;
@@ -75,4 +80,4 @@ protected:
 
 template <class T>
 tarrow::VisitorClass WndController<T>::VisitorWnd::s_class("WndController", T::GetThisClass(), sizeof(VisitorWnd),
-                                                           &VisitorWnd::CreateObject);
+                                                           tarrow::visitorCreator<VisitorWnd>());
