@@ -1,6 +1,6 @@
 // Window type 3: the status bar with its conversion progress, built by its factory in a test MDI
 // main frame.
-#include "TarrowFixture.h"
+#include "support/FrameBars.h"
 
 #include <tarrow/StatusBarSubject.h>
 #include <tarrow/StatusBarWndController.h>
@@ -8,14 +8,11 @@
 
 #include "StatusBarWithProgress.h"
 
-#include <fennix/ControllerManager.h>
 #include <fennix/ICommand.h>
 #include <garnox/GarnoxException.h>
 #include <moldo/FileConvertManager.h>
 
-#include <mfc/frame.h>
 #include <mfc/statusbar.h>
-#include <mfc/winapp.h>
 #include <win32/progress.h>
 
 #include <gtest/gtest.h>
@@ -57,35 +54,17 @@ public:
     std::vector<std::string>* trace;
 };
 
-class StatusBars : public TarrowFixture {
+class StatusBars : public FrameBars {
 protected:
     void SetUp() override {
-        TarrowFixture::SetUp();
+        FrameBars::SetUp();
         drop(MANAGER_COMMAND_FACTORY);
         tarrowFactory = new MenuCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}, &trace);
         add(MANAGER_COMMAND_FACTORY, tarrowFactory);
-        controllers = new TestControllerManager(MANAGER_TYPE{product, MANAGER_CONTROLLER});
-        add(MANAGER_CONTROLLER, controllers);
         converter = new Converter(MANAGER_TYPE{product, MANAGER_FILE_CONVERT});
         add(MANAGER_FILE_CONVERT, converter);
-        mainFrame = new CMDIFrameWnd;
-        ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
-        mainFrame->MoveWindow(0, 0, 1024, 768);
-        mainFrame->ShowWindow(SW_SHOW);
-        app.m_pMainWnd = mainFrame;
-        windows->initialize();
     }
-    void TearDown() override {
-        if (windows != nullptr) windows->destroyAllWnd();
-        app.m_pMainWnd = nullptr;
-        mainFrame->DestroyWindow();
-        TarrowFixture::TearDown();
-    }
-    StatusBarWithProgress* open() {
-        auto* bar = dynamic_cast<StatusBarWithProgress*>(windows->showWnd(3, 0));
-        mainFrame->RecalcLayout();  // the frame's idle-time layout
-        return bar;
-    }
+    StatusBarWithProgress* open() { return FrameBars::open<StatusBarWithProgress>(3); }
     // What the progress bar shows: "<position> <text>".
     std::string shown(StatusBarWithProgress* bar) {
         HWND progress = bar->getProgressCtrl()->GetSafeHwnd();
@@ -100,14 +79,6 @@ protected:
         tarrowChanges->change(&bag);
     }
 
-    class TestControllerManager : public ControllerManager {
-    public:
-        using ControllerManager::ControllerManager;
-    };
-
-    CWinApp app{"StatusBars"};
-    CMDIFrameWnd* mainFrame = nullptr;
-    TestControllerManager* controllers = nullptr;
     Converter* converter = nullptr;
     std::vector<std::string> trace;
 };

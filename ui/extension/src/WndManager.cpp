@@ -1,6 +1,7 @@
 #include <tarrow/WndManager.h>
 
 #include <tarrow/StatusBarWndFactory.h>
+#include <tarrow/WorkBarWndFactory.h>
 
 #include <fennix/WndFactory.h>
 #include <garnox/CommonFunction.h>
@@ -44,6 +45,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
     // Types whose factory is not built yet have no row: asking for them gives no window.
     static const std::vector<FactoryRow> rows = {
         {3, &makeFactory<StatusBarWndFactory>},
+        {2, &makeFactory<WorkBarWndFactory>},
     };
     return rows;
 }

@@ -4,6 +4,7 @@
 #include <tarrow/StatusBarObserver.h>
 #include <tarrow/StatusBarSubject.h>
 #include <tarrow/StatusBarWndController.h>
+#include <tarrow/WindowRelease.h>
 
 #include <brume/ManagerAccess.h>
 #include <fennix/ChangeManager.h>
@@ -61,26 +62,10 @@ WindowManager::WindowType StatusBarWndFactory::createWindow(unsigned int key) {
 }
 
 bool StatusBarWndFactory::destroyWindow(WindowManager::WindowType windowType) {
-    if (auto* changes = brume::findActiveManager<ChangeManager>(MANAGER_CHANGE)) {
-        try {
-            changes->removeSubject(windowType.mvc.subject);
-        } catch (...) {
-        }
-    }
-    auto* controller = dynamic_cast<MidWndController*>(windowType.mvc.controller);
-    if (auto* controllers = brume::findActiveManager<ControllerManager>(MANAGER_CONTROLLER)) {
-        try {
-            if (controller != nullptr) controllers->removeWndController(controller);
-        } catch (...) {
-        }
-    }
+    if (!tarrow::releaseWindowObjects(windowType)) return false;
+    auto* bar = dynamic_cast<StatusBarWithProgress*>(windowType.wnd);
+    if (bar == nullptr) return false;
     try {
-        // the bar still has its window: it must not ask a deleted controller while it goes
-        if (controller != nullptr) controller->detachWindow();
-        delete windowType.mvc.controller;
-        delete windowType.mvc.subject;
-        auto* bar = dynamic_cast<StatusBarWithProgress*>(windowType.wnd);
-        if (bar == nullptr) return false;
         bar->DestroyWindow();
         delete bar;
         return true;
