@@ -1,5 +1,6 @@
 #include <tarrow/WndManager.h>
 
+#include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
 
@@ -45,6 +46,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
     // Types whose factory is not built yet have no row: asking for them gives no window.
     static const std::vector<FactoryRow> rows = {
         {3, &makeFactory<StatusBarWndFactory>},
+        {1, &makeFactory<MainSlideBarWndFactory>},
         {2, &makeFactory<WorkBarWndFactory>},
     };
     return rows;

@@ -140,7 +140,8 @@ void SizingControlBar::paintNonClient() {
 void SizingControlBar::windowPosChanged(const WINDOWPOS* position) {
     CRect client;
     GetClientRect(&client);
-    if (m_bRecalcFrame) {
+    // a frame recalculation lays the content out again
+    if (m_bRecalcFrame || (position != nullptr && (position->flags & SWP_FRAMECHANGED))) {
         layoutClient(client);
         return;
     }
