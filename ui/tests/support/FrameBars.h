@@ -8,9 +8,24 @@
 
 #include <mfc/controlbar.h>
 #include <mfc/frame.h>
+#include <mfc/toolbar.h>
 #include <mfc/winapp.h>
 
+#include <vector>
+
 namespace tarrow_test {
+
+// The tool bars the resource step made in the frame, destroyed and deleted.
+inline void deleteToolBars(CFrameWnd* frame) {
+    std::vector<CWnd*> bars;
+    for (HWND child = GetWindow(frame->GetSafeHwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(child))) bars.push_back(bar);
+    }
+    for (CWnd* bar : bars) {
+        bar->DestroyWindow();
+        delete bar;
+    }
+}
 
 class FrameBars : public TarrowFixture {
 protected:
