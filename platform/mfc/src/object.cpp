@@ -7,15 +7,16 @@
 const CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF, nullptr, nullptr};
 
 namespace {
-// The process's classes, in the order they were registered. Never freed: libraries register
-// and unregister from their static objects, whose order against this one is not fixed.
+// The process's classes, in the order they were registered. Made by the first registration, so
+// it is destroyed after every registration's static object (this library may itself be loaded
+// and unloaded by a plug-in: nothing of it may stay on the heap).
 struct ClassTable {
     std::mutex lock;
     std::vector<const CRuntimeClass*> classes;
 };
 ClassTable& classTable() {
-    static ClassTable* table = new ClassTable;
-    return *table;
+    static ClassTable table;
+    return table;
 }
 const AFX_CLASSINIT initCObject(RUNTIME_CLASS(CObject));
 }  // namespace
