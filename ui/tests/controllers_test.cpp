@@ -1,6 +1,6 @@
 // The controller templates: their VisitorWnd classes, hover guidance, the message flow between
 // window and controller, and the MDI child frame built by a ChildFrameWndFactory.
-#include "TarrowFixture.h"
+#include "support/FrameBars.h"
 
 #include <tarrow/ChildFrameWndFactory.h>
 #include <tarrow/DlgController.h>
@@ -311,16 +311,10 @@ public:
     WindowManager::WindowType leftOver{};
 };
 
-class ChildFrames : public TarrowFixture {
+class ChildFrames : public FrameBars {
 protected:
     void SetUp() override {
-        TarrowFixture::SetUp();
-        controllers = new TestControllerManager(MANAGER_TYPE{product, MANAGER_CONTROLLER});
-        add(MANAGER_CONTROLLER, controllers);
-        mainFrame = new CMDIFrameWnd;
-        ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
-        mainFrame->ShowWindow(SW_SHOW);
-        app.m_pMainWnd = mainFrame;
+        FrameBars::SetUp();
         factory = std::make_unique<ThreePartFactory>(product, &seen);
         windows->setExtendWndFactory(40, factory.get());
         g_aliveParts = 0;
@@ -328,9 +322,7 @@ protected:
     void TearDown() override {
         windows->destroyAllWnd();
         windows->removeExtendWndFactory(40);
-        app.m_pMainWnd = nullptr;
-        mainFrame->DestroyWindow();
-        TarrowFixture::TearDown();
+        FrameBars::TearDown();
     }
     int errorsLogged() {
         int count = 0;
@@ -340,14 +332,6 @@ protected:
         return count;
     }
 
-    class TestControllerManager : public ControllerManager {
-    public:
-        using ControllerManager::ControllerManager;
-    };
-
-    CWinApp app{"ChildFrames"};
-    CMDIFrameWnd* mainFrame = nullptr;
-    TestControllerManager* controllers = nullptr;
     std::unique_ptr<ThreePartFactory> factory;
 };
 

@@ -20,10 +20,6 @@ ChildFrameWndFactory::ChildFrameWndFactory() = default;
 
 ChildFrameWndFactory::~ChildFrameWndFactory() = default;
 
-WindowManager::WindowType ChildFrameWndFactory::showWindow(unsigned int key) {
-    return createWindow(key);
-}
-
 ChildFrameWndFactory::FrameController* ChildFrameWndFactory::createFrameWndController(unsigned int key) {
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
     auto* mainFrame = dynamic_cast<CMDIFrameWnd*>(windows.getMainFrame());

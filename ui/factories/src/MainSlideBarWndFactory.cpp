@@ -50,10 +50,6 @@ MainSlideBarWndFactory::MainSlideBarWndFactory() = default;
 
 MainSlideBarWndFactory::~MainSlideBarWndFactory() = default;
 
-WindowManager::WindowType MainSlideBarWndFactory::showWindow(unsigned int key) {
-    return createWindow(key);
-}
-
 WindowManager::WindowType MainSlideBarWndFactory::createWindow(unsigned int key) {
     const unsigned int product = brume::activeProductID();
     Made bar;

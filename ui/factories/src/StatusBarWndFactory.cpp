@@ -26,10 +26,6 @@ StatusBarWndFactory::StatusBarWndFactory() = default;
 
 StatusBarWndFactory::~StatusBarWndFactory() = default;
 
-WindowManager::WindowType StatusBarWndFactory::showWindow(unsigned int key) {
-    return createWindow(key);
-}
-
 WindowManager::WindowType StatusBarWndFactory::createWindow(unsigned int key) {
     StatusBarObserver* observer = nullptr;
     StatusBarWndController* controller = nullptr;

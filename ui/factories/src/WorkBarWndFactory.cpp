@@ -18,10 +18,6 @@ WorkBarWndFactory::WorkBarWndFactory() = default;
 
 WorkBarWndFactory::~WorkBarWndFactory() = default;
 
-WindowManager::WindowType WorkBarWndFactory::showWindow(unsigned int key) {
-    return createWindow(key);
-}
-
 WindowManager::WindowType WorkBarWndFactory::createWindow(unsigned int key) {
     WorkBarObserver* observer = nullptr;
     WorkBarWndController* controller = nullptr;

@@ -4,93 +4,69 @@
 // (tarrow::createGuidanceCommand) in its constructor and answers showGuidance.
 #pragma once
 
-#include <tarrow/HoverGuidance.h>
+#include <tarrow/VisitedController.h>
 #include <tarrow/VisitorClass.h>
 #include <tarrow/VisitorWnd.h>
 
-#include <fennix/ICommand.h>
-#include <fennix/MidWndController.h>
-#include <fennix/Observer.h>
 #include <fennix/Subject.h>
 
-#include <string>
-
 template <class T>
-class DlgController : public MidWndController {
+class DlgController;
+
+namespace tarrow {
+
+// DlgController<T>::VisitorWnd.
+template <class T>
+class DlgVisitor : public VisitorWndBase<T, DlgController<T>> {
 public:
-    class VisitorWnd : public tarrow::VisitorWndBase<T, DlgController> {
-    public:
-        typedef tarrow::VisitorWndBase<T, DlgController> Base;
-        using Base::Base;
+    typedef VisitorWndBase<T, DlgController<T>> Base;
+    using Base::Base;
 
-        static CRuntimeClass* runtimeClass() { return s_class.get(); }
-        CRuntimeClass* GetRuntimeClass() const override { return s_class.get(); }
+    static CRuntimeClass* runtimeClass() { return s_class.get(); }
+    CRuntimeClass* GetRuntimeClass() const override { return s_class.get(); }
 
-        // WM_DESTROY does not reach T: the dialog lets go of its controller and ends as a window.
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-            if (this->controllerTakes(message, wParam, lParam)) return 1;
-            if (message == WM_DESTROY) {
-                this->detachController();
-                this->CWnd::OnDestroy();
-                return 0;
-            }
-            return T::WindowProc(message, wParam, lParam);
+    // WM_DESTROY does not reach T: the dialog lets go of its controller and ends as a window.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (this->controllerTakes(message, wParam, lParam)) return 1;
+        if (message == WM_DESTROY) {
+            this->detachController();
+            this->CWnd::OnDestroy();
+            return 0;
         }
-
-        // Succeeds only when T's initialisation and then the controller's initUpdate do.
-        BOOL OnInitDialog() override {
-            if (!T::OnInitDialog()) return FALSE;
-            if (this->m_pController == nullptr) return TRUE;
-            return this->m_pController->initUpdate() ? TRUE : FALSE;
-        }
-
-    private:
-        static tarrow::VisitorClass s_class;
-    };
-
-    DlgController(unsigned int productID, Observer* observer, VisitorWnd* dialog)
-        : MidWndController(productID), m_pObserver(observer), m_pDlg(dialog) {
-        if (m_pObserver != nullptr) m_pObserver->setTargetWindow(m_pDlg);
-        if (m_pDlg != nullptr) m_pDlg->m_pController = this;
-    }
-    DlgController(unsigned int productID, Observer* observer) : DlgController(productID, observer, new VisitorWnd) {}
-    ~DlgController() override { delete m_pGuidanceCommand; }
-
-    CWnd* getControlWindow() override { return m_pDlg; }
-    void detachWindow() override { detachVisitorWnd(); }
-
-    virtual VisitorWnd* getVisitorWnd() { return m_pDlg; }
-    virtual void detachVisitorWnd() {
-        if (m_pDlg != nullptr) m_pDlg->m_pController = nullptr;
-    }
-    virtual Observer* getObserver() { return m_pObserver; }
-    virtual Subject* getSubject() { return m_pObserver != nullptr ? m_pObserver->getSubject() : nullptr; }
-    // Hover guidance; always false, so the dialog handles the message as usual.
-    virtual bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-        return tarrow::hoverGuidance(m_pGuidanceCommand, message, wParam, lParam,
-                                     [this](UINT id, std::string& text) { return showGuidance(id, text); });
-    }
-    virtual bool showGuidance(UINT controlID, std::string& text) {
-        (void)controlID;
-        (void)text;
-        return false;
-    }
-    virtual bool PreTranslateMessage(MSG* pMsg) {
-        (void)pMsg;
-        return false;
-    }
-    // The subject's start once the dialog is initialised; false without a subject.
-    virtual bool initUpdate() {
-        Subject* subject = getSubject();
-        return subject != nullptr && subject->initUpdate();
+        return T::WindowProc(message, wParam, lParam);
     }
 
-protected:
-    ICommand* m_pGuidanceCommand = nullptr;
-    Observer* m_pObserver;
-    VisitorWnd* m_pDlg;
+    // Succeeds only when T's initialisation and then the controller's initUpdate do.
+    BOOL OnInitDialog() override {
+        if (!T::OnInitDialog()) return FALSE;
+        if (this->m_pController == nullptr) return TRUE;
+        return this->m_pController->initUpdate() ? TRUE : FALSE;
+    }
+
+private:
+    static VisitorClass s_class;
 };
 
 template <class T>
-tarrow::VisitorClass DlgController<T>::VisitorWnd::s_class("DlgController", T::GetThisClass(), sizeof(VisitorWnd),
-                                                           tarrow::visitorCreator<VisitorWnd>());
+VisitorClass DlgVisitor<T>::s_class("DlgController", T::GetThisClass(), sizeof(DlgVisitor<T>),
+                                    visitorCreator<DlgVisitor<T>>());
+
+}  // namespace tarrow
+
+template <class T>
+class DlgController : public tarrow::VisitedController<tarrow::DlgVisitor<T>> {
+public:
+    typedef tarrow::DlgVisitor<T> VisitorWnd;
+
+    DlgController(unsigned int productID, Observer* observer, VisitorWnd* dialog)
+        : tarrow::VisitedController<VisitorWnd>(productID, observer, dialog) {
+        if (this->m_pWnd != nullptr) this->m_pWnd->m_pController = this;
+    }
+    DlgController(unsigned int productID, Observer* observer) : DlgController(productID, observer, new VisitorWnd) {}
+
+    // The subject's start once the dialog is initialised; false without a subject.
+    virtual bool initUpdate() {
+        Subject* subject = this->getSubject();
+        return subject != nullptr && subject->initUpdate();
+    }
+};

@@ -4,22 +4,20 @@
 // command 0x8001, whose window-manager call lands in destroyWindow here.
 #pragma once
 
+#include <tarrow/ExtWndFactory.h>
 #include <tarrow/FrameWndController.h>
-
-#include <fennix/WndFactory.h>
 
 #include "CMDIChildWndEx.h"
 
 class Observer;
 class Subject;
 
-class ChildFrameWndFactory : public WndFactory {
+class ChildFrameWndFactory : public ExtWndFactory {
 public:
     typedef FrameWndController<CMDIChildWndEx> FrameController;
 
     ~ChildFrameWndFactory() override;
 
-    WindowManager::WindowType showWindow(unsigned int key) override;
     // Tears down every inner window (an inner window that fails is logged and passed over), then
     // the frame's subject and controller. The frame window itself is left to MFC. False when the
     // last step fails.

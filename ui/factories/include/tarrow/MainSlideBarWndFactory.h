@@ -2,11 +2,11 @@
 // guidance pane, built once at start and destroyed with the window manager.
 #pragma once
 
-#include <fennix/WndFactory.h>
+#include <tarrow/ExtWndFactory.h>
 
 #include <mfc/imagelist.h>
 
-class MainSlideBarWndFactory : public WndFactory {
+class MainSlideBarWndFactory : public ExtWndFactory {
 public:
     MainSlideBarWndFactory();
     ~MainSlideBarWndFactory() override;
@@ -15,7 +15,6 @@ public:
     // BrumeException when a manager is missing or a window cannot be made (all that was made is
     // released once).
     WindowManager::WindowType createWindow(unsigned int key) override;
-    WindowManager::WindowType showWindow(unsigned int key) override;
     // The hosted windows, then the bar's subject, controller and window; false when the record
     // has no slide bar or deleting fails.
     bool destroyWindow(WindowManager::WindowType windowType) override;

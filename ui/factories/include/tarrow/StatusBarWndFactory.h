@@ -2,9 +2,9 @@
 // start and destroyed with the window manager.
 #pragma once
 
-#include <fennix/WndFactory.h>
+#include <tarrow/ExtWndFactory.h>
 
-class StatusBarWndFactory : public WndFactory {
+class StatusBarWndFactory : public ExtWndFactory {
 public:
     StatusBarWndFactory();
     ~StatusBarWndFactory() override;
@@ -13,7 +13,6 @@ public:
     // controller managers. GarnoxException when the bar cannot be made (all it made is
     // released), BrumeException when a manager is missing.
     WindowManager::WindowType createWindow(unsigned int key) override;
-    WindowManager::WindowType showWindow(unsigned int key) override;
     // Unregisters and deletes the bar and its objects; false when that fails.
     bool destroyWindow(WindowManager::WindowType windowType) override;
 };

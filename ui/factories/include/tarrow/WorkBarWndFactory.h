@@ -2,9 +2,9 @@
 // and destroyed with the window manager.
 #pragma once
 
-#include <fennix/WndFactory.h>
+#include <tarrow/ExtWndFactory.h>
 
-class WorkBarWndFactory : public WndFactory {
+class WorkBarWndFactory : public ExtWndFactory {
 public:
     WorkBarWndFactory();
     ~WorkBarWndFactory() override;
@@ -13,7 +13,6 @@ public:
     // GarnoxException when it cannot be made (all it made is released), BrumeException when a
     // manager is missing.
     WindowManager::WindowType createWindow(unsigned int key) override;
-    WindowManager::WindowType showWindow(unsigned int key) override;
     // Unregisters and deletes the bar, its caption and its objects; false when that fails.
     bool destroyWindow(WindowManager::WindowType windowType) override;
 };
