@@ -2,6 +2,8 @@
 // main frame.
 #include "support/FrameBars.h"
 
+#include <tarrow/ConvertCompleteFileEventHandler.h>
+#include <tarrow/UiThreadQueue.h>
 #include <tarrow/StatusBarSubject.h>
 #include <tarrow/StatusBarWndController.h>
 #include <tarrow/StatusBarWndFactory.h>
@@ -10,12 +12,15 @@
 
 #include <fennix/ICommand.h>
 #include <garnox/GarnoxException.h>
+#include <moldo/FC_Event.h>
 #include <moldo/FileConvertManager.h>
 
 #include <mfc/statusbar.h>
 #include <win32/progress.h>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace tarrow_test;
 
@@ -127,6 +132,33 @@ TEST_F(StatusBars, ConversionNotificationsMoveTheProgress) {
     }
     send(0x6002);
     EXPECT_EQ(shown(bar), "100 完了") << "not the status bar's";
+}
+
+// The worker's messages, handled on a notifier thread, reach the bar on this thread.
+TEST_F(StatusBars, TheWorkersMessagesMoveTheProgressOnThisThread) {
+    StatusBarWithProgress* bar = open();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(UiThreadQueue::instance().open());
+    struct Case {
+        const char* code;
+        int index, count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"#CS#", 0, 0, "0 準備中"}, {"#FE#", 0, 20, "1 "},   {"#FE#", 10, 20, "50 "}, {"#FE#", 1, 3, "33 "},
+        {"#FE#", 20, 20, "100 "},    {"#FE#", 5, 0, "100 "}, {"#CE#", 0, 0, "100 完了"}, {"#CT#", 0, 0, "0 中止"},
+    };
+    ConvertCompleteFileEventHandler handler;
+    for (const Case& c : cases) {
+        const bool fileEnd = std::string(c.code) == "#FE#";
+        FC_Event event(c.code, fileEnd ? "1\ta\tb\tc\td\te\tf\tg\th\ti" : "", c.index, c.count);
+        event.parse();
+        std::thread notifier([&] { handler.action(event); });
+        notifier.join();
+        pump();
+        EXPECT_EQ(shown(bar), c.expected) << c.code << " " << c.index << "/" << c.count;
+    }
+    UiThreadQueue::instance().close();
 }
 
 TEST_F(StatusBars, ARightClickOnTheProgressOpensTheMenuOnlyWhileConverting) {
