@@ -495,33 +495,45 @@ TEST_F(RorozReadCheck, AMediumWhosePackIsMissingFailsAndRollsBack) {
     EXPECT_TRUE(workFolders().empty());
 }
 
-// The June 2004 boring pack needs the forwarding library beside it: an application folder whose
-// rules (copied) lack it cannot load the pack, so the reading fails and rolls back. The other
-// files of the folder are linked where they were built.
-TEST_F(RorozReadCheck, ABoringPackWithoutItsForwardingLibraryFailsToLoad) {
-    const std::string app = rz::test::makeTempDir("app") + "/app";
-    fs::create_directories(app + "/RULES");
-    for (const auto& entry : fs::directory_iterator(appDir())) {
-        if (entry.path().filename() == "RULES") continue;
-        fs::create_symlink(entry.path(), app + "/" + entry.path().filename().string());
+// A pack needs the libraries it derives from beside it: an application folder whose rules (copied)
+// lack one cannot load the pack, so the reading fails and rolls back. The June 2004 boring pack
+// needs its forwarding library, the October 2016 soil-test pack the June 2004 one. The other files
+// of the folder are linked where they were built.
+TEST_F(RorozReadCheck, APackWithoutALibraryItDerivesFromFailsToLoad) {
+    const struct {
+        const char* missing;
+        const char* sample;
+        const char* loadLine;
+    } cases[] = {
+        {"LithonE.so", "boring_h16_06", u8"要領ライブラリのロードに失敗しました。[SpecKey]H16_06 [ControlName]BORING.XML [RuleID]1"},
+        {"PedrelB.so", "soil_h28_10", u8"要領ライブラリのロードに失敗しました。[SpecKey]H28_10 [ControlName]GRNDTST.XML [RuleID]1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        SetUp();
+        const std::string app = rz::test::makeTempDir("app") + "/app";
+        fs::create_directories(app + "/RULES");
+        for (const auto& entry : fs::directory_iterator(appDir())) {
+            if (entry.path().filename() == "RULES") continue;
+            fs::create_symlink(entry.path(), app + "/" + entry.path().filename().string());
+        }
+        for (const auto& entry : fs::directory_iterator(appDir() + "/RULES")) {
+            if (entry.path().filename() == c.missing) continue;
+            fs::copy(entry.path(), app + "/RULES/" + entry.path().filename().string(), fs::copy_options::recursive);
+        }
+        const std::string medium = sample(c.sample);
+        const auto before = snapshot(medium);
+        const std::string previous = appDir();
+        setenv("ROROZ_APP_DIR", app.c_str(), 1);
+        const int exit = run(medium);
+        setenv("ROROZ_APP_DIR", previous.c_str(), 1);
+        EXPECT_EQ(exit, 1) << out << err;
+        EXPECT_NE(err.find(c.loadLine), std::string::npos) << err;
+        EXPECT_NE(err.find(u8"媒体読込に失敗しました。"), std::string::npos) << err;
+        EXPECT_EQ(snapshot(medium), before);
+        EXPECT_TRUE(workFolders().empty());
+        TearDown();
     }
-    for (const auto& entry : fs::directory_iterator(appDir() + "/RULES")) {
-        if (entry.path().filename() == "LithonE.so") continue;
-        fs::copy(entry.path(), app + "/RULES/" + entry.path().filename().string(), fs::copy_options::recursive);
-    }
-    const std::string medium = sample("boring_h16_06");
-    const auto before = snapshot(medium);
-    const std::string previous = appDir();
-    setenv("ROROZ_APP_DIR", app.c_str(), 1);
-    const int exit = run(medium);
-    setenv("ROROZ_APP_DIR", previous.c_str(), 1);
-    EXPECT_EQ(exit, 1) << out << err;
-    EXPECT_NE(err.find(u8"要領ライブラリのロードに失敗しました。[SpecKey]H16_06 [ControlName]BORING.XML [RuleID]1"),
-              std::string::npos)
-        << err;
-    EXPECT_NE(err.find(u8"媒体読込に失敗しました。"), std::string::npos) << err;
-    EXPECT_EQ(snapshot(medium), before);
-    EXPECT_TRUE(workFolders().empty());
 }
 
 // A master that names the index file's pack for the report file too: the second load is refused,
