@@ -7,6 +7,7 @@
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 
+#include <brume/BrumeException.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozRelate.h>
@@ -68,7 +69,12 @@ std::unique_ptr<SurveyClassMasterOperator> surveyClassMaster(IRule* rule) {
 std::string messageText(const std::string& category, const std::string& number,
                         std::initializer_list<CheckMessage::Value> values) {
     std::string text;
-    moldo::composeMessage(category, number, values, text);
+    try {
+        moldo::composeMessage(category, number, values, text);
+    } catch (const BrumeException&) {
+        // a message master that does not load leaves the finding without text
+        text.clear();
+    }
     return text;
 }
 

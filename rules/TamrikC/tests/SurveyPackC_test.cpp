@@ -9,6 +9,7 @@
 #include <tamrikc/DataCheckerDepend0300.h>
 #include <tamrikc/ExtensionSurveyChecker.h>
 #include <tamrikc/OverlapSurveyChecker.h>
+#include <tamrikc/SurveyLastExistChecker.h>
 #include <tamrikc/SurveyNamingChecker.h>
 #include <tamrikc/SurveyOriginalChecker.h>
 #include <tamrikc/ImageReader.h>
@@ -253,12 +254,11 @@ TEST_F(SurveyPackC, EachFactoryMakesItsRowsAndCallsItsFallbacksByClass) {
         {"base", Made::Last, 11, &typeid(current::ExtensionSurveyChecker)},
         {"base", Made::Last, 1, &typeid(OverlapChecker)},
         {"base", Made::Disk, 1004, nullptr},
-        // the agency factory passes TamrikB's own choices by: its final existence (105) reaches
-        // the first agency variant's
+        // the agency factory passes TamrikB's own choices by
         {"0300", Made::Last, 103, &typeid(first::SurveyLastChecker)},
         {"0300", Made::Last, 1, &typeid(current::OverlapSurveyChecker)},
         {"0300", Made::Last, 11, &typeid(current::ExtensionSurveyChecker)},
-        {"0300", Made::Last, 105, &typeid(firstAgency::SurveyLastExistChecker)},
+        {"0300", Made::Last, 105, &typeid(agency::SurveyLastExistChecker)},
         {"0300", Made::Disk, 1004, &typeid(firstAgency::CADSurveyStandardChecker)},
         {"0300", Made::Disk, 1008, &typeid(PDFFileCheckerEx)},
         {"0300", Made::Common, 3, &typeid(current::SurveyNamingChecker)},

@@ -11,6 +11,7 @@
 #include <mfc/cmdtarget.h>
 #include <mfc/cmdui.h>
 #include <mfc/controlbar.h>
+#include <mfc/dockbar.h>
 #include <mfc/controls.h>
 #include <mfc/exception.h>
 #include <mfc/file.h>

@@ -47,7 +47,8 @@ RZ_EXPORT std::unique_ptr<SurveyClassMasterOperator> classMasterOf(IRule* rule);
 RZ_EXPORT std::unique_ptr<SurveyClassMasterOperator> surveyClassMaster(IRule* rule);
 
 // The text of the category and number in the message master, formatted with the values when there
-// are any; empty when the master's records cannot be read or it holds no such record.
+// are any; empty when the master does not load, its records cannot be read or it holds no such
+// record.
 RZ_EXPORT std::string messageText(const std::string& category, const std::string& number,
                                   std::initializer_list<CheckMessage::Value> values = {});
 

@@ -1,9 +1,8 @@
-// The steps of survey reading that both generations of the survey packs take, the first
-// generation's classes through their own bases and the second generation's twins through the
-// engine's bases: the element walk of a management file, the parking of survey-information
-// operators under their result key, the structure-master look-ups of result kinds, the
-// registration of numbered result folders, the walk over the original files of a result record,
-// the acceptor searches and the checker item that runs checking inside reading.
+// The steps of survey reading that the survey packs' classes take: the element walk of a
+// management file, the parking of survey-information operators under their result key, the
+// structure-master look-ups of result kinds, the registration of numbered result folders, the walk
+// over the original files of a result record, the acceptor searches and the checker item that runs
+// checking inside reading.
 // Every function here is exported; each keeps the behaviour its caller's class documents.
 #pragma once
 
