@@ -13,6 +13,9 @@
 #include <garnox/RorozRelate.h>
 #include <garnox/SurveyClassMasterOperator.h>
 #include <garnox/TreeNode.h>
+#include <garnox/ROROZ_TYPE.h>
+
+#include <algorithm>
 
 namespace tamrik {
 
@@ -27,11 +30,36 @@ bool isSurveyInfoKind(unsigned int kind) {
     }
 }
 
-bool isUserHidingKind(unsigned int kind) {
-    switch (kind) {
-        case 6004: case 6019: case 6034: case 6066: case 6073: case 6080: case 6500: return true;
-        default: return false;
+std::vector<unsigned int> userHidingKinds(std::initializer_list<unsigned int> more) {
+    std::vector<unsigned int> kinds = {6004, 6019, 6034, 6066, 6073, 6080, 6500};
+    kinds.insert(kinds.end(), more);
+    return kinds;
+}
+
+namespace {
+bool holds(const std::vector<unsigned int>& kinds, unsigned int kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+}  // namespace
+
+bool isAtOrBelowKind(TreeNode* node, const std::vector<unsigned int>& kinds) {
+    for (TreeNode* up = node; up != nullptr; up = up->getParentNode()) {
+        IRoroz* object = up->getReference();
+        if (object != nullptr && holds(kinds, object->getType().rorozID)) return true;
     }
+    return false;
+}
+
+bool isUserFolderShown(TreeNode* node, const std::vector<unsigned int>& hiding) {
+    if (node == nullptr) return false;
+    for (TreeNode* up = node->getParentNode(); up != nullptr; up = up->getParentNode()) {
+        IRoroz* object = up->getReference();
+        if (object == nullptr) return false;
+        const unsigned int kind = object->getType().rorozID;
+        if (kind == 0) return true;
+        if (object->hasRole(ROLE_REGURATIONFOLDER) && holds(hiding, kind)) return false;
+    }
+    return false;
 }
 
 IRoroz* parentObject(IRoroz* object) {

@@ -13,6 +13,9 @@
 #include <tamrikc/SurveyNamingChecker.h>
 #include <tamrikc/SurveyOriginalChecker.h>
 #include <tamrikc/ImageReader.h>
+#include <tamrikc/ImageViewCreater.h>
+#include <tamrikc/InspectListCreater.h>
+#include <tamrikc/InspectViewCreater.h>
 #include <tamrikc/IrregularImageReader.h>
 #include <tamrikc/Rule.h>
 #include <tamrikc/RuleFileRegisterOperator.h>
@@ -219,11 +222,13 @@ TEST_F(SurveyPackC, TheShippedSpecLoadsTheRuleWithItsRoles) {
     RuleImpl* rule = loadRule("H20_05", "SURVEY.XML", "1");
     rulepack_test::expectLoadedEdition(rule, kPack, kDesignKey, "SURVEY.XML", {101, 102, 103, 111, 116, 117, 120, 121},
                                        "/SURVEY/H20_05/");
-    // the views and the inspection list come later: the engine's until then
     rulepack_test::expectRoleTable(rule, product,
                                    {{1, &typeid(current::ImageReader)},
                                     {2, nullptr},
+                                    {3, &typeid(current::InspectViewCreater)},
+                                    {4, &typeid(current::ImageViewCreater)},
                                     {6, &typeid(current::IrregularImageReader)},
+                                    {7, &typeid(current::InspectListCreater)},
                                     {8, &typeid(first::MokurokuCreater)}});
 }
 

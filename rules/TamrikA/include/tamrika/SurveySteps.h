@@ -120,6 +120,10 @@ RZ_EXPORT int itemChildren(FileRegisterOperator* op, IImageReadItem* item, std::
 // (`sectionOf` its name) is not 0; elements without content included. Nothing without a document.
 RZ_EXPORT void forEachSectionElement(XmlDOMDocument* document, const std::function<unsigned int(const std::string&)>& sectionOf,
                                      const std::function<void(unsigned int, Xcs270XmlNode&)>& visit);
+// The same walk ending at the first visit that gives false; false then.
+RZ_EXPORT bool forEachSectionElementWhile(XmlDOMDocument* document,
+                                          const std::function<unsigned int(const std::string&)>& sectionOf,
+                                          const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit);
 
 // The text of the first child element of `parent` named `name` that has content; empty when none.
 RZ_EXPORT std::string childElementText(const Xcs270XmlNode& parent, const std::string& name);
