@@ -76,6 +76,7 @@ struct Window {
     UINT placementFlags = 0;
     LONG_PTR id = 0;
     HMENU menu = nullptr;
+    HMENU systemMenu = nullptr;  // made by the first GetSystemMenu
     LONG_PTR userData = 0;
     std::vector<LONG_PTR> extra;  // cbWndExtra, by 8 bytes
     DWORD thread = 0;
@@ -232,6 +233,8 @@ ULONGLONG now();
 
 // Geometry (under state().mu unless said otherwise).
 bool isChild(const Window& w);
+// Whether the window's system menu exists and lacks SC_CLOSE.
+bool closeRemovedFromSystemMenu(HWND h);
 RECT clientInWindow(const Window& w);    // the client rectangle in window coordinates
 POINT windowScreenOrigin(const Window& w);
 POINT clientScreenOrigin(const Window& w);

@@ -279,7 +279,9 @@ LRESULT defaultNonClientButton(HWND h, UINT message, WPARAM hit, POINT screen) {
 LRESULT defaultSysCommand(HWND h, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
     case SC_CLOSE:
-        if (!(GetClassLongPtr(h, GCL_STYLE) & CS_NOCLOSE)) SendMessage(h, WM_CLOSE, 0, 0);
+        // a window whose system menu lost its Close command cannot be closed from its frame
+        if (!(GetClassLongPtr(h, GCL_STYLE) & CS_NOCLOSE) && !closeRemovedFromSystemMenu(h))
+            SendMessage(h, WM_CLOSE, 0, 0);
         return 0;
     case SC_MINIMIZE: ShowWindow(h, SW_MINIMIZE); return 0;
     case SC_MAXIMIZE: ShowWindow(h, SW_SHOWMAXIMIZED); return 0;
