@@ -16,6 +16,7 @@
 // bottom right (SBARS_SIZEGRIP).
 #pragma once
 
+#include <win32/combobox.h>
 #include <win32/customdraw.h>
 #include <win32/edit.h>
 #include <win32/header.h>

@@ -15,5 +15,6 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "SysListView32") return &rz::controls::listViewProc;
     if (n == "msctls_progress32") return &rz::controls::progressProc;
     if (n == "ListBox") return &rz::controls::listBoxProc;
+    if (n == "ComboBox") return &rz::controls::comboBoxProc;
     return &DefWindowProc;
 }
