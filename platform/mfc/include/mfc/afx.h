@@ -10,6 +10,7 @@
 #include <mfc/cstring.h>
 #include <mfc/cmdtarget.h>
 #include <mfc/cmdui.h>
+#include <mfc/combobox.h>
 #include <mfc/controlbar.h>
 #include <mfc/controls.h>
 #include <mfc/exception.h>
