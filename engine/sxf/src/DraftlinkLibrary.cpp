@@ -27,10 +27,9 @@ std::string DraftlinkLibrary::path() {
 int DraftlinkLibrary::readDrawing(const std::string& drawing, Drawing& out) const {
     out = Drawing();
     if (m_chkSxf == nullptr) return -1;
-    std::vector<std::string> names;
-    std::vector<bool> exists;
     std::vector<int> kinds;
-    return m_chkSxf(drawing, &out.version, &out.attributeFile, &out.rasterCount, &names, &exists, &kinds);
+    return m_chkSxf(drawing, &out.version, &out.attributeFile, &out.rasterCount, &out.rasters, &out.rasterExists,
+                    &kinds);
 }
 
 }  // namespace moldo

@@ -1,4 +1,6 @@
 #include <mfc/controlbar.h>
+
+#include <mfc/dockbar.h>
 #include <mfc/frame.h>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
@@ -9,7 +11,23 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
 END_MESSAGE_MAP()
 
 CControlBar::CControlBar() = default;
-CControlBar::~CControlBar() = default;
+
+CControlBar::~CControlBar() {
+    if (m_pDockBar) m_pDockBar->RemoveControlBar(this);
+}
+
+void CControlBar::EnableDocking(DWORD dwDockStyle) {
+    m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
+    if (!m_pDockSite && m_hWnd) m_pDockSite = GetParentFrame();
+}
+
+BOOL CControlBar::IsDockBar() const {
+    return IsKindOf(RUNTIME_CLASS(CDockBar));
+}
+
+CSize CControlBar::CalcDynamicLayout(int, DWORD nMode) {
+    return CalcFixedLayout((nMode & LM_STRETCH) != 0, (nMode & LM_HORZ) != 0);
+}
 
 void CControlBar::SetBarStyle(DWORD dwStyle) {
     m_dwStyle = dwStyle & CBRS_ALL;
@@ -38,6 +56,8 @@ void CControlBar::PostNcDestroy() {
 }
 
 LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // a bar whose window goes leaves its dock bar
+    if (message == WM_DESTROY && m_pDockBar) m_pDockBar->RemoveControlBar(this);
     if (message == WM_COMMAND || message == WM_NOTIFY) {
         LRESULT lResult = 0;
         if (OnWndMsg(message, wParam, lParam, &lResult)) return lResult;

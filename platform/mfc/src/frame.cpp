@@ -1,4 +1,5 @@
 #include <mfc/controlbar.h>
+#include <mfc/dockbar.h>
 #include <mfc/frame.h>
 #include <mfc/view.h>
 #include <mfc/winapp.h>
@@ -182,6 +183,54 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) {
         DelayRecalcLayout();
     else
         RecalcLayout();
+}
+
+namespace {
+// The dock bars in the order DockControlBar tries them.
+const struct {
+    UINT id;
+    DWORD style;
+} kDockBars[] = {
+    {AFX_IDW_DOCKBAR_TOP, CBRS_TOP},
+    {AFX_IDW_DOCKBAR_BOTTOM, CBRS_BOTTOM},
+    {AFX_IDW_DOCKBAR_LEFT, CBRS_LEFT},
+    {AFX_IDW_DOCKBAR_RIGHT, CBRS_RIGHT},
+};
+}  // namespace
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
+    if (!m_hWnd) return;
+    for (const auto& side : kDockBars) {
+        if (!(dwDockStyle & side.style & CBRS_ALIGN_ANY) || GetControlBar(side.id)) continue;
+        auto* dock = new CDockBar;
+        dock->m_bAutoDelete = TRUE;  // goes with its window
+        if (!dock->Create(this, WS_CHILD | WS_VISIBLE | side.style, side.id)) delete dock;
+    }
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) {
+    if (!m_hWnd) return nullptr;
+    for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        if (static_cast<UINT>(::GetDlgCtrlID(h)) != nID) continue;
+        return dynamic_cast<CControlBar*>(FromHandlePermanent(h));
+    }
+    return nullptr;
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT) {
+    if (!pBar || !pBar->m_hWnd) return;
+    CDockBar* target = nullptr;
+    for (const auto& side : kDockBars) {
+        if (nDockBarID != 0 && side.id != nDockBarID) continue;
+        if (!(pBar->m_dwDockStyle & side.style & CBRS_ALIGN_ANY)) continue;
+        target = dynamic_cast<CDockBar*>(GetControlBar(side.id));
+        if (target) break;
+    }
+    if (!target) return;
+    if (pBar->m_pDockBar && pBar->m_pDockBar != target) pBar->m_pDockBar->RemoveControlBar(pBar);
+    pBar->m_pDockSite = this;
+    target->DockControlBar(pBar);
+    RecalcLayout();
 }
 
 void CFrameWnd::PostNcDestroy() {

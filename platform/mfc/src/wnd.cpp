@@ -7,9 +7,13 @@
 #include <win32/ownerdraw.h>
 #include <win32/thread.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -482,12 +486,28 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
     else
         GetClientRect(&layout.rect);
     HWND leftOver = nullptr;
-    // every child in z-order; the bars take their room in turn
+    // every child in z-order, the bars taking their room in turn; the dock bars (0xE81B–0xE81E)
+    // come last, top and bottom before left and right, so that docked bars sit inside the rebar
+    // and the status bar
+    std::vector<HWND> bars;
+    std::vector<std::pair<int, HWND>> dockBars;
     for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
         UINT id = static_cast<UINT>(::GetDlgCtrlID(h));
-        if (id == nIDLeftOver) leftOver = h;
-        else if (id >= nIDFirst && id <= nIDLast) ::SendMessage(h, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+        if (id == nIDLeftOver) {
+            leftOver = h;
+        } else if (id >= nIDFirst && id <= nIDLast) {
+            static const UINT kDockOrder[] = {0xE81Bu, 0xE81Eu, 0xE81Cu, 0xE81Du};
+            const UINT* rank = std::find(std::begin(kDockOrder), std::end(kDockOrder), id);
+            if (rank != std::end(kDockOrder))
+                dockBars.emplace_back(static_cast<int>(rank - kDockOrder), h);
+            else
+                bars.push_back(h);
+        }
     }
+    std::stable_sort(dockBars.begin(), dockBars.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& dock : dockBars) bars.push_back(dock.second);
+    for (HWND h : bars) ::SendMessage(h, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
     if (nFlag & reposQuery) {
         if (lpRectParam) *lpRectParam = layout.rect;
         return;

@@ -120,6 +120,49 @@ TEST(RzMfcRuntimeClass, IsKindOfFollowsTheDeclaredBases) {
     EXPECT_TRUE(w.IsKindOf(RUNTIME_CLASS(CCmdTarget)));
 }
 
+TEST(RzMfcRuntimeClass, ClassesAreFoundByNameWhileTheirLibraryIsLoaded) {
+    EXPECT_EQ(CRuntimeClass::FromName("CWnd"), RUNTIME_CLASS(CWnd));
+    EXPECT_EQ(CRuntimeClass::FromName("CObject"), RUNTIME_CLASS(CObject));
+    EXPECT_EQ(CRuntimeClass::FromName("Derived"), RUNTIME_CLASS(Derived));  // this program's own
+    EXPECT_EQ(CRuntimeClass::FromName("cwnd"), nullptr);
+    EXPECT_EQ(CRuntimeClass::FromName(nullptr), nullptr);
+    EXPECT_EQ(CRuntimeClass::CreateObject("CWnd"), nullptr);  // not creatable by name
+    CObject* frame = CRuntimeClass::CreateObject("CFrameWnd");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsKindOf(RUNTIME_CLASS(CFrameWnd)));
+    delete frame;
+
+    const std::string module = std::string(ROROZ_TEST_BINARY_DIR) + "/testmods/RzMfcClassMod.so";
+    EXPECT_EQ(CRuntimeClass::FromName("RzModuleFrame"), nullptr);
+    HMODULE library = LoadLibrary(module.c_str());
+    ASSERT_NE(library, nullptr);
+    CRuntimeClass* loaded = CRuntimeClass::FromName("RzModuleFrame");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsDerivedFrom(RUNTIME_CLASS(CFrameWnd)));
+    CObject* made = loaded->CreateObject();
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ(made->GetRuntimeClass()->m_lpszClassName, "RzModuleFrame");
+    delete made;
+    FreeLibrary(library);
+    EXPECT_EQ(CRuntimeClass::FromName("RzModuleFrame"), nullptr);
+}
+
+TEST(RzMfcRuntimeClass, OfTwoClassesOfOneNameTheFirstAnswers) {
+    static const CRuntimeClass first = {"RzTwin", 1, 0xFFFF, nullptr, RUNTIME_CLASS(CObject)};
+    static const CRuntimeClass second = {"RzTwin", 2, 0xFFFF, nullptr, RUNTIME_CLASS(CObject)};
+    {
+        AFX_CLASSINIT one(&first);
+        {
+            AFX_CLASSINIT two(&second);
+            EXPECT_EQ(CRuntimeClass::FromName("RzTwin"), &first);
+        }
+        EXPECT_EQ(CRuntimeClass::FromName("RzTwin"), &first);
+    }
+    EXPECT_EQ(CRuntimeClass::FromName("RzTwin"), nullptr);
+    AFX_CLASSINIT again(&second);
+    EXPECT_EQ(CRuntimeClass::FromName("RzTwin"), &second);
+}
+
 TEST(RzMfcApp, AfxGetAppIsTheLivingApplication) {
     EXPECT_EQ(AfxGetApp(), nullptr);
     {

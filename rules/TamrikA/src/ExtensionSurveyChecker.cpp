@@ -104,7 +104,11 @@ bool ExtensionSurveyChecker::checkFileExtWith(IRoroz* file, unsigned int alsoKin
     std::list<MasterItem> allowed;
     const int count = lookup(*classes, place, allowed);
     if (count < 0) return false;
-    if (count == 0 || allowed.front().toString().empty()) return true;
+    return isAllowedExtension(allowed, extension);
+}
+
+bool ExtensionSurveyChecker::isAllowedExtension(const std::list<MasterItem>& allowed, const std::string& extension) {
+    if (allowed.empty() || allowed.front().toString().empty()) return true;
     for (const MasterItem& entry : allowed) {
         const std::string text = entry.toString();
         if (text == "*" || text == extension) return true;

@@ -34,8 +34,11 @@ ImageReader::~ImageReader() = default;
 
 bool ImageReader::action() {
     m_SurveyInfoOp.clear();
+    return readParkingSurveyInfo();
+}
+
+bool ImageReader::readParkingSurveyInfo() {
     const bool result = ImageReaderImpl::action();
-    if (m_xmlDom == nullptr) return result;
     tamrik::parkSurveyInfoRecords(
         m_xmlDom, [this](const std::string& name) { return getSecByFileCreateName(name); },
         [this](Xcs270XmlNode& element) { return setRuleSurveyFileInfoOperator(tamrik::kSurveyInfoKind, element); });
@@ -68,21 +71,23 @@ RuleSurveyInfoFileRegisterOperator* ImageReader::createSurveyInfoFileRegisterOpe
 }
 
 bool ImageReader::setRuleSurveyFileInfoOperator(unsigned int, Xcs270XmlNode& element) {
-    std::unique_ptr<RuleSurveyInfoFileRegisterOperator> op(createSurveyInfoFileRegisterOperator());
-    op->setSpecNode(m_specNode);
-    op->setControlXmlFile(m_controlXmlFile);
-    op->setXmlNode(element);
+    return parkSurveyInfoOperator(createSurveyInfoFileRegisterOperator(), element, m_SurveyInfoOp);
+}
+
+bool ImageReader::prepareSurveyInfoOperator(RuleSurveyInfoFileRegisterOperator& op, Xcs270XmlNode& element,
+                                            std::string& key) {
+    op.setSpecNode(m_specNode);
+    op.setControlXmlFile(m_controlXmlFile);
+    op.setXmlNode(element);
     SchemaMasterOperator* schema = getSchemaMasterOperator();
     if (schema == nullptr) {
         CommonFunction::errorLogging(kInitFailed);
         return false;
     }
-    std::string key;
     if (!getSeikaKey(element, key, schema)) {
         CommonFunction::errorLogging(formatString(kNotFound, "SeikaKey"));
         return false;
     }
-    m_SurveyInfoOp.park(key, std::move(op));
     return true;
 }
 
@@ -110,12 +115,14 @@ bool ImageReader::registDocFile() {
     workArea.getListUnderFolder(&objects, folder, m_mediaNum);
     for (WorkAreaManager::WorkAreaObject* object : objects) {
         if (isDocFile(object, regulations)) {
-            tamrik::appendRegisterItem(createRegisterOperator(), m_specNode, tamrik::kDocFileKind, m_mediaNum, object->path,
-                                       m_parentItem, *m_childItems);
+            tamrik::appendRegisterItem(createDocFileRegisterOperator(), m_specNode, tamrik::kDocFileKind, m_mediaNum,
+                                       object->path, m_parentItem, *m_childItems);
         }
     }
     return true;
 }
+
+FileRegisterOperator* ImageReader::createDocFileRegisterOperator() { return createRegisterOperator(); }
 
 unsigned int ImageReader::getDocRegulationList(std::list<std::string>& regulations) {
     return tamrik::docRegulations(getIRule(), regulations);

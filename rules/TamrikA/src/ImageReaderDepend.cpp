@@ -1,4 +1,4 @@
-#include "RuleSurveyResultFileRegisterOperator.h"
+#include <tamrika/RuleSurveyResultFileRegisterOperator.h>
 #include <tamrika/SurveyMessages.h>
 
 #include <tamrika/ImageReader.h>
@@ -199,15 +199,10 @@ bool ImageReaderDepend::registDependFile(unsigned int section, Xcs270XmlNode& el
     ResultRecord record;
     const RecordUse use = resultRecordOf(section, element, record);
     if (use != RecordUse::Register) return use == RecordUse::Skip;
-    RuleSurveyResultFileRegisterOperator* op = createSurveyResultFileRegisterOperator();
-    op->setSpecNode(m_specNode);
-    op->setRorozID(record.kind);
-    op->setOrgRorozID(record.orgKind);
-    op->setOrgParentPath(record.path);
-    op->setMediaNum(m_mediaNum);
-    op->setControlXmlFile(m_controlXmlFile);
-    op->setXmlNode(element);
-    m_childItems->push_back(new SurveyInfoFileRegisterItem(m_parentItem, op));
+    m_childItems->push_back(new SurveyInfoFileRegisterItem(
+        m_parentItem, mlit_doboku_sekkei_survey_H15_03::setUpResultOperator(
+                          createSurveyResultFileRegisterOperator(), m_specNode, record.kind, record.orgKind,
+                          record.path, m_mediaNum, m_controlXmlFile, element)));
     return true;
 }
 

@@ -42,7 +42,7 @@ IMaster* copyOf(const IMaster* master) { return master != nullptr ? new IMaster(
 }  // namespace
 
 ImageViewCreaterDepend::ImageViewCreaterDepend(IRule* rule) : SurveyCommonViewCreaterDepend<ImageViewCreaterImpl>(rule) {
-    m_pViewDefMasterExtend = new (std::nothrow) IMaster(MASTER_TYPE{rule->getProductID(), kExtendedMaster});
+    createViewDefMaster();
 }
 
 ImageViewCreaterDepend::ImageViewCreaterDepend(const ImageViewCreaterDepend& other)
@@ -73,9 +73,13 @@ IMaster* ImageViewCreaterDepend::dropViewDefMaster() {
 
 Filter* ImageViewCreaterDepend::createFilterNomalFolder(MasterData& record) { return createFilterFolderEx(record, std::string()); }
 
-IMaster* ImageViewCreaterDepend::getViewDefMasterExtend() {
+void ImageViewCreaterDepend::createViewDefMaster() {
     if (m_pViewDefMasterExtend == nullptr)
         m_pViewDefMasterExtend = new (std::nothrow) IMaster(MASTER_TYPE{getIRule()->getProductID(), kExtendedMaster});
+}
+
+IMaster* ImageViewCreaterDepend::getViewDefMasterExtend() {
+    createViewDefMaster();
     std::unique_ptr<ViewDefMasterOperator> op =
         survey::openViewWorkingCopy(getIRule(), kImageViewMaster, kImageViewName, m_pViewDefMasterExtend);
     if (!op) return dropViewDefMaster();

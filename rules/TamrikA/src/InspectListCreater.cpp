@@ -3,11 +3,17 @@
 #include <tamrika/SurveyCheckSupport.h>
 #include <tamrika/SurveySteps.h>
 
+#include <survey/SurveyRule.h>
+
 #include <moldo/CheckerSupport.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/RulesFactory.h>
+#include <brume/ManagerAccess.h>
 #include <garnox/IRoroz.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozFolder.h>
 #include <garnox/SurveyClassMasterOperator.h>
@@ -25,14 +31,21 @@ namespace mlit_doboku_sekkei_survey_H15_03 {
 InspectListEx::InspectListEx(Properties* options) : InspectListFilter(options) {}
 InspectListEx::~InspectListEx() = default;
 
-bool InspectListEx::isMatch(const TreeNode& node) {
+bool InspectListEx::isMatch(const TreeNode& node) { return isSurveyListed(*this, node, false); }
+
+bool InspectListEx::isSurveyListed(InspectListFilter& filter, const TreeNode& node, bool ministryVersionsOnly) {
     const unsigned int kind = moldo::rorozIDOf(node.getReference());
+    if (ministryVersionsOnly) {
+        auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(kind));
+        if (rule == nullptr || !survey::isMinistryVersion(rule, survey::Versions::Eight)) return false;
+    }
     if (kind != tamrik::kDocFileKind && kind != kIrregularFile) return false;
     for (const TreeNode* up = &node; up != nullptr; up = up->getParentNode()) {
         IRoroz* object = up->getReference();
         if (object == nullptr || !object->hasRole(ROLE_REGURATIONFOLDER)) continue;
         const unsigned int folder = moldo::rorozIDOf(object);
-        return (folder == tamrik::kSurveyFileKind || folder == tamrik::kDocFolderKind) && InspectListFilter::isMatch(node);
+        return (folder == tamrik::kSurveyFileKind || folder == tamrik::kDocFolderKind) && filter.InspectListFilter::isMatch(node);
     }
     return false;
 }
@@ -47,8 +60,10 @@ std::string InspectListCreater::getTitle(IRoroz* object) {
     return InspectListCreaterImpl::getTitle(object);
 }
 
-std::string InspectListCreater::getDocFileTitle(IRoroz* object) {
-    std::unique_ptr<SurveyClassMasterOperator> classes = tamrik::classMasterOf(getIRule());
+std::string InspectListCreater::getDocFileTitle(IRoroz* object) { return docFileTitle(getIRule(), object); }
+
+std::string InspectListCreater::docFileTitle(IRule* rule, IRoroz* object) {
+    std::unique_ptr<SurveyClassMasterOperator> classes = tamrik::classMasterOf(rule);
     if (!classes) {
         tamrik::logInitFailed();
         return std::string();

@@ -33,7 +33,6 @@ namespace maff_doboku_sekkei_survey_depend_H15_09 {
 
 namespace {
 
-const unsigned int kExtendedMaster = 102;
 const unsigned int kGradeMaster = 120;
 const unsigned int kGradeTarget = 1094;
 const char* const kSurvey = "測量";
@@ -70,7 +69,7 @@ std::unique_ptr<CommonMasterOperator> gradeMaster(IRule* rule) {
 }  // namespace
 
 InspectViewCreaterDepend::InspectViewCreaterDepend(IRule* rule) : SurveyCommonViewCreaterDepend<InspectViewSurveyCreater>(rule) {
-    m_pViewDefMasterExtend = new (std::nothrow) IMaster(MASTER_TYPE{rule->getProductID(), kExtendedMaster});
+    createViewDefMaster();
 }
 
 InspectViewCreaterDepend::~InspectViewCreaterDepend() = default;
@@ -87,8 +86,7 @@ ViewNode* InspectViewCreaterDepend::createViewNode(const std::string& name, unsi
 }
 
 IMaster* InspectViewCreaterDepend::getViewDefMasterExtend() {
-    if (m_pViewDefMasterExtend == nullptr)
-        m_pViewDefMasterExtend = new (std::nothrow) IMaster(MASTER_TYPE{getIRule()->getProductID(), kExtendedMaster});
+    if (m_pViewDefMasterExtend == nullptr) createViewDefMaster();
     std::unique_ptr<ViewDefMasterOperator> op = openWorkingCopy();
     if (!op) return nullptr;
     auto fail = [&op, this]() {

@@ -1,6 +1,6 @@
-#include "RuleSurveyResultFileRegisterOperator.h"
+#include <tamrika/RuleSurveyResultFileRegisterOperator.h>
 #include <tamrika/SurveyInfoFileRegisterItem.h>
-#include "SurveyRusultFolderRegister.h"
+#include <tamrika/SurveyRusultFolderRegister.h>
 #include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
@@ -42,11 +42,6 @@ using tamrik::message::kNoSurveyRule;
 using tamrik::message::kNotRegistered;
 using tamrik::message::kResultDetail;
 using tamrik::message::kUnknownSubdivision;
-
-namespace {
-
-
-}  // namespace
 
 RuleSurveyInfoFileRegisterOperator::RuleSurveyInfoFileRegisterOperator(TreeNode* node, IRule* rule, IMaster*)
     : FileRegisterOperator(node, rule, nullptr) {}
@@ -90,9 +85,11 @@ TreeNode* RuleSurveyInfoFileRegisterOperator::registFile(unsigned int kind, cons
     }
     // the record's folders go below it
     m_createNode = node;
-    SurveyRusultFolderRegister folders(m_specNode, m_rule, m_master, this);
-    if (!folders.registResultFolders()) return nullptr;
-    return node;
+    return createResultFolderRegister()->registResultFolders() ? node : nullptr;
+}
+
+std::unique_ptr<SurveyRusultFolderRegister> RuleSurveyInfoFileRegisterOperator::createResultFolderRegister() {
+    return std::make_unique<SurveyRusultFolderRegister>(m_specNode, m_rule, m_master, this);
 }
 
 IRoroz* RuleSurveyInfoFileRegisterOperator::getAcceptorIRoroz(IRoroz* object, unsigned int kind) {
@@ -171,16 +168,15 @@ bool RuleSurveyInfoFileRegisterOperator::registDependFile(Xcs270XmlNode& element
         return false;
     }
     if (m_childItems == nullptr) return false;
-    RuleSurveyResultFileRegisterOperator* op = createSurveyResultFileRegisterOperator();
-    op->setSpecNode(m_specNode);
-    op->setRorozID(kind);
-    op->setOrgRorozID(orgKind);
-    op->setMediaNum(m_mediaNum);
-    op->setControlXmlFile(m_controlXmlFile);
-    op->setXmlNode(element);
-    op->setOrgParentPath(parentPath);
-    m_childItems->push_back(new SurveyInfoFileRegisterItem(m_parentItem, op));
+    m_childItems->push_back(createSurveyInfoFileRegisterItem(
+        m_parentItem, setUpResultOperator(createSurveyResultFileRegisterOperator(), m_specNode, kind, orgKind,
+                                          parentPath, m_mediaNum, m_controlXmlFile, element)));
     return true;
+}
+
+SurveyInfoFileRegisterItem* RuleSurveyInfoFileRegisterOperator::createSurveyInfoFileRegisterItem(
+    IImageReadItem* parent, RuleSurveyResultFileRegisterOperator* op) {
+    return new SurveyInfoFileRegisterItem(parent, op);
 }
 
 RuleSurveyResultFileRegisterOperator* RuleSurveyInfoFileRegisterOperator::createSurveyResultFileRegisterOperator() {

@@ -1,4 +1,4 @@
-#include "RuleSurveyResultFileRegisterOperator.h"
+#include <tamrika/RuleSurveyResultFileRegisterOperator.h>
 #include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>
@@ -49,6 +49,20 @@ void notRegistered(IRoroz* object) {
 }
 
 }  // namespace
+
+RuleSurveyResultFileRegisterOperator* setUpResultOperator(RuleSurveyResultFileRegisterOperator* op, TreeNode* node,
+                                                          unsigned int kind, unsigned int orgKind,
+                                                          const std::string& parentPath, unsigned int medium,
+                                                          ControlXmlFile* controlFile, Xcs270XmlNode& element) {
+    op->setSpecNode(node);
+    op->setRorozID(kind);
+    op->setOrgRorozID(orgKind);
+    op->setMediaNum(medium);
+    op->setControlXmlFile(controlFile);
+    op->setXmlNode(element);
+    op->setOrgParentPath(parentPath);
+    return op;
+}
 
 RuleSurveyResultFileRegisterOperator::RuleSurveyResultFileRegisterOperator(TreeNode* node, IRule* rule, IMaster*)
     : FileRegisterOperator(node, rule, nullptr) {}
@@ -133,14 +147,25 @@ bool RuleSurveyResultFileRegisterOperator::registOrgFile(Xcs270XmlNode& fileElem
     const std::string path = m_originalPlaces->pathOf(fileName);
     // a refused name is logged and names no file of the medium
     if (path.empty()) return true;
-    RuleSurveyResultOrgFileRegisterOperator* op = createOrgFileRegisterOperator();
-    op->setRorozID(m_orgRorozID);
-    op->setMediaNum(m_mediaNum);
+    RuleSurveyResultOrgFileRegisterOperator* op = queueOrgFile(m_orgRorozID, path);
     op->setControlXmlFile(m_controlXmlFile);
-    op->setXmlNode(fileElement);
+    Xcs270XmlNode record = orgFileRecord(fileElement);
+    op->setXmlNode(record);
+    return registOrgFileFollowUp(path);
+}
+
+Xcs270XmlNode RuleSurveyResultFileRegisterOperator::orgFileRecord(Xcs270XmlNode& fileElement) { return fileElement; }
+
+bool RuleSurveyResultFileRegisterOperator::registOrgFileFollowUp(const std::string&) { return true; }
+
+RuleSurveyResultOrgFileRegisterOperator* RuleSurveyResultFileRegisterOperator::queueOrgFile(unsigned int kind,
+                                                                                             const std::string& path) {
+    RuleSurveyResultOrgFileRegisterOperator* op = createOrgFileRegisterOperator();
+    op->setRorozID(kind);
+    op->setMediaNum(m_mediaNum);
     op->setPath(path);
     m_childItems->push_back(new FileRegisterItem(m_parentItem, op));
-    return true;
+    return op;
 }
 
 bool RuleSurveyResultFileRegisterOperator::getOrgFileNameAndFolder(std::string& fileName, std::string& folder) {

@@ -7,11 +7,15 @@
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 
+#include <brume/BrumeException.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozRelate.h>
 #include <garnox/SurveyClassMasterOperator.h>
 #include <garnox/TreeNode.h>
+#include <garnox/ROROZ_TYPE.h>
+
+#include <algorithm>
 
 namespace tamrik {
 
@@ -26,11 +30,36 @@ bool isSurveyInfoKind(unsigned int kind) {
     }
 }
 
-bool isUserHidingKind(unsigned int kind) {
-    switch (kind) {
-        case 6004: case 6019: case 6034: case 6066: case 6073: case 6080: case 6500: return true;
-        default: return false;
+std::vector<unsigned int> userHidingKinds(std::initializer_list<unsigned int> more) {
+    std::vector<unsigned int> kinds = {6004, 6019, 6034, 6066, 6073, 6080, 6500};
+    kinds.insert(kinds.end(), more);
+    return kinds;
+}
+
+namespace {
+bool holds(const std::vector<unsigned int>& kinds, unsigned int kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+}  // namespace
+
+bool isAtOrBelowKind(TreeNode* node, const std::vector<unsigned int>& kinds) {
+    for (TreeNode* up = node; up != nullptr; up = up->getParentNode()) {
+        IRoroz* object = up->getReference();
+        if (object != nullptr && holds(kinds, object->getType().rorozID)) return true;
     }
+    return false;
+}
+
+bool isUserFolderShown(TreeNode* node, const std::vector<unsigned int>& hiding) {
+    if (node == nullptr) return false;
+    for (TreeNode* up = node->getParentNode(); up != nullptr; up = up->getParentNode()) {
+        IRoroz* object = up->getReference();
+        if (object == nullptr) return false;
+        const unsigned int kind = object->getType().rorozID;
+        if (kind == 0) return true;
+        if (object->hasRole(ROLE_REGURATIONFOLDER) && holds(hiding, kind)) return false;
+    }
+    return false;
 }
 
 IRoroz* parentObject(IRoroz* object) {
@@ -68,7 +97,12 @@ std::unique_ptr<SurveyClassMasterOperator> surveyClassMaster(IRule* rule) {
 std::string messageText(const std::string& category, const std::string& number,
                         std::initializer_list<CheckMessage::Value> values) {
     std::string text;
-    moldo::composeMessage(category, number, values, text);
+    try {
+        moldo::composeMessage(category, number, values, text);
+    } catch (const BrumeException&) {
+        // a message master that does not load leaves the finding without text
+        text.clear();
+    }
     return text;
 }
 

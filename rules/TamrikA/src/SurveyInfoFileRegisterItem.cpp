@@ -1,4 +1,4 @@
-#include "RuleSurveyResultFileRegisterOperator.h"
+#include <tamrika/RuleSurveyResultFileRegisterOperator.h>
 
 #include <tamrika/SurveyInfoFileRegisterItem.h>
 #include <tamrika/SurveySteps.h>

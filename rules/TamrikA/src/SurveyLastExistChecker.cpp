@@ -55,37 +55,56 @@ SurveyLastExistChecker::~SurveyLastExistChecker() = default;
 bool SurveyLastExistChecker::check(IRoroz*) const { return true; }
 
 bool SurveyLastExistChecker::action() const {
+    forEachTargetRow([this](IRoroz* target, const std::string& type) {
+        if (type == "F") {
+            checkCompareSuveyInfo(target);
+        } else if (type == "X") {
+            CompareFolderPathCheck(target);
+        }
+    });
+    return true;
+}
+
+void SurveyLastExistChecker::forEachTargetRow(const std::function<void(IRoroz*, const std::string&)>& run) const {
     const std::vector<CheckerItems*> rows = moldo::rowsOf(m_pParam);
     for (IRoroz* target : m_targetList) {
         for (CheckerItems* row : rows) {
             m_pCurItems = row;
             if (!isCheckTarget(moldo::rorozIDOf(target), moldo::targetsOf(*row))) continue;
-            const std::string type = row->getValue("チェックタイプ");
-            if (type == "F") {
-                checkCompareSuveyInfo(target);
-            } else if (type == "X") {
-                CompareFolderPathCheck(target);
-            }
+            run(target, row->getValue("チェックタイプ"));
         }
     }
-    return true;
 }
 
-bool SurveyLastExistChecker::checkCompareSuveyInfo(IRoroz* target) const {
-    if (target == nullptr || !target->hasRole(ROLE_CONTROLFILE)) return false;
+XmlDOMDocument* SurveyLastExistChecker::managementDocument(IRoroz* target) const {
+    if (target == nullptr || !target->hasRole(ROLE_CONTROLFILE)) return nullptr;
     auto& controls = brume::activeManager<ControlXmlManager>(MANAGER_CONTROL_XML);
     ControlXmlFile* control = controls.getControlXmlFile(target->getID());
     XmlDOMDocument* document = control == nullptr ? nullptr : control->getDomData();
+    if (document != nullptr) m_pCurRoroz = target;
+    return document;
+}
+
+bool SurveyLastExistChecker::forEachResultBlock(IRoroz* target, const std::function<void(Xcs270XmlNode&)>& visit) const {
+    XmlDOMDocument* document = managementDocument(target);
     if (document == nullptr) return false;
-    m_pCurRoroz = target;
     SchemaMasterOperator* schema = getSchemaMasterOperator();
     if (schema == nullptr) return false;
-    const std::string blockName = schema->getElementName(tamrik::kResultSection, kBlock);
-    Xcs270XmlNodeIterator walk(document->getDocument().getDocumentElement(), nullptr,
-                               Xcs270XmlNodeIterator::SHOW_ELEMENT);
+    forEachElementNamed(document->getDocument().getDocumentElement(),
+                        schema->getElementName(tamrik::kResultSection, kBlock), visit);
+    return true;
+}
+
+void SurveyLastExistChecker::forEachElementNamed(const Xcs270XmlNode& top, const std::string& name,
+                                                 const std::function<void(Xcs270XmlNode&)>& visit) {
+    Xcs270XmlNodeIterator walk(top, nullptr, Xcs270XmlNodeIterator::SHOW_ELEMENT);
     for (Xcs270XmlNode node = walk.nextNode(); !node.isNull(); node = walk.nextNode()) {
-        if (rz::mbEqualsNoCase(node.getValue(), blockName)) setSeikaInfoList(node);
+        if (rz::mbEqualsNoCase(node.getValue(), name)) visit(node);
     }
+}
+
+bool SurveyLastExistChecker::checkCompareSuveyInfo(IRoroz* target) const {
+    if (!forEachResultBlock(target, [this](Xcs270XmlNode& block) { setSeikaInfoList(block); })) return false;
     checkCompareSuveyInfo();
     return true;
 }

@@ -56,56 +56,67 @@ SurveyNamingChecker::SurveyNamingChecker(IRule* rule, CheckErrReporter* reporter
 
 SurveyNamingChecker::~SurveyNamingChecker() = default;
 
-bool SurveyNamingChecker::check(IRoroz* object) const {
+bool SurveyNamingChecker::forEachNamedValue(
+    IRoroz* object, const std::function<bool(const std::string& item, const std::string& value)>& visit) const {
     bool result = true;
-    std::string resultName;
     for (CheckerItems* row : moldo::rowsOf(m_pParam)) {
         m_pCheckerItems = row;
         const std::string item = row->getValue("項目名");
         if (!isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(*row))) continue;
         RorozXmlData* data = moldo::xmlDataOf(object);
         if (data == nullptr) return true;
-        IRoroz* parent = tamrik::parentObject(object);
         for (const std::string& value : moldo::recordValues(*data, item)) {
-            const CheckReturnTyp verdict = check_SurveyNamingRule(object, value);
-            if (resultName.empty()) resultName = survey::getSurveyLabel(m_pRule, survey::LABEL_RESULT_NAME);
-            switch (verdict) {
-                case NAMING_ERROR:
-                    m_pReporter->createReport_XMLContents(object, kError, item, value,
-                                                          tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "1"));
-                    break;
-                case NAMING_NO_FORMAT:
-                    m_pReporter->createReport_XMLContents(
-                        object, kCaution, item, value,
-                        tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "3", {resultName}));
-                    break;
-                case NAMING_OTHER_CLASS:
-                    if (parent != nullptr) {
-                        m_pReporter->createReport_XMLContents(
-                            object, kCaution, kResultName, parent->getName(),
-                            tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "10", {resultName}));
-                    }
-                    break;
-                case NAMING_NO_MATCH:
-                    if (parent != nullptr) {
-                        m_pReporter->createReport_XMLContents(
-                            object, kCaution, survey::getSurveyLabel(m_pRule, survey::LABEL_RESULT_FILE_NAME), value,
-                            tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "11"));
-                    }
-                    break;
-                case NAMING_OK:
-                case NAMING_NOTHING:
-                    break;
-            }
-            if (verdict != NAMING_OK && verdict != NAMING_NOTHING) result = false;
-            if (!check83Format(value)) {
-                m_pReporter->createReport_XMLContents(object, kError, item, value,
-                                                      tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "2"));
-                result = false;
-            }
+            if (!visit(item, value)) result = false;
         }
     }
     return result;
+}
+
+bool SurveyNamingChecker::check(IRoroz* object) const {
+    std::string resultName;
+    IRoroz* parent = tamrik::parentObject(object);
+    return forEachNamedValue(object, [&](const std::string& item, const std::string& value) {
+        bool result = true;
+        const CheckReturnTyp verdict = check_SurveyNamingRule(object, value);
+        if (resultName.empty()) resultName = survey::getSurveyLabel(m_pRule, survey::LABEL_RESULT_NAME);
+        switch (verdict) {
+            case NAMING_ERROR:
+                m_pReporter->createReport_XMLContents(object, kError, item, value,
+                                                      tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "1"));
+                break;
+            case NAMING_NO_FORMAT:
+                m_pReporter->createReport_XMLContents(
+                    object, kCaution, item, value,
+                    tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "3", {resultName}));
+                break;
+            case NAMING_OTHER_CLASS:
+                if (parent != nullptr) {
+                    m_pReporter->createReport_XMLContents(
+                        object, kCaution, kResultName, parent->getName(),
+                        tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "10", {resultName}));
+                }
+                break;
+            case NAMING_NO_MATCH:
+                if (parent != nullptr) {
+                    m_pReporter->createReport_XMLContents(
+                        object, kCaution, survey::getSurveyLabel(m_pRule, survey::LABEL_RESULT_FILE_NAME), value,
+                        tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "11"));
+                }
+                break;
+            case NAMING_OK:
+            case NAMING_NOTHING:
+                break;
+        }
+        if (verdict != NAMING_OK && verdict != NAMING_NOTHING) result = false;
+        return report83Format(object, item, value) && result;
+    });
+}
+
+bool SurveyNamingChecker::report83Format(IRoroz* object, const std::string& item, const std::string& value) const {
+    if (check83Format(value)) return true;
+    m_pReporter->createReport_XMLContents(object, kError, item, value,
+                                          tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "2"));
+    return false;
 }
 
 CheckReturnTyp SurveyNamingChecker::check_SurveyNamingRule(IRoroz* object, const std::string& fileName) const {

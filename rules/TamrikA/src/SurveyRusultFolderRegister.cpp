@@ -1,4 +1,4 @@
-#include "SurveyRusultFolderRegister.h"
+#include <tamrika/SurveyRusultFolderRegister.h>
 #include <tamrika/SurveyMessages.h>
 
 #include <survey/SurveyRule.h>

@@ -98,13 +98,22 @@ ResultFolderSite::~ResultFolderSite() = default;
 
 void forEachSectionElement(XmlDOMDocument* document, const std::function<unsigned int(const std::string&)>& sectionOf,
                            const std::function<void(unsigned int, Xcs270XmlNode&)>& visit) {
-    if (document == nullptr) return;
+    forEachSectionElementWhile(document, sectionOf, [&visit](unsigned int section, Xcs270XmlNode& element) {
+        visit(section, element);
+        return true;
+    });
+}
+
+bool forEachSectionElementWhile(XmlDOMDocument* document, const std::function<unsigned int(const std::string&)>& sectionOf,
+                                const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit) {
+    if (document == nullptr) return true;
     Xcs270XmlNodeIterator walk(document->getDocument().getDocumentElement(), nullptr,
                                Xcs270XmlNodeIterator::SHOW_ELEMENT);
     for (Xcs270XmlNode element = walk.nextNode(); !element.isNull(); element = walk.nextNode()) {
         const unsigned int section = sectionOf(element.getValue());
-        if (section != 0) visit(section, element);
+        if (section != 0 && !visit(section, element)) return false;
     }
+    return true;
 }
 
 std::string childElementText(const Xcs270XmlNode& parent, const std::string& name) {

@@ -16,9 +16,14 @@
 #include <garnox/SurveyClassMasterOperator.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <quenta/Xcs270XmlNode.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
 #include <win32/fileapi.h>
 #include <win32/path.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +47,25 @@ TEST(SurveySteps, TheResultKeyIsThePathsSecondComponent) {
         {"empty", "", ""},
     };
     for (const TextCase& c : cases) EXPECT_EQ(tamrik::seikaKeyFromPath(c.input), c.expected) << c.name;
+}
+
+TEST(SurveySteps, TheSectionWalkEndsAtTheFirstVisitThatFails) {
+    const std::string path = rz::join(rz::test::makeTempDir("walk"), "DOCS.XML");
+    rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<top><a>1</a><b/><a>2</a><a>3</a></top>\r\n");
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(document->load(path, false));
+    const auto sectionOf = [](const std::string& name) { return name == "a" ? 7u : 0u; };
+    for (size_t failAt : {size_t{1}, size_t{2}, size_t{99}}) {
+        std::vector<std::string> seen;
+        const bool done = tamrik::forEachSectionElementWhile(document.get(), sectionOf, [&](unsigned int section, Xcs270XmlNode& element) {
+            EXPECT_EQ(section, 7u);
+            seen.push_back(element.getFirstChild().getValue());
+            return seen.size() != failAt;
+        });
+        EXPECT_EQ(done, failAt == 99) << failAt;
+        EXPECT_EQ(seen.size(), failAt == 99 ? 3u : failAt) << failAt;
+    }
+    EXPECT_TRUE(tamrik::forEachSectionElementWhile(nullptr, sectionOf, [](unsigned int, Xcs270XmlNode&) { return false; }));
 }
 
 TEST(SurveySteps, NumberedFolderNamesSplitIntoPatternAndParent) {

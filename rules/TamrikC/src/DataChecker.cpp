@@ -3,6 +3,7 @@
 #include <tamrikc/DataCheckerDepend0300.h>
 #include <tamrikc/ExtensionSurveyChecker.h>
 #include <tamrikc/OverlapSurveyChecker.h>
+#include <tamrikc/SurveyLastExistChecker.h>
 #include <tamrikc/SurveyNamingChecker.h>
 #include <tamrikc/SurveyOriginalChecker.h>
 
@@ -68,6 +69,7 @@ const std::vector<CheckerRow<IDataLastChecker>>& lastRows() {
     static const std::vector<CheckerRow<IDataLastChecker>> rows = {
         {1, &makeChecker<current::OverlapSurveyChecker, IDataLastChecker>},
         {11, &makeChecker<current::ExtensionSurveyChecker, IDataLastChecker>},
+        {105, &makeChecker<SurveyLastExistChecker, IDataLastChecker>},
     };
     return rows;
 }

@@ -1,56 +1,26 @@
 #include <tamrikc/ImageReader.h>
 #include <tamrikc/RuleFileRegisterOperator.h>
-#include <tamrika/SurveyMessages.h>
 
-#include <brume/ManagerAccess.h>
-#include <brume/StringUtil.h>
-#include <garnox/CommonFunction.h>
-#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMasterOperator.h>
-
-#include <quenta/XmlDOMDocument.h>
 
 #include <win32/path.h>
 
-#include <memory>
-
 namespace mlit_doboku_sekkei_survey_H20_05 {
-
-using tamrik::message::kInitFailed;
-using tamrik::message::kNotFound;
 
 tamrik::ParkedOperators<RuleSurveyInfoFileRegisterOperator> ImageReader::m_SurveyInfoOp;
 
-ImageReader::ImageReader(IRule* rule) : ImageReaderImpl(rule) {}
+ImageReader::ImageReader(IRule* rule) : mlit_doboku_sekkei_survey_H15_03::ImageReader(rule) {}
 
 ImageReader::~ImageReader() = default;
 
 bool ImageReader::action() {
     m_SurveyInfoOp.clear();
-    const bool result = ImageReaderImpl::action();
-    tamrik::parkSurveyInfoRecords(
-        m_xmlDom, [this](const std::string& name) { return getSecByFileCreateName(name); },
-        [this](Xcs270XmlNode& element) { return setRuleSurveyFileInfoOperator(tamrik::kSurveyInfoKind, element); });
-    return result;
+    return readParkingSurveyInfo();
 }
 
-int ImageReader::createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& items) {
-    m_parentItem = parent;
-    m_childItems = &items;
-    if (m_xmlDom == nullptr) return 0;
-    Xcs270XmlNode top = m_xmlDom->getDocument().getDocumentElement();
-    return registFileNode(top) ? static_cast<int>(items.size()) : 0;
-}
+FileRegisterOperator* ImageReader::createRegisterOperator() { return ImageReaderImpl::createRegisterOperator(); }
 
-bool ImageReader::registFileNode(Xcs270XmlNode&) {
-    // the engine's operator registers them: createRegisterOperator is the engine's
-    tamrik::forEachSectionElement(
-        m_xmlDom, [this](const std::string& name) { return getSecByFileCreateName(name); },
-        [this](unsigned int section, Xcs270XmlNode& element) {
-            if (section != tamrik::kSurveyInfoKind) registOrgFile(section, element);
-        });
-    return true;
-}
+FileRegisterOperator* ImageReader::createDocFileRegisterOperator() { return createRegisterOperator0300(); }
 
 FileRegisterOperator* ImageReader::createRegisterOperator0300() {
     return new RuleFileRegisterOperator(nullptr, getIRule(), nullptr);
@@ -61,22 +31,7 @@ RuleSurveyInfoFileRegisterOperator* ImageReader::createSurveyInfoFileRegisterOpe
 }
 
 bool ImageReader::setRuleSurveyFileInfoOperator(unsigned int, Xcs270XmlNode& element) {
-    std::unique_ptr<RuleSurveyInfoFileRegisterOperator> op(createSurveyInfoFileRegisterOperator0300());
-    op->setSpecNode(m_specNode);
-    op->setControlXmlFile(m_controlXmlFile);
-    op->setXmlNode(element);
-    SchemaMasterOperator* schema = getSchemaMasterOperator();
-    if (schema == nullptr) {
-        CommonFunction::errorLogging(kInitFailed);
-        return false;
-    }
-    std::string key;
-    if (!getSeikaKey(element, key, schema)) {
-        CommonFunction::errorLogging(formatString(kNotFound, "SeikaKey"));
-        return false;
-    }
-    m_SurveyInfoOp.park(key, std::move(op));
-    return true;
+    return parkSurveyInfoOperator(createSurveyInfoFileRegisterOperator0300(), element, m_SurveyInfoOp);
 }
 
 bool ImageReader::getSeikaKey(const Xcs270XmlNode& element, std::string& key, SchemaMasterOperator* schema) {
@@ -85,32 +40,6 @@ bool ImageReader::getSeikaKey(const Xcs270XmlNode& element, std::string& key, Sc
     if (path.empty()) return false;
     key = getSeikaKeyFromPath(rz::normaliseSeparators(path));
     return true;
-}
-
-const std::string ImageReader::getSeikaKeyFromPath(const std::string& path) { return tamrik::seikaKeyFromPath(path); }
-
-bool ImageReader::registDocFile() {
-    const std::string folder = makeParentFolderPath(tamrik::kDocFileKind, getStructMasterOperator());
-    if (folder.empty()) return true;
-    if (m_childItems == nullptr) return false;
-    std::list<std::string> regulations;
-    if (getDocRegulationList(regulations) == 0) return false;
-    WorkAreaManager::WorkAreaObjectList objects;
-    brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getListUnderFolder(&objects, folder, m_mediaNum);
-    for (WorkAreaManager::WorkAreaObject* object : objects) {
-        if (!isDocFile(object, regulations)) continue;
-        tamrik::appendRegisterItem(createRegisterOperator0300(), m_specNode, tamrik::kDocFileKind, m_mediaNum,
-                                   object->path, m_parentItem, *m_childItems);
-    }
-    return true;
-}
-
-unsigned int ImageReader::getDocRegulationList(std::list<std::string>& regulations) {
-    return tamrik::docRegulations(getIRule(), regulations);
-}
-
-bool ImageReader::isDocFile(WorkAreaManager::WorkAreaObject* object, const std::list<std::string>& regulations) {
-    return tamrik::isRegulatedDocFile(object, regulations);
 }
 
 }  // namespace mlit_doboku_sekkei_survey_H20_05

@@ -38,8 +38,9 @@ bool ImageReaderDepend::registDependFile(unsigned int section, Xcs270XmlNode& el
     const RecordUse use = resultRecordOf(section, element, record);
     if (use != RecordUse::Register) return use == RecordUse::Skip;
     m_childItems->push_back(new current::SurveyInfoFileRegisterItem(
-        m_parentItem, current::setUpResultOperator(createSurveyResultFileRegisterOperator0300(), m_specNode, record.kind,
-                                                   record.orgKind, record.path, m_mediaNum, m_controlXmlFile, element)));
+        m_parentItem, mlit_doboku_sekkei_survey_H15_03::setUpResultOperator(
+                          createSurveyResultFileRegisterOperator0300(), m_specNode, record.kind, record.orgKind,
+                          record.path, m_mediaNum, m_controlXmlFile, element)));
     return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include <tamrikc/SurveyInfoFileRegisterItem.h>
 
-#include <tamrika/SurveySteps.h>
-
 #include <atomic>
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
@@ -14,16 +12,11 @@ std::atomic<unsigned long> g_itemCounter{0};
 }  // namespace
 
 SurveyInfoFileRegisterItem::SurveyInfoFileRegisterItem(IImageReadItem* parent, FileRegisterOperator* op)
-    : FileRegisterItem(parent, op) {
+    : mlit_doboku_sekkei_survey_H15_03::SurveyInfoFileRegisterItem(parent, op) {
     m_itemNumber = ++g_itemCounter;
 }
 
 SurveyInfoFileRegisterItem::~SurveyInfoFileRegisterItem() = default;
-
-int SurveyInfoFileRegisterItem::createChildren(std::list<IImageReadItem*>& children) {
-    return tamrik::itemChildren(m_operator, this, children,
-                                [this, &children] { return FileRegisterItem::createChildren(children); });
-}
 
 SurveyResultFileRegisterItem::SurveyResultFileRegisterItem(IImageReadItem* parent,
                                                            RuleSurveyResultFileRegisterOperator* op)

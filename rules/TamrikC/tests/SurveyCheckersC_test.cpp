@@ -1,7 +1,7 @@
 // The second-generation survey checkers driven directly on records made in the test, with the rule
-// of edition H20_05 loaded from the shipped master: the naming verdicts and character types, the
-// extensions under a survey information record of kind 6212 and of the first kind, and the overlap
-// types "X" and "Y".
+// of edition H20_05 loaded from the shipped master: the naming verdicts and character types (also
+// under a class master with a "?" format and the whole keys SCHM and CODE), the extensions under a
+// survey information record of kind 6212 and of the first kind, and the overlap types "X" and "Y".
 #include "SurveyCheckFixture.h"
 
 #include <tamrikc/ExtensionSurveyChecker.h>
@@ -13,6 +13,8 @@
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleImpl.h>
 
+#include <brume/IMaster.h>
+
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -23,6 +25,10 @@
 #include <garnox/RorozRelate.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
+
+#include <testkit/testkit.h>
+
+#include <win32/path.h>
 
 #include <memory>
 #include <string>
@@ -161,6 +167,56 @@ TEST_F(SurveyUnitsC, WithoutSurveyRuleTheClassMasterIsLoggedAndTheNameIsAnError)
     workArea->getProperties().setProperty("SurveyIRuleLoadKey", MasterItem(std::string("H99_99_SURVEY.XML_1")));
     EXPECT_EQ(naming->check_SurveyNamingRule(file, "KIS01001.TXT"), first::NAMING_ERROR);
     EXPECT_FALSE(logLinesWith("初期化に失敗しました。").empty());
+}
+
+// The class master of the test with one format AB?D#### of the class 成果表 and the whole-key
+// formats of XML schema and code-list files under /SURVEY/KITEN/DATA/KI: the rule's survey-class
+// master read from a copy with those rows for the test, read again from its own file after it.
+class NamingFormatsC : public SurveyUnitsC {
+protected:
+    void SetUp() override {
+        SurveyUnitsC::SetUp();
+        classes = rule->getMaster(kClassMaster);
+        ASSERT_NE(classes, nullptr);
+        original = classes->getPath();
+        std::string text = rz::test::readFile(original);
+        std::string rows;
+        for (const char* format : {"AB?D####", "SCHM####", "CODE####"}) {
+            rows += std::string("  <classItem><className>成果表</className><regulation>") + format +
+                    "</regulation><parentPath>/SURVEY/KITEN/DATA/KI</parentPath><level>4</level><rorozID>0</rorozID>"
+                    "<ext>PDF</ext><ext>TIF</ext><ext>XML</ext></classItem>\r\n";
+        }
+        text.insert(text.find("</surveyclass>"), rows);
+        const std::string copy = rz::join(rz::test::makeTempDir("classes"), "SURVEYCLASS.XML");
+        rz::test::writeFile(copy, text);
+        ASSERT_TRUE(classes->load(copy, false));
+    }
+    void TearDown() override {
+        if (classes != nullptr) {
+            EXPECT_TRUE(classes->load(original, true));
+        }
+        SurveyUnitsC::TearDown();
+    }
+
+    static const unsigned int kClassMaster = 121;
+    IMaster* classes = nullptr;
+    std::string original;
+};
+
+TEST_F(NamingFormatsC, TheFirstSerialPositionTakesALetterAndTheWholeKeysMatchWhateverFollows) {
+    auto naming = checker<NamingProbe>({{{"命名規則", "aaaannnn.PDF"}}});
+    naming->useRow(0);
+    const std::vector<std::pair<const char*, first::CheckReturnTyp>> cases = {
+        {"ABCD0001.PDF", first::NAMING_OK},     {"ABXD0001.PDF", first::NAMING_OK},
+        {"ABCDE001.PDF", first::NAMING_OK},     {"ABCD_001.TIF", first::NAMING_OK},
+        {"ABCD0E01.PDF", first::NAMING_ERROR},  {"ABCD_001.PDF", first::NAMING_ERROR},
+        {"ABCE0001.PDF", first::NAMING_NO_MATCH}, {"SCHM0001.XML", first::NAMING_OK},
+        {"CODEA001.XML", first::NAMING_OK}, {"SCHM_001.XML", first::NAMING_ERROR},
+    };
+    for (const auto& c : cases) {
+        IRoroz* file = record(kFileKind, "<f/>", c.first, resultRecord("基準点測量", "成果表"));
+        EXPECT_EQ(naming->check_SurveyNamingRule(file, c.first), c.second) << c.first;
+    }
 }
 
 // ---- extensions

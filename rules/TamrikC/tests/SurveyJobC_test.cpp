@@ -35,11 +35,7 @@ const unsigned int kResultKind = 6111;
 class SurveyJobC : public SurveyJobFixture {
 protected:
     SurveyJobC() {
-        subMasters = "KITEN_H20";
-        subPack = "TamrikCSubTestPack";
-        subKey = "H20_05";
-        surveyEdition = "H20_05";
-        surveyDtd = "SURV03.DTD";
+        secondGeneration("TamrikCSubTestPack");
     }
 
     // The medium of tables/survey_h20_05_sxf.tsv, after the index file of the survey tests.

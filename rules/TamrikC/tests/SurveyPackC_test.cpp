@@ -9,9 +9,13 @@
 #include <tamrikc/DataCheckerDepend0300.h>
 #include <tamrikc/ExtensionSurveyChecker.h>
 #include <tamrikc/OverlapSurveyChecker.h>
+#include <tamrikc/SurveyLastExistChecker.h>
 #include <tamrikc/SurveyNamingChecker.h>
 #include <tamrikc/SurveyOriginalChecker.h>
 #include <tamrikc/ImageReader.h>
+#include <tamrikc/ImageViewCreater.h>
+#include <tamrikc/InspectListCreater.h>
+#include <tamrikc/InspectViewCreater.h>
 #include <tamrikc/IrregularImageReader.h>
 #include <tamrikc/Rule.h>
 #include <tamrikc/RuleFileRegisterOperator.h>
@@ -218,11 +222,13 @@ TEST_F(SurveyPackC, TheShippedSpecLoadsTheRuleWithItsRoles) {
     RuleImpl* rule = loadRule("H20_05", "SURVEY.XML", "1");
     rulepack_test::expectLoadedEdition(rule, kPack, kDesignKey, "SURVEY.XML", {101, 102, 103, 111, 116, 117, 120, 121},
                                        "/SURVEY/H20_05/");
-    // the views and the inspection list come later: the engine's until then
     rulepack_test::expectRoleTable(rule, product,
                                    {{1, &typeid(current::ImageReader)},
                                     {2, nullptr},
+                                    {3, &typeid(current::InspectViewCreater)},
+                                    {4, &typeid(current::ImageViewCreater)},
                                     {6, &typeid(current::IrregularImageReader)},
+                                    {7, &typeid(current::InspectListCreater)},
                                     {8, &typeid(first::MokurokuCreater)}});
 }
 
@@ -253,12 +259,11 @@ TEST_F(SurveyPackC, EachFactoryMakesItsRowsAndCallsItsFallbacksByClass) {
         {"base", Made::Last, 11, &typeid(current::ExtensionSurveyChecker)},
         {"base", Made::Last, 1, &typeid(OverlapChecker)},
         {"base", Made::Disk, 1004, nullptr},
-        // the agency factory passes TamrikB's own choices by: its final existence (105) reaches
-        // the first agency variant's
+        // the agency factory passes TamrikB's own choices by
         {"0300", Made::Last, 103, &typeid(first::SurveyLastChecker)},
         {"0300", Made::Last, 1, &typeid(current::OverlapSurveyChecker)},
         {"0300", Made::Last, 11, &typeid(current::ExtensionSurveyChecker)},
-        {"0300", Made::Last, 105, &typeid(firstAgency::SurveyLastExistChecker)},
+        {"0300", Made::Last, 105, &typeid(agency::SurveyLastExistChecker)},
         {"0300", Made::Disk, 1004, &typeid(firstAgency::CADSurveyStandardChecker)},
         {"0300", Made::Disk, 1008, &typeid(PDFFileCheckerEx)},
         {"0300", Made::Common, 3, &typeid(current::SurveyNamingChecker)},

@@ -24,6 +24,9 @@ public:
         std::string version;
         std::string attributeFile;
         int32_t rasterCount = 0;
+        // Each raster file's full path, and whether it exists.
+        std::vector<std::string> rasters;
+        std::vector<bool> rasterExists;
     };
 
     // Loads the library (with the altered search path, then plainly).

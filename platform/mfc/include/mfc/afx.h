@@ -12,6 +12,7 @@
 #include <mfc/cmdui.h>
 #include <mfc/combobox.h>
 #include <mfc/controlbar.h>
+#include <mfc/dockbar.h>
 #include <mfc/controls.h>
 #include <mfc/exception.h>
 #include <mfc/file.h>

@@ -7,6 +7,7 @@
 #include <mfc/wnd.h>
 #include <win32/commctrl.h>
 
+class CDockBar;
 class CFrameWnd;
 
 #define ID_SEPARATOR 0
@@ -40,6 +41,15 @@ class CFrameWnd;
 #define CBRS_RIGHT (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
 #define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
 
+// CalcDynamicLayout's modes.
+#define LM_STRETCH 0x01u
+#define LM_HORZ 0x02u
+#define LM_MRUWIDTH 0x04u
+#define LM_HORZDOCK 0x08u
+#define LM_VERTDOCK 0x10u
+#define LM_LENGTHY 0x20u
+#define LM_COMMIT 0x40u
+
 class CControlBar : public CWnd {
     DECLARE_DYNAMIC(CControlBar)
 public:
@@ -61,6 +71,17 @@ public:
     // The bar's size in a frame: its own height (or width), stretched across the frame when
     // bStretch (32767 stands for "all there is").
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+    // The size for a layout mode (LM_); docked bars answer their fixed layout for the mode's side.
+    virtual CSize CalcDynamicLayout(int nLength, DWORD nMode);
+
+    // Docking: the sides (CBRS_ALIGN_) the bar may sit at; the frame's DockControlBar puts it
+    // into one of the frame's dock bars. Bars never float here.
+    void EnableDocking(DWORD dwDockStyle);
+    DWORD m_dwDockStyle = 0;
+    CDockBar* m_pDockBar = nullptr;    // the dock bar it sits in, while both exist
+    CFrameWnd* m_pDockSite = nullptr;  // the frame that docks it
+    BOOL IsFloating() const { return FALSE; }
+    BOOL IsDockBar() const;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -17,6 +17,9 @@ class CView;
 #define AFX_IDW_REBAR 0xE804u
 #define AFX_IDS_IDLEMESSAGE 0xE001u
 #define AFX_IDW_DOCKBAR_TOP 0xE81Bu
+#define AFX_IDW_DOCKBAR_LEFT 0xE81Cu
+#define AFX_IDW_DOCKBAR_RIGHT 0xE81Du
+#define AFX_IDW_DOCKBAR_BOTTOM 0xE81Eu
 #define ID_WINDOW_NEW 0xE130u
 #define ID_WINDOW_ARRANGE 0xE131u
 #define ID_WINDOW_CASCADE 0xE132u
@@ -67,6 +70,13 @@ public:
     void SetMessageText(LPCTSTR lpszText);
     CWnd* GetMessageBar();
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // Makes the frame's dock bars for the sides of dwDockStyle (CBRS_ALIGN_): top 0xE81B, left
+    // 0xE81C, right 0xE81D, bottom 0xE81E. They take their room after the frame's other bars.
+    void EnableDocking(DWORD dwDockStyle);
+    // Puts the bar into the dock bar nDockBarID, or with 0 into the first of top, bottom, left,
+    // right that the bar allows; a side the bar does not allow, or the frame lacks, changes nothing.
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    CControlBar* GetControlBar(UINT nID);
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
     CString GetTitle() const { return m_strTitle; }
 

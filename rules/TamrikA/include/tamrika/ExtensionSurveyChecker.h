@@ -54,6 +54,10 @@ protected:
     // more) and the allowed entries that `lookup` gives.
     bool checkFileExtWith(IRoroz* file, unsigned int alsoKind, const ExtLookup& lookup) const;
 
+    // Whether the class master's entries allow the extension: none, a first empty entry, "*" or the
+    // extension itself (byte for byte).
+    static bool isAllowedExtension(const std::list<MasterItem>& allowed, const std::string& extension);
+
     // The data code of an 8.3 name with a base of eight characters: its characters 1, 2, 4 and 5;
     // empty for any other name.
     std::string AnalysisStr(const std::string& fileName) const;

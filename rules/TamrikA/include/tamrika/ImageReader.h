@@ -5,6 +5,7 @@
 // the survey document files (6088) of the document folder.
 // Messages (system log): "細区分ファイル（測量情報）の登録情報の格納に失敗しました。",
 // "イレギュラーなイメージの可能性があります。", "初期化に失敗しました。", "%sの取得に失敗しました。".
+// A later pack's reader derives from it with a table, operators and key of its own.
 #pragma once
 
 #include <tamrika/RuleSurveyInfoFileRegisterOperator.h>
@@ -15,6 +16,7 @@
 #include <win32/module.h>
 
 #include <list>
+#include <memory>
 #include <string>
 
 namespace mlit_doboku_sekkei_survey_H15_03 {
@@ -46,8 +48,29 @@ protected:
     virtual const std::string getSeikaKeyFromPath(const std::string& path);
     virtual bool isDocFile(WorkAreaManager::WorkAreaObject* object, const std::list<std::string>& regulations);
 
+    // The operator of registDocFile; here createRegisterOperator's.
+    virtual FileRegisterOperator* createDocFileRegisterOperator();
+
     // Appends the regulations of the survey class master's document records (6088); the list's size.
     unsigned int getDocRegulationList(std::list<std::string>& regulations);
+
+    // The engine's reading with one setRuleSurveyFileInfoOperator per survey information record;
+    // the engine's result. The caller has emptied its table.
+    bool readParkingSurveyInfo();
+    // Parks a new operator (taken over) for the record under its key in `table`; false, logged
+    // ("初期化に失敗しました。", "SeikaKeyの取得に失敗しました。"), when it finds no key.
+    template <class Op>
+    bool parkSurveyInfoOperator(Op* made, Xcs270XmlNode& element, tamrik::ParkedOperators<Op>& table) {
+        std::unique_ptr<Op> op(made);
+        std::string key;
+        if (!prepareSurveyInfoOperator(*op, element, key)) return false;
+        table.park(key, std::move(op));
+        return true;
+    }
+
+private:
+    // Gives the operator this reader's node, control file and the record, and finds its key.
+    bool prepareSurveyInfoOperator(RuleSurveyInfoFileRegisterOperator& op, Xcs270XmlNode& element, std::string& key);
 };
 
 }  // namespace mlit_doboku_sekkei_survey_H15_03

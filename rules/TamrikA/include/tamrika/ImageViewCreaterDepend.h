@@ -47,11 +47,13 @@ protected:
     // The regulation of the first structure record of exactly that type name; empty without one.
     virtual std::string getRegulationNameEx(IRule* rule, const std::string& typeName);
 
+    // Drops the extended master after a failed build; null for the caller to return.
+    IMaster* dropViewDefMaster();
+    // A new extended master (102 of the rule's product) when none is held.
+    void createViewDefMaster();
+
     IMaster* m_pViewDefMasterExtend = nullptr;
     unsigned int m_nNodeID = 0;
-
-private:
-    IMaster* dropViewDefMaster();
 };
 
 }  // namespace maff_doboku_sekkei_survey_depend_H15_09

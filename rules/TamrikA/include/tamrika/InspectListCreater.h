@@ -20,6 +20,12 @@ public:
     explicit InspectListEx(Properties* options);
     ~InspectListEx() override;
     bool isMatch(const TreeNode& node) override;
+
+    // The test of isMatch for any survey list filter, the options being the filter's own. With
+    // `ministryVersionsOnly` the node is listed only when the rule covering its kind is of the
+    // ministry ("国土交通省") and of one of the eight cadastral versions; BrumeException without
+    // the rules factory.
+    static bool isSurveyListed(InspectListFilter& filter, const TreeNode& node, bool ministryVersionsOnly);
 };
 
 class RZ_EXPORT InspectListCreater : public InspectListCreaterImpl {
@@ -36,6 +42,10 @@ protected:
     // regulation occurs in the file name; empty without one, or with "初期化に失敗しました。" logged
     // when the rule's survey class master cannot be read.
     virtual std::string getDocFileTitle(IRoroz* object);
+
+public:
+    // getDocFileTitle's look-up in the rule's survey class master.
+    static std::string docFileTitle(IRule* rule, IRoroz* object);
 };
 
 }  // namespace mlit_doboku_sekkei_survey_H15_03

@@ -10,6 +10,7 @@
 #include <moldo/ViewCreateFilterEx.h>
 #include <win32/module.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <utility>
 
 class IMaster;
+class RorozXmlData;
 class ViewDefMasterOperator;
 
 class RZ_EXPORT InspectViewSurveyCreater : public InspectViewCreaterImpl {
@@ -50,6 +52,23 @@ protected:
     // Drops the extended master after a failed build (no operator may still hold it); null for the
     // caller to return.
     IMaster* dropViewDefMaster();
+    // A new extended master (102 of the rule's product) in place of the one held.
+    void createViewDefMaster();
+
+    // The steps of the survey guideline's builders (every edition's role 3):
+    // the working copy with, under "測量", one folder per survey area of the delivery that
+    // `setFieldInfo` adds (node ids going on from "測量情報管理"), tidied by `sortFolder`; the area
+    // map emptied first, since an earlier work area's areas must never reach a later agency view.
+    // Null after logging the failure ("区域" not registered, sort failed), the master dropped.
+    IMaster* extendByAreas(const std::function<bool(RorozXmlData*, ViewDefMasterOperator&)>& setFieldInfo);
+    // The folder record of one survey area under "測量" (its name made unique, else "区域" and its
+    // key), its view path kept by area key; false when the schema master cannot be read.
+    bool addAreaFolder(RorozXmlData* xml, ViewDefMasterOperator& op);
+    // Drops node id 99999 and moves "各種証明書・説明書等", "協議書・特記仕様書等" and "基準外フォルダ" to
+    // the end in that order.
+    bool moveSurveyFoldersLast(ViewDefMasterOperator& op);
+    // Whether the node's object is a file the user registered.
+    static bool isUserFile(TreeNode* node);
 
     // The survey-area view paths by area key, shared by every survey view of the process.
     static std::map<std::string, std::string> m_KuikiMap;

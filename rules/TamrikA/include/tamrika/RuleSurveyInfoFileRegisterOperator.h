@@ -6,6 +6,8 @@
 // Messages: "Survey.xmlのIRule取得に失敗しました。" and "%sの登録を行うことができませんでした。"
 // (image-read log), "初期化に失敗しました。", "DOMノードからデータの取得に失敗しました。",
 // "DenoIDの取得に失敗しました。マスタに不備がある可能性があります。｢名称:%s｣" (system log).
+// Later survey packs derive theirs from it with their own result operators, items and folder
+// register.
 #pragma once
 
 #include <tamrika/SurveySteps.h>
@@ -22,6 +24,8 @@
 namespace mlit_doboku_sekkei_survey_H15_03 {
 
 class RuleSurveyResultFileRegisterOperator;
+class SurveyInfoFileRegisterItem;
+class SurveyRusultFolderRegister;
 
 class RZ_EXPORT RuleSurveyInfoFileRegisterOperator : public FileRegisterOperator, public tamrik::ItemChildrenSource {
 public:
@@ -54,6 +58,11 @@ protected:
     virtual RuleSurveyResultFileRegisterOperator* createSurveyResultFileRegisterOperator();
     virtual const std::string getOrgFileParentPath(Xcs270XmlNode& element, std::string& folder, std::string& subName);
     virtual bool isRegistSurveyInfoFile(unsigned int kind);
+    // What a later pack makes its own: the item that holds a queued result operator (owning it)
+    // and the register of the record's folders, made for one registration.
+    virtual SurveyInfoFileRegisterItem* createSurveyInfoFileRegisterItem(IImageReadItem* parent,
+                                                                         RuleSurveyResultFileRegisterOperator* op);
+    virtual std::unique_ptr<SurveyRusultFolderRegister> createResultFolderRegister();
 
     // The survey area record whose key equals the record's area reference.
     IRoroz* getAcceptorKuikiIRoroz(IRoroz* object, unsigned int kind);

@@ -12,11 +12,13 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class IRoroz;
 class IRule;
 class RorozXmlData;
 class SurveyClassMasterOperator;
+class TreeNode;
 
 namespace tamrik {
 
@@ -24,8 +26,16 @@ namespace tamrik {
 RZ_EXPORT bool isSurveyInfoKind(unsigned int kind);
 
 // The regulation kinds of the survey guideline below which the views hide user files and folders
-// (6004, 6019, 6034, 6066, 6073, 6080, 6500).
-RZ_EXPORT bool isUserHidingKind(unsigned int kind);
+// (6004, 6019, 6034, 6066, 6073, 6080, 6500), followed by a later guideline's kinds.
+RZ_EXPORT std::vector<unsigned int> userHidingKinds(std::initializer_list<unsigned int> more = {});
+
+// Whether the node or some node above it is of one of the kinds.
+RZ_EXPORT bool isAtOrBelowKind(TreeNode* node, const std::vector<unsigned int>& kinds);
+
+// The image view's walk over a user folder's ancestors (its own object is not examined): false
+// at the first regulation folder of one of the hiding kinds, true on reaching the top of the
+// delivery tree (kind 0); false for a null node or when the walk ends without reaching it.
+RZ_EXPORT bool isUserFolderShown(TreeNode* node, const std::vector<unsigned int>& hiding);
 
 // The object of the parent node of the object's main tree node; null at the top or without node.
 RZ_EXPORT IRoroz* parentObject(IRoroz* object);
@@ -47,7 +57,8 @@ RZ_EXPORT std::unique_ptr<SurveyClassMasterOperator> classMasterOf(IRule* rule);
 RZ_EXPORT std::unique_ptr<SurveyClassMasterOperator> surveyClassMaster(IRule* rule);
 
 // The text of the category and number in the message master, formatted with the values when there
-// are any; empty when the master's records cannot be read or it holds no such record.
+// are any; empty when the master does not load, its records cannot be read or it holds no such
+// record.
 RZ_EXPORT std::string messageText(const std::string& category, const std::string& number,
                                   std::initializer_list<CheckMessage::Value> values = {});
 

@@ -15,6 +15,7 @@
 #include <win32/module.h>
 
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@
 class CheckerItems;
 class SchemaMasterOperator;
 class StructMasterOperator;
+class XmlDOMDocument;
 class Xcs270XmlNode;
 
 namespace maff_doboku_sekkei_survey_depend_H15_09 {
@@ -68,6 +70,19 @@ protected:
     // Joined, every "\" made "/".
     virtual std::string getJoinPath(const std::string& first, const std::string& second) const;
     virtual std::string getUnderLevelFolderName(const std::string& path) const;
+
+    // The steps later packs' check types share. Each targeted row of each target with its check
+    // type, m_pCurItems set to the row.
+    void forEachTargetRow(const std::function<void(IRoroz* target, const std::string& type)>& run) const;
+    // The management file of a target with the control-file role, m_pCurRoroz then set to the
+    // target; null without. BrumeException without the control-XML manager.
+    XmlDOMDocument* managementDocument(IRoroz* target) const;
+    // Each survey-result block of the target's management file; false (nothing visited) without
+    // management file or schema master.
+    bool forEachResultBlock(IRoroz* target, const std::function<void(Xcs270XmlNode& block)>& visit) const;
+    // Each element at or below `top` named `name` (any letter case), in document order.
+    static void forEachElementNamed(const Xcs270XmlNode& top, const std::string& name,
+                                    const std::function<void(Xcs270XmlNode& element)>& visit);
 
     mutable CheckerItems* m_pCurItems = nullptr;
     // One record per result block: level to declared path.

@@ -53,6 +53,14 @@ protected:
                                   unsigned int alsoKind,
                                   const std::function<bool(IRoroz*, const std::string&)>& bySubDivision) const;
 
+    // Calls `visit` with the row's "項目名" and each of its values, for every row whose targets take
+    // the object's kind, the row made current first; true when every visit was. An object without
+    // XML data ends it with true.
+    bool forEachNamedValue(IRoroz* object,
+                           const std::function<bool(const std::string& item, const std::string& value)>& visit) const;
+    // Reports "2" "エラー" for a value that is not 8.3; false then.
+    bool report83Format(IRoroz* object, const std::string& item, const std::string& value) const;
+
 private:
     // The first "?" of the text replaced; nothing without one.
     void replaceQuestionMark(IRoroz* object, std::string& text, const std::string& replacement) const;

@@ -1,9 +1,8 @@
-// The steps of survey reading that both generations of the survey packs take, the first
-// generation's classes through their own bases and the second generation's twins through the
-// engine's bases: the element walk of a management file, the parking of survey-information
-// operators under their result key, the structure-master look-ups of result kinds, the
-// registration of numbered result folders, the walk over the original files of a result record,
-// the acceptor searches and the checker item that runs checking inside reading.
+// The steps of survey reading that the survey packs' classes take: the element walk of a
+// management file, the parking of survey-information operators under their result key, the
+// structure-master look-ups of result kinds, the registration of numbered result folders, the walk
+// over the original files of a result record, the acceptor searches and the checker item that runs
+// checking inside reading.
 // Every function here is exported; each keeps the behaviour its caller's class documents.
 #pragma once
 
@@ -121,6 +120,10 @@ RZ_EXPORT int itemChildren(FileRegisterOperator* op, IImageReadItem* item, std::
 // (`sectionOf` its name) is not 0; elements without content included. Nothing without a document.
 RZ_EXPORT void forEachSectionElement(XmlDOMDocument* document, const std::function<unsigned int(const std::string&)>& sectionOf,
                                      const std::function<void(unsigned int, Xcs270XmlNode&)>& visit);
+// The same walk ending at the first visit that gives false; false then.
+RZ_EXPORT bool forEachSectionElementWhile(XmlDOMDocument* document,
+                                          const std::function<unsigned int(const std::string&)>& sectionOf,
+                                          const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit);
 
 // The text of the first child element of `parent` named `name` that has content; empty when none.
 RZ_EXPORT std::string childElementText(const Xcs270XmlNode& parent, const std::string& name);

@@ -10,6 +10,7 @@
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleImpl.h>
 
+#include <garnox/CommonMasterManager.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -18,6 +19,9 @@
 #include <garnox/RorozRelate.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
+
+#include <win32/fileapi.h>
+#include <win32/path.h>
 
 #include <memory>
 #include <string>
@@ -71,6 +75,32 @@ protected:
                                 resultName, nullptr, ROLE_XMLDATA | ROLE_RELATE);
         relate(result, info);
         return result;
+    }
+
+    // The rule of `control` under the test class "<ministry>/<section>/試験", whose spec 4 the test
+    // writes: one spec of `key` served by `library` with the master paths, the survey file as its
+    // main control. The survey rule key of the work area is the survey file's under `key`.
+    RuleImpl* loadTestClassRule(const std::string& ministry, const std::string& section, const std::string& key,
+                                const std::string& control, const std::string& library, const std::string& paths) {
+        const std::string specFile = "SPECDEF_TEST_" + key + ".XML";
+        EXPECT_TRUE(rz::writeFileAtomic(
+            rz::join(masterFolder, "SPEC/" + specFile),
+            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<specdef ministry=\"" + ministry +
+                "\"><example><spec><key/><control_name/><control_subname rule_id=\"\"/><rule_dll rule_id=\"\"/>"
+                "<path id=\"\" rule_id=\"\"/></spec></example><specs><spec><key>" + key + "</key><control_name>" + control +
+                "</control_name><rule_dll rule_id=\"1\">" + library + "</rule_dll>" + paths + "</spec></specs><spec_info key=\"" +
+                key + "\"><name>試験</name><main_control_name>SURVEY.XML</main_control_name></spec_info></specdef>\r\n"));
+        std::string workdef;
+        const std::string workdefPath = rz::join(masterFolder, "WORKDEF.XML");
+        EXPECT_TRUE(rz::readWholeFile(workdefPath, workdef));
+        workdef.insert(workdef.find("</works>"), "<work><class_a>" + ministry + "</class_a><class_b>" + section +
+                                                     "</class_b><class_c>試験</class_c><spec id=\"1\">SPECDEF_DOBOKU_SEKKEI.XML</spec>"
+                                                     "<spec id=\"4\">" + specFile + "</spec></work>");
+        EXPECT_TRUE(rz::writeFileAtomic(workdefPath, workdef));
+        commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_WORKDEF});
+        EXPECT_TRUE(commonMasters->setMasterType(MASTER_WORKDEF, workdefPath));
+        workArea->getProperties().setProperty("SurveyIRuleLoadKey", MasterItem(key + "_SURVEY.XML_1"));
+        return loadRule(key, control, "1", ministry + "/" + section + "/試験");
     }
 
     RuleImpl* rule = nullptr;

@@ -38,6 +38,16 @@ protected:
     // The main nodes of the kind in the delivery tree.
     std::vector<TreeNode*> nodesOf(unsigned int kind);
 
+    // The second-generation test sub-file (master/KITEN_H20) under the pack, with a survey file of
+    // edition H20_05; to be called before SetUp.
+    void secondGeneration(const std::string& pack) {
+        subMasters = "KITEN_H20";
+        subPack = pack;
+        subKey = "H20_05";
+        surveyEdition = "H20_05";
+        surveyDtd = "SURV03.DTD";
+    }
+
     // The sub-file's masters (below master/), its pack and its edition, as SetUp installs them;
     // the survey edition and the DTD of the survey files written.
     std::string subMasters = "KITEN_T";

@@ -1,9 +1,9 @@
 // The check factory of the survey agency variant of edition H20_05, which later survey packs hand
 // out as their role 2 and derive from: this pack's naming (3) and survey folder (104) checks per
-// object, its overlap (1) and extension (11) checks after reading, the first agency variant's
-// result file check (103) after reading and the CAD drafting standard of survey drawings (1004)
-// per medium; every other id goes to the first agency variant's factory (after reading) or the
-// engine's, never through DataCheckerDepend0200's own choices.
+// object, its overlap (1), extension (11) and final-existence (105) checks after reading, the
+// first agency variant's result file check (103) after reading and the CAD drafting standard of
+// survey drawings (1004) per medium; every other id goes to the first agency variant's factory
+// (after reading) or the engine's, never through DataCheckerDepend0200's own choices.
 #pragma once
 
 #include <tamrikb/DataCheckerDepend0200.h>

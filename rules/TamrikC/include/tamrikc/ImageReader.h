@@ -1,32 +1,30 @@
-// The reader of the survey management file of edition H20_05 (role 1): the engine's reading, with
-// the survey information records (section 6007) prepared as this pack's operators and parked under
-// their result key (the record folder path, else the result folder path) for the reader of the
-// sub-management file that claims them; the other files of the management file are registered by
-// the engine's operator. Also offers the registration of the survey document files (6088).
+// The reader of the survey management file of edition H20_05 (role 1): the first survey pack's,
+// with the survey information records (section 6007) prepared as this pack's operators and parked
+// in this pack's table under their result key (the record folder path, else the result folder
+// path) for the reader of the sub-management file that claims them; the other files of the
+// management file are registered by the engine's operator. Also offers the registration of the
+// survey document files (6088).
 // Messages (system log): "細区分ファイル（測量情報）の登録情報の格納に失敗しました。",
 // "イレギュラーなイメージの可能性があります。", "初期化に失敗しました。", "%sの取得に失敗しました。".
 #pragma once
 
 #include <tamrikc/RuleSurveyInfoFileRegisterOperator.h>
 
+#include <tamrika/ImageReader.h>
 #include <tamrika/SurveySteps.h>
 
-#include <moldo/ImageReaderImpl.h>
-#include <garnox/WorkAreaManager.h>
 #include <win32/module.h>
 
-#include <list>
 #include <string>
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
-class RZ_EXPORT ImageReader : public ImageReaderImpl {
+class RZ_EXPORT ImageReader : public mlit_doboku_sekkei_survey_H15_03::ImageReader {
 public:
     explicit ImageReader(IRule* rule);
     ~ImageReader() override;
 
-    // Frees what the last survey management file parked and no reader claimed, reads the file and
-    // parks one operator per survey information record; the engine's result.
+    // The first pack's reading, emptying and filling this pack's table instead of the first pack's.
     bool action() override;
 
     // This pack's operators of survey information records by result key, apart from the first
@@ -34,23 +32,16 @@ public:
     static tamrik::ParkedOperators<RuleSurveyInfoFileRegisterOperator> m_SurveyInfoOp;
 
 protected:
-    int createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& items) override;
-    // Every element that opens a section other than 6007 becomes a registration item; never fails.
-    bool registFileNode(Xcs270XmlNode& node) override;
-
-    // One registration item per survey document file in the document folder; false when the survey
-    // class master names no document regulation.
-    virtual bool registDocFile();
+    // The engine's operator, for the files of the management file.
+    FileRegisterOperator* createRegisterOperator() override;
+    FileRegisterOperator* createDocFileRegisterOperator() override;
     virtual FileRegisterOperator* createRegisterOperator0300();
     virtual RuleSurveyInfoFileRegisterOperator* createSurveyInfoFileRegisterOperator0300();
-    virtual bool setRuleSurveyFileInfoOperator(unsigned int section, Xcs270XmlNode& element);
+    // Parks this pack's operator in this pack's table.
+    bool setRuleSurveyFileInfoOperator(unsigned int section, Xcs270XmlNode& element) override;
     // The key of the record's folder path (6007, 1074), else of its result folder path (6007, 1075);
     // false, without a message, when both are empty.
-    virtual bool getSeikaKey(const Xcs270XmlNode& element, std::string& key, SchemaMasterOperator* schema);
-    virtual const std::string getSeikaKeyFromPath(const std::string& path);
-    virtual bool isDocFile(WorkAreaManager::WorkAreaObject* object, const std::list<std::string>& regulations);
-
-    unsigned int getDocRegulationList(std::list<std::string>& regulations);
+    bool getSeikaKey(const Xcs270XmlNode& element, std::string& key, SchemaMasterOperator* schema) override;
 };
 
 }  // namespace mlit_doboku_sekkei_survey_H20_05

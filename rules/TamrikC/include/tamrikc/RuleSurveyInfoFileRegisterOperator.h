@@ -1,69 +1,37 @@
 // The register operator of one survey information record (6007) of this pack's survey management
-// file: it registers the record under its survey area and the numbered result folders the record
-// names and, as the children of its item, one result-file operator of this pack per result record
-// of the claiming sub-management file whose folder it registered, then the survey file's checker
-// when "DataCheck" is on. The sub-file reader that claims it gives it its rule, medium and document.
+// file: the first survey pack's, with this pack's result-file operators, items and folder
+// register. It registers the record under its survey area and the numbered result folders the
+// record names and, as the children of its item, one result-file operator of this pack per result
+// record of the claiming sub-management file whose folder it registered, then the survey file's
+// checker when "DataCheck" is on. The sub-file reader that claims it gives it its rule, medium and
+// document.
 // Messages: "Survey.xmlのIRule取得に失敗しました。" and "%sの登録を行うことができませんでした。"
 // (image-read log), "初期化に失敗しました。", "DOMノードからデータの取得に失敗しました。",
 // "DenoIDの取得に失敗しました。マスタに不備がある可能性があります。｢名称:%s｣" (system log).
 #pragma once
 
-#include <tamrika/SurveySteps.h>
+#include <tamrika/RuleSurveyInfoFileRegisterOperator.h>
 
-#include <moldo/FileRegisterOperator.h>
-#include <garnox/SchemaMasterOperator.h>
-#include <garnox/StructMasterOperator.h>
 #include <win32/module.h>
 
-#include <list>
 #include <memory>
-#include <string>
 
 namespace mlit_doboku_sekkei_survey_H20_05 {
 
-class RuleSurveyResultFileRegisterOperator;
-
-class RZ_EXPORT RuleSurveyInfoFileRegisterOperator : public FileRegisterOperator, public tamrik::ItemChildrenSource {
+class RZ_EXPORT RuleSurveyInfoFileRegisterOperator
+    : public mlit_doboku_sekkei_survey_H15_03::RuleSurveyInfoFileRegisterOperator {
 public:
     // The master argument is not used: the rule's structure master is taken.
     RuleSurveyInfoFileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master);
     ~RuleSurveyInfoFileRegisterOperator() override;
 
-    // Null when the record was registered from an earlier medium, without a survey rule, or when
-    // its relation or its folders cannot be registered.
-    TreeNode* registFile(unsigned int kind, const std::string& path) override;
-    int createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& children) override;
-    // Completes the set-up: the root as spec node, the rule's structure master and the kind of
-    // the records of section 6007; false when that master cannot be read.
-    virtual bool setIRule(IRule* rule);
-    virtual void setDependXmlNode(Xcs270XmlNode& node);
-    virtual void setListOrgParentPath(const std::string& path);
-
 protected:
-    IRoroz* getAcceptorIRoroz(IRoroz* object, unsigned int kind) override;
-    bool setShemaMaster(RorozXmlData* data) override;
-    bool setVirtualName(RorozXmlData* data, RorozVirtualFile* file, SchemaMasterOperator& schema) override;
-
-    virtual bool registDependFile(Xcs270XmlNode& element, unsigned int kind, unsigned int orgKind,
-                                  const std::string& parentPath);
-    virtual bool registFileNode();
-    virtual unsigned int getSurvDependFileRorozID(const std::string& folder, const std::string& subName,
-                                                  unsigned int roleBit);
-    virtual RuleSurveyResultFileRegisterOperator* createSurveyResultFileRegisterOperator();
-    virtual const std::string getOrgFileParentPath(Xcs270XmlNode& element, std::string& folder, std::string& subName);
-    virtual bool isRegistSurveyInfoFile(unsigned int kind);
-
-    // The survey area record whose key equals the record's area reference.
-    IRoroz* getAcceptorKuikiIRoroz(IRoroz* object, unsigned int kind);
-
-    Xcs270XmlNode m_dependXmlNode;
-    std::list<std::string> m_listOrgParentPath;
-    IImageReadItem* m_parentItem = nullptr;
-    std::list<IImageReadItem*>* m_childItems = nullptr;
-
-private:
-    std::unique_ptr<SchemaMasterOperator> m_surveySchema;
-    std::unique_ptr<StructMasterOperator> m_structure;
+    // This pack's result-file operator, with the rule.
+    mlit_doboku_sekkei_survey_H15_03::RuleSurveyResultFileRegisterOperator*
+    createSurveyResultFileRegisterOperator() override;
+    mlit_doboku_sekkei_survey_H15_03::SurveyInfoFileRegisterItem* createSurveyInfoFileRegisterItem(
+        IImageReadItem* parent, mlit_doboku_sekkei_survey_H15_03::RuleSurveyResultFileRegisterOperator* op) override;
+    std::unique_ptr<mlit_doboku_sekkei_survey_H15_03::SurveyRusultFolderRegister> createResultFolderRegister() override;
 };
 
 }  // namespace mlit_doboku_sekkei_survey_H20_05

@@ -12,6 +12,9 @@ public:
     explicit ImageReaderDepend(IRule* rule);
     ~ImageReaderDepend() override;
 
+    // The topographic result categories: exactly "OTHRS" or "DATA".
+    static bool isTopographicResultClass(const std::string& name);
+
 protected:
     bool checkSeikakubunName(const std::string& name) override;
 };

@@ -6,11 +6,14 @@
 // Messages: "成果区分オリジナルファイルの登録に失敗しました", "%sの登録を行うことができませんでした。",
 // "成果オリジナルファイル名称の取得に失敗しました。" (image-read log), "初期化に失敗しました。",
 // "DOMノードからデータの取得に失敗しました。" (system log).
+// Later survey packs derive their result operators from these and change the steps of an
+// original file's registration only.
 #pragma once
 
 #include <tamrika/SurveySteps.h>
 
 #include <moldo/FileRegisterOperator.h>
+#include <win32/module.h>
 
 #include <list>
 #include <memory>
@@ -27,7 +30,7 @@ namespace mlit_doboku_sekkei_survey_H15_03 {
 
 class RuleSurveyResultOrgFileRegisterOperator;
 
-class RuleSurveyResultFileRegisterOperator : public FileRegisterOperator, public tamrik::ItemChildrenSource {
+class RZ_EXPORT RuleSurveyResultFileRegisterOperator : public FileRegisterOperator, public tamrik::ItemChildrenSource {
 public:
     // The master argument is not used: the rule's structure master is taken.
     RuleSurveyResultFileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master);
@@ -55,6 +58,15 @@ protected:
     virtual bool getOrgFileNames(std::list<std::string>& names);
     virtual bool isMatchTopographicFolder(const std::string& folderPath);
 
+    // The steps of registOrgFile that a later pack changes: the element its original-file
+    // operator is given (the file element here) and what follows the original's item, whose
+    // answer is registOrgFile's (nothing here: true).
+    virtual Xcs270XmlNode orgFileRecord(Xcs270XmlNode& fileElement);
+    virtual bool registOrgFileFollowUp(const std::string& path);
+    // Queues an operator of createOrgFileRegisterOperator for the file (kind, medium, path) as a
+    // registration item after the children made so far; the operator, for what else it needs.
+    RuleSurveyResultOrgFileRegisterOperator* queueOrgFile(unsigned int kind, const std::string& path);
+
     unsigned int m_orgRorozID = 0;
     std::string m_orgParentPath;
     IImageReadItem* m_parentItem = nullptr;
@@ -66,7 +78,7 @@ private:
     std::unique_ptr<survey::OriginalPlaces> m_originalPlaces;
 };
 
-class RuleSurveyResultOrgFileRegisterOperator : public RuleSurveyResultFileRegisterOperator {
+class RZ_EXPORT RuleSurveyResultOrgFileRegisterOperator : public RuleSurveyResultFileRegisterOperator {
 public:
     RuleSurveyResultOrgFileRegisterOperator(TreeNode* node, IRule* rule, IMaster* master);
     ~RuleSurveyResultOrgFileRegisterOperator() override;
@@ -80,5 +92,13 @@ protected:
     TreeNode* getNode(unsigned int kind) override;
     using FileRegisterOperator::getNode;
 };
+
+// Sets up a new result operator as its creators do (node, kinds, original folder, medium, control
+// file and element) and answers it.
+RZ_EXPORT RuleSurveyResultFileRegisterOperator* setUpResultOperator(RuleSurveyResultFileRegisterOperator* op,
+                                                                    TreeNode* node, unsigned int kind,
+                                                                    unsigned int orgKind, const std::string& parentPath,
+                                                                    unsigned int medium, ControlXmlFile* controlFile,
+                                                                    Xcs270XmlNode& element);
 
 }  // namespace mlit_doboku_sekkei_survey_H15_03

@@ -8,11 +8,14 @@
 #include <tamrika/RuleSurveyInfoFileRegisterOperator.h>
 #include <tamrika/SurveySteps.h>
 
+#include <win32/module.h>
+
 #include <memory>
 
 namespace mlit_doboku_sekkei_survey_H15_03 {
 
-class SurveyRusultFolderRegister : public RuleSurveyInfoFileRegisterOperator, private tamrik::ResultFolderSite {
+class RZ_EXPORT SurveyRusultFolderRegister : public RuleSurveyInfoFileRegisterOperator,
+                                             private tamrik::ResultFolderSite {
 public:
     SurveyRusultFolderRegister(TreeNode* node, IRule* rule, IMaster* master,
                                RuleSurveyInfoFileRegisterOperator* owner);
