@@ -117,5 +117,6 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT progressProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT listBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT comboBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT tabProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace rz::controls

@@ -16,5 +16,6 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "msctls_progress32") return &rz::controls::progressProc;
     if (n == "ListBox") return &rz::controls::listBoxProc;
     if (n == "ComboBox") return &rz::controls::comboBoxProc;
+    if (n == "SysTabControl32") return &rz::controls::tabProc;
     return &DefWindowProc;
 }
