@@ -9,6 +9,7 @@
 #include <mfc/collections.h>
 #include <mfc/cstring.h>
 #include <mfc/cmdtarget.h>
+#include <mfc/checklistbox.h>
 #include <mfc/cmdui.h>
 #include <mfc/combobox.h>
 #include <mfc/controlbar.h>
@@ -27,6 +28,7 @@
 #include <mfc/rebar.h>
 #include <mfc/splitter.h>
 #include <mfc/statusbar.h>
+#include <mfc/tabctrl.h>
 #include <mfc/toolbar.h>
 #include <mfc/tooltip.h>
 #include <mfc/treectrl.h>
