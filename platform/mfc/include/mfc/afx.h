@@ -26,6 +26,7 @@
 #include <mfc/menu.h>
 #include <mfc/object.h>
 #include <mfc/rebar.h>
+#include <mfc/scrollbar.h>
 #include <mfc/splitter.h>
 #include <mfc/statusbar.h>
 #include <mfc/tabctrl.h>

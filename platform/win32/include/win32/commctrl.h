@@ -25,6 +25,7 @@
 #include <win32/listview.h>
 #include <win32/ownerdraw.h>
 #include <win32/progress.h>
+#include <win32/scrollbar.h>
 #include <win32/tab.h>
 #include <win32/tooltip.h>
 #include <win32/treeview.h>

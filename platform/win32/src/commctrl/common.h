@@ -118,5 +118,6 @@ LRESULT progressProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT listBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT comboBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT tabProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT scrollBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace rz::controls

@@ -17,5 +17,6 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "ListBox") return &rz::controls::listBoxProc;
     if (n == "ComboBox") return &rz::controls::comboBoxProc;
     if (n == "SysTabControl32") return &rz::controls::tabProc;
+    if (n == "ScrollBar") return &rz::controls::scrollBarProc;
     return &DefWindowProc;
 }

@@ -233,6 +233,16 @@ ULONGLONG now();
 
 // Geometry (under state().mu unless said otherwise).
 bool isChild(const Window& w);
+// A scroll bar's parts in `r`: the two arrows, the trough between them and the thumb (none when
+// the page covers the range); travel is the thumb's room in pixels, span the positions it covers.
+struct ScrollParts {
+    RECT first{}, last{}, trough{}, thumb{};
+    bool hasThumb = false;
+    int travel = 0;
+    long long span = 0;
+};
+ScrollParts scrollParts(const RECT& r, const SCROLLINFO& info, bool vertical);
+void paintScrollBar(HDC dc, const RECT& r, const SCROLLINFO& info, bool vertical);
 // Whether the window's system menu exists and lacks SC_CLOSE.
 bool closeRemovedFromSystemMenu(HWND h);
 RECT clientInWindow(const Window& w);    // the client rectangle in window coordinates

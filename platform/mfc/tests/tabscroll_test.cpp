@@ -1,4 +1,5 @@
-// CTabCtrl over the tab control: tabs, the chosen one, and the page area.
+// CTabCtrl and CScrollBar over their controls: tabs, the chosen one and the page area; a bar's
+// range and position.
 #include <mfc/afx.h>
 #include <testkit/testkit.h>
 
@@ -23,6 +24,26 @@ TEST(RzMfcTabCtrl, TabsChoiceAndPage) {
     EXPECT_TRUE(tabs.DeleteAllItems());
     EXPECT_EQ(tabs.GetItemCount(), 0);
     tabs.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RzMfcScrollBar, RangeAndPosition) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr));
+    CScrollBar bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 150, 16), &parent, 8));
+    bar.SetScrollRange(10, 20);
+    EXPECT_EQ(bar.SetScrollPos(25), 10);
+    EXPECT_EQ(bar.GetScrollPos(), 20);
+    SCROLLINFO info{};
+    ASSERT_TRUE(bar.GetScrollInfo(&info, SIF_RANGE));
+    EXPECT_EQ(info.nMin, 10);
+    EXPECT_EQ(info.nMax, 20);
+    bar.DestroyWindow();
     parent.DestroyWindow();
 }
 
