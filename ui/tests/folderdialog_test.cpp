@@ -26,15 +26,7 @@ protected:
         ASSERT_TRUE(rz::createFolderTree(initial));
     }
     void TearDown() override { rz::setModalHook(nullptr); }
-    void driveWith(std::vector<std::function<void(HWND)>> steps) {
-        auto remaining = std::make_shared<std::vector<std::function<void(HWND)>>>(std::move(steps));
-        rz::setModalHook([remaining](const rz::ModalEvent& e) {
-            if (e.phase != rz::ModalPhase::Idle || remaining->empty()) return;
-            auto step = remaining->front();
-            remaining->erase(remaining->begin());
-            step(e.window);
-        });
-    }
+    void driveWith(std::vector<std::function<void(HWND)>> steps) { ui::driveModal(std::move(steps)); }
     static std::string caption(HWND h) {
         char text[64] = {};
         GetWindowText(h, text, sizeof text);

@@ -1,6 +1,6 @@
 #include "CInPlaceCombo.h"
 
-#include "EndCellEdit.h"
+#include "InPlaceEditing.h"
 
 IMPLEMENT_DYNAMIC(CInPlaceCombo, CComboBox)
 
@@ -50,12 +50,7 @@ int CInPlaceCombo::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 BOOL CInPlaceCombo::PreTranslateMessage(MSG* pMsg) {
-    // Enter and Escape end the choice, never a dialog around the list
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
-        ::TranslateMessage(pMsg);
-        ::DispatchMessage(pMsg);
-        return TRUE;
-    }
+    if (dispatchEnterOrEscape(pMsg)) return TRUE;
     return CComboBox::PreTranslateMessage(pMsg);
 }
 

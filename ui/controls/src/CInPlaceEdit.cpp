@@ -1,6 +1,6 @@
 #include "CInPlaceEdit.h"
 
-#include "EndCellEdit.h"
+#include "InPlaceEditing.h"
 
 #include "ClipboardText.h"
 
@@ -75,12 +75,7 @@ int CInPlaceEdit::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg) {
-    // Enter and Escape end the edit, never a dialog around the list
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
-        ::TranslateMessage(pMsg);
-        ::DispatchMessage(pMsg);
-        return TRUE;
-    }
+    if (dispatchEnterOrEscape(pMsg)) return TRUE;
     return CEdit::PreTranslateMessage(pMsg);
 }
 

@@ -243,6 +243,12 @@ struct ScrollParts {
 };
 ScrollParts scrollParts(const RECT& r, const SCROLLINFO& info, bool vertical);
 void paintScrollBar(HDC dc, const RECT& r, const SCROLLINFO& info, bool vertical);
+// A dialog template of a captioned frame without controls (the dialog font set), which the
+// dialog's WM_INITDIALOG fills.
+std::vector<WORD> emptyDialogTemplate(const std::string& caption);
+// Sizes a dialog to a client area of the size and centres it over its visible owner (else the
+// work area).
+void centreOverOwner(HWND dialog, int clientWidth, int clientHeight);
 // Whether the window's system menu exists and lacks SC_CLOSE.
 bool closeRemovedFromSystemMenu(HWND h);
 RECT clientInWindow(const Window& w);    // the client rectangle in window coordinates

@@ -1,5 +1,6 @@
-// The end of an in-place edit as the list hears it: LVN_ENDLABELEDIT with the editor's id, the
-// list as sender, the cell and its new text.
+// What the in-place editors share: Enter and Escape dispatched to the editor before any dialog
+// takes them, and the end of an edit as the list hears it: LVN_ENDLABELEDIT with the editor's
+// id, the list as sender, the cell and its new text.
 #pragma once
 
 #include <mfc/afx.h>
@@ -17,4 +18,12 @@ inline void endCellEdit(CWnd* editor, int row, int column, const CString& text) 
     info.item.pszText = const_cast<LPSTR>(static_cast<LPCTSTR>(text));
     info.item.cchTextMax = text.GetLength();
     list->SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+}
+
+// True when the message was Enter or Escape going down, now dispatched.
+inline bool dispatchEnterOrEscape(MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE)) return false;
+    ::TranslateMessage(pMsg);
+    ::DispatchMessage(pMsg);
+    return true;
 }
