@@ -156,9 +156,14 @@ Xcs270XmlNode IMasterOperator::createDataByExample() {
 }
 
 namespace {
-// Appends a record element at the end of the records: beside the last record, or, while there
-// is none, as the last child of the "example" element's parent.
-void placeAtEnd(Xcs270XmlNodeList& list, Xcs270XmlNode element) {
+// Appends a record element at the end of the records: beside the last record (`last` when it is
+// known, else the list's last), or, while there is none, as the last child of the "example"
+// element's parent.
+void placeAtEnd(Xcs270XmlNodeList& list, Xcs270XmlNode element, const Xcs270XmlNode& last) {
+    if (!last.isNull()) {
+        last.getParentNode().appendChild(element);
+        return;
+    }
     const int length = list.getLength();
     if (length <= 1) {
         list.item(0).getParentNode().getParentNode().appendChild(element);
@@ -173,8 +178,22 @@ MasterData IMasterOperator::appendData() {
     Xcs270XmlNodeList& list = targets();
     Xcs270XmlNode element = createDataByExample();
     const bool collectsNew = records().empty();
+    // Counting the live list walks the whole document after every change: with every record's
+    // element known in order, the last one is at hand and the new record extends what is known,
+    // so that appending many records stays linear.
+    IMaster::RecordList& shared = *m_pMaster->m_records;
+    Xcs270XmlNode last;
+    std::vector<Xcs270XmlNode> known;
+    if (!collectsNew) {
+        std::vector<MasterDataEx*>& before = records();
+        Xcs270XmlNode found = elementAt(list, before, static_cast<unsigned int>(before.size()));
+        if (shared.elementsTarget == m_targetName && shared.elementRecords.size() == before.size()) {
+            last = found;
+            known.swap(shared.elements);
+        }
+    }
     forgetElements();
-    placeAtEnd(list, element);
+    placeAtEnd(list, element, last);
     if (!findTarget()) throw BrumeException();
     std::vector<MasterDataEx*>& recs = records();
     MasterDataEx* record = nullptr;
@@ -185,6 +204,12 @@ MasterData IMasterOperator::appendData() {
         recs.push_back(record);
         record->setData(element);
     }
+    if (!known.empty()) {
+        known.push_back(element);
+        shared.elements = std::move(known);
+        shared.elementRecords.assign(recs.begin(), recs.end());
+        shared.elementsTarget = m_targetName;
+    }
     return MasterData(m_bEditable, element, record);
 }
 
@@ -194,7 +219,7 @@ MasterData IMasterOperator::appendData(MasterData& data) {
     Xcs270XmlNodeList& list = targets();
     const bool collectsNew = records().empty();
     forgetElements();
-    placeAtEnd(list, data.m_element);
+    placeAtEnd(list, data.m_element, Xcs270XmlNode());
     if (!findTarget()) throw BrumeException();
     std::vector<MasterDataEx*>& recs = records();
     if (collectsNew && !recs.empty() && recs.back() != data.m_pExtension) {

@@ -355,3 +355,47 @@ TEST_F(MasterOperatorTest, ReaderFollowsEditsMadeThroughAnotherOperator) {
     ASSERT_TRUE(master->load(path, true));
     EXPECT_EQ(names(*reader), (std::vector<std::string>{"一", "二", "三"}));
 }
+
+// Records appended one after another, with reads, a move and an insertion between them, stay in
+// the order of the document: the operator, another reader and the saved file agree.
+TEST_F(MasterOperatorTest, ManyAppendsKeepTheDocumentsOrder) {
+    std::vector<std::string> expected = {"一", "二", "三"};
+    {
+        ItemOperator editor(master.get(), true);
+        ASSERT_TRUE(editor.initData());
+        for (int i = 0; i < 40; ++i) {
+            const std::string added = "追加" + std::to_string(i);
+            editor.appendData().setParam("名前", MasterItem(added));
+            expected.push_back(added);
+            if (i % 7 == 3) {
+                EXPECT_EQ(name(editor, editor.getCount()), added);
+            }
+            if (i == 20) {
+                MasterData first = editor.indexOf(1);
+                editor.appendData(first);
+                expected.push_back(expected.front());
+                expected.erase(expected.begin());
+            }
+            if (i == 30) {
+                MasterData made;
+                ASSERT_TRUE(made.create(&editor));
+                made.setParam("名前", MasterItem("挿入"));
+                MasterData ref = editor.indexOf(2);
+                editor.insertBeforeData(made, ref);
+                expected.insert(expected.begin() + 1, "挿入");
+            }
+        }
+        ASSERT_EQ(editor.getCount(), expected.size());
+        for (unsigned int i = 1; i <= editor.getCount(); ++i) {
+            EXPECT_EQ(name(editor, i), expected[i - 1]) << i;
+            EXPECT_TRUE(cacheMatchesElement(editor.indexOf(i))) << i;
+        }
+        ASSERT_TRUE(master->save());
+    }
+    IMaster reloaded(MASTER_TYPE{4003, kMasterNo});
+    ASSERT_TRUE(reloaded.load(path, true));
+    ItemOperator reader(&reloaded, false);
+    ASSERT_TRUE(reader.initData());
+    ASSERT_EQ(reader.getCount(), expected.size());
+    for (unsigned int i = 1; i <= reader.getCount(); ++i) EXPECT_EQ(name(reader, i), expected[i - 1]) << i;
+}

@@ -11,7 +11,9 @@
 //                                     cat into a file; "ToJIS" of 1 MB of escaped text against
 //                                     the platform's UTF-16 to CP932 conversion
 //     MoldoBench views <empty folder>  the inspection view builder on trees of 5,000 and 20,000
-//                                     files against creating and appending the same file nodes
+//                                     files against creating and appending the same file nodes;
+//                                     the drawing pack's browsing view on 5,000 and 20,000
+//                                     drawings in 100 sub-folders against the engine's builder
 //     MoldoBench driver <empty folder>    check drivers on 5,000 and 20,000 records against
 //                                         reading their values and making the same reports
 //     MoldoBench listfile <empty folder>  list-file checks of 10,000 values against lookups

@@ -1,12 +1,18 @@
 // The inspection view builder's action on trees of 5,000 and 20,000 files (half of them in one
 // folder) with a view master of 20 records, against its floor: creating and appending the same
-// file view nodes under the same folder nodes, without walking the tree through filters. Each
-// figure is the median of many rounds.
+// file view nodes under the same folder nodes, without walking the tree through filters. Then the
+// drawing packs' browsing view on 5,000 and 20,000 drawings in 100 sub-folders with the shipped
+// June 2004 view master (a node per sub-folder, each drawing below its folder's node), against
+// the engine's plain browsing builder on the same tree and master (every drawing below one node).
+// Each figure is the median of many rounds.
 #include "ViewBench.h"
 
 #include "BenchManagers.h"
 #include "DeliveryTree.h"
 
+#include <skizzob/ImageViewCreater.h>
+
+#include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -140,6 +146,99 @@ void measureRound(Tree& tree, BenchRule& rule, ViewHierarchy& view) {
     tree.floor.push_back(seconds(start));
 }
 
+// The drawing packs' view: root / DRAWING (3000) with its management file (3001) and 100
+// sub-folders (3004) sharing the drawings (3003), and the other data's folder (3007).
+const unsigned int kSubFolders = 100;
+const int kDrawingRounds = 21;
+
+struct DrawingTree {
+    unsigned int drawings;
+    TreeNode* spec;
+    std::vector<double> ours;
+    std::vector<double> floor;
+    size_t oursNodes = 0;
+    size_t floorNodes = 0;
+};
+
+void makeDrawingTree(moldo_test::DeliveryTree& tree, TreeNode* root, DrawingTree& out) {
+    const unsigned int regulation = ROLE_FOLDER | ROLE_REGURATIONFOLDER;
+    out.spec = tree.add(root, 3000, regulation, "DRAWING");
+    tree.add(out.spec, 3001, ROLE_REALFILE | ROLE_CONTROLFILE, "DRAWING.XML");
+    for (unsigned int f = 0; f < kSubFolders; ++f) {
+        char name[16];
+        std::snprintf(name, sizeof name, "SUB%03u", f + 1);
+        TreeNode* sub = tree.add(out.spec, 3004, regulation, name);
+        for (unsigned int d = f; d < out.drawings; d += kSubFolders) {
+            char file[16];
+            std::snprintf(file, sizeof file, "D%07u.P21", d);
+            tree.add(sub, 3003, ROLE_REALFILE, file);
+        }
+    }
+    tree.add(out.spec, 3007, regulation, "OTHRS");
+}
+
+size_t nodesBelow(const ViewNode* parent) {
+    size_t count = 0;
+    for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
+        count += 1 + nodesBelow(node);
+    }
+    return count;
+}
+
+template <class Builder>
+double buildOnce(IRule& rule, TreeNode* spec, ViewHierarchy& view, size_t& nodes) {
+    if (view.isCreate()) view.removeAll();
+    settleAllocator();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        Builder builder(&rule);
+        builder.setSpecNode(spec);
+        if (!builder.action()) std::fprintf(stderr, "the build failed\n");
+    }
+    const double took = seconds(start);
+    nodes = nodesBelow(&view);
+    return took;
+}
+
+void drawingViewBench(const std::string& folder, ObjectManager& objects, HierarchyManager& hierarchy,
+                      ViewHierarchyManager& views) {
+    BenchRule rule;
+    rule.setProductID(kProduct);
+    std::ifstream shipped(std::string(SHIPPED_MASTER_DIR) + "/DOBOKU/DRAWING/H16_06/VIEW_M.XML", std::ios::binary);
+    const std::string master((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    rule.setMaster(117, loadMaster(rz::join(folder, "VIEW_M.XML"), 117, master));
+    ViewHierarchy& view = *views.getView(ViewHierarchy::IMAGE_VIEW);
+    DrawingTree trees[2];
+    trees[0].drawings = 5000;
+    trees[1].drawings = 20000;
+    {
+        moldo_test::DeliveryTree tree(kProduct, objects, hierarchy);
+        TreeNode* root = tree.add(nullptr, 0, 0, "ROOT");
+        for (DrawingTree& one : trees) makeDrawingTree(tree, root, one);
+    }
+    for (int r = 0; r < kDrawingRounds; ++r) {
+        for (DrawingTree& one : trees) {
+            one.ours.push_back(
+                buildOnce<mlit_doboku_sekkei_drawing_H16_06::ImageViewCreater>(rule, one.spec, view, one.oursNodes));
+            one.floor.push_back(buildOnce<ImageViewCreaterImpl>(rule, one.spec, view, one.floorNodes));
+        }
+    }
+    if (view.isCreate()) view.removeAll();
+    std::printf("medians of %d rounds\n", kDrawingRounds);
+    const double small = median(trees[0].ours);
+    for (const DrawingTree& one : trees) {
+        const double ours = median(one.ours);
+        const double floor = median(one.floor);
+        std::printf("drawing view, %6u drawings: ours %7.3f ms (%zu nodes)  plain builder %7.3f ms (%zu nodes)  "
+                    "ratio %5.2f  goal <= 1.5  %s\n",
+                    one.drawings, ours * 1e3, one.oursNodes, floor * 1e3, one.floorNodes, ours / floor,
+                    ours / floor <= 1.5 ? "met" : "MISSED");
+    }
+    const double growth = median(trees[1].ours) / small;
+    std::printf("drawing view, 20,000 against 5,000 drawings: %5.2f  goal <= 4.5  %s\n", growth,
+                growth <= 4.5 ? "met" : "MISSED");
+}
+
 }  // namespace
 
 int viewBench(const std::string& folder) {
@@ -189,6 +288,7 @@ int viewBench(const std::string& folder) {
         std::printf("20,000 against 5,000 files: %5.2f  goal <= 4.5  %s\n", growth, growth <= 4.5 ? "met" : "MISSED");
         if (views->getView(ViewHierarchy::INSPECTION_VIEW)->isCreate()) view.removeAll();
     }
+    drawingViewBench(folder, *objects, *hierarchy, *views);
     hierarchy->removeAll();
     objects->removeAll();
     return 0;

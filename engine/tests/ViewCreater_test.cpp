@@ -235,7 +235,6 @@ TEST_F(ViewBuilders, BadMastersAndRecordsAreRefused) {
         const char* record;
     };
     const Case cases[] = {
-        {"grouping node without a filter", "<Node種類>32</Node種類><RorozID>1201</RorozID>"},
         {"no kind bit at all", "<Node種類>128</Node種類><RorozID>1201</RorozID>"},
         {"management record without its object", "<Node種類>1</Node種類><RorozID>4242</RorozID>"},
     };
@@ -253,6 +252,23 @@ TEST_F(ViewBuilders, BadMastersAndRecordsAreRefused) {
             EXPECT_STREQ(e.what(), "パラメータが不正です。") << c.name;
         }
     }
+}
+
+// A class record of kind 32 alone is a node that lists nothing itself; the records below it do.
+TEST_F(ViewBuilders, AClassRecordAloneHoldsTheNodesOfTheRecordsBelowIt) {
+    buildMedium();
+    const std::string file = rz::join(masterFolder, "MINI/VIEW_CLASS.XML");
+    rz::test::writeFile(file, std::string(R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<viewdef><example><nodedata><nodeid/><パス/><名称/><Node種類/><RorozID/></nodedata></example>
+<nodedata><nodeid>1</nodeid><パス/><名称>成果</名称><Node種類>32</Node種類><RorozID>1201</RorozID></nodedata>
+<nodedata><nodeid>2</nodeid><パス>成果</パス><名称>データ</名称><Node種類>2</Node種類><RorozID>)") +
+                                     std::to_string(moldo_test::kDataFile) + "</RorozID></nodedata></viewdef>\n");
+    rule.setMaster(116, load(116, "MINI/VIEW_CLASS.XML"));
+    InspectViewCreaterImpl builder(&rule);
+    ASSERT_TRUE(builder.action());
+    const std::vector<std::string> expected = {"成果|32", "成果/データ|2", "成果/データ/F1.DAT|16",
+                                               "成果/データ/F2.DAT|16"};
+    EXPECT_EQ(view(ViewHierarchy::INSPECTION_VIEW), expected);
 }
 
 TEST(ViewCreaterImpl, JoinsPathsAndRemembersRepeatedValues) {

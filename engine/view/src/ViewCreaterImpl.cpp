@@ -64,6 +64,14 @@ bool ViewCreaterImpl::action() {
         CommonFunction::errorLogging(kBuildFailed);
         return false;
     }
+    // The build begins before the view definition is read, so that a pack's definition step can
+    // already look at the tree through the build's index of kinds.
+    endBuild();
+    m_building = true;
+    struct BuildEnd {
+        ViewCreaterImpl& builder;
+        ~BuildEnd() { builder.endBuild(); }
+    } buildEnd{*this};
     getViewHierarchy();
     std::unique_ptr<ViewDefMasterOperator> op =
         m_pViewHierarchy == nullptr ? nullptr : openViewDef(getViewDefMaster());
@@ -75,12 +83,6 @@ bool ViewCreaterImpl::action() {
                                                       ViewNode::KIND_USERFOLDER, ViewNode::KIND_XML,
                                                       ViewNode::KIND_GROUP};
     std::set<std::string> seenKeys;
-    endBuild();
-    m_building = true;
-    struct BuildEnd {
-        ViewCreaterImpl& builder;
-        ~BuildEnd() { builder.endBuild(); }
-    } buildEnd{*this};
     const unsigned int count = op->getCount();
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = op->indexOf(i);
@@ -139,20 +141,29 @@ void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
     if (start == nullptr) return;
     IRoroz* startObject = start->getReference();
     if (startObject != nullptr && startObject->hasRole(ROLE_FOLDER) && start->getFirstChild() == nullptr) return;
-    // The plain folder filter accepts only objects of its own kind: during a build the walk over
-    // the spec node is replaced by the spec node's objects of that kind, in the same order.
-    const auto* byKind = dynamic_cast<const ViewCreateFilter*>(filter.get());
-    if (deep && start == m_pSpecNode && byKind != nullptr && typeid(*filter) == typeid(ViewCreateFilter) &&
-        m_building) {
+    if (isIndexedWalk(*filter, start, deep)) {
+        const unsigned int kind = static_cast<const ViewCreateFilter&>(*filter).getRorozID();
         // Sized once for every candidate, the folder's duplicate set is never copied while it fills.
-        referencesOf(node).reserve(kindCount(byKind->getRorozID()));
-        forEachOfKind(byKind->getRorozID(), [&](TreeNode* candidate) {
+        referencesOf(node).reserve(kindCount(kind));
+        forEachOfKind(kind, [&](TreeNode* candidate) {
             if (filter->isMatch(*candidate)) addFileNode(candidate, node);
         });
         return;
     }
     NodeIterator walk(start, deep, filter.get());
     for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) addFileNode(found, node);
+}
+
+bool ViewCreaterImpl::isIndexedWalk(const Filter& filter, TreeNode* start, bool deep) const {
+    // The plain folder filter accepts only objects of its own kind: during a build the walk over
+    // the spec node is replaced by the spec node's objects of that kind, in the same order.
+    return m_building && deep && start == m_pSpecNode && typeid(filter) == typeid(ViewCreateFilter);
+}
+
+bool ViewCreaterImpl::forEachNodeOfKind(unsigned int rorozID, const std::function<void(TreeNode*)>& visit) {
+    if (!m_building || m_pSpecNode == nullptr) return false;
+    forEachOfKind(rorozID, visit);
+    return true;
 }
 
 void ViewCreaterImpl::addFileNode(TreeNode* found, ViewNode* node) {
@@ -284,6 +295,8 @@ Filter* ViewCreaterImpl::createFilter(MasterData& record, ViewNode* node) {
     if ((kind & ViewNode::KIND_OTHERS) != 0) return createFilterOthersFolder(record);
     if ((kind & ViewNode::KIND_XML) != 0) return createFilterXml(record);
     if ((kind & ViewNode::KIND_FILE) != 0) return createFilterOrgFile(record);
+    // A catalogue class of its own lists nothing: its records below it bring the files.
+    if (kind == ViewNode::KIND_GROUP) return nullptr;
     throw GarnoxException(kBadParameter);
 }
 

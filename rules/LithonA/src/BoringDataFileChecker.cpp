@@ -1,4 +1,5 @@
 #include <lithona/BoringDataNodes.h>
+#include <lithona/BoringKinds.h>
 
 #include <lithona/BoringDataFileChecker.h>
 
@@ -39,7 +40,7 @@ namespace mlit_doboku_sekkei_BORING_H15_07 {
 
 namespace {
 
-const unsigned int kBoringRecord = 5005;
+using boring::kBoringRecord;
 const char* const kError = "エラー";
 const char* const kCaution = "注意";
 const char* const kTitle = "標題情報";

@@ -1,4 +1,5 @@
 #include <lithona/BoringNamingChecker.h>
+#include <lithona/BoringKinds.h>
 
 #include <rulepack/NumberText.h>
 
@@ -16,7 +17,7 @@ namespace mlit_doboku_sekkei_BORING_H15_07 {
 
 namespace {
 
-const unsigned int kBoringRecord = 5005;
+using boring::kBoringRecord;
 const char* const kSerial = "ボーリング連番";
 const char* const kError = "エラー";
 const char* const kDataFileMessage = "ファイル名のnnnn（BEDnnnn.拡張子）がボーリング連番と異なっています。";

@@ -1,5 +1,7 @@
 #include <lithona/MokurokuCreater.h>
 
+#include <lithona/BoringKinds.h>
+
 #include <moldo/RoleAccess.h>
 
 #include <garnox/IRoroz.h>
@@ -18,11 +20,6 @@ namespace mlit_doboku_sekkei_BORING_H15_07 {
 
 namespace {
 
-const unsigned int kBoringDataFile = 5005;
-const unsigned int kDrawingFile = 5011;
-const unsigned int kTestDataFolder = 5018;
-const unsigned int kSoilResultFile = 5019;
-const unsigned int kPhotoFile = 5025;
 const uint32_t kTwoColumnClass = 0x20;
 const uint32_t kTitledClass = 0x40;
 
@@ -50,7 +47,7 @@ bool MokurokuCreater::createSeikaInfo(ViewNode* node, Xcs270XmlNode& seika, unsi
             for (TreeNode* at = object->getTreeMainRef(); filter && at != nullptr; at = at->getNextSibling()) {
                 if (filter->isMatch(*at)) ++count;
             }
-        } else if (object != nullptr && kind == kTestDataFolder) {
+        } else if (object != nullptr && kind == boring::kTestDataFolder) {
             count = getUnderTestFolderRealFileCount();
         } else {
             for (ViewNode* row = anchor; row != nullptr; row = row->getNextSibling()) {
@@ -113,7 +110,7 @@ Xcs270XmlNode MokurokuCreater::createSeikaClass(ViewNode* node, Xcs270XmlNode& m
 }
 
 bool MokurokuCreater::checkFileClassDisplay(IRoroz* object) {
-    if (object != nullptr && object->getType().rorozID == kPhotoFile) return object->hasRole(ROLE_REALFILE);
+    if (object != nullptr && object->getType().rorozID == boring::kPhotoFile) return object->hasRole(ROLE_REALFILE);
     return MokurokuCreaterImpl::checkFileClassDisplay(object);
 }
 
@@ -131,11 +128,12 @@ unsigned int MokurokuCreater::countRealFiles(std::initializer_list<unsigned int>
 }
 
 unsigned int MokurokuCreater::getUnderRuleRealFileCount() {
-    return countRealFiles({kBoringDataFile, kDrawingFile, kPhotoFile, getSoilListRorozID(), kSoilResultFile});
+    return countRealFiles({boring::kBoringRecord, boring::kCorePhoto, boring::kPhotoFile, getSoilListRorozID(),
+                           boring::kSoilResultFile});
 }
 
 unsigned int MokurokuCreater::getUnderTestFolderRealFileCount() {
-    return countRealFiles({getSoilListRorozID(), kSoilResultFile});
+    return countRealFiles({getSoilListRorozID(), boring::kSoilResultFile});
 }
 
 Filter* MokurokuCreater::createSeikaInfoFilter() {

@@ -6,17 +6,16 @@
 #include "IrregularCandidates.h"
 
 #include <lithona/BoringDataFileChecker.h>
+#include <lithona/BoringViews.h>
 #include <lithona/BoringNamingChecker.h>
 #include <lithona/DataChecker.h>
 #include <lithona/ImageReader.h>
+#include <lithona/InspectListCreater.h>
 #include <lithona/MokurokuCreater.h>
 #include <lithona/IrregularImageReader.h>
 #include <lithona/Rule.h>
 
 #include <moldo/FormatChecker.h>
-#include <moldo/ImageViewCreaterImpl.h>
-#include <moldo/InspectListCreaterImpl.h>
-#include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/PDFFileCheckerEx.h>
 #include <moldo/RelateImpl.h>
@@ -68,11 +67,11 @@ TEST_F(LithonPack, LoadsForBoringXmlWithItsMastersAndHandsOutItsRoles) {
     EXPECT_TRUE(isA<lithon::DataChecker>(rule->getOperator(2)));
     EXPECT_TRUE(isA<lithon::IrregularImageReader>(rule->getOperator(6)));
     EXPECT_TRUE(isA<lithon::MokurokuCreater>(rule->getOperator(8)));
-    // the views, inspection list and relation are the engine's
-    EXPECT_TRUE(isA<InspectViewCreaterImpl>(rule->getOperator(3)));
-    EXPECT_TRUE(isA<ImageViewCreaterImpl>(rule->getOperator(4)));
+    EXPECT_TRUE(isA<lithon::InspectViewCreater>(rule->getOperator(3)));
+    EXPECT_TRUE(isA<lithon::ImageViewCreater>(rule->getOperator(4)));
+    EXPECT_TRUE(isA<lithon::InspectListCreater>(rule->getOperator(7)));
+    // the relation is the engine's
     EXPECT_TRUE(isA<RelateImpl>(rule->getOperator(5)));
-    EXPECT_TRUE(isA<InspectListCreaterImpl>(rule->getOperator(7)));
     EXPECT_FALSE(isA<IRuleOperator>(rule->getOperator(99)));
     std::unique_ptr<IRuleOperator> first(rule->getOperator(1));
     std::unique_ptr<IRuleOperator> second(rule->getOperator(1));

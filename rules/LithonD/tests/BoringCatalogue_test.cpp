@@ -32,6 +32,7 @@ template <class Catalogue>
 class CatalogueProbe : public Catalogue {
 public:
     CatalogueProbe(IRule* rule, TreeNode* root) : Catalogue(rule), m_root(root) {}
+    using Catalogue::createSeikaClass;
     using Catalogue::createSeikaInfo;
 
 protected:
@@ -123,4 +124,35 @@ TEST_F(BoringCatalogue, TheAugust2008CountsNameTheSoilListAs5101AndNever5016) {
     unsigned int cols = 1;
     EXPECT_EQ(counts<mlit_doboku_sekkei_BORING_H20_08::MokurokuCreater>(cols),
               (std::vector<std::string>{"7", "2", "3", "1", "1"}));
+}
+
+// A class of kind 0x20 has two titled columns, file name before medium number; a class over a
+// first child of kind 0x40 an empty title and no column count; any other the engine's class.
+TEST_F(BoringCatalogue, ClassesOfKind0x20AndOver0x40) {
+    const auto kind = [](unsigned int bits) { return static_cast<ViewNode::NodeKind>(bits); };
+    ViewNode* top = view->appendChild(view, view->createViewNode(1, ViewNode::KIND_FOLDER, "地質", nullptr));
+    ViewNode* twoColumns = view->appendChild(top, view->createViewNode(2, kind(0x21), "管理", nullptr));
+    ViewNode* soil = view->appendChild(top, view->createViewNode(3, ViewNode::KIND_FOLDER, "土質", nullptr));
+    view->appendChild(soil, view->createViewNode(4, kind(0x42), "データフォルダ", nullptr));
+    ViewNode* plain = view->appendChild(top, view->createViewNode(5, ViewNode::KIND_FOLDER, "その他", nullptr));
+    CatalogueProbe<mlit_doboku_sekkei_BORING_H20_08::MokurokuCreater> catalogue(rule, root());
+    std::vector<std::string> names;
+    Xcs270XmlNode cls = catalogue.createSeikaClass(twoColumns, seika, names);
+    EXPECT_EQ(cls.getAttribute("name"), "地質/管理");
+    EXPECT_EQ(cls.getAttribute("cols"), "2");
+    const Xcs270XmlNodeList items = cls.getElementsByTagName("項目");
+    ASSERT_EQ(items.getLength(), 2);
+    EXPECT_EQ(items.item(0).getFirstChild().getValue(), "ファイル名");
+    EXPECT_EQ(items.item(1).getFirstChild().getValue(), "メディア番号");
+
+    cls = catalogue.createSeikaClass(soil, seika, names);
+    EXPECT_EQ(cls.getAttribute("name"), "地質/土質");
+    EXPECT_EQ(cls.getAttribute("cols"), "");
+    ASSERT_EQ(cls.getElementsByTagName("タイトル").getLength(), 1);
+    EXPECT_TRUE(cls.getElementsByTagName("タイトル").item(0).getFirstChild().isNull());
+
+    // no file below it: the engine's class without a title
+    cls = catalogue.createSeikaClass(plain, seika, names);
+    EXPECT_EQ(cls.getAttribute("name"), "地質/その他");
+    EXPECT_EQ(cls.getElementsByTagName("タイトル").getLength(), 0);
 }

@@ -1,11 +1,14 @@
 // The later boring-log packs as the engine meets them: each loaded through the rules factory for
-// BORING.XML of its edition with its masters, hands out LithonA's readers (the same classes, from
-// LithonA's one build) and its own check factory, every other role the engine's; the factories
-// map check ids to their version's checkers; LithonB comes with LithonE, which holds no rule.
+// BORING.XML of its edition with its masters, hands out LithonA's readers, views and inspection list
+// (the same classes, from LithonA's one build), its catalogue and its own check factory, every other
+// role the engine's; the factories map check ids to their version's checkers; LithonB comes with
+// LithonE, which holds no rule.
 #include "VersionWalk.h"
 
 #include <lithona/BoringNamingChecker.h>
+#include <lithona/BoringViews.h>
 #include <lithona/ImageReader.h>
+#include <lithona/InspectListCreater.h>
 #include <lithona/IrregularImageReader.h>
 #include <lithona/MokurokuCreater.h>
 #include <lithona/Rule.h>
@@ -75,12 +78,15 @@ TEST_F(LithonVersionPacks, EachEditionLoadsItsPackWithItsMastersAndRoles) {
         rulepack_test::expectLoadedEdition(rule, edition.pack, std::string(edition.key) + "_BORING.XML_1", "BORING.XML",
                                            {101, 102, 103, 111, 116, 117},
                                            std::string("/BORING/") + edition.key + "/BORING/");
-        // the readers are LithonA's classes themselves, the catalogue LithonA's or from August 2008 on
-        // LithonC's; the views and list the engine's
+        // the readers, views and list are LithonA's classes themselves, the catalogue LithonA's or
+        // from August 2008 on LithonC's
         rulepack_test::expectRoleTable(rule, product,
                                        {{1, &typeid(a::ImageReader)},
                                         {2, edition.factory},
+                                        {3, &typeid(a::InspectViewCreater)},
+                                        {4, &typeid(a::ImageViewCreater)},
                                         {6, &typeid(a::IrregularImageReader)},
+                                        {7, &typeid(a::InspectListCreater)},
                                         {8, edition.catalogue}});
     }
 }
@@ -110,13 +116,14 @@ TEST_F(LithonVersionPacks, TheFactoriesMakeTheirVersionsCheckers) {
     }
 }
 
-// LithonB and LithonC hand out one class of LithonA for the reader, whichever pack made it.
+// LithonB and LithonD hand out one class of LithonA for the readers, views and list, whichever pack
+// made it.
 TEST_F(LithonVersionPacks, TheReadersOfEveryEditionAreLithonAsOwnClasses) {
     RuleImpl* june2004 = editionRule("H16_06");
     RuleImpl* october2016 = editionRule("H28_10");
     ASSERT_NE(june2004, nullptr);
     ASSERT_NE(october2016, nullptr);
-    for (unsigned int role : {1u, 6u}) {
+    for (unsigned int role : {1u, 3u, 4u, 6u, 7u}) {
         std::unique_ptr<IRuleOperator> fromB(june2004->getOperator(role));
         std::unique_ptr<IRuleOperator> fromD(october2016->getOperator(role));
         std::unique_ptr<IRuleOperator> fromA(a::createBoringLogRole(june2004, role));

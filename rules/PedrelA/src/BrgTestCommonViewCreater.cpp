@@ -39,7 +39,10 @@ const unsigned int kWorkingMasterType = 102;
 const unsigned int kSchemaMaster = 101;
 const unsigned int kPlaceNameSpecial = 1125;
 const unsigned int kFolderNameSpecial = 1079;
-const char* const kMasterName = "MST_IMAGE_VIEWDEF";
+// The view master's key in the messages: the browsing view's, or the inspection view's (116).
+const char* masterName(unsigned int viewMaster) {
+    return viewMaster == 116 ? "MST_INSPCET_VIEWDEF" : "MST_IMAGE_VIEWDEF";
+}
 const char* const kRegisterFailed = "%sの登録に失敗しました。";
 const char* const kMasterFault = "マスタに不備があります。";
 
@@ -104,14 +107,24 @@ IRoroz* BrgTestCommonViewCreater<Base>::getViewRegistIRoroz(ViewNode::NodeKind k
 template <class Base>
 bool BrgTestCommonViewCreater<Base>::checkTargetNode(TreeNode* node) {
     IRoroz* object = node == nullptr ? nullptr : node->getReference();
-    if (object == nullptr || object->getType().rorozID != soil::kListFile) return true;
+    if (object == nullptr || object->getType().rorozID != listFileKind()) return true;
     return rz::mbEqualsNoCase(object->getName(), m_listFileName);
 }
 
 template <class Base>
+unsigned int BrgTestCommonViewCreater<Base>::listFileKind() const {
+    return soil::kListFile;
+}
+
+template <class Base>
 IMaster* BrgTestCommonViewCreater<Base>::getViewDefMasterExtend() {
+    return buildWorkingCopy(true);
+}
+
+template <class Base>
+IMaster* BrgTestCommonViewCreater<Base>::buildWorkingCopy(bool withListFile) {
     std::unique_ptr<ViewDefMasterOperator> op =
-        rz::pack::openViewWorkingCopy(this->getIRule(), m_viewMaster, kMasterName, m_pViewDefMaster.get());
+        rz::pack::openViewWorkingCopy(this->getIRule(), m_viewMaster, masterName(m_viewMaster), m_pViewDefMaster.get());
     if (!op) return nullptr;
     for (unsigned int i = 1; i <= op->getCount(); ++i) {
         const MasterData record = op->indexOf(i);
@@ -120,7 +133,7 @@ IMaster* BrgTestCommonViewCreater<Base>::getViewDefMasterExtend() {
             break;
         }
     }
-    if (!setSTListFile(*op)) {
+    if (withListFile && !setSTListFile(*op)) {
         CommonFunction::errorLogging(formatString(kRegisterFailed, "土質試験一覧表ファイル"));
         return nullptr;
     }
@@ -130,7 +143,7 @@ IMaster* BrgTestCommonViewCreater<Base>::getViewDefMasterExtend() {
     }
     if (!sortViewDefData(*op)) {
         IMaster* shipped = moldo::ruleMaster(this->getIRule(), m_viewMaster);
-        const std::string path = shipped == nullptr ? std::string(kMasterName) : shipped->getPath();
+        const std::string path = shipped == nullptr ? std::string(masterName(m_viewMaster)) : shipped->getPath();
         CommonFunction::errorLogging(formatString("%sのソートに失敗しました。", path.c_str()));
         return nullptr;
     }
@@ -177,6 +190,18 @@ bool BrgTestCommonViewCreater<Base>::setDataSheetFolder(ViewDefMasterOperator& o
 
 template <class Base>
 bool BrgTestCommonViewCreater<Base>::setDataSheetFolder(IRoroz* folder, ViewDefMasterOperator& op) {
+    bool added = false;
+    std::string path;
+    if (!appendDataFolderRecord(folder, op, listFileKind(), added, path)) return false;
+    return !added || setGraph_Sketch_PicFolder(path, folder, op);
+}
+
+template <class Base>
+bool BrgTestCommonViewCreater<Base>::appendDataFolderRecord(IRoroz* folder, ViewDefMasterOperator& op,
+                                                            unsigned int referenceKind, bool& added,
+                                                            std::string& nodePath) {
+    added = false;
+    nodePath.clear();
     std::unique_ptr<SchemaMasterOperator> schema =
         moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(this->getIRule(), kSchemaMaster));
     if (!schema) return false;
@@ -192,14 +217,15 @@ bool BrgTestCommonViewCreater<Base>::setDataSheetFolder(IRoroz* folder, ViewDefM
     std::string parentPath;
     for (unsigned int i = 1; i <= op.getCount(); ++i) {
         const MasterData record = op.indexOf(i);
-        if (static_cast<unsigned int>(numberOf(record, ViewDefMasterOperator::VDM_DENNOID)) == soil::kListFile) {
+        if (static_cast<unsigned int>(numberOf(record, ViewDefMasterOperator::VDM_DENNOID)) == referenceKind) {
             parentPath = record.getParam(ViewDefMasterOperator::VDM_PATH).toString();
             break;
         }
     }
     MasterData record = op.appendData();
-    const std::string path = ImportData(parentPath, name, record, {soil::kDataSheet}, folder->getID());
-    return setGraph_Sketch_PicFolder(path, folder, op);
+    nodePath = ImportData(parentPath, name, record, {soil::kDataSheet}, folder->getID());
+    added = true;
+    return true;
 }
 
 template <class Base>

@@ -20,6 +20,7 @@
 
 #include <quenta/XmlDOMDocument.h>
 
+#include <win32/mbstring.h>
 #include <win32/path.h>
 
 #include <memory>
@@ -103,7 +104,12 @@ std::string ImageReader::testFolderObjectPath(const std::string& name) {
     const std::string wouldBe =
         rz::upperPath(rz::join(rz::join(getWorkAreaManager()->getWorkDiskPath(m_mediaNum), kTestFolderPath), name));
     const std::string listed = getWorkAreaManager()->getObjectPath(wouldBe, 0);
-    return listed.empty() ? wouldBe : listed;
+    if (!listed.empty()) return listed;
+    // a file of the medium is listed at its place in the medium's copy, not in the work folder
+    for (WorkAreaManager::WorkAreaObject* object : soil::filesIn(kTestFolderPath, m_mediaNum)) {
+        if (rz::mbEqualsNoCase(rz::fileName(object->path), name)) return object->path;
+    }
+    return wouldBe;
 }
 
 void ImageReader::appendFileItem(unsigned int kind, const std::string& path) {

@@ -30,6 +30,7 @@
 #include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
 #include <garnox/XmlElementWalk.h>
+#include <moldo/CheckMessage.h>
 
 #include <quenta/Xcs270XmlNode.h>
 
@@ -53,12 +54,6 @@ const char* const kEntryRequired[] = {"地点名",   "フォルダ名",     "経
                                       "緯度_分",  "緯度_秒",        "経緯度取得方法", "経緯度読取精度", "測地系", "標高",
                                       "試料番号", "試料連番",       "試料採取情報",   "上端深度", "下端深度"};
 
-bool isText(const Xcs270XmlNode& node) {
-    return !node.isNull() && (node.getNodeType() == Xcs270XmlNode::TEXT_NODE ||
-                              node.getNodeType() == Xcs270XmlNode::CDATA_SECTION_NODE);
-}
-
-
 template <size_t N>
 bool isOneOf(const std::string& name, const char* const (&names)[N]) {
     for (const char* candidate : names) {
@@ -67,20 +62,9 @@ bool isOneOf(const std::string& name, const char* const (&names)[N]) {
     return false;
 }
 
-std::string message(const char* number, std::initializer_list<std::string> values = {}) {
-    const std::string text = BoringCommonFunction::getErrCheckMsg(CheckErrMsgOperator::CDM_STLIST, number);
-    std::vector<std::string> v(values);
-    switch (v.size()) {
-        case 0: return text;
-        case 1: return formatString(text.c_str(), v[0].c_str());
-        default: return formatString(text.c_str(), v[0].c_str(), v[1].c_str());
-    }
-}
-
-// Fills the rule's message template with the element's name and value (the template is a message
-// number until then).
+// The rule's message text, for the caller to fill with the element's name and value.
 bool failed(std::string& templ, const char* number) {
-    templ = number;
+    templ = BoringCommonFunction::getErrCheckMsg(CheckErrMsgOperator::CDM_STLIST, number);
     return false;
 }
 
@@ -100,15 +84,33 @@ bool leadingIntIn(const std::string& value, int low, int high) {
 
 STListFileChecker::STListFileChecker(IRule* rule, CheckErrReporter* reporter) : IDataDiskLastChecker(rule, reporter) {}
 
+bool STListFileChecker::isText(const Xcs270XmlNode& node) {
+    return !node.isNull() && (node.getNodeType() == Xcs270XmlNode::TEXT_NODE ||
+                              node.getNodeType() == Xcs270XmlNode::CDATA_SECTION_NODE);
+}
+
+std::string STListFileChecker::fill(const std::string& text, std::initializer_list<std::string> values) {
+    std::vector<std::string> v(values);
+    switch (v.size()) {
+        case 0: return text;
+        case 1: return CheckMessage::format(text, {v[0]});
+        default: return CheckMessage::format(text, {v[0], v[1]});
+    }
+}
+
+std::string STListFileChecker::listMessage(const char* number, std::initializer_list<std::string> values) {
+    return fill(BoringCommonFunction::getErrCheckMsg(CheckErrMsgOperator::CDM_STLIST, number), values);
+}
+
 STListFileChecker::~STListFileChecker() = default;
 
 bool STListFileChecker::check(IRoroz*) const {
     auto* self = const_cast<STListFileChecker*>(this);
     if (self->checkProcessing()) return true;
     if (m_returnValue == RETURN_NOT_PROCESSED) {
-        self->report(kCaution, message("1"));
+        self->report(kCaution, listMessage("1"));
     } else if (m_returnValue == RETURN_NOT_EXAMINABLE) {
-        self->report(kCaution, message("2"));
+        self->report(kCaution, listMessage("2"));
     }
     return true;
 }
@@ -165,9 +167,10 @@ const std::string& STListFileChecker::valueOf(const Xcs270XmlNode& element) {
     return m_value;
 }
 
+void STListFileChecker::forgetValue() { m_valueOf = Xcs270XmlNode(); }
+
 bool STListFileChecker::checkDataFile(Xcs270XmlNode& root) {
-    // a node of an earlier document may come again at the same address
-    m_valueOf = Xcs270XmlNode();
+    forgetValue();
     try {
         for (const Xcs270XmlNode& header : garnox::descendantsNamed(root, "標題情報")) {
             std::vector<Xcs270XmlNode> elements = {header};
@@ -205,10 +208,10 @@ bool STListFileChecker::checkDataFile(Xcs270XmlNode& root) {
             checkTestInfoData(first);
         }
     } catch (...) {
-        m_valueOf = Xcs270XmlNode();
+        forgetValue();
         return false;
     }
-    m_valueOf = Xcs270XmlNode();
+    forgetValue();
     return true;
 }
 
@@ -261,7 +264,7 @@ bool STListFileChecker::checkHyodai(Xcs270XmlNode& element, std::string& text) {
     if (!valueOf(element).empty()) return true;
     const std::string name = element.getValue();
     if (!isOneOf(name, kHeaderRequired)) return true;
-    text = message("3", {name});
+    text = listMessage("3", {name});
     return false;
 }
 
@@ -270,7 +273,7 @@ bool STListFileChecker::checkMust(Xcs270XmlNode& element, const std::string& nam
     if (!first.isNull() && !isText(first)) return true;
     if (!valueOf(element).empty()) return true;
     if (!isOneOf(name, kEntryRequired)) return true;
-    text = message("3", {name});
+    text = listMessage("3", {name});
     return false;
 }
 
@@ -304,7 +307,7 @@ bool STListFileChecker::checkDataRange(Xcs270XmlNode& element, const std::string
     } else {
         passed = checkDataRangeExtention(name, templ, value);
     }
-    if (!passed) text = message(templ.c_str(), {name, value});
+    if (!passed) text = fill(templ, {name, value});
     return passed;
 }
 
@@ -360,7 +363,7 @@ bool STListFileChecker::checkFolderExist(std::string& templ, const std::string& 
 
 bool STListFileChecker::checkEachElement(const std::string& name, const std::string& value) {
     if (name != "せん断試験条件コード" && name != "圧密試験方法コード") return true;
-    if (!checkBoringRuleCode(value)) report(kError, message("17", {name, value}));
+    if (!checkBoringRuleCode(value)) report(kError, listMessage("17", {name, value}));
     return true;
 }
 
@@ -433,7 +436,7 @@ bool STListFileChecker::checkSameFolder(Xcs270XmlNode& element, std::string& tex
         m_pFolderNode = found->second.node;
         return true;
     }
-    text = message("4", {name});
+    text = listMessage("4", {name});
     return false;
 }
 
@@ -454,12 +457,13 @@ bool STListFileChecker::checkSamePDF(Xcs270XmlNode& element, std::string& text) 
             return true;
         }
     }
-    text = message("5", {serial});
+    text = listMessage("5", {serial});
     return false;
 }
 
-bool STListFileChecker::checkSameTag(Xcs270XmlNode& element, const std::string& name, std::string& text) {
-    if (!isText(element.getFirstChild())) return true;
+bool STListFileChecker::compareWithFolder(Xcs270XmlNode& element, const std::string& name, std::string& text,
+                                          bool& compared) {
+    compared = true;
     if (name == "地点名" || name == "フォルダ名") {
         return checkCompareString(m_pFolderRecord->getData(name), element, name, text);
     }
@@ -468,6 +472,15 @@ bool STListFileChecker::checkSameTag(Xcs270XmlNode& element, const std::string& 
         return checkCompareNumber(m_pFolderRecord->getData(name), element, name, text);
     }
     if (name == "標高") return checkCompareNumberMinus(m_pFolderRecord->getData(name), element, name, text);
+    compared = false;
+    return true;
+}
+
+bool STListFileChecker::checkSameTag(Xcs270XmlNode& element, const std::string& name, std::string& text) {
+    if (!isText(element.getFirstChild())) return true;
+    bool compared = false;
+    const bool same = compareWithFolder(element, name, text, compared);
+    if (compared) return same;
     if (name == "試料番号") return checkCompareString(m_pSheetRecord->getData(name), element, name, text);
     if (name == "試料採取情報") {
         return checkCompareNumber(checkSameTag_ShiryouSaishuInfo(m_pSheetRecord->getData(name)), element, name, text);
@@ -486,7 +499,7 @@ std::string STListFileChecker::checkSameTag_ShiryouSaishuInfo(const std::string&
 bool STListFileChecker::checkCompareString(const std::string& recorded, Xcs270XmlNode& element,
                                            const std::string& name, std::string& text) {
     if (valueOf(element) == recorded) return true;
-    text = message("6", {name});
+    text = listMessage("6", {name});
     return false;
 }
 
@@ -502,10 +515,13 @@ bool STListFileChecker::checkCompareNumberMinus(const std::string& recorded, Xcs
 
 bool STListFileChecker::compareNumber(const std::string& recorded, const Xcs270XmlNode& element, const std::string& name,
                                       std::string& text, const char* characters) {
-    const std::string& value = valueOf(element);
-    if (rz::pack::onlyOf(value, characters) && value == recorded) return true;
-    text = message("6", {name});
+    if (onlyOf(element, characters) && valueOf(element) == recorded) return true;
+    text = listMessage("6", {name});
     return false;
+}
+
+bool STListFileChecker::onlyOf(const Xcs270XmlNode& element, const char* characters) {
+    return rz::pack::onlyOf(valueOf(element), characters);
 }
 
 STListFileFunction::STListFileFunction(std::string path) : CheckerCommonFunction(path) {}

@@ -181,16 +181,6 @@ std::vector<std::string> viewNames(ViewNode* node) {
     return names;
 }
 
-// A view's whole tree as "path|kind|object" lines, to compare two builds.
-void describe(ViewNode* node, const std::string& path, std::vector<std::string>& lines) {
-    for (ViewNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-        const std::string here = path + "/" + child->getName();
-        lines.push_back(here + "|" + std::to_string(child->getNodeKind()) + "|" +
-                        (child->getReference() == nullptr ? std::string() : child->getReference()->getName()));
-        describe(child, here, lines);
-    }
-}
-
 // The browsing view's builder, with its edited master to look at.
 class ImageViewProbe : public mlit_doboku_kouji_BORING_TEST_H15_07::ImageViewCreater {
 public:
@@ -236,7 +226,7 @@ TEST_F(SoilJob, TheViewsShowThePrintedListAndAFolderPerDataFolder) {
         EXPECT_NE(view, nullptr);
         EXPECT_TRUE(view != nullptr && view->action()) << logTail();
         std::vector<std::string> lines;
-        describe(views.getView(type), "", lines);
+        soil_test::describeView(views.getView(type), "", lines);
         return lines;
     };
 

@@ -2,6 +2,7 @@
 
 #include <pedrelc/CompareBoringTestDataChecker.h>
 #include <pedrelc/NamingBoringTestChecker.h>
+#include <pedrelc/STListFileChecker0300.h>
 #include <pedrelc/TSFileChecker0300.h>
 
 #include <pedrela/SoilRoles.h>
@@ -19,6 +20,7 @@ IDataChecker* DataChecker::createCommonDataChecker(uint32_t checkID) {
 }
 
 IDataDiskLastChecker* DataChecker::createDiskLastChecker(uint32_t checkID) {
+    if (checkID == 1002) return mlit_doboku_kouji_BORING_TEST_H15_07::newSoilChecker<STListFileChecker0300>(getIRule());
     if (checkID == 1003) return mlit_doboku_kouji_BORING_TEST_H15_07::newSoilChecker<TSFileChecker0300>(getIRule());
     return mlit_doboku_kouji_BORING_TEST_H16_06::DataChecker::createDiskLastChecker(checkID);
 }

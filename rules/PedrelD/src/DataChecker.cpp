@@ -2,6 +2,7 @@
 
 #include <pedreld/CompareBoringTestDataChecker.h>
 #include <pedreld/NamingBoringTestChecker.h>
+#include <pedreld/STListFileChecker0400.h>
 #include <pedreld/TSFileChecker0400.h>
 
 #include <pedrela/SoilRoles.h>
@@ -19,6 +20,7 @@ IDataChecker* DataChecker::createCommonDataChecker(uint32_t checkID) {
 }
 
 IDataDiskLastChecker* DataChecker::createDiskLastChecker(uint32_t checkID) {
+    if (checkID == 1002) return mlit_doboku_kouji_BORING_TEST_H15_07::newSoilChecker<STListFileChecker0400>(getIRule());
     if (checkID == 1003) return mlit_doboku_kouji_BORING_TEST_H15_07::newSoilChecker<TSFileChecker0400>(getIRule());
     return mlit_doboku_kouji_BORING_TEST_H20_08::DataChecker::createDiskLastChecker(checkID);
 }

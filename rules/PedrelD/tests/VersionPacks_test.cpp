@@ -29,6 +29,8 @@
 #include <pedrelc/CompareBoringTestDataChecker.h>
 #include <pedrelc/DataChecker.h>
 #include <pedrelc/ImageReader.h>
+#include <pedrelc/ImageViewCreater.h>
+#include <pedrelc/InspectViewCreater.h>
 #include <pedrelc/IrregularImageReader.h>
 #include <pedrelc/NamingBoringTestChecker.h>
 #include <pedrelc/Rule.h>
@@ -38,6 +40,8 @@
 #include <pedreld/CompareBoringTestDataChecker.h>
 #include <pedreld/DataChecker.h>
 #include <pedreld/ImageReader.h>
+#include <pedreld/ImageViewCreater.h>
+#include <pedreld/InspectViewCreater.h>
 #include <pedreld/IrregularImageReader.h>
 #include <pedreld/NamingBoringTestChecker.h>
 #include <pedreld/Rule.h>
@@ -110,10 +114,12 @@ const PackTable kPacks[] = {
      typeid(pb::TSFileChecker0200), typeid(pb::CompareBoringTestDataChecker), &typeid(pa::InspectViewCreater), &typeid(pa::ImageViewCreater)},
     {"PedrelC", [] { return static_cast<RuleImpl*>(pc::Rule::getInstance()); }, typeid(pc::ImageReader),
      typeid(pc::DataChecker), typeid(pc::IrregularImageReader), typeid(pc::NamingBoringTestChecker),
-     typeid(pc::TSFileChecker0300), typeid(pc::CompareBoringTestDataChecker), nullptr, nullptr},
+     typeid(pc::TSFileChecker0300), typeid(pc::CompareBoringTestDataChecker), &typeid(pc::InspectViewCreater),
+     &typeid(pc::ImageViewCreater)},
     {"PedrelD", [] { return static_cast<RuleImpl*>(pd::Rule::getInstance()); }, typeid(pd::ImageReader),
      typeid(pd::DataChecker), typeid(pd::IrregularImageReader), typeid(pd::NamingBoringTestChecker),
-     typeid(pd::TSFileChecker0400), typeid(pd::CompareBoringTestDataChecker), nullptr, nullptr},
+     typeid(pd::TSFileChecker0400), typeid(pd::CompareBoringTestDataChecker), &typeid(pd::InspectViewCreater),
+     &typeid(pd::ImageViewCreater)},
 };
 
 class VersionPacks : public soil_test::SoilFixture {};
@@ -389,4 +395,20 @@ TEST_F(VersionPacks, EachComparisonReadsTheBoringDataOfItsEdition) {
     EXPECT_EQ(CompareProbe<pb::CompareBoringTestDataChecker>(soil).getBoringDataDTDFileName(), "BED0210.DTD");
     EXPECT_EQ(CompareProbe<pc::CompareBoringTestDataChecker>(soil).getBoringDataDTDFileName(), "BED0300.DTD");
     EXPECT_EQ(CompareProbe<pd::CompareBoringTestDataChecker>(soil).getBoringDataDTDFileName(), "BED0400.DTD");
+}
+
+TEST_F(VersionSheetFiles, ASheetOfAnotherEditionsDtdIsNotExamined) {
+    RuleImpl* december = loadBoringRule("GRNDTST.XML", "H20_08");
+    ASSERT_NE(december, nullptr);
+    IRoroz* folder = dataFolder(soil_test::folderRecord("BRG0001"), "BRG0001");
+    const std::string path = rz::join(rz::test::makeTempDir("sheets"), "T0001.XML");
+    rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                              "<!DOCTYPE 個別試験データシート SYSTEM \"T_IND_01.DTD\"><個別試験データシート/>");
+    IRoroz* sheet = object(5032, ROLE_REALFILE, "T0001.XML", folder->getTreeMainRef());
+    getRole<RorozRealFile>(sheet, ROLE_REALFILE)->setOnlyPath(path);
+    SheetFileProbe<pc::TSFileChecker0300> checker(december);
+    EXPECT_TRUE(checker.check(sheet));
+    EXPECT_EQ(checker.getReturnValue(), 10u);
+    EXPECT_EQ(takeReports(), (std::vector<boring_test::Report>{
+                                 {"注意", boring_test::message("データシート交換用データファイルチェック", "1", {})}}));
 }

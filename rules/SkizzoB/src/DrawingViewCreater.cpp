@@ -3,6 +3,7 @@
 #include <rulepack/ViewWorkingCopy.h>
 
 #include <moldo/RuleMaster.h>
+#include <moldo/ViewCreateFilter.h>
 
 #include <brume/IMaster.h>
 #include <brume/IRule.h>
@@ -16,7 +17,9 @@
 #include <garnox/ViewDefMasterOperator.h>
 #include <garnox/ViewHierarchy.h>
 
+#include <algorithm>
 #include <new>
+#include <unordered_map>
 
 namespace mlit_doboku_sekkei_drawing_H16_06 {
 
@@ -62,45 +65,90 @@ void DrawingViewCreater<Base>::createChildren(MasterData& record, ViewNode* node
     TreeNode* start = (node->getNodeKind() & ViewNode::KIND_USERFOLDER) != 0 ? this->getUserFolderNode(record, deep)
                                                                              : this->getRootNode(record);
     if (start == nullptr) return;
+    if (this->isIndexedWalk(*filter, start, deep)) {
+        // the folders this node takes, their files merged back into walk order
+        std::vector<std::pair<unsigned int, TreeNode*>> taken;
+        size_t folders = 0;
+        for (const FolderFiles& group : filesByFolder(static_cast<ViewCreateFilter&>(*filter).getRorozID())) {
+            if (group.folder == nullptr || !createChildren_getRegistFlag(group.folder, node)) continue;
+            taken.insert(taken.end(), group.files.begin(), group.files.end());
+            ++folders;
+        }
+        if (folders > 1) std::sort(taken.begin(), taken.end());
+        for (const auto& file : taken) {
+            if (filter->isMatch(*file.second)) placeFile(file.second, node);
+        }
+        return;
+    }
     NodeIterator walk(start, deep, filter.get());
     for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
-        if (!this->checkTargetNode(found, node)) continue;
         TreeNode* holder = found->getParentNode();
         IRoroz* folder = holder == nullptr ? nullptr : holder->getReference();
-        if (folder == nullptr || !createChildren_getRegistFlag(folder, node)) continue;
-        ViewNode* child = this->createChildViewNode(found);
-        if (child == nullptr) continue;
-        if (this->isRegistFileViewNode(child, node)) {
-            this->m_pViewHierarchy->appendChild(node, child);
-        } else {
-            delete child;
-        }
+        if (folder != nullptr && createChildren_getRegistFlag(folder, node)) placeFile(found, node);
     }
 }
 
 template <class Base>
+void DrawingViewCreater<Base>::placeFile(TreeNode* found, ViewNode* node) {
+    if (!this->checkTargetNode(found, node)) return;
+    ViewNode* child = this->createChildViewNode(found);
+    if (child == nullptr) return;
+    if (this->isRegistFileViewNode(child, node)) {
+        this->m_pViewHierarchy->appendChild(node, child);
+    } else {
+        delete child;
+    }
+}
+
+template <class Base>
+const std::vector<typename DrawingViewCreater<Base>::FolderFiles>& DrawingViewCreater<Base>::filesByFolder(
+    unsigned int kind) {
+    auto known = m_filesByFolder.find(kind);
+    if (known != m_filesByFolder.end()) return known->second;
+    std::vector<FolderFiles>& groups = m_filesByFolder[kind];
+    std::unordered_map<IRoroz*, size_t> groupOf;
+    unsigned int position = 0;
+    this->forEachNodeOfKind(kind, [&](TreeNode* found) {
+        TreeNode* holder = found->getParentNode();
+        IRoroz* folder = holder == nullptr ? nullptr : holder->getReference();
+        auto at = groupOf.find(folder);
+        if (at == groupOf.end()) {
+            at = groupOf.emplace(folder, groups.size()).first;
+            groups.push_back(FolderFiles{folder, {}});
+        }
+        groups[at->second].files.emplace_back(position++, found);
+    });
+    return groups;
+}
+
+template <class Base>
 IMaster* DrawingViewCreater<Base>::getViewDefMasterExtend() {
+    // a new build: the tree may have changed since the last one
+    m_filesByFolder.clear();
     // No view master: no view, and nothing to log.
     if (m_pViewDefMaster == nullptr || ruleMaster(this->getIRule(), m_viewMaster) == nullptr) return nullptr;
     std::unique_ptr<ViewDefMasterOperator> op =
         rz::pack::openViewWorkingCopy(this->getIRule(), m_viewMaster, "MST_IMAGE_VIEWDEF", m_pViewDefMaster.get());
     if (!op) return nullptr;
     unsigned int nodeID = kFirstSubFolderNode;
-    if (this->m_pSpecNode != nullptr) {
-        RorozIDFilter filter(kSubFolder, false);
-        NodeIterator walk(this->m_pSpecNode, true, &filter);
-        for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
-            IRoroz* folder = found->getReference();
-            if (folder == nullptr) continue;
-            MasterData record = op->appendData();
-            put(record, ViewDefMasterOperator::VDM_NODEID, MasterItem(nodeID));
-            put(record, ViewDefMasterOperator::VDM_PATH, m_folderPath);
-            put(record, ViewDefMasterOperator::VDM_NAME, subFolderRecordName(folder->getName()));
-            put(record, ViewDefMasterOperator::VDM_NODE_KIND, "2");
-            put(record, ViewDefMasterOperator::VDM_WNDTYPE, "30");
-            put(record, ViewDefMasterOperator::VDM_DENNOID, std::to_string(kDrawingFile));
-            ++nodeID;
-        }
+    const auto appendSubFolder = [&](TreeNode* found) {
+        IRoroz* folder = found->getReference();
+        if (folder == nullptr) return;
+        MasterData record = op->appendData();
+        put(record, ViewDefMasterOperator::VDM_NODEID, MasterItem(nodeID));
+        put(record, ViewDefMasterOperator::VDM_PATH, m_folderPath);
+        put(record, ViewDefMasterOperator::VDM_NAME, subFolderRecordName(folder->getName()));
+        put(record, ViewDefMasterOperator::VDM_NODE_KIND, "2");
+        put(record, ViewDefMasterOperator::VDM_WNDTYPE, "30");
+        put(record, ViewDefMasterOperator::VDM_DENNOID, std::to_string(kDrawingFile));
+        ++nodeID;
+    };
+    // every node of a sub-folder below the spec node, in walk order: from the build's index when
+    // there is one
+    if (this->m_pSpecNode != nullptr && !this->forEachNodeOfKind(kSubFolder, appendSubFolder)) {
+        RorozIDFilter subFolders(kSubFolder, false);
+        NodeIterator walk(this->m_pSpecNode, true, &subFolders);
+        for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) appendSubFolder(found);
     }
     finishViewDef(*op);
     return m_pViewDefMaster.get();

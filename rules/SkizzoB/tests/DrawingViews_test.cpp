@@ -3,6 +3,7 @@
 // same tree on a second build with the shipped master untouched, and the catalogue's count of
 // every drawing for a class at the top of the view.
 #include "DrawingPackFixture.h"
+#include "ViewLines.h"
 
 #include <skizzob/ImageViewCreater.h>
 #include <skizzob/InspectViewCreater.h>
@@ -26,7 +27,6 @@
 #include <testkit/testkit.h>
 #include <win32/path.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,25 +61,7 @@ protected:
     }
     // The view built by the rule's role: one line per node, "<indent><name> <node id> <kind>".
     std::vector<std::string> build(unsigned int role, ViewHierarchy::VIEW_TYPE type) {
-        ViewHierarchy* view = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getView(type);
-        if (view->isCreate()) view->removeAll();
-        std::unique_ptr<IRuleOperator> builder(rule->getOperator(role));
-        auto* creater = dynamic_cast<ViewCreaterImpl*>(builder.get());
-        EXPECT_NE(creater, nullptr);
-        if (creater == nullptr) return {};
-        creater->setSpecNode(nodesOf(kTopKind).front());
-        EXPECT_TRUE(creater->action()) << logTail();
-        std::vector<std::string> lines;
-        const std::function<void(const ViewNode*, const std::string&)> walk = [&](const ViewNode* parent,
-                                                                                  const std::string& indent) {
-            for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
-                lines.push_back(indent + node->getName() + " " + std::to_string(node->getNodeID()) + " " +
-                                std::to_string(node->getNodeKind()));
-                walk(node, indent + "  ");
-            }
-        };
-        walk(view, "");
-        return lines;
+        return rulepack_test::buildViewLines(rule, role, type, nodesOf(kTopKind).front(), logTail());
     }
     std::vector<rz::FolderEntry> masterFolder() {
         std::vector<rz::FolderEntry> entries;

@@ -18,6 +18,8 @@
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
+#include <garnox/ViewHierarchy.h>
+#include <garnox/ViewHierarchyManager.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <quenta/XmlDOMDocument.h>
@@ -54,6 +56,8 @@ const std::string kSamples = ROROZ_SAMPLES_DIR;
 const char kInstanceMutex[] = "h_RillowOrder_Vesk_PrevInstance";
 // Set by the parent for the process that reopens the work area: the file it writes its view to.
 const char kReopenMark[] = "ROROZ_READCHECK_REOPEN";
+// Set as well when that process also writes the views of the reopened work area (to this file).
+const char kViewsMark[] = "ROROZ_READCHECK_VIEWS";
 
 std::string appDir() {
     const char* dir = std::getenv("ROROZ_APP_DIR");
@@ -211,6 +215,25 @@ std::string treeOf(TreeNode* node) {
             out += "<Node id=\"" + id + "\">" + treeOf(node->getFirstChild()) + "</Node>";
         }
     }
+    return out;
+}
+
+// A view as lines of UTF-8 text, one per node below the top: its path, node id and kind, and for a
+// node that stands for an object the object's name and kind.
+std::string viewText(const ViewNode* top) {
+    std::string out;
+    const std::function<void(const ViewNode*, const std::string&)> walk = [&](const ViewNode* parent,
+                                                                              const std::string& path) {
+        for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
+            const std::string mine = path.empty() ? node->getName() : path + "/" + node->getName();
+            out += rz::toUtf8(mine) + " " + std::to_string(node->getNodeID()) + " " +
+                   std::to_string(node->getNodeKind());
+            if (IRoroz* object = node->getReference()) out += " = " + std::to_string(object->getType().rorozID);
+            out += "\n";
+            walk(node, mine);
+        }
+    };
+    walk(top, "");
     return out;
 }
 
@@ -472,33 +495,45 @@ TEST_F(RorozReadCheck, AMediumWhosePackIsMissingFailsAndRollsBack) {
     EXPECT_TRUE(workFolders().empty());
 }
 
-// The June 2004 boring pack needs the forwarding library beside it: an application folder whose
-// rules (copied) lack it cannot load the pack, so the reading fails and rolls back. The other
-// files of the folder are linked where they were built.
-TEST_F(RorozReadCheck, ABoringPackWithoutItsForwardingLibraryFailsToLoad) {
-    const std::string app = rz::test::makeTempDir("app") + "/app";
-    fs::create_directories(app + "/RULES");
-    for (const auto& entry : fs::directory_iterator(appDir())) {
-        if (entry.path().filename() == "RULES") continue;
-        fs::create_symlink(entry.path(), app + "/" + entry.path().filename().string());
+// A pack needs the libraries it derives from beside it: an application folder whose rules (copied)
+// lack one cannot load the pack, so the reading fails and rolls back. The June 2004 boring pack
+// needs its forwarding library, the October 2016 soil-test pack the June 2004 one. The other files
+// of the folder are linked where they were built.
+TEST_F(RorozReadCheck, APackWithoutALibraryItDerivesFromFailsToLoad) {
+    const struct {
+        const char* missing;
+        const char* sample;
+        const char* loadLine;
+    } cases[] = {
+        {"LithonE.so", "boring_h16_06", u8"要領ライブラリのロードに失敗しました。[SpecKey]H16_06 [ControlName]BORING.XML [RuleID]1"},
+        {"PedrelB.so", "soil_h28_10", u8"要領ライブラリのロードに失敗しました。[SpecKey]H28_10 [ControlName]GRNDTST.XML [RuleID]1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        SetUp();
+        const std::string app = rz::test::makeTempDir("app") + "/app";
+        fs::create_directories(app + "/RULES");
+        for (const auto& entry : fs::directory_iterator(appDir())) {
+            if (entry.path().filename() == "RULES") continue;
+            fs::create_symlink(entry.path(), app + "/" + entry.path().filename().string());
+        }
+        for (const auto& entry : fs::directory_iterator(appDir() + "/RULES")) {
+            if (entry.path().filename() == c.missing) continue;
+            fs::copy(entry.path(), app + "/RULES/" + entry.path().filename().string(), fs::copy_options::recursive);
+        }
+        const std::string medium = sample(c.sample);
+        const auto before = snapshot(medium);
+        const std::string previous = appDir();
+        setenv("ROROZ_APP_DIR", app.c_str(), 1);
+        const int exit = run(medium);
+        setenv("ROROZ_APP_DIR", previous.c_str(), 1);
+        EXPECT_EQ(exit, 1) << out << err;
+        EXPECT_NE(err.find(c.loadLine), std::string::npos) << err;
+        EXPECT_NE(err.find(u8"媒体読込に失敗しました。"), std::string::npos) << err;
+        EXPECT_EQ(snapshot(medium), before);
+        EXPECT_TRUE(workFolders().empty());
+        TearDown();
     }
-    for (const auto& entry : fs::directory_iterator(appDir() + "/RULES")) {
-        if (entry.path().filename() == "LithonE.so") continue;
-        fs::copy(entry.path(), app + "/RULES/" + entry.path().filename().string(), fs::copy_options::recursive);
-    }
-    const std::string medium = sample("boring_h16_06");
-    const auto before = snapshot(medium);
-    const std::string previous = appDir();
-    setenv("ROROZ_APP_DIR", app.c_str(), 1);
-    const int exit = run(medium);
-    setenv("ROROZ_APP_DIR", previous.c_str(), 1);
-    EXPECT_EQ(exit, 1) << out << err;
-    EXPECT_NE(err.find(u8"要領ライブラリのロードに失敗しました。[SpecKey]H16_06 [ControlName]BORING.XML [RuleID]1"),
-              std::string::npos)
-        << err;
-    EXPECT_NE(err.find(u8"媒体読込に失敗しました。"), std::string::npos) << err;
-    EXPECT_EQ(snapshot(medium), before);
-    EXPECT_TRUE(workFolders().empty());
 }
 
 // A master that names the index file's pack for the report file too: the second load is refused,
@@ -868,6 +903,37 @@ TEST_F(RorozReadCheck, TheBoringSamplesTreeRelatesEachPhotographToItsBoring) {
     EXPECT_EQ(idByName.count("X.TXT"), 1u);
 }
 
+// The geology chapter's sample reopened in another process: its views as the reopening builds them
+// for every loaded rule (the boring logs' folders, the core photographs, the index file's own), the
+// same when built again, as the expected file holds them; the per-user master is left as it was.
+TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
+    ASSERT_EQ(run(sample("boring_h15_07")), 0) << out << err;
+    // the product's log lies beside the masters and grows with every start
+    const auto mastersOnly = [](std::map<std::string, std::string> files) {
+        for (auto file = files.begin(); file != files.end();) {
+            file = file->first.size() > 4 && file->first.compare(file->first.size() - 4, 4, ".log") == 0
+                       ? files.erase(file)
+                       : std::next(file);
+        }
+        return files;
+    };
+    const auto master = snapshot(perUserMaster());
+    ASSERT_FALSE(master.empty());
+    const std::string folder = rz::test::makeTempDir("reopen");
+    setenv(kReopenMark, (folder + "/view.txt").c_str(), 1);
+    setenv(kViewsMark, (folder + "/views.txt").c_str(), 1);
+    std::string childErr;
+    EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=RorozReadCheckChild.*"}, childErr), 0)
+        << childErr;
+    unsetenv(kReopenMark);
+    unsetenv(kViewsMark);
+    const std::string views = rz::test::readFile(folder + "/views.txt");
+    const std::string expected = rz::test::readFile(std::string(ROROZ_SAMPLE_TABLES_DIR) +
+                                                    "/../../rules/LithonA/tests/views/boring_h15_07.txt");
+    EXPECT_EQ(views, expected);
+    EXPECT_EQ(mastersOnly(snapshot(perUserMaster())), mastersOnly(master));
+}
+
 // The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
 // two DTDs made at the start, the printed list and the list data, then the data folders in the
 // order the management file names them, the first holding its DTDs and the files no guideline names.
@@ -1058,8 +1124,9 @@ INSTANTIATE_TEST_SUITE_P(Tables, RorozReadCheckTable, ::testing::ValuesIn(sample
                              return name;
                          });
 
-// Runs in the process that AMediumWithFindingsRaisesTheTablesFindings starts: the product in
-// this process, the recent work area reopened as the application does at its start.
+// Runs in the process that AMediumWithFindingsRaisesTheTablesFindings and
+// TheBoringSampleReopensWithItsViews start: the product in this process, the recent work area
+// reopened as the application does at its start (and, for the latter, its views written).
 TEST(RorozReadCheckChild, ReopensTheRecentWorkArea) {
     const char* view = std::getenv(kReopenMark);
     if (view == nullptr) GTEST_SKIP() << "started by RorozReadCheck";
@@ -1078,6 +1145,27 @@ TEST(RorozReadCheckChild, ReopensTheRecentWorkArea) {
     }
     rz::test::writeFile(view, workArea.getProperties().getProperty("WorkPath").toString() + "\n" +
                                   treeOf(hierarchy.getRoot()) + "\n" + std::to_string(findings));
+    const char* views = std::getenv(kViewsMark);
+    if (views == nullptr) return;
+    // the views as the reopening built them, then built again by every loaded rule: the same lines
+    ViewHierarchyManager& hierarchies = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY);
+    const auto both = [&hierarchies] {
+        return "image\n" + viewText(hierarchies.getView(ViewHierarchy::IMAGE_VIEW)) + "inspection\n" +
+               viewText(hierarchies.getView(ViewHierarchy::INSPECTION_VIEW));
+    };
+    const std::string reopened = both();
+    for (ViewHierarchy::VIEW_TYPE type : {ViewHierarchy::IMAGE_VIEW, ViewHierarchy::INSPECTION_VIEW}) {
+        if (hierarchies.getView(type)->isCreate()) hierarchies.getView(type)->removeAll();
+    }
+    workArea.getProperties().setProperty("InspectCreate", MasterItem("1"));
+    ASSERT_TRUE(SerializeOperator().deserializeAfterAction());
+    const std::string rebuilt = both();
+    for (ViewHierarchy::VIEW_TYPE type : {ViewHierarchy::IMAGE_VIEW, ViewHierarchy::INSPECTION_VIEW}) {
+        if (hierarchies.getView(type)->isCreate()) hierarchies.getView(type)->removeAll();
+    }
+    ASSERT_TRUE(SerializeOperator().deserializeAfterAction());
+    EXPECT_EQ(both(), rebuilt) << "a second build";
+    rz::test::writeFile(views, reopened + "rebuilt\n" + rebuilt);
 }
 
 }  // namespace

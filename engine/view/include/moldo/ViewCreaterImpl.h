@@ -2,7 +2,8 @@
 // the delivery tree into one view hierarchy of manager 10 from a view definition master, one
 // record per view node. The virtual order below is what the packs derive from; keep it.
 // Message: "ViewHierarchyの生成に失敗しました。"; GarnoxException "パラメータが不正です。" for a
-// record kind without a filter or a management-XML record without its object.
+// record kind without a filter (a class node of kind 32 alone lists nothing and is no fault) or a
+// management-XML record without its object.
 #pragma once
 
 #include <axiomet/IViewCreater.h>
@@ -10,6 +11,7 @@
 
 #include <brume/MasterData.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -70,6 +72,14 @@ protected:
     virtual bool checkTargetNode(TreeNode* node, ViewNode* viewNode);
     virtual bool isRegistFileViewNode(ViewNode* child, ViewNode* parent);
     virtual const std::string getReplaceString_FromSlashToUnderbar(const std::string& text);
+
+    // Whether a walk from `start` with `filter` may be read from the build's index of kinds: during
+    // a build, deep from the spec node, with a plain kind filter (ViewCreateFilter itself).
+    bool isIndexedWalk(const Filter& filter, TreeNode* start, bool deep) const;
+    // During a build (from the reading of the view definition on), the spec node's subtree nodes of
+    // the kind in walk order, from that index (made once per build); outside a build false, having
+    // visited nothing.
+    bool forEachNodeOfKind(unsigned int rorozID, const std::function<void(TreeNode*)>& visit);
 
     ViewHierarchy* m_pViewHierarchy;
     TreeNode* m_pSpecNode;

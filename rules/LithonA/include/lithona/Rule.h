@@ -1,6 +1,6 @@
 // The rule of the boring logs of the geology guideline of July 2003 (BORING.XML): its reader, check
-// factory, reader of unlisted files and catalogue; the views, the inspection list, the relation and
-// every other role are the engine's.
+// factory, views, reader of unlisted files, inspection list and catalogue; the relation and every
+// other role are the engine's.
 // Later boring packs construct the classes of this pack, so every class is exported whole.
 #pragma once
 
@@ -16,15 +16,15 @@ public:
     // Made on the first call, once, whichever thread asks first.
     static Rule* getInstance();
     HMODULE getModuleHandle() override;
-    // Roles 1 reader, 2 check factory, 6 reader of unlisted files, 8 catalogue; every other role
-    // is the engine's. Null when the object cannot be made.
+    // Roles 1 reader, 2 check factory, 3 and 4 views, 6 reader of unlisted files, 7 inspection
+    // list, 8 catalogue; every other role is the engine's. Null when the object cannot be made.
     IRuleOperator* getOperator(unsigned int kind) override;
 
     static Rule* m_pInstance;
 };
 
-// The role objects of this pack's readers, which the later boring packs hand out as they stand;
-// null for other kinds.
+// The role objects of this pack's readers, views and inspection list (roles 1, 3, 4, 6, 7), which
+// the later boring packs hand out as they stand; null for other kinds.
 RZ_EXPORT IRuleOperator* createBoringLogRole(IRule* rule, unsigned int kind);
 
 // Role `kind` of a boring-log rule: the version's check factory `Checks` for 2, its catalogue

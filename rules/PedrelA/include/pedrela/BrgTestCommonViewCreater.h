@@ -5,9 +5,9 @@
 // "(既設孔)" after a site or existing-borehole code (a folder without a code is left out), its
 // data sheets below it; records of node id 99999 go and the user-folder record moves last. The
 // records it adds name their object by id in 基準項目名. Messages: "%sのロードに失敗しました。"
-// ("MST_IMAGE_VIEWDEF"), "%sの登録に失敗しました。" (土質試験一覧表ファイル, 電子データシートフォルダ),
-// "%sのソートに失敗しました。", "マスタに不備があります。". Both instantiations are exported; the
-// later soil-test packs derive from them.
+// ("MST_IMAGE_VIEWDEF", "MST_INSPCET_VIEWDEF"), "%sの登録に失敗しました。" (土質試験一覧表ファイル,
+// 電子データシートフォルダ), "%sのソートに失敗しました。", "マスタに不備があります。". Both
+// instantiations are exported; the later soil-test packs derive from them.
 #pragma once
 
 #include <moldo/ImageViewCreaterImpl.h>
@@ -68,6 +68,17 @@ protected:
     virtual bool sortViewDefData(ViewDefMasterOperator& op);
     // The first object of the RorozID below the spec node that checkTargetNode lets through.
     virtual IRoroz* getTargetIRoroz(unsigned int rorozID);
+    // The kind of the edition's soil-test list files, kept out of the engine's walk but the one
+    // chosen, and whose record places the data folders: 5016.
+    virtual unsigned int listFileKind() const;
+
+    // The working copy with or without the list-file step.
+    IMaster* buildWorkingCopy(bool withListFile);
+    // Appends the folder's record (named by its point name and code, listing its data sheets) at the
+    // path of the first record of `referenceKind`; `added` false when the folder gets no node (no
+    // code), else `nodePath` the new node's path. False when the schema master cannot be read.
+    bool appendDataFolderRecord(IRoroz* folder, ViewDefMasterOperator& op, unsigned int referenceKind, bool& added,
+                                std::string& nodePath);
 
     std::unique_ptr<IMaster> m_pViewDefMaster;
     unsigned int m_nodeID = 0;

@@ -50,8 +50,8 @@ protected:
     // BORING/TEST is registered already; true.
     virtual bool registSTLIST_XML();
 
-    // The work-area path of the object `name` directly in BORING/TEST/ of the medium being read
-    // (the would-be path when the work area lists none).
+    // The work-area path of the object `name` directly in BORING/TEST/ of the medium being read, a
+    // file as the work area lists it (the would-be path when the work area lists none).
     std::string testFolderObjectPath(const std::string& name);
     // Queues the file of the kind and path below the spec node in a plain registering item.
     void appendFileItem(unsigned int kind, const std::string& path);

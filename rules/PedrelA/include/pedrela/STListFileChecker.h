@@ -15,6 +15,7 @@
 #include <quenta/Xcs270XmlNode.h>
 #include <win32/module.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -64,7 +65,9 @@ protected:
                                     std::string& message);
     virtual bool checkCompareNumberMinus(const std::string& recorded, Xcs270XmlNode& element,
                                          const std::string& name, std::string& message);
-    // The value rule of the element's name; sets the evaluation ("エラー", "注意" for degrees).
+    // The value rule of the element's name; sets the evaluation ("エラー", "注意" for degrees). The
+    // rules below write the message text of their failure into `message`, filled with the
+    // element's name and value by the caller.
     virtual bool checkDataRange(Xcs270XmlNode& element, const std::string& name, std::string& message,
                                 std::string& evaluation);
     // Elements without a value rule; true here.
@@ -91,31 +94,45 @@ protected:
     // the folder search starts; null without one. BrumeException without the hierarchy manager.
     virtual TreeNode* findRootNode();
 
-    std::unique_ptr<CheckerCommonFunction> m_pCommonFunction;
-    RorozXmlData* m_pFolderRecord = nullptr;
-    RorozXmlData* m_pSheetRecord = nullptr;
-
-private:
     struct DataFolder {
         TreeNode* node;
         RorozXmlData* record;
     };
+    // Message `number` of "STLIST.XMLファイルチェック" filled with the values.
+    static std::string listMessage(const char* number, std::initializer_list<std::string> values = {});
+    // A rule's message text filled with the values.
+    static std::string fill(const std::string& text, std::initializer_list<std::string> values);
+    static bool isText(const Xcs270XmlNode& node);
     // The element's value: the text of its first child when that is text, else empty.
     const std::string& valueOf(const Xcs270XmlNode& element);
-    // The element's value, made only of `characters`, is the record's (message 6).
-    bool compareNumber(const std::string& recorded, const Xcs270XmlNode& element, const std::string& name,
-                       std::string& text, const char* characters);
+    // Forgets the value of valueOf: a node of another document may come again at the same address.
+    void forgetValue();
     // The report of one finding on the target.
     void report(const std::string& evaluation, const std::string& message);
     // The data folders below findRootNode by their フォルダ名 (the first of a name), found once per
     // check.
     const std::unordered_map<std::string, DataFolder>& dataFolders();
+    // The element's value is made only of `characters`.
+    bool onlyOf(const Xcs270XmlNode& element, const char* characters);
+    // The site's elements (point and folder name, coordinates, datum, elevation) against the matched
+    // folder's record; `compared` false for any other element, which passes.
+    bool compareWithFolder(Xcs270XmlNode& element, const std::string& name, std::string& text, bool& compared);
+
+    std::unique_ptr<CheckerCommonFunction> m_pCommonFunction;
+    RorozXmlData* m_pFolderRecord = nullptr;
+    RorozXmlData* m_pSheetRecord = nullptr;
+    // The main node of the matched data folder.
+    TreeNode* m_pFolderNode = nullptr;
+    HMODULE m_module = nullptr;
+
+private:
+    // The element's value, made only of `characters`, is the record's (message 6).
+    bool compareNumber(const std::string& recorded, const Xcs270XmlNode& element, const std::string& name,
+                       std::string& text, const char* characters);
 
     std::string m_listPath;
-    TreeNode* m_pFolderNode = nullptr;
     std::unordered_map<std::string, DataFolder> m_folders;
     bool m_foldersFound = false;
-    HMODULE m_module = nullptr;
     std::string m_codeMaster;
     bool m_codeMasterRead = false;
     Xcs270XmlNode m_valueOf;

@@ -9,6 +9,7 @@
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
+#include <garnox/ViewNode.h>
 
 #include <testkit/testkit.h>
 #include <win32/path.h>
@@ -46,6 +47,15 @@ IRoroz* SoilFixture::object(unsigned int kind, unsigned int roles, const std::st
     made->setName(name);
     hierarchy->appendChild(made, parent == nullptr ? root() : parent);
     return made;
+}
+
+void describeView(ViewNode* node, const std::string& path, std::vector<std::string>& lines) {
+    for (ViewNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        const std::string here = path + "/" + child->getName();
+        lines.push_back(here + "|" + std::to_string(child->getNodeKind()) + "|" +
+                        (child->getReference() == nullptr ? std::string() : child->getReference()->getName()));
+        describeView(child, here, lines);
+    }
 }
 
 std::string editedTable(const std::string& table, const std::function<void(std::string&)>& edit) {

@@ -9,10 +9,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class IRoroz;
 class RuleImpl;
 class TreeNode;
+class ViewNode;
 
 namespace soil_test {
 
@@ -26,6 +28,9 @@ struct Place {
 // boring exchange data file it refers to; `extra` goes at its end.
 std::string folderRecord(const std::string& folder, const Place& place = Place(), const std::string& boringFile = "",
                          const std::string& extra = "");
+
+// A view's tree below `node` as "path|kind|object" lines, to compare two builds.
+void describeView(ViewNode* node, const std::string& path, std::vector<std::string>& lines);
 
 // A copy of the sample table at `table` (UTF-8) after `edit`, in a new temporary folder; its path.
 std::string editedTable(const std::string& table, const std::function<void(std::string&)>& edit);

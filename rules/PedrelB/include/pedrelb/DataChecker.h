@@ -1,5 +1,5 @@
-// The check factory of the soil tests of June 2004: the comparison (8) and data-sheet (disk-last
-// 1003) checks of this edition; every other check as July 2003's.
+// The check factory of the soil tests of June 2004: the comparison (8), soil-test list (disk-last
+// 1002) and data-sheet (disk-last 1003) checks of this edition; every other check as July 2003's.
 #pragma once
 
 #include <pedrela/DataChecker.h>

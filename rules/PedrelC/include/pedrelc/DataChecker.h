@@ -1,5 +1,5 @@
-// The check factory of the soil tests of December 2008: the naming, comparison and data-sheet
-// checks of this edition; every other check as June 2004's.
+// The check factory of the soil tests of December 2008: the naming, comparison, soil-test
+// list and data-sheet checks of this edition; every other check as June 2004's.
 #pragma once
 
 #include <pedrelb/DataChecker.h>

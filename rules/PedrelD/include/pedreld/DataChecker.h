@@ -1,5 +1,5 @@
-// The check factory of the soil tests of October 2016: the naming, comparison and data-sheet
-// checks of this edition; every other check as December 2008's.
+// The check factory of the soil tests of October 2016: the naming, comparison, soil-test
+// list and data-sheet checks of this edition; every other check as December 2008's.
 #pragma once
 
 #include <pedrelc/DataChecker.h>

@@ -11,8 +11,11 @@
 #include <moldo/InspectViewCreaterImpl.h>
 #include <win32/module.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class IMaster;
 
@@ -46,6 +49,20 @@ protected:
     std::unique_ptr<IMaster> m_pViewDefMaster;
     unsigned int m_viewMaster;
     std::string m_folderPath;
+
+private:
+    // The files of one kind below the spec node grouped by the folder holding them, each with its
+    // position in walk order; made once per build from the builder's index of kinds, so that a
+    // node looks at the folders rather than at every file.
+    struct FolderFiles {
+        IRoroz* folder;
+        std::vector<std::pair<unsigned int, TreeNode*>> files;
+    };
+    const std::vector<FolderFiles>& filesByFolder(unsigned int kind);
+    // Below `node`, where the walk finds it and the node takes it.
+    void placeFile(TreeNode* found, ViewNode* node);
+
+    std::map<unsigned int, std::vector<FolderFiles>> m_filesByFolder;
 };
 
 extern template class RZ_EXPORT DrawingViewCreater<ImageViewCreaterImpl>;
