@@ -5,6 +5,7 @@
 
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
+#include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
@@ -50,6 +51,8 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"WindowAllCloseReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<WindowAllCloseReceiver>*>(c) != nullptr; }},
         {"ConvertStopReciver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ConvertStopReciver>*>(c) != nullptr; }},
+        {"ExecuteHokantourokuReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<ExecuteHokantourokuReceiver>*>(c) != nullptr; }},
         {"DefaultReceiver", [](ICommand* c) { return dynamic_cast<DefaultCommand*>(c) != nullptr; }},
     };
     return built;
