@@ -7,6 +7,7 @@
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/VirtualCommand.h>
+#include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
 #include <fennix/DefaultCommand.h>
@@ -54,6 +55,7 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"ExecuteHokantourokuReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<ExecuteHokantourokuReceiver>*>(c) != nullptr; }},
         {"DefaultReceiver", [](ICommand* c) { return dynamic_cast<DefaultCommand*>(c) != nullptr; }},
+        {"ViewCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ViewCloseReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

@@ -2,6 +2,7 @@
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
 #include <brume/CoreMain.h>
@@ -36,6 +37,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x8000, &make<DefaultCommand>},
+        {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
     };
     return rows;

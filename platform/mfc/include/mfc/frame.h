@@ -173,6 +173,3 @@ class CFrameWndEx : public CFrameWnd {
 class CMDIFrameWndEx : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMDIFrameWndEx)
 };
-class CMDIChildWndEx : public CMDIChildWnd {
-    DECLARE_DYNCREATE(CMDIChildWndEx)
-};

@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+// The standard indicator panes; their texts are string resources of the same ids.
+#define ID_INDICATOR_EXT 0xE700u
+#define ID_INDICATOR_CAPS 0xE701u
+#define ID_INDICATOR_NUM 0xE702u
+#define ID_INDICATOR_SCRL 0xE703u
+#define ID_INDICATOR_KANA 0xE706u
+
 #define SBPS_NORMAL 0x0000u
 #define SBPS_NOBORDERS SBT_NOBORDERS
 #define SBPS_POPOUT SBT_POPOUT
