@@ -26,6 +26,8 @@ bool IMasterOperator::initData() { return findTarget(); }
 
 std::vector<MasterDataEx*>& IMasterOperator::records() const { return m_pMaster->m_records->records; }
 
+const std::vector<MasterDataEx*>& IMasterOperator::currentRecords() const { return records(); }
+
 Xcs270XmlNodeList& IMasterOperator::targets() const {
     if (!m_targetList) throw BrumeException();
     if (m_targetDocument != m_pMaster->m_document) {

@@ -1,12 +1,10 @@
 #include <garnox/CheckerItem.h>
 
-#include <utility>
-
 CheckerItem::CheckerItem(std::string element, std::string value)
-    : m_element(std::move(element)), m_value(std::move(value)) {}
+    : m_texts(std::make_shared<const std::pair<std::string, std::string>>(std::move(element), std::move(value))) {}
 
 CheckerItem::~CheckerItem() = default;
 
-std::string CheckerItem::getElement() const { return m_element; }
+const std::string& CheckerItem::getElement() const { return m_texts->first; }
 
-std::string CheckerItem::getValue() const { return m_value; }
+const std::string& CheckerItem::getValue() const { return m_texts->second; }

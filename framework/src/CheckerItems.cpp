@@ -38,7 +38,7 @@ uint32_t CheckerItems::copy(const CheckerItems& other) {
     // Counted first: copying a group into itself must not see its own new items.
     const size_t count = other.m_items.size();
     for (size_t i = 0; i < count; ++i) {
-        m_items.push_back(new CheckerItem(other.m_items[i]->getElement(), other.m_items[i]->getValue()));
+        m_items.push_back(new CheckerItem(*other.m_items[i]));
     }
     return static_cast<uint32_t>(count);
 }

@@ -174,12 +174,12 @@ bool ControlXmlFile::serialize() {
     Xcs270XmlDocument document = m_document->getDocument();
     // The mark is the system's own: whatever a delivered file carried under that name goes.
     {
-        ObjectIDXFilter filter;
-        Xcs270XmlNodeIterator walk(document, &filter, Xcs270XmlNodeIterator::SHOW_ELEMENT);
+        // taken whole before any attribute goes; the DOM's own node iterator steps far slower
         std::vector<Xcs270XmlNode> forged;
-        for (Xcs270XmlNode node = walk.nextNode(); !node.isNull(); node = walk.nextNode()) {
-            forged.push_back(node);
-        }
+        document.forEachElement([&](const Xcs270XmlNode& node) {
+            if (node.hasAttribute(OBJECTID_ATTRIBUTE)) forged.push_back(node);
+            return true;
+        });
         for (Xcs270XmlNode& node : forged) {
             node.removeAttribute(OBJECTID_ATTRIBUTE);
         }

@@ -3,6 +3,8 @@
 #include <brume/BrumeException.h>
 #include <brume/IMaster.h>
 
+#include <algorithm>
+
 const char* const StructMasterOperator::DRT_DENNOID = "rorozID";
 const char* const StructMasterOperator::DRT_INSERTBEFORE = "insertBefore";
 const char* const StructMasterOperator::DRT_NAME = "typename";
@@ -31,7 +33,23 @@ StructMasterOperator::StructMasterOperator(IMaster* master, bool editable)
 StructMasterOperator::~StructMasterOperator() = default;
 
 MasterData StructMasterOperator::find(unsigned int id) {
-    // The count is asked again at every step, as records may come and go between calls.
+    const unsigned int count = getCount();
+    const std::vector<MasterDataEx*>& records = currentRecords();
+    if (!std::equal(records.begin(), records.end(), m_indexed.begin(), m_indexed.end())) {
+        m_positions.clear();
+        m_indexed.clear();
+        for (unsigned int i = 1; i <= count; ++i) {
+            m_positions.emplace(indexOf(i).getParam(DRT_DENNOID).toUInt(), i);
+        }
+        m_indexed.assign(records.begin(), records.end());
+    }
+    const auto known = m_positions.find(id);
+    if (known != m_positions.end() && known->second <= count) {
+        MasterData record = indexOf(known->second);
+        if (record.getParam(DRT_DENNOID).toUInt() == id) return record;
+    }
+    // A record's RorozID changed in place since the index was taken: the walk answers. The
+    // count is asked again at every step, as records may come and go between calls.
     for (unsigned int i = 1; i <= getCount(); ++i) {
         MasterData record = indexOf(i);
         if (record.getParam(DRT_DENNOID).toUInt() == id) return record;

@@ -409,11 +409,15 @@ size_t WorkAreaManager::rootOf(const WorkAreaObject& entry, const std::vector<st
     return roots.size();
 }
 
-bool WorkAreaManager::liesUnderFolder(const WorkAreaObject& entry, const std::string& folder, unsigned int mediaNo) {
+bool WorkAreaManager::liesUnderFolder(const WorkAreaObject& entry, const std::string& folder, unsigned int mediaNo,
+                                      std::optional<std::vector<std::string>>& known) {
     if (entry.mediaNo != mediaNo) {
         return false;
     }
-    const std::vector<std::string> roots = mediumRoots(mediaNo);
+    if (!known) {
+        known = mediumRoots(mediaNo);
+    }
+    const std::vector<std::string>& roots = *known;
     const size_t root = rootOf(entry, roots);
     if (root < roots.size()) {
         // relative to the medium folder, as the folder argument is
@@ -432,8 +436,9 @@ unsigned int WorkAreaManager::appendListUnderFolder(WorkAreaObjectList* list, co
                                                     unsigned int mediaNo) {
     const std::string normalised = rz::normaliseSeparators(folder);
     if (FileInfoGetter::getExt(normalised).empty()) {
+        std::optional<std::vector<std::string>> roots;
         for (WorkAreaObject* entry : m_objects) {
-            if (liesUnderFolder(*entry, normalised, mediaNo)) {
+            if (liesUnderFolder(*entry, normalised, mediaNo, roots)) {
                 list->push_back(entry);
             }
         }
@@ -585,8 +590,10 @@ WorkAreaManager::WorkAreaObject* WorkAreaManager::findByFileName(const std::stri
     if (!FileInfoGetter::getExt(normalised).empty()) {
         return nullptr;
     }
-    return m_index->first(WorkAreaIndex::FILE_NAME, rz::upperPath(name),
-                          [&](const WorkAreaObject& entry) { return liesUnderFolder(entry, normalised, mediaNo); });
+    std::optional<std::vector<std::string>> roots;
+    return m_index->first(WorkAreaIndex::FILE_NAME, rz::upperPath(name), [&](const WorkAreaObject& entry) {
+        return liesUnderFolder(entry, normalised, mediaNo, roots);
+    });
 }
 
 unsigned int WorkAreaManager::getObjectID(std::string& path) {

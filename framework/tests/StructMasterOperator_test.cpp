@@ -178,3 +178,28 @@ TEST_F(StructMasterOperatorTest, ImportCopiesRecordsOfAnotherMaster) {
     // The source master is unchanged.
     EXPECT_EQ(op->getCount(), 9u);
 }
+
+// A reader's lookups follow the records as another operator of the master changes them after
+// the reader has answered once.
+TEST_F(StructMasterOperatorTest, LookupsFollowRecordsChangedSince) {
+    EXPECT_EQ(op->getName(12), "図面フォルダ");
+    EXPECT_EQ(op->getName(1999), "最後の1");
+    StructMasterOperator writer(master.get(), true);
+    ASSERT_TRUE(writer.initData());
+
+    MasterData folder = writer.indexOf(2);
+    ASSERT_TRUE(folder.setParam(StructMasterOperator::DRT_DENNOID, MasterItem(std::string("13"))));
+    EXPECT_EQ(op->getName(12), "二番目の12");
+    EXPECT_EQ(op->getName(13), "図面フォルダ");
+
+    ASSERT_TRUE(writer.removeData(1));
+    EXPECT_EQ(op->getName(1), "");
+    EXPECT_EQ(op->getName(1999), "最後の1");
+    EXPECT_EQ(op->getParentID(1205), 12u);
+
+    MasterData added = writer.appendData();
+    ASSERT_TRUE(added.setParam(StructMasterOperator::DRT_DENNOID, MasterItem(std::string("77"))));
+    ASSERT_TRUE(added.setParam(StructMasterOperator::DRT_NAME, MasterItem(std::string("新しい種類"))));
+    EXPECT_EQ(op->getName(77), "新しい種類");
+    EXPECT_EQ(op->getName(2100), "写真");
+}

@@ -68,6 +68,9 @@ protected:
     // not yet placed; insert it with appendData or insertBeforeData/insertAfterData.
     MasterData importData(MasterData& data);
     IMaster& getMaster() const;
+    // The master's records in order, as they are now: their addresses tell an operator that
+    // keeps an index of them whether they are still the records it indexed.
+    const std::vector<MasterDataEx*>& currentRecords() const;
     std::string& getTargetName();
     void setTargetName(const std::string& name);
 

@@ -9,9 +9,11 @@
 #include <brume/MasterData.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IMaster;
+class MasterDataEx;
 
 class StructMasterOperator : public IMasterOperator {
 public:
@@ -66,4 +68,10 @@ public:
 
 private:
     MasterData find(unsigned int id);
+
+    // The number of the first record of each RorozID, from one pass over the records: kinds are
+    // looked up for every object read. Taken again when the master's records are others than
+    // those indexed; a record found that no longer carries its RorozID is looked for by a walk.
+    std::unordered_map<unsigned int, unsigned int> m_positions;
+    std::vector<const MasterDataEx*> m_indexed;
 };

@@ -13,6 +13,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,7 +146,9 @@ private:
     void setSwitch(const char* key, bool on);
     // "MediaNum" for medium number 0.
     unsigned int mediumOrCurrent(unsigned int mediaNo);
-    bool liesUnderFolder(const WorkAreaObject& entry, const std::string& folder, unsigned int mediaNo);
+    // `known` keeps mediumRoots(mediaNo) for a whole search, read at the first entry of the medium.
+    bool liesUnderFolder(const WorkAreaObject& entry, const std::string& folder, unsigned int mediaNo,
+                         std::optional<std::vector<std::string>>& known);
     // Where the medium's entries lie: "ImagePathDisk<n>" (for files of kind 3 only), its work copy
     // and "ImagePath", in the order they are tried.
     std::vector<std::string> mediumRoots(unsigned int mediaNo);

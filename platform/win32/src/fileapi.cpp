@@ -753,8 +753,21 @@ bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
         entries.push_back(std::move(e));
     }
     ::closedir(d);
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return comparePathNoCase(a.name, b.name) < 0; });
+    // The order of comparePathNoCase, each name upper-cased once rather than at every
+    // comparison: a folder of a medium may hold tens of thousands of files.
+    std::vector<std::pair<std::string, FolderEntry>> keyed;
+    keyed.reserve(entries.size());
+    for (FolderEntry& e : entries) {
+        std::string key = upperPath(e.name);
+        keyed.emplace_back(std::move(key), std::move(e));
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const std::pair<std::string, FolderEntry>& a,
+                                             const std::pair<std::string, FolderEntry>& b) {
+        const int c = a.first.compare(b.first);
+        return c != 0 ? c < 0 : a.second.name.compare(b.second.name) < 0;
+    });
+    entries.clear();
+    for (auto& k : keyed) entries.push_back(std::move(k.second));
     return true;
 }
 
