@@ -259,7 +259,7 @@ TEST_F(ShippedMaster, TheClientClassResolvesItsIndexAndDrawingGuidelines) {
         {"INDEX_D.XML", "H30_04", "INDE_D04.DTD", "04", "", "1", "土木201603-01", "OstraD.dll", index},
         {"DRAWING.XML", "H30_04", "DRAW04.DTD", "04", "DRAWING", "2", "土木201703-01", "SkizzoG.dll", drawing},
         {"ZUMEN.XML", "VESK_H19_04", "ZUMEN01.DTD", "01", "ZUMEN", "3", "発注者図面200704", "SkizzoH.dll",
-         {102, 103, 111, 115, 116}},
+         {101, 102, 103, 111, 115, 116, 117}},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(std::string(file.control) + " " + file.key);
