@@ -3,8 +3,7 @@
 #include <tarrow/IconImageList.h>
 #include <tarrow/ResourceManager.h>
 
-#include <brume/BrumeException.h>
-#include <brume/CoreMain.h>
+#include <brume/ManagerAccess.h>
 
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -12,18 +11,7 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 
-namespace {
-
-template <class T>
-T& activeManager(unsigned int number) {
-    CoreMain* core = CoreMain::getInstance();
-    if (core == nullptr) throw BrumeException();
-    auto* manager = dynamic_cast<T*>(core->getManager(MANAGER_TYPE{core->getActiveProductID(), number}));
-    if (manager == nullptr) throw BrumeException();
-    return *manager;
-}
-
-}  // namespace
+using brume::activeManager;
 
 IconOperator::IconOperator() : m_list(&activeManager<ResourceManager>(MANAGER_RESOURCE).getIconImageList()) {}
 
