@@ -241,42 +241,59 @@ TEST_F(ShippedMaster, WorkDefinitionKeepsBothClasses) {
 
 // The client class: a June 2004 index header names its H19_04 guideline (OstraC on the June 2004
 // index masters) besides the national one, and its drawing file the client drawing pack with the
-// client structure, checks, extensions and check list over the June 2004 items and CAD definitions.
+// client structure, checks, extensions and check list over the June 2004 items and CAD definitions;
+// its editions H21_04 and H30_04 (OstraD on the May 2008 index masters, SkizzoF and SkizzoG) and the
+// agency's own drawing guideline (SkizzoH) likewise.
 TEST_F(ShippedMaster, TheClientClassResolvesItsIndexAndDrawingGuidelines) {
     LoadMapMasterOperator loadMap(common(MASTER_LOADMAP), false);
     ASSERT_TRUE(loadMap.initData());
     SpecOperator specs;
     ASSERT_TRUE(specs.setClassPath(kClientClass));
+    const std::vector<unsigned int> index = {101, 102, 103, 111, 116, 117};
+    const std::vector<unsigned int> drawing = {101, 102, 103, 111, 113, 115, 116, 117};
     const struct {
         const char* control;
+        const char* key;
         const char* dtd;
+        const char* version;
         const char* folder;
         const char* ruleID;
+        const char* base;
         const char* pack;
         std::vector<unsigned int> ids;
     } files[] = {
-        {"INDEX_D.XML", "INDE_D03.DTD", "", "1", "OstraC.dll", {101, 102, 103, 111, 116, 117}},
-        {"DRAWING.XML", "DRAW03.DTD", "DRAWING", "2", "SkizzoE.dll", {101, 102, 103, 111, 113, 115, 116, 117}},
+        {"INDEX_D.XML", "H19_04", "INDE_D03.DTD", "03", "", "1", "土木200406-01", "OstraC.dll", index},
+        {"DRAWING.XML", "H19_04", "DRAW03.DTD", "03", "DRAWING", "2", "土木200406-01", "SkizzoE.dll", drawing},
+        {"INDEX_D.XML", "H21_04", "INDE_D04.DTD", "04", "", "1", "土木200805-01", "OstraD.dll", index},
+        {"DRAWING.XML", "H21_04", "DRAW04.DTD", "04", "DRAWING", "2", "土木200805-01", "SkizzoF.dll", drawing},
+        {"INDEX_D.XML", "H30_04", "INDE_D04.DTD", "04", "", "1", "土木201603-01", "OstraD.dll", index},
+        {"DRAWING.XML", "H30_04", "DRAW04.DTD", "04", "DRAWING", "2", "土木201703-01", "SkizzoG.dll", drawing},
+        {"ZUMEN.XML", "VESK_H19_04", "ZUMEN01.DTD", "01", "ZUMEN", "3", "発注者図面200704", "SkizzoH.dll",
+         {102, 103, 111, 115, 116}},
     };
     for (const auto& file : files) {
-        SCOPED_TRACE(file.control);
+        SCOPED_TRACE(std::string(file.control) + " " + file.key);
         SPEC_INFO filter;
         filter.fileName = file.control;
         filter.specClass = kClientClass;
         std::vector<SPEC_INFO> found;
-        ASSERT_EQ(loadMap.getSpecInfo(found, filter), 1u);
-        EXPECT_EQ(found[0].dtdFileName, file.dtd);
-        EXPECT_EQ(found[0].dtdVersion, "03");
-        EXPECT_EQ(found[0].folderName, file.folder);
-        EXPECT_EQ(found[0].specKey, "H19_04");
-        EXPECT_EQ(found[0].ruleID, file.ruleID);
-        EXPECT_EQ(found[0].baseName, "土木200406-01");
+        loadMap.getSpecInfo(found, filter);
+        const SPEC_INFO* row = nullptr;
+        for (const SPEC_INFO& info : found) {
+            if (info.specKey == file.key) row = &info;
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->dtdFileName, file.dtd);
+        EXPECT_EQ(row->dtdVersion, file.version);
+        EXPECT_EQ(row->folderName, file.folder);
+        EXPECT_EQ(row->ruleID, file.ruleID);
+        EXPECT_EQ(row->baseName, file.base);
         std::vector<std::string> packs;
-        EXPECT_TRUE(specs.getRuleFiles(file.control, specs.getAnnouncementDate(file.control, "H19_04").c_str(),
+        EXPECT_TRUE(specs.getRuleFiles(file.control, specs.getAnnouncementDate(file.control, file.key).c_str(),
                                        file.ruleID, packs));
         EXPECT_EQ(packs, std::vector<std::string>{file.pack});
         std::vector<MasterInfoData> masters;
-        ASSERT_TRUE(specs.getMasterFilesByKey(file.control, "H19_04", file.ruleID, masters));
+        ASSERT_TRUE(specs.getMasterFilesByKey(file.control, file.key, file.ruleID, masters));
         std::vector<unsigned int> ids;
         for (const MasterInfoData& master : masters) {
             ids.push_back(master.m_id);

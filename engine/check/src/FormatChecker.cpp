@@ -66,6 +66,11 @@ bool FormatChecker::checkRows(IRoroz* object, bool splitFileNames, bool numericS
         const std::vector<std::string> values = data.all(item);
         m_itemName = item;
         const bool fileName = splitFileNames && rz::mbFind(item, std::string("ファイル名")) != std::string::npos;
+        bool ownPassed = true;
+        if (checkOwnType(object, type, values, *row, ownPassed)) {
+            if (!ownPassed) result = false;
+            continue;
+        }
         std::string digits = row->getValue("桁数");
         // A size that is no number counts as missing ("X" reads its own form).
         if (numericSizeOnly && type != "X" && !startsWithNumber(digits)) digits.clear();
@@ -109,6 +114,11 @@ bool FormatChecker::checkRows(IRoroz* object, bool splitFileNames, bool numericS
         }
     }
     return result;
+}
+
+bool FormatChecker::checkOwnType(IRoroz*, const std::string&, const std::vector<std::string>&, CheckerItems&,
+                                 bool&) const {
+    return false;
 }
 
 bool FormatChecker::check_Date(IRoroz* object, const std::string& value) const {

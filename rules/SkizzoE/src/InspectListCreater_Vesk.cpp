@@ -1,4 +1,4 @@
-#include "InspectListCreater_Vesk.h"
+#include <skizzoe/InspectListCreater_Vesk.h>
 
 #include <moldo/CheckerSupport.h>
 

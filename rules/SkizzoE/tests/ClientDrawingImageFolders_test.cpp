@@ -1,7 +1,6 @@
 // The client folders of a drawing medium in whole readings under the client class: DRAWING/IMAGE
 // and DRAWING/VIEW with their files, and without an image folder object at the reading's start.
-// The folder and file tests of the client reader alone. (Its readings run before the unit tests of
-// ClientDrawingUnits: a reading after those fails in its closing step.)
+// The folder and file tests of the client reader alone.
 #include "DrawingPackFixture.h"
 
 #include <skizzob/SubFolderRegisterOperators.h>

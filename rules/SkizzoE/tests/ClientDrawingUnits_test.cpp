@@ -14,6 +14,7 @@
 #include <skizzob/ImageViewCreater.h>
 #include <skizzob/MokurokuCreater.h>
 #include <skizzoe/ImageReader_Vesk.h>
+#include <skizzoe/InspectViewCreater.h>
 #include <skizzoe/IrregularImageReader_Vesk.h>
 #include <skizzoe/RuleChecker_Vesk.h>
 
@@ -150,7 +151,9 @@ TEST_F(ClientDrawingUnits, TheRoleTableHandsOutThePacksObjectsAndTheEnginesForTh
     EXPECT_TRUE(sameClass<B::ImageViewCreater>(browsing.get()));
     std::unique_ptr<IRuleOperator> catalogue(rule->getOperator(8));
     EXPECT_TRUE(sameClass<B::MokurokuCreater>(catalogue.get()));
-    for (unsigned int kind : {3u, 5u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
+    std::unique_ptr<IRuleOperator> inspection(rule->getOperator(3));
+    EXPECT_TRUE(sameClass<E::InspectViewCreater>(inspection.get()));
+    for (unsigned int kind : {5u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
         SCOPED_TRACE(kind);
         std::unique_ptr<IRuleOperator> made(rule->getOperator(kind));
         std::unique_ptr<IRuleOperator> engine(rule->RuleImpl::getOperator(kind));

@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class CheckerItems;
 
@@ -49,6 +50,12 @@ protected:
     bool checkRows(IRoroz* object, bool splitFileNames, bool numericSizeOnly) const;
     // The date test of check_Date; a day below 1 fails only when `dayFromOne`.
     bool checkDate(IRoroz* object, const std::string& value, bool dayFromOne) const;
+
+    // A type of a derived checker: true when it knows `type`, with `passed` false when a value of
+    // the row failed. `values` are all of the item's, in document order (empty and excepted ones
+    // too). The engine knows no type of its own here: false.
+    virtual bool checkOwnType(IRoroz* object, const std::string& type, const std::vector<std::string>& values,
+                              CheckerItems& row, bool& passed) const;
 
     // The message step and the report of a failed value; false when master 7 cannot be read.
     bool reportFailure(IRoroz* object, const std::string& value, const char* number,

@@ -9,10 +9,25 @@
 #include <garnox/NodeIterator.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/TreeNode.h>
+#include <garnox/ViewNode.h>
 
 #include <win32/path.h>
 
 namespace skizzo_test {
+
+std::vector<std::string> viewLines(const ViewNode* view) {
+    std::vector<std::string> lines;
+    const std::function<void(const ViewNode*, const std::string&)> walk = [&](const ViewNode* parent,
+                                                                              const std::string& indent) {
+        for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
+            lines.push_back(indent + node->getName() + " " + std::to_string(node->getNodeID()) + " " +
+                            std::to_string(node->getNodeKind()));
+            walk(node, indent + "  ");
+        }
+    };
+    walk(view, "");
+    return lines;
+}
 
 std::string drawingDtd(const std::string& edition) { return edition == "H15_07" ? "DRAW02.DTD" : "DRAW03.DTD"; }
 
@@ -69,13 +84,12 @@ std::string DrawingPackBase<Base>::drawingMedium(const std::string& indexTable, 
 
 template <class Base>
 void DrawingPackBase<Base>::TearDown() {
-    // the pack's rule outlives the test products: its own masters again, from the shipped files,
-    // the first altered last
+    // the pack's rule outlives the test products: the shipped files again, and no master in place of
+    // an altered one, so that the next loading of the rule makes it as the factory does (a plain
+    // master in place of the schema master would leave later readings without one)
     for (auto it = m_altered.rbegin(); it != m_altered.rend(); ++it) {
         rz::test::writeFile(it->path, it->text);
-        auto* master = new IMaster(MASTER_TYPE{this->product, it->number});
-        EXPECT_TRUE(master->load(it->path, true)) << it->path;
-        it->rule->setMaster(it->number, master);
+        it->rule->setMaster(it->number, nullptr);
     }
     m_altered.clear();
     Base::TearDown();

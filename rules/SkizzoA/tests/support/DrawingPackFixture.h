@@ -12,6 +12,7 @@
 class IRoroz;
 class RuleImpl;
 class TreeNode;
+class ViewNode;
 
 namespace skizzo_test {
 
@@ -46,6 +47,8 @@ std::string drawingXml(const std::string& edition, const std::vector<DrawingReco
                        const std::vector<std::string>& subFolders = {});
 // The edition's DTD file name.
 std::string drawingDtd(const std::string& edition);
+// A view as the tests compare it: one line per node below `view`, "<indent><name> <node id> <kind>".
+std::vector<std::string> viewLines(const ViewNode* view);
 
 template <class Base>
 class DrawingPackBase : public Base {

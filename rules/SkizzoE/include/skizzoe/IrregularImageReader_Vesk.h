@@ -11,6 +11,7 @@
 #include <skizzoe/ImageReader_Vesk.h>
 
 #include <moldo/FileRegisterOperator.h>
+#include <moldo/STEPFileUtils.h>
 #include <garnox/WorkAreaManager.h>
 #include <win32/module.h>
 
@@ -140,6 +141,43 @@ private:
     int m_imageFolderInTree = -1;
     bool m_drawingsKnown = false;
     std::map<std::string, std::vector<IRoroz*>> m_drawings;
+};
+
+// The client reader over a generation whose other data (OTHRS) and raster files are objects of
+// their own: other data first, then the client's image and view folders, then a file that raster
+// objects of `RasterKind` of a drawing in its folder name (any case) takes them up; anything else
+// is left to the caller as a file outside the guideline.
+template <class Base, unsigned int RasterKind>
+class VeskOtherDataIrregularImageReader : public VeskIrregularImageReader<Base> {
+public:
+    explicit VeskOtherDataIrregularImageReader(IRule* rule) : VeskIrregularImageReader<Base>(rule) {}
+
+    int createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& items) override {
+        m_rastersKnown = false;
+        return VeskIrregularImageReader<Base>::createChildren(parent, items);
+    }
+
+protected:
+    bool registXmlNotWrittenRegulationData(IImageReadItem* parent, std::list<IImageReadItem*>& items,
+                                           WorkAreaManager::WorkAreaObject* object) override {
+        unsigned int kind = 0;
+        if (this->isOthrs(object, kind)) return this->createOthrsRegisterOperator(parent, items, object, kind);
+        if (this->isImage(object, kind)) return this->createImageRegisterOperator(parent, items, object, kind);
+        if (this->isView(object, kind)) return this->createViewRegisterOperator(parent, items, object, kind);
+        // the raster objects come from the management file: none is added while the files are read
+        if (!m_rastersKnown) {
+            m_rasters = STEPFileUtils::rasterNodesByName(RasterKind, this->m_specNode);
+            m_rastersKnown = true;
+        }
+        const std::vector<TreeNode*> nodes = STEPFileUtils::searchRasterNode(object->path, m_rasters);
+        if (nodes.empty() || !STEPFileUtils::setPathToRorozHasCadRef(nodes, object->path)) return false;
+        STEPFileUtils::setRorozMediaInfoToRaster(nodes, this->m_mediaNum);
+        return true;
+    }
+
+private:
+    bool m_rastersKnown = false;
+    STEPFileUtils::RasterNodes m_rasters;
 };
 
 class RZ_EXPORT IrregularImageReader_Vesk

@@ -3,7 +3,7 @@
 // control name under "NoneTarget", with the client checkers: CAD file names with the adjustment
 // number (102, run by the naming switch 3), drawing names (128, always run), overlaps with the
 // client drawings (1) and extensions with the image folder (11). Later client packs instantiate
-// the template over their generation's factory.
+// the template over their generation's factory with their own classes of the client checks.
 #pragma once
 
 #include <skizzob/RuleChecker.h>
@@ -24,7 +24,8 @@
 
 namespace mlit_doboku_sekkei_drawing_vi_vesk_H19_04 {
 
-template <class Base>
+template <class Base, class Naming = CADNamingChecker_Vesk, class DrawingName = ZumenNameChecker,
+          class Extension = ExtensionDrawingChecker>
 class VeskRuleChecker : public Base {
 public:
     explicit VeskRuleChecker(IRule* rule) : Base(rule) {}
@@ -61,8 +62,8 @@ protected:
     }
     IDataChecker* createCommonDataChecker(uint32_t checkID) override {
         switch (checkID) {
-            case 102: return this->template withOwnReporter<CADNamingChecker_Vesk>();
-            case 128: return this->template withOwnReporter<ZumenNameChecker>();
+            case 102: return this->template withOwnReporter<Naming>();
+            case 128: return this->template withOwnReporter<DrawingName>();
             default: return Base::createCommonDataChecker(checkID);
         }
     }
@@ -70,7 +71,7 @@ protected:
         IDataLastChecker* checker = nullptr;
         switch (checkID) {
             case 1: checker = this->template withOwnReporter<OverlapDrawingChecker>(); break;
-            case 11: checker = this->template withOwnReporter<ExtensionDrawingChecker>(); break;
+            case 11: checker = this->template withOwnReporter<Extension>(); break;
             default: break;
         }
         return checker != nullptr ? checker : Base::createLastChecker(checkID);

@@ -1,0 +1,247 @@
+#include <skizzoe/InspectViewCreater.h>
+
+#include <rulepack/ViewWorkingCopy.h>
+
+#include <moldo/RoleAccess.h>
+
+#include <brume/IMaster.h>
+#include <brume/IRule.h>
+#include <brume/MASTER_TYPE.h>
+#include <brume/MasterItem.h>
+#include <brume/StringUtil.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/Filter.h>
+#include <garnox/IRoroz.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozXmlData.h>
+#include <garnox/TreeNode.h>
+#include <garnox/ViewDefMasterOperator.h>
+#include <garnox/ViewHierarchy.h>
+
+#include <win32/mbstring.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace mlit_doboku_sekkei_drawing_vi_vesk_H19_04 {
+
+namespace {
+const unsigned int kWorkingMasterType = 102;
+const unsigned int kInspectionViewMaster = 116;
+const unsigned int kFirstAddedNode = 3100;
+const char* const kSubFolderElement = "格納サブフォルダ";
+const char* const kOthersValue = "その他";
+const char* const kIndex = "index";
+const char* const kFirstIndex = "1";
+const char* const kBuildFailed = "ViewHierarchyの生成に失敗しました。";
+
+std::string textOf(const MasterData& record, const char* name) { return record.getParam(name).toString(); }
+
+unsigned int numberOf(const MasterData& record, const char* name) {
+    return static_cast<unsigned int>(std::strtoul(textOf(record, name).c_str(), nullptr, 10));
+}
+
+void put(MasterData& record, const char* name, const MasterItem& value) {
+    if (!record.setParam(name, value)) record.appendParam(name, value);
+}
+
+// The value of the first selecting value of attribute index "1"; empty without one.
+std::string firstBaseData(const MasterData& record) {
+    std::list<MasterItem> values;
+    return record.getParam(ViewDefMasterOperator::VDM_BASE_DATA, kIndex, kFirstIndex, values).toString();
+}
+}  // namespace
+
+InspectViewCreater::InspectViewCreater(IRule* rule) : InspectViewCreaterImpl(rule) {}
+
+InspectViewCreater::~InspectViewCreater() = default;
+
+IMaster* InspectViewCreater::dropMaster(std::unique_ptr<ViewDefMasterOperator>& op) {
+    // the operator holds the master: it goes first
+    op.reset();
+    m_pViewDefMaster.reset();
+    return nullptr;
+}
+
+bool InspectViewCreater::firstUnder(const std::string& key, const std::string& value) {
+    return m_seen[key].insert(value).second;
+}
+
+IMaster* InspectViewCreater::getViewDefMasterExtend() {
+    // each build starts from the shipped master: a second build gives the same view
+    m_pViewDefMaster.reset(new (std::nothrow) IMaster(MASTER_TYPE{getIRule()->getProductID(), kWorkingMasterType}));
+    m_firstFolderName.clear();
+    m_lastNodeID = 0;
+    m_seen.clear();
+    m_bySubFolder.clear();
+    m_indexedKinds.clear();
+    m_indexUsable = false;
+    std::unique_ptr<ViewDefMasterOperator> op = rz::pack::openViewWorkingCopy(
+        getIRule(), kInspectionViewMaster, "MST_INSPECT_VIEWDEF", m_pViewDefMaster.get());
+    if (!op) {
+        m_pViewDefMaster.reset();
+        return nullptr;
+    }
+    std::list<IRoroz*> drawings;
+    try {
+        bool first = true;
+        const unsigned int count = op->getCount();
+        for (unsigned int i = 1; i <= count; ++i) {
+            MasterData record = op->indexOf(i);
+            if (numberOf(record, ViewDefMasterOperator::VDM_NODE_KIND) != ViewNode::KIND_FOLDER) continue;
+            const std::string name = textOf(record, ViewDefMasterOperator::VDM_NAME);
+            const std::string path = textOf(record, ViewDefMasterOperator::VDM_PATH);
+            const std::string base = firstBaseData(record);
+            if (!name.empty() && !path.empty()) {
+                // two folders of one path and name, or selecting one value, cannot both be shown
+                if (!firstUnder(path, name) || (!base.empty() && !firstUnder(path, base))) {
+                    return dropMaster(op);
+                }
+            }
+            if (!first) continue;
+            first = false;
+            m_firstFolderName = name;
+            std::unique_ptr<ViewNode> node(createViewNode(name, numberOf(record, ViewDefMasterOperator::VDM_NODEID),
+                                                          ViewNode::KIND_FOLDER, nullptr, path));
+            if (!node) return dropMaster(op);
+            drawings = getIRorozList(record, node.get());
+        }
+    } catch (...) {
+        CommonFunction::errorLogging(kBuildFailed);
+        rollback();
+        return dropMaster(op);
+    }
+    for (IRoroz* drawing : drawings) {
+        RorozXmlData* data = getRole<RorozXmlData>(drawing, ROLE_XMLDATA);
+        if (data == nullptr) return dropMaster(op);
+        const std::list<ViewCreateFilterEx::BaseInfo> conditions = {{kSubFolderElement, data->getData(kSubFolderElement), ""}};
+        std::string joined;
+        setFolder(data, kSubFolderElement, conditions, m_firstFolderName, joined, *op);
+    }
+    return m_pViewDefMaster.get();
+}
+
+bool InspectViewCreater::setFolder(RorozXmlData* drawing, std::string element,
+                                   const std::list<ViewCreateFilterEx::BaseInfo>& conditions, const std::string& parent,
+                                   std::string& joined, ViewDefMasterOperator& op) {
+    const std::string value = drawing->getData(element);
+    if (value.empty()) return false;
+    joined = getJoinPathName(parent, value, PATH_CHILD);
+    if (!firstUnder(parent, value)) return true;
+    unsigned int rorozID = 0;
+    if (!getInspectRorozID(op, m_firstFolderName, rorozID)) return false;
+    MasterData record = op.appendData();
+    ImportData(conditions, parent, element, value, rorozID, record);
+    return true;
+}
+
+bool InspectViewCreater::ImportData(const std::list<ViewCreateFilterEx::BaseInfo>& conditions,
+                                    const std::string& parent, const std::string& element, const std::string& value,
+                                    unsigned int rorozID, MasterData& record) {
+    m_lastNodeID = m_lastNodeID == 0 ? kFirstAddedNode : m_lastNodeID + 1;
+    put(record, ViewDefMasterOperator::VDM_NODEID, MasterItem(m_lastNodeID));
+    put(record, ViewDefMasterOperator::VDM_PATH, parent);
+    put(record, ViewDefMasterOperator::VDM_NAME, getReplaceString_FromSlashToUnderbar(value));
+    put(record, ViewDefMasterOperator::VDM_NAME_ELM, getReplaceString_FromSlashToUnderbar(element));
+    const bool others = rz::mbEqualsNoCase(value, kOthersValue);
+    put(record, ViewDefMasterOperator::VDM_NODE_KIND, std::to_string(others ? ViewNode::KIND_OTHERS : ViewNode::KIND_FOLDER));
+    put(record, ViewDefMasterOperator::VDM_WNDTYPE, "30");
+    put(record, ViewDefMasterOperator::VDM_DENNOID, std::to_string(rorozID));
+    for (const ViewCreateFilterEx::BaseInfo& condition : conditions) {
+        if (!rz::mbEqualsNoCase(condition.elementName, kSubFolderElement)) return false;
+        record.setParam(ViewDefMasterOperator::VDM_BASE_ELM, condition.elementName, kIndex, kFirstIndex);
+        record.setParam(ViewDefMasterOperator::VDM_BASE_DATA, condition.value, kIndex, kFirstIndex);
+    }
+    return true;
+}
+
+void InspectViewCreater::createChildren(MasterData& record, ViewNode* node) {
+    std::unique_ptr<Filter> filter(createFilter(record, node));
+    if (!filter || m_pSpecNode == nullptr) return;
+    unsigned int count = 0;
+    const auto add = [&](TreeNode* found) {
+        ViewNode* child = m_pViewHierarchy->createFileViewNode(found->getReference(), ViewNode::KIND_FILE);
+        if (child == nullptr) return;
+        m_pViewHierarchy->appendChild(node, child);
+        ++count;
+    };
+    const std::vector<TreeNode*>* indexed = nullptr;
+    if (subFolderNodes(record, indexed)) {
+        if (indexed != nullptr) {
+            for (TreeNode* found : *indexed) add(found);
+        }
+    } else {
+        NodeIterator walk(m_pSpecNode, true, filter.get());
+        for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) add(found);
+    }
+    checkRegistFolder(node, count);
+}
+
+bool InspectViewCreater::subFolderNodes(MasterData& record, const std::vector<TreeNode*>*& nodes) {
+    std::list<MasterItem> elements;
+    record.getParam(ViewDefMasterOperator::VDM_BASE_ELM, elements);
+    if (elements.size() != 1 || !rz::mbEqualsNoCase(elements.front().toString(), kSubFolderElement)) return false;
+    std::list<MasterItem> kinds;
+    record.getParam(ViewDefMasterOperator::VDM_DENNOID, kinds);
+    std::string key;
+    for (const MasterItem& kind : kinds) key += kind.toString() + ",";
+    if (key != m_indexedKinds) {
+        // one walk with the record's kinds alone, as its filter would make it
+        m_indexedKinds = key;
+        m_bySubFolder.clear();
+        m_indexUsable = true;
+        ViewCreateFilterEx sameKinds(kinds, {});
+        NodeIterator walk(m_pSpecNode, true, &sameKinds);
+        for (TreeNode* found = walk.getNext(); found != nullptr && m_indexUsable; found = walk.getNext()) {
+            RorozXmlData* data = getRole<RorozXmlData>(found->getReference(), ROLE_XMLDATA);
+            // an object without management data is in every such folder: the walk decides
+            if (data == nullptr) m_indexUsable = false;
+            else m_bySubFolder[data->getData(kSubFolderElement)].push_back(found);
+        }
+    }
+    if (!m_indexUsable) return false;
+    std::list<MasterItem> values;
+    const auto found = m_bySubFolder.find(record.getParam(ViewDefMasterOperator::VDM_BASE_DATA, values).toString());
+    nodes = found == m_bySubFolder.end() ? nullptr : &found->second;
+    return true;
+}
+
+Filter* InspectViewCreater::createFilterNomalFolder(MasterData& record) {
+    std::list<MasterItem> rorozIDs;
+    record.getParam(ViewDefMasterOperator::VDM_DENNOID, rorozIDs);
+    std::list<MasterItem> indexes;
+    record.getParamAttribute(ViewDefMasterOperator::VDM_BASE_ELM, kIndex, indexes);
+    std::list<ViewCreateFilterEx::BaseInfo> conditions;
+    for (const MasterItem& index : indexes) {
+        std::list<MasterItem> elements;
+        std::list<MasterItem> values;
+        const std::string element =
+            record.getParam(ViewDefMasterOperator::VDM_BASE_ELM, kIndex, index.toString(), elements).toString();
+        const std::string value =
+            record.getParam(ViewDefMasterOperator::VDM_BASE_DATA, kIndex, index.toString(), values).toString();
+        if (!element.empty()) conditions.push_back({element, value, ""});
+    }
+    return new ViewCreateFilterEx(std::move(rorozIDs), conditions);
+}
+
+Filter* InspectViewCreater::createFilterOthersFolder(MasterData& record) { return createFilterFolderEx(record, kIndex); }
+
+bool InspectViewCreater::checkRegistFolder(ViewNode* node, unsigned int count) {
+    if (node == nullptr) return true;
+    if ((node->getNodeKind() & ViewNode::KIND_FOLDER) != 0) {
+        if (count == 0) m_pViewHierarchy->remove(node);
+        return true;
+    }
+    if ((node->getNodeKind() & ViewNode::KIND_OTHERS) == 0) return true;
+    ViewNode* parent = node->getParentNode();
+    if (parent == nullptr) return true;
+    unsigned int files = 0;
+    for (ViewNode* child = parent->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        if (child->getNodeKind() == ViewNode::KIND_FILE) ++files;
+    }
+    if (files == count) m_pViewHierarchy->remove(node);
+    return true;
+}
+
+}  // namespace mlit_doboku_sekkei_drawing_vi_vesk_H19_04
