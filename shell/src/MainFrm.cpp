@@ -60,6 +60,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (!m_wndReBar.Create(this, RBS_BANDBORDERS, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
                            AFX_IDW_REBAR))
         return -1;
+    // the user interface's frame bars dock at the sides
+    EnableDocking(CBRS_ALIGN_ANY);
     restorePlacement();
     return 0;
 }

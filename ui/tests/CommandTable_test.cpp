@@ -5,7 +5,9 @@
 
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
+#include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/VirtualCommand.h>
+#include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
 #include <fennix/DefaultCommand.h>
@@ -50,7 +52,10 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"WindowAllCloseReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<WindowAllCloseReceiver>*>(c) != nullptr; }},
         {"ConvertStopReciver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ConvertStopReciver>*>(c) != nullptr; }},
+        {"ExecuteHokantourokuReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<ExecuteHokantourokuReceiver>*>(c) != nullptr; }},
         {"DefaultReceiver", [](ICommand* c) { return dynamic_cast<DefaultCommand*>(c) != nullptr; }},
+        {"ViewCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ViewCloseReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

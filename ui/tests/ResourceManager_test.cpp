@@ -2,6 +2,7 @@
 // menus built from the templates, a second module's templates merged into them, strings found in
 // the resource modules, and the tool bars made through the libraries' "createToolBar".
 #include "TarrowFixture.h"
+#include "support/FrameBars.h"
 
 #include <tarrow/CustumToolBar.h>
 #include <tarrow/TarrowExtension.h>
@@ -281,20 +282,7 @@ TEST_F(TarrowResources, ToolBarsGoIntoTheRebarThroughTheirLibrary) {
     rebar.DestroyWindow();
 }
 
-namespace {
-// The tool bars handed to the frame: a plain frame keeps none of them.
-void deleteToolBars(CFrameWnd* frame) {
-    std::vector<CWnd*> bars;
-    for (HWND child = GetWindow(frame->GetSafeHwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(child))) bars.push_back(bar);
-    }
-    for (CWnd* bar : bars) {
-        bar->DestroyWindow();
-        delete bar;
-    }
-}
-}  // namespace
-
+// The tool bars handed to the frame: a plain frame keeps none of them (deleteToolBars).
 extern "C" bool createResouce(unsigned int productID);
 
 TEST_F(TarrowResources, TheResourceEntryBuildsTheMenuBarToolBarAndFrameBars) {

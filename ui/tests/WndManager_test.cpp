@@ -81,7 +81,6 @@ TEST_F(TarrowFixture, ClosingAllWindowsReportsAWindowThatStays) {
     lists.stuck.clear();
     EXPECT_TRUE(windows->destroyAllWnd());
     EXPECT_TRUE(windows->getWndList().empty());
-    EXPECT_TRUE(WndManager::factoryTable().empty()) << "no window factory is built yet";
 }
 
 TEST_F(TarrowFixture, ARequestNamingAWindowReachesItsSubjectAlone) {

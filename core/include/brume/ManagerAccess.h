@@ -22,6 +22,14 @@ T& activeManager(uint32_t number) {
     return *manager;
 }
 
+// The same manager, or null when it is missing or of another class.
+template <class T>
+T* findActiveManager(uint32_t number) {
+    CoreMain* core = CoreMain::getInstance();
+    if (core == nullptr) return nullptr;
+    return dynamic_cast<T*>(core->getManager(MANAGER_TYPE{core->getActiveProductID(), number}));
+}
+
 inline uint32_t activeProductID() {
     CoreMain* core = CoreMain::getInstance();
     return core == nullptr ? 0 : core->getActiveProductID();

@@ -1,6 +1,7 @@
 #include <mfc/controlbar.h>
 #include <mfc/dockbar.h>
 #include <mfc/frame.h>
+#include <mfc/view.h>
 #include <mfc/winapp.h>
 #include <win32/resource.h>
 #include <win32/wingdi.h>
@@ -10,7 +11,6 @@ IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CFrameWndEx, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIFrameWndEx, CMDIFrameWnd)
-IMPLEMENT_DYNCREATE(CMDIChildWndEx, CMDIChildWnd)
 
 const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 
@@ -91,8 +91,35 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     return TRUE;
 }
 
-BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+    // a context that names a view class gets that view as the frame's pane
+    if (pContext && pContext->m_pNewViewClass) return CreateView(pContext, AFX_IDW_PANE_FIRST) != nullptr;
     return TRUE;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
+    if (!pContext || !pContext->m_pNewViewClass) return nullptr;
+    CObject* made = pContext->m_pNewViewClass->CreateObject();
+    auto* view = dynamic_cast<CWnd*>(made);
+    if (!view) {
+        delete made;
+        return nullptr;
+    }
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this, nID, pContext)) {
+        // a view deletes itself when its window goes; one that never got a window does not
+        if (!view->m_hWnd) delete view;
+        return nullptr;
+    }
+    return view;
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
+    CView* old = m_pViewActive;
+    if (old == pViewNew) return;
+    m_pViewActive = pViewNew;
+    if (!bNotify) return;
+    if (old) old->OnActivateView(FALSE, pViewNew, old);
+    if (pViewNew) pViewNew->OnActivateView(TRUE, pViewNew, old);
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
@@ -292,6 +319,7 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     // the frame itself, then the application
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     CWinApp* app = AfxGetApp();

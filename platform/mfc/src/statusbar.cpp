@@ -161,10 +161,22 @@ void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) 
 void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
     if (!valid(nIndex)) return;
     Pane& p = m_panes[static_cast<size_t>(nIndex)];
+    bool resized = p.cxText != cxWidth;
     p.nID = nID;
     p.nStyle = nStyle;
     p.cxText = cxWidth;
-    showPane(nIndex);
+    // a new width moves the edges of every pane after it
+    if (resized)
+        updateParts();
+    else
+        showPane(nIndex);
+}
+
+void CStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const {
+    if (!lpRect) return;
+    *lpRect = RECT{};
+    if (valid(nIndex) && m_hWnd)
+        ::SendMessage(m_hWnd, SB_GETRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect));
 }
 
 UINT CStatusBar::GetPaneStyle(int nIndex) const {

@@ -115,6 +115,22 @@ TEST_F(RzMfcWnd, ControlNotificationIsReflectedToTheControlFirst) {
     EXPECT_FALSE(child.IsWindowVisible());  // the parent is hidden
 }
 
+TEST_F(RzMfcWnd, AChildNotifiesTheOwnerItWasGivenElseItsParent) {
+    CWnd parent, owner;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD, RECT{0, 0, 5, 5}, &parent, 100));
+    EXPECT_EQ(child.GetOwner(), &parent);
+    child.SetOwner(&owner);
+    EXPECT_EQ(child.GetOwner(), &owner);
+    EXPECT_EQ(child.GetParent(), &parent) << "the parent stays";
+    owner.DestroyWindow();
+    EXPECT_EQ(child.GetOwner(), &parent) << "an owner that is gone: the parent again";
+    child.SetOwner(nullptr);
+    EXPECT_EQ(child.GetOwner(), &parent);
+}
+
 LRESULT foreignProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_USER + 1) g_log.push_back("foreign");
     if (m == WM_USER + 3) return 77;

@@ -162,6 +162,7 @@ std::string readOwnCommandLine() {
 struct Streams {
     bool hidden = false;
     std::string output;  // OS path
+    int secretFd = -1;   // becomes the child's descriptor 3 when set
 };
 
 DWORD processId(HANDLE handle);
@@ -195,6 +196,7 @@ HANDLE spawnChild(const std::string& program, const std::vector<std::string>& wo
                                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     }
+    if (streams && streams->secretFd >= 0) posix_spawn_file_actions_adddup2(&actions, streams->secretFd, 3);
     // The child starts with default signal handling and nothing blocked, whatever this process set.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -379,20 +381,61 @@ BOOL CreateProcess(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIBU
 
 namespace rz {
 
-HANDLE startHiddenProgram(const std::vector<std::string>& arguments, const std::string& outputFile) {
+namespace {
+
+// The program that `arguments[0]` names with a folder part (never searched for); empty with the
+// last error set when there is none.
+std::string namedProgram(const std::vector<std::string>& arguments) {
     if (arguments.empty() || arguments[0].empty()) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
+        return std::string();
     }
     std::string program = rz::detail::hasFolderPart(arguments[0]) ? findProgram(arguments[0], false) : std::string();
-    if (program.empty()) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        return nullptr;
-    }
+    if (program.empty()) SetLastError(ERROR_FILE_NOT_FOUND);
+    return program;
+}
+
+}  // namespace
+
+HANDLE startHiddenProgram(const std::vector<std::string>& arguments, const std::string& outputFile) {
+    const std::string program = namedProgram(arguments);
+    if (program.empty()) return nullptr;
     Streams streams;
     streams.hidden = true;
     if (!outputFile.empty()) streams.output = rz::osPath(rz::normaliseSeparators(outputFile));
     HANDLE process = spawnChild(program, arguments, nullptr, std::string(), &streams, nullptr);
+    if (process) SetLastError(ERROR_SUCCESS);
+    return process;
+}
+
+HANDLE startProgramWithSecret(const std::vector<std::string>& arguments, const std::string& secret) {
+    if (secret.size() > kSecretLimit) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const std::string program = namedProgram(arguments);
+    if (program.empty()) return nullptr;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        SetLastError(RzErrnoToWin32(errno));
+        return nullptr;
+    }
+    // Above 3, so that the child's dup2 onto 3 always makes a fresh descriptor without close-on-exec.
+    const int readEnd = ::fcntl(ends[0], F_DUPFD_CLOEXEC, 10);
+    ::close(ends[0]);
+    Streams streams;
+    streams.secretFd = readEnd;
+    HANDLE process = readEnd >= 0 ? spawnChild(program, arguments, nullptr, std::string(), &streams, nullptr) : nullptr;
+    // The whole secret fits the pipe's buffer: written at once, then the end of it. Our read end
+    // stays open until then, so a child that ended early never makes the write raise SIGPIPE.
+    for (size_t done = 0; process != nullptr && done < secret.size();) {
+        const ssize_t n = ::write(ends[1], secret.data() + done, secret.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(ends[1]);
+    if (readEnd >= 0) ::close(readEnd);
     if (process) SetLastError(ERROR_SUCCESS);
     return process;
 }

@@ -3,8 +3,17 @@
 // factory: its overlap (no check of the serial numbers' completeness), naming, extension and
 // final-existence checks find what the table lists for them. The second-generation test
 // sub-file (master/KITEN_H20) read and checked by this pack's agency reader and factory: the
-// final-existence check's findings of tables/h20_*.tsv.
+// final-existence check's findings of tables/h20_*.tsv, and those of its overlap, extension and
+// naming checks.
 #include "SurveyJobFixture.h"
+#include "SurveyMedia.h"
+
+#include <garnox/CommonMasterManager.h>
+#include <garnox/RorozNumbers.h>
+
+#include <testkit/testkit.h>
+
+#include <win32/path.h>
 
 #include <algorithm>
 #include <string>
@@ -60,29 +69,93 @@ protected:
         secondGeneration("TamrikCSubH20Pack");
     }
 
-    // The findings of the table's medium read with the final-existence check on, and the table's.
-    std::pair<std::vector<Finding>, std::vector<Finding>> readTable(const std::string& table) {
+    // The findings of the table's medium read with the checks on (the final existence unless
+    // said), and the table's.
+    std::pair<std::vector<Finding>, std::vector<Finding>> readTable(const std::string& table,
+                                                                    const std::vector<unsigned int>& checks = {105}) {
         std::vector<Finding> expected;
         const std::string medium = tableMedium(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/" + table, expected);
-        EXPECT_EQ(RulePackJob::read({medium}, rulepack_test::kDesignClass, "H13_08", {105}, "INDEX_D.XML"), 2)
+        EXPECT_EQ(RulePackJob::read({medium}, rulepack_test::kDesignClass, "H13_08", checks, "INDEX_D.XML"), 2)
             << logTail();
         return {sorted(records()), sorted(expected)};
+    }
+
+    // The table's medium gives exactly the table's findings.
+    void expectTable(const std::string& table, const std::vector<unsigned int>& checks = {105}) {
+        const auto found = readTable(table, checks);
+        EXPECT_EQ(found.first, found.second) << table;
     }
 };
 
 TEST_F(SurveyChecksH20, OneFindingADrawing) {
-    const auto found = readTable("h20_sxf_E.tsv");
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_sxf_E.tsv");
 }
 
 TEST_F(SurveyChecksH20, TheSerialNumbersOfTheDocumentsAndTheOtherFilesGroups) {
-    const auto found = readTable("h20_serial_R_N.tsv");
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_serial_R_N.tsv");
 }
 
 TEST_F(SurveyChecksH20, EachRelatedFileIsAResultFileOfItsFolder) {
-    const auto found = readTable("h20_relate_G.tsv");
-    EXPECT_EQ(found.first, found.second);
+    expectTable("h20_relate_G.tsv");
+}
+
+// The overlap check: "X" per folder for a result of a condition class, over the medium otherwise;
+// "Y" once per folder.
+TEST_F(SurveyChecksH20, DuplicatesWithinTheFolderOfAConditionClassOnly) {
+    expectTable("h20_overlap_X.tsv", {1});
+}
+
+TEST_F(SurveyChecksH20, AFileUnderASurveyInformationRecordTakesTheExtensionsOfItsResultsClass) {
+    expectTable("h20_ext_6212.tsv", {11});
+}
+
+// The test product's survey-class master with the format AB?D#### of 成果表 beside the shipped ones.
+class SurveyNamingH20 : public SurveyChecksH20 {
+protected:
+    void SetUp() override {
+        SurveyChecksH20::SetUp();
+        const std::string path = rz::join(masterFolder, "DOBOKU/SURVEY/H15_03/SURVEYCLASS.XML");
+        std::string text = rz::test::readFile(path);
+        const size_t end = text.find("</surveyclass>");
+        ASSERT_NE(end, std::string::npos);
+        text.insert(end, "  <classItem><className>\x90\xac\x89\xca\x95\x5c</className><regulation>AB?D####</regulation>"
+                         "<parentPath>/SURVEY/KITEN/DATA/KI</parentPath><level>4</level><rorozID>0</rorozID>"
+                         "<ext>PDF</ext><ext>TIF</ext></classItem>\r\n");
+        rz::test::writeFile(path, text);
+    }
+};
+
+TEST_F(SurveyNamingH20, TheClassFormatsAndTheRunsOfTheNamingRule) {
+    expectTable("h20_naming.tsv", {3});
+}
+
+// The survey data (6001) of the division KITEN: its management file SURVEY/KITEN/SURV_KTN.XML
+// (masters master/SDATA_H20) read by a test pack of its own (TamrikCSurveyDataPack: a pack's rule
+// object serves one spec). A medium holds one object of the kind: the reader binds a second
+// management file of it to the first.
+class SurveyDataH20 : public SurveyChecksH20 {
+protected:
+    void SetUp() override {
+        SurveyChecksH20::SetUp();
+        SubFile data;
+        data.control = "SURV_KTN.XML";
+        data.dtd = "SURV_D03.DTD";
+        data.dtdVersion = "03";
+        std::string error;
+        ASSERT_TRUE(installSubFileSpec(masterFolder, TAMRIK_TEST_SOURCES, error, "SDATA_H20", "TamrikCSurveyDataPack",
+                                       "H20_05", data))
+            << error;
+        commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_LOADMAP});
+        ASSERT_TRUE(commonMasters->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/LOADMAP.XML")));
+    }
+};
+
+TEST_F(SurveyDataH20, CertificatesRecordedByTheSurveyDataAndDeclaredByTheManagementFile) {
+    expectTable("h20_cert_S.tsv");
+}
+
+TEST_F(SurveyDataH20, ProductSpecificationsNamedByTheSurveyDataAndListedAsDocuments) {
+    expectTable("h20_specp_D.tsv");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/ConvertStopReciver.h>
+#include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
 #include <brume/CoreMain.h>
@@ -32,8 +34,10 @@ TarrowCommandUtils::~TarrowCommandUtils() = default;
 const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTable() {
     // Numbers whose receiver is not built yet have no row: they answer as unknown commands.
     static const std::vector<CommandRow> rows = {
+        {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x8000, &make<DefaultCommand>},
+        {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
     };
     return rows;

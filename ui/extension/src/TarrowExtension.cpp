@@ -2,6 +2,7 @@
 #include <tarrow/ConvertCompleteFileEventHandler.h>
 #include <tarrow/ImageReadLogAppender.h>
 #include <tarrow/ImagingKit.h>
+#include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/ResourceManager.h>
 #include <tarrow/UiThreadQueue.h>
 
@@ -215,17 +216,14 @@ bool TarrowExtension::registerController() {
 
 bool TarrowExtension::registerImageListInfo() {
     // the bitmaps are this library's: it is the resource module while they load
-    const HINSTANCE previous = AfxGetResourceHandle();
-    AfxSetResourceHandle(tarrow::moduleHandle());
-    bool done = true;
+    tarrow::ResourceHandleGuard resourceHandle;
     try {
         ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
         for (const ImageListInfo& list : kImageLists) resources.setImageList(list.bitmap, list.id, list.width);
     } catch (...) {
-        done = false;
+        return false;
     }
-    AfxSetResourceHandle(previous);
-    return done;
+    return true;
 }
 
 bool TarrowExtension::registerLogAppender() {

@@ -1,5 +1,9 @@
 #include <tarrow/WndManager.h>
 
+#include <tarrow/MainSlideBarWndFactory.h>
+#include <tarrow/StatusBarWndFactory.h>
+#include <tarrow/WorkBarWndFactory.h>
+
 #include <fennix/WndFactory.h>
 #include <garnox/CommonFunction.h>
 
@@ -10,6 +14,11 @@
 #include <algorithm>
 
 namespace {
+
+template <class F>
+WndFactory* makeFactory() {
+    return new F();
+}
 
 bool isFileListType(unsigned int type) {
     return type == 30 || type == 34;
@@ -35,7 +44,11 @@ WndManager::~WndManager() {
 
 const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
     // Types whose factory is not built yet have no row: asking for them gives no window.
-    static const std::vector<FactoryRow> rows;
+    static const std::vector<FactoryRow> rows = {
+        {3, &makeFactory<StatusBarWndFactory>},
+        {1, &makeFactory<MainSlideBarWndFactory>},
+        {2, &makeFactory<WorkBarWndFactory>},
+    };
     return rows;
 }
 

@@ -19,8 +19,9 @@ inline void copyInto(const std::string& from, const std::string& folder, const s
 
 inline std::string makeStartApp(const std::string& built, const std::string& startExtension) {
     const std::string app = rz::test::makeTempDir("app");
-    for (const char* file : {"Ombrel", "Brume.so", "Garnox.so", "Quenta.so", "RzWin32.so", "RzMfc.so",
+    for (const char* file : {"Ombrel", "Brume.so", "Garnox.so", "Quenta.so", "RzWin32.so", "RzMfc.so", "RzOutBar.so",
                              "RzDisplayGtk.so", "RzDisplayWeb.so", "Brennick.so", "Zamber.so",
+                             "RzTransfer.so", "RzSecrets.so",
                              "IK6COM.so"})  // the imaging kit without its file library
         copyInto(built + "/" + file, app, file);
     CreateDirectory((app + "/EXTENSION").c_str(), nullptr);

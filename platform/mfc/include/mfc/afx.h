@@ -24,9 +24,11 @@
 #include <mfc/menu.h>
 #include <mfc/object.h>
 #include <mfc/rebar.h>
+#include <mfc/splitter.h>
 #include <mfc/statusbar.h>
 #include <mfc/toolbar.h>
 #include <mfc/tooltip.h>
 #include <mfc/treectrl.h>
+#include <mfc/view.h>
 #include <mfc/winapp.h>
 #include <mfc/wnd.h>

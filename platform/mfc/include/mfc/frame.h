@@ -9,6 +9,7 @@
 #include <win32/input.h>
 
 class CControlBar;
+class CView;
 
 #define FWS_ADDTOTITLE 0x00008000u
 #define AFX_IDW_PANE_FIRST 0xE900u
@@ -79,6 +80,15 @@ public:
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
     CString GetTitle() const { return m_strTitle; }
 
+    // The view that gets the frame's commands first (null: none).
+    CView* GetActiveView() const { return m_pViewActive; }
+    // With bNotify both views hear of the change (OnActivateView).
+    virtual void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+    // A view of the context's class as a child of this frame with id nID; null when it cannot be
+    // made (the object is deleted then).
+    CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+
+    // The active view first, then the frame itself, then the application.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // The frame's accelerators for the keys of its windows.
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -89,6 +99,7 @@ protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
 
     BOOL m_bInRecalcLayout = FALSE;
+    CView* m_pViewActive = nullptr;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
@@ -161,7 +172,4 @@ class CFrameWndEx : public CFrameWnd {
 };
 class CMDIFrameWndEx : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMDIFrameWndEx)
-};
-class CMDIChildWndEx : public CMDIChildWnd {
-    DECLARE_DYNCREATE(CMDIChildWndEx)
 };

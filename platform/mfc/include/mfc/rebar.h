@@ -4,6 +4,7 @@
 #pragma once
 
 #include <mfc/controlbar.h>
+#include <mfc/frame.h>  // AFX_IDW_REBAR
 
 class CBitmap;
 

@@ -37,9 +37,11 @@ struct AFX_CLASSINIT {
 
 #define RUNTIME_CLASS(class_name) (const_cast<CRuntimeClass*>(&class_name::class##class_name))
 
-#define DECLARE_DYNAMIC(class_name)                   \
-public:                                               \
-    static const CRuntimeClass class##class_name;     \
+#define DECLARE_DYNAMIC(class_name)                                                         \
+public:                                                                                     \
+    static const CRuntimeClass class##class_name;                                           \
+    /* the class's record where its name cannot be pasted (a template's parameter) */       \
+    static CRuntimeClass* GetThisClass() { return const_cast<CRuntimeClass*>(&class##class_name); } \
     virtual CRuntimeClass* GetRuntimeClass() const;
 
 #define DECLARE_DYNCREATE(class_name) \

@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+// The standard indicator panes; their texts are string resources of the same ids.
+#define ID_INDICATOR_EXT 0xE700u
+#define ID_INDICATOR_CAPS 0xE701u
+#define ID_INDICATOR_NUM 0xE702u
+#define ID_INDICATOR_SCRL 0xE703u
+#define ID_INDICATOR_KANA 0xE706u
+
 #define SBPS_NORMAL 0x0000u
 #define SBPS_NOBORDERS SBT_NOBORDERS
 #define SBPS_POPOUT SBT_POPOUT
@@ -42,6 +49,8 @@ public:
     CString GetPaneText(int nIndex) const;
     void GetPaneText(int nIndex, CString& rString) const;
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
+    // The pane's rectangle in the bar's client area; empty for a bad index.
+    void GetItemRect(int nIndex, LPRECT lpRect) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;

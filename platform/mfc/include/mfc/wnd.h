@@ -51,6 +51,8 @@ public:
     HWND m_hWnd = nullptr;
     // The procedure that was the window's before this object took it over (DefWindowProc calls it).
     WNDPROC m_pfnSuper = nullptr;
+    // The window that receives this one's notifications when it is not the parent (SetOwner).
+    HWND m_hWndOwner = nullptr;
 
     CWnd();
     explicit CWnd(HWND hWnd);
@@ -133,6 +135,7 @@ public:
     // The tree.
     virtual BOOL IsFrameWnd() const;
     CWnd* GetParent() const;
+    // The window set by SetOwner, else the window's owner, else its parent.
     CWnd* GetOwner() const;
     void SetOwner(CWnd* pOwnerWnd);
     CWnd* SetParent(CWnd* pWndNewParent);

@@ -109,4 +109,10 @@ std::string joinCommandLine(const std::vector<std::string>& arguments);
 // handle (waitable; GetExitCodeProcess, TerminateProcess, CloseHandle), or null with the last error.
 HANDLE startHiddenProgram(const std::vector<std::string>& arguments, const std::string& outputFile = std::string());
 
+// Starts a program from an argument vector as startHiddenProgram does, but with this process's
+// standard streams, and with `secret` (at most kSecretLimit bytes) on a pipe that the child reads
+// as descriptor 3 to its end: a password never travels in the arguments or the environment.
+constexpr size_t kSecretLimit = 4096;
+HANDLE startProgramWithSecret(const std::vector<std::string>& arguments, const std::string& secret);
+
 }  // namespace rz

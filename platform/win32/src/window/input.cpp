@@ -291,9 +291,10 @@ void mouseInput(ThreadQueue& q, const InputEvent& e) {
     UINT base = buttonBase(e.button, client);
     if (e.down) {
         HWND top = topOfHandle(target);
-        if (top && top != q.active && !q.capture) {
+        // a child is never the active window, so a click in one is announced even in the active top
+        if (top && (top != q.active || target != top) && !q.capture) {
             LRESULT r = SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(hit, base));
-            if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) activate(top, true);
+            if ((r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) && top != q.active) activate(top, true);
             if (r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT) return;
             if (!IsWindow(target)) return;
         }

@@ -43,11 +43,13 @@ bool insertBefore(const std::string& path, const std::string& anchor, const std:
 }  // namespace
 
 bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error,
-                        const std::string& masters, const std::string& pack, const std::string& key) {
+                        const std::string& masters, const std::string& pack, const std::string& key,
+                        const SubFile& sub) {
     const std::string folder = "DOBOKU/SURVEY/" + masters;
-    for (const char* file : {"STRUCT.XML", "SCHEMAMST.XML", "CHECK.XML", "VIEW_I.XML", "VIEW_M.XML", "KITEN01.DTD"}) {
+    for (const std::string& file : {std::string("STRUCT.XML"), std::string("SCHEMAMST.XML"), std::string("CHECK.XML"),
+                                    std::string("VIEW_I.XML"), std::string("VIEW_M.XML"), sub.dtd}) {
         std::string source = rz::join(testSources, "master/" + masters + "/" + file);
-        if (!FileInfoGetter::isExist(source)) source = rz::join(testSources, std::string("master/KITEN_T/") + file);
+        if (!FileInfoGetter::isExist(source)) source = rz::join(testSources, "master/KITEN_T/" + file);
         std::string text;
         if (!readText(source, text, error) || !writeText(rz::join(rz::join(masterFolder, folder), file), text, error)) {
             return false;
@@ -61,13 +63,13 @@ bool installSubFileSpec(const std::string& masterFolder, const std::string& test
                  entry.substr(bar + 1) + ".XML</path>";
     }
     return insertBefore(rz::join(masterFolder, "SPEC/SPECDEF_DOBOKU_SURVEY.XML"), "  </specs>",
-                        "    <spec><key>" + key + "</key><control_name>KITEN.XML</control_name>"
+                        "    <spec><key>" + key + "</key><control_name>" + sub.control + "</control_name>"
                         "<rule_dll rule_id=\"1\">" + pack + ".dll</rule_dll>" + paths + "</spec>\r\n", error) &&
            insertBefore(rz::join(masterFolder, "CONF/LOADMAP.XML"), "</loadmap>",
-                        "<loadmapitem><管理ファイル名>KITEN.XML</管理ファイル名><DTDファイル名>KITEN01.DTD</DTDファイル名>"
-                        "<DTDバージョン>01</DTDバージョン><フォルダ名>SURVEY\\KITEN</フォルダ名><XSLファイル名/>"
-                        "<SPEC_CLASS>国土交通省/土木/設計</SPEC_CLASS><SPEC_KEY>" + key + "</SPEC_KEY>"
-                        "<CONTROL_NAME>KITEN.XML</CONTROL_NAME><RULE_ID>1</RULE_ID><適用要領基準/></loadmapitem>",
+                        "<loadmapitem><管理ファイル名>" + sub.control + "</管理ファイル名><DTDファイル名>" + sub.dtd +
+                        "</DTDファイル名><DTDバージョン>" + sub.dtdVersion + "</DTDバージョン><フォルダ名>" + sub.folder +
+                        "</フォルダ名><XSLファイル名/><SPEC_CLASS>国土交通省/土木/設計</SPEC_CLASS><SPEC_KEY>" + key +
+                        "</SPEC_KEY><CONTROL_NAME>" + sub.control + "</CONTROL_NAME><RULE_ID>1</RULE_ID><適用要領基準/></loadmapitem>",
                         error);
 }
 

@@ -15,13 +15,22 @@ namespace tamrik_test {
 // The master folder of the sub-file below the product's master folder.
 extern const char* const kSubFileMasters;  // "DOBOKU/SURVEY/KITEN_T"
 
+// A management file below SURVEY other than SURVEY.XML: its name, its DTD and the DTD's version,
+// and its folder in the medium.
+struct SubFile {
+    std::string control = "KITEN.XML";
+    std::string dtd = "KITEN01.DTD";
+    std::string dtdVersion = "01";
+    std::string folder = "SURVEY\\KITEN";
+};
+
 // The masters of the sub-file from master/<masters> (each file master/KITEN_T has when it has
 // none) put below DOBOKU/SURVEY/<masters>, its spec for the pack `pack` under the edition `key`
 // beside SURVEY.XML's and its load-map row. False, with the reason, when a file cannot be read or
 // written or an anchor is missing.
 bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error,
                         const std::string& masters = "KITEN_T", const std::string& pack = "TamrikSubTestPack",
-                        const std::string& key = "H15_03");
+                        const std::string& key = "H15_03", const SubFile& file = SubFile());
 
 // Writes into `medium` the index file of the table, SURVEY/SURVEY.XML of the text with its DTD
 // (`dtd` of the survey edition `edition`), SURVEY/KITEN/KITEN.XML of the text with its DTD when that

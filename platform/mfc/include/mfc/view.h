@@ -1,0 +1,44 @@
+// CView: a child window of a frame that draws its content through OnDraw and takes the frame's
+// commands first while it is the active view. Views are made with new (often by class, through
+// CCreateContext) and delete themselves when their window is destroyed.
+#pragma once
+
+#include <mfc/frame.h>
+#include <mfc/gdi.h>
+#include <mfc/wnd.h>
+
+#define ID_FILE_PRINT 0xE107u
+#define ID_FILE_PRINT_DIRECT 0xE108u
+#define ID_FILE_PRINT_PREVIEW 0xE109u
+
+class CView : public CWnd {
+    DECLARE_DYNAMIC(CView)
+public:
+    CView();
+    ~CView() override;
+
+    // The first update after the view is made (the frame sends WM_INITIALUPDATE).
+    virtual void OnInitialUpdate();
+    // Something the view shows changed: by default it repaints.
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
+
+    // The standard print commands; a view routes ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW to
+    // them in its own message map.
+    afx_msg void OnFilePrint();
+    afx_msg void OnFilePrintPreview();
+
+protected:
+    virtual void OnDraw(CDC* pDC) = 0;
+    virtual void OnPrepareDC(CDC* pDC);
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void PostNcDestroy() override;
+
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,160 @@
+// The folder browser: Cancel without a script, a folder chosen by path, the group of roots that
+// has no path (OK disabled, no path from its item list), New Folder, and item lists that do not
+// fit the caller's buffer.
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+#include <win32/dialog.h>
+#include <win32/fileapi.h>
+#include <win32/path.h>
+#include <win32/shlobj.h>
+#include <win32/treeview.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Heard {
+    UINT message;
+    std::string path;  // of BFFM_SELCHANGED; "-" when its list has none
+};
+
+int recordingCallback(HWND, UINT message, LPARAM lParam, LPARAM data) {
+    auto* heard = reinterpret_cast<std::vector<Heard>*>(data);
+    std::string path;
+    if (message == BFFM_SELCHANGED) {
+        char buffer[MAX_PATH];
+        path = SHGetPathFromIDList(reinterpret_cast<LPCITEMIDLIST>(lParam), buffer) ? buffer : "-";
+    }
+    heard->push_back(Heard{message, path});
+    return 0;
+}
+
+class FolderBrowser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rz::specialFolder(CSIDL_PROFILE, home));
+        target = rz::join(rz::join(home, "検査"), "2026");
+        ASSERT_TRUE(rz::createFolderTree(target));
+        info.lpszTitle = "保存先を選んでください";
+        info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+        info.lpfn = &recordingCallback;
+        info.lParam = reinterpret_cast<LPARAM>(&heard);
+        info.pszDisplayName = name;
+    }
+    void TearDown() override { rz::setModalHook(nullptr); }
+    // Runs each step at an idle turn of the browser's loop, once per step.
+    void driveWith(std::vector<std::function<void(HWND)>> steps) {
+        auto remaining = std::make_shared<std::vector<std::function<void(HWND)>>>(std::move(steps));
+        rz::setModalHook([remaining](const rz::ModalEvent& e) {
+            if (e.phase != rz::ModalPhase::Idle || remaining->empty()) return;
+            auto step = remaining->front();
+            remaining->erase(remaining->begin());
+            step(e.window);
+        });
+    }
+    std::string chosen(LPITEMIDLIST list) {
+        char path[MAX_PATH];
+        BOOL ok = SHGetPathFromIDList(list, path);
+        CoTaskMemFree(list);
+        return ok ? path : "-";
+    }
+    static HTREEITEM caret(HWND dialog) {
+        return reinterpret_cast<HTREEITEM>(
+            SendMessage(GetDlgItem(dialog, RZ_BFF_TREE), TVM_GETNEXTITEM, TVGN_CARET, 0));
+    }
+    std::string home, target;
+    std::vector<Heard> heard;
+    char name[MAX_PATH] = {};
+    BROWSEINFOA info{};
+};
+
+TEST_F(FolderBrowser, CancelledWithoutAScript) {
+    EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
+}
+
+TEST_F(FolderBrowser, ChoosesAFolderByPath) {
+    std::string title;
+    driveWith({[&](HWND d) {
+                   char text[64] = {};
+                   GetDlgItemText(d, RZ_BFF_TITLE, text, sizeof text);
+                   title = text;
+                   SendMessage(d, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>((target + "/").c_str()));
+               },
+               [](HWND d) { PostMessage(d, WM_COMMAND, IDOK, 0); }});
+    EXPECT_EQ(chosen(SHBrowseForFolder(&info)), target);
+    EXPECT_EQ(std::string(name), "2026");
+    EXPECT_EQ(title, "保存先を選んでください");
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(heard[0].message, static_cast<UINT>(BFFM_INITIALIZED));
+    EXPECT_EQ(heard[1].path, "-");  // it starts on the group of roots
+    EXPECT_EQ(heard.back().path, target);
+}
+
+TEST_F(FolderBrowser, TheGroupOfRootsHasNoPath) {
+    bool okEnabled = true;
+    driveWith({[&](HWND d) {
+                   SendMessage(d, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(home.c_str()));
+                   HWND tree = GetDlgItem(d, RZ_BFF_TREE);
+                   LPARAM group = SendMessage(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+                   SendMessage(tree, TVM_SELECTITEM, TVGN_CARET, group);
+                   okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK));
+                   SendMessage(d, WM_COMMAND, IDOK, 0);  // refused: nothing to return
+                   SendMessage(d, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>("relative/path"));
+               },
+               [](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); }});
+    EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(heard.back().path, "-");
+}
+
+TEST_F(FolderBrowser, NewFolderInTheSelection) {
+    driveWith({[&](HWND d) {
+                   SendMessage(d, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(target.c_str()));
+                   SendMessage(d, WM_COMMAND, MAKEWPARAM(RZ_BFF_NEWFOLDER, BN_CLICKED), 0);
+                   SendMessage(d, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(target.c_str()));
+                   SendMessage(d, WM_COMMAND, MAKEWPARAM(RZ_BFF_NEWFOLDER, BN_CLICKED), 0);
+               },
+               [](HWND d) { PostMessage(d, WM_COMMAND, IDOK, 0); }});
+    EXPECT_EQ(chosen(SHBrowseForFolder(&info)), rz::join(target, "新しいフォルダー (2)"));
+    EXPECT_NE(GetFileAttributes(rz::join(target, "新しいフォルダー").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    bool shown = true;
+    info.ulFlags |= BIF_NONEWFOLDERBUTTON;
+    driveWith({[&](HWND d) {
+        shown = IsWindowVisible(GetDlgItem(d, RZ_BFF_NEWFOLDER));
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(FolderBrowser, MediumRootsAndLongPaths) {
+    std::string medium = rz::join(home, "medium");
+    ASSERT_TRUE(rz::createFolderTree(rz::join(medium, "DISK1")));
+    setenv("ROROZ_MEDIA_ROOTS", (rz::osPath(medium) + "/:relative").c_str(), 1);
+    EXPECT_EQ(rz::shell::mediumRoots(), std::vector<std::string>{medium});
+    driveWith({[&](HWND d) {
+                   SendMessage(d, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>((medium + "/disk1").c_str()));
+               },
+               [](HWND d) { PostMessage(d, WM_COMMAND, IDOK, 0); }});
+    EXPECT_EQ(chosen(SHBrowseForFolder(&info)), rz::join(medium, "DISK1"));  // case found as on the medium
+    unsetenv("ROROZ_MEDIA_ROOTS");
+
+    // a path that does not fit MAX_PATH is refused, never cut
+    LPMALLOC malloc = nullptr;
+    ASSERT_EQ(SHGetMalloc(&malloc), S_OK);
+    std::string longPath = "/" + std::string(300, 'a');
+    auto* list = static_cast<char*>(malloc->Alloc(longPath.size() + 1));
+    std::copy(longPath.c_str(), longPath.c_str() + longPath.size() + 1, list);
+    char path[MAX_PATH] = "x";
+    EXPECT_FALSE(SHGetPathFromIDList(reinterpret_cast<LPCITEMIDLIST>(list), path));
+    EXPECT_EQ(path[0], '\0');
+    malloc->Free(list);
+    malloc->Release();
+}
+
+}  // namespace

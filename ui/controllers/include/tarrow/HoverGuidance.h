@@ -1,0 +1,26 @@
+// Hover guidance shared by the controller templates: pointing at a control of a window whose
+// controller has a guidance command shows a text about it in the main slide bar's guidance pane.
+#pragma once
+
+#include <win32/types.h>
+
+#include <functional>
+#include <string>
+
+class ICommand;
+
+namespace tarrow {
+
+// Command 0x8000 carrying 0xA107 for the product, addressed to the main slide bar (window type 1,
+// key 0): the guidance command a controller that shows guidance makes in its constructor. Null
+// when the command factory has no default command.
+ICommand* createGuidanceCommand(unsigned int productID);
+
+// For WM_SETCURSOR over the client area during a mouse move: asks `show` for the text of the
+// control under the cursor and, when the text differs (ignoring case) from the one sent last,
+// runs the guidance command with it under "GeneralStr". Anything else, or no command, does
+// nothing. The message always goes on to its normal handling, so this answers false.
+bool hoverGuidance(ICommand* command, UINT message, WPARAM wParam, LPARAM lParam,
+                   const std::function<bool(UINT, std::string&)>& show);
+
+}  // namespace tarrow

@@ -1,0 +1,60 @@
+#include <tarrow/HoverGuidance.h>
+
+#include <tarrow/CommandFunctions.h>
+
+#include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/CommandUtils.h>
+#include <fennix/ICommand.h>
+#include <fennix/TParameter.h>
+#include <garnox/RorozNumbers.h>
+
+#include <win32/mbstring.h>
+#include <win32/window.h>
+
+namespace tarrow {
+
+ICommand* createGuidanceCommand(unsigned int productID) {
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("WndType", new TParameter<unsigned int>(1));
+    parameter->setParameter("WndKey", new TParameter<unsigned int>(0));
+    ICommand* command = createDefaultCommand(COMMAND_TYPE{productID, 0xA107, 0}, parameter);
+    if (command == nullptr) delete parameter;
+    return command;
+}
+
+namespace {
+
+// Whether the command carries this text already (same length, equal ignoring case).
+bool showsAlready(CommandParameter* parameter, const std::string& text) {
+    if (!parameter->isExistParameter("GeneralStr")) return false;
+    CommandParameter::PARAMETER_LIST* list = parameter->getParameter("GeneralStr");
+    auto* value = list->empty() ? nullptr : dynamic_cast<TParameter<std::string>*>(list->front());
+    if (value == nullptr) return false;
+    const std::string shown = value->getValue();
+    return shown.size() == text.size() && _mbsicmp(shown, text) == 0;
+}
+
+}  // namespace
+
+bool hoverGuidance(ICommand* command, UINT message, WPARAM wParam, LPARAM lParam,
+                   const std::function<bool(UINT, std::string&)>& show) {
+    if (message != WM_SETCURSOR || command == nullptr) return false;
+    if (LOWORD(lParam) != HTCLIENT || HIWORD(lParam) != WM_MOUSEMOVE) return false;
+    const UINT controlID = static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(wParam)));
+    std::string text;
+    if (!show(controlID, text)) return false;
+    CommandParameter* parameter = command->getParameter();
+    if (parameter == nullptr) return false;
+    if (showsAlready(parameter, text)) return false;
+    parameter->deleteParameter("GeneralStr");
+    parameter->setParameter("GeneralStr", new TParameter<std::string>(text));
+    try {
+        brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command);
+    } catch (...) {
+        // a missing command factory must not end the window's message handling
+    }
+    return false;
+}
+
+}  // namespace tarrow

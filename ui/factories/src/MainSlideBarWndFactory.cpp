@@ -1,0 +1,129 @@
+#include <tarrow/MainSlideBarWndFactory.h>
+
+#include <tarrow/MainSlideBarObserver.h>
+#include <tarrow/MainSlideBarSubject.h>
+#include <tarrow/MainSlideBarWndController.h>
+#include <tarrow/OutBarObserver.h>
+#include <tarrow/OutBarSubject.h>
+#include <tarrow/OutBarWndController.h>
+#include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/WindowRelease.h>
+
+#include <brume/BrumeException.h>
+#include <brume/ManagerAccess.h>
+#include <fennix/ChangeManager.h>
+#include <fennix/ControllerManager.h>
+#include <garnox/RorozNumbers.h>
+
+#include <mfc/frame.h>
+
+#include <memory>
+
+namespace {
+
+// The objects of one window while it is being made: released together unless handed over.
+struct Made {
+    Observer* observer = nullptr;
+    Subject* subject = nullptr;
+    MidWndController* controller = nullptr;
+    CWnd* wnd = nullptr;
+
+    void release() {
+        if (controller != nullptr) controller->detachWindow();
+        if (wnd != nullptr && ::IsWindow(wnd->GetSafeHwnd())) wnd->DestroyWindow();
+        delete controller;
+        delete wnd;
+        if (subject != nullptr)
+            delete subject;  // and the observer with it
+        else
+            delete observer;
+        *this = Made();
+    }
+    WindowManager::WindowType record(unsigned int key) const {
+        return WindowManager::WindowType{1, wnd, key, MVC_Type(observer, subject, controller)};
+    }
+};
+
+}  // namespace
+
+MainSlideBarWndFactory::MainSlideBarWndFactory() = default;
+
+MainSlideBarWndFactory::~MainSlideBarWndFactory() = default;
+
+WindowManager::WindowType MainSlideBarWndFactory::createWindow(unsigned int key) {
+    const unsigned int product = brume::activeProductID();
+    Made bar;
+    Made folders;
+    MainSlideBar* slideBar = nullptr;
+    {
+        tarrow::ResourceHandleGuard resourceHandle;
+        CFrameWnd* mainFrame = brume::activeManager<WindowManager>(MANAGER_WINDOW).getMainFrame();
+
+        auto* barObserver = new MainSlideBarObserver();
+        bar.observer = barObserver;
+        auto* barController = new MainSlideBarWndController(product, barObserver);
+        bar.controller = barController;
+        slideBar = barController->getVisitorWnd();
+        bar.wnd = slideBar;
+        bar.subject = new MainSlideBarSubject(product);
+        bar.subject->attachObserver(barObserver);
+        barObserver->setTargetWindow(slideBar);
+
+        auto* outObserver = new OutBarObserver();
+        folders.observer = outObserver;
+        auto* outController = new OutBarWndController(product, outObserver);
+        folders.controller = outController;
+        CGfxOutBarCtrl* outBar = outController->getVisitorWnd();
+        folders.wnd = outBar;
+        folders.subject = new OutBarSubject(product);
+        folders.subject->attachObserver(outObserver);
+        outObserver->setTargetWindow(outBar);
+
+        CString title;
+        const bool made =
+            mainFrame != nullptr &&
+            slideBar->create(mainFrame, outBar, &title, 134, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT,
+                             FALSE) &&
+            outBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), slideBar, 200, 0x1FC);
+        if (!made) {
+            folders.release();
+            bar.release();
+            throw BrumeException();
+        }
+        outBar->SetOwner(mainFrame);
+        if (m_outBarImages.GetSafeHandle() == nullptr) m_outBarImages.Create(107, 32, 0, RGB(128, 128, 128));
+        outBar->SetImageList(&m_outBarImages);
+
+        slideBar->SetBarStyle(slideBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+        slideBar->EnableDocking(CBRS_ALIGN_ANY);
+        mainFrame->EnableDocking(CBRS_ALIGN_ANY);
+        mainFrame->DockControlBar(slideBar, AFX_IDW_DOCKBAR_LEFT);
+    }
+    auto& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
+    auto& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
+    for (const Made* one : {&bar, &folders}) {
+        changes.appendSubject(one->subject);
+        controllers.appendWndController(one->controller);
+    }
+    bar.subject->initUpdate();
+    folders.subject->initUpdate();
+    // the folder bar took its own size while it was filled: the bar places it again
+    slideBar->SetWindowPos(nullptr, 0, 0, 0, 0,
+                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    static_cast<MainSlideBarWndController*>(bar.controller)->setChildWndType(1, folders.record(1));
+    return bar.record(key);
+}
+
+bool MainSlideBarWndFactory::destroyWindow(WindowManager::WindowType windowType) {
+    // the controller's deletion takes the hosted windows with it
+    if (!tarrow::releaseWindowObjects(windowType)) return false;
+    auto* bar = dynamic_cast<MainSlideBar*>(windowType.wnd);
+    if (bar == nullptr) return false;
+    try {
+        bar->DestroyWindow();
+        delete bar;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,31 @@
+#include <tarrow/MainSlideBarObserver.h>
+
+#include <tarrow/MainSlideBarSubject.h>
+
+#include "MainSlideBar.h"
+
+#include <fennix/CommandParameter.h>
+
+MainSlideBarObserver::MainSlideBarObserver() = default;
+
+MainSlideBarObserver::~MainSlideBarObserver() = default;
+
+bool MainSlideBarObserver::initUpdate() {
+    try {
+        auto* subject = dynamic_cast<MainSlideBarSubject*>(getSubject());
+        auto* bar = dynamic_cast<MainSlideBar*>(getTargetWindow());
+        if (subject != nullptr && bar != nullptr && bar->getGuidanceEdit() != nullptr)
+            bar->getGuidanceEdit()->SetWindowText(subject->getGuidance().c_str());
+    } catch (...) {
+    }
+    return true;
+}
+
+bool MainSlideBarObserver::update(CommandParameter* parameter) {
+    if (parameter == nullptr || parameter->getType().commandID != 0xA107) return false;
+    return updateGuidance();
+}
+
+bool MainSlideBarObserver::updateGuidance() {
+    return initUpdate();
+}

@@ -1,0 +1,136 @@
+#include <tarrow/OutBarSubject.h>
+
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+
+#include <iterator>
+
+OutBarSubject::OutBarSubject(unsigned int productID) : Subject(productID) {}
+
+OutBarSubject::~OutBarSubject() = default;
+
+SubjectFilter* OutBarSubject::createFilter() {
+    return new OutBarSubjectFilter(this);
+}
+
+bool OutBarSubject::appendFolder(const std::string& name, DWORD extraData, bool enabled, CWnd* wnd) {
+    return insertFolder(static_cast<unsigned int>(m_folders.size()), name, extraData, enabled, wnd);
+}
+
+bool OutBarSubject::insertFolder(unsigned int index, const std::string& name, DWORD extraData, bool enabled,
+                                 CWnd* wnd) {
+    try {
+        auto at = index >= m_folders.size() ? m_folders.end() : std::next(m_folders.begin(), index);
+        m_folders.insert(at, OutBarFolder{name, extraData, enabled, wnd});
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+OutBarSubject::FOLDER_LIST& OutBarSubject::getFolderList() {
+    return m_folders;
+}
+
+bool OutBarSubject::appendItem(int folder, int index, const std::string& text, int image, int command) {
+    try {
+        m_items.push_back(OutBarItem{folder, index, text, image, command});
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+OutBarSubject::ITEM_LIST& OutBarSubject::getItemList() {
+    return m_items;
+}
+
+void OutBarSubject::clearAll() {
+    m_folders.clear();
+    m_items.clear();
+}
+
+bool OutBarSubject::setFolderEnable(int index, bool enabled) {
+    if (index < 0 || static_cast<size_t>(index) >= m_folders.size()) return false;
+    std::next(m_folders.begin(), index)->enabled = enabled;
+    return true;
+}
+
+OutBarSubjectFilter::OutBarSubjectFilter(OutBarSubject* subject) : SubjectFilter(subject), m_pOutBar(subject) {}
+
+OutBarSubjectFilter::~OutBarSubjectFilter() = default;
+
+bool OutBarSubjectFilter::isInclude(CommandParameter* parameter) {
+    if (parameter == nullptr) return false;
+    switch (parameter->getType().commandID) {
+    case 0x6002:
+    case 0x6065:
+    case 0xA04A:
+    case 0xA04B:
+    case 0xA09C:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OutBarSubjectFilter::get(CommandParameter* parameter) {
+    if (!isInclude(parameter)) return false;
+    switch (parameter->getType().commandID) {
+    case 0x6002:
+        return disableFolders();
+    case 0x6065:
+    case 0xA04A:
+        return enableAllFolders();
+    case 0xA04B:
+        return insertFolder(parameter);
+    default:
+        return true;
+    }
+}
+
+bool OutBarSubjectFilter::initUpdate() {
+    m_pOutBar->clearAll();
+    appendFolder("媒体読込", 0, true, nullptr);
+    appendFolder("検査資料作成", 0, false, nullptr);
+    appendFolder("出力", 0, false, nullptr);
+    appendItem(0, 0, "媒体読込", 0, 0x6001);
+    appendItem(0, 1, "チェック結果", 1, 0x6067);
+    appendItem(1, 0, "検査資料作成", 2, 0x6065);
+    appendItem(2, 0, "目録出力", 3, 0x60C9);
+    appendItem(2, 1, "検査結果リスト出力", 4, 0x60CA);
+    return true;
+}
+
+bool OutBarSubjectFilter::insertFolder(CommandParameter* parameter) {
+    try {
+        const std::string title = getTParameter<std::string>(parameter, "Title")->getValue();
+        const DWORD extraData = getTParameter<DWORD>(parameter, "ExtraData")->getValue();
+        const bool enabled = getTParameter<bool>(parameter, "Enable")->getValue();
+        CWnd* wnd = getTParameter<CWnd*>(parameter, "CWnd")->getValue();
+        const unsigned int index = getTParameter<unsigned int>(parameter, "Index")->getValue();
+        return m_pOutBar->insertFolder(index, title, extraData, enabled, wnd);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool OutBarSubjectFilter::appendFolder(const std::string& name, DWORD extraData, bool enabled, CWnd* wnd) {
+    return m_pOutBar->appendFolder(name, extraData, enabled, wnd);
+}
+
+bool OutBarSubjectFilter::appendItem(int folder, int index, const std::string& text, int image, int command) {
+    return m_pOutBar->appendItem(folder, index, text, image, command);
+}
+
+bool OutBarSubjectFilter::enableAllFolders() {
+    const int count = static_cast<int>(m_pOutBar->getFolderList().size());
+    for (int i = 0; i < count; ++i) m_pOutBar->setFolderEnable(i, true);
+    return true;
+}
+
+bool OutBarSubjectFilter::disableFolders() {
+    const int count = static_cast<int>(m_pOutBar->getFolderList().size());
+    for (int i = 1; i < count; ++i) m_pOutBar->setFolderEnable(i, false);
+    return true;
+}
