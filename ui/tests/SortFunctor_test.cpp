@@ -235,8 +235,9 @@ TEST_F(SortFunctorTest, RepeatIndexAndUpdateCommands) {
         EXPECT_EQ(value<IRoroz*>(p, "IRoroz"), dmObjects->getIRoroz(doc));
         EXPECT_EQ(value<std::string>(p, "ElementData"), want[i].data);
         EXPECT_EQ(p->isExistParameter("GeneralInt"), want[i].repeat);
-        if (want[i].repeat)
+        if (want[i].repeat) {
             EXPECT_EQ(value<int>(p, "GeneralInt"), want[i].index);
+        }
     }
 }
 
