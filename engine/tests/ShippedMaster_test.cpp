@@ -4,6 +4,7 @@
 // and the message master holds exactly the messages the checkers report.
 #include "MediaWriter.h"
 
+#include <garnox/InspectElementMasterOperator.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckListMasterOperator.h>
 #include <garnox/CommonMasterManager.h>
@@ -68,6 +69,13 @@ const char* const kDesignClass = "国土交通省/土木/設計";
 const char* const kOutsideClass = "基準外/基準外/基準外";
 const char* const kClientClass = "発注者/土木/設計";
 
+// The code item that the edition's inspection-element master lists; null for the editions without one.
+const char* inspectionElements(const Edition& edition) {
+    const std::string key = edition.key;
+    if (key == "H13_08") return "業務番号";
+    if (key == "H16_06" || key == "H20_05") return "設計書コード";
+    return nullptr;
+}
 std::string dtdName(const Edition& edition) { return std::string("INDE_D") + edition.dtdVersion + ".DTD"; }
 std::string editionFolder(const Edition& edition) { return std::string("DOBOKU/INDEX/") + edition.key; }
 
@@ -195,7 +203,9 @@ TEST_F(ShippedMaster, EachEditionResolvesToOneGuidelineWithItsPackAndMasters) {
             EXPECT_EQ(file.m_file.substr(0, 1), "/") << file.m_file;
             EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, file.m_file))) << file.m_file;
         }
-        EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 111, 116, 117}));
+        std::vector<unsigned int> want{101, 102, 103, 111, 116, 117};
+        if (inspectionElements(edition)) want.push_back(118);
+        EXPECT_EQ(ids, want);
         EXPECT_EQ(specs.getAnnouncementDate("INDEX_D.XML", edition.key), edition.date);
     }
 
@@ -259,7 +269,7 @@ TEST_F(ShippedMaster, TheClientClassResolvesItsIndexAndDrawingGuidelines) {
         {"INDEX_D.XML", "H30_04", "INDE_D04.DTD", "04", "", "1", "土木201603-01", "OstraD.dll", index},
         {"DRAWING.XML", "H30_04", "DRAW04.DTD", "04", "DRAWING", "2", "土木201703-01", "SkizzoG.dll", drawing},
         {"ZUMEN.XML", "VESK_H19_04", "ZUMEN01.DTD", "01", "ZUMEN", "3", "発注者図面200704", "SkizzoH.dll",
-         {102, 103, 111, 115, 116}},
+         {101, 102, 103, 111, 115, 116, 117}},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(std::string(file.control) + " " + file.key);
@@ -618,6 +628,33 @@ TEST_F(ShippedMaster, StructureCheckAndViewMastersOfEachEdition) {
             ViewDefMasterOperator nodes(master.get(), false);
             EXPECT_TRUE(nodes.initData());
         }
+    }
+}
+
+TEST_F(ShippedMaster, InspectionElementsOfTheIndexFileAreItemsOfItsSchema) {
+    for (const Edition& edition : kEditions) {
+        const char* code = inspectionElements(edition);
+        if (code == nullptr) continue;
+        SCOPED_TRACE(edition.key);
+        const std::string folder = editionFolder(edition);
+        auto master = loadShipped(product, MASTER_INSPECT_ELEMENT, folder + "/INSPECTELEM.XML");
+        ASSERT_NE(master, nullptr);
+        InspectElementMasterOperator elements(master.get(), false);
+        ASSERT_TRUE(elements.initData());
+        std::vector<MasterData> records;
+        elements.getSection(1, records);
+        const std::string schema = rz::test::readFile(kShipped + "/" + folder + "/SCHEMAMST.XML");
+        std::vector<std::string> names, sorted;
+        for (const MasterData& record : records) {
+            const std::string name = record.getParam(InspectElementMasterOperator::IEM_NAME).toString();
+            names.push_back(name);
+            EXPECT_EQ(record.getParam(InspectElementMasterOperator::IEM_SHOW).toUInt(), 1u) << name;
+            EXPECT_NE(schema.find("<項目名>" + name + "</項目名>"), std::string::npos) << name;
+            if (!record.getParam(InspectElementMasterOperator::IEM_SORT).toString().empty()) sorted.push_back(name);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"業務名称", code, "発注年度", "メディア番号", "適用要領基準"}));
+        EXPECT_EQ(sorted, std::vector<std::string>{"メディア番号"});
+        EXPECT_EQ(elements.getElement("メディア番号").getParam(InspectElementMasterOperator::IEM_SORT).toString(), "1");
     }
 }
 

@@ -71,10 +71,14 @@ TEST_F(FrameBars, TheResourceStepShowsTheThreeBars) {
     EXPECT_LE(workRect.bottom, slideRect.top);
     EXPECT_LE(slideRect.bottom, statusRect.top);
 
+    // the controllers' addresses are taken while they live: after the end they are only numbers
+    std::vector<MidWndController*> made;
+    for (const WindowManager::WindowType& record : records)
+        made.push_back(static_cast<MidWndController*>(record.mvc.controller));
     EXPECT_TRUE(windows->destroyAllWnd());
-    for (const WindowManager::WindowType& record : records) {
-        EXPECT_EQ(controllers->removeWndController(static_cast<MidWndController*>(record.mvc.controller)), nullptr);
-        EXPECT_FALSE(tarrowChanges->removeSubject(record.mvc.subject));
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(controllers->removeWndController(made[i]), nullptr);
+        EXPECT_FALSE(tarrowChanges->removeSubject(records[i].mvc.subject));
     }
     deleteToolBars(mainFrame);
 }

@@ -166,11 +166,13 @@ TEST_F(SlideBars, TheWindowManagerEndReleasesTheBarAndItsFolderBar) {
     const WindowManager::WindowType folderRecord = controller->getChildWndType(1);
     HWND barHandle = bar->GetSafeHwnd();
     HWND folderHandle = outBar->GetSafeHwnd();
+    // the controllers' addresses are taken while they live: after the end they are only numbers
+    MidWndController* made[] = {static_cast<MidWndController*>(barRecord.mvc.controller),
+                                static_cast<MidWndController*>(folderRecord.mvc.controller)};
     EXPECT_TRUE(windows->destroyAllWnd());
     EXPECT_FALSE(::IsWindow(barHandle));
     EXPECT_FALSE(::IsWindow(folderHandle));
-    for (const WindowManager::WindowType* record : {&barRecord, &folderRecord})
-        EXPECT_EQ(controllers->removeWndController(static_cast<MidWndController*>(record->mvc.controller)), nullptr);
+    for (MidWndController* gone : made) EXPECT_EQ(controllers->removeWndController(gone), nullptr);
     EXPECT_FALSE(tarrowChanges->removeSubject(folderRecord.mvc.subject));
 }
 

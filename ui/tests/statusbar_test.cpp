@@ -201,10 +201,12 @@ TEST_F(StatusBars, TheWindowManagerEndReleasesEverything) {
     ASSERT_NE(bar, nullptr);
     const WindowManager::WindowType record = windows->getWndType(3, 0);
     HWND handle = bar->GetSafeHwnd();
+    // the controller's address is taken while it lives: after the end it is only a number
+    auto* made = static_cast<MidWndController*>(record.mvc.controller);
     EXPECT_TRUE(windows->destroyAllWnd());
     EXPECT_FALSE(::IsWindow(handle));
     EXPECT_TRUE(windows->getWndList().empty());
-    EXPECT_EQ(controllers->removeWndController(static_cast<MidWndController*>(record.mvc.controller)), nullptr);
+    EXPECT_EQ(controllers->removeWndController(made), nullptr);
 }
 
 TEST_F(StatusBars, WithoutAMainFrameTheBarIsNotMade) {

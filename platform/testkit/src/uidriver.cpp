@@ -3,6 +3,8 @@
 
 #include <win32/text.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -282,6 +284,16 @@ std::vector<rz::rec::Entry> paintedOfKind(HWND h, const std::string& kind) {
         if (e.kind == kind) out.push_back(e);
     }
     return out;
+}
+
+void driveModal(std::vector<std::function<void(HWND)>> steps) {
+    auto remaining = std::make_shared<std::vector<std::function<void(HWND)>>>(std::move(steps));
+    rz::setModalHook([remaining](const rz::ModalEvent& e) {
+        if (e.phase != rz::ModalPhase::Idle || remaining->empty()) return;
+        auto step = remaining->front();
+        remaining->erase(remaining->begin());
+        step(e.window);
+    });
 }
 
 }  // namespace rz::test::ui

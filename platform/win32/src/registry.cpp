@@ -3,6 +3,7 @@
 
 #include "registry_store.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -15,6 +16,7 @@ struct RzRegKey {
     int root;
     std::vector<std::string> path;
     REGSAM access;
+    bool classes = false;  // opened below HKEY_CLASSES_ROOT: never changed through it
 };
 
 namespace {
@@ -28,6 +30,10 @@ enum Root { kUser, kMachine, kEmpty };
 std::mutex g_mutex;
 std::set<RzRegKey*> g_handles;
 std::map<std::string, std::unique_ptr<Hive>> g_hives;
+std::atomic<unsigned long> g_classesOpens{0};
+
+// HKEY_CLASSES_ROOT is a read-only view of the machine's SOFTWARE\Classes.
+const std::vector<std::string> kClassesPath{"SOFTWARE", "Classes"};
 
 // The folder of the store files; empty when neither XDG_CONFIG_HOME nor HOME gives one.
 std::string storeFolder() { return rz::userConfigFolder(); }
@@ -55,7 +61,9 @@ bool isPredefined(HKEY key, int& root) {
         root = kUser;
     } else if (key == HKEY_LOCAL_MACHINE) {
         root = kMachine;
-    } else if (key == HKEY_CLASSES_ROOT || key == HKEY_USERS) {
+    } else if (key == HKEY_CLASSES_ROOT) {
+        root = kMachine;
+    } else if (key == HKEY_USERS) {
         root = kEmpty;
     } else {
         return false;
@@ -66,6 +74,10 @@ bool isPredefined(HKEY key, int& root) {
 // What a handle stands for: predefined roots have every right.
 bool resolve(HKEY key, RzRegKey& out) {
     int root;
+    if (key == HKEY_CLASSES_ROOT) {
+        out = RzRegKey{kMachine, kClassesPath, KEY_READ, true};
+        return true;
+    }
     if (isPredefined(key, root)) {
         out = RzRegKey{root, {}, KEY_ALL_ACCESS};
         return true;
@@ -80,8 +92,8 @@ void append(std::vector<std::string>& path, LPCSTR subKey) {
     for (auto& part : rz::reg::splitKeyPath(subKey)) path.push_back(std::move(part));
 }
 
-HKEY newHandle(int root, std::vector<std::string> path, REGSAM access) {
-    auto* h = new RzRegKey{root, std::move(path), access};
+HKEY newHandle(int root, std::vector<std::string> path, REGSAM access, bool classes = false) {
+    auto* h = new RzRegKey{root, std::move(path), classes ? access & KEY_READ : access, classes};
     g_handles.insert(h);
     return h;
 }
@@ -152,16 +164,20 @@ LONG RegOpenKeyEx(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result) {
     std::lock_guard<std::mutex> lock(g_mutex);
     RzRegKey base;
     if (!resolve(key, base)) return ERROR_INVALID_HANDLE;
+    bool classes = base.classes;
+    if (key == HKEY_CLASSES_ROOT) ++g_classesOpens;
     LONG rc;
     const Key* tree = hiveOf(base.root).current(rc);
     if (!tree) return rc;
-    const Key* node;
-    rc = keyOf(*tree, base, node);
-    if (rc != ERROR_SUCCESS) return rc;
+    if (key != HKEY_CLASSES_ROOT) {
+        const Key* node;
+        rc = keyOf(*tree, base, node);
+        if (rc != ERROR_SUCCESS) return rc;
+    }
     std::vector<std::string> path = base.path;
     append(path, subKey);
     if (base.root == kEmpty || !tree->find(path)) return ERROR_FILE_NOT_FOUND;
-    *result = newHandle(base.root, std::move(path), access & KEY_ALL_ACCESS);
+    *result = newHandle(base.root, std::move(path), access & KEY_ALL_ACCESS, classes);
     return ERROR_SUCCESS;
 }
 
@@ -172,6 +188,7 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access,
     std::lock_guard<std::mutex> lock(g_mutex);
     RzRegKey base;
     if (!resolve(key, base)) return ERROR_INVALID_HANDLE;
+    if (base.classes) return ERROR_ACCESS_DENIED;
     std::vector<std::string> path = base.path;
     append(path, subKey);
     Hive& hive = hiveOf(base.root);
@@ -272,6 +289,7 @@ LONG RegDeleteKey(HKEY key, LPCSTR subKey) {
     std::lock_guard<std::mutex> lock(g_mutex);
     RzRegKey k;
     if (!resolve(key, k)) return ERROR_INVALID_HANDLE;
+    if (k.classes) return ERROR_ACCESS_DENIED;
     std::vector<std::string> path = k.path;
     append(path, subKey);
     if (path.empty()) return ERROR_ACCESS_DENIED;  // a root is never deleted
@@ -336,6 +354,10 @@ LONG RegQueryInfoKey(HKEY key, LPSTR keyClass, LPDWORD classSize, LPDWORD, LPDWO
         return ERROR_SUCCESS;
     });
 }
+
+namespace rz::reg {
+unsigned long classesRootOpens() { return g_classesOpens.load(); }
+}  // namespace rz::reg
 
 LONG RegFlushKey(HKEY key) {
     std::lock_guard<std::mutex> lock(g_mutex);

@@ -5,14 +5,19 @@
 #include <win32/mbstring.h>
 #include <win32/path.h>
 #include <win32/process.h>
+#include <win32/registry.h>
 #include <win32/shellapi.h>
 #include <win32/text.h>
+#include <win32/folders.h>
+#include <win32/wingdi.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace rz::shell {
@@ -148,4 +153,88 @@ BOOL ShellExecuteEx(SHELLEXECUTEINFOA* info) {
     info->hProcess = nullptr;
     info->hInstApp = ShellExecute(info->hwnd, info->lpVerb, info->lpFile, info->lpParameters, info->lpDirectory, info->nShow);
     return reinterpret_cast<intptr_t>(info->hInstApp) > 32 ? TRUE : FALSE;
+}
+
+namespace {
+
+// The default value of a key below HKEY_CLASSES_ROOT; empty when it is missing.
+std::string classesDefault(const std::string& name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CLASSES_ROOT, name.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return {};
+    char buf[256] = {};
+    DWORD size = sizeof buf - 1;
+    DWORD type = 0;
+    LONG rc = RegQueryValueEx(key, nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(buf), &size);
+    RegCloseKey(key);
+    if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return {};
+    return std::string(buf, strnlen(buf, size));
+}
+
+// The icon that the file types give the extension (with its dot), small or large; null when none.
+HICON fileTypeIcon(const std::string& ext, bool small) {
+    std::string progId = classesDefault(ext);
+    if (progId.empty()) return nullptr;
+    std::string source = classesDefault(progId + "\\DefaultIcon");
+    if (source.empty()) {
+        std::string current = classesDefault(progId + "\\CurVer");
+        if (!current.empty()) source = classesDefault(current + "\\DefaultIcon");
+    }
+    if (source.empty()) return nullptr;
+    size_t comma = source.rfind(',');
+    std::string file = comma == std::string::npos ? source : source.substr(0, comma);
+    int index = std::atoi(comma == std::string::npos ? source.c_str() : source.c_str() + comma + 1);
+    HICON icon = nullptr;
+    UINT got = small ? ExtractIconEx(file.c_str(), index, nullptr, &icon, 1)
+                     : ExtractIconEx(file.c_str(), index, &icon, nullptr, 1);
+    return got == 1 ? icon : nullptr;
+}
+
+}  // namespace
+
+UINT ExtractIconEx(LPCSTR file, int index, HICON* large, HICON* small, UINT icons) {
+    if (!file || !*file) return 0;
+    std::string path = rz::normaliseSeparators(file);
+    if (!rz::isAbsolute(path)) path = rz::join(rz::applicationFolder(), path);
+    // one icon a file: load it once to know that it reads
+    HANDLE probe = LoadImage(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE);
+    if (!probe) return 0;
+    if (index == -1 && !large && !small) {
+        DestroyIcon(static_cast<HICON>(probe));
+        return 1;
+    }
+    DestroyIcon(static_cast<HICON>(probe));
+    if (index != 0 || icons == 0) return 0;
+    UINT got = 0;
+    if (large) {
+        large[0] = static_cast<HICON>(LoadImage(nullptr, path.c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
+        if (large[0]) got = 1;
+    }
+    if (small) {
+        small[0] = static_cast<HICON>(LoadImage(nullptr, path.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE));
+        if (small[0]) got = 1;
+    }
+    return got;
+}
+
+DWORD_PTR SHGetFileInfo(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT size, UINT flags) {
+    if (!path || !info || size < sizeof(SHFILEINFOA)) return 0;
+    *info = SHFILEINFOA{};
+    bool folder = false;
+    std::string p = rz::normaliseSeparators(path);
+    if (flags & SHGFI_USEFILEATTRIBUTES) {
+        folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    } else {
+        struct stat st;  // the file is looked at, never opened
+        if (::stat(p.c_str(), &st) != 0) return 0;
+        folder = S_ISDIR(st.st_mode);
+    }
+    if (!(flags & SHGFI_ICON)) return 1;
+    bool small = (flags & SHGFI_SMALLICON) != 0;
+    HICON icon = nullptr;
+    std::string ext = folder ? std::string() : rz::extensionWithDot(p);
+    if (!ext.empty()) icon = fileTypeIcon(ext, small);
+    if (!icon) icon = CopyIcon(LoadIcon(nullptr, IDI_APPLICATION));
+    if (!icon) return 0;
+    info->hIcon = icon;
+    return 1;
 }

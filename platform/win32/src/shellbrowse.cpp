@@ -9,6 +9,8 @@
 #include <win32/treeview.h>
 #include <win32/wingdi.h>
 
+#include "window/internal.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -272,17 +274,7 @@ void build(Browser& b) {
     control(d, "Button", "キャンセル", WS_TABSTOP, width - margin - 80, y, 80, 24, IDCANCEL, font);
     SendMessage(d, DM_SETDEFID, IDOK, 0);
 
-    RECT frame{0, 0, width, height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLong(d, GWL_STYLE)), FALSE, 0);
-    RECT area{};
-    HWND owner = GetWindow(d, GW_OWNER);
-    if (owner && IsWindowVisible(owner))
-        GetWindowRect(owner, &area);
-    else
-        SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-    int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    SetWindowPos(d, nullptr, area.left + (area.right - area.left - w) / 2, area.top + (area.bottom - area.top - h) / 2,
-                 w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    rz::win::centreOverOwner(d, width, height);
 
     HTREEITEM group = insert(b, TVI_ROOT, kGroupLabel, nullptr);
     std::string fileSystem = "/";
@@ -360,36 +352,13 @@ INT_PTR browserProc(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// An empty frame with a caption, filled in WM_INITDIALOG.
-std::vector<WORD> browserTemplate() {
-    std::vector<WORD> t;
-    auto dword = [&](DWORD v) {
-        t.push_back(static_cast<WORD>(v & 0xFFFF));
-        t.push_back(static_cast<WORD>(v >> 16));
-    };
-    auto text = [&](const std::string& cp932) {
-        for (char16_t c : rz::toUtf16(cp932)) t.push_back(static_cast<WORD>(c));
-        t.push_back(0);
-    };
-    dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT);
-    dword(0);
-    t.push_back(0);
-    for (int i = 0; i < 4; ++i) t.push_back(0);
-    t.push_back(0);
-    t.push_back(0);
-    text("フォルダーの参照");
-    t.push_back(9);
-    text("ＭＳ Ｐゴシック");
-    return t;
-}
-
 }  // namespace
 
 LPITEMIDLIST SHBrowseForFolderA(LPBROWSEINFOA info) {
     if (!info) return nullptr;
     Browser b;
     b.info = info;
-    std::vector<WORD> tmpl = browserTemplate();
+    std::vector<WORD> tmpl = rz::win::emptyDialogTemplate("フォルダーの参照");
     INT_PTR answer = DialogBoxIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(tmpl.data()), info->hwndOwner,
                                             &browserProc, reinterpret_cast<LPARAM>(&b));
     if (answer != IDOK) return nullptr;

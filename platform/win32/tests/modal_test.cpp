@@ -67,16 +67,7 @@ protected:
         rz::setModalHook(nullptr);
         DestroyWindow(owner);
     }
-    // Sets a hook that runs `step` at each idle turn of the loop, once per step.
-    void driveWith(std::vector<std::function<void(HWND)>> steps) {
-        auto remaining = std::make_shared<std::vector<std::function<void(HWND)>>>(std::move(steps));
-        rz::setModalHook([remaining](const rz::ModalEvent& e) {
-            if (e.phase != rz::ModalPhase::Idle || remaining->empty()) return;
-            auto step = remaining->front();
-            remaining->erase(remaining->begin());
-            step(e.window);
-        });
-    }
+    void driveWith(std::vector<std::function<void(HWND)>> steps) { ui::driveModal(std::move(steps)); }
     HWND owner = nullptr;
 };
 

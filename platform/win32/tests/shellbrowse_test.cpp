@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace ui = rz::test::ui;
+
 namespace {
 
 struct Heard {
@@ -46,16 +48,7 @@ protected:
         info.pszDisplayName = name;
     }
     void TearDown() override { rz::setModalHook(nullptr); }
-    // Runs each step at an idle turn of the browser's loop, once per step.
-    void driveWith(std::vector<std::function<void(HWND)>> steps) {
-        auto remaining = std::make_shared<std::vector<std::function<void(HWND)>>>(std::move(steps));
-        rz::setModalHook([remaining](const rz::ModalEvent& e) {
-            if (e.phase != rz::ModalPhase::Idle || remaining->empty()) return;
-            auto step = remaining->front();
-            remaining->erase(remaining->begin());
-            step(e.window);
-        });
-    }
+    void driveWith(std::vector<std::function<void(HWND)>> steps) { ui::driveModal(std::move(steps)); }
     std::string chosen(LPITEMIDLIST list) {
         char path[MAX_PATH];
         BOOL ok = SHGetPathFromIDList(list, path);

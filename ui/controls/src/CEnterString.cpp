@@ -1,6 +1,6 @@
 #include "CEnterString.h"
 
-#include <win32/clipboard.h>
+#include "ClipboardText.h"
 #include <win32/imm.h>
 #include <win32/path.h>
 
@@ -96,14 +96,7 @@ LRESULT CEnterString::OnChar(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CEnterString::OnPaste(WPARAM, LPARAM) {
-    std::string text;
-    if (::OpenClipboard(m_hWnd)) {
-        if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
-            if (const auto* p = static_cast<const char*>(::GlobalLock(data))) text = p;
-            ::GlobalUnlock(data);
-        }
-        ::CloseClipboard();
-    }
+    std::string text = clipboardText(m_hWnd);
     bool doubleByte = false;
     for (unsigned char c : text) doubleByte = doubleByte || rz::isLeadByte(c);
     // a paste that would not fit is refused whole

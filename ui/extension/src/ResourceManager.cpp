@@ -1,5 +1,7 @@
 #include <tarrow/ResourceManager.h>
 
+#include <tarrow/IconImageList.h>
+
 #include <brume/MsgLoader.h>
 #include <fennix/FennixException.h>
 
@@ -99,7 +101,8 @@ void moveAllItems(HMENU popup, HMENU to, bool sorted) {
 
 }  // namespace
 
-ResourceManager::ResourceManager(MANAGER_TYPE type) : RorozManager(type) {}
+ResourceManager::ResourceManager(MANAGER_TYPE type)
+    : RorozManager(type), m_iconImageList(std::make_unique<IconImageList>()) {}
 
 ResourceManager::~ResourceManager() {
     for (auto& entry : m_imageLists) delete entry.second;

@@ -85,6 +85,19 @@ protected:
         SendMessage(plain, PBM_SETPOS, 60, 0);
         ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, CRect(210, 210, 410, 230), &dialog, 10));
         bar.setPos(40);
+        HWND combo = make("ComboBox", "", CBS_DROPDOWNLIST, RECT{210, 240, 320, 340}, 12);
+        for (const char* entry : {"適合", "不適合"}) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+        SendMessage(combo, CB_SETCURSEL, 1, 0);
+        HWND scroll = make("ScrollBar", "", SBS_HORZ, RECT{330, 242, 410, 258}, 13);
+        SCROLLINFO range{sizeof range, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 20, 40, 0};
+        SendMessage(scroll, SBM_SETSCROLLINFO, TRUE, reinterpret_cast<LPARAM>(&range));
+        HWND tabs = make(WC_TABCONTROL, "", 0, RECT{210, 264, 410, 296}, 14);
+        for (const char* label : {"基本", "詳細"}) {
+            TCITEMA tab{};
+            tab.mask = TCIF_TEXT;
+            tab.pszText = const_cast<LPSTR>(label);
+            SendMessage(tabs, TCM_INSERTITEM, 9, reinterpret_cast<LPARAM>(&tab));
+        }
         ASSERT_TRUE(ui::pumpUntil([&] { return rz::display::presentedFrames(dialog.GetSafeHwnd()) > 0; }));
         ui::pumpUntilIdle();
     }

@@ -9,7 +9,9 @@
 #include <mfc/collections.h>
 #include <mfc/cstring.h>
 #include <mfc/cmdtarget.h>
+#include <mfc/checklistbox.h>
 #include <mfc/cmdui.h>
+#include <mfc/combobox.h>
 #include <mfc/controlbar.h>
 #include <mfc/dockbar.h>
 #include <mfc/controls.h>
@@ -24,8 +26,10 @@
 #include <mfc/menu.h>
 #include <mfc/object.h>
 #include <mfc/rebar.h>
+#include <mfc/scrollbar.h>
 #include <mfc/splitter.h>
 #include <mfc/statusbar.h>
+#include <mfc/tabctrl.h>
 #include <mfc/toolbar.h>
 #include <mfc/tooltip.h>
 #include <mfc/treectrl.h>

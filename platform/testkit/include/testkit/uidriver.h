@@ -50,6 +50,10 @@ void withKeys(std::initializer_list<UINT> held, const std::function<void()>& inn
 // Typed text (UTF-8), key by key: ASCII letters and digits as their keys, the rest as characters.
 void type(const std::string& utf8);
 
+// Drives the next modal loops (rz::setModalHook): each step runs once, with the loop's window, at
+// an idle turn, in order; a step that leaves the queue empty should end the loop or post input.
+void driveModal(std::vector<std::function<void(HWND)>> steps);
+
 // A top-level window as the backend shows it (on screen: its back buffer), or null.
 HBITMAP capture(HWND top);
 // Compares `image` with the reference PNG (CP932 path): at most `share` of the pixels may differ

@@ -16,6 +16,7 @@
 // bottom right (SBARS_SIZEGRIP).
 #pragma once
 
+#include <win32/combobox.h>
 #include <win32/customdraw.h>
 #include <win32/edit.h>
 #include <win32/header.h>
@@ -24,6 +25,8 @@
 #include <win32/listview.h>
 #include <win32/ownerdraw.h>
 #include <win32/progress.h>
+#include <win32/scrollbar.h>
+#include <win32/tab.h>
 #include <win32/tooltip.h>
 #include <win32/treeview.h>
 #include <win32/types.h>

@@ -2,9 +2,10 @@
 // $XDG_CONFIG_HOME/roroz/registry-user.txt (XDG_CONFIG_HOME defaults to ~/.config), keys of
 // HKEY_LOCAL_MACHINE in registry-machine.txt beside it. Machine keys that the machine file does not
 // hold read through to <application folder>/registry-machine-defaults.txt (the application folder is
-// $ROROZ_APP_DIR, else the program's folder); that file is never written. HKEY_CLASSES_ROOT and
-// HKEY_USERS hold nothing: opening below them gives ERROR_FILE_NOT_FOUND, changing them
-// ERROR_ACCESS_DENIED.
+// $ROROZ_APP_DIR, else the program's folder); that file is never written. HKEY_CLASSES_ROOT is a
+// read-only view of HKEY_LOCAL_MACHINE\SOFTWARE\Classes (file types: extension, program id,
+// DefaultIcon); nothing below it can be changed through it (ERROR_ACCESS_DENIED). HKEY_USERS holds
+// nothing: opening below it gives ERROR_FILE_NOT_FOUND, changing it ERROR_ACCESS_DENIED.
 //
 // Names of keys and values are compared without regard to ASCII case (double-byte CP932 characters
 // compare exactly) and keep the spelling they were created with; enumeration is in that order.
@@ -100,3 +101,9 @@ LONG RegQueryInfoKey(HKEY key, LPSTR keyClass, LPDWORD classSize, LPDWORD reserv
                      LPDWORD maxValueLen, LPDWORD securityDescriptorSize, PFILETIME lastWriteTime);
 // Every change is on disk when its call returns; this only checks the handle.
 LONG RegFlushKey(HKEY key);
+
+namespace rz::reg {
+// How many times a key was opened directly below HKEY_CLASSES_ROOT in this process (tests count
+// file-type lookups with it).
+unsigned long classesRootOpens();
+}  // namespace rz::reg

@@ -73,3 +73,30 @@ std::vector<OpenRequest> recordedOpens();
 void clearRecordedOpens();
 
 }  // namespace rz::shell
+
+// Icons of files. ExtractIconEx reads icon files (.ico; a relative name is taken from the
+// application folder): an icon file holds one icon, index 0, in as many sizes as it carries. With
+// index -1 and no arrays it answers how many icons the file holds; otherwise the icons extracted
+// (0 for a missing or corrupt file or an index out of range). The caller destroys them.
+UINT ExtractIconEx(LPCSTR file, int index, HICON* large, HICON* small, UINT icons);
+
+#define SHGFI_LARGEICON 0x0000u
+#define SHGFI_SMALLICON 0x0001u
+#define SHGFI_USEFILEATTRIBUTES 0x0010u
+#define SHGFI_ICON 0x0100u
+
+struct SHFILEINFOA {
+    HICON hIcon;
+    int iIcon;
+    DWORD dwAttributes;
+    char szDisplayName[MAX_PATH];
+    char szTypeName[80];
+};
+typedef SHFILEINFOA SHFILEINFO;
+
+// SHGFI_ICON (with SHGFI_SMALLICON for 16 x 16): the icon of a file's type, chosen by its
+// extension from the file types under HKEY_CLASSES_ROOT (extension, program id, CurVer,
+// DefaultIcon "file,n"), else (and for a folder) a generic icon. The file
+// itself is never opened; without SHGFI_USEFILEATTRIBUTES it must exist. Answers nonzero when
+// an icon was given (the caller destroys it), 0 otherwise.
+DWORD_PTR SHGetFileInfo(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT size, UINT flags);

@@ -737,6 +737,9 @@ BOOL SetForegroundWindow(HWND hWnd);
 HWND GetForegroundWindow();
 BOOL BringWindowToTop(HWND hWnd);
 HMENU GetMenu(HWND hWnd);
+// The window's system menu (Restore … Close), made on first use; revert drops the changes and
+// answers null. Removing SC_CLOSE from it keeps the frame from closing the window.
+HMENU GetSystemMenu(HWND hWnd, BOOL revert);
 BOOL SetMenu(HWND hWnd, HMENU menu);
 // Repaints the menu bar (the non-client area of a top-level window).
 BOOL DrawMenuBar(HWND hWnd);

@@ -116,5 +116,8 @@ LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT progressProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT listBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT comboBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT tabProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT scrollBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace rz::controls

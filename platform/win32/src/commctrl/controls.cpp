@@ -15,5 +15,8 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "SysListView32") return &rz::controls::listViewProc;
     if (n == "msctls_progress32") return &rz::controls::progressProc;
     if (n == "ListBox") return &rz::controls::listBoxProc;
+    if (n == "ComboBox") return &rz::controls::comboBoxProc;
+    if (n == "SysTabControl32") return &rz::controls::tabProc;
+    if (n == "ScrollBar") return &rz::controls::scrollBarProc;
     return &DefWindowProc;
 }

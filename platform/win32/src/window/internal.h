@@ -76,6 +76,7 @@ struct Window {
     UINT placementFlags = 0;
     LONG_PTR id = 0;
     HMENU menu = nullptr;
+    HMENU systemMenu = nullptr;  // made by the first GetSystemMenu
     LONG_PTR userData = 0;
     std::vector<LONG_PTR> extra;  // cbWndExtra, by 8 bytes
     DWORD thread = 0;
@@ -232,6 +233,24 @@ ULONGLONG now();
 
 // Geometry (under state().mu unless said otherwise).
 bool isChild(const Window& w);
+// A scroll bar's parts in `r`: the two arrows, the trough between them and the thumb (none when
+// the page covers the range); travel is the thumb's room in pixels, span the positions it covers.
+struct ScrollParts {
+    RECT first{}, last{}, trough{}, thumb{};
+    bool hasThumb = false;
+    int travel = 0;
+    long long span = 0;
+};
+ScrollParts scrollParts(const RECT& r, const SCROLLINFO& info, bool vertical);
+void paintScrollBar(HDC dc, const RECT& r, const SCROLLINFO& info, bool vertical);
+// A dialog template of a captioned frame without controls (the dialog font set), which the
+// dialog's WM_INITDIALOG fills.
+std::vector<WORD> emptyDialogTemplate(const std::string& caption);
+// Sizes a dialog to a client area of the size and centres it over its visible owner (else the
+// work area).
+void centreOverOwner(HWND dialog, int clientWidth, int clientHeight);
+// Whether the window's system menu exists and lacks SC_CLOSE.
+bool closeRemovedFromSystemMenu(HWND h);
 RECT clientInWindow(const Window& w);    // the client rectangle in window coordinates
 POINT windowScreenOrigin(const Window& w);
 POINT clientScreenOrigin(const Window& w);

@@ -49,29 +49,6 @@ struct Box {
     rz::MessageBoxCall call;
 };
 
-// The box's template: a frame with a caption and no controls, which WM_INITDIALOG fills.
-std::vector<WORD> boxTemplate(const std::string& caption) {
-    std::vector<WORD> t;
-    auto dword = [&](DWORD v) {
-        t.push_back(static_cast<WORD>(v & 0xFFFF));
-        t.push_back(static_cast<WORD>(v >> 16));
-    };
-    auto text = [&](const std::string& cp932) {
-        for (char16_t c : rz::toUtf16(cp932)) t.push_back(static_cast<WORD>(c));
-        t.push_back(0);
-    };
-    dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT);
-    dword(0);
-    t.push_back(0);                                  // no controls
-    for (int i = 0; i < 4; ++i) t.push_back(0);      // placed later
-    t.push_back(0);                                  // no menu
-    t.push_back(0);                                  // the dialog class
-    text(caption);
-    t.push_back(9);
-    text("ＭＳ Ｐゴシック");
-    return t;
-}
-
 INT_PTR boxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         auto* box = reinterpret_cast<Box*>(lParam);
@@ -117,17 +94,7 @@ INT_PTR boxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             x += buttonWidth + gap;
         }
         SendMessage(h, DM_SETDEFID, static_cast<WPARAM>(buttons[def]), 0);
-        RECT frame{0, 0, width, height};
-        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)), FALSE, 0);
-        RECT area{};
-        HWND owner = GetWindow(h, GW_OWNER);
-        if (owner && IsWindowVisible(owner))
-            GetWindowRect(owner, &area);
-        else
-            SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-        int w = frame.right - frame.left, hgt = frame.bottom - frame.top;
-        SetWindowPos(h, nullptr, area.left + (area.right - area.left - w) / 2, area.top + (area.bottom - area.top - hgt) / 2,
-                     w, hgt, SWP_NOZORDER | SWP_NOACTIVATE);
+        centreOverOwner(h, width, height);
         if (focus) SetFocus(focus);
         return FALSE;
     }
@@ -147,6 +114,42 @@ INT_PTR boxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 }  // namespace
+
+std::vector<WORD> rz::win::emptyDialogTemplate(const std::string& caption) {
+    std::vector<WORD> t;
+    auto dword = [&](DWORD v) {
+        t.push_back(static_cast<WORD>(v & 0xFFFF));
+        t.push_back(static_cast<WORD>(v >> 16));
+    };
+    auto text = [&](const std::string& cp932) {
+        for (char16_t c : rz::toUtf16(cp932)) t.push_back(static_cast<WORD>(c));
+        t.push_back(0);
+    };
+    dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT);
+    dword(0);
+    t.push_back(0);                                  // no controls
+    for (int i = 0; i < 4; ++i) t.push_back(0);      // placed later
+    t.push_back(0);                                  // no menu
+    t.push_back(0);                                  // the dialog class
+    text(caption);
+    t.push_back(9);
+    text("ＭＳ Ｐゴシック");
+    return t;
+}
+
+void rz::win::centreOverOwner(HWND dialog, int clientWidth, int clientHeight) {
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLong(dialog, GWL_STYLE)), FALSE, 0);
+    RECT area{};
+    HWND owner = GetWindow(dialog, GW_OWNER);
+    if (owner && IsWindowVisible(owner))
+        GetWindowRect(owner, &area);
+    else
+        SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
+    int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    SetWindowPos(dialog, nullptr, area.left + (area.right - area.left - w) / 2, area.top + (area.bottom - area.top - h) / 2,
+                 w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 int rz::defaultMessageBoxAnswer(UINT type) {
     const std::vector<int>& b = buttonsOf(type);
@@ -171,7 +174,7 @@ int MessageBox(HWND hWnd, LPCSTR text, LPCSTR caption, UINT type) {
     if (!script && onGuiThread()) {
         // on screen: the box is ours and the user answers it
         Box box{call};
-        std::vector<WORD> tmpl = boxTemplate(call.caption);
+        std::vector<WORD> tmpl = emptyDialogTemplate(call.caption);
         INT_PTR answer = modalDialog(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(tmpl.data()), hWnd, &boxProc,
                                      reinterpret_cast<LPARAM>(&box), rz::ModalKind::MessageBox);
         int result = answer > 0 ? static_cast<int>(answer) : rz::defaultMessageBoxAnswer(type);

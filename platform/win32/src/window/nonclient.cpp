@@ -96,27 +96,40 @@ bool captionActive(HWND h) {
     return focus && (focus == h || IsChild(h, focus));
 }
 
+}  // namespace
+
 void paintScrollBar(HDC dc, const RECT& r, const SCROLLINFO& info, bool vertical) {
     if (r.right <= r.left || r.bottom <= r.top) return;
+    ScrollParts parts = scrollParts(r, info, vertical);
+    FillRect(dc, &parts.trough, GetSysColorBrush(COLOR_SCROLLBAR));
+    DrawFrameControl(dc, &parts.first, DFC_SCROLL, vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT);
+    DrawFrameControl(dc, &parts.last, DFC_SCROLL, vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT);
+    if (parts.hasThumb) DrawEdge(dc, &parts.thumb, EDGE_RAISED, BF_RECT | BF_MIDDLE);
+}
+
+ScrollParts scrollParts(const RECT& r, const SCROLLINFO& info, bool vertical) {
+    ScrollParts p;
     int arrow = vertical ? std::min<int>(GetSystemMetrics(SM_CYVSCROLL), (r.bottom - r.top) / 2)
                          : std::min<int>(GetSystemMetrics(SM_CXHSCROLL), (r.right - r.left) / 2);
-    RECT first = vertical ? RECT{r.left, r.top, r.right, r.top + arrow} : RECT{r.left, r.top, r.left + arrow, r.bottom};
-    RECT last = vertical ? RECT{r.left, r.bottom - arrow, r.right, r.bottom} : RECT{r.right - arrow, r.top, r.right, r.bottom};
-    RECT trough = vertical ? RECT{r.left, first.bottom, r.right, last.top} : RECT{first.right, r.top, last.left, r.bottom};
-    FillRect(dc, &trough, GetSysColorBrush(COLOR_SCROLLBAR));
-    DrawFrameControl(dc, &first, DFC_SCROLL, vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT);
-    DrawFrameControl(dc, &last, DFC_SCROLL, vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT);
+    p.first = vertical ? RECT{r.left, r.top, r.right, r.top + arrow} : RECT{r.left, r.top, r.left + arrow, r.bottom};
+    p.last = vertical ? RECT{r.left, r.bottom - arrow, r.right, r.bottom} : RECT{r.right - arrow, r.top, r.right, r.bottom};
+    p.trough = vertical ? RECT{r.left, p.first.bottom, r.right, p.last.top} : RECT{p.first.right, r.top, p.last.left, r.bottom};
     long long range = static_cast<long long>(info.nMax) - info.nMin + 1;
-    int length = vertical ? trough.bottom - trough.top : trough.right - trough.left;
-    if (range <= 0 || length <= 0 || (info.nPage && static_cast<long long>(info.nPage) >= range)) return;
+    int length = vertical ? p.trough.bottom - p.trough.top : p.trough.right - p.trough.left;
+    if (range <= 0 || length <= 0 || (info.nPage && static_cast<long long>(info.nPage) >= range)) return p;
     int thumb = info.nPage ? std::max(8, static_cast<int>(length * static_cast<long long>(info.nPage) / range)) : arrow;
     thumb = std::min(thumb, length);
     long long span = range - std::max<long long>(info.nPage, 1);
     int offset = span > 0 ? static_cast<int>((length - thumb) * (static_cast<long long>(info.nPos) - info.nMin) / span) : 0;
-    RECT t = vertical ? RECT{trough.left, trough.top + offset, trough.right, trough.top + offset + thumb}
-                      : RECT{trough.left + offset, trough.top, trough.left + offset + thumb, trough.bottom};
-    DrawEdge(dc, &t, EDGE_RAISED, BF_RECT | BF_MIDDLE);
+    p.thumb = vertical ? RECT{p.trough.left, p.trough.top + offset, p.trough.right, p.trough.top + offset + thumb}
+                       : RECT{p.trough.left + offset, p.trough.top, p.trough.left + offset + thumb, p.trough.bottom};
+    p.hasThumb = true;
+    p.travel = length - thumb;
+    p.span = span;
+    return p;
 }
+
+namespace {
 
 // The button of the caption pressed by a click, until the button goes up.
 struct Pressed {
@@ -279,7 +292,9 @@ LRESULT defaultNonClientButton(HWND h, UINT message, WPARAM hit, POINT screen) {
 LRESULT defaultSysCommand(HWND h, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
     case SC_CLOSE:
-        if (!(GetClassLongPtr(h, GCL_STYLE) & CS_NOCLOSE)) SendMessage(h, WM_CLOSE, 0, 0);
+        // a window whose system menu lost its Close command cannot be closed from its frame
+        if (!(GetClassLongPtr(h, GCL_STYLE) & CS_NOCLOSE) && !closeRemovedFromSystemMenu(h))
+            SendMessage(h, WM_CLOSE, 0, 0);
         return 0;
     case SC_MINIMIZE: ShowWindow(h, SW_MINIMIZE); return 0;
     case SC_MAXIMIZE: ShowWindow(h, SW_SHOWMAXIMIZED); return 0;

@@ -8,6 +8,8 @@ using namespace rz::win;
 namespace {
 ScrollBarState* scrollBar(Window* w, int bar) {
     if (!w) return nullptr;
+    // a scroll bar control keeps its own bar where a window keeps its vertical one
+    if (bar == SB_CTL) return w->cls == "ScrollBar" ? &w->vscroll : nullptr;
     if (bar == SB_HORZ) return &w->hscroll;
     if (bar == SB_VERT) return &w->vscroll;
     return nullptr;

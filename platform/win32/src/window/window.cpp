@@ -76,6 +76,8 @@ bool registerBuiltins() {
         {"SysHeader32", nullptr, CS_DBLCLKS, 32512, 0, 0},
         {"SysListView32", nullptr, CS_DBLCLKS, 32512, 0, 0},
         {"msctls_progress32", nullptr, 0, 32512, 0, 0},
+        {"SysTabControl32", nullptr, CS_DBLCLKS, 32512, 0, 0},
+        {"ScrollBar", nullptr, CS_DBLCLKS, 32512, 0, 0},
         {"#32770", &dialogClassProc, CS_DBLCLKS | CS_SAVEBITS, 32512, COLOR_BTNFACE + 1, DLGWINDOWEXTRA},
         {"#32768", &menuWindowProc, CS_DBLCLKS | CS_SAVEBITS, 32512, COLOR_MENU + 1, 0},
         {RZ_WEBVIEW_CLASS, &webViewProc, 0, 32512, COLOR_WINDOW + 1, 0},
@@ -374,7 +376,7 @@ BOOL DestroyWindow(HWND hWnd) {
     SendMessage(hWnd, WM_NCDESTROY, 0, 0);
     forgetWindow(hWnd);
     rz::gdi::forgetPaints(hWnd);
-    HMENU menu = nullptr;
+    HMENU menu = nullptr, systemMenu = nullptr;
     bool top = false;
     {
         std::lock_guard<std::recursive_mutex> lock(s.mu);
@@ -382,6 +384,7 @@ BOOL DestroyWindow(HWND hWnd) {
         if (w) {
             top = !isChild(*w);
             if (top) menu = w->menu;  // a window's menu goes with it
+            systemMenu = w->systemMenu;
             if (Window* p = find(w->parent)) {
                 p->children.erase(std::remove(p->children.begin(), p->children.end(), hWnd), p->children.end());
             }
@@ -395,6 +398,7 @@ BOOL DestroyWindow(HWND hWnd) {
         s.windows.erase(hWnd);
     }
     if (menu) DestroyMenu(menu);
+    if (systemMenu) DestroyMenu(systemMenu);
     return TRUE;
 }
 
@@ -705,6 +709,49 @@ HMENU GetMenu(HWND hWnd) {
     std::lock_guard<std::recursive_mutex> lock(s.mu);
     Window* w = find(hWnd);
     return w && !isChild(*w) ? w->menu : nullptr;
+}
+
+HMENU GetSystemMenu(HWND hWnd, BOOL revert) {
+    auto& s = state();
+    HMENU old = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(s.mu);
+        Window* w = find(hWnd);
+        if (!w) return nullptr;
+        if (!revert && w->systemMenu) return w->systemMenu;
+        old = w->systemMenu;
+        w->systemMenu = nullptr;
+    }
+    if (old) DestroyMenu(old);
+    if (revert) return nullptr;
+    HMENU made = CreatePopupMenu();
+    AppendMenu(made, MF_STRING, SC_RESTORE, "元のサイズに戻す(&R)");
+    AppendMenu(made, MF_STRING, SC_MOVE, "移動(&M)");
+    AppendMenu(made, MF_STRING, SC_SIZE, "サイズ変更(&S)");
+    AppendMenu(made, MF_STRING, SC_MINIMIZE, "最小化(&N)");
+    AppendMenu(made, MF_STRING, SC_MAXIMIZE, "最大化(&X)");
+    AppendMenu(made, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(made, MF_STRING, SC_CLOSE, "閉じる(&C)");
+    {
+        std::lock_guard<std::recursive_mutex> lock(s.mu);
+        if (Window* w = find(hWnd)) {
+            w->systemMenu = made;
+            return made;
+        }
+    }
+    DestroyMenu(made);
+    return nullptr;
+}
+
+bool rz::win::closeRemovedFromSystemMenu(HWND hWnd) {
+    HMENU menu = nullptr;
+    {
+        auto& s = state();
+        std::lock_guard<std::recursive_mutex> lock(s.mu);
+        Window* w = find(hWnd);
+        menu = w ? w->systemMenu : nullptr;
+    }
+    return menu && GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) == static_cast<UINT>(-1);
 }
 
 BOOL SetMenu(HWND hWnd, HMENU menu) {

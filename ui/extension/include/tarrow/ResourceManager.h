@@ -12,10 +12,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CImageList;
+class IconImageList;
 class CMenu;
 class CReBar;
 class CWnd;
@@ -62,6 +64,8 @@ public:
 
     // The list under the id; null when there is none.
     virtual CImageList* getImageList(unsigned int id);
+    // The shared icon list of delivery objects and file types (empty until first asked).
+    IconImageList& getIconImageList() { return *m_iconImageList; }
 
     // The popup item last inserted from the menu resource; 0 when none.
     virtual unsigned int getMenuItemID(uint16_t resourceID);
@@ -98,6 +102,7 @@ private:
     void insertLoaded(const ResourceItem& item, HMENU loaded, HMENU target, bool sorted);
 
     std::map<unsigned int, CImageList*> m_imageLists;
+    std::unique_ptr<IconImageList> m_iconImageList;
     ITEM_MAP m_menus;
     ITEM_MAP m_toolBars;
     std::map<uint16_t, unsigned int> m_insertedPopups;

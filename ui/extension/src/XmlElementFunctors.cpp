@@ -1,0 +1,62 @@
+#include <tarrow/XmlElementFunctors.h>
+
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/RorozCasts.h>
+
+#include <fennix/CommandParameter.h>
+#include <fennix/ICommand.h>
+#include <fennix/MacroCommand.h>
+#include <fennix/TParameter.h>
+
+#include <garnox/ROROZ_TYPE.h>
+#include <tholm/DmRorozXmlData.h>
+
+#include <win32/mbstring.h>
+
+#include <list>
+
+namespace {
+
+const unsigned int kXmlUpdate = 0xA206;
+
+void appendUpdate(MacroCommand* macro, const XmlElementRecord& record, const std::string& data) {
+    IRoroz* object = getManager<DmObjectManager>().getIRoroz(record.objectID);
+    if (object == nullptr) return;
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("IRoroz", new TParameter<IRoroz*>(object));
+    parameter->setParameter("ElementName", new TParameter<std::string>(record.elementName));
+    parameter->setParameter("ElementData", new TParameter<std::string>(data));
+    const int repeat = findRepeatIndex(record.objectID, record.elementName, record.elementValue);
+    if (repeat != -1) parameter->setParameter("GeneralInt", new TParameter<int>(repeat));
+    ICommand* command = createCommandWithParameter(kXmlUpdate, parameter);
+    if (command == nullptr) {
+        delete parameter;
+        return;
+    }
+    macro->appendCommand(command);
+}
+
+}  // namespace
+
+int findRepeatIndex(unsigned int objectID, const std::string& elementName, const std::string& value) {
+    IRoroz* object = getManager<DmObjectManager>().getIRoroz(objectID);
+    if (object == nullptr) return -1;
+    auto* xml = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    if (xml == nullptr || !xml->isRepeatData(elementName)) return -1;
+    std::list<std::string> values;
+    xml->getData(elementName, values);
+    int position = 0;
+    for (const std::string& each : values) {
+        if (each.size() == value.size() && _mbsicmp(each.c_str(), value.c_str()) == 0) return position;
+        ++position;
+    }
+    return -1;
+}
+
+void XmlElementClearFunctor::operator()(XmlElementRecord record) {
+    appendUpdate(m_macro, record, std::string());
+}
+
+void XmlElementSetFunctor::operator()(XmlElementRecord record) {
+    appendUpdate(m_macro, record, record.elementValue);
+}

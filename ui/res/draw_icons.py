@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Draws the 16 x 16 icons of delivery objects and file types as .ico files (32-bit with alpha).
+
+Run from ui/res: python3 draw_icons.py. Writes icon<N>.ico (the library's icon resources) and
+app/ICON/<type>.ico (the file-type icons that the shipped registry defaults name).
+"""
+import struct
+
+W = H = 16
+
+
+def canvas():
+    return [[None] * W for _ in range(H)]
+
+
+def rect(c, x0, y0, x1, y1, col):
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            c[y][x] = col
+
+
+def frame(c, x0, y0, x1, y1, col):
+    for x in range(x0, x1 + 1):
+        c[y0][x] = c[y1][x] = col
+    for y in range(y0, y1 + 1):
+        c[y][x0] = c[y][x1] = col
+
+
+def page(c, fill=(255, 255, 255), edge=(64, 64, 64), dashed=False):
+    rect(c, 3, 1, 12, 14, fill)
+    frame(c, 3, 1, 12, 14, edge)
+    if dashed:
+        for y in range(1, 15):
+            for x in range(3, 13):
+                if c[y][x] == edge and (x + y) % 2:
+                    c[y][x] = fill
+    # folded corner
+    for i in range(3):
+        c[1 + i][10 + i] = edge
+        for x in range(11 + i, 13):
+            c[1 + i][x] = None
+
+
+def band(c, col, text_rows=(5, 7, 9, 11)):
+    rect(c, 4, 10, 11, 13, col)
+
+
+def lines(c, col=(150, 150, 150)):
+    for y in (5, 7, 9):
+        rect(c, 5, y, 10, y, col)
+
+
+def tag(c, col=(250, 200, 40)):
+    rect(c, 8, 8, 14, 13, col)
+    frame(c, 8, 8, 14, 13, (120, 90, 0))
+    c[10][10] = (120, 90, 0)
+
+
+def redpen(c):
+    red = (220, 30, 30)
+    for i in range(8):
+        c[13 - i][1 + i] = red
+        c[12 - i][1 + i] = red
+
+
+def folder(c):
+    yellow, edge = (245, 205, 90), (150, 110, 20)
+    rect(c, 1, 3, 6, 4, yellow)
+    rect(c, 1, 4, 14, 13, yellow)
+    frame(c, 1, 4, 14, 13, edge)
+    rect(c, 1, 3, 6, 3, edge)
+
+
+def cross(c, col=(220, 30, 30)):
+    for i in range(8):
+        c[4 + i][4 + i] = col
+        c[4 + i][11 - i] = col
+
+
+def paper(c):
+    for off in (2, 0):
+        rect(c, 2 + off, 3 - off + 1, 11 + off, 14 - off, (245, 240, 225))
+        frame(c, 2 + off, 3 - off + 1, 11 + off, 14 - off, (110, 100, 80))
+
+
+def write_ico(path, c):
+    xor = b""
+    for y in range(H - 1, -1, -1):
+        for x in range(W):
+            p = c[y][x]
+            xor += struct.pack("<BBBB", p[2], p[1], p[0], 255) if p else b"\0\0\0\0"
+    mask = b""
+    for y in range(H - 1, -1, -1):
+        bits = 0
+        for x in range(W):
+            if c[y][x] is None:
+                bits |= 1 << (15 - x)
+        mask += struct.pack(">H", bits) + b"\0\0"
+    header = struct.pack("<IiiHHIIiiII", 40, W, H * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    image = header + xor + mask
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, 1))
+        f.write(struct.pack("<BBBBHHII", W, H, 0, 0, 1, 32, len(image), 22))
+        f.write(image)
+
+
+def make(draw):
+    c = canvas()
+    draw(c)
+    return c
+
+
+def typed(col, mark=None):
+    def draw(c):
+        page(c)
+        lines(c)
+        band(c, col)
+        if mark:
+            mark(c)
+    return draw
+
+
+objects = {
+    194: lambda c: None,                                   # NONE: nothing to show
+    193: lambda c: (page(c), lines(c)),                    # DEFAULT: a plain file
+    195: lambda c: (page(c, (235, 240, 250), (90, 110, 160), True), lines(c)),  # VIRTUAL
+    176: lambda c: (page(c), lines(c), tag(c)),            # LABEL
+    197: lambda c: (page(c), lines(c), redpen(c)),         # RED
+    196: lambda c: (page(c), lines(c), tag(c), redpen(c)), # REDLABEL
+    191: folder,                                           # DIR
+    174: lambda c: (page(c, (240, 240, 240), (140, 140, 140)), cross(c)),  # NOFILE
+    256: paper,                                            # PAPER
+}
+types = {
+    "pdf": (200, 30, 30), "xml": (40, 120, 200), "dtd": (90, 90, 200), "xsl": (40, 160, 160),
+    "txt": (120, 120, 120), "csv": (40, 150, 60), "jpg": (220, 140, 20), "tif": (170, 90, 170),
+    "cad": (30, 150, 130),
+}
+
+if __name__ == "__main__":
+    for number, draw in objects.items():
+        write_ico("icon%d.ico" % number, make(draw))
+    for name, col in types.items():
+        write_ico("app/ICON/%s.ico" % name, make(typed(col)))

@@ -1,0 +1,109 @@
+// The folder pickers over the shell's browser: the initial folder chosen with OK, Cancel leaving
+// no path, the group of roots disabling OK; the save-location chooser with OK alone in Cancel's
+// place, no Close command, and Escape or no script still answering 2.
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+#include <win32/fileapi.h>
+#include <win32/menu.h>
+#include <win32/path.h>
+#include <win32/treeview.h>
+
+#include "CFolderDialog.h"
+#include "CStartFolderSelect.h"
+
+#include <functional>
+#include <memory>
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+class FolderPicker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rz::specialFolder(CSIDL_PROFILE, home));
+        initial = rz::join(home, "媒体情報");
+        ASSERT_TRUE(rz::createFolderTree(initial));
+    }
+    void TearDown() override { rz::setModalHook(nullptr); }
+    void driveWith(std::vector<std::function<void(HWND)>> steps) { ui::driveModal(std::move(steps)); }
+    static std::string caption(HWND h) {
+        char text[64] = {};
+        GetWindowText(h, text, sizeof text);
+        return text;
+    }
+    std::string home, initial;
+};
+
+TEST_F(FolderPicker, ChoosesTheInitialFolderOrCancels) {
+    CFolderDialog dialog(nullptr, initial.c_str(), "フォルダを選択", "出力先");
+    std::string shownCaption;
+    bool newFolderShown = false;
+    driveWith({[&](HWND d) {
+        shownCaption = caption(d);
+        newFolderShown = IsWindowVisible(GetDlgItem(d, RZ_BFF_NEWFOLDER));
+        PostMessage(d, WM_COMMAND, IDOK, 0);
+    }});
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(std::string(dialog.GetPathName()), initial);
+    EXPECT_EQ(shownCaption, "出力先");
+    EXPECT_TRUE(newFolderShown);
+
+    CFolderDialog cancelled(nullptr, initial.c_str(), "", "");
+    cancelled.setNewCreateFolder(false);
+    driveWith({[&](HWND d) {
+        newFolderShown = IsWindowVisible(GetDlgItem(d, RZ_BFF_NEWFOLDER));
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    EXPECT_TRUE(cancelled.GetPathName().IsEmpty());
+    EXPECT_FALSE(newFolderShown);
+}
+
+TEST_F(FolderPicker, GroupOfRootsDisablesOk) {
+    CFolderDialog dialog(nullptr, initial.c_str(), "", "");
+    bool okEnabled = true;
+    driveWith({[&](HWND d) {
+        HWND tree = GetDlgItem(d, RZ_BFF_TREE);
+        SendMessage(tree, TVM_SELECTITEM, TVGN_CARET, SendMessage(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK));
+        PostMessage(d, WM_COMMAND, IDOK, 0);  // refused
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_FALSE(okEnabled);
+}
+
+TEST_F(FolderPicker, SaveLocationChooserHasOkAlone) {
+    CStartFolderSelect chooser(nullptr, initial.c_str(), "保存場所を選んでください", "使われない");
+    std::string shownCaption;
+    bool cancelShown = true, closeKept = true;
+    RECT okPlace{}, cancelPlace{};
+    driveWith({[&](HWND d) {
+        shownCaption = caption(d);
+        cancelShown = IsWindowVisible(GetDlgItem(d, IDCANCEL));
+        GetWindowRect(GetDlgItem(d, IDOK), &okPlace);
+        GetWindowRect(GetDlgItem(d, IDCANCEL), &cancelPlace);
+        closeKept = GetMenuState(GetSystemMenu(d, FALSE), SC_CLOSE, MF_BYCOMMAND) != static_cast<UINT>(-1);
+        SendMessage(d, WM_SYSCOMMAND, SC_CLOSE, 0);  // the frame cannot close it
+        PostMessage(d, WM_COMMAND, IDOK, 0);
+    }});
+    EXPECT_EQ(chooser.DoModal(), IDOK);
+    EXPECT_EQ(std::string(chooser.GetPathName()), initial);
+    EXPECT_EQ(shownCaption, "保存場所選択");
+    EXPECT_FALSE(cancelShown);
+    EXPECT_EQ(okPlace.left, cancelPlace.left);
+    EXPECT_EQ(okPlace.top, cancelPlace.top);
+    EXPECT_FALSE(closeKept);
+
+    // Escape still answers 2, and so does a run nobody drives
+    CStartFolderSelect escaped(nullptr, initial.c_str(), "", "");
+    driveWith({[](HWND) { ui::key(VK_ESCAPE); }});
+    EXPECT_EQ(escaped.DoModal(), IDCANCEL);
+    rz::setModalHook(nullptr);
+    CStartFolderSelect unattended(nullptr, "", "", "");
+    EXPECT_EQ(unattended.DoModal(), IDCANCEL);
+    EXPECT_TRUE(unattended.GetPathName().IsEmpty());
+}
+
+}  // namespace
