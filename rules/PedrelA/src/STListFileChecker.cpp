@@ -427,8 +427,7 @@ const std::unordered_map<std::string, STListFileChecker::DataFolder>& STListFile
     return m_folders;
 }
 
-bool STListFileChecker::checkSameFolder(Xcs270XmlNode& element, std::string& text) {
-    const std::string name = valueOf(element);
+bool STListFileChecker::matchDataFolder(const std::string& name, const char* missing, std::string& text) {
     const auto& folders = dataFolders();
     const auto found = folders.find(name);
     if (found != folders.end()) {
@@ -436,8 +435,12 @@ bool STListFileChecker::checkSameFolder(Xcs270XmlNode& element, std::string& tex
         m_pFolderNode = found->second.node;
         return true;
     }
-    text = listMessage("4", {name});
+    text = listMessage(missing, {name});
     return false;
+}
+
+bool STListFileChecker::checkSameFolder(Xcs270XmlNode& element, std::string& text) {
+    return matchDataFolder(valueOf(element), "4", text);
 }
 
 bool STListFileChecker::checkSamePDF(Xcs270XmlNode& element, std::string& text) {

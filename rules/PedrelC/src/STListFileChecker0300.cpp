@@ -122,16 +122,7 @@ bool STListFileChecker0300::checkHyodai(Xcs270XmlNode& element, std::string& tex
 
 bool STListFileChecker0300::checkSameFolder(Xcs270XmlNode& element, std::string& text) {
     const Xcs270XmlNode first = element.getFirstChild();
-    const std::string name = first.isNull() ? std::string() : first.getValue();
-    const auto& folders = dataFolders();
-    const auto found = folders.find(name);
-    if (found != folders.end()) {
-        m_pFolderRecord = found->second.record;
-        m_pFolderNode = found->second.node;
-        return true;
-    }
-    text = listMessage("20", {name});
-    return false;
+    return matchDataFolder(first.isNull() ? std::string() : first.getValue(), "20", text);
 }
 
 bool STListFileChecker0300::checkSamePDF(Xcs270XmlNode& element, std::string& text) {

@@ -112,6 +112,9 @@ protected:
     // The data folders below findRootNode by their フォルダ名 (the first of a name), found once per
     // check.
     const std::unordered_map<std::string, DataFolder>& dataFolders();
+    // Makes the data folder of that name the matched one; without one, `text` is list message
+    // `missing` naming it, and false.
+    bool matchDataFolder(const std::string& name, const char* missing, std::string& text);
     // The element's value is made only of `characters`.
     bool onlyOf(const Xcs270XmlNode& element, const char* characters);
     // The site's elements (point and folder name, coordinates, datum, elevation) against the matched
