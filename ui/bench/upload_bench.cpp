@@ -6,6 +6,7 @@
 // Prints both times (medians of three rounds), their ratio, and the growth of this process's peak
 // resident memory during our uploads.
 #include <tarrow/W3Client.h>
+#include <testkit/testkit.h>
 
 #include "../tests/support/TransferServers.h"
 
@@ -14,15 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
 long peakKilobytes() {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return rz::test::ownPeakKilobytes();
 }
 
 double seconds(std::chrono::steady_clock::time_point since) {

@@ -5,13 +5,13 @@
 #include <tarrow/FtpUploader.h>
 
 #include <secrets/SecretStore.h>
+#include <testkit/testkit.h>
 
 #include <win32/debug.h>
 #include <win32/path.h>
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -200,7 +200,7 @@ TEST_F(FtpTest, SettingsFileLines) {
     CFtpIni ini;
     EXPECT_EQ(ini.load((folder_ + "/absent.ini").c_str()), -1);
     const std::string path = write("full.ini", "Server=host\nID=me\nPW=x\nFtpPath=/s\nPcPath=/w\n");
-    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    ASSERT_TRUE(rz::test::setFileMode(path, 0600));
     ASSERT_EQ(ini.load(path.c_str()), 0);
     EXPECT_STREQ(ini.m_id, "me");
     EXPECT_STREQ(ini.m_ftpPath, "/s");
@@ -209,7 +209,7 @@ TEST_F(FtpTest, SettingsFileLines) {
 
 TEST_F(FtpTest, PlainPasswordMovesToTheSecretStore) {
     const std::string path = write("DrevonKeepAddin.ini", std::string("Server=host\r\nPW=") + kPassword + "\r\nID=me\r\n");
-    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    ASSERT_TRUE(rz::test::setFileMode(path, 0644));
     CFtpIni refused;
     std::string message;
     EXPECT_EQ(refused.load(path.c_str(), &message), -1);
@@ -217,7 +217,7 @@ TEST_F(FtpTest, PlainPasswordMovesToTheSecretStore) {
     EXPECT_EQ(message.find(kPassword), std::string::npos);
     EXPECT_STREQ(refused.m_server, "");
 
-    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    ASSERT_TRUE(rz::test::setFileMode(path, 0600));
     CFtpIni ini;
     ASSERT_EQ(ini.load(path.c_str()), 0);
     EXPECT_STREQ(ini.m_pw, kPassword);

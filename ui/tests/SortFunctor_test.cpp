@@ -21,10 +21,8 @@
 #include <tholm/DmRorozXmlData.h>
 #include <tholm/DmWorkAreaManager.h>
 
+#include <win32/fileapi.h>
 #include <win32/path.h>
-
-#include <sys/stat.h>
-#include <utime.h>
 
 #include <map>
 
@@ -93,8 +91,7 @@ protected:
         IRoroz* made = objects->create(ROROZ_TYPE{product, 1, ROLE_REALFILE}, 0);
         const std::string path = rz::join(files, name);
         rz::test::writeFile(path, std::string(size, 'x'));
-        struct utimbuf times{static_cast<time_t>(time), static_cast<time_t>(time)};
-        utime(path.c_str(), &times);
+        rz::test::setFileTimes(path, time);
         dynamic_cast<RorozRealFile&>(made->getRole(ROLE_REALFILE)).setPath(path);
         return made->getID();
     }
@@ -155,7 +152,7 @@ TEST_F(SortFunctorTest, FileSizesAndTimes) {
 
     // a file that vanished fails the sort, and the list stays as it was
     std::vector<unsigned int> ids{big, small, mid};
-    ::unlink(rz::join(files, "small.txt").c_str());
+    ASSERT_TRUE(DeleteFile(rz::join(files, "small.txt").c_str()));
     FileSizeSortFunctor bySize;
     EXPECT_THROW(sortByKeys(ids, bySize), BrumeException);
     EXPECT_EQ(ids, (std::vector<unsigned int>{big, small, mid}));

@@ -151,6 +151,20 @@ long childrensPeakKilobytes() {
     return ::getrusage(RUSAGE_CHILDREN, &usage) == 0 ? usage.ru_maxrss : -1;
 }
 
+long ownPeakKilobytes() {
+    struct rusage usage {};
+    return ::getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : -1;
+}
+
+bool setFileMode(const std::string& path, unsigned int mode) {
+    return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
+}
+
+bool setFileTimes(const std::string& path, long long seconds) {
+    const struct timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
 bool makeExecutable(const std::string& path) { return ::chmod(path.c_str(), 0755) == 0; }
 
 bool makeSocketFile(const std::string& path) { return ::mknod(path.c_str(), S_IFSOCK | 0600, 0) == 0; }

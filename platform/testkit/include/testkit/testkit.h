@@ -48,6 +48,12 @@ bool makeSocketFile(const std::string& path);
 // The largest resident set (KiB) that a child of this test program reached, of those ended; -1
 // when the system does not say.
 long childrensPeakKilobytes();
+// The same for this program itself, so far.
+long ownPeakKilobytes();
+// A file's permission bits set as given (0600 …); true on success.
+bool setFileMode(const std::string& path, unsigned int mode);
+// A file's access and modification times set to `seconds` since 1970; true on success.
+bool setFileTimes(const std::string& path, long long seconds);
 
 // CP932 text for a UTF-8 literal written in a test (for building fixtures from readable text).
 std::string sjis(const std::string& utf8);
