@@ -225,8 +225,8 @@ TEST_F(ShippedMaster, EachEditionResolvesToOneGuidelineWithItsPackAndMasters) {
 }
 
 TEST_F(ShippedMaster, WorkDefinitionKeepsBothClasses) {
-    // The spec operator makes the process's first, editable work-definition operator, which would
-    // filter the classes by the product's spec settings; 4003 ships none (no GETSPEC.XML, no
+    // A SpecOperator makes the process's first, editable work-definition operator, which would
+    // filter the classes by the product's class settings; 4003 ships none (no GETSPEC.XML, no
     // registry path), so no class is dropped.
     SpecOperator specs;
     EXPECT_TRUE(specs.setClassPath(kOutsideClass));

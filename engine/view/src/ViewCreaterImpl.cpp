@@ -155,8 +155,8 @@ void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
 }
 
 bool ViewCreaterImpl::isIndexedWalk(const Filter& filter, TreeNode* start, bool deep) const {
-    // The plain folder filter accepts only objects of its own kind: during a build the walk over
-    // the spec node is replaced by the spec node's objects of that kind, in the same order.
+    // The plain folder filter accepts only objects of its own kind: during a build the walk below
+    // the start node is replaced by its objects of that kind, in the same order.
     return m_building && deep && start == m_pSpecNode && typeid(filter) == typeid(ViewCreateFilter);
 }
 
@@ -186,7 +186,7 @@ const unsigned int kChainEnd = ~0u;
 void ViewCreaterImpl::indexKinds() {
     if (m_kindIndexed) return;
     m_kindIndexed = true;
-    // Pre-order below the spec node, as a deep node iterator walks it, without a filter call per node.
+    // Pre-order below the start node, as a deep node iterator walks it, without a filter call per node.
     TreeNode* found = m_pSpecNode;
     while (found != nullptr) {
         if (IRoroz* object = found->getReference()) {

@@ -74,9 +74,9 @@ protected:
     virtual const std::string getReplaceString_FromSlashToUnderbar(const std::string& text);
 
     // Whether a walk from `start` with `filter` may be read from the build's index of kinds: during
-    // a build, deep from the spec node, with a plain kind filter (ViewCreateFilter itself).
+    // a build, deep from the start node (m_pSpecNode), with a plain kind filter (ViewCreateFilter itself).
     bool isIndexedWalk(const Filter& filter, TreeNode* start, bool deep) const;
-    // During a build (from the reading of the view definition on), the spec node's subtree nodes of
+    // During a build (from the reading of the view definition on), the start node's subtree nodes of
     // the kind in walk order, from that index (made once per build); outside a build false, having
     // visited nothing.
     bool forEachNodeOfKind(unsigned int rorozID, const std::function<void(TreeNode*)>& visit);
@@ -106,7 +106,7 @@ private:
     void addFileNode(TreeNode* found, ViewNode* node);
     void indexKinds();
     unsigned int kindCount(unsigned int rorozID);
-    // Calls `visit` for the spec node's subtree nodes of one kind, in walk order; the index is
+    // Calls `visit` for the start node's subtree nodes of one kind, in walk order; the index is
     // made once per build.
     template <class Visit>
     void forEachOfKind(unsigned int rorozID, Visit visit);
@@ -122,7 +122,7 @@ private:
     ReferenceSet* m_lastReferences = nullptr;
     bool m_building;
     bool m_kindIndexed;
-    // The walk over the spec node: every node with an object in walk order, each with the position
+    // The walk below the start node: every node with an object in walk order, each with the position
     // of the next node of the same kind; per kind the first and last position (one array for the
     // walk rather than a growing list per kind).
     std::vector<std::pair<TreeNode*, unsigned int>> m_walkNodes;

@@ -34,7 +34,7 @@ public:
 protected:
     // A data folder is a related-file node of its own object; other nodes the base's.
     ViewNode* createChildViewNode(TreeNode* node) override;
-    // The node of the object whose id the record's 基準項目名 holds; the spec node without one.
+    // The node of the object whose id the record's 基準項目名 holds; the walk's start node without one.
     // BrumeException without the object manager.
     TreeNode* getRootNode(MasterData& record) override;
     Filter* createFilterNomalFolder(MasterData& record) override;
@@ -52,7 +52,7 @@ protected:
     // Adds one data folder (its record and sub-folders); false when the schema master cannot be
     // read or a sub-folder fails.
     virtual bool setDataSheetFolder(IRoroz* folder, ViewDefMasterOperator& op);
-    // Every data folder below the spec node in walk order; the first false ends it.
+    // Every data folder below the start node in walk order; the first false ends it.
     virtual bool setDataSheetFolder(ViewDefMasterOperator& op);
     // The sub-folders of a data folder; nothing here.
     virtual bool setGraph_Sketch_PicFolder(std::string parentPath, IRoroz* folder, ViewDefMasterOperator& op);
@@ -66,7 +66,7 @@ protected:
     virtual bool setFolderKindName(std::string& name, const std::string& code);
     // Drops the records of node id 99999 and moves the last user-folder record to the end.
     virtual bool sortViewDefData(ViewDefMasterOperator& op);
-    // The first object of the RorozID below the spec node that checkTargetNode lets through.
+    // The first object of the RorozID below the start node that checkTargetNode lets through.
     virtual IRoroz* getTargetIRoroz(unsigned int rorozID);
     // The kind of the edition's soil-test list files, kept out of the engine's walk but the one
     // chosen, and whose record places the data folders: 5016.
