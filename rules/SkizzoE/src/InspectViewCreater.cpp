@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <typeinfo>
 
 namespace mlit_doboku_sekkei_drawing_vi_vesk_H19_04 {
 
@@ -77,13 +78,16 @@ IMaster* InspectViewCreater::getViewDefMasterExtend() {
     m_bySubFolder.clear();
     m_indexedKinds.clear();
     m_indexUsable = false;
+    m_lastPlaced = nullptr;
+    m_lastPlacedParent = nullptr;
     std::unique_ptr<ViewDefMasterOperator> op = rz::pack::openViewWorkingCopy(
         getIRule(), kInspectionViewMaster, "MST_INSPECT_VIEWDEF", m_pViewDefMaster.get());
     if (!op) {
         m_pViewDefMaster.reset();
         return nullptr;
     }
-    std::list<IRoroz*> drawings;
+    std::vector<Drawing> drawings;
+    bool withoutData = false;
     try {
         bool first = true;
         const unsigned int count = op->getCount();
@@ -105,19 +109,30 @@ IMaster* InspectViewCreater::getViewDefMasterExtend() {
             std::unique_ptr<ViewNode> node(createViewNode(name, numberOf(record, ViewDefMasterOperator::VDM_NODEID),
                                                           ViewNode::KIND_FOLDER, nullptr, path));
             if (!node) return dropMaster(op);
-            drawings = getIRorozList(record, node.get());
+            if (!indexFirstFolder(record, node.get(), drawings, withoutData)) {
+                for (IRoroz* drawing : getIRorozList(record, node.get())) {
+                    RorozXmlData* data = getRole<RorozXmlData>(drawing, ROLE_XMLDATA);
+                    if (data == nullptr) {
+                        withoutData = true;
+                        break;
+                    }
+                    drawings.push_back({data, data->getData(kSubFolderElement)});
+                }
+            }
         }
     } catch (...) {
         CommonFunction::errorLogging(kBuildFailed);
         rollback();
         return dropMaster(op);
     }
-    for (IRoroz* drawing : drawings) {
-        RorozXmlData* data = getRole<RorozXmlData>(drawing, ROLE_XMLDATA);
-        if (data == nullptr) return dropMaster(op);
-        const std::list<ViewCreateFilterEx::BaseInfo> conditions = {{kSubFolderElement, data->getData(kSubFolderElement), ""}};
+    if (withoutData) return dropMaster(op);
+    const std::set<std::string>& seenHere = m_seen[m_firstFolderName];
+    for (const Drawing& drawing : drawings) {
+        // a value met before adds nothing
+        if (drawing.value.empty() || seenHere.count(drawing.value) != 0) continue;
+        const std::list<ViewCreateFilterEx::BaseInfo> conditions = {{kSubFolderElement, drawing.value, ""}};
         std::string joined;
-        setFolder(data, kSubFolderElement, conditions, m_firstFolderName, joined, *op);
+        setFolder(drawing.data, kSubFolderElement, conditions, m_firstFolderName, joined, *op);
     }
     return m_pViewDefMaster.get();
 }
@@ -167,15 +182,87 @@ void InspectViewCreater::createChildren(MasterData& record, ViewNode* node) {
         ++count;
     };
     const std::vector<TreeNode*>* indexed = nullptr;
+    const unsigned int kind = indexedKind(record, *filter);
     if (subFolderNodes(record, indexed)) {
         if (indexed != nullptr) {
             for (TreeNode* found : *indexed) add(found);
         }
-    } else {
+    } else if (kind == 0 || !forEachNodeOfKind(kind, [&, plain = !hasConditions(record)](TreeNode* found) {
+                   if (plain || filter->isMatch(*found)) add(found);
+               })) {
         NodeIterator walk(m_pSpecNode, true, filter.get());
         for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) add(found);
     }
     checkRegistFolder(node, count);
+}
+
+unsigned int InspectViewCreater::indexedKind(MasterData& record, const Filter& filter) {
+    // only the record's own kinds pass this filter: with one kind, its nodes stand for the walk
+    if (typeid(filter) != typeid(ViewCreateFilterEx)) return 0;
+    std::list<MasterItem> kinds;
+    record.getParam(ViewDefMasterOperator::VDM_DENNOID, kinds);
+    return kinds.size() == 1 ? kinds.front().toUInt() : 0;
+}
+
+bool InspectViewCreater::hasConditions(MasterData& record) {
+    std::list<MasterItem> elements;
+    record.getParam(ViewDefMasterOperator::VDM_BASE_ELM, elements);
+    return !elements.empty();
+}
+
+ViewNode* InspectViewCreater::setSelf_ViewHierarchy(ViewNode* parent, ViewNode* node) {
+    if (parent == node) return node;
+    // Every child before the node placed last under this parent has a smaller id (they are placed
+    // before the first child of no smaller id): a node of no smaller id is sought from there on,
+    // not past the drawing folder's thousands of files each time.
+    ViewNode* from = parent->getFirstChild();
+    if (m_lastPlaced != nullptr && m_lastPlacedParent == parent && m_lastPlaced->getNodeID() <= node->getNodeID()) {
+        from = m_lastPlaced;
+    }
+    ViewNode* linked = nullptr;
+    for (ViewNode* child = from; child != nullptr && linked == nullptr; child = child->getNextSibling()) {
+        if (child->getNodeID() >= node->getNodeID()) linked = m_pViewHierarchy->insertBefore(node, child);
+    }
+    if (linked == nullptr) linked = m_pViewHierarchy->appendChild(parent, node);
+    m_lastPlaced = linked;
+    m_lastPlacedParent = parent;
+    return linked;
+}
+
+bool InspectViewCreater::indexFirstFolder(MasterData& record, ViewNode* node, std::vector<Drawing>& drawings,
+                                          bool& withoutData) {
+    std::unique_ptr<Filter> filter(createFilter(record, node));
+    TreeNode* first = m_pSpecNode == nullptr ? nullptr : m_pSpecNode->getFirstChild();
+    const unsigned int kind = filter ? indexedKind(record, *filter) : 0;
+    if (first == nullptr || kind == 0 || hasConditions(record)) return false;
+    // the base lists the subtree of the spec node's first child: the kind's nodes inside it
+    const auto inFirst = [&](TreeNode* found) {
+        for (TreeNode* up = found; up != nullptr && up != m_pSpecNode; up = up->getParentNode()) {
+            if (up == first) return true;
+        }
+        return false;
+    };
+    std::map<std::string, std::vector<TreeNode*>> groups;
+    bool usable = true;
+    const bool indexed = forEachNodeOfKind(kind, [&](TreeNode* found) {
+        RorozXmlData* data = getRole<RorozXmlData>(found->getReference(), ROLE_XMLDATA);
+        const bool drawing = inFirst(found);
+        if (data == nullptr) {
+            // the sub-folder records walk then: such an object is in every one of them
+            usable = false;
+            withoutData = withoutData || drawing;
+            return;
+        }
+        std::string value = data->getData(kSubFolderElement);
+        if (usable) groups[value].push_back(found);
+        if (drawing) drawings.push_back({data, std::move(value)});
+    });
+    if (!indexed) return false;
+    // the sub-folder records take the first folder's kind: their nodes are grouped already
+    m_indexedKinds = std::to_string(kind) + ",";
+    m_indexUsable = usable;
+    if (usable) m_bySubFolder.swap(groups);
+    return true;
 }
 
 bool InspectViewCreater::subFolderNodes(MasterData& record, const std::vector<TreeNode*>*& nodes) {
@@ -187,17 +274,21 @@ bool InspectViewCreater::subFolderNodes(MasterData& record, const std::vector<Tr
     std::string key;
     for (const MasterItem& kind : kinds) key += kind.toString() + ",";
     if (key != m_indexedKinds) {
-        // one walk with the record's kinds alone, as its filter would make it
         m_indexedKinds = key;
         m_bySubFolder.clear();
         m_indexUsable = true;
-        ViewCreateFilterEx sameKinds(kinds, {});
-        NodeIterator walk(m_pSpecNode, true, &sameKinds);
-        for (TreeNode* found = walk.getNext(); found != nullptr && m_indexUsable; found = walk.getNext()) {
+        const auto group = [&](TreeNode* found) {
+            if (!m_indexUsable) return;
             RorozXmlData* data = getRole<RorozXmlData>(found->getReference(), ROLE_XMLDATA);
             // an object without management data is in every such folder: the walk decides
             if (data == nullptr) m_indexUsable = false;
             else m_bySubFolder[data->getData(kSubFolderElement)].push_back(found);
+        };
+        // the record's kinds alone, as its filter would take them: from the build's index for one kind
+        if (kinds.size() != 1 || !forEachNodeOfKind(kinds.front().toUInt(), group)) {
+            ViewCreateFilterEx sameKinds(kinds, {});
+            NodeIterator walk(m_pSpecNode, true, &sameKinds);
+            for (TreeNode* found = walk.getNext(); found != nullptr && m_indexUsable; found = walk.getNext()) group(found);
         }
     }
     if (!m_indexUsable) return false;
@@ -229,8 +320,12 @@ Filter* InspectViewCreater::createFilterOthersFolder(MasterData& record) { retur
 
 bool InspectViewCreater::checkRegistFolder(ViewNode* node, unsigned int count) {
     if (node == nullptr) return true;
+    const auto remove = [this](ViewNode* gone) {
+        if (gone == m_lastPlaced || gone == m_lastPlacedParent) m_lastPlaced = m_lastPlacedParent = nullptr;
+        m_pViewHierarchy->remove(gone);
+    };
     if ((node->getNodeKind() & ViewNode::KIND_FOLDER) != 0) {
-        if (count == 0) m_pViewHierarchy->remove(node);
+        if (count == 0) remove(node);
         return true;
     }
     if ((node->getNodeKind() & ViewNode::KIND_OTHERS) == 0) return true;
@@ -240,7 +335,7 @@ bool InspectViewCreater::checkRegistFolder(ViewNode* node, unsigned int count) {
     for (ViewNode* child = parent->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
         if (child->getNodeKind() == ViewNode::KIND_FILE) ++files;
     }
-    if (files == count) m_pViewHierarchy->remove(node);
+    if (files == count) remove(node);
     return true;
 }
 

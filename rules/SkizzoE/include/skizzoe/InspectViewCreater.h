@@ -41,6 +41,8 @@ protected:
     Filter* createFilterOthersFolder(MasterData& record) override;
     // The working copy, made anew for each build; null when it cannot be made (logged).
     IMaster* getViewDefMasterExtend() override;
+    // The base's placement by node id, the search starting at the node placed last under the parent.
+    ViewNode* setSelf_ViewHierarchy(ViewNode* parent, ViewNode* node) override;
 
     // A record for the drawing's value of `element` below `parent` unless the value is empty (false)
     // or was met before (true); false when the first folder's kinds cannot be found.
@@ -64,9 +66,24 @@ private:
     // Forgets the working copy and its operator; null.
     IMaster* dropMaster(std::unique_ptr<ViewDefMasterOperator>& op);
 
+    // A drawing of the first folder and its sub-folder value.
+    struct Drawing {
+        RorozXmlData* data;
+        std::string value;
+    };
+    // From the build's index of kinds in one pass: the drawings the base's getIRorozList gives for
+    // the first folder's record, in its order (`withoutData` when one has no management data), and
+    // the nodes of that kind by sub-folder value for the sub-folder records; false when the index
+    // cannot stand for the base's walk.
+    bool indexFirstFolder(MasterData& record, ViewNode* node, std::vector<Drawing>& drawings, bool& withoutData);
     // The nodes a sub-folder record takes, from the index of one walk per build; false when the
     // record is no such record or the index cannot stand for the walk.
     bool subFolderNodes(MasterData& record, const std::vector<TreeNode*>*& nodes);
+    // The one kind whose nodes in the build's index the record's filter is asked about instead of a
+    // walk; 0 when the filter may take other kinds or the record has several.
+    static unsigned int indexedKind(MasterData& record, const Filter& filter);
+    // Whether the record selects by element values (its filter then looks at each object's data).
+    static bool hasConditions(MasterData& record);
 
     std::map<std::string, std::set<std::string>> m_seen;
     // The nodes of the first folder's kinds below the spec node by their sub-folder value, in walk
@@ -74,6 +91,9 @@ private:
     std::map<std::string, std::vector<TreeNode*>> m_bySubFolder;
     std::string m_indexedKinds;
     bool m_indexUsable = false;
+    // The node placed last and its parent (see setSelf_ViewHierarchy); cleared when either goes.
+    ViewNode* m_lastPlaced = nullptr;
+    ViewNode* m_lastPlacedParent = nullptr;
 };
 
 }  // namespace mlit_doboku_sekkei_drawing_vi_vesk_H19_04
