@@ -156,8 +156,23 @@ bool ImageReaderImpl::registStartObjects(bool announce,
     if (!isLoadXml()) return true;
     startLogging();
     TreeNode* root = getHierarchyManager()->getRoot();
+    // An earlier medium's copy of this management file has its name: one medium may hold several
+    // management files of a kind (survey data of each division), each an object of its own.
+    const auto earlier = [&](const MasterData& record, unsigned int kind) -> TreeNode* {
+        if (root == nullptr) return nullptr;
+        const auto roles = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_ROLETYPE));
+        if ((roles & ROLE_CONTROLFILE) == 0 || (roles & (ROLE_REGURATIONFOLDER | ROLE_SCHEMA)) != 0) {
+            return RegistTreeIndex::firstOfKind(*getHierarchyManager(), root, kind, true);
+        }
+        const std::string name = startObjectName(record, roles);
+        for (TreeNode* node : RegistTreeIndex::nodesOfKind(*getHierarchyManager(), root, kind, true)) {
+            IRoroz* object = node->getReference();
+            if (object == nullptr || rz::mbEqualsNoCase(object->getName(), name)) return node;
+        }
+        return nullptr;
+    };
     return forEachStartRecord([&](const MasterData& record, unsigned int kind) {
-        TreeNode* found = root == nullptr ? nullptr : RegistTreeIndex::firstOfKind(*getHierarchyManager(), root, kind, true);
+        TreeNode* found = earlier(record, kind);
         return found != nullptr ? bindEarlierObject(found, kind, announce) : create(record, kind);
     });
 }

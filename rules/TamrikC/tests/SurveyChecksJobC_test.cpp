@@ -8,8 +8,12 @@
 #include "SurveyJobFixture.h"
 #include "SurveyMedia.h"
 
+#include <garnox/CheckLogAppender.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/TreeNode.h>
 
 #include <testkit/testkit.h>
 
@@ -100,7 +104,7 @@ TEST_F(SurveyChecksH20, EachRelatedFileIsAResultFileOfItsFolder) {
 }
 
 // The overlap check: "X" per folder for a result of a condition class, over the medium otherwise;
-// "Y" once per folder.
+// "Y" (a schema file named by the results) within each folder only.
 TEST_F(SurveyChecksH20, DuplicatesWithinTheFolderOfAConditionClassOnly) {
     expectTable("h20_overlap_X.tsv", {1});
 }
@@ -129,10 +133,10 @@ TEST_F(SurveyNamingH20, TheClassFormatsAndTheRunsOfTheNamingRule) {
     expectTable("h20_naming.tsv", {3});
 }
 
-// The survey data (6001) of the division KITEN: its management file SURVEY/KITEN/SURV_KTN.XML
-// (masters master/SDATA_H20) read by a test pack of its own (TamrikCSurveyDataPack: a pack's rule
-// object serves one spec). A medium holds one object of the kind: the reader binds a second
-// management file of it to the first.
+// The survey data (6001) of the division KITEN: its management files SURVEY/KITEN/SURV_KTN.XML and
+// SURV_KT2.XML (masters master/SDATA_H20, the second's structure naming its own file), each read
+// by a test pack of its own (TamrikCSurveyDataPack, TamrikCSurveyDataPack2: a pack's rule object
+// serves one spec). Each file is an object of its own.
 class SurveyDataH20 : public SurveyChecksH20 {
 protected:
     void SetUp() override {
@@ -145,13 +149,35 @@ protected:
         ASSERT_TRUE(installSubFileSpec(masterFolder, TAMRIK_TEST_SOURCES, error, "SDATA_H20", "TamrikCSurveyDataPack",
                                        "H20_05", data))
             << error;
+        data.control = "SURV_KT2.XML";
+        data.installAs = "SDATA2_H20";
+        ASSERT_TRUE(installSubFileSpec(masterFolder, TAMRIK_TEST_SOURCES, error, "SDATA_H20", "TamrikCSurveyDataPack2",
+                                       "H20_05", data))
+            << error;
+        const std::string structure = rz::join(masterFolder, "DOBOKU/SURVEY/SDATA2_H20/STRUCT.XML");
+        std::string text = rz::test::readFile(structure);
+        for (size_t at = text.find("SURV_KTN.XML"); at != std::string::npos; at = text.find("SURV_KTN.XML", at)) {
+            text.replace(at, 12, "SURV_KT2.XML");
+        }
+        rz::test::writeFile(structure, text);
         commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_LOADMAP});
         ASSERT_TRUE(commonMasters->setMasterType(MASTER_LOADMAP, rz::join(masterFolder, "CONF/LOADMAP.XML")));
     }
 };
 
+// Two survey-data objects: the certificate only the second records goes against it.
 TEST_F(SurveyDataH20, CertificatesRecordedByTheSurveyDataAndDeclaredByTheManagementFile) {
     expectTable("h20_cert_S.tsv");
+    std::vector<std::string> surveyData;
+    for (TreeNode* node : nodesOf(6001)) surveyData.push_back(node->getReference()->getName());
+    EXPECT_EQ(surveyData, (std::vector<std::string>{"SURV_KTN.XML", "SURV_KT2.XML"}));
+    std::vector<std::string> against;
+    for (Properties& record : checkList->copyErrList()) {
+        if (record.getProperty("要素内容").toString() == "SURVEY/KITEN/OTHRS/KNTI1003.PDF") {
+            against.push_back(record.getProperty("ファイル名").toString());
+        }
+    }
+    EXPECT_EQ(against, std::vector<std::string>{"SURV_KT2.XML"});
 }
 
 TEST_F(SurveyDataH20, ProductSpecificationsNamedByTheSurveyDataAndListedAsDocuments) {

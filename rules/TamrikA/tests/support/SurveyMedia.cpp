@@ -45,7 +45,8 @@ bool insertBefore(const std::string& path, const std::string& anchor, const std:
 bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error,
                         const std::string& masters, const std::string& pack, const std::string& key,
                         const SubFile& sub) {
-    const std::string folder = "DOBOKU/SURVEY/" + masters;
+    const std::string installed = sub.installAs.empty() ? masters : sub.installAs;
+    const std::string folder = "DOBOKU/SURVEY/" + installed;
     for (const std::string& file : {std::string("STRUCT.XML"), std::string("SCHEMAMST.XML"), std::string("CHECK.XML"),
                                     std::string("VIEW_I.XML"), std::string("VIEW_M.XML"), sub.dtd}) {
         std::string source = rz::join(testSources, "master/" + masters + "/" + file);
@@ -59,7 +60,7 @@ bool installSubFileSpec(const std::string& masterFolder, const std::string& test
     for (const char* master : {"101|SCHEMAMST", "102|STRUCT", "103|CHECK", "116|VIEW_I", "117|VIEW_M"}) {
         const std::string entry = master;
         const size_t bar = entry.find('|');
-        paths += "<path id=\"" + entry.substr(0, bar) + "\" rule_id=\"1\">\\DOBOKU\\SURVEY\\" + masters + "\\" +
+        paths += "<path id=\"" + entry.substr(0, bar) + "\" rule_id=\"1\">\\DOBOKU\\SURVEY\\" + installed + "\\" +
                  entry.substr(bar + 1) + ".XML</path>";
     }
     return insertBefore(rz::join(masterFolder, "SPEC/SPECDEF_DOBOKU_SURVEY.XML"), "  </specs>",

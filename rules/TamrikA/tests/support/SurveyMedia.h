@@ -22,11 +22,13 @@ struct SubFile {
     std::string dtd = "KITEN01.DTD";
     std::string dtdVersion = "01";
     std::string folder = "SURVEY\\KITEN";
+    // The folder below DOBOKU/SURVEY its masters go to; empty: the masters' own name.
+    std::string installAs;
 };
 
 // The masters of the sub-file from master/<masters> (each file master/KITEN_T has when it has
-// none) put below DOBOKU/SURVEY/<masters>, its spec for the pack `pack` under the edition `key`
-// beside SURVEY.XML's and its load-map row. False, with the reason, when a file cannot be read or
+// none) put below DOBOKU/SURVEY/<masters> (or the file's installAs), its spec for the pack `pack`
+// under the edition `key` beside SURVEY.XML's and its load-map row. False, with the reason, when a file cannot be read or
 // written or an anchor is missing.
 bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error,
                         const std::string& masters = "KITEN_T", const std::string& pack = "TamrikSubTestPack",
