@@ -903,11 +903,11 @@ TEST_F(RorozReadCheck, TheBoringSamplesTreeRelatesEachPhotographToItsBoring) {
     EXPECT_EQ(idByName.count("X.TXT"), 1u);
 }
 
-// The geology chapter's sample reopened in another process: its views as the reopening builds them
-// for every loaded rule (the boring logs' folders, the core photographs, the index file's own), the
-// same when built again, as the expected file holds them; the per-user master is left as it was.
-TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
-    ASSERT_EQ(run(sample("boring_h15_07")), 0) << out << err;
+// A sample reopened in another process: its views as the reopening builds them for every loaded
+// rule, the same when built again, as the expected file (below rules/) holds them; the per-user
+// master is left as it was.
+void expectReopenedViews(RorozReadCheck& test, const std::string& sample, const std::string& expectedFile) {
+    ASSERT_EQ(test.run(test.sample(sample)), 0) << test.out << test.err;
     // the product's log lies beside the masters and grows with every start
     const auto mastersOnly = [](std::map<std::string, std::string> files) {
         for (auto file = files.begin(); file != files.end();) {
@@ -917,7 +917,7 @@ TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
         }
         return files;
     };
-    const auto master = snapshot(perUserMaster());
+    const auto master = snapshot(test.perUserMaster());
     ASSERT_FALSE(master.empty());
     const std::string folder = rz::test::makeTempDir("reopen");
     setenv(kReopenMark, (folder + "/view.txt").c_str(), 1);
@@ -928,10 +928,21 @@ TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
     unsetenv(kReopenMark);
     unsetenv(kViewsMark);
     const std::string views = rz::test::readFile(folder + "/views.txt");
-    const std::string expected = rz::test::readFile(std::string(ROROZ_SAMPLE_TABLES_DIR) +
-                                                    "/../../rules/LithonA/tests/views/boring_h15_07.txt");
-    EXPECT_EQ(views, expected);
-    EXPECT_EQ(mastersOnly(snapshot(perUserMaster())), mastersOnly(master));
+    const std::string expected =
+        rz::test::readFile(std::string(ROROZ_SAMPLE_TABLES_DIR) + "/../../rules/" + expectedFile);
+    EXPECT_EQ(views, expected) << folder + "/views.txt";
+    EXPECT_EQ(mastersOnly(snapshot(test.perUserMaster())), mastersOnly(master));
+}
+
+// The geology chapter's sample: the boring logs' folders, the core photographs, the index file's own.
+TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
+    expectReopenedViews(*this, "boring_h15_07", "LithonA/tests/views/boring_h15_07.txt");
+}
+
+// Borings with the soil tests of December 2008: the soil-test packs' data-folder and result nodes
+// beside the boring packs' folders.
+TEST_F(RorozReadCheck, TheBoringAndSoilSampleReopensWithItsViews) {
+    expectReopenedViews(*this, "boring_soil_h20_08_ok", "PedrelC/tests/views/boring_soil_h20_08_ok.txt");
 }
 
 // The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
