@@ -412,6 +412,22 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+bool rz::readDialogTemplate(LPCDLGTEMPLATE dialogTemplate, DialogTemplateInfo& info) {
+    if (!dialogTemplate) return false;
+    DialogSpec spec = parseTemplate(dialogTemplate);
+    info.style = spec.style;
+    info.exStyle = spec.exStyle;
+    info.x = spec.x;
+    info.y = spec.y;
+    info.cx = spec.cx;
+    info.cy = spec.cy;
+    info.title = spec.title;
+    info.pointSize = spec.pointSize;
+    info.face = spec.face;
+    info.itemCount = static_cast<WORD>(spec.items.size());
+    return true;
+}
+
 HWND CreateDialogIndirectParam(HINSTANCE instance, LPCDLGTEMPLATE dialogTemplate, HWND owner, DLGPROC proc, LPARAM initParam) {
     return createDialog(instance, dialogTemplate, owner, proc, initParam, false);
 }
