@@ -397,3 +397,22 @@ int CWnd::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) {
     }
     return 0;
 }
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+    RECT area{}, work{};
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    HWND owner = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
+    if (owner && owner != ::GetDesktopWindow() && ::IsWindow(owner))
+        ::GetWindowRect(owner, &area);
+    else
+        area = work;
+    RECT r{};
+    ::GetWindowRect(m_hWnd, &r);
+    int w = r.right - r.left, h = r.bottom - r.top;
+    int x = area.left + (area.right - area.left - w) / 2, y = area.top + (area.bottom - area.top - h) / 2;
+    if (x + w > work.right) x = work.right - w;
+    if (y + h > work.bottom) y = work.bottom - h;
+    if (x < work.left) x = work.left;
+    if (y < work.top) y = work.top;
+    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

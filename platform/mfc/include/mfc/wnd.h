@@ -196,6 +196,9 @@ public:
     void ScreenToClient(LPPOINT lpPoint) const;
     void ClientToScreen(LPRECT lpRect) const;
     void ScreenToClient(LPRECT lpRect) const;
+    // Centres a top-level window over its owner (or pAlternateOwner), kept inside the work area;
+    // over the work area when there is no owner or the owner is the desktop.
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
 protected:
     // The current message's default handling (the previous procedure).

@@ -193,6 +193,8 @@ struct DialogTemplateInfo {
     int pointSize = 0;                   // with DS_SETFONT
     std::string face;
     WORD itemCount = 0;
+    bool extended = false;  // DLGTEMPLATEEX: style at byte 12, extended style at byte 8
+    size_t bytes = 0;       // the whole template with its items
 };
 bool readDialogTemplate(LPCDLGTEMPLATE dialogTemplate, DialogTemplateInfo& info);
 // A template without items, placed at 0, 0 with no size (the caller places it); with a font when

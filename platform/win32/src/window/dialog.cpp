@@ -58,6 +58,8 @@ struct DialogSpec {
     int pointSize = 0;
     std::string face;
     std::vector<ItemSpec> items;
+    bool extended = false;
+    size_t bytes = 0;
 };
 
 // Reads the template's little-endian fields one after the other.
@@ -116,6 +118,7 @@ DialogSpec parseTemplate(LPCDLGTEMPLATE tmpl) {
     WORD version = r.word();
     WORD signature = r.word();
     bool extended = version == 1 && signature == 0xFFFF;
+    d.extended = extended;
     WORD count = 0;
     if (extended) {
         r.dword();  // help id
@@ -171,6 +174,7 @@ DialogSpec parseTemplate(LPCDLGTEMPLATE tmpl) {
         r.p += extra;
         d.items.push_back(item);
     }
+    d.bytes = static_cast<size_t>(r.p - reinterpret_cast<const unsigned char*>(tmpl));
     return d;
 }
 
@@ -425,6 +429,8 @@ bool rz::readDialogTemplate(LPCDLGTEMPLATE dialogTemplate, DialogTemplateInfo& i
     info.pointSize = spec.pointSize;
     info.face = spec.face;
     info.itemCount = static_cast<WORD>(spec.items.size());
+    info.extended = spec.extended;
+    info.bytes = spec.bytes;
     return true;
 }
 
