@@ -410,7 +410,10 @@ BOOL CPropertySheet::CreatePage(int nPage) {
     HWND h = ::CreateDialogIndirectParam(hInst, reinterpret_cast<LPCDLGTEMPLATE>(t.data()), m_hWnd, &AfxDlgProc,
                                          reinterpret_cast<LPARAM>(&page->m_psp));
     rz::afx::unhookWindowCreate();
-    return h != nullptr && page->m_hWnd == h;
+    if (!h || page->m_hWnd != h) return FALSE;
+    // in the tab order the page's controls come right after the tabs
+    if (m_tab.m_hWnd) ::SetWindowPos(h, m_tab.m_hWnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return TRUE;
 }
 
 BOOL CPropertySheet::ActivatePage(int nPage, BOOL bAskActive) {

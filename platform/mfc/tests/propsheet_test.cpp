@@ -212,6 +212,36 @@ TEST_F(RzMfcPropertySheet, ApplyFollowsTheModifiedPagesAndARefusalKeepsThePage) 
     EXPECT_EQ(activeAfterInvalid, 1);
 }
 
+TEST_F(RzMfcPropertySheet, TabWalksIntoThePageAndEnterPressesOk) {
+    LoggingPage basic(IDD_PAGE_SMALL, "basic");
+    CPropertySheet sheet("設定");
+    sheet.AddPage(&basic);
+    HWND afterTabs = nullptr, afterPage = nullptr, backFromOk = nullptr, edit = nullptr, ok = nullptr;
+    ui::driveModal({[&](HWND d) {
+                        edit = GetDlgItem(basic.m_hWnd, IDC_NAME);
+                        ok = GetDlgItem(d, IDOK);
+                        SetFocus(GetDlgItem(d, AFX_IDC_TAB_CONTROL));
+                        ui::key(VK_TAB);
+                    },
+                    [&](HWND) {
+                        afterTabs = GetFocus();
+                        ui::key(VK_TAB);
+                    },
+                    [&](HWND) {
+                        afterPage = GetFocus();
+                        ui::withKeys({VK_SHIFT}, [] { ui::key(VK_TAB); });
+                    },
+                    [&](HWND) {
+                        backFromOk = GetFocus();
+                        ui::key(VK_RETURN);  // from the page's edit: the sheet's default button
+                    }});
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(afterTabs, edit);
+    EXPECT_EQ(afterPage, ok);
+    EXPECT_EQ(backFromOk, edit);
+    EXPECT_EQ(g_log.back(), "basic apply");
+}
+
 TEST_F(RzMfcPropertySheet, UndrivenSheetCancelsAndCanBeShownAgain) {
     LoggingPage basic(IDD_PAGE_SMALL, "basic");
     CPropertySheet sheet("設定");

@@ -172,12 +172,16 @@ protected:
     int m_nActive = -1;
     CTabCtrl m_tab;
 
+    // Makes the page active: asks the active page first when bAskActive, creates the page's window
+    // the first time, fits it to GetPageRect and shows it unless its PSN_SETACTIVE refuses.
+    BOOL ActivatePage(int nPage, BOOL bAskActive);
+    // The page's window as a child of the sheet (once); FALSE when its template cannot be had.
+    BOOL CreatePage(int nPage);
+
 private:
     static INT_PTR SheetDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     BOOL CreateSheet(HWND hOwner, DWORD dwStyle, DWORD dwExStyle);
     BOOL InitSheet();
-    BOOL ActivatePage(int nPage, BOOL bAskActive);
-    BOOL CreatePage(int nPage);
     void AddTab(int nPage);
     std::vector<HWND> m_changed;  // pages that asked for Apply
 };

@@ -498,11 +498,25 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     return TRUE;
 }
 
+namespace {
+// The tab stops in z-order; a visible, enabled child with WS_EX_CONTROLPARENT (a property page)
+// lends its own controls to the order in its place.
+void collectTabStops(HWND parent, HWND control, std::vector<HWND>& stops) {
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        DWORD style = static_cast<DWORD>(GetWindowLong(c, GWL_STYLE));
+        bool container = (GetWindowLong(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) && (style & WS_VISIBLE) &&
+                         !(style & WS_DISABLED);
+        if (container)
+            collectTabStops(c, control, stops);
+        else if (tabStop(c) || c == control)
+            stops.push_back(c);
+    }
+}
+}  // namespace
+
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     std::vector<HWND> stops;
-    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        if (tabStop(c) || c == control) stops.push_back(c);
-    }
+    collectTabStops(dialog, control, stops);
     if (stops.empty()) return nullptr;
     auto it = std::find(stops.begin(), stops.end(), control);
     size_t n = stops.size();
