@@ -127,8 +127,11 @@ IMaster* InspectViewCreater::getViewDefMasterExtend() {
     }
     if (withoutData) return dropMaster(op);
     const std::set<std::string>& seenHere = m_seen[m_firstFolderName];
+    const std::string* previous = nullptr;
     for (const Drawing& drawing : drawings) {
-        // a value met before adds nothing
+        // a value met before adds nothing (most often the previous drawing's)
+        if (previous != nullptr && *previous == drawing.value) continue;
+        previous = &drawing.value;
         if (drawing.value.empty() || seenHere.count(drawing.value) != 0) continue;
         const std::list<ViewCreateFilterEx::BaseInfo> conditions = {{kSubFolderElement, drawing.value, ""}};
         std::string joined;
@@ -243,6 +246,9 @@ bool InspectViewCreater::indexFirstFolder(MasterData& record, ViewNode* node, st
         return false;
     };
     std::map<std::string, std::vector<TreeNode*>> groups;
+    // a sub-folder's drawings follow each other in the walk: their group is the last one
+    std::vector<TreeNode*>* lastGroup = nullptr;
+    const std::string* lastValue = nullptr;
     bool usable = true;
     const bool indexed = forEachNodeOfKind(kind, [&](TreeNode* found) {
         RorozXmlData* data = getRole<RorozXmlData>(found->getReference(), ROLE_XMLDATA);
@@ -254,8 +260,16 @@ bool InspectViewCreater::indexFirstFolder(MasterData& record, ViewNode* node, st
             return;
         }
         std::string value = data->getData(kSubFolderElement);
-        if (usable) groups[value].push_back(found);
-        if (drawing) drawings.push_back({data, std::move(value)});
+        if (usable) {
+            if (lastValue == nullptr || *lastValue != value) {
+                const auto group = groups.emplace(value, std::vector<TreeNode*>()).first;
+                lastValue = &group->first;
+                lastGroup = &group->second;
+            }
+            lastGroup->push_back(found);
+        }
+        // a drawing of the previous drawing's value adds nothing to the master
+        if (drawing && (drawings.empty() || drawings.back().value != value)) drawings.push_back({data, std::move(value)});
     });
     if (!indexed) return false;
     // the sub-folder records take the first folder's kind: their nodes are grouped already

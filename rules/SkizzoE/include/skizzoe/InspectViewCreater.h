@@ -72,7 +72,8 @@ private:
         std::string value;
     };
     // From the build's index of kinds in one pass: the drawings the base's getIRorozList gives for
-    // the first folder's record, in its order (`withoutData` when one has no management data), and
+    // the first folder's record, in its order, less those of the previous one's value
+    // (`withoutData` when one has no management data), and
     // the nodes of that kind by sub-folder value for the sub-folder records; false when the index
     // cannot stand for the base's walk.
     bool indexFirstFolder(MasterData& record, ViewNode* node, std::vector<Drawing>& drawings, bool& withoutData);
