@@ -1,5 +1,8 @@
 #include <tarrow/MainSlideBarWndFactory.h>
 
+#include <tarrow/InspectTreeObserver.h>
+#include <tarrow/InspectTreeSubject.h>
+#include <tarrow/InspectTreeWndController.h>
 #include <tarrow/MainSlideBarObserver.h>
 #include <tarrow/MainSlideBarSubject.h>
 #include <tarrow/MainSlideBarWndController.h>
@@ -54,6 +57,7 @@ WindowManager::WindowType MainSlideBarWndFactory::createWindow(unsigned int key)
     const unsigned int product = brume::activeProductID();
     Made bar;
     Made folders;
+    Made tree;
     MainSlideBar* slideBar = nullptr;
     {
         tarrow::ResourceHandleGuard resourceHandle;
@@ -79,13 +83,26 @@ WindowManager::WindowType MainSlideBarWndFactory::createWindow(unsigned int key)
         folders.subject->attachObserver(outObserver);
         outObserver->setTargetWindow(outBar);
 
+        auto* treeObserver = new InspectTreeObserver();
+        tree.observer = treeObserver;
+        auto* treeController = new InspectTreeWndController(treeObserver);
+        tree.controller = treeController;
+        InspectTree* inspectTree = treeController->getVisitorWnd();
+        tree.wnd = inspectTree;
+        tree.subject = new InspectTreeSubject(product);
+        tree.subject->attachObserver(treeObserver);
+        treeObserver->setTargetWindow(inspectTree);
+
         CString title;
         const bool made =
             mainFrame != nullptr &&
             slideBar->create(mainFrame, outBar, &title, 134, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT,
                              FALSE) &&
-            outBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), slideBar, 200, 0x1FC);
+            outBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), slideBar, 200, 0x1FC) &&
+            inspectTree->Create(WS_CHILD | TVS_SHOWSELALWAYS | TVS_LINESATROOT | TVS_HASLINES | TVS_HASBUTTONS,
+                                CRect(0, 0, 0, 0), outBar, 1010);
         if (!made) {
+            tree.release();
             folders.release();
             bar.release();
             throw BrumeException();
@@ -93,6 +110,8 @@ WindowManager::WindowType MainSlideBarWndFactory::createWindow(unsigned int key)
         outBar->SetOwner(mainFrame);
         if (m_outBarImages.GetSafeHandle() == nullptr) m_outBarImages.Create(107, 32, 0, RGB(128, 128, 128));
         outBar->SetImageList(&m_outBarImages);
+        if (m_treeImages.GetSafeHandle() == nullptr) m_treeImages.Create(157, 16, 0, RGB(0, 128, 128));
+        inspectTree->SetImageList(&m_treeImages, TVSIL_NORMAL);
 
         slideBar->SetBarStyle(slideBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
         slideBar->EnableDocking(CBRS_ALIGN_ANY);
@@ -101,16 +120,19 @@ WindowManager::WindowType MainSlideBarWndFactory::createWindow(unsigned int key)
     }
     auto& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
     auto& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
-    for (const Made* one : {&bar, &folders}) {
+    for (const Made* one : {&bar, &folders, &tree}) {
         changes.appendSubject(one->subject);
         controllers.appendWndController(one->controller);
     }
     bar.subject->initUpdate();
     folders.subject->initUpdate();
+    tree.subject->initUpdate();
     // the folder bar took its own size while it was filled: the bar places it again
     slideBar->SetWindowPos(nullptr, 0, 0, 0, 0,
                            SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    static_cast<MainSlideBarWndController*>(bar.controller)->setChildWndType(1, folders.record(1));
+    auto* barController = static_cast<MainSlideBarWndController*>(bar.controller);
+    barController->setChildWndType(1, folders.record(1));
+    barController->setChildWndType(2, tree.record(2));
     return bar.record(key);
 }
 
