@@ -42,6 +42,16 @@ struct Made {
             delete observer;
         *this = Made();
     }
+    // The subject joins the observer and the controller made so far; the controller's window.
+    template <class C>
+    typename C::VisitorWnd* join(Subject* made) {
+        auto* visitor = static_cast<C*>(controller)->getVisitorWnd();
+        wnd = visitor;
+        subject = made;
+        subject->attachObserver(observer);
+        observer->setTargetWindow(visitor);
+        return visitor;
+    }
     WindowManager::WindowType record(unsigned int key) const {
         return WindowManager::WindowType{1, wnd, key, MVC_Type(observer, subject, controller)};
     }
@@ -63,35 +73,17 @@ WindowManager::WindowType MainSlideBarWndFactory::createWindow(unsigned int key)
         tarrow::ResourceHandleGuard resourceHandle;
         CFrameWnd* mainFrame = brume::activeManager<WindowManager>(MANAGER_WINDOW).getMainFrame();
 
-        auto* barObserver = new MainSlideBarObserver();
-        bar.observer = barObserver;
-        auto* barController = new MainSlideBarWndController(product, barObserver);
-        bar.controller = barController;
-        slideBar = barController->getVisitorWnd();
-        bar.wnd = slideBar;
-        bar.subject = new MainSlideBarSubject(product);
-        bar.subject->attachObserver(barObserver);
-        barObserver->setTargetWindow(slideBar);
+        bar.observer = new MainSlideBarObserver();
+        bar.controller = new MainSlideBarWndController(product, bar.observer);
+        slideBar = bar.join<MainSlideBarWndController>(new MainSlideBarSubject(product));
 
-        auto* outObserver = new OutBarObserver();
-        folders.observer = outObserver;
-        auto* outController = new OutBarWndController(product, outObserver);
-        folders.controller = outController;
-        CGfxOutBarCtrl* outBar = outController->getVisitorWnd();
-        folders.wnd = outBar;
-        folders.subject = new OutBarSubject(product);
-        folders.subject->attachObserver(outObserver);
-        outObserver->setTargetWindow(outBar);
+        folders.observer = new OutBarObserver();
+        folders.controller = new OutBarWndController(product, folders.observer);
+        CGfxOutBarCtrl* outBar = folders.join<OutBarWndController>(new OutBarSubject(product));
 
-        auto* treeObserver = new InspectTreeObserver();
-        tree.observer = treeObserver;
-        auto* treeController = new InspectTreeWndController(treeObserver);
-        tree.controller = treeController;
-        InspectTree* inspectTree = treeController->getVisitorWnd();
-        tree.wnd = inspectTree;
-        tree.subject = new InspectTreeSubject(product);
-        tree.subject->attachObserver(treeObserver);
-        treeObserver->setTargetWindow(inspectTree);
+        tree.observer = new InspectTreeObserver();
+        tree.controller = new InspectTreeWndController(tree.observer);
+        InspectTree* inspectTree = tree.join<InspectTreeWndController>(new InspectTreeSubject(product));
 
         CString title;
         const bool made =

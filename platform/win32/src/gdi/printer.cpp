@@ -28,18 +28,27 @@ std::shared_ptr<rz::gdi::DCObject> printerOf(HDC dc) {
     return d && d->printerPage.cx > 0 && d->record ? d : nullptr;
 }
 
-int finish(HDC dc, bool aborted) {
-    if (!printerOf(dc)) return SP_ERROR;
+// Runs `step` on the printer DC's open document under the spool's lock; SP_ERROR without one.
+template <class Step>
+int onDocument(HDC dc, Step step) {
+    std::shared_ptr<rz::gdi::DCObject> d = printerOf(dc);
+    if (!d) return SP_ERROR;
     Spool& s = spool();
     std::lock_guard<std::mutex> lock(s.mu);
     auto found = s.open.find(dc);
     if (found == s.open.end()) return SP_ERROR;
-    if (s.inPage[dc] && !aborted) return SP_ERROR;
-    found->second.aborted = aborted;
-    s.done.push_back(std::move(found->second));
-    s.open.erase(found);
-    s.inPage.erase(dc);
-    return 1;
+    return step(*d, s, found->second, s.inPage[dc]);
+}
+
+int finish(HDC dc, bool aborted) {
+    return onDocument(dc, [&](rz::gdi::DCObject&, Spool& s, rz::print::Document& document, bool& inPage) {
+        if (inPage && !aborted) return SP_ERROR;
+        document.aborted = aborted;
+        s.done.push_back(std::move(document));
+        s.open.erase(dc);
+        s.inPage.erase(dc);
+        return 1;
+    });
 }
 
 }  // namespace
@@ -56,27 +65,22 @@ int StartDoc(HDC dc, const DOCINFO* info) {
 }
 
 int StartPage(HDC dc) {
-    std::shared_ptr<rz::gdi::DCObject> d = printerOf(dc);
-    if (!d) return SP_ERROR;
-    Spool& s = spool();
-    std::lock_guard<std::mutex> lock(s.mu);
-    if (!s.open.count(dc) || s.inPage[dc]) return SP_ERROR;
-    s.inPage[dc] = true;
-    d->record->clear();
-    return 1;
+    return onDocument(dc, [](rz::gdi::DCObject& d, Spool&, rz::print::Document&, bool& inPage) {
+        if (inPage) return SP_ERROR;
+        inPage = true;
+        d.record->clear();
+        return 1;
+    });
 }
 
 int EndPage(HDC dc) {
-    std::shared_ptr<rz::gdi::DCObject> d = printerOf(dc);
-    if (!d) return SP_ERROR;
-    Spool& s = spool();
-    std::lock_guard<std::mutex> lock(s.mu);
-    auto found = s.open.find(dc);
-    if (found == s.open.end() || !s.inPage[dc]) return SP_ERROR;
-    s.inPage[dc] = false;
-    found->second.pages.push_back(*d->record);
-    d->record->clear();
-    return 1;
+    return onDocument(dc, [](rz::gdi::DCObject& d, Spool&, rz::print::Document& document, bool& inPage) {
+        if (!inPage) return SP_ERROR;
+        inPage = false;
+        document.pages.push_back(*d.record);
+        d.record->clear();
+        return 1;
+    });
 }
 
 int EndDoc(HDC dc) {
