@@ -9,10 +9,12 @@
 
 #include "InspectTree.h"
 #include "MainSlideBar.h"
+#include "WorkNameBar.h"
 
 #include <brume/BrumeException.h>
 #include <fennix/ICommand.h>
 #include <garnox/IRoroz.h>
+#include <garnox/Properties.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozRealFile.h>
@@ -128,8 +130,12 @@ protected:
         node(view, view, 16, "c.txt", "c.txt");
         ASSERT_TRUE(views->setActiveView(ViewHierarchy::IMAGE_VIEW));
     }
+    // The request; a read carries its work name as the reading job's does.
     void send(unsigned int code) {
         CommandParameter bag(COMMAND_TYPE{product, code, 0});
+        Properties properties;
+        properties.setProperty("WorkName", MasterItem("石狩川護岸詳細設計業務"));
+        if (code == 0xA04A) bag.setParameter("PropParameter", new TParameter<Properties*>(&properties));
         tarrowChanges->change(&bag);
     }
     // The tree as lines "<indent><text> <image>/<selected>", expanded items marked "+".
@@ -242,8 +248,16 @@ TEST_F(InspectTrees, TheInspectionViewShowsGroupsWithTheirFileCounts) {
 // The delivery view shows the files lying in its nameless top with their type's icon; each
 // type's icon enters the image list once, however often the tree is rebuilt.
 TEST_F(InspectTrees, FilesInTheDeliveryViewCarryTheirIconsOncePerType) {
+    WorkNameBar* work = open<WorkNameBar>(2);
+    ASSERT_NE(work, nullptr);
+    auto workName = [&] {
+        CString text;
+        work->getClientWnd()->GetWindowText(text);
+        return std::string(text);
+    };
     deliveryView();
     send(0xA04A);
+    EXPECT_EQ(workName(), "石狩川護岸詳細設計業務");
     EXPECT_EQ(images(), 10) << "pdf and txt";
     const std::string built = shown();
     EXPECT_EQ(built.substr(0, built.find('\n')), "業務管理ファイル (1) 2/3+");
@@ -259,6 +273,7 @@ TEST_F(InspectTrees, FilesInTheDeliveryViewCarryTheirIconsOncePerType) {
     EXPECT_EQ(item("INDEX_D.XML"), nullptr) << "a file below a named folder is not shown";
 
     send(0x6002);
+    EXPECT_EQ(workName(), "(ここに媒体読込を行った業務名称または工事名称が表示されます。)");
     EXPECT_EQ(tree->GetCount(), 0u);
     EXPECT_TRUE(subject->getItemList().empty());
     EXPECT_EQ(outBar->GetSelFolder(), 0);
