@@ -1,10 +1,9 @@
 #include "CEnterString.h"
 
 #include "ClipboardText.h"
-#include <win32/imm.h>
+#include "EntryField.h"
 #include <win32/path.h>
 
-#include <cstring>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CEnterString, CEdit)
@@ -21,16 +20,6 @@ BEGIN_MESSAGE_MAP(CEnterString, CEdit)
     ON_MESSAGE(WM_RBUTTONDOWN, &CEnterString::OnMouse)
 END_MESSAGE_MAP()
 
-namespace {
-
-bool isDialog(HWND h) {
-    char name[16] = {};
-    ::GetClassName(h, name, sizeof name);
-    return std::strcmp(name, "#32770") == 0;
-}
-
-}  // namespace
-
 CEnterString::CEnterString() {
     m_brNormal.CreateSolidBrush(::GetSysColor(COLOR_WINDOW));
     m_brDisabled.CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
@@ -39,27 +28,15 @@ CEnterString::CEnterString() {
 CEnterString::~CEnterString() = default;
 
 CWnd* CEnterString::findDialog() {
-    HWND h = ::GetParent(m_hWnd);
-    for (int level = 0; h && level < 100; ++level, h = ::GetParent(h)) {
-        if (isDialog(h)) return CWnd::FromHandle(h);
-    }
-    return nullptr;
+    return entry_field::dialogAbove(m_hWnd, false);
 }
 
 CWnd* CEnterString::findDialogWithDefault() {
-    HWND h = ::GetParent(m_hWnd);
-    for (int level = 0; h && level < 100; ++level, h = ::GetParent(h)) {
-        if (isDialog(h) && ::SendMessage(h, DM_GETDEFID, 0, 0) != 0) return CWnd::FromHandle(h);
-    }
-    return nullptr;
+    return entry_field::dialogAbove(m_hWnd, true);
 }
 
 CWnd* CEnterString::droppedParentCombo() {
-    HWND parent = ::GetParent(m_hWnd);
-    char name[16] = {};
-    if (!parent || !::GetClassName(parent, name, sizeof name) || std::strcmp(name, "ComboBox") != 0) return nullptr;
-    const UINT kGetDroppedState = 0x0157;  // CB_GETDROPPEDSTATE
-    return ::SendMessage(parent, kGetDroppedState, 0, 0) ? CWnd::FromHandle(parent) : nullptr;
+    return entry_field::droppedCombo(m_hWnd);
 }
 
 int CEnterString::roomLeft() {
@@ -109,17 +86,13 @@ LRESULT CEnterString::OnPaste(WPARAM, LPARAM) {
 
 void CEnterString::OnSetFocus(CWnd* pOldWnd) {
     CEdit::OnSetFocus(pOldWnd);
-    HIMC context = ::ImmGetContext(m_hWnd);
-    ::ImmSetOpenStatus(context, !(m_bSingleByte || m_nMaxLength == 1));
-    ::ImmReleaseContext(m_hWnd, context);
+    entry_field::setInputMethod(m_hWnd, !(m_bSingleByte || m_nMaxLength == 1));
     SetSel(0, -1);
 }
 
 void CEnterString::OnKillFocus(CWnd* pNewWnd) {
     CEdit::OnKillFocus(pNewWnd);
-    HIMC context = ::ImmGetContext(m_hWnd);
-    ::ImmSetOpenStatus(context, FALSE);
-    ::ImmReleaseContext(m_hWnd, context);
+    entry_field::setInputMethod(m_hWnd, false);
     if (CWnd* dialog = findDialog()) {
         int next = pNewWnd && ::IsWindow(pNewWnd->GetSafeHwnd()) ? pNewWnd->GetDlgCtrlID() : 0;
         dialog->PostMessage(WM_ENTER_STRING_LEFT, static_cast<WPARAM>(GetDlgCtrlID()), static_cast<LPARAM>(next));
@@ -128,9 +101,7 @@ void CEnterString::OnKillFocus(CWnd* pNewWnd) {
 
 LRESULT CEnterString::OnEnable(WPARAM wParam, LPARAM) {
     LRESULT r = Default();
-    // a disabled field leaves the tab order
-    ModifyStyle(wParam ? 0 : WS_TABSTOP, wParam ? WS_TABSTOP : 0);
-    Invalidate();
+    entry_field::followEnable(this, wParam != 0);
     return r;
 }
 
@@ -139,26 +110,13 @@ LRESULT CEnterString::OnMouse(WPARAM, LPARAM) {
 }
 
 HBRUSH CEnterString::CtlColor(CDC* pDC, UINT) {
-    bool enabled = IsWindowEnabled() != FALSE;
-    pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
-    pDC->SetBkColor(::GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
-    return static_cast<HBRUSH>(enabled ? m_brNormal.GetSafeHandle() : m_brDisabled.GetSafeHandle());
+    return entry_field::colours(this, pDC, ::GetSysColor(COLOR_WINDOWTEXT), m_brNormal, m_brDisabled);
 }
 
 BOOL CEnterString::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
-        if (CWnd* combo = droppedParentCombo()) {
-            combo->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
-            return TRUE;
-        }
-        if (pMsg->wParam == VK_ESCAPE) {
-            if (CWnd* dialog = findDialogWithDefault()) {
-                dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
-                return TRUE;
-            }
-        } else if (!(GetStyle() & ES_WANTRETURN)) {
-            pMsg->wParam = VK_TAB;  // Enter moves on as Tab does
-        }
+        if (entry_field::sendEnterEscape(pMsg, droppedParentCombo(), findDialogWithDefault())) return TRUE;
+        if (pMsg->wParam == VK_RETURN && !(GetStyle() & ES_WANTRETURN)) pMsg->wParam = VK_TAB;  // Enter moves on as Tab does
     }
     return CEdit::PreTranslateMessage(pMsg);
 }
