@@ -148,6 +148,8 @@ TEST_F(ComboBox, DropsBelowTheFieldAndChoosesByClick) {
     RECT field{}, dropped{};
     GetWindowRect(box, &field);
     EXPECT_LT(field.bottom - field.top, 120);  // the window keeps the field's height
+    // the scroll bar is the list's: the field is client area to its edge
+    EXPECT_EQ(SendMessage(box, WM_NCHITTEST, 0, MAKELPARAM(field.right - 3, field.top + 5)), HTCLIENT);
     SendMessage(box, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     EXPECT_EQ(dropped.bottom - dropped.top, 120);
     ui::click(box, POINT{20, 5});

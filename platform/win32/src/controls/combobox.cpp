@@ -292,6 +292,8 @@ int create(HWND h, const CREATESTRUCT* cs) {
         s.dropHeight = cs->cy;
         return 0;
     });
+    // the scroll bars asked for are the list's: the field shows none
+    if (style & (WS_VSCROLL | WS_HSCROLL)) ShowScrollBar(h, SB_BOTH, FALSE);
     measureField(h, nullptr);
     return 0;
 }
