@@ -3,7 +3,7 @@
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
-#include <win32/clipboard.h>
+#include "support/ClipboardText.h"
 #include <win32/imm.h>
 #include <win32/modal.h>
 
@@ -66,15 +66,7 @@ protected:
     void type(const char* bytes) {
         for (const char* p = bytes; *p; ++p) field.SendMessage(WM_CHAR, static_cast<unsigned char>(*p), 0);
     }
-    static void clip(const char* text) {
-        OpenClipboard(nullptr);
-        EmptyClipboard();
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, std::strlen(text) + 1);
-        std::memcpy(GlobalLock(block), text, std::strlen(text) + 1);
-        GlobalUnlock(block);
-        SetClipboardData(CF_TEXT, block);
-        CloseClipboard();
-    }
+    static void clip(const char* text) { tarrow_test::putClipboardText(text); }
     BOOL key(UINT vk, MSG* out = nullptr) {
         MSG msg{field.GetSafeHwnd(), WM_KEYDOWN, vk, 0, 0, {0, 0}};
         BOOL taken = field.PreTranslateMessage(&msg);

@@ -8,9 +8,9 @@
 
 #include <mfc/afx.h>
 
-#include "CStatusHelp.h"
+#include "EntryField.h"
 
-class CEnterNum : public CEdit, public CStatusHelp {
+class CEnterNum : public EntryField {
     DECLARE_DYNAMIC(CEnterNum)
     DECLARE_MESSAGE_MAP()
 public:
@@ -46,11 +46,6 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // The nearest dialog above the field (at most 100 levels), the nearest one with a default
-    // button, and the combo box the field belongs to while its list is dropped down.
-    virtual CWnd* findDialog();
-    virtual CWnd* findDialogWithDefault();
-    virtual CWnd* droppedParentCombo();
     // The guidance line with the range, made the help text; empty without a guidance text.
     virtual CString makeRangeGuidance();
     virtual bool isInSameDialog(int controlId);
@@ -66,8 +61,6 @@ protected:
     afx_msg LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
-    afx_msg LRESULT OnEnable(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnMouse(WPARAM wParam, LPARAM lParam);
     afx_msg void OnChange();
 
 private:
@@ -89,6 +82,4 @@ private:
     bool m_bDeleteAll = false;
     UINT m_nEnterKey = VK_TAB;
     bool m_bDropTrail = false;  // a refused lead byte: its trail byte goes too
-    CBrush m_brNormal;
-    CBrush m_brDisabled;
 };

@@ -1,7 +1,6 @@
 #include "CEnterNum.h"
 
 #include "ClipboardText.h"
-#include "EntryField.h"
 #include <win32/modal.h>
 #include <win32/path.h>
 
@@ -12,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-IMPLEMENT_DYNAMIC(CEnterNum, CEdit)
+IMPLEMENT_DYNAMIC(CEnterNum, EntryField)
 
-BEGIN_MESSAGE_MAP(CEnterNum, CEdit)
+BEGIN_MESSAGE_MAP(CEnterNum, EntryField)
     ON_WM_CTLCOLOR_REFLECT()
     ON_CONTROL_REFLECT(EN_CHANGE, &CEnterNum::OnChange)
     ON_MESSAGE(WM_CHAR, &CEnterNum::OnChar)
@@ -22,11 +21,6 @@ BEGIN_MESSAGE_MAP(CEnterNum, CEdit)
     ON_MESSAGE(WM_PASTE, &CEnterNum::OnPaste)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
-    ON_MESSAGE(WM_ENABLE, &CEnterNum::OnEnable)
-    ON_MESSAGE(WM_LBUTTONDOWN, &CEnterNum::OnMouse)
-    ON_MESSAGE(WM_LBUTTONDBLCLK, &CEnterNum::OnMouse)
-    ON_MESSAGE(WM_RBUTTONDOWN, &CEnterNum::OnMouse)
-    ON_MESSAGE(WM_SETCURSOR, &CEnterNum::OnMouse)
 END_MESSAGE_MAP()
 
 namespace {
@@ -69,10 +63,7 @@ int toInt(const CString& text) {
 
 }  // namespace
 
-CEnterNum::CEnterNum() {
-    m_brNormal.CreateSolidBrush(::GetSysColor(COLOR_WINDOW));
-    m_brDisabled.CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
-}
+CEnterNum::CEnterNum() = default;
 
 CEnterNum::~CEnterNum() = default;
 
@@ -112,18 +103,6 @@ CString CEnterNum::usedFormat() const {
     bool decimal = m_nKind == KIND_DECIMAL;
     if (fitsOneNumber(m_strFormat.str(), decimal)) return m_strFormat;
     return decimal ? CString("%." + std::to_string(m_nPlaces) + "f") : CString("%d");
-}
-
-CWnd* CEnterNum::findDialog() {
-    return entry_field::dialogAbove(m_hWnd, false);
-}
-
-CWnd* CEnterNum::findDialogWithDefault() {
-    return entry_field::dialogAbove(m_hWnd, true);
-}
-
-CWnd* CEnterNum::droppedParentCombo() {
-    return entry_field::droppedCombo(m_hWnd);
 }
 
 CString CEnterNum::makeRangeGuidance() {
@@ -257,13 +236,13 @@ LRESULT CEnterNum::OnPaste(WPARAM, LPARAM) {
 }
 
 void CEnterNum::OnSetFocus(CWnd* pOldWnd) {
-    CEdit::OnSetFocus(pOldWnd);
-    entry_field::setInputMethod(m_hWnd, false);
+    EntryField::OnSetFocus(pOldWnd);
+    setInputMethod(false);
     SetSel(0, -1);
 }
 
 void CEnterNum::OnKillFocus(CWnd* pNewWnd) {
-    CEdit::OnKillFocus(pNewWnd);
+    EntryField::OnKillFocus(pNewWnd);
     CString text = currentText();
     if ((m_nKind == KIND_INTEGER || m_nKind == KIND_DECIMAL) && !text.IsEmpty()) {
         CString shown = formatValue(text);
@@ -277,31 +256,21 @@ void CEnterNum::OnKillFocus(CWnd* pNewWnd) {
     if (CWnd* dialog = findDialog()) dialog->PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_hWnd), TRUE);
 }
 
-LRESULT CEnterNum::OnEnable(WPARAM wParam, LPARAM) {
-    LRESULT r = Default();
-    entry_field::followEnable(this, wParam != 0);
-    return r;
-}
-
-LRESULT CEnterNum::OnMouse(WPARAM, LPARAM) {
-    return IsWindowEnabled() ? Default() : 0;
-}
-
 void CEnterNum::OnChange() {
     Invalidate();  // the colour follows the range
 }
 
 HBRUSH CEnterNum::CtlColor(CDC* pDC, UINT) {
     COLORREF text = isInRange(currentText()) ? ::GetSysColor(COLOR_WINDOWTEXT) : kOutOfRange;
-    return entry_field::colours(this, pDC, text, m_brNormal, m_brDisabled);
+    return colours(pDC, text);
 }
 
 BOOL CEnterNum::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN) {
-        if (entry_field::sendEnterEscape(pMsg, droppedParentCombo(), findDialogWithDefault())) return TRUE;
+        if (sendEnterEscape(pMsg)) return TRUE;
         bool leaving = pMsg->wParam == VK_TAB || pMsg->wParam == VK_RETURN;
         if (leaving && !m_strCaption.IsEmpty() && !checkValue()) return TRUE;  // the field keeps the focus
         if (pMsg->wParam == VK_RETURN) pMsg->wParam = m_nEnterKey;
     }
-    return CEdit::PreTranslateMessage(pMsg);
+    return EntryField::PreTranslateMessage(pMsg);
 }

@@ -1,43 +1,23 @@
 #include "CEnterString.h"
 
 #include "ClipboardText.h"
-#include "EntryField.h"
 #include <win32/path.h>
 
 #include <string>
 
-IMPLEMENT_DYNAMIC(CEnterString, CEdit)
+IMPLEMENT_DYNAMIC(CEnterString, EntryField)
 
-BEGIN_MESSAGE_MAP(CEnterString, CEdit)
+BEGIN_MESSAGE_MAP(CEnterString, EntryField)
     ON_WM_CTLCOLOR_REFLECT()
     ON_MESSAGE(WM_CHAR, &CEnterString::OnChar)
     ON_MESSAGE(WM_PASTE, &CEnterString::OnPaste)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
-    ON_MESSAGE(WM_ENABLE, &CEnterString::OnEnable)
-    ON_MESSAGE(WM_LBUTTONDOWN, &CEnterString::OnMouse)
-    ON_MESSAGE(WM_LBUTTONDBLCLK, &CEnterString::OnMouse)
-    ON_MESSAGE(WM_RBUTTONDOWN, &CEnterString::OnMouse)
 END_MESSAGE_MAP()
 
-CEnterString::CEnterString() {
-    m_brNormal.CreateSolidBrush(::GetSysColor(COLOR_WINDOW));
-    m_brDisabled.CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
-}
+CEnterString::CEnterString() = default;
 
 CEnterString::~CEnterString() = default;
-
-CWnd* CEnterString::findDialog() {
-    return entry_field::dialogAbove(m_hWnd, false);
-}
-
-CWnd* CEnterString::findDialogWithDefault() {
-    return entry_field::dialogAbove(m_hWnd, true);
-}
-
-CWnd* CEnterString::droppedParentCombo() {
-    return entry_field::droppedCombo(m_hWnd);
-}
 
 int CEnterString::roomLeft() {
     int start = 0, end = 0;
@@ -85,38 +65,28 @@ LRESULT CEnterString::OnPaste(WPARAM, LPARAM) {
 }
 
 void CEnterString::OnSetFocus(CWnd* pOldWnd) {
-    CEdit::OnSetFocus(pOldWnd);
-    entry_field::setInputMethod(m_hWnd, !(m_bSingleByte || m_nMaxLength == 1));
+    EntryField::OnSetFocus(pOldWnd);
+    setInputMethod(!(m_bSingleByte || m_nMaxLength == 1));
     SetSel(0, -1);
 }
 
 void CEnterString::OnKillFocus(CWnd* pNewWnd) {
-    CEdit::OnKillFocus(pNewWnd);
-    entry_field::setInputMethod(m_hWnd, false);
+    EntryField::OnKillFocus(pNewWnd);
+    setInputMethod(false);
     if (CWnd* dialog = findDialog()) {
         int next = pNewWnd && ::IsWindow(pNewWnd->GetSafeHwnd()) ? pNewWnd->GetDlgCtrlID() : 0;
         dialog->PostMessage(WM_ENTER_STRING_LEFT, static_cast<WPARAM>(GetDlgCtrlID()), static_cast<LPARAM>(next));
     }
 }
 
-LRESULT CEnterString::OnEnable(WPARAM wParam, LPARAM) {
-    LRESULT r = Default();
-    entry_field::followEnable(this, wParam != 0);
-    return r;
-}
-
-LRESULT CEnterString::OnMouse(WPARAM, LPARAM) {
-    return IsWindowEnabled() ? Default() : 0;
-}
-
 HBRUSH CEnterString::CtlColor(CDC* pDC, UINT) {
-    return entry_field::colours(this, pDC, ::GetSysColor(COLOR_WINDOWTEXT), m_brNormal, m_brDisabled);
+    return colours(pDC, ::GetSysColor(COLOR_WINDOWTEXT));
 }
 
 BOOL CEnterString::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
-        if (entry_field::sendEnterEscape(pMsg, droppedParentCombo(), findDialogWithDefault())) return TRUE;
+        if (sendEnterEscape(pMsg)) return TRUE;
         if (pMsg->wParam == VK_RETURN && !(GetStyle() & ES_WANTRETURN)) pMsg->wParam = VK_TAB;  // Enter moves on as Tab does
     }
-    return CEdit::PreTranslateMessage(pMsg);
+    return EntryField::PreTranslateMessage(pMsg);
 }

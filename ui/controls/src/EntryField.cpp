@@ -5,7 +5,15 @@
 
 #include <cstring>
 
-namespace entry_field {
+IMPLEMENT_DYNAMIC(EntryField, CEdit)
+
+BEGIN_MESSAGE_MAP(EntryField, CEdit)
+    ON_MESSAGE(WM_ENABLE, &EntryField::OnEnable)
+    ON_MESSAGE(WM_LBUTTONDOWN, &EntryField::OnMouse)
+    ON_MESSAGE(WM_LBUTTONDBLCLK, &EntryField::OnMouse)
+    ON_MESSAGE(WM_RBUTTONDOWN, &EntryField::OnMouse)
+    ON_MESSAGE(WM_SETCURSOR, &EntryField::OnMouse)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -13,8 +21,6 @@ bool isClass(HWND h, const char* name) {
     char found[16] = {};
     return ::GetClassName(h, found, sizeof found) && std::strcmp(found, name) == 0;
 }
-
-}  // namespace
 
 CWnd* dialogAbove(HWND field, bool withDefault) {
     HWND h = ::GetParent(field);
@@ -25,41 +31,65 @@ CWnd* dialogAbove(HWND field, bool withDefault) {
     return nullptr;
 }
 
-CWnd* droppedCombo(HWND field) {
-    HWND parent = ::GetParent(field);
+}  // namespace
+
+EntryField::EntryField() {
+    m_brNormal.CreateSolidBrush(::GetSysColor(COLOR_WINDOW));
+    m_brDisabled.CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
+}
+
+EntryField::~EntryField() = default;
+
+CWnd* EntryField::findDialog() {
+    return dialogAbove(m_hWnd, false);
+}
+
+CWnd* EntryField::findDialogWithDefault() {
+    return dialogAbove(m_hWnd, true);
+}
+
+CWnd* EntryField::droppedParentCombo() {
+    HWND parent = ::GetParent(m_hWnd);
     if (!parent || !isClass(parent, "ComboBox")) return nullptr;
     return ::SendMessage(parent, CB_GETDROPPEDSTATE, 0, 0) ? CWnd::FromHandle(parent) : nullptr;
 }
 
-bool sendEnterEscape(MSG* msg, CWnd* combo, CWnd* dialogWithDefault) {
-    if (msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_ESCAPE)) return false;
-    if (combo) {
-        combo->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
+bool EntryField::sendEnterEscape(MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE)) return false;
+    if (CWnd* combo = droppedParentCombo()) {
+        combo->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
         return true;
     }
-    if (msg->wParam == VK_ESCAPE && dialogWithDefault) {
-        dialogWithDefault->SendMessage(WM_COMMAND, IDCANCEL, 0);
-        return true;
+    if (pMsg->wParam == VK_ESCAPE) {
+        if (CWnd* dialog = findDialogWithDefault()) {
+            dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            return true;
+        }
     }
     return false;
 }
 
-void followEnable(CWnd* field, bool enabled) {
-    field->ModifyStyle(enabled ? 0 : WS_TABSTOP, enabled ? WS_TABSTOP : 0);
-    field->Invalidate();
+HBRUSH EntryField::colours(CDC* pDC, COLORREF text) {
+    bool enabled = IsWindowEnabled() != FALSE;
+    pDC->SetTextColor(text);
+    pDC->SetBkColor(::GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+    return static_cast<HBRUSH>(enabled ? m_brNormal.GetSafeHandle() : m_brDisabled.GetSafeHandle());
 }
 
-HBRUSH colours(CWnd* field, CDC* dc, COLORREF text, CBrush& normal, CBrush& disabled) {
-    bool enabled = field->IsWindowEnabled() != FALSE;
-    dc->SetTextColor(text);
-    dc->SetBkColor(::GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
-    return static_cast<HBRUSH>(enabled ? normal.GetSafeHandle() : disabled.GetSafeHandle());
-}
-
-void setInputMethod(HWND field, bool open) {
-    HIMC context = ::ImmGetContext(field);
+void EntryField::setInputMethod(bool open) {
+    HIMC context = ::ImmGetContext(m_hWnd);
     ::ImmSetOpenStatus(context, open ? TRUE : FALSE);
-    ::ImmReleaseContext(field, context);
+    ::ImmReleaseContext(m_hWnd, context);
 }
 
-}  // namespace entry_field
+LRESULT EntryField::OnEnable(WPARAM wParam, LPARAM) {
+    LRESULT r = Default();
+    // a disabled field leaves the tab order
+    ModifyStyle(wParam ? 0 : WS_TABSTOP, wParam ? WS_TABSTOP : 0);
+    Invalidate();
+    return r;
+}
+
+LRESULT EntryField::OnMouse(WPARAM, LPARAM) {
+    return IsWindowEnabled() ? Default() : 0;
+}

@@ -5,6 +5,7 @@
 
 #include "CComboListCtrl.h"
 #include "CInPlaceCombo.h"
+#include "../support/ComboListOwner.h"
 
 #include <win32/listbox.h>
 
@@ -15,31 +16,10 @@ namespace ui = rz::test::ui;
 
 namespace {
 
-class ListOwner : public CWnd {
-public:
-    std::vector<std::pair<WPARAM, std::string>> edited;  // control id, text
-
-protected:
-    afx_msg LRESULT OnEntries(WPARAM, LPARAM lParam) {
-        auto* entries = reinterpret_cast<CStringList*>(lParam);
-        for (const char* entry : {"土木", "建築", "電気"}) entries->AddTail(CString(entry));
-        return 0;
-    }
-    afx_msg LRESULT OnEdited(WPARAM wParam, LPARAM lParam) {
-        auto* info = reinterpret_cast<NMLVDISPINFO*>(lParam);
-        edited.emplace_back(wParam, info->item.pszText ? info->item.pszText : "");
-        return 0;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-BEGIN_MESSAGE_MAP(ListOwner, CWnd)
-    ON_MESSAGE(WM_COMBO_LIST_ENTRIES, &ListOwner::OnEntries)
-    ON_MESSAGE(WM_COMBO_LIST_EDITED, &ListOwner::OnEdited)
-END_MESSAGE_MAP()
-
 TEST(ComboCellOnScreen, AChoiceFromTheCellsListReachesTheParent) {
     ASSERT_TRUE(ui::startScreen());
-    ListOwner owner;
+    tarrow_test::ComboListOwner owner;
+    owner.entries = {"土木", "建築", "電気"};
     ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)), "工種",
                                WS_POPUP | WS_VISIBLE, 20, 20, 320, 160, nullptr, nullptr));
     auto* list = new CComboListCtrl;
@@ -69,7 +49,9 @@ TEST(ComboCellOnScreen, AChoiceFromTheCellsListReachesTheParent) {
     SendMessage(entries, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&third));
     ui::click(entries, POINT{5, (third.top + third.bottom) / 2});
     ASSERT_TRUE(ui::pumpUntil([&] { return !owner.edited.empty(); }));
-    EXPECT_EQ(owner.edited, (std::vector<std::pair<WPARAM, std::string>>{{9, "電気"}}));
+    ASSERT_EQ(owner.edited.size(), 1u);
+    EXPECT_EQ(owner.edited[0].listId, 9u);
+    EXPECT_EQ(owner.edited[0].text, "電気");
     EXPECT_EQ(std::string(list->GetItemText(0, 1)), "電気");
     delete list;  // takes the shared editors with it
     owner.DestroyWindow();

@@ -13,6 +13,7 @@
 #include "commctrl/common.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace rz::controls {
 
@@ -58,39 +59,25 @@ void measureField(HWND h, HFONT font) {
     change<ComboState>(h, [&](ComboState& st) { st.fieldItemHeight = height; return 0; });
 }
 
+// A request of the list made the box's own: the box's control type, id and window.
+template <class Request>
+void asTheBoxs(LPARAM lParam, UINT id, HWND box) {
+    auto* request = reinterpret_cast<Request*>(lParam);
+    request->CtlType = ODT_COMBOBOX;
+    request->CtlID = id;
+    if constexpr (!std::is_same_v<Request, MEASUREITEMSTRUCT>) request->hwndItem = box;
+}
+
 // What the owner-drawn list asks of the box goes to the box's parent, as the box's request.
 LRESULT relayOwnerRequest(HWND h, UINT message, LPARAM lParam) {
     HWND parent = GetParent(h);
     if (!parent || !lParam) return 0;
     auto id = static_cast<UINT>(GetDlgCtrlID(h));
     switch (message) {
-    case WM_MEASUREITEM: {
-        auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-        mis->CtlType = ODT_COMBOBOX;
-        mis->CtlID = id;
-        break;
-    }
-    case WM_DRAWITEM: {
-        auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        dis->CtlType = ODT_COMBOBOX;
-        dis->CtlID = id;
-        dis->hwndItem = h;
-        break;
-    }
-    case WM_DELETEITEM: {
-        auto* dis = reinterpret_cast<DELETEITEMSTRUCT*>(lParam);
-        dis->CtlType = ODT_COMBOBOX;
-        dis->CtlID = id;
-        dis->hwndItem = h;
-        break;
-    }
-    case WM_COMPAREITEM: {
-        auto* cis = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam);
-        cis->CtlType = ODT_COMBOBOX;
-        cis->CtlID = id;
-        cis->hwndItem = h;
-        break;
-    }
+    case WM_MEASUREITEM: asTheBoxs<MEASUREITEMSTRUCT>(lParam, id, h); break;
+    case WM_DRAWITEM: asTheBoxs<DRAWITEMSTRUCT>(lParam, id, h); break;
+    case WM_DELETEITEM: asTheBoxs<DELETEITEMSTRUCT>(lParam, id, h); break;
+    case WM_COMPAREITEM: asTheBoxs<COMPAREITEMSTRUCT>(lParam, id, h); break;
     default: return 0;
     }
     return SendMessage(parent, message, id, lParam);
