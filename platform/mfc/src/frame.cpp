@@ -4,6 +4,7 @@
 #include <mfc/view.h>
 #include <mfc/winapp.h>
 #include <win32/resource.h>
+#include <win32/tooltip.h>
 #include <win32/wingdi.h>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -22,6 +23,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_INITMENUPOPUP()
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+    ON_NOTIFY_RANGE(TTN_GETDISPINFO, 0, 0xFFFF, &CFrameWnd::OnToolTipText)
 END_MESSAGE_MAP()
 
 namespace {
