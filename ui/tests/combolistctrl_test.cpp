@@ -8,6 +8,7 @@
 #include "CComboListCtrl.h"
 #include "CInPlaceCombo.h"
 #include "CInPlaceEdit.h"
+#include "support/ComboListOwner.h"
 
 #include <memory>
 #include <string>
@@ -16,39 +17,6 @@
 namespace ui = rz::test::ui;
 
 namespace {
-
-struct Edited {
-    int row;
-    int column;
-    std::string text;
-};
-
-class ListOwner : public CWnd {
-public:
-    int entriesAsked = -1;
-    int entryCount = 3;
-    std::vector<Edited> edited;
-    std::unique_ptr<CComboListCtrl>* destroyOnEdit = nullptr;
-
-protected:
-    afx_msg LRESULT OnEntries(WPARAM wParam, LPARAM lParam) {
-        entriesAsked = static_cast<int>(wParam);
-        auto* entries = reinterpret_cast<CStringList*>(lParam);
-        for (int i = 0; i < entryCount; ++i) entries->AddTail(CString(("区分" + std::to_string(i)).c_str()));
-        return 0;
-    }
-    afx_msg LRESULT OnEdited(WPARAM, LPARAM lParam) {
-        auto* info = reinterpret_cast<NMLVDISPINFO*>(lParam);
-        edited.push_back(Edited{info->item.iItem, info->item.iSubItem, info->item.pszText ? info->item.pszText : ""});
-        if (destroyOnEdit) destroyOnEdit->reset();
-        return 0;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-BEGIN_MESSAGE_MAP(ListOwner, CWnd)
-    ON_MESSAGE(WM_COMBO_LIST_ENTRIES, &ListOwner::OnEntries)
-    ON_MESSAGE(WM_COMBO_LIST_EDITED, &ListOwner::OnEdited)
-END_MESSAGE_MAP()
 
 class ComboList : public ::testing::Test {
 protected:
@@ -93,7 +61,7 @@ protected:
         list->GetItemRect(0, &r, LVIR_BOUNDS);
         return r.Height();
     }
-    ListOwner owner;
+    tarrow_test::ComboListOwner owner;
     std::unique_ptr<CComboListCtrl> list;
 };
 
@@ -119,7 +87,8 @@ TEST_F(ComboList, ComboColumnDropsByItsEntries) {
     EXPECT_EQ(std::string(list->GetItemText(0, 1)), "区分2");
     EXPECT_FALSE(::IsWindow(combo->m_hWnd));
 
-    owner.entryCount = 25;
+    owner.entries.clear();
+    for (int i = 0; i < 25; ++i) owner.entries.push_back("区分" + std::to_string(i));
     clickCell(1, 1);
     combo = CInPlaceCombo::getInstance();
     combo->GetDroppedControlRect(&dropped);
@@ -180,7 +149,7 @@ TEST_F(ComboList, ReadOnlyEmptyAreaAndScrolling) {
 
 TEST_F(ComboList, ListTakenAwayWhileAnEditEnds) {
     clickCell(0, 0);
-    owner.destroyOnEdit = &list;
+    owner.afterEdit = [&] { list.reset(); };
     owner.SetFocus();
     ui::pumpUntilIdle();
     EXPECT_EQ(list, nullptr);

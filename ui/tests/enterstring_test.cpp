@@ -4,7 +4,7 @@
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
-#include <win32/clipboard.h>
+#include "support/ClipboardText.h"
 #include <win32/imm.h>
 #include <win32/input.h>
 
@@ -45,15 +45,7 @@ protected:
         field.GetWindowText(t);
         return static_cast<LPCTSTR>(t);
     }
-    static void clip(const char* text) {
-        OpenClipboard(nullptr);
-        EmptyClipboard();
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, std::strlen(text) + 1);
-        std::memcpy(GlobalLock(block), text, std::strlen(text) + 1);
-        GlobalUnlock(block);
-        SetClipboardData(CF_TEXT, block);
-        CloseClipboard();
-    }
+    static void clip(const char* text) { tarrow_test::putClipboardText(text); }
     HWND dialog = nullptr;
     HWND other = nullptr;
     CEnterString field;

@@ -129,3 +129,31 @@ DWORD CComboBox::GetEditSel() const {
 BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar) {
     return static_cast<BOOL>(send(this, CB_SETEDITSEL, 0, MAKELPARAM(nStartChar, nEndChar)));
 }
+
+int CComboBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
+    return static_cast<int>(send(this, CB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), MAKELPARAM(cyItemHeight, 0)));
+}
+
+void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
+
+void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+
+int CComboBox::CompareItem(LPCOMPAREITEMSTRUCT) {
+    return 0;
+}
+
+void CComboBox::DeleteItem(LPDELETEITEMSTRUCT) {}
+
+BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (!lParam) return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    LRESULT result = TRUE;
+    switch (message) {
+    case WM_DRAWITEM: DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); break;
+    case WM_MEASUREITEM: MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)); break;
+    case WM_COMPAREITEM: result = CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam)); break;
+    case WM_DELETEITEM: DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam)); break;
+    default: return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    }
+    if (pResult) *pResult = result;
+    return TRUE;
+}

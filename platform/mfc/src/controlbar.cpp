@@ -1,6 +1,7 @@
 #include <mfc/controlbar.h>
 
 #include <mfc/dockbar.h>
+#include <mfc/tooltip.h>
 #include <mfc/frame.h>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
@@ -14,6 +15,7 @@ CControlBar::CControlBar() = default;
 
 CControlBar::~CControlBar() {
     if (m_pDockBar) m_pDockBar->RemoveControlBar(this);
+    delete m_pToolTip;
 }
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) {
@@ -58,6 +60,8 @@ void CControlBar::PostNcDestroy() {
 LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // a bar whose window goes leaves its dock bar
     if (message == WM_DESTROY && m_pDockBar) m_pDockBar->RemoveControlBar(this);
+    if ((message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) || message == WM_DESTROY)
+        FilterToolTipMessage(message, wParam, lParam);
     if (message == WM_COMMAND || message == WM_NOTIFY) {
         LRESULT lResult = 0;
         if (OnWndMsg(message, wParam, lParam, &lResult)) return lResult;

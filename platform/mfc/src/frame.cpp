@@ -4,6 +4,7 @@
 #include <mfc/view.h>
 #include <mfc/winapp.h>
 #include <win32/resource.h>
+#include <win32/tooltip.h>
 #include <win32/wingdi.h>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -22,6 +23,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_INITMENUPOPUP()
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+    ON_NOTIFY_RANGE(TTN_GETDISPINFO, 0, 0xFFFF, &CFrameWnd::OnToolTipText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -105,9 +107,10 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
         delete made;
         return nullptr;
     }
+    // a view deletes itself when its creation fails (PostNcDestroy), other windows do not
+    const bool deletesItself = view->IsKindOf(RUNTIME_CLASS(CView)) != FALSE;
     if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this, nID, pContext)) {
-        // a view deletes itself when its window goes; one that never got a window does not
-        if (!view->m_hWnd) delete view;
+        if (!deletesItself) delete view;
         return nullptr;
     }
     return view;

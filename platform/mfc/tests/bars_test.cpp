@@ -1,6 +1,6 @@
 // Control bars: tool bars built from a resource and updated at idle time through the frame's
 // routing, a rebar that takes tool bars as bands the way the shell's frame does, and the status
-// bar that shows the frame's prompts.
+// bar that shows the frame's prompts, and the tool bar's tips that the frame gives their texts.
 #include <mfc/afx.h>
 #include <testkit/testkit.h>
 #include <win32/resource.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 RZ_TOOLBAR(3101, 16, 15, 0x6001, 0x6002, RZ_TOOLBAR_SEPARATOR, 0x6003, 0x6004);
-RZ_STRING_TABLE({3201, "CAP"}, {0x6001, "媒体を読み込みます\n媒体読込"});
+RZ_STRING_TABLE({3201, "CAP"}, {0x6001, "媒体を読み込みます\n媒体読込"}, {0x6003, "三行の文字列\n二行目\n三行目"});
 
 namespace {
 
@@ -157,6 +157,44 @@ TEST_F(RzMfcBars, ToolBarFromResourceIsUpdatedAtIdleThroughTheFrame) {
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(0x6003, 0), reinterpret_cast<LPARAM>(bar->m_hWnd));
     EXPECT_EQ(g_log, (std::vector<std::string>{"three"}));
 
+    bar->DestroyWindow();
+    delete bar;
+    frame->DestroyWindow();
+}
+
+TEST_F(RzMfcBars, ToolBarTipsAreTheSecondLineOfTheCommandsString) {
+    auto* frame = new BarFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "bars"));
+    frame->ShowWindow(SW_SHOW);
+    CToolBar* bar = makeToolBar(frame);
+    bar->EnableToolTips(TRUE);
+    auto hover = [&](int index) {
+        RECT r;
+        bar->GetItemRect(index, &r);
+        bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    };
+    struct Case {
+        int button;
+        int tools;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {0, 1, "媒体読込"},
+        {3, 1, "二行目"},  // of three lines, the second
+        {2, 0, ""},        // a separator is no tool
+        {4, 1, ""},        // no string: an empty tip
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        hover(c.button);
+        CToolTipCtrl* tips = bar->GetToolTips();
+        ASSERT_NE(tips, nullptr);
+        EXPECT_EQ(tips->GetToolCount(), c.tools);
+        if (c.tools == 0) continue;
+        CString text;
+        tips->GetText(text, bar, bar->GetItemID(c.button));
+        EXPECT_EQ(std::string(text), c.tip);
+    }
     bar->DestroyWindow();
     delete bar;
     frame->DestroyWindow();

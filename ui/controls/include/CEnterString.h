@@ -7,13 +7,13 @@
 
 #include <mfc/afx.h>
 
-#include "CStatusHelp.h"
+#include "EntryField.h"
 
 // Sent to the nearest dialog when an entry field loses the focus: wParam its id, lParam the id
 // of the window that takes the focus.
 #define WM_ENTER_STRING_LEFT (WM_APP + 430)
 
-class CEnterString : public CEdit, public CStatusHelp {
+class CEnterString : public EntryField {
     DECLARE_DYNAMIC(CEnterString)
     DECLARE_MESSAGE_MAP()
 public:
@@ -26,20 +26,12 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // The nearest dialog above the field (at most 100 levels), the nearest one with a default
-    // button, and the combo box the field belongs to while its list is dropped down.
-    virtual CWnd* findDialog();
-    virtual CWnd* findDialogWithDefault();
-    virtual CWnd* droppedParentCombo();
-
 protected:
     HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
     afx_msg LRESULT OnChar(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
-    afx_msg LRESULT OnEnable(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnMouse(WPARAM wParam, LPARAM lParam);
 
 private:
     int roomLeft();
@@ -47,6 +39,4 @@ private:
     bool m_bSingleByte = false;
     bool m_bDropTrail = false;  // the lead byte was refused: its trail byte goes too
     bool m_bTrailNext = false;  // the lead byte went in: its trail byte follows
-    CBrush m_brNormal;
-    CBrush m_brDisabled;
 };

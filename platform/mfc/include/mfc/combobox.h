@@ -1,9 +1,12 @@
-// CComboBox: the combo box control ("ComboBox") through its messages.
+// CComboBox: the combo box control ("ComboBox") through its messages; an owner-drawn box measures,
+// draws, compares and deletes its items in the virtual functions below, reached through
+// OnChildNotify as in MFC.
 #pragma once
 
 #include <mfc/cstring.h>
 #include <mfc/wnd.h>
 #include <win32/combobox.h>
+#include <win32/ownerdraw.h>
 
 class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
@@ -38,4 +41,14 @@ public:
     BOOL LimitText(int nMaxChars);
     DWORD GetEditSel() const;
     BOOL SetEditSel(int nStartChar, int nEndChar);
+    int SetItemHeight(int nIndex, UINT cyItemHeight);
+
+    // Owner draw; the defaults draw nothing, keep the measured height and compare as equal.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    virtual int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct);
+    virtual void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct);
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

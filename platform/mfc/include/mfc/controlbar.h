@@ -1,7 +1,10 @@
 // CControlBar: the base of tool bars, rebars and status bars. A bar's CBRS_ styles are kept apart
 // from its window style; at idle time (WM_IDLEUPDATECMDUI) a visible bar runs the update pass of
 // its items against its frame; the notifications of its children (WM_COMMAND, WM_NOTIFY) that it
-// does not handle itself go on to its owner, normally the frame.
+// does not handle itself go on to its owner, normally the frame. With tool tips (EnableToolTips or
+// CBRS_TOOLTIPS) the bar keeps a tool-tip control whose one tool is what OnToolHitTest finds under
+// the mouse; a tip it leaves to its owner (LPSTR_TEXTCALLBACK) is asked of the frame
+// (TTN_GETDISPINFO), which answers the second line of the command's string.
 #pragma once
 
 #include <mfc/wnd.h>
@@ -9,6 +12,7 @@
 
 class CDockBar;
 class CFrameWnd;
+class CToolTipCtrl;
 
 #define ID_SEPARATOR 0
 #define AFX_IDW_TOOLBAR 0xE800u
@@ -61,7 +65,6 @@ public:
 
     DWORD GetBarStyle() const { return m_dwStyle; }
     virtual void SetBarStyle(DWORD dwStyle);
-    // Headless there are no tool tips to show; the request is remembered.
     BOOL EnableToolTips(BOOL bEnable = TRUE);
     BOOL ToolTipsEnabled() const { return m_bToolTips; }
     BOOL IsVisible() const;
@@ -85,8 +88,18 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The bar's tool-tip control, once the mouse has been over the bar with tool tips on.
+    CToolTipCtrl* GetToolTips() const { return m_pToolTip; }
+
 protected:
     BOOL m_bToolTips = FALSE;
+    CToolTipCtrl* m_pToolTip = nullptr;
+    INT_PTR m_nLastTipHit = -1;
+    HWND m_hWndLastTip = nullptr;  // the shown tool's window and id
+    UINT_PTR m_nLastTipId = 0;
+
+    // A mouse message over the bar: the tool under it becomes the tip's tool, and the tip hears it.
+    void FilterToolTipMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Creates the bar's window: the CBRS_ bits of dwStyle become the bar style, the rest and
     // the control's own style (dwCtrlStyle, whose bits overlap the CBRS_ ones) the window style.

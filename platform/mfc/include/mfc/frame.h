@@ -111,6 +111,9 @@ protected:
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // TTN_GETDISPINFO of its bars' tool tips: the second line of the command's string.
+    afx_msg void OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+    CString m_strTipText;  // the text last answered, read by the tip after the answer
     DECLARE_MESSAGE_MAP()
 };
 

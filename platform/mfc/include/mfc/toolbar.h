@@ -97,6 +97,9 @@ public:
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // A child window first, then the button under the point (not a separator): its command, the
+    // text left to the frame.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFOA* pTI) const override;
 
 protected:
     // CBRS_FLYBY: the frame's message bar shows the prompt of the button under the mouse.

@@ -19,6 +19,7 @@ class CFrameWnd;
 class CMenu;
 struct CCreateContext;
 struct HDROP__;
+struct TOOLINFOA;
 
 // Reflected notifications: a parent sends a control's WM_COMMAND / WM_NOTIFY back to the control
 // as WM_REFLECT_BASE + the message.
@@ -95,6 +96,10 @@ public:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // The tool at a client point for the window's tool tips: its id, and in *pTI (when given) the
+    // tool's window, id, rectangle and text (LPSTR_TEXTCALLBACK: asked of the owner; otherwise a
+    // buffer from malloc that the caller frees); -1 for none. Here: a child window and its id.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFOA* pTI) const;
     BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // The message map's handler of a plain window message (reflected ones at WM_REFLECT_BASE + message).
     BOOL OnMappedMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

@@ -4,7 +4,10 @@
 // field's height. Notifications go to the parent by WM_COMMAND: CBN_DROPDOWN when the list opens,
 // and when it closes on a choice CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE (a cancelled list:
 // CBN_SELENDCANCEL, CBN_CLOSEUP); arrows and typed letters in the closed field change the
-// selection with CBN_SELCHANGE.
+// selection with CBN_SELCHANGE. Owner-drawn boxes (CBS_OWNERDRAWFIXED; CBS_OWNERDRAWVARIABLE is
+// drawn alike, all items of one height) ask the parent for the field's height (WM_MEASUREITEM,
+// item -1, at creation) and the items' height, and have the field (ODS_COMBOBOXEDIT) and the items
+// drawn by it (WM_DRAWITEM, hwndItem the box); without CBS_HASSTRINGS an item is its data.
 #pragma once
 
 #include <win32/types.h>

@@ -116,6 +116,9 @@ LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT progressProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT listBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+// The window that a list box's owner requests (measure, draw, compare, delete) go to instead of
+// its parent: a combo box's pop-up list asks the box.
+void setListBoxOwner(HWND list, HWND owner);
 LRESULT comboBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT tabProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT scrollBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);

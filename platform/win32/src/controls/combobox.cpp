@@ -1,15 +1,19 @@
 // Combo boxes (see win32/combobox.h): the items live in a pop-up list box of the box's own that
-// is shown below the field while dropped; its clicks and the box's keys choose.
+// is shown below the field while dropped; its clicks and the box's keys choose. An owner-drawn
+// box's list is owner-drawn too: what it asks of the box goes on to the box's parent as the
+// box's own request, and the field is drawn by the parent as item ODS_COMBOBOXEDIT.
 #include <win32/combobox.h>
 #include <win32/dialog.h>
 #include <win32/edit.h>
 #include <win32/input.h>
 #include <win32/listbox.h>
+#include <win32/ownerdraw.h>
 #include <win32/wingdi.h>
 
 #include "commctrl/common.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace rz::controls {
 
@@ -25,6 +29,7 @@ struct ComboState {
     bool dropped = false;
     int before = -1;  // the selection when the list opened
     bool settingEdit = false;  // the box itself puts text into its edit field
+    int fieldItemHeight = 0;   // owner-drawn: the field's item height as the parent measured it
 };
 
 // Text the box puts into its edit field: no CBN_EDITCHANGE, which is for the user's typing.
@@ -34,8 +39,48 @@ void setEditText(HWND h, HWND edit, const char* text) {
     change<ComboState>(h, [](ComboState& st) { st.settingEdit = false; return 0; });
 }
 
+bool ownerDrawn(HWND h) {
+    return (static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+}
+
 int fieldHeight(HWND h, HFONT font) {
-    return fontHeight(h, font) + 8;
+    int measured = stateOf<ComboState>(h).fieldItemHeight;
+    return measured > 0 ? measured + 6 : fontHeight(h, font) + 8;
+}
+
+// The owner-drawn field's height: the parent measures item -1.
+void measureField(HWND h, HFONT font) {
+    HWND parent = GetParent(h);
+    if (!parent || !ownerDrawn(h)) return;
+    MEASUREITEMSTRUCT mis{ODT_COMBOBOX, static_cast<UINT>(GetDlgCtrlID(h)), static_cast<UINT>(-1), 0, 0, 0};
+    mis.itemHeight = static_cast<UINT>(fontHeight(h, font) + 2);
+    SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+    int height = std::max(1, static_cast<int>(mis.itemHeight));
+    change<ComboState>(h, [&](ComboState& st) { st.fieldItemHeight = height; return 0; });
+}
+
+// A request of the list made the box's own: the box's control type, id and window.
+template <class Request>
+void asTheBoxs(LPARAM lParam, UINT id, HWND box) {
+    auto* request = reinterpret_cast<Request*>(lParam);
+    request->CtlType = ODT_COMBOBOX;
+    request->CtlID = id;
+    if constexpr (!std::is_same_v<Request, MEASUREITEMSTRUCT>) request->hwndItem = box;
+}
+
+// What the owner-drawn list asks of the box goes to the box's parent, as the box's request.
+LRESULT relayOwnerRequest(HWND h, UINT message, LPARAM lParam) {
+    HWND parent = GetParent(h);
+    if (!parent || !lParam) return 0;
+    auto id = static_cast<UINT>(GetDlgCtrlID(h));
+    switch (message) {
+    case WM_MEASUREITEM: asTheBoxs<MEASUREITEMSTRUCT>(lParam, id, h); break;
+    case WM_DRAWITEM: asTheBoxs<DRAWITEMSTRUCT>(lParam, id, h); break;
+    case WM_DELETEITEM: asTheBoxs<DELETEITEMSTRUCT>(lParam, id, h); break;
+    case WM_COMPAREITEM: asTheBoxs<COMPAREITEMSTRUCT>(lParam, id, h); break;
+    default: return 0;
+    }
+    return SendMessage(parent, message, id, lParam);
 }
 
 void notify(HWND h, int code) {
@@ -160,6 +205,15 @@ void paint(HWND h, HDC dc) {
     bool focused = GetFocus() == h && !s.dropped;
     RECT text = face;
     InflateRect(&text, -1, -1);
+    if (ownerDrawn(h)) {
+        int sel = currentSelection(h);
+        UINT state = ODS_COMBOBOXEDIT | (focused ? ODS_SELECTED | ODS_FOCUS : 0u) | (enabled ? 0u : ODS_DISABLED);
+        ULONG_PTR data = sel >= 0 ? static_cast<ULONG_PTR>(SendMessage(s.list, LB_GETITEMDATA, static_cast<WPARAM>(sel), 0)) : 0;
+        DRAWITEMSTRUCT dis{ODT_COMBOBOX, static_cast<UINT>(GetDlgCtrlID(h)), static_cast<UINT>(sel), ODA_DRAWENTIRE,
+                           state, h, dc, text, data};
+        if (parent) SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        return;
+    }
     if (focused) FillRect(dc, &text, GetSysColorBrush(COLOR_HIGHLIGHT));
     std::string shown = itemText(s.list, currentSelection(h));
     HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
@@ -198,12 +252,19 @@ void placeEdit(HWND h) {
 
 int create(HWND h, const CREATESTRUCT* cs) {
     DWORD style = cs->style;
-    DWORD listStyle = WS_POPUP | WS_BORDER | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT |
+    DWORD owner = style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE);
+    bool strings = !owner || (style & CBS_HASSTRINGS);
+    DWORD listStyle = WS_POPUP | WS_BORDER | (strings ? LBS_HASSTRINGS : 0u) | LBS_NOINTEGRALHEIGHT |
                       (style & (WS_VSCROLL | WS_HSCROLL)) | ((style & CBS_SORT) ? LBS_SORT : 0u) |
                       ((style & CBS_DISABLENOSCROLL) ? LBS_DISABLENOSCROLL : 0u);
     HWND list = CreateWindowEx(WS_EX_TOOLWINDOW, "ListBox", "", listStyle, 0, 0, 10, 10, h, nullptr, nullptr, nullptr);
     if (!list) return -1;
     SetWindowLongPtr(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(h));
+    if (owner) {
+        // owner-drawn once its requests come to the box (the combo and list bits are alike)
+        setListBoxOwner(list, h);
+        SetWindowLong(list, GWL_STYLE, GetWindowLong(list, GWL_STYLE) | static_cast<LONG>(owner));
+    }
     auto previous = reinterpret_cast<WNDPROC>(
         SetWindowLongPtr(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&listPopupProc)));
     HWND edit = nullptr;
@@ -218,6 +279,9 @@ int create(HWND h, const CREATESTRUCT* cs) {
         s.dropHeight = cs->cy;
         return 0;
     });
+    // the scroll bars asked for are the list's: the field shows none
+    if (style & (WS_VSCROLL | WS_HSCROLL)) ShowScrollBar(h, SB_BOTH, FALSE);
+    measureField(h, nullptr);
     return 0;
 }
 
@@ -251,6 +315,10 @@ LRESULT comboBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_GETFONT: return reinterpret_cast<LRESULT>(stateOf<ComboState>(h).font);
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+    case WM_DELETEITEM:
+    case WM_COMPAREITEM: return relayOwnerRequest(h, message, lParam);
     case WM_SETFOCUS: {
         ComboState s = stateOf<ComboState>(h);
         if (s.edit) SetFocus(s.edit);
@@ -430,7 +498,15 @@ LRESULT comboBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return SendMessage(s.list, LB_GETITEMHEIGHT, wParam, 0);
     }
     case CB_SETITEMHEIGHT:
-        if (static_cast<int32_t>(wParam) == -1) return CB_ERR;  // the field follows the font
+        if (static_cast<int32_t>(wParam) == -1) {
+            // the field follows the font, unless its owner draws it
+            if (!ownerDrawn(h) || static_cast<int>(LOWORD(lParam)) <= 0) return CB_ERR;
+            change<ComboState>(h, [&](ComboState& s) { s.fieldItemHeight = LOWORD(lParam); return 0; });
+            keepFieldHeight(h);
+            placeEdit(h);
+            InvalidateRect(h, nullptr, TRUE);
+            return CB_OKAY;
+        }
         return SendMessage(stateOf<ComboState>(h).list, LB_SETITEMHEIGHT, 0, lParam);
     case CB_LIMITTEXT: {
         ComboState s = stateOf<ComboState>(h);

@@ -35,6 +35,7 @@ struct Box {
     std::vector<int> tabs;
     HFONT font = nullptr;
     bool measured = false;
+    HWND owner = nullptr;  // where owner requests go, when not the parent
 };
 
 using BoxPtr = std::shared_ptr<Box>;
@@ -45,6 +46,11 @@ BoxPtr boxOf(HWND h) {
 
 DWORD styleOf(HWND h) {
     return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+}
+
+// The window that measures, draws, compares and deletes the items.
+HWND requestsTo(HWND h, const Box& b) {
+    return b.owner ? b.owner : GetParent(h);
 }
 
 bool ownerDrawn(HWND h) {
@@ -76,7 +82,7 @@ int itemHeight(HWND h, Box& b) {
         b.measured = true;
         MEASUREITEMSTRUCT mis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(h)), 0, 0, 0, 0};
         mis.itemHeight = static_cast<UINT>(fontHeight(h, b.font));
-        if (HWND parent = GetParent(h)) SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+        if (HWND owner = requestsTo(h, b)) SendMessage(owner, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
         if (mis.itemHeight > 0) {
             b.itemHeight = static_cast<int>(mis.itemHeight);
             return b.itemHeight;
@@ -120,7 +126,7 @@ int sortedPlace(HWND h, const Box& b, const Entry& e) {
         });
         return static_cast<int>(at - b.items.begin());
     }
-    HWND parent = GetParent(h);
+    HWND parent = requestsTo(h, b);
     int i = 0;
     for (; i < count(b) && parent; ++i) {
         COMPAREITEMSTRUCT cis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(h)), h, static_cast<UINT>(i),
@@ -169,7 +175,7 @@ void paint(HWND h, HDC dc) {
             DRAWITEMSTRUCT dis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(h)), static_cast<UINT>(i), ODA_DRAWENTIRE,
                                (e.selected ? ODS_SELECTED : 0u) | (focused && i == b.caret ? ODS_FOCUS : 0u), h, dc, r,
                                e.data};
-            if (parent) SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+            if (HWND owner = requestsTo(h, b)) SendMessage(owner, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
             if (!IsWindow(h)) return;
             continue;
         }
@@ -217,17 +223,21 @@ void clickAt(HWND h, const BoxPtr& box, int i, WPARAM keys) {
 
 }  // namespace
 
+void setListBoxOwner(HWND list, HWND owner) {
+    if (BoxPtr box = boxOf(list)) box->owner = owner;
+}
+
 LRESULT listBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     BoxPtr box = boxOf(h);
     Box& b = *box;
     switch (message) {
     case WM_NCDESTROY: forget<BoxPtr>(h); return DefWindowProc(h, message, wParam, lParam);
     case WM_DESTROY:
-        if (ownerDrawn(h) && GetParent(h)) {
+        if (ownerDrawn(h) && requestsTo(h, b)) {
             for (int i = count(b) - 1; i >= 0; --i) {
                 DELETEITEMSTRUCT dis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(h)), static_cast<UINT>(i), h,
                                      b.items[static_cast<size_t>(i)].data};
-                SendMessage(GetParent(h), WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+                SendMessage(requestsTo(h, b), WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
             }
         }
         return 0;
@@ -309,10 +319,10 @@ LRESULT listBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_DELETESTRING: {
         int i = static_cast<int>(wParam);
         if (i < 0 || i >= count(b)) return LB_ERR;
-        if (ownerDrawn(h) && GetParent(h)) {
+        if (ownerDrawn(h) && requestsTo(h, b)) {
             DELETEITEMSTRUCT dis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(h)), static_cast<UINT>(i), h,
                                  b.items[static_cast<size_t>(i)].data};
-            SendMessage(GetParent(h), WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+            SendMessage(requestsTo(h, b), WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
             if (!IsWindow(h) || i >= count(b)) return LB_ERR;
         }
         b.items.erase(b.items.begin() + i);

@@ -1,4 +1,5 @@
-// The tool bar class of the user interface's windows and frame.
+// The tool bar class of the user interface's windows and frame. Its tips are its own: the second
+// line of the button command's string as the resource manager finds it.
 #pragma once
 
 #include <mfc/toolbar.h>
@@ -11,6 +12,10 @@ public:
 
     CustumToolBar(const CustumToolBar&) = delete;
     CustumToolBar& operator=(const CustumToolBar&) = delete;
+
+    // A child window first; then the button under the point (its rectangle one pixel wider and
+    // taller; not a separator, not command 0) with its tip in a 256-byte buffer the caller frees.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
 };
 
 // The XML preview's tool bar: its button 40039 gives its place to a check box.
