@@ -1,0 +1,19 @@
+// The report list of a file-list window: rows of delivery objects with check boxes. The first
+// three columns (check box, label mark, file type) are drawn without the selection look; Ctrl+A
+// selects every row; a header click is kept from the parent (the window's controller takes it).
+#pragma once
+
+#include <mfc/afx.h>
+
+class FileListCtrl : public CListCtrl {
+    DECLARE_DYNAMIC(FileListCtrl)
+    DECLARE_MESSAGE_MAP()
+public:
+    FileListCtrl();
+    ~FileListCtrl() override;
+
+protected:
+    afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
+};
