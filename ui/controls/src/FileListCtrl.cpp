@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(FileListCtrl, CListCtrl)
     ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &FileListCtrl::OnCustomDraw)
     ON_WM_KEYDOWN()
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, &FileListCtrl::OnColumnClick)
+    ON_NOTIFY_REFLECT(LVN_DELETEALLITEMS, &FileListCtrl::OnDeleteAllItems)
 END_MESSAGE_MAP()
 
 FileListCtrl::FileListCtrl() = default;
@@ -33,6 +34,11 @@ void FileListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         for (int i = 0; i < GetItemCount(); ++i) SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
     CListCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void FileListCtrl::OnDeleteAllItems(NMHDR* pNMHDR, LRESULT* pResult) {
+    (void)pNMHDR;
+    *pResult = TRUE;
 }
 
 void FileListCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {

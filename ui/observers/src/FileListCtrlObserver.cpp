@@ -315,16 +315,22 @@ bool FileListCtrlObserver::createItems() {
         list->SetItemCount(static_cast<int>(ids.size()));
         const size_t limit = 2 * static_cast<size_t>(std::max(1, list->GetCountPerPage()));
         ObjectManager& objects = getManager<ObjectManager>();
+        m_building = true;
+        m_boxes = (list->GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0;
         for (size_t i = 0; i < ids.size(); ++i) {
             IRoroz* object = objects.getIRoroz(ids[i]);
+            m_nextRow = static_cast<int>(i);
             if (object == nullptr || !setItem(object, i <= limit ? ITEM_FILL : ITEM_INSERT, -1)) {
+                m_building = false;
                 list->DeleteAllItems();
                 list->EndWaitCursor();
                 return false;  // the control stays hidden
             }
         }
+        m_building = false;
         if (list->GetItemCount() > 0) list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     } catch (...) {
+        m_building = false;
         list->DeleteAllItems();
         list->EndWaitCursor();
         return false;
@@ -348,12 +354,14 @@ bool FileListCtrlObserver::setItem(IRoroz* object, ITEM_MODE mode, int row) {
         if (list == nullptr || object == nullptr) return false;
         if (mode != ITEM_FILL_EXISTING) {
             auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
+            // while the rows are built, the row number and the box style are known here
+            const bool boxes = m_building ? m_boxes : (list->GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0;
             LVITEM item{};
             item.mask = LVIF_TEXT | LVIF_PARAM;
-            item.iItem = list->GetItemCount();
+            item.iItem = m_building ? m_nextRow : list->GetItemCount();
             item.pszText = const_cast<LPSTR>("");
             item.lParam = static_cast<LPARAM>(object->getID());
-            if (info != nullptr && (list->GetExtendedStyle() & LVS_EX_CHECKBOXES)) {
+            if (info != nullptr && boxes) {
                 // the box comes with the row: no change to notify
                 item.mask |= LVIF_STATE;
                 item.stateMask = LVIS_STATEIMAGEMASK;
@@ -361,8 +369,9 @@ bool FileListCtrlObserver::setItem(IRoroz* object, ITEM_MODE mode, int row) {
             }
             row = list->InsertItem(&item);
             if (row < 0) return false;
-            if (info == nullptr && (list->GetExtendedStyle() & LVS_EX_CHECKBOXES)) {
+            if (info == nullptr && boxes) {
                 list->SetExtendedStyle(list->GetExtendedStyle() & ~static_cast<DWORD>(LVS_EX_CHECKBOXES));
+                m_boxes = false;
             }
             if (mode == ITEM_INSERT) return true;
         }

@@ -139,13 +139,16 @@ bool FileListSubjectFilter::initList(unsigned int viewNodeID, bool force) {
         if (!kinds.isMatch(*child)) continue;
         const unsigned int id = child->getReferenceID();
         list.push_back(id);
-        if (!found) {
-            if (IRoroz* object = objects.getIRoroz(id)) {
-                rorozID = object->getType().rorozID;
-                found = true;
-            }
+        // as getReferFile(id), with the object looked up once
+        IRoroz* object = objects.getIRoroz(id);
+        if (!found && object != nullptr) {
+            rorozID = object->getType().rorozID;
+            found = true;
         }
-        m_pFileList->setReferIRoroz(id, getReferFile(id));
+        IRoroz* file = object == nullptr ? nullptr
+                       : object->hasRole(ROLE_REALFILE) || object->hasRole(ROLE_PAPERFILE) ? object
+                                                                                         : getReferFile(object);
+        m_pFileList->setReferIRoroz(id, file);
     }
     m_pFileList->setTargetViewNodeID(viewNodeID);
     m_pFileList->setDefaultSort(false);
@@ -322,6 +325,18 @@ bool FileListSubjectFilter::initFileListSort(unsigned int rorozID) {
     try {
         InspectElementMasterOperator reader(elements, false);
         if (!reader.initData()) return true;
+        // each marked element is a further sort of the same objects: they are looked up once
+        FileListSubject::FILE_LIST& list = m_pFileList->getFileList();
+        std::vector<IRoroz*> objects;
+        auto resolved = [&]() -> std::vector<IRoroz*>& {
+            if (objects.size() != list.size()) {
+                ObjectManager& manager = getManager<ObjectManager>();
+                objects.clear();
+                objects.reserve(list.size());
+                for (unsigned int id : list) objects.push_back(manager.getIRoroz(id));
+            }
+            return objects;
+        };
         for (unsigned int i = 1; i <= reader.getCount(); ++i) {
             MasterData record = reader.indexOf(i);
             if (record.getParam(InspectElementMasterOperator::IEM_SORT).toUInt() != 1) continue;
@@ -332,10 +347,10 @@ bool FileListSubjectFilter::initFileListSort(unsigned int rorozID) {
             m_pFileList->setDefaultSort(true);
             if (type == VAL_NUMBER) {
                 FileNumSortFunctor functor(name);
-                sortList(functor);
+                sortByObjectKeys(list, resolved(), functor);
             } else {
                 XmlDataSortFunctor functor(name);
-                sortList(functor);
+                sortByObjectKeys(list, resolved(), functor);
             }
         }
     } catch (...) {

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace rz::controls {
@@ -29,6 +28,55 @@ struct Cells {
     std::vector<std::string> texts;  // by sub-item
     std::vector<int> images;         // by sub-item, -1 none (sub-item 0's image is the row's)
     int indent = 0;
+};
+
+// The first row of each item data: open addressing in one array, so appending a row allocates
+// nothing of its own.
+class ParamIndex {
+public:
+    void clear() {
+        slots_.clear();
+        used_ = 0;
+    }
+    void reserve(size_t rows) {
+        size_t want = 16;
+        while (want < rows * 2) want *= 2;
+        if (want > slots_.size()) rehash(want);
+    }
+    // Keeps the first row given for the data.
+    void add(LPARAM param, int row) {
+        if ((used_ + 1) * 2 > slots_.size()) rehash(std::max<size_t>(16, slots_.size() * 2));
+        Slot& slot = probe(param);
+        if (slot.row >= 0) return;
+        slot = Slot{param, row};
+        ++used_;
+    }
+    int find(LPARAM param) const {
+        if (slots_.empty()) return -1;
+        return const_cast<ParamIndex*>(this)->probe(param).row;
+    }
+
+private:
+    struct Slot {
+        LPARAM param = 0;
+        int row = -1;
+    };
+    Slot& probe(LPARAM param) {
+        const size_t mask = slots_.size() - 1;
+        size_t at = (static_cast<size_t>(param) * 0x9E3779B97F4A7C15ull) >> 17 & mask;
+        while (slots_[at].row >= 0 && slots_[at].param != param) at = (at + 1) & mask;
+        return slots_[at];
+    }
+    void rehash(size_t size) {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.assign(size, Slot{});
+        for (const Slot& slot : old) {
+            if (slot.row >= 0) probe(slot.param) = slot;
+        }
+    }
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
 };
 
 // A row costs its item data, state and image; texts and sub-item images only once set, so a long
@@ -68,9 +116,10 @@ struct List {
     std::vector<Row> rows;
     // The first row of each item data while `indexed`; appending keeps it, other changes drop it
     // and the next search by item data builds it again.
-    std::unordered_map<LPARAM, int> byParam;
+    ParamIndex byParam;
     bool indexed = true;
     int selected = 0;  // rows with LVIS_SELECTED
+    bool scrollStale = false;  // rows came while the list was hidden
     std::vector<ColumnInfo> columns;
     HWND header = nullptr;
     std::vector<int> widths;  // the header's column widths, kept here for painting
@@ -120,12 +169,12 @@ void dropIndex(List& l) {
 // The first row whose item data is `param`, -1 when none.
 int rowOfParam(List& l, LPARAM param) {
     if (!l.indexed) {
+        l.byParam.clear();
         l.byParam.reserve(l.rows.size());
-        for (int i = 0; i < count(l); ++i) l.byParam.emplace(l.rows[static_cast<size_t>(i)].lParam, i);
+        for (int i = 0; i < count(l); ++i) l.byParam.add(l.rows[static_cast<size_t>(i)].lParam, i);
         l.indexed = true;
     }
-    auto found = l.byParam.find(param);
-    return found == l.byParam.end() ? -1 : found->second;
+    return l.byParam.find(param);
 }
 
 LRESULT notify(HWND h, NMHDR& hdr, UINT code) {
@@ -191,6 +240,7 @@ void layoutHeader(HWND h, List& l) {
 }
 
 void updateScroll(HWND h, List& l) {
+    l.scrollStale = false;
     int page = perPage(h, l);
     l.top = std::clamp(l.top, 0, std::max(0, count(l) - page));
     SCROLLINFO v{sizeof v, SIF_ALL, 0, std::max(0, count(l) - 1), static_cast<UINT>(page), l.top, 0};
@@ -351,6 +401,7 @@ const std::string& textOf(const Row& r, int sub) {
 
 void setText(Row& r, int sub, const char* text) {
     if (sub < 0) return;
+    if (!r.cells && (!text || text == LPSTR_TEXTCALLBACKA || *text == '\0')) return;  // empty already
     std::vector<std::string>& texts = r.fill().texts;
     if (texts.size() <= static_cast<size_t>(sub)) texts.resize(static_cast<size_t>(sub) + 1);
     texts[static_cast<size_t>(sub)] = text && text != LPSTR_TEXTCALLBACKA ? text : "";
@@ -666,7 +717,7 @@ int insertItem(HWND h, List& l, const LVITEMA& in) {
     }
     if (r.state & LVIS_SELECTED) ++l.selected;
     if (at == count(l)) {
-        if (l.indexed) l.byParam.emplace(r.lParam, at);
+        if (l.indexed) l.byParam.add(r.lParam, at);
         l.rows.push_back(std::move(r));
     } else {
         dropIndex(l);
@@ -698,6 +749,12 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_PAINT: return paintWhole(h, paint, wParam);
     case WM_ERASEBKGND: return 1;
+    case WM_SHOWWINDOW:
+        if (wParam && l.scrollStale) {
+            updateScroll(h, l);
+            InvalidateRect(h, nullptr, TRUE);
+        }
+        return DefWindowProc(h, message, wParam, lParam);
     case WM_SIZE:
         layoutHeader(h, l);
         updateScroll(h, l);
@@ -835,14 +892,19 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_GETITEMCOUNT: return count(l);
     case LVM_SETITEMCOUNT:
         l.rows.reserve(static_cast<size_t>(wParam));
+        if (l.indexed) l.byParam.reserve(static_cast<size_t>(wParam));
         return TRUE;
     case LVM_INSERTITEM: {
         auto* in = reinterpret_cast<LVITEMA*>(lParam);
         if (!in) return -1;
         int at = insertItem(h, l, *in);
         if (at < 0) return -1;
-        updateScroll(h, l);
-        if (at < l.top + perPage(h, l) + 1) InvalidateRect(h, nullptr, TRUE);
+        if (styleOf(h) & WS_VISIBLE) {
+            updateScroll(h, l);
+            if (at < l.top + perPage(h, l) + 1) InvalidateRect(h, nullptr, TRUE);
+        } else {
+            l.scrollStale = true;  // a list filled while hidden catches up once, when shown
+        }
         NMLISTVIEW nm{};
         nm.iItem = at;
         notify(h, nm.hdr, LVN_INSERTITEM);

@@ -77,4 +77,7 @@ private:
     bool m_xmlDataColumns = true;
     bool m_fileColumns = false;  // the size and time columns exist
     bool m_pathColumn = false;   // and the path column
+    bool m_building = false;     // createItems is appending rows
+    bool m_boxes = false;        // the list has check boxes (while building)
+    int m_nextRow = 0;           // the row createItems appends (while building)
 };

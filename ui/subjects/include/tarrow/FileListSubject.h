@@ -5,8 +5,8 @@
 
 #include <fennix/Subject.h>
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IRoroz;
@@ -34,7 +34,7 @@ enum SORT_DIRECTION {
 class FileListSubject : public Subject {
 public:
     typedef std::vector<unsigned int> FILE_LIST;
-    typedef std::map<unsigned int, IRoroz*> REFER_MAP;
+    typedef std::unordered_map<unsigned int, IRoroz*> REFER_MAP;
 
     ~FileListSubject() override;
 
@@ -44,6 +44,8 @@ public:
 
     // Sets or replaces the file behind the row of the id (null allowed; not owned).
     void setReferIRoroz(unsigned int objectID, IRoroz* file);
+    // Room for that many entries, before a list is filled.
+    void reserveRefer(size_t count) { m_referMap.reserve(count); }
     // Null when the id has no entry.
     IRoroz* getReferIRoroz(unsigned int objectID);
 
