@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(FileListCtrl, CListCtrl)
     ON_WM_KEYDOWN()
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, &FileListCtrl::OnColumnClick)
     ON_NOTIFY_REFLECT(LVN_DELETEALLITEMS, &FileListCtrl::OnDeleteAllItems)
+    ON_NOTIFY_REFLECT(LVN_INSERTITEM, &FileListCtrl::OnInsertItem)
 END_MESSAGE_MAP()
 
 FileListCtrl::FileListCtrl() = default;
@@ -39,6 +40,11 @@ void FileListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 void FileListCtrl::OnDeleteAllItems(NMHDR* pNMHDR, LRESULT* pResult) {
     (void)pNMHDR;
     *pResult = TRUE;
+}
+
+void FileListCtrl::OnInsertItem(NMHDR* pNMHDR, LRESULT* pResult) {
+    (void)pNMHDR;
+    *pResult = 0;
 }
 
 void FileListCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
