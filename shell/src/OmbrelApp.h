@@ -10,6 +10,7 @@
 // through its normal close as soon as the start command has run, so the program ends by itself.
 #pragma once
 
+#include <mfc/hostapp.h>
 #include <mfc/winapp.h>
 #include <win32/handle.h>
 
@@ -28,7 +29,8 @@ public:
     bool m_bSplash;
 };
 
-class COmbrelApp : public CWinApp {
+// The host interface's flags are left clear: the shell sets none of them.
+class COmbrelApp : public CWinApp, public CHostApp {
 public:
     static const unsigned int PRODUCT_ID = 4003;
     // The only product that shows the splash window.

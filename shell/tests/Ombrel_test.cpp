@@ -115,6 +115,7 @@ TEST_F(OmbrelProgram, StartCommandReachesTheDefaultControllerWithTheFileName) {
                              "loaded 4003 target",
                              "start " + file,
                              "setting 1:0",  // the string "0", one byte, while the shell runs
+                             "host 000000",  // the shell sets none of the host flags
                              "visible 0",    // the shell never shows its frame itself
                              "update 24577", "command 24577 null",  // a menu command and its update
                              "update 24578",                        // disabled: not carried out

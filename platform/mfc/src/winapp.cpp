@@ -306,6 +306,21 @@ void AfxSetResourceHandle(HINSTANCE hInstResource) {
     g_resource.store(hInstResource);
 }
 
+HINSTANCE AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType) {
+    HINSTANCE first = AfxGetResourceHandle();
+    if (FindResource(first, lpszName, lpszType)) return first;
+    std::vector<HMODULE> modules;
+    {
+        Libraries& l = libraries();
+        std::lock_guard<std::mutex> lock(l.mu);
+        for (CDynLinkLibrary* d : l.list) modules.push_back(d->m_hResource);
+    }
+    for (HMODULE m : modules) {
+        if (m && FindResource(m, lpszName, lpszType)) return m;
+    }
+    return first;
+}
+
 HINSTANCE AfxGetInstanceHandle() {
     CWinApp* app = AfxGetApp();
     return app && app->m_hInstance ? app->m_hInstance : GetModuleHandle(nullptr);

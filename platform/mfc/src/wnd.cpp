@@ -3,6 +3,8 @@
 #include <mfc/wnd.h>
 
 #include <mfc/gdi.h>
+
+#include "wndcreate.h"
 #include <win32/input.h>
 #include <win32/ownerdraw.h>
 #include <win32/thread.h>
@@ -78,6 +80,14 @@ public:
 };
 
 }  // namespace
+
+void rz::afx::hookWindowCreate(CWnd* pWnd) {
+    hookCreate(pWnd);
+}
+
+void rz::afx::unhookWindowCreate() {
+    threadState().creating = nullptr;
+}
 
 CWnd::CWnd() = default;
 CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd) {}

@@ -1,7 +1,7 @@
 // An extension whose default controller writes what reaches it to the file named by
 // OMBREL_TEST_RECORD, one line each. On the start command it also records the other program's
 // setting as it reads while the shell runs, then sends the frame two menu commands: 0x6001, which
-// it enables, and 0x6002, which it disables in the update pass.
+// it enables, and 0x6002, which it disables in the update pass. It records the host flags too.
 #include <fennix/Controller.h>
 #include <fennix/ControllerManager.h>
 
@@ -9,6 +9,7 @@
 #include <brume/IExtension.h>
 
 #include <mfc/cmdui.h>
+#include <mfc/hostapp.h>
 #include <mfc/winapp.h>
 #include <win32/module.h>
 #include <win32/registry.h>
@@ -43,6 +44,17 @@ std::string otherProgramSetting() {
     return text;
 }
 
+// The application object's host flags, one digit each, or "none" without the interface.
+std::string hostFlags() {
+    const CHostApp* host = AfxGetHostApp();
+    if (host == nullptr) return "none";
+    std::string flags;
+    for (bool flag : {host->firstPassDone(), host->keepRegistrySettings(), host->keepRegistryConversion(),
+                      host->keepMakerFolder(), host->keepProductFolder(), host->keepSettingsFolder()})
+        flags += flag ? '1' : '0';
+    return flags;
+}
+
 class RecordingController : public Controller {
 public:
     explicit RecordingController(unsigned int productID) : Controller(productID) {}
@@ -51,6 +63,7 @@ public:
             record(std::string("start ") + static_cast<const char*>(data));
             record("setting " + otherProgramSetting());
             CWnd* main = AfxGetMainWnd();
+            record("host " + hostFlags());
             record(std::string("visible ") + (main != nullptr && main->IsWindowVisible() ? "1" : "0"));
             if (main != nullptr) {
                 main->SendMessage(WM_COMMAND, 0x6001, 0);

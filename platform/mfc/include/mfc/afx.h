@@ -15,6 +15,8 @@
 #include <mfc/controlbar.h>
 #include <mfc/dockbar.h>
 #include <mfc/controls.h>
+#include <mfc/dialog.h>
+#include <mfc/propsheet.h>
 #include <mfc/exception.h>
 #include <mfc/file.h>
 #include <mfc/formatstring.h>

@@ -105,6 +105,9 @@ CWinThread* AfxGetThread();
 // The module whose resources the framework loads (the program's until changed).
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE hInstResource);
+// The module that holds the resource: the resource handle's, else the first extension library's
+// that has it, else the resource handle.
+HINSTANCE AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType);
 HINSTANCE AfxGetInstanceHandle();
 
 // A message box titled with the application name (see MessageBox for scripting).

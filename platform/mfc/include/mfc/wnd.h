@@ -147,6 +147,19 @@ public:
     int GetDlgCtrlID() const;
     int SetDlgCtrlID(int nID);
     CWnd* GetWindow(UINT nCmd) const;
+    // Dialog items by id (any window's children).
+    LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    void SetDlgItemText(int nID, LPCTSTR lpszString);
+    int GetDlgItemText(int nID, CString& rString) const;
+    void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE);
+    // *lpTrans (when given) says whether the text was a number.
+    UINT GetDlgItemInt(int nID, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
+    void CheckDlgButton(int nIDButton, UINT nCheck);
+    UINT IsDlgButtonChecked(int nIDButton) const;
+    // Checks nIDCheckButton and clears the other buttons from nIDFirstButton to nIDLastButton.
+    void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
+    // The checked button of the range; 0 when none is.
+    int GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton);
 
     // State.
     BOOL ShowWindow(int nCmdShow);
@@ -183,6 +196,9 @@ public:
     void ScreenToClient(LPPOINT lpPoint) const;
     void ClientToScreen(LPRECT lpRect) const;
     void ScreenToClient(LPRECT lpRect) const;
+    // Centres a top-level window over its owner (or pAlternateOwner), kept inside the work area;
+    // over the work area when there is no owner or the owner is the desktop.
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
 protected:
     // The current message's default handling (the previous procedure).

@@ -14,6 +14,9 @@
 
 #include <win32/window.h>
 
+#include <string>
+#include <vector>
+
 typedef INT_PTR (*DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 
 #pragma pack(push, 2)
@@ -179,3 +182,22 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect);
 LONG GetDialogBaseUnits();
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);
 UINT IsDlgButtonChecked(HWND dialog, int id);
+
+namespace rz {
+// What a template says of the dialog itself (its items aside). False when it is null.
+struct DialogTemplateInfo {
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+    std::string title;                   // CP932
+    int pointSize = 0;                   // with DS_SETFONT
+    std::string face;
+    WORD itemCount = 0;
+    bool extended = false;  // DLGTEMPLATEEX: style at byte 12, extended style at byte 8
+    size_t bytes = 0;       // the whole template with its items
+};
+bool readDialogTemplate(LPCDLGTEMPLATE dialogTemplate, DialogTemplateInfo& info);
+// A template without items, placed at 0, 0 with no size (the caller places it); with a font when
+// pointSize is above 0 (style gets DS_SETFONT).
+std::vector<WORD> emptyDialogTemplate(DWORD style, const std::string& caption, int pointSize, const std::string& face);
+}  // namespace rz

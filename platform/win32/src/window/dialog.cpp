@@ -58,6 +58,8 @@ struct DialogSpec {
     int pointSize = 0;
     std::string face;
     std::vector<ItemSpec> items;
+    bool extended = false;
+    size_t bytes = 0;
 };
 
 // Reads the template's little-endian fields one after the other.
@@ -116,6 +118,7 @@ DialogSpec parseTemplate(LPCDLGTEMPLATE tmpl) {
     WORD version = r.word();
     WORD signature = r.word();
     bool extended = version == 1 && signature == 0xFFFF;
+    d.extended = extended;
     WORD count = 0;
     if (extended) {
         r.dword();  // help id
@@ -171,6 +174,7 @@ DialogSpec parseTemplate(LPCDLGTEMPLATE tmpl) {
         r.p += extra;
         d.items.push_back(item);
     }
+    d.bytes = static_cast<size_t>(r.p - reinterpret_cast<const unsigned char*>(tmpl));
     return d;
 }
 
@@ -412,6 +416,24 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+bool rz::readDialogTemplate(LPCDLGTEMPLATE dialogTemplate, DialogTemplateInfo& info) {
+    if (!dialogTemplate) return false;
+    DialogSpec spec = parseTemplate(dialogTemplate);
+    info.style = spec.style;
+    info.exStyle = spec.exStyle;
+    info.x = spec.x;
+    info.y = spec.y;
+    info.cx = spec.cx;
+    info.cy = spec.cy;
+    info.title = spec.title;
+    info.pointSize = spec.pointSize;
+    info.face = spec.face;
+    info.itemCount = static_cast<WORD>(spec.items.size());
+    info.extended = spec.extended;
+    info.bytes = spec.bytes;
+    return true;
+}
+
 HWND CreateDialogIndirectParam(HINSTANCE instance, LPCDLGTEMPLATE dialogTemplate, HWND owner, DLGPROC proc, LPARAM initParam) {
     return createDialog(instance, dialogTemplate, owner, proc, initParam, false);
 }
@@ -476,11 +498,25 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     return TRUE;
 }
 
+namespace {
+// The tab stops in z-order; a visible, enabled child with WS_EX_CONTROLPARENT (a property page)
+// lends its own controls to the order in its place.
+void collectTabStops(HWND parent, HWND control, std::vector<HWND>& stops) {
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        DWORD style = static_cast<DWORD>(GetWindowLong(c, GWL_STYLE));
+        bool container = (GetWindowLong(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) && (style & WS_VISIBLE) &&
+                         !(style & WS_DISABLED);
+        if (container)
+            collectTabStops(c, control, stops);
+        else if (tabStop(c) || c == control)
+            stops.push_back(c);
+    }
+}
+}  // namespace
+
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     std::vector<HWND> stops;
-    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        if (tabStop(c) || c == control) stops.push_back(c);
-    }
+    collectTabStops(dialog, control, stops);
     if (stops.empty()) return nullptr;
     auto it = std::find(stops.begin(), stops.end(), control);
     size_t n = stops.size();

@@ -116,6 +116,12 @@ INT_PTR boxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 std::vector<WORD> rz::win::emptyDialogTemplate(const std::string& caption) {
+    return rz::emptyDialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, caption, 9,
+                                   "ＭＳ Ｐゴシック");
+}
+
+std::vector<WORD> rz::emptyDialogTemplate(DWORD style, const std::string& caption, int pointSize,
+                                          const std::string& face) {
     std::vector<WORD> t;
     auto dword = [&](DWORD v) {
         t.push_back(static_cast<WORD>(v & 0xFFFF));
@@ -125,15 +131,17 @@ std::vector<WORD> rz::win::emptyDialogTemplate(const std::string& caption) {
         for (char16_t c : rz::toUtf16(cp932)) t.push_back(static_cast<WORD>(c));
         t.push_back(0);
     };
-    dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT);
+    dword(pointSize > 0 ? style | DS_SETFONT : style & ~DS_SETFONT);
     dword(0);
     t.push_back(0);                                  // no controls
     for (int i = 0; i < 4; ++i) t.push_back(0);      // placed later
     t.push_back(0);                                  // no menu
     t.push_back(0);                                  // the dialog class
     text(caption);
-    t.push_back(9);
-    text("ＭＳ Ｐゴシック");
+    if (pointSize > 0) {
+        t.push_back(static_cast<WORD>(pointSize));
+        text(face);
+    }
     return t;
 }
 
