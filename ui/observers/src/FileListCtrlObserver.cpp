@@ -31,6 +31,7 @@
 #include <mfc/afx.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -60,15 +61,6 @@ std::vector<IRule*> loadedRules() {
         if (IRule* rule = rules.getIRule(it->specKeyType)) out.push_back(rule);
     }
     return out;
-}
-
-std::vector<unsigned int> idsOf(CommandParameter* parameter) {
-    std::vector<unsigned int> ids;
-    if (!parameter->isExistParameter("RorozObjectID")) return ids;
-    for (Parameter* value : *parameter->getParameter("RorozObjectID")) {
-        if (auto* id = dynamic_cast<TParameter<unsigned int>*>(value)) ids.push_back(id->getValue());
-    }
-    return ids;
 }
 
 void setSubImage(CListCtrl& list, int row, int column, int image) {
@@ -222,7 +214,9 @@ bool FileListCtrlObserver::createColumns() {
     }
 }
 
-bool FileListCtrlObserver::createInspectColumns(int position) {
+bool FileListCtrlObserver::createDataColumns(int position, unsigned int number,
+                                             const std::function<IMaster*(IRoroz*, RorozXmlData*)>& ownMaster,
+                                             const std::function<bool(IMaster*, unsigned int, int&, bool&)>& add) {
     FileListViewSubject* subject = fileList();
     if (subject->getFileCount() == 0) return true;
     IRoroz* first = getManager<ObjectManager>().getIRoroz(subject->getFileList().front());
@@ -235,9 +229,23 @@ bool FileListCtrlObserver::createInspectColumns(int position) {
     }
     m_xmlDataColumns = true;
     const unsigned int section = xml->getSectionType();
+    bool found = false;
+    if (!add(ownMaster(first, xml), section, position, found)) return false;
+    for (IRule* rule : found ? std::vector<IRule*>() : loadedRules()) {
+        if (!add(ruleMaster(rule, number), section, position, found)) return false;
+        if (found) break;
+    }
+    return true;
+}
+
+bool FileListCtrlObserver::createInspectColumns(int position) {
     m_inspectColumns.clear();
+    auto own = [](IRoroz* first, RorozXmlData*) {
+        RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+        return ruleMaster(rules.getIRuleByRorozIDTypeSchema(first->getType().rorozID), 118);
+    };
     // the shown items of the section in master order; false when the master cannot be read
-    auto addColumns = [&](IMaster* master, bool& found) {
+    auto add = [this](IMaster* master, unsigned int section, int& at, bool& found) {
         found = false;
         if (master == nullptr) return true;
         InspectElementMasterOperator reader(master, false);
@@ -249,35 +257,18 @@ bool FileListCtrlObserver::createInspectColumns(int position) {
             if (record.getParam(InspectElementMasterOperator::IEM_SHOW).toUInt() == 0) continue;
             const std::string name = record.getParam(InspectElementMasterOperator::IEM_NAME).toString();
             m_inspectColumns.push_back(name);
-            insertDataColumn(position++, name, LVCFMT_LEFT);
+            insertDataColumn(at++, name, LVCFMT_LEFT);
         }
         return true;
     };
-    RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-    bool found = false;
-    if (!addColumns(ruleMaster(rules.getIRuleByRorozIDTypeSchema(first->getType().rorozID), 118), found)) return false;
-    for (IRule* rule : found ? std::vector<IRule*>() : loadedRules()) {
-        if (!addColumns(ruleMaster(rule, 118), found)) return false;
-        if (found) break;
-    }
-    return true;
+    return createDataColumns(position, 118, own, add);
 }
 
 bool FileListCtrlObserver::createSchemaColumns(int position) {
-    FileListViewSubject* subject = fileList();
-    if (subject->getFileCount() == 0) return true;
-    IRoroz* first = getManager<ObjectManager>().getIRoroz(subject->getFileList().front());
-    if (first == nullptr) return false;
-    auto* xml = getRole<RorozXmlData>(first, ROLE_XMLDATA);
-    if (xml == nullptr) {
-        m_xmlDataColumns = false;
-        insertDataColumn(position, "ファイル名", LVCFMT_LEFT);
-        return true;
-    }
-    m_xmlDataColumns = true;
-    const unsigned int section = xml->getSectionType();
     m_schemaColumns.clear();
-    auto addColumns = [&](IMaster* master, bool& found) {
+    auto own = [](IRoroz*, RorozXmlData* xml) -> IMaster* { return xml->getSchemaMaster(); };
+    // the listed elements of the section, numbers right-aligned
+    auto add = [this](IMaster* master, unsigned int section, int& at, bool& found) {
         found = false;
         if (master == nullptr) return true;
         SchemaMasterOperator reader(master, false);
@@ -289,17 +280,11 @@ bool FileListCtrlObserver::createSchemaColumns(int position) {
             if (!isListColumn(record)) continue;
             const std::string name = record.getParam("項目名").toString();
             m_schemaColumns.push_back(name);
-            insertDataColumn(position++, name, record.getParam("データ型").toUInt() == 2 ? LVCFMT_RIGHT : LVCFMT_LEFT);
+            insertDataColumn(at++, name, record.getParam("データ型").toUInt() == 2 ? LVCFMT_RIGHT : LVCFMT_LEFT);
         }
         return true;
     };
-    bool found = false;
-    if (!addColumns(xml->getSchemaMaster(), found)) return false;
-    for (IRule* rule : found ? std::vector<IRule*>() : loadedRules()) {
-        if (!addColumns(ruleMaster(rule, 101), found)) return false;
-        if (found) break;
-    }
-    return true;
+    return createDataColumns(position, 101, own, add);
 }
 
 bool FileListCtrlObserver::createItems() {
@@ -473,7 +458,7 @@ bool FileListCtrlObserver::updateLabelImages(CommandParameter* parameter) {
         if (list == nullptr) return false;
         ObjectManager& objects = getManager<ObjectManager>();
         IconOperator icons;
-        for (unsigned int id : idsOf(parameter)) {
+        for (unsigned int id : FileListSubject::objectIDs(parameter)) {
             const int row = findItem(id);
             IRoroz* object = row >= 0 ? objects.getIRoroz(id) : nullptr;
             if (object == nullptr || !object->hasRole(ROLE_INSPECTIONINFO)) continue;
@@ -516,7 +501,7 @@ bool FileListCtrlObserver::selectItems(CommandParameter* parameter) {
         CListCtrl* list = listCtrl();
         if (list == nullptr) return false;
         clearSelection();
-        for (unsigned int id : idsOf(parameter)) {
+        for (unsigned int id : FileListSubject::objectIDs(parameter)) {
             const int row = findItem(id);
             if (row < 0) continue;
             list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

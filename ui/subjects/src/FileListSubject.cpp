@@ -1,6 +1,9 @@
 #include <tarrow/FileListSubject.h>
 #include <tarrow/FileListSubjectFilter.h>
 
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+
 FileListSubject::FileListSubject(unsigned int productID) : Subject(productID) {}
 
 FileListSubject::FileListSubject(const FileListSubject& other)
@@ -32,6 +35,15 @@ void FileListSubject::setReferIRoroz(unsigned int objectID, IRoroz* file) {
 IRoroz* FileListSubject::getReferIRoroz(unsigned int objectID) {
     auto found = m_referMap.find(objectID);
     return found == m_referMap.end() ? nullptr : found->second;
+}
+
+std::vector<unsigned int> FileListSubject::objectIDs(CommandParameter* parameter) {
+    std::vector<unsigned int> ids;
+    if (parameter == nullptr || !parameter->isExistParameter("RorozObjectID")) return ids;
+    for (Parameter* value : *parameter->getParameter("RorozObjectID")) {
+        if (auto* id = dynamic_cast<TParameter<unsigned int>*>(value)) ids.push_back(id->getValue());
+    }
+    return ids;
 }
 
 FileListViewSubject::FileListViewSubject(unsigned int productID) : FileListSubject(productID) {}

@@ -60,16 +60,6 @@ IMaster* ruleMaster(IRule* rule, unsigned int number) {
     return abstract != nullptr ? abstract->getMaster(number) : nullptr;
 }
 
-// The values under the key that are unsigned numbers, in the order stored.
-std::vector<unsigned int> idsOf(CommandParameter* parameter) {
-    std::vector<unsigned int> ids;
-    if (!parameter->isExistParameter("RorozObjectID")) return ids;
-    for (Parameter* value : *parameter->getParameter("RorozObjectID")) {
-        if (auto* id = dynamic_cast<TParameter<unsigned int>*>(value)) ids.push_back(id->getValue());
-    }
-    return ids;
-}
-
 }  // namespace
 
 FileListSubjectFilter::FileListSubjectFilter(FileListViewSubject* subject) : SubjectFilter(subject), m_pFileList(subject) {}
@@ -180,7 +170,7 @@ bool FileListSubjectFilter::findFiles(CommandParameter* parameter) {
     if (m_pFileList == nullptr) return false;
     try {
         const FileListSubject::FILE_LIST& list = m_pFileList->getFileList();
-        for (unsigned int id : idsOf(parameter)) {
+        for (unsigned int id : FileListSubject::objectIDs(parameter)) {
             if (std::find(list.begin(), list.end(), id) != list.end()) return true;
         }
         return false;
@@ -262,7 +252,7 @@ bool FileListSubjectFilter::initSearchView(CommandParameter* parameter, bool for
     m_pFileList->setRelateListState(false);
     FileListSubject::FILE_LIST& list = m_pFileList->getFileList();
     list.clear();
-    for (unsigned int id : idsOf(parameter)) {
+    for (unsigned int id : FileListSubject::objectIDs(parameter)) {
         list.push_back(id);
         m_pFileList->setReferIRoroz(id, getReferFile(id));
     }

@@ -10,13 +10,16 @@
 
 #include <fennix/Observer.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class CListCtrl;
 class CommandParameter;
+class IMaster;
 class IRoroz;
 class MasterData;
+class RorozXmlData;
 
 class FileListCtrlObserver : public Observer {
 public:
@@ -70,6 +73,12 @@ protected:
 
 private:
     int insertDataColumn(int position, const std::string& name, int format);
+    // The data columns from `position`: "ファイル名" for objects without XML data; else `add`
+    // over the master the first listed object brings, then over each loaded rule's master
+    // `number` until one has records of the object's section.
+    bool createDataColumns(int position, unsigned int number,
+                           const std::function<IMaster*(IRoroz*, RorozXmlData*)>& ownMaster,
+                           const std::function<bool(IMaster*, unsigned int, int&, bool&)>& add);
 
     std::vector<std::string> m_schemaColumns;
     std::vector<std::string> m_inspectColumns;

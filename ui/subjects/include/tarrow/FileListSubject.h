@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CommandParameter;
 class IRoroz;
 class SubjectFilter;
 
@@ -48,6 +49,9 @@ public:
     void reserveRefer(size_t count) { m_referMap.reserve(count); }
     // Null when the id has no entry.
     IRoroz* getReferIRoroz(unsigned int objectID);
+
+    // The object ids a command names ("RorozObjectID" values), in the order stored.
+    static std::vector<unsigned int> objectIDs(CommandParameter* parameter);
 
 protected:
     explicit FileListSubject(unsigned int productID);
