@@ -301,6 +301,7 @@ bool FileListCtrlObserver::createItems() {
         const size_t limit = 2 * static_cast<size_t>(std::max(1, list->GetCountPerPage()));
         ObjectManager& objects = getManager<ObjectManager>();
         m_building = true;
+        m_buildList = list;
         m_boxes = (list->GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0;
         for (size_t i = 0; i < ids.size(); ++i) {
             IRoroz* object = objects.getIRoroz(ids[i]);
@@ -335,7 +336,7 @@ std::string FileListCtrlObserver::labelImage(IRoroz* object, const std::string& 
 
 bool FileListCtrlObserver::setItem(IRoroz* object, ITEM_MODE mode, int row) {
     try {
-        CListCtrl* list = listCtrl();
+        CListCtrl* list = m_building ? m_buildList : listCtrl();
         if (list == nullptr || object == nullptr) return false;
         if (mode != ITEM_FILL_EXISTING) {
             auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);

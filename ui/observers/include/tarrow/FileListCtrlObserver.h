@@ -89,4 +89,5 @@ private:
     bool m_building = false;     // createItems is appending rows
     bool m_boxes = false;        // the list has check boxes (while building)
     int m_nextRow = 0;           // the row createItems appends (while building)
+    CListCtrl* m_buildList = nullptr;  // the list (while building)
 };
