@@ -53,7 +53,7 @@ TEST_F(FrameBars, TheResourceStepShowsTheThreeBars) {
     auto* folders = dynamic_cast<CGfxOutBarCtrl*>(
         static_cast<MainSlideBarWndController*>(records[1].mvc.controller)->getChildWndType(1).wnd);
     ASSERT_NE(folders, nullptr);
-    EXPECT_EQ(folders->GetFolderCount(), 3);
+    EXPECT_EQ(folders->GetFolderCount(), 4);
 
     auto* work = dynamic_cast<WorkNameBar*>(records[2].wnd);
     ASSERT_NE(work, nullptr);

@@ -44,6 +44,16 @@ TEST_F(Progress, RepaintsOnlyWhenTheWidthChanges) {
     EXPECT_EQ(paints(), 2u);
 }
 
+// A position sent as a message is the one drawn and read back.
+TEST_F(Progress, ThePositionMessageMovesTheDrawnBar) {
+    bar.setRange(0, 100);
+    EXPECT_EQ(bar.SendMessage(PBM_SETPOS, 50), 0);
+    EXPECT_EQ(bar.SendMessage(PBM_GETPOS), 50);
+    EXPECT_TRUE(ui::paintedText(bar.GetSafeHwnd(), "50%"));
+    EXPECT_EQ(bar.setPos(20), 50);
+    EXPECT_EQ(bar.SendMessage(PBM_GETPOS), 20);
+}
+
 TEST_F(Progress, CaptionsAndEmptyRange) {
     bar.setRange(0, 100);
     bar.setPos(120);  // past the end keeps counting

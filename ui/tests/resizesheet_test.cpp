@@ -128,6 +128,10 @@ public:
 
 class ResizableSheet : public ::testing::Test {
 protected:
+    void SetUp() override {
+        sheet.AddPage(&box);
+        sheet.AddPage(&plain);
+    }
     void TearDown() override { rz::setModalHook(nullptr); }
     static void press(HWND sheet, int id) {
         PostMessage(sheet, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(sheet, id)));
@@ -137,14 +141,13 @@ protected:
         GetWindowRect(sheet, &r);
         SetWindowPos(sheet, nullptr, 0, 0, width(r) + dx, height(r) + dy, SWP_NOMOVE | SWP_NOZORDER);
     }
+
+    BoxPage box;
+    PlainPage plain;
+    CDlgCmResizePropSheet sheet{"物件情報"};
 };
 
 TEST_F(ResizableSheet, ControlsFollowTheBorderAndTheFirstSizeIsTheMinimum) {
-    BoxPage box;
-    PlainPage plain;
-    CDlgCmResizePropSheet sheet("物件情報");
-    sheet.AddPage(&box);
-    sheet.AddPage(&plain);
     RECT okBefore{}, okAfter{}, cancel{}, tabBefore{}, tabAfter{}, editBefore{}, editAfter{}, windowBefore{};
     MINMAXINFO limits{};
     LRESULT gripHit = 0;
@@ -189,10 +192,7 @@ TEST_F(ResizableSheet, ControlsFollowTheBorderAndTheFirstSizeIsTheMinimum) {
 }
 
 TEST_F(ResizableSheet, MinimisingMovesNothingAndKeepCancelKeepsItsPlace) {
-    BoxPage box;
-    CDlgCmResizePropSheet sheet("地図表示");
     sheet.m_bKeepCancel = true;
-    sheet.AddPage(&box);
     RECT ok{}, cancel{}, okAfterMinimise{};
     ui::driveModal({[&](HWND d) {
         ok = rectIn(d, GetDlgItem(d, IDOK));
@@ -207,11 +207,6 @@ TEST_F(ResizableSheet, MinimisingMovesNothingAndKeepCancelKeepsItsPlace) {
 }
 
 TEST_F(ResizableSheet, ReopensAtItsLastPlaceSizeAndPage) {
-    BoxPage box;
-    PlainPage plain;
-    CDlgCmResizePropSheet sheet("物件情報");
-    sheet.AddPage(&box);
-    sheet.AddPage(&plain);
     RECT closedAt{}, reopenedAt{}, okReopened{}, okExpected{};
     int reopenedPage = -1;
     ui::driveModal({[&](HWND d) {

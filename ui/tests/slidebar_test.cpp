@@ -79,7 +79,7 @@ TEST_F(SlideBars, TheBarDocksLeftWithItsFoldersAndGuidance) {
     std::vector<std::string> folders;
     for (int i = 0; i < outBar->GetFolderCount(); ++i)
         folders.push_back(std::string(outBar->GetFolderText(i)) + (outBar->IsFolderEnabled(i) ? "+" : "-"));
-    EXPECT_EQ(folders, (std::vector<std::string>{"媒体読込+", "検査資料作成-", "出力-"}));
+    EXPECT_EQ(folders, (std::vector<std::string>{"媒体読込+", "検査資料作成-", "検査-", "出力-"}));
     EXPECT_EQ(outBar->GetSelFolder(), 0);
     EXPECT_EQ(guidance(), "ここにガイダンスが表示されます。");
 
@@ -95,7 +95,7 @@ TEST_F(SlideBars, TheBarDocksLeftWithItsFoldersAndGuidance) {
     bar->GetWindowRect(&window);
     EXPECT_EQ(bar->getEdgeRect(), CRect(window.Width() - 6, 0, window.Width(), window.Height()))
         << "the edge faces the frame's client area";
-    EXPECT_EQ(controller->getChildWndType(2).wnd, nullptr) << "a key never set";
+    EXPECT_EQ(controller->getChildWndType(3).wnd, nullptr) << "a key never set";
 }
 
 TEST_F(SlideBars, HoverGuidanceLandsInThePane) {
@@ -133,7 +133,7 @@ TEST_F(SlideBars, AnItemRunsItsCommandAndTellsTheOwnerWhenReleasedOnIt) {
 
 TEST_F(SlideBars, FoldersOpenWhereTheButtonIsReleased) {
     CRect output, media;
-    outBar->GetFolderRect(2, output);
+    outBar->GetFolderRect(3, output);
     outBar->GetFolderRect(0, media);
     gesture(centre(output), {{WM_LBUTTONUP, centre(output)}});
     EXPECT_EQ(outBar->GetSelFolder(), 0) << "a disabled folder does nothing";
@@ -143,10 +143,11 @@ TEST_F(SlideBars, FoldersOpenWhereTheButtonIsReleased) {
 
     CommandParameter read(COMMAND_TYPE{product, 0xA04A, 0});
     tarrowChanges->change(&read);
-    ASSERT_TRUE(outBar->IsFolderEnabled(2));
-    outBar->GetFolderRect(2, output);
+    ASSERT_TRUE(outBar->IsFolderEnabled(3));
+    EXPECT_EQ(outBar->GetSelFolder(), 2) << "the read opens 検査";
+    outBar->GetFolderRect(3, output);
     gesture(centre(output), {{WM_LBUTTONUP, centre(output)}});
-    EXPECT_EQ(outBar->GetSelFolder(), 2);
+    EXPECT_EQ(outBar->GetSelFolder(), 3);
     EXPECT_TRUE(posted().empty()) << "folders run no command";
 
     CRect second;

@@ -33,7 +33,9 @@ INT_PTR AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     return TRUE;
 }
 
-BOOL AfxRunModalLoop(CWnd* pWnd, HWND hOwner, const std::function<bool()>& ended) {
+namespace {
+// Shows the window and pumps until `ended`; false when no loop could run.
+bool runModal(CWnd* pWnd, HWND hOwner, const std::function<bool()>& ended) {
     HWND hWnd = pWnd->m_hWnd;
     bool ownerWasEnabled = hOwner && ::IsWindowEnabled(hOwner);
     if (ownerWasEnabled) ::EnableWindow(hOwner, FALSE);
@@ -50,7 +52,27 @@ BOOL AfxRunModalLoop(CWnd* pWnd, HWND hOwner, const std::function<bool()>& ended
         ::EnableWindow(hOwner, TRUE);
         ::SetActiveWindow(hOwner);
     }
-    return ran ? TRUE : FALSE;
+    return ran;
+}
+}  // namespace
+
+HWND AfxModalOwner(CWnd* pParent) {
+    CWnd* parent = pParent ? pParent : AfxGetMainWnd();
+    if (!parent || !::IsWindow(parent->m_hWnd)) return nullptr;
+    return ::GetAncestor(parent->m_hWnd, GA_ROOT);
+}
+
+INT_PTR AfxDoModal(CWnd* pWnd, HWND hOwner, BOOL& continueModal, int& result, const std::function<bool()>& create) {
+    result = -1;
+    continueModal = TRUE;
+    if (!create()) {
+        continueModal = FALSE;
+        return -1;
+    }
+    if (!runModal(pWnd, hOwner, [&continueModal] { return !continueModal; }) && continueModal) result = IDCANCEL;
+    continueModal = FALSE;
+    if (pWnd->m_hWnd) pWnd->DestroyWindow();
+    return result;
 }
 
 // --- data exchange ---
@@ -216,12 +238,6 @@ LPCDLGTEMPLATE CDialog::LoadTemplate(HINSTANCE* phInst) const {
     return static_cast<LPCDLGTEMPLATE>(LockResource(LoadResource(hInst, found)));
 }
 
-HWND CDialog::ModalOwner() const {
-    CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    if (!parent || !::IsWindow(parent->m_hWnd)) return nullptr;
-    return ::GetAncestor(parent->m_hWnd, GA_ROOT);
-}
-
 HWND CDialog::CreateFrom(LPCDLGTEMPLATE lpTemplate, HINSTANCE hInst, HWND hOwner) {
     if (!lpTemplate || m_hWnd) return nullptr;
     rz::afx::hookWindowCreate(this);
@@ -259,18 +275,9 @@ INT_PTR CDialog::DoModal() {
     HINSTANCE hInst = nullptr;
     LPCDLGTEMPLATE t = LoadTemplate(&hInst);
     if (!t) return -1;
-    HWND hOwner = ModalOwner();
-    m_nModalResult = -1;
-    m_bContinueModal = TRUE;
-    if (!CreateFrom(t, hInst, hOwner)) {
-        m_bContinueModal = FALSE;
-        return -1;
-    }
-    if (!AfxRunModalLoop(this, hOwner, [this] { return !m_bContinueModal; }) && m_bContinueModal)
-        m_nModalResult = IDCANCEL;
-    m_bContinueModal = FALSE;
-    if (m_hWnd) DestroyWindow();
-    return m_nModalResult;
+    HWND hOwner = AfxModalOwner(m_pParentWnd);
+    return AfxDoModal(this, hOwner, m_bContinueModal, m_nModalResult,
+                      [&] { return CreateFrom(t, hInst, hOwner) != nullptr; });
 }
 
 void CDialog::EndDialog(int nResult) {

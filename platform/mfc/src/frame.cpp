@@ -105,9 +105,10 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
         delete made;
         return nullptr;
     }
+    // a view deletes itself when its creation fails (PostNcDestroy), other windows do not
+    const bool deletesItself = view->IsKindOf(RUNTIME_CLASS(CView)) != FALSE;
     if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this, nID, pContext)) {
-        // a view deletes itself when its window goes; one that never got a window does not
-        if (!view->m_hWnd) delete view;
+        if (!deletesItself) delete view;
         return nullptr;
     }
     return view;

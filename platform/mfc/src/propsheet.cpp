@@ -406,10 +406,13 @@ BOOL CPropertySheet::CreatePage(int nPage) {
     std::vector<WORD> t = childTemplate(page->PageTemplate(&hInst));
     if (t.empty()) return FALSE;
     page->m_bFirstSetActive = TRUE;
+    // a page made by a later turn leaves the focus where it was (on the tabs, say)
+    HWND focus = m_nActive >= 0 ? ::GetFocus() : nullptr;
     rz::afx::hookWindowCreate(page);
     HWND h = ::CreateDialogIndirectParam(hInst, reinterpret_cast<LPCDLGTEMPLATE>(t.data()), m_hWnd, &AfxDlgProc,
                                          reinterpret_cast<LPARAM>(&page->m_psp));
     rz::afx::unhookWindowCreate();
+    if (focus && ::IsWindow(focus)) ::SetFocus(focus);
     if (!h || page->m_hWnd != h) return FALSE;
     // in the tab order the page's controls come right after the tabs
     if (m_tab.m_hWnd) ::SetWindowPos(h, m_tab.m_hWnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -649,21 +652,12 @@ BOOL CPropertySheet::CreateSheet(HWND hOwner, DWORD dwStyle, DWORD dwExStyle) {
 }
 
 INT_PTR CPropertySheet::DoModal() {
-    CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    HWND hOwner = parent && ::IsWindow(parent->m_hWnd) ? ::GetAncestor(parent->m_hWnd, GA_ROOT) : nullptr;
+    HWND hOwner = AfxModalOwner(m_pParentWnd);
     m_bModeless = FALSE;
-    m_bContinueModal = TRUE;
-    m_nModalResult = -1;
-    if (!CreateSheet(hOwner, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK,
-                     WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT)) {
-        m_bContinueModal = FALSE;
-        return -1;
-    }
-    if (!AfxRunModalLoop(this, hOwner, [this] { return !m_bContinueModal; }) && m_bContinueModal)
-        m_nModalResult = IDCANCEL;
-    m_bContinueModal = FALSE;
-    if (m_hWnd) DestroyWindow();
-    return m_nModalResult;
+    return AfxDoModal(this, hOwner, m_bContinueModal, m_nModalResult, [&] {
+        return CreateSheet(hOwner, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK,
+                           WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT) != FALSE;
+    });
 }
 
 BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {

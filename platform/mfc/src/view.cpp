@@ -1,5 +1,7 @@
 #include <mfc/view.h>
 
+#include <win32/printer.h>
+
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
@@ -64,8 +66,60 @@ LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM) {
     return 0;
 }
 
+CPrintInfo::CPrintInfo() = default;
+
+CPrintInfo::~CPrintInfo() {
+    if (m_hPrinterDC != nullptr) ::DeleteDC(m_hPrinterDC);
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) {
+    return DoPreparePrinting(pInfo);
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+    if (pInfo == nullptr) return FALSE;
+    if (pInfo->m_hPrinterDC == nullptr) pInfo->m_hPrinterDC = rz::print::createPrinterDC();
+    return pInfo->m_hPrinterDC != nullptr ? TRUE : FALSE;
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*) {
+    OnDraw(pDC);
+}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
 void CView::OnFilePrint() {
-    // printing itself is not there yet: the command reaches the view and ends here
+    CPrintInfo info;
+    if (!OnPreparePrinting(&info) || info.m_hPrinterDC == nullptr) return;
+    CDC dc;
+    dc.Attach(info.m_hPrinterDC);
+    OnBeginPrinting(&dc, &info);
+    CString title;
+    if (CFrameWnd* frame = GetParentFrame()) frame->GetWindowText(title);
+    DOCINFO document;
+    document.lpszDocName = title;
+    bool printing = ::StartDoc(dc, &document) > 0;
+    for (info.m_nCurPage = info.GetFromPage(); printing && info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage) {
+        OnPrepareDC(&dc);
+        // a job that does not know its last page prints its first
+        if (info.GetMaxPage() == 0xFFFF && info.m_nCurPage != 1) info.m_bContinuePrinting = FALSE;
+        if (!info.m_bContinuePrinting) break;
+        if (::StartPage(dc) <= 0) {
+            printing = false;
+            break;
+        }
+        info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        OnPrint(&dc, &info);
+        if (::EndPage(dc) <= 0) printing = false;
+    }
+    if (printing)
+        ::EndDoc(dc);
+    else
+        ::AbortDoc(dc);
+    OnEndPrinting(&dc, &info);
+    dc.Detach();
 }
 
 void CView::OnFilePrintPreview() {}

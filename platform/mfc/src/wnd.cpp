@@ -203,9 +203,11 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     hookCreate(this);
     HWND h = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
                               cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    // a window that was made and refused its creation has had its WM_NCDESTROY already
+    const bool neverMade = threadState().creating == this;
     threadState().creating = nullptr;
     if (!h) {
-        PostNcDestroy();
+        if (neverMade) PostNcDestroy();
         return FALSE;
     }
     return TRUE;

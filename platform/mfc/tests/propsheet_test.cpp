@@ -85,7 +85,7 @@ TEST_F(RzMfcPropertySheet, PagesAreMadeWhenFirstShownAndOkAppliesThem) {
     RECT basicRect{}, detailRect{}, tabRect{};
     std::string caption;
     int activeAfterClick = -1;
-    bool basicHidden = false;
+    bool basicHidden = false, focusOnTabs = false;
     ui::driveModal({[&](HWND d) {
                         caption = [&] {
                             char t[64] = {};
@@ -99,6 +99,7 @@ TEST_F(RzMfcPropertySheet, PagesAreMadeWhenFirstShownAndOkAppliesThem) {
                     },
                     [&](HWND d) {
                         activeAfterClick = sheet.GetActiveIndex();
+                        focusOnTabs = GetFocus() == GetDlgItem(d, AFX_IDC_TAB_CONTROL);
                         basicHidden = !basic.IsWindowVisible();
                         detailRect = rectIn(d, detail.m_hWnd);
                         press(d, IDOK);
@@ -108,6 +109,7 @@ TEST_F(RzMfcPropertySheet, PagesAreMadeWhenFirstShownAndOkAppliesThem) {
     EXPECT_FALSE(detailMadeAtStart);
     EXPECT_EQ(activeAfterClick, 1);
     EXPECT_TRUE(basicHidden);
+    EXPECT_TRUE(focusOnTabs);
     // both pages fill one area inside the tab control, as large as the larger template
     EXPECT_EQ(basicRect.left, detailRect.left);
     EXPECT_EQ(basicRect.right, detailRect.right);

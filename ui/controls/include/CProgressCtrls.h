@@ -25,6 +25,9 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+    // PBM_SETPOS and PBM_GETPOS go through setPos and the position kept here.
+    afx_msg LRESULT OnSetPos(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetPos(WPARAM wParam, LPARAM lParam);
 
 private:
     int m_nPos = 0;

@@ -3,6 +3,7 @@
 #include "CMemDC.h"
 
 #include <win32/path.h>
+#include <win32/progress.h>
 
 #include <cmath>
 #include <cstring>
@@ -16,6 +17,8 @@ BEGIN_MESSAGE_MAP(CProgressCtrls, CProgressCtrl)
     ON_WM_SIZE()
     ON_MESSAGE(WM_SETTEXT, &CProgressCtrls::OnSetText)
     ON_MESSAGE(WM_GETTEXT, &CProgressCtrls::OnGetText)
+    ON_MESSAGE(PBM_SETPOS, &CProgressCtrls::OnSetPos)
+    ON_MESSAGE(PBM_GETPOS, &CProgressCtrls::OnGetPos)
 END_MESSAGE_MAP()
 
 CProgressCtrls::CProgressCtrls()
@@ -111,6 +114,16 @@ LRESULT CProgressCtrls::OnSetText(WPARAM, LPARAM lParam) {
         Invalidate();
     }
     return result;
+}
+
+LRESULT CProgressCtrls::OnSetPos(WPARAM wParam, LPARAM) {
+    // the position sent to the window is the one drawn
+    Default();
+    return setPos(static_cast<int>(wParam));
+}
+
+LRESULT CProgressCtrls::OnGetPos(WPARAM, LPARAM) {
+    return m_nPos;
 }
 
 LRESULT CProgressCtrls::OnGetText(WPARAM wParam, LPARAM lParam) {

@@ -1,5 +1,8 @@
 #include <tarrow/MainSlideBarWndFactory.h>
 
+#include <tarrow/InspectTreeObserver.h>
+#include <tarrow/InspectTreeSubject.h>
+#include <tarrow/InspectTreeWndController.h>
 #include <tarrow/MainSlideBarObserver.h>
 #include <tarrow/MainSlideBarSubject.h>
 #include <tarrow/MainSlideBarWndController.h>
@@ -39,6 +42,16 @@ struct Made {
             delete observer;
         *this = Made();
     }
+    // The subject joins the observer and the controller made so far; the controller's window.
+    template <class C>
+    typename C::VisitorWnd* join(Subject* made) {
+        auto* visitor = static_cast<C*>(controller)->getVisitorWnd();
+        wnd = visitor;
+        subject = made;
+        subject->attachObserver(observer);
+        observer->setTargetWindow(visitor);
+        return visitor;
+    }
     WindowManager::WindowType record(unsigned int key) const {
         return WindowManager::WindowType{1, wnd, key, MVC_Type(observer, subject, controller)};
     }
@@ -54,38 +67,34 @@ WindowManager::WindowType MainSlideBarWndFactory::createWindow(unsigned int key)
     const unsigned int product = brume::activeProductID();
     Made bar;
     Made folders;
+    Made tree;
     MainSlideBar* slideBar = nullptr;
     {
         tarrow::ResourceHandleGuard resourceHandle;
         CFrameWnd* mainFrame = brume::activeManager<WindowManager>(MANAGER_WINDOW).getMainFrame();
 
-        auto* barObserver = new MainSlideBarObserver();
-        bar.observer = barObserver;
-        auto* barController = new MainSlideBarWndController(product, barObserver);
-        bar.controller = barController;
-        slideBar = barController->getVisitorWnd();
-        bar.wnd = slideBar;
-        bar.subject = new MainSlideBarSubject(product);
-        bar.subject->attachObserver(barObserver);
-        barObserver->setTargetWindow(slideBar);
+        bar.observer = new MainSlideBarObserver();
+        bar.controller = new MainSlideBarWndController(product, bar.observer);
+        slideBar = bar.join<MainSlideBarWndController>(new MainSlideBarSubject(product));
 
-        auto* outObserver = new OutBarObserver();
-        folders.observer = outObserver;
-        auto* outController = new OutBarWndController(product, outObserver);
-        folders.controller = outController;
-        CGfxOutBarCtrl* outBar = outController->getVisitorWnd();
-        folders.wnd = outBar;
-        folders.subject = new OutBarSubject(product);
-        folders.subject->attachObserver(outObserver);
-        outObserver->setTargetWindow(outBar);
+        folders.observer = new OutBarObserver();
+        folders.controller = new OutBarWndController(product, folders.observer);
+        CGfxOutBarCtrl* outBar = folders.join<OutBarWndController>(new OutBarSubject(product));
+
+        tree.observer = new InspectTreeObserver();
+        tree.controller = new InspectTreeWndController(tree.observer);
+        InspectTree* inspectTree = tree.join<InspectTreeWndController>(new InspectTreeSubject(product));
 
         CString title;
         const bool made =
             mainFrame != nullptr &&
             slideBar->create(mainFrame, outBar, &title, 134, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT,
                              FALSE) &&
-            outBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), slideBar, 200, 0x1FC);
+            outBar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), slideBar, 200, 0x1FC) &&
+            inspectTree->Create(WS_CHILD | TVS_SHOWSELALWAYS | TVS_LINESATROOT | TVS_HASLINES | TVS_HASBUTTONS,
+                                CRect(0, 0, 0, 0), outBar, 1010);
         if (!made) {
+            tree.release();
             folders.release();
             bar.release();
             throw BrumeException();
@@ -93,6 +102,8 @@ WindowManager::WindowType MainSlideBarWndFactory::createWindow(unsigned int key)
         outBar->SetOwner(mainFrame);
         if (m_outBarImages.GetSafeHandle() == nullptr) m_outBarImages.Create(107, 32, 0, RGB(128, 128, 128));
         outBar->SetImageList(&m_outBarImages);
+        if (m_treeImages.GetSafeHandle() == nullptr) m_treeImages.Create(157, 16, 0, RGB(0, 128, 128));
+        inspectTree->SetImageList(&m_treeImages, TVSIL_NORMAL);
 
         slideBar->SetBarStyle(slideBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
         slideBar->EnableDocking(CBRS_ALIGN_ANY);
@@ -101,16 +112,19 @@ WindowManager::WindowType MainSlideBarWndFactory::createWindow(unsigned int key)
     }
     auto& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
     auto& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
-    for (const Made* one : {&bar, &folders}) {
+    for (const Made* one : {&bar, &folders, &tree}) {
         changes.appendSubject(one->subject);
         controllers.appendWndController(one->controller);
     }
     bar.subject->initUpdate();
     folders.subject->initUpdate();
+    tree.subject->initUpdate();
     // the folder bar took its own size while it was filled: the bar places it again
     slideBar->SetWindowPos(nullptr, 0, 0, 0, 0,
                            SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    static_cast<MainSlideBarWndController*>(bar.controller)->setChildWndType(1, folders.record(1));
+    auto* barController = static_cast<MainSlideBarWndController*>(bar.controller);
+    barController->setChildWndType(1, folders.record(1));
+    barController->setChildWndType(2, tree.record(2));
     return bar.record(key);
 }
 

@@ -1,10 +1,11 @@
 // A test MDI main frame (1024×768, docking at every side) with the window manager's own
-// factories and a controller manager: the frame bars are built as at start.
+// factories, a controller manager and an empty view manager: the frame bars are built as at start.
 #pragma once
 
 #include "../TarrowFixture.h"
 
 #include <fennix/ControllerManager.h>
+#include <garnox/ViewHierarchyManager.h>
 
 #include <mfc/controlbar.h>
 #include <mfc/frame.h>
@@ -33,6 +34,10 @@ protected:
         TarrowFixture::SetUp();
         controllers = new TestControllerManager(MANAGER_TYPE{product, MANAGER_CONTROLLER});
         add(MANAGER_CONTROLLER, controllers);
+        // the inspection tree of the slide bar shows the active view
+        views = new ViewHierarchyManager(MANAGER_TYPE{product, MANAGER_VIEW_HIERARCHY});
+        add(MANAGER_VIEW_HIERARCHY, views);
+        views->initialize();
         mainFrame = new CMDIFrameWnd;
         ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
         mainFrame->EnableDocking(CBRS_ALIGN_ANY);
@@ -63,6 +68,7 @@ protected:
     CWinApp app{"FrameBars"};
     CMDIFrameWnd* mainFrame = nullptr;
     TestControllerManager* controllers = nullptr;
+    ViewHierarchyManager* views = nullptr;
 };
 
 }  // namespace tarrow_test

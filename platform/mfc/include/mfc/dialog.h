@@ -88,9 +88,6 @@ protected:
     LPCDLGTEMPLATE LoadTemplate(HINSTANCE* phInst) const;
     // Whether DoModal's loop is still to run (EndDialog has not been called).
     BOOL ContinueModal() const { return m_bContinueModal; }
-    // The window a modal dialog disables: the parent's top-level window, else the main window's.
-    HWND ModalOwner() const;
-
     int m_nModalResult = -1;
     BOOL m_bContinueModal = FALSE;
 
@@ -104,7 +101,11 @@ private:
 
 // The dialog procedure of the framework's dialogs: WM_INITDIALOG reaches OnInitDialog.
 INT_PTR AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-// Runs a modal loop for a window made by the framework (a dialog, a property sheet): disables
-// hOwner while it runs; `ended` says when to stop. False when no loop could run (headless without
-// a test's hook).
-BOOL AfxRunModalLoop(CWnd* pWnd, HWND hOwner, const std::function<bool()>& ended);
+// The window a modal window disables: pParent's top-level window, else the main window's; null
+// when neither exists.
+HWND AfxModalOwner(CWnd* pParent);
+// Runs a framework window modally: `create` makes it owned by hOwner, hOwner is disabled while the
+// loop runs until continueModal turns FALSE, then the window goes through its DestroyWindow.
+// Answers `result`; IDCANCEL when no loop could run (headless without a test's hook); -1 when
+// `create` failed.
+INT_PTR AfxDoModal(CWnd* pWnd, HWND hOwner, BOOL& continueModal, int& result, const std::function<bool()>& create);

@@ -5,6 +5,7 @@
 
 #include <mfc/frame.h>
 #include <mfc/gdi.h>
+#include <mfc/printinfo.h>
 #include <mfc/wnd.h>
 
 #define ID_FILE_PRINT 0xE107u
@@ -25,9 +26,19 @@ public:
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
 
     // The standard print commands; a view routes ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW to
-    // them in its own message map.
+    // them in its own message map. Printing prepares the job (OnPreparePrinting), then prints
+    // its pages one by one (OnPrepareDC, OnPrint) between OnBeginPrinting and OnEndPrinting.
     afx_msg void OnFilePrint();
     afx_msg void OnFilePrintPreview();
+
+    // Whether the job goes on; by default DoPreparePrinting.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    // The job's printer DC, made when the job has none; FALSE when none can be made.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // One page (pInfo->m_nCurPage); by default OnDraw.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
 protected:
     virtual void OnDraw(CDC* pDC) = 0;

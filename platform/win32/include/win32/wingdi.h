@@ -339,6 +339,7 @@ BOOL RestoreDC(HDC dc, int saved);  // negative: relative to the latest
 #define LOGPIXELSX 88
 #define LOGPIXELSY 90
 #define DT_RASDISPLAY 1
+#define DT_RASPRINTER 2
 #define RC_BITBLT 1
 #define RC_STRETCHBLT 0x0800
 #define RC_DI_BITMAP 0x0080

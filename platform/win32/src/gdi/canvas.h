@@ -62,6 +62,7 @@ struct DCObject {
     std::vector<DCState> saved;
     bool paint = false;                            // made by BeginPaint
     std::shared_ptr<std::vector<rz::rec::Entry>> record;  // the display list of a recording DC
+    SIZE printerPage{0, 0};                        // a printer DC's page in pixels; 0 for others
 
     ~DCObject();
     POINT deviceOf(int x, int y) const {

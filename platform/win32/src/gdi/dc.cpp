@@ -594,6 +594,16 @@ BOOL RestoreDC(HDC dc, int saved) {
 
 int GetDeviceCaps(HDC dc, int index) {
     std::shared_ptr<DCObject> d = dcOf(dc);
+    if (d && d->printerPage.cx > 0) {
+        switch (index) {
+        case HORZRES: return d->printerPage.cx;
+        case VERTRES: return d->printerPage.cy;
+        case HORZSIZE: return d->printerPage.cx * 254 / (rz::display::logPixels() * 10);
+        case VERTSIZE: return d->printerPage.cy * 254 / (rz::display::logPixels() * 10);
+        case TECHNOLOGY: return DT_RASPRINTER;
+        default: break;
+        }
+    }
     switch (index) {
     case LOGPIXELSX:
     case LOGPIXELSY: return rz::display::logPixels();

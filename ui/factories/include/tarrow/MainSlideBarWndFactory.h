@@ -1,5 +1,6 @@
-// Window type 1: the main slide bar on the left of the main frame, with the folder bar and the
-// guidance pane, built once at start and destroyed with the window manager.
+// Window type 1: the main slide bar on the left of the main frame, with the folder bar, the
+// inspection tree as its folder "検査" and the guidance pane, built once at start and destroyed
+// with the window manager.
 #pragma once
 
 #include <tarrow/ExtWndFactory.h>
@@ -21,4 +22,5 @@ public:
 
 private:
     CImageList m_outBarImages;  // bitmap 107: the folder bar's item pictures
+    CImageList m_treeImages;    // bitmap 157: the inspection tree's node pictures, file icons behind them
 };

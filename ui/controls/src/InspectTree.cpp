@@ -1,0 +1,6 @@
+#include "InspectTree.h"
+
+IMPLEMENT_DYNCREATE(InspectTree, CTreeCtrl)
+
+InspectTree::InspectTree() = default;
+InspectTree::~InspectTree() = default;
