@@ -3,6 +3,7 @@
 // yet, answers as an unknown number; numbers beside the table go to the extensions' commands.
 #include "TarrowFixture.h"
 
+#include <tarrow/CheckItemReceiver.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
@@ -56,6 +57,7 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<ExecuteHokantourokuReceiver>*>(c) != nullptr; }},
         {"DefaultReceiver", [](ICommand* c) { return dynamic_cast<DefaultCommand*>(c) != nullptr; }},
         {"ViewCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ViewCloseReceiver>*>(c) != nullptr; }},
+        {"CheckItemReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<CheckItemReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

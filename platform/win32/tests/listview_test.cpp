@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,120 @@ TEST_F(ListView, ListDestroyedWhileItsEditorCloses) {
     SendMessage(edit, WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_FALSE(IsWindow(list));
     EXPECT_FALSE(IsWindow(edit));
+}
+
+// A search by item data through the index answers as a walk over the rows does, whatever changed
+// the rows (appends with repeated data, inserts, deletes, sorts, new item data, deleting all); the
+// kept selected count follows every change.
+TEST_F(ListView, IndexAndSelectedCountFollowEveryChange) {
+    auto walkFind = [&](LPARAM param, int start) {
+        int n = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int i = std::max(0, start + 1); i < n; ++i) {
+            LVITEM item{};
+            item.mask = LVIF_PARAM;
+            item.iItem = i;
+            SendMessage(list, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+            if (item.lParam == param) return i;
+        }
+        return -1;
+    };
+    auto walkSelected = [&] {
+        int n = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0)), selected = 0;
+        for (int i = 0; i < n; ++i) selected += SendMessage(list, LVM_GETITEMSTATE, static_cast<WPARAM>(i), LVIS_SELECTED) ? 1 : 0;
+        return selected;
+    };
+    std::mt19937 random(7);
+    for (int step = 0; step < 400; ++step) {
+        int n = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+        LVITEM item{};
+        item.mask = LVIF_PARAM | LVIF_STATE;
+        item.lParam = static_cast<LPARAM>(random() % 40);
+        item.stateMask = LVIS_SELECTED;
+        item.state = random() % 2 ? LVIS_SELECTED : 0;
+        switch (random() % 8) {
+        case 0: case 1: case 2: item.iItem = n; SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)); break;
+        case 3: item.iItem = n ? static_cast<int>(random() % static_cast<unsigned>(n)) : 0; SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)); break;
+        case 4: if (n) SendMessage(list, LVM_DELETEITEM, random() % static_cast<unsigned>(n), 0); break;
+        case 5: if (n) setState(static_cast<int>(random() % static_cast<unsigned>(n)), item.state, LVIS_SELECTED); break;
+        case 6:
+            if (n) {
+                item.mask = LVIF_PARAM;
+                item.iItem = static_cast<int>(random() % static_cast<unsigned>(n));
+                SendMessage(list, LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+            }
+            break;
+        default:
+            if (step % 50 == 7) SendMessage(list, LVM_DELETEALLITEMS, 0, 0);
+            else SendMessage(list, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(+[](LPARAM a, LPARAM b, LPARAM) { return a < b ? -1 : a > b ? 1 : 0; }));
+        }
+        for (LPARAM param : {LPARAM{0}, LPARAM{5}, LPARAM{17}, LPARAM{39}, LPARAM{105}}) {
+            for (int start : {-1, 3}) {
+                LVFINDINFO find{LVFI_PARAM, nullptr, param, {}, 0};
+                ASSERT_EQ(SendMessage(list, LVM_FINDITEM, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(&find)),
+                          walkFind(param, start)) << "step " << step << " data " << param;
+            }
+        }
+        ASSERT_EQ(SendMessage(list, LVM_GETSELECTEDCOUNT, 0, 0), walkSelected()) << "step " << step;
+    }
+}
+
+// Sub-item images are kept per sub-item (-1 before one is set) and drawn with LVS_EX_SUBITEMIMAGES;
+// a row never filled has no texts; a check box toggled repaints its own row only.
+TEST_F(ListView, SubItemImagesUnfilledRowsAndOneRowRepaint) {
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 4, 0);
+    for (int i = 0; i < 3; ++i) ImageList_Add(images, CreateBitmap(16, 16, 1, 32, nullptr), nullptr);
+    SendMessage(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+    SendMessage(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_SUBITEMIMAGES | LVS_EX_CHECKBOXES);
+    LVITEM item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = 1;
+    item.iSubItem = 1;
+    SendMessage(list, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(item.iImage, -1);
+    item.iImage = 2;
+    ASSERT_TRUE(SendMessage(list, LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item)));
+    item.iImage = 0;
+    SendMessage(list, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(item.iImage, 2);
+    item.iSubItem = 0;
+    SendMessage(list, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(item.iImage, 0);  // the row's own image is apart
+    LVITEM bare{};
+    bare.mask = LVIF_PARAM;
+    bare.iItem = 20;
+    bare.lParam = 999;
+    ASSERT_EQ(SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&bare)), 20);
+    EXPECT_EQ(text(20, 0), "");
+    EXPECT_EQ(text(20, 1), "");
+    ui::repaint(list);
+    bool drawn = false;
+    for (const rz::rec::Entry& e : ui::paintedOfKind(list, "ImageList_Draw")) drawn |= e.index == 2 && e.rect.left >= 100;
+    EXPECT_TRUE(drawn) << rz::rec::dump(rz::rec::lastPaint(list));
+    setState(3, 2u << 12, LVIS_STATEIMAGEMASK);
+    UpdateWindow(list);
+    EXPECT_EQ(rz::rec::paintedTexts(list), (std::vector<std::string>{"行3", "図面"}));
+    ImageList_Destroy(images);
+}
+
+// A header image asked on the right of the text is drawn after it.
+TEST_F(ListView, HeaderImageOnTheRight) {
+    HWND header = reinterpret_cast<HWND>(SendMessage(list, LVM_GETHEADER, 0, 0));
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 1, 0);
+    ImageList_Add(images, CreateBitmap(16, 16, 1, 32, nullptr), nullptr);
+    SendMessage(header, HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    HDITEMA hd{};
+    hd.mask = HDI_FORMAT | HDI_IMAGE;
+    hd.fmt = HDF_STRING | HDF_IMAGE | HDF_BITMAP_ON_RIGHT;
+    hd.iImage = 0;
+    SendMessage(header, HDM_SETITEM, 0, reinterpret_cast<LPARAM>(&hd));
+    ui::repaint(header);
+    auto images_ = ui::paintedOfKind(header, "ImageList_Draw");
+    auto texts = ui::paintedOfKind(header, "DrawText");
+    ASSERT_EQ(images_.size(), 1u);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_GT(images_[0].rect.left, texts[0].rect.left + 10);
+    EXPECT_LT(images_[0].rect.right, 101);
+    ImageList_Destroy(images);
 }
 
 }  // namespace

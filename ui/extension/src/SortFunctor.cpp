@@ -65,8 +65,26 @@ void sortByKeys(std::vector<unsigned int>& ids, KeyedSortFunctor& functor) {
     for (size_t i = 0; i < ids.size(); ++i) ids[i] = decorated[i].second;
 }
 
+void sortByObjectKeys(std::vector<unsigned int>& ids, std::vector<IRoroz*>& objects, SortFunctor& functor) {
+    struct Row {
+        SortKey key;
+        unsigned int id;
+        IRoroz* object;
+    };
+    std::vector<Row> decorated;
+    decorated.reserve(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) decorated.push_back(Row{functor.objectKey(objects[i]), ids[i], objects[i]});
+    std::stable_sort(decorated.begin(), decorated.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+    for (size_t i = 0; i < ids.size(); ++i) {
+        ids[i] = decorated[i].id;
+        objects[i] = decorated[i].object;
+    }
+}
+
 SortKey SortFunctor::key(unsigned int id) {
-    IRoroz* object = getManager<ObjectManager>().getIRoroz(id);
+    // one sort reads many keys: the manager is looked up once
+    if (m_objects == nullptr) m_objects = &getManager<ObjectManager>();
+    IRoroz* object = m_objects->getIRoroz(id);
     return object != nullptr ? keyOf(object) : SortKey();
 }
 

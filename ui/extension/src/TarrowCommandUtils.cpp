@@ -1,5 +1,6 @@
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/VirtualCommand.h>
+#include <tarrow/CheckItemReceiver.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/ViewCloseReceiver.h>
@@ -38,6 +39,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x8000, &make<DefaultCommand>},
         {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
+        {0xA106, &make<VirtualCommand<CheckItemReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
     };
     return rows;

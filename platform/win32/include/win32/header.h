@@ -28,6 +28,7 @@
 #define HDF_CENTER 0x0002u
 #define HDF_JUSTIFYMASK 0x0003u
 #define HDF_IMAGE 0x0800u
+#define HDF_BITMAP_ON_RIGHT 0x1000u  // the image after the text
 #define HDF_OWNERDRAW 0x8000u
 #define HDF_STRING 0x4000u
 #define HDF_BITMAP 0x2000u

@@ -2,7 +2,10 @@
 // control, with small images, state images or check boxes, selection (single or many), focus,
 // scrolling, hit tests, label editing and owner or custom drawing. A state change asks
 // LVN_ITEMCHANGING and tells LVN_ITEMCHANGED with the old and the new state; a header click
-// becomes LVN_COLUMNCLICK. Only the rows in view are drawn.
+// becomes LVN_COLUMNCLICK. Only the rows in view are drawn. Made for long lists: a row costs its
+// item data, state and image until texts or sub-item images (LVS_EX_SUBITEMIMAGES; -1 none) are
+// set; appending and deleting all are constant per row, the selected count and the focus are kept,
+// and a search by item data (LVFI_PARAM) goes through an index.
 #pragma once
 
 #include <win32/header.h>

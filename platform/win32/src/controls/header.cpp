@@ -121,10 +121,19 @@ void paint(HWND h, HDC dc) {
         DrawEdge(dc, &edge, static_cast<int>(i) == hd.pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT);
         RECT text{r.left + 6, r.top, r.right - 6, r.bottom};
         if (hd.images && (c.fmt & HDF_IMAGE) && c.image >= 0) {
-            ImageList_Draw(hd.images, c.image, dc, text.left, text.top + 2, ILD_TRANSPARENT);
             int cx = 0, cy = 0;
             ImageList_GetIconSize(hd.images, &cx, &cy);
-            text.left += cx + 2;
+            if (c.fmt & HDF_BITMAP_ON_RIGHT) {
+                // right after the text, kept inside the item
+                SIZE size{0, 0};
+                GetTextExtentPoint32(dc, c.text.c_str(), static_cast<int>(c.text.size()), &size);
+                int x = std::min(text.left + static_cast<int>(size.cx) + 4, static_cast<int>(text.right) - cx);
+                ImageList_Draw(hd.images, c.image, dc, std::max(static_cast<int>(text.left), x), text.top + 2, ILD_TRANSPARENT);
+                text.right = std::max(text.left, static_cast<LONG>(x - 2));
+            } else {
+                ImageList_Draw(hd.images, c.image, dc, text.left, text.top + 2, ILD_TRANSPARENT);
+                text.left += cx + 2;
+            }
         }
         UINT align = (c.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT : (c.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER : DT_LEFT;
         DrawText(dc, c.text.c_str(), static_cast<int>(c.text.size()), &text,

@@ -23,12 +23,88 @@ int headerHeight(HWND h);
 
 namespace {
 
-struct Row {
+// What only a filled row carries: its texts, sub-item images and indent.
+struct Cells {
     std::vector<std::string> texts;  // by sub-item
-    int image = 0;
-    UINT state = 0;
-    LPARAM lParam = 0;
+    std::vector<int> images;         // by sub-item, -1 none (sub-item 0's image is the row's)
     int indent = 0;
+};
+
+// The first row of each item data: open addressing in one array, so appending a row allocates
+// nothing of its own.
+class ParamIndex {
+public:
+    void clear() {
+        slots_.clear();
+        used_ = 0;
+    }
+    void reserve(size_t rows) {
+        size_t want = 16;
+        while (want < rows * 2) want *= 2;
+        if (want > slots_.size()) rehash(want);
+    }
+    // Keeps the first row given for the data.
+    void add(LPARAM param, int row) {
+        if ((used_ + 1) * 2 > slots_.size()) rehash(std::max<size_t>(16, slots_.size() * 2));
+        Slot& slot = probe(param);
+        if (slot.row >= 0) return;
+        slot = Slot{param, row};
+        ++used_;
+    }
+    int find(LPARAM param) const {
+        if (slots_.empty()) return -1;
+        return const_cast<ParamIndex*>(this)->probe(param).row;
+    }
+
+private:
+    struct Slot {
+        LPARAM param = 0;
+        int row = -1;
+    };
+    Slot& probe(LPARAM param) {
+        const size_t mask = slots_.size() - 1;
+        size_t at = (static_cast<size_t>(param) * 0x9E3779B97F4A7C15ull) >> 17 & mask;
+        while (slots_[at].row >= 0 && slots_[at].param != param) at = (at + 1) & mask;
+        return slots_[at];
+    }
+    void rehash(size_t size) {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.assign(size, Slot{});
+        for (const Slot& slot : old) {
+            if (slot.row >= 0) probe(slot.param) = slot;
+        }
+    }
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+};
+
+// A row costs its item data, state and image; texts and sub-item images only once set, so a long
+// list whose rows are filled as they come into view stays small.
+struct Row {
+    LPARAM lParam = 0;
+    UINT state = 0;
+    int image = 0;
+    std::unique_ptr<Cells> cells;
+
+    Row() = default;
+    Row(Row&&) = default;
+    Row& operator=(Row&&) = default;
+    Row(const Row& o)
+        : lParam(o.lParam), state(o.state), image(o.image), cells(o.cells ? std::make_unique<Cells>(*o.cells) : nullptr) {}
+    Row& operator=(const Row& o) {
+        if (this != &o) *this = Row(o);
+        return *this;
+    }
+    Cells& fill() {
+        if (!cells) cells = std::make_unique<Cells>();
+        return *cells;
+    }
+    int indent() const { return cells ? cells->indent : 0; }
+    int subImage(int sub) const {
+        if (sub == 0) return image;
+        return cells && sub > 0 && sub < static_cast<int>(cells->images.size()) ? cells->images[static_cast<size_t>(sub)] : -1;
+    }
 };
 
 struct ColumnInfo {
@@ -38,6 +114,12 @@ struct ColumnInfo {
 
 struct List {
     std::vector<Row> rows;
+    // The first row of each item data while `indexed`; appending keeps it, other changes drop it
+    // and the next search by item data builds it again.
+    ParamIndex byParam;
+    bool indexed = true;
+    int selected = 0;  // rows with LVIS_SELECTED
+    bool scrollStale = false;  // rows came while the list was hidden
     std::vector<ColumnInfo> columns;
     HWND header = nullptr;
     std::vector<int> widths;  // the header's column widths, kept here for painting
@@ -77,6 +159,22 @@ int count(const List& l) {
 
 bool validItem(const List& l, int i) {
     return i >= 0 && i < count(l);
+}
+
+void dropIndex(List& l) {
+    l.indexed = false;
+    l.byParam.clear();
+}
+
+// The first row whose item data is `param`, -1 when none.
+int rowOfParam(List& l, LPARAM param) {
+    if (!l.indexed) {
+        l.byParam.clear();
+        l.byParam.reserve(l.rows.size());
+        for (int i = 0; i < count(l); ++i) l.byParam.add(l.rows[static_cast<size_t>(i)].lParam, i);
+        l.indexed = true;
+    }
+    return l.byParam.find(param);
 }
 
 LRESULT notify(HWND h, NMHDR& hdr, UINT code) {
@@ -142,6 +240,7 @@ void layoutHeader(HWND h, List& l) {
 }
 
 void updateScroll(HWND h, List& l) {
+    l.scrollStale = false;
     int page = perPage(h, l);
     l.top = std::clamp(l.top, 0, std::max(0, count(l) - page));
     SCROLLINFO v{sizeof v, SIF_ALL, 0, std::max(0, count(l) - 1), static_cast<UINT>(page), l.top, 0};
@@ -174,7 +273,7 @@ RowGeometry geometry(HWND h, List& l, int item) {
     int x = -l.scrollX;
     int width0 = columnCount(l) ? columnWidth(l, 0) : 0;
     g.bounds = RECT{x, y, x + totalWidth(l), y + height};
-    int at = x + (validItem(l, item) ? l.rows[static_cast<size_t>(item)].indent * 16 : 0);
+    int at = x + (validItem(l, item) ? l.rows[static_cast<size_t>(item)].indent() * 16 : 0);
     if (hasStateIcon(l)) {
         g.stateIcon = RECT{at, y, at + 16, y + height};
         at += 16;
@@ -221,6 +320,7 @@ bool setState(HWND h, const ListPtr& list, int item, UINT state, UINT mask) {
     nm.uChanged = LVIF_STATE;
     nm.lParam = l.rows[static_cast<size_t>(item)].lParam;
     if (notify(h, nm.hdr, LVN_ITEMCHANGING) || !IsWindow(h) || !validItem(l, item)) return false;
+    if ((now ^ l.rows[static_cast<size_t>(item)].state) & LVIS_SELECTED) l.selected += (now & LVIS_SELECTED) ? 1 : -1;
     l.rows[static_cast<size_t>(item)].state = now;
     if ((now & LVIS_FOCUSED) && l.focus != item) {
         int previous = l.focus;
@@ -239,7 +339,7 @@ bool setState(HWND h, const ListPtr& list, int item, UINT state, UINT mask) {
 
 void clearSelection(HWND h, const ListPtr& list, int except) {
     List& l = *list;
-    for (int i = 0; i < count(l) && IsWindow(h); ++i) {
+    for (int i = 0; i < count(l) && IsWindow(h) && l.selected > 0; ++i) {
         if (i != except && (l.rows[static_cast<size_t>(i)].state & LVIS_SELECTED)) setState(h, list, i, 0, LVIS_SELECTED);
     }
 }
@@ -294,13 +394,27 @@ void hitTest(HWND h, List& l, LVHITTESTINFO& hit, bool subItems) {
 
 const std::string& textOf(const Row& r, int sub) {
     static const std::string empty;
-    return sub >= 0 && sub < static_cast<int>(r.texts.size()) ? r.texts[static_cast<size_t>(sub)] : empty;
+    if (!r.cells) return empty;
+    const std::vector<std::string>& texts = r.cells->texts;
+    return sub >= 0 && sub < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(sub)] : empty;
 }
 
 void setText(Row& r, int sub, const char* text) {
     if (sub < 0) return;
-    if (r.texts.size() <= static_cast<size_t>(sub)) r.texts.resize(static_cast<size_t>(sub) + 1);
-    r.texts[static_cast<size_t>(sub)] = text && text != LPSTR_TEXTCALLBACKA ? text : "";
+    if (!r.cells && (!text || text == LPSTR_TEXTCALLBACKA || *text == '\0')) return;  // empty already
+    std::vector<std::string>& texts = r.fill().texts;
+    if (texts.size() <= static_cast<size_t>(sub)) texts.resize(static_cast<size_t>(sub) + 1);
+    texts[static_cast<size_t>(sub)] = text && text != LPSTR_TEXTCALLBACKA ? text : "";
+}
+
+void setSubImage(Row& r, int sub, int image) {
+    if (sub <= 0) {
+        if (sub == 0) r.image = image;
+        return;
+    }
+    std::vector<int>& images = r.fill().images;
+    if (images.size() <= static_cast<size_t>(sub)) images.resize(static_cast<size_t>(sub) + 1, -1);
+    images[static_cast<size_t>(sub)] = image;
 }
 
 void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, COLORREF bk) {
@@ -347,10 +461,12 @@ void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, 
     for (int c = 0; c < columnCount(l); ++c) {
         RECT cell = subItemRect(h, l, item, c);
         COLORREF cellText = text, cellBk = textBk;
+        bool cellSelected = selected;
         if (itemAnswer & CDRF_NOTIFYSUBITEMDRAW) {
             cd.nmcd.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
             cd.iSubItem = c;
             cd.nmcd.rc = cell;
+            cd.nmcd.uItemState = (selected ? CDIS_SELECTED : 0u) | ((row.state & LVIS_FOCUSED) && focused ? CDIS_FOCUS : 0u);
             cd.clrText = text;
             cd.clrTextBk = textBk;
             UINT sub = static_cast<UINT>(notify(h, cd.nmcd.hdr, NM_CUSTOMDRAW));
@@ -358,6 +474,12 @@ void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, 
             if (sub & CDRF_SKIPDEFAULT) continue;
             cellText = cd.clrText;
             cellBk = cd.clrTextBk;
+            if (selected && !(cd.nmcd.uItemState & CDIS_SELECTED)) {
+                // the parent took the selection look off this cell
+                cellSelected = false;
+                cellText = l.fg != CLR_INVALID ? l.fg : GetSysColor(COLOR_WINDOWTEXT);
+                cellBk = l.textBk;
+            }
         }
         RECT area = cell;
         if (c == 0) {
@@ -373,11 +495,19 @@ void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, 
                 }
             }
             if (l.small && g.icon.right > g.icon.left && row.image >= 0) {
-                ImageList_Draw(l.small, row.image, dc, g.icon.left, g.icon.top, selected ? ILD_SELECTED : ILD_TRANSPARENT);
+                ImageList_Draw(l.small, row.image, dc, g.icon.left, g.icon.top, cellSelected ? ILD_SELECTED : ILD_TRANSPARENT);
             }
             area.left = g.label.left;
+        } else if ((l.exStyle & LVS_EX_SUBITEMIMAGES) && l.small) {
+            int image = row.subImage(l.columns[static_cast<size_t>(c)].subItem);
+            int cx = 0, cy = 0;
+            if (image >= 0 && ImageList_GetIconSize(l.small, &cx, &cy)) {
+                ImageList_Draw(l.small, image, dc, area.left + 2, area.top + std::max(0, (area.bottom - area.top - cy) / 2),
+                               ILD_TRANSPARENT);
+                area.left += cx + 2;
+            }
         }
-        bool fill = (c == 0 || fullRow) && selected;
+        bool fill = (c == 0 || fullRow) && cellSelected;
         if (fill || (cellBk != CLR_NONE && cellBk != bk)) {
             HBRUSH b = CreateSolidBrush(fill ? textBk : cellBk);
             FillRect(dc, &area, b);
@@ -572,7 +702,7 @@ int insertItem(HWND h, List& l, const LVITEMA& in) {
     if (in.mask & LVIF_TEXT) setText(r, 0, in.pszText);
     if (in.mask & LVIF_IMAGE) r.image = in.iImage;
     if (in.mask & LVIF_PARAM) r.lParam = in.lParam;
-    if (in.mask & LVIF_INDENT) r.indent = in.iIndent;
+    if ((in.mask & LVIF_INDENT) && in.iIndent != 0) r.fill().indent = in.iIndent;
     if (in.mask & LVIF_STATE) r.state = in.state & in.stateMask & ~LVIS_FOCUSED;
     if ((l.exStyle & LVS_EX_CHECKBOXES) && !(r.state & LVIS_STATEIMAGEMASK)) r.state |= 1u << 12;
     int at = std::clamp(in.iItem, 0, count(l));
@@ -585,7 +715,14 @@ int insertItem(HWND h, List& l, const LVITEMA& in) {
         });
         at = static_cast<int>(pos - l.rows.begin());
     }
-    l.rows.insert(l.rows.begin() + at, std::move(r));
+    if (r.state & LVIS_SELECTED) ++l.selected;
+    if (at == count(l)) {
+        if (l.indexed) l.byParam.add(r.lParam, at);
+        l.rows.push_back(std::move(r));
+    } else {
+        dropIndex(l);
+        l.rows.insert(l.rows.begin() + at, std::move(r));
+    }
     if (l.focus >= at) ++l.focus;
     if (l.mark >= at) ++l.mark;
     return at;
@@ -612,6 +749,12 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_PAINT: return paintWhole(h, paint, wParam);
     case WM_ERASEBKGND: return 1;
+    case WM_SHOWWINDOW:
+        if (wParam && l.scrollStale) {
+            updateScroll(h, l);
+            InvalidateRect(h, nullptr, TRUE);
+        }
+        return DefWindowProc(h, message, wParam, lParam);
     case WM_SIZE:
         layoutHeader(h, l);
         updateScroll(h, l);
@@ -749,14 +892,19 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_GETITEMCOUNT: return count(l);
     case LVM_SETITEMCOUNT:
         l.rows.reserve(static_cast<size_t>(wParam));
+        if (l.indexed) l.byParam.reserve(static_cast<size_t>(wParam));
         return TRUE;
     case LVM_INSERTITEM: {
         auto* in = reinterpret_cast<LVITEMA*>(lParam);
         if (!in) return -1;
         int at = insertItem(h, l, *in);
         if (at < 0) return -1;
-        updateScroll(h, l);
-        if (at < l.top + perPage(h, l) + 1) InvalidateRect(h, nullptr, TRUE);
+        if (styleOf(h) & WS_VISIBLE) {
+            updateScroll(h, l);
+            if (at < l.top + perPage(h, l) + 1) InvalidateRect(h, nullptr, TRUE);
+        } else {
+            l.scrollStale = true;  // a list filled while hidden catches up once, when shown
+        }
         NMLISTVIEW nm{};
         nm.iItem = at;
         notify(h, nm.hdr, LVN_INSERTITEM);
@@ -772,7 +920,9 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         nm.lParam = l.rows[static_cast<size_t>(item)].lParam;
         notify(h, nm.hdr, LVN_DELETEITEM);
         if (!IsWindow(h) || !validItem(l, item)) return FALSE;
+        if (l.rows[static_cast<size_t>(item)].state & LVIS_SELECTED) --l.selected;
         l.rows.erase(l.rows.begin() + item);
+        dropIndex(l);
         if (l.focus == item) l.focus = -1;
         else if (l.focus > item) --l.focus;
         if (l.mark == item) l.mark = -1;
@@ -795,6 +945,9 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         if (!IsWindow(h)) return FALSE;
         l.rows.clear();
+        l.byParam.clear();
+        l.indexed = true;
+        l.selected = 0;
         l.focus = l.mark = -1;
         l.top = 0;
         updateScroll(h, l);
@@ -806,9 +959,9 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         if (!v || !validItem(l, v->iItem)) return FALSE;
         const Row& r = l.rows[static_cast<size_t>(v->iItem)];
         if (v->mask & LVIF_TEXT) copyText(textOf(r, v->iSubItem), v->pszText, v->cchTextMax > 0 ? static_cast<size_t>(v->cchTextMax) : 0);
-        if (v->mask & LVIF_IMAGE) v->iImage = r.image;
+        if (v->mask & LVIF_IMAGE) v->iImage = r.subImage(v->iSubItem);
         if (v->mask & LVIF_PARAM) v->lParam = r.lParam;
-        if (v->mask & LVIF_INDENT) v->iIndent = r.indent;
+        if (v->mask & LVIF_INDENT) v->iIndent = r.indent();
         if (v->mask & LVIF_STATE) v->state = r.state & v->stateMask;
         return TRUE;
     }
@@ -817,10 +970,13 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         if (!v || !validItem(l, v->iItem) || v->iSubItem < 0) return FALSE;
         Row& r = l.rows[static_cast<size_t>(v->iItem)];
         if (v->mask & LVIF_TEXT) setText(r, v->iSubItem, v->pszText);
+        if (v->mask & LVIF_IMAGE) setSubImage(r, v->iSubItem, v->iImage);
         if (v->iSubItem == 0) {
-            if (v->mask & LVIF_IMAGE) r.image = v->iImage;
-            if (v->mask & LVIF_PARAM) r.lParam = v->lParam;
-            if (v->mask & LVIF_INDENT) r.indent = v->iIndent;
+            if ((v->mask & LVIF_PARAM) && r.lParam != v->lParam) {
+                r.lParam = v->lParam;
+                dropIndex(l);
+            }
+            if (v->mask & LVIF_INDENT) r.fill().indent = v->iIndent;
         }
         RowGeometry g = geometry(h, l, v->iItem);
         InvalidateRect(h, &g.bounds, TRUE);
@@ -863,6 +1019,13 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_GETNEXTITEM: {
         int start = static_cast<int>(wParam);
         UINT flags = static_cast<UINT>(lParam);
+        // the kept count and focus spare a walk over every row
+        if ((flags & LVNI_SELECTED) && l.selected == 0) return -1;
+        if ((flags & (LVNI_FOCUSED | LVNI_ABOVE | LVNI_BELOW)) == LVNI_FOCUSED) {
+            bool ok = l.focus > start && validItem(l, l.focus) &&
+                      (!(flags & LVNI_SELECTED) || (l.rows[static_cast<size_t>(l.focus)].state & LVIS_SELECTED));
+            return ok ? l.focus : -1;
+        }
         int step = (flags & LVNI_ABOVE) ? -1 : 1;
         for (int i = start + step; i >= 0 && i < count(l); i += step) {
             UINT s = l.rows[static_cast<size_t>(i)].state;
@@ -872,11 +1035,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return -1;
     }
-    case LVM_GETSELECTEDCOUNT: {
-        int n = 0;
-        for (const Row& r : l.rows) n += (r.state & LVIS_SELECTED) ? 1 : 0;
-        return n;
-    }
+    case LVM_GETSELECTEDCOUNT: return l.selected;
     case LVM_GETSELECTIONMARK: return l.mark;
     case LVM_SETSELECTIONMARK: {
         int old = l.mark;
@@ -887,7 +1046,11 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* f = reinterpret_cast<LVFINDINFOA*>(lParam);
         if (!f) return -1;
         int n = count(l);
-        int start = static_cast<int>(wParam) + 1;
+        int start = std::max(0, static_cast<int>(wParam) + 1);
+        if (f->flags & LVFI_PARAM) {
+            int first = rowOfParam(l, f->lParam);
+            if (first < 0 || first >= start) return first;  // the first overall is the first from start
+        }
         for (int k = 0; k < n; ++k) {
             int i = start + k;
             if (i >= n) {
@@ -1088,13 +1251,21 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_SORTITEMS: {
         auto compare = reinterpret_cast<PFNLVCOMPARE>(lParam);
         if (!compare) return FALSE;
-        // the comparison may call out; sort a copy and put it back only if the list is still there
-        std::vector<Row> rows = l.rows;
-        std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-            return compare(a.lParam, b.lParam, static_cast<LPARAM>(wParam)) < 0;
+        // the comparison may call out: sort the order, and move the rows only if the list is unchanged
+        std::vector<LPARAM> params;
+        params.reserve(l.rows.size());
+        for (const Row& r : l.rows) params.push_back(r.lParam);
+        std::vector<size_t> order(params.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return compare(params[a], params[b], static_cast<LPARAM>(wParam)) < 0;
         });
-        if (!IsWindow(h)) return FALSE;
+        if (!IsWindow(h) || l.rows.size() != params.size()) return FALSE;
+        std::vector<Row> rows;
+        rows.reserve(order.size());
+        for (size_t i : order) rows.push_back(std::move(l.rows[i]));
         l.rows = std::move(rows);
+        dropIndex(l);
         l.focus = -1;
         for (int i = 0; i < count(l); ++i) {
             if (l.rows[static_cast<size_t>(i)].state & LVIS_FOCUSED) l.focus = i;

@@ -30,7 +30,8 @@ inline DmObjectManager& getManager<DmObjectManager>() {
 template <class T>
 T* getRole(IRoroz* object, unsigned int bits) {
     try {
-        if (!object->hasRole(bits)) return nullptr;
+        // as hasRole, with the role looked up once: the kind's bits, then the role itself
+        if ((object->getType().roleType & bits) == 0) return nullptr;
         return dynamic_cast<T*>(&object->getRole(bits));
     } catch (...) {
         return nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class IRoroz;
+class ObjectManager;
 
 // What an object sorts by: one of the fields is used, the others stay at their default. Texts
 // compare as CP932 bytes (a proper prefix first).
@@ -46,10 +47,15 @@ class SortFunctor : public KeyedSortFunctor {
 public:
     using KeyedSortFunctor::KeyedSortFunctor;
     SortKey key(unsigned int id) override;
+    // The key of an object already looked up (null: the empty key).
+    SortKey objectKey(IRoroz* object) { return object != nullptr ? keyOf(object) : SortKey(); }
 
 protected:
     // The key of an object that exists; the empty key here.
     virtual SortKey keyOf(IRoroz* object);
+
+private:
+    ObjectManager* m_objects = nullptr;  // found at the first key
 };
 
 // The element's value as a number (like atof; 0 when it is none).
@@ -101,6 +107,10 @@ protected:
 };
 
 // Ordering documents: objects of the Dm object manager (manager 16).
+// The same for object numbers whose objects were looked up already (`objects` runs beside `ids`,
+// null for a number without object); both are reordered. For several sorts of one list.
+void sortByObjectKeys(std::vector<unsigned int>& ids, std::vector<IRoroz*>& objects, SortFunctor& functor);
+
 class DmSortFunctor : public KeyedSortFunctor {
 public:
     using KeyedSortFunctor::KeyedSortFunctor;

@@ -1,0 +1,325 @@
+// The file list wired as its window's factory wires it (support/FileListWindow.h): columns and
+// rows of a view node, lazy filling while scrolling, header sorts, selection and check-box
+// commands, the context menu, Enter, the status line and a refresh.
+#include "support/FileListWindow.h"
+
+#include <testkit/uidriver.h>
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+using tarrow_test::FileListWindow;
+using tarrow_test::Ran;
+using tarrow_test::kFile;
+using tarrow_test::kFolder;
+using tarrow_test::kRecord;
+
+TEST_F(FileListWindow, EmptyNodeAndPlainFiles) {
+    ViewNode* top = node(nullptr, 1, "検査");
+    node(top, 10, "空");
+    ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
+    ASSERT_TRUE(observer->createList(nullptr));
+    EXPECT_EQ(headers(), (std::vector<std::string>{"検査", "", ""}));
+    EXPECT_EQ(headerImage(1), 0);
+    EXPECT_EQ(headerImage(2), 1);
+
+    IRoroz* pdf = realFile("A.PDF", 121958);  // 119.1 KB
+    fileNode(node(top, 11, "図面"), pdf);
+    ASSERT_TRUE(show(11));
+    EXPECT_EQ(headers(), (std::vector<std::string>{"検査", "", "", "ファイル名", "サイズ(KB)", "更新日時"}));
+    EXPECT_EQ(list->GetItemText(0, 3), "A.PDF");
+    EXPECT_EQ(list->GetItemText(0, 4), "120");
+    EXPECT_FALSE(std::string(list->GetItemText(0, 5)).empty());
+    EXPECT_EQ(subImage(0, 2), static_cast<int>(IconOperator().getImageIndex(pdf)));
+    EXPECT_EQ(subImage(0, 1), -1);
+    EXPECT_EQ(list->GetItemData(0), pdf->getID());
+    // the user-file role adds the path
+    IRoroz* user = realFile("B.PDF", 10, ROLE_USERFILE);
+    dynamic_cast<RorozInspectionInfo&>(user->getRole(ROLE_INSPECTIONINFO)).setLabelInfo("付箋");
+    fileNode(node(top, 12, "利用者"), user);
+    delete rules->rule.masters[102];
+    rules->rule.masters[102] = master(102, "STRUCT2.XML",
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<StructMaster>\r\n"
+        "<example><roroz_object><rorozID/><roletype/></roroz_object></example>\r\n"
+        "<roroz_object><rorozID>1205</rorozID><roletype>81921</roletype></roroz_object>\r\n</StructMaster>\r\n");
+    ASSERT_TRUE(show(12));
+    EXPECT_EQ(headers().back(), "パス");
+    EXPECT_EQ(list->GetItemText(0, 6), rz::join(folder, "B.PDF").c_str());
+    EXPECT_EQ(subImage(0, 1), static_cast<int>(IconOperator().getImageIndex(std::string("LABEL"))));
+    EXPECT_TRUE(list->GetExtendedStyle() & LVS_EX_CHECKBOXES);
+}
+
+// Records: the master's columns in its order, the default order by B then A with the ascending
+// mark on column 3; a listed object without inspection information takes the boxes away.
+TEST_F(FileListWindow, RecordColumnsDefaultOrderAndBoxes) {
+    IRoroz* r1 = record("R1", "2", "1", "t1");
+    IRoroz* r2 = record("R2", "1", "1", "t2");
+    IRoroz* r3 = record("R3", "3", "0", "t3");
+    listNode({r1, r2, r3});
+    EXPECT_EQ(headers(), (std::vector<std::string>{"検査", "", "", "A", "T", "B"}));
+    EXPECT_EQ(subject->getFileList(), (std::vector<unsigned int>{r3->getID(), r2->getID(), r1->getID()}));
+    EXPECT_EQ(list->GetItemText(0, 3), "3");
+    EXPECT_EQ(list->GetItemText(2, 4), "t1");
+    EXPECT_EQ(headerImage(3), 2);
+    EXPECT_EQ(subject->getSortDirection(), SORT_ASCENDING);
+    EXPECT_TRUE(subject->getDefaultSort());
+    // row 0 was selected with the rows; a command naming no object leaves nothing selected
+    EXPECT_EQ(list->GetSelectedCount(), 0u);
+    EXPECT_TRUE(list->GetItemState(0, LVIS_FOCUSED));
+    // a record without the inspection role
+    IRoroz* bare = make(kRecord, ROLE_RELATE, "素");
+    fileNode(node(nullptr, 2, "他"), bare);
+    ASSERT_TRUE(show(2));
+    EXPECT_FALSE(list->GetExtendedStyle() & LVS_EX_CHECKBOXES);
+}
+
+TEST_F(FileListWindow, MediumImageViewAlignsNumericColumnsRight) {
+    IRoroz* r1 = record("R1", "2", "1", "t1");
+    ViewNode* top = node(nullptr, 1, "媒体", ViewNode::KIND_FOLDER, ViewHierarchy::IMAGE_VIEW);
+    fileNode(top, r1, ViewNode::KIND_FILE, ViewHierarchy::IMAGE_VIEW);
+    ASSERT_TRUE(views->setActiveView(ViewHierarchy::IMAGE_VIEW));
+    ASSERT_TRUE(show(1));
+    EXPECT_EQ(headers(), (std::vector<std::string>{"検査", "", "", "A", "T", "B"}));
+    LVCOLUMN column{};
+    column.mask = LVCF_FMT;
+    list->GetColumn(3, &column);
+    EXPECT_EQ(column.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_RIGHT);
+    list->GetColumn(4, &column);
+    EXPECT_EQ(column.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_LEFT);
+}
+
+// 3,000 rows, 20 a page: the first 41 complete at once, the others id and box only, until they
+// come into view (scrolled to 1,000: 980 to 1,039; End: the last 40).
+TEST_F(FileListWindow, RowsAreFilledAsTheyComeIntoView) {
+    std::vector<IRoroz*> many;
+    for (int i = 0; i < 3000; ++i) many.push_back(make(kFile, ROLE_REALFILE | ROLE_INSPECTIONINFO, "F" + std::to_string(i)));
+    listNode(many);
+    ASSERT_EQ(list->GetItemCount(), 3000);
+    ASSERT_EQ(list->GetCountPerPage(), 20);
+    auto filledRows = [&] {
+        std::vector<int> rows;
+        for (int i = 0; i < 3000; ++i)
+            if (filled(i)) rows.push_back(i);
+        return rows;
+    };
+    auto range = [](int from, int to) {
+        std::vector<int> rows;
+        for (int i = from; i <= to; ++i) rows.push_back(i);
+        return rows;
+    };
+    EXPECT_EQ(filledRows(), range(0, 40));
+    EXPECT_EQ(list->GetItemText(41, 3), "");
+    EXPECT_EQ(list->GetItemData(2999), many[2999]->getID());
+    list->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1000), 0);
+    list->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+    std::vector<int> expected = range(0, 40);
+    for (int i : range(980, 1039)) expected.push_back(i);
+    EXPECT_EQ(filledRows(), expected);
+    EXPECT_EQ(list->GetItemText(1000, 3), "F1000");
+    list->SetFocus();
+    list->SendMessage(WM_KEYDOWN, VK_END, 0);
+    for (int i : range(2960, 2999)) expected.push_back(i);
+    EXPECT_EQ(filledRows(), expected);
+}
+
+// Header clicks cycle 1, 2, 0; the third carries the view node and brings back the node's order
+// and its default order; a sort that fails keeps the direction.
+TEST_F(FileListWindow, HeaderClicksCycleTheDirection) {
+    IRoroz* ten = record("X10", "10", "0", "10");
+    IRoroz* nine = record("X9", "9", "0", "9");
+    IRoroz* abc = record("Xabc", "abc", "0", "abc");
+    listNode({ten, nine, abc});
+    subject->setSortDirection(SORT_NONE);
+    auto click = [&](int column) {
+        NMLISTVIEW nm{};
+        nm.hdr.hwndFrom = list->GetSafeHwnd();
+        nm.hdr.idFrom = 1058;
+        nm.hdr.code = LVN_COLUMNCLICK;
+        nm.iItem = -1;
+        nm.iSubItem = column;
+        LRESULT result = 0;
+        controller->onColumnClick(&nm, &result);
+    };
+    auto order = [&] { return subject->getFileList(); };
+    const std::vector<unsigned int> numeric{abc->getID(), nine->getID(), ten->getID()};
+    click(3);
+    EXPECT_EQ(subject->getSortDirection(), SORT_ASCENDING);
+    EXPECT_EQ(order(), numeric);
+    EXPECT_EQ(headerImage(3), 2);
+    EXPECT_EQ(list->GetItemData(0), abc->getID());
+    click(3);
+    EXPECT_EQ(subject->getSortDirection(), SORT_DESCENDING);
+    EXPECT_EQ(order(), (std::vector<unsigned int>{ten->getID(), nine->getID(), abc->getID()}));
+    EXPECT_EQ(headerImage(3), 3);
+    EXPECT_EQ(headerImage(1), 0);
+    EXPECT_EQ(headerImage(2), 1);
+    click(3);
+    EXPECT_EQ(subject->getSortDirection(), SORT_NONE);
+    std::vector<Ran> sorts = ranOf(0xA03F);
+    ASSERT_EQ(sorts.size(), 3u);
+    EXPECT_EQ(sorts[0].values.count("ViewNodeID"), 0u);
+    EXPECT_EQ(sorts[2].values["ViewNodeID"], "10");
+    EXPECT_EQ(sorts[2].values["GeneralStr"], "A");
+    EXPECT_EQ(sorts[2].values["SortDirection"], "0");
+    EXPECT_EQ(order(), numeric);  // the node's order in its default order (A is sorted first)
+    EXPECT_TRUE(subject->getDefaultSort());
+    recorder->failSort = true;
+    click(1);
+    EXPECT_EQ(subject->getSortDirection(), SORT_NONE);
+    EXPECT_EQ(ranOf(0xA03F).back().values["SortDirection"], "1");
+}
+
+// Selecting one row tells its id, two rows 0; the row state follows (not "selected without
+// focus"); a box toggled in a selection marks the whole selection in one macro, an unselected row
+// alone; updateCheck sends nothing; the status line counts.
+TEST_F(FileListWindow, SelectionChecksAndStatus) {
+    std::vector<IRoroz*> files;
+    for (int i = 0; i < 12; ++i) files.push_back(realFile("F" + std::to_string(i) + ".PDF", 10));
+    listNode(files);
+    recorder->ran_.clear();
+    list->SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    list->SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    std::vector<Ran> selected = ranOf(0xA03D);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].values["RorozObjectID"], std::to_string(files[3]->getID()));
+    EXPECT_EQ(selected[0].values["WndKey"], "7");
+    ASSERT_FALSE(ranOf(0xA108).empty());
+    EXPECT_EQ(ranOf(0xA108).back().values["GeneralInt"], "3");
+    recorder->ran_.clear();
+    list->SetItemState(5, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(ranOf(0xA03D).back().values["RorozObjectID"], "0");
+    EXPECT_TRUE(ranOf(0xA108).empty());  // selected without focus
+    EXPECT_EQ(frame->status, "2個のファイルが選択されています");
+
+    select({1, 2, 3, 4, 5});
+    recorder->ran_.clear();
+    list->SetCheck(3, TRUE);  // the user's box
+    std::vector<Ran> macros = ranOf(0xA106);
+    ASSERT_EQ(macros.size(), 1u);
+    EXPECT_EQ(macros[0].macroCount, 5u);
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_TRUE(list->GetCheck(row)) << row;
+        EXPECT_TRUE(dynamic_cast<RorozInspectionInfo&>(files[static_cast<size_t>(row)]->getRole(ROLE_INSPECTIONINFO)).isInspectionFlag()) << row;
+    }
+    recorder->ran_.clear();
+    list->SetCheck(8, TRUE);  // not selected: that row alone
+    ASSERT_EQ(ranOf(0xA106).size(), 1u);
+    EXPECT_EQ(ranOf(0xA106)[0].macroCount, 0u);
+    EXPECT_EQ(ranOf(0xA106)[0].values["RorozObjectID"], std::to_string(files[8]->getID()));
+    // the receiver's change comes back to the list's observer only as updateCheck
+    recorder->ran_.clear();
+    auto* p = new CommandParameter(COMMAND_TYPE{product, 0xA106, 0});
+    p->setParameter("Generalbool", new TParameter<bool>(false));
+    p->setParameter("RorozObjectID", new TParameter<unsigned int>(files[9]->getID()));
+    std::unique_ptr<CommandParameter> owned(p);
+    list->SetCheck(9, TRUE);
+    recorder->ran_.clear();
+    EXPECT_TRUE(observer->updateCheck(p));
+    EXPECT_FALSE(list->GetCheck(9));
+    EXPECT_TRUE(recorder->ran_.empty());
+    // an id 0 row: its box only
+    LVITEM item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = 10;
+    item.lParam = 0;
+    list->SetItem(&item);
+    EXPECT_FALSE(controller->setCheck(10, true));
+    EXPECT_TRUE(list->GetCheck(10));
+    EXPECT_TRUE(ranOf(0xA106).empty());
+
+    select({0, 1, 2});
+    controller->onSetFocus(nullptr);
+    EXPECT_EQ(frame->status, "3個のファイルが選択されています");
+    controller->onKillFocus(nullptr);
+    EXPECT_EQ(frame->status, "12個のファイルが登録されています");
+    select({});
+    controller->onSetFocus(nullptr);
+    EXPECT_EQ(frame->status, "12個のファイルが登録されています");
+}
+
+// The context menu: the selection's kind, the view mode, the window and the point; nothing when
+// nothing is selected (still consumed). Enter previews one row and leaves two alone.
+TEST_F(FileListWindow, ContextMenuAndEnter) {
+    IRoroz* pdf = realFile("A.PDF", 10);
+    IRoroz* dir = make(kFolder, ROLE_FOLDER | ROLE_INSPECTIONINFO, "DATA");
+    listNode({pdf, dir});
+    select({});
+    recorder->ran_.clear();
+    EXPECT_TRUE(controller->WindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list->GetSafeHwnd()), MAKELPARAM(40, 50)));
+    EXPECT_TRUE(ranOf(0x7000).empty());
+    struct Case {
+        std::initializer_list<int> rows;
+        const char* state;
+    } cases[] = {{{0, 1}, "5"}, {{0}, "2"}, {{1}, "6"}};
+    for (const Case& c : cases) {
+        select(c.rows);
+        recorder->ran_.clear();
+        EXPECT_TRUE(controller->WindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list->GetSafeHwnd()), MAKELPARAM(40, 50)));
+        ASSERT_EQ(ranOf(0x7000).size(), 1u);
+        std::map<std::string, std::string> v = ranOf(0x7000)[0].values;
+        EXPECT_EQ(v["FileSelectState"], c.state);
+        EXPECT_EQ(v["GeneralUint"], "1");
+        EXPECT_EQ(v["CWnd"], "yes");
+        EXPECT_EQ(v["CPoint"], "40,50");
+    }
+    MSG enter{list->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+    select({0});
+    recorder->ran_.clear();
+    EXPECT_TRUE(controller->PreTranslateMessage(&enter));
+    ASSERT_EQ(ranOf(0xA023).size(), 1u);
+    EXPECT_EQ(ranOf(0xA023)[0].values["RorozObjectID"], std::to_string(pdf->getID()));
+    select({0, 1});
+    recorder->ran_.clear();
+    EXPECT_FALSE(controller->PreTranslateMessage(&enter));
+    EXPECT_TRUE(ranOf(0xA023).empty());
+}
+
+// A refresh after a listed file left the node keeps the remaining selection and the top row;
+// another window's sort changes nothing.
+TEST_F(FileListWindow, RefreshKeepsSelectionAndTopRow) {
+    std::vector<IRoroz*> files;
+    for (int i = 0; i < 60; ++i) files.push_back(make(kFile, ROLE_REALFILE | ROLE_INSPECTIONINFO, "F" + std::to_string(i)));
+    listNode(files);
+    list->EnsureVisible(50, FALSE);
+    const int top = list->GetTopIndex();
+    select({top + 1, top + 2});
+    // the second selected file's node goes away
+    ViewNode* counted = view()->getRoot()->getFirstChild()->getFirstChild();
+    for (ViewNode* n = counted->getFirstChild(); n != nullptr; n = n->getNextSibling()) {
+        if (n->getReferenceID() == files[static_cast<size_t>(top + 2)]->getID()) {
+            view()->remove(n);
+            break;
+        }
+    }
+    subject->getFileList().erase(subject->getFileList().begin() + top + 2);
+    ASSERT_TRUE(observer->reload());
+    EXPECT_EQ(list->GetItemCount(), 59);
+    EXPECT_EQ(list->GetTopIndex(), top);
+    EXPECT_EQ(list->GetSelectedCount(), 1u);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), top + 1);
+    EXPECT_TRUE(filled(top + 5));
+    // another window's sort
+    const std::vector<unsigned int> before = subject->getFileList();
+    auto* p = new CommandParameter(COMMAND_TYPE{product, 0xA03F, 0});
+    p->setParameter("WndType", new TParameter<unsigned int>(30));
+    p->setParameter("WndKey", new TParameter<unsigned int>(8));
+    p->setParameter("GeneralInt", new TParameter<int>(3));
+    p->setParameter("GeneralStr", new TParameter<std::string>("ファイル名"));
+    p->setParameter("SortDirection", new TParameter<SORT_DIRECTION>(SORT_DESCENDING));
+    std::unique_ptr<CommandParameter> owned(p);
+    EXPECT_FALSE(subject->update(p));
+    EXPECT_EQ(subject->getFileList(), before);
+}
+
+// A listed id without object fails the build: logged, empty list.
+TEST_F(FileListWindow, ListedIdWithoutObject) {
+    IRoroz* pdf = realFile("A.PDF", 10);
+    listNode({pdf});
+    subject->getFileList().push_back(4242);
+    EXPECT_FALSE(observer->createList(nullptr));
+    EXPECT_TRUE(logged("ファイル一覧の生成に失敗しました。"));
+    EXPECT_EQ(list->GetItemCount(), 0);
+}
+
+}  // namespace
