@@ -1,0 +1,37 @@
+// What the controllers of the wizard's pages share: the hover-guidance command and one start
+// once the page dialog is initialised: the page's subject joins the change manager (so that the
+// page commands reach it; BrumeException when manager 103 is missing) and starts.
+#pragma once
+
+#include <tarrow/DlgController.h>
+#include <tarrow/HoverGuidance.h>
+
+#include <fennix/Subject.h>
+
+#include <functional>
+
+namespace tarrow {
+
+// Registers the subject with the change manager and starts it; true.
+bool initPageSubject(Subject* subject);
+// Runs a step of a wizard window; an exception does not leave the window procedure: it is logged
+// and the user is told "予期せぬエラーが発生しました。". False then.
+bool guardedWizardStep(const std::function<void()>& step);
+
+}  // namespace tarrow
+
+template <class T>
+class MediaReadPageController : public DlgController<T> {
+public:
+    typedef typename DlgController<T>::VisitorWnd VisitorWnd;
+
+    MediaReadPageController(unsigned int productID, Observer* observer) : DlgController<T>(productID, observer) {
+        this->m_pGuidanceCommand = tarrow::createGuidanceCommand(productID);
+    }
+    MediaReadPageController(unsigned int productID, Observer* observer, VisitorWnd* page)
+        : DlgController<T>(productID, observer, page) {
+        this->m_pGuidanceCommand = tarrow::createGuidanceCommand(productID);
+    }
+
+    bool initUpdate() override { return tarrow::initPageSubject(this->getSubject()); }
+};
