@@ -91,8 +91,6 @@ protected:
         media = new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO});
         add(MANAGER_MEDIA_INFO, media);
         media->setMediaInfoRootPath(root);
-        masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
-        add(MANAGER_COMMON_MASTER, masters);
         setCommonMaster("0", "0");
         wizard = std::make_unique<WizardFactory>(product, &pageLog);
         windows->setExtendWndFactory(20, wizard.get());
@@ -117,12 +115,23 @@ protected:
         return answer;
     }
     void setCommonMaster(const char* search, const char* list) {
+        // a master once loaded stays with its manager: a new manager reads the new file
+        if (masters != nullptr) drop(MANAGER_COMMON_MASTER);
+        masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+        add(MANAGER_COMMON_MASTER, masters);
         const std::string dir = rz::test::makeTempDir("common");
         rz::test::writeFile(dir + "/COMMONMST.XML", replaced(replaced(kCommonMaster, "%SEARCH%", search), "%LIST%", list));
         ASSERT_TRUE(masters->setMasterType(1, dir + "/COMMONMST.XML"));
     }
     // Runs 0x6001 with the bag; the steps drive the sheet's modal loop. The entry's answer.
     bool open(CommandParameter* bag, std::vector<std::function<void(HWND)>> steps) {
+        // a step that only looks leaves the queue empty: the loop is woken for the next one
+        for (auto& step : steps) {
+            step = [step](HWND d) {
+                step(d);
+                PostMessage(d, WM_NULL, 0, 0);
+            };
+        }
         ui::driveModal(std::move(steps));
         std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
         EXPECT_NE(command, nullptr);

@@ -21,11 +21,15 @@
 #include <win32/drives.h>
 #include <win32/fileapi.h>
 #include <win32/folders.h>
+#include <win32/mbstring.h>
 #include <win32/modal.h>
+#include <win32/path.h>
 #include <win32/registry.h>
 
 #include <testkit/uidriver.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace ui = rz::test::ui;
@@ -39,7 +43,7 @@ const char* const kCommonMaster = R"(<?xml version="1.0" encoding="Shift_JIS"?>
   <masteritem><対象>詳細設定</対象><条件>1</条件><データ>%SEARCH%</データ></masteritem>
   <masteritem><対象>INDEX管理ファイル</対象><データ>INDEX_D.XML</データ></masteritem>
   <masteritem><対象>INDEX管理ファイル</対象><データ>DISK%n/INDEX_D.XML</データ></masteritem>
-</CommonMaster>
+%STORE%</CommonMaster>
 )";
 
 class EntryApp : public CWinApp, public CHostApp {
@@ -70,8 +74,6 @@ protected:
         add(MANAGER_WORKAREA, workArea);
         media = new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO});
         add(MANAGER_MEDIA_INFO, media);
-        masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
-        add(MANAGER_COMMON_MASTER, masters);
         setSearch("0");
         wizard = std::make_unique<WizardFactory>(product, &pageLog);
         windows->setExtendWndFactory(20, wizard.get());
@@ -88,14 +90,27 @@ protected:
         app.reset();
         TarrowFixture::TearDown();
     }
-    void setSearch(const char* search) {
+    // The master's proposal of a storage root (none when empty); the user's own value is cleared.
+    void propose(const std::string& folder) {
+        store = folder;
+        media->setMediaInfoRootPath("");
+        setSearch(search.c_str());
+    }
+    void setSearch(const char* searchValue) {
+        search = searchValue;
+        // a master once loaded stays with its manager: a new manager reads the new file
+        if (masters != nullptr) drop(MANAGER_COMMON_MASTER);
+        masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+        add(MANAGER_COMMON_MASTER, masters);
         const std::string dir = rz::test::makeTempDir("common");
         std::string text = kCommonMaster;
         text.replace(text.find("%SEARCH%"), 8, search);
+        text.replace(text.find("%STORE%"), 7,
+                     store.empty() ? std::string() : "  <masteritem><対象>媒体保存場所</対象><データ>" + store + "</データ></masteritem>\n");
         rz::test::writeFile(dir + "/COMMONMST.XML", text);
         ASSERT_TRUE(masters->setMasterType(1, dir + "/COMMONMST.XML"));
     }
-    // The folder dialog's steps: each records the folder it proposes (its selection) and answers.
+    // Steps of the folder dialog: each counts the dialog, then takes its proposal or leaves it.
     std::function<void(HWND)> chooseProposal() {
         return [this](HWND d) {
             ++dialogs;
@@ -116,6 +131,11 @@ protected:
             PostMessage(d, WM_COMMAND, IDCANCEL, 0);
         };
     }
+    int longPathWarnings() const {
+        return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [](const std::string& text) {
+            return text.rfind("指定した保存場所パスが長いため", 0) == 0;
+        }));
+    }
     bool run(std::vector<std::function<void(HWND)>> steps, CommandParameter* bag = nullptr) {
         ui::driveModal(std::move(steps));
         std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
@@ -132,35 +152,44 @@ protected:
     std::unique_ptr<WizardFactory> wizard;
     PageLog pageLog;
     std::vector<std::string> boxes;
+    std::string search = "0";
+    std::string store;
     int dialogs = 0;
     int sheets = 0;
     std::string imagePath;
 };
 
-TEST_F(WizardEntry, AKeptRootOpensNoDialogAMarkedOneIsProposedAnEmptyOneProposesTheDataFolder) {
+TEST_F(WizardEntry, AKeptRootOpensNoDialogTheMastersIsProposedWithoutOneTheDataFolder) {
     const std::string kept = rz::test::makeTempDir("kept");
     media->setMediaInfoRootPath(kept);
     EXPECT_TRUE(run({sheetSeen()}));
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(sheets, 1);
 
-    const std::string marked = rz::test::makeTempDir("marked");
-    media->setMediaInfoRootPath("!" + marked);
+    // the folder browser shows the home folder's visible folders: the proposals live there
+    std::string home;
+    ASSERT_TRUE(rz::specialFolder(CSIDL_PROFILE, home));
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    const std::string marked = home + "/媒体情報";
+    ASSERT_TRUE(rz::createFolderTree(marked));
+    propose(marked);
     EXPECT_TRUE(run({chooseProposal(), sheetSeen()}));
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(media->getMediaInfoRootPath(), marked);
 
-    std::string data;
-    ASSERT_TRUE(rz::specialFolder(CSIDL_APPDATA, data));
-    while (data.size() > 1 && data.back() == '/') data.pop_back();
+    const std::string data = home + "/データ";
     ASSERT_TRUE(rz::createFolderTree(data));
-    media->setMediaInfoRootPath("");
+    const std::string before = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    ::setenv("XDG_DATA_HOME", rz::osPath(data).c_str(), 1);
+    propose("");
     EXPECT_TRUE(run({chooseProposal(), sheetSeen()}));
+    ::setenv("XDG_DATA_HOME", before.c_str(), 1);
+    EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(media->getMediaInfoRootPath(), data);
 }
 
 TEST_F(WizardEntry, AFolderThatCannotBeWrittenIsRefusedAndAnUnansweredDialogEndsTheCommand) {
-    media->setMediaInfoRootPath("!/proc/self/fdinfo");
+    propose("/proc/self/fdinfo");
     EXPECT_FALSE(run({chooseProposal(), leave()}));
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(sheets, 0);
@@ -184,15 +213,15 @@ TEST_F(WizardEntry, SixtyCharactersAreAcceptedSixtyOneWarnAndTheProbeLeavesOther
     const std::string sixty = folderOf(60), sixtyOne = folderOf(61);
     rz::test::writeFile(sixty + "/_orvane_den_order.txt", "kept");
 
-    media->setMediaInfoRootPath("!" + sixty);
+    propose(sixty);
     EXPECT_TRUE(run({chooseProposal(), sheetSeen()}));
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(longPathWarnings(), 0);
     EXPECT_EQ(rz::test::readFile(sixty + "/_orvane_den_order.txt"), "kept");
 
-    media->setMediaInfoRootPath("!" + sixtyOne);
+    propose(sixtyOne);
     EXPECT_FALSE(run({chooseProposal(), leave()}));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].rfind("指定した保存場所パスが長いため", 0), 0u);
+    EXPECT_EQ(longPathWarnings(), 1);
+    EXPECT_TRUE(logged("指定した保存場所パスが長いため"));
 }
 
 TEST_F(WizardEntry, TheFirstOpticalRootWithAMatchGivesTheStartFile) {
@@ -262,6 +291,7 @@ TEST_F(WizardEntry, TheMenuCommandStartsWithThePathItNamesOnly) {
     EXPECT_EQ(controller.OnCommand(0x6002, nullptr), 0);
 
     // a running conversion answered No: nothing runs, and that is success
+    boxes.clear();
     drop(MANAGER_WORKAREA);
     add(MANAGER_WORKAREA, new CompletedWorkArea(MANAGER_TYPE{product, MANAGER_WORKAREA}));
     controller.converting = true;

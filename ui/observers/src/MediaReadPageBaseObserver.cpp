@@ -163,7 +163,17 @@ bool MediaReadPageBaseObserver::GetXlsData(std::string folder, int& industry, st
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     if (GetFileAttributes(outputPath.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
-    if (!SetFileAttributes(outputPath.c_str(), FILE_ATTRIBUTE_NORMAL)) return true;
+    // the file was made empty before the helper ran: still empty, the helper gave no answer
+    WIN32_FILE_ATTRIBUTE_DATA written{};
+    if (!GetFileAttributesEx(outputPath.c_str(), GetFileExInfoStandard, &written) ||
+        (written.nFileSizeLow == 0 && written.nFileSizeHigh == 0)) {
+        DeleteFile(outputPath.c_str());
+        return true;
+    }
+    if (!SetFileAttributes(outputPath.c_str(), FILE_ATTRIBUTE_NORMAL)) {
+        DeleteFile(outputPath.c_str());
+        return true;
+    }
     industry = std::atoi(readValue(outputPath, "業種").c_str());
     contractNumber = readValue(outputPath, "契約番号");
     name = readValue(outputPath, "名称");

@@ -25,6 +25,9 @@
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 
+#include <win32/module.h>
+#include <win32/resource.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -154,6 +157,14 @@ public:
             auto* controller = new MediaReadPageController<WizardTestPage>(product, observer);
             WizardTestPage* page = controller->getVisitorWnd();
             page->number = number;
+            // the test program's template, whichever module gives the wizard's own
+            HMODULE program = GetModuleHandle(nullptr);
+            HRSRC found = FindResource(program, MAKEINTRESOURCE(910), RT_DIALOG);
+            page->m_psp.dwFlags |= PSP_DLGINDIRECT;
+            page->m_psp.hInstance = program;
+            page->m_psp.pResource = static_cast<LPCDLGTEMPLATE>(LockResource(LoadResource(program, found)));
+            // the reading page covers the header band
+            if (number == 4) page->m_psp.dwFlags |= PSP_HIDEHEADER;
             sheet->AddPage(page);
             subjects.emplace_back(subject);
             controllers.emplace_back(controller);
