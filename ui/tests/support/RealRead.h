@@ -147,8 +147,8 @@ inline void announce(unsigned int code, Properties* properties = nullptr) {
     pump();
 }
 
-// The parent's side: runs the child tests of `filter` (one test) in roots of their own on a copy
-// of the sample, and expects them to pass.
+// The parent's side: runs the child test of `filter` in roots of its own on a copy of the sample,
+// and expects it to pass.
 inline void runRealReadChild(const std::string& filter) {
     namespace fs = std::filesystem;
     const std::string medium = rz::test::makeTempDir("medium") + "/design_h20_05_ok";
@@ -163,7 +163,11 @@ inline void runRealReadChild(const std::string& filter) {
                                        {"TMPDIR", temp.c_str()},
                                        {kRealReadMedium, medium.c_str()}});
     std::string out, err;
-    EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=" + filter}, out, err), 0) << out << err;
+    // a child that hangs is ended (status 137) rather than holding the run
+    EXPECT_EQ(rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "300", rz::test::selfExe(), "--gtest_filter=" + filter},
+                                   out, err),
+              0)
+        << out << err;
     EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out << err;
 }
 
