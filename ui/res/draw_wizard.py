@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the reading wizard's images: the start page's four choice icons (32 x 32), the step
-icons of the ordering-documents row (16 x 16: pending, current, done) and the header bitmap.
+"""Draws the reading wizard's images: the choice icons of the start, viewer and inspection pages
+(32 x 32), the step icons of the ordering-documents row (16 x 16: pending, current, done) and the
+header bitmap.
 
 Run from ui/res: python3 draw_wizard.py. Writes icon<N>.ico and wizard113.bmp.
 """
@@ -150,4 +151,8 @@ write_ico("icon213.ico", drawing())
 write_ico("icon277.ico", step((170, 170, 170), None))
 write_ico("icon278.ico", step((220, 60, 40), "arrow"))
 write_ico("icon279.ico", step((40, 120, 220), "tick"))
+write_ico("icon291.ico", documents())
+write_ico("icon292.ico", media_list())
+write_ico("icon293.ico", disc_with_check())
+write_ico("icon294.ico", step((40, 120, 220), "tick"))
 write_bmp("wizard113.bmp", header())

@@ -2,9 +2,13 @@
 #include <win32/path.h>
 #include <win32/registry.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -134,3 +138,25 @@ UINT GetDriveTypeA(LPCSTR root) {
     if (::stat(rz::osPath(asked).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return DRIVE_FIXED;
     return DRIVE_NO_ROOT_DIR;
 }
+
+namespace rz {
+
+bool probeFolderWritable(const std::string& folder, const std::string& name) {
+    std::string base = osPath(folder);
+    if (base.empty()) return false;
+    if (base.back() != '/') base += '/';
+    static std::atomic<unsigned int> counter{0};
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string probe = base + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name;
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.c_str());
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+}  // namespace rz

@@ -1000,25 +1000,3 @@ bool readWholeFile(const std::string& path, std::string& content) {
 }
 
 }  // namespace rz
-
-namespace rz {
-
-bool probeFolderWritable(const std::string& folder, const std::string& name) {
-    std::string base = osPath(folder);
-    if (base.empty()) return false;
-    if (base.back() != '/') base += '/';
-    static std::atomic<unsigned int> counter{0};
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string probe = base + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name;
-        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(probe.c_str());
-            return true;
-        }
-        if (errno != EEXIST) return false;
-    }
-    return false;
-}
-
-}  // namespace rz

@@ -37,4 +37,9 @@ struct MediumRoot {
 // The table as above.
 std::vector<MediumRoot> mediumRoots();
 
+// Whether a file can be made in the folder (a chosen storage root, say): a new file named `name`
+// plus a unique part is created exclusively (never an existing file, never through a link) and
+// removed at once; only that file is touched.
+bool probeFolderWritable(const std::string& folder, const std::string& name);
+
 }  // namespace rz

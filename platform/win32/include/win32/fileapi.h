@@ -114,11 +114,6 @@ int _access(const char* path, int mode);
 
 namespace rz {
 
-// Whether a file can be made in the folder: a new file named `name` plus a unique part is
-// created exclusively (never an existing file, never through a link) and removed at once; only
-// that file is touched.
-bool probeFolderWritable(const std::string& folder, const std::string& name);
-
 bool pathExists(const std::string& path);    // file or folder
 bool fileExists(const std::string& path);    // anything but a folder
 bool folderExists(const std::string& path);
