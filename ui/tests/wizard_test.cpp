@@ -6,9 +6,12 @@
 #include "support/WizardFactory.h"
 
 #include <tarrow/MediaReadController.h>
+#include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadReceiver.h>
 
+#include <brume/BrumeException.h>
 #include <fennix/ICommand.h>
+#include <quenta/XmlDOMDocument.h>
 
 #include <garnox/CommonMasterManager.h>
 #include <garnox/GarnoxException.h>
@@ -498,6 +501,58 @@ TEST_F(Wizard, TheTargetFileExpandsTheMediumNumber) {
     page.setParentSubject(&subject);
     start.removeProperty("MediaNum");
     EXPECT_EQ(page.getCheckFile(), "M/DISK1/INDEX_D.XML");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Wizard, MissingManagersStopTheCommandBeforeAnythingIsShown) {
+    for (unsigned int number : {MANAGER_WORKAREA, MANAGER_MEDIA_INFO, MANAGER_CHANGE}) {
+        SCOPED_TRACE(number);
+        TearDown();
+        SetUp();
+        drop(number);
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
+        command->setParameter(new CommandParameter(COMMAND_TYPE{product, 0x6001, 0}));
+        EXPECT_THROW(command->execute(), BrumeException);
+        EXPECT_EQ(wizard->made, 0);
+    }
+}
+
+TEST_F(Wizard, APageCommandWithoutItsParameterFailsAsACommand) {
+    bool ran = true;
+    int stayedOn = -1;
+    EXPECT_TRUE(open(startingAt(1), {[&](HWND) {
+                                         // Back and Cancel name the page by "GeneralUint"
+                                         ran = runDefaultCommand(product, 0xA00A,
+                                                                 new CommandParameter(COMMAND_TYPE{product, 0xA00A, 0}));
+                                         stayedOn = active();
+                                     },
+                                     cancelled()}));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(stayedOn, 1);
+}
+
+TEST_F(Wizard, AManagementFileNotWellFormedIsShownWithItsPlace) {
+    const std::string dir = rz::test::makeTempDir("bad");
+    rz::test::writeFile(dir + "/INDEX_D.XML", "<?xml version=\"1.0\"?>\n<INDEX><A></INDEX>\n");
+    WizardTestSubject page(product, 2);
+    XmlDOMDocument* document = nullptr;
+    EXPECT_EQ(page.OpenDocument(document, CString((dir + "/INDEX_D.XML").c_str()), false), 1);
+    EXPECT_EQ(document, nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("ファイルのオープンに失敗しました｡\n", 0), 0u);
+    EXPECT_NE(boxes[0].find("行番号: 2"), std::string::npos);
+    EXPECT_EQ(page.OpenDocument(document, CString((dir + "/MISSING.XML").c_str()), false), 0);
+
+    // without a load map the guideline lists are empty
+    MediaReadSheetSubject sheetModel(product);
+    sheetModel.setTargetFile(dir + "/INDEX_D.XML");
+    page.setParentSubject(&sheetModel);
+    EXPECT_TRUE(page.getSpecList(0).empty());
+    EXPECT_TRUE(page.getCreateSpecList().empty());
+    EXPECT_EQ(page.getActiveSpecInfo().specClass, "");
 }
 
 }  // namespace
