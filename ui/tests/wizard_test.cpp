@@ -445,7 +445,7 @@ TEST_F(Wizard, HeaderTextsBreakAtBackslashN) {
     }
 
     // painted: two lines from the table's y, none on the reading page or the ordering pages
-    std::vector<rz::rec::Entry> split, oneLine, onOrdering;
+    std::vector<rz::rec::Entry> split, oneLine, onOrdering, onReading;
     int h = 0;
     EXPECT_TRUE(open(startingAt(1), {[&](HWND d) {
                                          RECT divider;
@@ -462,6 +462,9 @@ TEST_F(Wizard, HeaderTextsBreakAtBackslashN) {
                                          sheet()->SetActivePage(9);
                                          ui::repaint(d);
                                          onOrdering = ui::paintedOfKind(d, "TextOut");
+                                         sheet()->SetActivePage(3);
+                                         ui::repaint(d);
+                                         onReading = ui::paintedOfKind(d, "TextOut");
                                      },
                                      cancelled()}));
     ASSERT_EQ(split.size(), 2u);
@@ -474,6 +477,7 @@ TEST_F(Wizard, HeaderTextsBreakAtBackslashN) {
     ASSERT_EQ(oneLine.size(), 1u);
     EXPECT_EQ(oneLine[0].text, "一行目\n二行目");
     EXPECT_TRUE(onOrdering.empty());
+    EXPECT_TRUE(onReading.empty());
 }
 
 TEST_F(Wizard, TheTargetFileExpandsTheMediumNumber) {

@@ -122,3 +122,29 @@ TEST_F(WizardPages, TheViewerPageHasNoNext) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WizardPages, ThePdfSizeEditFollowsItsRadioButtons) {
+    CMediaReadOptionPage before;
+    CMediaReadSetPDF pdf;
+    sheet.AddPage(&before);
+    sheet.AddPage(&pdf);
+    bool onActivation = true, afterSizeCheck = false;
+    run({[&](HWND) {
+             sheet.SetActivePage(1);
+             CheckDlgButton(pdf.GetSafeHwnd(), 1043, BST_UNCHECKED);
+             CheckDlgButton(pdf.GetSafeHwnd(), 1044, BST_CHECKED);
+             sheet.SetActivePage(0);
+             sheet.SetActivePage(1);
+             onActivation = IsWindowEnabled(GetDlgItem(pdf.GetSafeHwnd(), 1045));
+             SendMessage(pdf.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(1043, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(pdf.GetSafeHwnd(), 1043)));
+             afterSizeCheck = IsWindowEnabled(GetDlgItem(pdf.GetSafeHwnd(), 1045));
+         }});
+    EXPECT_FALSE(onActivation);
+    EXPECT_TRUE(afterSizeCheck);
+    EXPECT_EQ(sheet.getHeaderTitle(), "報告書PDFファイルに対するチェック設定を行います。");
+}
+
+}  // namespace

@@ -1,11 +1,13 @@
 // Pages of the reading wizard that do only what belongs to the window (their observers fill them,
 // their controllers act on their buttons): the reading options (template 138, built by no
-// factory), the guideline selection (143: one guideline ticked at a time, Space does not tick),
+// factory), the PDF check settings (147: the size edit follows its radio buttons), the data
+// check settings (144: the tree the factory hands it), the guideline selection (143: one guideline ticked at a time, Space does not tick),
 // the inspection start (281), the document selection (279: a click on a line's text toggles its
 // tick, a move by the keys does not) and the viewer selection (280: no Next).
 #pragma once
 
 #include "CBitMapButtons.h"
+#include "CCheckBoxTreeView.h"
 
 #include <mfc/afx.h>
 #include <mfc/checklistbox.h>
@@ -133,4 +135,37 @@ protected:
 
 private:
     CFont* m_pTitleFont = nullptr;
+};
+
+class CMediaReadSetPDF : public CPropertyPageEx {
+    DECLARE_DYNCREATE(CMediaReadSetPDF)
+public:
+    enum { IDD = 147 };
+    CMediaReadSetPDF();
+    ~CMediaReadSetPDF() override;
+    BOOL OnSetActive() override;
+
+protected:
+    afx_msg void OnSizeCheck();
+    afx_msg void OnNoSizeCheck();
+    afx_msg void OnSave();
+    DECLARE_MESSAGE_MAP()
+};
+
+class CMediaReadSetDataCheck : public CPropertyPageEx {
+    DECLARE_DYNCREATE(CMediaReadSetDataCheck)
+public:
+    enum { IDD = 144 };
+    CMediaReadSetDataCheck();
+    ~CMediaReadSetDataCheck() override;
+    BOOL OnSetActive() override;
+    // The check tree of the page's tree controller; not owned.
+    void setTreeView(CCheckBoxTreeView* tree) { m_pTree = tree; }
+    CCheckBoxTreeView* getTreeView() const { return m_pTree; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    CCheckBoxTreeView* m_pTree = nullptr;
 };

@@ -14,6 +14,8 @@ IMPLEMENT_DYNCREATE(CMediaReadYSelectPage, CPropertyPageEx)
 IMPLEMENT_DYNCREATE(CMediaSelectCheckPage, CPropertyPageEx)
 IMPLEMENT_DYNCREATE(CMediaSelectSpecPage, CPropertyPageEx)
 IMPLEMENT_DYNCREATE(CMediaSelectViewerPage, CPropertyPageEx)
+IMPLEMENT_DYNCREATE(CMediaReadSetPDF, CPropertyPageEx)
+IMPLEMENT_DYNCREATE(CMediaReadSetDataCheck, CPropertyPageEx)
 
 namespace tarrow {
 
@@ -252,5 +254,55 @@ BOOL CMediaSelectViewerPage::OnSetActive() {
     tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
     tarrow::setSheetButton(sheet, ID_WIZNEXT, false, "次へ >");
     sheet->setHeaderTitle("書類閲覧の用途に適したビューアを選択してください。");
+    return CPropertyPageEx::OnSetActive();
+}
+
+// --- PDF check settings ---
+
+BEGIN_MESSAGE_MAP(CMediaReadSetPDF, CPropertyPageEx)
+    ON_BN_CLICKED(1043, &CMediaReadSetPDF::OnSizeCheck)
+    ON_BN_CLICKED(1044, &CMediaReadSetPDF::OnNoSizeCheck)
+    ON_BN_CLICKED(1041, &CMediaReadSetPDF::OnSave)
+END_MESSAGE_MAP()
+
+CMediaReadSetPDF::CMediaReadSetPDF() : CPropertyPageEx(IDD) {}
+CMediaReadSetPDF::~CMediaReadSetPDF() = default;
+
+BOOL CMediaReadSetPDF::OnSetActive() {
+    CMediaReadSheet* sheet = tarrow::wizardSheetOf(this);
+    if (sheet == nullptr) return 0;
+    if (CWnd* limit = GetDlgItem(1045)) limit->EnableWindow(IsDlgButtonChecked(1043) == BST_CHECKED);
+    tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
+    tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "次へ >");
+    sheet->setHeaderTitle("報告書PDFファイルに対するチェック設定を行います。");
+    return CPropertyPageEx::OnSetActive();
+}
+
+void CMediaReadSetPDF::OnSizeCheck() {
+    if (CWnd* limit = GetDlgItem(1045)) limit->EnableWindow(TRUE);
+}
+
+void CMediaReadSetPDF::OnNoSizeCheck() {
+    if (CWnd* limit = GetDlgItem(1045)) limit->EnableWindow(FALSE);
+}
+
+void CMediaReadSetPDF::OnSave() {}
+
+// --- data check settings ---
+
+CMediaReadSetDataCheck::CMediaReadSetDataCheck() : CPropertyPageEx(IDD) {}
+CMediaReadSetDataCheck::~CMediaReadSetDataCheck() = default;
+
+void CMediaReadSetDataCheck::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPageEx::DoDataExchange(pDX);
+    if (m_pTree != nullptr) DDX_Control(pDX, 1040, *m_pTree);
+}
+
+BOOL CMediaReadSetDataCheck::OnSetActive() {
+    CMediaReadSheet* sheet = tarrow::wizardSheetOf(this);
+    if (sheet == nullptr) return 0;
+    tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
+    tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "次へ >");
+    sheet->setHeaderTitle("協議内容に従いデータチェック設定を行ってください。");
     return CPropertyPageEx::OnSetActive();
 }
