@@ -560,3 +560,75 @@ TEST_F(Wizard, AManagementFileNotWellFormedIsShownWithItsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The guideline catalogue of the product: one class installed ("業務/土木/設計", guideline
+// definition with spec id 1) and a load map whose entries for the medium's INDEX_D.XML name it
+// once or twice, and a class that is not installed.
+const char* const kWorkdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<workdef>
+  <example><work><class_a/><class_b/><class_c/><spec id=""/></work></example>
+  <work><class_a>業務</class_a><class_b>土木</class_b><class_c>設計</class_c><spec id="1">SPECDEF_DESIGN.XML</spec></work>
+</workdef>)";
+
+const char* const kSpecdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<specdef ministry="国土交通省">
+  <example><spec><key/><control_name/></spec></example>
+  <specs>
+    <spec><key>KEY-A</key><control_name>INDEX_D.XML</control_name></spec>
+    <spec><key>KEY-B</key><control_name>INDEX_D.XML</control_name></spec>
+  </specs>
+  <spec_info key="KEY-A"><name>要領A</name><date>2016/03</date><main_control_name>INDEX_D.XML</main_control_name></spec_info>
+  <spec_info key="KEY-B"><name>要領B</name><date>2019/03</date><main_control_name>INDEX_D.XML</main_control_name></spec_info>
+</specdef>)";
+
+std::string loadMapOf(bool second) {
+    std::string map = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<loadmap>
+  <example><loadmapitem><管理ファイル名/><DTDファイル名/><DTDバージョン/><フォルダ名/><SPEC_CLASS/><SPEC_KEY/><CONTROL_NAME/><RULE_ID/><適用要領基準/></loadmapitem></example>
+  <loadmapitem><管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDEX_D05.DTD</DTDファイル名><DTDバージョン>05</DTDバージョン>
+    <フォルダ名></フォルダ名><SPEC_CLASS>業務/土木/未知</SPEC_CLASS><SPEC_KEY>KEY-Z</SPEC_KEY><CONTROL_NAME>INDEX_D.XML</CONTROL_NAME><RULE_ID>1</RULE_ID></loadmapitem>
+  <loadmapitem><管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDEX_D05.DTD</DTDファイル名><DTDバージョン>05</DTDバージョン>
+    <フォルダ名></フォルダ名><SPEC_CLASS>業務/土木/設計</SPEC_CLASS><SPEC_KEY>KEY-A</SPEC_KEY><CONTROL_NAME>INDEX_D.XML</CONTROL_NAME><RULE_ID>1</RULE_ID></loadmapitem>
+)";
+    if (second)
+        map += R"(  <loadmapitem><管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDEX_D05.DTD</DTDファイル名><DTDバージョン>05</DTDバージョン>
+    <フォルダ名></フォルダ名><SPEC_CLASS>業務/土木/設計</SPEC_CLASS><SPEC_KEY>KEY-B</SPEC_KEY><CONTROL_NAME>INDEX_D.XML</CONTROL_NAME><RULE_ID>1</RULE_ID></loadmapitem>
+)";
+    return map + "</loadmap>\n";
+}
+
+TEST_F(Wizard, TheGuidelineListKeepsInstalledClassesAndOneLeftBecomesActive) {
+    const std::string masterFolder = CoreMain::getMasterPath(product);
+    ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SPEC"));
+    rz::test::writeFile(masterFolder + "/WORKDEF.XML", kWorkdef);
+    rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML", kSpecdef);
+    const std::string medium = rz::test::makeTempDir("medium");
+    rz::test::writeFile(medium + "/INDEX_D.XML",
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE INDEX SYSTEM \"INDEX_D05.DTD\">\n"
+                        "<INDEX DTD_version=\"05\"><業務件名>試験</業務件名></INDEX>\n");
+    MediaReadSheetSubject sheetModel(product);
+    sheetModel.setTargetFile(medium + "/INDEX_D.XML");
+    WizardTestSubject page(product, 18);
+    page.setParentSubject(&sheetModel);
+
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        setCommonMaster("0", "0");
+        const std::string maps = rz::test::makeTempDir("loadmap");
+        rz::test::writeFile(maps + "/LOADMAP.XML", loadMapOf(second));
+        ASSERT_TRUE(masters->setMasterType(MASTER_LOADMAP, maps + "/LOADMAP.XML"));
+        ASSERT_TRUE(masters->setMasterType(MASTER_WORKDEF, masterFolder + "/WORKDEF.XML"));
+        MediaReadPageBaseSubject::setActiveSpecIndex(-1);
+        const std::vector<SPEC_INFO> list = page.getSpecList(1);
+        std::vector<std::string> keys;
+        for (const SPEC_INFO& spec : list) keys.push_back(spec.specKey);
+        const std::vector<std::string> expected = second ? std::vector<std::string>{"KEY-A", "KEY-B"}
+                                                         : std::vector<std::string>{"KEY-A"};
+        EXPECT_EQ(keys, expected);
+        EXPECT_EQ(MediaReadPageBaseSubject::getActiveSpecIndex(), second ? -1 : 0);
+    }
+}
+
+}  // namespace
