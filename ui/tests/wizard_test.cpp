@@ -632,3 +632,26 @@ TEST_F(Wizard, TheGuidelineListKeepsInstalledClassesAndOneLeftBecomesActive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Wizard, PageControlsTakeTheirGuidanceFromTheGuidanceMaster) {
+    const std::string dir = rz::test::makeTempDir("guidance");
+    rz::test::writeFile(dir + "/GUIDANCE.XML", R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><表示/></masteritem></example>
+  <masteritem><対象>1047</対象><条件>215</条件><表示>電子納品成果の検査を行います。</表示></masteritem>
+  <masteritem><対象>1044</対象><条件>999</条件><表示>別の頁です。</表示></masteritem>
+</CommonMaster>
+)");
+    ASSERT_TRUE(masters->setMasterType(8, dir + "/GUIDANCE.XML"));
+    wizard->createWindow(0);
+    auto* start = dynamic_cast<MediaReadStartPageController*>(wizard->controllers.front().get());
+    ASSERT_NE(start, nullptr);
+    std::string text;
+    EXPECT_TRUE(start->showGuidance(1047, text));
+    EXPECT_EQ(text, "電子納品成果の検査を行います。");
+    EXPECT_FALSE(start->showGuidance(1044, text));  // another page's record
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <brume/ManagerAccess.h>
 #include <fennix/ChangeManager.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterOperator.h>
 #include <garnox/RorozNumbers.h>
 
 #include <brume/StringUtil.h>
@@ -10,6 +11,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace tarrow {
 
@@ -19,6 +21,19 @@ bool initPageSubject(Subject* subject) {
     changes.appendSubject(subject);
     subject->initUpdate();
     return true;
+}
+
+bool pageGuidance(UINT controlID, UINT templateID, std::string& text) {
+    try {
+        CommonMasterOperator guidance(CommonFunction::getCommonMaster(8), false);
+        if (!guidance.initData()) return false;
+        std::vector<MasterData> records;
+        if (guidance.getData(records, std::to_string(controlID), std::to_string(templateID)) == 0) return false;
+        text = records.front().getParam(CommonMasterOperator::DRT_DISP).toString();
+        return !text.empty();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool guardedWizardStep(const std::function<void()>& step) {

@@ -8,12 +8,18 @@
 
 #include <fennix/Subject.h>
 
+#include <win32/module.h>
+
 #include <functional>
+#include <string>
 
 namespace tarrow {
 
 // Registers the subject with the change manager and starts it; true.
 bool initPageSubject(Subject* subject);
+// The hover guidance of a page's control: the "表示" of the guidance master (master 8) record
+// whose target is the control's id and whose condition is the page's template number.
+bool pageGuidance(UINT controlID, UINT templateID, std::string& text);
 // Runs a step of a wizard window; an exception does not leave the window procedure: it is logged
 // and the user is told "予期せぬエラーが発生しました。". False then.
 bool guardedWizardStep(const std::function<void()>& step);
@@ -34,4 +40,9 @@ public:
     }
 
     bool initUpdate() override { return tarrow::initPageSubject(this->getSubject()); }
+    bool showGuidance(UINT controlID, std::string& text) override {
+        LPCSTR name = this->m_pWnd != nullptr ? this->m_pWnd->m_psp.pszTemplate : nullptr;
+        if (name == nullptr || !IS_INTRESOURCE(name)) return false;
+        return tarrow::pageGuidance(controlID, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)), text);
+    }
 };
