@@ -483,6 +483,12 @@ BOOL textOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char* t
         cairo_rectangle(cr, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
         cairo_clip(cr);
     }
+    // An escapement turns the line about its reference point, counterclockwise as seen.
+    if (const LONG escapement = face->font().lfEscapement % 3600) {
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, -escapement * 3.14159265358979323846 / 1800.0);
+        cairo_translate(cr, -x, -y);
+    }
     if (st.bkMode == OPAQUE && !(options & ETO_OPAQUE)) {
         c.setColor(st.background);
         cairo_rectangle(cr, left, top, width, m.height);
