@@ -1,6 +1,7 @@
 // Fuzz target: the metafile reader and player. Whatever the bytes, the metafile is refused or
 // played (into a small bitmap, at its size and stretched) to its end or to a damaged record that
 // the play names; the DC's state is as before.
+#include <win32/metafile.h>
 #include <win32/wingdi.h>
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 #include <win32/filereader.h>
+#include <win32/metafile.h>
 #include <win32/wingdi.h>
 
 #include "gdi/metafile.h"

@@ -9,6 +9,7 @@
 #include <win32/emfwriter.h>
 #include <win32/recording.h>
 #include <win32/window.h>
+#include <win32/metafile.h>
 #include <win32/wingdi.h>
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // wingdi.h.
 #pragma once
 
-#include <win32/wingdi.h>
+#include <win32/metafile.h>
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // and the player (gdi/play.cpp), and the JPEG decoder of the player's bitmap records.
 #pragma once
 
-#include <win32/wingdi.h>
+#include <win32/metafile.h>
 
 #include <atomic>
 #include <cstddef>
