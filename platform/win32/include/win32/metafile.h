@@ -89,7 +89,9 @@ HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* data);
 // (uncompressed DIBs, and JPEG data, decoded reduced to the size it is drawn at). Other records
 // are skipped; which were skipped is logged (debug output) once per metafile handle.
 //
-// The DC's state is as before afterwards. A recording DC records the whole play as one entry,
+// Coordinates are kept within 65,536 pixels of the DC's origin, font heights and pen widths within
+// 4,000, and a JPEG is decoded to at most 16 million pixels (drawn stretched beyond), so a damaged
+// record costs no more than a large page. The DC's state is as before afterwards. A recording DC records the whole play as one entry,
 // "PlayEnhMetaFile", over `bounds`. FALSE (last error ERROR_INVALID_DATA) when a record is
 // damaged: a size or offset outside the record or the file, an object index outside the table,
 // a bitmap whose pixels are missing or cannot be decoded, or one that declares more than 10^9

@@ -19,14 +19,15 @@ namespace {
 using rz::gdi::MetafilePlay;
 
 const uint32_t kStock = 0x80000000u;
-// Cairo's coordinates are 24.8 fixed point; what the player hands on stays well inside.
-const double kFarthest = 4000000.0;
+// How far from the DC's origin a coordinate may lie: a page at many times its size fits, and a
+// damaged record's shape stays small enough to draw (a one-pixel line is drawn pixel by pixel).
+const double kFarthest = 65536.0;
 // Fonts and pens no preview needs larger; a damaged record does not make glyphs of a million pixels.
 const double kLargestFont = 4000.0;
 const double kLargestPen = 4000.0;
 // A decoded bitmap: each side within GDI's largest, and at most this many pixels.
 const int kLargestSide = 32767;
-const double kLargestDecoded = 50.0e6;
+const double kLargestDecoded = 16.0e6;
 // A JPEG that declares more pixels is not decoded.
 const uint64_t kLargestJpeg = 1000000000ull;
 
