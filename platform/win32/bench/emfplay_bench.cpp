@@ -134,14 +134,10 @@ int main() {
     const double scale = std::min(double(kPaneW) / kPageW, double(kPaneH) / kPageH);
     const int w = int(kPageW * scale), h = int(kPageH * scale);
 
+    // an off-screen bitmap as a pane paints through (a DIB section would copy its pixels back
+    // after every call)
     HDC dc = CreateCompatibleDC(nullptr);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = kPaneW;
-    bi.bmiHeader.biHeight = -kPaneH;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    HBITMAP bitmap = CreateBitmap(kPaneW, kPaneH, 1, 32, nullptr);
     SelectObject(dc, bitmap);
     cairo_surface_t* pane = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPaneW, kPaneH);
 
