@@ -277,10 +277,12 @@ TEST_F(Player, TextsShowUnlessClippedToNothingAndTurnWithTheirEscapement) {
         int32_t escapement;
         const RECTL* clip;
         RECT inked, blank;  // areas of the 200-pixel DC
+        std::u16string text = u"図面ABC";
     } cases[] = {
         {"level", 0, nullptr, {100, 60, 200, 100}, {40, 0, 100, 40}},
         {"a quarter turn: upwards from the point", 900, nullptr, {70, 0, 100, 100}, {110, 60, 200, 100}},
         {"clipped to nothing", 0, &nothing, {0, 0, 0, 0}, {0, 0, 200, 200}},
+        {"a zero character inside", 0, nullptr, {100, 60, 200, 100}, {40, 0, 100, 40}, std::u16string(u"図面\0AB", 5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -290,7 +292,7 @@ TEST_F(Player, TextsShowUnlessClippedToNothingAndTurnWithTheirEscapement) {
         e.rec(EMR_SELECTOBJECT, {1});
         e.rec(EMR_SETBKMODE, {TRANSPARENT});
         e.rec(EMR_SETTEXTALIGN, {TA_BASELINE | TA_LEFT});
-        e.raw(EMR_EXTTEXTOUTW, textBody(50, 50, u"図面ABC", c.clip));
+        e.raw(EMR_EXTTEXTOUTW, textBody(50, 50, c.text, c.clip));
         const rz::gdi::MetafilePlay played = play(e.build());
         ASSERT_TRUE(played.ok) << played.error;
         if (c.inked.right > c.inked.left) {

@@ -227,6 +227,8 @@ void shape(PangoContext* context, const PangoFontDescription* desc, const char* 
     toUtf8Mapped(text, length, utf8, charOfByte, offsets);
     out.natural.assign(offsets.size(), 0);
     if (utf8.empty()) return;
+    // Pango takes no zero character inside a text (it stops on an assertion): a space in its place
+    std::replace(utf8.begin(), utf8.end(), '\0', ' ');
     pango_context_set_font_description(context, desc);
     PangoAttrList* attrs = pango_attr_list_new();
     GList* items = pango_itemize(context, utf8.c_str(), 0, static_cast<int>(utf8.size()), attrs, nullptr);
