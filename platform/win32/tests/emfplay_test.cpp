@@ -415,6 +415,11 @@ TEST_F(Player, DamagedRecordsStopThePlayWithTheirReason) {
     Emf::put16(shortBits, 24);
     for (int32_t v : {BI_RGB, 0, 0, 0, 0, 0}) Emf::put(shortBits, uint32_t(v));
     shortBits += std::string(16, '\0');
+    std::string sourceOutside = shortBits;
+    for (size_t at : {size_t(32), size_t(36)}) std::memcpy(&sourceOutside[at], "\x00\x00\x00\x70", 4);  // cx, cy
+    sourceOutside.resize(80 + 40);
+    sourceOutside += std::string(size_t(192) * 64, '\0');
+    std::memcpy(&sourceOutside[52], "\x00\x30\x00\x00", 4);  // the pixels' bytes: 192 x 64
     std::string textOutside = textBody(0, 0, u"ab", nullptr);
     std::memcpy(&textOutside[40], "\xF0\x00\x00\x00", 4);  // the string's offset past the record
 
@@ -431,6 +436,8 @@ TEST_F(Player, DamagedRecordsStopThePlayWithTheirReason) {
          "fewer than its fields need"},
         {"a string outside the record", Emf().raw(EMR_EXTTEXTOUTW, textOutside).build(), "string lies outside"},
         {"pixels fewer than the bitmap needs", Emf().raw(EMR_STRETCHDIBITS, shortBits).build(), "fewer than its bitmap"},
+        {"a source rectangle outside the bitmap", Emf().raw(EMR_STRETCHDIBITS, sourceOutside).build(),
+         "source rectangle lies outside"},
         {"a JPEG cut short", Emf().raw(EMR_STRETCHDIBITS, jpegRecord(truncatedJpeg)).build(), "JPEG"},
         {"a JPEG of 60,000 x 60,000", Emf().raw(EMR_STRETCHDIBITS, jpegRecord(huge)).build(), "60000 x 60000"},
     };

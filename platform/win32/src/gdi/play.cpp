@@ -411,6 +411,11 @@ private:
             bad("its pixels are " + std::to_string(bitsBytes) + " bytes, fewer than its bitmap needs");
             return;
         }
+        if (xSrc < 0 || ySrc < 0 || cxSrc <= 0 || cySrc <= 0 || int64_t(xSrc) + cxSrc > header.biWidth ||
+            int64_t(ySrc) + cySrc > int64_t(rows)) {
+            bad("its source rectangle lies outside its bitmap");
+            return;
+        }
         std::vector<unsigned char> info(sizeof(BITMAPINFOHEADER) + std::max<uint32_t>(extra, 4), 0);
         std::memcpy(info.data(), rec_ + bmiAt, sizeof(BITMAPINFOHEADER) + extra);
         reinterpret_cast<BITMAPINFOHEADER*>(info.data())->biSize = sizeof(BITMAPINFOHEADER);
