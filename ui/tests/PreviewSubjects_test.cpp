@@ -344,6 +344,15 @@ TEST_F(PanesModel, RedPenStateAndItsBarSettingsInTheRegistry) {
     ASSERT_TRUE(send(*preview, bag(0xA061, id)));
     EXPECT_EQ(own.QueryValue("RedBarFontName").AsString(), "ＭＳ 明朝");
     EXPECT_EQ(own.QueryValue("RedBarInfo").AsString(), "36:0:0:0:0:255:16777215");
+    EXPECT_TRUE(recordsWith("レジストリ情報設定に失敗しました。").empty());
+
+    // a product without a key: nothing is written to the hive's top, and the failure is said
+    CRegistryKey(HKEY_LOCAL_MACHINE).DeleteKeyAndSubkeys("SOFTWARE\\Orvane\\Tamsk\\Rillow");
+    ASSERT_TRUE(CoreMain::getInstance()->getProductRegistryKey(product).empty());
+    ASSERT_TRUE(send(*preview, bag(0xA061, id)));
+    ASSERT_TRUE(send(*preview, bag(0xA061, id)));
+    EXPECT_EQ(recordsWith("レジストリ情報設定に失敗しました。").size(), 1u);
+    EXPECT_THROW(CRegistryKey(HKEY_CURRENT_USER).QueryValue("RedBarFontName"), CRegistryKey::Exception);
     delete preview->detachObserver(observer);
     delete pane;
 }
