@@ -234,6 +234,29 @@ TEST_F(Player, ShapesLandWhereTheMappingPutsThemStretchedOntoTheRectangle) {
                          .rec(EMR_DELETEOBJECT, {1})
                          .rec(EMR_RECTANGLE, {60, 60, 90, 90}),
                      {0, 0, 200, 200}, {10, 10}, {150, 150}});
+    std::string twoSquares;
+    for (int32_t v : {0, 0, 0, 0, 2, 8}) Emf::put(twoSquares, uint32_t(v));
+    Emf::put(twoSquares, 4);
+    Emf::put(twoSquares, 4);
+    for (auto [x, y] : std::vector<std::pair<int16_t, int16_t>>{
+             {0, 0}, {20, 0}, {20, 20}, {0, 20}, {60, 60}, {90, 60}, {90, 90}, {60, 90}}) {
+        Emf::put16(twoSquares, uint16_t(x));
+        Emf::put16(twoSquares, uint16_t(y));
+    }
+    cases.push_back({"16-bit polygons, two at once", redShapes().raw(EMR_POLYPOLYGON16, twoSquares), {0, 0, 200, 200},
+                     {150, 150}, {80, 80}});
+    cases.push_back({"32-bit polygon", redShapes().rec(EMR_POLYGON, {0, 0, 0, 0, 3, 0, 0, 100, 0, 0, 100}),
+                     {0, 0, 200, 200}, {40, 40}, {160, 160}});
+    cases.push_back({"a pie's wedge", redShapes().rec(EMR_PIE, {0, 0, 100, 100, 100, 50, 50, 0}), {0, 0, 200, 200},
+                     {150, 60}, {50, 150}});
+    cases.push_back({"a rounded rectangle", redShapes().rec(EMR_ROUNDRECT, {10, 10, 90, 90, 40, 40}),
+                     {0, 0, 200, 200}, {100, 100}, {24, 24}});
+    cases.push_back({"an extended pen, 10 wide",
+                     Emf().rec(EMR_EXTCREATEPEN, {1, 0, 0, 0, 0, 0x10000, 10, BS_SOLID, int32_t(kRed), 0, 0})
+                         .rec(EMR_SELECTOBJECT, {1})
+                         .rec(EMR_MOVETOEX, {0, 50})
+                         .rec(EMR_LINETO, {100, 50}),
+                     {0, 0, 200, 200}, {100, 92}, {100, 70}});
     cases.push_back({"a clip rectangle keeps the rest",
                      redShapes().rec(EMR_INTERSECTCLIPRECT, {0, 0, 50, 100}).rec(EMR_RECTANGLE, {0, 0, 100, 100}),
                      {0, 0, 200, 200}, {50, 50}, {150, 50}});
