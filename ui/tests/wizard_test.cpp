@@ -628,6 +628,9 @@ TEST_F(Wizard, TheGuidelineListKeepsInstalledClassesAndOneLeftBecomesActive) {
                                                          : std::vector<std::string>{"KEY-A"};
         EXPECT_EQ(keys, expected);
         EXPECT_EQ(MediaReadPageBaseSubject::getActiveSpecIndex(), second ? -1 : 0);
+        // kind 0 takes any guideline definition of the class; one no definition has, none
+        EXPECT_EQ(page.getSpecList(0).size(), expected.size());
+        EXPECT_TRUE(page.getSpecList(7).empty());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <garnox/LoadMapMasterOperator.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/SpecData.h>
 #include <garnox/SpecOperator.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -196,9 +197,17 @@ void MediaReadPageBaseSubject::keepInstalled(std::vector<SPEC_INFO>& candidates,
         for (const std::string& folder : classes) {
             if (folder != "/" + spec.specClass) continue;
             SpecOperator guideline;
-            std::string control;
-            if (guideline.setClassPath(folder.c_str()) && guideline.getMainControlName(kind, control) && !control.empty())
-                return true;
+            if (!guideline.setClassPath(folder.c_str())) continue;
+            // kind 0 asks for any guideline definition of the class
+            std::vector<unsigned int> ids{kind};
+            if (kind == 0) {
+                ids.clear();
+                for (const SpecData& spec : guideline.getSpecDataList()) ids.push_back(spec.m_specId);
+            }
+            for (unsigned int id : ids) {
+                std::string control;
+                if (guideline.getMainControlName(id, control) && !control.empty()) return true;
+            }
         }
         return false;
     };
