@@ -658,3 +658,72 @@ TEST_F(Wizard, PageControlsTakeTheirGuidanceFromTheGuidanceMaster) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kOrderWorkdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<workdef>
+  <example><work><class_a/><class_b/><class_c/><spec id=""/></work></example>
+  <work><class_a>業務</class_a><class_b>土木</class_b><class_c>設計</class_c><spec id="1">SPECDEF_DESIGN.XML</spec></work>
+  <work><class_a>発注</class_a><class_b>土木</class_b><class_c>設計</class_c><spec id="2">SPECDEF_ORDER.XML</spec></work>
+</workdef>)";
+
+const char* const kOrderSpecdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<specdef ministry="国土交通省">
+  <example><spec><key/><control_name/></spec></example>
+  <specs><spec><key>O01</key><control_name>ORDER.XML</control_name></spec></specs>
+  <spec_info key="O01"><name>発注要領</name><date>2023/03</date><main_control_name>ORDER.XML</main_control_name></spec_info>
+</specdef>)";
+
+std::string loadMapRecord(const std::string& file, const std::string& dtd, const std::string& version,
+                          const std::string& specClass, const std::string& key, const std::string& control) {
+    return "<loadmapitem><管理ファイル名>" + file + "</管理ファイル名><DTDファイル名>" + dtd + "</DTDファイル名><DTDバージョン>" +
+           version + "</DTDバージョン><フォルダ名></フォルダ名><SPEC_CLASS>" + specClass + "</SPEC_CLASS><SPEC_KEY>" + key +
+           "</SPEC_KEY><CONTROL_NAME>" + control + "</CONTROL_NAME><RULE_ID>1</RULE_ID></loadmapitem>\n";
+}
+
+TEST_F(Wizard, TheOrderingGuidelinesFollowTheConversionFromTheLowestKeyOn) {
+    const std::string masterFolder = CoreMain::getMasterPath(product);
+    ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SPEC"));
+    rz::test::writeFile(masterFolder + "/WORKDEF.XML", kOrderWorkdef);
+    rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML", kSpecdef);
+    rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_ORDER.XML", kOrderSpecdef);
+    const std::string medium = rz::test::makeTempDir("medium");
+    rz::test::writeFile(medium + "/INDEX_D.XML",
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE INDEX SYSTEM \"INDEX_D05.DTD\">\n"
+                        "<INDEX DTD_version=\"05\"><業務件名>試験</業務件名></INDEX>\n");
+    const std::string dir = rz::test::makeTempDir("masters");
+    std::string loadMap =
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<loadmap>\n<example><loadmapitem><管理ファイル名/><DTDファイル名/>"
+        "<DTDバージョン/><フォルダ名/><SPEC_CLASS/><SPEC_KEY/><CONTROL_NAME/><RULE_ID/><適用要領基準/></loadmapitem></example>\n";
+    loadMap += loadMapRecord("INDEX_D.XML", "INDEX_D05.DTD", "05", "業務/土木/設計", "KEY-A", "INDEX_D.XML");
+    for (const char* key : {"O00", "O01", "O02"})
+        loadMap += loadMapRecord("ORDER.XML", "", "", "発注/土木/設計", key, "発注図面管理");
+    rz::test::writeFile(dir + "/LOADMAP.XML", loadMap + "</loadmap>\n");
+    const std::string side =
+        "<管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDEX_D05.DTD</DTDファイル名><DTDバージョン>05</DTDバージョン>"
+        "<SPEC_CLASS>業務/土木/設計</SPEC_CLASS><SPEC_KEY>KEY-A</SPEC_KEY><CONTROL_NAME>INDEX_D.XML</CONTROL_NAME><適用要領基準/>"
+        "<発注図書管理ファイル名>ORDER.XML</発注図書管理ファイル名><発注図書DTDファイル名>ORDER01.DTD</発注図書DTDファイル名>"
+        "<発注図書DTDバージョン>01</発注図書DTDバージョン><発注図書SPEC_CLASS>発注/土木/設計</発注図書SPEC_CLASS>"
+        "<発注図書SPEC_KEY>O01</発注図書SPEC_KEY><発注図書CONTROL_NAME>図面管理</発注図書CONTROL_NAME><発注図書適用要領基準/>";
+    rz::test::writeFile(dir + "/DRAWCONVERT.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<drawconvert><example>"
+                                                  "<drawconvertitem>" + side + "<INDEX_SPEC_KEY/></drawconvertitem></example>"
+                                                  "<drawconvertitem>" + side + "<INDEX_SPEC_KEY>O01</INDEX_SPEC_KEY></drawconvertitem>"
+                                                  "</drawconvert>\n");
+    ASSERT_TRUE(masters->setMasterType(MASTER_LOADMAP, dir + "/LOADMAP.XML"));
+    ASSERT_TRUE(masters->setMasterType(MASTER_WORKDEF, masterFolder + "/WORKDEF.XML"));
+    ASSERT_TRUE(masters->setMasterType(MASTER_DRAWING_CONVERT, dir + "/DRAWCONVERT.XML"));
+
+    MediaReadSheetSubject sheetModel(product);
+    sheetModel.setTargetFile(medium + "/INDEX_D.XML");
+    WizardTestSubject page(product, 10);
+    page.setParentSubject(&sheetModel);
+    EXPECT_EQ(page.getActiveSpecInfo().specKey, "KEY-A");
+    std::vector<std::string> keys;
+    for (const SPEC_INFO& spec : page.getCreateSpecList()) keys.push_back(spec.specKey + " " + spec.controlName);
+    // the lower key is dropped; "図面管理" is named as the ordering side's control
+    EXPECT_EQ(keys, (std::vector<std::string>{"O01 発注図面管理", "O02 発注図面管理"}));
+    EXPECT_EQ(MediaReadPageBaseSubject::getCreateSpecIndex(), -1);
+}
+
+}  // namespace
