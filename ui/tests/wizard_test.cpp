@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace ui = rz::test::ui;
 using namespace tarrow_test;
@@ -164,7 +165,7 @@ protected:
             click(d, IDCANCEL);
         };
     }
-    size_t logged(const std::string& entry) const { return std::count(pageLog.begin(), pageLog.end(), entry); }
+    size_t told(const std::string& entry) const { return std::count(pageLog.begin(), pageLog.end(), entry); }
     std::vector<std::string> activations() const {
         std::vector<std::string> found;
         for (const std::string& entry : pageLog)
@@ -267,7 +268,7 @@ TEST_F(Wizard, NextGoesWhereThePageObserverSaysAndStaysOnZero) {
     EXPECT_TRUE(visible);
     EXPECT_EQ(went, 4);
     EXPECT_TRUE(reached);
-    EXPECT_EQ(logged("2:A008"), 2u);
+    EXPECT_EQ(told("2:A008"), 2u);
     // the new page is told where it came from, with the page mode of the Next
     EXPECT_EQ(activations(), std::vector<std::string>{"5:A00C+7"});
     EXPECT_EQ(MediaReadPageBaseSubject::m_nActiveSpecIndex, -1);
@@ -282,7 +283,7 @@ TEST_F(Wizard, AutomaticPassesPostNext) {
                                              click(d, ID_WIZNEXT);
                                          },
                                          [&](HWND) {}, cancelled()}));
-        return logged("6:A008");
+        return told("6:A008");
     };
     EXPECT_FALSE(host().firstPassDone());
     EXPECT_EQ(intoSix(), 1u);
@@ -304,7 +305,7 @@ TEST_F(Wizard, AutomaticPassesPostNext) {
                                              click(d, ID_WIZNEXT);
                                          },
                                          [&](HWND) {}, cancelled()}));
-        EXPECT_EQ(logged("3:A008"), 1u);
+        EXPECT_EQ(told("3:A008"), 1u);
     }
 }
 
@@ -314,7 +315,7 @@ TEST_F(Wizard, AnNgIndexDuringNextCancelsTheWizard) {
                          wizard->observers[2]->onNextPressed = [&] { workArea->setNgIndexFlag(true); };
                          click(d, ID_WIZNEXT);
                      }}));
-    EXPECT_TRUE(logged("2:A008") == 1u);
+    EXPECT_TRUE(told("2:A008") == 1u);
     EXPECT_TRUE(activations().empty());
     EXPECT_NE(std::find(main.requests.begin(), main.requests.end(), "6003"), main.requests.end());
 }
@@ -536,6 +537,7 @@ TEST_F(Wizard, APageCommandWithoutItsParameterFailsAsACommand) {
                                      cancelled()}));
     EXPECT_FALSE(ran);
     EXPECT_EQ(stayedOn, 1);
+    EXPECT_TRUE(logged("コマンドの実行に失敗しました。"));
 }
 
 TEST_F(Wizard, AManagementFileNotWellFormedIsShownWithItsPlace) {
@@ -724,6 +726,29 @@ TEST_F(Wizard, TheOrderingGuidelinesFollowTheConversionFromTheLowestKeyOn) {
     // the lower key is dropped; "図面管理" is named as the ordering side's control
     EXPECT_EQ(keys, (std::vector<std::string>{"O01 発注図面管理", "O02 発注図面管理"}));
     EXPECT_EQ(MediaReadPageBaseSubject::getCreateSpecIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Wizard, AFailingNextIsToldAndACancelNobodyAnswersClosesTheSheet) {
+    int stayedOn = -1;
+    EXPECT_TRUE(open(startingAt(1), {[&](HWND d) {
+                                         wizard->observers[2]->next = 3;
+                                         wizard->observers[2]->onNextPressed = [] { throw std::runtime_error("page failed"); };
+                                         click(d, ID_WIZNEXT);
+                                     },
+                                     [&](HWND d) {
+                                         stayedOn = active();
+                                         // no page model hears the Cancel any more
+                                         for (auto& subject : wizard->subjects) tarrowChanges->removeSubject(subject.get());
+                                         click(d, IDCANCEL);
+                                     }}));
+    EXPECT_EQ(stayedOn, 1);
+    EXPECT_EQ(boxes, std::vector<std::string>{"予期せぬエラーが発生しました。"});
+    EXPECT_TRUE(logged("キャンセルに応答するページがありませんでした。"));
+    EXPECT_EQ(wizard->destroyed, 1);
 }
 
 }  // namespace
