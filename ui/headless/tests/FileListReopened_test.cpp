@@ -21,6 +21,7 @@
 #include <fennix/MVC_Type.h>
 #include <fennix/TParameter.h>
 #include <garnox/IRoroz.h>
+#include <garnox/MediaInfoManager.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ViewHierarchy.h>
@@ -73,10 +74,14 @@ ViewNode* topNode(ViewHierarchy* view, const std::string& name) {
 
 }  // namespace
 
-TEST(RorozReadCheckChild, ListsTheIndexFileOfTheReopenedWorkArea) {
+TEST(RorozReadCheckFileListChild, ListsTheIndexFileOfTheReopenedWorkArea) {
     const char* listed = std::getenv(kFileListMark);
     if (listed == nullptr) GTEST_SKIP() << "started by RorozReadCheck";
     CoreMain::initialize(4003);
+    // the work area of this test's one reading, opened as the user opens a saved one
+    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    ASSERT_NE(media.begin(), media.end());
+    ASSERT_TRUE(media.setActiveMediaInfo(media.begin()->id));
     ASSERT_TRUE(SerializeOperator().deserialize());
     const unsigned int product = CoreMain::getInstance()->getActiveProductID();
     ViewHierarchyManager& views = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY);

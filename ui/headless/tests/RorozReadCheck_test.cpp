@@ -958,7 +958,7 @@ TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
         if (check) setenv("ROROZ_READCHECK_FILELIST_CHECK", "1", 1);
         std::string childErr;
         EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(),
-                                        "--gtest_filter=RorozReadCheckChild.ListsTheIndexFileOfTheReopenedWorkArea"},
+                                        "--gtest_filter=RorozReadCheckFileListChild.ListsTheIndexFileOfTheReopenedWorkArea"},
                                        childErr),
                   0)
             << childErr;
