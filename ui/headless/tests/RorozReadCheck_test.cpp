@@ -894,7 +894,7 @@ TEST_F(RorozReadCheck, TheBoringSamplesTreeRelatesEachPhotographToItsBoring) {
     }
     // one PIC folder, the guideline's: the only folder outside it is PICTURE
     for (const auto& expected : std::map<unsigned int, unsigned int>{
-             {5000, 1}, {5005, 3}, {5007, 1}, {5010, 1}, {5026, 1}, {5011, 2}, {999000, 1}, {999001, 1}}) {
+             {5000, 1}, {5005, 3}, {5007, 1}, {5002, 1}, {5026, 1}, {5011, 2}, {999000, 1}, {999001, 1}}) {
         EXPECT_EQ(kinds[expected.first], expected.second) << expected.first;
     }
     EXPECT_EQ(relatedByName["D0001001.JPG"], std::vector<std::string>{idByName["BED0001.XML"]});
