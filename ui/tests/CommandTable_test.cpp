@@ -4,6 +4,7 @@
 #include "TarrowFixture.h"
 
 #include <tarrow/CheckItemReceiver.h>
+#include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
@@ -58,6 +59,10 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"DefaultReceiver", [](ICommand* c) { return dynamic_cast<DefaultCommand*>(c) != nullptr; }},
         {"ViewCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ViewCloseReceiver>*>(c) != nullptr; }},
         {"CheckItemReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<CheckItemReceiver>*>(c) != nullptr; }},
+        {"FilePreviewReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewReceiver>*>(c) != nullptr; }},
+        {"FilePreviewLabelSaveReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewLabelSaveReceiver>*>(c) != nullptr; }},
     };
     return built;
 }
