@@ -124,6 +124,7 @@ WindowManager::WindowType PreviewWndFactory::createWindow(unsigned int key) {
 }
 
 bool PreviewWndFactory::destroyWindow(WindowManager::WindowType windowType) {
+    SplitterWndEx* splitter = nullptr;
     if (auto* frameController = dynamic_cast<FrameController*>(windowType.mvc.controller)) {
         auto& table = frameController->getWindowTypes();
         auto preview = table.find(1);
@@ -132,17 +133,22 @@ bool PreviewWndFactory::destroyWindow(WindowManager::WindowType windowType) {
         CView* active = frameController->getVisitorWnd() != nullptr ? frameController->getVisitorWnd()->GetActiveView() : nullptr;
         if (active != nullptr && active != previewPane && active->GetSafeHwnd() != nullptr)
             active->SendMessage(WM_USER + 1, 0, 0);
+        // the splitter goes last: its panes go with it, after their controllers let go of them
+        auto first = table.find(0);
+        if (first != table.end()) {
+            splitter = dynamic_cast<SplitterWndEx*>(first->second.wnd);
+            first->second.wnd = nullptr;
+        }
     }
-    return ChildFrameWndFactory::destroyWindow(windowType);
+    const bool done = ChildFrameWndFactory::destroyWindow(windowType);
+    if (splitter != nullptr) {
+        if (splitter->GetSafeHwnd() != nullptr) splitter->DestroyWindow();
+        delete splitter;
+    }
+    return done;
 }
 
 void PreviewWndFactory::deleteWnd(WindowManager::WindowType& windowType) {
-    try {
-        if (auto* splitter = dynamic_cast<SplitterWndEx*>(windowType.wnd)) {
-            if (splitter->GetSafeHwnd() != nullptr) splitter->DestroyWindow();
-            delete splitter;
-        }
-    } catch (...) {
-    }
+    // the views delete themselves with their windows; the splitter is deleted by destroyWindow
     windowType.wnd = nullptr;
 }

@@ -15,9 +15,10 @@ public:
     WindowManager::WindowType createWindow(unsigned int key) override;
     WindowManager::WindowType showWindow(unsigned int key) override;
     // The closing notice (WM_USER + 1) to the preview pane, then to the active view when that is
-    // another, so each offers its unsaved changes; then the frame's tear-down.
+    // another, so each offers its unsaved changes; then the frame's tear-down, and last the
+    // splitter object with its panes (whatever the window's key).
     bool destroyWindow(WindowManager::WindowType windowType) override;
     unsigned int getWndType() override { return 33; }
-    // The splitter object goes (whatever the window's key); the views go with their windows.
+    // Only forgets the window: the views go with their windows, the splitter in destroyWindow.
     void deleteWnd(WindowManager::WindowType& windowType) override;
 };
