@@ -12,6 +12,7 @@
 
 #include <fennix/DefaultCommand.h>
 
+#include <brume/MasterItem.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/WorkAreaManager.h>
@@ -401,6 +402,101 @@ TEST_F(Panes, ThePanesTakeThirdsByTheTwoSwitches) {
     windows->getWndList().pop_back();
     split.DestroyWindow();
     window->DestroyWindow();
+}
+
+// The main window: records the commands posted to it.
+class PostedFrame : public CFrameWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_USER) posted.push_back(static_cast<unsigned int>(wParam));
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<unsigned int> posted;
+};
+
+TEST_F(Panes, AFileInTheWorkAreaOrOnAnotherMediumOffersItsApplication) {
+    CWinApp app("Panes");
+    auto* main = new PostedFrame;
+    ASSERT_TRUE(main->Create(nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    app.m_pMainWnd = main;
+    workArea->getProperties().setProperty("MediaMaxNum", MasterItem(std::string("3")));
+    // on medium 1, copied into the work area, but its page was never made
+    IRoroz* copied = make(tarrow_test::kFile, ROLE_REALFILE | ROLE_MEDIA | ROLE_INSPECTIONINFO, "COPIED.PNG");
+    auto& real = dynamic_cast<RorozRealFile&>(copied->getRole(ROLE_REALFILE));
+    real.setOnlyPath(rz::join(folder, "COPIED.PNG"));
+    real.setMetaPath(rz::join(folder, "COPIED.PNG.EMF"));
+    real.setMaxPage(1);
+    picture("COPIED.PNG", kPng);
+    dynamic_cast<RorozMedia&>(copied->getRole(ROLE_MEDIA)).setMediaNum(1);
+    workArea->appendObject(new WorkAreaManager::WorkAreaObject{rz::upperPath(real.getPath()), "", 0, 3, 1, 0, ""});
+    fileNode(top, copied);
+    int answer = IDYES;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return answer;
+    });
+    const std::string ask = "\nAPP起動メニューを使用して表示してください。\nいますぐAPP起動しますか？";
+    open(copied);
+    EXPECT_EQ(pane->getPreviewResult(), Preview::PAGE_MISSING);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"イメージ変換に失敗したため、表示することができません。" + ask}));
+    tarrow_test::pump();
+    EXPECT_EQ(main->posted, (std::vector<unsigned int>{40045}));
+    // a refresh only logs it
+    boxes.clear();
+    ASSERT_TRUE(previewObserver->update(bag(0x6069).get()));
+    EXPECT_TRUE(boxes.empty());
+
+    // absent from its own medium 1, present on medium 2 of 3: asked even on a refresh; No posts nothing
+    IRoroz* elsewhere = make(tarrow_test::kFile, ROLE_REALFILE | ROLE_MEDIA | ROLE_INSPECTIONINFO, "MOVED.PNG");
+    auto& moved = dynamic_cast<RorozRealFile&>(elsewhere->getRole(ROLE_REALFILE));
+    moved.setOnlyPath(rz::join(folder, "MOVED.PNG"));
+    moved.setMetaPath(rz::join(folder, "MOVED.PNG.EMF"));
+    picture("MOVED.PNG", kPng);
+    dynamic_cast<RorozMedia&>(elsewhere->getRole(ROLE_MEDIA)).setMediaNum(1);
+    workArea->appendObject(new WorkAreaManager::WorkAreaObject{"MOVED.PNG", "", 0, 3, 2, 0, ""});
+    fileNode(top, elsewhere);
+    boxes.clear();
+    main->posted.clear();
+    answer = IDNO;
+    open(elsewhere);
+    ASSERT_TRUE(previewObserver->update(bag(0x6069).get()));
+    EXPECT_EQ(boxes, (std::vector<std::string>(2, "媒体内にファイルが存在しないため、表示することができません。" + ask)));
+    tarrow_test::pump();
+    EXPECT_TRUE(main->posted.empty());
+    app.m_pMainWnd = nullptr;
+    main->DestroyWindow();
+}
+
+TEST_F(Panes, ALabelIsSavedOnEveryObjectUpToTheFirstWithoutInspectionInformation) {
+    drop(MANAGER_COMMAND_FACTORY);
+    tarrowFactory = new TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+    add(MANAGER_COMMAND_FACTORY, tarrowFactory);
+    IRoroz* first = realFile("A.PNG", 1, false, "old");
+    IRoroz* second = realFile("B.PNG", 1, false, "old");
+    IRoroz* bare = make(tarrow_test::kFile, ROLE_REALFILE, "C.PNG");
+    auto save = [&](std::vector<IRoroz*> objects, const std::string& label) {
+        auto* p = new CommandParameter(COMMAND_TYPE{product, 0xA041, 0});
+        for (IRoroz* object : objects) p->setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
+        p->setParameter("GeneralStr", new TParameter<std::string>(label));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA041));
+        command->setParameter(p);
+        return tarrowFactory->inProcessCommand(command.get());
+    };
+    auto label = [](IRoroz* object) {
+        return dynamic_cast<RorozInspectionInfo&>(object->getRole(ROLE_INSPECTIONINFO)).getLabelInfo();
+    };
+    seen.clear();
+    EXPECT_TRUE(save({first, second}, "要確認"));
+    EXPECT_EQ(label(first), "要確認");
+    EXPECT_EQ(label(second), "要確認");
+    EXPECT_EQ(seen.size(), 1u) << "the windows are told";
+    seen.clear();
+    EXPECT_FALSE(save({first, bare, second}, "next"));
+    EXPECT_EQ(label(first), "next") << "set before the failing object, kept";
+    EXPECT_EQ(label(second), "要確認");
+    EXPECT_TRUE(seen.empty()) << "the windows are not told";
+    EXPECT_TRUE(save({second}, ""));
+    EXPECT_EQ(label(second), "");
 }
 
 }  // namespace
