@@ -74,6 +74,18 @@ public:
     Subject* attrib;
 };
 
+// The preview's controller with the folder dialog answered by the test.
+class ScriptedController : public PreviewViewController {
+public:
+    using PreviewViewController::PreviewViewController;
+    std::string chooseCopyFolder() override {
+        ++asked;
+        return folder;
+    }
+    std::string folder;
+    int asked = 0;
+};
+
 // Counts the update requests its checks see.
 class CmdState : public CCmdUI {
 public:
@@ -107,7 +119,8 @@ protected:
         ASSERT_NE(attribPane, nullptr);
         previewObserver = new PreviewObserver;
         preview->attachObserver(previewObserver);
-        controller = std::make_unique<PreviewViewController>(previewObserver, pane);
+        scripted = new ScriptedController(previewObserver, pane);
+        controller.reset(scripted);
         attribObserver = new AttribObserver;
         attrib->attachObserver(attribObserver);
         attribController = std::make_unique<PreviewAttribController>(attribObserver, attribPane);
@@ -151,6 +164,7 @@ protected:
     PreviewObserver* previewObserver = nullptr;
     AttribObserver* attribObserver = nullptr;
     std::unique_ptr<PreviewViewController> controller;
+    ScriptedController* scripted = nullptr;
     std::unique_ptr<PreviewAttribController> attribController;
 };
 
@@ -497,6 +511,65 @@ TEST_F(Panes, ALabelIsSavedOnEveryObjectUpToTheFirstWithoutInspectionInformation
     EXPECT_TRUE(seen.empty()) << "the windows are not told";
     EXPECT_TRUE(save({second}, ""));
     EXPECT_EQ(label(second), "");
+}
+
+TEST_F(Panes, CopyPrintAndTheDetailListOfTheShownFile) {
+    CWinApp app("Panes");
+    auto* main = new PostedFrame;
+    ASSERT_TRUE(main->Create(nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    app.m_pMainWnd = main;
+    IRoroz* file = realFile("A.PNG", 1);
+    picture("A.PNG", kPng);
+    picture("A.PNG.EMF(P1)", kPng);
+    open(file);
+    int answer = IDNO;
+    std::vector<std::string> asked;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        asked.push_back(call.text);
+        return answer;
+    });
+    // cancelled: nothing copied, success
+    EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_COPY, nullptr), 1);
+    EXPECT_EQ(scripted->asked, 1);
+    EXPECT_TRUE(commands.empty());
+    // a folder that holds the name already: No copies nothing, Yes copies
+    const std::string target = rz::test::makeTempDir("copyto");
+    rz::test::writeFile(rz::join(target, "A.PNG"), "old");
+    scripted->folder = target;
+    EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_COPY, nullptr), 0);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "既に同じファイル名のファイルが存在します。上書きしますか？\n" + rz::join(target, "A.PNG"));
+    EXPECT_TRUE(commands.empty());
+    answer = IDYES;
+    EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_COPY, nullptr), 1);
+    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(0xA022) + " \"" + target + "\""}));
+
+    // print: the printing request goes to the main window
+    EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_PRINT, nullptr), 1);
+    EXPECT_EQ(main->posted, (std::vector<unsigned int>{0xA102}));
+
+    // the open list lists the file: it is brought forward and the preview asked to close
+    FileListViewSubject list(product);
+    list.getFileList() = {file->getID()};
+    windows->getWndList().push_back(WindowManager::WindowType{30, main, 0, MVC_Type(nullptr, &list, nullptr)});
+    EXPECT_TRUE(enabled(PreviewViewController::ID_PV_DETAIL));
+    EXPECT_FALSE(enabled(PreviewViewController::ID_PV_PREVFILE)) << "the list's only row";
+    EXPECT_FALSE(enabled(PreviewViewController::ID_PV_NEXTFILE));
+    commands.clear();
+    EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_DETAIL, nullptr), 1);
+    MSG msg{};
+    ASSERT_TRUE(PeekMessage(&msg, frame->GetSafeHwnd(), WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(SC_CLOSE));
+    EXPECT_TRUE(commands.empty()) << "no new list";
+    // not listed: the list of the file's folder is opened
+    list.getFileList().clear();
+    EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_DETAIL, nullptr), 1);
+    EXPECT_EQ(codes().back(), 0xA064u) << "the open list is told to select the file";
+    windows->getWndList().pop_back();
+    EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_DETAIL, nullptr), 1);
+    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(0xA071)}));
+    app.m_pMainWnd = nullptr;
+    main->DestroyWindow();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <tarrow/PreviewViewController.h>
 
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/FileListSubject.h>
 #include <tarrow/PreviewSubjectFilters.h>
 #include <tarrow/PreviewSubjects.h>
 #include <tarrow/ResourceManager.h>
@@ -25,6 +26,12 @@
 #include <garnox/ViewNode.h>
 
 #include <mfc/cmdui.h>
+#include <mfc/frame.h>
+#include <win32/fileapi.h>
+#include <win32/path.h>
+#include <win32/shlobj.h>
+
+#include <algorithm>
 #include <mfc/winapp.h>
 
 #include <memory>
@@ -87,6 +94,8 @@ int PreviewViewController::OnCommand(unsigned int commandID, void* data) {
     case ID_PV_PRINTPREVIEW: return answer(onFilePrint());
     case ID_PV_REDPEN: return answer(onRedPen());
     case ID_PV_APPOPEN: return answer(onAppOpen());
+    case ID_PV_COPY: return answer(onFileCopy());
+    case ID_PV_DETAIL: return answer(onDetailList());
     case ID_PV_PREVFILE: return answer(onPrevFile());
     case ID_PV_NEXTFILE: return answer(onNextFile());
     case ID_PV_RELATE: return answer(onRelateFile());
@@ -191,9 +200,16 @@ bool PreviewViewController::canDetailList() {
 bool PreviewViewController::canMoveFile(bool next) {
     FilePreviewSubject* subject = getPreviewSubject();
     if (subject == nullptr || subject->getRedPenMode()) return false;
-    // the same neighbours the subject's move takes: the open list's, past its ends the view's
-    if (auto* filter = dynamic_cast<FilePaneSubjectFilter*>(subject->getFilter())) {
-        if (filter->getNeighbourInFileList(next) != nullptr) return true;
+    // an open list that lists the file decides; else the view's siblings
+    if (FileListViewSubject* list = openListSubject(nullptr)) {
+        IRoroz* listed = getListedObject(objectOf(getShownObjectID()));
+        const FileListSubject::FILE_LIST rows = list->getFileList();
+        auto at = listed != nullptr ? std::find(rows.begin(), rows.end(), listed->getID()) : rows.end();
+        if (at != rows.end()) {
+            if (!next) return at != rows.begin();
+            ++at;
+            return at != rows.end() && objectOf(*at) != nullptr;
+        }
     }
     ViewNode* node = subject->getViewNode();
     if (node == nullptr) return false;
@@ -271,6 +287,115 @@ bool PreviewViewController::onFilePrint() {
 }
 
 bool PreviewViewController::onRedPen() { return notify(0xA061); }
+
+namespace {
+
+int captionOnOpen(HWND hwnd, UINT message, LPARAM lParam, LPARAM data) {
+    (void)lParam;
+    (void)data;
+    if (message == BFFM_INITIALIZED) ::SetWindowText(hwnd, "フォルダの参照");
+    return 0;
+}
+
+}  // namespace
+
+std::string PreviewViewController::chooseCopyFolder() {
+    BROWSEINFO info{};
+    CWnd* main = AfxGetMainWnd();
+    info.hwndOwner = main != nullptr ? main->GetSafeHwnd() : nullptr;
+    info.lpszTitle = "ファイルのコピー先を指定してください。";
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    info.lpfn = &captionOnOpen;
+    LPITEMIDLIST chosen = SHBrowseForFolder(&info);
+    if (chosen == nullptr) return "";
+    char path[MAX_PATH] = {};
+    const BOOL found = SHGetPathFromIDList(chosen, path);
+    IMalloc* shell = nullptr;
+    if (SHGetMalloc(&shell) == S_OK && shell != nullptr) {
+        shell->Free(chosen);
+        shell->Release();
+    }
+    if (!found) return "";
+    std::string folder(path);
+    // a drive root loses its backslash
+    if (folder.size() == 3 && folder[2] == '\\') folder.resize(2);
+    return folder;
+}
+
+bool PreviewViewController::onFileCopy() {
+    const std::string folder = chooseCopyFolder();
+    if (folder.empty()) return true;
+    IRoroz* real = resolveRealFile(objectOf(getShownObjectID()));
+    if (real == nullptr) {
+        AfxMessageBox(kNothingToShow, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (real->getID() == 0) return false;
+    const std::string source = dynamic_cast<RorozRealFile&>(real->getRole(ROLE_REALFILE)).getPath();
+    const std::string target = rz::join(folder, FileInfoGetter::getFileName(source));
+    if (rz::pathExists(target)) {
+        const std::string text = "既に同じファイル名のファイルが存在します。上書きしますか？\n" + target;
+        if (AfxMessageBox(text.c_str(), MB_ICONWARNING | MB_YESNO) != IDYES) return false;
+    }
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA022, 0});
+    put<std::string>(parameter, "GeneralStr", folder);
+    put<unsigned int>(parameter, "RorozObjectID", real->getID());
+    execute(0xA022, parameter);
+    return true;
+}
+
+IRoroz* PreviewViewController::getListedObject(IRoroz* object) {
+    if (object == nullptr) return nullptr;
+    if (object->hasRole(ROLE_REALFILE) && object->hasRole(ROLE_RELATE)) {
+        for (IRoroz* related : dynamic_cast<RorozRelate&>(object->getRole(ROLE_RELATE)).getRelateList())
+            if (related != nullptr && related->hasRole(ROLE_VIRTUALFILE)) return related;
+    }
+    return object;
+}
+
+bool PreviewViewController::showInOpenList() {
+    WindowManager::WindowType record{};
+    FileListViewSubject* list = openListSubject(&record);
+    IRoroz* listed = getListedObject(objectOf(getShownObjectID()));
+    if (list == nullptr || listed == nullptr || record.wnd == nullptr) return false;
+    const FileListSubject::FILE_LIST rows = list->getFileList();
+    if (std::find(rows.begin(), rows.end(), listed->getID()) == rows.end()) return false;
+    if (CWnd* client = record.wnd->GetParent())
+        client->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(record.wnd->GetSafeHwnd()), 0);
+    if (m_pWnd != nullptr) {
+        if (CFrameWnd* frame = m_pWnd->GetParentFrame()) frame->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    return true;
+}
+
+bool PreviewViewController::onDetailList() {
+    if (showInOpenList()) return true;
+    FilePreviewSubject* subject = getPreviewSubject();
+    if (subject == nullptr || subject->getViewNode() == nullptr) return false;
+    ViewNode* parent = subject->getViewNode()->getParentNode();
+    const unsigned int listType = openListWindowType();
+    if (parent == nullptr || listType == 0) return false;
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    const WindowManager::WindowType open = windows.getWndType(listType, 0);
+    if (open.wnd != nullptr) {
+        if (CWnd* client = open.wnd->GetParent())
+            client->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(open.wnd->GetSafeHwnd()), 0);
+        notify(0xA064);  // the list was brought forward whatever the notice answers
+        return true;
+    }
+    if (listType == 30) {
+        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA071, 0});
+        put<unsigned int>(parameter, "ViewNodeID", parent->getNodeID());
+        put<unsigned int>(parameter, "RorozObjectID", getShownObjectID());
+        return execute(0xA071, parameter);
+    }
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA05C, 0});
+    for (ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
+        if (node->getNodeKind() == 16 || node->getNodeKind() == 64)
+            put<unsigned int>(parameter, "RorozObjectID", node->getReferenceID());
+    }
+    return execute(0xA05C, parameter);
+}
 
 bool PreviewViewController::onAppOpen() {
     try {

@@ -57,6 +57,11 @@ public:
     virtual bool onFilePrint();
     virtual bool onRedPen();
     virtual bool onAppOpen();
+    // Copies the shown file (0xA022) to a folder the user picks; cancelling copies nothing.
+    virtual bool onFileCopy();
+    // The open list that lists the file is brought forward (and the preview closed); else the
+    // list of the file's folder is shown.
+    virtual bool onDetailList();
     virtual bool onPrevFile();
     virtual bool onNextFile();
     virtual bool onRelateFile();
@@ -92,6 +97,11 @@ public:
     virtual bool isImageShown();
     // For a virtual file related to a real file that real file; a real file itself; else null.
     virtual IRoroz* resolveRealFile(IRoroz* object);
+    // For a real file related to a virtual file that virtual file (the list's row); else itself.
+    virtual IRoroz* getListedObject(IRoroz* object);
+    virtual bool showInOpenList();
+    // The folder dialog; empty when cancelled.
+    virtual std::string chooseCopyFolder();
     virtual bool isPdfFile();
     virtual bool isHtmlPreviewShown();
     // "ファイルが変更されています。保存しますか？" while red-pen changes are pending; Yes saves.
