@@ -5,6 +5,7 @@
 
 #include <tarrow/CheckItemReceiver.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
@@ -61,6 +62,8 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"CheckItemReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<CheckItemReceiver>*>(c) != nullptr; }},
         {"FilePreviewReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewReceiver>*>(c) != nullptr; }},
+        {"RedInfoUpdateReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<RedInfoUpdateReceiver>*>(c) != nullptr; }},
         {"FilePreviewLabelSaveReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewLabelSaveReceiver>*>(c) != nullptr; }},
     };

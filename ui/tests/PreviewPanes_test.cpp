@@ -572,4 +572,45 @@ TEST_F(Panes, CopyPrintAndTheDetailListOfTheShownFile) {
     main->DestroyWindow();
 }
 
+TEST_F(Panes, ARedPenMarkIsCarriedToTheOwnerWhileNoOtherChildHoldsOne) {
+    drop(MANAGER_COMMAND_FACTORY);
+    tarrowFactory = new TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+    add(MANAGER_COMMAND_FACTORY, tarrowFactory);
+    IRoroz* owner = make(tarrow_test::kRecord, ROLE_VIRTUALFILE | ROLE_RELATE | ROLE_INSPECTIONINFO, "台帳.XML");
+    IRoroz* one = make(tarrow_test::kFile, ROLE_REALFILE | ROLE_RELATE | ROLE_INSPECTIONINFO, "ONE.TIF");
+    IRoroz* two = make(tarrow_test::kFile, ROLE_REALFILE | ROLE_RELATE | ROLE_INSPECTIONINFO, "TWO.TIF");
+    for (IRoroz* child : {one, two}) {
+        relate(owner, child);
+        relate(child, owner);
+    }
+    auto mark = [&](IRoroz* object, bool on) {
+        auto* p = new CommandParameter(COMMAND_TYPE{product, 0xA105, 0});
+        p->setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
+        p->setParameter("Generalbool", new TParameter<bool>(on));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA105));
+        command->setParameter(p);
+        return tarrowFactory->inProcessCommand(command.get());
+    };
+    auto marked = [](IRoroz* object) {
+        return dynamic_cast<RorozInspectionInfo&>(object->getRole(ROLE_INSPECTIONINFO)).isExistRedInfo();
+    };
+    struct Step {
+        IRoroz* child;
+        bool on;
+        bool one, two, owner;
+    };
+    const Step steps[] = {{one, true, true, false, true},
+                          {two, true, true, true, true},
+                          {one, false, false, true, true},  // the other child still holds one
+                          {two, false, false, false, false}};
+    for (const Step& step : steps) {
+        ASSERT_TRUE(mark(step.child, step.on));
+        EXPECT_EQ(marked(one), step.one);
+        EXPECT_EQ(marked(two), step.two);
+        EXPECT_EQ(marked(owner), step.owner) << step.child->getName() << " " << step.on;
+    }
+    IRoroz* bare = make(tarrow_test::kFile, ROLE_REALFILE, "BARE.TIF");
+    EXPECT_FALSE(mark(bare, true)) << "no inspection information";
+}
+
 }  // namespace

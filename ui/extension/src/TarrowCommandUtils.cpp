@@ -4,6 +4,7 @@
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
@@ -42,6 +43,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
         {0xA023, &make<VirtualCommand<FilePreviewReceiver>>},
         {0xA041, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
+        {0xA105, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {0xA106, &make<VirtualCommand<CheckItemReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
     };
