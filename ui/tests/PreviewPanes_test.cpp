@@ -17,6 +17,8 @@
 #include <garnox/RorozMedia.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <win32/fileapi.h>
+
 #include <mfc/cmdui.h>
 #include <mfc/frame.h>
 
@@ -611,6 +613,37 @@ TEST_F(Panes, ARedPenMarkIsCarriedToTheOwnerWhileNoOtherChildHoldsOne) {
     }
     IRoroz* bare = make(tarrow_test::kFile, ROLE_REALFILE, "BARE.TIF");
     EXPECT_FALSE(mark(bare, true)) << "no inspection information";
+}
+
+TEST_F(Panes, ADragInRedPenModeIsSavedAsAPolylineOfThePage) {
+    IRoroz* file = realFile("A.PNG", 1);
+    picture("A.PNG", kPng);
+    picture("A.PNG.EMF(P1)", kPng);
+    open(file);
+    // not in red-pen mode: a drag draws nothing
+    pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    pane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(9, 9));
+    EXPECT_TRUE(pane->getStrokes().empty());
+    ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
+    pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 20));
+    pane->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 25));
+    pane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(50, 40));
+    EXPECT_TRUE(pane->getModify());
+    commands.clear();
+    ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDSAVE, nullptr), 1);
+    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(0xA105) + " true"}));
+    EXPECT_FALSE(pane->getModify());
+    std::string svg;
+    ASSERT_TRUE(rz::readWholeFile(rz::join(folder, "A.PNG.RED(P1)"), svg));
+    EXPECT_NE(svg.find("<polyline fill=\"none\" stroke=\"#FF0000\" points=\"10,20 30,25 50,40\"/>"), std::string::npos)
+        << svg;
+    EXPECT_FALSE(preview->getRedPenMode()) << "saving ends the red pen";
+    EXPECT_TRUE(preview->getRedPenPresent()[0]);
+    // cleared: the file goes
+    ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
+    ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDCLEAR, nullptr), 1);
+    EXPECT_FALSE(rz::fileExists(rz::join(folder, "A.PNG.RED(P1)")));
+    EXPECT_EQ(commands.back(), std::to_string(0xA105) + " false");
 }
 
 }  // namespace

@@ -441,15 +441,17 @@ bool PreviewViewController::onZoomOut() { return m_pWnd != nullptr && m_pWnd->di
 bool PreviewViewController::onZoomAll() { return m_pWnd != nullptr && m_pWnd->dispAll(); }
 bool PreviewViewController::onZoomActual() { return m_pWnd != nullptr && m_pWnd->dispMag(); }
 
-bool PreviewViewController::endRedPen(unsigned int code, bool redInfo) {
+bool PreviewViewController::endRedPen(unsigned int code, bool saved) {
     if (!notify(code)) return false;
+    // after a clear: whether another page still carries markup
+    const bool redInfo = saved || hasRedInfo();
     auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA105, 0});
     put<unsigned int>(parameter, "RorozObjectID", getShownObjectID());
     put<bool>(parameter, "Generalbool", redInfo);
     return execute(0xA105, parameter);
 }
 
-bool PreviewViewController::onRedClear() { return endRedPen(0xA06D, hasRedInfo()); }
+bool PreviewViewController::onRedClear() { return endRedPen(0xA06D, false); }
 
 bool PreviewViewController::onRedSave() { return endRedPen(0xA068, true); }
 

@@ -3,6 +3,7 @@
 #include <garnox/CommonFunction.h>
 
 #include <win32/fileapi.h>
+#include <win32/input.h>
 
 #include <cstdio>
 #include <cstring>
@@ -144,16 +145,68 @@ bool Preview::readRedBarSettings(REDBAR_INFO& out) {
     return true;
 }
 
-bool Preview::StockVectorHandle() { return true; }
+bool Preview::StockVectorHandle() {
+    m_strokes.clear();
+    m_drawing = false;
+    m_modify = false;
+    return true;
+}
 
 bool Preview::SaveVector() {
+    if (m_vectorFile.empty()) return false;
+    char colour[8];
+    const unsigned long pen = static_cast<unsigned long>(m_bar.penColor);
+    std::snprintf(colour, sizeof colour, "#%02lX%02lX%02lX", pen & 0xFF, (pen >> 8) & 0xFF, (pen >> 16) & 0xFF);
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">\n";
+    for (const std::vector<POINT>& stroke : m_strokes) {
+        svg += "<polyline fill=\"none\" stroke=\"";
+        svg += colour;
+        svg += "\" points=\"";
+        for (size_t i = 0; i < stroke.size(); ++i) {
+            if (i != 0) svg += ' ';
+            svg += std::to_string(stroke[i].x) + "," + std::to_string(stroke[i].y);
+        }
+        svg += "\"/>\n";
+    }
+    svg += "</svg>\n";
+    if (!rz::writeFileAtomic(m_vectorFile, svg)) {
+        CommonFunction::errorLogging(format("朱書き情報の保存に失敗しました。[%s]", m_vectorFile));
+        return false;
+    }
     m_modify = false;
     return true;
 }
 
 bool Preview::ClearVector() {
+    m_strokes.clear();
+    m_drawing = false;
+    if (!m_vectorFile.empty() && rz::fileExists(m_vectorFile)) DeleteFile(m_vectorFile.c_str());
     m_modify = false;
+    if (GetSafeHwnd() != nullptr) Invalidate();
     return true;
+}
+
+LRESULT Preview::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_editBar && (message == WM_LBUTTONDOWN || (m_drawing && (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)))) {
+        const double zoom = m_zoom > 0 ? m_zoom : 1.0;
+        POINT at{static_cast<LONG>(static_cast<short>(LOWORD(lParam)) / zoom),
+                 static_cast<LONG>(static_cast<short>(HIWORD(lParam)) / zoom)};
+        if (message == WM_LBUTTONDOWN) {
+            m_strokes.push_back({at});
+            m_drawing = true;
+            SetCapture();
+        } else {
+            m_strokes.back().push_back(at);
+            m_modify = true;
+            if (message == WM_LBUTTONUP) {
+                m_drawing = false;
+                ReleaseCapture();
+            }
+        }
+        Invalidate();
+        return 0;
+    }
+    return CView::WindowProc(message, wParam, lParam);
 }
 
 bool Preview::dispZoom() {
@@ -173,4 +226,19 @@ bool Preview::dispMag() {
     return true;
 }
 
-void Preview::OnDraw(CDC* pDC) { (void)pDC; }
+void Preview::OnDraw(CDC* pDC) {
+    if (pDC == nullptr || m_strokes.empty()) return;
+    CPen pen(PS_SOLID, 2, static_cast<COLORREF>(m_bar.penColor != 0 ? m_bar.penColor : 255));
+    CPen* previous = pDC->SelectObject(&pen);
+    const double zoom = m_zoom > 0 ? m_zoom : 1.0;
+    for (const std::vector<POINT>& stroke : m_strokes) {
+        for (size_t i = 0; i < stroke.size(); ++i) {
+            const int x = static_cast<int>(stroke[i].x * zoom), y = static_cast<int>(stroke[i].y * zoom);
+            if (i == 0)
+                pDC->MoveTo(x, y);
+            else
+                pDC->LineTo(x, y);
+        }
+    }
+    pDC->SelectObject(previous);
+}

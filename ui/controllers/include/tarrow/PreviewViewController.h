@@ -118,7 +118,7 @@ protected:
     // Runs the command of `id` with the bag (deleted here); false when there is no command.
     bool execute(unsigned int id, CommandParameter* parameter);
     bool notifyThenFollow(unsigned int code);
-    bool endRedPen(unsigned int code, bool redInfo);
+    bool endRedPen(unsigned int code, bool saved);
 };
 
 class PreviewAttribController : public ViewController<Attrib> {

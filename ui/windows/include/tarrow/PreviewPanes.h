@@ -12,6 +12,7 @@
 #include <win32/types.h>
 
 #include <string>
+#include <vector>
 
 // What both panes hold.
 class PreviewPaneState {
@@ -129,9 +130,14 @@ public:
     // settings are written back into `info`. False without the pane's window.
     virtual bool showEditToolBar(bool on, REDBAR_INFO& info);
     bool getEditToolBar() const { return m_editBar; }
-    // The markup of the page is kept aside before the page changes.
+    // The strokes not saved are let go before another page or file is handed over (the save
+    // question was asked before).
     virtual bool StockVectorHandle();
+    // The page's red-pen file (an SVG subset: one polyline per stroke, in the pen's colour)
+    // written aside and renamed over the old one; false, with "modified" kept and the failure
+    // logged, when it cannot be written.
     virtual bool SaveVector();
+    // The page's strokes and red-pen file removed.
     virtual bool ClearVector();
     virtual void setExtImage(HICON icon) { m_extImage = icon; }
     HICON getExtImage() const { return m_extImage; }
@@ -147,6 +153,11 @@ public:
     // RedBarSettings: the bar's current settings.
     bool readRedBarSettings(REDBAR_INFO& out) override;
 
+    // The pen strokes drawn on the page since it was shown or saved, in page-image pixels.
+    const std::vector<std::vector<POINT>>& getStrokes() const { return m_strokes; }
+    // While the red-pen bar is on, a drag with the left button draws a stroke.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 protected:
     void OnDraw(CDC* pDC) override;
 
@@ -159,4 +170,6 @@ private:
     HICON m_extImage = nullptr;
     double m_zoom = 1.0;
     std::string m_cursorFile;
+    std::vector<std::vector<POINT>> m_strokes;
+    bool m_drawing = false;
 };
