@@ -245,6 +245,12 @@ TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
         EXPECT_EQ(boxes.size(), 1u);
     }
     rz::test::writeFile(page, kPng);
+    // a page named outside the work folder shows as missing
+    workArea->getProperties().setProperty("WorkPath", MasterItem(rz::test::makeTempDir("elsewhere")));
+    open(file);
+    EXPECT_EQ(pane->getPreviewResult(), Preview::PAGE_MISSING);
+    EXPECT_EQ(pane->getRasterFile(), "");
+    workArea->getProperties().setProperty("WorkPath", MasterItem(folder));
     boxes.clear();
     open(file);
     EXPECT_EQ(pane->getPreviewResult(), Preview::SHOWN);
@@ -545,6 +551,13 @@ TEST_F(Panes, CopyPrintAndTheDetailListOfTheShownFile) {
     answer = IDYES;
     EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_COPY, nullptr), 1);
     EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(0xA022) + " \"" + target + "\""}));
+    ASSERT_EQ(asked.size(), 2u);
+
+    // open with its application
+    commands.clear();
+    EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_APPOPEN, nullptr), 1);
+    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(0xA024) + " \"" + rz::join(folder, "A.PNG") + "\""}));
+    commands.clear();
 
     // print: the printing request goes to the main window
     EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_PRINT, nullptr), 1);

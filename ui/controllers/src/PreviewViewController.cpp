@@ -16,6 +16,7 @@
 #include <fennix/TParameter.h>
 #include <fennix/WindowManager.h>
 
+#include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -409,7 +410,9 @@ bool PreviewViewController::onAppOpen() {
         put<unsigned int>(parameter, "RorozObjectID", real->getID());
         return execute(0xA024, parameter);
     } catch (...) {
-        return true;
+        // the open command could not be asked for: said so, not taken for done
+        CommonFunction::errorLogging("予期せぬエラーが発生しました。");
+        return false;
     }
 }
 

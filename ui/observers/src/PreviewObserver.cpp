@@ -23,6 +23,7 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <mfc/frame.h>
+#include <win32/fileapi.h>
 #include <mfc/winapp.h>
 
 #include <cstdlib>
@@ -41,6 +42,24 @@ void postAppOpen() {
 // Asks about opening the file with its application; Yes posts the command.
 void askAppOpen(const std::string& text) {
     if (AfxMessageBox(text.c_str(), MB_ICONWARNING | MB_YESNO) == IDYES) postAppOpen();
+}
+
+// The page image path when it lies inside the work folder (or no work folder is known); empty
+// otherwise, so a page named outside the work area shows as missing.
+std::string pageInWorkArea(const std::string& path) {
+    if (path.empty()) return path;
+    std::string root;
+    try {
+        auto* work = brume::findActiveManager<WorkAreaManager>(MANAGER_WORKAREA);
+        if (work == nullptr) return path;
+        Properties& properties = work->getProperties();
+        if (!properties.isExistPropety("WorkPath")) return path;
+        root = properties.getProperty("WorkPath").toString();
+    } catch (...) {
+        return path;
+    }
+    if (root.empty() || !rz::folderExists(root)) return path;
+    return rz::liesInside(path, root) ? path : std::string();
 }
 
 }  // namespace
@@ -104,7 +123,7 @@ bool PreviewObserver::displayFile(bool showMessages) {
             }
         }
         pane->StockVectorHandle();
-        pane->setRasterFile(subject->getPageImagePath());
+        pane->setRasterFile(pageInWorkArea(subject->getPageImagePath()));
         pane->setVectorFile(subject->getRedPath());
         pane->setMaxPage(subject->getPageCount());
         pane->setCurrentPage(subject->getCurrentPage());
@@ -225,7 +244,7 @@ bool PreviewObserver::showPageBack() {
     FilePreviewSubject* subject = getFilePreviewSubject();
     if (pane == nullptr || subject == nullptr) return false;
     pane->StockVectorHandle();
-    pane->setRasterFile(subject->getPageImagePath());
+    pane->setRasterFile(pageInWorkArea(subject->getPageImagePath()));
     pane->setVectorFile(subject->getRedPath());
     pane->setCurrentPage(subject->getCurrentPage());
     return pane->pageBack() == Preview::SHOWN;
@@ -236,7 +255,7 @@ bool PreviewObserver::showPageNext() {
     FilePreviewSubject* subject = getFilePreviewSubject();
     if (pane == nullptr || subject == nullptr) return false;
     pane->StockVectorHandle();
-    pane->setRasterFile(subject->getPageImagePath());
+    pane->setRasterFile(pageInWorkArea(subject->getPageImagePath()));
     pane->setVectorFile(subject->getRedPath());
     pane->setCurrentPage(subject->getCurrentPage());
     return pane->pageNext() == Preview::SHOWN;
