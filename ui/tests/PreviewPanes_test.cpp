@@ -562,6 +562,15 @@ TEST_F(Panes, CopyPrintAndTheDetailListOfTheShownFile) {
     // print: the printing request goes to the main window
     EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_PRINT, nullptr), 1);
     EXPECT_EQ(main->posted, (std::vector<unsigned int>{0xA102}));
+    // the view's printing: the pages and the end go to the printing extension
+    main->posted.clear();
+    CPrintInfo info;
+    EXPECT_FALSE(controller->OnPreparePrinting(&info)) << "the view goes on";
+    EXPECT_EQ(info.GetMaxPage(), 1u);
+    EXPECT_TRUE(info.m_bDirect) << "no print dialog";
+    EXPECT_TRUE(controller->OnPrint(nullptr, &info));
+    EXPECT_TRUE(controller->OnEndPrinting(nullptr, &info));
+    EXPECT_EQ(main->posted, (std::vector<unsigned int>{0xA09F, 0xA103}));
 
     // the open list lists the file: it is brought forward and the preview asked to close
     FileListViewSubject list(product);

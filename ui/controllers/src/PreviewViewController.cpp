@@ -287,6 +287,34 @@ bool PreviewViewController::onFilePrint() {
     return true;
 }
 
+bool PreviewViewController::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    CWnd* main = AfxGetMainWnd();
+    if (main == nullptr) return true;
+    CommandParameter parameter(COMMAND_TYPE{m_productID, 0xA09F, 0});
+    put<CDC*>(&parameter, "DC", pDC);
+    put<CPrintInfo*>(&parameter, "PrintInfo", pInfo);
+    main->SendMessage(WM_USER, 0xA09F, reinterpret_cast<LPARAM>(&parameter));
+    return true;
+}
+
+bool PreviewViewController::OnPreparePrinting(CPrintInfo* pInfo) {
+    if (pInfo == nullptr || m_pWnd == nullptr) return false;
+    pInfo->SetMaxPage(static_cast<UINT>(m_pWnd->getMaxPage()));
+    if (!pInfo->m_bPreview) pInfo->m_bDirect = TRUE;
+    m_pWnd->DoPreparePrinting(pInfo);
+    return false;
+}
+
+bool PreviewViewController::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    (void)pDC;
+    (void)pInfo;
+    CWnd* main = AfxGetMainWnd();
+    if (main == nullptr) return true;
+    CommandParameter parameter(COMMAND_TYPE{m_productID, 0xA103, 0});
+    main->SendMessage(WM_USER, 0xA103, reinterpret_cast<LPARAM>(&parameter));
+    return true;
+}
+
 bool PreviewViewController::onRedPen() { return notify(0xA061); }
 
 namespace {

@@ -54,6 +54,13 @@ public:
     // WM_USER + 1: the save question for pending red-pen changes; then the template's.
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // Printing goes to the printing extension: each page as 0xA09F, the end as 0xA103, both sent
+    // to the main window. Preparing sets the page count and prints without the dialog (except
+    // in print preview), then lets the view go on.
+    bool OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    bool OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
     virtual bool onFilePrint();
     virtual bool onRedPen();
     virtual bool onAppOpen();
