@@ -10,6 +10,8 @@
 #include <tarrow/PreviewViewController.h>
 #include <SplitterWndEx.h>
 
+#include <brume/CRegistryKey.h>
+#include <brume/CoreMain.h>
 #include <fennix/DefaultCommand.h>
 
 #include <brume/MasterItem.h>
@@ -666,6 +668,36 @@ TEST_F(Panes, ADragInRedPenModeIsSavedAsAPolylineOfThePage) {
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDCLEAR, nullptr), 1);
     EXPECT_FALSE(rz::fileExists(rz::join(folder, "A.PNG.RED(P1)")));
     EXPECT_EQ(commands.back(), std::to_string(0xA105) + " false");
+}
+
+TEST_F(Panes, TheRedPenBarsDefaultsAreWrittenWhenItIsTurnedOffAndRangeZoomGivesWay) {
+    CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow");
+    const std::string key = CoreMain::getInstance()->getProductRegistryKey(product);
+    ASSERT_FALSE(key.empty());
+    IRoroz* file = realFile("A.PNG", 1);
+    picture("A.PNG", kPng);
+    picture("A.PNG.EMF(P1)", kPng);
+    open(file);
+    // range zoom: the zoom cursor, the button pressed
+    ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_RANGEZOOM, nullptr), 1);
+    EXPECT_TRUE(pane->getDZoomState());
+    EXPECT_EQ(pane->getCursorFile(), CoreMain::getApplicationPath() + "\\res\\Zoom.cur");
+    CmdState state;
+    state.m_nID = PreviewViewController::ID_PV_RANGEZOOM;
+    controller->OnUpdateCmdUI(&state);
+    EXPECT_EQ(state.checked, 1);
+    // the red pen turns range zoom off and takes the bar's defaults
+    ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
+    EXPECT_FALSE(pane->getDZoomState());
+    EXPECT_EQ(pane->getCursorFile(), CoreMain::getApplicationPath() + "\\res\\Disp.cur");
+    ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
+    EXPECT_FALSE(pane->getEditToolBar());
+    CRegistryKey own = CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey(key.c_str());
+    EXPECT_EQ(own.QueryValue("RedBarFontName").AsString(), "ＭＳ 明朝");
+    EXPECT_EQ(own.QueryValue("RedBarInfo").AsString(), "36:0:0:0:0:255:16777215");
+    EXPECT_EQ(preview->getRedBarInfo()->fontName, "ＭＳ 明朝") << "the record takes the bar's settings back";
+    CRegistryKey(HKEY_CURRENT_USER).DeleteKeyAndSubkeys(key.c_str());
+    CRegistryKey(HKEY_LOCAL_MACHINE).DeleteKeyAndSubkeys("SOFTWARE\\Orvane\\Tamsk\\Rillow");
 }
 
 }  // namespace
