@@ -9,6 +9,7 @@
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/MediaReadCommand.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
@@ -66,6 +67,7 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<RedInfoUpdateReceiver>*>(c) != nullptr; }},
         {"FilePreviewLabelSaveReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewLabelSaveReceiver>*>(c) != nullptr; }},
+        {"MediaReadReceiver", [](ICommand* c) { return dynamic_cast<MediaReadCommand*>(c) != nullptr; }},
     };
     return built;
 }
