@@ -4,6 +4,8 @@
 #include "TarrowFixture.h"
 
 #include <tarrow/CheckItemReceiver.h>
+#include <tarrow/DataCheckResultReceiver.h>
+#include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
@@ -58,6 +60,10 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"DefaultReceiver", [](ICommand* c) { return dynamic_cast<DefaultCommand*>(c) != nullptr; }},
         {"ViewCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ViewCloseReceiver>*>(c) != nullptr; }},
         {"CheckItemReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<CheckItemReceiver>*>(c) != nullptr; }},
+        {"DataCheckResultReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultReceiver>*>(c) != nullptr; }},
+        {"DataCheckResultSaveReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultSaveReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

@@ -6,6 +6,8 @@
 #include <fennix/DefaultCommand.h>
 #include <garnox/RorozNumbers.h>
 
+#include <memory>
+
 ICommand* createCommandWithParameter(unsigned int id, CommandParameter* parameter) {
     ICommand* command = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).createCommand(id);
     if (command != nullptr) command->setParameter(parameter);
@@ -24,4 +26,16 @@ ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter) {
     defaultCommand->setCmdType(type);
     defaultCommand->setParameter(parameter);
     return defaultCommand;
+}
+
+bool runInProcessCommand(ICommand* command) {
+    return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command);
+}
+
+bool executeCommand(unsigned int id, CommandParameter* parameter) {
+    std::unique_ptr<CommandParameter> unattached(parameter);
+    std::unique_ptr<ICommand> command(createCommandWithParameter(id, parameter));
+    if (!command) return false;
+    unattached.release();  // the command owns it now
+    return runInProcessCommand(command.get());
 }

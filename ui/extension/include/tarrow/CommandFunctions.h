@@ -16,6 +16,13 @@ ICommand* createCommandWithParameter(unsigned int id, CommandParameter* paramete
 // the factory has none.
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter);
 
+// Hands the command to the factory's in-process run and answers its result; the caller keeps
+// (and deletes) the command. BrumeException without the factory.
+bool runInProcessCommand(ICommand* command);
+// The command of the number with the bag, run in process and deleted (with the bag); false when
+// the factory has no such command (the bag is deleted all the same).
+bool executeCommand(unsigned int id, CommandParameter* parameter);
+
 // Numeric keys typed unsigned long in the bags of the user interface: one 32-bit type for writer
 // and reader alike.
 typedef TParameter<DWORD> ULongParameter;
