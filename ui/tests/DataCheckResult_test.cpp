@@ -5,6 +5,8 @@
 
 #include <tarrow/CheckResultCompare.h>
 #include <tarrow/DataCheckResultController.h>
+#include <tarrow/DataCheckResultPageController.h>
+#include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/DataCheckResultObservers.h>
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/DataCheckResultSubjectFilters.h>
@@ -18,6 +20,8 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <mfc/cmdui.h>
+#include <win32/header.h>
+#include <win32/listview.h>
 #include <win32/modal.h>
 
 #include <algorithm>
@@ -415,4 +419,143 @@ TEST_F(DataCheckResultCommand, AWindowThatCannotBeMadeFailsTheCommand) {
     drop(MANAGER_WINDOW);
     windows = nullptr;
     EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 0);
+}
+
+namespace {
+
+// The user interface's commands, with the numbers made counted.
+class CountingCommands : public TarrowCommandUtils {
+public:
+    using TarrowCommandUtils::TarrowCommandUtils;
+    ICommand* createCommand(unsigned int id) override {
+        made.push_back(id);
+        return TarrowCommandUtils::createCommand(id);
+    }
+    std::vector<unsigned int> made;
+};
+
+class DataCheckResultPageWindow : public DataCheckResultModel {
+protected:
+    void SetUp() override {
+        DataCheckResultModel::SetUp();
+        drop(MANAGER_COMMAND_FACTORY);
+        commands = new CountingCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+        tarrowFactory = commands;
+        add(MANAGER_COMMAND_FACTORY, commands);
+        const char* names[] = {"b", "a", "c", "a", "b", "c", "a", "b", "c", "a", "b", "c"};
+        std::vector<Finding> findings;
+        for (int i = 0; i < 12; ++i) {
+            numbers.push_back(std::to_string(i + 1));
+        }
+        for (int i = 0; i < 12; ++i) {
+            findings.push_back({2, numbers[i].c_str(), i % 4 == 3 ? "情報" : "エラー", names[i], numbers[i].c_str()});
+        }
+        findings.push_back({3, "1", "エラー", "other page", "1"});
+        fill(findings);
+        checkLog->getErrList()[1]->setProperty("済", MasterItem("1"));
+        checkLog->getErrList()[4]->setProperty("ObjectID", MasterItem("0"));
+
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_POPUP, 0, 0, 900, 500, nullptr, nullptr));
+        observer = new DataCheckResultPageObserver();
+        controller = std::make_unique<DataCheckResultPageController>(product, observer);
+        subject = std::make_unique<DataCheckResultPageSubject>(product);
+        subject->attachObserver(observer);
+        subject->setCheckType(2);
+        page = controller->getVisitorWnd();
+        page->setPageIndex(2);
+        tarrow::ResourceHandleGuard resources;
+        ASSERT_TRUE(page->Create(DataCheckResultPage::IDD, &parent));
+    }
+    void TearDown() override {
+        if (subject) tarrowChanges->removeSubject(subject.get());
+        if (page != nullptr && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+        controller.reset();
+        subject.reset();
+        delete page;
+        parent.DestroyWindow();
+        DataCheckResultModel::TearDown();
+    }
+
+    std::vector<std::string> shown(int column) {
+        std::vector<std::string> texts;
+        CListCtrl& list = page->getListCtrl();
+        for (int row = 0; row < list.GetItemCount(); ++row) texts.push_back(std::string(list.GetItemText(row, column)));
+        return texts;
+    }
+    std::vector<int> headerImages() {
+        std::vector<int> images;
+        CHeaderCtrl* header = page->getListCtrl().GetHeaderCtrl();
+        for (int i = 0; i < header->GetItemCount(); ++i) {
+            HDITEM item{};
+            item.mask = HDI_IMAGE;
+            header->GetItem(i, &item);
+            images.push_back(item.iImage);
+        }
+        return images;
+    }
+    void clickHeader(int column) {
+        NMLISTVIEW click{};
+        click.hdr.hwndFrom = page->getListCtrl().GetSafeHwnd();
+        click.hdr.idFrom = DataCheckResultPage::IDC_LIST;
+        click.hdr.code = LVN_COLUMNCLICK;
+        click.iItem = -1;
+        click.iSubItem = column;
+        page->SendMessage(WM_NOTIFY, DataCheckResultPage::IDC_LIST, reinterpret_cast<LPARAM>(&click));
+    }
+    std::vector<std::string> marks() { return column(checkLog->getErrList(), "済"); }
+
+    CountingCommands* commands = nullptr;
+    std::vector<std::string> numbers;
+    CWnd parent;
+    DataCheckResultPageObserver* observer = nullptr;
+    std::unique_ptr<DataCheckResultPageController> controller;
+    std::unique_ptr<DataCheckResultPageSubject> subject;
+    DataCheckResultPage* page = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DataCheckResultPageWindow, ThePageListsItsFindingsAndSortsByTheClickedColumn) {
+    EXPECT_EQ(page->getCaption(), "ＸＭＬ要素内容(9)");
+    EXPECT_EQ(shown(1), numbers);
+    EXPECT_EQ(shown(4), (std::vector<std::string>{"b", "a", "c", "a", "b", "c", "a", "b", "c", "a", "b", "c"}));
+    EXPECT_TRUE(page->getListCtrl().GetCheck(1));
+    EXPECT_FALSE(page->getListCtrl().GetCheck(0));
+    EXPECT_EQ(page->getListCtrl().GetItemData(0), 17u);
+    EXPECT_EQ(subject->getResultList().size(), 12u);
+
+    // NO: 12 … 1 (descending first); again: 1 … 12; then names descending, ties in order
+    clickHeader(1);
+    EXPECT_EQ(shown(1), (std::vector<std::string>{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(headerImages(), (std::vector<int>{0, 2, 0, 0, 0, 0, 0, 0}));
+    clickHeader(1);
+    EXPECT_EQ(shown(1), numbers);
+    EXPECT_EQ(headerImages(), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0}));
+    clickHeader(4);
+    EXPECT_EQ(shown(1), (std::vector<std::string>{"3", "6", "9", "12", "1", "5", "8", "11", "2", "4", "7", "10"}));
+    EXPECT_EQ(headerImages(), (std::vector<int>{0, 0, 0, 0, 2, 0, 0, 0}));
+    // the marks follow their findings; restoring them sent nothing
+    EXPECT_TRUE(page->getListCtrl().GetCheck(8));  // NO 2
+    EXPECT_TRUE(commands->made.empty());
+    EXPECT_EQ(marks(), (std::vector<std::string>{"0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+}
+
+TEST_F(DataCheckResultPageWindow, TickingARowMarksItsFindingOnly) {
+    clickHeader(1);  // 12 … 1: row 7 is NO 5
+    ASSERT_EQ(std::string(page->getListCtrl().GetItemText(7, 1)), "5");
+    page->getListCtrl().SetCheck(7, TRUE);
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA04E}));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"0", "1", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    page->getListCtrl().SetCheck(7, FALSE);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(commands->made.size(), 2u);
+}
+
+TEST_F(DataCheckResultPageWindow, AJumpNeedsASelectedRowWithAnObject) {
+    // no row selected: nothing
+    EXPECT_FALSE(controller->showInFileList());
+    // NO 5 has "ObjectID" 0: nothing
+    page->getListCtrl().SetItemState(4, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_FALSE(controller->showInFileList());
+    EXPECT_TRUE(commands->made.empty());
 }

@@ -55,27 +55,28 @@ bool DataCheckResultPageSubjectFilter::isInclude(CommandParameter*) { return fal
 
 bool DataCheckResultPageSubjectFilter::initUpdate() {
     auto* subject = static_cast<DataCheckResultPageSubject*>(m_pSubject);
-    DataCheckResultPageSubject::RESULT_LIST& results = subject->getResultList();
-    results.clear();
+    if (checkresult::gatherFindings(subject->getCheckType(), subject->getResultList())) return true;
+    CommonFunction::generalLogging(kNoCheckLog, 400, nullptr);
+    return false;
+}
+
+namespace checkresult {
+
+bool gatherFindings(uint32_t checkType, std::vector<Properties*>& out) {
+    out.clear();
     LoggingManager& logging = brume::activeManager<LoggingManager>(MANAGER_LOGGING);
     Category* category = logging.getCategory(LoggingManager::CHECK_LOG);
     auto* appender = category != nullptr
                          ? dynamic_cast<CheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG))
                          : nullptr;
-    if (appender == nullptr) {
-        CommonFunction::generalLogging(kNoCheckLog, 400, nullptr);
-        return false;
-    }
-    const auto checkType = static_cast<int>(subject->getCheckType());
+    if (appender == nullptr) return false;
     for (Properties* record : appender->getErrList()) {
-        if (record != nullptr && std::atoi(text(*record, "CheckType").c_str()) == checkType) {
-            results.push_back(record);
+        if (record != nullptr && std::atoi(text(*record, "CheckType").c_str()) == static_cast<int>(checkType)) {
+            out.push_back(record);
         }
     }
     return true;
 }
-
-namespace checkresult {
 
 std::vector<Column> pageColumns(uint32_t checkType) {
     switch (checkType) {
