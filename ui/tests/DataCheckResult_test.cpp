@@ -372,6 +372,14 @@ TEST_F(DataCheckResultCommand, OfferedAndOpenedOnlyAfterAReading) {
     EXPECT_EQ(controller.OnUpdateCmdUI(&item), 1);
     EXPECT_FALSE(item.enabled);
     workArea->fails = false;
+    // so does a product without a work area (asked on every update pass)
+    drop(MANAGER_WORKAREA);
+    EXPECT_EQ(controller.OnUpdateCmdUI(&item), 1);
+    EXPECT_FALSE(item.enabled);
+    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    workArea = new ReadingState(MANAGER_TYPE{product, MANAGER_WORKAREA});
+    workArea->setProperties(new Properties());
+    add(MANAGER_WORKAREA, workArea);
 
     // other numbers are not this controller's
     RecordingItem other;

@@ -44,9 +44,10 @@ bool DataCheckResultController::isDataCheckResult(CCmdUI* cmdUI) {
 }
 
 bool DataCheckResultController::isWorkAreaCompleted() {
-    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    // asked on every update pass of the menus and tool bars, where an exception would end the
+    // program: a product without a work area has no reading either
     try {
-        return workArea.isCompleted();
+        return brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted();
     } catch (...) {
         return false;
     }

@@ -20,6 +20,6 @@ public:
     virtual bool onDataCheckResult(void* data);
     // Enables the item exactly when the reading is finished; true.
     virtual bool isDataCheckResult(CCmdUI* cmdUI);
-    // The work area's isCompleted; false on any failure. BrumeException without a work area.
+    // The work area's isCompleted; false on any failure, a missing work area included.
     virtual bool isWorkAreaCompleted();
 };
