@@ -2,6 +2,7 @@
 // log, the tab captions and the tab chosen first, the column sort, and the review mark written
 // back into the log and saved with the work area's check results.
 #include "TarrowFixture.h"
+#include "support/FileListModel.h"
 
 #include <tarrow/CheckResultCompare.h>
 #include <tarrow/DataCheckResultController.h>
@@ -566,4 +567,82 @@ TEST_F(DataCheckResultPageWindow, AJumpNeedsASelectedRowWithAnObject) {
     page->getListCtrl().SetItemState(4, LVIS_SELECTED, LVIS_SELECTED);
     EXPECT_FALSE(controller->showInFileList());
     EXPECT_TRUE(commands->made.empty());
+}
+
+namespace {
+
+// A page of file-composition findings about objects of the delivery: the index file (a
+// management file), a file listed under folder 40 and a file that no view node lists.
+class DataCheckResultJump : public tarrow_test::FileListModel {
+protected:
+    void SetUp() override {
+        FileListModel::SetUp();
+        logging->removeCategory(LoggingManager::CHECK_LOG);
+        checkLog = new CheckLogAppender(LoggingManager::CHECK_LOG);
+        logging->setAppender(LoggingManager::CHECK_LOG, checkLog);
+        drop(MANAGER_COMMAND_FACTORY);
+        commands = new CountingCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+        tarrowFactory = commands;
+        add(MANAGER_COMMAND_FACTORY, commands);
+
+        IRoroz* index = make(tarrow_test::kRecord, ROLE_CONTROLFILE, "INDEX_D.XML");
+        IRoroz* listed = make(tarrow_test::kRecord, ROLE_REALFILE, "A.PDF");
+        IRoroz* unlisted = make(tarrow_test::kRecord, ROLE_REALFILE, "B.PDF");
+        ViewNode* top = node(nullptr, 1, "検査");
+        ViewNode* drawings = node(top, 40, "DRAWING");
+        fileNode(drawings, listed);
+        ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
+        CheckLogAppender::ErrList list;
+        unsigned int no = 0;
+        for (IRoroz* object : {index, listed, unlisted}) {
+            Properties* report = ::record({0, "", "エラー", object->getName().c_str(), nullptr});
+            report->setProperty("NO", MasterItem(std::to_string(++no)));
+            report->setProperty("ObjectID", MasterItem(std::to_string(object->getID())));
+            list.push_back(report);
+        }
+        checkLog->replaceErrList(std::move(list));
+
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_POPUP, 0, 0, 900, 500, nullptr, nullptr));
+        auto* observer = new DataCheckResultPageObserver();
+        controller = std::make_unique<DataCheckResultPageController>(product, observer);
+        subject = std::make_unique<DataCheckResultPageSubject>(product);
+        subject->attachObserver(observer);
+        page = controller->getVisitorWnd();
+        tarrow::ResourceHandleGuard resources;
+        ASSERT_TRUE(page->Create(DataCheckResultPage::IDD, &parent));
+    }
+    void TearDown() override {
+        if (subject) tarrowChanges->removeSubject(subject.get());
+        if (page != nullptr && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+        controller.reset();
+        subject.reset();
+        delete page;
+        parent.DestroyWindow();
+        windows->getWndList().clear();
+        FileListModel::TearDown();
+    }
+
+    std::vector<unsigned int> jumpFrom(int row) {
+        commands->made.clear();
+        CListCtrl& list = page->getListCtrl();
+        for (int i = 0; i < list.GetItemCount(); ++i) list.SetItemState(i, i == row ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        controller->showInFileList();
+        return commands->made;
+    }
+
+    CheckLogAppender* checkLog = nullptr;
+    CountingCommands* commands = nullptr;
+    CWnd parent;
+    std::unique_ptr<DataCheckResultPageController> controller;
+    std::unique_ptr<DataCheckResultPageSubject> subject;
+    DataCheckResultPage* page = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DataCheckResultJump, AManagementFileOrAnUnlistedFileIsPreviewedAListedOneOpensItsFolder) {
+    ASSERT_EQ(page->getListCtrl().GetItemCount(), 3);
+    EXPECT_EQ(jumpFrom(0), (std::vector<unsigned int>{0xA023}));
+    EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{0xA071}));
+    EXPECT_EQ(jumpFrom(2), (std::vector<unsigned int>{0xA023}));
 }
