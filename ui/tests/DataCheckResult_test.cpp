@@ -22,6 +22,7 @@
 
 #include <mfc/cmdui.h>
 #include <win32/header.h>
+#include <win32/input.h>
 #include <win32/listview.h>
 #include <win32/modal.h>
 
@@ -645,4 +646,24 @@ TEST_F(DataCheckResultJump, AManagementFileOrAnUnlistedFileIsPreviewedAListedOne
     EXPECT_EQ(jumpFrom(0), (std::vector<unsigned int>{0xA023}));
     EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{0xA071}));
     EXPECT_EQ(jumpFrom(2), (std::vector<unsigned int>{0xA023}));
+}
+
+TEST_F(DataCheckResultJump, EnterOnTheListJumpsAsADoubleClickDoes) {
+    CListCtrl& list = page->getListCtrl();
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    MSG enter{};
+    enter.hwnd = list.GetSafeHwnd();
+    enter.message = WM_KEYDOWN;
+    enter.wParam = VK_RETURN;
+    list.SetFocus();
+    EXPECT_TRUE(controller->PreTranslateMessage(&enter));
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA023}));
+    // another key, or Enter while the list has no focus, is left to the dialog
+    commands->made.clear();
+    MSG other = enter;
+    other.wParam = VK_SPACE;
+    EXPECT_FALSE(controller->PreTranslateMessage(&other));
+    parent.SetFocus();
+    EXPECT_FALSE(controller->PreTranslateMessage(&enter));
+    EXPECT_TRUE(commands->made.empty());
 }
