@@ -29,7 +29,16 @@ ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter) {
 }
 
 bool runInProcessCommand(ICommand* command) {
+    if (command == nullptr) return false;
     return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command);
+}
+
+bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter* parameter) {
+    std::unique_ptr<CommandParameter> owned(parameter);
+    std::unique_ptr<ICommand> command(createDefaultCommand(COMMAND_TYPE{productID, id, 0}, parameter));
+    if (command == nullptr) return false;
+    owned.release();
+    return runInProcessCommand(command.get());
 }
 
 bool executeCommand(unsigned int id, CommandParameter* parameter) {

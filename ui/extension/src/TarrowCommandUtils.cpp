@@ -5,6 +5,7 @@
 #include <tarrow/DataCheckResultReceiver.h>
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/MediaReadCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
@@ -37,6 +38,7 @@ TarrowCommandUtils::~TarrowCommandUtils() = default;
 const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTable() {
     // Numbers whose receiver is not built yet have no row: they answer as unknown commands.
     static const std::vector<CommandRow> rows = {
+        {0x6001, &make<MediaReadCommand>},
         {0x6067, &make<VirtualCommand<DataCheckResultReceiver>>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},

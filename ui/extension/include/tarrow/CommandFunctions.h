@@ -16,9 +16,11 @@ ICommand* createCommandWithParameter(unsigned int id, CommandParameter* paramete
 // the factory has none.
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter);
 
-// Hands the command to the factory's in-process run and answers its result; the caller keeps
-// (and deletes) the command. BrumeException without the factory.
+// Runs the command at once through the factory; the caller keeps it. False for a null command.
 bool runInProcessCommand(ICommand* command);
+// Runs default command `id` of the product with the bag (taken over) and deletes it; false when
+// it cannot be made or fails.
+bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter* parameter);
 // The command of the number with the bag, run in process and deleted (with the bag); false when
 // the factory has no such command (the bag is deleted all the same).
 bool executeCommand(unsigned int id, CommandParameter* parameter);
