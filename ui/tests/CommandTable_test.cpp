@@ -6,6 +6,8 @@
 #include <tarrow/CheckItemReceiver.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
+#include <tarrow/DataCheckResultReceiver.h>
+#include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
@@ -67,6 +69,10 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<RedInfoUpdateReceiver>*>(c) != nullptr; }},
         {"FilePreviewLabelSaveReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewLabelSaveReceiver>*>(c) != nullptr; }},
+        {"DataCheckResultReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultReceiver>*>(c) != nullptr; }},
+        {"DataCheckResultSaveReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultSaveReceiver>*>(c) != nullptr; }},
         {"MediaReadReceiver", [](ICommand* c) { return dynamic_cast<MediaReadCommand*>(c) != nullptr; }},
     };
     return built;
