@@ -2,18 +2,37 @@
 
 #include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
+#include <fennix/ICommand.h>
 #include <fennix/CommandUtils.h>
 #include <fennix/DefaultCommand.h>
+#include <fennix/MacroCommand.h>
 #include <garnox/RorozNumbers.h>
 
+#include <memory>
+
+namespace {
+
+CommandUtils& factory() {
+    return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
+}
+
+// The command of the number with the bag, or null with the bag deleted.
+ICommand* commandOrDrop(unsigned int id, CommandParameter* parameter) {
+    ICommand* command = createCommandWithParameter(id, parameter);
+    if (command == nullptr) delete parameter;
+    return command;
+}
+
+}  // namespace
+
 ICommand* createCommandWithParameter(unsigned int id, CommandParameter* parameter) {
-    ICommand* command = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).createCommand(id);
+    ICommand* command = factory().createCommand(id);
     if (command != nullptr) command->setParameter(parameter);
     return command;
 }
 
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter) {
-    ICommand* command = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).createCommand(0x8000);
+    ICommand* command = factory().createCommand(0x8000);
     if (command == nullptr) return nullptr;
     auto* defaultCommand = dynamic_cast<DefaultCommand*>(command);
     if (defaultCommand == nullptr) {
@@ -24,4 +43,27 @@ ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter) {
     defaultCommand->setCmdType(type);
     defaultCommand->setParameter(parameter);
     return defaultCommand;
+}
+
+MacroCommand* createMacroCommandWithType(unsigned int id, bool flag) {
+    MacroCommand* macro = factory().createMacroCommand(id, flag);
+    if (macro != nullptr) macro->setParameter(new CommandParameter(macro->getType()));
+    return macro;
+}
+
+bool runInProcessCommand(ICommand* command) {
+    return factory().inProcessCommand(command);
+}
+
+bool executeCommand(unsigned int id, CommandParameter* parameter) {
+    std::unique_ptr<ICommand> command(commandOrDrop(id, parameter));
+    if (command == nullptr) return false;
+    return runInProcessCommand(command.get());
+}
+
+bool processCommandWithParameter(unsigned int id, CommandParameter* parameter) {
+    ICommand* command = commandOrDrop(id, parameter);
+    if (command == nullptr) return false;
+    // the factory deletes the command once it ran
+    return factory().processCommand(command);
 }

@@ -1,8 +1,13 @@
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/VirtualCommand.h>
+#include <tarrow/AppEndReceiver.h>
+#include <tarrow/AppStartReceiver.h>
 #include <tarrow/CheckItemReceiver.h>
 #include <tarrow/ConvertStopReciver.h>
+#include <tarrow/DllInfoReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/OpenFAQReceiver.h>
+#include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
@@ -37,8 +42,13 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
     static const std::vector<CommandRow> rows = {
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
+        {0x6259, &make<VirtualCommand<OpenHelpReceiver>>},
+        {0x625A, &make<VirtualCommand<OpenFAQReceiver>>},
+        {0x625B, &make<VirtualCommand<DllInfoReceiver>>},
         {0x8000, &make<DefaultCommand>},
         {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
+        {0x8101, &make<VirtualCommand<AppStartReceiver>>},
+        {0x8102, &make<VirtualCommand<AppEndReceiver>>},
         {0xA106, &make<VirtualCommand<CheckItemReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
     };
