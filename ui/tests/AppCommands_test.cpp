@@ -31,6 +31,7 @@
 #include <mfc/winapp.h>
 #include <win32/fileapi.h>
 #include <win32/folders.h>
+#include <win32/listbox.h>
 #include <win32/menu.h>
 #include <win32/modal.h>
 #include <win32/path.h>
@@ -634,10 +635,14 @@ TEST_F(AppCommands, ConvertStop) {
                                                "プレビュー変換を中止しました。"}));
 }
 
-TEST_F(AppCommands, VersionDialogShowsTheProductAndItsVersion) {
+TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
     CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str()).SetValue("Version", "9.8.7");
+    // the shipped work definition names every guideline and its versions
+    masters->setMasterType(4, std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/WORKDEF.XML");
+    CVersionView::m_specList.clear();
     const std::string name = CoreMain::getInstance()->getProductName(product);
     std::map<int, std::string> shown;
+    std::vector<std::string> entries;
     std::string caption;
     int showings = 0;
     bool ended = false;
@@ -652,15 +657,41 @@ TEST_F(AppCommands, VersionDialogShowsTheProductAndItsVersion) {
             GetDlgItemText(event.window, CVersionView::kLineBase + line, text, sizeof text);
             shown[line] = text;
         }
+        entries.clear();
+        const LRESULT count = SendDlgItemMessage(event.window, CVersionView::kSpecList, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            char entry[512] = {};
+            SendDlgItemMessage(event.window, CVersionView::kSpecList, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry));
+            entries.push_back(entry);
+        }
         PostMessage(event.window, WM_COMMAND, IDOK, 0);
     });
     EXPECT_EQ(controller->OnCommand(0x625B, nullptr), 1);
-    rz::setModalHook(nullptr);
     EXPECT_EQ(showings, 1);
     EXPECT_EQ(caption, name + "のバージョン情報");
     EXPECT_EQ(shown[1], name);
     EXPECT_EQ(shown[8], "9.8.7");
     EXPECT_FALSE(shown[6].empty());
+    // one entry per version: the four geology editions, the drawing standard of 2017
+    for (const char* entry : {"国土交通省 地質調査資料整理要領(案)  2003/07", "国土交通省 地質調査資料整理要領(案)  2004/06",
+                              "国土交通省 地質・土質調査成果電子納品要領  2016/10", "国土交通省 CAD製図基準  2017/03"})
+        EXPECT_NE(std::find(entries.begin(), entries.end(), entry), entries.end()) << entry;
+    const std::vector<std::string> first = entries;
+    std::set<std::string> distinct(first.begin(), first.end());
+    EXPECT_EQ(distinct.size(), first.size()) << "no version twice";
+
+    // built once: a second showing lists the same entries
+    ended = false;
+    EXPECT_EQ(controller->OnCommand(0x625B, nullptr), 1);
+    EXPECT_EQ(showings, 2);
+    EXPECT_EQ(entries, first);
+    rz::setModalHook(nullptr);
+
+    // a product without a registry key shows nothing
+    CRegistryKey(HKEY_LOCAL_MACHINE).OpenKey("SOFTWARE\\Orvane\\Tamsk").DeleteKeyAndSubkeys("Rillow");
+    ended = false;
+    EXPECT_EQ(controller->OnCommand(0x625B, nullptr), 1);
+    EXPECT_EQ(showings, 2) << "no product key: nothing shown";
 }
 
 }  // namespace
