@@ -637,8 +637,17 @@ TEST_F(AppCommands, ConvertStop) {
 
 TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
     CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str()).SetValue("Version", "9.8.7");
-    // the shipped work definition names every guideline and its versions
-    masters->setMasterType(4, std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/WORKDEF.XML");
+    // the shipped work definition and guideline masters as the product's master
+    const std::string shipped = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003";
+    const std::string own = CoreMain::getMasterPath(product);
+    std::vector<rz::FolderEntry> specs;
+    ASSERT_TRUE(rz::listFolder(rz::join(shipped, "SPEC"), specs));
+    rz::createFolderTree(rz::join(own, "SPEC"));
+    for (const rz::FolderEntry& spec : specs) {
+        if (!spec.folder) rz::test::writeFile(rz::join(own, "SPEC/" + spec.name), rz::test::readFile(rz::join(shipped, "SPEC/" + spec.name)));
+    }
+    rz::test::writeFile(rz::join(own, "WORKDEF.XML"), rz::test::readFile(rz::join(shipped, "WORKDEF.XML")));
+    masters->setMasterType(4, rz::join(own, "WORKDEF.XML"));
     CVersionView::m_specList.clear();
     const std::string name = CoreMain::getInstance()->getProductName(product);
     std::map<int, std::string> shown;

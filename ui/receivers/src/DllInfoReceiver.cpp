@@ -7,6 +7,7 @@
 #include <sabrel/VersionView.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ void gatherSpecEntries() {
     auto specs = std::make_unique<SpecOperator>();
     std::vector<std::string> classes;
     specs->getExistClassList(classes);
+    std::set<std::pair<std::string, std::string>> listed;
     for (const std::string& classPath : classes) {
         if (!specs->setClassPath(classPath.c_str())) continue;
         std::vector<std::string> names;
@@ -33,7 +35,10 @@ void gatherSpecEntries() {
             for (const std::string& date : dates) {
                 std::string specName;
                 specs->getSpecName(name.c_str(), date.c_str(), specName);
-                CVersionView::setSpecData(CString(ministry + " " + specName), CString(date));
+                // a guideline that several classes share is listed once
+                const std::pair<std::string, std::string> entry(ministry + " " + specName, date);
+                if (!listed.insert(entry).second) continue;
+                CVersionView::setSpecData(CString(entry.first), CString(entry.second));
             }
         }
     }
