@@ -578,6 +578,11 @@ TEST_F(AppCommands, MenuStates) {
     rz::createFolderTree(rz::parentPath(controller->helpFilePath()));
     rz::test::writeFile(controller->helpFilePath(), "%PDF-1.4\n");
     EXPECT_TRUE(update(0x6259, false, &answer));
+
+    // without the work area's manager the items that ask it are not available
+    drop(MANAGER_WORKAREA);
+    EXPECT_FALSE(update(0x6002, false, &answer));
+    EXPECT_EQ(answer, 1);
 }
 
 // ---- help, FAQ, version ------------------------------------------------------------------------

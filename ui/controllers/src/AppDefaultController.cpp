@@ -60,6 +60,16 @@ AppDefaultController::AppDefaultController(unsigned int productID) : Controller(
 AppDefaultController::~AppDefaultController() = default;
 
 int AppDefaultController::OnCommand(unsigned int commandID, void* data) {
+    try {
+        return dispatchCommand(commandID, data);
+    } catch (...) {
+        // a manager the command needs is missing: it did nothing, and the end keeps the window
+        CommonFunction::errorLogging(formatString("コマンドを実行できませんでした。:0x%X", commandID));
+        return commandID == 0x8102 ? 0 : 1;
+    }
+}
+
+int AppDefaultController::dispatchCommand(unsigned int commandID, void* data) {
     bool handled = false;
     switch (commandID) {
     case 0x6002: handled = onFileClose(); break;
@@ -81,6 +91,16 @@ int AppDefaultController::OnCommand(unsigned int commandID, void* data) {
 
 int AppDefaultController::OnUpdateCmdUI(CCmdUI* cmdUI) {
     if (cmdUI == nullptr) return 0;
+    try {
+        return dispatchUpdate(cmdUI);
+    } catch (...) {
+        // without the managers it asks, the item is not available
+        cmdUI->Enable(FALSE);
+        return 1;
+    }
+}
+
+int AppDefaultController::dispatchUpdate(CCmdUI* cmdUI) {
     bool handled = false;
     switch (cmdUI->m_nID) {
     case 0x6002:

@@ -1,7 +1,9 @@
 // The application's own commands: start and end of a run, closing the medium, exit, refresh,
 // closing every window, help, the FAQ page, version information, the storage-registration
 // program and stopping a running preview conversion. It asks the user and decides; receivers of
-// the commands it sends do the work. OnCommand answers 1 when a handler returned true.
+// the commands it sends do the work. OnCommand answers 1 when a handler returned true. A command
+// that fails for a missing manager does nothing (the end answers 0, so the window stays); an
+// update request that fails for one disables its item.
 #pragma once
 
 #include <fennix/Controller.h>
@@ -46,6 +48,8 @@ public:
     const std::string& helpFilePath() const { return m_helpFilePath; }
 
 private:
+    int dispatchCommand(unsigned int commandID, void* data);
+    int dispatchUpdate(CCmdUI* cmdUI);
     // The conversion question; true when the user wants it stopped.
     bool askStopConversion(const char* question);
     // Stops the conversion (0xA14E, which waits for it); a failure is shown and answers false.
