@@ -12,6 +12,7 @@
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/MediaReadCommand.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
@@ -68,6 +69,7 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"OpenHelpReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<OpenHelpReceiver>*>(c) != nullptr; }},
         {"OpenFAQReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<OpenFAQReceiver>*>(c) != nullptr; }},
         {"DllInfoReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<DllInfoReceiver>*>(c) != nullptr; }},
+        {"MediaReadReceiver", [](ICommand* c) { return dynamic_cast<MediaReadCommand*>(c) != nullptr; }},
     };
     return built;
 }

@@ -52,7 +52,16 @@ MacroCommand* createMacroCommandWithType(unsigned int id, bool flag) {
 }
 
 bool runInProcessCommand(ICommand* command) {
+    if (command == nullptr) return false;
     return factory().inProcessCommand(command);
+}
+
+bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter* parameter) {
+    std::unique_ptr<CommandParameter> owned(parameter);
+    std::unique_ptr<ICommand> command(createDefaultCommand(COMMAND_TYPE{productID, id, 0}, parameter));
+    if (command == nullptr) return false;
+    owned.release();
+    return runInProcessCommand(command.get());
 }
 
 bool executeCommand(unsigned int id, CommandParameter* parameter) {

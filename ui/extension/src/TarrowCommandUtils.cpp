@@ -6,6 +6,7 @@
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/MediaReadCommand.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/ViewCloseReceiver.h>
@@ -40,6 +41,7 @@ TarrowCommandUtils::~TarrowCommandUtils() = default;
 const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTable() {
     // Numbers whose receiver is not built yet have no row: they answer as unknown commands.
     static const std::vector<CommandRow> rows = {
+        {0x6001, &make<MediaReadCommand>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x6259, &make<VirtualCommand<OpenHelpReceiver>>},

@@ -18,13 +18,17 @@ ICommand* createCommandWithParameter(unsigned int id, CommandParameter* paramete
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter);
 // An empty macro whose bag carries the macro's own type; null when the factory makes none.
 MacroCommand* createMacroCommandWithType(unsigned int id, bool flag);
-// Runs the command in place through the factory; the caller keeps the command.
-bool runInProcessCommand(ICommand* command);
 // Makes, runs and deletes the command of the number; false when there is none (the bag is then
 // deleted here). An exception of the command passes to the caller.
 bool executeCommand(unsigned int id, CommandParameter* parameter);
 // The same, run by the factory under the wait cursor.
 bool processCommandWithParameter(unsigned int id, CommandParameter* parameter);
+
+// Runs the command at once through the factory; the caller keeps it. False for a null command.
+bool runInProcessCommand(ICommand* command);
+// Runs default command `id` of the product with the bag (taken over) and deletes it; false when
+// it cannot be made or fails.
+bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter* parameter);
 
 // Numeric keys typed unsigned long in the bags of the user interface: one 32-bit type for writer
 // and reader alike.
