@@ -9,6 +9,8 @@
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
+#include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
@@ -69,6 +71,12 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"OpenHelpReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<OpenHelpReceiver>*>(c) != nullptr; }},
         {"OpenFAQReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<OpenFAQReceiver>*>(c) != nullptr; }},
         {"DllInfoReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<DllInfoReceiver>*>(c) != nullptr; }},
+        {"FilePreviewReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewReceiver>*>(c) != nullptr; }},
+        {"RedInfoUpdateReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<RedInfoUpdateReceiver>*>(c) != nullptr; }},
+        {"FilePreviewLabelSaveReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewLabelSaveReceiver>*>(c) != nullptr; }},
         {"MediaReadReceiver", [](ICommand* c) { return dynamic_cast<MediaReadCommand*>(c) != nullptr; }},
     };
     return built;

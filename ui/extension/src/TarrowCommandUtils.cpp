@@ -6,6 +6,8 @@
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/MediaReadCommand.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
@@ -51,6 +53,9 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
         {0x8101, &make<VirtualCommand<AppStartReceiver>>},
         {0x8102, &make<VirtualCommand<AppEndReceiver>>},
+        {0xA023, &make<VirtualCommand<FilePreviewReceiver>>},
+        {0xA041, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
+        {0xA105, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {0xA106, &make<VirtualCommand<CheckItemReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
     };
