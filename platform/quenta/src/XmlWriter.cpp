@@ -170,6 +170,32 @@ public:
     }
     void endElement(Text name) { markup({u"</", name, u">\n"}); }
     void subtree(const X::DOMNode* top) { node(top); }
+    // An element below the root written as it is opened and closed, its start tag left open
+    // until a child or its end comes, so that an element without children ends in "/>" as in a
+    // saved document.
+    void openElement(Text name, const std::vector<std::pair<std::u16string, std::u16string>>& attributes) {
+        closeStartTag();
+        markup({u"<", name});
+        for (const auto& attribute : attributes) {
+            markup({u" ", attribute.first, u"=\""});
+            escapeAttribute(attribute.second);
+            markup({u"\""});
+        }
+        startTagOpen_ = true;
+    }
+    void closeElement(Text name) {
+        if (startTagOpen_) {
+            startTagOpen_ = false;
+            markup({u"/>"});
+            return;
+        }
+        markup({u"</", name, u">"});
+    }
+    void closeStartTag() {
+        if (!startTagOpen_) return;
+        startTagOpen_ = false;
+        markup({u">"});
+    }
 
 private:
     // An element or entity reference whose children are being written.
@@ -525,6 +551,7 @@ private:
     std::u16string raw_, escaped_;
     bool xml11_ = false;
     bool ok_ = true;
+    bool startTagOpen_ = false;  // an element opened by openElement awaits its ">" or "/>"
 };
 
 }  // namespace
@@ -555,11 +582,26 @@ bool PartWriter::start(const std::string& root, const std::vector<std::pair<std:
 }
 
 void PartWriter::part(const X::DOMNode* node) {
-    if (state_) state_->writer.subtree(node);
+    if (!state_) return;
+    state_->writer.closeStartTag();
+    state_->writer.subtree(node);
 }
 
 void PartWriter::end(const std::string& root) {
-    if (state_) state_->writer.endElement(toXml(root));
+    if (!state_) return;
+    state_->writer.closeStartTag();
+    state_->writer.endElement(toXml(root));
+}
+
+void PartWriter::open(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes) {
+    if (!state_) return;
+    std::vector<std::pair<std::u16string, std::u16string>> converted;
+    for (const auto& attribute : attributes) converted.emplace_back(toXml(attribute.first), toXml(attribute.second));
+    state_->writer.openElement(toXml(name), converted);
+}
+
+void PartWriter::close(const std::string& name) {
+    if (state_) state_->writer.closeElement(toXml(name));
 }
 
 bool PartWriter::take(std::string& bytes) {

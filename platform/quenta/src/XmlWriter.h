@@ -41,6 +41,10 @@ public:
     bool start(const std::string& root, const std::vector<std::pair<std::string, std::string>>& attributes);
     void part(const XERCES_CPP_NAMESPACE::DOMNode* node);
     void end(const std::string& root);
+    // An element below the root, opened and later closed, parts and elements between: elements
+    // written as they are walked, without a document holding them.
+    void open(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes);
+    void close(const std::string& name);
     bool take(std::string& bytes);
 
 private:
