@@ -136,6 +136,10 @@ public:
         : encoder_(encoder), options_(options), out_(out), newline_(options.crlf ? u"\r\n" : u"\n"),
           flushAt_(encoder.joinable() ? kJoined : 0) {}
 
+    // The output handed on whenever it holds a block: a large document is never held whole in
+    // its bytes as well.
+    void drainTo(const std::function<bool(std::string&)>* drain) { drain_ = drain; }
+
     // Everything written is in the output.
     bool finish() {
         flush();
@@ -520,6 +524,10 @@ private:
         }
         pending_.clear();
         pieces_.clear();
+        if (drain_ != nullptr && out_.size() >= kDrainBytes && ok_) {
+            if (!(*drain_)(out_)) ok_ = false;
+            out_.clear();
+        }
     }
 
     // Escaped text: a character the encoding lacks becomes a character reference.
@@ -539,6 +547,7 @@ private:
     }
 
     static constexpr size_t kJoined = 1u << 14;
+    static constexpr size_t kDrainBytes = 1u << 16;
 
     Encoder& encoder_;
     const WriteOptions& options_;
@@ -552,6 +561,7 @@ private:
     bool xml11_ = false;
     bool ok_ = true;
     bool startTagOpen_ = false;  // an element opened by openElement awaits its ">" or "/>"
+    const std::function<bool(std::string&)>* drain_ = nullptr;
 };
 
 }  // namespace
@@ -613,6 +623,11 @@ bool PartWriter::take(std::string& bytes) {
 }
 
 bool writeDocument(const X::DOMDocument* document, const WriteOptions& options, std::string& out) {
+    return writeDocument(document, options, out, nullptr);
+}
+
+bool writeDocument(const X::DOMDocument* document, const WriteOptions& options, std::string& out,
+                   const std::function<bool(std::string&)>& drain) {
     out.clear();
     std::string byteOrderMark;
     std::unique_ptr<Encoder> encoder = makeEncoder(options.encoding, byteOrderMark);
@@ -620,6 +635,7 @@ bool writeDocument(const X::DOMDocument* document, const WriteOptions& options, 
     if (options.utf8Bom && upper(options.encoding) == "UTF-8") byteOrderMark = "\xEF\xBB\xBF";
     out = byteOrderMark;
     Writer writer(*encoder, options, out);
+    if (drain) writer.drainTo(&drain);
     writer.document(document);
     return writer.finish();
 }

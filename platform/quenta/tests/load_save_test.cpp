@@ -252,6 +252,25 @@ TEST_F(QuentaFiles, SaveReplacesAtomicallyAndFailsWithoutWriting) {
     auto empty = newDocument();
     EXPECT_FALSE(empty->save(path("nothing.xml"), true));
     EXPECT_FALSE(rz::test::fileExists(path("nothing.xml")));
+
+    // A large document goes to the file as it is written: one that fails near its end (a
+    // character XML 1.0 cannot hold) leaves the former file and no part of itself.
+    auto large = newDocument();
+    ASSERT_TRUE(large->createDocument("r"));
+    Xcs270XmlNode root = large->getDocument().getDocumentElement();
+    for (int i = 0; i < 3000; ++i) {
+        Xcs270XmlNode row = large->getDocument().createElement("f");
+        row.appendChild(large->getDocument().createTextNode(std::string(100, 'x') + "表"));
+        root.appendChild(row);
+    }
+    const std::string big = write("big.xml", "former");
+    ASSERT_TRUE(large->save(big, true));
+    const std::string saved = rz::test::readFile(big);
+    EXPECT_GT(saved.size(), 300000u);
+    root.appendChild(large->getDocument().createTextNode("a\x01b"));
+    EXPECT_FALSE(large->save(big, true));
+    EXPECT_EQ(rz::test::readFile(big), saved);
+    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"big.xml", "locked.xml", "old.xml"}));
 }
 
 TEST_F(QuentaFiles, LargeShiftJisDocumentsLoadLikeTheirUtf8Twins) {
