@@ -3,6 +3,8 @@
 #include <tarrow/CheckItemReceiver.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/MediaReadCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
@@ -41,6 +43,9 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x8000, &make<DefaultCommand>},
         {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
+        {0xA023, &make<VirtualCommand<FilePreviewReceiver>>},
+        {0xA041, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
+        {0xA105, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {0xA106, &make<VirtualCommand<CheckItemReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
     };
