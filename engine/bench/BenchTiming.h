@@ -18,8 +18,9 @@ inline double secondsOf(const std::function<void()>& run) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The seconds a program takes; `failed`, when given, tells whether it ended with another status than 0.
-inline double runProgram(const std::vector<std::string>& arguments, bool* failed = nullptr) {
+// The seconds a program takes; `failed`, when given, tells whether it ended with another status than 0,
+// and `peak` its peak memory in bytes.
+inline double runProgram(const std::vector<std::string>& arguments, bool* failed = nullptr, size_t* peak = nullptr) {
     return secondsOf([&] {
         HANDLE child = rz::startHiddenProgram(arguments);
         if (child == nullptr) {
@@ -27,6 +28,11 @@ inline double runProgram(const std::vector<std::string>& arguments, bool* failed
             return;
         }
         WaitForSingleObject(child, INFINITE);
+        if (peak != nullptr) {
+            PROCESS_MEMORY_COUNTERS counters{};
+            GetProcessMemoryInfo(child, &counters, sizeof(counters));
+            *peak = counters.PeakWorkingSetSize;
+        }
         DWORD exitCode = 1;
         GetExitCodeProcess(child, &exitCode);
         CloseHandle(child);

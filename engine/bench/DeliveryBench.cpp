@@ -232,6 +232,7 @@ struct Result {
     double cp = 0;
     double rest = 0;  // xmllint, and the read of every byte where the floor has it
     size_t peak = 0;
+    size_t lintPeak = 0;  // xmllint's, which holds the parsed management files as the reading does
 };
 
 const int kRounds = 5;
@@ -251,7 +252,8 @@ bool measure(const std::string& self, const std::string& folder, const Case& c, 
         made.push_back(rz::join(folder, "floor" + std::to_string(round)));
         const double cp = bench::runProgram({"/bin/cp", "-r", rz::osPath(medium), rz::osPath(made.back())});
         bool failed = false;
-        double rest = bench::runProgram(lint, &failed);
+        size_t lintPeak = 0;
+        double rest = bench::runProgram(lint, &failed, &lintPeak);
         if (failed) std::fprintf(stderr, "xmllint did not validate the management files\n");
         if (readBytes) rest += bench::secondsOf([&] { readEveryByte(medium); });
         made.push_back(rz::join(folder, "child" + std::to_string(round)));
@@ -266,6 +268,7 @@ bool measure(const std::string& self, const std::string& folder, const Case& c, 
         cps.push_back(cp);
         rests.push_back(rest);
         result.peak = round == 0 ? peak : std::min(result.peak, peak);
+        result.lintPeak = round == 0 ? lintPeak : std::min(result.lintPeak, lintPeak);
     }
     for (const std::string& done : made) CommonFunction::removeFolder(done);
     result.ours = median(ours);
@@ -330,6 +333,17 @@ int reading(const std::string& folder, const std::string& self) {
     const double perFile = static_cast<double>(results[2].peak) / 1024.0 / cases[2].files;
     std::printf("%-32s %.2f KB per file (whole process)  goal < 2  %s\n", "peak memory, 20,000 files", perFile,
                 perFile < 2 ? "met" : "MISSED");
+    // The reading keeps each management file parsed while the work area is open, as xmllint
+    // --valid holds it while it validates: what a file adds to xmllint's peak is the part of
+    // ours that the parsed files take.
+    const auto grown = [&](size_t large, size_t small) {
+        return (static_cast<double>(large) - static_cast<double>(small)) / 1024.0 / (cases[2].files - cases[0].files);
+    };
+    const double ours = grown(results[2].peak, results[0].peak);
+    const double lint = grown(results[2].lintPeak, results[0].lintPeak);
+    std::printf("%-32s ours %.2f KB, xmllint --valid %.2f KB (peak %.1f MB)  ratio %.2f\n",
+                "peak memory per file, 100->20k", ours, lint, results[2].lintPeak / 1048576.0,
+                lint > 0 ? ours / lint : 0.0);
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNode.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -27,6 +28,20 @@ IRorozCore::~IRorozCore() {
     free();
 }
 
+IRorozCore::RoleList::iterator IRorozCore::findRole(unsigned int bit) {
+    return std::lower_bound(m_roles.begin(), m_roles.end(), bit,
+                            [](const RoleList::value_type& entry, unsigned int wanted) { return entry.first < wanted; });
+}
+
+void IRorozCore::putRole(unsigned int bit, IRoroz* role) {
+    auto at = findRole(bit);
+    if (at != m_roles.end() && at->first == bit) {
+        at->second = role;
+    } else {
+        m_roles.emplace(at, bit, role);
+    }
+}
+
 NodeIterator IRorozCore::getTreeIterator() {
     return brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY).getNodeIterator(getTreeMainRef());
 }
@@ -36,7 +51,7 @@ IRoroz& IRorozCore::addRole(IRoroz* role) {
     ROROZ_TYPE type = getType();
     type.roleType |= bit;
     setType(type);
-    m_roles[bit] = role;
+    putRole(bit, role);
     if (auto* coreRole = dynamic_cast<IRorozCoreRole*>(role)) {
         coreRole->m_core = this;
     }
@@ -48,20 +63,24 @@ IRoroz& IRorozCore::setRole(IRoroz* role) {
     if ((getType().roleType & bit) == 0) {
         throw GarnoxException();
     }
-    m_roles[bit] = role;
+    putRole(bit, role);
     return *role;
 }
 
 IRoroz& IRorozCore::getRole(unsigned int bit) {
-    auto found = m_roles.find(bit);
-    if (found == m_roles.end()) {
+    auto found = findRole(bit);
+    if (found == m_roles.end() || found->first != bit) {
         throw GarnoxException();
     }
     return *found->second;
 }
 
 bool IRorozCore::hasRole(unsigned int bit) {
-    return (getType().roleType & bit) != 0 && m_roles.count(bit) != 0;
+    if ((getType().roleType & bit) == 0) {
+        return false;
+    }
+    auto found = findRole(bit);
+    return found != m_roles.end() && found->first == bit;
 }
 
 std::string IRorozCore::getImageName() {
@@ -73,8 +92,8 @@ void IRorozCore::setImageName(std::string) {
 }
 
 void IRorozCore::eraseRole(unsigned int bit) {
-    auto found = m_roles.find(bit);
-    if (found != m_roles.end()) {
+    auto found = findRole(bit);
+    if (found != m_roles.end() && found->first == bit) {
         IRoroz* role = found->second;
         m_roles.erase(found);
         delete role;
@@ -85,7 +104,7 @@ void IRorozCore::eraseRole(unsigned int bit) {
 }
 
 void IRorozCore::free() {
-    std::map<unsigned int, IRoroz*> roles;
+    RoleList roles;
     roles.swap(m_roles);
     for (auto& entry : roles) {
         delete entry.second;

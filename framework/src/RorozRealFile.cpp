@@ -15,9 +15,40 @@ RorozRealFile::RorozRealFile(ROROZ_TYPE type, IRoroz* core) : IRorozCoreRole(typ
 
 RorozRealFile::RorozRealFile(ROROZ_TYPE type) : IRorozCoreRole(type), m_size(0), m_pageMax(0) {}
 
-RorozRealFile::RorozRealFile(const RorozRealFile& other) = default;
+RorozRealFile::RorozRealFile(const RorozRealFile& other)
+    : IRorozCoreRole(other),
+      m_path(other.m_path),
+      m_size(other.m_size),
+      m_updateTime(other.m_updateTime),
+      m_converted(other.m_converted ? new Converted(*other.m_converted) : nullptr),
+      m_pageMax(other.m_pageMax) {}
 
-RorozRealFile& RorozRealFile::operator=(const RorozRealFile& other) = default;
+RorozRealFile& RorozRealFile::operator=(const RorozRealFile& other) {
+    if (this != &other) {
+        IRorozCoreRole::operator=(other);
+        m_path = other.m_path;
+        m_size = other.m_size;
+        m_updateTime = other.m_updateTime;
+        m_converted.reset(other.m_converted ? new Converted(*other.m_converted) : nullptr);
+        m_pageMax = other.m_pageMax;
+    }
+    return *this;
+}
+
+const std::string& RorozRealFile::pathOf(const std::unique_ptr<Converted>& converted, std::string Converted::*field) {
+    static const std::string none;
+    return converted ? (*converted).*field : none;
+}
+
+void RorozRealFile::setConverted(std::string Converted::*field, const std::string& path) {
+    if (!m_converted) {
+        if (path.empty()) {
+            return;
+        }
+        m_converted.reset(new Converted());
+    }
+    (*m_converted).*field = path;
+}
 
 RorozRealFile::~RorozRealFile() = default;
 
@@ -69,35 +100,35 @@ void RorozRealFile::setUpdateTime(const std::string& time) {
 }
 
 std::string RorozRealFile::getPreviewPath() {
-    return m_previewPath;
+    return pathOf(m_converted, &Converted::previewPath);
 }
 
 void RorozRealFile::setPreviewPath(const std::string& path) {
-    m_previewPath = path;
+    setConverted(&Converted::previewPath, path);
 }
 
 std::string RorozRealFile::getThumbnailPath() {
-    return m_thumbnailPath;
+    return pathOf(m_converted, &Converted::thumbnailPath);
 }
 
 void RorozRealFile::setThumbnailPath(const std::string& path) {
-    m_thumbnailPath = path;
+    setConverted(&Converted::thumbnailPath, path);
 }
 
 std::string RorozRealFile::getMetaPath() {
-    return m_metaPath;
+    return pathOf(m_converted, &Converted::metaPath);
 }
 
 void RorozRealFile::setMetaPath(const std::string& path) {
-    m_metaPath = path;
+    setConverted(&Converted::metaPath, path);
 }
 
 std::string RorozRealFile::getRedPath() {
-    return m_redPath;
+    return pathOf(m_converted, &Converted::redPath);
 }
 
 void RorozRealFile::setRedPath(const std::string& path) {
-    m_redPath = path;
+    setConverted(&Converted::redPath, path);
 }
 
 long RorozRealFile::getMaxPage() {
@@ -111,10 +142,10 @@ void RorozRealFile::setMaxPage(long pages) {
 bool RorozRealFile::serialize(void* node) {
     Xcs270XmlNode& role = *static_cast<Xcs270XmlNode*>(node);
     garnox::appendField(role, "Path", m_path);
-    garnox::appendField(role, "PreviewPath", m_previewPath);
-    garnox::appendField(role, "ThumbnailPath", m_thumbnailPath);
-    garnox::appendField(role, "MetaPath", m_metaPath);
-    garnox::appendField(role, "RedPath", m_redPath);
+    garnox::appendField(role, "PreviewPath", pathOf(m_converted, &Converted::previewPath));
+    garnox::appendField(role, "ThumbnailPath", pathOf(m_converted, &Converted::thumbnailPath));
+    garnox::appendField(role, "MetaPath", pathOf(m_converted, &Converted::metaPath));
+    garnox::appendField(role, "RedPath", pathOf(m_converted, &Converted::redPath));
     garnox::appendField(role, "PageMax", std::to_string(m_pageMax));
     garnox::appendField(role, "Size", std::to_string(m_size));
     garnox::appendField(role, "UpdateTime", m_updateTime);
@@ -127,13 +158,13 @@ bool RorozRealFile::deserialize(void* node) {
         if (name == "Path") {
             m_path = garnox::relocateIfCopied(workArea, text);
         } else if (name == "PreviewPath") {
-            m_previewPath = workArea.convertFilePath(text);
+            setConverted(&Converted::previewPath, workArea.convertFilePath(text));
         } else if (name == "ThumbnailPath") {
-            m_thumbnailPath = workArea.convertFilePath(text);
+            setConverted(&Converted::thumbnailPath, workArea.convertFilePath(text));
         } else if (name == "MetaPath") {
-            m_metaPath = workArea.convertFilePath(text);
+            setConverted(&Converted::metaPath, workArea.convertFilePath(text));
         } else if (name == "RedPath") {
-            m_redPath = workArea.convertFilePath(text);
+            setConverted(&Converted::redPath, workArea.convertFilePath(text));
         } else if (name == "PageMax") {
             m_pageMax = std::atol(text.c_str());
         } else if (name == "Size") {

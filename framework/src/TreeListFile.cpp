@@ -81,20 +81,6 @@ void removeStaged(const std::string& target) {
     }
 }
 
-bool stage(XmlDOMDocument& document, const std::string& target, bool indent) {
-    if (target.empty()) {
-        garnox::logFailure(garnox::kSerializeFailed, target);
-        return false;
-    }
-    document.setOutputOption(indent);
-    if (!document.save(target + kStagingSuffix, true)) {
-        DeleteFileA((target + kStagingSuffix).c_str());
-        garnox::logFailure(garnox::kSerializeFailed, target);
-        return false;
-    }
-    return true;
-}
-
 bool commit(const std::string& target) {
     if (!MoveFileExA((target + kStagingSuffix).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         DeleteFileA((target + kStagingSuffix).c_str());
@@ -137,14 +123,7 @@ bool TreeListFile::loadObjectInfo(IRoroz* object, Xcs270XmlNode& file) {
 
 bool TreeListFile::saveTreeList() {
     try {
-        std::unique_ptr<XmlDOMDocument> tree = garnox::newWorkDocument(kTreeRoot);
-        if (!tree) {
-            throw GarnoxException();
-        }
-        Xcs270XmlNode treeRoot = tree->getDocument().getDocumentElement();
         const std::string saveID = newSaveId();
-        treeRoot.setAttribute(kSaveIdAttribute, saveID);
-
         const std::string treePath = garnox::workFilePath(m_properties, TREE_FILE_NAME);
         const std::string objectPath = garnox::workFilePath(m_properties, OBJECT_FILE_NAME);
         if (treePath.empty() || objectPath.empty()) {
@@ -154,23 +133,29 @@ bool TreeListFile::saveTreeList() {
         // what an interrupted save left beside the pair
         removeStaged(treePath);
         removeStaged(objectPath);
-        // The object list, by far the larger file, is written while the tree is walked, a few
-        // objects at a time: it never stands whole in memory. Neither file is indented. Indented,
-        // every level of a deep tree would add its depth in spaces to each line below it; and the
-        // object list, which only this program reads, would load with a text node for every line
-        // break, two of every five of its nodes.
+        // Both files are written while the tree is walked: the tree's elements as they are
+        // reached, the objects a few at a time. Neither stands whole in memory, and neither is
+        // indented. Indented, every level of a deep tree would add its depth in spaces to each
+        // line below it; and the object list, which only this program reads, would load with a
+        // text node for every line break, two of every five of its nodes.
+        XmlStreamWriter tree;
+        if (!tree.open(treePath + kStagingSuffix, kTreeRoot, {{kSaveIdAttribute, saveID}})) {
+            garnox::logFailure(garnox::kSerializeFailed, treePath);
+            return false;
+        }
         XmlStreamWriter objects;
         if (!objects.open(objectPath + kStagingSuffix, kObjectRoot, {{kSaveIdAttribute, saveID}})) {
             garnox::logFailure(garnox::kSerializeFailed, objectPath);
             return false;
         }
-        createTreeList(&treeRoot, objects);
+        createTreeList(tree, objects);
         if (!objects.finish()) {
             garnox::logFailure(garnox::kSerializeFailed, objectPath);
             return false;
         }
-        if (!stage(*tree, treePath, false)) {
+        if (!tree.finish()) {
             DeleteFileA((objectPath + kStagingSuffix).c_str());
+            garnox::logFailure(garnox::kSerializeFailed, treePath);
             return false;
         }
         if (!commit(objectPath)) {
@@ -203,6 +188,53 @@ void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, XmlStreamWriter& obje
         }
         return true;
     });
+}
+
+void TreeListFile::createTreeList(XmlStreamWriter& tree, XmlStreamWriter& objects) {
+    // objects are written in groups: a write per object would cost more than the object
+    const size_t kGroup = 64;
+    size_t pending = 0;
+    HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
+    TreeNode* root = hierarchy.getRoot();
+    if (root == nullptr) {
+        return;
+    }
+    // The path from the root to the node written last: a node's element opens below the one of
+    // its parent, which is still open, and closes once the walk has left its subtree.
+    std::vector<TreeNode*> open;
+    NodeIterator walk(root, true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* object = node->getReference();
+        if (object == nullptr) {
+            throw objectFailure(kObjectSerializeFailed, std::string(), 0, 0);
+        }
+        if (node != root) {
+            TreeNode* parent = node->getParentNode();
+            while (!open.empty() && open.back() != parent) {
+                open.pop_back();
+                tree.closeElement("Node");
+            }
+            if (open.empty()) {
+                throw objectFailure(kObjectSerializeFailed, object->getName(), object->getID(),
+                                    object->getType().rorozID);
+            }
+        }
+        tree.openElement("Node", {{"id", std::to_string(object->getID())}});
+        Xcs270XmlNode parts = objects.partRoot();
+        bool saved = saveObjectInfo(object, &parts);
+        if (saved && ++pending == kGroup) {
+            pending = 0;
+            saved = objects.writeParts();
+        }
+        if (!saved) {
+            throw objectFailure(kObjectSerializeFailed, object->getName(), object->getID(), object->getType().rorozID);
+        }
+        open.push_back(node);
+    }
+    while (!open.empty()) {
+        open.pop_back();
+        tree.closeElement("Node");
+    }
 }
 
 void TreeListFile::walkTree(Xcs270XmlNode* treeRoot, const std::function<bool(IRoroz*)>& saveObject) {

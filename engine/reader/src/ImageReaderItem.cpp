@@ -69,3 +69,15 @@ int ImageReaderItem::createChildren(std::list<IImageReadItem*>& children) {
     if (!reader->getIsReadFlg()) reader->createChildren(this, children);
     return static_cast<int>(children.size());
 }
+
+bool ImageReaderItem::childrenAction() {
+    if (isCancel()) return true;
+    // a child may append further items as it runs: they come in their turn
+    while (!m_children.empty()) {
+        IImageReadItem* child = m_children.front();
+        if (!child->action()) return false;
+        m_children.pop_front();
+        delete child;
+    }
+    return true;
+}

@@ -7,6 +7,8 @@
 #include <garnox/IRoroz.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class IRorozCore : public IRoroz {
 public:
@@ -35,5 +37,12 @@ protected:
     IRoroz& setRole(IRoroz* role) override;
 
 private:
-    std::map<unsigned int, IRoroz*> m_roles;
+    // By role bit, ascending: an object has a few roles, and a pair each costs less than a node
+    // of a map, thousands of times over in a large delivery.
+    typedef std::vector<std::pair<unsigned int, IRoroz*>> RoleList;
+
+    RoleList::iterator findRole(unsigned int bit);
+    void putRole(unsigned int bit, IRoroz* role);
+
+    RoleList m_roles;
 };

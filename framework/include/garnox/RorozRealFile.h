@@ -6,6 +6,7 @@
 #include <garnox/IRorozCoreRole.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class RorozRealFile : public IRorozCoreRole {
@@ -49,12 +50,20 @@ public:
 private:
     virtual std::string getFileName();
 
+    // The files a conversion made of this one; most files of a delivery have none, so the
+    // block is made only when one of them is set.
+    struct Converted {
+        std::string previewPath;
+        std::string thumbnailPath;
+        std::string metaPath;
+        std::string redPath;
+    };
+    static const std::string& pathOf(const std::unique_ptr<Converted>& converted, std::string Converted::*field);
+    void setConverted(std::string Converted::*field, const std::string& path);
+
     std::string m_path;
     int64_t m_size;
     std::string m_updateTime;
-    std::string m_previewPath;
-    std::string m_thumbnailPath;
-    std::string m_metaPath;
-    std::string m_redPath;
+    std::unique_ptr<Converted> m_converted;
     long m_pageMax;
 };

@@ -49,6 +49,8 @@ public:
     void createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* objectRoot);
     // The same, the objects written to the stream as the walk goes.
     void createTreeList(Xcs270XmlNode* treeRoot, XmlStreamWriter& objects);
+    // The same, the tree's elements written to their own stream as the walk reaches them.
+    void createTreeList(XmlStreamWriter& tree, XmlStreamWriter& objects);
     bool loadTreeList();
     // Rebuilds the object of one "Node" element below its parent's; throws on failure.
     void recursiveLoadTreeList(Xcs270XmlNode& node, Xcs270XmlDocument* objects);

@@ -35,27 +35,65 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
 }
 
 bool replaceFile(const std::string& path, std::initializer_list<Piece> pieces) {
-    if (path.empty()) return false;
-    std::string target = rz::osPath(path);
-    struct stat st;
-    bool exists = ::stat(target.c_str(), &st) == 0;
-    // A read-only file stays as it is, also for a process that could override its mode.
-    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                   ::access(target.c_str(), W_OK) != 0))
-        return false;
+    ReplacingFile file;
+    if (!file.open(path)) return false;
+    for (const Piece& piece : pieces)
+        if (!file.write(piece.data, piece.size)) return false;
+    return file.commit();
+}
 
-    rz::removeStaleSaveTemporaries(target);
-    std::string temp;
-    int fd = rz::openSaveTemporary(target, 0666, temp);
-    if (fd < 0) return false;
-    bool ok = true;
-    for (const Piece& piece : pieces) ok = ok && writePiece(fd, piece.data, piece.size);
-    ok = ok && (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    rz::endSaveTemporary(temp);
+ReplacingFile::~ReplacingFile() { discard(); }
+
+bool ReplacingFile::open(const std::string& path) {
+    discard();
+    if (path.empty()) return false;
+    target_ = rz::osPath(path);
+    struct stat st;
+    exists_ = ::stat(target_.c_str(), &st) == 0;
+    // A read-only file stays as it is, also for a process that could override its mode.
+    if (exists_ && (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                    ::access(target_.c_str(), W_OK) != 0))
+        return false;
+    mode_ = st.st_mode;
+    rz::removeStaleSaveTemporaries(target_);
+    fd_ = rz::openSaveTemporary(target_, 0666, temporary_);
+    return fd_ >= 0;
+}
+
+bool ReplacingFile::write(const char* data, size_t size) {
+    if (fd_ < 0) return false;
+    if (!writePiece(fd_, data, size)) {
+        discard();
+        return false;
+    }
+    return true;
+}
+
+bool ReplacingFile::write(std::string& bytes) {
+    const bool ok = write(bytes.data(), bytes.size());
+    bytes.clear();
     return ok;
+}
+
+bool ReplacingFile::commit() {
+    if (fd_ < 0) return false;
+    bool ok = (!exists_ || ::fchmod(fd_, mode_ & 07777) == 0) && ::fsync(fd_) == 0;
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!ok) ::unlink(temporary_.c_str());
+    rz::endSaveTemporary(temporary_);
+    temporary_.clear();
+    return ok;
+}
+
+void ReplacingFile::discard() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temporary_.c_str());
+    rz::endSaveTemporary(temporary_);
+    temporary_.clear();
 }
 
 }  // namespace quenta

@@ -3,8 +3,12 @@
 #include "AtomicFile.h"
 
 #include <win32/fileapi.h>
+#include <win32/path.h>
 
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
+#include <vector>
 
 namespace quenta {
 
@@ -13,6 +17,8 @@ namespace {
 bool startsWith(const std::string& text, size_t at, const char* prefix) {
     return text.compare(at, std::strlen(prefix), prefix) == 0;
 }
+
+const size_t kBlock = 1u << 16;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -64,37 +70,93 @@ bool plainName(const std::string& name) {
 
 bool writeStyledCopy(const std::string& xmlPath, const std::string& xslName, const std::string& resultPath) {
     if (!plainName(xslName)) return false;
+    DWORD error = 0;
+    const int fd = rz::openPlainFile(rz::osPath(xmlPath), error);
+    if (fd < 0) return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    // Only the prolog is looked at: the file is read a block at a time until the root's start
+    // is in what was read, and the rest goes to the copy as it is read, so that a large
+    // management file never stands whole in memory.
     std::string bytes;
-    if (!rz::readWholeFile(xmlPath, bytes)) return false;
-    const std::string instruction = "<?xml-stylesheet type=\"text/xsl\" href=\"" + xslName + "\"?>";
-    size_t at = startsWith(bytes, 0, "\xEF\xBB\xBF") ? 3 : 0;
-    while (true) {
-        while (at < bytes.size() && isSpace(bytes[at])) ++at;
-        if (at >= bytes.size() || bytes[at] != '<') return false;
-        size_t end = std::string::npos;
-        if (startsWith(bytes, at, "<?")) {
-            end = endOf(bytes, at + 2, "?>");
-            const size_t target = at + 2 + std::strlen("xml-stylesheet");
-            if (end != std::string::npos && startsWith(bytes, at + 2, "xml-stylesheet") &&
-                (isSpace(bytes[target]) || startsWith(bytes, target, "?>"))) {
-                return replaceFile(resultPath, {Piece{bytes.data(), at}, Piece{instruction.data(), instruction.size()},
-                                                Piece{bytes.data() + end, bytes.size() - end}});
-            }
-        } else if (startsWith(bytes, at, "<!--")) {
-            end = endOf(bytes, at + 4, "-->");
-        } else if (startsWith(bytes, at, "<!DOCTYPE")) {
-            end = endOfDoctype(bytes, at);
-        } else if (at + 1 < bytes.size() && bytes[at + 1] != '!' && bytes[at + 1] != '/') {
-            break;
+    bool eof = false;
+    std::vector<char> block(kBlock);
+    const auto readBlock = [&]() {
+        for (;;) {
+            const ssize_t got = ::read(fd, block.data(), block.size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return false;
+            if (got == 0) eof = true;
+            bytes.append(block.data(), static_cast<size_t>(got));
+            return true;
         }
-        if (end == std::string::npos) return false;
-        at = end;
+    };
+    if (!readBlock()) return false;
+    const std::string instruction = "<?xml-stylesheet type=\"text/xsl\" href=\"" + xslName + "\"?>";
+    // where the instruction goes and what it replaces (an instruction of the same target)
+    size_t at = 0;
+    size_t replacedEnd = std::string::npos;
+    for (;;) {
+        at = startsWith(bytes, 0, "\xEF\xBB\xBF") ? 3 : 0;
+        bool needMore = false;
+        while (true) {
+            while (at < bytes.size() && isSpace(bytes[at])) ++at;
+            // a construct's opening may be cut at the end of what was read
+            if (!eof && at + 16 > bytes.size()) {
+                needMore = true;
+                break;
+            }
+            if (at >= bytes.size() || bytes[at] != '<') return false;
+            size_t end = std::string::npos;
+            if (startsWith(bytes, at, "<?")) {
+                end = endOf(bytes, at + 2, "?>");
+                const size_t target = at + 2 + std::strlen("xml-stylesheet");
+                if (end != std::string::npos && startsWith(bytes, at + 2, "xml-stylesheet") &&
+                    (isSpace(bytes[target]) || startsWith(bytes, target, "?>"))) {
+                    replacedEnd = end;
+                    break;
+                }
+            } else if (startsWith(bytes, at, "<!--")) {
+                end = endOf(bytes, at + 4, "-->");
+            } else if (startsWith(bytes, at, "<!DOCTYPE")) {
+                end = endOfDoctype(bytes, at);
+            } else if (at + 1 < bytes.size() && bytes[at + 1] != '!' && bytes[at + 1] != '/') {
+                break;
+            }
+            if (end == std::string::npos) {
+                if (eof) return false;
+                needMore = true;
+                break;
+            }
+            at = end;
+        }
+        if (!needMore) break;
+        if (!readBlock()) return false;
     }
-    const size_t newline = bytes.find('\n');
-    const char* lineEnd = newline != std::string::npos && newline > 0 && bytes[newline - 1] == '\r' ? "\r\n" : "\n";
-    // written in pieces: the copy never stands in memory beside the original
-    return replaceFile(resultPath, {Piece{bytes.data(), at}, Piece{instruction.data(), instruction.size()},
-                                    Piece{lineEnd, std::strlen(lineEnd)}, Piece{bytes.data() + at, bytes.size() - at}});
+    ReplacingFile copy;
+    if (!copy.open(resultPath)) return false;
+    bool ok = copy.write(bytes.data(), at) && copy.write(instruction.data(), instruction.size());
+    if (replacedEnd != std::string::npos) {
+        ok = ok && copy.write(bytes.data() + replacedEnd, bytes.size() - replacedEnd);
+    } else {
+        // the line end the file uses, from its first line (read whole before the root starts, or
+        // looked for in what is read next)
+        size_t newline = bytes.find('\n');
+        while (newline == std::string::npos && !eof) {
+            if (!readBlock()) return false;
+            newline = bytes.find('\n');
+        }
+        const char* lineEnd = newline != std::string::npos && newline > 0 && bytes[newline - 1] == '\r' ? "\r\n" : "\n";
+        ok = ok && copy.write(lineEnd, std::strlen(lineEnd)) && copy.write(bytes.data() + at, bytes.size() - at);
+    }
+    // the rest as it is read
+    while (ok && !eof) {
+        bytes.clear();
+        ok = readBlock() && copy.write(bytes.data(), bytes.size());
+    }
+    return ok && copy.commit();
 }
 
 }  // namespace quenta

@@ -143,9 +143,12 @@ bool Xcs270XmlDOMDocument::save(const std::string& path, bool) {
         options.utf8Bom = utf8Bom_;
         options.indent = indent_;
         options.attributeOrder = attributeOrder_ ? &attributeOrder_->byElement : nullptr;
+        // written to the file as it is made: a large document is not held in its bytes as well
+        ReplacingFile file;
+        if (!file.open(path)) return false;
         std::string bytes;
-        if (!writeDocument(document, options, bytes)) return false;
-        return replaceFile(path, bytes);
+        if (!writeDocument(document, options, bytes, [&](std::string& block) { return file.write(block); })) return false;
+        return file.write(bytes) && file.commit();
     } catch (...) {
         return false;
     }

@@ -18,7 +18,8 @@ namespace {
 
 // The working document is made anew after this many parts: nodes taken out of a document keep
 // their memory until the document goes.
-const size_t kPartsPerDocument = 256;
+const size_t kPartsPerDocument = 64;
+const size_t kTagsPerWrite = 512;
 
 }  // namespace
 
@@ -75,6 +76,28 @@ bool XmlStreamWriter::writeParts() {
     std::string bytes;
     if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes)) ok_ = false;
     if (partsWritten_ >= kPartsPerDocument) renewPartDocument();
+    return ok_;
+}
+
+bool XmlStreamWriter::openElement(const std::string& name,
+                                  const std::vector<std::pair<std::string, std::string>>& attributes) {
+    if (fd_ < 0) return false;
+    writer_->open(name, attributes);
+    return writeElements();
+}
+
+bool XmlStreamWriter::closeElement(const std::string& name) {
+    if (fd_ < 0) return false;
+    writer_->close(name);
+    return writeElements();
+}
+
+// Tags go to the file a few hundred at a time: a write per tag would cost more than the tag.
+bool XmlStreamWriter::writeElements() {
+    if (++tagsPending_ < kTagsPerWrite) return ok_;
+    tagsPending_ = 0;
+    std::string bytes;
+    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes)) ok_ = false;
     return ok_;
 }
 

@@ -136,6 +136,10 @@ public:
         : encoder_(encoder), options_(options), out_(out), newline_(options.crlf ? u"\r\n" : u"\n"),
           flushAt_(encoder.joinable() ? kJoined : 0) {}
 
+    // The output handed on whenever it holds a block: a large document is never held whole in
+    // its bytes as well.
+    void drainTo(const std::function<bool(std::string&)>* drain) { drain_ = drain; }
+
     // Everything written is in the output.
     bool finish() {
         flush();
@@ -170,6 +174,32 @@ public:
     }
     void endElement(Text name) { markup({u"</", name, u">\n"}); }
     void subtree(const X::DOMNode* top) { node(top); }
+    // An element below the root written as it is opened and closed, its start tag left open
+    // until a child or its end comes, so that an element without children ends in "/>" as in a
+    // saved document.
+    void openElement(Text name, const std::vector<std::pair<std::u16string, std::u16string>>& attributes) {
+        closeStartTag();
+        markup({u"<", name});
+        for (const auto& attribute : attributes) {
+            markup({u" ", attribute.first, u"=\""});
+            escapeAttribute(attribute.second);
+            markup({u"\""});
+        }
+        startTagOpen_ = true;
+    }
+    void closeElement(Text name) {
+        if (startTagOpen_) {
+            startTagOpen_ = false;
+            markup({u"/>"});
+            return;
+        }
+        markup({u"</", name, u">"});
+    }
+    void closeStartTag() {
+        if (!startTagOpen_) return;
+        startTagOpen_ = false;
+        markup({u">"});
+    }
 
 private:
     // An element or entity reference whose children are being written.
@@ -494,6 +524,10 @@ private:
         }
         pending_.clear();
         pieces_.clear();
+        if (drain_ != nullptr && out_.size() >= kDrainBytes && ok_) {
+            if (!(*drain_)(out_)) ok_ = false;
+            out_.clear();
+        }
     }
 
     // Escaped text: a character the encoding lacks becomes a character reference.
@@ -513,6 +547,7 @@ private:
     }
 
     static constexpr size_t kJoined = 1u << 14;
+    static constexpr size_t kDrainBytes = 1u << 16;
 
     Encoder& encoder_;
     const WriteOptions& options_;
@@ -525,6 +560,8 @@ private:
     std::u16string raw_, escaped_;
     bool xml11_ = false;
     bool ok_ = true;
+    bool startTagOpen_ = false;  // an element opened by openElement awaits its ">" or "/>"
+    const std::function<bool(std::string&)>* drain_ = nullptr;
 };
 
 }  // namespace
@@ -555,11 +592,26 @@ bool PartWriter::start(const std::string& root, const std::vector<std::pair<std:
 }
 
 void PartWriter::part(const X::DOMNode* node) {
-    if (state_) state_->writer.subtree(node);
+    if (!state_) return;
+    state_->writer.closeStartTag();
+    state_->writer.subtree(node);
 }
 
 void PartWriter::end(const std::string& root) {
-    if (state_) state_->writer.endElement(toXml(root));
+    if (!state_) return;
+    state_->writer.closeStartTag();
+    state_->writer.endElement(toXml(root));
+}
+
+void PartWriter::open(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes) {
+    if (!state_) return;
+    std::vector<std::pair<std::u16string, std::u16string>> converted;
+    for (const auto& attribute : attributes) converted.emplace_back(toXml(attribute.first), toXml(attribute.second));
+    state_->writer.openElement(toXml(name), converted);
+}
+
+void PartWriter::close(const std::string& name) {
+    if (state_) state_->writer.closeElement(toXml(name));
 }
 
 bool PartWriter::take(std::string& bytes) {
@@ -571,6 +623,11 @@ bool PartWriter::take(std::string& bytes) {
 }
 
 bool writeDocument(const X::DOMDocument* document, const WriteOptions& options, std::string& out) {
+    return writeDocument(document, options, out, nullptr);
+}
+
+bool writeDocument(const X::DOMDocument* document, const WriteOptions& options, std::string& out,
+                   const std::function<bool(std::string&)>& drain) {
     out.clear();
     std::string byteOrderMark;
     std::unique_ptr<Encoder> encoder = makeEncoder(options.encoding, byteOrderMark);
@@ -578,6 +635,7 @@ bool writeDocument(const X::DOMDocument* document, const WriteOptions& options, 
     if (options.utf8Bom && upper(options.encoding) == "UTF-8") byteOrderMark = "\xEF\xBB\xBF";
     out = byteOrderMark;
     Writer writer(*encoder, options, out);
+    if (drain) writer.drainTo(&drain);
     writer.document(document);
     return writer.finish();
 }

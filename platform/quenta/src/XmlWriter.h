@@ -8,6 +8,7 @@
 
 #include "XmlLoader.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,10 @@ struct WriteOptions {
 // when the document holds a character that its XML version cannot hold at all: what is written
 // must load again as the same document.
 bool writeDocument(const XERCES_CPP_NAMESPACE::DOMDocument* document, const WriteOptions& options, std::string& out);
+// The same, `out` handed to `drain` whenever a good block of it is written (drain writes it
+// somewhere and empties it; false stops the writing); what is left at the end stays in `out`.
+bool writeDocument(const XERCES_CPP_NAMESPACE::DOMDocument* document, const WriteOptions& options, std::string& out,
+                   const std::function<bool(std::string&)>& drain);
 
 // A document written in parts as writeDocument writes a whole one: the declaration and the
 // root's start tag, subtrees one after another, the root's end tag. `take` hands over what was
@@ -41,6 +46,10 @@ public:
     bool start(const std::string& root, const std::vector<std::pair<std::string, std::string>>& attributes);
     void part(const XERCES_CPP_NAMESPACE::DOMNode* node);
     void end(const std::string& root);
+    // An element below the root, opened and later closed, parts and elements between: elements
+    // written as they are walked, without a document holding them.
+    void open(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes);
+    void close(const std::string& name);
     bool take(std::string& bytes);
 
 private:

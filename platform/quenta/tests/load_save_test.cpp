@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -251,6 +252,25 @@ TEST_F(QuentaFiles, SaveReplacesAtomicallyAndFailsWithoutWriting) {
     auto empty = newDocument();
     EXPECT_FALSE(empty->save(path("nothing.xml"), true));
     EXPECT_FALSE(rz::test::fileExists(path("nothing.xml")));
+
+    // A large document goes to the file as it is written: one that fails near its end (a
+    // character XML 1.0 cannot hold) leaves the former file and no part of itself.
+    auto large = newDocument();
+    ASSERT_TRUE(large->createDocument("r"));
+    Xcs270XmlNode root = large->getDocument().getDocumentElement();
+    for (int i = 0; i < 3000; ++i) {
+        Xcs270XmlNode row = large->getDocument().createElement("f");
+        row.appendChild(large->getDocument().createTextNode(std::string(100, 'x') + "表"));
+        root.appendChild(row);
+    }
+    const std::string big = write("big.xml", "former");
+    ASSERT_TRUE(large->save(big, true));
+    const std::string saved = rz::test::readFile(big);
+    EXPECT_GT(saved.size(), 300000u);
+    root.appendChild(large->getDocument().createTextNode("a\x01b"));
+    EXPECT_FALSE(large->save(big, true));
+    EXPECT_EQ(rz::test::readFile(big), saved);
+    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"big.xml", "locked.xml", "old.xml"}));
 }
 
 TEST_F(QuentaFiles, LargeShiftJisDocumentsLoadLikeTheirUtf8Twins) {
@@ -445,4 +465,39 @@ TEST_F(QuentaFiles, StreamedDocumentIsTheSavedDocument) {
     ASSERT_TRUE(stream.finish());
     EXPECT_EQ(rz::test::readFile(path("STREAM.XML")), rz::test::readFile(path("WHOLE.XML")));
     EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"STREAM.XML", "WHOLE.XML"}));
+}
+
+// Elements opened and closed one after another are the file that the same nested document saved
+// whole would be: a leaf ends in "/>", its parent closes after it, and every few hundred tags go
+// to the file on the way.
+TEST_F(QuentaFiles, StreamedElementsAreTheSavedDocument) {
+    auto whole = newDocument();
+    ASSERT_TRUE(whole->createDocument("木"));
+    Xcs270XmlNode wholeRoot = whole->getDocument().getDocumentElement();
+    wholeRoot.setAttribute("saveId", "a&\"<b");
+    // a node per number: 1..n, each i > 1 under i / 3, so some are leaves and some hold three
+    const int kNodes = 2000;
+    std::vector<Xcs270XmlNode> made(kNodes + 1);
+    std::vector<std::vector<int>> children(kNodes + 1);
+    for (int i = 1; i <= kNodes; ++i) {
+        made[i] = whole->getDocument().createElement("Node");
+        made[i].setAttribute("id", std::to_string(i) + (i % 7 == 0 ? "<&>" : ""));
+        const int parent = i == 1 ? 0 : std::max(1, i / 3);
+        (parent == 0 ? wholeRoot : made[parent]).appendChild(made[i]);
+        if (parent != 0) children[parent].push_back(i);
+    }
+    whole->setOutputOption(false);
+    ASSERT_TRUE(whole->save(path("WHOLE.XML"), true));
+
+    XmlStreamWriter stream;
+    ASSERT_TRUE(stream.open(path("STREAM.XML"), "木", {{"saveId", "a&\"<b"}}));
+    // depth first, children in the order they were appended
+    std::function<void(int)> walk = [&](int i) {
+        ASSERT_TRUE(stream.openElement("Node", {{"id", std::to_string(i) + (i % 7 == 0 ? "<&>" : "")}}));
+        for (int child : children[i]) walk(child);
+        ASSERT_TRUE(stream.closeElement("Node"));
+    };
+    walk(1);
+    ASSERT_TRUE(stream.finish());
+    EXPECT_EQ(rz::test::readFile(path("STREAM.XML")), rz::test::readFile(path("WHOLE.XML")));
 }

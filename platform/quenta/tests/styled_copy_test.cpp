@@ -74,3 +74,33 @@ TEST(QuentaStyledCopy, RefusedWithoutWriting) {
     EXPECT_FALSE(quenta::writeStyledCopy(dir + "/MISSING.XML", "A.XSL", dir + "/M.styled"));
     EXPECT_FALSE(rz::test::fileExists(dir + "/M.styled"));
 }
+
+// A large file is copied a block at a time: a prolog longer than a block (an internal subset with
+// a long comment, an older sheet after it) and a body of many blocks come out as they stand, and
+// a file whose first line ends only past the first block still gives its line end.
+TEST(QuentaStyledCopy, LargeFilesCopiedAcrossBlocks) {
+    const std::string dir = rz::test::makeTempDir("styled");
+    std::string body = "<r>\r\n";
+    for (int i = 0; i < 20000; ++i) body += "<a>" + std::to_string(i) + "表</a>\r\n";
+    body += "</r>\r\n";
+    const std::string subset = "<!DOCTYPE r [\r\n<!-- " + std::string(150000, 'x') + " ]> -->\r\n]>\r\n";
+    const std::string sheet = "<?xml-stylesheet type=\"text/xsl\" href=\"R.XSL\"?>";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"long prolog, older sheet replaced", subset + "<?xml-stylesheet href=\"OLD.XSL\"?>\r\n" + body,
+         subset + sheet + "\r\n" + body},
+        {"long prolog, sheet added", subset + body, subset + sheet + "\r\n" + body},
+        {"first line end far in", "<!-- " + std::string(100000, 'y') + " -->" + body,
+         "<!-- " + std::string(100000, 'y') + " -->" + sheet + "\r\n" + body},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string xml = dir + "/L" + std::to_string(++n) + ".XML";
+        rz::test::writeFile(xml, c.text);
+        ASSERT_TRUE(quenta::writeStyledCopy(xml, "R.XSL", xml + ".styled")) << c.what;
+        EXPECT_EQ(rz::test::readFile(xml + ".styled"), c.expected) << c.what;
+    }
+}

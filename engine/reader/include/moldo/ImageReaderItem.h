@@ -17,4 +17,8 @@ public:
 protected:
     // 1 without a spec node (nothing added); 0 when the checker cannot be made.
     int createChildren(std::list<IImageReadItem*>& children) override;
+    // The children in order, each deleted once it has run: the registration items of a medium's
+    // thousands of records are not all held until the reader's end. The first that fails stops
+    // the run and stays, with those after it, until the item goes.
+    bool childrenAction() override;
 };

@@ -33,11 +33,17 @@ public:
     Xcs270XmlNode partRoot();
     // Writes the children of partRoot() and drops them; false once a write failed.
     bool writeParts();
+    // Opens an element below the root (or below the element opened last and not yet closed)
+    // and closes it again: a nested structure written as it is walked, its elements never held
+    // in a document. One without children is written as an empty element.
+    bool openElement(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes);
+    bool closeElement(const std::string& name);
     // Ends the root, flushes the file to disk and renames it over its target.
     bool finish();
 
 private:
     void renewPartDocument();
+    bool writeElements();
     void discard();
 
     std::string target_;
@@ -48,4 +54,5 @@ private:
     std::unique_ptr<quenta::PartWriter> writer_;
     std::unique_ptr<XmlDOMDocument> parts_;
     size_t partsWritten_ = 0;
+    size_t tagsPending_ = 0;
 };
