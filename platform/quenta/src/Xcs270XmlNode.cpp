@@ -39,8 +39,23 @@ bool setNewAttribute(X::DOMElement* element, const XMLCh* name, const XMLCh* val
     auto* impl = static_cast<X::DOMElementImpl*>(element);
     if (impl->fNode.isReadOnly() || impl->fAttributes == nullptr || impl->fAttributes->getNamedItem(name) != nullptr)
         return false;
-    auto* attribute = static_cast<X::DOMAttrImpl*>(impl->fParent.fOwnerDocument->createAttribute(name));
-    attribute->setValueFast(value);
+    X::DOMDocument* document = impl->fParent.fOwnerDocument;
+    auto* attribute = static_cast<X::DOMAttrImpl*>(document->createAttribute(name));
+    if (*value == 0) {
+        attribute->setValueFast(value);
+    } else {
+        // the value's text as the attribute's one child, linked as the DOM's own append links a
+        // first child, without its cross-casts from the attribute to its node parts
+        X::DOMNode* text = document->createTextNode(value);
+        auto* textImpl = static_cast<X::DOMTextImpl*>(static_cast<X::DOMText*>(text));
+        textImpl->fNode.fOwnerNode = static_cast<X::DOMAttr*>(attribute);
+        textImpl->fNode.isOwned(true);
+        textImpl->fNode.isFirstChild(true);
+        textImpl->fChild.previousSibling = text;
+        attribute->fParent.fFirstChild = text;
+        attribute->fParent.changed();
+        attribute->fNode.isSpecified(true);
+    }
     if (impl->fAttributes->getLength() == 0) impl->fAttributes->reserve(4);
     impl->fAttributes->setNamedItemFast(attribute);
     return true;
