@@ -301,11 +301,14 @@ unsigned int CommonXmlDataChecker::valuesUnderFirstParent(const Xcs270XmlNode& t
         const auto named = m_recordElements.find(item);
         if (named == m_recordElements.end()) return 0;
         std::string parentName;
+        Xcs270XmlNode firstParent;
         for (const Xcs270XmlNode& element : named->second) {
-            const std::string parent = element.getParentNode().getValue();
+            const Xcs270XmlNode parentNode = element.getParentNode();
+            // the first occurrence's parent itself needs no name compared
             if (parentName.empty()) {
-                parentName = parent;
-            } else if (parent != parentName) {
+                parentName = parentNode.getValue();
+                firstParent = parentNode;
+            } else if (parentNode != firstParent && parentNode.getValue() != parentName) {
                 continue;
             }
             const Xcs270XmlNode first = element.getFirstChild();

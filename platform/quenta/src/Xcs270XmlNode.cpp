@@ -145,7 +145,12 @@ bool quenta::appendNewChild(X::DOMNode* parent, X::DOMNode* child) {
 Xcs270XmlNode::~Xcs270XmlNode() = default;
 
 Xcs270XmlNode Xcs270XmlNode::getParentNode() const {
-    return Xcs270XmlNode(node_ ? node_->getParentNode() : nullptr);
+    if (node_ == nullptr) return Xcs270XmlNode();
+    // an element's or a text's parent read from its own node part, as the DOM reads it after
+    // a cross-cast to that part
+    const Links links = linksOf(node_);
+    if (links.node != nullptr) return Xcs270XmlNode(links.node->isOwned() ? links.node->fOwnerNode : nullptr);
+    return Xcs270XmlNode(node_->getParentNode());
 }
 
 Xcs270XmlDocument Xcs270XmlNode::getOwner() const {
