@@ -7,7 +7,9 @@
 
 namespace {
 
+// An empty base names no file: its page path is empty too (not "(P1)" in the current folder).
 std::string pagePath(const std::string& path, long page) {
+    if (path.empty()) return std::string();
     return path + "(P" + std::to_string(page) + ")";
 }
 

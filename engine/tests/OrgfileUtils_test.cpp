@@ -18,7 +18,8 @@ TEST(OrgfileUtils, PagePathsOfAPath) {
         const char* expected;
     } cases[] = {
         {"C:/w/a.doc", 3, "C:/w/a.doc(P3)"}, {"C:/w/a.doc", 0, "C:/w/a.doc(P0)"},
-        {"C:/w/a.doc", -1, "C:/w/a.doc(P-1)"}, {"", 2, "(P2)"},
+        {"C:/w/a.doc", -1, "C:/w/a.doc(P-1)"},
+        {"", 2, ""},  // no base, no file: not "(P2)", a name in the current folder
         {"/w/図面.pdf", 12, "/w/図面.pdf(P12)"},
     };
     for (const auto& c : cases) {

@@ -4,7 +4,13 @@
 #include "TarrowFixture.h"
 
 #include <tarrow/DlgController.h>
+#include <tarrow/ExtWndFactory.h>
+#include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/WindowRelease.h>
 
+#include <brume/BrumeException.h>
+#include <brume/ManagerAccess.h>
+#include <fennix/ControllerManager.h>
 #include <fennix/Observer.h>
 
 #include <testkit/uidriver.h>
@@ -45,6 +51,60 @@ public:
     int starts = 0;
 };
 
+// The objects of the dialog factory's windows alive now.
+int g_alive = 0;
+
+class CountedObserver : public StartObserver {
+public:
+    CountedObserver() { ++g_alive; }
+    ~CountedObserver() override { --g_alive; }
+};
+class CountedSubject : public RecordingSubject {
+public:
+    CountedSubject(unsigned int product, std::vector<Seen>* seen) : RecordingSubject(product, "confirm", seen) { ++g_alive; }
+    ~CountedSubject() override { --g_alive; }
+};
+class CountedDialog : public DlgController<ConfirmDlg>::VisitorWnd {
+public:
+    CountedDialog() { ++g_alive; }
+    ~CountedDialog() override { --g_alive; }
+};
+class CountedController : public DlgController<ConfirmDlg> {
+public:
+    CountedController(unsigned int product, Observer* observer, CountedDialog* dialog)
+        : DlgController<ConfirmDlg>(product, observer, dialog) {
+        ++g_alive;
+    }
+    ~CountedController() override { --g_alive; }
+};
+
+// A dialog factory wired as every dialog factory is: inside the resource bracket the observer
+// joins the subject, the dialog object is made without a window, and its controller is made and
+// registered; destroying takes the subject and controller out of their managers and deletes
+// the dialog, the controller and the subject. Key 9 fails after the bracket opened.
+class ConfirmFactory : public ExtWndFactory {
+public:
+    explicit ConfirmFactory(std::vector<Seen>* seen) : seen(seen) {}
+    WindowManager::WindowType createWindow(unsigned int key) override {
+        tarrow::ResourceHandleGuard resources;
+        const unsigned int product = brume::activeProductID();
+        if (key == 9) throw BrumeException("the dialog failed");
+        auto* observer = new CountedObserver();
+        auto* subject = new CountedSubject(product, seen);
+        subject->attachObserver(observer);
+        auto* dialog = new CountedDialog();
+        auto* controller = new CountedController(product, observer, dialog);
+        brume::activeManager<ControllerManager>(MANAGER_CONTROLLER).appendWndController(controller);
+        return WindowManager::WindowType{60, dialog, key, MVC_Type(observer, subject, controller)};
+    }
+    bool destroyWindow(WindowManager::WindowType record) override {
+        const bool released = tarrow::releaseWindowObjects(record);
+        delete record.wnd;
+        return released;
+    }
+    std::vector<Seen>* seen;
+};
+
 // Takes the clicks of one button itself.
 template <class T>
 class TakingController : public DlgController<T> {
@@ -62,6 +122,11 @@ public:
 
 class DialogControllers : public TarrowFixture {
 protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        controllers = new ControllerManager(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+        add(MANAGER_CONTROLLER, controllers);
+    }
     void TearDown() override {
         rz::setModalHook(nullptr);
         TarrowFixture::TearDown();
@@ -69,6 +134,7 @@ protected:
     static void press(HWND d, int id) {
         PostMessage(d, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, id)));
     }
+    ControllerManager* controllers = nullptr;
 };
 
 TEST_F(DialogControllers, TheControllerSeesTheDialogFirstAndItsSubjectStarts) {
@@ -114,6 +180,40 @@ TEST_F(DialogControllers, ASheetStartsItsSubjectOnceItsPagesExist) {
     EXPECT_EQ(sheet->m_pController, nullptr);
     subject.detachObserver(&observer);
     delete sheet;
+}
+
+// The dialog's objects are registered while it is open and gone after the window manager's
+// destroyWnd by window; a factory that throws leaves the list and the resource handle as they
+// were.
+TEST_F(DialogControllers, ADialogFactoryWiresTheDialogAndItsEndTakesItApart) {
+    ConfirmFactory factory(&seen);
+    windows->setExtendWndFactory(60, &factory);
+    g_alive = 0;
+    const HINSTANCE before = AfxGetResourceHandle();
+    auto* dialog = dynamic_cast<CountedDialog*>(windows->showWnd(60, 1));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(AfxGetResourceHandle(), before);
+    EXPECT_EQ(g_alive, 4);
+    EXPECT_EQ(dialog->GetSafeHwnd(), nullptr) << "the caller creates the window";
+    const WindowManager::WindowType record = windows->getWndType(60, 1);
+    auto* controller = static_cast<CountedController*>(static_cast<MidWndController*>(record.mvc.controller));
+    EXPECT_EQ(dialog->m_pController, controller);
+    EXPECT_FALSE(controllers->appendWndController(controller)) << "registered while open";
+
+    ui::driveModal({[&](HWND d) { press(d, IDOK); }});
+    EXPECT_EQ(dialog->DoModal(), IDOK);
+    EXPECT_EQ(dialog->oks, 1);
+    EXPECT_TRUE(windows->destroyWnd(dialog));
+    EXPECT_EQ(g_alive, 0) << "dialog, controller, subject and observer deleted once each";
+    EXPECT_EQ(controllers->removeWndController(controller), nullptr) << "unregistered";
+    EXPECT_EQ(windows->getWndType(60, 1).wnd, nullptr);
+    EXPECT_FALSE(windows->destroyWnd(dialog)) << "no longer listed";
+
+    EXPECT_THROW(windows->showWnd(60, 9), BrumeException);
+    EXPECT_EQ(AfxGetResourceHandle(), before);
+    EXPECT_TRUE(windows->getWndList().empty());
+    EXPECT_EQ(g_alive, 0);
+    windows->removeExtendWndFactory(60);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST_F(FileList, CtrlASelectsEveryRowAndHeaderClickStaysWithTheList) {
         ui::pumpUntilIdle();
     });
     EXPECT_EQ(list.GetSelectedCount(), 5u);
+    EXPECT_GE(list.GetNextItem(-1, LVNI_FOCUSED), 0) << "the selection has the focus row";
     list.SetItemState(-1, 0, LVIS_SELECTED);
     ui::key('A');
     ui::pumpUntilIdle();

@@ -11,6 +11,7 @@
 
 #include "MainSlideBar.h"
 
+#include <brume/BrumeException.h>
 #include <fennix/ICommand.h>
 #include <outbar/GfxOutBarCtrl.h>
 
@@ -186,6 +187,22 @@ TEST_F(SlideBars, ARecordWithoutASlideBarIsRefusedAfterItsObjectsGo) {
     CWnd* wnd = stray->getVisitorWnd();
     EXPECT_FALSE(factory.destroyWindow(WindowManager::WindowType{1, wnd, 0, MVC_Type(observer, subject, stray)}));
     delete wnd;
+}
+
+// Without a main frame the bar, its folder bar and its tree are released as they were made and
+// nothing is registered; the resource handle is put back, and the bar is made once there is a frame.
+TEST_F(FrameBars, ASlideBarWithoutAMainFrameIsNotMade) {
+    app.m_pMainWnd = nullptr;
+    const HINSTANCE before = AfxGetResourceHandle();
+    MainSlideBarWndFactory factory;
+    EXPECT_THROW(factory.createWindow(0), BrumeException);
+    EXPECT_EQ(AfxGetResourceHandle(), before);
+    EXPECT_THROW(windows->showWnd(1, 0), BrumeException) << "through the window manager the same";
+    EXPECT_TRUE(windows->getWndList().empty());
+    CommandParameter close(COMMAND_TYPE{product, 0x6002, 0});
+    EXPECT_FALSE(tarrowChanges->change(&close)) << "no subject of the failed bars takes it";
+    app.m_pMainWnd = mainFrame;
+    EXPECT_NE(open<MainSlideBar>(1), nullptr);
 }
 
 // The scroll arrows, on a short bar of many items: each tick of the held arrow scrolls one item.

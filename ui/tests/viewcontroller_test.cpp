@@ -3,6 +3,7 @@
 // step of printing; its window's end lets the controller forget it.
 #include "TarrowFixture.h"
 
+#include <tarrow/HoverGuidance.h>
 #include <tarrow/ViewController.h>
 
 #include <mfc/frame.h>
@@ -201,6 +202,52 @@ TEST_F(ViewControllers, TheControllerIsAskedFirstForEveryStep) {
     EXPECT_EQ(controller.getVisitorWnd(), nullptr);
     EXPECT_EQ(observer.getTargetWindow(), nullptr);
     controller.detachWindow();  // asks nothing of the view that is gone
+}
+
+// A view controller with guidance for control 1001.
+class GuidedViewController : public ProbeViewBase {
+public:
+    GuidedViewController(Observer* observer, VisitorWnd* view) : ProbeViewBase(observer, view) {
+        m_pGuidanceCommand = tarrow::createGuidanceCommand(brume::activeProductID());
+    }
+    bool showGuidance(UINT id, std::string& text) override {
+        if (id != 1001) return false;
+        text = guidance;
+        return true;
+    }
+    std::string guidance = "一覧を表示します。";
+};
+
+// The pointer over a view's control shows its guidance as over a dialog's: once per text, letter
+// case ignored, and the message goes on to the view.
+TEST_F(ViewControllers, GuidanceOverAViewsControlIsSentOncePerText) {
+    factoryFor(1);  // the slide bar's subject takes the guidance
+    ASSERT_NE(windows->showWnd(1, 0), nullptr);
+    auto* view = makeView();
+    ASSERT_NE(view, nullptr);
+    ProbeObserver observer;
+    GuidedViewController controller(&observer, view);
+    CWnd control;
+    ASSERT_TRUE(control.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), view, 1001));
+    auto hover = [&](WORD hit) {
+        view->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(control.GetSafeHwnd()), MAKELPARAM(hit, WM_MOUSEMOVE));
+        std::vector<std::string> sent;
+        for (const Seen& entry : seen)
+            if (entry.code == 0xA107) sent.push_back(entry.values.at("GeneralStr"));
+        seen.clear();
+        return sent;
+    };
+    EXPECT_EQ(hover(HTCLIENT), std::vector<std::string>{"一覧を表示します。"});
+    EXPECT_TRUE(hover(HTCLIENT).empty()) << "the same text";
+    controller.guidance = "LIST";
+    EXPECT_EQ(hover(HTCLIENT), std::vector<std::string>{"LIST"});
+    controller.guidance = "list";
+    EXPECT_TRUE(hover(HTCLIENT).empty()) << "another case only";
+    controller.guidance = "一覧";
+    EXPECT_TRUE(hover(HTCAPTION).empty()) << "another hit code";
+    EXPECT_EQ(hover(HTCLIENT), std::vector<std::string>{"一覧"});
+    control.DestroyWindow();
+    view->DestroyWindow();
 }
 
 }  // namespace

@@ -9,10 +9,6 @@
 IMPLEMENT_DYNAMIC(CToolBarCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
-BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
-    ON_WM_MOUSEMOVE()
-    ON_WM_MOUSELEAVE()
-END_MESSAGE_MAP()
 
 // CToolBarCtrl.
 
@@ -339,22 +335,4 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     size.cy += 4;
     if (bStretch) (bHorz ? size.cx : size.cy) = 32767;
     return size;
-}
-
-void CToolBar::OnMouseMove(UINT, CPoint point) {
-    Default();
-    if (!(m_dwStyle & CBRS_FLYBY)) return;
-    int i = static_cast<int>(::SendMessage(m_hWnd, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
-    UINT id = i >= 0 ? GetItemID(i) : 0;
-    int shown = id ? i : -1;
-    if (shown == m_nFlyby) return;
-    m_nFlyby = shown;
-    if (CFrameWnd* frame = GetTopLevelFrame()) frame->SendMessage(WM_SETMESSAGESTRING, id ? id : AFX_IDS_IDLEMESSAGE);
-}
-
-void CToolBar::OnMouseLeave() {
-    Default();
-    if (!(m_dwStyle & CBRS_FLYBY) || m_nFlyby < 0) return;
-    m_nFlyby = -1;
-    if (CFrameWnd* frame = GetTopLevelFrame()) frame->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
 }

@@ -1,11 +1,15 @@
 // Control bars: tool bars built from a resource and updated at idle time through the frame's
 // routing, a rebar that takes tool bars as bands the way the shell's frame does, and the status
 // bar that shows the frame's prompts, and the tool bar's tips that the frame gives their texts.
+// A fly-by bar shows the prompt of the button under the mouse until the mouse leaves it.
 #include <mfc/afx.h>
 #include <testkit/testkit.h>
+#include <win32/input.h>
 #include <win32/resource.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 RZ_TOOLBAR(3101, 16, 15, 0x6001, 0x6002, RZ_TOOLBAR_SEPARATOR, 0x6003, 0x6004);
@@ -291,6 +295,105 @@ TEST_F(RzMfcBars, StatusBarShowsPromptsAndIndicators) {
 
     const UINT missing[] = {ID_SEPARATOR, 3999};
     EXPECT_FALSE(status.SetIndicators(missing, 2));  // an indicator without its string
+    status.DestroyWindow();
+    frame->DestroyWindow();
+}
+
+// A frame that records the prompts it is asked to show.
+class PromptFrame : public CFrameWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SETMESSAGESTRING) prompts.push_back(static_cast<UINT>(wParam));
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> prompts;
+};
+
+void pumpFor(int milliseconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+TEST_F(RzMfcBars, FlyByBarShowsThePromptOfTheButtonUnderTheMouseUntilItLeaves) {
+    CWinApp app("Flyby");
+    auto* frame = new PromptFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "flyby"));
+    app.m_pMainWnd = frame;
+    frame->MoveWindow(0, 0, 400, 200);
+    frame->ShowWindow(SW_SHOW);
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(frame));
+    const UINT indicators[] = {ID_SEPARATOR};
+    ASSERT_TRUE(status.SetIndicators(indicators, 1));
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_FLYBY));
+    ASSERT_TRUE(bar.LoadToolBar(3101));
+    bar.MoveWindow(0, 0, 300, 30);
+    pumpFor(0);
+    frame->prompts.clear();
+
+    CRect window;
+    frame->GetWindowRect(&window);
+    // the mouse over button `index` of the bar, `dx` pixels in from its left edge
+    auto hover = [&](int index, int dx) {
+        CRect r;
+        bar.GetItemRect(index, &r);
+        CPoint p(r.left + dx, r.top + 3);
+        bar.ClientToScreen(&p);
+        rz::input::mouseMove(frame->m_hWnd, p.x - window.left, p.y - window.top);
+        pumpFor(0);
+    };
+    const UINT idle = AFX_IDS_IDLEMESSAGE;
+    struct Step {
+        int button;
+        int dx;
+        std::vector<UINT> prompts;  // what the frame is asked since the step before
+    };
+    const Step steps[] = {
+        {0, 2, {0x6001}},
+        {0, 6, {}},          // the same button again: nothing new
+        {2, 2, {idle}},      // a separator is no tool
+        {3, 2, {0x6003}},
+        {4, 2, {0x6004}},    // straight from one button to the next
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button * 100 + step.dx);
+        hover(step.button, step.dx);
+        EXPECT_EQ(frame->prompts, step.prompts);
+        frame->prompts.clear();
+    }
+    EXPECT_EQ(bar.m_nStateFlags & CControlBar::statusSet, static_cast<UINT>(CControlBar::statusSet));
+    EXPECT_EQ(AfxGetThreadState()->m_pLastStatus, &bar);
+
+    // the mouse leaves the window: the idle text is back
+    rz::input::mouseLeft(frame->m_hWnd);
+    pumpFor(0);
+    EXPECT_EQ(frame->prompts, std::vector<UINT>{idle});
+    EXPECT_EQ(bar.m_nStateFlags & CControlBar::statusSet, 0u);
+    EXPECT_EQ(AfxGetThreadState()->m_pLastStatus, nullptr);
+
+    // a pointer that is elsewhere without a leave is found by the bar's check timer
+    hover(0, 2);
+    EXPECT_EQ(std::string(status.GetPaneText(0)), "媒体を読み込みます");
+    frame->prompts.clear();
+    ASSERT_TRUE(SetCursorPos(window.right + 50, window.bottom + 50));
+    pumpFor(400);
+    EXPECT_EQ(frame->prompts, std::vector<UINT>{idle});
+
+    // a bar without CBRS_FLYBY prompts nothing
+    bar.SetBarStyle(bar.GetBarStyle() & ~CBRS_FLYBY);
+    frame->prompts.clear();
+    hover(3, 2);
+    EXPECT_TRUE(frame->prompts.empty());
+
+    bar.DestroyWindow();
     status.DestroyWindow();
     frame->DestroyWindow();
 }

@@ -1,14 +1,13 @@
 #include <win32/filereader.h>
+#include <win32/metafile.h>
 #include <win32/wingdi.h>
+
+#include "gdi/metafile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
-
-struct HENHMETAFILE__ {
-    std::vector<unsigned char> bytes;
-};
 
 namespace {
 
@@ -21,6 +20,11 @@ uint32_t word(const std::vector<unsigned char>& bytes, size_t at) {
     uint32_t value = 0;
     std::memcpy(&value, bytes.data() + at, sizeof value);
     return value;
+}
+
+bool validHeader(const std::vector<unsigned char>& bytes) {
+    return bytes.size() >= kHeaderMinimum && word(bytes, 0) == EMR_HEADER && word(bytes, 40) == kSignature &&
+           word(bytes, 4) >= kHeaderMinimum && word(bytes, 4) <= bytes.size();
 }
 
 }  // namespace
@@ -46,10 +50,24 @@ HENHMETAFILE GetEnhMetaFileA(const char* path) {
         if (reader.read(metafile->bytes.data() + filled, metafile->bytes.size() - filled, got) != 0 || got == 0) break;
         filled += got;
     }
-    const std::vector<unsigned char>& bytes = metafile->bytes;
-    const bool header = filled == bytes.size() && word(bytes, 0) == EMR_HEADER && word(bytes, 40) == kSignature &&
-                        word(bytes, 4) >= kHeaderMinimum && word(bytes, 4) <= bytes.size();
-    if (!header) {
+    if (filled != metafile->bytes.size() || !validHeader(metafile->bytes)) {
+        delete metafile;
+        return nullptr;
+    }
+    return metafile;
+}
+
+HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* data) {
+    if (data == nullptr || size < kHeaderMinimum || int64_t(size) > kLargest) return nullptr;
+    auto* metafile = new (std::nothrow) HENHMETAFILE__;
+    if (metafile == nullptr) return nullptr;
+    try {
+        metafile->bytes.assign(data, data + size);
+    } catch (const std::bad_alloc&) {
+        delete metafile;
+        return nullptr;
+    }
+    if (!validHeader(metafile->bytes)) {
         delete metafile;
         return nullptr;
     }

@@ -12,14 +12,16 @@
 #include <win32/mbstring.h>
 #include <win32/window.h>
 
+#include <memory>
+
 namespace tarrow {
 
 ICommand* createGuidanceCommand(unsigned int productID) {
-    auto* parameter = new CommandParameter();
+    auto parameter = std::make_unique<CommandParameter>();
     parameter->setParameter("WndType", new TParameter<unsigned int>(1));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(0));
-    ICommand* command = createDefaultCommand(COMMAND_TYPE{productID, 0xA107, 0}, parameter);
-    if (command == nullptr) delete parameter;
+    ICommand* command = createDefaultCommand(COMMAND_TYPE{productID, 0xA107, 0}, parameter.get());
+    if (command != nullptr) parameter.release();
     return command;
 }
 
@@ -37,6 +39,22 @@ bool showsAlready(CommandParameter* parameter, const std::string& text) {
 
 }  // namespace
 
+bool putGuidanceText(ICommand* command, const std::string& text) {
+    CommandParameter* parameter = command != nullptr ? command->getParameter() : nullptr;
+    if (parameter == nullptr || showsAlready(parameter, text)) return false;
+    parameter->deleteParameter("GeneralStr");
+    parameter->setParameter("GeneralStr", new TParameter<std::string>(text));
+    return true;
+}
+
+bool runGuidance(ICommand* command) {
+    try {
+        return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command);
+    } catch (...) {
+        return false;
+    }
+}
+
 bool hoverGuidance(ICommand* command, UINT message, WPARAM wParam, LPARAM lParam,
                    const std::function<bool(UINT, std::string&)>& show) {
     if (message != WM_SETCURSOR || command == nullptr) return false;
@@ -44,16 +62,7 @@ bool hoverGuidance(ICommand* command, UINT message, WPARAM wParam, LPARAM lParam
     const UINT controlID = static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(wParam)));
     std::string text;
     if (!show(controlID, text)) return false;
-    CommandParameter* parameter = command->getParameter();
-    if (parameter == nullptr) return false;
-    if (showsAlready(parameter, text)) return false;
-    parameter->deleteParameter("GeneralStr");
-    parameter->setParameter("GeneralStr", new TParameter<std::string>(text));
-    try {
-        brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command);
-    } catch (...) {
-        // a missing command factory must not end the window's message handling
-    }
+    if (putGuidanceText(command, text)) runGuidance(command);
     return false;
 }
 

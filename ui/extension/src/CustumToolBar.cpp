@@ -1,7 +1,12 @@
 #include <tarrow/CustumToolBar.h>
+#include <tarrow/HoverGuidance.h>
 #include <tarrow/ResourceManager.h>
 
 #include <brume/ManagerAccess.h>
+#include <brume/MasterData.h>
+#include <fennix/ICommand.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterOperator.h>
 #include <garnox/RorozNumbers.h>
 
 #include <mfc/gdi.h>
@@ -13,9 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 const UINT kCheckBoxID = 40039;
+const unsigned int kGuidanceMaster = 8;
 const int kCheckBoxWidth = 100;
 const size_t kTipBuffer = 256;
 
@@ -47,12 +54,58 @@ char* tipBuffer(const std::string& text) {
     buffer[end] = '\0';
     return buffer;
 }
+
+// "表示" of the guidance master's first record for the target (and the condition, unless it is
+// empty); false without one, or when the master is missing or cannot be read.
+bool guidanceOf(const std::string& target, const std::string& condition, std::string& text) {
+    std::vector<MasterData> records;
+    try {
+        CommonMasterOperator master(CommonFunction::getCommonMaster(kGuidanceMaster), false);
+        if (!master.initData() || master.getData(records, target, condition) == 0) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    text = records.front().getParam(CommonMasterOperator::DRT_DISP).toString();
+    return true;
+}
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CustumToolBar, CToolBar)
 
-CustumToolBar::CustumToolBar() = default;
-CustumToolBar::~CustumToolBar() = default;
+CustumToolBar::CustumToolBar() {
+    createGudanceCommand();
+}
+
+CustumToolBar::~CustumToolBar() {
+    delete m_pGuidanceCommand;
+}
+
+void CustumToolBar::createGudanceCommand() {
+    m_pGuidanceCommand = tarrow::createGuidanceCommand(brume::activeProductID());
+}
+
+BOOL CustumToolBar::SetStatusText(INT_PTR hit) {
+    AFX_THREAD_STATE* state = AfxGetThreadState();
+    if (hit == -1 || ((m_nStateFlags & statusSet) && state->m_nLastStatus == hit)) return CToolBar::SetStatusText(hit);
+    state->m_pLastStatus = this;
+    std::string text;
+    if (m_pGuidanceCommand != nullptr && showGuidance(static_cast<unsigned int>(hit), text)) {
+        // an unchanged text is published again: another window may have shown its own since
+        tarrow::putGuidanceText(m_pGuidanceCommand, text);
+        tarrow::runGuidance(m_pGuidanceCommand);
+    }
+    m_nStateFlags |= statusSet;
+    ResetTimer(ID_TIMER_CHECK, 200);
+    return TRUE;
+}
+
+bool CustumToolBar::showGuidance(unsigned int commandId, std::string& text) {
+    return guidanceOf(std::to_string(commandId), std::string(), text);
+}
+
+bool CustumToolBar::getGuidanceMsg(unsigned int target, unsigned int condition, std::string& text) {
+    return guidanceOf(std::to_string(target), std::to_string(condition), text);
+}
 
 INT_PTR CustumToolBar::OnToolHitTest(CPoint point, TOOLINFO* info) const {
     INT_PTR hit = CWnd::OnToolHitTest(point, info);

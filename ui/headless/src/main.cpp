@@ -12,62 +12,33 @@
 // shell's per-user lock for as long as it runs. Under a client product it reads and lists as the
 // client edition does (its reader and its inspection list). Exit status 0 when the reading ended normally and
 // the list was written, 1 otherwise, always with a message.
-#include "Console.h"
-#include "ConsoleAppender.h"
-#include "ConsoleThread.h"
+#include <readcheck/Console.h>
+#include <readcheck/ConsoleThread.h>
+#include <readcheck/MediumReading.h>
 
-#include <moldo/ConvertEventHandler.h>
-#include <moldo/FC_Event.h>
-#include <moldo/FileConvertManager.h>
-#include <moldo/ImageOperator.h>
 #include <moldo/InspectListCreateOperator.h>
-#include <veskmoldo/VeskImageOperator.h>
 #include <veskmoldo/VeskInspectListCreateOperator.h>
 
-#include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
-#include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
-#include <brume/MasterData.h>
 #include <brume/StringUtil.h>
 #include <garnox/Category.h>
-#include <garnox/CheckListMasterOperator.h>
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CommonFunction.h>
-#include <garnox/CommonMasterManager.h>
-#include <garnox/CommonMasterOperator.h>
-#include <garnox/LoadMapMasterOperator.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
-#include <garnox/SPEC_INFO.h>
-#include <garnox/SchemaMaster.h>
-#include <garnox/SchemaMasterOperator.h>
-#include <garnox/SpecOperator.h>
-#include <garnox/ThreadManager.h>
-#include <garnox/WorkAreaManager.h>
-#include <garnox/XmlFileInfoReader.h>
-#include <quenta/XmlDOMDocument.h>
-#include <quenta/XmlDocumentFactory.h>
-#include <quenta/Xcs270XmlNodeList.h>
 
 #include <win32/fileapi.h>
 #include <win32/folders.h>
 #include <win32/handle.h>
-#include <win32/module.h>
 #include <win32/path.h>
 #include <win32/process.h>
 #include <win32/sync.h>
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <exception>
-#include <mutex>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,25 +46,13 @@
 
 namespace {
 
-const unsigned int kProductID = 4003;
-// The common master (COMMON.XML) among the masters of manager 3.
-const unsigned int kCommonMaster = 1;
 // The shell's per-user single-instance lock: the driver stands for the shell's wizard.
 const char kInstanceMutex[] = "h_RillowOrder_Vesk_PrevInstance";
-const char kFrameworkLibrary[] = "Garnox.dll";
-const char kIndexTarget[] = "INDEX管理ファイル";
-const char kUnknownWork[] = "不明な業務または工事";
-const unsigned int kWorkNameSpecial = 1;
-const int kWarningPriority = 400;
 const int kDone = 2;
-// The thread is started after a short pause, as every worker of the product.
-const DWORD kStartPause = 100;
 
 const char kUsage[] =
     "使い方: RorozReadCheck [--convert] [--class <区分A/区分B/区分C>] <媒体フォルダ> [<2枚目以降の媒体フォルダ>…]";
 const char kConverted[] = "イメージ変換: 成功 %u件, 失敗 %u件";
-// How long the conversion's last events may take once its worker has ended.
-const int kConversionEndWait = 30;
 const char kRunning[] = "Rillow発注者版が起動しているため、媒体読込を行うことができません。";
 // the user's folders come from HOME and the XDG variables: a relative one names no folder
 const char kNoUserFolder[] =
@@ -101,280 +60,10 @@ const char kNoUserFolder[] =
     "HOME（または%s）に絶対パスのフォルダを指定してください。[HOME]%s [%s]%s";
 const char kSettingsFolderFailed[] = "ユーザー設定フォルダ[%s]を使用できないため、媒体読込を行うことができません。%s";
 const char kNoFolder[] = "指定されたフォルダが存在しません。%s";
-const char kLoadFailed[] = "%sファイルのロードに失敗しました。\n%s";
-const char kInitializeFailed[] = "ライブラリの初期化に失敗しました。\n%s";
-const char kMasterFault[] = "マスタファイルに不備があります。%s";
-const char kNoIndex[] = "指定されたフォルダにINDEXファイルが存在しません。";
-const char kIndexNotPlain[] = "INDEXファイル[%s]が通常のファイルではないため、読み込みません。";
-const char kNoGuideline[] =
-    "管理ファイル[%s]に対応する要領がありません。[DTDファイル名]%s [DTDバージョン]%s [適用要領基準]%s";
-const char kNoGuidelineOfClass[] = "管理ファイル[%s]に対応する要領が区分[%s]にありません。";
-const char kSeveralGuidelines[] = "管理ファイル[%s]に対応する要領が複数あります。";
-const char kGuidelineLine[] = "  %s %s";
-const char kReadFailed[] = "媒体読込に失敗しました。";
-const char kNoThread[] = "作業スレッドを作成できませんでした。";
 const char kListFailed[] = "検査結果リストの作成に失敗しました。";
-
-typedef void (*InitializeFunc)(unsigned int productID);
-
-struct Guideline {
-    std::string indexFile;
-    SPEC_INFO spec;
-};
-
-// Starts the product as the shell does: the framework library by name, then its Initialize.
-bool startProduct() {
-    HMODULE framework = LoadLibrary(kFrameworkLibrary);
-    if (framework == nullptr) {
-        console::fail(formatString(kLoadFailed, kFrameworkLibrary, RzSystemErrorText(GetLastError()).c_str()));
-        return false;
-    }
-    auto initialize = reinterpret_cast<InitializeFunc>(reinterpret_cast<void*>(GetProcAddress(framework, "Initialize")));
-    if (initialize == nullptr) {
-        console::fail(formatString(kInitializeFailed, ""));
-        return false;
-    }
-    try {
-        initialize(kProductID);
-    } catch (const std::exception& e) {
-        console::fail(formatString(kInitializeFailed, e.what()));
-        return false;
-    } catch (...) {
-        console::fail(formatString(kInitializeFailed, ""));
-        return false;
-    }
-    return true;
-}
-
-// The index file of the medium: the first name of the common master's list that the folder
-// holds ("%n" is medium 1), with the folder's own spelling of it.
-bool findIndexFile(const std::string& folder, std::string& found) {
-    IMaster* master = CommonFunction::getCommonMaster(kCommonMaster);
-    std::vector<MasterData> records;
-    try {
-        CommonMasterOperator names(master, false);
-        if (!names.initData() || names.getData(records, kIndexTarget, "") == 0) {
-            throw BrumeException("");
-        }
-    } catch (const std::exception&) {
-        console::fail(formatString(kMasterFault, master != nullptr ? master->getPath().c_str() : ""));
-        return false;
-    }
-    for (MasterData& record : records) {
-        const std::string pattern =
-            rz::join(folder, replaceAll(record.getParam(CommonMasterOperator::DRT_DATA).toString(), "%n", "1"));
-        WIN32_FIND_DATAA data;
-        HANDLE search = FindFirstFileA(pattern.c_str(), &data);
-        if (search == INVALID_HANDLE_VALUE) continue;
-        found = rz::join(folder, data.cFileName);
-        FindClose(search);
-        // a link is not followed out of the medium, and a named pipe would never end its reading
-        if (!rz::isRegularFile(found)) {
-            console::fail(formatString(kIndexNotPlain, found.c_str()));
-            return false;
-        }
-        return true;
-    }
-    console::fail(kNoIndex);
-    return false;
-}
-
-// The guidelines of the load map for the index file that are installed in the master.
-std::vector<SPEC_INFO> installedGuidelines(const std::string& indexFile, SPEC_INFO& filter) {
-    XmlFileInfoReader reader(indexFile);
-    XMLFILE_INFO info;
-    reader.getXmlFileInfo(info);
-    std::string baseName;
-    if (!reader.getSpecBaseName(baseName)) baseName.clear();
-    filter.fileName = rz::fileName(indexFile);
-    filter.dtdFileName = info.dtdFileName;
-    filter.dtdVersion = info.dtdVersion;
-    filter.baseName = baseName;
-
-    std::vector<SPEC_INFO> candidates;
-    try {
-        LoadMapMasterOperator loadMap(CommonFunction::getCommonMaster(MASTER_LOADMAP), false);
-        if (!loadMap.initData()) return candidates;
-        SPEC_INFO query = filter;
-        loadMap.getSpecInfoFilterAri(candidates, query);
-    } catch (const std::exception&) {
-        return candidates;
-    }
-    SpecOperator specs;
-    std::vector<std::string> classes;
-    specs.getExistClassList(classes);
-    std::vector<SPEC_INFO> installed;
-    for (const SPEC_INFO& candidate : candidates) {
-        for (const std::string& folder : classes) {
-            if (folder != "/" + candidate.specClass) continue;
-            SpecOperator guideline;
-            if (guideline.setClassPath(candidate.specClass.c_str())) {
-                installed.push_back(candidate);
-                break;
-            }
-        }
-    }
-    return installed;
-}
-
-// `specClass` empty: every class.
-bool chooseGuideline(const std::string& folder, const std::string& specClass, Guideline& chosen) {
-    if (!findIndexFile(folder, chosen.indexFile)) return false;
-    SPEC_INFO filter;
-    std::vector<SPEC_INFO> guidelines = installedGuidelines(chosen.indexFile, filter);
-    const bool fitsAnyClass = !guidelines.empty();
-    if (!specClass.empty()) {
-        guidelines.erase(std::remove_if(guidelines.begin(), guidelines.end(),
-                                        [&](const SPEC_INFO& spec) { return spec.specClass != specClass; }),
-                         guidelines.end());
-    }
-    if (guidelines.size() == 1) {
-        chosen.spec = guidelines.front();
-        return true;
-    }
-    if (guidelines.empty() && fitsAnyClass) {
-        console::fail(formatString(kNoGuidelineOfClass, chosen.indexFile.c_str(), specClass.c_str()));
-        return false;
-    }
-    if (guidelines.empty()) {
-        console::fail(formatString(kNoGuideline, chosen.indexFile.c_str(), filter.dtdFileName.c_str(),
-                                   filter.dtdVersion.c_str(), filter.baseName.c_str()));
-        return false;
-    }
-    console::fail(formatString(kSeveralGuidelines, chosen.indexFile.c_str()));
-    for (const SPEC_INFO& spec : guidelines) {
-        console::fail(formatString(kGuidelineLine, spec.specClass.c_str(), spec.specKey.c_str()));
-    }
-    return false;
-}
-
-// The master file of the guideline for a master number, in the product's master folder; empty
-// when the guideline names none.
-std::string guidelineMaster(const SPEC_INFO& spec, unsigned int masterNumber) {
-    SpecOperator specs;
-    specs.setClassPath(spec.specClass.c_str());
-    std::string relative;
-    if (!specs.getMasterFilesByKey(spec.controlName.c_str(), spec.specKey.c_str(), masterNumber, 0, relative) ||
-        relative.empty()) {
-        return std::string();
-    }
-    std::string path = rz::normaliseSeparators(relative);
-    while (!path.empty() && path[0] == '/') path.erase(0, 1);
-    return rz::join(CoreMain::getMasterPath(kProductID), path);
-}
-
-// The work or construction name: the element that the guideline's schema master marks with
-// special number 1, read from the index file.
-std::string workName(const Guideline& guideline) {
-    const std::string schemaPath = guidelineMaster(guideline.spec, MASTER_SCHEMA);
-    SchemaMaster schema(MASTER_TYPE{kProductID, MASTER_SCHEMA});
-    if (schemaPath.empty() || !schema.load(schemaPath, true)) return kUnknownWork;
-    SchemaMasterOperator items(&schema, false);
-    if (!items.initData()) return kUnknownWork;
-    MasterData special = items.getSpecialElement(kWorkNameSpecial);
-    if (special.isNull()) {
-        CommonFunction::generalLogging(kUnknownWork, kWarningPriority, nullptr);
-        return kUnknownWork;
-    }
-    const std::string element = special.getParam(SchemaMasterOperator::SCM_NAME).toString();
-    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
-    if (!document || !document->load(guideline.indexFile, false)) return kUnknownWork;
-    const Xcs270XmlNodeList found = document->getDocument().getElementsByTagName(element.c_str());
-    if (found.getLength() == 0) {
-        CommonFunction::generalLogging(kUnknownWork, kWarningPriority, nullptr);
-        return kUnknownWork;
-    }
-    const Xcs270XmlNode child = found.item(0).getFirstChild();
-    return child.isNull() ? std::string(kUnknownWork) : child.getValue();
-}
 
 void set(Properties& properties, const std::string& key, const std::string& value) {
     properties.setProperty(key, MasterItem(value));
-}
-
-// "CheckID:%u" for every checker of the guideline's check list: "1" when its record is on.
-void writeCheckSettings(const SPEC_INFO& spec, Properties& properties) {
-    const std::string path = guidelineMaster(spec, MASTER_CHECKLIST);
-    if (path.empty()) return;
-    CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-    if (masters.getMaster(MASTER_TYPE{kProductID, MASTER_CHECKLIST}) == nullptr) {
-        masters.setMasterType(MASTER_CHECKLIST, path);
-    }
-    CheckListMasterOperator checks(CommonFunction::getCommonMaster(MASTER_CHECKLIST), false);
-    if (!checks.initData()) return;
-    for (unsigned int i = 1; i <= checks.getCount(); ++i) {
-        MasterData record = checks.indexOf(i);
-        const long value = std::strtol(record.getParam(CheckListMasterOperator::CHL_DATA).toString().c_str(), nullptr, 10);
-        const std::string setting = value == 1 || value == 3 ? "1" : "0";
-        std::list<MasterItem> ids;
-        record.getParam(CheckListMasterOperator::CHL_CHECK_RID, ids);
-        for (const MasterItem& id : ids) {
-            const unsigned long number = std::strtoul(id.toString().c_str(), nullptr, 10);
-            set(properties, formatString("CheckID:%u", static_cast<unsigned int>(number)), setting);
-        }
-    }
-}
-
-// Counts the conversion's file ends: converted (result 1) and failed (any other), and the end of
-// the run.
-class ConversionCounter : public ConvertEventHandler {
-public:
-    void action(const FC_Event& event) const override {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        if (event.code == "#FE#" && !event.fields.empty()) ++(event.fields[0] == "1" ? m_converted : m_failed);
-        if (event.code == "#CE#" || event.code == "#CT#") m_ended = true;
-        m_changed.notify_all();
-    }
-    // Waits (at most `seconds`) until the run has ended.
-    void waitForEnd(int seconds) const {
-        std::unique_lock<std::mutex> guard(m_mutex);
-        m_changed.wait_for(guard, std::chrono::seconds(seconds), [this] { return m_ended; });
-    }
-    unsigned int converted() const { return m_converted; }
-    unsigned int failed() const { return m_failed; }
-
-private:
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_changed;
-    mutable unsigned int m_converted = 0;
-    mutable unsigned int m_failed = 0;
-    mutable bool m_ended = false;
-};
-
-// The reading properties that the wizard's design, option and check pages write.
-std::unique_ptr<Properties> readingProperties(const std::string& folder, const Guideline& guideline, bool convert) {
-    std::unique_ptr<Properties> properties(new Properties());
-    set(*properties, "ImagePath", folder);
-    set(*properties, "SpecClass", guideline.spec.specClass);
-    set(*properties, "SpecKey", guideline.spec.specKey);
-    set(*properties, "WorkName", workName(guideline));
-    set(*properties, "DataCheck", "1");
-    set(*properties, "InspectCreate", "1");
-    set(*properties, "MediaCopy", "1");
-    set(*properties, "NoConvert", convert ? "0" : "1");
-    set(*properties, "ConvertWait", convert ? "1" : "0");
-    writeCheckSettings(guideline.spec, *properties);
-    return properties;
-}
-
-// Runs a job on a worker registered with the thread manager and waits for its end; its exit code.
-int runOnWorker(std::function<int(IThread*)> job, ConsoleThread*& worker, std::vector<std::string> media = {}) {
-    ThreadManager& threads = brume::activeManager<ThreadManager>(MANAGER_THREAD);
-    auto* thread = new ConsoleThread(std::move(job), std::move(media));
-    if (!thread->isMade() || !threads.setThread(thread)) {
-        delete thread;
-        console::fail(kNoThread);
-        return 3;
-    }
-    worker = thread;
-    Sleep(kStartPause);
-    thread->start();
-    threads.waitThread(thread, INFINITE);
-    return thread->getState();
-}
-
-void retire(ConsoleThread* worker) {
-    if (worker != nullptr) brume::activeManager<ThreadManager>(MANAGER_THREAD).removeThread(worker);
 }
 
 // The findings of the check log by evaluation, in the order they first came.
@@ -404,63 +93,15 @@ int run(const std::vector<std::string>& media, const std::string& specClass, boo
             return 1;
         }
     }
-    const std::string& folder = media.front();
-    if (!startProduct()) return 1;
-
-    Guideline guideline;
-    if (!chooseGuideline(folder, specClass, guideline)) return 1;
-    console::say(formatString("管理ファイル: %s", guideline.indexFile.c_str()));
-    console::say(formatString("要領: %s %s", guideline.spec.specClass.c_str(), guideline.spec.specKey.c_str()));
-
-    LoggingManager& logging = brume::activeManager<LoggingManager>(MANAGER_LOGGING);
-    logging.getCategory(LoggingManager::IMAGEREAD_LOG)->addAppender(new ConsoleAppender(ConsoleAppender::PROGRESS, folder));
-    logging.getCategory(LoggingManager::SYSTEM_LOG)->addAppender(new ConsoleAppender(ConsoleAppender::ERRORS, folder));
-
-    ConversionCounter conversions;
-    FileConvertManager* conversion = nullptr;
-    if (convert) {
-        conversion = &brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT);
-        conversion->setEventHandler(&conversions);
-    }
-    // The counter goes with this run, whatever way it ends.
-    struct Unregister {
-        FileConvertManager* manager;
-        ConversionCounter* counter;
-        ~Unregister() {
-            if (manager) manager->removeEventHandler(counter);
-        }
-    } unregister{conversion, &conversions};
-
-    std::unique_ptr<ImageOperator> job;
-    try {
-        std::unique_ptr<Properties> properties = readingProperties(folder, guideline, convert);
-        job.reset(CoreMain::IsVeskChksys() ? new VeskImageOperator(properties.get())
-                                           : new ImageOperator(properties.get()));
-        // the reading hands the record on to the work area, which keeps it
-        properties.release();
-    } catch (const std::exception& e) {
-        console::fail(e.what());
-        return 1;
-    }
-    ConsoleThread* readingWorker = nullptr;
-    // the worker owns the job from its start, as the wizard's reading thread does
-    const int readResult = runOnWorker(
-        [owned = std::shared_ptr<ImageOperator>(job.release())](IThread* thread) { return owned->readImage(thread); },
-        readingWorker, media);
-    if (readResult != kDone) {
-        retire(readingWorker);
-        console::fail(kReadFailed);
-        return 1;
-    }
-
-    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    const std::string work = workArea.getProperties().getProperty("WorkPath").toString();
-    retire(readingWorker);
-    if (convert) {
-        // The worker has ended: its last events follow on the client's notify thread.
-        conversions.waitForEnd(kConversionEndWait);
-        console::say(formatString(kConverted, conversions.converted(), conversions.failed()));
-    }
+    if (!readcheck::startProduct()) return 1;
+    readcheck::ReadRequest request;
+    request.media = media;
+    request.specClass = specClass;
+    request.convert = convert;
+    readcheck::ReadResult read;
+    if (!readcheck::readMedia(request, read)) return 1;
+    const std::string& work = read.workFolder;
+    if (convert) console::say(formatString(kConverted, read.converted, read.failed));
 
     const std::string listFolder = rz::join(work, "KENSA");
     const std::string listPath = rz::join(listFolder, "KENSA.XML");
@@ -473,14 +114,14 @@ int run(const std::vector<std::string>& media, const std::string& specClass, boo
         set(list.getProperties(), "検査結果出力", "1");
         ConsoleThread* listWorker = nullptr;
         int notifiedEnd = 0;
-        runOnWorker(
+        readcheck::runOnWorker(
             [&list, &notifiedEnd](IThread* thread) {
                 list.action(thread);
                 notifiedEnd = static_cast<ConsoleThread*>(thread)->notified();
                 return notifiedEnd;
             },
             listWorker);
-        retire(listWorker);
+        readcheck::retire(listWorker);
         listed = notifiedEnd == kDone;
     }
     const std::string html = OutputCreateOperator::htmlPath(listPath);
@@ -489,7 +130,7 @@ int run(const std::vector<std::string>& media, const std::string& specClass, boo
     console::say(formatString("チェック結果: %s", rz::join(rz::join(work, "WORK"), "CHECKRESULT.DXML").c_str()));
     printFindings();
     if (listed) console::say(formatString("検査結果リスト: %s", html.c_str()));
-    console::say(formatString("ログ: %s", rz::join(CoreMain::getMasterPath(kProductID), "Roroz.log").c_str()));
+    console::say(formatString("ログ: %s", rz::join(CoreMain::getMasterPath(readcheck::kProductID), "Roroz.log").c_str()));
     if (!listed) {
         console::fail(kListFailed);
         return 1;

@@ -1,5 +1,6 @@
 #include <tarrow/FileListSubject.h>
 #include <tarrow/FileListSubjectFilter.h>
+#include <tarrow/PreviewSubjectFilters.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/SortFunctor.h>
 
@@ -268,31 +269,7 @@ IRoroz* FileListSubjectFilter::getReferFile(unsigned int objectID) {
 }
 
 IRoroz* FileListSubjectFilter::getReferFile(IRoroz* object) {
-    if (object == nullptr) return nullptr;
-    auto* relate = getRole<RorozRelate>(object, ROLE_RELATE);
-    if (relate == nullptr) return nullptr;
-    IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(object->getType().rorozID);
-    IMaster* structure = ruleMaster(rule, 102);
-    if (structure == nullptr) return nullptr;
-    RelateMasterOperator relations(structure);
-    if (!relations.initData()) return nullptr;
-    // depth first; a record met again is not searched twice, so related records in a ring end
-    std::set<IRoroz*> visited{object};
-    std::function<IRoroz*(IRoroz*)> search = [&](IRoroz* from) -> IRoroz* {
-        auto* links = getRole<RorozRelate>(from, ROLE_RELATE);
-        if (links == nullptr) return nullptr;
-        const std::list<IRoroz*> related = links->getRelateList();
-        for (IRoroz* other : related) {
-            if (other != nullptr && other->hasRole(ROLE_REALFILE)) return other;
-        }
-        for (IRoroz* other : related) {
-            if (other == nullptr || !visited.insert(other).second) continue;
-            if (relations.isOwnerOrSub(from->getType().rorozID, other->getType().rorozID) != RelateMasterOperator::RELATE_SUB) continue;
-            if (IRoroz* found = search(other)) return found;
-        }
-        return nullptr;
-    };
-    return search(object);
+    return findRelatedRealFileOf(object);
 }
 
 bool FileListSubjectFilter::updateView() {

@@ -1,8 +1,9 @@
-// The frame bars on screen, in a 1024×768 MDI main frame built as at start: their picture after a
-// medium was read and a conversion is half done is the reference one, and input from the X
-// server reaches them: the folder bar's folders and items, a double click in the inspection
-// tree, and the pointer over a dialog's control.
+// The frame bars on screen, in a 1024×768 MDI main frame built as at start: their picture after
+// the sample medium was really read (support/RealRead.h) and a conversion is half done is the
+// reference one, and input from the X server reaches them: the folder bar's folders and items, a
+// double click in the inspection tree, and the pointer over a dialog's control.
 #include "../support/FrameBars.h"
+#include "../support/RealRead.h"
 
 #include <tarrow/DlgController.h>
 #include <tarrow/HoverGuidance.h>
@@ -24,6 +25,8 @@
 #include <win32/progress.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 extern "C" bool createResouce(unsigned int productID);
 
@@ -171,12 +174,26 @@ protected:
     InspectTreeSubject* treeSubject = nullptr;
 };
 
-TEST_F(FrameOnScreen, TheBarsAfterAReadLookAsTheyShould) {
-    readMedium();
-    auto* status = dynamic_cast<StatusBarWithProgress*>(windows->getWndType(3, 0).wnd);
-    ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->getProgressCtrl()->SendMessage(PBM_GETPOS), 50);
-    EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
+TEST(FrameOnScreenAfterARealRead, TheBarsLookAsTheyShould) {
+    runRealReadChild("FrameOnScreenAfterARealReadChild.*");
+}
+
+TEST(FrameOnScreenAfterARealReadChild, TheBarsLookAsTheyShould) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by FrameOnScreenAfterARealRead";
+    ASSERT_TRUE(ui::startScreen());
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read());
+    ui::pumpUntilIdle();
+    // a conversion half done
+    CommandParameter converted(COMMAND_TYPE{readcheck::kProductID, 0xA14B, 0});
+    converted.setParameter("FileConvertIndex", new TParameter<unsigned int>(10));
+    converted.setParameter("FileConvertMax", new TParameter<unsigned int>(20));
+    brume::activeManager<ChangeManager>(MANAGER_CHANGE).change(&converted);
+    ui::pumpUntilIdle();
+    EXPECT_EQ(real.bars->status->getProgressCtrl()->SendMessage(PBM_GETPOS), 50);
+    EXPECT_EQ(real.bars->outBar->GetSelFolder(), 2);
+    EXPECT_TRUE(ui::matchesReference(ui::capture(real.frame->GetSafeHwnd()),
                                      std::string(ROROZ_TEST_SOURCE_DIR) + "/references/framebars.png"));
 }
 

@@ -4,12 +4,15 @@
 // does not handle itself go on to its owner, normally the frame. With tool tips (EnableToolTips or
 // CBRS_TOOLTIPS) the bar keeps a tool-tip control whose one tool is what OnToolHitTest finds under
 // the mouse; a tip it leaves to its owner (LPSTR_TEXTCALLBACK) is asked of the frame
-// (TTN_GETDISPINFO), which answers the second line of the command's string.
+// (TTN_GETDISPINFO), which answers the second line of the command's string. A fly-by bar
+// (CBRS_FLYBY) shows the prompt of its tool under the mouse in its frame's message bar
+// (SetStatusText) and puts the idle message back once the mouse has left it.
 #pragma once
 
 #include <mfc/wnd.h>
 #include <win32/commctrl.h>
 
+class CControlBar;
 class CDockBar;
 class CFrameWnd;
 class CToolTipCtrl;
@@ -45,6 +48,10 @@ class CToolTipCtrl;
 #define CBRS_RIGHT (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
 #define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
 
+// The timer of a bar that shows a prompt: every 200 ms it looks whether the mouse is still over
+// the bar.
+#define ID_TIMER_CHECK 0xE001u
+
 // CalcDynamicLayout's modes.
 #define LM_STRETCH 0x01u
 #define LM_HORZ 0x02u
@@ -54,11 +61,23 @@ class CToolTipCtrl;
 #define LM_LENGTHY 0x20u
 #define LM_COMMIT 0x40u
 
+// The fly-by prompt of a thread's bars: the hit of the last mouse message over a fly-by bar, and
+// the bar whose prompt the message bar shows (null when none).
+struct AFX_THREAD_STATE {
+    INT_PTR m_nLastStatus = -1;
+    CControlBar* m_pLastStatus = nullptr;
+};
+AFX_THREAD_STATE* AfxGetThreadState();
+
 class CControlBar : public CWnd {
     DECLARE_DYNAMIC(CControlBar)
 public:
     CControlBar();
     ~CControlBar() override;
+
+    // m_nStateFlags: statusSet while the bar's prompt is shown.
+    enum StateFlags { statusSet = 0x0008 };
+    UINT m_nStateFlags = 0;
 
     DWORD m_dwStyle = 0;  // CBRS_ styles
     BOOL m_bAutoDelete = FALSE;
@@ -91,6 +110,11 @@ public:
     // The bar's tool-tip control, once the mouse has been over the bar with tool tips on.
     CToolTipCtrl* GetToolTips() const { return m_pToolTip; }
 
+    // The prompt of the tool nHit (a command id): the frame's message bar shows it, statusSet is
+    // set and the check timer runs; TRUE. The same tool while its prompt is shown changes
+    // nothing (FALSE). nHit -1: a shown prompt gives way to the idle message (TRUE), else FALSE.
+    virtual BOOL SetStatusText(INT_PTR nHit);
+
 protected:
     BOOL m_bToolTips = FALSE;
     CToolTipCtrl* m_pToolTip = nullptr;
@@ -100,6 +124,12 @@ protected:
 
     // A mouse message over the bar: the tool under it becomes the tip's tool, and the tip hears it.
     void FilterToolTipMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A mouse message over a fly-by bar: the prompt of the tool under the mouse, or none.
+    void FilterFlybyMessage(UINT message, LPARAM lParam);
+    // The check timer: the prompt goes once the mouse is no longer over the bar.
+    void CheckStatusPointer();
+    // Kills the timer and starts it again with the period.
+    void ResetTimer(UINT_PTR nEvent, UINT nTime);
 
     // Creates the bar's window: the CBRS_ bits of dwStyle become the bar style, the rest and
     // the control's own style (dwCtrlStyle, whose bits overlap the CBRS_ ones) the window style.

@@ -102,13 +102,7 @@ public:
     INT_PTR OnToolHitTest(CPoint point, TOOLINFOA* pTI) const override;
 
 protected:
-    // CBRS_FLYBY: the frame's message bar shows the prompt of the button under the mouse.
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg void OnMouseLeave();
-    DECLARE_MESSAGE_MAP()
-
     SIZE m_sizeButton{23, 22};
-    int m_nFlyby = -1;
     SIZE m_sizeImage{16, 15};
     UINT m_nIDBitmap = 0;
 

@@ -1,27 +1,15 @@
 // Writes enhanced metafiles: a page of device pixels at a given resolution (its frame in 0.01 mm),
 // an optional description, pens, polylines, arcs, fonts and UTF-16 texts (EMR_EXTTEXTOUTW), JPEG
 // bitmaps (EMR_STRETCHDIBITS with BI_JPEG) and the end record. The records go into memory; `save`
-// writes the whole file aside and renames it into place. The reader is in wingdi.h.
+// writes the whole file aside and renames it into place. The reader and the player are in
+// wingdi.h.
 #pragma once
 
-#include <win32/wingdi.h>
+#include <win32/metafile.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#define EMR_POLYLINE 4
-#define EMR_SETBKMODE 18
-#define EMR_SETTEXTALIGN 22
-#define EMR_SETTEXTCOLOR 24
-#define EMR_SELECTOBJECT 37
-#define EMR_CREATEPEN 38
-#define EMR_DELETEOBJECT 40
-#define EMR_ARC 45
-#define EMR_STRETCHDIBITS 81
-#define EMR_EXTCREATEFONTINDIRECTW 82
-
-#define BI_JPEG 4
 
 namespace rz {
 

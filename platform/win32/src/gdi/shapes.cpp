@@ -366,6 +366,8 @@ BOOL arc(HDC dc, int left, int top, int right, int bottom, int xs, int ys, int x
     double rx = (r.right - r.left - 1) / 2.0, ry = (r.bottom - r.top - 1) / 2.0;
     if (rx <= 0 || ry <= 0) return TRUE;
     double a0 = std::atan2((ys - cy) / ry, (xs - cx) / rx), a1 = std::atan2((ye - cy) / ry, (xe - cx) / rx);
+    // the same ray for start and end: the whole ellipse
+    if (a0 == a1) a1 = a0 - 2 * 3.14159265358979323846;
     auto path = [&](cairo_t* cr) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);

@@ -227,6 +227,8 @@ void shape(PangoContext* context, const PangoFontDescription* desc, const char* 
     toUtf8Mapped(text, length, utf8, charOfByte, offsets);
     out.natural.assign(offsets.size(), 0);
     if (utf8.empty()) return;
+    // Pango takes no zero character inside a text (it stops on an assertion): a space in its place
+    std::replace(utf8.begin(), utf8.end(), '\0', ' ');
     pango_context_set_font_description(context, desc);
     PangoAttrList* attrs = pango_attr_list_new();
     GList* items = pango_itemize(context, utf8.c_str(), 0, static_cast<int>(utf8.size()), attrs, nullptr);
@@ -482,6 +484,12 @@ BOOL textOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char* t
     if ((options & ETO_CLIPPED) && rect) {
         cairo_rectangle(cr, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
         cairo_clip(cr);
+    }
+    // An escapement turns the line about its reference point, counterclockwise as seen.
+    if (const LONG escapement = face->font().lfEscapement % 3600) {
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, -escapement * 3.14159265358979323846 / 1800.0);
+        cairo_translate(cr, -x, -y);
     }
     if (st.bkMode == OPAQUE && !(options & ETO_OPAQUE)) {
         c.setColor(st.background);

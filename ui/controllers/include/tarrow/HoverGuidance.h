@@ -16,6 +16,15 @@ namespace tarrow {
 // when the command factory has no default command.
 ICommand* createGuidanceCommand(unsigned int productID);
 
+// Puts the text under "GeneralStr" of the guidance command's parameter unless it holds that text
+// already (same length, equal ignoring case); false when it did (or the command has no
+// parameter).
+bool putGuidanceText(ICommand* command, const std::string& text);
+
+// Runs the guidance command at once through the command factory; false when it fails or no
+// factory is there (a missing factory never ends the caller's message handling).
+bool runGuidance(ICommand* command);
+
 // For WM_SETCURSOR over the client area during a mouse move: asks `show` for the text of the
 // control under the cursor and, when the text differs (ignoring case) from the one sent last,
 // runs the guidance command with it under "GeneralStr". Anything else, or no command, does

@@ -1,4 +1,4 @@
-#include "Console.h"
+#include <readcheck/Console.h>
 
 #include <win32/text.h>
 

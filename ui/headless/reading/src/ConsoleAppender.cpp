@@ -1,6 +1,6 @@
 #include "ConsoleAppender.h"
 
-#include "Console.h"
+#include <readcheck/Console.h>
 
 #include <brume/StringUtil.h>
 #include <garnox/LoggingEvent.h>

@@ -1,6 +1,6 @@
-#include "ConsoleThread.h"
+#include <readcheck/ConsoleThread.h>
 
-#include "Console.h"
+#include <readcheck/Console.h>
 
 #include <moldo/MediaInfo.h>
 

@@ -1,0 +1,51 @@
+// The frame bars after a real reading (support/RealRead.h): the work name, the folders, the
+// inspection tree and the progress as the read leaves them, and the same tree after a close and
+// a second announcement.
+#include "support/RealRead.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace tarrow_test;
+
+namespace {
+
+const char kPlaceholder[] = "(ここに媒体読込を行った業務名称または工事名称が表示されます。)";
+
+TEST(RealRead, TheSampleReadFillsTheFrameBars) {
+    runRealReadChild("RealReadChild.*");
+}
+
+TEST(RealReadChild, TheSampleReadFillsTheFrameBars) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ReadBars& bars = *real.bars;
+    EXPECT_EQ(bars.workName(), kPlaceholder);
+    EXPECT_EQ(bars.folders(), "媒体読込+ 検査資料作成- 検査- 出力- open 0");
+
+    ASSERT_TRUE(real.read());
+    EXPECT_EQ(real.reading().getProperty("NoConvert").toString(), "1");
+    EXPECT_EQ(bars.workName(), "石狩川護岸詳細設計業務");
+    EXPECT_EQ(bars.folders(), "媒体読込+ 検査資料作成+ 検査+ 出力+ open 2");
+    EXPECT_EQ(bars.progress(), "100 完了") << "nothing is converted";
+    // the view's groups of management files, each with its one file; the empty group is left out
+    const std::string tree = bars.shown();
+    EXPECT_EQ(tree,
+              "写真管理ファイル (1) 2/3+\n"
+              "報告書管理ファイル (1) 2/3+\n"
+              "業務管理ファイル (1) 2/3+\n");
+    const int images = bars.images();
+
+    // closed, then announced again: the same tree, no image added
+    announce(0x6002);
+    EXPECT_EQ(bars.workName(), kPlaceholder);
+    EXPECT_EQ(bars.folders(), "媒体読込+ 検査資料作成- 検査- 出力- open 0");
+    EXPECT_EQ(bars.tree->GetCount(), 0u);
+    announce(0xA04A, &real.reading());
+    EXPECT_EQ(bars.shown(), tree);
+    EXPECT_EQ(bars.images(), images);
+}
+
+}  // namespace
