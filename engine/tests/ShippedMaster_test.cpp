@@ -916,3 +916,66 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
         }
     }
 }
+
+namespace {
+
+// Every match of a pattern's first group in a text.
+std::vector<std::string> matches(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) found.push_back((*it)[1]);
+    return found;
+}
+
+// A view node's id is the key of its file-list window, and the views of a work area hold the
+// nodes of every guideline read into it: within each work class, the view masters of two
+// management files share no node id (the editions of one file never meet in a work area; 99999
+// marks records a builder drops). The survey divisions' shared image view is one file and so
+// one set of ids.
+TEST(ShippedMasterViews, NoTwoManagementFilesOfAClassShareAViewNodeId) {
+    const std::regex specFile("<spec id=\"[0-9]+\">([^<]+)</spec>");
+    const std::regex work("<work>(.*?)</work>");
+    const std::regex spec("<spec><key>[^<]*</key><control_name>([^<]+)</control_name>([\\s\\S]*?)</spec>");
+    const std::regex nodeId("<nodeid>([0-9]+)</nodeid>");
+    const std::string works = rz::test::readFile(kShipped + "/WORKDEF.XML");
+    std::vector<std::string> clashes;
+    for (const std::string& oneWork : matches(works, work)) {
+        for (const char* number : {"116", "117"}) {
+            // view master file → the management files that read it
+            std::map<std::string, std::set<std::string>> readers;
+            for (const std::string& specdef : matches(oneWork, specFile)) {
+                const std::string text = rz::test::readFile(kShipped + "/SPEC/" + specdef);
+                for (std::sregex_iterator it(text.begin(), text.end(), spec), end; it != end; ++it) {
+                    const std::string paths = (*it)[2];
+                    const std::regex view(std::string("<path id=\"") + number + "\" rule_id=\"[0-9]+\">([^<]+)</path>");
+                    for (std::string path : matches(paths, view)) {
+                        std::replace(path.begin(), path.end(), '\\', '/');
+                        readers[path].insert((*it)[1]);
+                    }
+                }
+            }
+            // node id → the view master files that use it
+            std::map<std::string, std::set<std::string>> users;
+            for (const auto& reader : readers) {
+                const std::string text = rz::test::readFile(kShipped + reader.first);
+                EXPECT_FALSE(text.empty()) << reader.first;
+                for (const std::string& id : matches(text, nodeId)) {
+                    if (id != "99999") users[id].insert(reader.first);
+                }
+            }
+            for (const auto& user : users) {
+                for (auto a = user.second.begin(); a != user.second.end(); ++a) {
+                    for (auto b = std::next(a); b != user.second.end(); ++b) {
+                        // the editions of one management file never share a work area
+                        const std::set<std::string>& left = readers[*a];
+                        const std::set<std::string>& right = readers[*b];
+                        if (left == right && left.size() == 1) continue;
+                        clashes.push_back(std::string(number) + " " + user.first + ": " + *a + " " + *b);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(clashes, std::vector<std::string>{});
+}
+
+}  // namespace

@@ -90,6 +90,7 @@ BOOL COmbrelApp::InitInstance() {
         m_pszExeName = m_exeName;
     }
     setProductRegistryRoot();
+    loadWizardSettings();
 
     m_nCmdShow = SW_HIDE;
     CMainFrame* frame = new CMainFrame;
@@ -250,4 +251,48 @@ bool COmbrelApp::loadFramework(unsigned int productID) {
     }
     frame->SetCommandTarget(target);
     return true;
+}
+
+namespace {
+
+std::vector<std::string> commaList(const CString& text) {
+    std::vector<std::string> items;
+    std::string item;
+    const std::string all(static_cast<LPCTSTR>(text));
+    for (size_t i = 0; i < all.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(all[i]);
+        // a comma is never the second byte of a double-byte character
+        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+            item += all[i];
+            if (i + 1 < all.size()) item += all[++i];
+            continue;
+        }
+        if (all[i] == ',') {
+            if (!item.empty()) items.push_back(item);
+            item.clear();
+            continue;
+        }
+        item += all[i];
+    }
+    if (!item.empty()) items.push_back(item);
+    return items;
+}
+
+}  // namespace
+
+void COmbrelApp::loadWizardSettings() {
+    const char* const section = "Wizard";
+    auto flag = [&](const char* name, bool current) { return GetProfileInt(section, name, current ? 1 : 0) != 0; };
+    setHoldSpecSelect(flag("HoldSpecSelect", holdSpecSelect()));
+    setHoldCheckSelect(flag("HoldCheckSelect", holdCheckSelect()));
+    setSpecAutoSelect(flag("SpecAutoSelect", specAutoSelect()));
+    setCheckEnabled(flag("CheckEnabled", checkEnabled()));
+    setStayOpen(flag("StayOpen", stayOpen()));
+    setKeepWizardOpen(flag("KeepWizardOpen", keepWizardOpen()));
+    setIndustryList(commaList(GetProfileString(section, "IndustryList", "")));
+    setDepartmentList(commaList(GetProfileString(section, "DepartmentList", "")));
+    const CString preset = GetProfileString(section, "IndexPreset", "");
+    setIndexPreset(preset.IsEmpty(), std::string(static_cast<LPCTSTR>(preset)));
+    setSpecAutoSelected(false);
+    setFirstPassDone(false);
 }

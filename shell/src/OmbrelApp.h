@@ -29,7 +29,8 @@ public:
     bool m_bSplash;
 };
 
-// The host interface's flags are left clear: the shell sets none of them.
+// The host interface's flags start at their defaults; the reading wizard's settings come from
+// the user's profile (loadWizardSettings).
 class COmbrelApp : public CWinApp, public CHostApp {
 public:
     static const unsigned int PRODUCT_ID = 4003;
@@ -48,6 +49,13 @@ public:
     // that starts with '-' is a switch; one that starts with '/' only when it holds no other '/',
     // since here a file named on the command line starts with '/' as well.
     static void ParseShellCommandLine(LPCTSTR commandLine, CCommandLineInfo& info);
+
+    // The reading wizard's settings from the profile's section "Wizard": HoldSpecSelect,
+    // HoldCheckSelect, SpecAutoSelect, CheckEnabled, StayOpen and KeepWizardOpen (numbers, 0 is
+    // off), IndustryList and DepartmentList (texts split at ','), IndexPreset (a text; empty: no
+    // preset). A value that is not there keeps the default. The pass and auto-selected flags
+    // start clear at every start.
+    void loadWizardSettings();
 
     COmbrelApp(const COmbrelApp&) = delete;
     COmbrelApp& operator=(const COmbrelApp&) = delete;

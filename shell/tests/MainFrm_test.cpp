@@ -306,3 +306,34 @@ TEST(OmbrelCommandLine, FileNameAndSplashSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OmbrelWizardSettings, TheProfileGivesTheWizardSettingsAndMissingOnesKeepTheirDefaults) {
+    COmbrelApp app;
+    app.SetAppName("OmbrelWizardSettings");
+    app.SetRegistryKey("RorozTests");
+    app.setFirstPassDone(true);
+    app.loadWizardSettings();
+    EXPECT_TRUE(app.holdSpecSelect());
+    EXPECT_TRUE(app.holdCheckSelect());
+    EXPECT_TRUE(app.stayOpen());
+    EXPECT_FALSE(app.keepWizardOpen());
+    EXPECT_TRUE(app.industryList().empty());
+    EXPECT_TRUE(app.indexPresetDone());
+    EXPECT_FALSE(app.firstPassDone());  // not kept from one start to the next
+
+    app.WriteProfileInt("Wizard", "HoldCheckSelect", 0);
+    app.WriteProfileInt("Wizard", "StayOpen", 0);
+    app.WriteProfileString("Wizard", "IndustryList", "土木工事,その２,,その３");
+    app.WriteProfileString("Wizard", "IndexPreset", "a,b,c,d,e,f");
+    app.loadWizardSettings();
+    EXPECT_FALSE(app.holdCheckSelect());
+    EXPECT_FALSE(app.stayOpen());
+    EXPECT_TRUE(app.holdSpecSelect());
+    EXPECT_EQ(app.industryList(), (std::vector<std::string>{"土木工事", "その２", "その３"}));
+    EXPECT_FALSE(app.indexPresetDone());
+    EXPECT_EQ(app.indexPreset(), "a,b,c,d,e,f");
+}
+
+}  // namespace

@@ -33,9 +33,9 @@ TEST(RealReadChild, TheSampleReadFillsTheFrameBars) {
     // the view's groups of management files, each with its one file; the empty group is left out
     const std::string tree = bars.shown();
     EXPECT_EQ(tree,
-              "写真管理ファイル (1) 2/3+\n"
+              "業務管理ファイル (1) 2/3+\n"
               "報告書管理ファイル (1) 2/3+\n"
-              "業務管理ファイル (1) 2/3+\n");
+              "写真管理ファイル (1) 2/3+\n");
     const int images = bars.images();
 
     // closed, then announced again: the same tree, no image added

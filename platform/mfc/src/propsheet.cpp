@@ -314,6 +314,18 @@ void CPropertySheet::PressButton(int nButton) {
     if (m_hWnd) ::SendMessage(m_hWnd, PSM_PRESSBUTTON, static_cast<WPARAM>(nButton), 0);
 }
 
+void CPropertySheet::SetWizardMode() {
+    m_psh.dwFlags |= PSH_WIZARD;
+}
+
+BOOL CPropertySheet::IsWizard() const {
+    return (m_psh.dwFlags & (PSH_WIZARD | PSH_WIZARD97 | PSH_WIZARD_LITE)) != 0;
+}
+
+void CPropertySheet::SetWizardButtons(DWORD dwFlags) {
+    if (m_hWnd) ::SendMessage(m_hWnd, PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(dwFlags));
+}
+
 void CPropertySheet::EndDialog(int nEndID) {
     EndSheet(nEndID);
 }
@@ -356,7 +368,99 @@ void CPropertySheet::AddTab(int nPage) {
     if (m_tab.m_hWnd) m_tab.InsertItem(nPage, m_pages[static_cast<size_t>(nPage)]->GetCaption());
 }
 
+void CPropertySheet::CreateWizardControls(const CSize& pageSize) {
+    const CSize margin = SheetUnits(7, 7), button = SheetUnits(50, 14), gap = SheetUnits(4, 4);
+    const bool header = (m_psh.dwFlags & PSH_WIZARD97) != 0;
+    m_nHeaderHeight = header ? SheetUnits(0, 36).cy : 0;
+    const int width = pageSize.cx + 2 * margin.cx;
+    const int pageTop = header ? m_nHeaderHeight + 2 + margin.cy : margin.cy;
+    m_nBottomDivider = pageTop + pageSize.cy + margin.cy;
+    auto divider = [&](UINT id, int y) {
+        HWND h = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_ETCHEDHORZ, 0, y, width, 2, m_hWnd,
+                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), AfxGetInstanceHandle(), nullptr);
+        (void)h;
+    };
+    if (header) divider(ID_WIZTOPDIVIDER, m_nHeaderHeight);
+    divider(ID_WIZBOTTOMDIVIDER, m_nBottomDivider);
+
+    const bool help = (m_psh.dwFlags & PSH_HASHELP) != 0;
+    const bool ownFinish = (m_psh.dwFlags & PSH_WIZARDHASFINISH) != 0;
+    CSize client(width, m_nBottomDivider + 2 + margin.cy + button.cy + margin.cy);
+    const int y = m_nBottomDivider + 2 + margin.cy;
+    int x = client.cx - margin.cx - button.cx;
+    if (help) {
+        CreateSheetButton(IDHELP, "ヘルプ", CRect(x, y, x + button.cx, y + button.cy));
+        x -= button.cx + gap.cx;
+    }
+    CreateSheetButton(IDCANCEL, "キャンセル", CRect(x, y, x + button.cx, y + button.cy));
+    x -= button.cx + gap.cx;
+    if (ownFinish) {
+        CreateSheetButton(ID_WIZFINISH, "完了", CRect(x, y, x + button.cx, y + button.cy));
+        x -= button.cx + gap.cx;
+    }
+    CWnd* next = CreateSheetButton(ID_WIZNEXT, "次へ(&N) >", CRect(x, y, x + button.cx, y + button.cy), TRUE);
+    if (!ownFinish) {
+        // Finish takes Next's place when a page asks for it
+        CWnd* finish = CreateSheetButton(ID_WIZFINISH, "完了", CRect(x, y, x + button.cx, y + button.cy));
+        if (finish) finish->ShowWindow(SW_HIDE);
+    }
+    x -= button.cx;
+    CreateSheetButton(ID_WIZBACK, "< 戻る(&B)", CRect(x, y, x + button.cx, y + button.cy));
+    (void)next;
+    SizeSheet(client);
+}
+
+void CPropertySheet::SetWizButtons(DWORD dwFlags) {
+    if (HWND back = ::GetDlgItem(m_hWnd, ID_WIZBACK)) ::EnableWindow(back, (dwFlags & PSWIZB_BACK) != 0);
+    HWND next = ::GetDlgItem(m_hWnd, ID_WIZNEXT);
+    HWND finish = ::GetDlgItem(m_hWnd, ID_WIZFINISH);
+    const bool finishAsked = (dwFlags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) != 0;
+    if (m_psh.dwFlags & PSH_WIZARDHASFINISH) {
+        if (next) ::EnableWindow(next, (dwFlags & PSWIZB_NEXT) != 0);
+        if (finish) ::EnableWindow(finish, (dwFlags & PSWIZB_FINISH) != 0);
+        return;
+    }
+    if (finishAsked) {
+        if (next) ::ShowWindow(next, SW_HIDE);
+        if (finish) {
+            ::EnableWindow(finish, (dwFlags & PSWIZB_FINISH) != 0);
+            ::ShowWindow(finish, SW_SHOW);
+        }
+        ::SendMessage(m_hWnd, DM_SETDEFID, ID_WIZFINISH, 0);
+    } else {
+        if (finish) ::ShowWindow(finish, SW_HIDE);
+        if (next) {
+            ::EnableWindow(next, (dwFlags & PSWIZB_NEXT) != 0);
+            ::ShowWindow(next, SW_SHOW);
+        }
+        ::SendMessage(m_hWnd, DM_SETDEFID, ID_WIZNEXT, 0);
+    }
+}
+
+void CPropertySheet::WizardStep(UINT code, int direction) {
+    if (m_nActive < 0) return;
+    LRESULT answer = NotifyPage(m_nActive, code);
+    if (answer == -1) return;
+    int target = m_nActive + direction;
+    if (answer != 0) {
+        target = -1;
+        for (int i = 0; i < GetPageCount(); ++i) {
+            LPCTSTR name = m_pages[static_cast<size_t>(i)]->m_psp.pszTemplate;
+            if (name && IS_INTRESOURCE(name) && reinterpret_cast<ULONG_PTR>(name) == static_cast<ULONG_PTR>(answer)) {
+                target = i;
+                break;
+            }
+        }
+    }
+    if (target < 0 || target >= GetPageCount()) return;
+    ActivatePage(target, direction > 0);
+}
+
 void CPropertySheet::CreateSheetControls(const CSize& pageSize) {
+    if (IsWizard()) {
+        CreateWizardControls(pageSize);
+        return;
+    }
     const CSize margin = SheetUnits(7, 7), button = SheetUnits(50, 14), gap = SheetUnits(4, 4);
     m_tab.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, AFX_IDC_TAB_CONTROL);
     m_tab.SendMessage(WM_SETFONT, static_cast<WPARAM>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0)), FALSE);
@@ -389,6 +493,16 @@ void CPropertySheet::CreateSheetControls(const CSize& pageSize) {
 
 CRect CPropertySheet::GetPageRect() const {
     CRect r;
+    if (IsWizard() && m_nBottomDivider > 0) {
+        GetClientRect(&r);
+        int placing = m_nPlacing >= 0 ? m_nPlacing : m_nActive;
+        CPropertyPage* page = GetPage(placing);
+        if (m_nHeaderHeight > 0 && page && (page->m_psp.dwFlags & PSP_HIDEHEADER))
+            return CRect(0, 0, r.right, m_nBottomDivider);
+        const CSize margin = SheetUnits(7, 7);
+        int top = m_nHeaderHeight > 0 ? m_nHeaderHeight + 2 + margin.cy : margin.cy;
+        return CRect(margin.cx, top, r.right - margin.cx, m_nBottomDivider - margin.cy);
+    }
     if (!m_tab.m_hWnd) {
         GetClientRect(&r);
         return r;
@@ -426,6 +540,11 @@ BOOL CPropertySheet::ActivatePage(int nPage, BOOL bAskActive) {
         return TRUE;
     }
     CPropertyPage* page = m_pages[static_cast<size_t>(nPage)];
+    struct Placing {
+        int& slot;
+        Placing(int& s, int n) : slot(s) { slot = n; }
+        ~Placing() { slot = -1; }
+    } placing(m_nPlacing, nPage);
     if (nPage == m_nActive) {
         // the same page again fits it to the current page area
         page->MoveWindow(GetPageRect());
@@ -484,6 +603,19 @@ void CPropertySheet::EndSheet(int nResult) {
 
 BOOL CPropertySheet::OnSheetButton(UINT nID) {
     switch (nID) {
+    case ID_WIZBACK:
+        if (!IsWizard()) return FALSE;
+        WizardStep(PSN_WIZBACK, -1);
+        return TRUE;
+    case ID_WIZNEXT:
+        if (!IsWizard()) return FALSE;
+        WizardStep(PSN_WIZNEXT, 1);
+        return TRUE;
+    case ID_WIZFINISH:
+        if (!IsWizard()) return FALSE;
+        if (m_nActive >= 0 && NotifyPage(m_nActive, PSN_WIZFINISH) != 0) return TRUE;
+        EndSheet(ID_WIZFINISH);
+        return TRUE;
     case IDOK:
         if (ActivePageLets() && ApplyPages(TRUE)) EndSheet(IDOK);
         return TRUE;
@@ -560,7 +692,14 @@ LRESULT CPropertySheet::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam
         m_changed.erase(std::remove(m_changed.begin(), m_changed.end(), reinterpret_cast<HWND>(wParam)), m_changed.end());
         if (HWND apply = ::GetDlgItem(m_hWnd, ID_APPLY_NOW); apply && m_changed.empty()) ::EnableWindow(apply, FALSE);
         return 0;
+    case PSM_SETWIZBUTTONS:
+        if (IsWizard()) SetWizButtons(static_cast<DWORD>(lParam));
+        return 0;
     case PSM_CANCELTOCLOSE:
+        if (IsWizard()) {
+            if (HWND cancel = ::GetDlgItem(m_hWnd, IDCANCEL)) ::SetWindowText(cancel, "閉じる");
+            return 0;
+        }
         if (HWND cancel = ::GetDlgItem(m_hWnd, IDCANCEL)) ::EnableWindow(cancel, FALSE);
         if (HWND ok = ::GetDlgItem(m_hWnd, IDOK)) ::SetWindowText(ok, "閉じる");
         return 0;
@@ -598,6 +737,8 @@ LRESULT CPropertySheet::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_NCDESTROY: {
         LRESULT r = CWnd::DefWindowProc(message, wParam, lParam);
         m_nActive = -1;
+        m_nHeaderHeight = 0;
+        m_nBottomDivider = 0;
         m_changed.clear();
         return r;
     }

@@ -139,18 +139,18 @@ TEST_F(BoringViewsJob, TheJuly2003SampleShowsTheBoringFilesAndLeavesThePhotosUnl
     const std::vector<rz::FolderEntry> before = masterFolder();
     const std::vector<std::string> image = build(4, ViewHierarchy::IMAGE_VIEW);
     EXPECT_EQ(image, (std::vector<std::string>{
-                         "BORING 1 2", "  BORING.XML 0 16", "  地質情報管理ファイル 2 1", "  DATA 3 2", "    BED0001.XML 0 16",
-                         "    BED0002.XML 0 16", "    EXTRA 10 8", "      E.TXT 0 16", "  LOG 4 2", "    BRG0001.PDF 0 16",
-                         "  DRA 5 2", "  PIC 6 2", "    D0001001.JPG 0 16", "    D0002001.JPG 0 16", "  TEST 7 32",
-                         "    データフォルダ 8 2", "    土質試験結果一覧表 9 2"}));
+                         "BORING 5001 2", "  BORING.XML 0 16", "  地質情報管理ファイル 5002 1", "  DATA 5003 2", "    BED0001.XML 0 16",
+                         "    BED0002.XML 0 16", "    EXTRA 5010 8", "      E.TXT 0 16", "  LOG 5004 2", "    BRG0001.PDF 0 16",
+                         "  DRA 5005 2", "  PIC 5006 2", "    D0001001.JPG 0 16", "    D0002001.JPG 0 16", "  TEST 5007 32",
+                         "    データフォルダ 5008 2", "    土質試験結果一覧表 5009 2"}));
     EXPECT_EQ(build(4, ViewHierarchy::IMAGE_VIEW), image);
     const std::vector<std::string> inspection = build(3, ViewHierarchy::INSPECTION_VIEW);
     EXPECT_EQ(inspection,
-              (std::vector<std::string>{"地質情報管理ファイル 1 2", "  BORING.XML 0 16", "  管理ファイル 2 33",
-                                        "  ボーリング交換用データ 3 2", "    BED0001.XML 0 16", "    BED0002.XML 0 16",
-                                        "  電子柱状図 4 2", "    BRG0001.PDF 0 16", "  電子簡略柱状図 5 2", "  コア写真 6 2",
-                                        "    D0001001.JPG 0 16", "    D0002001.JPG 0 16", "  土質試験 7 32",
-                                        "    データフォルダ 8 66", "    土質試験結果一覧表 9 2", "  基準外ファイル 10 4",
+              (std::vector<std::string>{"地質情報管理ファイル 5001 2", "  BORING.XML 0 16", "  管理ファイル 5002 33",
+                                        "  ボーリング交換用データ 5003 2", "    BED0001.XML 0 16", "    BED0002.XML 0 16",
+                                        "  電子柱状図 5004 2", "    BRG0001.PDF 0 16", "  電子簡略柱状図 5005 2", "  コア写真 5006 2",
+                                        "    D0001001.JPG 0 16", "    D0002001.JPG 0 16", "  土質試験 5007 32",
+                                        "    データフォルダ 5008 66", "    土質試験結果一覧表 5009 2", "  基準外ファイル 5010 4",
                                         "    E.TXT 0 16", "    X.TXT 0 16"}));
     EXPECT_EQ(build(3, ViewHierarchy::INSPECTION_VIEW), inspection);
     EXPECT_EQ(masterFolder().size(), before.size());
@@ -178,12 +178,12 @@ TEST_F(BoringViewsJob, TheDecember2008SampleShowsItsSimplifiedLogs) {
     readSample("boring_h20_08.tsv", "H20_08", {{"BORING/DATA/X.TXT", "x"}});
     const std::vector<std::string> inspection = build(3, ViewHierarchy::INSPECTION_VIEW);
     EXPECT_EQ(inspection,
-              (std::vector<std::string>{"地質情報管理ファイル 1 2", "  BORING.XML 0 16", "  管理ファイル 2 33",
-                                        "  ボーリング交換用データ 3 2", "    BED0001.XML 0 16", "    BED0002.XML 0 16",
-                                        "    BED0003.XML 0 16", "  電子柱状図 4 2", "  電子簡略柱状図 5 2",
+              (std::vector<std::string>{"地質情報管理ファイル 5001 2", "  BORING.XML 0 16", "  管理ファイル 5002 33",
+                                        "  ボーリング交換用データ 5003 2", "    BED0001.XML 0 16", "    BED0002.XML 0 16",
+                                        "    BED0003.XML 0 16", "  電子柱状図 5004 2", "  電子簡略柱状図 5005 2",
                                         "    BRG0001.P21 0 16", "    BRG0002.P21 0 16", "    BRG0003.SFC 0 16",
-                                        "  コア写真 6 2", "  土質試験 7 32", "    データフォルダ 8 66",
-                                        "    土質試験結果一覧表 9 2", "  基準外ファイル 10 4", "    X.TXT 0 16"}));
+                                        "  コア写真 5006 2", "  土質試験 5007 32", "    データフォルダ 5008 66",
+                                        "    土質試験結果一覧表 5009 2", "  基準外ファイル 5010 4", "    X.TXT 0 16"}));
     EXPECT_EQ(build(3, ViewHierarchy::INSPECTION_VIEW), inspection);
     EXPECT_EQ(output(7, "検査リスト"),
               (std::vector<std::string>{"ボーリング交換用データ|BV-1|BED0001.XML", "ボーリング交換用データ|BV-2|BED0002.XML",

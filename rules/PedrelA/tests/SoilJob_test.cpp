@@ -291,7 +291,7 @@ TEST_F(SoilJob, AViewMasterWithoutItsPhotoFolderOrListRecordGivesNoView) {
     // nor any view without the list file's record
     const std::string path = moldo::ruleMaster(rule, 116)->getPath();
     std::string text = rz::test::readFile(path);
-    const size_t begin = text.find("<nodedata><nodeid>2</nodeid>");
+    const size_t begin = text.find("<nodedata><nodeid>5202</nodeid>");
     ASSERT_NE(begin, std::string::npos);
     text.erase(begin, text.find("</nodedata>", begin) + 11 - begin);
     rz::test::writeFile(path, text);

@@ -66,7 +66,7 @@ protected:
 // May 2008 view masters: the drawing folder's drawings, rasters and attribute files below it, the
 // sub-folder's drawing below the sub-folder's node.
 std::vector<std::string> expectedTree(const std::string& top) {
-    std::vector<std::string> tree = {"図面管理ファイル 1 1", top + " 3000 2"};
+    std::vector<std::string> tree = {"図面管理ファイル 2999 1", top + " 3000 2"};
     for (const char* drawing : {"D0PL002Z", "D0PL003Z", "D0PL004Z", "D0PL005Z", "D0PL006Z", "D0PL007Z"}) {
         tree.push_back(std::string("  ") + drawing + ".P21 0 16");
     }

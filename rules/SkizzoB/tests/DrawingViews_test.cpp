@@ -74,7 +74,7 @@ protected:
 
 // The tree of the sample below the drawing folder's node named `top`.
 std::vector<std::string> expectedTree(const std::string& top) {
-    return {"図面管理ファイル 1 1", top + " 3000 2", "  D0PL001Z.P21 0 16", "  SUB1 3002 2", "    D0PL002Z.P21 0 16",
+    return {"図面管理ファイル 2999 1", top + " 3000 2", "  D0PL001Z.P21 0 16", "  SUB1 3002 2", "    D0PL002Z.P21 0 16",
             "  SUB2 3003 2",       "  SUB3 3004 2",  "    D0PL003Z.P21 0 16", "その他データ 3300 2"};
 }
 

@@ -84,7 +84,7 @@ TEST_F(ClientInspectView, ANodePerSubFolderValueBelowTheDrawingFolder) {
     // nodes in the order of their ids, files in the tree's order, records in the order the values
     // are first met
     const std::vector<std::string> want = {
-        "図面管理ファイル 1 1",
+        "図面管理ファイル 2999 1",
         "図面 3000 2",
         "  D1PL001Z.P21 0 16", "  D1PL003Z.P21 0 16", "  D1PL002Z.P21 0 16",
         "  D1PL005Z.P21 0 16", "  D1PL004Z.P21 0 16", "  D1PL006Z.P21 0 16",
@@ -101,7 +101,7 @@ TEST_F(ClientInspectView, ANodePerSubFolderValueBelowTheDrawingFolder) {
 // Every drawing in "その他": the others folder would only repeat its parent and goes.
 TEST_F(ClientInspectView, AnOthersFolderHoldingAllItsParentsFilesGoes) {
     readTable("drawing_vesk_h19_04_view_others.tsv");
-    EXPECT_EQ(build(), (std::vector<std::string>{"図面管理ファイル 1 1", "図面 3000 2", "  D1PL001Z.P21 0 16",
+    EXPECT_EQ(build(), (std::vector<std::string>{"図面管理ファイル 2999 1", "図面 3000 2", "  D1PL001Z.P21 0 16",
                                                  "  D1PL002Z.P21 0 16"}))
         << logTail();
 }

@@ -191,10 +191,10 @@ TEST_F(SurveyView, EachAreaGetsAUniqueFolderUnderSurveyAndTheFixedFoldersComeLas
     ASSERT_NE(master, nullptr);
     // node ids go on from the survey information record's; the 99999 record is gone
     EXPECT_EQ(records(master), (std::vector<std::string>{
-                                   "1 |測量", "100 |測量情報管理", "101 測量|北地区", "102 測量|北地区(その2)",
-                                   "103 測量|区域3", "104 測量|東_西", "105 測量|北地区(その3)",
-                                   "90001 測量|各種証明書・説明書等", "90002 測量|協議書・特記仕様書等",
-                                   "90003 |基準外フォルダ"}));
+                                   "6001 |測量", "6100 |測量情報管理", "6101 測量|北地区", "6102 測量|北地区(その2)",
+                                   "6103 測量|区域3", "6104 測量|東_西", "6105 測量|北地区(その3)",
+                                   "96001 測量|各種証明書・説明書等", "96002 測量|協議書・特記仕様書等",
+                                   "96003 |基準外フォルダ"}));
     EXPECT_EQ(OpenView::getKuikiPath("2"), "測量/北地区(その2)");
     EXPECT_EQ(OpenView::getKuikiPath("3"), "測量/区域3");
     EXPECT_EQ(OpenView::getKuikiPath("4"), "測量/東_西");

@@ -6,6 +6,8 @@
 #include <fennix/DefaultCommand.h>
 #include <garnox/RorozNumbers.h>
 
+#include <memory>
+
 ICommand* createCommandWithParameter(unsigned int id, CommandParameter* parameter) {
     ICommand* command = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).createCommand(id);
     if (command != nullptr) command->setParameter(parameter);
@@ -24,4 +26,17 @@ ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter) {
     defaultCommand->setCmdType(type);
     defaultCommand->setParameter(parameter);
     return defaultCommand;
+}
+
+bool runInProcessCommand(ICommand* command) {
+    if (command == nullptr) return false;
+    return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command);
+}
+
+bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter* parameter) {
+    std::unique_ptr<CommandParameter> owned(parameter);
+    std::unique_ptr<ICommand> command(createDefaultCommand(COMMAND_TYPE{productID, id, 0}, parameter));
+    if (command == nullptr) return false;
+    owned.release();
+    return runInProcessCommand(command.get());
 }

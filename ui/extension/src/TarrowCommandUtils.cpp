@@ -3,6 +3,7 @@
 #include <tarrow/CheckItemReceiver.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/MediaReadCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
@@ -35,6 +36,7 @@ TarrowCommandUtils::~TarrowCommandUtils() = default;
 const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTable() {
     // Numbers whose receiver is not built yet have no row: they answer as unknown commands.
     static const std::vector<CommandRow> rows = {
+        {0x6001, &make<MediaReadCommand>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x8000, &make<DefaultCommand>},

@@ -945,6 +945,42 @@ TEST_F(RorozReadCheck, TheBoringAndSoilSampleReopensWithItsViews) {
     expectReopenedViews(*this, "boring_soil_h20_08_ok", "PedrelC/tests/views/boring_soil_h20_08_ok.txt");
 }
 
+// The design sample's index, report and photograph files with the unlisted ones: every view node
+// has an id of its own, so the file list of the index file's node (FileListReopened_test.cpp,
+// run in a process of its own on the reopened work area) lists the index file with the items its
+// inspection elements name, its size and time; its box checked there and saved is checked when
+// the work area is reopened again.
+TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
+    ASSERT_EQ(run(sample("design_h20_05_ok")), 0) << out << err;
+    const std::string folder = rz::test::makeTempDir("filelist");
+    const auto listed = [&folder](bool check) {
+        setenv("ROROZ_READCHECK_FILELIST", (folder + "/list.txt").c_str(), 1);
+        if (check) setenv("ROROZ_READCHECK_FILELIST_CHECK", "1", 1);
+        std::string childErr;
+        EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(),
+                                        "--gtest_filter=RorozReadCheckFileListChild.ListsTheIndexFileOfTheReopenedWorkArea"},
+                                       childErr),
+                  0)
+            << childErr;
+        unsetenv("ROROZ_READCHECK_FILELIST");
+        unsetenv("ROROZ_READCHECK_FILELIST_CHECK");
+        return rz::test::readFile(folder + "/list.txt");
+    };
+    const std::string first = listed(true);
+    const std::regex row(u8"row\tINDEX_D\\.XML\tnot checked\t石狩川護岸詳細設計業務\t0123456789\t2008\t1\t土木200805-01\t"
+                         u8"[0-9]+\t[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}(:[0-9]{2})?\n");
+    const std::string columns = u8"column\t検査\ncolumn\t\ncolumn\t\ncolumn\t業務名称\ncolumn\t設計書コード\n"
+                                u8"column\t発注年度\ncolumn\tメディア番号\ncolumn\t適用要領基準\ncolumn\tサイズ(KB)\n"
+                                u8"column\t更新日時\n";
+    const std::string ids = "repeated ids, image: none\nrepeated ids, inspection: none\n";
+    EXPECT_EQ(first.substr(0, ids.size()), ids) << first;
+    EXPECT_NE(first.find(columns), std::string::npos) << first;
+    EXPECT_TRUE(std::regex_search(first, row)) << first;
+    EXPECT_NE(first.find("saved\tyes\n"), std::string::npos) << first;
+    const std::string second = listed(false);
+    EXPECT_NE(second.find(u8"row\tINDEX_D.XML\tchecked\t"), std::string::npos) << second;
+}
+
 // The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
 // two DTDs made at the start, the printed list and the list data, then the data folders in the
 // order the management file names them, the first holding its DTDs and the files no guideline names.

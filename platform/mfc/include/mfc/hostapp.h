@@ -1,8 +1,12 @@
 // What the user interface reads of the running application object beyond CWinApp: the start
-// mode and the keep flags of the application end. The shell's application object implements it;
-// libraries reach it through AfxGetHostApp. Every flag is clear unless its owner sets it.
-// Further host members join this class, so that one interface serves every reader.
+// mode, the keep flags of the application end and the reading wizard's settings. The shell's
+// application object implements it; libraries reach it through AfxGetHostApp. Every flag has
+// the default written beside it unless its owner sets it. Further host members join this class,
+// so that one interface serves every reader.
 #pragma once
+
+#include <string>
+#include <vector>
 
 class CHostApp {
 public:
@@ -26,6 +30,38 @@ public:
     void setKeepProductFolder(bool value);
     void setKeepSettingsFolder(bool value);
 
+    // The reading wizard's settings.
+    // Clear: the wizard may pass the document selection by itself (default set).
+    bool holdSpecSelect() const;
+    // Clear: the wizard passes the inspection start page by itself (default set).
+    bool holdCheckSelect() const;
+    // Set: the document selection chooses by itself (default clear); ...Selected: it has done so.
+    bool specAutoSelect() const;
+    bool specAutoSelected() const;
+    // The data check may be chosen (default set).
+    bool checkEnabled() const;
+    // Set: the application stays open after the wizard (default set).
+    bool stayOpen() const;
+    // Set: the wizard stays open after a reading (default clear).
+    bool keepWizardOpen() const;
+    // The industry and department lists offered by the wizard (default empty).
+    const std::vector<std::string>& industryList() const;
+    const std::vector<std::string>& departmentList() const;
+    // The guideline preset of the index selection: used while its flag is clear (default: set,
+    // no text, so no preset).
+    bool indexPresetDone() const;
+    const std::string& indexPreset() const;
+    void setHoldSpecSelect(bool value);
+    void setHoldCheckSelect(bool value);
+    void setSpecAutoSelect(bool value);
+    void setSpecAutoSelected(bool value);
+    void setCheckEnabled(bool value);
+    void setStayOpen(bool value);
+    void setKeepWizardOpen(bool value);
+    void setIndustryList(std::vector<std::string> value);
+    void setDepartmentList(std::vector<std::string> value);
+    void setIndexPreset(bool done, std::string text);
+
     CHostApp(const CHostApp&) = delete;
     CHostApp& operator=(const CHostApp&) = delete;
 
@@ -36,6 +72,17 @@ private:
     bool m_keepMakerFolder = false;
     bool m_keepProductFolder = false;
     bool m_keepSettingsFolder = false;
+    bool m_holdSpecSelect = true;
+    bool m_holdCheckSelect = true;
+    bool m_specAutoSelect = false;
+    bool m_specAutoSelected = false;
+    bool m_checkEnabled = true;
+    bool m_stayOpen = true;
+    bool m_keepWizardOpen = false;
+    std::vector<std::string> m_industryList;
+    std::vector<std::string> m_departmentList;
+    bool m_indexPresetDone = true;
+    std::string m_indexPreset;
 };
 
 // The application object's host interface, or null when there is no application object or it

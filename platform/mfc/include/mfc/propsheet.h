@@ -11,9 +11,17 @@
 // IDCANCEL. DoModal runs on the platform's modal loop as CDialog does; Create makes a modeless
 // sheet that destroys itself when OK or Cancel ends it.
 //
-// A sheet of another layout (a wizard) overrides the protected virtuals: CreateSheetControls
-// (which controls exist and how big the sheet is), GetPageRect (where pages go) and
-// OnSheetButton (what a button of the row does); the page's wizard notifications are here.
+// Wizard mode (PSH_WIZARD, PSH_WIZARD97 or PSH_WIZARD_LITE in m_psh.dwFlags, or SetWizardMode):
+// no tabs; Back, Next, Finish (in Next's place unless PSH_WIZARDHASFINISH) and Cancel under a
+// divider (ID_WIZBOTTOMDIVIDER). A Wizard97 sheet keeps a white header band above its top divider
+// (ID_WIZTOPDIVIDER) over every page but those with PSP_HIDEHEADER, which fill the band too.
+// Back and Next ask the page (PSN_WIZBACK, PSN_WIZNEXT: 0 the neighbouring page, -1 stay, a
+// template id that page); Finish asks PSN_WIZFINISH and ends with ID_WIZFINISH. PSM_SETWIZBUTTONS
+// enables Back and Next and swaps Next for Finish; CancelToClose names Cancel "閉じる".
+//
+// A sheet of another layout overrides the protected virtuals: CreateSheetControls (which
+// controls exist and how big the sheet is), GetPageRect (where pages go) and OnSheetButton (what
+// a button of the row does); the page's wizard notifications are here.
 #pragma once
 
 #include <mfc/collections.h>
@@ -29,6 +37,8 @@
 #define ID_WIZBACK 0x3023
 #define ID_WIZNEXT 0x3024
 #define ID_WIZFINISH 0x3025
+#define ID_WIZBOTTOMDIVIDER 0x3026
+#define ID_WIZTOPDIVIDER 0x3027
 
 class CPropertySheet;
 
@@ -122,6 +132,11 @@ public:
     CTabCtrl* GetTabControl() const;
     void SetTitle(LPCTSTR lpszText, UINT nStyle = 0);
     void PressButton(int nButton);
+    // Wizard mode; before the sheet is made.
+    void SetWizardMode();
+    BOOL IsWizard() const;
+    // PSWIZB_ flags, as PSM_SETWIZBUTTONS.
+    void SetWizardButtons(DWORD dwFlags);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The sheet's own messages (PSM_*) when the message map leaves them.
@@ -135,9 +150,10 @@ protected:
                          HBITMAP hbmHeader);
 
     // Makes the controls around the pages and sizes the sheet for pages of pageSize pixels: the
-    // tab control with a tab per page and the button row.
+    // tab control with a tab per page and the button row (a wizard: dividers and its buttons).
     virtual void CreateSheetControls(const CSize& pageSize);
-    // Where the pages go, in the sheet's client coordinates: the tab control's display area.
+    // Where the pages go, in the sheet's client coordinates: the tab control's display area (a
+    // wizard: below the header band, or over it for a page with PSP_HIDEHEADER).
     virtual CRect GetPageRect() const;
     // What a button of the row does (IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP); FALSE for ids it
     // does not know.
@@ -183,7 +199,14 @@ private:
     BOOL CreateSheet(HWND hOwner, DWORD dwStyle, DWORD dwExStyle);
     BOOL InitSheet();
     void AddTab(int nPage);
+    void CreateWizardControls(const CSize& pageSize);
+    // Back (-1) or Next (+1) as the active page answers the notification.
+    void WizardStep(UINT code, int direction);
+    void SetWizButtons(DWORD dwFlags);
     std::vector<HWND> m_changed;  // pages that asked for Apply
+    int m_nPlacing = -1;          // the page GetPageRect places
+    int m_nHeaderHeight = 0;      // a Wizard97 sheet's header band
+    int m_nBottomDivider = 0;     // a wizard's lower divider, in client pixels
 };
 
 // The names that derived classes use for a sheet and a page with the header of a wizard.

@@ -16,6 +16,12 @@ ICommand* createCommandWithParameter(unsigned int id, CommandParameter* paramete
 // the factory has none.
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter);
 
+// Runs the command at once through the factory; the caller keeps it. False for a null command.
+bool runInProcessCommand(ICommand* command);
+// Runs default command `id` of the product with the bag (taken over) and deletes it; false when
+// it cannot be made or fails.
+bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter* parameter);
+
 // Numeric keys typed unsigned long in the bags of the user interface: one 32-bit type for writer
 // and reader alike.
 typedef TParameter<DWORD> ULongParameter;

@@ -1,0 +1,45 @@
+// Drives: the roots where a medium can be found. The table holds, in this order, the roots
+// configured under HKEY_CURRENT_USER\Software\RzWin32\MediumRoots (string values in their name
+// order; a name starting "optical" makes an optical root, "removable" a removable one, any other
+// a fixed one), then the optical (iso9660, udf) and removable (below /media or /run/media) mounts
+// of the mount table in its order. A root that is a symbolic link, is gone or is listed twice is
+// left out. Each root is a program path ending in '/'.
+#pragma once
+
+#include <win32/types.h>
+
+#include <string>
+#include <vector>
+
+#define DRIVE_UNKNOWN 0u
+#define DRIVE_NO_ROOT_DIR 1u
+#define DRIVE_REMOVABLE 2u
+#define DRIVE_FIXED 3u
+#define DRIVE_REMOTE 4u
+#define DRIVE_CDROM 5u
+#define DRIVE_RAMDISK 6u
+
+// The roots, each ended by a zero, the list by a second zero. Answers the length written without
+// the last zero, or the size needed (with it) when `size` is too small.
+DWORD GetLogicalDriveStringsA(DWORD size, LPSTR buffer);
+inline DWORD GetLogicalDriveStrings(DWORD size, LPSTR buffer) { return GetLogicalDriveStringsA(size, buffer); }
+// The kind of a root of the table; DRIVE_FIXED for another existing folder, DRIVE_NO_ROOT_DIR
+// for a path that is no folder.
+UINT GetDriveTypeA(LPCSTR root);
+inline UINT GetDriveType(LPCSTR root) { return GetDriveTypeA(root); }
+
+namespace rz {
+
+struct MediumRoot {
+    std::string path;  // ends in '/'
+    UINT type;
+};
+// The table as above.
+std::vector<MediumRoot> mediumRoots();
+
+// Whether a file can be made in the folder (a chosen storage root, say): a new file named `name`
+// plus a unique part is created exclusively (never an existing file, never through a link) and
+// removed at once; only that file is touched.
+bool probeFolderWritable(const std::string& folder, const std::string& name);
+
+}  // namespace rz

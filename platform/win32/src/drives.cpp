@@ -1,0 +1,162 @@
+#include <win32/drives.h>
+#include <win32/path.h>
+#include <win32/registry.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool startsWithNoCase(const std::string& text, const char* prefix) {
+    const size_t n = std::strlen(prefix);
+    if (text.size() < n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+// Mount-table fields escape blanks and backslashes as octal.
+std::string unescapeMount(const std::string& field) {
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const std::string digits = field.substr(i + 1, 3);
+            if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+                out += static_cast<char>(std::stoi(digits, nullptr, 8));
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
+std::string withSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+// A folder that is not a symbolic link.
+bool usableRoot(const std::string& programPath) {
+    std::string os = rz::osPath(programPath);
+    while (os.size() > 1 && os.back() == '/') os.pop_back();
+    struct stat st;
+    if (::lstat(os.c_str(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode);
+}
+
+void addRoot(std::vector<rz::MediumRoot>& roots, const std::string& path, UINT type) {
+    if (path.empty() || path[0] != '/') return;
+    const std::string root = withSlash(path);
+    for (const rz::MediumRoot& r : roots) {
+        if (r.path == root) return;
+    }
+    if (!usableRoot(root)) return;
+    roots.push_back(rz::MediumRoot{root, type});
+}
+
+void configuredRoots(std::vector<rz::MediumRoot>& roots) {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots", 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+    for (DWORD i = 0;; ++i) {
+        char name[256] = {};
+        DWORD nameSize = sizeof name;
+        DWORD type = 0;
+        char data[4096] = {};
+        DWORD dataSize = sizeof data - 1;
+        LONG r = RegEnumValue(key, i, name, &nameSize, nullptr, &type, reinterpret_cast<LPBYTE>(data), &dataSize);
+        if (r == ERROR_NO_MORE_ITEMS) break;
+        if (r != ERROR_SUCCESS || type != REG_SZ) continue;
+        const std::string valueName(name);
+        const UINT kind = startsWithNoCase(valueName, "optical")     ? DRIVE_CDROM
+                          : startsWithNoCase(valueName, "removable") ? DRIVE_REMOVABLE
+                                                                     : DRIVE_FIXED;
+        addRoot(roots, std::string(data), kind);
+    }
+    RegCloseKey(key);
+}
+
+void mountedRoots(std::vector<rz::MediumRoot>& roots) {
+    std::ifstream mounts("/proc/self/mounts");
+    std::string line;
+    while (std::getline(mounts, line)) {
+        std::istringstream fields(line);
+        std::string device, point, type;
+        if (!(fields >> device >> point >> type)) continue;
+        point = unescapeMount(point);
+        if (type == "iso9660" || type == "udf") {
+            addRoot(roots, rz::programPath(point), DRIVE_CDROM);
+        } else if (point.rfind("/media/", 0) == 0 || point.rfind("/run/media/", 0) == 0) {
+            addRoot(roots, rz::programPath(point), DRIVE_REMOVABLE);
+        }
+    }
+}
+
+}  // namespace
+
+namespace rz {
+
+std::vector<MediumRoot> mediumRoots() {
+    std::vector<MediumRoot> roots;
+    configuredRoots(roots);
+    mountedRoots(roots);
+    return roots;
+}
+
+}  // namespace rz
+
+DWORD GetLogicalDriveStringsA(DWORD size, LPSTR buffer) {
+    std::string list;
+    for (const rz::MediumRoot& root : rz::mediumRoots()) {
+        list += root.path;
+        list += '\0';
+    }
+    const DWORD needed = static_cast<DWORD>(list.size() + 1);
+    if (buffer == nullptr || size < needed) return needed;
+    std::memcpy(buffer, list.data(), list.size());
+    buffer[list.size()] = '\0';
+    return needed - 1;
+}
+
+UINT GetDriveTypeA(LPCSTR root) {
+    if (root == nullptr || *root == '\0') return DRIVE_NO_ROOT_DIR;
+    const std::string asked = withSlash(root);
+    for (const rz::MediumRoot& r : rz::mediumRoots()) {
+        if (r.path == asked) return r.type;
+    }
+    struct stat st;
+    if (::stat(rz::osPath(asked).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return DRIVE_FIXED;
+    return DRIVE_NO_ROOT_DIR;
+}
+
+namespace rz {
+
+bool probeFolderWritable(const std::string& folder, const std::string& name) {
+    std::string base = osPath(folder);
+    if (base.empty()) return false;
+    if (base.back() != '/') base += '/';
+    static std::atomic<unsigned int> counter{0};
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string probe = base + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name;
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.c_str());
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+}  // namespace rz

@@ -1,0 +1,54 @@
+// The reading wizard sheet's controller: Back, Next, Finish and Cancel (the sheet's buttons, or
+// 0x471 posted for automatic steps: wParam 0 Back, 1 Next, 2 Finish, 5 Cancel), the five step
+// buttons of the ordering-documents pages and the automatic passes. The sheet never chooses the
+// next page: Next asks the active page's observer (0xA008 with a "WizParameter" record), then
+// activates the page it names and tells it (0xA00C). At the start the sheet model starts, and
+// the common master's "詳細設定"/"8" opens the media list (0x815 to the start page).
+#pragma once
+
+#include <tarrow/DlgController.h>
+
+#include "CMediaReadSheet.h"
+
+#include <fennix/WindowManager.h>
+
+#include <map>
+
+class MediaReadSheetWndController : public DlgController<CMediaReadSheet> {
+public:
+    MediaReadSheetWndController(unsigned int productID, Observer* observer);
+    MediaReadSheetWndController(unsigned int productID, Observer* observer, VisitorWnd* sheet);
+    ~MediaReadSheetWndController() override;
+
+    int OnCommand(unsigned int commandID, void* data) override;
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
+    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool showGuidance(UINT controlID, std::string& text) override;
+    bool PreTranslateMessage(MSG* pMsg) override;
+    bool initUpdate() override;
+
+    virtual void onBack();
+    virtual void onNext();
+    // True keeps the sheet open.
+    virtual bool onCancel();
+    virtual void onFinish();
+    virtual void onBtn1();
+    virtual void onBtn2();
+    virtual void onBtn3();
+    virtual void onBtn4();
+    virtual void onBtn5();
+    virtual void onShowButton(unsigned int index);
+
+    void setPageList(std::map<int, WindowManager::WindowType> pages);
+    std::map<int, WindowManager::WindowType> getPageList() const;
+    unsigned int getActiveIndex();
+    void setActiveIndex(unsigned int index);
+
+private:
+    CMediaReadSheet* sheet();
+    // Activates the page and refreshes the step row; for the step buttons.
+    void stepTo(unsigned int index);
+
+    std::map<int, WindowManager::WindowType> m_pageList;
+    unsigned int m_activeIndex = 0;
+};

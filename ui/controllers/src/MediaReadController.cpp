@@ -1,0 +1,86 @@
+#include <tarrow/MediaReadController.h>
+
+#include <tarrow/CommandFunctions.h>
+
+#include <brume/ManagerAccess.h>
+
+#include <fennix/CommandParameter.h>
+#include <fennix/CommandUtils.h>
+#include <fennix/MacroCommand.h>
+#include <fennix/TParameter.h>
+
+#include <garnox/RorozNumbers.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <moldo/FileConvertManager.h>
+
+#include <brume/StringUtil.h>
+#include <mfc/cmdui.h>
+#include <mfc/wnd.h>
+#include <mfc/winapp.h>
+#include <win32/window.h>
+
+#include <memory>
+#include <string>
+
+MediaReadController::MediaReadController(unsigned int productID) : Controller(productID) {}
+
+MediaReadController::~MediaReadController() = default;
+
+int MediaReadController::OnCommand(unsigned int commandID, void* data) {
+    if (commandID != 0x6001) return 0;
+    return onMediaRead(data) ? 1 : 0;
+}
+
+int MediaReadController::OnUpdateCmdUI(CCmdUI* cmdUI) {
+    if (cmdUI != nullptr && cmdUI->m_nID == 0x6001) cmdUI->Enable(TRUE);
+    return 0;
+}
+
+bool MediaReadController::isConverting() {
+    return brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT).isActive();
+}
+
+bool MediaReadController::cancel_onMediaRead() const {
+    return false;
+}
+
+void MediaReadController::setParam_onMediaRead(CommandParameter* parameter, void* data) {
+    try {
+        if (parameter == nullptr || data == nullptr) return;
+        parameter->setParameter("GeneralStr", new TParameter<std::string>(std::string(static_cast<const char*>(data))));
+    } catch (...) {
+    }
+}
+
+bool MediaReadController::onMediaRead(void* data) {
+    CommandUtils& factory = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
+    std::unique_ptr<MacroCommand> macro(factory.createMacroCommand(0x6001, false));
+    if (!macro) return false;
+    macro->setParameter(new CommandParameter(COMMAND_TYPE{m_productID, 0x6001, 0}));
+    if (brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted()) {
+        if (cancel_onMediaRead()) return true;
+        if (isConverting() &&
+            AfxMessageBox("プレビュー変換が完了していません。プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。",
+                          MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2) == IDNO)
+            return true;
+        auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0x6002, 0});
+        ICommand* close = createCommandWithParameter(0x6002, bag.get());
+        if (close != nullptr) {
+            bag.release();
+            macro->appendCommand(close);
+        }
+    }
+    if (data != nullptr && ::IsWindow(static_cast<HWND>(data))) data = nullptr;
+    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0x6001, 0});
+    setParam_onMediaRead(parameter.get(), data);
+    ICommand* entry = createCommandWithParameter(0x6001, parameter.get());
+    if (entry == nullptr) return false;
+    parameter.release();
+    macro->appendCommand(entry);
+    const bool result = runInProcessCommand(macro.get());
+    CWinThread* thread = AfxGetThread();
+    CWnd* main = thread != nullptr ? thread->GetMainWnd() : nullptr;
+    if (main != nullptr && main->GetSafeHwnd() != nullptr) ::PostMessage(main->GetSafeHwnd(), WM_USER, 0x606B, 0);
+    return result;
+}

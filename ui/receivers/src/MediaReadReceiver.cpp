@@ -1,0 +1,239 @@
+#include <tarrow/MediaReadReceiver.h>
+
+#include <tarrow/MediaReadPageBaseSubject.h>
+#include <tarrow/MediaReadSheetSubject.h>
+#include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/WndManager.h>
+
+#include "CMediaReadSheet.h"
+#include "CStartFolderSelect.h"
+
+#include <brume/CoreMain.h>
+#include <brume/ManagerAccess.h>
+
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <fennix/ChangeManager.h>
+#include <fennix/CommandUtils.h>
+
+#include <brume/StringUtil.h>
+#include <mfc/hostapp.h>
+#include <mfc/winapp.h>
+
+#include <win32/drives.h>
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/mbstring.h>
+#include <win32/window.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const unsigned int kCommonMaster = 1;
+const int kWarning = 400;
+const size_t kLongestRoot = 60;
+
+void sendToMain(HWND main, unsigned int command) {
+    if (main != nullptr) ::SendMessage(main, WM_USER, command, 0);
+}
+
+void postToMain(HWND main, unsigned int command) {
+    if (main != nullptr) ::PostMessage(main, WM_USER, command, 0);
+}
+
+bool workAreaFlag(WorkAreaManager& workArea, const char* key) {
+    if (!workArea.isProperties()) return false;
+    Properties& properties = workArea.getProperties();
+    return properties.isExistPropety(key) && properties.getBoolProperty(key);
+}
+
+}  // namespace
+
+namespace tarrow {
+
+bool isFolderWritable(const std::string& folder) {
+    return rz::probeFolderWritable(folder, "_orvane_den_order.txt");
+}
+
+}  // namespace tarrow
+
+MediaReadReceiver::MediaReadReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
+
+MediaReadReceiver::~MediaReadReceiver() = default;
+
+bool MediaReadReceiver::selectStorageLocation() {
+    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    std::string proposal = media.getRegistryMediaInfoRootPath();
+    if (!proposal.empty() && proposal[0] != '!') return true;
+    if (!proposal.empty()) {
+        std::string cleared;
+        for (char c : proposal) {
+            if (c != '!') cleared += c;
+        }
+        proposal = cleared;
+    } else {
+        rz::specialFolder(CSIDL_APPDATA, proposal);
+        while (proposal.size() > 1 && proposal.back() == '/') proposal.pop_back();
+    }
+    CFrameWnd* owner = brume::activeManager<WndManager>(MANAGER_WINDOW).getMainFrame();
+    for (;;) {
+        CStartFolderSelect dialog(owner, CString(proposal.c_str()),
+                                  "媒体情報を保存する場所を指定します。\n空き容量の大きいドライブを指定してください。", "保存場所選択");
+        if (dialog.DoModal() != IDOK) {
+            // nobody answers: the wizard does not open rather than asking for ever
+            CommonFunction::generalLogging("媒体情報の保存場所が指定されなかったため、媒体読込を中止しました。", kWarning, nullptr);
+            return false;
+        }
+        const std::string folder(static_cast<LPCTSTR>(dialog.GetPathName()));
+        if (!tarrow::isFolderWritable(folder)) {
+            const std::string text =
+                formatString("指定されたフォルダに対して書込権限がありません。保存先フォルダを変更してください。\n%s", folder.c_str());
+            CommonFunction::generalLogging(text, kWarning, nullptr);
+            AfxMessageBox(text.c_str(), MB_ICONWARNING);
+            proposal = folder;
+            continue;
+        }
+        if (_mbslen(folder.c_str()) > kLongestRoot) {
+            const std::string text =
+                "指定した保存場所パスが長いため、媒体内のファイルをコピーできず媒体読込に失敗する可能性があります｡\n"
+                "保存場所パスを短い場所に変更してください。";
+            AfxMessageBox(text.c_str(), MB_ICONWARNING);
+            CommonFunction::generalLogging(text, kWarning, nullptr);
+            proposal = folder;
+            continue;
+        }
+        media.setMediaInfoRootPath(folder);
+        media.deserialize();
+        return true;
+    }
+}
+
+std::string MediaReadReceiver::getMediumIndexFile() {
+    std::vector<MasterData> switches, names;
+    try {
+        CommonMasterOperator common(CommonFunction::getCommonMaster(kCommonMaster), false);
+        if (!common.initData()) return std::string();
+        if (common.getData(switches, "詳細設定", "1") == 0 ||
+            std::atoi(switches.front().getParam(CommonMasterOperator::DRT_DATA).toString().c_str()) == 0)
+            return std::string();
+        if (common.getData(names, "INDEX管理ファイル", "") == 0) return std::string();
+    } catch (const std::exception&) {
+        return std::string();
+    }
+    char drives[260] = {};
+    const DWORD length = GetLogicalDriveStrings(sizeof drives, drives);
+    if (length == 0 || length >= sizeof drives) return std::string();
+    for (const char* drive = drives; *drive != '\0'; drive += std::strlen(drive) + 1) {
+        if (GetDriveType(drive) != DRIVE_CDROM) continue;
+        for (const MasterData& record : names) {
+            const std::string pattern = std::string(drive) + record.getParam(CommonMasterOperator::DRT_DATA).toString();
+            WIN32_FIND_DATAA data;
+            HANDLE find = FindFirstFileA(pattern.c_str(), &data);
+            if (find == INVALID_HANDLE_VALUE) continue;
+            FindClose(find);
+            // the match's folder part comes from the pattern
+            std::string folder = pattern.substr(0, pattern.rfind('/') + 1);
+            const std::string found = folder + data.cFileName;
+            CommandParameter* parameter = m_pParameter;
+            if (parameter != nullptr) {
+                parameter->deleteParameter("GeneralStr");
+                parameter->setParameter("GeneralStr", new TParameter<std::string>(found));
+            }
+            return found;
+        }
+    }
+    return std::string();
+}
+
+bool MediaReadReceiver::action() {
+    tarrow::ResourceHandleGuard resources;
+    // every manager the wizard needs, before anything is shown
+    brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
+    brume::activeManager<ChangeManager>(MANAGER_CHANGE);
+    brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    brume::activeManager<WndManager>(MANAGER_WINDOW);
+    if (!selectStorageLocation()) return false;
+    MediaReadPageBaseSubject::resetWizardChoices();
+    WndManager& windows = brume::activeManager<WndManager>(MANAGER_WINDOW);
+    auto* sheet = dynamic_cast<CMediaReadSheet*>(windows.showWnd(20, 0));
+    if (sheet == nullptr) return false;
+    auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(windows.getWndType(20, 0).mvc.subject);
+    auto start = std::make_unique<Properties>();
+    if (sheetSubject != nullptr) sheetSubject->setDefaultProperty(start.get());
+    CommandParameter* parameter = m_pParameter;
+    if (parameter != nullptr && parameter->isExistParameter("GeneralStr")) {
+        start->setProperty("ImagePath", MasterItem(getTParameter<std::string>(parameter, "GeneralStr")->getValue()));
+    } else {
+        const std::string found = getMediumIndexFile();
+        if (!found.empty()) start->setProperty("ImagePath", MasterItem(found));
+    }
+    int firstPage = 0;
+    if (parameter != nullptr && parameter->isExistParameter("GeneralInt"))
+        firstPage = getTParameter<int>(parameter, "GeneralInt")->getValue();
+    sheet->setStartPageIndex(firstPage);
+
+    CWinThread* thread = AfxGetThread();
+    CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
+    HWND main = mainWnd != nullptr ? mainWnd->GetSafeHwnd() : nullptr;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    bool maximised = false;
+    if (main != nullptr && ::GetWindowPlacement(main, &placement)) {
+        if (placement.showCmd == SW_SHOWMAXIMIZED) {
+            placement.showCmd = SW_SHOWNORMAL;
+            ::SetWindowPlacement(main, &placement);
+            maximised = true;
+        }
+        ::SetWindowPos(main, nullptr, -GetSystemMetrics(SM_CXSCREEN), -GetSystemMetrics(SM_CYSCREEN), 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER);
+        ::ShowWindow(main, SW_SHOW);
+    }
+    const INT_PTR result = sheet->DoModal();
+
+    const unsigned int productID = getProductID();
+    CoreMain* core = CoreMain::getInstance();
+    const unsigned int appType = core != nullptr ? core->getAppType(productID) : 0;
+    if (appType != 2 && main != nullptr) {
+        if (maximised) {
+            placement.showCmd = SW_SHOWMAXIMIZED;
+            placement.flags |= WPF_RESTORETOMAXIMIZED;
+        } else {
+            placement.showCmd = SW_SHOWNORMAL;
+        }
+        ::SetWindowPlacement(main, &placement);
+    }
+    if (sheetSubject != nullptr) sheetSubject->setDefaultProperty(nullptr);
+    windows.destroyWnd(20, 0);
+
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    if (workArea.isNgIndex()) postToMain(main, 0x6003);
+    if (appType == 2) {
+        if (result == IDOK) {
+            if (!workArea.isProperties()) workArea.setProperties(new Properties());
+            workArea.getProperties().setProperty("AutoInspectOutput", MasterItem(std::string("1")));
+            sendToMain(main, 0x60CA);
+        }
+        postToMain(main, 0x6003);
+    } else {
+        CHostApp* host = AfxGetHostApp();
+        if (host == nullptr || !host->stayOpen()) postToMain(main, 0x6003);
+        if (result == IDOK) {
+            if (workAreaFlag(workArea, "DataCheck")) sendToMain(main, 0x6067);
+            if (workAreaFlag(workArea, "AutoRegist")) sendToMain(main, 0x61B1);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+// The filter every wizard page's filter derives from: the page pattern. Every page sees every
+// page command; each operation first decides whether the command is meant for its own page
+// (Next: the record's page; Back, Cancel: "GeneralUint" is the page's sheet index; activation:
+// the record's next page is the page) and only then answers true, so only that page's
+// observers react. Cancel asks its question; the reading request collects the page's settings.
+#pragma once
+
+#include <fennix/SubjectFilter.h>
+
+#include <string>
+
+class CMediaReadSheet;
+class CPropertyPage;
+class CWnd;
+
+class MediaReadPageBaseSubjectFilter : public SubjectFilter {
+public:
+    explicit MediaReadPageBaseSubjectFilter(Subject* subject);
+    ~MediaReadPageBaseSubjectFilter() override;
+
+    bool get(CommandParameter* parameter) override;
+    bool isInclude(CommandParameter* parameter) override;
+
+    // The sheet index in "GeneralUint" is an ordering-documents page (pages 10 to 16).
+    virtual bool IsDrawing(CommandParameter* parameter);
+    virtual std::string getCancelMessage(CommandParameter* parameter);
+    virtual bool onNext(CommandParameter* parameter);
+    virtual bool onBack(CommandParameter* parameter);
+    virtual bool onSetActive(CommandParameter* parameter);
+    // Asks the cancel question; "Generalbool" true keeps the sheet open.
+    virtual bool onCancel(CommandParameter* parameter);
+    virtual bool getData(CommandParameter* parameter);
+    virtual bool isMe(CommandParameter* parameter);
+    virtual std::string getMasterPath(unsigned int kind);
+
+protected:
+    // The page window: the target of the subject's first observer (skipping null entries when
+    // asked); null when there is none.
+    CWnd* pageWindow(bool skipNull);
+    // The page and its sheet when the page is a live page of the wizard sheet.
+    bool pageInSheet(CWnd* window, CPropertyPage*& page, CMediaReadSheet*& sheet);
+};

@@ -1,0 +1,123 @@
+#include <tarrow/MediaReadPageBaseSubjectFilter.h>
+
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/MediaReadPageBaseSubject.h>
+#include <tarrow/WIZ_PARAM.h>
+
+#include "CMediaReadSheet.h"
+
+#include <fennix/CommandParameter.h>
+#include <fennix/ICommand.h>
+#include <fennix/Observer.h>
+#include <fennix/Subject.h>
+#include <fennix/TParameter.h>
+
+#include <garnox/Properties.h>
+
+#include <mfc/winapp.h>
+
+#include <memory>
+
+MediaReadPageBaseSubjectFilter::MediaReadPageBaseSubjectFilter(Subject* subject) : SubjectFilter(subject) {}
+
+MediaReadPageBaseSubjectFilter::~MediaReadPageBaseSubjectFilter() = default;
+
+bool MediaReadPageBaseSubjectFilter::get(CommandParameter*) {
+    return true;
+}
+
+bool MediaReadPageBaseSubjectFilter::isInclude(CommandParameter*) {
+    return false;
+}
+
+CWnd* MediaReadPageBaseSubjectFilter::pageWindow(bool skipNull) {
+    if (m_pSubject == nullptr) return nullptr;
+    for (Observer* observer : m_pSubject->getObserver()) {
+        if (observer == nullptr) {
+            if (skipNull) continue;
+            return nullptr;
+        }
+        return observer->getTargetWindow();
+    }
+    return nullptr;
+}
+
+bool MediaReadPageBaseSubjectFilter::pageInSheet(CWnd* window, CPropertyPage*& page, CMediaReadSheet*& sheet) {
+    if (window == nullptr || !::IsWindow(window->GetSafeHwnd())) return false;
+    page = dynamic_cast<CPropertyPage*>(window);
+    sheet = dynamic_cast<CMediaReadSheet*>(CWnd::FromHandlePermanent(::GetParent(window->GetSafeHwnd())));
+    return page != nullptr && sheet != nullptr;
+}
+
+bool MediaReadPageBaseSubjectFilter::IsDrawing(CommandParameter* parameter) {
+    const unsigned int index = getTParameter<unsigned int>(parameter, "GeneralUint")->getValue();
+    const unsigned int page = index == 0 ? 0 : index + 1;
+    return page >= 10 && page <= 16;
+}
+
+std::string MediaReadPageBaseSubjectFilter::getCancelMessage(CommandParameter* parameter) {
+    return IsDrawing(parameter) ? "発注図書作成を終了しますか？" : "媒体読込を中止します。よろしいですか？";
+}
+
+bool MediaReadPageBaseSubjectFilter::onNext(CommandParameter* parameter) {
+    CWnd* window = pageWindow(true);
+    if (window == nullptr) return false;
+    const WIZ_PARAM record = tarrow::wizParam(parameter);
+    return static_cast<CWnd*>(record.page) == window;
+}
+
+bool MediaReadPageBaseSubjectFilter::isMe(CommandParameter* parameter) {
+    const unsigned int index = getTParameter<unsigned int>(parameter, "GeneralUint")->getValue();
+    CPropertyPage* page = nullptr;
+    CMediaReadSheet* sheet = nullptr;
+    if (!pageInSheet(pageWindow(true), page, sheet)) return false;
+    return sheet->GetPageIndex(page) == static_cast<int>(index);
+}
+
+bool MediaReadPageBaseSubjectFilter::onBack(CommandParameter* parameter) {
+    return isMe(parameter);
+}
+
+bool MediaReadPageBaseSubjectFilter::onSetActive(CommandParameter* parameter) {
+    CPropertyPage* page = nullptr;
+    CMediaReadSheet* sheet = nullptr;
+    if (!pageInSheet(pageWindow(false), page, sheet)) return false;
+    const WIZ_PARAM record = tarrow::wizParam(parameter);
+    if (record.nextPage != static_cast<uint32_t>(sheet->GetPageIndex(page) + 1)) return false;
+    auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pSubject);
+    if (subject != nullptr) subject->setWizParam(record);
+    return true;
+}
+
+bool MediaReadPageBaseSubjectFilter::onCancel(CommandParameter* parameter) {
+    if (!isMe(parameter)) return false;
+    const std::string question = getCancelMessage(parameter);
+    const int answer = AfxMessageBox(question.c_str(), MB_ICONQUESTION | MB_YESNO);
+    parameter->deleteParameter("Generalbool");
+    parameter->setParameter("Generalbool", new TParameter<bool>(answer != IDYES));
+    if (answer != IDYES) return true;
+    auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pSubject);
+    if (subject == nullptr) return false;
+    if (MediaReadPageBaseSubject::getCreateSpecIndex() != -1) {
+        // the ordering-documents data being edited is closed with the wizard
+        auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{subject->getProductID(), 0xA221, 0});
+        std::unique_ptr<ICommand> close(createCommandWithParameter(0xA221, bag.get()));
+        if (close) {
+            bag.release();
+            runInProcessCommand(close.get());
+        }
+    }
+    return true;
+}
+
+bool MediaReadPageBaseSubjectFilter::getData(CommandParameter* parameter) {
+    auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pSubject);
+    if (subject == nullptr) return false;
+    Properties* properties = getTParameter<Properties*>(parameter, "PropParameter")->getValue();
+    return subject->getData(properties);
+}
+
+std::string MediaReadPageBaseSubjectFilter::getMasterPath(unsigned int kind) {
+    auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pSubject);
+    return subject != nullptr ? subject->getMasterPath(kind) : std::string();
+}
