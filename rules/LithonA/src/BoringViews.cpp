@@ -8,8 +8,8 @@
 
 namespace mlit_doboku_sekkei_BORING_H15_07 {
 
-bool isOtherPacksFolder(unsigned int kind) {
-    return kind == boring::kPicFolder || kind == boring::kTestFolder || kind == boring::kOtherFolder;
+bool isClosedFolder(unsigned int kind) {
+    return kind == boring::kDataFolder || kind == boring::kLogFolder || kind == boring::kDraFolder;
 }
 
 ImageViewCreater::ImageViewCreater(IRule* rule) : ImageViewCreaterImpl(rule) {}
@@ -23,7 +23,7 @@ bool ImageViewCreater::isRegistUserFolder(TreeNode* node) {
         if (object == nullptr) continue;
         const unsigned int kind = object->getType().rorozID;
         if (kind == 0) return true;
-        if (object->hasRole(ROLE_REGURATIONFOLDER) && isOtherPacksFolder(kind)) return false;
+        if (object->hasRole(ROLE_REGURATIONFOLDER) && isClosedFolder(kind)) return false;
     }
     return false;
 }
@@ -41,7 +41,7 @@ bool InspectViewCreater::checkTargetNode(TreeNode* node) {
 bool InspectViewCreater::checkRegistUserFile(TreeNode* node) {
     for (TreeNode* at = node; at != nullptr; at = at->getParentNode()) {
         IRoroz* object = at->getReference();
-        if (object != nullptr && isOtherPacksFolder(object->getType().rorozID)) return false;
+        if (object != nullptr && isClosedFolder(object->getType().rorozID)) return false;
     }
     return true;
 }

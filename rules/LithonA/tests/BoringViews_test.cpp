@@ -61,19 +61,21 @@ protected:
 
 }  // namespace
 
-// Below the core photographs' or soil tests' regulation folder an unlisted folder is theirs, below
-// the boring data's it is shown; a folder of such a kind without the regulation role is passed by.
-TEST_F(BoringViews, TheImageViewLeavesTheOtherPacksUnlistedFoldersToThem) {
+// Below the data, log or simplified-log regulation folder an unlisted folder is not shown, below
+// the core photographs' folder or the boring folder itself it is; a folder of such a kind without
+// the regulation role is passed by.
+TEST_F(BoringViews, TheImageViewLeavesOutUnlistedFoldersOfTheClosedFolders) {
     const struct {
         const char* name;
         unsigned int kind;
         unsigned int roles;
         bool shown;
     } cases[] = {
-        {"core photographs", 5010, kRegulation, false},
-        {"soil tests", 5012, kRegulation, false},
-        {"other data", 5022, kRegulation, false},
-        {"boring data", 5002, kRegulation, true},
+        {"boring data", 5010, kRegulation, false},
+        {"columnar sections", 5012, kRegulation, false},
+        {"simplified columnar sections", 5022, kRegulation, false},
+        {"core photographs", 5002, kRegulation, true},
+        {"boring folder", 5000, kRegulation, true},
         {"a 5010 without the regulation role", 5010, ROLE_FOLDER, true},
     };
     ImageProbe view(rule);
@@ -92,14 +94,14 @@ TEST_F(BoringViews, TheImageViewLeavesTheOtherPacksUnlistedFoldersToThem) {
 
 // An unlisted file anywhere below such a folder is left out of the inspection view; a delivered
 // file there, and an unlisted one elsewhere, are taken.
-TEST_F(BoringViews, TheInspectionViewTakesUnlistedFilesOutsideTheOtherPacksFolders) {
+TEST_F(BoringViews, TheInspectionViewTakesUnlistedFilesOutsideTheClosedFolders) {
     TreeNode* other = add(5022, kRegulation, boring);
     TreeNode* below = add(999000, ROLE_FOLDER, other);
-    TreeNode* data = add(5002, kRegulation, boring);
+    TreeNode* open = add(5026, kRegulation, boring);
     InspectProbe view(rule);
     EXPECT_FALSE(view.checkTargetNode(add(999001, ROLE_REALFILE | ROLE_USERFILE, below)));
     EXPECT_TRUE(view.checkTargetNode(add(5011, ROLE_REALFILE, below)));
-    EXPECT_TRUE(view.checkTargetNode(add(999001, ROLE_REALFILE | ROLE_USERFILE, data)));
+    EXPECT_TRUE(view.checkTargetNode(add(999001, ROLE_REALFILE | ROLE_USERFILE, open)));
     EXPECT_FALSE(view.checkTargetNode(add(999001, ROLE_REALFILE | ROLE_USERFILE, add(5012, kRegulation, boring))));
 }
 

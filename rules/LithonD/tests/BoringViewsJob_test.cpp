@@ -128,19 +128,18 @@ protected:
 
 }  // namespace
 
-// The boring data's unlisted folder is shown below its folder, the core photographs' one is not;
-// unlisted files are listed outside the core photographs' folder. The list takes the boring
-// records, the log (titled by its boring record) and every unlisted file; the top row of the
-// catalogue counts the boring records and photographs, a row of boring records the records and the
-// files related to them.
-TEST_F(BoringViewsJob, TheJuly2003SampleShowsTheBoringFilesAndLeavesThePhotosUnlistedFolderOut) {
+// The boring data's unlisted folder and files are in neither view; the core photographs' unlisted
+// file is listed in the inspection view. The list takes the boring records, the log (titled by its
+// boring record) and every unlisted file; the top row of the catalogue counts the boring records
+// and photographs, a row of boring records the records and the files related to them.
+TEST_F(BoringViewsJob, TheJuly2003SampleShowsTheBoringFilesAndLeavesTheDataFoldersUnlistedOnesOut) {
     readSample("boring_h15_07_ok.tsv", "H15_07",
                {{"BORING/DATA/EXTRA/E.TXT", "extra"}, {"BORING/DATA/X.TXT", "x"}, {"BORING/PIC/EXTRA/P.TXT", "p"}});
     const std::vector<rz::FolderEntry> before = masterFolder();
     const std::vector<std::string> image = build(4, ViewHierarchy::IMAGE_VIEW);
     EXPECT_EQ(image, (std::vector<std::string>{
                          "BORING 5001 2", "  BORING.XML 0 16", "  地質情報管理ファイル 5002 1", "  DATA 5003 2", "    BED0001.XML 0 16",
-                         "    BED0002.XML 0 16", "    EXTRA 5010 8", "      E.TXT 0 16", "  LOG 5004 2", "    BRG0001.PDF 0 16",
+                         "    BED0002.XML 0 16", "  LOG 5004 2", "    BRG0001.PDF 0 16",
                          "  DRA 5005 2", "  PIC 5006 2", "    D0001001.JPG 0 16", "    D0002001.JPG 0 16", "  TEST 5007 32",
                          "    データフォルダ 5008 2", "    土質試験結果一覧表 5009 2"}));
     EXPECT_EQ(build(4, ViewHierarchy::IMAGE_VIEW), image);
@@ -151,7 +150,7 @@ TEST_F(BoringViewsJob, TheJuly2003SampleShowsTheBoringFilesAndLeavesThePhotosUnl
                                         "  電子柱状図 5004 2", "    BRG0001.PDF 0 16", "  電子簡略柱状図 5005 2", "  コア写真 5006 2",
                                         "    D0001001.JPG 0 16", "    D0002001.JPG 0 16", "  土質試験 5007 32",
                                         "    データフォルダ 5008 66", "    土質試験結果一覧表 5009 2", "  基準外ファイル 5010 4",
-                                        "    E.TXT 0 16", "    X.TXT 0 16"}));
+                                        "    P.TXT 0 16"}));
     EXPECT_EQ(build(3, ViewHierarchy::INSPECTION_VIEW), inspection);
     EXPECT_EQ(masterFolder().size(), before.size());
 
@@ -169,11 +168,12 @@ TEST_F(BoringViewsJob, TheJuly2003SampleShowsTheBoringFilesAndLeavesThePhotosUnl
               (std::vector<std::string>{top + "=4", top + "/管理ファイル=0", top + "/ボーリング交換用データ=5",
                                         top + "/電子柱状図=2", top + "/電子簡略柱状図=0", top + "/コア写真=4",
                                         top + "/土質試験=0", top + "/土質試験/データフォルダ=0",
-                                        top + "/土質試験/土質試験結果一覧表=0", top + "/基準外ファイル=2"}));
+                                        top + "/土質試験/土質試験結果一覧表=0", top + "/基準外ファイル=1"}));
 }
 
 // August 2008's pack on its sample: the simplified logs listed under the title of their boring
-// record, counted in their row with the boring records they are related to, not at the top.
+// record, counted in their row with the boring records they are related to, not at the top; the
+// unlisted file in the boring data's folder is listed but not shown in the inspection view.
 TEST_F(BoringViewsJob, TheDecember2008SampleShowsItsSimplifiedLogs) {
     readSample("boring_h20_08.tsv", "H20_08", {{"BORING/DATA/X.TXT", "x"}});
     const std::vector<std::string> inspection = build(3, ViewHierarchy::INSPECTION_VIEW);
@@ -183,7 +183,7 @@ TEST_F(BoringViewsJob, TheDecember2008SampleShowsItsSimplifiedLogs) {
                                         "    BED0003.XML 0 16", "  電子柱状図 5004 2", "  電子簡略柱状図 5005 2",
                                         "    BRG0001.P21 0 16", "    BRG0002.P21 0 16", "    BRG0003.SFC 0 16",
                                         "  コア写真 5006 2", "  土質試験 5007 32", "    データフォルダ 5008 66",
-                                        "    土質試験結果一覧表 5009 2", "  基準外ファイル 5010 4", "    X.TXT 0 16"}));
+                                        "    土質試験結果一覧表 5009 2", "  基準外ファイル 5010 4"}));
     EXPECT_EQ(build(3, ViewHierarchy::INSPECTION_VIEW), inspection);
     EXPECT_EQ(output(7, "検査リスト"),
               (std::vector<std::string>{"ボーリング交換用データ|BV-1|BED0001.XML", "ボーリング交換用データ|BV-2|BED0002.XML",

@@ -80,19 +80,19 @@ TEST_F(NuklaReader, FoldersFromBelowTheBoringFolder) {
     StructMasterOperator structure(rule->getMaster(MASTER_STRUCT), false);
     ASSERT_TRUE(structure.initData());
     // the PIC folder's own path, not that of BORING
-    EXPECT_EQ(reader.makeFolderPath(5010, &structure), "PIC");
+    EXPECT_EQ(reader.makeFolderPath(5002, &structure), "PIC");
     EXPECT_EQ(reader.makeFolderPath(5026, &structure), "PIC/COREPIC.XML");
     EXPECT_EQ(reader.makeFolderPath(5000, &structure), "");
     EXPECT_EQ(reader.makeParentFolderPath(5011, &structure), "DISK1/BORING/PIC");
-    EXPECT_EQ(reader.makeParentFolderPath(5010, &structure), "DISK1/BORING");
+    EXPECT_EQ(reader.makeParentFolderPath(5002, &structure), "DISK1/BORING");
     EXPECT_EQ(reader.makeParentFolderPath(5000, &structure), "");
 
     // a record below the boring folder makes its node's parent the spec node
     TreeNode* folder = hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 5000, ROLE_FOLDER}, 0), root());
-    TreeNode* pic = hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 5010, ROLE_FOLDER}, 0), folder);
+    TreeNode* pic = hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 5002, ROLE_FOLDER}, 0), folder);
     EXPECT_TRUE(reader.setSpecNode(structure.getDataByID(5026), pic));
     EXPECT_EQ(reader.specNode(), nullptr);
-    EXPECT_TRUE(reader.setSpecNode(structure.getDataByID(5010), pic));
+    EXPECT_TRUE(reader.setSpecNode(structure.getDataByID(5002), pic));
     EXPECT_EQ(reader.specNode(), folder);
 }
 

@@ -120,7 +120,7 @@ public:
         TreeNode* root = hierarchy->appendChild(objects->create(ROROZ_TYPE{kProduct, 0, ROLE_ROOTFOLDER | ROLE_FOLDER}, 0), nullptr);
         const std::string copy = rz::join(work, "WORK/DISK1");
         TreeNode* boring = folder(root, 5000, "BORING", copy);
-        TreeNode* test = folder(boring, 5012, "BORING/TEST", copy);
+        TreeNode* test = folder(boring, 5003, "BORING/TEST", copy);
         for (unsigned int i = 1; i <= folders; ++i) {
             const std::string name = formatString("BRG%04u", i);
             TreeNode* data = folder(test, 5018, "BORING/TEST/" + name, copy);

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     writeAll(rz::join(test, "ST0200.DTD"), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + dtd);
 
     TreeNode* root = product.hierarchy->appendChild(product.objects->create(ROROZ_TYPE{kProduct, 0, ROLE_FOLDER}, 0), nullptr);
-    IRoroz* testFolder = product.objects->create(ROROZ_TYPE{kProduct, 5012, ROLE_FOLDER}, 0);
+    IRoroz* testFolder = product.objects->create(ROROZ_TYPE{kProduct, 5003, ROLE_FOLDER}, 0);
     testFolder->setName("TEST");
     TreeNode* testNode = product.hierarchy->appendChild(testFolder, root);
     ControlXmlFile control;

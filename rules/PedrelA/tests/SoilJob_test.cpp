@@ -98,7 +98,7 @@ TEST_F(SoilJob, TheSampleMediumRegistersTheListFilesFirstThenEachDataFolderWithI
     std::vector<Finding> expected;
     ASSERT_EQ(readTable([](std::string&) {}, expected), 2) << logTail();
     EXPECT_EQ(records(), expected);
-    EXPECT_EQ(childrenOf(first(5012)), (Children{{"GRNDTST.XML", 5013},
+    EXPECT_EQ(childrenOf(first(5003)), (Children{{"GRNDTST.XML", 5013},
                                                  {"GTST0100.DTD", 5015},
                                                  {"ST0200.DTD", 5017},
                                                  {"STLIST.PDF", 5016},
@@ -166,7 +166,7 @@ TEST_F(SoilJob, WithoutTheBoringLogsNothingOfTheSoilTestsIsReadAndALineSaysWhy) 
         },
         expected);
     ASSERT_EQ(status, 2) << logTail();
-    for (unsigned int kind : {5012u, 5013u, 5016u, 5018u, 5030u, 5040u}) EXPECT_TRUE(namesOf(kind).empty()) << kind;
+    for (unsigned int kind : {5003u, 5013u, 5016u, 5018u, 5030u, 5040u}) EXPECT_TRUE(namesOf(kind).empty()) << kind;
     EXPECT_EQ(logLinesWith(kNoBoringFolder).size(), 1u);
 }
 
@@ -243,7 +243,7 @@ TEST_F(SoilJob, TheViewsShowThePrintedListAndAFolderPerDataFolder) {
     EXPECT_EQ(list->getReference()->getName(), "STLIST.PDF");
     EXPECT_EQ(list->getNodeKind(), 48u);
     ImageViewProbe probe(rule);
-    probe.setSpecNode(first(5012));
+    probe.setSpecNode(first(5003));
     EXPECT_EQ(probe.record("土質試験結果一覧表"), (std::pair<std::string, std::string>{"48", "30"}));
     // the data folder's data sheets, its test folder and its photo folder
     EXPECT_EQ(viewNames(browsing->getNode("BOR-1", nullptr)), (std::vector<std::string>{"TS001001.PDF", "TS001001", "TESTPIC"}));

@@ -84,7 +84,7 @@ class SoilList : public soil_test::SoilFixture {
 protected:
     void SetUp() override {
         SoilFixture::SetUp();
-        test = object(5012, ROLE_FOLDER, "TEST", nullptr);
+        test = object(5003, ROLE_FOLDER, "TEST", nullptr);
         TreeNode* testNode = test->getTreeMainRef();
         IRoroz* folder = builder->makeRecord(5018, folderRecord("BRG0001"), ROLE_XMLDATA | ROLE_FOLDER, 5018, "BRG0001",
                                              testNode);

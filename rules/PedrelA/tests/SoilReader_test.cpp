@@ -42,19 +42,19 @@ TEST_F(SoilReader, FoldersFromBelowTheBoringFolderAndTheListsDtdOnTheMedium) {
     reader.setMediaNum(1);
     StructMasterOperator structure(soil->getMaster(MASTER_STRUCT), false);
     ASSERT_TRUE(structure.initData());
-    EXPECT_EQ(reader.makeFolderPath(5012, &structure), "TEST");
+    EXPECT_EQ(reader.makeFolderPath(5003, &structure), "TEST");
     EXPECT_EQ(reader.makeFolderPath(5013, &structure), "TEST/GRNDTST.XML");
     EXPECT_EQ(reader.makeFolderPath(5000, &structure), "");
     EXPECT_EQ(reader.makeParentFolderPath(5018, &structure), "DISK1/BORING/TEST");
     EXPECT_EQ(reader.makeParentFolderPath(5017, &structure), "DISK1/BORING/TEST");
-    EXPECT_EQ(reader.makeParentFolderPath(5012, &structure), "DISK1/BORING");
+    EXPECT_EQ(reader.makeParentFolderPath(5003, &structure), "DISK1/BORING");
 
     // the record directly below the boring folder makes its own node the spec node
     TreeNode* boring = object(5000, ROLE_FOLDER, "BORING", nullptr)->getTreeMainRef();
-    TreeNode* test = object(5012, ROLE_FOLDER, "TEST", boring)->getTreeMainRef();
+    TreeNode* test = object(5003, ROLE_FOLDER, "TEST", boring)->getTreeMainRef();
     EXPECT_TRUE(reader.setSpecNode(structure.getDataByID(5013), test));
     EXPECT_EQ(reader.specNode(), nullptr);
-    EXPECT_TRUE(reader.setSpecNode(structure.getDataByID(5012), test));
+    EXPECT_TRUE(reader.setSpecNode(structure.getDataByID(5003), test));
     EXPECT_EQ(reader.specNode(), test);
 
     // the list's DTD as the work area lists it on the current medium, none elsewhere

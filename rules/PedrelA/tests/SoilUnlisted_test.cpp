@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         SoilFixture::SetUp();
         boring = object(5000, ROLE_FOLDER | ROLE_REGURATIONFOLDER, "BORING", nullptr);
-        test = object(5012, ROLE_FOLDER | ROLE_REGURATIONFOLDER, "TEST", boring->getTreeMainRef());
+        test = object(5003, ROLE_FOLDER | ROLE_REGURATIONFOLDER, "TEST", boring->getTreeMainRef());
         folder = dataFolder(folderRecord("BRG0001"), "BRG0001");
         registered("BORING/", boring);
         registered("BORING/TEST/", test);

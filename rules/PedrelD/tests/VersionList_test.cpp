@@ -125,7 +125,7 @@ protected:
     void useEdition(const std::string& key, const std::string& geodetic = "1") {
         rule = loadBoringRule("GRNDTST.XML", key);
         ASSERT_NE(rule, nullptr) << key;
-        test = object(5012, ROLE_FOLDER, "TEST", nullptr);
+        test = object(5003, ROLE_FOLDER, "TEST", nullptr);
         std::string record = soil_test::folderRecord("BRG0001");
         const std::string datum = "<測地系>1<";
         record.replace(record.find(datum), datum.size(), "<測地系>" + geodetic + "<");

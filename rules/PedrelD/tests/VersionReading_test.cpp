@@ -212,7 +212,7 @@ TEST_F(VersionReading, ARecordRegistersItsResultListFilesAheadOfItsDataFolder) {
     WorkAreaManager::WorkAreaObject* pdf = entry("BORING/TEST/STB0001.PDF");
     entry("BORING/TEST/STB0001.XML");
     TreeNode* boring = object(5000, ROLE_FOLDER, "BORING", nullptr)->getTreeMainRef();
-    TreeNode* spec = object(5012, ROLE_FOLDER, "TEST", boring)->getTreeMainRef();
+    TreeNode* spec = object(5003, ROLE_FOLDER, "TEST", boring)->getTreeMainRef();
     const struct {
         std::string record;
         std::vector<std::pair<std::string, unsigned int>> queued;

@@ -77,7 +77,7 @@ TEST_F(VersionTables, EachEditionsSampleRaisesItsFindingsAndRegistersItsSketches
         EXPECT_EQ(found, expected);
         // the sketches the edition names, then the others as files of no regulation
         EXPECT_EQ(children(5033), c.sketchFolder);
-        std::vector<std::string> test = children(5012);
+        std::vector<std::string> test = children(5003);
         test.resize(std::min(test.size(), c.testFolderHead.size()));
         EXPECT_EQ(test, c.testFolderHead);
         const std::vector<std::string> lines = logLinesWith(kNotLoaded);

@@ -4,11 +4,15 @@
 // work folder behind; a per-user master of an older stamp is replaced before the run reads it.
 #include "SamplePdf.h"
 
+#include <moldo/InspectListCreaterImpl.h>
+#include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/SerializeOperator.h>
 #include <rzimage/ImageWriter.h>
 #include <samples/SampleMedia.h>
 
+#include <axiomet/RulesFactory.h>
 #include <brume/CoreMain.h>
+#include <brume/IRuleOperator.h>
 #include <brume/ManagerAccess.h>
 #include <garnox/Category.h>
 #include <garnox/CheckLogAppender.h>
@@ -58,6 +62,8 @@ const char kInstanceMutex[] = "h_RillowOrder_Vesk_PrevInstance";
 const char kReopenMark[] = "ROROZ_READCHECK_REOPEN";
 // Set as well when that process also writes the views of the reopened work area (to this file).
 const char kViewsMark[] = "ROROZ_READCHECK_VIEWS";
+// Set as well when it writes each rule's inspection list and catalogue after the views.
+const char kOutputMark[] = "ROROZ_READCHECK_OUTPUT";
 
 std::string appDir() {
     const char* dir = std::getenv("ROROZ_APP_DIR");
@@ -234,6 +240,65 @@ std::string viewText(const ViewNode* top) {
         }
     };
     walk(top, "");
+    return out;
+}
+
+// Each loaded rule's part of the inspection list (role 7, every file not yet inspected) and of the
+// catalogue (role 8: its deliverables and classes), built on the views as they stand: the sections
+// as UTF-8 XML, one element a line, below a line naming the rule; file paths and times left out.
+std::string outputText() {
+    const auto section = [](const std::string& root, const std::vector<std::string>& names,
+                            const std::function<void(Xcs270XmlNode&)>& fill) {
+        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        if (!document->createDocument(root)) return std::string("no document\n");
+        Xcs270XmlNode top = document->getDocument().getDocumentElement();
+        for (const std::string& name : names) top.appendChild(document->getDocument().createElement(name));
+        fill(top);
+        const std::string file = rz::join(rz::test::makeTempDir("output"), "OUT.XML");
+        document->setOutputOption(true);
+        if (!document->save(file, false)) return std::string("not saved\n");
+        std::string text;
+        for (char c : rz::toUtf8(rz::test::readFile(file))) {
+            if (c != '\r') text += c;
+        }
+        const size_t body = text.find('<' + root);
+        if (body != std::string::npos) text.erase(0, body);
+        // the work area's own place and the files' times change from run to run
+        text = std::regex_replace(text, std::regex(" path=\"[^\"]*\""), " path=\"...\"");
+        return std::regex_replace(text, std::regex("[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}(:[0-9]{2})?"),
+                                  "(time)");
+    };
+    Properties options;
+    for (const char* name : {"検査済のみ", "付箋あり", "朱書あり"}) options.setProperty(name, MasterItem(std::string("0")));
+    options.setProperty("検査結果出力", MasterItem(std::string("1")));
+    RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    std::string out;
+    for (auto entry = rules.begin(); entry != rules.end(); ++entry) {
+        if (entry->productID != brume::activeProductID()) continue;
+        const std::string key = entry->specKeyType;
+        out += "list " + key + "\n" + section("inspectlist", {"検査リスト"}, [&](Xcs270XmlNode& top) {
+            std::unique_ptr<IRuleOperator> made(rules.createRuleOperator(key, 7));
+            auto* list = dynamic_cast<InspectListCreaterImpl*>(made.get());
+            if (list == nullptr) return;
+            list->setRootNode(top);
+            list->setProperties(&options);
+            list->setInfoKey("検査リスト");
+            EXPECT_TRUE(list->action()) << key;
+        });
+        out += "catalogue " + key + "\n" +
+               section("inspectindex", {"成果物情報", "目録"}, [&](Xcs270XmlNode& top) {
+                   // the catalogue's own starting column count
+                   top.getElementsByTagName("成果物情報").item(0).setAttribute("cols", "3");
+                   for (const char* part : {"成果物情報", "目録"}) {
+                       std::unique_ptr<IRuleOperator> made(rules.createRuleOperator(key, 8));
+                       auto* catalogue = dynamic_cast<MokurokuCreaterImpl*>(made.get());
+                       if (catalogue == nullptr) return;
+                       catalogue->setRootNode(top);
+                       catalogue->setInfoKey(part);
+                       catalogue->action();
+                   }
+               });
+    }
     return out;
 }
 
@@ -894,7 +959,7 @@ TEST_F(RorozReadCheck, TheBoringSamplesTreeRelatesEachPhotographToItsBoring) {
     }
     // one PIC folder, the guideline's: the only folder outside it is PICTURE
     for (const auto& expected : std::map<unsigned int, unsigned int>{
-             {5000, 1}, {5005, 3}, {5007, 1}, {5010, 1}, {5026, 1}, {5011, 2}, {999000, 1}, {999001, 1}}) {
+             {5000, 1}, {5005, 3}, {5007, 1}, {5002, 1}, {5026, 1}, {5011, 2}, {999000, 1}, {999001, 1}}) {
         EXPECT_EQ(kinds[expected.first], expected.second) << expected.first;
     }
     EXPECT_EQ(relatedByName["D0001001.JPG"], std::vector<std::string>{idByName["BED0001.XML"]});
@@ -906,7 +971,8 @@ TEST_F(RorozReadCheck, TheBoringSamplesTreeRelatesEachPhotographToItsBoring) {
 // A sample reopened in another process: its views as the reopening builds them for every loaded
 // rule, the same when built again, as the expected file (below rules/) holds them; the per-user
 // master is left as it was.
-void expectReopenedViews(RorozReadCheck& test, const std::string& sample, const std::string& expectedFile) {
+void expectReopenedViews(RorozReadCheck& test, const std::string& sample, const std::string& expectedFile,
+                         bool withOutput = false) {
     ASSERT_EQ(test.run(test.sample(sample)), 0) << test.out << test.err;
     // the product's log lies beside the masters and grows with every start
     const auto mastersOnly = [](std::map<std::string, std::string> files) {
@@ -922,11 +988,13 @@ void expectReopenedViews(RorozReadCheck& test, const std::string& sample, const 
     const std::string folder = rz::test::makeTempDir("reopen");
     setenv(kReopenMark, (folder + "/view.txt").c_str(), 1);
     setenv(kViewsMark, (folder + "/views.txt").c_str(), 1);
+    if (withOutput) setenv(kOutputMark, "1", 1);
     std::string childErr;
     EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=RorozReadCheckChild.*"}, childErr), 0)
         << childErr;
     unsetenv(kReopenMark);
     unsetenv(kViewsMark);
+    unsetenv(kOutputMark);
     const std::string views = rz::test::readFile(folder + "/views.txt");
     const std::string expected =
         rz::test::readFile(std::string(ROROZ_SAMPLE_TABLES_DIR) + "/../../rules/" + expectedFile);
@@ -940,9 +1008,9 @@ TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
 }
 
 // Borings with the soil tests of December 2008: the soil-test packs' data-folder and result nodes
-// beside the boring packs' folders.
+// beside the boring packs' folders, and each rule's inspection list and catalogue.
 TEST_F(RorozReadCheck, TheBoringAndSoilSampleReopensWithItsViews) {
-    expectReopenedViews(*this, "boring_soil_h20_08_ok", "PedrelC/tests/views/boring_soil_h20_08_ok.txt");
+    expectReopenedViews(*this, "boring_soil_h20_08_ok", "PedrelC/tests/views/boring_soil_h20_08_ok.txt", true);
 }
 
 // The design sample's index, report and photograph files with the unlisted ones: every view node
@@ -1212,7 +1280,8 @@ TEST(RorozReadCheckChild, ReopensTheRecentWorkArea) {
     }
     ASSERT_TRUE(SerializeOperator().deserializeAfterAction());
     EXPECT_EQ(both(), rebuilt) << "a second build";
-    rz::test::writeFile(views, reopened + "rebuilt\n" + rebuilt);
+    rz::test::writeFile(views, reopened + "rebuilt\n" + rebuilt +
+                                   (std::getenv(kOutputMark) != nullptr ? outputText() : std::string()));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The boring logs' views (roles 4 and 3): the engine's builders, with the user folders and user
-// files of the folders that other packs of the chapter show (kinds 5010, 5012 and 5022 of the
-// structure) left out.
+// files of the data, log and simplified-log folders (kinds 5010, 5012 and 5022 of the structure)
+// left out.
 #pragma once
 
 #include <moldo/ImageViewCreaterImpl.h>
@@ -16,7 +16,7 @@ public:
 
 protected:
     // Up the ancestors: true at the medium's top (kind 0), false at a regulation folder of one of
-    // the other packs' kinds; false when the walk ends without either.
+    // those kinds; false when the walk ends without either.
     bool isRegistUserFolder(TreeNode* node) override;
 };
 
@@ -29,7 +29,7 @@ protected:
     using InspectViewCreaterImpl::checkTargetNode;
     // A user file as checkRegistUserFile decides; every other node.
     bool checkTargetNode(TreeNode* node) override;
-    // False when the node or one of its ancestors is of one of the other packs' folder kinds.
+    // False when the node or one of its ancestors is of one of those folder kinds.
     virtual bool checkRegistUserFile(TreeNode* node);
 };
 

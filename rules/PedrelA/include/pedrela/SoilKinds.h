@@ -9,7 +9,7 @@ namespace soil {
 // Kinds.
 constexpr unsigned int kBoringFolder = 5000;    // BORING, made by the boring logs' reader
 constexpr unsigned int kBoringRecord = 5005;    // a boring record and its boring exchange data file
-constexpr unsigned int kTestFolder = 5012;      // BORING/TEST
+constexpr unsigned int kTestFolder = 5003;      // BORING/TEST
 constexpr unsigned int kListFile = 5016;        // STLIST.XML and STLIST.PDF in BORING/TEST
 constexpr unsigned int kListDtd = 5017;         // ST0200.DTD, the list data's DTD, taken from the medium
 constexpr unsigned int kDataFolder = 5018;      // a data folder, one per 試験情報
