@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <typeindex>
 #include <mutex>
 #include <optional>
 
@@ -88,6 +89,44 @@ struct CommonXmlDataChecker::ItemNumbers {
     }
 };
 
+// Which definitions of a cached schema section a checker's class shows, judged once per class
+// and section rather than once for each record: a checker is made for every record checked.
+struct CommonXmlDataChecker::ShownItems {
+    std::list<std::string> names;  // the names of the shown definitions, in their order
+    std::vector<char> flags;       // one per definition: shown or not
+
+    static std::shared_ptr<const ShownItems> of(const std::shared_ptr<const std::vector<MasterData>>& section,
+                                                const CommonXmlDataChecker& checker) {
+        struct Known {
+            std::weak_ptr<const std::vector<MasterData>> section;
+            std::shared_ptr<const ShownItems> shown;
+        };
+        static std::mutex lock;
+        static std::map<std::pair<const void*, std::type_index>, Known> known;
+        const std::pair<const void*, std::type_index> key(section.get(), std::type_index(typeid(checker)));
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            const auto found = known.find(key);
+            // a section that has gone may leave its address to a new one
+            if (found != known.end() && found->second.section.lock() == section) return found->second.shown;
+        }
+        auto shown = std::make_shared<ShownItems>();
+        shown->flags.reserve(section->size());
+        for (const MasterData& definition : *section) {
+            MasterData record = definition;
+            const bool show = checker.isShowElement(record);
+            shown->flags.push_back(show ? 1 : 0);
+            if (show) shown->names.push_back(record.getParam(SchemaMasterOperator::SCM_NAME));
+        }
+        std::lock_guard<std::mutex> guard(lock);
+        for (auto it = known.begin(); it != known.end();) {
+            it = it->second.section.expired() ? known.erase(it) : std::next(it);
+        }
+        known[key] = Known{section, shown};
+        return shown;
+    }
+};
+
 CommonXmlDataChecker::CommonXmlDataChecker(IRule* rule, CheckErrReporter* reporter)
     : IDataChecker(rule, reporter), m_charChecker(std::make_unique<CharDataChecker>()) {}
 
@@ -105,17 +144,15 @@ bool CommonXmlDataChecker::check(IRoroz* object) const {
     if (!hasShownItems()) return true;
     if (!section) return false;
     const std::shared_ptr<const std::vector<ItemNumbers>> numbers = ItemNumbers::of(section);
+    const std::shared_ptr<const ShownItems> shown = ShownItems::of(section, *this);
     std::vector<MasterData> definitions = *section;
-    return checkItemsWith(object, data, definitions, numbers.get(), nullptr, true);
+    return checkItemsWith(object, data, definitions, numbers.get(), &shown->flags, nullptr, true);
 }
 
 bool CommonXmlDataChecker::keepShownItems(const std::shared_ptr<const std::vector<MasterData>>& definitions) const {
     if (!m_showElements.empty()) return true;
     if (!definitions || definitions->empty()) return false;
-    for (const MasterData& definition : *definitions) {
-        MasterData record = definition;
-        if (isShowElement(record)) m_showElements.push_back(record.getParam(SchemaMasterOperator::SCM_NAME));
-    }
+    m_showElements = ShownItems::of(definitions, *this)->names;
     return true;
 }
 
@@ -129,18 +166,19 @@ void CommonXmlDataChecker::readDisabledTypes() const {
 bool CommonXmlDataChecker::checkItems(IRoroz* object, const moldo::RecordData& data,
                                       std::vector<MasterData> definitions, const AdjustValues& adjust,
                                       bool fromRecord) const {
-    return checkItemsWith(object, data, definitions, nullptr, adjust, fromRecord);
+    return checkItemsWith(object, data, definitions, nullptr, nullptr, adjust, fromRecord);
 }
 
 bool CommonXmlDataChecker::checkItemsWith(IRoroz* object, const moldo::RecordData& data,
                                           std::vector<MasterData>& definitions, const std::vector<ItemNumbers>* numbers,
-                                          const AdjustValues& adjust, bool fromRecord) const {
+                                          const std::vector<char>* shown, const AdjustValues& adjust,
+                                          bool fromRecord) const {
     m_indexedRecord = Xcs270XmlNode();
     m_recordElements.clear();
     bool result = true;
     for (size_t d = 0; d < definitions.size(); ++d) {
         MasterData& definition = definitions[d];
-        if (!isShowElement(definition)) continue;
+        if (shown != nullptr ? (*shown)[d] == 0 : !isShowElement(definition)) continue;
         std::optional<ItemNumbers> own;
         if (numbers == nullptr) own.emplace(definition);
         const ItemNumbers& read = numbers == nullptr ? *own : (*numbers)[d];
@@ -263,11 +301,14 @@ unsigned int CommonXmlDataChecker::valuesUnderFirstParent(const Xcs270XmlNode& t
         const auto named = m_recordElements.find(item);
         if (named == m_recordElements.end()) return 0;
         std::string parentName;
+        Xcs270XmlNode firstParent;
         for (const Xcs270XmlNode& element : named->second) {
-            const std::string parent = element.getParentNode().getValue();
+            const Xcs270XmlNode parentNode = element.getParentNode();
+            // the first occurrence's parent itself needs no name compared
             if (parentName.empty()) {
-                parentName = parent;
-            } else if (parent != parentName) {
+                parentName = parentNode.getValue();
+                firstParent = parentNode;
+            } else if (parentNode != firstParent && parentNode.getValue() != parentName) {
                 continue;
             }
             const Xcs270XmlNode first = element.getFirstChild();

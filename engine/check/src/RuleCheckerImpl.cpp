@@ -243,7 +243,7 @@ bool RuleCheckerImpl::isExecuteChecker(uint32_t checkID) {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     // Without a work area no check is switched on.
     if (!workArea.isProperties()) return false;
-    return workArea.getProperties().getBoolProperty(formatString("CheckID:%u", checkID));
+    return workArea.getProperties().getBoolProperty("CheckID:" + std::to_string(checkID));
 }
 
 bool RuleCheckerImpl::isDiskLastChecker(uint32_t checkID) {

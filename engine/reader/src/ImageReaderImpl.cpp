@@ -318,10 +318,16 @@ bool ImageReaderImpl::forEachSection(const std::function<bool(unsigned int, Xcs2
 }
 
 unsigned int ImageReaderImpl::getSecByFileCreateName(const std::string& name) {
-    for (const MasterData& record : *m_fileCreateTagList) {
-        if (rz::mbEqualsNoCase(text(record, SchemaMasterOperator::SCM_NAME), name)) {
-            return static_cast<unsigned int>(number(record, SchemaMasterOperator::SCM_SECTION));
+    // every element of the management file is looked up: the records are read once
+    if (m_fileCreateSections.size() != m_fileCreateTagList->size()) {
+        m_fileCreateSections.clear();
+        for (const MasterData& record : *m_fileCreateTagList) {
+            m_fileCreateSections.emplace_back(text(record, SchemaMasterOperator::SCM_NAME),
+                                              static_cast<unsigned int>(number(record, SchemaMasterOperator::SCM_SECTION)));
         }
+    }
+    for (const auto& known : m_fileCreateSections) {
+        if (rz::mbEqualsNoCase(known.first, name)) return known.second;
     }
     return 0;
 }
@@ -421,7 +427,9 @@ bool ImageReaderImpl::setSpecNode(MasterData record, TreeNode* node) {
 bool ImageReaderImpl::getFileCreateTagList() {
     SchemaMasterOperator* schema = getSchemaMasterOperator();
     if (schema == nullptr) return false;
-    return schema->getFileCreateTagList(*m_fileCreateTagList) > 0;
+    const bool found = schema->getFileCreateTagList(*m_fileCreateTagList) > 0;
+    m_fileCreateSections.clear();
+    return found;
 }
 
 // ---- masters -----------------------------------------------------------------------------------------------

@@ -39,8 +39,23 @@ bool setNewAttribute(X::DOMElement* element, const XMLCh* name, const XMLCh* val
     auto* impl = static_cast<X::DOMElementImpl*>(element);
     if (impl->fNode.isReadOnly() || impl->fAttributes == nullptr || impl->fAttributes->getNamedItem(name) != nullptr)
         return false;
-    auto* attribute = static_cast<X::DOMAttrImpl*>(impl->fParent.fOwnerDocument->createAttribute(name));
-    attribute->setValueFast(value);
+    X::DOMDocument* document = impl->fParent.fOwnerDocument;
+    auto* attribute = static_cast<X::DOMAttrImpl*>(document->createAttribute(name));
+    if (*value == 0) {
+        attribute->setValueFast(value);
+    } else {
+        // the value's text as the attribute's one child, linked as the DOM's own append links a
+        // first child, without its cross-casts from the attribute to its node parts
+        X::DOMNode* text = document->createTextNode(value);
+        auto* textImpl = static_cast<X::DOMTextImpl*>(static_cast<X::DOMText*>(text));
+        textImpl->fNode.fOwnerNode = static_cast<X::DOMAttr*>(attribute);
+        textImpl->fNode.isOwned(true);
+        textImpl->fNode.isFirstChild(true);
+        textImpl->fChild.previousSibling = text;
+        attribute->fParent.fFirstChild = text;
+        attribute->fParent.changed();
+        attribute->fNode.isSpecified(true);
+    }
     if (impl->fAttributes->getLength() == 0) impl->fAttributes->reserve(4);
     impl->fAttributes->setNamedItemFast(attribute);
     return true;
@@ -130,7 +145,12 @@ bool quenta::appendNewChild(X::DOMNode* parent, X::DOMNode* child) {
 Xcs270XmlNode::~Xcs270XmlNode() = default;
 
 Xcs270XmlNode Xcs270XmlNode::getParentNode() const {
-    return Xcs270XmlNode(node_ ? node_->getParentNode() : nullptr);
+    if (node_ == nullptr) return Xcs270XmlNode();
+    // an element's or a text's parent read from its own node part, as the DOM reads it after
+    // a cross-cast to that part
+    const Links links = linksOf(node_);
+    if (links.node != nullptr) return Xcs270XmlNode(links.node->isOwned() ? links.node->fOwnerNode : nullptr);
+    return Xcs270XmlNode(node_->getParentNode());
 }
 
 Xcs270XmlDocument Xcs270XmlNode::getOwner() const {
@@ -244,9 +264,70 @@ void Xcs270XmlNode::setValue(const std::string& value) {
     }
 }
 
+namespace {
+
+// Whether the DOM's clone of `node` may be made by clonePlain: elements and texts only, no
+// namespaces, every attribute given in the document as one text, no user data, no text the
+// parser marked ignorable.
+bool plainlyCloned(const X::DOMNode* node) {
+    switch (node->getNodeType()) {
+    case X::DOMNode::TEXT_NODE: {
+        const auto* text = static_cast<const X::DOMTextImpl*>(static_cast<const X::DOMText*>(node));
+        return !text->fNode.hasUserData() && !text->fNode.ignorableWhitespace();
+    }
+    case X::DOMNode::ELEMENT_NODE: {
+        const auto* element = static_cast<const X::DOMElementImpl*>(static_cast<const X::DOMElement*>(node));
+        if (element->fNode.hasUserData() || node->getLocalName() != nullptr) return false;
+        if (const X::DOMNamedNodeMap* attributes = node->getAttributes()) {
+            for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
+                const auto* attribute = static_cast<const X::DOMAttrImpl*>(static_cast<X::DOMAttr*>(attributes->item(i)));
+                const X::DOMNode* value = attribute->fParent.fFirstChild;
+                if (!attribute->getSpecified() || attribute->fNode.hasUserData() || attribute->getLocalName() != nullptr ||
+                    (value != nullptr && (value->getNodeType() != X::DOMNode::TEXT_NODE || value->getNextSibling() != nullptr)))
+                    return false;
+            }
+        }
+        for (const X::DOMNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling())
+            if (!plainlyCloned(child)) return false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A deep copy of a node that plainlyCloned accepts, made with the document's create calls and
+// linked as appendNewChild links: the DOM's own clone appends each node through its cross-casts.
+// Null where an element comes with attributes of its own (defaults of a DTD).
+X::DOMNode* clonePlain(const X::DOMNode* node, X::DOMDocument* document) {
+    if (node->getNodeType() == X::DOMNode::TEXT_NODE) return document->createTextNode(node->getNodeValue());
+    X::DOMElement* copy = document->createElement(node->getNodeName());
+    if (copy->getAttributes() != nullptr && copy->getAttributes()->getLength() != 0) return nullptr;
+    if (const X::DOMNamedNodeMap* attributes = node->getAttributes()) {
+        for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
+            const auto* attribute = static_cast<const X::DOMAttr*>(attributes->item(i));
+            if (!setNewAttribute(copy, attribute->getName(), attribute->getValue()))
+                copy->setAttribute(attribute->getName(), attribute->getValue());
+        }
+    }
+    for (const X::DOMNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        X::DOMNode* made = clonePlain(child, document);
+        if (made == nullptr) return nullptr;
+        if (!appendNewChild(copy, made)) copy->appendChild(made);
+    }
+    return copy;
+}
+
+}  // namespace
+
 Xcs270XmlNode Xcs270XmlNode::cloneNode(bool deep) const {
     X::DOMNode* node = checked(node_, "cloneNode");
-    return Xcs270XmlNode(domCall([&] { return node->cloneNode(deep); }));
+    return Xcs270XmlNode(domCall([&] {
+        if (deep && node->getNodeType() == X::DOMNode::ELEMENT_NODE && plainlyCloned(node)) {
+            if (X::DOMNode* copy = clonePlain(node, node->getOwnerDocument())) return copy;
+        }
+        return node->cloneNode(deep);
+    }));
 }
 
 Xcs270XmlNodeList Xcs270XmlNode::getElementsByTagName(const std::string& name) const {

@@ -67,6 +67,41 @@ protected:
     }
 };
 
+// A deep copy of a loaded element is saved as the element itself is, whether it is copied node by
+// node (elements, texts and given attributes) or by the DOM (a comment, a default from the DTD).
+TEST_F(QuentaFiles, DeepCopiesOfLoadedElementsSaveAsTheirOriginals) {
+    write("KANRI.DTD", kShiftJisDtd);
+    auto dom = newDocument();
+    ASSERT_TRUE(dom->load(write("KANRI.XML", kShiftJisFile), false));
+    Xcs270XmlDocument& doc = dom->getDocument();
+    Xcs270XmlNode root = doc.getDocumentElement();
+    Xcs270XmlNode title = doc.getElementsByTagName("表題").item(0);
+
+    Xcs270XmlNode copy = title.cloneNode(true);
+    EXPECT_NE(copy, title);
+    EXPECT_TRUE(copy.getParentNode().isNull());
+    root.appendChild(copy);
+    copy.setAttribute("id", "b");
+    EXPECT_EQ(title.getAttribute("id"), "a");
+    copy.setAttribute("id", "a");
+
+    Xcs270XmlNode whole = root.cloneNode(true);
+    EXPECT_EQ(whole.getAttribute("既定"), "既定値");
+    EXPECT_EQ(whole.getAttribute("区分"), "表&\"ソ<");
+    size_t originals = 0, copies = 0;
+    for (Xcs270XmlNode n = root.getFirstChild(); !n.isNull(); n = n.getNextSibling()) ++originals;
+    for (Xcs270XmlNode n = whole.getFirstChild(); !n.isNull(); n = n.getNextSibling()) ++copies;
+    EXPECT_EQ(copies, originals);  // the comment and the layout texts too
+
+    dom->setOutputOption(false);
+    ASSERT_TRUE(dom->save(path("COPIES.XML"), true));
+    const std::string saved = rz::test::readFile(path("COPIES.XML"));
+    const std::string line = "<表題 id=\"a\">表示&amp;確認 &lt;ソフト&gt;</表題>";
+    const size_t first = saved.find(line);
+    ASSERT_NE(first, std::string::npos) << saved;
+    EXPECT_NE(saved.find(line, first + line.size()), std::string::npos) << saved;
+}
+
 TEST_F(QuentaFiles, ShiftJisFileReadAndSavedBackIsByteIdentical) {
     write("KANRI.DTD", kShiftJisDtd);
     std::string file = write("KANRI.XML", kShiftJisFile);

@@ -281,7 +281,10 @@ std::string mbLower(std::string s) {
 }
 
 bool mbEqualsNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && compare(range(a), range(b), SIZE_MAX, true) == 0;
+    if (a.size() != b.size()) return false;
+    // most texts compared are equal byte for byte
+    if (a == b) return true;
+    return compare(range(a), range(b), SIZE_MAX, true) == 0;
 }
 
 int mbCompare(const std::string& a, const std::string& b) { return compare(range(a), range(b), SIZE_MAX, false); }

@@ -91,9 +91,13 @@ protected:
 private:
     // What the check reads of one definition besides what the virtual operations read.
     struct ItemNumbers;
-    // checkItems, with the numbers of each definition given (read from it where null).
+    // Which definitions of a schema section the checker's class shows.
+    struct ShownItems;
+    // checkItems, with the numbers of each definition and whether it is shown given (read from
+    // it where null).
     bool checkItemsWith(IRoroz* object, const moldo::RecordData& data, std::vector<MasterData>& definitions,
-                        const std::vector<ItemNumbers>* numbers, const AdjustValues& adjust, bool fromRecord) const;
+                        const std::vector<ItemNumbers>* numbers, const std::vector<char>* shown,
+                        const AdjustValues& adjust, bool fromRecord) const;
 
     // Reports one finding of category "共通チェック"; nothing when master 7 cannot be read.
     void report(IRoroz* object, const std::string& item, const std::string& value, const char* number,

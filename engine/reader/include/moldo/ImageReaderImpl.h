@@ -223,6 +223,8 @@ protected:
     unsigned int m_mediaNum;
     XmlDOMDocument* m_xmlDom;
     std::vector<MasterData>* m_fileCreateTagList;
+    // The names and sections of m_fileCreateTagList, read from its records once per load.
+    std::vector<std::pair<std::string, unsigned int>> m_fileCreateSections;
     TreeNode* m_specNode;
     WorkAreaManager* m_workAreaManager;
     ControlXmlFile* m_controlXmlFile;
