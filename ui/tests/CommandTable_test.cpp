@@ -4,6 +4,10 @@
 #include "TarrowFixture.h"
 
 #include <tarrow/CheckItemReceiver.h>
+#include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/RedInfoUpdateReceiver.h>
+#include <tarrow/DataCheckResultReceiver.h>
+#include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
@@ -59,6 +63,16 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"DefaultReceiver", [](ICommand* c) { return dynamic_cast<DefaultCommand*>(c) != nullptr; }},
         {"ViewCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ViewCloseReceiver>*>(c) != nullptr; }},
         {"CheckItemReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<CheckItemReceiver>*>(c) != nullptr; }},
+        {"FilePreviewReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewReceiver>*>(c) != nullptr; }},
+        {"RedInfoUpdateReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<RedInfoUpdateReceiver>*>(c) != nullptr; }},
+        {"FilePreviewLabelSaveReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewLabelSaveReceiver>*>(c) != nullptr; }},
+        {"DataCheckResultReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultReceiver>*>(c) != nullptr; }},
+        {"DataCheckResultSaveReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultSaveReceiver>*>(c) != nullptr; }},
         {"MediaReadReceiver", [](ICommand* c) { return dynamic_cast<MediaReadCommand*>(c) != nullptr; }},
     };
     return built;

@@ -2,7 +2,7 @@
 // through relations (two steps away, relations in a ring), objects with nothing to show, the
 // commands each twin takes, page and file moves (file list, then view siblings), cascaded files,
 // the red-pen editing state and its bar settings in the registry, and a page converted later.
-#include "support/FileListModel.h"
+#include "support/PreviewPanesModel.h"
 
 #include <tarrow/FileListSubject.h>
 #include <tarrow/PreviewSubjectFilters.h>
@@ -23,80 +23,15 @@
 
 namespace {
 
+using tarrow_test::AttribModel;
+using tarrow_test::PanesModel;
+using tarrow_test::PreviewModel;
+using tarrow_test::bag;
 using tarrow_test::FileListModel;
 using tarrow_test::kFile;
 using tarrow_test::kFolder;
 using tarrow_test::kRecord;
 using tarrow_test::kSubRecord;
-
-template <class S, class F>
-class Open : public S {
-public:
-    using S::S;
-    F& filter() {
-        if (this->getFilter() == nullptr) this->setFilter(this->createFilter());
-        return *dynamic_cast<F*>(this->getFilter());
-    }
-};
-using PreviewModel = Open<FilePreviewSubject, FilePreviewSubjectFilter>;
-using AttribModel = Open<FileAttribSubject, FileAttribSubjectFilter>;
-
-std::unique_ptr<CommandParameter> bag(unsigned int command, unsigned int object = 0) {
-    auto p = std::make_unique<CommandParameter>(COMMAND_TYPE{1, command, 0});
-    if (object != 0) p->setParameter("RorozObjectID", new TParameter<unsigned int>(object));
-    return p;
-}
-
-class PanesModel : public FileListModel {
-protected:
-    void SetUp() override {
-        FileListModel::SetUp();
-        preview = std::make_unique<PreviewModel>(product);
-        attrib = std::make_unique<AttribModel>(product);
-        top = node(nullptr, 1, "検査");
-        ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
-        rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) {
-            boxes.push_back(call.text);
-            return IDOK;
-        });
-    }
-    void TearDown() override {
-        rz::setMessageBoxScript(nullptr);
-        windows->getWndList().clear();
-        preview.reset();
-        attrib.reset();
-        FileListModel::TearDown();
-    }
-
-    // A real file of `pages` pages converted into the test folder, listed under the top node.
-    IRoroz* realFile(const std::string& name, long pages, bool inspected = false, const char* label = "") {
-        IRoroz* file = make(kFile, ROLE_REALFILE | ROLE_INSPECTIONINFO | ROLE_CASCADEFILE, name);
-        auto& real = dynamic_cast<RorozRealFile&>(file->getRole(ROLE_REALFILE));
-        real.setOnlyPath(rz::join(folder, name));
-        real.setMaxPage(pages);
-        real.setMetaPath(rz::join(folder, name + ".EMF"));
-        real.setRedPath(rz::join(folder, name + ".RED"));
-        auto& info = dynamic_cast<RorozInspectionInfo&>(file->getRole(ROLE_INSPECTIONINFO));
-        info.setInspectionFlag(inspected);
-        info.setLabelInfo(label);
-        fileNode(top, file);
-        return file;
-    }
-    void relate(IRoroz* from, IRoroz* to) { dynamic_cast<RorozRelate&>(from->getRole(ROLE_RELATE)).addRelate(to); }
-    bool send(Subject& subject, std::unique_ptr<CommandParameter> p) {
-        return subject.getFilter()->get(p.get());
-    }
-    bool showIn(Subject& subject, IRoroz* object) { return send(subject, bag(0xA023, object->getID())); }
-    void start() {
-        preview->filter();
-        attrib->filter();
-    }
-
-    std::unique_ptr<PreviewModel> preview;
-    std::unique_ptr<AttribModel> attrib;
-    ViewNode* top = nullptr;
-    std::vector<std::string> boxes;
-};
 
 TEST_F(PanesModel, ARealFileShowsItsFirstPageAndWhichPagesHaveRedPen) {
     start();

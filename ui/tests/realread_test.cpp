@@ -14,7 +14,7 @@ namespace {
 const char kPlaceholder[] = "(ここに媒体読込を行った業務名称または工事名称が表示されます。)";
 
 TEST(RealRead, TheSampleReadFillsTheFrameBars) {
-    runRealReadChild("RealReadChild.*");
+    runRealReadChild("RealReadChild.TheSampleReadFillsTheFrameBars");
 }
 
 TEST(RealReadChild, TheSampleReadFillsTheFrameBars) {

@@ -1,4 +1,7 @@
 #include <win32/nls.h>
+#include <win32/text.h>
+
+#include <unicode/ucol.h>
 
 #include <cstring>
 #include <string>
@@ -65,13 +68,90 @@ void toFullWidth(const char* src, size_t size, std::string& out) {
     }
 }
 
+bool isJapanese(LCID locale) {
+    return locale == kJapanese || locale == LOCALE_USER_DEFAULT || locale == LOCALE_SYSTEM_DEFAULT;
+}
+
+// The Japanese collator at tertiary strength, opened once; null when ICU has no data for it.
+// Comparing and keying only read it, which ICU allows from several threads at once.
+const UCollator* japaneseCollator() {
+    static const UCollator* const collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* opened = ucol_open("ja", &status);
+        if (U_FAILURE(status)) {
+            if (opened != nullptr) ucol_close(opened);
+            return static_cast<UCollator*>(nullptr);
+        }
+        ucol_setStrength(opened, UCOL_TERTIARY);
+        return opened;
+    }();
+    return collator;
+}
+
+std::u16string collationText(LPCSTR text, int length) {
+    const size_t size = length == -1 ? std::strlen(text) : static_cast<size_t>(length);
+    return rz::toUtf16(std::string_view(text, size));
+}
+
+int sortKey(LPCSTR src, int srcLen, LPSTR dst, int dstLen) {
+    const UCollator* collator = japaneseCollator();
+    if (collator == nullptr) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return 0;
+    }
+    const std::u16string text = collationText(src, srcLen);
+    const auto* units = reinterpret_cast<const UChar*>(text.data());
+    const int32_t needed = ucol_getSortKey(collator, units, static_cast<int32_t>(text.size()), nullptr, 0);
+    if (needed <= 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (dstLen == 0) return needed;
+    if (needed > dstLen) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    ucol_getSortKey(collator, units, static_cast<int32_t>(text.size()), reinterpret_cast<uint8_t*>(dst), dstLen);
+    return needed;
+}
+
 }  // namespace
+
+int CompareStringA(LCID locale, DWORD flags, LPCSTR s1, int len1, LPCSTR s2, int len2) {
+    if (flags != 0) {
+        SetLastError(ERROR_INVALID_FLAGS);
+        return 0;
+    }
+    if (!isJapanese(locale) || s1 == nullptr || s2 == nullptr || len1 < -1 || len2 < -1) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const UCollator* collator = japaneseCollator();
+    if (collator == nullptr) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return 0;
+    }
+    const std::u16string a = collationText(s1, len1);
+    const std::u16string b = collationText(s2, len2);
+    const UCollationResult result =
+        ucol_strcoll(collator, reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
+                     reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()));
+    return result == UCOL_LESS ? CSTR_LESS_THAN : result == UCOL_EQUAL ? CSTR_EQUAL : CSTR_GREATER_THAN;
+}
 
 LCID GetUserDefaultLCID() { return kJapanese; }
 
 LCID GetSystemDefaultLCID() { return kJapanese; }
 
 int LCMapStringA(LCID locale, DWORD flags, LPCSTR src, int srcLen, LPSTR dst, int dstLen) {
+    if (flags == LCMAP_SORTKEY) {
+        // An empty text has a key as well (an empty column cell sorts first).
+        if (!isJapanese(locale) || src == nullptr || srcLen < -1 || dstLen < 0 || (dstLen > 0 && dst == nullptr)) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        return sortKey(src, srcLen, dst, dstLen);
+    }
     if (flags != LCMAP_FULLWIDTH) {
         SetLastError(ERROR_INVALID_FLAGS);
         return 0;

@@ -40,3 +40,11 @@ bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter
     owned.release();
     return runInProcessCommand(command.get());
 }
+
+bool executeCommand(unsigned int id, CommandParameter* parameter) {
+    std::unique_ptr<CommandParameter> unattached(parameter);
+    std::unique_ptr<ICommand> command(createCommandWithParameter(id, parameter));
+    if (!command) return false;
+    unattached.release();  // the command owns it now
+    return runInProcessCommand(command.get());
+}

@@ -2,7 +2,11 @@
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/CheckItemReceiver.h>
 #include <tarrow/ConvertStopReciver.h>
+#include <tarrow/DataCheckResultReceiver.h>
+#include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/MediaReadCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
@@ -37,10 +41,15 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
     // Numbers whose receiver is not built yet have no row: they answer as unknown commands.
     static const std::vector<CommandRow> rows = {
         {0x6001, &make<MediaReadCommand>},
+        {0x6067, &make<VirtualCommand<DataCheckResultReceiver>>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x8000, &make<DefaultCommand>},
         {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
+        {0xA023, &make<VirtualCommand<FilePreviewReceiver>>},
+        {0xA041, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
+        {0xA04E, &make<VirtualCommand<DataCheckResultSaveReceiver>>},
+        {0xA105, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {0xA106, &make<VirtualCommand<CheckItemReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
     };

@@ -1,4 +1,5 @@
 #include <tarrow/TarrowExtension.h>
+#include <tarrow/DataCheckResultController.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
 #include <tarrow/ImageReadLogAppender.h>
 #include <tarrow/ImagingKit.h>
@@ -66,7 +67,9 @@ const ImageListInfo kImageLists[] = {{157, 101, 16}, {135, 102, 16}, {140, 103, 
 // The application controllers, in the order appended; controllers not built yet have no row.
 typedef Controller* (*ControllerMaker)(unsigned int productID);
 const std::vector<ControllerMaker>& controllerTable() {
-    static const std::vector<ControllerMaker> rows;
+    static const std::vector<ControllerMaker> rows = {
+        [](unsigned int productID) -> Controller* { return new DataCheckResultController(productID); },
+    };
     return rows;
 }
 

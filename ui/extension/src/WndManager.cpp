@@ -1,6 +1,7 @@
 #include <tarrow/WndManager.h>
 
 #include <tarrow/MainSlideBarWndFactory.h>
+#include <tarrow/PreviewWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
 
@@ -48,6 +49,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {3, &makeFactory<StatusBarWndFactory>},
         {1, &makeFactory<MainSlideBarWndFactory>},
         {2, &makeFactory<WorkBarWndFactory>},
+        {33, &makeFactory<PreviewWndFactory>},
     };
     return rows;
 }

@@ -305,39 +305,51 @@ bool FilePaneSubjectFilter::moveFile(bool next) {
     return selectObject(file);
 }
 
-IRoroz* FilePaneSubjectFilter::getNeighbourInFileList(bool next) {
+unsigned int openListWindowType() {
     try {
         ViewHierarchyManager& views = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY);
         WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-        unsigned int listType = 30;
         ViewHierarchy* view = views.getActiveView();
         const bool fileView = view != nullptr && (view->getViewType() == ViewHierarchy::INSPECTION_VIEW ||
                                                   view->getViewType() == ViewHierarchy::IMAGE_VIEW);
-        if (!fileView) {
-            // the side bar's inspection tree tells whether a list or a search result is looked at
-            MainSlideBarWndController* bar = nullptr;
-            for (const WindowManager::WindowType& record : windows.getWndList()) {
-                if (record.type == 1 && record.key == 0) {
-                    bar = dynamic_cast<MainSlideBarWndController*>(record.mvc.controller);
-                    break;
-                }
-            }
-            if (bar == nullptr) return nullptr;
-            InspectTreeWndController* tree = nullptr;
-            for (int key = 0; key < 8 && tree == nullptr; ++key) {
-                tree = dynamic_cast<InspectTreeWndController*>(bar->getChildWndType(key).mvc.controller);
-            }
-            ViewNode* selected = tree != nullptr ? tree->getSelectNode() : nullptr;
-            ViewNode* parent = selected != nullptr ? selected->getParentNode() : nullptr;
-            if (parent == nullptr) return nullptr;
-            listType = parent->getNodeKind() != 0 ? 30 : 34;
-        }
-        FileListViewSubject* list = nullptr;
+        if (fileView) return 30;
+        // the side bar's inspection tree tells whether a list or a search result is looked at
+        MainSlideBarWndController* bar = nullptr;
         for (const WindowManager::WindowType& record : windows.getWndList()) {
-            if (record.type != listType) continue;
-            list = dynamic_cast<FileListViewSubject*>(record.mvc.subject);
-            break;
+            if (record.type == 1 && record.key == 0) {
+                bar = dynamic_cast<MainSlideBarWndController*>(record.mvc.controller);
+                break;
+            }
         }
+        if (bar == nullptr) return 0;
+        InspectTreeWndController* tree = nullptr;
+        for (int key = 0; key < 8 && tree == nullptr; ++key) {
+            tree = dynamic_cast<InspectTreeWndController*>(bar->getChildWndType(key).mvc.controller);
+        }
+        ViewNode* selected = tree != nullptr ? tree->getSelectNode() : nullptr;
+        ViewNode* parent = selected != nullptr ? selected->getParentNode() : nullptr;
+        if (parent == nullptr) return 0;
+        return parent->getNodeKind() != 0 ? 30 : 34;
+    } catch (...) {
+        return 0;
+    }
+}
+
+FileListViewSubject* openListSubject(WindowManager::WindowType* record) {
+    const unsigned int listType = openListWindowType();
+    if (listType == 0) return nullptr;
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    for (const WindowManager::WindowType& open : windows.getWndList()) {
+        if (open.type != listType) continue;
+        if (record != nullptr) *record = open;
+        return dynamic_cast<FileListViewSubject*>(open.mvc.subject);
+    }
+    return nullptr;
+}
+
+IRoroz* FilePaneSubjectFilter::getNeighbourInFileList(bool next) {
+    try {
+        FileListViewSubject* list = openListSubject(nullptr);
         if (list == nullptr) return nullptr;
         const unsigned int shown = m_pPane->getShownObjectID();
         if (shown == 0) return nullptr;

@@ -147,12 +147,12 @@ inline void announce(unsigned int code, Properties* properties = nullptr) {
     pump();
 }
 
-// The parent's side: runs the child test of `filter` in roots of its own on a copy of the sample,
-// and expects it to pass.
-inline void runRealReadChild(const std::string& filter) {
+// The parent's side: runs the child test of `filter` in roots of its own on a copy of the sample
+// (a folder of the sample media), and expects it to pass.
+inline void runRealReadChild(const std::string& filter, const std::string& sample = "design_h20_05_ok") {
     namespace fs = std::filesystem;
-    const std::string medium = rz::test::makeTempDir("medium") + "/design_h20_05_ok";
-    fs::copy(std::string(ROROZ_SAMPLES_DIR) + "/design_h20_05_ok", medium, fs::copy_options::recursive);
+    const std::string medium = rz::test::makeTempDir("medium") + "/" + sample;
+    fs::copy(std::string(ROROZ_SAMPLES_DIR) + "/" + sample, medium, fs::copy_options::recursive);
     const std::string home = rz::test::makeTempDir("home");
     const std::string config = home + "/.config", data = home + "/.local/share", temp = rz::test::makeTempDir("tmp");
     fs::create_directories(config);

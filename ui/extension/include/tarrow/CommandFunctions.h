@@ -21,6 +21,9 @@ bool runInProcessCommand(ICommand* command);
 // Runs default command `id` of the product with the bag (taken over) and deletes it; false when
 // it cannot be made or fails.
 bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter* parameter);
+// The command of the number with the bag, run in process and deleted (with the bag); false when
+// the factory has no such command (the bag is deleted all the same).
+bool executeCommand(unsigned int id, CommandParameter* parameter);
 
 // Numeric keys typed unsigned long in the bags of the user interface: one 32-bit type for writer
 // and reader alike.

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <fennix/SubjectFilter.h>
+#include <fennix/WindowManager.h>
 
 #include <string>
 
 class CommandParameter;
+class FileListViewSubject;
 class FilePaneState;
 class IRoroz;
 class PaneSubjectState;
@@ -133,6 +135,13 @@ protected:
 private:
     FilePreviewSubject* m_pPreview;
 };
+
+// The kind of list window the user is looking at: 30 the file list (a file view is active, or
+// the side bar's tree has a folder selected), 34 the search view; 0 when it cannot be told.
+unsigned int openListWindowType();
+// The subject of the first open window of that kind (its record in `record` when given); null
+// when there is none.
+FileListViewSubject* openListSubject(WindowManager::WindowType* record);
 
 // The first real file related to the object: its related objects in list order, then,
 // recursively, those the structure master of the object's rule classes as owned by it (result

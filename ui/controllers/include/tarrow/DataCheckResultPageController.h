@@ -1,0 +1,43 @@
+// The controller of a check-result page: a header click sorts the page's findings by that column
+// (one direction flag for all columns, the first sort descending), ticking or clearing a row's
+// check box records the review mark with command 0xA04E, and a double click or Enter shows the
+// finding's object (the preview for a management file).
+#pragma once
+
+#include <tarrow/DlgController.h>
+
+#include <DataCheckResultPage.h>
+
+class DataCheckResultPageSubject;
+
+class DataCheckResultPageController : public DlgController<DataCheckResultPage> {
+public:
+    DataCheckResultPageController(unsigned int productID, Observer* observer);
+    ~DataCheckResultPageController() override;
+
+    int OnCommand(unsigned int commandID, void* data) override;  // 1, nothing done
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;                   // 1, nothing changed
+    // WM_NOTIFY of the list (1005): NM_DBLCLK, LVN_ITEMCHANGED and LVN_COLUMNCLICK; always false,
+    // so the list still sees the message.
+    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Enter while the list has the focus shows the selected finding's object; true then.
+    bool PreTranslateMessage(MSG* pMsg) override;
+    // Puts the page's subject into the change manager and gathers its findings.
+    bool initUpdate() override;
+
+    virtual bool onDblClick(NMHDR* header, LRESULT* result);
+    // The object of the first selected row: the preview for a management file or an object no
+    // view node refers to, else the file list of its folder. Nothing without a row or object.
+    virtual bool showInFileList();
+    virtual bool showPreview(unsigned int objectID);
+    virtual bool onItemChanged(NMHDR* header, LRESULT* result);
+    virtual bool saveCheckMark(int row, unsigned int number);
+    virtual bool onColumnClick(NMHDR* header, LRESULT* result);
+
+    bool isSortAscending() const { return m_sortAscending; }
+
+private:
+    DataCheckResultPageSubject* pageSubject();
+
+    bool m_sortAscending;
+};

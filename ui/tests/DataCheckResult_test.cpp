@@ -1,0 +1,669 @@
+// The check-result window's models: the page findings gathered per check type from the check
+// log, the tab captions and the tab chosen first, the column sort, and the review mark written
+// back into the log and saved with the work area's check results.
+#include "TarrowFixture.h"
+#include "support/FileListModel.h"
+
+#include <tarrow/CheckResultCompare.h>
+#include <tarrow/DataCheckResultController.h>
+#include <tarrow/DataCheckResultPageController.h>
+#include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/DataCheckResultObservers.h>
+#include <tarrow/DataCheckResultSaveReceiver.h>
+#include <tarrow/DataCheckResultSubjectFilters.h>
+#include <tarrow/DataCheckResultSubjects.h>
+
+#include <fennix/MacroMement.h>
+
+#include <garnox/CheckLogAppender.h>
+#include <garnox/CheckResultFile.h>
+#include <garnox/Properties.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <mfc/cmdui.h>
+#include <win32/header.h>
+#include <win32/input.h>
+#include <win32/listview.h>
+#include <win32/modal.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using tarrow_test::TarrowFixture;
+using tarrow_test::TestFactory;
+
+namespace {
+
+struct Finding {
+    int checkType;
+    const char* no;
+    const char* evaluation;
+    const char* fileName;
+    const char* mediaNumber;  // null: no such key
+};
+
+Properties* record(const Finding& f) {
+    auto* report = new Properties();
+    report->setProperty("CheckType", MasterItem(std::to_string(f.checkType)));
+    report->setProperty("NO", MasterItem(f.no));
+    report->setProperty("済", MasterItem("0"));
+    report->setProperty("評価", MasterItem(f.evaluation));
+    report->setProperty("ファイル名", MasterItem(f.fileName));
+    if (f.mediaNumber != nullptr) report->setProperty("メディア番号", MasterItem(f.mediaNumber));
+    report->setProperty("メッセージ", MasterItem("message"));
+    report->setProperty("ObjectID", MasterItem("17"));
+    return report;
+}
+
+std::string text(const Properties* report, const char* key) {
+    const MasterItem* value = report->findProperty(key);
+    return value != nullptr ? value->toString() : std::string("<none>");
+}
+
+std::vector<std::string> column(const std::vector<Properties*>& reports, const char* key) {
+    std::vector<std::string> values;
+    for (const Properties* report : reports) values.push_back(text(report, key));
+    return values;
+}
+
+class DataCheckResultModel : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        logging->removeCategory(LoggingManager::CHECK_LOG);
+        checkLog = new CheckLogAppender(LoggingManager::CHECK_LOG);
+        logging->setAppender(LoggingManager::CHECK_LOG, checkLog);
+    }
+
+    void fill(const std::vector<Finding>& findings) {
+        CheckLogAppender::ErrList list;
+        for (const Finding& f : findings) list.push_back(record(f));
+        checkLog->replaceErrList(std::move(list));
+    }
+
+    // The page of a check type as the window builds it: its filter runs while the page is made
+    // (check type still 0) and again once the type is set.
+    std::unique_ptr<DataCheckResultPageSubject> page(uint32_t checkType, bool* gathered = nullptr) {
+        auto subject = std::make_unique<DataCheckResultPageSubject>(product);
+        subject->attachObserver(new DataCheckResultPageObserver());
+        subject->initUpdate();
+        subject->setCheckType(checkType);
+        const bool answer = subject->initUpdate();
+        if (gathered != nullptr) *gathered = answer;
+        return subject;
+    }
+
+    bool mark(CommandParameter* bag) {
+        MacroMement mement;
+        DataCheckResultSaveReceiver receiver(&mement, bag);
+        return receiver.action();
+    }
+
+    CheckLogAppender* checkLog = nullptr;
+};
+
+const std::vector<Finding> kMixed = {
+    {0, "1", "情報", "A.XML", nullptr},   {3, "1", "エラー", "B.XML", "1"}, {1, "1", "情報", "C.XML", "1"},
+    {3, "2", "注意", "D.XML", "2"},       {2, "1", "情報", "E.XML", "1"},  {3, "3", "情報", "F.XML", "1"},
+    {7, "1", "エラー", "G.XML", nullptr}, {1, "2", "情報", "H.XML", "2"},
+};
+
+}  // namespace
+
+TEST_F(DataCheckResultModel, EachPageGathersTheFindingsOfItsCheckTypeInTheLogsOrder) {
+    fill(kMixed);
+    const std::vector<std::vector<std::string>> expected = {
+        {"A.XML"}, {"C.XML", "H.XML"}, {"E.XML"}, {"B.XML", "D.XML", "F.XML"}};
+    for (uint32_t type = 0; type < checkresult::PAGE_COUNT; ++type) {
+        bool gathered = false;
+        auto subject = page(type, &gathered);
+        EXPECT_TRUE(gathered);
+        EXPECT_EQ(column(subject->getResultList(), "ファイル名"), expected[type]) << type;
+        // pointers into the log, not copies
+        for (Properties* report : subject->getResultList()) {
+            EXPECT_NE(std::find(checkLog->getErrList().begin(), checkLog->getErrList().end(), report),
+                      checkLog->getErrList().end());
+        }
+    }
+    // a finding of an unknown check type (7) is on no page
+    size_t shown = 0;
+    for (uint32_t type = 0; type < checkresult::PAGE_COUNT; ++type) shown += page(type)->getResultList().size();
+    EXPECT_EQ(shown, kMixed.size() - 1);
+    // the filter never takes a request; the view's and the tab's neither
+    DataCheckResultViewSubject view(product);
+    view.attachObserver(new DataCheckResultViewObserver());
+    DataCheckResultTabSubject tab(product);
+    tab.attachObserver(new DataCheckResultTabObserver());
+    auto subject = page(3);
+    for (Subject* s : {static_cast<Subject*>(&view), static_cast<Subject*>(&tab), static_cast<Subject*>(subject.get())}) {
+        EXPECT_TRUE(s->initUpdate());
+        CommandParameter bag;
+        EXPECT_FALSE(s->update(&bag));
+        EXPECT_FALSE(s->update(nullptr));
+    }
+    EXPECT_EQ(subject->getResultList().size(), 3u);
+}
+
+TEST_F(DataCheckResultModel, TabCaptionsCountErrorsAndCautionsAndTheFirstCountedTabIsChosen) {
+    struct Case {
+        const char* name;
+        std::vector<Finding> findings;
+        std::vector<std::string> captions;
+        int selected;
+    };
+    const std::vector<Case> cases = {
+        {"findings only in type 3",
+         {{3, "1", "エラー", "a", "1"}, {3, "2", "注意", "b", "1"}, {3, "3", "情報", "c", "1"}, {0, "1", "情報", "d", nullptr}},
+         {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(0)", "ファイル内容(2)"},
+         3},
+        {"in types 2 and 3: the first positive count wins, not the largest",
+         {{2, "1", "注意", "a", "1"}, {3, "1", "エラー", "b", "1"}, {3, "2", "エラー", "c", "1"}},
+         {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(1)", "ファイル内容(2)"},
+         2},
+        {"only information",
+         {{0, "1", "情報", "a", nullptr}, {1, "1", "情報", "b", "1"}},
+         {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(0)", "ファイル内容(0)"},
+         0},
+    };
+    for (const Case& c : cases) {
+        fill(c.findings);
+        std::vector<std::string> captions;
+        for (uint32_t type = 0; type < checkresult::PAGE_COUNT; ++type) {
+            captions.push_back(checkresult::tabCaption(type, checkresult::countFindings(page(type)->getResultList())));
+        }
+        EXPECT_EQ(captions, c.captions) << c.name;
+        EXPECT_EQ(checkresult::firstTabWithFindings(captions), c.selected) << c.name;
+    }
+    // a caption without a count, with "()" or "(0)" never selects its tab
+    EXPECT_EQ(checkresult::firstTabWithFindings({"ファイル構成", "ＸＭＬ構成()", "x(0)", "y(abc)", "z(3"}), 0);
+    EXPECT_EQ(checkresult::firstTabWithFindings({"a(0)", "b(0)", "c(12)"}), 2);
+    EXPECT_EQ(checkresult::evaluationImage("エラー"), 0);
+    EXPECT_EQ(checkresult::evaluationImage("注意"), 1);
+    EXPECT_EQ(checkresult::evaluationImage("情報"), 2);
+    EXPECT_EQ(checkresult::evaluationImage(""), -1);
+}
+
+TEST_F(DataCheckResultModel, WithoutACheckLogThePagesAreEmptyAndItIsLogged) {
+    fill(kMixed);
+    auto subject = page(3);
+    ASSERT_EQ(subject->getResultList().size(), 3u);
+    logging->removeCategory(LoggingManager::CHECK_LOG);
+    checkLog = nullptr;
+    EXPECT_FALSE(subject->getFilter()->initUpdate());
+    EXPECT_TRUE(subject->getResultList().empty());
+    EXPECT_EQ(checkresult::tabCaption(3, checkresult::countFindings(subject->getResultList())), "ファイル内容(0)");
+    EXPECT_FALSE(recordsWith("チェック結果のログがありません。").empty());
+}
+
+TEST_F(DataCheckResultModel, PageLayoutsFollowTheirCheckTypes) {
+    auto keys = [](uint32_t type) {
+        std::vector<std::string> out;
+        for (const checkresult::Column& c : checkresult::pageColumns(type)) out.push_back(c.key);
+        return out;
+    };
+    EXPECT_EQ(keys(0), (std::vector<std::string>{"済", "NO", "ファイル名", "評価", "メッセージ"}));
+    EXPECT_EQ(keys(1), (std::vector<std::string>{"済", "NO", "評価", "メディア番号", "ファイル名", "メッセージ"}));
+    EXPECT_EQ(keys(2), (std::vector<std::string>{"済", "NO", "評価", "メディア番号", "ファイル名", "項目名", "要素内容",
+                                                 "メッセージ"}));
+    EXPECT_EQ(keys(3), keys(1));
+    EXPECT_TRUE(keys(4).empty());
+    EXPECT_EQ(checkresult::pageColumns(2)[6].width, 200);
+}
+
+TEST_F(DataCheckResultModel, ColumnSortsAreNumericOrCollatedAndStable) {
+    // twelve findings; file names repeat so that ties show
+    const char* names[] = {"b", "a", "c", "a", "b", "c", "a", "b", "c", "a", "b", "c"};
+    std::vector<Finding> findings;
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 12; ++i) numbers.push_back(std::to_string(i + 1));
+    for (int i = 0; i < 12; ++i) findings.push_back({3, numbers[i].c_str(), "エラー", names[i], numbers[i].c_str()});
+    fill(findings);
+    auto subject = page(3);
+    std::vector<Properties*>& rows = subject->getResultList();
+
+    sortCheckResults(rows, "NO", false);
+    EXPECT_EQ(column(rows, "NO"), (std::vector<std::string>{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    sortCheckResults(rows, "NO", true);
+    EXPECT_EQ(column(rows, "NO"), numbers);
+    // names descending; equal names keep the order they had (NO ascending)
+    sortCheckResults(rows, "ファイル名", false);
+    EXPECT_EQ(column(rows, "NO"), (std::vector<std::string>{"3", "6", "9", "12", "1", "5", "8", "11", "2", "4", "7", "10"}));
+    // メディア番号 by number: 9 before 10
+    sortCheckResults(rows, "メディア番号", true);
+    EXPECT_EQ(column(rows, "メディア番号"), numbers);
+
+    // the keyed sort gives the order of the comparison object, for each key and direction
+    fill({{2, "1", "注意", "ｶ.XML", "2"},
+          {2, "2", "エラー", "き.XML", nullptr},
+          {2, "3", "情報", "あ.XML", "10"},
+          {2, "x", "エラー", "A.XML", "9"},
+          {2, "5", "注意", "a.XML", "abc"},
+          {2, "6", "情報", "", "1"}});
+    auto mixed = page(2);
+    for (const char* key : {"ファイル名", "評価", "NO", "メディア番号", "項目名"}) {
+        for (bool ascending : {false, true}) {
+            std::vector<Properties*> keyed = mixed->getResultList();
+            std::vector<Properties*> compared = keyed;
+            sortCheckResults(keyed, key, ascending);
+            std::stable_sort(compared.begin(), compared.end(), CheckResultCompare(ascending, key));
+            EXPECT_EQ(keyed, compared) << key << " " << ascending;
+        }
+    }
+    std::vector<Properties*> byName = mixed->getResultList();
+    sortCheckResults(byName, "ファイル名", true);
+    EXPECT_EQ(column(byName, "ファイル名"),
+              (std::vector<std::string>{"", "a.XML", "A.XML", "あ.XML", "ｶ.XML", "き.XML"}));
+    // "x" and "abc" read as 0; a missing メディア番号 too
+    std::vector<Properties*> byMedia = mixed->getResultList();
+    sortCheckResults(byMedia, "メディア番号", true);
+    EXPECT_EQ(column(byMedia, "NO"), (std::vector<std::string>{"2", "5", "6", "1", "x", "3"}));
+}
+
+TEST_F(DataCheckResultModel, ReviewMarkReachesOnlyItsRecordAndIsSavedWithTheCheckResults) {
+    fill({{2, "5", "エラー", "a", "1"}, {3, "5", "エラー", "b", "1"}, {2, "4", "注意", "c", "1"},
+          {2, "x", "情報", "d", "1"}, {2, "6", "情報", "e", "1"}});
+    auto marks = [this] { return column(checkLog->getErrList(), "済"); };
+    auto bag = [](DWORD type, DWORD no, int mark) {
+        auto parameter = std::make_unique<CommandParameter>();
+        parameter->setParameter("CheckType", new TParameter<DWORD>(type));
+        parameter->setParameter("済", new TParameter<int>(mark));
+        parameter->setParameter("NO", new TParameter<DWORD>(no));
+        return parameter;
+    };
+    EXPECT_TRUE(mark(bag(2, 5, 1).get()));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"1", "0", "0", "0", "0"}));
+
+    // saved with the work area: "済" 1 on that record only
+    const std::string work = rz::test::makeTempDir("checkresult");
+    std::filesystem::create_directories(work + "/WORK");
+    Properties settings;
+    settings.setProperty("WorkPath", MasterItem(work));
+    ASSERT_TRUE(CheckResultFile(settings).saveCheckResult());
+    fill({});
+    ASSERT_TRUE(CheckResultFile(settings).loadCheckResult());
+    EXPECT_EQ(marks(), (std::vector<std::string>{"1", "0", "0", "0", "0"}));
+    EXPECT_EQ(column(checkLog->getErrList(), "ファイル名"), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+
+    EXPECT_TRUE(mark(bag(2, 5, 0).get()));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+
+    // no such finding, a "NO" that was no number (0), a missing key or a wrong type: nothing
+    // changes, and the answer is still true
+    EXPECT_TRUE(mark(bag(1, 5, 1).get()));
+    EXPECT_TRUE(mark(bag(2, 0, 1).get()));
+    auto partial = std::make_unique<CommandParameter>();
+    partial->setParameter("CheckType", new TParameter<DWORD>(2));
+    partial->setParameter("NO", new TParameter<DWORD>(4));
+    EXPECT_TRUE(mark(partial.get()));
+    partial->setParameter("済", new TParameter<std::string>("1"));
+    EXPECT_TRUE(mark(partial.get()));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+
+    // without a check log: false
+    logging->removeCategory(LoggingManager::CHECK_LOG);
+    checkLog = nullptr;
+    EXPECT_FALSE(mark(bag(2, 5, 1).get()));
+}
+
+namespace {
+
+class ReadingState : public WorkAreaManager {
+public:
+    using WorkAreaManager::WorkAreaManager;
+    bool isCompleted() override {
+        if (fails) throw std::runtime_error("no work area");
+        return completed;
+    }
+    bool completed = false;
+    bool fails = false;
+};
+
+class DataCheckResultCommand : public DataCheckResultModel {
+protected:
+    void SetUp() override {
+        DataCheckResultModel::SetUp();
+        workArea = new ReadingState(MANAGER_TYPE{product, MANAGER_WORKAREA});
+        workArea->setProperties(new Properties());
+        add(MANAGER_WORKAREA, workArea);
+        rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) {
+            boxes.push_back(call.text);
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        rz::setMessageBoxScript(nullptr);
+        if (windows != nullptr) windows->getWndList().clear();
+        DataCheckResultModel::TearDown();
+    }
+
+    ReadingState* workArea = nullptr;
+    std::vector<std::string> boxes;
+};
+
+// Records what its update handler is told.
+class RecordingItem : public CCmdUI {
+public:
+    void Enable(BOOL on) override {
+        enabled = on != FALSE;
+        ++calls;
+    }
+    bool enabled = false;
+    int calls = 0;
+};
+
+}  // namespace
+
+TEST_F(DataCheckResultCommand, OfferedAndOpenedOnlyAfterAReading) {
+    TestFactory& windowsOf31 = factoryFor(31);
+    DataCheckResultController controller(product);
+    RecordingItem item;
+    item.m_nID = 0x6067;
+
+    // before a reading: disabled, and the command does nothing but answers taken
+    EXPECT_EQ(controller.OnUpdateCmdUI(&item), 1);
+    EXPECT_EQ(item.calls, 1);
+    EXPECT_FALSE(item.enabled);
+    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    EXPECT_TRUE(windowsOf31.made.empty());
+    EXPECT_TRUE(boxes.empty());
+    // a failing work area counts as not read
+    workArea->fails = true;
+    EXPECT_EQ(controller.OnUpdateCmdUI(&item), 1);
+    EXPECT_FALSE(item.enabled);
+    workArea->fails = false;
+    // so does a product without a work area (asked on every update pass)
+    drop(MANAGER_WORKAREA);
+    EXPECT_EQ(controller.OnUpdateCmdUI(&item), 1);
+    EXPECT_FALSE(item.enabled);
+    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    workArea = new ReadingState(MANAGER_TYPE{product, MANAGER_WORKAREA});
+    workArea->setProperties(new Properties());
+    add(MANAGER_WORKAREA, workArea);
+
+    // other numbers are not this controller's
+    RecordingItem other;
+    other.m_nID = 0x6066;
+    EXPECT_EQ(controller.OnUpdateCmdUI(&other), 0);
+    EXPECT_EQ(other.calls, 0);
+    EXPECT_EQ(controller.OnCommand(0x6066, nullptr), 0);
+    EXPECT_EQ(controller.OnCommand(0, nullptr), 0);
+
+    // after a reading with checks: enabled, opens (31, 0) without a message
+    workArea->completed = true;
+    workArea->getProperties().setProperty("DataCheck", MasterItem("1"));
+    EXPECT_EQ(controller.OnUpdateCmdUI(&item), 1);
+    EXPECT_TRUE(item.enabled);
+    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    EXPECT_EQ(windowsOf31.made, (std::vector<std::string>{"31/0"}));
+    EXPECT_TRUE(boxes.empty());
+
+    // again: the open window is kept (one that is no MDI child is logged, not made anew)
+    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    EXPECT_EQ(windowsOf31.made.size(), 1u);
+    EXPECT_EQ(recordsWith("ウィンドウの制御に失敗しました。").size(), 1u);
+}
+
+TEST_F(DataCheckResultCommand, ABrowsingReadingSaysSoEveryTime) {
+    TestFactory& windowsOf31 = factoryFor(31);
+    DataCheckResultController controller(product);
+    workArea->completed = true;
+    workArea->getProperties().setProperty("DataCheck", MasterItem("0"));
+    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    const std::string message = "データの閲覧の場合チェック結果は存在しません。\nXML構成のみ表示します。";
+    EXPECT_EQ(boxes, (std::vector<std::string>{message, message}));
+    EXPECT_EQ(windowsOf31.made, (std::vector<std::string>{"31/0"}));
+}
+
+TEST_F(DataCheckResultCommand, AWindowThatCannotBeMadeFailsTheCommand) {
+    TestFactory& windowsOf31 = factoryFor(31);
+    windowsOf31.refuse.insert(0);
+    workArea->completed = true;
+    workArea->getProperties().setProperty("DataCheck", MasterItem("1"));
+    DataCheckResultController controller(product);
+    controller.OnCommand(0x6067, nullptr);
+    EXPECT_TRUE(windowsOf31.made.empty());
+    drop(MANAGER_WINDOW);
+    windows = nullptr;
+    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 0);
+}
+
+namespace {
+
+// The user interface's commands, with the numbers made counted.
+class CountingCommands : public TarrowCommandUtils {
+public:
+    using TarrowCommandUtils::TarrowCommandUtils;
+    ICommand* createCommand(unsigned int id) override {
+        made.push_back(id);
+        return TarrowCommandUtils::createCommand(id);
+    }
+    std::vector<unsigned int> made;
+};
+
+class DataCheckResultPageWindow : public DataCheckResultModel {
+protected:
+    void SetUp() override {
+        DataCheckResultModel::SetUp();
+        drop(MANAGER_COMMAND_FACTORY);
+        commands = new CountingCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+        tarrowFactory = commands;
+        add(MANAGER_COMMAND_FACTORY, commands);
+        const char* names[] = {"b", "a", "c", "a", "b", "c", "a", "b", "c", "a", "b", "c"};
+        std::vector<Finding> findings;
+        for (int i = 0; i < 12; ++i) {
+            numbers.push_back(std::to_string(i + 1));
+        }
+        for (int i = 0; i < 12; ++i) {
+            findings.push_back({2, numbers[i].c_str(), i % 4 == 3 ? "情報" : "エラー", names[i], numbers[i].c_str()});
+        }
+        findings.push_back({3, "1", "エラー", "other page", "1"});
+        fill(findings);
+        checkLog->getErrList()[1]->setProperty("済", MasterItem("1"));
+        checkLog->getErrList()[4]->setProperty("ObjectID", MasterItem("0"));
+
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_POPUP, 0, 0, 900, 500, nullptr, nullptr));
+        observer = new DataCheckResultPageObserver();
+        controller = std::make_unique<DataCheckResultPageController>(product, observer);
+        subject = std::make_unique<DataCheckResultPageSubject>(product);
+        subject->attachObserver(observer);
+        subject->setCheckType(2);
+        page = controller->getVisitorWnd();
+        page->setPageIndex(2);
+        tarrow::ResourceHandleGuard resources;
+        ASSERT_TRUE(page->Create(DataCheckResultPage::IDD, &parent));
+    }
+    void TearDown() override {
+        if (subject) tarrowChanges->removeSubject(subject.get());
+        if (page != nullptr && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+        controller.reset();
+        subject.reset();
+        delete page;
+        parent.DestroyWindow();
+        DataCheckResultModel::TearDown();
+    }
+
+    std::vector<std::string> shown(int column) {
+        std::vector<std::string> texts;
+        CListCtrl& list = page->getListCtrl();
+        for (int row = 0; row < list.GetItemCount(); ++row) texts.push_back(std::string(list.GetItemText(row, column)));
+        return texts;
+    }
+    std::vector<int> headerImages() {
+        std::vector<int> images;
+        CHeaderCtrl* header = page->getListCtrl().GetHeaderCtrl();
+        for (int i = 0; i < header->GetItemCount(); ++i) {
+            HDITEM item{};
+            item.mask = HDI_IMAGE;
+            header->GetItem(i, &item);
+            images.push_back(item.iImage);
+        }
+        return images;
+    }
+    void clickHeader(int column) {
+        NMLISTVIEW click{};
+        click.hdr.hwndFrom = page->getListCtrl().GetSafeHwnd();
+        click.hdr.idFrom = DataCheckResultPage::IDC_LIST;
+        click.hdr.code = LVN_COLUMNCLICK;
+        click.iItem = -1;
+        click.iSubItem = column;
+        page->SendMessage(WM_NOTIFY, DataCheckResultPage::IDC_LIST, reinterpret_cast<LPARAM>(&click));
+    }
+    std::vector<std::string> marks() { return column(checkLog->getErrList(), "済"); }
+
+    CountingCommands* commands = nullptr;
+    std::vector<std::string> numbers;
+    CWnd parent;
+    DataCheckResultPageObserver* observer = nullptr;
+    std::unique_ptr<DataCheckResultPageController> controller;
+    std::unique_ptr<DataCheckResultPageSubject> subject;
+    DataCheckResultPage* page = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DataCheckResultPageWindow, ThePageListsItsFindingsAndSortsByTheClickedColumn) {
+    EXPECT_EQ(page->getCaption(), "ＸＭＬ要素内容(9)");
+    EXPECT_EQ(shown(1), numbers);
+    EXPECT_EQ(shown(4), (std::vector<std::string>{"b", "a", "c", "a", "b", "c", "a", "b", "c", "a", "b", "c"}));
+    EXPECT_TRUE(page->getListCtrl().GetCheck(1));
+    EXPECT_FALSE(page->getListCtrl().GetCheck(0));
+    EXPECT_EQ(page->getListCtrl().GetItemData(0), 17u);
+    EXPECT_EQ(subject->getResultList().size(), 12u);
+
+    // NO: 12 … 1 (descending first); again: 1 … 12; then names descending, ties in order
+    clickHeader(1);
+    EXPECT_EQ(shown(1), (std::vector<std::string>{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(headerImages(), (std::vector<int>{0, 2, 0, 0, 0, 0, 0, 0}));
+    clickHeader(1);
+    EXPECT_EQ(shown(1), numbers);
+    EXPECT_EQ(headerImages(), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0}));
+    clickHeader(4);
+    EXPECT_EQ(shown(1), (std::vector<std::string>{"3", "6", "9", "12", "1", "5", "8", "11", "2", "4", "7", "10"}));
+    EXPECT_EQ(headerImages(), (std::vector<int>{0, 0, 0, 0, 2, 0, 0, 0}));
+    // the marks follow their findings; restoring them sent nothing
+    EXPECT_TRUE(page->getListCtrl().GetCheck(8));  // NO 2
+    EXPECT_TRUE(commands->made.empty());
+    EXPECT_EQ(marks(), (std::vector<std::string>{"0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+}
+
+TEST_F(DataCheckResultPageWindow, TickingARowMarksItsFindingOnly) {
+    clickHeader(1);  // 12 … 1: row 7 is NO 5
+    ASSERT_EQ(std::string(page->getListCtrl().GetItemText(7, 1)), "5");
+    page->getListCtrl().SetCheck(7, TRUE);
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA04E}));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"0", "1", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    page->getListCtrl().SetCheck(7, FALSE);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(commands->made.size(), 2u);
+}
+
+TEST_F(DataCheckResultPageWindow, AJumpNeedsASelectedRowWithAnObject) {
+    // no row selected: nothing
+    EXPECT_FALSE(controller->showInFileList());
+    // NO 5 has "ObjectID" 0: nothing
+    page->getListCtrl().SetItemState(4, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_FALSE(controller->showInFileList());
+    EXPECT_TRUE(commands->made.empty());
+}
+
+namespace {
+
+// A page of file-composition findings about objects of the delivery: the index file (a
+// management file), a file listed under folder 40 and a file that no view node lists.
+class DataCheckResultJump : public tarrow_test::FileListModel {
+protected:
+    void SetUp() override {
+        FileListModel::SetUp();
+        logging->removeCategory(LoggingManager::CHECK_LOG);
+        checkLog = new CheckLogAppender(LoggingManager::CHECK_LOG);
+        logging->setAppender(LoggingManager::CHECK_LOG, checkLog);
+        drop(MANAGER_COMMAND_FACTORY);
+        commands = new CountingCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+        tarrowFactory = commands;
+        add(MANAGER_COMMAND_FACTORY, commands);
+
+        IRoroz* index = make(tarrow_test::kRecord, ROLE_CONTROLFILE, "INDEX_D.XML");
+        IRoroz* listed = make(tarrow_test::kRecord, ROLE_REALFILE, "A.PDF");
+        IRoroz* unlisted = make(tarrow_test::kRecord, ROLE_REALFILE, "B.PDF");
+        ViewNode* top = node(nullptr, 1, "検査");
+        ViewNode* drawings = node(top, 40, "DRAWING");
+        fileNode(drawings, listed);
+        ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
+        CheckLogAppender::ErrList list;
+        unsigned int no = 0;
+        for (IRoroz* object : {index, listed, unlisted}) {
+            Properties* report = ::record({0, "", "エラー", object->getName().c_str(), nullptr});
+            report->setProperty("NO", MasterItem(std::to_string(++no)));
+            report->setProperty("ObjectID", MasterItem(std::to_string(object->getID())));
+            list.push_back(report);
+        }
+        checkLog->replaceErrList(std::move(list));
+
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_POPUP, 0, 0, 900, 500, nullptr, nullptr));
+        auto* observer = new DataCheckResultPageObserver();
+        controller = std::make_unique<DataCheckResultPageController>(product, observer);
+        subject = std::make_unique<DataCheckResultPageSubject>(product);
+        subject->attachObserver(observer);
+        page = controller->getVisitorWnd();
+        tarrow::ResourceHandleGuard resources;
+        ASSERT_TRUE(page->Create(DataCheckResultPage::IDD, &parent));
+    }
+    void TearDown() override {
+        if (subject) tarrowChanges->removeSubject(subject.get());
+        if (page != nullptr && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+        controller.reset();
+        subject.reset();
+        delete page;
+        parent.DestroyWindow();
+        windows->getWndList().clear();
+        FileListModel::TearDown();
+    }
+
+    std::vector<unsigned int> jumpFrom(int row) {
+        commands->made.clear();
+        CListCtrl& list = page->getListCtrl();
+        for (int i = 0; i < list.GetItemCount(); ++i) list.SetItemState(i, i == row ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        controller->showInFileList();
+        return commands->made;
+    }
+
+    CheckLogAppender* checkLog = nullptr;
+    CountingCommands* commands = nullptr;
+    CWnd parent;
+    std::unique_ptr<DataCheckResultPageController> controller;
+    std::unique_ptr<DataCheckResultPageSubject> subject;
+    DataCheckResultPage* page = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DataCheckResultJump, AManagementFileOrAnUnlistedFileIsPreviewedAListedOneOpensItsFolder) {
+    ASSERT_EQ(page->getListCtrl().GetItemCount(), 3);
+    EXPECT_EQ(jumpFrom(0), (std::vector<unsigned int>{0xA023}));
+    EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{0xA071}));
+    EXPECT_EQ(jumpFrom(2), (std::vector<unsigned int>{0xA023}));
+}
+
+TEST_F(DataCheckResultJump, EnterOnTheListJumpsAsADoubleClickDoes) {
+    CListCtrl& list = page->getListCtrl();
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    MSG enter{};
+    enter.hwnd = list.GetSafeHwnd();
+    enter.message = WM_KEYDOWN;
+    enter.wParam = VK_RETURN;
+    list.SetFocus();
+    EXPECT_TRUE(controller->PreTranslateMessage(&enter));
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA023}));
+    // another key, or Enter while the list has no focus, is left to the dialog
+    commands->made.clear();
+    MSG other = enter;
+    other.wParam = VK_SPACE;
+    EXPECT_FALSE(controller->PreTranslateMessage(&other));
+    parent.SetFocus();
+    EXPECT_FALSE(controller->PreTranslateMessage(&enter));
+    EXPECT_TRUE(commands->made.empty());
+}

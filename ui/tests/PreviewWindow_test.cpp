@@ -1,0 +1,134 @@
+// The preview window as command 0xA023 opens it: the frame's table of splitter and panes, the
+// columns' first widths, the shown file's title, one preview window at a time, and the closing
+// notice that offers a pending red pen whichever pane is active.
+#include "support/PreviewPanesModel.h"
+
+#include <tarrow/PreviewPanes.h>
+#include <tarrow/PreviewViewController.h>
+#include <tarrow/PreviewWndFactory.h>
+#include <SplitterWndEx.h>
+
+#include <fennix/ControllerManager.h>
+#include <fennix/ICommand.h>
+
+#include <mfc/frame.h>
+#include <mfc/winapp.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tarrow_test::bag;
+using tarrow_test::PanesModel;
+
+class OpenSplitter : public SplitterWndEx {
+public:
+    int ideal(int column) const { return m_cols[static_cast<size_t>(column)].nIdealSize; }
+};
+
+class PreviewWindows : public PanesModel {
+protected:
+    void SetUp() override {
+        PanesModel::SetUp();
+        controllers = new Controllers(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+        add(MANAGER_CONTROLLER, controllers);
+        mainFrame = new CMDIFrameWnd;
+        ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
+        mainFrame->MoveWindow(0, 0, 1024, 768);
+        mainFrame->ShowWindow(SW_SHOW);
+        app.m_pMainWnd = mainFrame;
+        windows->initialize();
+    }
+    void TearDown() override {
+        windows->destroyAllWnd();
+        app.m_pMainWnd = nullptr;
+        mainFrame->DestroyWindow();
+        PanesModel::TearDown();
+    }
+    bool preview(IRoroz* object) {
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA023));
+        command->setParameter(bag(0xA023, object->getID()).release());
+        return tarrowFactory->inProcessCommand(command.get());
+    }
+    ChildFrameWndFactory::FrameController* frameOf(unsigned int key) {
+        return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(33, key).mvc.controller);
+    }
+
+    class Controllers : public ControllerManager {
+    public:
+        using ControllerManager::ControllerManager;
+    };
+    CWinApp app{"PreviewWindows"};
+    CMDIFrameWnd* mainFrame = nullptr;
+    Controllers* controllers = nullptr;
+};
+
+const std::string kPng("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+
+TEST_F(PreviewWindows, APreviewOpensWithItsPanesAndShowsTheFile) {
+    IRoroz* file = realFile("A.PNG", 1);
+    rz::test::writeFile(rz::join(folder, "A.PNG"), kPng);
+    rz::test::writeFile(rz::join(folder, "A.PNG.EMF(P1)"), kPng);
+    ASSERT_TRUE(preview(file));
+    const unsigned int id = file->getID();
+    const WindowManager::WindowType record = windows->getWndType(33, id);
+    ASSERT_NE(record.wnd, nullptr);
+    ChildFrameWndFactory::FrameController* frame = frameOf(id);
+    ASSERT_NE(frame, nullptr);
+    auto& table = frame->getWindowTypes();
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table[0].key, id) << "the splitter's record holds the window's key";
+    for (unsigned int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(table[k].key, k);
+        EXPECT_EQ(table[k].type, 33u);
+    }
+    auto* split = static_cast<OpenSplitter*>(dynamic_cast<SplitterWndEx*>(table[0].wnd));
+    ASSERT_NE(split, nullptr);
+    CRect client;
+    record.wnd->GetClientRect(&client);
+    const int w = client.right;
+    EXPECT_EQ(split->ideal(0), (w / 3) * 2);
+    EXPECT_EQ(split->ideal(1), w / 3);
+    EXPECT_EQ(split->ideal(2), 0) << "the related column starts hidden";
+
+    auto* pane = dynamic_cast<Preview*>(table[1].wnd);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->getPreviewResult(), Preview::SHOWN);
+    EXPECT_EQ(static_cast<CFrameWnd*>(record.wnd)->GetTitle(), std::string("A.PNG"));
+    auto* attribPane = dynamic_cast<Attrib*>(table[2].wnd);
+    ASSERT_NE(attribPane, nullptr);
+    EXPECT_EQ(attribPane->getAttribList().GetItemCount(), 3) << "パス, サイズ, 更新日時";
+    EXPECT_EQ(static_cast<CFrameWnd*>(record.wnd)->GetActiveView(), pane);
+
+    // the same object again: the window is brought forward, not made again
+    ASSERT_TRUE(preview(file));
+    EXPECT_EQ(windows->getWndType(33, id).wnd, record.wnd);
+
+    // another object: the first window is asked to close and goes after the pump
+    IRoroz* other = realFile("B.PNG", 1);
+    ASSERT_TRUE(preview(other));
+    ASSERT_NE(windows->getWndType(33, other->getID()).wnd, nullptr);
+    tarrow_test::pump();
+    EXPECT_EQ(windows->getWndType(33, id).wnd, nullptr);
+}
+
+TEST_F(PreviewWindows, ClosingOffersAPendingRedPenWhicheverPaneIsActive) {
+    IRoroz* file = realFile("A.PNG", 1);
+    rz::test::writeFile(rz::join(folder, "A.PNG"), kPng);
+    rz::test::writeFile(rz::join(folder, "A.PNG.EMF(P1)"), kPng);
+    ASSERT_TRUE(preview(file));
+    ChildFrameWndFactory::FrameController* frame = frameOf(file->getID());
+    ASSERT_NE(frame, nullptr);
+    auto& table = frame->getWindowTypes();
+    auto* subject = dynamic_cast<FilePreviewSubject*>(table[1].mvc.subject);
+    ASSERT_NE(subject, nullptr);
+    subject->setRedPenPending(true);
+    frame->getVisitorWnd()->SetActiveView(dynamic_cast<CView*>(table[2].wnd));
+    boxes.clear();
+    frame->getVisitorWnd()->SendMessage(WM_CLOSE);
+    tarrow_test::pump();
+    EXPECT_EQ(windows->getWndType(33, file->getID()).wnd, nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"ファイルが変更されています。保存しますか？"}));
+}
+
+}  // namespace
