@@ -3,7 +3,12 @@
 // yet, answers as an unknown number; numbers beside the table go to the extensions' commands.
 #include "TarrowFixture.h"
 
+#include <tarrow/AppEndReceiver.h>
+#include <tarrow/AppStartReceiver.h>
 #include <tarrow/CheckItemReceiver.h>
+#include <tarrow/DllInfoReceiver.h>
+#include <tarrow/OpenFAQReceiver.h>
+#include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/DataCheckResultReceiver.h>
@@ -63,6 +68,11 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"DefaultReceiver", [](ICommand* c) { return dynamic_cast<DefaultCommand*>(c) != nullptr; }},
         {"ViewCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ViewCloseReceiver>*>(c) != nullptr; }},
         {"CheckItemReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<CheckItemReceiver>*>(c) != nullptr; }},
+        {"AppStartReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<AppStartReceiver>*>(c) != nullptr; }},
+        {"AppEndReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<AppEndReceiver>*>(c) != nullptr; }},
+        {"OpenHelpReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<OpenHelpReceiver>*>(c) != nullptr; }},
+        {"OpenFAQReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<OpenFAQReceiver>*>(c) != nullptr; }},
+        {"DllInfoReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<DllInfoReceiver>*>(c) != nullptr; }},
         {"FilePreviewReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewReceiver>*>(c) != nullptr; }},
         {"RedInfoUpdateReceiver",

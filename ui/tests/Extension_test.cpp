@@ -152,8 +152,9 @@ TEST_F(TarrowLoad, AMissingManagerStopsTheLoad) {
 
 TEST_F(TarrowLoad, TheMainWindowsRequestsGoToTheControllers) {
     makeFrame(new CFrameWnd);
-    RecordingController* controller = recorder();
     ASSERT_TRUE(getExtension()->load(product));
+    // in front of the extension's own controllers
+    RecordingController* controller = recorder();
 
     EXPECT_EQ(frame->SendMessage(WM_DROPFILES, 0, 0), 1);
     char data[] = "data";
@@ -177,7 +178,8 @@ TEST_F(TarrowLoad, TheMainWindowsRequestsGoToTheControllers) {
     frame = nullptr;  // the frame deleted itself
 }
 
-TEST_F(TarrowLoad, WithoutAControllerForTheEndTheWindowStays) {
+// The application's controller cannot end the run without the managers it needs.
+TEST_F(TarrowLoad, WhenTheEndCannotRunTheWindowStays) {
     makeFrame(new CFrameWnd);
     ASSERT_TRUE(getExtension()->load(product));
     EXPECT_EQ(frame->SendMessage(WM_CLOSE), 1);

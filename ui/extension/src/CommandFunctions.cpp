@@ -2,20 +2,37 @@
 
 #include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
+#include <fennix/ICommand.h>
 #include <fennix/CommandUtils.h>
 #include <fennix/DefaultCommand.h>
+#include <fennix/MacroCommand.h>
 #include <garnox/RorozNumbers.h>
 
 #include <memory>
 
+namespace {
+
+CommandUtils& factory() {
+    return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
+}
+
+// The command of the number with the bag, or null with the bag deleted.
+ICommand* commandOrDrop(unsigned int id, CommandParameter* parameter) {
+    ICommand* command = createCommandWithParameter(id, parameter);
+    if (command == nullptr) delete parameter;
+    return command;
+}
+
+}  // namespace
+
 ICommand* createCommandWithParameter(unsigned int id, CommandParameter* parameter) {
-    ICommand* command = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).createCommand(id);
+    ICommand* command = factory().createCommand(id);
     if (command != nullptr) command->setParameter(parameter);
     return command;
 }
 
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter) {
-    ICommand* command = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).createCommand(0x8000);
+    ICommand* command = factory().createCommand(0x8000);
     if (command == nullptr) return nullptr;
     auto* defaultCommand = dynamic_cast<DefaultCommand*>(command);
     if (defaultCommand == nullptr) {
@@ -28,9 +45,15 @@ ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter) {
     return defaultCommand;
 }
 
+MacroCommand* createMacroCommandWithType(unsigned int id, bool flag) {
+    MacroCommand* macro = factory().createMacroCommand(id, flag);
+    if (macro != nullptr) macro->setParameter(new CommandParameter(macro->getType()));
+    return macro;
+}
+
 bool runInProcessCommand(ICommand* command) {
     if (command == nullptr) return false;
-    return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command);
+    return factory().inProcessCommand(command);
 }
 
 bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter* parameter) {
@@ -42,9 +65,14 @@ bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter
 }
 
 bool executeCommand(unsigned int id, CommandParameter* parameter) {
-    std::unique_ptr<CommandParameter> unattached(parameter);
-    std::unique_ptr<ICommand> command(createCommandWithParameter(id, parameter));
-    if (!command) return false;
-    unattached.release();  // the command owns it now
+    std::unique_ptr<ICommand> command(commandOrDrop(id, parameter));
+    if (command == nullptr) return false;
     return runInProcessCommand(command.get());
+}
+
+bool processCommandWithParameter(unsigned int id, CommandParameter* parameter) {
+    ICommand* command = commandOrDrop(id, parameter);
+    if (command == nullptr) return false;
+    // the factory deletes the command once it ran
+    return factory().processCommand(command);
 }

@@ -1,13 +1,18 @@
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/VirtualCommand.h>
+#include <tarrow/AppEndReceiver.h>
+#include <tarrow/AppStartReceiver.h>
 #include <tarrow/CheckItemReceiver.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/DataCheckResultReceiver.h>
 #include <tarrow/DataCheckResultSaveReceiver.h>
+#include <tarrow/DllInfoReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/MediaReadCommand.h>
+#include <tarrow/OpenFAQReceiver.h>
+#include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 
@@ -44,8 +49,13 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x6067, &make<VirtualCommand<DataCheckResultReceiver>>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
+        {0x6259, &make<VirtualCommand<OpenHelpReceiver>>},
+        {0x625A, &make<VirtualCommand<OpenFAQReceiver>>},
+        {0x625B, &make<VirtualCommand<DllInfoReceiver>>},
         {0x8000, &make<DefaultCommand>},
         {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
+        {0x8101, &make<VirtualCommand<AppStartReceiver>>},
+        {0x8102, &make<VirtualCommand<AppEndReceiver>>},
         {0xA023, &make<VirtualCommand<FilePreviewReceiver>>},
         {0xA041, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
         {0xA04E, &make<VirtualCommand<DataCheckResultSaveReceiver>>},

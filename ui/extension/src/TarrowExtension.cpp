@@ -1,5 +1,7 @@
 #include <tarrow/TarrowExtension.h>
 #include <tarrow/DataCheckResultController.h>
+#include <tarrow/AppDefaultController.h>
+#include <tarrow/WebMapController.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
 #include <tarrow/ImageReadLogAppender.h>
 #include <tarrow/ImagingKit.h>
@@ -17,6 +19,7 @@
 #include <moldo/FileConvertManager.h>
 
 #include <mfc/winapp.h>
+#include <win32/debug.h>
 #include <win32/sync.h>
 #include <win32/window.h>
 
@@ -64,12 +67,17 @@ struct ImageListInfo {
 // 8, 8, 5 and 3 images; list 104 holds the small icons of several tree and list views.
 const ImageListInfo kImageLists[] = {{157, 101, 16}, {135, 102, 16}, {140, 103, 26}, {201, 104, 18}};
 
+template <class C>
+Controller* makeController(unsigned int productID) {
+    return new C(productID);
+}
+
 // The application controllers, in the order appended; controllers not built yet have no row.
 typedef Controller* (*ControllerMaker)(unsigned int productID);
 const std::vector<ControllerMaker>& controllerTable() {
-    static const std::vector<ControllerMaker> rows = {
-        [](unsigned int productID) -> Controller* { return new DataCheckResultController(productID); },
-    };
+    static const std::vector<ControllerMaker> rows = {&makeController<AppDefaultController>,
+                                                      &makeController<DataCheckResultController>,
+                                                      &makeController<WebMapController>};
     return rows;
 }
 
@@ -110,8 +118,15 @@ LRESULT mainWndHookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_USER:
         if (wParam != 1 && s_controllerManager != nullptr) {
             if (wParam == kAppStart && hWnd == s_mainWnd) showMainWindow(hWnd);
-            return s_controllerManager->OnCmdMsg(static_cast<UINT>(wParam), WM_COMMAND, reinterpret_cast<void*>(lParam),
-                                                 nullptr);
+            try {
+                return s_controllerManager->OnCmdMsg(static_cast<UINT>(wParam), WM_COMMAND,
+                                                     reinterpret_cast<void*>(lParam), nullptr);
+            } catch (...) {
+                // a command that could not run (a manager missing) did nothing: the end keeps the
+                // window
+                OutputDebugString("Tarrow: a request of the main window failed\n");
+                return 0;
+            }
         }
         return passOn(hWnd, message, wParam, lParam);
     default:

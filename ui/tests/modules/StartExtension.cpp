@@ -4,7 +4,7 @@
 // TARROW_TEST_COMMANDS; on the start command the frame as Tarrow built it (title, menu bar,
 // the band's tool bar, the imaging kit's libraries) is written to the file named by
 // TARROW_TEST_FRAME. The end command lets
-// the frame close.
+// the frame close. It answers every update request with the item enabled.
 #include <tarrow/ImagingKit.h>
 
 #include <fennix/Controller.h>
@@ -15,6 +15,7 @@
 #include <brume/CoreMain.h>
 #include <brume/IExtension.h>
 
+#include <mfc/cmdui.h>
 #include <mfc/frame.h>
 #include <mfc/rebar.h>
 #include <mfc/toolbar.h>
@@ -168,7 +169,13 @@ public:
         }
         return 1;
     }
-    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+    // Every item stays available: the application's own controllers behind this one would
+    // disable what needs a medium.
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override {
+        if (cmdUI == nullptr) return 0;
+        cmdUI->Enable(TRUE);
+        return 1;
+    }
 
     unsigned int getProductID() { return m_productID; }
     unsigned int m_productID = 0;

@@ -8,6 +8,7 @@
 #include "window/internal.h"
 #include <win32/display_backend.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -156,6 +157,24 @@ void setWebRoots(const std::vector<std::string>& roots, const std::vector<std::s
             v.scriptRoots.push_back(real);
         }
     }
+}
+
+void addWebScriptRoot(const std::string& root) {
+    std::string real = realPath(rz::toUtf8(root));
+    if (real.empty()) return;
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    v.roots.push_back(real);
+    v.scriptRoots.push_back(real);
+}
+
+void removeWebRoot(const std::string& root) {
+    std::string real = realPath(rz::toUtf8(root));
+    if (real.empty()) return;
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    v.roots.erase(std::remove(v.roots.begin(), v.roots.end(), real), v.roots.end());
+    v.scriptRoots.erase(std::remove(v.scriptRoots.begin(), v.scriptRoots.end(), real), v.scriptRoots.end());
 }
 
 std::vector<std::string> webNavigations(HWND view) {

@@ -1,5 +1,5 @@
-// Shortcuts every part of the user interface uses to make commands through the active product's
-// command factory (manager 101; BrumeException when it is missing).
+// Shortcuts every part of the user interface uses to make and run commands through the active
+// product's command factory (manager 101; BrumeException when it is missing).
 #pragma once
 
 #include <fennix/COMMAND_TYPE.h>
@@ -8,6 +8,7 @@
 
 class CommandParameter;
 class ICommand;
+class MacroCommand;
 
 // The command of the number with the bag attached; null (the bag stays the caller's) when the
 // factory has none.
@@ -15,15 +16,19 @@ ICommand* createCommandWithParameter(unsigned int id, CommandParameter* paramete
 // Command 0x8000 carrying the given type, then the bag; null (the bag stays the caller's) when
 // the factory has none.
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter);
+// An empty macro whose bag carries the macro's own type; null when the factory makes none.
+MacroCommand* createMacroCommandWithType(unsigned int id, bool flag);
+// Makes, runs and deletes the command of the number; false when there is none (the bag is then
+// deleted here). An exception of the command passes to the caller.
+bool executeCommand(unsigned int id, CommandParameter* parameter);
+// The same, run by the factory under the wait cursor.
+bool processCommandWithParameter(unsigned int id, CommandParameter* parameter);
 
 // Runs the command at once through the factory; the caller keeps it. False for a null command.
 bool runInProcessCommand(ICommand* command);
 // Runs default command `id` of the product with the bag (taken over) and deletes it; false when
 // it cannot be made or fails.
 bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter* parameter);
-// The command of the number with the bag, run in process and deleted (with the bag); false when
-// the factory has no such command (the bag is deleted all the same).
-bool executeCommand(unsigned int id, CommandParameter* parameter);
 
 // Numeric keys typed unsigned long in the bags of the user interface: one 32-bit type for writer
 // and reader alike.

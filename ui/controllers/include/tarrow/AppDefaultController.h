@@ -1,0 +1,61 @@
+// The application's own commands: start and end of a run, closing the medium, exit, refresh,
+// closing every window, help, the FAQ page, version information, the storage-registration
+// program and stopping a running preview conversion. It asks the user and decides; receivers of
+// the commands it sends do the work. OnCommand answers 1 when a handler returned true. A command
+// that fails for a missing manager does nothing (the end answers 0, so the window stays); an
+// update request that fails for one disables its item.
+#pragma once
+
+#include <fennix/Controller.h>
+
+#include <string>
+
+class AppDefaultController : public Controller {
+public:
+    explicit AppDefaultController(unsigned int productID);
+    ~AppDefaultController() override;
+
+    int OnCommand(unsigned int commandID, void* data) override;
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
+
+    // Start with "GeneralInt" 1 whatever the start mode.
+    virtual bool onStartingChecker(void* data);
+    // 0x8101 with "GeneralStr" the start file (data: NUL-terminated, may be empty) and, while
+    // the application object's start mode is clear, "GeneralInt" 1.
+    virtual bool onStarting(void* data);
+    // False keeps the main window: the user kept a conversion running, its stop failed, or the
+    // work area could not be saved and the user kept the window.
+    virtual bool onEnding(void* data);
+    virtual bool onFileClose();
+    virtual bool onAppExit();
+    virtual bool onAllUpdate();
+    virtual bool onAllWndColse();
+    virtual bool isMediaRead(CCmdUI* cmdUI);
+    virtual bool onUpdateAllWndColse(CCmdUI* cmdUI);
+    virtual bool onOpenHelp();
+    virtual bool onUpdateOpenHelp(CCmdUI* cmdUI);
+    virtual bool onOpenFAQ();
+    virtual bool onVerInfo();
+    virtual bool onConvertStop();
+    virtual bool onHokantouroku();
+    virtual bool onUpdateHokantouroku(CCmdUI* cmdUI);
+    virtual bool isConverting();
+    virtual void makeHelpFilePath();
+    // The common master's "詳細設定" record of condition "3": destroy the work area at the end.
+    // FennixException when the master or the record is missing.
+    virtual bool isDeleteWorkArea() const;
+
+    const std::string& helpFilePath() const { return m_helpFilePath; }
+
+private:
+    int dispatchCommand(unsigned int commandID, void* data);
+    int dispatchUpdate(CCmdUI* cmdUI);
+    // The conversion question; true when the user wants it stopped.
+    bool askStopConversion(const char* question);
+    // Stops the conversion (0xA14E, which waits for it); a failure is shown and answers false.
+    bool stopConversion();
+    // Removes the folders of medium-information entries numbered 999.
+    void removeTemporaryMediaFolders();
+
+    std::string m_helpFilePath;
+};

@@ -1,0 +1,343 @@
+#include <tarrow/AppDefaultController.h>
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/TarrowExtension.h>
+
+#include <brume/BrumeException.h>
+#include <brume/CRegistryKey.h>
+#include <brume/CoreMain.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/ICommand.h>
+#include <fennix/FennixException.h>
+#include <fennix/MacroCommand.h>
+#include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/WorkAreaManager.h>
+#include <moldo/FileConvertManager.h>
+
+#include <mfc/cmdui.h>
+#include <mfc/frame.h>
+#include <mfc/hostapp.h>
+#include <mfc/menu.h>
+#include <mfc/winapp.h>
+#include <win32/fileapi.h>
+#include <win32/module.h>
+#include <win32/window.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const char kConvertingAtClose[] =
+    "プレビュー変換が完了していません。プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。";
+const char kStopQuestion[] = "プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。";
+const char kAlreadyDone[] = "プレビュー変換は既に完了しています。";
+const char kStopped[] = "プレビュー変換を中止しました。";
+const char kStopFailed[] = "プレビュー変換の中止に失敗しました。\nしばらく待ってから再度中止を実行してください。";
+const char kSaveFailed[] = "作業領域を保存できませんでした。\n保存せずに終了しますか？";
+
+const int kTemporaryMediaInfo = 999;
+
+CWnd* mainWindow() {
+    CWinThread* thread = AfxGetThread();
+    return thread != nullptr ? thread->GetMainWnd() : nullptr;
+}
+
+}  // namespace
+
+AppDefaultController::AppDefaultController(unsigned int productID) : Controller(productID) {
+    makeHelpFilePath();
+}
+
+AppDefaultController::~AppDefaultController() = default;
+
+int AppDefaultController::OnCommand(unsigned int commandID, void* data) {
+    try {
+        return dispatchCommand(commandID, data);
+    } catch (...) {
+        // a manager the command needs is missing: it did nothing, and the end keeps the window
+        CommonFunction::errorLogging(formatString("コマンドを実行できませんでした。:0x%X", commandID));
+        return commandID == 0x8102 ? 0 : 1;
+    }
+}
+
+int AppDefaultController::dispatchCommand(unsigned int commandID, void* data) {
+    bool handled = false;
+    switch (commandID) {
+    case 0x6002: handled = onFileClose(); break;
+    case 0x6003: handled = onAppExit(); break;
+    case 0x6069: handled = onAllUpdate(); break;
+    case 0x61B1: handled = onHokantouroku(); break;
+    case 0x61F5: handled = onAllWndColse(); break;
+    case 0x6259: handled = onOpenHelp(); break;
+    case 0x625A: handled = onOpenFAQ(); break;
+    case 0x625B: handled = onVerInfo(); break;
+    case 0x8101: handled = onStarting(data); break;
+    case 0x8102: handled = onEnding(data); break;
+    case 0x8103: handled = onStartingChecker(data); break;
+    case 0xA14E: handled = onConvertStop(); break;
+    default: return 0;
+    }
+    return handled ? 1 : 0;
+}
+
+int AppDefaultController::OnUpdateCmdUI(CCmdUI* cmdUI) {
+    if (cmdUI == nullptr) return 0;
+    try {
+        return dispatchUpdate(cmdUI);
+    } catch (...) {
+        // without the managers it asks, the item is not available
+        cmdUI->Enable(FALSE);
+        return 1;
+    }
+}
+
+int AppDefaultController::dispatchUpdate(CCmdUI* cmdUI) {
+    bool handled = false;
+    switch (cmdUI->m_nID) {
+    case 0x6002:
+    case 0x6069: handled = isMediaRead(cmdUI); break;
+    case 0x6003:
+    case 0x625B:
+        // enabled, but later controllers still see the request
+        cmdUI->Enable(TRUE);
+        return 0;
+    case 0x61F5: handled = onUpdateAllWndColse(cmdUI); break;
+    case 0x6259: handled = onUpdateOpenHelp(cmdUI); break;
+    case 0x61B1: handled = onUpdateHokantouroku(cmdUI); break;
+    default: return 0;
+    }
+    return handled ? 1 : 0;
+}
+
+bool AppDefaultController::onStartingChecker(void* data) {
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("GeneralStr", new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
+    parameter->setParameter("GeneralInt", new TParameter<int>(1));
+    return executeCommand(0x8101, parameter);
+}
+
+bool AppDefaultController::onStarting(void* data) {
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("GeneralStr", new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
+    CHostApp* host = AfxGetHostApp();
+    if (host == nullptr || !host->firstPassDone()) parameter->setParameter("GeneralInt", new TParameter<int>(1));
+    return executeCommand(0x8101, parameter);
+}
+
+bool AppDefaultController::askStopConversion(const char* question) {
+    return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+bool AppDefaultController::stopConversion() {
+    if (processCommandWithParameter(0xA14E, new CommandParameter())) return true;
+    AfxMessageBox(kStopFailed, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void AppDefaultController::removeTemporaryMediaFolders() {
+    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    if (!FileInfoGetter::isExist(media.getMediaInfoXmlPath())) return;
+    const std::string root = media.getMediaInfoRootPath();
+    MediaInfoManager::MediaInfoList list;
+    media.copyMediaInfoList(list);
+    for (const MediaInfoItem& item : list) {
+        if (item.mediaInfo != kTemporaryMediaInfo) continue;
+        const std::string folder = CommonFunction::getJoinPath(root, item.folder);
+        // only a folder strictly inside the root: an entry naming anything else stays on disk
+        if (root.empty() || !rz::liesInside(folder, root)) {
+            CommonFunction::errorLogging(formatString("媒体情報フォルダを削除できません。:%s", item.folder.c_str()));
+            continue;
+        }
+        rz::removeTree(folder, root);
+    }
+}
+
+bool AppDefaultController::onEnding(void* /*data*/) {
+    if (isConverting()) {
+        if (!askStopConversion(kConvertingAtClose)) return false;
+        if (isConverting() && !stopConversion()) return false;
+    }
+    removeTemporaryMediaFolders();
+    if (TarrowExtension::m_eFrameMode == TarrowExtension::FRAME_PRINT_PREVIEW) {
+        TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_NORMAL;
+        return true;
+    }
+
+    auto* parameter = new CommandParameter();
+    try {
+        parameter->setParameter("WorkAreaDestroy", new TParameter<bool>(isDeleteWorkArea()));
+    } catch (...) {
+        delete parameter;
+        parameter = new CommandParameter();
+        parameter->setParameter("WorkAreaDestroy", new TParameter<bool>(false));
+    }
+    std::unique_ptr<MacroCommand> macro(createMacroCommandWithType(0x8102, false));
+    if (macro == nullptr) {
+        delete parameter;
+        return true;
+    }
+    macro->appendCommand(createCommandWithParameter(0x61F5, new CommandParameter()));
+    ICommand* end = createCommandWithParameter(0x8102, parameter);
+    if (end == nullptr) delete parameter;
+    macro->appendCommand(end);
+    bool done = false;
+    try {
+        done = runInProcessCommand(macro.get());
+    } catch (...) {
+        done = false;
+    }
+    if (done) return true;
+    // the work area stays unsaved: the user decides whether the run ends anyway
+    return AfxMessageBox(kSaveFailed, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+bool AppDefaultController::isDeleteWorkArea() const {
+    CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
+    IMaster* master = masters.getMaster(MASTER_TYPE{brume::activeProductID(), 1});
+    std::vector<MasterData> records;
+    try {
+        CommonMasterOperator common(master, false);
+        if (!common.initData()) throw FennixException("共通マスタを読込めません。");
+        if (common.getData(records, "詳細設定", "3") == 0) throw FennixException("詳細設定がありません。");
+    } catch (const FennixException&) {
+        throw;
+    } catch (...) {
+        throw FennixException("共通マスタを読込めません。");
+    }
+    return std::atoi(records.front().getParam(CommonMasterOperator::DRT_DATA).toString().c_str()) != 0;
+}
+
+bool AppDefaultController::onFileClose() {
+    if (isConverting()) {
+        if (!askStopConversion(kConvertingAtClose)) return true;
+        if (isConverting() && !stopConversion()) return true;
+    }
+    return executeCommand(0x6002, new CommandParameter());
+}
+
+bool AppDefaultController::onAppExit() {
+    CWnd* main = mainWindow();
+    if (main != nullptr && main->GetSafeHwnd() != nullptr) SendMessage(main->GetSafeHwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+}
+
+bool AppDefaultController::onAllUpdate() {
+    auto* parameter = new CommandParameter();
+    std::unique_ptr<ICommand> command(createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), 0x6069, 0}, parameter));
+    if (command == nullptr) {
+        delete parameter;
+        return true;
+    }
+    runInProcessCommand(command.get());
+    return true;
+}
+
+bool AppDefaultController::onAllWndColse() {
+    executeCommand(0x61F5, new CommandParameter());
+    return true;
+}
+
+bool AppDefaultController::isMediaRead(CCmdUI* cmdUI) {
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    try {
+        cmdUI->Enable(workArea.isCompleted() ? TRUE : FALSE);
+    } catch (...) {
+        cmdUI->Enable(FALSE);
+    }
+    return true;
+}
+
+bool AppDefaultController::onUpdateAllWndColse(CCmdUI* cmdUI) {
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    try {
+        auto* frame = dynamic_cast<CMDIFrameWnd*>(mainWindow());
+        cmdUI->Enable(workArea.isCompleted() && frame != nullptr && frame->MDIGetActive() != nullptr ? TRUE : FALSE);
+    } catch (...) {
+        cmdUI->Enable(FALSE);
+    }
+    return true;
+}
+
+bool AppDefaultController::onOpenHelp() {
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("Path", new TParameter<std::string>(m_helpFilePath));
+    executeCommand(0x6259, parameter);
+    return true;
+}
+
+bool AppDefaultController::onUpdateOpenHelp(CCmdUI* cmdUI) {
+    cmdUI->Enable(FileInfoGetter::isExist(m_helpFilePath) ? TRUE : FALSE);
+    return true;
+}
+
+bool AppDefaultController::onOpenFAQ() {
+    try {
+        CoreMain* core = CoreMain::getInstance();
+        CRegistryKey key(HKEY_LOCAL_MACHINE, core->getProductRegistryKey(core->getActiveProductID()).c_str(), KEY_READ);
+        const std::string address = key.QueryValue("FAQ").AsString();
+        auto* parameter = new CommandParameter();
+        parameter->setParameter("Path", new TParameter<std::string>(address));
+        return executeCommand(0x625A, parameter);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool AppDefaultController::onVerInfo() {
+    // the version view shows the version block of the running program
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("Path", new TParameter<std::string>(rz::moduleFileName(GetModuleHandle(nullptr))));
+    executeCommand(0x625B, parameter);
+    return true;
+}
+
+bool AppDefaultController::onConvertStop() {
+    if (!isConverting()) {
+        AfxMessageBox(kAlreadyDone, MB_OK | MB_ICONINFORMATION);
+        return true;
+    }
+    if (!askStopConversion(kStopQuestion)) return true;
+    if (!isConverting()) {
+        AfxMessageBox(kAlreadyDone, MB_OK | MB_ICONINFORMATION);
+        return true;
+    }
+    if (processCommandWithParameter(0xA14E, new CommandParameter())) {
+        AfxMessageBox(kStopped, MB_OK | MB_ICONINFORMATION);
+    } else {
+        AfxMessageBox(kStopFailed, MB_OK | MB_ICONWARNING);
+    }
+    return true;
+}
+
+bool AppDefaultController::onHokantouroku() {
+    executeCommand(0x61B1, new CommandParameter());
+    return true;
+}
+
+bool AppDefaultController::onUpdateHokantouroku(CCmdUI* cmdUI) {
+    CoreMain* core = CoreMain::getInstance();
+    if (core->getAppType(core->getActiveProductID()) == 1) {
+        cmdUI->Enable(TRUE);
+    } else if (cmdUI->m_pMenu != nullptr) {
+        cmdUI->m_pMenu->DeleteMenu(0x61B1, MF_BYCOMMAND);
+    }
+    return true;
+}
+
+bool AppDefaultController::isConverting() {
+    return brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT).isActive();
+}
+
+void AppDefaultController::makeHelpFilePath() {
+    m_helpFilePath = formatString("%s/%s/%u/%s", CoreMain::getApplicationPath().c_str(), "HELP", m_productID,
+                                  "REFERENCE.PDF");
+}

@@ -1,0 +1,30 @@
+// Command 0x8101: the start of a run. The work area used last is reopened when it can be, then
+// the medium-reading wizard starts (command 0x6001) with the file the shell was given.
+#pragma once
+
+#include <fennix/Reciver.h>
+
+class SerializeOperator;
+
+class AppStartReceiver : public Reciver {
+public:
+    AppStartReceiver(MacroMement* mement, CommandParameter* parameter);
+    ~AppStartReceiver() override;
+
+    // False when the start could not be sent ("GeneralStr" missing, any exception).
+    bool action() override;
+
+    // Reopens the work area named by "ResentWorkArea". False without a message when there is
+    // none or its folder is gone; a failed restore is logged, shown and closed.
+    virtual bool restoreRecentWorkArea();
+    // 0x6001 with "GeneralStr" when the start file is not empty and the start's "GeneralInt".
+    virtual void startMediaRead();
+    // 0xA04A to every window with the work area's properties.
+    virtual void notifyWorkAreaRestored();
+    // 0x6002: the medium is closed.
+    virtual void closeMediaInfo();
+
+protected:
+    // The operator that restores the work area; the caller deletes it.
+    virtual SerializeOperator* createSerializeOperator();
+};

@@ -1,0 +1,104 @@
+#include <tarrow/AppStartReceiver.h>
+#include <tarrow/CommandFunctions.h>
+
+#include <brume/CRegistryKey.h>
+#include <brume/CoreMain.h>
+#include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/ICommand.h>
+#include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/WorkAreaManager.h>
+#include <moldo/SerializeOperator.h>
+
+#include <mfc/winapp.h>
+#include <win32/fileapi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const char kRestoreFailedLog[] = "媒体情報の読込に失敗しました。";
+const char kRestoreFailed[] = "前回読込んだ情報を復元できません。再度媒体読込を行ってください。";
+
+}  // namespace
+
+AppStartReceiver::AppStartReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
+
+AppStartReceiver::~AppStartReceiver() = default;
+
+bool AppStartReceiver::action() {
+    try {
+        // the work area of the last run comes back before the wizard starts
+        restoreRecentWorkArea();
+        startMediaRead();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void AppStartReceiver::startMediaRead() {
+    auto parameter = std::make_unique<CommandParameter>();
+    const std::string file = getTParameter<std::string>(m_pParameter, "GeneralStr")->getValue();
+    if (!file.empty()) parameter->setParameter("GeneralStr", new TParameter<std::string>(file));
+    if (m_pParameter->isExistParameter("GeneralInt")) {
+        parameter->setParameter("GeneralInt",
+                                new TParameter<int>(getTParameter<int>(m_pParameter, "GeneralInt")->getValue()));
+    }
+    executeCommand(0x6001, parameter.release());
+}
+
+bool AppStartReceiver::restoreRecentWorkArea() {
+    std::string folder;
+    try {
+        CoreMain* core = CoreMain::getInstance();
+        CRegistryKey product =
+            CRegistryKey(HKEY_CURRENT_USER).OpenKey(core->getProductRegistryKey(core->getActiveProductID()).c_str(),
+                                                    KEY_ALL_ACCESS);
+        folder = product.QueryValue("ResentWorkArea").AsString();
+    } catch (...) {
+        return false;
+    }
+    if (folder.empty() || _access(folder.c_str(), 0) != 0) return false;
+
+    std::unique_ptr<SerializeOperator> serializer(createSerializeOperator());
+    bool restored = false;
+    try {
+        restored = serializer->deserialize();
+    } catch (...) {
+        restored = false;
+    }
+    if (restored) {
+        notifyWorkAreaRestored();
+        return true;
+    }
+    CommonFunction::errorLogging(kRestoreFailedLog);
+    AfxMessageBox(kRestoreFailed, MB_OK | MB_ICONWARNING);
+    closeMediaInfo();
+    return false;
+}
+
+void AppStartReceiver::notifyWorkAreaRestored() {
+    Properties* properties = &brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties();
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("PropParameter", new TParameter<Properties*>(properties));
+    std::unique_ptr<ICommand> command(
+        createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), 0xA04A, 0}, parameter));
+    if (command == nullptr) {
+        delete parameter;
+        return;
+    }
+    runInProcessCommand(command.get());
+}
+
+void AppStartReceiver::closeMediaInfo() {
+    executeCommand(0x6002, new CommandParameter());
+}
+
+SerializeOperator* AppStartReceiver::createSerializeOperator() {
+    return new SerializeOperator();
+}

@@ -1,0 +1,711 @@
+// The application's own commands: start and end of a run (with the work area used last, a
+// running conversion, the print preview and the outside CAD checker's traces), the menu states,
+// help, the FAQ page and the version dialog. Commands whose receivers belong elsewhere (the
+// reading wizard 0x6001, closing the medium 0x6002) are recorded by the test's command factory.
+#include "TarrowFixture.h"
+
+#include <tarrow/AppDefaultController.h>
+#include <tarrow/AppEndReceiver.h>
+#include <tarrow/AppStartReceiver.h>
+#include <tarrow/TarrowExtension.h>
+#include <tarrow/VirtualCommand.h>
+
+#include <brume/CRegistryKey.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+#include <fennix/ICommand.h>
+#include <fennix/Reciver.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/ControlXmlManager.h>
+#include <garnox/MediaInfoItem.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/Properties.h>
+#include <garnox/WorkAreaManager.h>
+#include <moldo/FileConvertManager.h>
+#include <moldo/SerializeOperator.h>
+#include <sabrel/VersionView.h>
+
+#include <mfc/cmdui.h>
+#include <mfc/hostapp.h>
+#include <mfc/menu.h>
+#include <mfc/winapp.h>
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/listbox.h>
+#include <win32/menu.h>
+#include <win32/modal.h>
+#include <win32/path.h>
+#include <win32/shellapi.h>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+
+using namespace tarrow_test;
+
+namespace {
+
+// The shell's application object as the user interface sees it.
+class HostApp : public CWinApp, public CHostApp {
+public:
+    HostApp() : CWinApp("AppCommands") {}
+};
+
+// One command the factory was asked for and ran, with the keys of its bag as text.
+struct Ran {
+    unsigned int id;
+    std::map<std::string, std::string> values;
+};
+
+std::map<std::string, std::string> bagText(CommandParameter* bag) {
+    std::map<std::string, std::string> out;
+    if (bag == nullptr) return out;
+    for (const char* key : {"GeneralStr", "Path"}) {
+        if (bag->isExistParameter(key)) out[key] = getTParameter<std::string>(bag, key)->getValue();
+    }
+    if (bag->isExistParameter("GeneralInt")) out["GeneralInt"] = std::to_string(getTParameter<int>(bag, "GeneralInt")->getValue());
+    if (bag->isExistParameter("WorkAreaDestroy"))
+        out["WorkAreaDestroy"] = getTParameter<bool>(bag, "WorkAreaDestroy")->getValue() ? "1" : "0";
+    if (bag->isExistParameter("PropParameter")) out["PropParameter"] = "set";
+    return out;
+}
+
+class RecordingReceiver : public Reciver {
+public:
+    RecordingReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
+    bool action() override;
+};
+
+// The factory of the user interface, with the commands of other receivers recorded; a number in
+// `fail` answers false.
+class RecordingCommandUtils : public TarrowCommandUtils {
+public:
+    using TarrowCommandUtils::TarrowCommandUtils;
+    ICommand* createCommand(unsigned int id) override {
+        if (recorded.count(id)) return new VirtualCommand<RecordingReceiver>(COMMAND_TYPE{getType().productID, id, 0});
+        return TarrowCommandUtils::createCommand(id);
+    }
+    std::set<unsigned int> recorded = {0x6001, 0x6002};
+    std::set<unsigned int> fail;
+    std::vector<Ran> ran;
+};
+RecordingCommandUtils* s_factory = nullptr;
+
+bool RecordingReceiver::action() {
+    const unsigned int id = m_pParameter->getType().commandID;
+    s_factory->ran.push_back(Ran{id, bagText(m_pParameter)});
+    return s_factory->fail.count(id) == 0;
+}
+
+// A conversion that runs while `active` is set; a stop ends it unless it is stuck.
+class TestConvert : public FileConvertManager {
+public:
+    using FileConvertManager::FileConvertManager;
+    bool isActive() override { return active; }
+    bool wait_for_end() override {
+        ++stops;
+        if (stuck) return false;
+        active = false;
+        return true;
+    }
+    std::atomic<bool> active{false};
+    bool stuck = false;
+    int stops = 0;
+};
+
+// The medium-information register as a list the test sets.
+class TestMedia : public MediaInfoManager {
+public:
+    using MediaInfoManager::MediaInfoManager;
+    void copyMediaInfoList(MediaInfoList& list) const override { list = items; }
+    bool removeAllMediaInfo() override {
+        ++removedAll;
+        return true;
+    }
+    MediaInfoList items;
+    int removedAll = 0;
+};
+
+// Saves and restores as the test says; counts the calls.
+struct SerializeScript {
+    bool restores = true;
+    bool saves = true;
+    int restoreCalls = 0;
+    int saveCalls = 0;
+};
+SerializeScript s_serialize;
+
+class ScriptedSerializer : public SerializeOperator {
+public:
+    bool serialize() override {
+        ++s_serialize.saveCalls;
+        return s_serialize.saves;
+    }
+    bool deserialize() override {
+        ++s_serialize.restoreCalls;
+        return s_serialize.restores;
+    }
+};
+
+class TestStartReceiver : public AppStartReceiver {
+public:
+    using AppStartReceiver::AppStartReceiver;
+protected:
+    SerializeOperator* createSerializeOperator() override { return new ScriptedSerializer(); }
+};
+class TestEndReceiver : public AppEndReceiver {
+public:
+    using AppEndReceiver::AppEndReceiver;
+protected:
+    SerializeOperator* createSerializeOperator() override { return new ScriptedSerializer(); }
+};
+
+class ScriptedFactory : public RecordingCommandUtils {
+public:
+    using RecordingCommandUtils::RecordingCommandUtils;
+    ICommand* createCommand(unsigned int id) override {
+        const COMMAND_TYPE type{getType().productID, id, 0};
+        if (id == 0x8101) return new VirtualCommand<TestStartReceiver>(type);
+        if (id == 0x8102) return new VirtualCommand<TestEndReceiver>(type);
+        return RecordingCommandUtils::createCommand(id);
+    }
+};
+
+const char kConvertQuestion[] =
+    "プレビュー変換が完了していません。プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。";
+
+class AppCommands : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        appFolder = rz::test::makeTempDir("app");
+        savedApp = rz::applicationFolder();
+        ::setenv("ROROZ_APP_DIR", appFolder.c_str(), 1);
+
+        drop(MANAGER_COMMAND_FACTORY);
+        factory = new ScriptedFactory(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+        tarrowFactory = factory;
+        s_factory = factory;
+        add(MANAGER_COMMAND_FACTORY, factory);
+        workArea = new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA});
+        workArea->setProperties(new Properties());
+        add(MANAGER_WORKAREA, workArea);
+        convert = new TestConvert(MANAGER_TYPE{product, MANAGER_FILE_CONVERT});
+        add(MANAGER_FILE_CONVERT, convert);
+        media = new TestMedia(MANAGER_TYPE{product, MANAGER_MEDIA_INFO});
+        add(MANAGER_MEDIA_INFO, media);
+        add(MANAGER_CONTROL_XML, new ControlXmlManager(MANAGER_TYPE{product, MANAGER_CONTROL_XML}));
+        masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+        add(MANAGER_COMMON_MASTER, masters);
+
+        // the product's own keys: machine-wide under the products' key, and the user's
+        productKey = "SOFTWARE\\Orvane\\Tamsk\\Rillow\\Test" + std::to_string(product);
+        CRegistryKey(HKEY_LOCAL_MACHINE)
+            .CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow")
+            .SetValue(std::to_string(product).c_str(), ("Test" + std::to_string(product)).c_str());
+        ASSERT_EQ(CoreMain::getInstance()->getProductRegistryKey(product), productKey);
+
+        main = RecordedWindows::instance().make("main");
+        app.m_pMainWnd = main;
+        s_serialize = SerializeScript();
+        TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_NORMAL;
+        rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) {
+            boxes.push_back(call.text);
+            if (answers.empty()) return rz::defaultMessageBoxAnswer(call.type);
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        controller = std::make_unique<AppDefaultController>(product);
+        // an open window hears of a stopped conversion
+        listener = std::make_unique<RecordingSubject>(product, "listener", &seen);
+        tarrowChanges->appendSubject(listener.get());
+    }
+    void TearDown() override {
+        rz::setMessageBoxScript(nullptr);
+        controller.reset();
+        tarrowChanges->removeSubject(listener.get());
+        app.m_pMainWnd = nullptr;
+        main->DestroyWindow();
+        delete main;
+        ::setenv("ROROZ_APP_DIR", savedApp.c_str(), 1);
+        s_factory = nullptr;
+        TarrowFixture::TearDown();
+    }
+
+    // The common master with one record "詳細設定" / 3 of the given datum (none when null).
+    void commonMaster(const char* destroy) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>\n"
+                           "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n";
+        if (destroy != nullptr)
+            text += std::string("<masteritem><対象>詳細設定</対象><条件>3</条件><データ>") + destroy +
+                    "</データ><表示>終了時に作業領域を削除する</表示></masteritem>\n";
+        text += "<masteritem><対象>他</対象><条件/><データ>1</データ><表示/></masteritem>\n</items></CommonData>\n";
+        const std::string path = rz::join(rz::test::makeTempDir("common"), "COMMON.XML");
+        rz::test::writeFile(path, text);
+        auto* master = new IMaster(MASTER_TYPE{product, 1});
+        ASSERT_TRUE(master->load(path, true));
+        masters->setMasterType(1, master);
+    }
+
+    // A medium-information root with entries; the register file exists.
+    std::string mediaRoot(const std::vector<std::pair<int, std::string>>& entries) {
+        const std::string root = rz::test::makeTempDir("media");
+        media->setMediaInfoRootPath(root);
+        rz::test::writeFile(media->getMediaInfoXmlPath(), "<x/>");
+        uint32_t id = 1;
+        for (const auto& entry : entries) {
+            MediaInfoItem item;
+            item.id = id++;
+            item.mediaInfo = entry.first;
+            item.folder = entry.second;
+            media->items.push_back(item);
+            rz::createFolderTree(rz::join(root, entry.second));
+        }
+        return root;
+    }
+
+    std::vector<unsigned int> ranIds() const {
+        std::vector<unsigned int> ids;
+        for (const Ran& r : factory->ran) ids.push_back(r.id);
+        return ids;
+    }
+
+    HostApp app;
+    CWnd* main = nullptr;
+    std::string appFolder;
+    std::string savedApp;
+    std::string productKey;
+    ScriptedFactory* factory = nullptr;
+    WorkAreaManager* workArea = nullptr;
+    TestConvert* convert = nullptr;
+    TestMedia* media = nullptr;
+    CommonMasterManager* masters = nullptr;
+    std::unique_ptr<AppDefaultController> controller;
+    std::unique_ptr<RecordingSubject> listener;
+    std::vector<std::string> boxes;
+    std::deque<int> answers;
+};
+
+// ---- start -------------------------------------------------------------------------------------
+
+TEST_F(AppCommands, StartSendsTheWizardTheFileAndTheMode) {
+    struct Case {
+        unsigned int command;
+        const char* file;
+        bool firstPassDone;
+        std::map<std::string, std::string> sent;
+    } cases[] = {
+        {0x8101, "", false, {{"GeneralInt", "1"}}},
+        {0x8101, "A.XML", false, {{"GeneralStr", "A.XML"}, {"GeneralInt", "1"}}},
+        {0x8101, "A.XML", true, {{"GeneralStr", "A.XML"}}},
+        {0x8101, "", true, {}},
+        {0x8103, "", true, {{"GeneralInt", "1"}}},
+    };
+    for (const Case& c : cases) {
+        factory->ran.clear();
+        app.setFirstPassDone(c.firstPassDone);
+        EXPECT_EQ(controller->OnCommand(c.command, const_cast<char*>(c.file)), 1);
+        ASSERT_EQ(ranIds(), std::vector<unsigned int>{0x6001}) << c.file;
+        EXPECT_EQ(factory->ran[0].values, c.sent) << std::hex << c.command << " " << c.file << " " << c.firstPassDone;
+    }
+    // the wizard's own answer does not matter to the start
+    factory->fail.insert(0x6001);
+    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+}
+
+TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
+    CRegistryKey user = CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey(productKey.c_str());
+    const std::string saved = rz::test::makeTempDir("work");
+
+    // a work area that restores: the windows hear of it, then the wizard starts
+    user.SetValue("ResentWorkArea", saved.c_str());
+    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+    EXPECT_EQ(s_serialize.restoreCalls, 1);
+    EXPECT_EQ(ranIds(), std::vector<unsigned int>{0x6001});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].code, 0xA04Au) << "the windows hear of the work area";
+    EXPECT_TRUE(boxes.empty());
+
+    // a folder that is gone: nothing restored, nothing said
+    factory->ran.clear();
+    user.SetValue("ResentWorkArea", (saved + "/gone").c_str());
+    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+    EXPECT_EQ(s_serialize.restoreCalls, 1);
+    EXPECT_EQ(ranIds(), std::vector<unsigned int>{0x6001});
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(boxes.empty());
+
+    // a work area that does not restore: logged, shown, the medium closed
+    factory->ran.clear();
+    s_serialize.restores = false;
+    user.SetValue("ResentWorkArea", saved.c_str());
+    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+    EXPECT_EQ(ranIds(), (std::vector<unsigned int>{0x6002, 0x6001}));
+    EXPECT_EQ(boxes, std::vector<std::string>{"前回読込んだ情報を復元できません。再度媒体読込を行ってください。"});
+    EXPECT_TRUE(logged("媒体情報の読込に失敗しました。"));
+}
+
+TEST_F(AppCommands, StartWithoutTheFileAnswersFalse) {
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x8101));
+    command->setParameter(new CommandParameter());
+    EXPECT_FALSE(command->execute());
+    EXPECT_TRUE(factory->ran.empty());
+}
+
+// ---- end ---------------------------------------------------------------------------------------
+
+TEST_F(AppCommands, EndWhileConvertingAsksFirst) {
+    commonMaster("0");
+    const std::string root = mediaRoot({{999, "TMP1"}});
+    convert->active = true;
+
+    // No: the window stays, nothing removed, no end command
+    answers = {IDNO};
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 0);
+    EXPECT_EQ(boxes, std::vector<std::string>{kConvertQuestion});
+    EXPECT_TRUE(rz::folderExists(rz::join(root, "TMP1")));
+    EXPECT_EQ(s_serialize.saveCalls, 0);
+    EXPECT_EQ(convert->stops, 0);
+
+    // Yes, but the stop fails: its message, the window stays
+    boxes.clear();
+    convert->stuck = true;
+    answers = {IDYES};
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 0);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], "プレビュー変換の中止に失敗しました。\nしばらく待ってから再度中止を実行してください。");
+    EXPECT_TRUE(rz::folderExists(rz::join(root, "TMP1")));
+    EXPECT_EQ(s_serialize.saveCalls, 0);
+
+    // Yes, the stop ends the conversion: then the end runs
+    boxes.clear();
+    convert->stuck = false;
+    answers = {IDYES};
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(boxes, std::vector<std::string>{kConvertQuestion});
+    EXPECT_EQ(convert->stops, 2);
+    EXPECT_FALSE(rz::folderExists(rz::join(root, "TMP1")));
+    EXPECT_EQ(s_serialize.saveCalls, 1);
+}
+
+TEST_F(AppCommands, EndInPrintPreviewOnlyLeavesThePreview) {
+    commonMaster("0");
+    const std::string root = mediaRoot({{999, "TMP1"}, {1, "KEEP"}, {999, "TMP2"}});
+    TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_PRINT_PREVIEW;
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(TarrowExtension::m_eFrameMode, TarrowExtension::FRAME_NORMAL);
+    EXPECT_FALSE(rz::folderExists(rz::join(root, "TMP1")));
+    EXPECT_FALSE(rz::folderExists(rz::join(root, "TMP2")));
+    EXPECT_TRUE(rz::folderExists(rz::join(root, "KEEP")));
+    EXPECT_EQ(s_serialize.saveCalls, 0) << "no work-area command in print preview";
+
+    // the next close ends the run
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(s_serialize.saveCalls, 1);
+}
+
+TEST_F(AppCommands, EndRemovesOnlyTemporaryFoldersInsideTheRoot) {
+    commonMaster("0");
+    const std::string outside = rz::test::makeTempDir("outside");
+    const std::string root = mediaRoot({{999, "../" + rz::fileName(outside)}, {999, "TMP"}});
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_TRUE(rz::folderExists(outside)) << "an entry naming a folder outside the root";
+    EXPECT_FALSE(rz::folderExists(rz::join(root, "TMP")));
+
+    // no register file: nothing is removed, the end goes on
+    rz::createFolderTree(rz::join(root, "TMP"));
+    DeleteFileA(media->getMediaInfoXmlPath().c_str());
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_TRUE(rz::folderExists(rz::join(root, "TMP")));
+}
+
+TEST_F(AppCommands, TheCommonMasterDecidesSaveOrDestroy) {
+    struct Case {
+        const char* destroy;  // null: no record
+        bool destroyed;
+    } cases[] = {{"0", false}, {"1", true}, {nullptr, false}, {"x", false}};
+    for (const Case& c : cases) {
+        commonMaster(c.destroy);
+        const int saves = s_serialize.saveCalls;
+        const int removed = media->removedAll;
+        EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+        EXPECT_EQ(s_serialize.saveCalls - saves, c.destroyed ? 0 : 1) << (c.destroy ? c.destroy : "none");
+        EXPECT_EQ(media->removedAll - removed, c.destroyed ? 1 : 0) << (c.destroy ? c.destroy : "none");
+    }
+    // a master that cannot be read saves too
+    masters->setMasterType(1, nullptr);
+    const int saves = s_serialize.saveCalls;
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(s_serialize.saveCalls, saves + 1);
+}
+
+TEST_F(AppCommands, AFailedSaveLetsTheUserDecide) {
+    commonMaster("0");
+    workArea->getProperties().setProperty("MediaReadCompleted", MasterItem("1"));
+    ASSERT_TRUE(workArea->isCompleted());
+    s_serialize.saves = false;
+    // No (the default) keeps the window; Yes ends without saving
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 0);
+    EXPECT_EQ(boxes, std::vector<std::string>{"作業領域を保存できませんでした。\n保存せずに終了しますか？"});
+    answers = {IDYES};
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_TRUE(logged("作業領域のシリアライズに失敗しました。"));
+}
+
+// The outside CAD checker's keys and folders go with a destroyed work area of application type 2.
+class CadTraces : public AppCommands {
+protected:
+    void SetUp() override {
+        AppCommands::SetUp();
+        commonMaster("1");
+        CoreMain::setHokan(product, 2, "", "");
+        rz::createFolderTree(rz::join(appFolder, "Brastel"));
+        data = FileInfoGetter::getParentPath(CoreMain::getMasterPath());
+        userKeys();
+        for (const char* folder : {"Orvane/Quibo/Rudkin.INI/a", "Orvane/Other"}) rz::createFolderTree(rz::join(data, folder));
+    }
+    void userKeys() {
+        CRegistryKey user(HKEY_CURRENT_USER);
+        for (const char* key : {"SOFTWARE\\Orvane\\Quibo\\Rudkin\\Sub", "SOFTWARE\\Orvane\\Quibo\\Rudkin.INI\\Sub",
+                                "SOFTWARE\\Orvane\\Quibo\\RudkinConvert.ini"})
+            user.CreateOrOpenKey(key);
+        user.CreateOrOpenKey(productKey.c_str()).SetValue("ResentWorkArea", "");
+    }
+    void settings(const std::string& text) { rz::test::writeFile(rz::join(appFolder, "Brastel/CheckData.ini"), text); }
+    static bool hasKey(const std::string& path) { return CRegistryKey(HKEY_CURRENT_USER).HasSubkey(path.c_str()); }
+    std::string data;
+};
+
+TEST_F(CadTraces, KeysAndTheMakersFolderGo) {
+    settings("[Root]\r\nKeyName=Rudkin\r\n");
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    for (const char* key : {"SOFTWARE\\Orvane\\Quibo\\Rudkin", "SOFTWARE\\Orvane\\Quibo\\Rudkin.INI",
+                            "SOFTWARE\\Orvane\\Quibo\\RudkinConvert.ini", "SOFTWARE\\Orvane\\Quibo"})
+        EXPECT_FALSE(hasKey(key)) << key;
+    EXPECT_TRUE(hasKey(productKey)) << "the product's own key under the maker's";
+    EXPECT_TRUE(hasKey("SOFTWARE\\Orvane"));
+    EXPECT_FALSE(rz::folderExists(rz::join(data, "Orvane")));
+    EXPECT_TRUE(rz::folderExists(data));
+}
+
+TEST_F(CadTraces, KeepFlagsKeepTheirItems) {
+    settings("[Root]\r\nKeyName=Rudkin\r\n");
+    app.setKeepMakerFolder(true);
+    app.setKeepRegistryConversion(true);
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_TRUE(hasKey("SOFTWARE\\Orvane\\Quibo\\RudkinConvert.ini"));
+    EXPECT_FALSE(hasKey("SOFTWARE\\Orvane\\Quibo\\Rudkin.INI"));
+    EXPECT_TRUE(rz::folderExists(rz::join(data, "Orvane/Other")));
+    EXPECT_FALSE(rz::folderExists(rz::join(data, "Orvane/Quibo")));
+    app.setKeepMakerFolder(false);
+    app.setKeepRegistryConversion(false);
+}
+
+TEST_F(CadTraces, NamesThatLeaveTheirRootAreSkipped) {
+    // a name with a separator or a step up is not used; the default ExeName stays
+    settings("[Root]\r\nKeyName=..\\..\\Tamsk\r\nExeName=../../x\r\n");
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_TRUE(hasKey(productKey));
+    EXPECT_TRUE(hasKey("SOFTWARE\\Orvane\\Quibo\\Rudkin.INI")) << "no ExeName to remove";
+    EXPECT_TRUE(rz::folderExists(rz::join(data, "Orvane")));
+    EXPECT_TRUE(logged("CheckData.iniのKeyNameは使えない名前です。"));
+    EXPECT_TRUE(logged("CheckData.iniのExeNameは使えない名前です。"));
+
+    // without the settings file nothing of the checker is touched
+    DeleteFileA(rz::join(appFolder, "Brastel/CheckData.ini").c_str());
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_TRUE(hasKey("SOFTWARE\\Orvane\\Quibo\\Rudkin"));
+}
+
+TEST_F(CadTraces, DeleteRegistryTreeTakesTheKeyWithEverythingBelow) {
+    deleteRegistryTree(HKEY_CURRENT_USER, "");
+    deleteRegistryTree(nullptr, "SOFTWARE");
+    deleteRegistryTree(HKEY_CURRENT_USER, "SOFTWARE\\Orvane\\Quibo\\Missing");
+    EXPECT_TRUE(hasKey("SOFTWARE\\Orvane\\Quibo\\Rudkin\\Sub"));
+    CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey("SOFTWARE\\Orvane\\Quibo\\Rudkin\\Sub\\Deeper\\Deepest");
+    deleteRegistryTree(HKEY_CURRENT_USER, "SOFTWARE\\Orvane\\Quibo\\Rudkin");
+    EXPECT_FALSE(hasKey("SOFTWARE\\Orvane\\Quibo\\Rudkin"));
+    EXPECT_TRUE(hasKey("SOFTWARE\\Orvane\\Quibo\\Rudkin.INI"));
+}
+
+// ---- menu states -------------------------------------------------------------------------------
+
+class TestCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL on) override {
+        enabled = on != FALSE;
+        CCmdUI::Enable(on);
+    }
+    bool enabled = false;
+};
+
+TEST_F(AppCommands, MenuStates) {
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 0x61B1, "登録システム起動(&R)");
+    auto update = [&](unsigned int id, bool withMenu, int* answer) {
+        TestCmdUI ui;
+        ui.m_nID = id;
+        ui.m_pMenu = withMenu ? &menu : nullptr;
+        *answer = controller->OnUpdateCmdUI(&ui);
+        return ui.enabled;
+    };
+    int answer = -1;
+    // application type 0 (none given): the item goes
+    EXPECT_FALSE(update(0x61B1, true, &answer));
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(menu.GetMenuItemCount(), 0u);
+    // type 1: enabled
+    CoreMain::setHokan(product, 1, "", "");
+    EXPECT_TRUE(update(0x61B1, false, &answer));
+
+    // the work area decides for closing and refreshing
+    EXPECT_FALSE(update(0x6002, false, &answer));
+    workArea->getProperties().setProperty("MediaReadCompleted", MasterItem("1"));
+    EXPECT_TRUE(update(0x6069, false, &answer));
+    EXPECT_EQ(answer, 1);
+    EXPECT_FALSE(update(0x61F5, false, &answer)) << "no MDI child";
+    // exit and version: enabled, later controllers still asked
+    EXPECT_TRUE(update(0x625B, false, &answer));
+    EXPECT_EQ(answer, 0);
+    update(0x1234, false, &answer);
+    EXPECT_EQ(answer, 0);
+
+    // help: disabled without the file, enabled once it is there
+    EXPECT_EQ(controller->helpFilePath(), rz::join(appFolder, "HELP/" + std::to_string(product) + "/REFERENCE.PDF"));
+    EXPECT_FALSE(update(0x6259, false, &answer));
+    rz::createFolderTree(rz::parentPath(controller->helpFilePath()));
+    rz::test::writeFile(controller->helpFilePath(), "%PDF-1.4\n");
+    EXPECT_TRUE(update(0x6259, false, &answer));
+
+    // without the work area's manager the items that ask it are not available
+    drop(MANAGER_WORKAREA);
+    EXPECT_FALSE(update(0x6002, false, &answer));
+    EXPECT_EQ(answer, 1);
+}
+
+// ---- help, FAQ, version ------------------------------------------------------------------------
+
+TEST_F(AppCommands, HelpAndFaqOpenThroughTheShell) {
+    std::vector<std::string> opened;
+    int result = 42;
+    rz::shell::OpenHandler before = rz::shell::setOpenHandler([&](const rz::shell::OpenRequest& request) {
+        opened.push_back(request.target);
+        return result;
+    });
+    rz::createFolderTree(rz::parentPath(controller->helpFilePath()));
+    rz::test::writeFile(controller->helpFilePath(), "%PDF-1.4\n");
+    EXPECT_EQ(controller->OnCommand(0x6259, nullptr), 1);
+    EXPECT_EQ(opened, std::vector<std::string>{controller->helpFilePath()});
+    EXPECT_TRUE(boxes.empty());
+    for (int failure : {SE_ERR_FNF, 0}) {
+        boxes.clear();
+        result = failure;
+        EXPECT_EQ(controller->OnCommand(0x6259, nullptr), 1);
+        EXPECT_EQ(boxes, std::vector<std::string>{"ヘルプファイルのオープンに失敗しました。"}) << failure;
+    }
+
+    // FAQ: the machine-wide value; none is no message and no page
+    opened.clear();
+    boxes.clear();
+    result = 42;
+    EXPECT_EQ(controller->OnCommand(0x625A, nullptr), 0);
+    CRegistryKey machine = CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str());
+    machine.SetValue("FAQ", "https://faq.example/q");
+    EXPECT_EQ(controller->OnCommand(0x625A, nullptr), 1);
+    result = SE_ERR_PNF;
+    EXPECT_EQ(controller->OnCommand(0x625A, nullptr), 0);
+    EXPECT_EQ(boxes, std::vector<std::string>{"FAQのページが見つかりませんでした。\nhttps://faq.example/q"});
+    // only an https address is opened
+    machine.SetValue("FAQ", "file:///etc/passwd");
+    result = 42;
+    EXPECT_EQ(controller->OnCommand(0x625A, nullptr), 0);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://faq.example/q", "https://faq.example/q"}));
+    rz::shell::setOpenHandler(before);
+}
+
+TEST_F(AppCommands, ConvertStop) {
+    controller->OnCommand(0xA14E, nullptr);
+    convert->active = true;
+    answers = {IDNO};
+    controller->OnCommand(0xA14E, nullptr);
+    EXPECT_TRUE(convert->active);
+    answers = {IDYES};
+    controller->OnCommand(0xA14E, nullptr);
+    EXPECT_FALSE(convert->active);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"プレビュー変換は既に完了しています。",
+                                               "プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。",
+                                               "プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。",
+                                               "プレビュー変換を中止しました。"}));
+}
+
+TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
+    CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str()).SetValue("Version", "9.8.7");
+    // the shipped work definition and guideline masters as the product's master
+    const std::string shipped = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003";
+    const std::string own = CoreMain::getMasterPath(product);
+    std::vector<rz::FolderEntry> specs;
+    ASSERT_TRUE(rz::listFolder(rz::join(shipped, "SPEC"), specs));
+    rz::createFolderTree(rz::join(own, "SPEC"));
+    for (const rz::FolderEntry& spec : specs) {
+        if (!spec.folder) rz::test::writeFile(rz::join(own, "SPEC/" + spec.name), rz::test::readFile(rz::join(shipped, "SPEC/" + spec.name)));
+    }
+    rz::test::writeFile(rz::join(own, "WORKDEF.XML"), rz::test::readFile(rz::join(shipped, "WORKDEF.XML")));
+    masters->setMasterType(4, rz::join(own, "WORKDEF.XML"));
+    CVersionView::m_specList.clear();
+    const std::string name = CoreMain::getInstance()->getProductName(product);
+    std::map<int, std::string> shown;
+    std::vector<std::string> entries;
+    std::string caption;
+    int showings = 0;
+    bool ended = false;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle || ended) return;
+        ended = true;
+        ++showings;
+        char text[256] = {};
+        GetWindowText(event.window, text, sizeof text);
+        caption = text;
+        for (int line = 1; line <= 8; ++line) {
+            GetDlgItemText(event.window, CVersionView::kLineBase + line, text, sizeof text);
+            shown[line] = text;
+        }
+        entries.clear();
+        const LRESULT count = SendDlgItemMessage(event.window, CVersionView::kSpecList, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            char entry[512] = {};
+            SendDlgItemMessage(event.window, CVersionView::kSpecList, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry));
+            entries.push_back(entry);
+        }
+        PostMessage(event.window, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(controller->OnCommand(0x625B, nullptr), 1);
+    EXPECT_EQ(showings, 1);
+    EXPECT_EQ(caption, name + "のバージョン情報");
+    EXPECT_EQ(shown[1], name);
+    EXPECT_EQ(shown[8], "9.8.7");
+    EXPECT_FALSE(shown[6].empty());
+    // one entry per version: the four geology editions, the drawing standard of 2017
+    for (const char* entry : {"国土交通省 地質調査資料整理要領(案)  2003/07", "国土交通省 地質調査資料整理要領(案)  2004/06",
+                              "国土交通省 地質・土質調査成果電子納品要領  2016/10", "国土交通省 CAD製図基準  2017/03"})
+        EXPECT_NE(std::find(entries.begin(), entries.end(), entry), entries.end()) << entry;
+    const std::vector<std::string> first = entries;
+    std::set<std::string> distinct(first.begin(), first.end());
+    EXPECT_EQ(distinct.size(), first.size()) << "no version twice";
+
+    // built once: a second showing lists the same entries
+    ended = false;
+    EXPECT_EQ(controller->OnCommand(0x625B, nullptr), 1);
+    EXPECT_EQ(showings, 2);
+    EXPECT_EQ(entries, first);
+    rz::setModalHook(nullptr);
+
+    // a product without a registry key shows nothing
+    CRegistryKey(HKEY_LOCAL_MACHINE).OpenKey("SOFTWARE\\Orvane\\Tamsk").DeleteKeyAndSubkeys("Rillow");
+    ended = false;
+    EXPECT_EQ(controller->OnCommand(0x625B, nullptr), 1);
+    EXPECT_EQ(showings, 2) << "no product key: nothing shown";
+}
+
+}  // namespace
