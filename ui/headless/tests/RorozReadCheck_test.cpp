@@ -940,6 +940,35 @@ TEST_F(RorozReadCheck, ASurveyMediumOfTheSecondGenerationLeavesItsDocumentFolder
               tableFindings(sampleTable("survey_h20_05_base"), appDir() + "/Master/4003/CONF/ERRMSG.XML"));
 }
 
+// The survey samples, those with divisions and their view master among them, reopened by another
+// process: the reopened tree is the saved one, and the views that the reopening builds come out the
+// same when built again.
+TEST_F(RorozReadCheck, TheSurveySamplesReopenWithTheirTrees) {
+    for (const char* name : {"survey_h15_03_base", "survey_h15_03_full", "survey_h16_06_checks", "survey_h16_06_full",
+                             "survey_h20_05_base", "survey_h20_05_full"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        ASSERT_EQ(run(sample(name)), 0) << out << err;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        const std::string folder = rz::test::makeTempDir("reopen");
+        setenv(kReopenMark, (folder + "/view.txt").c_str(), 1);
+        setenv(kViewsMark, (folder + "/views.txt").c_str(), 1);
+        std::string childErr;
+        EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=RorozReadCheckChild.*"}, childErr), 0)
+            << childErr;
+        unsetenv(kReopenMark);
+        unsetenv(kViewsMark);
+        const std::string reopened = rz::test::readFile(folder + "/view.txt");
+        const size_t line = reopened.find('\n');
+        ASSERT_NE(line, std::string::npos) << reopened;
+        EXPECT_EQ(rz::toUtf8(reopened.substr(0, line)), work);
+        EXPECT_EQ(reopened.substr(line + 1),
+                  savedTree(work) + "\n" + std::to_string(findingsOf(work + "/WORK/CHECKRESULT.DXML").size()));
+        TearDown();
+    }
+}
+
 // The geology chapter's sample: the boring folder, the three boring records with their data files
 // and the columnar section made from BORING.XML, the core-photo file with its two photographs, each
 // related to the boring of the serial number in its name, and the one file that no guideline lists.
