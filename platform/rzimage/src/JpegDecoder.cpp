@@ -12,27 +12,15 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <win32/jpegerrors.h>
+
 namespace rz::image::detail {
 
 namespace {
 
-struct ErrorManager {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-    bool cutShort;
-};
-
-void onError(j_common_ptr info) {
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    (*info->err->format_message)(info, errors->message);
-    std::longjmp(errors->jump, 1);
-}
-
-void onMessage(j_common_ptr info, int level) {
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) errors->cutShort = true;
-}
+using rz::jpeg::ErrorManager;
+using rz::jpeg::onError;
+using rz::jpeg::onMessage;
 
 // One decompression of one file; the jump target lives in `run`, which holds no C++ objects.
 struct Decoding {
