@@ -239,27 +239,23 @@ bool PreviewObserver::switchRedPenMode() {
     return pane->showEditToolBar(subject->getRedPenMode(), *subject->getRedBarInfo());
 }
 
-bool PreviewObserver::showPageBack() {
-    Preview* pane = getPreview();
-    FilePreviewSubject* subject = getFilePreviewSubject();
+namespace {
+
+// A page turn: the pane keeps its red pen aside, takes the subject's page, then turns.
+bool turnPage(Preview* pane, FilePreviewSubject* subject, Preview::PREVIEW_RESULT (Preview::*turn)()) {
     if (pane == nullptr || subject == nullptr) return false;
     pane->StockVectorHandle();
     pane->setRasterFile(pageInWorkArea(subject->getPageImagePath()));
     pane->setVectorFile(subject->getRedPath());
     pane->setCurrentPage(subject->getCurrentPage());
-    return pane->pageBack() == Preview::SHOWN;
+    return (pane->*turn)() == Preview::SHOWN;
 }
 
-bool PreviewObserver::showPageNext() {
-    Preview* pane = getPreview();
-    FilePreviewSubject* subject = getFilePreviewSubject();
-    if (pane == nullptr || subject == nullptr) return false;
-    pane->StockVectorHandle();
-    pane->setRasterFile(pageInWorkArea(subject->getPageImagePath()));
-    pane->setVectorFile(subject->getRedPath());
-    pane->setCurrentPage(subject->getCurrentPage());
-    return pane->pageNext() == Preview::SHOWN;
-}
+}  // namespace
+
+bool PreviewObserver::showPageBack() { return turnPage(getPreview(), getFilePreviewSubject(), &Preview::pageBack); }
+
+bool PreviewObserver::showPageNext() { return turnPage(getPreview(), getFilePreviewSubject(), &Preview::pageNext); }
 
 bool PreviewObserver::saveRedPen() {
     Preview* pane = getPreview();
