@@ -21,9 +21,11 @@ namespace {
 using tarrow_test::bag;
 using tarrow_test::PanesModel;
 
-class OpenSplitter : public SplitterWndEx {
-public:
-    int ideal(int column) const { return m_cols[static_cast<size_t>(column)].nIdealSize; }
+// The ideal width of a column of the window's splitter, which the splitter keeps to itself.
+struct SplitterColumns : SplitterWndEx {
+    static int ideal(const SplitterWndEx& split, int column) {
+        return (split.*(&SplitterColumns::m_cols))[static_cast<size_t>(column)].nIdealSize;
+    }
 };
 
 class PreviewWindows : public PanesModel {
@@ -82,14 +84,14 @@ TEST_F(PreviewWindows, APreviewOpensWithItsPanesAndShowsTheFile) {
         EXPECT_EQ(table[k].key, k);
         EXPECT_EQ(table[k].type, 33u);
     }
-    auto* split = static_cast<OpenSplitter*>(dynamic_cast<SplitterWndEx*>(table[0].wnd));
+    auto* split = dynamic_cast<SplitterWndEx*>(table[0].wnd);
     ASSERT_NE(split, nullptr);
     CRect client;
     record.wnd->GetClientRect(&client);
     const int w = client.right;
-    EXPECT_EQ(split->ideal(0), (w / 3) * 2);
-    EXPECT_EQ(split->ideal(1), w / 3);
-    EXPECT_EQ(split->ideal(2), 0) << "the related column starts hidden";
+    EXPECT_EQ(SplitterColumns::ideal(*split, 0), (w / 3) * 2);
+    EXPECT_EQ(SplitterColumns::ideal(*split, 1), w / 3);
+    EXPECT_EQ(SplitterColumns::ideal(*split, 2), 0) << "the related column starts hidden";
 
     auto* pane = dynamic_cast<Preview*>(table[1].wnd);
     ASSERT_NE(pane, nullptr);

@@ -95,6 +95,8 @@ TEST(RorozReadCheckFileListChild, ListsTheIndexFileOfTheReopenedWorkArea) {
     // with the product until the process ends
     auto* factory = new TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
     CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}, factory);
+    // the framework's change manager, which the extension's takes the place of, is this test's to free
+    std::unique_ptr<RorozManager> replacedChanges(&brume::activeManager<RorozManager>(MANAGER_CHANGE));
     auto* changes = new TarrowChangeManager(MANAGER_TYPE{product, MANAGER_CHANGE});
     CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_CHANGE}, changes);
     auto* windows = new WndManager(MANAGER_TYPE{product, MANAGER_WINDOW});
