@@ -22,7 +22,7 @@ namespace {
 const unsigned long kCheckerTime = 5000;
 const char* const kInitFailed = "初期化に失敗しました。";
 
-// The object of the reader's own management file below the spec node: a spec node that two
+// The object of the reader's own management file below the guideline's node: a guideline node that two
 // guidelines share (a chapter's folder) holds the management files of both. Without one of its
 // own, the first management file down the chain of first children.
 IRoroz* managementFileBelow(TreeNode* node, ControlXmlFile* own) {

@@ -87,7 +87,7 @@ TEST_F(NuklaReader, FoldersFromBelowTheBoringFolder) {
     EXPECT_EQ(reader.makeParentFolderPath(5002, &structure), "DISK1/BORING");
     EXPECT_EQ(reader.makeParentFolderPath(5000, &structure), "");
 
-    // a record below the boring folder makes its node's parent the spec node
+    // a record below the boring folder makes its node's parent the guideline's node
     TreeNode* folder = hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 5000, ROLE_FOLDER}, 0), root());
     TreeNode* pic = hierarchy->appendChild(objects->create(ROROZ_TYPE{product, 5002, ROLE_FOLDER}, 0), folder);
     EXPECT_TRUE(reader.setSpecNode(structure.getDataByID(5026), pic));

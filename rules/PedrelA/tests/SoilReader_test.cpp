@@ -49,7 +49,7 @@ TEST_F(SoilReader, FoldersFromBelowTheBoringFolderAndTheListsDtdOnTheMedium) {
     EXPECT_EQ(reader.makeParentFolderPath(5017, &structure), "DISK1/BORING/TEST");
     EXPECT_EQ(reader.makeParentFolderPath(5003, &structure), "DISK1/BORING");
 
-    // the record directly below the boring folder makes its own node the spec node
+    // the record directly below the boring folder makes its own node the guideline's node
     TreeNode* boring = object(5000, ROLE_FOLDER, "BORING", nullptr)->getTreeMainRef();
     TreeNode* test = object(5003, ROLE_FOLDER, "TEST", boring)->getTreeMainRef();
     EXPECT_TRUE(reader.setSpecNode(structure.getDataByID(5013), test));

@@ -238,7 +238,7 @@ bool InspectViewCreater::indexFirstFolder(MasterData& record, ViewNode* node, st
     TreeNode* first = m_pSpecNode == nullptr ? nullptr : m_pSpecNode->getFirstChild();
     const unsigned int kind = filter ? indexedKind(record, *filter) : 0;
     if (first == nullptr || kind == 0 || hasConditions(record)) return false;
-    // the base lists the subtree of the spec node's first child: the kind's nodes inside it
+    // the base lists the subtree of the guideline node's first child: the kind's nodes inside it
     const auto inFirst = [&](TreeNode* found) {
         for (TreeNode* up = found; up != nullptr && up != m_pSpecNode; up = up->getParentNode()) {
             if (up == first) return true;

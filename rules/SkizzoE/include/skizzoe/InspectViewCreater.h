@@ -34,7 +34,7 @@ public:
     InspectViewCreater& operator=(const InspectViewCreater&) = delete;
 
 protected:
-    // Every file node the record's filter accepts below the spec node, then the folder's removal test.
+    // Every file node the record's filter accepts below the guideline's node, then the folder's removal test.
     void createChildren(MasterData& record, ViewNode* node) override;
     // The kinds of the record and its pairs of selecting element and value by their "index".
     Filter* createFilterNomalFolder(MasterData& record) override;
@@ -87,7 +87,7 @@ private:
     static bool hasConditions(MasterData& record);
 
     std::map<std::string, std::set<std::string>> m_seen;
-    // The nodes of the first folder's kinds below the spec node by their sub-folder value, in walk
+    // The nodes of the first folder's kinds below the guideline's node by their sub-folder value, in walk
     // order: a record per value would otherwise walk the whole tree again.
     std::map<std::string, std::vector<TreeNode*>> m_bySubFolder;
     std::string m_indexedKinds;

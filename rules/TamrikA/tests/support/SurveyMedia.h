@@ -1,6 +1,6 @@
-// What the survey job tests and the survey benchmark share, without a test framework: the spec of
-// the tests' survey sub-management file KITEN.XML (its masters from master/KITEN_T, its spec beside
-// SURVEY.XML's, its load-map row) put into a product's master folder, and survey media written
+// What the survey job tests and the survey benchmark share, without a test framework: the
+// guideline definition of the tests' survey sub-management file KITEN.XML (its masters from
+// master/KITEN_T, its definition beside SURVEY.XML's, its load-map row) put into a product's master folder, and survey media written
 // from text beside the index file of tables/survey_index_h13_08.tsv.
 #pragma once
 
