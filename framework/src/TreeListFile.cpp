@@ -173,23 +173,6 @@ void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* object
     walkTree(treeRoot, [&](IRoroz* object) { return saveObjectInfo(object, objectRoot); });
 }
 
-void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, XmlStreamWriter& objects) {
-    // objects are written in groups: a write per object would cost more than the object
-    const size_t kGroup = 64;
-    size_t pending = 0;
-    walkTree(treeRoot, [&](IRoroz* object) {
-        Xcs270XmlNode parts = objects.partRoot();
-        if (!saveObjectInfo(object, &parts)) {
-            return false;
-        }
-        if (++pending == kGroup) {
-            pending = 0;
-            return objects.writeParts();
-        }
-        return true;
-    });
-}
-
 void TreeListFile::createTreeList(XmlStreamWriter& tree, XmlStreamWriter& objects) {
     // objects are written in groups: a write per object would cost more than the object
     const size_t kGroup = 64;

@@ -318,14 +318,6 @@ bool ImageReaderImpl::forEachSection(const std::function<bool(unsigned int, Xcs2
 }
 
 unsigned int ImageReaderImpl::getSecByFileCreateName(const std::string& name) {
-    // every element of the management file is looked up: the records are read once
-    if (m_fileCreateSections.size() != m_fileCreateTagList->size()) {
-        m_fileCreateSections.clear();
-        for (const MasterData& record : *m_fileCreateTagList) {
-            m_fileCreateSections.emplace_back(text(record, SchemaMasterOperator::SCM_NAME),
-                                              static_cast<unsigned int>(number(record, SchemaMasterOperator::SCM_SECTION)));
-        }
-    }
     for (const auto& known : m_fileCreateSections) {
         if (rz::mbEqualsNoCase(known.first, name)) return known.second;
     }
@@ -428,7 +420,12 @@ bool ImageReaderImpl::getFileCreateTagList() {
     SchemaMasterOperator* schema = getSchemaMasterOperator();
     if (schema == nullptr) return false;
     const bool found = schema->getFileCreateTagList(*m_fileCreateTagList) > 0;
+    // every element of the management file is looked up: the records are read once, here
     m_fileCreateSections.clear();
+    for (const MasterData& record : *m_fileCreateTagList) {
+        m_fileCreateSections.emplace_back(text(record, SchemaMasterOperator::SCM_NAME),
+                                          static_cast<unsigned int>(number(record, SchemaMasterOperator::SCM_SECTION)));
+    }
     return found;
 }
 

@@ -47,9 +47,8 @@ public:
     // Fills both roots from the current hierarchy; throws when an object cannot be placed or
     // written.
     void createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* objectRoot);
-    // The same, the objects written to the stream as the walk goes.
-    void createTreeList(Xcs270XmlNode* treeRoot, XmlStreamWriter& objects);
-    // The same, the tree's elements written to their own stream as the walk reaches them.
+    // The same, the tree's elements and the objects written to their streams as the walk reaches
+    // them.
     void createTreeList(XmlStreamWriter& tree, XmlStreamWriter& objects);
     bool loadTreeList();
     // Rebuilds the object of one "Node" element below its parent's; throws on failure.

@@ -314,13 +314,7 @@ unsigned int openListWindowType() {
                                                   view->getViewType() == ViewHierarchy::IMAGE_VIEW);
         if (fileView) return 30;
         // the side bar's inspection tree tells whether a list or a search result is looked at
-        MainSlideBarWndController* bar = nullptr;
-        for (const WindowManager::WindowType& record : windows.getWndList()) {
-            if (record.type == 1 && record.key == 0) {
-                bar = dynamic_cast<MainSlideBarWndController*>(record.mvc.controller);
-                break;
-            }
-        }
+        auto* bar = dynamic_cast<MainSlideBarWndController*>(windows.getWndType(1, 0).mvc.controller);
         if (bar == nullptr) return 0;
         InspectTreeWndController* tree = nullptr;
         for (int key = 0; key < 8 && tree == nullptr; ++key) {
