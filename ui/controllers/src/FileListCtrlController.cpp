@@ -34,11 +34,7 @@ unsigned int activeProduct() {
 
 // A command of the table with the bag, run in process and deleted (the bag with it).
 bool execute(unsigned int id, CommandParameter* parameter) {
-    std::unique_ptr<CommandParameter> owned(parameter);
-    std::unique_ptr<ICommand> command(createCommandWithParameter(id, parameter));
-    if (command == nullptr) return false;
-    owned.release();
-    return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command.get());
+    return executeCommand(id, parameter);
 }
 
 CommandParameter* checkBag(unsigned int product, bool check, unsigned int id) {

@@ -101,11 +101,7 @@ void InspectTreeWndController::openNode(ViewNode* node) {
 }
 
 void InspectTreeWndController::runCommand(unsigned int id, CommandParameter* parameter) {
-    std::unique_ptr<CommandParameter> bag(parameter);
-    std::unique_ptr<ICommand> command(createCommandWithParameter(id, bag.get()));
-    if (command == nullptr) return;
-    bag.release();
-    brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command.get());
+    executeCommand(id, parameter);
 }
 
 bool InspectTreeWndController::isStandardView() {

@@ -66,11 +66,7 @@ unsigned int keyOf(CWnd* pane) {
 int answer(bool handled) { return handled ? 1 : 0; }
 
 bool runCommand(unsigned int id, CommandParameter* parameter) {
-    std::unique_ptr<CommandParameter> owned(parameter);
-    std::unique_ptr<ICommand> command(createCommandWithParameter(id, parameter));
-    if (command == nullptr) return false;
-    owned.release();
-    return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command.get());
+    return executeCommand(id, parameter);
 }
 
 }  // namespace

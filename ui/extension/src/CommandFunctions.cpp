@@ -18,8 +18,9 @@ CommandUtils& factory() {
 
 // The command of the number with the bag, or null with the bag deleted.
 ICommand* commandOrDrop(unsigned int id, CommandParameter* parameter) {
+    std::unique_ptr<CommandParameter> owned(parameter);
     ICommand* command = createCommandWithParameter(id, parameter);
-    if (command == nullptr) delete parameter;
+    if (command != nullptr) owned.release();  // the command holds it now
     return command;
 }
 
