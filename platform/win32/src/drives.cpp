@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 namespace {
@@ -111,6 +113,69 @@ std::vector<MediumRoot> mediumRoots() {
     configuredRoots(roots);
     mountedRoots(roots);
     return roots;
+}
+
+namespace {
+
+struct RootSizes {
+    unsigned long long freeBytes;
+    unsigned long long totalBytes;
+};
+
+std::mutex g_sizesMutex;
+std::map<std::string, RootSizes>& testSizes() {
+    static std::map<std::string, RootSizes> sizes;
+    return sizes;
+}
+
+// The longest of the roots that is the path or a folder above it.
+template <class Roots, class PathOf>
+std::string holdingRoot(const std::string& path, const Roots& roots, PathOf pathOf) {
+    const std::string asked = withSlash(path);
+    std::string best;
+    for (const auto& root : roots) {
+        const std::string& candidate = pathOf(root);
+        if (candidate.size() > best.size() && asked.compare(0, candidate.size(), candidate) == 0) best = candidate;
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string mediumRootOf(const std::string& path) {
+    if (path.empty()) return std::string();
+    return holdingRoot(path, mediumRoots(), [](const MediumRoot& root) -> const std::string& { return root.path; });
+}
+
+bool setRootSizesForTest(const std::string& root, unsigned long long freeBytes, unsigned long long totalBytes) {
+    std::vector<MediumRoot> configured;
+    configuredRoots(configured);
+    const std::string asked = withSlash(root);
+    for (const MediumRoot& r : configured) {
+        if (r.path != asked) continue;
+        std::lock_guard<std::mutex> lock(g_sizesMutex);
+        testSizes()[asked] = RootSizes{freeBytes, totalBytes};
+        return true;
+    }
+    return false;
+}
+
+void clearRootSizesForTest() {
+    std::lock_guard<std::mutex> lock(g_sizesMutex);
+    testSizes().clear();
+}
+
+bool rootSizesForTest(const std::string& path, unsigned long long& freeBytes, unsigned long long& totalBytes) {
+    if (path.empty()) return false;
+    std::lock_guard<std::mutex> lock(g_sizesMutex);
+    const std::map<std::string, RootSizes>& sizes = testSizes();
+    if (sizes.empty()) return false;
+    const std::string root =
+        holdingRoot(path, sizes, [](const std::pair<const std::string, RootSizes>& entry) -> const std::string& { return entry.first; });
+    if (root.empty()) return false;
+    freeBytes = sizes.at(root).freeBytes;
+    totalBytes = sizes.at(root).totalBytes;
+    return true;
 }
 
 }  // namespace rz

@@ -1,4 +1,5 @@
 #include <win32/fileapi.h>
+#include <win32/drives.h>
 #include <win32/path.h>
 #include <win32/text.h>
 
@@ -508,6 +509,13 @@ BOOL FindClose(HANDLE find) {
 
 BOOL GetDiskFreeSpaceExA(LPCSTR path, PULARGE_INTEGER freeToCaller, PULARGE_INTEGER total,
                          PULARGE_INTEGER totalFree) {
+    unsigned long long testFree = 0, testTotal = 0;
+    if (path && rz::rootSizesForTest(path, testFree, testTotal)) {
+        if (freeToCaller) freeToCaller->QuadPart = testFree;
+        if (total) total->QuadPart = testTotal;
+        if (totalFree) totalFree->QuadPart = testFree;
+        return TRUE;
+    }
     std::string os = path && *path ? rz::osPath(path) : std::string(".");
     struct stat st;
     while (::stat(os.c_str(), &st) != 0) {

@@ -8,6 +8,7 @@
 #include <tarrow/MediaReadPageBaseSubject.h>
 #include <tarrow/MediaReadPageBaseSubjectFilter.h>
 #include <tarrow/MediaReadPageController.h>
+#include <tarrow/MediaReadSheetObserver.h>
 #include <tarrow/MediaReadSheetSubject.h>
 #include <tarrow/MediaReadSheetWndController.h>
 #include <tarrow/MediaReadStartPageController.h>
@@ -28,6 +29,7 @@
 #include <win32/module.h>
 #include <win32/resource.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -111,16 +113,6 @@ public:
     std::function<void()> onNextPressed;
 };
 
-// Stands for the wizard's sheet observer: the start page is activated when the sheet starts.
-class WizardSheetObserver : public Observer {
-public:
-    bool initUpdate() override {
-        if (auto* sheet = dynamic_cast<CMediaReadSheet*>(getTargetWindow())) sheet->activateStartPage();
-        return true;
-    }
-    bool update(CommandParameter*) override { return false; }
-};
-
 class WizardFactory : public WndFactory {
 public:
     WizardFactory(unsigned int product, PageLog* log) : product(product), log(log) {}
@@ -130,7 +122,7 @@ public:
         if (key != 0) return WindowManager::WindowType{0, nullptr, 0, MVC_Type()};
         release();
         sheetSubject = std::make_unique<MediaReadSheetSubject>(product);
-        auto* sheetObserver = new WizardSheetObserver;
+        auto* sheetObserver = new MediaReadSheetObserver;
         sheetSubject->attachObserver(sheetObserver);
         sheetController = std::make_unique<MediaReadSheetWndController>(product, sheetObserver);
         sheet = sheetController->getVisitorWnd();
@@ -150,6 +142,8 @@ public:
         pages[1] = WindowManager::WindowType{20, startPage, 1, MVC_Type(startObserver, startSubject, startController)};
 
         for (unsigned int number = 2; number <= 18; ++number) {
+            // a real page in place of the test page
+            if (realPage && realPage(number, pages)) continue;
             auto* subject = new WizardTestSubject(product, number);
             auto* observer = new WizardTestObserver(number, log);
             subject->attachObserver(observer);
@@ -193,6 +187,8 @@ public:
         controllers.clear();
         for (auto& page : pageWindows) delete page;
         pageWindows.clear();
+        for (auto& window : otherWindows) delete window;
+        otherWindows.clear();
         delete sheet;
         sheet = nullptr;
         startPage = nullptr;
@@ -211,6 +207,11 @@ public:
     std::vector<std::unique_ptr<Subject>> subjects;
     std::vector<std::unique_ptr<Controller>> controllers;
     std::vector<CPropertyPage*> pageWindows;
+    // Windows of the real pages' controls (their trees), deleted with the pages.
+    std::vector<CWnd*> otherWindows;
+    // Makes page `number` (adding it to the sheet, its objects to the lists above, its entry to
+    // `pages`) and answers true, or answers false for a test page.
+    std::function<bool(unsigned int number, std::map<int, WindowManager::WindowType>& pages)> realPage;
     std::map<unsigned int, WizardTestObserver*> observers;
     int made = 0;
     int destroyed = 0;

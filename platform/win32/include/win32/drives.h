@@ -36,6 +36,16 @@ struct MediumRoot {
 };
 // The table as above.
 std::vector<MediumRoot> mediumRoots();
+// The root of the table that holds `path` (the longest one that is `path` or a folder above it);
+// empty when none does.
+std::string mediumRootOf(const std::string& path);
+// For tests: the sizes GetDiskFreeSpaceEx gives for every path inside a configured root of the
+// table (free and total bytes), in place of its volume's. False, and nothing set, for a path
+// that is no configured root. clearRootSizesForTest forgets them all.
+bool setRootSizesForTest(const std::string& root, unsigned long long freeBytes, unsigned long long totalBytes);
+void clearRootSizesForTest();
+// The sizes set for the root holding `path`; false when none are set.
+bool rootSizesForTest(const std::string& path, unsigned long long& freeBytes, unsigned long long& totalBytes);
 
 // Whether a file can be made in the folder (a chosen storage root, say): a new file named `name`
 // plus a unique part is created exclusively (never an existing file, never through a link) and

@@ -1,0 +1,26 @@
+// Page 3's observer: the detail button's caption and the page's explanation once, the focus on
+// the sheet's "開始 >" on every activation, and Next to the reading page (4) unless the free
+// space is not above the space reading needs and the user answers No to the warning.
+#pragma once
+
+#include <tarrow/MediaReadPageBaseObserver.h>
+
+class MediaSelectCheckPageObserver : public MediaReadPageBaseObserver {
+public:
+    MediaSelectCheckPageObserver();
+    ~MediaSelectCheckPageObserver() override;
+
+    bool initUpdate() override;
+    bool update(CommandParameter* parameter) override;
+    bool getNextPageIndex(CommandParameter* parameter) override;
+    virtual bool checkDiskSize();
+    virtual bool initData();
+};
+
+namespace tarrow {
+
+// The space warning of the last page before reading: true when `need` is below `free`, else the
+// user's Yes.
+bool askDiskSpace(int64_t need, int64_t free);
+
+}  // namespace tarrow

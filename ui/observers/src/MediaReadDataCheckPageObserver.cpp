@@ -1,0 +1,165 @@
+#include <tarrow/MediaReadDataCheckPageObserver.h>
+
+#include <tarrow/MediaReadDataCheckPageSubject.h>
+#include <tarrow/WIZ_PARAM.h>
+
+#include "CMediaReadWizardPages.h"
+
+#include <brume/IMaster.h>
+#include <brume/MasterData.h>
+#include <brume/StringUtil.h>
+
+#include <fennix/CommandParameter.h>
+
+#include <garnox/CheckListMasterOperator.h>
+#include <garnox/CommonFunction.h>
+
+#include <cstdlib>
+#include <exception>
+#include <vector>
+
+namespace {
+
+IMaster* pageMaster(Subject* subject) {
+    auto* page = dynamic_cast<MediaReadCheckPageBaseSubject*>(subject);
+    IMaster* master = page != nullptr ? page->getMaster() : nullptr;
+    return master != nullptr && master->isLoad() ? master : nullptr;
+}
+
+std::vector<std::string> splitTarget(const std::string& target) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : target) {
+        if (c == '/') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+}  // namespace
+
+MediaReadDataCheckPageObserver::MediaReadDataCheckPageObserver() = default;
+
+MediaReadDataCheckPageObserver::~MediaReadDataCheckPageObserver() = default;
+
+bool MediaReadDataCheckPageObserver::initUpdate() {
+    return initData();
+}
+
+bool MediaReadDataCheckPageObserver::update(CommandParameter* parameter) {
+    if (parameter == nullptr) return false;
+    switch (parameter->getType().commandID) {
+    case 0xA008: return getNextPageIndex(parameter);
+    case 0xA009: return onBack(parameter);
+    case 0xA00C: return initData();
+    case 0xA012: return onSelChanged();
+    default: return false;
+    }
+}
+
+bool MediaReadDataCheckPageObserver::isCheck(unsigned int checkID) const {
+    IMaster* master = pageMaster(const_cast<MediaReadDataCheckPageObserver*>(this)->getSubject());
+    if (master == nullptr) return false;
+    try {
+        CheckListMasterOperator checks(master, false);
+        if (!checks.initData()) return false;
+        return checks.isCheck(checkID);
+    } catch (const std::exception& e) {
+        CommonFunction::generalLogging(formatString("チェック設定を読めませんでした。:%s", e.what()), 300, nullptr);
+        return false;
+    }
+}
+
+bool MediaReadDataCheckPageObserver::isPDFCheck() const {
+    return isCheck(201);
+}
+
+bool MediaReadDataCheckPageObserver::isDSelect() const {
+    return isCheck(202);
+}
+
+bool MediaReadDataCheckPageObserver::getNextPageIndex(CommandParameter* parameter) {
+    if (dynamic_cast<MediaReadDataCheckPageSubject*>(getSubject()) == nullptr) return false;
+    const uint32_t next = isPDFCheck() ? 7 : isDSelect() ? 8 : 3;
+    tarrow::setNextPage(parameter, next);
+    return true;
+}
+
+bool MediaReadDataCheckPageObserver::initData() {
+    if (dynamic_cast<MediaReadDataCheckPageSubject*>(getSubject()) == nullptr) return false;
+    auto* page = dynamic_cast<CMediaReadSetDataCheck*>(getTargetWindow());
+    if (page == nullptr) return false;
+    if (!::IsWindow(page->GetSafeHwnd())) return true;
+    CCheckBoxTreeView* tree = page->getTreeView();
+    if (tree == nullptr || !::IsWindow(tree->GetSafeHwnd())) return false;
+    IMaster* master = pageMaster(getSubject());
+    if (master == nullptr) return false;
+    try {
+        CheckListMasterOperator checks(master, false);
+        if (!checks.initData()) return false;
+        tree->deleteAllItemData();
+        const unsigned int count = checks.getCount();
+        // the groups first, so that every check finds its group whatever the record order
+        for (unsigned int i = 1; i <= count; ++i) {
+            MasterData record = checks.indexOf(i);
+            const DWORD state = static_cast<DWORD>(std::atoi(record.getParam(CheckListMasterOperator::CHL_DATA).toString().c_str()));
+            const bool fixed = state == 2 || state == 3;
+            HTREEITEM parent = TVI_ROOT;
+            for (const std::string& part : splitTarget(record.getParam(CheckListMasterOperator::CHL_TARGET).toString())) {
+                HTREEITEM found = tree->findItemByText(part.c_str());
+                if (found == nullptr) {
+                    found = tree->insertItem(part.c_str(), parent, TVI_LAST, state, fixed);
+                    if (found == nullptr) break;
+                    tree->SetItemData(found, 0);
+                }
+                parent = found;
+            }
+        }
+        for (unsigned int i = 1; i <= count; ++i) {
+            MasterData record = checks.indexOf(i);
+            const std::vector<std::string> parts =
+                splitTarget(record.getParam(CheckListMasterOperator::CHL_TARGET).toString());
+            HTREEITEM group = tree->findItemByText(parts.back().c_str());
+            if (group == nullptr) continue;
+            const DWORD state = static_cast<DWORD>(std::atoi(record.getParam(CheckListMasterOperator::CHL_DATA).toString().c_str()));
+            HTREEITEM item = tree->insertItem(record.getParam(CheckListMasterOperator::CHL_DISP).toString().c_str(), group,
+                                              TVI_LAST, state, state == 2 || state == 3);
+            if (item != nullptr)
+                tree->SetItemData(item, static_cast<DWORD_PTR>(record.getParam(CheckListMasterOperator::CHL_CHECKID).toUInt()));
+        }
+        tree->Invalidate();
+        return true;
+    } catch (const std::exception& e) {
+        CommonFunction::generalLogging(formatString("チェック設定を読めませんでした。:%s", e.what()), 300, nullptr);
+        return false;
+    }
+}
+
+bool MediaReadDataCheckPageObserver::onSelChanged() {
+    auto* subject = dynamic_cast<MediaReadDataCheckPageSubject*>(getSubject());
+    auto* page = dynamic_cast<CMediaReadSetDataCheck*>(getTargetWindow());
+    if (subject == nullptr || page == nullptr) return false;
+    std::string text = subject->getExplain();
+    // a backslash that is the second byte of a double-byte character is no escape
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < text.size()) {
+            shown += text.substr(i, 2);
+            ++i;
+        } else if (c == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            shown += '\n';
+            ++i;
+        } else {
+            shown += text[i];
+        }
+    }
+    text = shown;
+    if (CWnd* explanation = page->GetDlgItem(1039)) explanation->SetWindowText(text.c_str());
+    return true;
+}

@@ -1,0 +1,116 @@
+// The reading wizard's real check pages in the test wizard: the inspection start page (3) with
+// the data-check (5), PDF-check (7) and drawing-check (8) settings, their trees and their
+// controllers, placed as a window factory places them; every other page stays a test page.
+#pragma once
+
+#include "WizardFactory.h"
+
+#include <tarrow/CheckBoxTreeViewController.h>
+#include <tarrow/CheckBoxTreeViewObserver.h>
+#include <tarrow/CheckBoxTreeViewSubject.h>
+#include <tarrow/MediaReadDSelectPageController.h>
+#include <tarrow/MediaReadDSelectPageObserver.h>
+#include <tarrow/MediaReadDSelectPageSubject.h>
+#include <tarrow/MediaReadDataCheckPageController.h>
+#include <tarrow/MediaReadDataCheckPageObserver.h>
+#include <tarrow/MediaReadDataCheckPageSubject.h>
+#include <tarrow/MediaReadSetPDFPageController.h>
+#include <tarrow/MediaReadSetPDFPageObserver.h>
+#include <tarrow/MediaReadSetPDFPageSubject.h>
+#include <tarrow/MediaSelectCheckPageController.h>
+#include <tarrow/MediaSelectCheckPageObserver.h>
+#include <tarrow/MediaSelectCheckPageSubject.h>
+
+namespace tarrow_test {
+
+struct CheckPages {
+    MediaSelectCheckPageSubject* start = nullptr;
+    MediaReadDataCheckPageSubject* dataCheck = nullptr;
+    MediaReadSetPDFPageSubject* pdf = nullptr;
+    MediaReadDSelectPageSubject* drawings = nullptr;
+    CheckBoxTreeViewController* checkTree = nullptr;
+    DSelectTreeViewController* kindTree = nullptr;
+    MediaReadDataCheckPageController* dataCheckController = nullptr;
+    MediaReadSetPDFPageController* pdfController = nullptr;
+    MediaReadDSelectPageController* drawingsController = nullptr;
+    CPropertyPage* startPage = nullptr;
+    CMediaReadSetDataCheck* dataCheckPage = nullptr;
+    CMediaReadSetPDF* pdfPage = nullptr;
+    CMediaReadDSelectPage* drawingsPage = nullptr;
+};
+
+template <class SubjectT, class ObserverT, class ControllerT>
+ControllerT* placePage(WizardFactory& factory, unsigned int number, SubjectT* subject, ObserverT* observer,
+                       std::map<int, WindowManager::WindowType>& pages) {
+    subject->attachObserver(observer);
+    subject->setParentSubject(factory.sheetSubject.get());
+    auto* controller = new ControllerT(factory.product, observer);
+    auto* page = controller->getVisitorWnd();
+    factory.sheet->AddPage(page);
+    factory.subjects.emplace_back(subject);
+    factory.controllers.emplace_back(controller);
+    factory.pageWindows.emplace_back(page);
+    pages[static_cast<int>(number)] = WindowManager::WindowType{20, page, number, MVC_Type(observer, subject, controller)};
+    return controller;
+}
+
+// Makes the factory place the real check pages; `made` points at them once the wizard is made.
+inline void useCheckPages(WizardFactory& factory, CheckPages& made) {
+    factory.realPage = [&factory, &made](unsigned int number, std::map<int, WindowManager::WindowType>& pages) {
+        const unsigned int product = factory.product;
+        switch (number) {
+        case 3: {
+            made = CheckPages();
+            made.start = new MediaSelectCheckPageSubject(product);
+            made.dataCheck = new MediaReadDataCheckPageSubject(product);
+            made.pdf = new MediaReadSetPDFPageSubject(product);
+            made.drawings = new MediaReadDSelectPageSubject(product);
+            made.start->setCheckPageSubject(made.dataCheck);
+            made.start->setCheckPageSubject(made.pdf);
+            made.start->setCheckPageSubject(made.drawings);
+            auto* controller = placePage<MediaSelectCheckPageSubject, MediaSelectCheckPageObserver, MediaSelectCheckPageController>(
+                factory, 3, made.start, new MediaSelectCheckPageObserver, pages);
+            made.startPage = controller->getVisitorWnd();
+            return true;
+        }
+        case 5: {
+            made.dataCheckController =
+                placePage<MediaReadDataCheckPageSubject, MediaReadDataCheckPageObserver, MediaReadDataCheckPageController>(
+                    factory, 5, made.dataCheck, new MediaReadDataCheckPageObserver, pages);
+            made.dataCheckPage = made.dataCheckController->getVisitorWnd();
+            auto* treeSubject = new CheckBoxTreeViewSubject(product);
+            auto* treeObserver = new CheckBoxTreeViewObserver;
+            treeSubject->attachObserver(treeObserver);
+            made.checkTree = new CheckBoxTreeViewController(product, treeObserver);
+            made.dataCheckPage->setTreeView(made.checkTree->getVisitorWnd());
+            factory.subjects.emplace_back(treeSubject);
+            factory.controllers.emplace_back(made.checkTree);
+            factory.otherWindows.push_back(made.checkTree->getVisitorWnd());
+            return true;
+        }
+        case 7:
+            made.pdfController = placePage<MediaReadSetPDFPageSubject, MediaReadSetPDFPageObserver, MediaReadSetPDFPageController>(
+                factory, 7, made.pdf, new MediaReadSetPDFPageObserver, pages);
+            made.pdfPage = made.pdfController->getVisitorWnd();
+            return true;
+        case 8: {
+            made.drawingsController =
+                placePage<MediaReadDSelectPageSubject, MediaReadDSelectPageObserver, MediaReadDSelectPageController>(
+                    factory, 8, made.drawings, new MediaReadDSelectPageObserver, pages);
+            made.drawingsPage = made.drawingsController->getVisitorWnd();
+            auto* treeSubject = new CheckBoxTreeViewSubject(product);
+            auto* treeObserver = new CheckBoxTreeViewObserver;
+            treeSubject->attachObserver(treeObserver);
+            made.kindTree = new DSelectTreeViewController(product, treeObserver);
+            made.drawingsPage->setTreeView(made.kindTree->getVisitorWnd());
+            factory.subjects.emplace_back(treeSubject);
+            factory.controllers.emplace_back(made.kindTree);
+            factory.otherWindows.push_back(made.kindTree->getVisitorWnd());
+            return true;
+        }
+        default: return false;
+        }
+    };
+}
+
+}  // namespace tarrow_test
