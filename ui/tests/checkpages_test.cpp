@@ -1,0 +1,318 @@
+// The wizard's check-settings pages headless, in the test wizard with the real pages 3, 5, 7 and
+// 8: the check tree from the check-list master and the changes its clicks send, the explanation,
+// the next page by the chosen checks, the request's keys, the PDF switches and the size limit,
+// the work-kind tree and its checks before leaving, Cancel on a check page, and the inspection
+// start page's options and space warning. Boxes and the sheet's modal loop are scripted.
+#include "TarrowFixture.h"
+#include "support/CheckPages.h"
+
+#include <tarrow/CommandFunctions.h>
+
+#include <brume/IMaster.h>
+#include <brume/MasterData.h>
+#include <fennix/ICommand.h>
+
+#include <garnox/CheckListMasterOperator.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/Properties.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <mfc/hostapp.h>
+#include <mfc/winapp.h>
+
+#include <win32/drives.h>
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/modal.h>
+#include <win32/registry.h>
+
+#include <testkit/uidriver.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace ui = rz::test::ui;
+using namespace tarrow_test;
+
+namespace {
+
+const char* const kWorkdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<workdef>
+  <example><work><class_a/><class_b/><class_c/><spec id=""/></work></example>
+  <work><class_a>業務</class_a><class_b>土木</class_b><class_c>設計</class_c><spec id="2">SPECDEF_DESIGN.XML</spec></work>
+</workdef>)";
+
+const char* const kSpecdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<specdef ministry="国土交通省">
+  <example><spec><key/><control_name/><path id="" rule_id=""/></spec></example>
+  <specs>
+    <spec><key>KEY-A</key><control_name>INDEX_D.XML</control_name><path id="111" rule_id="1">\CHK\CHECKLIST.XML</path></spec>
+  </specs>
+  <spec_info key="KEY-A"><name>要領A</name><date>2016/03</date><main_control_name>INDEX_D.XML</main_control_name></spec_info>
+  <spec_common><path id="113">\CHK\CADDEF.XML</path><path id="114">\CHK\CADSET.XML</path></spec_common>
+</specdef>)";
+
+// Groups A/B, A/C, X/G, Y/G with the states 0 to 3, the PDF check 201 and the drawing check 202.
+const char* const kCheckList = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<checklist>
+  <example><checkitem><checkid/><対象/><データ/><表示/><説明/><realID/></checkitem></example>
+  <items>
+    <checkitem><checkid>1</checkid><対象>A/B</対象><データ>1</データ><表示>一番</表示><説明>一行目\n二行目</説明><realID>11</realID><realID>12</realID></checkitem>
+    <checkitem><checkid>2</checkid><対象>A/C</対象><データ>0</データ><表示>二番</表示><説明>二番の説明</説明><realID>12</realID></checkitem>
+    <checkitem><checkid>3</checkid><対象>X/G</対象><データ>3</データ><表示>三番</表示><説明/><realID>13</realID></checkitem>
+    <checkitem><checkid>4</checkid><対象>Y/G</対象><データ>2</データ><表示>四番</表示><説明/><realID>14</realID></checkitem>
+    <checkitem><checkid>201</checkid><対象>PDF</対象><データ>%PDF%</データ><表示>PDFチェック</表示><説明/></checkitem>
+    <checkitem><checkid>202</checkid><対象>図面</対象><データ>%CAD%</データ><表示>図面チェック</表示><説明/></checkitem>
+  </items>
+</checklist>
+)";
+
+const char* const kPdfSettings = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>
+  <masteritem><対象>PDF_SIZE_CHECK</対象><データ>1</データ></masteritem>
+  <masteritem><対象>PDF_SIZE</対象><データ>%SIZE%</データ></masteritem>
+  <masteritem><対象>PDF_BOOKMARK_CHECK</対象><データ>0</データ></masteritem>
+  <masteritem><対象>pdf_font_check</対象><データ>x</データ></masteritem>
+  <masteritem><対象>PDF_YOUSHISIZE_CHECK</対象><データ>2</データ></masteritem>
+</CommonMaster>
+)";
+
+// Major class A with middle class 1 (kind K1) and the kind K2 directly under A.
+const char* const kCadDef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>
+  <masteritem><対象>工種大分類</対象><データ>A</データ><表示>大分類A</表示></masteritem>
+  <masteritem><対象>工種中分類</対象><条件>A</条件><データ>1</データ><表示>中分類1</表示></masteritem>
+  <masteritem><対象>対象工種</対象><条件>A/1</条件><データ>K1</データ><表示>工種K1</表示></masteritem>
+  <masteritem><対象>対象工種</対象><条件>A</条件><データ>K2</データ><表示>工種K2</表示></masteritem>
+  <masteritem><対象>CADチェック対象</対象><条件>KEY-A</条件><データ>SET-A</データ><表示>業務/土木/設計</表示></masteritem>
+</CommonMaster>
+)";
+
+const char* const kCadSettings = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>
+  <masteritem><対象>責任主体</対象><条件>1</条件><データ>1</データ></masteritem>
+  <masteritem><対象>責任主体</対象><条件>2</条件><データ>0</データ></masteritem>
+  <masteritem><対象>責任主体</対象><条件>3</条件><データ>0</データ></masteritem>
+  <masteritem><対象>責任主体</対象><条件>4</条件><データ>0</データ></masteritem>
+  <masteritem><対象>責任主体</対象><条件>5</条件><データ>1</データ></masteritem>
+  <masteritem><対象>対象工種</対象><データ>k1</データ></masteritem>
+</CommonMaster>
+)";
+
+const char* const kCommonMaster = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><データ/></masteritem></example>
+  <masteritem><対象>詳細設定</対象><条件>8</条件><データ>0</データ></masteritem>
+  <masteritem><対象>媒体イメージコピー</対象><データ>%COPY1%</データ></masteritem>
+  <masteritem><対象>媒体イメージコピー</対象><データ>%COPY2%</データ></masteritem>
+  <masteritem><対象>サムネール作成</対象><データ>%THUMB%</データ></masteritem>
+</CommonMaster>
+)";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+class CheckApp : public CWinApp, public CHostApp {
+public:
+    CheckApp() : CWinApp("CheckPages") {}
+};
+
+class CheckPagesTest : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        app = std::make_unique<CheckApp>();
+        ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), "主画面", WS_OVERLAPPEDWINDOW, 10, 10, 400, 300, nullptr, nullptr));
+        app->m_pMainWnd = &main;
+        workArea = new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA});
+        workArea->setProperties(new Properties());
+        add(MANAGER_WORKAREA, workArea);
+        mediumRoot = rz::test::makeTempDir("fixedroot");
+        root = mediumRoot + "/media";
+        ASSERT_TRUE(rz::createFolderTree(root));
+        media = new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO});
+        add(MANAGER_MEDIA_INFO, media);
+        media->setMediaInfoRootPath(root);
+        masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+        add(MANAGER_COMMON_MASTER, masters);
+        masterFolder = CoreMain::getMasterPath(product);
+        ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SPEC"));
+        ASSERT_TRUE(rz::createFolderTree(masterFolder + "/CHK"));
+        rz::test::writeFile(masterFolder + "/WORKDEF.XML", kWorkdef);
+        rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML", kSpecdef);
+        ASSERT_TRUE(masters->setMasterType(MASTER_WORKDEF, masterFolder + "/WORKDEF.XML"));
+        writeCheckList("1", "1");
+        rz::test::writeFile(masterFolder + "/CHK/CADDEF.XML", kCadDef);
+        rz::test::writeFile(masterFolder + "/CHK/CADSET.XML", kCadSettings);
+        writeCommon("1", "1", "1");
+        writePdf("20");
+        wizard = std::make_unique<WizardFactory>(product, &pageLog);
+        useCheckPages(*wizard, pages);
+        windows->setExtendWndFactory(20, wizard.get());
+        rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) {
+            boxes.push_back(call.text);
+            if (answers.empty()) return rz::defaultMessageBoxAnswer(call.type);
+            const int answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        });
+    }
+    void TearDown() override {
+        rz::setModalHook(nullptr);
+        rz::setMessageBoxScript({});
+        rz::clearRootSizesForTest();
+        wizard->release();
+        main.DestroyWindow();
+        app.reset();
+        MediaReadPageBaseSubject::m_specInfo = SPEC_INFO();
+        MediaReadPageBaseSubject::resetWizardChoices();
+        TarrowFixture::TearDown();
+    }
+    void writeCheckList(const char* pdf, const char* cad) {
+        rz::test::writeFile(masterFolder + "/CHK/CHECKLIST.XML", replaced(replaced(kCheckList, "%PDF%", pdf), "%CAD%", cad));
+    }
+    void writeCommon(const char* copy1, const char* copy2, const char* thumbnails) {
+        const std::string dir = rz::test::makeTempDir("common");
+        rz::test::writeFile(dir + "/COMMON.XML",
+                            replaced(replaced(replaced(kCommonMaster, "%COPY1%", copy1), "%COPY2%", copy2), "%THUMB%", thumbnails));
+        masters->unloadMaster(MASTER_TYPE{product, 1});
+        ASSERT_TRUE(masters->setMasterType(1, dir + "/COMMON.XML"));
+    }
+    void writePdf(const char* size) {
+        pdfFile = rz::test::makeTempDir("pdf") + "/PDFSETTING.XML";
+        rz::test::writeFile(pdfFile, replaced(kPdfSettings, "%SIZE%", size));
+        masters->unloadMaster(MASTER_TYPE{product, 112});
+        ASSERT_TRUE(masters->setMasterType(112, pdfFile));
+    }
+    // Runs 0x6001 opening on page 2 (a test page whose Next leads to page 3); the steps drive
+    // the sheet's loop, the last one cancels it.
+    void run(std::vector<std::function<void(HWND)>> steps) {
+        for (auto& step : steps) {
+            step = [step](HWND d) {
+                step(d);
+                PostMessage(d, WM_NULL, 0, 0);
+            };
+        }
+        steps.push_back([](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(d, IDCANCEL))); });
+        steps.push_back([this](HWND d) {
+            // Cancel on a check page only asks; the wizard ends from page 2
+            if (IsWindow(d)) {
+                sheet()->SetActivePage(1);
+                answers.push_back(IDYES);
+                PostMessage(d, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(d, IDCANCEL)));
+            }
+        });
+        ui::driveModal(std::move(steps));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
+        ASSERT_NE(command, nullptr);
+        auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
+        bag->setParameter("GeneralInt", new TParameter<int>(1));
+        command->setParameter(bag);
+        wizard->observers.clear();
+        command->execute();
+        pump();
+    }
+    CMediaReadSheet* sheet() { return wizard->sheet; }
+    int active() { return sheet()->GetActiveIndex(); }
+    static void click(HWND parent, int id) {
+        SendMessage(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(parent, id)));
+    }
+    // The guideline the design page would have chosen (the wizard forgets it when it opens).
+    static void chooseGuideline() {
+        SPEC_INFO active;
+        active.specClass = "業務/土木/設計";
+        active.specKey = "KEY-A";
+        active.controlName = "INDEX_D.XML";
+        MediaReadPageBaseSubject::m_specInfo = active;
+        MediaReadPageBaseSubject::setActiveSpecIndex(-1);
+    }
+    // Page 2 → page 3 → the detail button: page 5.
+    std::vector<std::function<void(HWND)>> toPage5() {
+        return {[this](HWND d) {
+                    chooseGuideline();
+                    wizard->observers[2]->next = 3;
+                    click(d, ID_WIZNEXT);
+                },
+                [this](HWND) { click(pages.startPage->GetSafeHwnd(), 1074); }};
+    }
+    // The tree as text: each item indented by its depth, its text, its shown state and its id.
+    static std::vector<std::string> treeLines(CCheckBoxTreeView& tree) {
+        std::vector<std::string> lines;
+        std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
+            for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
+                lines.push_back(std::string(depth * 2, ' ') + static_cast<LPCTSTR>(tree.GetItemText(item)) + " " +
+                                std::to_string(tree.getDisplayState(item)) + " " + std::to_string(tree.GetItemData(item)));
+                walk(tree.GetChildItem(item), depth + 1);
+            }
+        };
+        walk(tree.GetRootItem(), 0);
+        return lines;
+    }
+    std::string dataOf(unsigned int checkID) {
+        IMaster* master = pages.dataCheck->getMaster();
+        CheckListMasterOperator checks(master, false);
+        checks.initData();
+        return checks.getDataByCheckID(checkID).getParam(CheckListMasterOperator::CHL_DATA).toString();
+    }
+
+    std::unique_ptr<CheckApp> app;
+    CWnd main;
+    WorkAreaManager* workArea = nullptr;
+    MediaInfoManager* media = nullptr;
+    CommonMasterManager* masters = nullptr;
+    std::unique_ptr<WizardFactory> wizard;
+    CheckPages pages;
+    PageLog pageLog;
+    std::string mediumRoot, root, masterFolder, pdfFile;
+    std::vector<std::string> boxes;
+    std::vector<int> answers;
+};
+
+TEST_F(CheckPagesTest, TheDetailButtonBuildsTheCheckTreeFromTheCheckList) {
+    int shown = -1;
+    WIZ_PARAM entered;
+    std::vector<std::string> lines;
+    std::string explanation;
+    auto steps = toPage5();
+    steps.push_back([&](HWND) {
+        shown = active();
+        entered = pages.dataCheck->getWizParam();
+        CCheckBoxTreeView& tree = *pages.checkTree->getVisitorWnd();
+        lines = treeLines(tree);
+        HTREEITEM first = tree.findItemByText("一番");
+        tree.SelectItem(first);
+    });
+    steps.push_back([&](HWND) {
+        char text[256] = {};
+        GetDlgItemText(pages.dataCheckPage->GetSafeHwnd(), 1039, text, sizeof text);
+        explanation = text;
+    });
+    run(steps);
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(entered.currentPage, 3u);
+    EXPECT_EQ(entered.nextPage, 5u);
+    EXPECT_EQ(static_cast<CWnd*>(entered.page), pages.startPage);
+    const std::vector<std::string> expected{"A 4 0",      "  B 1 0",    "    一番 1 1", "  C 0 0",         "    二番 0 2",
+                                            "X 3 0",      "  G 3 0",    "    三番 3 3", "    四番 2 4",    "Y 2 0",
+                                            "PDF 1 0",    "  PDFチェック 1 201",          "図面 1 0",        "  図面チェック 1 202"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(explanation, "一行目\n二行目");
+}
+
+}  // namespace
