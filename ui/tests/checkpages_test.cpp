@@ -316,3 +316,270 @@ TEST_F(CheckPagesTest, TheDetailButtonBuildsTheCheckTreeFromTheCheckList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press on an item's box (or label) as the loop hands it over, then the tree's click.
+void clickItem(CCheckBoxTreeView& tree, HTREEITEM item, bool onBox) {
+    CRect label;
+    tree.GetItemRect(item, &label, TRUE);
+    const POINT client{onBox ? label.left - 8 : label.left + 4, label.top + 3};
+    POINT screen = client;
+    ::ClientToScreen(tree.GetSafeHwnd(), &screen);
+    MSG m{tree.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y), 0, screen};
+    tree.PreTranslateMessage(&m);
+    NMHDR header{tree.GetSafeHwnd(), static_cast<UINT_PTR>(tree.GetDlgCtrlID()), static_cast<UINT>(NM_CLICK)};
+    ::SendMessage(::GetParent(tree.GetSafeHwnd()), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+TEST_F(CheckPagesTest, ClicksChangeTheLoadedMasterAndOnlySavingWritesTheFile) {
+    const std::string file = masterFolder + "/CHK/CHECKLIST.XML";
+    const std::string before = fileText(file);
+    std::vector<std::string> afterBox, afterLabel, afterGroup;
+    std::string fileAfterClicks, fileAfterSave;
+    Properties request;
+    auto steps = toPage5();
+    steps.push_back([&](HWND) {
+        CCheckBoxTreeView& tree = *pages.checkTree->getVisitorWnd();
+        clickItem(tree, tree.findItemByText("二番"), true);
+        afterBox = {dataOf(1), dataOf(2)};
+        clickItem(tree, tree.findItemByText("一番"), false);
+        afterBox.push_back(dataOf(1));
+        clickItem(tree, tree.findItemByText("C"), true);
+        afterLabel = {dataOf(1), dataOf(2)};
+        clickItem(tree, tree.findItemByText("A"), true);
+        afterGroup = {dataOf(1), dataOf(2)};
+        fileAfterClicks = fileText(file);
+        pages.dataCheck->getData(&request);
+        click(pages.dataCheckPage->GetSafeHwnd(), 1038);
+        fileAfterSave = fileText(file);
+    });
+    run(steps);
+    // the box of an off check turns it on; the label of an on check sends it as it is
+    EXPECT_EQ(afterBox, (std::vector<std::string>{"1", "1", "1"}));
+    // a group's box: every check item of it, here C's one check off again
+    EXPECT_EQ(afterLabel, (std::vector<std::string>{"1", "0"}));
+    // A partly on: both of its checks on
+    EXPECT_EQ(afterGroup, (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(fileAfterClicks, before);
+    EXPECT_EQ(request.getProperty("CheckID:12").toString(), "1");
+    EXPECT_NE(fileAfterSave, before);
+    EXPECT_NE(fileAfterSave.find("<checkid>2</checkid><対象>A/C</対象><データ>1</データ>"), std::string::npos);
+}
+
+TEST_F(CheckPagesTest, NextFromTheDataChecksFollowsThePdfAndDrawingChecks) {
+    struct Case {
+        const char* pdf;
+        const char* cad;
+        int index;
+    } cases[] = {{"1", "1", 6}, {"0", "1", 7}, {"0", "0", 2}, {"2", "0", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pdf) + c.cad);
+        masters->unloadMaster(MASTER_TYPE{product, 111});
+        writeCheckList(c.pdf, c.cad);
+        int reached = -1;
+        auto steps = toPage5();
+        steps.push_back([&](HWND d) { click(d, ID_WIZNEXT); });
+        steps.push_back([&](HWND) { reached = active(); });
+        run(steps);
+        EXPECT_EQ(reached, c.index);
+    }
+}
+
+TEST_F(CheckPagesTest, EveryCheckerGetsTheSettingOfItsLastRecord) {
+    IMaster master(MASTER_TYPE{product, 111});
+    ASSERT_TRUE(master.load(masterFolder + "/CHK/CHECKLIST.XML", true));
+    MediaReadDataCheckPageSubject subject(product);
+    subject.setMaster(&master);
+    Properties request;
+    ASSERT_TRUE(subject.getData(&request));
+    const std::pair<const char*, const char*> expected[] = {
+        {"CheckID:11", "1"}, {"CheckID:12", "0"}, {"CheckID:13", "1"}, {"CheckID:14", "0"}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.first);
+        ASSERT_TRUE(request.isExistPropety(e.first));
+        EXPECT_EQ(request.getProperty(e.first).toString(), e.second);
+    }
+    // records without realID write nothing
+    EXPECT_FALSE(request.isExistPropety("CheckID:201"));
+    EXPECT_FALSE(request.isExistPropety("CheckID:0"));
+    // without a master nothing is written and nothing breaks
+    MediaReadDataCheckPageSubject none(product);
+    Properties empty;
+    EXPECT_FALSE(none.getData(&empty));
+}
+
+TEST_F(CheckPagesTest, CancelOnACheckPageAsksAndNeverClosesTheSheet) {
+    int afterNo = -1, afterYes = -1;
+    std::string question;
+    bool open = false;
+    auto steps = toPage5();
+    steps.push_back([&](HWND d) {
+        answers.push_back(IDNO);
+        SendMessage(d, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(d, IDCANCEL)));
+    });
+    steps.push_back([&](HWND d) {
+        afterNo = active();
+        question = boxes.empty() ? "" : boxes.back();
+        answers.push_back(IDYES);
+        SendMessage(d, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(d, IDCANCEL)));
+    });
+    steps.push_back([&](HWND d) {
+        afterYes = active();
+        open = IsWindow(d);
+    });
+    run(steps);
+    EXPECT_EQ(question, "データチェックの設定を中止します。よろしいですか？");
+    EXPECT_EQ(afterNo, 4);
+    EXPECT_EQ(afterYes, 1);
+    EXPECT_TRUE(open);
+}
+
+TEST_F(CheckPagesTest, ThePdfPageShowsTheMasterAndRefusesABadLimitOnce) {
+    writeCheckList("1", "0");
+    std::vector<int> radios;
+    std::string limit, restored, kept, zeros;
+    size_t warnings = 0;
+    auto steps = toPage5();
+    steps.push_back([&](HWND d) { click(d, ID_WIZNEXT); });
+    steps.push_back([&](HWND) {
+        HWND page = pages.pdfPage->GetSafeHwnd();
+        for (int id : {1043, 1044, 1048, 1049, 1050, 1051, 1052, 1053}) radios.push_back(IsDlgButtonChecked(page, id));
+        char text[32] = {};
+        GetDlgItemText(page, 1045, text, sizeof text);
+        limit = text;
+        const size_t boxesBefore = boxes.size();
+        SetDlgItemText(page, 1045, "0");
+        SendMessage(page, WM_COMMAND, MAKEWPARAM(1045, EN_CHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, 1045)));
+        warnings = boxes.size() - boxesBefore;
+        GetDlgItemText(page, 1045, text, sizeof text);
+        restored = text;
+        SetDlgItemText(page, 1045, "00");
+        SendMessage(page, WM_COMMAND, MAKEWPARAM(1045, EN_CHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, 1045)));
+        Properties request;
+        pages.pdf->getData(&request);
+        zeros = request.getProperty("PDF_SIZE").toString();
+        kept = request.getProperty("PDF_YOUSHISIZE_CHECK").toString() + request.getProperty("PDF_FONT_CHECK").toString() +
+               request.getProperty("PDF_BOOKMARK_CHECK").toString();
+    });
+    run(steps);
+    // size on, bookmarks off, fonts "x" off, paper size "2" on
+    EXPECT_EQ(radios, (std::vector<int>{1, 0, 0, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(limit, "20");
+    EXPECT_EQ(warnings, 1u);
+    EXPECT_EQ(restored, "20");
+    EXPECT_EQ(zeros, "00");
+    EXPECT_EQ(kept, "100");
+}
+
+TEST_F(CheckPagesTest, AcceptedSizeLimits) {
+    for (const char* good : {"1", "00", "9999", "007"}) EXPECT_TRUE(MediaReadSetPDFPageController::isAcceptedSize(good)) << good;
+    for (const char* bad : {"", "0", "12345", "10000"}) EXPECT_FALSE(MediaReadSetPDFPageController::isAcceptedSize(bad)) << bad;
+}
+
+TEST_F(CheckPagesTest, TheDrawingPageBuildsTheKindTreeAndChecksBeforeLeaving) {
+    writeCheckList("0", "1");
+    std::vector<std::string> lines;
+    std::vector<int> parties;
+    int afterNext = -1;
+    Properties request;
+    auto steps = toPage5();
+    steps.push_back([&](HWND d) { click(d, ID_WIZNEXT); });
+    steps.push_back([&](HWND d) {
+        CCheckBoxTreeView& tree = *pages.kindTree->getVisitorWnd();
+        std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
+            for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
+                const CString* record = tree.getItemData(item);
+                lines.push_back(std::string(depth * 2, ' ') + static_cast<LPCTSTR>(tree.GetItemText(item)) + " " +
+                                (record ? static_cast<LPCTSTR>(*record) : "") + " " + std::to_string(tree.getCheckState(item)));
+                walk(tree.GetChildItem(item), depth + 1);
+            }
+        };
+        walk(tree.GetRootItem(), 0);
+        HWND page = pages.drawingsPage->GetSafeHwnd();
+        for (int id : {1051, 1052, 1053, 1054}) parties.push_back(IsDlgButtonChecked(page, id));
+        // K2 added through the tree, then the request
+        clickItem(tree, tree.findItemByKey("K2"), true);
+        pages.drawings->getData(&request);
+        click(d, ID_WIZNEXT);
+    });
+    steps.push_back([&](HWND) { afterNext = active(); });
+    run(steps);
+    const std::vector<std::string> expected{"大分類A A 4", "  中分類1 A/1 1", "    工種K1 K1 1", "  工種K2 K2 0"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(parties, (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(request.getProperty("責任主体:1").toString(), "1");
+    EXPECT_EQ(request.getProperty("責任主体:4").toString(), "0");
+    EXPECT_EQ(afterNext, 2);
+}
+
+TEST_F(CheckPagesTest, TheStartPageOptionsComeFromTheCheckSwitchAndTheCommonMaster) {
+    struct Case {
+        const char* copy1;
+        const char* copy2;
+        const char* thumbnails;
+        bool check;
+        std::string expected;  // DataCheck InspectCreate MediaCopy NoConvert ConvertWait
+    } cases[] = {{"1", "0", "1", true, "11010"}, {"0", "1", "1", false, "00101"}, {"1", "1", "0", true, "11110"},
+                 {"0", "0", "1", true, "11010"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        writeCommon(c.copy1, c.copy2, c.thumbnails);
+        app->setCheckEnabled(c.check);
+        MediaSelectCheckPageSubject subject(product);
+        Properties request;
+        ASSERT_TRUE(subject.getData(&request));
+        std::string got;
+        for (const char* key : {"DataCheck", "InspectCreate", "MediaCopy", "NoConvert", "ConvertWait"})
+            got += request.getProperty(key).toString();
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST_F(CheckPagesTest, TheStartPageWarnsWhenTheFreeSpaceIsNotAboveWhatReadingNeeds) {
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots");
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueEx(key, "fixed1", 0, REG_SZ, reinterpret_cast<const BYTE*>(mediumRoot.c_str()),
+                  static_cast<DWORD>(mediumRoot.size() + 1));
+    RegCloseKey(key);
+    for (unsigned long long free : {31457280ull, 31457281ull}) {
+        SCOPED_TRACE(free);
+        ASSERT_TRUE(rz::setRootSizesForTest(mediumRoot, free, 4ull << 30));
+        boxes.clear();
+        int focus = 0, afterNo = -1, afterYes = -1;
+        std::string drive;
+        run({[&](HWND d) {
+                 chooseGuideline();
+                 wizard->observers[2]->next = 3;
+                 click(d, ID_WIZNEXT);
+             },
+             [&](HWND d) {
+                 focus = GetDlgCtrlID(GetFocus());
+                 drive = pages.start->getDriveName();
+                 answers.push_back(IDNO);
+                 click(d, ID_WIZNEXT);
+             },
+             [&](HWND d) {
+                 afterNo = active();
+                 answers.push_back(IDYES);
+                 click(d, ID_WIZNEXT);
+             },
+             [&](HWND) { afterYes = active(); }});
+        EXPECT_EQ(focus, ID_WIZNEXT);
+        EXPECT_EQ(drive, mediumRoot + "/");
+        if (free == 31457280ull) {
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes.front().substr(0, 20), std::string("媒体読込用のディスク空き容量が不足している可能性があります。").substr(0, 20));
+            EXPECT_EQ(afterNo, 2);
+        } else {
+            EXPECT_EQ(afterNo, 3);
+        }
+        EXPECT_EQ(afterYes, 3);
+    }
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots");
+}
+
+}  // namespace
