@@ -202,7 +202,7 @@ protected:
     }
     // Runs 0x6001 opening on page 2 (a test page whose Next leads to page 3); the steps drive
     // the sheet's loop, the last one cancels it.
-    void run(std::vector<std::function<void(HWND)>> steps) {
+    void run(std::vector<std::function<void(HWND)>> steps, int startIndex = 1) {
         for (auto& step : steps) {
             step = [step](HWND d) {
                 step(d);
@@ -222,7 +222,7 @@ protected:
         std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
         ASSERT_NE(command, nullptr);
         auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
-        bag->setParameter("GeneralInt", new TParameter<int>(1));
+        bag->setParameter("GeneralInt", new TParameter<int>(startIndex));
         command->setParameter(bag);
         wizard->observers.clear();
         command->execute();
@@ -580,6 +580,344 @@ TEST_F(CheckPagesTest, TheStartPageWarnsWhenTheFreeSpaceIsNotAboveWhatReadingNee
         EXPECT_EQ(afterYes, 3);
     }
     RegDeleteKey(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots");
+}
+
+}  // namespace
+
+namespace {
+
+const char* const kOptionCommon = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><データ/></masteritem></example>
+%RECORDS%</CommonMaster>
+)";
+
+class OptionPageTest : public CheckPagesTest {
+protected:
+    void setOptions(const std::string& records) {
+        const std::string dir = rz::test::makeTempDir("options");
+        rz::test::writeFile(dir + "/COMMON.XML", replaced(kOptionCommon, "%RECORDS%", records));
+        masters->unloadMaster(MASTER_TYPE{product, 1});
+        ASSERT_TRUE(masters->setMasterType(1, dir + "/COMMON.XML"));
+    }
+    static std::string option(const char* condition, const char* data) {
+        return std::string("  <masteritem><対象>詳細設定</対象><条件>") + condition + "</条件><データ>" + data + "</データ></masteritem>\n";
+    }
+    // A subject started as its filter starts it (the observer stands for the page's).
+    std::unique_ptr<MediaReadOptionPageSubject> started() {
+        auto subject = std::make_unique<MediaReadOptionPageSubject>(product);
+        subject->attachObserver(new MediaReadOptionPageObserver);
+        subject->setParentSubject(&sheetModel);
+        MediaReadOptionPageSubjectFilter filter(subject.get());
+        EXPECT_TRUE(filter.initUpdate());
+        return subject;
+    }
+    std::string request(MediaReadOptionPageSubject& subject) {
+        Properties properties;
+        subject.getData(&properties);
+        std::string got;
+        for (const char* key : {"DataCheck", "InspectCreate", "MediaCopy", "NoConvert"}) got += properties.getProperty(key).toString();
+        return got;
+    }
+    void setRoot(unsigned long long total) {
+        RegDeleteKey(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots");
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                 &key, nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueEx(key, "fixed1", 0, REG_SZ, reinterpret_cast<const BYTE*>(mediumRoot.c_str()),
+                      static_cast<DWORD>(mediumRoot.size() + 1));
+        RegCloseKey(key);
+        ASSERT_TRUE(rz::setRootSizesForTest(mediumRoot, 1ull << 30, total));
+    }
+    void TearDown() override {
+        RegDeleteKey(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots");
+        if (app) app->m_lpCmdLine = nullptr;
+        CheckPagesTest::TearDown();
+    }
+    MediaReadSheetSubject sheetModel{1};
+};
+
+TEST_F(OptionPageTest, TheCommandLineAndTheCommonMasterDecideTheStartValues) {
+    setOptions("");
+    app->m_lpCmdLine = "-CV sample";
+    EXPECT_EQ(request(*started()), "1100");  // the master decides nothing: previews from "-CV"
+    app->m_lpCmdLine = "sample";
+    EXPECT_EQ(request(*started()), "1101");
+    app->m_lpCmdLine = "-cv";
+    {
+        MediaReadOptionPageSubject fresh(product);
+        EXPECT_FALSE(fresh.isImageNoConvert());
+    }
+    app->m_lpCmdLine = "";
+    {
+        MediaReadOptionPageSubject fresh(product);
+        EXPECT_TRUE(fresh.isImageNoConvert());
+    }
+    // "9" decides over "-cv": 0 makes no previews and no copy; "4" "abc" reads as 0: data check on
+    app->m_lpCmdLine = "-cv";
+    setOptions(option("4", "abc") + option("5", "1") + option("9", "0"));
+    EXPECT_EQ(request(*started()), "1001");
+    setOptions(option("4", "1") + option("9", "1"));
+    EXPECT_EQ(request(*started()), "0110");
+}
+
+TEST_F(OptionPageTest, TheEstimateGrowsWithTheMediaAndTheOptions) {
+    setOptions("");
+    const std::string medium = rz::test::makeTempDir("medium");
+    struct Case {
+        unsigned int media;
+        bool copy;
+        bool convert;
+        int64_t expected;
+    } cases[] = {{3, true, false, 9 * (int64_t(640) << 20) + 31457280}, {7, true, true, 21 * (int64_t(640) << 20) + 31457280},
+                 {3, false, true, 6 * (int64_t(640) << 20) + 31457280}, {3, false, false, 31457280}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.media);
+        rz::test::writeFile(medium + "/INDEX_D.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<業務管理><基礎情報><メディア番号>1</メディア番号><メディア総枚数>" +
+                                                         std::to_string(c.media) + "</メディア総枚数></基礎情報></業務管理>\n");
+        sheetModel.setTargetFile(medium + "/INDEX_D.XML");
+        auto subject = started();
+        subject->setCopyHDDFlg(c.copy);
+        subject->setImageNoConvert(!c.convert);
+        MediaReadOptionPageSubjectFilter filter(subject.get());
+        ASSERT_TRUE(filter.getDiskInfo());
+        EXPECT_EQ(subject->getMediaTotalSize(), c.expected);
+    }
+}
+
+TEST_F(OptionPageTest, TickingPreviewsCopiesEveryFile) {
+    setOptions("");
+    auto subject = started();
+    MediaReadOptionPageSubjectFilter filter(subject.get());
+    auto* tick = new CommandParameter(COMMAND_TYPE{product, 0xA10E, 0});
+    tick->setParameter("Generalbool", new TParameter<bool>(false));
+    std::unique_ptr<CommandParameter> owned(tick);
+    ASSERT_TRUE(filter.get(tick));
+    Properties properties;
+    subject->getData(&properties);
+    EXPECT_EQ(properties.getProperty("NoConvert").toString(), "0");
+    EXPECT_EQ(properties.getProperty("MediaCopy").toString(), "1");
+}
+
+TEST_F(OptionPageTest, AnIndexFileDirectlyInALargeFixedRootAsksWhileCopying) {
+    setOptions("");
+    rz::test::writeFile(mediumRoot + "/INDEX_D.XML", "<x/>");
+    for (const auto& c : {std::make_pair(2ull << 30, true), std::make_pair(3ull << 29, false)}) {
+        SCOPED_TRACE(c.first);
+        setRoot(c.first);
+        auto subject = started();
+        auto* observer = dynamic_cast<MediaReadOptionPageObserver*>(subject->getObserver().front());
+        ASSERT_NE(observer, nullptr);
+        boxes.clear();
+        subject->setCopyHDDFlg(true);
+        answers.push_back(IDNO);
+        const bool goesOn = observer->checkDirectUnderDrive(mediumRoot + "/INDEX_D.XML");
+        EXPECT_EQ(boxes.size(), c.second ? 1u : 0u);
+        EXPECT_EQ(goesOn, !c.second);
+        answers.clear();
+        // in a sub-folder, or without copying, never
+        boxes.clear();
+        EXPECT_TRUE(observer->checkDirectUnderDrive(root + "/INDEX_D.XML"));
+        subject->setCopyHDDFlg(false);
+        EXPECT_TRUE(observer->checkDirectUnderDrive(mediumRoot + "/INDEX_D.XML"));
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(OptionPageTest, InATestSheetThePageShowsItsFigures) {
+    setOptions("");
+    MediaReadOptionPageSubject* subject = nullptr;
+    CPropertyPage* window = nullptr;
+    useOptionPage(*wizard, subject, window);
+    setRoot(4ull << 30);
+    std::string need, free, drive, nextText;
+    int shown = -1;
+    run({[&](HWND d) {
+             wizard->observers[2]->next = 3;
+             click(d, ID_WIZNEXT);
+         },
+         [&](HWND d) {
+             shown = active();
+             char text[64] = {};
+             GetDlgItemText(window->GetSafeHwnd(), 1022, text, sizeof text);
+             need = text;
+             GetDlgItemText(window->GetSafeHwnd(), 1031, text, sizeof text);
+             free = text;
+             GetDlgItemText(window->GetSafeHwnd(), 1034, text, sizeof text);
+             drive = text;
+             GetDlgItemText(d, ID_WIZNEXT, text, sizeof text);
+             nextText = text;
+         }});
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(need, "30");
+    EXPECT_EQ(free, "1024");
+    EXPECT_EQ(drive, mediumRoot + "/");
+    EXPECT_EQ(nextText, "開始 >");
+}
+
+}  // namespace
+
+namespace {
+
+// The outside checker's stand-in in an application folder of the test's own.
+class CheckerSettingsTest : public CheckPagesTest {
+protected:
+    void SetUp() override {
+        CheckPagesTest::SetUp();
+        builtApp = rz::applicationFolder();
+        appDir = rz::test::makeTempDir("app");
+        brastel = appDir + "/Brastel/";
+        ASSERT_TRUE(rz::createFolderTree(brastel));
+        for (const char* name : {"ZamberFunc.so", "Pellick.so"})
+            ASSERT_TRUE(CopyFileA((builtApp + "/Brastel/" + name).c_str(), (brastel + name).c_str(), FALSE)) << name;
+        const char* saved = std::getenv("ROROZ_APP_DIR");
+        savedApp = saved != nullptr ? saved : "";
+        ::setenv("ROROZ_APP_DIR", appDir.c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("ROROZ_APP_DIR", savedApp.c_str(), 1);
+        RegDeleteKey(HKEY_CURRENT_USER, keyPath().c_str());
+        CheckPagesTest::TearDown();
+    }
+    std::string keyPath() const { return "SOFTWARE\\Orvane\\Quibo\\Wiz" + std::to_string(product); }
+    void settings(const char* version) {
+        std::string text = "[Root]\r\nKeyName=Wiz" + std::to_string(product) + "\r\n";
+        if (version != nullptr) text += std::string("Version=") + version + "\r\n";
+        text += "[SET-A]\r\nLineWidth=0.13\r\n[OLD]\r\nLineWidth=0.25\r\n";
+        rz::test::writeFile(brastel + "CheckData.ini", text);
+    }
+    void setCurrent(const std::string& key) {
+        HKEY handle = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, keyPath().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueEx(handle, "CurrentCheckData", 0, REG_SZ, reinterpret_cast<const BYTE*>(key.c_str()),
+                      static_cast<DWORD>(key.size() + 1));
+        RegCloseKey(handle);
+    }
+    std::string current() {
+        HKEY handle = nullptr;
+        if (RegOpenKeyEx(HKEY_CURRENT_USER, keyPath().c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return "";
+        char value[256] = {};
+        DWORD size = sizeof value - 1;
+        DWORD type = 0;
+        RegQueryValueEx(handle, "CurrentCheckData", nullptr, &type, reinterpret_cast<LPBYTE>(value), &size);
+        RegCloseKey(handle);
+        return value;
+    }
+    std::string builtApp, appDir, brastel, savedApp;
+};
+
+TEST_F(CheckerSettingsTest, TheGuidelinesKeyIsCurrentWhileTheCheckersSettingsAreOpen) {
+    writeCheckList("0", "1");
+    struct Case {
+        const char* version;  // null: no settings file
+        const char* current;
+        bool switched;
+    } cases[] = {{"3.00", "OLD", false}, {"2.99", "OLD", true}, {nullptr, "OLD", true}, {"2.99", "set-a", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version != nullptr ? c.version : "none");
+        if (c.version != nullptr) {
+            settings(c.version);
+        } else {
+            settings(nullptr);
+        }
+        setCurrent(c.current);
+        records.clear();
+        run({[&](HWND d) {
+                 chooseGuideline();
+                 auto* design = dynamic_cast<WizardTestSubject*>(wizard->observers[2]->getSubject());
+                 design->values["SpecClass"] = "業務/土木/設計";
+                 design->values["SpecKey"] = "key-a";
+                 wizard->observers[2]->next = 3;
+                 click(d, ID_WIZNEXT);
+             },
+             [&](HWND) { click(pages.startPage->GetSafeHwnd(), 1074); }, [&](HWND d) { click(d, ID_WIZNEXT); },
+             [&](HWND) {
+                 EXPECT_EQ(pages.drawingsController->m_bNewCheckData, c.version != nullptr && std::string(c.version) == "3.00");
+                 click(pages.drawingsPage->GetSafeHwnd(), 1041);
+             }});
+        EXPECT_EQ(logged("CADチェックキー[SET-A]をカレント設定に変更しました。"), c.switched);
+        EXPECT_FALSE(logged("を元に戻せませんでした"));
+        EXPECT_EQ(current(), c.current);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CheckPagesTest, TheLastPageToRegisterWritesTheDataCheckLast) {
+    std::string dataCheck;
+    run({[&](HWND) {
+             chooseGuideline();
+             auto* viewer = dynamic_cast<WizardTestSubject*>(wizard->observers[17]->getSubject());
+             viewer->values["DataCheck"] = "0";
+             click(wizard->startPage->GetSafeHwnd(), 1044);
+         },
+         [&](HWND d) { click(d, ID_WIZBACK); },
+         [&](HWND) { click(wizard->startPage->GetSafeHwnd(), 1047); },
+         [&](HWND d) {
+             wizard->observers[2]->next = 18;
+             click(d, ID_WIZNEXT);
+         },
+         [&](HWND d) {
+             wizard->observers[18]->next = 3;
+             click(d, ID_WIZNEXT);
+         },
+         [&](HWND) {
+             EXPECT_EQ(active(), 2);
+             Properties request;
+             auto* parameter = new CommandParameter(COMMAND_TYPE{product, 0xA00B, 0});
+             parameter->setParameter("PropParameter", new TParameter<Properties*>(&request));
+             runDefaultCommand(product, 0xA00B, parameter);
+             dataCheck = request.isExistPropety("DataCheck") ? request.getProperty("DataCheck").toString() : "";
+         }},
+        0);
+    EXPECT_EQ(dataCheck, "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CheckPagesTest, ABrokenOrMissingMasterLeavesThePagesWorkingWithoutTheirKeys) {
+    rz::test::writeFile(masterFolder + "/CHK/CHECKLIST.XML", "<?xml version=\"1.0\"?>\n<checklist><items>\n");
+    DeleteFileA(pdfFile.c_str());
+    masters->unloadMaster(MASTER_TYPE{product, 112});
+    DeleteFileA((masterFolder + "/CHK/CADSET.XML").c_str());
+    size_t items = 99;
+    int afterNext = -1;
+    Properties request;
+    auto steps = toPage5();
+    steps.push_back([&](HWND d) {
+        items = pages.checkTree->getVisitorWnd()->GetCount();
+        auto* parameter = new CommandParameter(COMMAND_TYPE{product, 0xA00B, 0});
+        parameter->setParameter("PropParameter", new TParameter<Properties*>(&request));
+        runDefaultCommand(product, 0xA00B, parameter);
+        click(d, ID_WIZNEXT);
+    });
+    steps.push_back([&](HWND) { afterNext = active(); });
+    run(steps);
+    EXPECT_EQ(items, 0u);
+    EXPECT_EQ(afterNext, 2);
+    for (const char* key : {"CheckID:11", "PDF_SIZE", "責任主体:1"}) EXPECT_FALSE(request.isExistPropety(key)) << key;
+    EXPECT_TRUE(request.isExistPropety("DataCheck"));
+}
+
+TEST_F(CheckPagesTest, FiveThousandChecksBuildTheirTree) {
+    std::string list = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<checklist>\n  <example><checkitem><checkid/><対象/><データ/><表示/><説明/><realID/></checkitem></example>\n  <items>\n";
+    for (int i = 1; i <= 5000; ++i)
+        list += "    <checkitem><checkid>" + std::to_string(i) + "</checkid><対象>" + (i % 7 == 0 ? std::string() : "群" + std::to_string(i % 50) + "/子") +
+                "</対象><データ>1</データ><表示>検査" + std::to_string(i) + "</表示><説明/><realID>" + std::to_string(i) + "</realID></checkitem>\n";
+    list += "    <checkitem><checkid>9001</checkid><対象>/</対象><データ>1</データ><表示>斜線</表示><説明/></checkitem>\n  </items>\n</checklist>\n";
+    rz::test::writeFile(masterFolder + "/CHK/CHECKLIST.XML", list);
+    unsigned int items = 0;
+    auto steps = toPage5();
+    steps.push_back([&](HWND) { items = pages.checkTree->getVisitorWnd()->GetCount(); });
+    run(steps);
+    // 50 groups, one "子" (the first one found serves every group), the empty group, every check
+    EXPECT_EQ(items, 50u + 1 + 1 + 5001);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <vector>
 
 namespace {
@@ -40,6 +41,47 @@ std::vector<std::string> splitTarget(const std::string& target) {
     parts.push_back(part);
     return parts;
 }
+
+// The tree being built and, for every text, its items with their places (the child numbers
+// from the top): a text is found as the tree finds it, the first item of that text from the
+// top, without walking the tree for every lookup.
+class TreeIndex {
+public:
+    explicit TreeIndex(CCheckBoxTreeView& tree) : m_tree(tree) {}
+
+    HTREEITEM find(const std::string& text) const {
+        auto it = m_byText.find(text);
+        if (it == m_byText.end()) return nullptr;
+        const Entry* first = nullptr;
+        for (const Entry& entry : it->second) {
+            if (first == nullptr || entry.place < first->place) first = &entry;
+        }
+        return first->item;
+    }
+
+    HTREEITEM insert(const std::string& text, HTREEITEM parent, DWORD state, bool fixed, DWORD_PTR data) {
+        HTREEITEM item = m_tree.insertItem(text.c_str(), parent, TVI_LAST, state, fixed, false);
+        if (item == nullptr) return nullptr;
+        m_tree.SetItemData(item, data);
+        std::vector<unsigned int> place;
+        auto parentPlace = m_places.find(parent);
+        if (parentPlace != m_places.end()) place = parentPlace->second;
+        place.push_back(m_children[parent]++);
+        m_places[item] = place;
+        m_byText[text].push_back(Entry{item, place});
+        return item;
+    }
+
+private:
+    struct Entry {
+        HTREEITEM item;
+        std::vector<unsigned int> place;
+    };
+    CCheckBoxTreeView& m_tree;
+    std::map<std::string, std::vector<Entry>> m_byText;
+    std::map<HTREEITEM, std::vector<unsigned int>> m_places;
+    std::map<HTREEITEM, unsigned int> m_children;
+};
 
 }  // namespace
 
@@ -103,6 +145,7 @@ bool MediaReadDataCheckPageObserver::initData() {
         CheckListMasterOperator checks(master, false);
         if (!checks.initData()) return false;
         tree->deleteAllItemData();
+        TreeIndex index(*tree);
         const unsigned int count = checks.getCount();
         // the groups first, so that every check finds its group whatever the record order
         for (unsigned int i = 1; i <= count; ++i) {
@@ -111,11 +154,10 @@ bool MediaReadDataCheckPageObserver::initData() {
             const bool fixed = state == 2 || state == 3;
             HTREEITEM parent = TVI_ROOT;
             for (const std::string& part : splitTarget(record.getParam(CheckListMasterOperator::CHL_TARGET).toString())) {
-                HTREEITEM found = tree->findItemByText(part.c_str());
+                HTREEITEM found = index.find(part);
                 if (found == nullptr) {
-                    found = tree->insertItem(part.c_str(), parent, TVI_LAST, state, fixed);
+                    found = index.insert(part, parent, state, fixed, 0);
                     if (found == nullptr) break;
-                    tree->SetItemData(found, 0);
                 }
                 parent = found;
             }
@@ -124,14 +166,13 @@ bool MediaReadDataCheckPageObserver::initData() {
             MasterData record = checks.indexOf(i);
             const std::vector<std::string> parts =
                 splitTarget(record.getParam(CheckListMasterOperator::CHL_TARGET).toString());
-            HTREEITEM group = tree->findItemByText(parts.back().c_str());
+            HTREEITEM group = index.find(parts.back());
             if (group == nullptr) continue;
             const DWORD state = static_cast<DWORD>(std::atoi(record.getParam(CheckListMasterOperator::CHL_DATA).toString().c_str()));
-            HTREEITEM item = tree->insertItem(record.getParam(CheckListMasterOperator::CHL_DISP).toString().c_str(), group,
-                                              TVI_LAST, state, state == 2 || state == 3);
-            if (item != nullptr)
-                tree->SetItemData(item, static_cast<DWORD_PTR>(record.getParam(CheckListMasterOperator::CHL_CHECKID).toUInt()));
+            index.insert(record.getParam(CheckListMasterOperator::CHL_DISP).toString(), group, state, state == 2 || state == 3,
+                         record.getParam(CheckListMasterOperator::CHL_CHECKID).toUInt());
         }
+        tree->recomputeStates();
         tree->Invalidate();
         return true;
     } catch (const std::exception& e) {

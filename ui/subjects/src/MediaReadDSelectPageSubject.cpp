@@ -111,7 +111,10 @@ bool MediaReadDSelectPageSubjectFilter::isInclude(CommandParameter*) {
 }
 
 bool MediaReadDSelectPageSubjectFilter::initUpdate() {
-    return initData();
+    // a master that is missing or does not load leaves the page without settings, not without
+    // its commands: Next, Back and Cancel still work
+    initData();
+    return true;
 }
 
 bool MediaReadDSelectPageSubjectFilter::initialize() {

@@ -82,7 +82,10 @@ bool MediaReadDataCheckPageSubjectFilter::isInclude(CommandParameter*) {
 }
 
 bool MediaReadDataCheckPageSubjectFilter::initUpdate() {
-    return initData();
+    // a master that is missing or does not load leaves the page without settings, not without
+    // its commands: Next, Back and Cancel still work
+    initData();
+    return true;
 }
 
 bool MediaReadDataCheckPageSubjectFilter::initialize() {

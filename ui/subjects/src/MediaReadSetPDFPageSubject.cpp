@@ -93,7 +93,10 @@ bool MediaReadSetPDFPageSubjectFilter::isInclude(CommandParameter*) {
 }
 
 bool MediaReadSetPDFPageSubjectFilter::initUpdate() {
-    return initData();
+    // a master that is missing or does not load leaves the page without settings, not without
+    // its commands: Next, Back and Cancel still work
+    initData();
+    return true;
 }
 
 bool MediaReadSetPDFPageSubjectFilter::initData() {

@@ -114,3 +114,23 @@ inline void useCheckPages(WizardFactory& factory, CheckPages& made) {
 }
 
 }  // namespace tarrow_test
+
+#include <tarrow/MediaReadOptionPageController.h>
+#include <tarrow/MediaReadOptionPageObserver.h>
+#include <tarrow/MediaReadOptionPageSubject.h>
+
+namespace tarrow_test {
+
+// Page 3 as the reading options page (a test sheet: no factory of the program places it).
+inline void useOptionPage(WizardFactory& factory, MediaReadOptionPageSubject*& subject, CPropertyPage*& window) {
+    factory.realPage = [&factory, &subject, &window](unsigned int number, std::map<int, WindowManager::WindowType>& pages) {
+        if (number != 3) return false;
+        subject = new MediaReadOptionPageSubject(factory.product);
+        auto* controller = placePage<MediaReadOptionPageSubject, MediaReadOptionPageObserver, MediaReadOptionPageController>(
+            factory, 3, subject, new MediaReadOptionPageObserver, pages);
+        window = controller->getVisitorWnd();
+        return true;
+    };
+}
+
+}  // namespace tarrow_test

@@ -73,9 +73,12 @@ public:
     WizardTestSubject(unsigned int product, unsigned int number) : MediaReadPageBaseSubject(product), number(number) {}
     bool getData(Properties* properties) override {
         properties->setProperty("Page" + std::to_string(number), MasterItem(std::string("1")));
+        for (const auto& value : values) properties->setProperty(value.first, MasterItem(value.second));
         return true;
     }
     unsigned int number;
+    // Further keys the page adds to a reading request.
+    std::map<std::string, std::string> values;
 
 protected:
     SubjectFilter* createFilter() override { return new WizardTestFilter(this); }

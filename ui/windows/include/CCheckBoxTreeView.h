@@ -15,7 +15,13 @@ public:
     CCheckBoxTreeView();
     ~CCheckBoxTreeView() override;
 
-    HTREEITEM insertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM insertAfter, DWORD state, bool fixed);
+    // `updateParents` false leaves the ancestors' states for one recomputeStates afterwards (a
+    // tree filled item by item then costs no scan of its groups per item).
+    HTREEITEM insertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM insertAfter, DWORD state, bool fixed,
+                         bool updateParents = true);
+    // Every group's state from its descendants, from the bottom up, as inserting item by item
+    // would have left it.
+    void recomputeStates();
     void setCheckState(HTREEITEM item, DWORD state, bool noPropagation = false);
     DWORD getCheckState(HTREEITEM item) const;
     DWORD getDisplayState(HTREEITEM item) const;

@@ -2,6 +2,8 @@
 
 #include <win32/mbstring.h>
 
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CCheckBoxTreeView, CTreeCtrl)
 
 BEGIN_MESSAGE_MAP(CCheckBoxTreeView, CTreeCtrl)
@@ -14,11 +16,12 @@ CCheckBoxTreeView::CCheckBoxTreeView() = default;
 
 CCheckBoxTreeView::~CCheckBoxTreeView() = default;
 
-HTREEITEM CCheckBoxTreeView::insertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM insertAfter, DWORD state, bool fixed) {
+HTREEITEM CCheckBoxTreeView::insertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM insertAfter, DWORD state, bool fixed,
+                                        bool updateParents) {
     HTREEITEM item = InsertItem(text, parent, insertAfter);
     if (!item) return nullptr;
     Expand(parent, TVE_EXPAND);
-    setCheckState(item, state);
+    setCheckState(item, state, !updateParents);
     CRect label;
     if (GetItemRect(item, &label, TRUE)) m_fixed[item] = fixed;
     return item;
@@ -31,6 +34,27 @@ void CCheckBoxTreeView::setCheckState(HTREEITEM item, DWORD state, bool noPropag
     if (noPropagation) return;
     setChildrenState(item, state);
     updateParentStates(item);
+}
+
+void CCheckBoxTreeView::recomputeStates() {
+    // children before their parents: a parent is worked out from its final subtree
+    std::vector<HTREEITEM> order;
+    std::vector<HTREEITEM> stack;
+    for (HTREEITEM root = GetRootItem(); root; root = GetNextSiblingItem(root)) stack.push_back(root);
+    while (!stack.empty()) {
+        HTREEITEM item = stack.back();
+        stack.pop_back();
+        order.push_back(item);
+        for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child)) stack.push_back(child);
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (!GetChildItem(*it)) continue;
+        bool on = false, off = false;
+        scanChildStates(*it, on, off);
+        if (on && !off) setCheckState(*it, 1, true);
+        else if (on && off) setCheckState(*it, 4, true);
+        else if (off) setCheckState(*it, 0, true);
+    }
 }
 
 void CCheckBoxTreeView::setChildrenState(HTREEITEM item, DWORD state) {

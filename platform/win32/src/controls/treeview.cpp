@@ -46,6 +46,10 @@ struct Tree {
     COLORREF bk = CLR_INVALID;
     COLORREF fg = CLR_INVALID;
     bool pressed = false;
+    // Where the last sibling step found its item: walking a long row of siblings item by item
+    // then costs one step each instead of a search from the row's start.
+    mutable const std::vector<HTREEITEM>* stepRow = nullptr;
+    mutable size_t stepAt = 0;
 };
 
 using TreePtr = std::shared_ptr<Tree>;
@@ -333,7 +337,16 @@ HTREEITEM nextItem(HWND h, const Tree& t, UINT how, HTREEITEM item) {
     case TVGN_NEXT:
     case TVGN_PREVIOUS: {
         const std::vector<HTREEITEM>& s = siblingsOf(t, item);
-        auto at = std::find(s.begin(), s.end(), item);
+        auto at = s.end();
+        if (t.stepRow == &s) {
+            for (size_t near : {t.stepAt, t.stepAt + 1}) {
+                if (near < s.size() && s[near] == item) at = s.begin() + static_cast<std::ptrdiff_t>(near);
+            }
+        }
+        if (at == s.end()) at = std::find(s.begin(), s.end(), item);
+        if (at == s.end()) return nullptr;
+        t.stepRow = &s;
+        t.stepAt = static_cast<size_t>(at - s.begin());
         if (how == TVGN_NEXT) return at + 1 < s.end() ? *(at + 1) : nullptr;
         return at > s.begin() ? *(at - 1) : nullptr;
     }

@@ -5,6 +5,8 @@
 
 #include <tarrow/MediaReadPageBaseObserver.h>
 
+#include <cstdint>
+
 class MediaSelectCheckPageObserver : public MediaReadPageBaseObserver {
 public:
     MediaSelectCheckPageObserver();
