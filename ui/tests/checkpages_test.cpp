@@ -270,17 +270,36 @@ TEST_F(CheckPagesTest, ClicksChangeTheLoadedMasterAndOnlySavingWritesTheFile) {
     const std::string file = masterFolder + "/CHK/CHECKLIST.XML";
     const std::string before = fileText(file);
     std::vector<std::string> afterBox, afterLabel, afterGroup;
+    std::vector<std::vector<std::string>> changes;  // per click: "<id>=<state>" of each 0xA013
+    bool expanded = false;
     std::string fileAfterClicks, fileAfterSave;
     Properties request;
+    RecordingSubject recorder(product, "recorder", &seen);
+    tarrowChanges->appendSubject(&recorder);
+    auto sentSince = [&](size_t from) {
+        std::vector<std::string> out;
+        for (size_t i = from; i < seen.size(); ++i) out.push_back(std::to_string(seen[i].code));
+        return out;
+    };
     auto steps = toPage5();
     steps.push_back([&](HWND) {
         CCheckBoxTreeView& tree = *pages.checkTree->getVisitorWnd();
+        size_t mark = seen.size();
         clickItem(tree, tree.findItemByText("二番"), true);
+        changes.push_back(sentSince(mark));
         afterBox = {dataOf(1), dataOf(2)};
+        mark = seen.size();
         clickItem(tree, tree.findItemByText("一番"), false);
+        changes.push_back(sentSince(mark));
         afterBox.push_back(dataOf(1));
         clickItem(tree, tree.findItemByText("C"), true);
         afterLabel = {dataOf(1), dataOf(2)};
+        HTREEITEM x = tree.findItemByText("X");
+        tree.Expand(x, TVE_COLLAPSE);
+        mark = seen.size();
+        clickItem(tree, x, false);
+        changes.push_back(sentSince(mark));
+        expanded = (tree.GetItemState(x, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
         clickItem(tree, tree.findItemByText("A"), true);
         afterGroup = {dataOf(1), dataOf(2)};
         fileAfterClicks = fileText(file);
@@ -289,6 +308,17 @@ TEST_F(CheckPagesTest, ClicksChangeTheLoadedMasterAndOnlySavingWritesTheFile) {
         fileAfterSave = fileText(file);
     });
     run(steps);
+    tarrowChanges->removeSubject(&recorder);
+    const std::string change = std::to_string(0xA013);
+    auto only = [&](const std::vector<std::string>& codes) {
+        return static_cast<size_t>(std::count(codes.begin(), codes.end(), change));
+    };
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(only(changes[0]), 1u);
+    EXPECT_EQ(only(changes[1]), 1u);
+    // a click on the label of the collapsed group X: its two checks (三番, 四番), X opened
+    EXPECT_EQ(only(changes[2]), 2u);
+    EXPECT_TRUE(expanded);
     // the box of an off check turns it on; the label of an on check sends it as it is
     EXPECT_EQ(afterBox, (std::vector<std::string>{"1", "1", "1"}));
     // a group's box: every check item of it, here C's one check off again
@@ -299,6 +329,25 @@ TEST_F(CheckPagesTest, ClicksChangeTheLoadedMasterAndOnlySavingWritesTheFile) {
     EXPECT_EQ(request.getProperty("CheckID:12").toString(), "1");
     EXPECT_NE(fileAfterSave, before);
     EXPECT_NE(fileAfterSave.find("<checkid>2</checkid><対象>A/C</対象><データ>1</データ>"), std::string::npos);
+}
+
+TEST_F(CheckPagesTest, BackFromTheDataChecksReturnsToThePageThatOpenedThem) {
+    int afterNext = -1, afterBack = -1;
+    WIZ_PARAM startEntered;
+    writeCheckList("0", "0");
+    auto steps = toPage5();
+    steps.push_back([&](HWND d) { click(d, ID_WIZNEXT); });
+    steps.push_back([&](HWND d) {
+        afterNext = active();
+        startEntered = pages.start->getWizParam();
+        click(d, ID_WIZBACK);
+    });
+    steps.push_back([&](HWND) { afterBack = active(); });
+    run(steps);
+    EXPECT_EQ(afterNext, 2);
+    // page 3 keeps the page it was entered from (2), not page 5
+    EXPECT_EQ(startEntered.currentPage, 2u);
+    EXPECT_EQ(afterBack, 1);
 }
 
 TEST_F(CheckPagesTest, NextFromTheDataChecksFollowsThePdfAndDrawingChecks) {
@@ -852,6 +901,88 @@ TEST_F(CheckPagesTest, FiveThousandChecksBuildTheirTree) {
     run(steps);
     // 50 groups, one "子" (the first one found serves every group), the empty group, every check
     EXPECT_EQ(items, 50u + 1 + 1 + 5001);
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing page's model without its window: what saving and the request make of the setting
+// master, and which records the responsible parties change.
+TEST_F(CheckPagesTest, TheDrawingSettingsSaveOnlyWithAKindAndAPartyAndGiveTheirKeys) {
+    chooseGuideline();
+    MediaReadDSelectPageSubject subject(product);
+    MediaReadDSelectPageSubjectFilter filter(&subject);
+    ASSERT_TRUE(filter.initData());
+    ASSERT_NE(subject.getSettingMaster(), nullptr);
+    ASSERT_NE(subject.getMaster(), nullptr);
+    const std::string file = masterFolder + "/CHK/CADSET.XML";
+    const std::string before = fileText(file);
+    auto command = [&](unsigned int id, const char* text, int value) {
+        auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{product, id, 0});
+        if (text != nullptr) parameter->setParameter("GeneralStr", new TParameter<std::string>(text));
+        if (value >= 0) parameter->setParameter("GeneralUint", new TParameter<unsigned int>(static_cast<unsigned int>(value)));
+        return filter.get(parameter.get());
+    };
+    // no kind: warned, not saved
+    EXPECT_TRUE(command(0xA01A, nullptr, -1));
+    EXPECT_TRUE(command(0xA017, nullptr, -1));
+    EXPECT_EQ(boxes, std::vector<std::string>{"工種または責任主体が１つも選択されていないため保存できません。"});
+    EXPECT_EQ(fileText(file), before);
+    // kinds 3 and 12, the parties 1 and 5 off: still no party
+    {
+        CommandParameter off(COMMAND_TYPE{product, 0xA01B, 0});
+        off.setParameter("GeneralUint", new TParameter<unsigned int>(0));
+        EXPECT_TRUE(filter.setRespSubject(&off, 5));
+    }
+    EXPECT_TRUE(command(0xA019, "3", -1));
+    EXPECT_TRUE(command(0xA019, "12", -1));
+    EXPECT_TRUE(command(0xA01B, nullptr, 0));
+    EXPECT_TRUE(command(0xA017, nullptr, -1));
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(fileText(file), before);
+    // the construction party on: saved
+    EXPECT_TRUE(command(0xA01D, nullptr, 1));
+    EXPECT_TRUE(command(0xA017, nullptr, -1));
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_NE(fileText(file), before);
+    Properties request;
+    ASSERT_TRUE(subject.getData(&request));
+    const std::pair<const char*, const char*> expected[] = {{"責任主体:1", "0"}, {"責任主体:2", "0"}, {"責任主体:3", "1"},
+                                                            {"責任主体:4", "0"}, {"対象工種:3", "3"},  {"対象工種:12", "12"}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.first);
+        ASSERT_TRUE(request.isExistPropety(e.first));
+        EXPECT_EQ(request.getProperty(e.first).toString(), e.second);
+    }
+    EXPECT_EQ(request.getProperty("責任主体:5").toString(), "0");
+}
+
+TEST_F(CheckPagesTest, CancelOnThePdfAndDrawingPagesAsksTheSameQuestion) {
+    for (const char* cad : {"0", "1"}) {
+        SCOPED_TRACE(cad);
+        masters->unloadMaster(MASTER_TYPE{product, 111});
+        writeCheckList(cad[0] == '0' ? "1" : "0", cad);
+        boxes.clear();
+        int on = -1, afterNo = -1, afterYes = -1;
+        auto steps = toPage5();
+        steps.push_back([&](HWND d) { click(d, ID_WIZNEXT); });
+        steps.push_back([&](HWND d) {
+            on = active();
+            answers.push_back(IDNO);
+            SendMessage(d, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(d, IDCANCEL)));
+            afterNo = active();
+            answers.push_back(IDYES);
+            SendMessage(d, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(d, IDCANCEL)));
+            afterYes = active();
+        });
+        run(steps);
+        EXPECT_EQ(on, cad[0] == '0' ? 6 : 7);
+        ASSERT_GE(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0], "データチェックの設定を中止します。よろしいですか？");
+        EXPECT_EQ(afterNo, on);
+        EXPECT_EQ(afterYes, 1);
+    }
 }
 
 }  // namespace
