@@ -986,3 +986,48 @@ TEST_F(CheckPagesTest, CancelOnThePdfAndDrawingPagesAsksTheSameQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CheckPagesTest, NextFromTheDrawingPageNeedsAKindAndAsksWithoutAParty) {
+    writeCheckList("0", "1");
+    struct Case {
+        const char* settings;
+        int answer;
+        size_t boxesShown;
+        int index;
+    } cases[] = {
+        // no kind: the warning, never the question
+        {R"(<masteritem><対象>責任主体</対象><条件>1</条件><データ>1</データ></masteritem>)", IDYES, 1, 7},
+        // a kind and no party: the question; No stays, Yes goes on
+        {R"(<masteritem><対象>責任主体</対象><条件>1</条件><データ>0</データ></masteritem><masteritem><対象>対象工種</対象><データ>K2</データ></masteritem>)",
+         IDNO, 1, 7},
+        {R"(<masteritem><対象>責任主体</対象><条件>1</条件><データ>0</データ></masteritem><masteritem><対象>対象工種</対象><データ>K2</データ></masteritem>)",
+         IDYES, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        rz::test::writeFile(masterFolder + "/CHK/CADSET.XML",
+                            std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonMaster>\n  <example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>\n  ") +
+                                c.settings + "\n</CommonMaster>\n");
+        masters->unloadMaster(MASTER_TYPE{product, 114});
+        boxes.clear();
+        int reached = -1;
+        std::vector<std::string> shown;
+        auto steps = toPage5();
+        steps.push_back([&](HWND d) { click(d, ID_WIZNEXT); });
+        steps.push_back([&](HWND d) {
+            answers.push_back(c.answer);
+            click(d, ID_WIZNEXT);
+            reached = active();
+            shown = boxes;
+        });
+        run(steps);
+        EXPECT_EQ(reached, c.index);
+        ASSERT_EQ(shown.size(), c.boxesShown);
+        EXPECT_EQ(shown[0], c.index == 7 && c.answer == IDYES ? "工種が１つも選択されていません。\n工種を１つ以上選択してください。"
+                                                                : "責任主体が選択されていません。\n続行しますか？");
+    }
+}
+
+}  // namespace
