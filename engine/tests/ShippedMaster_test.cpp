@@ -157,7 +157,7 @@ TEST_F(ShippedMaster, ConfigurationNamesTheCommonMastersOfManagerThree) {
         EXPECT_FALSE(rz::isAbsolute(rz::normaliseSeparators(master.second.second))) << master.second.second;
         EXPECT_NE(common(master.first), nullptr) << master.second.second;
     }
-    EXPECT_EQ(numbers, (std::vector<unsigned int>{1, 3, 4, 7, 8}));
+    EXPECT_EQ(numbers, (std::vector<unsigned int>{1, 3, 4, 7, 8, 112}));
 
     CommonMasterOperator settings(common(1), false);
     ASSERT_TRUE(settings.initData());

@@ -25,7 +25,7 @@ inline std::string makeStartApp(const std::string& built, const std::string& sta
                              "IK6COM.so"})  // the imaging kit without its file library
         copyInto(built + "/" + file, app, file);
     CreateDirectory((app + "/EXTENSION").c_str(), nullptr);
-    for (const char* file : {"Fennix.so", "Tholm.so", "Axiomet.so", "Moldo.so", "Tarrow.so"})
+    for (const char* file : {"Fennix.so", "Tholm.so", "Axiomet.so", "Moldo.so", "Sentrel.so", "Tarrow.so"})
         copyInto(built + "/EXTENSION/" + file, app + "/EXTENSION", file);
     copyInto(startExtension, app + "/EXTENSION", "TarrowStartExt.so");
     const std::string master = app + "/Master/4003";
