@@ -13,6 +13,7 @@
 #include <brume/MasterData.h>
 #include <fennix/ICommand.h>
 
+#include <garnox/CADSettingMasterOperator.h>
 #include <garnox/CheckListMasterOperator.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/MediaInfoManager.h>
@@ -464,6 +465,7 @@ TEST_F(CheckPagesTest, TheDrawingPageBuildsTheKindTreeAndChecksBeforeLeaving) {
     writeCheckList("0", "1");
     std::vector<std::string> lines;
     std::vector<int> parties;
+    std::vector<std::string> kinds;
     int afterNext = -1;
     Properties request;
     auto steps = toPage5();
@@ -481,8 +483,13 @@ TEST_F(CheckPagesTest, TheDrawingPageBuildsTheKindTreeAndChecksBeforeLeaving) {
         walk(tree.GetRootItem(), 0);
         HWND page = pages.drawingsPage->GetSafeHwnd();
         for (int id : {1051, 1052, 1053, 1054}) parties.push_back(IsDlgButtonChecked(page, id));
-        // K2 added through the tree, then the request
+        // K2 added through the tree: the chosen kinds written again from the tree's checks
         clickItem(tree, tree.findItemByKey("K2"), true);
+        CADSettingMasterOperator settings(pages.drawings->getSettingMaster(), false);
+        settings.initData();
+        std::vector<MasterData> records;
+        settings.getData(records, CADSettingMasterOperator::CAD_SEL_DRAWING_KIND, "");
+        for (const MasterData& record : records) kinds.push_back(record.getParam(CommonMasterOperator::DRT_DATA).toString());
         pages.drawings->getData(&request);
         click(d, ID_WIZNEXT);
     });
@@ -491,6 +498,7 @@ TEST_F(CheckPagesTest, TheDrawingPageBuildsTheKindTreeAndChecksBeforeLeaving) {
     const std::vector<std::string> expected{"大分類A A 4", "  中分類1 A/1 1", "    工種K1 K1 1", "  工種K2 K2 0"};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(parties, (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"K1", "K2"}));
     EXPECT_EQ(request.getProperty("責任主体:1").toString(), "1");
     EXPECT_EQ(request.getProperty("責任主体:4").toString(), "0");
     EXPECT_EQ(afterNext, 2);
