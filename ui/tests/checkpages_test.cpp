@@ -1039,3 +1039,24 @@ TEST_F(CheckPagesTest, NextFromTheDrawingPageNeedsAKindAndAsksWithoutAParty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CheckerSettingsTest, WithoutTheCheckersLibrariesNothingIsSwitchedAndTheFailureIsLogged) {
+    writeCheckList("0", "1");
+    settings("2.99");
+    setCurrent("OLD");
+    DeleteFileA((brastel + "ZamberFunc.so").c_str());
+    run({[&](HWND d) {
+             chooseGuideline();
+             wizard->observers[2]->next = 3;
+             click(d, ID_WIZNEXT);
+         },
+         [&](HWND) { click(pages.startPage->GetSafeHwnd(), 1074); }, [&](HWND d) { click(d, ID_WIZNEXT); },
+         [&](HWND) { click(pages.drawingsPage->GetSafeHwnd(), 1041); }});
+    EXPECT_TRUE(logged("CADチェッカーを読み込めないため、チェック項目設定を開けませんでした。"));
+    EXPECT_FALSE(logged("CADチェックキー["));
+    EXPECT_EQ(current(), "OLD");
+}
+
+}  // namespace

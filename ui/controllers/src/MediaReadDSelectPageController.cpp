@@ -184,6 +184,11 @@ bool MediaReadDSelectPageController::onCheckItemSetting() {
         }
     }
     CZamberBaseCmd checker;
+    if (checker.status != 0) {
+        // without its libraries the checker has no settings to open
+        CommonFunction::errorLogging("CADチェッカーを読み込めないため、チェック項目設定を開けませんでした。");
+        return true;
+    }
     CString wanted(key.c_str());
     CString current;
     bool switched = false;
