@@ -21,8 +21,11 @@
 
 #include <win32/fileapi.h>
 
+
 #include <mfc/cmdui.h>
 #include <mfc/frame.h>
+#include <ikit/images.h>
+#include <pdfctrl/pdfctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,8 @@ namespace {
 
 using tarrow_test::AttribModel;
 using tarrow_test::bag;
+using tarrow_test::pngBytes;
+using tarrow_test::tiffBytes;
 using tarrow_test::PanesModel;
 using tarrow_test::PreviewModel;
 using tarrow_test::RecordingSubject;
@@ -172,13 +177,10 @@ protected:
     std::unique_ptr<PreviewAttribController> attribController;
 };
 
-const std::string kPng("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-const std::string kTiff("II*\0\x08\0\0\0", 8);
-
 TEST_F(Panes, PageButtonsFollowThePagesAndTheLastPageTurnsNoFurther) {
     IRoroz* tiff = realFile("SCAN.TIF", 3);
-    for (int page = 1; page <= 3; ++page) picture("SCAN.TIF.EMF(P" + std::to_string(page) + ")", kTiff);
-    picture("SCAN.TIF", kTiff);
+    for (int page = 1; page <= 3; ++page) picture("SCAN.TIF.EMF(P" + std::to_string(page) + ")", tiffBytes());
+    picture("SCAN.TIF", tiffBytes());
     open(tiff);
     EXPECT_EQ(pane->getPreviewResult(), Preview::SHOWN);
     EXPECT_EQ(pane->getMaxPage(), 3);
@@ -203,12 +205,14 @@ TEST_F(Panes, PageButtonsFollowThePagesAndTheLastPageTurnsNoFurther) {
     EXPECT_EQ(codes(), (std::vector<unsigned int>{0xA023, 0xA06B, 0xA06B, 0xA06B}));
 }
 
-TEST_F(Panes, APdfDisablesZoomPagesRedPenAndPrintOnceShown) {
-    IRoroz* pdf = realFile("REPORT.PDF", 2);
-    picture("REPORT.PDF", "%PDF-1.4\n");
-    picture("REPORT.PDF.EMF(P1)", "%PDF-1.4\n");
+TEST_F(Panes, APdfIsShownByThePdfControlWithZoomPagesRedPenAndPrintDisabled) {
+    IRoroz* pdf = realFile("REPORT.PDF", 1);
+    dynamic_cast<RorozRealFile&>(pdf->getRole(ROLE_REALFILE)).setPreviewPath(picture("REPORT.PDF", tarrow_test::onePagePdf()));
     open(pdf);
     ASSERT_EQ(pane->getPreviewResult(), Preview::SHOWN);
+    ASSERT_NE(pane->getPdfCtrl(), nullptr);
+    EXPECT_EQ(pane->getPdfCtrl()->GetProperty(rz::pdf::kPageCount).asLong(), 1) << "the file was read";
+    EXPECT_FALSE(pane->getDispCtrl()->IsWindowVisible()) << "the PDF covers the picture";
     for (UINT id : {PreviewViewController::ID_PV_ZOOMIN, PreviewViewController::ID_PV_ZOOMOUT,
                     PreviewViewController::ID_PV_ZOOMALL, PreviewViewController::ID_PV_ZOOMACTUAL,
                     PreviewViewController::ID_PV_RANGEZOOM, PreviewViewController::ID_PV_REDPEN,
@@ -218,11 +222,27 @@ TEST_F(Panes, APdfDisablesZoomPagesRedPenAndPrintOnceShown) {
         EXPECT_FALSE(enabled(id)) << id;
     EXPECT_TRUE(enabled(PreviewViewController::ID_PV_COPY));
     EXPECT_TRUE(enabled(PreviewViewController::ID_PV_APPOPEN));
+
+    // without the PDF control's factory: −5 and the message
+    rz::afx::unregisterControl(rz::pdf::kPdfClsid);
+    boxes.clear();
+    open(pdf);
+    rz::pdf::registerControl();
+    EXPECT_EQ(pane->getPreviewResult(), Preview::NO_PDF_CONTROL);
+    EXPECT_EQ(pane->getPdfCtrl(), nullptr);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "Acrobat Readerがインストールされていないため、PDFファイルのプレビューを行なうことができません。");
+    // a lower-case extension goes to the imaging kit, which cannot read a PDF
+    picture("REPORT.pdf", tarrow_test::onePagePdf());
+    dynamic_cast<RorozRealFile&>(pdf->getRole(ROLE_REALFILE)).setPreviewPath(rz::join(folder, "REPORT.pdf"));
+    open(pdf);
+    EXPECT_EQ(pane->getPreviewResult(), Preview::PAGE_UNREADABLE);
+    EXPECT_EQ(pane->getPdfCtrl(), nullptr);
 }
 
 TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
     IRoroz* file = realFile("A.PNG", 1);
-    picture("A.PNG", kPng);
+    picture("A.PNG", pngBytes());
     struct Case {
         const char* bytes;  // null: no page file
         size_t size;
@@ -231,7 +251,7 @@ TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
     };
     const Case cases[] = {{nullptr, 0, Preview::PAGE_MISSING, "プレビューファイルが見つかりません。"},
                           {"", 0, Preview::PAGE_UNREADABLE, "ファイルサイズが0KBのため処理を中止します。"},
-                          {"plain text", 10, Preview::PAGE_UNREADABLE, "プレビューの表示に失敗しました。"}};
+                          {"plain text", 10, Preview::PAGE_UNREADABLE, "プレビューファイルのロードに失敗しました。"}};
     const std::string page = rz::join(folder, "A.PNG.EMF(P1)");
     for (const Case& c : cases) {
         if (c.bytes != nullptr) rz::test::writeFile(page, std::string(c.bytes, c.size));
@@ -246,7 +266,7 @@ TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
         ASSERT_TRUE(previewObserver->update(bag(0x6069).get()));
         EXPECT_EQ(boxes.size(), 1u);
     }
-    rz::test::writeFile(page, kPng);
+    rz::test::writeFile(page, pngBytes());
     // a page named outside the work folder shows as missing
     workArea->getProperties().setProperty("WorkPath", MasterItem(rz::test::makeTempDir("elsewhere")));
     open(file);
@@ -262,8 +282,8 @@ TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
 
 TEST_F(Panes, APendingRedPenIsOfferedBeforeAPageTurnAndAtClosing) {
     IRoroz* tiff = realFile("SCAN.TIF", 3);
-    for (int page = 1; page <= 3; ++page) picture("SCAN.TIF.EMF(P" + std::to_string(page) + ")", kTiff);
-    picture("SCAN.TIF", kTiff);
+    for (int page = 1; page <= 3; ++page) picture("SCAN.TIF.EMF(P" + std::to_string(page) + ")", tiffBytes());
+    picture("SCAN.TIF", tiffBytes());
     open(tiff);
     int answer = IDYES;
     std::vector<std::string> asked;
@@ -450,7 +470,7 @@ TEST_F(Panes, AFileInTheWorkAreaOrOnAnotherMediumOffersItsApplication) {
     real.setOnlyPath(rz::join(folder, "COPIED.PNG"));
     real.setMetaPath(rz::join(folder, "COPIED.PNG.EMF"));
     real.setMaxPage(1);
-    picture("COPIED.PNG", kPng);
+    picture("COPIED.PNG", pngBytes());
     dynamic_cast<RorozMedia&>(copied->getRole(ROLE_MEDIA)).setMediaNum(1);
     workArea->appendObject(new WorkAreaManager::WorkAreaObject{rz::upperPath(real.getPath()), "", 0, 3, 1, 0, ""});
     fileNode(top, copied);
@@ -475,7 +495,7 @@ TEST_F(Panes, AFileInTheWorkAreaOrOnAnotherMediumOffersItsApplication) {
     auto& moved = dynamic_cast<RorozRealFile&>(elsewhere->getRole(ROLE_REALFILE));
     moved.setOnlyPath(rz::join(folder, "MOVED.PNG"));
     moved.setMetaPath(rz::join(folder, "MOVED.PNG.EMF"));
-    picture("MOVED.PNG", kPng);
+    picture("MOVED.PNG", pngBytes());
     dynamic_cast<RorozMedia&>(elsewhere->getRole(ROLE_MEDIA)).setMediaNum(1);
     workArea->appendObject(new WorkAreaManager::WorkAreaObject{"MOVED.PNG", "", 0, 3, 2, 0, ""});
     fileNode(top, elsewhere);
@@ -529,8 +549,8 @@ TEST_F(Panes, CopyPrintAndTheDetailListOfTheShownFile) {
     ASSERT_TRUE(main->Create(nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
     app.m_pMainWnd = main;
     IRoroz* file = realFile("A.PNG", 1);
-    picture("A.PNG", kPng);
-    picture("A.PNG.EMF(P1)", kPng);
+    picture("A.PNG", pngBytes());
+    picture("A.PNG.EMF(P1)", pngBytes());
     open(file);
     int answer = IDNO;
     std::vector<std::string> asked;
@@ -641,17 +661,29 @@ TEST_F(Panes, ARedPenMarkIsCarriedToTheOwnerWhileNoOtherChildHoldsOne) {
 
 TEST_F(Panes, ADragInRedPenModeIsSavedAsAPolylineOfThePage) {
     IRoroz* file = realFile("A.PNG", 1);
-    picture("A.PNG", kPng);
-    picture("A.PNG.EMF(P1)", kPng);
+    picture("A.PNG", pngBytes());
+    picture("A.PNG.EMF(P1)", pngBytes());
+    pane->MoveWindow(0, 0, 600, 400);
     open(file);
+    // at 100 %: the 64 x 48 picture centred in the display control
+    ASSERT_TRUE(pane->dispMag());
+    CIkDisp* display = pane->getDispCtrl();
+    CRect client;
+    display->GetClientRect(&client);
+    ASSERT_GT(client.Width(), 64);
+    auto at = [&](int x, int y) { return MAKELPARAM(x + (client.Width() - 64) / 2, y + (client.Height() - 48) / 2); };
+    auto layer = [&] { return ikit::findImage(static_cast<uint32_t>(display->GetLayer(1).GetImageHandle())); };
+    ASSERT_TRUE(layer());
     // not in red-pen mode: a drag draws nothing
-    pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    pane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(9, 9));
-    EXPECT_TRUE(pane->getStrokes().empty());
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at(5, 5));
+    display->SendMessage(WM_LBUTTONUP, 0, at(9, 9));
+    EXPECT_TRUE(layer()->shapes.empty());
+    EXPECT_FALSE(pane->getModify());
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
-    pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 20));
-    pane->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 25));
-    pane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(50, 40));
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at(10, 20));
+    display->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, at(30, 25));
+    display->SendMessage(WM_LBUTTONUP, 0, at(50, 40));
+    ASSERT_EQ(layer()->shapes.size(), 1u);
     EXPECT_TRUE(pane->getModify());
     commands.clear();
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDSAVE, nullptr), 1);
@@ -659,7 +691,8 @@ TEST_F(Panes, ADragInRedPenModeIsSavedAsAPolylineOfThePage) {
     EXPECT_FALSE(pane->getModify());
     std::string svg;
     ASSERT_TRUE(rz::readWholeFile(rz::join(folder, "A.PNG.RED(P1)"), svg));
-    EXPECT_NE(svg.find("<polyline fill=\"none\" stroke=\"#FF0000\" points=\"10,20 30,25 50,40\"/>"), std::string::npos)
+    EXPECT_NE(svg.find("<polyline fill=\"none\" stroke=\"#FF0000\" stroke-width=\"2\" points=\"10,20 30,25 50,40\"/>"),
+              std::string::npos)
         << svg;
     EXPECT_FALSE(preview->getRedPenMode()) << "saving ends the red pen";
     EXPECT_TRUE(preview->getRedPenPresent()[0]);
@@ -675,13 +708,13 @@ TEST_F(Panes, TheRedPenBarsDefaultsAreWrittenWhenItIsTurnedOffAndRangeZoomGivesW
     const std::string key = CoreMain::getInstance()->getProductRegistryKey(product);
     ASSERT_FALSE(key.empty());
     IRoroz* file = realFile("A.PNG", 1);
-    picture("A.PNG", kPng);
-    picture("A.PNG.EMF(P1)", kPng);
+    picture("A.PNG", pngBytes());
+    picture("A.PNG.EMF(P1)", pngBytes());
     open(file);
     // range zoom: the zoom cursor, the button pressed
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_RANGEZOOM, nullptr), 1);
     EXPECT_TRUE(pane->getDZoomState());
-    EXPECT_EQ(pane->getCursorFile(), CoreMain::getApplicationPath() + "\\res\\Zoom.cur");
+    EXPECT_EQ(pane->getCursorFile(), rz::join(CoreMain::getApplicationPath(), "res/Zoom.cur"));
     CmdState state;
     state.m_nID = PreviewViewController::ID_PV_RANGEZOOM;
     controller->OnUpdateCmdUI(&state);
@@ -689,7 +722,7 @@ TEST_F(Panes, TheRedPenBarsDefaultsAreWrittenWhenItIsTurnedOffAndRangeZoomGivesW
     // the red pen turns range zoom off and takes the bar's defaults
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
     EXPECT_FALSE(pane->getDZoomState());
-    EXPECT_EQ(pane->getCursorFile(), CoreMain::getApplicationPath() + "\\res\\Disp.cur");
+    EXPECT_EQ(pane->getCursorFile(), rz::join(CoreMain::getApplicationPath(), "res/Disp.cur"));
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
     EXPECT_FALSE(pane->getEditToolBar());
     CRegistryKey own = CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey(key.c_str());

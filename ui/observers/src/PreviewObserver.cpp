@@ -24,6 +24,7 @@
 
 #include <mfc/frame.h>
 #include <win32/fileapi.h>
+#include <win32/path.h>
 #include <mfc/winapp.h>
 
 #include <cstdlib>
@@ -280,6 +281,6 @@ bool PreviewObserver::applyRangeZoom() {
     FilePreviewSubject* subject = getFilePreviewSubject();
     if (pane == nullptr || subject == nullptr) return false;
     pane->setDZoomState(subject->getRangeZoom());
-    pane->setCursorFile(CoreMain::getApplicationPath() + (subject->getRangeZoom() ? "\\res\\Zoom.cur" : "\\res\\Disp.cur"));
+    pane->setCursorFile(rz::join(rz::join(CoreMain::getApplicationPath(), "res"), subject->getRangeZoom() ? "Zoom.cur" : "Disp.cur"));
     return true;
 }
