@@ -75,6 +75,29 @@ bool startsWith(const std::string& path, const char* magic) {
     return reader.open(path) == 0 && reader.read(head, n, got) == 0 && got == n && std::memcmp(head, magic, n) == 0;
 }
 
+// The share of the size drawn that pixels held may fall short by: the display stretches them up
+// that little rather than reading the file again at twice the size.
+constexpr double kEnough = 0.8;
+
+// The size to decode a `width` x `height` raster at for drawing at `wantWidth` x `wantHeight`:
+// the decoder reduces by 1/8, 1/4, 1/2 or not at all; the largest reduction that still gives
+// nearly what is drawn is taken (averaged down to the size drawn when it gives more).
+void decodeSize(int32_t width, int32_t height, int32_t wantWidth, int32_t wantHeight, int32_t& outWidth,
+                int32_t& outHeight) {
+    for (int32_t r : {8, 4, 2, 1}) {
+        const int32_t w = (width + r - 1) / r, h = (height + r - 1) / r;
+        if (r != 1 && (w < kEnough * wantWidth || h < kEnough * wantHeight)) continue;
+        if (w >= wantWidth && h >= wantHeight) {
+            outWidth = std::max<int32_t>(1, std::min(w, wantWidth));
+            outHeight = std::max<int32_t>(1, std::min(h, wantHeight));
+        } else {
+            outWidth = w;
+            outHeight = h;
+        }
+        return;
+    }
+}
+
 // A raster decoded to `width` x `height`; false when it cannot be.
 bool decodeRaster(const std::string& path, int32_t width, int32_t height, ikit::Image& image, std::string* why) {
     rz::image::ImageFile raster;
@@ -115,8 +138,8 @@ uint32_t loadFile(const std::string& path, int32_t fitWidth, int32_t fitHeight, 
         int32_t width = info.width, height = info.height;
         if (fitWidth > 0 && fitHeight > 0 && (width > fitWidth || height > fitHeight)) {
             const double scale = std::min(double(fitWidth) / width, double(fitHeight) / height);
-            width = std::max<int32_t>(1, static_cast<int32_t>(width * scale + 0.5));
-            height = std::max<int32_t>(1, static_cast<int32_t>(height * scale + 0.5));
+            decodeSize(info.width, info.height, std::max<int32_t>(1, static_cast<int32_t>(width * scale + 0.5)),
+                       std::max<int32_t>(1, static_cast<int32_t>(height * scale + 0.5)), width, height);
         }
         if (!decodeRaster(path, width, height, image, why)) return 0;
         return addImage(std::move(image));
@@ -149,13 +172,15 @@ std::shared_ptr<const Image> pixelsFor(uint32_t handle, int32_t width, int32_t h
     if (!image || image->kind != 1 || image->source.empty()) return image;
     width = std::min(width, image->width);
     height = std::min(height, image->height);
-    if (image->pixelWidth >= width && image->pixelHeight >= height) return image;
-    // read again so that both sides hold at least what is asked, keeping the proportions
+    if (image->pixelWidth >= kEnough * width && image->pixelHeight >= kEnough * height) return image;
+    if (image->pixelWidth >= image->width) return image;
+    // read again so that both sides hold nearly what is asked, keeping the proportions
     const double scale = std::min(1.0, std::max(double(width) / image->width, double(height) / image->height));
+    int32_t w = 0, h = 0;
+    decodeSize(image->width, image->height, std::max<int32_t>(1, static_cast<int32_t>(image->width * scale + 0.5)),
+               std::max<int32_t>(1, static_cast<int32_t>(image->height * scale + 0.5)), w, h);
     Image larger = *image;
     larger.pixels.clear();
-    const int32_t w = std::max<int32_t>(1, static_cast<int32_t>(image->width * scale + 0.5));
-    const int32_t h = std::max<int32_t>(1, static_cast<int32_t>(image->height * scale + 0.5));
     if (!decodeRaster(image->source, w, h, larger, nullptr)) return image;
     replaceImage(handle, std::move(larger));
     return findImage(handle);

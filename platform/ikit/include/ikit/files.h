@@ -19,12 +19,15 @@ namespace ikit {
 
 // Reads a file into a new image: a JPEG, PNG, TIFF (first page) or BMP raster, an enhanced
 // metafile (a vector image drawn from its file) or an annotation file. A raster is decoded once
-// to check it, held reduced to fit `fitWidth` x `fitHeight` when both are above 0 (else whole).
+// to check it, held reduced to about `fitWidth` x `fitHeight` when both are above 0 (else whole):
+// at the decoder's largest reduction (1/8, 1/4, 1/2) that gives at least 80 % of that size,
+// averaged down to that size when it gives more.
 // 0, with the reason in `why`, when the file cannot be read.
 uint32_t loadFile(const std::string& path, int32_t fitWidth, int32_t fitHeight, std::string* why = nullptr);
 
-// The raster under the handle with at least `width` x `height` pixels held (never more than its
-// own size): read again from its file when it holds fewer. The image as held when it cannot be.
+// The raster under the handle with about `width` x `height` pixels held (at least 80 % of each,
+// or its own size): read again from its file when it holds fewer. The image as held when it
+// cannot be.
 std::shared_ptr<const Image> pixelsFor(uint32_t handle, int32_t width, int32_t height);
 
 // The annotation file's text of an image's shapes.
