@@ -19,7 +19,10 @@
 #include <garnox/RorozMedia.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <win32/emfwriter.h>
 #include <win32/fileapi.h>
+#include <SampleImages.h>
+#include <rzimage/ImageWriter.h>
 
 
 #include <mfc/cmdui.h>
@@ -731,6 +734,201 @@ TEST_F(Panes, TheRedPenBarsDefaultsAreWrittenWhenItIsTurnedOffAndRangeZoomGivesW
     EXPECT_EQ(preview->getRedBarInfo()->fontName, "ＭＳ 明朝") << "the record takes the bar's settings back";
     CRegistryKey(HKEY_CURRENT_USER).DeleteKeyAndSubkeys(key.c_str());
     CRegistryKey(HKEY_LOCAL_MACHINE).DeleteKeyAndSubkeys("SOFTWARE\\Orvane\\Tamsk\\Rillow");
+}
+
+}  // namespace
+
+namespace {
+
+// Sizes the window so that its client area is `width` x `height`.
+void sizeClient(CWnd* window, int width, int height) {
+    window->MoveWindow(0, 0, width, height);
+    CRect client;
+    window->GetClientRect(&client);
+    window->MoveWindow(0, 0, 2 * width - client.Width(), 2 * height - client.Height());
+}
+
+// The pane shown straight, as the observer does it: the page file, its red-pen file and the flags.
+Preview::PREVIEW_RESULT showPage(Preview* pane, const std::string& page, const std::string& red = std::string(),
+                                 const std::string& realName = "A.PNG") {
+    pane->setExist(true);
+    pane->setVirtualFileFlg(false);
+    pane->setPaperFileFlg(false);
+    pane->setShowXMLFlag(false);
+    pane->setRealFileName(realName);
+    pane->setRasterFile(page);
+    pane->setVectorFile(red);
+    return pane->showView(1.0);
+}
+
+TEST_F(Panes, PagesOfEachKindAreDrawnAndTheRestRefusedWithTheirResults) {
+    pane->MoveWindow(0, 0, 600, 400);
+    rz::EmfWriter metafile(640, 480, 96.0);
+    metafile.pen(RGB(0, 0, 0), 1);
+    metafile.polyline({{10, 10}, {600, 400}});
+    ASSERT_TRUE(metafile.save(rz::join(folder, "P.EMF")));
+    const std::string jpeg = rz::join(folder, "P.JPG");
+    ASSERT_TRUE(rz::image::writeJpeg(jpeg, rzimage_samples::halves(120, 80), 90));
+    std::string cut;
+    ASSERT_TRUE(rz::readWholeFile(jpeg, cut));
+    picture("CUT.JPG", cut.substr(0, cut.size() / 2));
+    picture("P.PNG", pngBytes());
+    picture("P.TIF", tiffBytes());
+    picture("EMPTY.PNG", "");
+    // a TIFF that declares 60,000 x 60,000 pixels
+    std::string huge("II*\0\x08\0\0\0\x02\0\0\x01\x04\0\x01\0\0\0\x60\xea\0\0\x01\x01\x04\0\x01\0\0\0\x60\xea\0\0\0\0\0\0", 38);
+    picture("HUGE.TIF", huge);
+    struct Case {
+        const char* page;
+        const char* realName;
+        int result;
+        int layer;         // where the picture went: 1 main image, 0 layer 0, -1 nowhere
+        COLORREF back;     // the display's background
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"P.PNG", "A.PNG", Preview::SHOWN, 1, 0xFFFFFF, nullptr},
+        {"P.JPG", "A.JPG", Preview::SHOWN, 1, 0xFFFFFF, nullptr},
+        {"P.TIF", "A.TIF", Preview::SHOWN, 1, 0xFFFFFF, nullptr},
+        {"P.EMF", "A.DOC", Preview::SHOWN, 0, 0xFFFFFF, nullptr},
+        {"P.EMF", "A.sfc", Preview::SHOWN, 0, 0, nullptr},  // a drawing: black, whatever the case
+        {"CUT.JPG", "A.JPG", Preview::PAGE_UNREADABLE, -1, 0, "プレビューファイルのロードに失敗しました。"},
+        {"HUGE.TIF", "A.TIF", Preview::PAGE_UNREADABLE, -1, 0, "プレビューファイルのロードに失敗しました。"},
+        {"EMPTY.PNG", "A.PNG", Preview::PAGE_UNREADABLE, -1, 0, "ファイルサイズが0KBのため処理を中止します。"},
+        {"NONE.PNG", "A.PNG", Preview::PAGE_MISSING, -1, 0, "プレビューファイルが見つかりません。"},
+    };
+    CIkDisp* display = pane->getDispCtrl();
+    for (const Case& c : cases) {
+        EXPECT_EQ(showPage(pane, rz::join(folder, c.page), std::string(), c.realName), c.result) << c.page;
+        const long main = display->GetImageHandle(), layer = display->GetLayer(0).GetImageHandle();
+        EXPECT_EQ(main != 0, c.layer == 1) << c.page;
+        EXPECT_EQ(layer != 0, c.layer == 0) << c.page;
+        if (c.layer >= 0) {
+            EXPECT_EQ(static_cast<COLORREF>(display->GetProperty(DISPID_BACKCOLOR).asLong()), c.back) << c.realName;
+            EXPECT_NE(display->GetLayer(1).GetImageHandle(), 0) << "an empty red-pen layer";
+            EXPECT_GT(display->GetScale(), 0.0) << "drawn at fit";
+        }
+        if (c.logged != nullptr) EXPECT_TRUE(logged(c.logged)) << c.page;
+    }
+    // the pane holds no image after the refusals but the last's layers, and none once freed
+    pane->freeImage();
+    EXPECT_EQ(display->GetImageHandle(), 0);
+    EXPECT_TRUE(pane->getVectorHandles().empty());
+}
+
+TEST_F(Panes, ZoomFollowsTheWindowFromFitAndStopsAtItsLimits) {
+    const std::string page = rz::join(folder, "WIDE.PNG");
+    ASSERT_TRUE(rz::image::writePng(page, rzimage_samples::halves(2000, 1000)));
+    sizeClient(pane, 400, 300);
+    ASSERT_EQ(showPage(pane, page), Preview::SHOWN);
+    EXPECT_EQ(pane->getDispMode(), 1);
+    ASSERT_TRUE(pane->dispZoom());
+    EXPECT_DOUBLE_EQ(pane->getZoomMax(), 2.0) << "400 / 2000 x 10";
+    EXPECT_DOUBLE_EQ(pane->getZoomMin(), 0.02);
+    EXPECT_DOUBLE_EQ(pane->getZoom(), 0.4);
+    EXPECT_EQ(pane->getDispMode(), 3);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(pane->dispZoom());
+    EXPECT_DOUBLE_EQ(pane->getZoom(), 3.2);
+    EXPECT_TRUE(pane->dispZoom()) << "past the maximum: nothing changes";
+    EXPECT_DOUBLE_EQ(pane->getZoom(), 3.2);
+    ASSERT_TRUE(pane->dispReduce());
+    EXPECT_DOUBLE_EQ(pane->getZoom(), 1.6);
+    ASSERT_TRUE(pane->dispMag());
+    EXPECT_DOUBLE_EQ(pane->getZoom(), 1.0);
+    EXPECT_DOUBLE_EQ(pane->getDispCtrl()->GetScale(), 1.0) << "actual size";
+    ASSERT_TRUE(pane->dispAll());
+    EXPECT_EQ(pane->getDispMode(), 1);
+    // a click zooms in at the point, a right click out; a click that ends a selection only ends it
+    CIkDisp* display = pane->getDispCtrl();
+    const double fit = display->GetScale();
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    display->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+    EXPECT_LT(fit, 0.2) << "the display control is narrower than the pane";
+    EXPECT_DOUBLE_EQ(display->GetScale(), 0.4) << "twice the pane's fit";
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    display->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(80, 60));
+    EXPECT_TRUE(pane->getSelecting()) << "a selection";
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    display->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+    EXPECT_FALSE(pane->getSelecting());
+    EXPECT_DOUBLE_EQ(display->GetScale(), 0.4) << "the selection only ended";
+    display->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 100));
+    display->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(100, 100));
+    EXPECT_DOUBLE_EQ(display->GetScale(), 0.2);
+    // range zoom: a dragged rectangle fills the window
+    pane->setDZoomState(true);
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    display->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(120, 70));
+    EXPECT_GT(display->GetScale(), 0.6);
+    EXPECT_FALSE(pane->getSelecting());
+}
+
+TEST_F(Panes, PageTurnsKeepToTheirBoundsAndAFileNotThereShowsItsPicture) {
+    ASSERT_EQ(showPage(pane, picture("P.PNG", pngBytes())), Preview::SHOWN);
+    pane->setMaxPage(2);
+    pane->setCurrentPage(3);
+    EXPECT_EQ(pane->pageNext(), Preview::NOT_READY);
+    pane->setCurrentPage(0);
+    EXPECT_EQ(pane->pageBack(), Preview::NOT_READY);
+    pane->setCurrentPage(2);
+    EXPECT_EQ(pane->pageNext(), Preview::SHOWN);
+    CString counter;
+    pane->getPageStatic()->GetWindowText(counter);
+    EXPECT_EQ(std::string(counter), "2 / 2");
+    // not in the work area: the paper file's picture, or nothing to show
+    pane->setExist(false);
+    pane->setPaperFileFlg(true);
+    EXPECT_EQ(pane->showView(1.0), Preview::SHOWN);
+    EXPECT_EQ(pane->getDispCtrl()->GetImageHandle(), 0);
+    pane->setPaperFileFlg(false);
+    EXPECT_EQ(pane->showView(1.0), Preview::NOT_IN_WORK_AREA);
+}
+
+TEST_F(Panes, ADamagedRedPenFileRefusesThePageUntilItIsCleared) {
+    const std::string page = picture("P.PNG", pngBytes());
+    const std::string red = picture("P.RED(P1)", "<?xml version=\"1.0\"?><svg width=\"64\" height=\"48\"><circle/></svg>");
+    EXPECT_EQ(showPage(pane, page, red), Preview::PAGE_UNREADABLE);
+    EXPECT_TRUE(logged("朱書き情報のロードに失敗しました。"));
+    EXPECT_EQ(pane->getDispCtrl()->GetImageHandle(), 0) << "freed";
+    EXPECT_TRUE(pane->ClearVector());
+    EXPECT_TRUE(rz::fileExists(red)) << "the layer of a refused page is not held: its file stays";
+    DeleteFile(red.c_str());
+    ASSERT_EQ(showPage(pane, page, red), Preview::SHOWN);
+    // one saved, read back with the page
+    auto layer = [&] { return ikit::findImage(static_cast<uint32_t>(pane->getDispCtrl()->GetLayer(1).GetImageHandle())); };
+    ikit::Image marked = *layer();
+    marked.shapes.push_back(ikit::Shape{ikit::Shape::Rect, {{1, 2}, {30, 40}}, 255, 2, "", "", 36});
+    ASSERT_TRUE(ikit::replaceImage(static_cast<uint32_t>(pane->getDispCtrl()->GetLayer(1).GetImageHandle()), marked));
+    ASSERT_TRUE(pane->SaveVector());
+    ASSERT_EQ(showPage(pane, page, red), Preview::SHOWN);
+    ASSERT_EQ(layer()->shapes.size(), 1u);
+    EXPECT_EQ(layer()->shapes[0].kind, ikit::Shape::Rect);
+    // cleared: the file goes at once and the page has an empty layer
+    ASSERT_TRUE(pane->ClearVector());
+    EXPECT_FALSE(rz::fileExists(red));
+    EXPECT_TRUE(layer()->shapes.empty());
+    // a layer that cannot be written: logged, and still to be saved
+    const std::string nowhere = rz::join(folder, "NO/SUCH/P.RED(P1)");
+    ASSERT_EQ(showPage(pane, page, nowhere), Preview::SHOWN);
+    EXPECT_FALSE(pane->SaveVector());
+    EXPECT_TRUE(logged("朱書き情報の保存に失敗しました。"));
+    EXPECT_TRUE(pane->getModify());
+}
+
+TEST_F(Panes, TheAttributePaneLaysOutItsControlsByThirds) {
+    sizeClient(attribPane, 200, 300);
+    auto box = [&](CWnd& control) {
+        CRect r;
+        control.GetWindowRect(&r);
+        attribPane->ScreenToClient(&r);
+        return std::vector<LONG>{r.left, r.top, r.right, r.bottom};
+    };
+    EXPECT_EQ(box(attribPane->getAttribList()), (std::vector<LONG>{5, 5, 195, 160}));
+    EXPECT_EQ(box(attribPane->getInspectedCheck()), (std::vector<LONG>{5, 180, 195, 195}));
+    const std::vector<LONG> note = box(attribPane->getLabelEdit());
+    EXPECT_GT(note[1], 200);
+    EXPECT_EQ(note[3], 295);
+    EXPECT_EQ(attribPane->getAttribList().GetDlgCtrlID(), Attrib::IDC_ATTRIB_LIST);
 }
 
 }  // namespace
