@@ -6,6 +6,8 @@
 #include <ikit/controls.h>
 #include <ikit/files.h>
 
+#include <mfc/controls.h>
+#include <mfc/gdi.h>
 #include <mfc/olecontrol.h>
 
 #include <win32/input.h>
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 RZ_LIBRARY_TRACE("IK6CTRL")
 
@@ -44,6 +47,34 @@ public:
         else if (id == 5) visible = value.asBool();
         else return false;
         return true;
+    }
+};
+
+class AnnotationTool;
+
+// The annotation tool's bar: a small tool window with one radio button for each tool.
+class ToolBarWindow : public CWnd {
+public:
+    explicit ToolBarWindow(AnnotationTool& tool) : m_tool(tool) {}
+    bool open(HWND owner, const std::string& caption, int x, int y, int tool);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override {}
+
+private:
+    AnnotationTool& m_tool;
+    CButton m_buttons[4];
+};
+
+// The text tool's entry: Enter or leaving it ends the text.
+class TextEntry : public CEdit {
+public:
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
+            if (pMsg->wParam == VK_ESCAPE) SetWindowText("");
+            ::SetFocus(::GetParent(GetSafeHwnd()));
+            return TRUE;
+        }
+        return CEdit::PreTranslateMessage(pMsg);
     }
 };
 
@@ -94,15 +125,57 @@ public:
     bool invoke(DISPID id, const std::vector<COleVariant>& args, COleVariant& result) override {
         if (id != 3 || args.empty()) return false;
         shown = args[0].asLong() == 2;
+        if (shown && owner != nullptr) {
+            if (!bar) bar.reset(new ToolBarWindow(*this));
+            bar->open(owner, values[15].strVal, static_cast<int>(values[13].asLong()),
+                      static_cast<int>(values[14].asLong()), tool);
+        } else if (bar && bar->GetSafeHwnd() != nullptr) {
+            bar->ShowWindow(SW_HIDE);
+        }
         result = COleVariant::boolean(true);
         return true;
     }
+    ~AnnotationTool() override {
+        if (bar && bar->GetSafeHwnd() != nullptr) bar->DestroyWindow();
+    }
     uint32_t color() const { return static_cast<uint32_t>(values.at(11).asLong()); }
+    HWND owner = nullptr;  // the display's window, which owns the bar
+    std::unique_ptr<ToolBarWindow> bar;
 };
+
+bool ToolBarWindow::open(HWND owner, const std::string& caption, int x, int y, int tool) {
+    static const char* const kTools[4] = {"ペン", "直線", "四角", "文字"};
+    if (GetSafeHwnd() == nullptr) {
+        HWND top = ::GetAncestor(owner, GA_ROOT);
+        if (!CreateEx(WS_EX_TOOLWINDOW, nullptr, caption.c_str(), WS_POPUP | WS_CAPTION, x, y, 4 * 48 + 8, 48, top,
+                      nullptr))
+            return false;
+        for (int i = 0; i < 4; ++i)
+            m_buttons[i].Create(kTools[i], WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON,
+                                CRect(4 + 48 * i, 2, 4 + 48 * i + 46, 24), this, static_cast<UINT>(i + 1));
+    } else {
+        SetWindowText(caption.c_str());
+        SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    for (int i = 0; i < 4; ++i) m_buttons[i].SetCheck(i + 1 == tool ? BST_CHECKED : BST_UNCHECKED);
+    ShowWindow(SW_SHOWNOACTIVATE);
+    return true;
+}
+
+BOOL ToolBarWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    if (id >= 1 && id <= 4 && HIWORD(wParam) == BN_CLICKED) {
+        m_tool.tool = static_cast<int>(id);
+        for (int i = 0; i < 4; ++i) m_buttons[i].SetCheck(i + 1 == static_cast<int>(id) ? BST_CHECKED : BST_UNCHECKED);
+        return TRUE;
+    }
+    return CWnd::OnCommand(wParam, lParam);
+}
 
 class DisplayControl : public COleControl {
 public:
     ~DisplayControl() override { dropCaches(); }
+    void onCreate() override { m_tool.owner = window(); }
 
     bool getProperty(DISPID id, COleVariant& value) override {
         switch (id) {
@@ -197,6 +270,13 @@ public:
             release(message == WM_LBUTTONUP ? 1 : 2, wParam, at);
             result = 0;
             return true;
+        case WM_COMMAND:
+            if (HIWORD(wParam) == EN_KILLFOCUS && LOWORD(wParam) == kTextEntryId) {
+                endText();
+                result = 0;
+                return true;
+            }
+            return false;
         case WM_MOUSEWHEEL:
             fireEvent(static_cast<short>(HIWORD(wParam)) > 0 ? 9 : 10, {});
             result = 0;
@@ -494,7 +574,9 @@ private:
         fireEvent(DISPID_MOUSEDOWN, mouseArgs(button, keys, at));
         fireEvent(2, mouseArgs(button, keys, at));
         if (button != 1) return;
-        if (editing()) {
+        if (editing() && m_tool.tool == 4) {
+            startText(at);
+        } else if (editing()) {
             m_shape = Shape();
             m_shape.kind = static_cast<Shape::Kind>(m_tool.tool == 4 ? 1 : m_tool.tool);
             m_shape.color = m_tool.color();
@@ -550,6 +632,59 @@ private:
         fireEvent(3, mouseArgs(button, keys, at));
     }
 
+    static constexpr UINT kTextEntryId = 0x7F01;
+
+    // The text tool: an entry at the point, in the bar's font; the text joins the layer when
+    // the entry is left.
+    void startText(POINT at) {
+        endText();
+        const double s = scale();
+        m_textAt = toPicture(at);
+        const int height = std::max(8, static_cast<int>(std::lround(m_tool.values[19].asLong() * s)));
+        LOGFONT font{};
+        font.lfHeight = -height;
+        font.lfCharSet = 128;
+        std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", m_tool.values[18].strVal.c_str());
+        m_textFont.DeleteObject();
+        m_textFont.CreateFontIndirect(&font);
+        m_text.reset(new TextEntry);
+        if (!m_text->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
+                            CRect(at.x, at.y, at.x + std::max(120, height * 8), at.y + height + 6), host(), kTextEntryId)) {
+            m_text.reset();
+            return;
+        }
+        m_text->SetFont(&m_textFont);
+        m_text->SetFocus();
+    }
+
+    void endText() {
+        if (!m_text || m_text->GetSafeHwnd() == nullptr) return;
+        CString typed;
+        m_text->GetWindowText(typed);
+        std::unique_ptr<TextEntry> entry = std::move(m_text);
+        entry->DestroyWindow();
+        const std::string text(typed);
+        if (text.empty()) return;
+        std::shared_ptr<const Image> layer = findImage(m_layers[1].image);
+        if (!layer) return;
+        Image changed = *layer;
+        Shape shape;
+        shape.kind = Shape::Text;
+        shape.points = {m_textAt};
+        shape.text = text;
+        shape.face = m_tool.values[18].strVal;
+        shape.size = static_cast<int32_t>(m_tool.values[19].asLong());
+        shape.color = m_tool.color();
+        changed.shapes.push_back(shape);
+        if (replaceImage(m_layers[1].image, std::move(changed))) {
+            invalidate();
+            fireEvent(6, {COleVariant::i2(4)});
+        }
+    }
+
+    std::unique_ptr<TextEntry> m_text;
+    CFont m_textFont;
+    Point m_textAt;
     uint32_t m_main = 0;
     Layer m_layers[2];
     AnnotationTool m_tool;

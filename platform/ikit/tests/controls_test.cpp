@@ -196,6 +196,51 @@ TEST_F(IKitControls, ADragOnTheAnnotationLayerDrawsInPicturePixelsAndIsSavedAsSv
     EXPECT_EQ(ikit::writeAnnotation(*ikit::findImage(again)), svg);
 }
 
+TEST_F(IKitControls, TheBarPicksTheToolAndTheTextToolTakesTypedText) {
+    const std::string path = folder + "/p.png";
+    ASSERT_TRUE(rz::image::writePng(path, rzimage_samples::halves(400, 300)));
+    display.SetProperty(20, COleVariant::i4(load(path)));
+    const uint32_t annotations = IKCreateVectImage(400, 300, 0, 0);
+    ASSERT_TRUE(layer(1)->putProperty(3, COleVariant::i4(annotations)));
+    ASSERT_TRUE(display.InvokeHelper(5, {COleVariant::i2(3)}).asBool());  // at 100 %, centred: no offset
+    COleDispatch* tool = display.GetProperty(76).pdispVal;
+    ASSERT_TRUE(tool->putProperty(15, COleVariant::str("朱書き")));
+    ASSERT_TRUE(tool->putProperty(49, COleVariant::i4(1)));
+    COleVariant done;
+    ASSERT_TRUE(tool->invoke(3, {COleVariant::i2(2)}, done));
+    HWND bar = ::FindWindow(nullptr, "朱書き");
+    ASSERT_NE(bar, nullptr) << "the bar is shown with its caption";
+    EXPECT_TRUE(::IsWindowVisible(bar));
+    // 直線: a drag draws a line between its ends
+    HWND line = ::GetDlgItem(bar, 2);
+    ASSERT_NE(line, nullptr);
+    ::SendMessage(line, BM_CLICK, 0, 0);
+    COleVariant kind;
+    ASSERT_TRUE(tool->getProperty(ikit::kToolKind, kind));
+    EXPECT_EQ(kind.asLong(), 2);
+    drag({{10, 20}, {40, 30}, {60, 70}});
+    ASSERT_EQ(ikit::findImage(annotations)->shapes.size(), 1u);
+    const ikit::Shape& drawn = ikit::findImage(annotations)->shapes[0];
+    EXPECT_EQ(drawn.kind, ikit::Shape::Line);
+    EXPECT_EQ(drawn.points.size(), 2u);
+    EXPECT_EQ(drawn.points.back().x - drawn.points.front().x, 50);
+    // 文字: a click opens an entry; what is typed joins the layer when the entry is left
+    ::SendMessage(::GetDlgItem(bar, 4), BM_CLICK, 0, 0);
+    display.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    display.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+    CWnd* entry = display.GetDlgItem(0x7F01);
+    ASSERT_NE(entry, nullptr);
+    entry->SetWindowText("検査済");
+    parent.SetFocus();
+    ASSERT_EQ(ikit::findImage(annotations)->shapes.size(), 2u);
+    EXPECT_EQ(ikit::findImage(annotations)->shapes[1].kind, ikit::Shape::Text);
+    EXPECT_EQ(ikit::findImage(annotations)->shapes[1].text, "検査済");
+    EXPECT_EQ(display.GetDlgItem(0x7F01), nullptr) << "the entry goes";
+    // hidden with the tool
+    ASSERT_TRUE(tool->invoke(3, {COleVariant::i2(0)}, done));
+    EXPECT_FALSE(::IsWindowVisible(bar));
+}
+
 TEST(IKitAnnotation, DamagedFilesAreRefusedWithAReason) {
     const std::string folder = rz::test::makeTempDir("ikred");
     const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
