@@ -891,8 +891,7 @@ TEST_F(Panes, ADamagedRedPenFileRefusesThePageUntilItIsCleared) {
     EXPECT_TRUE(logged("朱書き情報のロードに失敗しました。"));
     EXPECT_EQ(pane->getDispCtrl()->GetImageHandle(), 0) << "freed";
     EXPECT_TRUE(pane->ClearVector());
-    EXPECT_TRUE(rz::fileExists(red)) << "the layer of a refused page is not held: its file stays";
-    DeleteFile(red.c_str());
+    EXPECT_FALSE(rz::fileExists(red)) << "clearing the red pen removes the damaged file";
     ASSERT_EQ(showPage(pane, page, red), Preview::SHOWN);
     // one saved, read back with the page
     auto layer = [&] { return ikit::findImage(static_cast<uint32_t>(pane->getDispCtrl()->GetLayer(1).GetImageHandle())); };
@@ -913,6 +912,18 @@ TEST_F(Panes, ADamagedRedPenFileRefusesThePageUntilItIsCleared) {
     EXPECT_FALSE(pane->SaveVector());
     EXPECT_TRUE(logged("朱書き情報の保存に失敗しました。"));
     EXPECT_TRUE(pane->getModify());
+    // a save that fails over an existing file leaves that file as it was
+    ASSERT_EQ(showPage(pane, page, red), Preview::SHOWN);
+    ASSERT_TRUE(ikit::replaceImage(static_cast<uint32_t>(pane->getDispCtrl()->GetLayer(1).GetImageHandle()), marked));
+    ASSERT_TRUE(pane->SaveVector());
+    std::string before;
+    ASSERT_TRUE(rz::readWholeFile(red, before));
+    ASSERT_TRUE(pane->StockVectorHandle());
+    ikit::freeImage(static_cast<uint32_t>(pane->getDispCtrl()->GetLayer(1).GetImageHandle()));  // the layer lost
+    EXPECT_FALSE(pane->SaveVector());
+    std::string after;
+    ASSERT_TRUE(rz::readWholeFile(red, after));
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(Panes, TheAttributePaneLaysOutItsControlsByThirds) {

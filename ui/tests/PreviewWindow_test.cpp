@@ -95,6 +95,7 @@ TEST_F(PreviewWindows, APreviewOpensWithItsPanesAndShowsTheFile) {
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->getPreviewResult(), Preview::SHOWN);
     EXPECT_EQ(static_cast<CFrameWnd*>(record.wnd)->GetTitle(), std::string("A.PNG"));
+    EXPECT_NE(record.wnd->SendMessage(WM_GETICON, ICON_BIG, 0), 0) << "icon 190";
     auto* attribPane = dynamic_cast<Attrib*>(table[2].wnd);
     ASSERT_NE(attribPane, nullptr);
     EXPECT_EQ(attribPane->getAttribList().GetItemCount(), 3) << "パス, サイズ, 更新日時";

@@ -406,6 +406,8 @@ Preview::PREVIEW_RESULT Preview::LoadImageFile(double zoom) {
             m_pFile->SetLoadSize(0, 0);
             if (!m_pFile->Load()) {
                 freeImage();
+                // kept without a layer, so that clearing the red pen removes the damaged file
+                m_vectorHandles[m_vectorFile] = 0;
                 CommonFunction::errorLogging(format("朱書き情報のロードに失敗しました。[%s]", m_vectorFile));
                 return PAGE_UNREADABLE;
             }
@@ -466,9 +468,8 @@ bool Preview::SaveVector() {
     bool all = true;
     for (const auto& entry : m_vectorHandles) {
         if (entry.first.empty() || entry.second == 0) continue;
+        // written aside and renamed over the old file: a failed save leaves the old one whole
         m_pFile->SetImageHandle(entry.second);
-        if (rz::fileExists(entry.first) && !DeleteFile(entry.first.c_str()))
-            AfxThrowFileException(CFileException::removeCurrentDir, -1, entry.first.c_str());
         m_pFile->SetFileName(entry.first);
         if (!m_pFile->Save(18)) {
             CommonFunction::errorLogging(format("朱書き情報の保存に失敗しました。[%s]", entry.first));
