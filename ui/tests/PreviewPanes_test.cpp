@@ -14,7 +14,9 @@
 #include <brume/CoreMain.h>
 #include <fennix/DefaultCommand.h>
 
+#include <brume/MasterDataEx.h>
 #include <brume/MasterItem.h>
+#include <garnox/SchemaMasterOperator.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/WorkAreaManager.h>
@@ -940,6 +942,36 @@ TEST_F(Panes, TheAttributePaneLaysOutItsControlsByThirds) {
     EXPECT_GT(note[1], 200);
     EXPECT_EQ(note[3], 295);
     EXPECT_EQ(attribPane->getAttribList().GetDlgCtrlID(), Attrib::IDC_ATTRIB_LIST);
+}
+
+}  // namespace
+
+namespace {
+
+// The schema's element records that the attribute pane lists: not those without a data type or
+// marked as attributes, nor those entered as a list unless they are reference items.
+TEST(AttribRows, TheSchemaRecordsShownFollowTheirKindAndInput) {
+    struct Case {
+        const char* dataType;
+        const char* attribute;
+        const char* itemType;
+        const char* inputForm;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"1", "0", "0", "1", true},  {"0", "0", "0", "1", false}, {"2", "1", "0", "1", false},
+        {"1", "0", "0", "2", false}, {"1", "0", "1", "2", true},  {"2", "0", "0", "0", true},
+    };
+    AttribObserver observer;
+    for (const Case& c : cases) {
+        MasterDataEx record;
+        record.appendParam(SchemaMasterOperator::SCM_DATATYPE, MasterItem(std::string(c.dataType)));
+        record.appendParam(SchemaMasterOperator::SCM_ATTRIBUTE, MasterItem(std::string(c.attribute)));
+        record.appendParam(SchemaMasterOperator::SCM_ITEMTYPE, MasterItem(std::string(c.itemType)));
+        record.appendParam(SchemaMasterOperator::SCM_INPUTFORM, MasterItem(std::string(c.inputForm)));
+        EXPECT_EQ(observer.isShownItem(record), c.shown)
+            << c.dataType << " " << c.attribute << " " << c.itemType << " " << c.inputForm;
+    }
 }
 
 }  // namespace
