@@ -975,3 +975,17 @@ TEST(AttribRows, TheSchemaRecordsShownFollowTheirKindAndInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two pointers of the picture lie in the application folder's "res" and load as cursors.
+TEST(PreviewPointers, TheZoomAndDisplayPointersLoadFromTheApplicationFolder) {
+    for (const char* name : {"Zoom.cur", "Disp.cur"}) {
+        const std::string path = rz::join(rz::join(CoreMain::getApplicationPath(), "res"), name);
+        HANDLE cursor = LoadImage(nullptr, path.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE);
+        EXPECT_NE(cursor, nullptr) << path;
+        if (cursor != nullptr) DestroyCursor(static_cast<HCURSOR>(cursor));
+    }
+}
+
+}  // namespace
