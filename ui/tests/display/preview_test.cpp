@@ -18,6 +18,7 @@
 #include <testkit/uidriver.h>
 #include <win32/fileapi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -27,11 +28,27 @@ namespace {
 
 using tarrow_test::bag;
 
+// The command table of the program, counting the commands it makes.
+class CountingCommands : public TarrowCommandUtils {
+public:
+    using TarrowCommandUtils::TarrowCommandUtils;
+    ICommand* createCommand(unsigned int id) override {
+        made.push_back(id);
+        return TarrowCommandUtils::createCommand(id);
+    }
+    size_t count(unsigned int id) const { return static_cast<size_t>(std::count(made.begin(), made.end(), id)); }
+    std::vector<unsigned int> made;
+};
+
 class PreviewOnScreen : public tarrow_test::PanesModel {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ui::startScreen());
         PanesModel::SetUp();
+        drop(MANAGER_COMMAND_FACTORY);
+        counting = new CountingCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+        tarrowFactory = counting;
+        add(MANAGER_COMMAND_FACTORY, tarrowFactory);
         controllers = new Controllers(MANAGER_TYPE{product, MANAGER_CONTROLLER});
         add(MANAGER_CONTROLLER, controllers);
         mainFrame = new CMDIFrameWnd;
@@ -73,6 +90,7 @@ protected:
     CWinApp app{"PreviewOnScreen"};
     CMDIFrameWnd* mainFrame = nullptr;
     Controllers* controllers = nullptr;
+    CountingCommands* counting = nullptr;
     IRoroz* file = nullptr;
     CFrameWnd* child = nullptr;
     Preview* pane = nullptr;
@@ -109,8 +127,10 @@ TEST_F(PreviewOnScreen, RealInputMarksTheFileSavesTheNoteAndDrawsThePen) {
     CEdit& note = attribPane->getLabelEdit();
     ui::click(note.GetSafeHwnd(), POINT{10, 10});
     ui::pumpUntilIdle();
+    counting->made.clear();
     ui::type("ab");
     ui::pumpUntilIdle();
+    EXPECT_EQ(counting->count(0xA041), 2u) << "one label save a key";
     EXPECT_EQ(dynamic_cast<RorozInspectionInfo&>(file->getRole(ROLE_INSPECTIONINFO)).getLabelInfo(), "ab");
 
     // the red pen: a drag on the picture, then 朱書き保存
