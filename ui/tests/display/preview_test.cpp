@@ -145,10 +145,23 @@ TEST_F(PreviewOnScreen, RealInputMarksTheFileSavesTheNoteAndDrawsThePen) {
     ui::drag(display->GetSafeHwnd(), from, to);
     ui::pumpUntilIdle();
     EXPECT_TRUE(pane->getModify());
+    // the bar's rectangle, picked with the mouse, then a second drag
+    HWND bar = ui::findWindow(nullptr, "朱書き");
+    ASSERT_NE(bar, nullptr) << "the red-pen bar is on screen";
+    HWND rectangle = ::GetDlgItem(bar, 3);
+    ASSERT_NE(rectangle, nullptr);
+    RECT button{};
+    ::GetClientRect(rectangle, &button);
+    ui::click(rectangle, POINT{button.right / 2, button.bottom / 2});
+    ui::pumpUntilIdle();
+    ui::drag(display->GetSafeHwnd(), POINT{area.Width() / 2 - 20, area.Height() / 2 + 40},
+             POINT{area.Width() / 2 + 20, area.Height() / 2 + 60});
+    ui::pumpUntilIdle();
     ASSERT_EQ(previewController->OnCommand(PreviewViewController::ID_PV_REDSAVE, nullptr), 1);
     ui::pumpUntilIdle();
     std::string svg;
     ASSERT_TRUE(rz::readWholeFile(rz::join(folder, "PAGE.PNG.RED(P1)"), svg));
+    EXPECT_NE(svg.find("<rect "), std::string::npos) << svg;
     const size_t points = svg.find("points=\"");
     ASSERT_NE(points, std::string::npos) << svg;
     std::istringstream list(svg.substr(points + 8, svg.find('"', points + 8) - points - 8));
