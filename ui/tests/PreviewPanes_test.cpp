@@ -810,7 +810,9 @@ TEST_F(Panes, PagesOfEachKindAreDrawnAndTheRestRefusedWithTheirResults) {
             EXPECT_NE(display->GetLayer(1).GetImageHandle(), 0) << "an empty red-pen layer";
             EXPECT_GT(display->GetScale(), 0.0) << "drawn at fit";
         }
-        if (c.logged != nullptr) EXPECT_TRUE(logged(c.logged)) << c.page;
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(logged(c.logged)) << c.page;
+        }
     }
     // the pane holds no image after the refusals but the last's layers, and none once freed
     pane->freeImage();

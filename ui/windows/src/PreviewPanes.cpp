@@ -816,32 +816,24 @@ void Preview::OnMouseUpImageCtrl(short button, long x, long y) {
         onRightButtonUpImage(CPoint(x, y));
 }
 
-bool Preview::onLeftButtonUpImage(const CPoint& point) {
-    if (m_selecting) {
-        m_selecting = false;
-        return true;
-    }
-    if (m_editBar) return true;
-    if (m_pDisp->GetZoom() >= m_zoomMax) return true;
-    if (m_pDisp->GetSelectFrame() == 0) return true;
-    m_pDisp->SetOffsets(0, 0);
-    m_pDisp->SetZoomPoint(point.x, point.y);
-    m_pDisp->ZoomCenter();
-    return dispZoom();
-}
+bool Preview::onLeftButtonUpImage(const CPoint& point) { return clickZoom(point, true); }
+bool Preview::onRightButtonUpImage(const CPoint& point) { return clickZoom(point, false); }
 
-bool Preview::onRightButtonUpImage(const CPoint& point) {
+// A click on the picture: a pending selection is only dismissed; in red-pen mode, at the limit or
+// without the selection frame nothing happens; else the picture zooms in (out) at the point.
+bool Preview::clickZoom(const CPoint& point, bool in) {
     if (m_selecting) {
         m_selecting = false;
         return true;
     }
     if (m_editBar) return true;
-    if (m_pDisp->GetZoom() <= m_zoomMin) return true;
+    const double z = m_pDisp->GetZoom();
+    if (in ? z >= m_zoomMax : z <= m_zoomMin) return true;
     if (m_pDisp->GetSelectFrame() == 0) return true;
     m_pDisp->SetOffsets(0, 0);
     m_pDisp->SetZoomPoint(point.x, point.y);
     m_pDisp->ZoomCenter();
-    return dispReduce();
+    return in ? dispZoom() : dispReduce();
 }
 
 bool Preview::onDZoom(long a, long b, long c, long d) {

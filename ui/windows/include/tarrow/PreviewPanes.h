@@ -202,6 +202,7 @@ private:
     bool onDZoom(long a, long b, long c, long d);
     bool onLeftButtonUpImage(const CPoint& point);
     bool onRightButtonUpImage(const CPoint& point);
+    bool clickZoom(const CPoint& point, bool in);
     void onPopUpImage();
     void OnMouseUpImageCtrl(short button, long x, long y);
     void OnMouseDownImageCtrl(short button);
