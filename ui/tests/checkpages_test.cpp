@@ -724,6 +724,7 @@ TEST_F(OptionPageTest, InATestSheetThePageShowsItsFigures) {
     setRoot(4ull << 30);
     std::string need, free, drive, nextText;
     int shown = -1;
+    std::vector<int> boxesTicked;
     run({[&](HWND d) {
              wizard->observers[2]->next = 3;
              click(d, ID_WIZNEXT);
@@ -739,7 +740,11 @@ TEST_F(OptionPageTest, InATestSheetThePageShowsItsFigures) {
              drive = text;
              GetDlgItemText(d, ID_WIZNEXT, text, sizeof text);
              nextText = text;
+             boxesTicked = {static_cast<int>(IsDlgButtonChecked(window->GetSafeHwnd(), 1025)),
+                            static_cast<int>(IsDlgButtonChecked(window->GetSafeHwnd(), 1043))};
          }});
+    // data check on; no "-cv" and no setting: no previews
+    EXPECT_EQ(boxesTicked, (std::vector<int>{1, 0}));
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(need, "30");
     EXPECT_EQ(free, "1024");
