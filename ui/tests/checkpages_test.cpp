@@ -361,12 +361,20 @@ TEST_F(CheckPagesTest, NextFromTheDataChecksFollowsThePdfAndDrawingChecks) {
         SCOPED_TRACE(std::string(c.pdf) + c.cad);
         masters->unloadMaster(MASTER_TYPE{product, 111});
         writeCheckList(c.pdf, c.cad);
-        int reached = -1;
+        int reached = -1, fromPdf = -1;
         auto steps = toPage5();
         steps.push_back([&](HWND d) { click(d, ID_WIZNEXT); });
-        steps.push_back([&](HWND) { reached = active(); });
+        steps.push_back([&](HWND d) {
+            reached = active();
+            // the PDF page leads on to the drawing page when the drawing check is on
+            if (reached == 6) {
+                click(d, ID_WIZNEXT);
+                fromPdf = active();
+            }
+        });
         run(steps);
         EXPECT_EQ(reached, c.index);
+        if (c.index == 6) EXPECT_EQ(fromPdf, 7);
     }
 }
 
@@ -426,7 +434,7 @@ TEST_F(CheckPagesTest, ThePdfPageShowsTheMasterAndRefusesABadLimitOnce) {
     size_t warnings = 0;
     auto steps = toPage5();
     steps.push_back([&](HWND d) { click(d, ID_WIZNEXT); });
-    steps.push_back([&](HWND) {
+    steps.push_back([&](HWND d) {
         HWND page = pages.pdfPage->GetSafeHwnd();
         for (int id : {1043, 1044, 1048, 1049, 1050, 1051, 1052, 1053}) radios.push_back(IsDlgButtonChecked(page, id));
         char text[32] = {};
@@ -445,8 +453,13 @@ TEST_F(CheckPagesTest, ThePdfPageShowsTheMasterAndRefusesABadLimitOnce) {
         zeros = request.getProperty("PDF_SIZE").toString();
         kept = request.getProperty("PDF_YOUSHISIZE_CHECK").toString() + request.getProperty("PDF_FONT_CHECK").toString() +
                request.getProperty("PDF_BOOKMARK_CHECK").toString();
+        click(d, ID_WIZNEXT);
     });
+    // without the drawing check page 3 follows
+    int afterNext = -1;
+    steps.push_back([&](HWND) { afterNext = active(); });
     run(steps);
+    EXPECT_EQ(afterNext, 2);
     // size on, bookmarks off, fonts "x" off, paper size "2" on
     EXPECT_EQ(radios, (std::vector<int>{1, 0, 0, 1, 0, 1, 1, 0}));
     EXPECT_EQ(limit, "20");
