@@ -28,8 +28,9 @@ namespace {
 
 typedef FrameWndController<CMDIChildWndEx> FrameController;
 
+// As the messages taken so far left the key: the state at the time of the message.
 bool keyDown(int key) {
-    return GetAsyncKeyState(key) < 0;
+    return GetKeyState(key) < 0;
 }
 
 }  // namespace
@@ -124,23 +125,22 @@ void ThumbNailViewController::onKeyDown(UINT key) {
         view->SetSelectedItem(index, 0);
         view->m_nAnchor = index;
     };
-    (void)key;
-    if (keyDown(VK_ESCAPE)) {
+    if (key == VK_ESCAPE) {
         view->clearSelection();
         view->m_nAnchor = 0;
-    } else if (keyDown(VK_CONTROL) && keyDown('A')) {
+    } else if (keyDown(VK_CONTROL) && key == 'A') {
         view->clearSelection();
         for (int i = 0; i < count; ++i) view->SetSelectedItem(i, 0);
-    } else if (keyDown(VK_LEFT)) {
+    } else if (key == VK_LEFT) {
         if (view->m_nAnchor == 0) return;
         selectOnly(view->m_nAnchor - 1);
-    } else if (keyDown(VK_RIGHT)) {
+    } else if (key == VK_RIGHT) {
         if (view->m_nAnchor >= count - 1) return;
         selectOnly(view->m_nAnchor + 1);
-    } else if (keyDown(VK_UP)) {
+    } else if (key == VK_UP) {
         if (view->m_nAnchor - perRow < 0) return;
         selectOnly(view->m_nAnchor - perRow);
-    } else if (keyDown(VK_DOWN)) {
+    } else if (key == VK_DOWN) {
         if (view->m_nAnchor + perRow >= count) return;
         selectOnly(view->m_nAnchor + perRow);
     } else {

@@ -109,6 +109,7 @@ public:
 
     // Pictures decoded so far (to see that only visible rows are decoded).
     unsigned int decodedCount() const { return m_decoded; }
+    void resetDecodedCount() { m_decoded = 0; }
 
     void update() {}
     void killThread() {}

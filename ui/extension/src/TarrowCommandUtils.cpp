@@ -65,8 +65,8 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0xA024, &make<VirtualCommand<FileAppOpenReceiver>>},
         {0xA041, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
         {0xA04E, &make<VirtualCommand<DataCheckResultSaveReceiver>>},
-        {0xA105, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {0xA071, &make<VirtualCommand<FileListShowReceiver>>},
+        {0xA105, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {0xA106, &make<VirtualCommand<CheckItemReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
     };
