@@ -41,7 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <deque>
 #include <fstream>
 #include <set>
@@ -593,9 +595,45 @@ TEST_F(FileListWindows, OpeningDrawingsAndOtherFiles) {
     CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版").SetValue("Exe", "CadStub");
     EXPECT_EQ(FileAppOpenReceiver::cadProgramPath(), rz::join(stubFolder, "CadStub"));
 
+    // the stub starts with [program, path] in the file's folder; quotes, blanks and a second
+    // byte 0x5C reach it intact
+    CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版").SetValue("InstallPath", ROROZ_CAD_STUB_DIR);
+    const std::string output = rz::join(sandbox, "argv.txt");
+    ::setenv("ROROZ_CAD_STUB_OUT", rz::osPath(output).c_str(), 1);
+    IRoroz* odd = file("表 \"A\" B.P21");
+    const std::string oddPath = rz::join(folder, "表 \"A\" B.P21");
+    rz::shell::clearRecordedOpens();
+    EXPECT_TRUE(open(odd));
+    ASSERT_TRUE(ui::pumpUntil([&] {
+        if (!FileInfoGetter::isExist(output)) return false;
+        const std::string text = rz::test::readFile(output);
+        return std::count(text.begin(), text.end(), '\n') >= 3;
+    }));
+    const std::string written = rz::test::readFile(output);
+    EXPECT_EQ(written, "cwd=" + rz::osPath(folder) + "\narg=" + rz::osPath(rz::join(ROROZ_CAD_STUB_DIR, "CadStub")) + "\narg=" +
+                           rz::osPath(oddPath) + "\n");
+    EXPECT_TRUE(rz::shell::recordedOpens().empty()) << "the CAD program, not the desktop";
+    // "caddefault" 1: the desktop opens drawings
+    const std::string productKey = CoreMain::getInstance()->getProductRegistryKey(product);
+    if (!productKey.empty()) {
+        CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str()).SetValue("caddefault", "1");
+        EXPECT_TRUE(open(drawing));
+        EXPECT_EQ(rz::shell::recordedOpens().size(), 1u);
+        CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str()).SetValue("caddefault", "0");
+    }
+    ::unsetenv("ROROZ_CAD_STUB_OUT");
+
     rz::shell::clearRecordedOpens();
     EXPECT_TRUE(open(pdf));
     EXPECT_EQ(rz::shell::recordedOpens().back().target, rz::join(folder, "R.PDF"));
+
+    // a delivered program is never run through the desktop
+    IRoroz* program = file("RUN.SH", "#!/bin/sh\n");
+    std::filesystem::permissions(rz::osPath(rz::join(folder, "RUN.SH")), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    boxes.clear();
+    EXPECT_FALSE(open(program));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"アプリケーションを起動できません。"}));
 
     // a path the work area does not hold
     workArea->known.clear();
