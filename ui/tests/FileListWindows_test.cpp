@@ -38,6 +38,7 @@
 #include <win32/path.h>
 #include <win32/shellapi.h>
 #include <win32/shlobj.h>
+#include <win32/input.h>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,36 @@ const char kCommon[] =
     "<masteritem><対象>サムネール表示最大</対象><条件/><データ>4</データ><表示/></masteritem>\n"
     "</items></CommonData>\n";
 
+// The main frame, keeping the commands and printing requests it was sent.
+class MainFrame : public CMDIFrameWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND) commands.push_back(LOWORD(wParam));
+        if (message == WM_USER) {
+            auto* p = reinterpret_cast<CommandParameter*>(lParam);
+            std::string line = std::to_string(wParam);
+            if (p != nullptr && p->isExistParameter("ObjectIDList")) {
+                for (Parameter* list : *p->getParameter("ObjectIDList"))
+                    line += " list=" + std::to_string(dynamic_cast<TParameter<const std::vector<uint32_t>*>*>(list)->getValue()->size());
+            }
+            if (p != nullptr && p->isExistParameter("GeneralUint"))
+                line += " mode=" + std::to_string(getTParameter<unsigned int>(p, "GeneralUint")->getValue());
+            if (p != nullptr && p->isExistParameter("CWnd")) view = getTParameter<CWnd*>(p, "CWnd")->getValue();
+            requests.push_back(line);
+            return 0;
+        }
+        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<unsigned int> commands;
+    std::vector<std::string> requests;
+    CWnd* view = nullptr;
+};
+
+void tap(UINT vk) {
+    rz::input::key(vk, true);
+    rz::input::key(vk, false);
+}
+
 class FileListWindows : public PanesModel {
 protected:
     void SetUp() override {
@@ -114,7 +145,7 @@ protected:
         HMODULE module = getExtension()->getModuleHandle();
         resources->setMenu(0x7000, 0x7000, module);
         resources->setMenu(0x7005, 0x7005, module);
-        mainFrame = new CMDIFrameWnd;
+        mainFrame = new MainFrame;
         ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
         mainFrame->MoveWindow(0, 0, 1024, 768);
         mainFrame->ShowWindow(SW_SHOW);
@@ -190,7 +221,7 @@ protected:
         using ControllerManager::ControllerManager;
     };
     CWinApp app{"FileListWindows"};
-    CMDIFrameWnd* mainFrame = nullptr;
+    MainFrame* mainFrame = nullptr;
     Controllers* controllers = nullptr;
     TestWorkArea* workArea = nullptr;
     CommonMasterManager* masters = nullptr;
@@ -498,6 +529,65 @@ TEST_F(FileListWindows, ThumbnailsMirrorTheListAndDecodeOnlyWhatShows) {
     auto p = bag(0xA14B, files[0]->getID());
     tarrowChanges->change(p.get());
     EXPECT_EQ(view->GetMatchItem(0)->strThumbnailPath, picture);
+}
+
+// A right click on the thumbnails asks for the file menu (tracked for the main window); the
+// menu's related-files item, as the main window gets it, opens the pane.
+TEST_F(FileListWindows, MenuCommandsReachTheWindowThroughTheMainWindow) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    IRoroz* one = file("ONE.PDF");
+    listed({one});
+    ASSERT_TRUE(show(10));
+    tarrow_test::pump();
+    auto* view = part<CXTQReferView>(10, 3);
+    ASSERT_NE(view, nullptr);
+    auto* thumbs = dynamic_cast<ThumbNailViewController*>(frameOf(10)->getWindowTypes()[3].mvc.controller);
+    ASSERT_NE(thumbs, nullptr);
+    EXPECT_FALSE(thumbs->onContextMenu(view, 30, 40)) << "nothing selected: no menu";
+    view->SetSelectedItem(0, 0);
+    EXPECT_TRUE(thumbs->onContextMenu(view, 30, 40));
+    EXPECT_EQ(thumbs->getFileSelectState(), FILE_SELECT_ONE_FILE);
+    mainFrame->SendMessage(WM_COMMAND, 40999, 0);
+    EXPECT_FALSE(part<SplitterWndEx>(10, 0)->isSecondColumnHidden()) << "関連表示 opened the pane";
+
+    auto p = bag(0x7005);
+    p->setParameter("GeneralUint", new TParameter<unsigned int>(9999));
+    p->setParameter("CWnd", new TParameter<CWnd*>(mainFrame));
+    p->setParameter("CPoint", new TParameter<CPoint>(CPoint(50, 50)));
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x7005));
+    command->setParameter(p.release());
+    EXPECT_TRUE(tarrowFactory->inProcessCommand(command.get()));
+}
+
+// List printing goes to the printing extension: both id lists, the mode and the view shown; the
+// thumbnails' page count comes with 0xA101.
+TEST_F(FileListWindows, PrintingIsHandedToThePrintingExtension) {
+    IRoroz* one = file("ONE.PDF");
+    IRoroz* two = file("TWO.PDF");
+    listed({one, two});
+    ASSERT_TRUE(show(10));
+    part<FileListCtrl>(10, 2)->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    FileListViewController* controller = viewController(10);
+    ASSERT_TRUE(controller->OnCommand(0xA01F, nullptr));
+    ASSERT_EQ(mainFrame->requests.size(), 1u);
+    EXPECT_EQ(mainFrame->requests[0], std::to_string(0xA100) + " list=2 list=1 mode=1");
+    EXPECT_EQ(mainFrame->view, part<CWnd>(10, 1));
+    CPrintInfo info;
+    EXPECT_TRUE(controller->OnPrint(nullptr, &info));
+    EXPECT_TRUE(controller->OnEndPrinting(nullptr, &info));
+    ASSERT_EQ(mainFrame->requests.size(), 3u);
+    EXPECT_EQ(mainFrame->requests[1], std::to_string(0xA09F));
+    EXPECT_EQ(mainFrame->requests[2], std::to_string(0xA103));
+
+    auto* thumbs = dynamic_cast<ThumbNailViewController*>(frameOf(10)->getWindowTypes()[3].mvc.controller);
+    ASSERT_NE(thumbs, nullptr);
+    auto count = bag(0xA101);
+    count->setParameter("GeneralUint", new TParameter<unsigned int>(3));
+    EXPECT_EQ(thumbs->OnCommand(0xA101, count.get()), 1);
+    CPrintInfo direct;
+    thumbs->OnPreparePrinting(&direct);
+    EXPECT_EQ(direct.GetMaxPage(), 3u);
+    EXPECT_TRUE(direct.m_bDirect) << "no print dialog outside preview";
 }
 
 TEST_F(FileListWindows, CopyAsksOnceAndCopiesWritable) {
