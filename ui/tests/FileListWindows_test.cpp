@@ -745,6 +745,20 @@ TEST_F(FileListWindows, ClosingTheDeliveryClosesWindowsAndKeepsAFailedSave) {
     EXPECT_EQ(boxes, (std::vector<std::string>{"媒体情報の保存に失敗しました。"}));
     tarrow_test::pump();
     EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr) << "the windows are closed first";
+    EXPECT_NE(objects->getIRoroz(one->getID()), nullptr) << "not re-initialised";
+
+    // a work area that is not complete has nothing to save: the managers start again
+    const unsigned int id = one->getID();
+    ASSERT_TRUE(show(10));
+    workArea->completed = false;
+    std::unique_ptr<ICommand> again(tarrowFactory->createCommand(0x6002));
+    again->setParameter(bag(0x6002).release());
+    boxes.clear();
+    EXPECT_TRUE(tarrowFactory->inProcessCommand(again.get()));
+    EXPECT_TRUE(boxes.empty());
+    tarrow_test::pump();
+    EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr);
+    EXPECT_EQ(objects->getIRoroz(id), nullptr) << "the objects are gone with the re-initialised manager";
 }
 
 }  // namespace
