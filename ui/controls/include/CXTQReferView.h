@@ -115,6 +115,8 @@ public:
     void killThread() {}
 
 protected:
+    // A class that takes double clicks (the preview opens on one).
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDraw(CDC* pDC) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);

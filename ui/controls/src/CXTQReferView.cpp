@@ -228,6 +228,18 @@ CXTQReferView::~CXTQReferView() {
     removeFileItems();
 }
 
+BOOL CXTQReferView::PreCreateWindow(CREATESTRUCT& cs) {
+    static const bool registered = [] {
+        WNDCLASS wc{};
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = &::DefWindowProc;
+        wc.lpszClassName = "TarrowThumbnails";
+        return ::RegisterClass(&wc) != 0;
+    }();
+    if (cs.lpszClass == nullptr && registered) cs.lpszClass = "TarrowThumbnails";
+    return CView::PreCreateWindow(cs);
+}
+
 void CXTQReferView::removeFileItems() {
     for (INT_PTR i = 0; i < m_items.GetSize(); ++i) delete m_items.GetAt(i);
     m_items.RemoveAll();
