@@ -590,6 +590,80 @@ TEST_F(FileListWindows, PrintingIsHandedToThePrintingExtension) {
     EXPECT_TRUE(direct.m_bDirect) << "no print dialog outside preview";
 }
 
+// The keys of the thumbnails: arrows move a single selection and stop at the edges, Shift adds a
+// range from the anchor, Ctrl+A takes all.
+TEST_F(FileListWindows, ThumbnailKeysAndRanges) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    std::vector<IRoroz*> files;
+    for (int i = 0; i < 12; ++i) files.push_back(file("K" + std::to_string(i) + ".PDF"));
+    listed(files);
+    ASSERT_TRUE(show(10));
+    tarrow_test::pump();
+    auto* view = part<CXTQReferView>(10, 3);
+    ASSERT_NE(view, nullptr);
+    const int perRow = view->itemsPerRow();
+    ASSERT_GT(perRow, 2);
+    auto selected = [&] {
+        std::vector<int> out;
+        for (POSITION pos = view->GetFirstSelectedItemPosition(); pos != nullptr;) out.push_back(view->GetNextSelectedItem(pos));
+        return out;
+    };
+    auto clickOn = [&](int index) {
+        RECT cell{};
+        EXPECT_TRUE(view->GetItemRect(index, &cell, 1));
+        ui::click(view->GetSafeHwnd(), POINT{cell.left + 20, cell.top + 20});
+        ui::pumpUntilIdle();
+    };
+    auto press = [&](UINT key) {
+        view->SetFocus();
+        ui::key(key);
+        ui::pumpUntilIdle();
+    };
+    clickOn(0);
+    press(VK_LEFT);
+    EXPECT_EQ(selected(), (std::vector<int>{0})) << "Left on the first item does nothing";
+    press(VK_RIGHT);
+    EXPECT_EQ(selected(), (std::vector<int>{1}));
+    press(VK_DOWN);
+    EXPECT_EQ(selected(), (std::vector<int>{1 + perRow}));
+    press(VK_UP);
+    press(VK_UP);
+    EXPECT_EQ(selected(), (std::vector<int>{1})) << "Up in the first row does nothing";
+    ui::withKeys({VK_SHIFT}, [&] { clickOn(3); });
+    EXPECT_EQ(selected(), (std::vector<int>{1, 2, 3}));
+    ui::withKeys({VK_CONTROL}, [&] { press('A'); });
+    EXPECT_EQ(view->GetSelectedCount(), 12u);
+    EXPECT_EQ(view->m_nAnchor, 3) << "Ctrl+A keeps the anchor";
+    EXPECT_EQ(part<FileListCtrl>(10, 2)->GetSelectedCount(), 12u) << "the list mirrors the selection";
+}
+
+// What reaches the related list: its own window's selection notice, and label, red-pen and
+// inspected notices only for a listed object.
+TEST_F(FileListWindows, RelatedListTakesOnlyWhatConcernsIt) {
+    tarrow_test::Open<RelateListCtrlSubject, RelateListCtrlSubjectFilter> subject(product);
+    subject.filter();
+    IRoroz* record = make(tarrow_test::kRecord, ROLE_XMLDATA | ROLE_RELATE | ROLE_INSPECTIONINFO, "記録");
+    IRoroz* related = file("REL.PDF");
+    const std::map<std::string, std::string> values{{"A", "1"}};
+    IRoroz* folderRecord = make(tarrow_test::kFolder, ROLE_FOLDER | ROLE_XMLDATA, "DATA", &values);
+    relate(record, related);
+    relate(record, folderRecord);
+    EXPECT_TRUE(send(subject, bag(0xA03D, record->getID())));
+    EXPECT_EQ(subject.getFileList(), (std::vector<unsigned int>{related->getID(), folderRecord->getID()}))
+        << "a folder that is an XML record is listed";
+    auto none = bag(0xA03D);
+    none->setParameter("RorozObjectID", new TParameter<unsigned int>(0));
+    EXPECT_TRUE(send(subject, std::move(none)));
+    EXPECT_TRUE(subject.getFileList().empty());
+    EXPECT_EQ(subject.getRorozObjectID(), record->getID()) << "id 0 keeps the object";
+    send(subject, bag(0xA03D, record->getID()));
+    EXPECT_FALSE(send(subject, bag(0xA041, record->getID()))) << "an id outside the list";
+    EXPECT_TRUE(send(subject, bag(0xA106, related->getID())));
+    EXPECT_FALSE(send(subject, bag(0xA027)));
+    EXPECT_FALSE(send(subject, bag(0xA14B, related->getID())));
+    EXPECT_FALSE(send(subject, bag(0x6069)));
+}
+
 TEST_F(FileListWindows, CopyAsksOnceAndCopiesWritable) {
     IRoroz* a = file("A.PDF", "aaa");
     IRoroz* b = file("B.PDF", "bbb");
