@@ -122,11 +122,6 @@ public:
     CWnd* view = nullptr;
 };
 
-void tap(UINT vk) {
-    rz::input::key(vk, true);
-    rz::input::key(vk, false);
-}
-
 class FileListWindows : public PanesModel {
 protected:
     void SetUp() override {
@@ -588,6 +583,28 @@ TEST_F(FileListWindows, PrintingIsHandedToThePrintingExtension) {
     thumbs->OnPreparePrinting(&direct);
     EXPECT_EQ(direct.GetMaxPage(), 3u);
     EXPECT_TRUE(direct.m_bDirect) << "no print dialog outside preview";
+}
+
+// The lines beside a record's thumbnail come from its rule's master 119 (condition: the kind).
+TEST_F(FileListWindows, ThumbnailLinesFollowMaster119) {
+    rules->rule.masters[119] = master(119, "THUMBITEM.XML",
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>\n"
+        "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n"
+        "<masteritem><対象>A</対象><条件>1204</条件><データ/><表示/></masteritem>\n"
+        "<masteritem><対象>B</対象><条件>9999</条件><データ/><表示/></masteritem>\n"
+        "<masteritem><対象>T</対象><条件>1204</条件><データ/><表示/></masteritem>\n"
+        "</items></CommonData>\n");
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    IRoroz* first = record("R1", "1", "2", "t1");
+    IRoroz* second = record("R2", "3", "4", "t2");
+    listed({first, second});
+    ASSERT_TRUE(show(10));
+    auto* view = part<CXTQReferView>(10, 3);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetItemCount(), 2);
+    typedef std::vector<std::pair<std::string, std::string>> Lines;
+    EXPECT_EQ(view->GetMatchItem(0)->xmlDataItems, (Lines{{"A", "1"}, {"T", "t1"}}));
+    EXPECT_EQ(view->GetMatchItem(1)->xmlDataItems, (Lines{{"A", "3"}, {"T", "t2"}}));
 }
 
 // The keys of the thumbnails: arrows move a single selection and stop at the edges, Shift adds a
