@@ -10,6 +10,9 @@
 
 #include <tholm/DmObjectManager.h>
 
+// getRole<T>: the role access the engine uses, so both sides share one definition.
+#include <moldo/RoleAccess.h>
+
 template <class T>
 T& getManager();
 
@@ -25,17 +28,3 @@ inline DmObjectManager& getManager<DmObjectManager>() {
     return brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
 }
 
-// The object's role of the bits as T; null for a null object, when it has none, the role is of
-// another class or the lookup throws. The engine's role access has the same name and answers
-// alike (either may serve a call of the other).
-template <class T>
-T* getRole(IRoroz* object, unsigned int bits) {
-    if (object == nullptr) return nullptr;
-    try {
-        // as hasRole, with the role looked up once: the kind's bits, then the role itself
-        if ((object->getType().roleType & bits) == 0) return nullptr;
-        return dynamic_cast<T*>(&object->getRole(bits));
-    } catch (...) {
-        return nullptr;
-    }
-}
