@@ -1033,7 +1033,7 @@ void expectReopenedViews(RorozReadCheck& test, const std::string& sample, const 
 
 // The geology chapter's sample: the boring logs' folders, the core photographs, the index file's own.
 TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
-    expectReopenedViews(*this, "boring_h15_07", "LithonA/tests/views/boring_h15_07.txt");
+    expectReopenedViews(*this, "boring_h15_07", "LithonA/tests/views/boring_h15_07.txt", true);
 }
 
 // Borings with the soil tests of December 2008: the soil-test packs' data-folder and result nodes
