@@ -1042,6 +1042,12 @@ TEST_F(RorozReadCheck, TheBoringAndSoilSampleReopensWithItsViews) {
     expectReopenedViews(*this, "boring_soil_h20_08_ok", "PedrelC/tests/views/boring_soil_h20_08_ok.txt", true);
 }
 
+// The survey sample with two survey areas beside the main survey: each area's folders below its
+// own "測量" node, not below the main survey's.
+TEST_F(RorozReadCheck, TheSurveyAreasKeepTheirFoldersBelowTheirOwnNodes) {
+    expectReopenedViews(*this, "survey_h15_03_full", "TamrikA/tests/views/survey_h15_03_full.txt");
+}
+
 // The design sample's index, report and photograph files with the unlisted ones: every view node
 // has an id of its own, so the file list of the index file's node (FileListReopened_test.cpp,
 // run in a process of its own on the reopened work area) lists the index file with the items its
