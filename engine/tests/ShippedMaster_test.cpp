@@ -937,12 +937,15 @@ std::vector<std::string> matches(const std::string& text, const std::regex& patt
 // nodes of every guideline read into it: within each work class, the view masters of two
 // management files share no node id (the editions of one file never meet in a work area; 99999
 // marks records a builder drops). The survey divisions' shared image view is one file and so
-// one set of ids.
+// one set of ids. One id is shared on purpose: the top "測量" node of the survey guideline and of
+// its divisions (6001), since a view builder finds a record's parent by its path name and a node
+// goes before its siblings of the same id, so each division's folders land below its own "測量".
 TEST(ShippedMasterViews, NoTwoManagementFilesOfAClassShareAViewNodeId) {
     const std::regex specFile("<spec id=\"[0-9]+\">([^<]+)</spec>");
     const std::regex work("<work>(.*?)</work>");
     const std::regex spec("<spec><key>[^<]*</key><control_name>([^<]+)</control_name>([\\s\\S]*?)</spec>");
     const std::regex nodeId("<nodeid>([0-9]+)</nodeid>");
+    const std::regex surveyTop(u8"<nodeid>6001</nodeid><パス/><名称>測量</名称>");
     const std::string works = rz::test::readFile(kShipped + "/WORKDEF.XML");
     std::vector<std::string> clashes;
     for (const std::string& oneWork : matches(works, work)) {
@@ -963,7 +966,8 @@ TEST(ShippedMasterViews, NoTwoManagementFilesOfAClassShareAViewNodeId) {
             // node id → the view master files that use it
             std::map<std::string, std::set<std::string>> users;
             for (const auto& reader : readers) {
-                const std::string text = rz::test::readFile(kShipped + reader.first);
+                const std::string text = std::regex_replace(rz::toUtf8(rz::test::readFile(kShipped + reader.first)),
+                                                            surveyTop, "");
                 EXPECT_FALSE(text.empty()) << reader.first;
                 for (const std::string& id : matches(text, nodeId)) {
                     if (id != "99999") users[id].insert(reader.first);

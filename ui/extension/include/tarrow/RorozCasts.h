@@ -1,17 +1,16 @@
 // Typed access for the windows: a manager of the active product as its class, a role of a delivery
-// object as its class.
+// object as its class (the engine's `getRole`: one definition for every library of the process).
 #pragma once
 
 #include <brume/ManagerAccess.h>
+
+#include <moldo/RoleAccess.h>
 
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
 
 #include <tholm/DmObjectManager.h>
-
-// getRole<T>: the role access the engine uses, so both sides share one definition.
-#include <moldo/RoleAccess.h>
 
 template <class T>
 T& getManager();
@@ -27,4 +26,3 @@ template <>
 inline DmObjectManager& getManager<DmObjectManager>() {
     return brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
 }
-
