@@ -8,6 +8,7 @@
 #include <tarrow/MediaReadDesignPageController.h>
 #include <tarrow/MediaReadDesignPageObserver.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
+#include <tarrow/CommandFunctions.h>
 
 #include <brume/CoreMain.h>
 #include <fennix/ICommand.h>
@@ -211,6 +212,25 @@ protected:
             click(d, IDCANCEL);
         };
     }
+    // Page 2 entered as another page would enter it, with the design mode when not 0.
+    std::function<void(HWND)> enteredWith(unsigned int mode) {
+        return [this, mode](HWND) {
+            sheet()->SetActivePage(1);
+            WIZ_PARAM record;
+            record.currentPage = 1;
+            record.nextPage = 2;
+            record.sheet = sheet();
+            record.page = wizard->startPage;
+            CommandParameter* bag = tarrow::wizParameter(product, 0xA00C, record);
+            if (mode != 0) bag->setParameter("GeneralUint", new TParameter<unsigned int>(mode));
+            runDefaultCommand(product, 0xA00C, bag);
+        };
+    }
+    std::string text(int id) {
+        char buffer[1024] = {};
+        GetDlgItemText(pageWindow(), id, buffer, sizeof buffer);
+        return buffer;
+    }
     std::vector<std::string> activations() const {
         std::vector<std::string> found;
         for (const std::string& entry : pageLog)
@@ -251,6 +271,210 @@ TEST_F(DesignPage, AWizardStartedFromAnIndexGoesOnByItself) {
     EXPECT_EQ(checkFile, medium + "/INDEX_D.XML");
     EXPECT_EQ(MediaReadPageBaseSubject::getActiveSpecIndex(), 0);  // the one candidate is active
     EXPECT_EQ(boxes.size(), 1u);  // the cancel question only
+}
+
+TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
+    const std::string root = rz::test::makeTempDir("x");
+    rz::test::writeFile(root + "/index_d.xml", indexFile(true));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                             nullptr),
+              ERROR_SUCCESS);
+    RegSetValueEx(key, "optical:DISC", 0, REG_SZ, reinterpret_cast<const BYTE*>(root.c_str()), static_cast<DWORD>(root.size() + 1));
+    RegCloseKey(key);
+    setMasters("0", 2);
+    std::string item, checkFile;
+    int modeBefore = -1, modeAfter = -1, index = 99, reached = -1;
+    EXPECT_TRUE(open("", {enteredWith(0),
+                          [&](HWND d) {
+                              char buffer[MAX_PATH] = {};
+                              SendDlgItemMessage(pageWindow(), 1014, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer));
+                              item = buffer;
+                              modeBefore = subject->getModeDesignType();
+                              click(d, ID_WIZNEXT);
+                          },
+                          [&](HWND) {
+                              checkFile = subject->getCheckFile();
+                              modeAfter = subject->getModeDesignType();
+                              index = MediaReadPageBaseSubject::getActiveSpecIndex();
+                              reached = active();
+                          },
+                          cancelled()}));
+    EXPECT_EQ(item, root + "[DISC]");
+    EXPECT_EQ(checkFile, root + "/index_d.xml");
+    EXPECT_EQ(modeBefore, 0);
+    EXPECT_EQ(modeAfter, 1);
+    EXPECT_EQ(index, -1);  // two candidates: none chosen yet
+    EXPECT_EQ(reached, 5);
+    EXPECT_EQ(activations(), std::vector<std::string>{"6:A00C+1"});
+}
+
+TEST_F(DesignPage, TypedFoldersAndFiles) {
+    ASSERT_TRUE(rz::createFolderTree(medium + "/DISK1"));
+    rz::test::writeFile(medium + "/DISK1/INDEX_D.XML", indexFile(true));
+    const std::string empty = rz::test::makeTempDir("empty");
+    struct Case {
+        std::string typed;
+        const char* outside;
+        int reached;
+        std::string checkFile;
+        bool warned;
+        bool readError;
+    } cases[] = {
+        {medium, "0", 17, medium + "/DISK1/INDEX_D.XML", false, false},   // no final separator, "%n" read as 1
+        {medium + "/MISSING.XML", "0", 1, "", true, false},                // a file that is not there
+        {empty, "1", 3, empty + "/", false, false},                        // outside every guideline
+        {empty, "0", 1, "", true, true},                                   // refused
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + " " + c.outside);
+        setMasters(c.outside, 1);
+        boxes.clear();
+        pageLog.clear();
+        int reached = -1, index = 99;
+        std::string checkFile;
+        bool readError = false;
+        size_t warnings = 0;
+        EXPECT_TRUE(open("", {toDesignPage(), typed(c.typed), next(),
+                              [&](HWND) {
+                                  reached = active();
+                                  checkFile = subject->getCheckFile();
+                                  readError = subject->getMReadErr();
+                                  index = MediaReadPageBaseSubject::getActiveSpecIndex();
+                                  warnings = std::count(boxes.begin(), boxes.end(), "指定されたフォルダにINDEXファイルが存在しません。");
+                              },
+                              cancelled()}));
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_EQ(checkFile, c.checkFile);
+        EXPECT_EQ(warnings, c.warned ? 1u : 0u);
+        EXPECT_EQ(readError, c.readError);
+        if (c.reached == 3) {
+            EXPECT_EQ(index, 0);
+        }
+    }
+}
+
+TEST_F(DesignPage, RefusedManagementFilesKeepThePage) {
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?><INDEX/>")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    struct Case {
+        std::string content;
+        int guidelines;
+        std::string message;
+        bool ngIndex;
+    } cases[] = {
+        {utf16, 1, "INDEX_D.XMLの文字コードがUnicodeのため媒体読込を行なうことができません。", false},
+        {indexFile(false), 1, "INDEX_D.XMLより｢メディア番号｣、または｢メディア総枚数｣のデータを取得できません。", false},
+        {indexFile(true), 0, "INDEX_D.XMLが対応外のバージョンのため媒体読込を行なうことができません。", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        setMasters("0", c.guidelines);
+        rz::test::writeFile(medium + "/INDEX_D.XML", c.content);
+        app->setFirstPassDone(false);
+        workArea->setNgIndexFlag(false);
+        boxes.clear();
+        int reached = -1;
+        std::vector<std::function<void(HWND)>> steps = {toDesignPage(), typed(medium + "/INDEX_D.XML"), next()};
+        if (!c.ngIndex) steps.push_back([&](HWND) { reached = active(); });
+        if (!c.ngIndex) steps.push_back(cancelled());
+        EXPECT_TRUE(open("", steps));
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.front().rfind(c.message, 0), 0u) << boxes.front();
+        if (c.ngIndex) {
+            // the first pass ends the wizard
+            EXPECT_TRUE(workArea->isNgIndex());
+        } else {
+            EXPECT_EQ(reached, 1);
+        }
+    }
+}
+
+TEST_F(DesignPage, OneGuidelineLeadsByTheModeAndTwoToTheChoice) {
+    rz::test::writeFile(medium + "/INDEX_D.XML", indexFile(true));
+    struct Case {
+        int guidelines;
+        unsigned int mode;
+        int reached;
+        std::string told;
+    } cases[] = {{1, 3, 17, "18:A00C+3"}, {1, 2, 3, "4:A00C"}, {2, 2, 5, "6:A00C+2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        setMasters("0", c.guidelines);
+        app->setFirstPassDone(true);  // the mode is not reset
+        pageLog.clear();
+        int reached = -1;
+        EXPECT_TRUE(open("", {enteredWith(c.mode), typed(medium + "/INDEX_D.XML"), next(), [&](HWND) { reached = active(); },
+                              cancelled()}));
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_EQ(activations(), std::vector<std::string>{c.told});
+    }
+}
+
+TEST_F(DesignPage, TheSpaceEstimate) {
+    rz::test::writeFile(medium + "/INDEX_D.XML", indexFile(true));  // three media
+    MediaReadSheetSubject sheetModel(product);
+    sheetModel.setTargetFile(medium + "/INDEX_D.XML");
+    MediaReadDesignPageSubject model(product);
+    model.setParentSubject(&sheetModel);
+    MediaReadDesignPageSubjectFilter filter(&model);
+    const int64_t medium640 = int64_t(640) << 20;
+    const int64_t reserve = int64_t(30) << 20;
+    struct Case {
+        int mode;
+        bool noConvert;
+        bool managed;
+        int64_t expected;
+    } cases[] = {{3, true, true, 9 * medium640 + reserve},
+                 {1, false, false, 2 * medium640 + reserve},
+                 {1, true, true, reserve}};
+    for (const Case& c : cases) {
+        model.setModeDesignType(c.mode);
+        model.setImageNoConvert(c.noConvert);
+        EXPECT_TRUE(filter.getDiskInfo(c.managed));
+        EXPECT_EQ(model.getMediaTotalSize(), c.expected);
+        EXPECT_GT(model.getDiskSize(), 0);
+    }
+    EXPECT_GT(9 * medium640 + reserve, int64_t(UINT32_MAX));
+
+    // equal to the free space: the question, and No keeps the page
+    DesignObserver question;
+    model.attachObserver(&question);
+    model.setMediaTotalSize(model.getDiskSize());
+    answers = {IDNO};
+    EXPECT_FALSE(question.checkDiskSize());
+    EXPECT_EQ(boxes.size(), 1u);
+    model.setMediaTotalSize(model.getDiskSize() - 1);
+    EXPECT_TRUE(question.checkDiskSize());
+    EXPECT_EQ(boxes.size(), 1u);
+    model.detachObserver(&question);
+}
+
+TEST_F(DesignPage, TheRequestOfAFolderOutsideEveryGuideline) {
+    const std::string empty = rz::test::makeTempDir("plain");
+    MediaReadSheetSubject sheetModel(product);
+    sheetModel.setTargetFile(empty + "/");
+    MediaReadDesignPageSubject model(product);
+    model.setParentSubject(&sheetModel);
+    model.setKeepName("名称");
+    Properties request;
+    ASSERT_TRUE(model.getData(&request));
+    auto value = [&](const char* key) { return request.isExistPropety(key) ? request.getProperty(key).toString() : "<none>"; };
+    EXPECT_EQ(value("ImagePath"), empty);
+    EXPECT_EQ(value("SpecClass"), "基準外/基準外/基準外");
+    EXPECT_EQ(value("SpecKey"), "基準外");
+    EXPECT_EQ(value("NonStandardReg"), "1");
+    EXPECT_EQ(value("DataCheck"), "0");
+    EXPECT_EQ(value("MediaCopy"), "1");
+    EXPECT_EQ(value("NoConvert"), "1");
+    EXPECT_EQ(value("ConvertWait"), "0");
+    EXPECT_EQ(value("KeepName"), "名称");
+    // application type 0: no storage registration keys, and the keep seed is the single byte 0xFF
+    EXPECT_EQ(value("KeepSeed"), "<none>");
+    EXPECT_EQ(model.getKeepSeed(), std::string(1, '\xFF'));
 }
 
 }  // namespace
