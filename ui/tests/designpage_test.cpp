@@ -478,3 +478,93 @@ TEST_F(DesignPage, TheRequestOfAFolderOutsideEveryGuideline) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string rememberedRoot(unsigned int product) {
+    std::string value;
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, CoreMain::getInstance()->getProductRegistryKey(product).c_str(), 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
+        return value;
+    char buffer[MAX_PATH] = {};
+    DWORD size = sizeof buffer - 1;
+    DWORD type = 0;
+    if (RegQueryValueEx(key, "MediaReadRootPath", nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size) == ERROR_SUCCESS) value = buffer;
+    RegCloseKey(key);
+    return value;
+}
+
+TEST_F(DesignPage, BrowseRemembersItsFolderAndTheCheckerReadsItsGuidance) {
+    CoreMain::setHokan(product, 2, "user", "password");
+    const std::string conf = CoreMain::getMasterPath(product) + "/CONF";
+    ASSERT_TRUE(rz::createFolderTree(conf));
+    rz::test::writeFile(conf + "/CHECKER_GUIDANCE.TXT", "一行目\\n二行目\r\n続き %VERSION% 版\n");
+    rz::test::writeFile(conf + "/RegKey.ini", "[roroz_reg_key]\r\nVersion=3.1\r\n");
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, CoreMain::getInstance()->getProductRegistryKey(product).c_str(), 0, KEY_ALL_ACCESS, &key) ==
+        ERROR_SUCCESS) {
+        RegDeleteValue(key, "MediaReadRootPath");
+        RegCloseKey(key);
+    }
+    std::string home;
+    ASSERT_TRUE(rz::specialFolder(CSIDL_PERSONAL, home));
+    const std::string chosen = rz::test::makeTempDir("chosen");
+
+    bool backShown = true, mapShown = true;
+    std::string guidance, afterFirst, afterSecond, afterCancel, remembered;
+    int targetAfterCancel = -1;
+    const auto browse = [this](HWND) { click(pageWindow(), 1017); };
+    const auto ok = [](HWND d) { PostMessage(d, WM_COMMAND, IDOK, 0); };
+    EXPECT_TRUE(open("", {toDesignPage(),
+                          [&](HWND d) {
+                              backShown = IsWindowVisible(GetDlgItem(d, ID_WIZBACK));
+                              mapShown = IsWindowVisible(GetDlgItem(pageWindow(), 1084));
+                              guidance = text(1158);
+                              SetDlgItemText(pageWindow(), 1016, "/typed/before");
+                          },
+                          browse, ok,
+                          [&](HWND) {
+                              afterFirst = subject->getFileName();
+                              remembered = rememberedRoot(product);
+                              SetDlgItemText(pageWindow(), 1016, chosen.c_str());
+                          },
+                          browse, ok, [&](HWND) { afterSecond = subject->getFileName(); }, browse,
+                          [](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); },
+                          [&](HWND) {
+                              afterCancel = subject->getFileName();
+                              targetAfterCancel = subject->getCheckTarget();
+                          },
+                          cancelled()}));
+    EXPECT_FALSE(backShown);
+    EXPECT_FALSE(mapShown);
+    EXPECT_EQ(guidance, "一行目\n二行目続き 3.1 版");
+    // the first Browse opens in the documents folder whatever 1016 holds, later ones at 1016
+    EXPECT_EQ(afterFirst, home);
+    EXPECT_EQ(remembered, home);
+    EXPECT_EQ(afterSecond, chosen);
+    EXPECT_EQ(afterCancel, chosen);
+    EXPECT_EQ(targetAfterCancel, 1);
+    EXPECT_EQ(rememberedRoot(product), chosen);
+}
+
+TEST_F(DesignPage, GuidanceForThePagesControlsOnly) {
+    const std::string dir = rz::test::makeTempDir("guidance");
+    rz::test::writeFile(dir + "/GUIDANCE.XML", R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><表示/></masteritem></example>
+  <masteritem><対象>1017</対象><条件>135</条件><表示>フォルダを選びます。</表示></masteritem>
+  <masteritem><対象>1021</対象><条件>135</条件><表示>範囲外です。</表示></masteritem>
+</CommonMaster>
+)");
+    ASSERT_TRUE(masters->setMasterType(8, dir + "/GUIDANCE.XML"));
+    wizard->createWindow(0);
+    std::string found;
+    EXPECT_TRUE(controller->showGuidance(1017, found));
+    EXPECT_EQ(found, "フォルダを選びます。");
+    std::string outside;
+    EXPECT_TRUE(controller->showGuidance(1021, outside));
+    EXPECT_EQ(outside, "");
+}
+
+}  // namespace

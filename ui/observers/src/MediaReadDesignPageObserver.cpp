@@ -314,7 +314,7 @@ int MediaReadDesignPageObserver::dispMap() {
         std::string relative;
         if (!specs.getMasterFilesByKey(spec.controlName.c_str(), spec.specKey.c_str(), 101, 0, relative) || relative.empty())
             return 1161;
-        const std::string masterFile = CoreMain::getMasterPath() + relative;
+        const std::string masterFile = CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID()) + relative;
         SchemaMaster schema(MASTER_TYPE{CoreMain::getInstance()->getActiveProductID(), 101});
         if (!schema.load(masterFile, true)) return 1161;
         const std::string masterFolder = FileInfoGetter::getParentPath(masterFile);

@@ -118,7 +118,7 @@ BOOL CMediaReadDesignPage::OnInitDialog() {
         CheckDlgButton(1084, BST_UNCHECKED);
         hide(this, 1084);
         if (m_urlTerms.GetSafeHwnd() != nullptr) m_urlTerms.ShowWindow(SW_HIDE);
-        const std::string text = checkerGuidance(CoreMain::getMasterPath());
+        const std::string text = checkerGuidance(CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID()));
         if (text.empty()) {
             hide(this, 1158);
         } else {
