@@ -28,6 +28,12 @@
 #include <win32/registry.h>
 
 #include <testkit/uidriver.h>
+#include <win32/display.h>
+
+#include "CBAsicInfoPage.h"
+#include "CWebMapSheet.h"
+
+#include <filesystem>
 
 #include <algorithm>
 #include <functional>
@@ -104,6 +110,7 @@ public:
 class DesignObserver : public MediaReadDesignPageObserver {
 public:
     using MediaReadDesignPageObserver::checkDiskSize;
+    using MediaReadDesignPageObserver::dispMap;
 };
 
 class DesignPage : public TarrowFixture {
@@ -565,6 +572,152 @@ TEST_F(DesignPage, GuidanceForThePagesControlsOnly) {
     std::string outside;
     EXPECT_TRUE(controller->showGuidance(1021, outside));
     EXPECT_EQ(outside, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The pages of the confirmation sheet being shown, by caption.
+std::vector<std::string> sheetPages(HWND d) {
+    std::vector<std::string> captions;
+    auto* shown = dynamic_cast<CWebMapSheet*>(CWnd::FromHandlePermanent(d));
+    if (shown == nullptr) return captions;
+    for (int i = 0; i < shown->GetPageCount(); ++i) {
+        shown->SetActivePage(i);  // a page's window is made when it is first shown
+        CPropertyPage* page = shown->GetPage(i);
+        CString caption;
+        if (page->GetSafeHwnd() != nullptr) page->GetWindowText(caption);
+        captions.push_back(std::string(caption));
+    }
+    return captions;
+}
+
+// Our private folders of the confirmation sheet that are still there.
+size_t showingFolders() {
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(rz::osPath(rz::tempFolder()))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("confirm", 0) == 0 || name.rfind("webmap", 0) == 0) ++count;
+    }
+    return count;
+}
+
+TEST_F(DesignPage, AFolderOutsideEveryGuidelineIsConfirmedWithItsMapAndProject) {
+    setMasters("1", 1);
+    std::string shipped;
+    ASSERT_TRUE(rz::readWholeFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/webmap.htm", shipped));
+    ASSERT_TRUE(rz::createFolderTree(CoreMain::getMasterPath(product) + "/CONF"));
+    rz::test::writeFile(CoreMain::getMasterPath(product) + "/CONF/webmap.htm", shipped);
+    const std::string folder = rz::test::makeTempDir("現場写真");
+    char date[32];
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    std::snprintf(date, sizeof date, "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
+    for (bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed);
+        pageLog.clear();
+        std::vector<std::string> pages;
+        std::string start, end, name;
+        int reached = -1;
+        std::string keptName = "?";
+        EXPECT_TRUE(open("", {toDesignPage(), typed(folder),
+                              [&](HWND d) {
+                                  CheckDlgButton(pageWindow(), 1084, BST_CHECKED);
+                                  click(d, ID_WIZNEXT);
+                              },
+                              [&](HWND d) {
+                                  pages = sheetPages(d);
+                                  auto* shown = dynamic_cast<CWebMapSheet*>(CWnd::FromHandlePermanent(d));
+                                  if (shown == nullptr || shown->GetPageCount() < 2) {
+                                      PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+                                      return;
+                                  }
+                                  shown->SetActivePage(1);
+                                  HWND project = shown->GetPage(1)->GetSafeHwnd();
+                                  char text[MAX_PATH] = {};
+                                  GetDlgItemText(project, 1164, text, sizeof text);
+                                  start = text;
+                                  GetDlgItemText(project, 1165, text, sizeof text);
+                                  end = text;
+                                  GetDlgItemText(project, 1122, text, sizeof text);
+                                  name = text;
+                                  PostMessage(d, WM_COMMAND, confirmed ? IDOK : IDCANCEL, 0);
+                              },
+                              [&](HWND) {
+                                  reached = active();
+                                  keptName = subject->getKeepName();
+                              },
+                              cancelled()}));
+        EXPECT_EQ(pages, (std::vector<std::string>{"場所情報", "物件情報"}));
+        EXPECT_EQ(start, date);
+        EXPECT_EQ(end, date);
+        EXPECT_EQ(name, rz::fileName(folder));
+        EXPECT_EQ(reached, confirmed ? 3 : 1);
+        EXPECT_EQ(keptName, confirmed ? rz::fileName(folder) : "");
+        EXPECT_EQ(showingFolders(), 0u);
+    }
+}
+
+const char* const kSchemaMaster = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<SCHEMAMST>
+  <NAME>INDEX_D05.DTD</NAME>
+  <XMLNAME>INDEX_D.XML</XMLNAME>
+  <XSLNAME>INDEX_D05.XSL</XSLNAME>
+  <example><項目><項目名/><親項目名/><データ型/><スペシャル/></項目></example>
+  <項目><項目名>INDEX</項目名><親項目名/><データ型>0</データ型><スペシャル/></項目>
+  <項目><項目名>業務件名</項目名><親項目名>INDEX</親項目名><データ型>1</データ型><スペシャル>1</スペシャル></項目>
+  <項目><項目名>着手</項目名><親項目名>INDEX</親項目名><データ型>1</データ型><スペシャル>102</スペシャル></項目>
+</SCHEMAMST>
+)";
+
+const char* const kIndexDtd = "<!ELEMENT INDEX (業務件名,着手?,メディア番号?,メディア総枚数?)>\n"
+                              "<!ATTLIST INDEX DTD_version CDATA #FIXED \"05\">\n"
+                              "<!ELEMENT 業務件名 (#PCDATA)>\n<!ELEMENT 着手 (#PCDATA)>\n"
+                              "<!ELEMENT メディア番号 (#PCDATA)>\n<!ELEMENT メディア総枚数 (#PCDATA)>\n";
+
+const char* const kIndexXsl = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+  <xsl:template match="/"><html><head><title>管理ファイル</title></head><body><p><xsl:value-of select="INDEX/業務件名"/></p></body></html></xsl:template>
+</xsl:stylesheet>
+)";
+
+TEST_F(DesignPage, AValidIndexIsConfirmedWithItsManagementFileOnly) {
+    setMasters("0", 1);
+    const std::string masterFolder = CoreMain::getMasterPath(product);
+    ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SCHEMA"));
+    rz::test::writeFile(masterFolder + "/SCHEMA/SCHEMAMST.XML", kSchemaMaster);
+    rz::test::writeFile(masterFolder + "/SCHEMA/INDEX_D05.DTD", kIndexDtd);
+    rz::test::writeFile(masterFolder + "/SCHEMA/INDEX_D05.XSL", kIndexXsl);
+    rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML",
+                        replaced(kSpecdef, "<key>KEY-A</key><control_name>INDEX_D.XML</control_name>",
+                                 "<key>KEY-A</key><control_name>INDEX_D.XML</control_name><path id=\"101\">\\SCHEMA\\SCHEMAMST.XML</path>"));
+    rz::test::writeFile(medium + "/INDEX_D.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE INDEX SYSTEM \"INDEX_D05.DTD\">\n"
+                                                 "<INDEX DTD_version=\"05\"><業務件名>護岸設計</業務件名><着手>2009-04-01</着手></INDEX>\n");
+    wizard->createWindow(0);
+    wizard->sheetSubject->setTargetFile(medium + "/INDEX_D.XML");
+    ASSERT_EQ(subject->getSpecList(0).size(), 1u);
+    subject->setDispMap(true);
+    for (int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        std::vector<std::string> pages, shown;
+        ui::driveModal({[&](HWND d) {
+            pages = sheetPages(d);
+            auto* sheetShown = dynamic_cast<CWebMapSheet*>(CWnd::FromHandlePermanent(d));
+            auto* basic = dynamic_cast<CBAsicInfoPage*>(sheetShown->GetPage(0));
+            if (basic != nullptr && basic->m_pView != nullptr) shown = rz::display::webNavigations(basic->m_pView->GetBrowserWindow());
+            PostMessage(d, WM_COMMAND, answer, 0);
+        }});
+        EXPECT_EQ(observer->dispMap(), answer);
+        EXPECT_EQ(pages, std::vector<std::string>{"管理ファイル"});
+        ASSERT_FALSE(shown.empty());
+        EXPECT_NE(shown.back().find("/INDEX_D.XML.html"), std::string::npos) << shown.back();
+        EXPECT_NE(shown.back().find("/confirm"), std::string::npos) << shown.back();
+        EXPECT_EQ(showingFolders(), 0u);
+        // confirmed without a project page: the file's own values are kept
+        EXPECT_EQ(subject->getKeepName(), answer == IDOK ? "護岸設計" : "");
+        EXPECT_EQ(subject->getKeepOrderYear(), answer == IDOK ? "2009" : "");
+    }
 }
 
 }  // namespace
