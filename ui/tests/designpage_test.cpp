@@ -9,6 +9,7 @@
 #include <tarrow/MediaReadDesignPageObserver.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/ResourceHandleGuard.h>
 
 #include <brume/CoreMain.h>
 #include <fennix/ICommand.h>
@@ -31,6 +32,7 @@
 #include <win32/display.h>
 
 #include "CBAsicInfoPage.h"
+#include "CBukkenInfoPage.h"
 #include "CWebMapSheet.h"
 
 #include <filesystem>
@@ -692,8 +694,11 @@ TEST_F(DesignPage, AValidIndexIsConfirmedWithItsManagementFileOnly) {
     rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML",
                         replaced(kSpecdef, "<key>KEY-A</key><control_name>INDEX_D.XML</control_name>",
                                  "<key>KEY-A</key><control_name>INDEX_D.XML</control_name><path id=\"101\">\\SCHEMA\\SCHEMAMST.XML</path>"));
-    rz::test::writeFile(medium + "/INDEX_D.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE INDEX SYSTEM \"INDEX_D05.DTD\">\n"
-                                                 "<INDEX DTD_version=\"05\"><業務件名>護岸設計</業務件名><着手>2009-04-01</着手></INDEX>\n");
+    const auto writeIndex = [this](const std::string& start) {
+        rz::test::writeFile(medium + "/INDEX_D.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE INDEX SYSTEM \"INDEX_D05.DTD\">\n"
+                                                     "<INDEX DTD_version=\"05\"><業務件名>護岸設計</業務件名><着手>" + start + "</着手></INDEX>\n");
+    };
+    writeIndex("2009-04-01");
     wizard->createWindow(0);
     wizard->sheetSubject->setTargetFile(medium + "/INDEX_D.XML");
     ASSERT_EQ(subject->getSpecList(0).size(), 1u);
@@ -718,6 +723,93 @@ TEST_F(DesignPage, AValidIndexIsConfirmedWithItsManagementFileOnly) {
         EXPECT_EQ(subject->getKeepName(), answer == IDOK ? "護岸設計" : "");
         EXPECT_EQ(subject->getKeepOrderYear(), answer == IDOK ? "2009" : "");
     }
+    // the order year of a design guideline: the fiscal year of the start date
+    for (const auto& start : std::vector<std::pair<std::string, std::string>>{{"2009-03-31", "2008"}, {"2009/04/01", ""}}) {
+        writeIndex(start.first);
+        ui::driveModal({[](HWND d) { PostMessage(d, WM_COMMAND, IDOK, 0); }});
+        EXPECT_EQ(observer->dispMap(), IDOK);
+        EXPECT_EQ(subject->getKeepOrderYear(), start.second) << start.first;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ProjectPage : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        CoreMain::setHokan(product, 1, "user", "password");
+        auto* masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+        add(MANAGER_COMMON_MASTER, masters);
+        const std::string dir = rz::test::makeTempDir("project");
+        rz::test::writeFile(dir + "/COMMON.XML", R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>
+  <masteritem><対象>物件情報</対象><条件>1</条件><データ>西側経度</データ><表示>10</表示></masteritem>
+  <masteritem><対象>物件情報</対象><条件>1</条件><データ>東側経度</データ><表示>11</表示></masteritem>
+  <masteritem><対象>物件情報</対象><条件>2</条件><データ>契約金額</データ><表示>7</表示></masteritem>
+  <masteritem><対象>物件情報</対象><条件>1</条件><データ>どこでもない</データ><表示>17</表示></masteritem>
+</CommonMaster>
+)");
+        ASSERT_TRUE(masters->setMasterType(1, dir + "/COMMON.XML"));
+        ASSERT_TRUE(masters->setMasterType(7, std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/ERRMSG.XML"));
+    }
+    void TearDown() override {
+        rz::setModalHook(nullptr);
+        TarrowFixture::TearDown();
+    }
+};
+
+TEST_F(ProjectPage, CoordinatesAreCheckedAgainstTheTerritoryAndTheirOrder) {
+    CWebMapSheet sheet("媒体読込");
+    sheet.m_bWizardMode = true;
+    CBukkenInfoPage page;
+    sheet.AddPage(&page);
+    struct Case {
+        std::string west, east;
+        std::string message;  // empty: accepted
+    } cases[] = {
+        {"1393000", "1393000", ""},
+        {"1213000", "1393000", "境界座標の内側にありません。"},
+        {"13930", "1393000", "西側経度は入力書式と一致していません。"},
+        {"1396000", "1393000", "分が範囲を外れています。"},
+        {"1393000", "1392959", "東側経度 以下の値にしてください。（西側経度）"},
+        {"", "1393000", "必須項目「西側経度」が未入力です。"},
+        {"99999999", "", "必須項目「東側経度」が未入力です。"},
+    };
+    std::vector<std::string> messages;
+    bool amountShown = true;
+    std::string eastAfterOnePoint, sheetEast;
+    ui::driveModal({[&](HWND d) {
+        HWND p = page.GetSafeHwnd();
+        amountShown = IsWindowVisible(GetDlgItem(p, 1169));
+        for (const Case& c : cases) {
+            SetDlgItemText(p, 1173, c.west.c_str());
+            SetDlgItemText(p, 1175, c.east.c_str());
+            std::string message;
+            messages.push_back(page.checkInput(message) ? std::string() : message);
+        }
+        // one-point entry: leaving the page gives east the west value
+        SetDlgItemText(p, 1173, "1400000");
+        SetDlgItemText(p, 1177, "350000");
+        page.CheckRadioButton(1163, 1187, 1187);
+        page.OnKillActive();
+        char text[32] = {};
+        GetDlgItemText(p, 1175, text, sizeof text);
+        eastAfterOnePoint = text;
+        sheetEast = std::string(sheet.m_strCoordE);
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+    tarrow::ResourceHandleGuard resources;
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    ASSERT_EQ(messages.size(), std::size(cases));
+    for (size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i], cases[i].message) << cases[i].west << " " << cases[i].east;
+    EXPECT_FALSE(amountShown);
+    EXPECT_EQ(eastAfterOnePoint, "1400000");
+    EXPECT_EQ(sheetEast, "1400000");
+    EXPECT_EQ(std::string(sheet.m_strCoordS), "350000");
 }
 
 }  // namespace
