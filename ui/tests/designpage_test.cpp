@@ -8,6 +8,9 @@
 #include <tarrow/MediaReadDesignPageController.h>
 #include <tarrow/MediaReadDesignPageObserver.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
+#include <tarrow/MediaSelectViewerPageController.h>
+#include <tarrow/MediaSelectViewerPageObserver.h>
+#include <tarrow/MediaSelectViewerPageSubject.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ResourceHandleGuard.h>
 
@@ -23,6 +26,7 @@
 #include <mfc/winapp.h>
 
 #include <win32/fileapi.h>
+#include <win32/module.h>
 #include <win32/folders.h>
 #include <win32/modal.h>
 #include <win32/path.h>
@@ -103,6 +107,21 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// The main window: the requests posted to it.
+class MainWindow : public CWnd {
+public:
+    std::vector<unsigned int> requests;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_USER) {
+            requests.push_back(static_cast<unsigned int>(wParam));
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
 class DesignApp : public CWinApp, public CHostApp {
 public:
     DesignApp() : CWinApp("DesignPage") {}
@@ -131,6 +150,14 @@ protected:
         setMasters("0", 1);
         wizard = std::make_unique<WizardFactory>(product, &pageLog);
         wizard->realPage = [this](unsigned int number, RealPage& real) {
+            if (number == 17) {
+                auto* viewerSubject = new MediaSelectViewerPageSubject(product);
+                auto* viewerObserver = new MediaSelectViewerPageObserver;
+                viewerSubject->attachObserver(viewerObserver);
+                viewerController = new MediaSelectViewerPageController(product, viewerObserver);
+                real = RealPage{viewerSubject, viewerObserver, viewerController, viewerController->getVisitorWnd()};
+                return true;
+            }
             if (number != 2) return false;
             subject = new MediaReadDesignPageSubject(product);
             observer = new DesignObserver;
@@ -248,7 +275,7 @@ protected:
     }
 
     std::unique_ptr<DesignApp> app;
-    CWnd main;
+    MainWindow main;
     WorkAreaManager* workArea = nullptr;
     MediaInfoManager* media = nullptr;
     CommonMasterManager* masters = nullptr;
@@ -256,6 +283,7 @@ protected:
     MediaReadDesignPageSubject* subject = nullptr;
     DesignObserver* observer = nullptr;
     MediaReadDesignPageController* controller = nullptr;
+    MediaSelectViewerPageController* viewerController = nullptr;
     PageLog pageLog;
     std::string medium;
     std::vector<std::string> boxes;
@@ -810,6 +838,112 @@ TEST_F(ProjectPage, CoordinatesAreCheckedAgainstTheTerritoryAndTheirOrder) {
     EXPECT_EQ(eastAfterOnePoint, "1400000");
     EXPECT_EQ(sheetEast, "1400000");
     EXPECT_EQ(std::string(sheet.m_strCoordS), "350000");
+}
+
+}  // namespace
+
+namespace {
+
+// An application folder of the test's own whose "Viewer" holds the viewer's stand-in (or not).
+class ViewerFolder {
+public:
+    explicit ViewerFolder(bool withViewer) {
+        const char* was = std::getenv("ROROZ_APP_DIR");
+        if (was != nullptr) m_previous = was;
+        m_folder = rz::test::makeTempDir("app");
+        record = m_folder + "/arguments.txt";
+        if (withViewer) {
+            std::filesystem::create_directories(rz::osPath(m_folder + "/Viewer"));
+            char program[MAX_PATH] = {};
+            GetModuleFileName(nullptr, program, sizeof program);
+            std::filesystem::copy_file(rz::osPath(rz::join(rz::parentPath(program), "Glimmet")),
+                                       rz::osPath(m_folder + "/Viewer/Glimmet"));
+        }
+        setenv("ROROZ_APP_DIR", rz::osPath(m_folder).c_str(), 1);
+        setenv("GLIMMET_RECORD", rz::osPath(record).c_str(), 1);
+    }
+    ~ViewerFolder() {
+        if (m_previous.empty()) {
+            unsetenv("ROROZ_APP_DIR");
+        } else {
+            setenv("ROROZ_APP_DIR", m_previous.c_str(), 1);
+        }
+        unsetenv("GLIMMET_RECORD");
+        unsetenv("GLIMMET_EXIT");
+    }
+    std::string record;
+
+private:
+    std::string m_folder;
+    std::string m_previous;
+};
+
+TEST_F(DesignPage, TheFastViewerEndsGoesBackOrStaysByItsExitCode) {
+    const auto toViewerPage = [this](HWND) { click(wizard->startPage->GetSafeHwnd(), 1044); };
+    const auto readFirst = [this](HWND) { click(viewerController->getVisitorWnd()->GetSafeHwnd(), 1145); };
+    {
+        ViewerFolder folder(true);
+        for (const char* code : {"20", "1"}) {
+            SCOPED_TRACE(code);
+            setenv("GLIMMET_EXIT", code, 1);
+            int before = -1, after = -1;
+            EXPECT_TRUE(open("", {toViewerPage,
+                                  [&](HWND) {
+                                      before = active();
+                                      readFirst(nullptr);
+                                  },
+                                  [&](HWND) {}, [&](HWND) { after = active(); }, cancelled()}));
+            EXPECT_EQ(before, 16);
+            EXPECT_EQ(after, std::string(code) == "20" ? 0 : 16);
+        }
+        EXPECT_EQ(rz::test::readFile(folder.record), "-S0\n-C\n-M" + CoreMain::getMasterPath(product) + "\n");
+
+        setenv("GLIMMET_EXIT", "0", 1);
+        main.requests.clear();
+        EXPECT_TRUE(open("", {toViewerPage, readFirst}));
+        EXPECT_NE(std::find(main.requests.begin(), main.requests.end(), 0x6003u), main.requests.end());
+    }
+    {
+        // no viewer: the reason is shown and the page stays
+        ViewerFolder folder(false);
+        boxes.clear();
+        main.requests.clear();
+        int after = -1;
+        EXPECT_TRUE(open("", {toViewerPage, readFirst, [&](HWND) { after = active(); }, cancelled()}));
+        EXPECT_EQ(after, 16);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.front(), "ビューアを起動できませんでした。");
+        EXPECT_TRUE(logged("ビューアを起動できませんでした。"));
+        EXPECT_EQ(std::find(main.requests.begin(), main.requests.end(), 0x6003u), main.requests.end());
+    }
+}
+
+TEST_F(DesignPage, TheMultiViewerReadsTheMediumForViewing) {
+    int reached = -1, mode = -1;
+    std::string title;
+    EXPECT_TRUE(open("", {[this](HWND) { click(wizard->startPage->GetSafeHwnd(), 1044); },
+                          [&](HWND) {
+                              char text[64] = {};
+                              GetDlgItemText(viewerController->getVisitorWnd()->GetSafeHwnd(), 1147, text, sizeof text);
+                              title = text;
+                              click(viewerController->getVisitorWnd()->GetSafeHwnd(), 1146);
+                          },
+                          [&](HWND) {
+                              reached = active();
+                              mode = subject->getModeDesignType();
+                          },
+                          cancelled()}));
+    EXPECT_EQ(title, "高速ビューア");
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(mode, 3);
+
+    MediaSelectViewerPageSubject viewing(product);
+    Properties request;
+    EXPECT_TRUE(viewing.getData(&request));
+    EXPECT_EQ(request.getProperty("DataCheck").toString(), "0");
+    EXPECT_EQ(request.getProperty("InspectCreate").toString(), "1");
+    EXPECT_EQ(request.getProperty("MediaCopy").toString(), "1");
+    EXPECT_EQ(request.getProperty("NoConvert").toString(), "0");
 }
 
 }  // namespace
