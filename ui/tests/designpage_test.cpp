@@ -8,6 +8,9 @@
 #include <tarrow/MediaReadDesignPageController.h>
 #include <tarrow/MediaReadDesignPageObserver.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
+#include <tarrow/MediaReadYSelectPageController.h>
+#include <tarrow/MediaReadYSelectPageObserver.h>
+#include <tarrow/MediaReadYSelectPageSubject.h>
 #include <tarrow/MediaSelectViewerPageController.h>
 #include <tarrow/MediaSelectViewerPageObserver.h>
 #include <tarrow/MediaSelectViewerPageSubject.h>
@@ -158,6 +161,14 @@ protected:
                 real = RealPage{viewerSubject, viewerObserver, viewerController, viewerController->getVisitorWnd()};
                 return true;
             }
+            if (number == 6) {
+                selectionSubject = new MediaReadYSelectPageSubject(product);
+                auto* selectionObserver = new MediaReadYSelectPageObserver;
+                selectionSubject->attachObserver(selectionObserver);
+                selectionController = new MediaReadYSelectPageController(product, selectionObserver);
+                real = RealPage{selectionSubject, selectionObserver, selectionController, selectionController->getVisitorWnd()};
+                return true;
+            }
             if (number != 2) return false;
             subject = new MediaReadDesignPageSubject(product);
             observer = new DesignObserver;
@@ -284,6 +295,8 @@ protected:
     DesignObserver* observer = nullptr;
     MediaReadDesignPageController* controller = nullptr;
     MediaSelectViewerPageController* viewerController = nullptr;
+    MediaReadYSelectPageSubject* selectionSubject = nullptr;
+    MediaReadYSelectPageController* selectionController = nullptr;
     PageLog pageLog;
     std::string medium;
     std::vector<std::string> boxes;
@@ -944,6 +957,134 @@ TEST_F(DesignPage, TheMultiViewerReadsTheMediumForViewing) {
     EXPECT_EQ(request.getProperty("InspectCreate").toString(), "1");
     EXPECT_EQ(request.getProperty("MediaCopy").toString(), "1");
     EXPECT_EQ(request.getProperty("NoConvert").toString(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+const char* const kIndexSelect = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<indexselect>
+  <example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>
+%RECORDS%</indexselect>
+)";
+
+class GuidelineChoice : public DesignPage {
+protected:
+    void SetUp() override {
+        DesignPage::SetUp();
+        setMasters("0", 2);
+        rz::test::writeFile(medium + "/INDEX_D.XML", indexFile(true));
+        app->setFirstPassDone(true);  // no automatic pass over the page
+        selectMaster = rz::test::makeTempDir("select") + "/INDEXSELECT.XML";
+    }
+    void remember(const std::string& records) {
+        rz::test::writeFile(selectMaster, replaced(kIndexSelect, "%RECORDS%", records));
+        ASSERT_TRUE(masters->setMasterType(6, selectMaster));
+    }
+    // Opens the wizard, names the medium, goes to page 6 and runs the steps there.
+    void onPageSix(std::vector<std::function<void(HWND)>> steps) {
+        std::vector<std::function<void(HWND)>> all = {toDesignPage(), typed(medium + "/INDEX_D.XML"), next()};
+        all.insert(all.end(), steps.begin(), steps.end());
+        all.push_back(cancelled());
+        EXPECT_TRUE(open("", all));
+    }
+    std::vector<int> marks() {
+        std::vector<int> out;
+        CCheckListBox& list = selectionController->getVisitorWnd()->m_list;
+        for (int i = 0; i < list.GetCount(); ++i) out.push_back(list.GetCheck(i));
+        return out;
+    }
+    std::string selectMaster;
+};
+
+std::string record(const char* key, const char* extra = "") {
+    return std::string("  <masteritem><対象>INDEX_D.XML</対象><条件>INDEX_D05.DTD</条件><条件>05</条件><条件>") + key +
+           "</条件>" + extra + "<データ>業務/土木/設計</データ><表示>INDEX_D.XML</表示></masteritem>\n";
+}
+
+TEST_F(GuidelineChoice, TheRememberedChoiceIsMarkedAndAClickMovesTheMark) {
+    remember(record("KEY-B"));
+    std::vector<std::string> labels;
+    std::vector<int> first, afterClick;
+    int index = -9, reached = -1;
+    onPageSix({[&](HWND) {
+                   CCheckListBox& list = selectionController->getVisitorWnd()->m_list;
+                   for (int i = 0; i < list.GetCount(); ++i) {
+                       CString text;
+                       list.GetText(i, text);
+                       labels.push_back(std::string(text));
+                   }
+                   first = marks();
+                   list.SetCurSel(0);
+                   SendMessage(selectionController->getVisitorWnd()->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(1032, LBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+                   afterClick = marks();
+               },
+               next(),
+               [&](HWND) {
+                   index = MediaReadPageBaseSubject::getActiveSpecIndex();
+                   reached = active();
+               }});
+    EXPECT_EQ(labels, (std::vector<std::string>{"国土交通省 要領A 2016/03", "国土交通省 要領B 2019/03"}));
+    EXPECT_EQ(first, (std::vector<int>{0, 1}));
+    EXPECT_EQ(afterClick, (std::vector<int>{1, 0}));
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(reached, 17);
+    EXPECT_EQ(activations(), std::vector<std::string>{"18:A00C+1"});
+}
+
+TEST_F(GuidelineChoice, ARecordWithAForeignConditionMarksNothingAndNextStays) {
+    remember(record("KEY-B", "<条件>他</条件>"));
+    std::vector<int> first;
+    int reached = -1;
+    onPageSix({[&](HWND d) {
+                   first = marks();
+                   click(d, ID_WIZNEXT);
+               },
+               [&](HWND) { reached = active(); }});
+    EXPECT_EQ(first, (std::vector<int>{0, 0}));
+    EXPECT_EQ(reached, 5);
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。"), boxes.end());
+}
+
+TEST_F(GuidelineChoice, APresetOfSixPartsDecidesAndOtherPresetsAreIgnored) {
+    remember(record("KEY-A"));
+    struct Case {
+        std::string preset;
+        std::vector<int> marked;
+    } cases[] = {
+        {"INDEX_D.XML,業務/土木/設計,INDEX_D.XML,INDEX_D05.DTD,05,KEY-B", {0, 1}},
+        {"INDEX_D.XML,業務/土木/設計,INDEX_D.XML,INDEX_D05.DTD,05,KEY-Z", {0, 0}},  // the master is not read
+        {"INDEX_D.XML,業務/土木/設計,INDEX_D.XML,INDEX_D05.DTD,KEY-B", {1, 0}},
+        {"INDEX_D.XML,業務/土木/設計,INDEX_D.XML,INDEX_D05.DTD,05,KEY-B,x", {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        app->setIndexPreset(false, c.preset);
+        MediaReadPageBaseSubject::setActiveSpecIndex(-1);
+        std::vector<int> first;
+        onPageSix({[&](HWND) { first = marks(); }});
+        EXPECT_EQ(first, c.marked);
+    }
+}
+
+TEST_F(GuidelineChoice, SavingTwiceLeavesOneRecord) {
+    remember(record("KEY-A") + record("KEY-B"));
+    onPageSix({[&](HWND) {
+                   CCheckListBox& list = selectionController->getVisitorWnd()->m_list;
+                   list.SetCurSel(1);
+                   HWND page = selectionController->getVisitorWnd()->GetSafeHwnd();
+                   SendMessage(page, WM_COMMAND, MAKEWPARAM(1032, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+                   for (int i = 0; i < 2; ++i)
+                       SendMessage(page, WM_COMMAND, MAKEWPARAM(1033, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1033)));
+               }});
+    const std::string saved = rz::test::readFile(selectMaster);
+    size_t records = 0;
+    for (size_t at = saved.find("<masteritem>"); at != std::string::npos; at = saved.find("<masteritem>", at + 1)) ++records;
+    EXPECT_EQ(records, 2u) << saved;  // the template's and the one choice
+    EXPECT_NE(saved.find("KEY-B"), std::string::npos);
+    EXPECT_EQ(saved.find("KEY-A"), std::string::npos);
 }
 
 }  // namespace
