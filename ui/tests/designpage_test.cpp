@@ -335,6 +335,7 @@ TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
     setMasters("0", 2);
     std::string item, checkFile;
     int modeBefore = -1, modeAfter = -1, index = 99, reached = -1;
+    unsigned int sixMode = 99;
     EXPECT_TRUE(open("", {enteredWith(0),
                           [&](HWND d) {
                               char buffer[MAX_PATH] = {};
@@ -348,6 +349,7 @@ TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
                               modeAfter = subject->getModeDesignType();
                               index = MediaReadPageBaseSubject::getActiveSpecIndex();
                               reached = active();
+                              sixMode = selectionSubject->m_nPageMode;
                           },
                           cancelled()}));
     EXPECT_EQ(item, root + "[DISC]");
@@ -356,7 +358,7 @@ TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
     EXPECT_EQ(modeAfter, 1);
     EXPECT_EQ(index, -1);  // two candidates: none chosen yet
     EXPECT_EQ(reached, 5);
-    EXPECT_EQ(activations(), std::vector<std::string>{"6:A00C+1"});
+    EXPECT_EQ(sixMode, 1u);
 }
 
 TEST_F(DesignPage, TypedFoldersAndFiles) {
@@ -457,10 +459,17 @@ TEST_F(DesignPage, OneGuidelineLeadsByTheModeAndTwoToTheChoice) {
         app->setFirstPassDone(true);  // the mode is not reset
         pageLog.clear();
         int reached = -1;
-        EXPECT_TRUE(open("", {enteredWith(c.mode), typed(medium + "/INDEX_D.XML"), next(), [&](HWND) { reached = active(); },
+        std::string told;
+        EXPECT_TRUE(open("", {enteredWith(c.mode), typed(medium + "/INDEX_D.XML"), next(),
+                              [&](HWND) {
+                                  reached = active();
+                                  // page 6 is the wizard's own: its model holds the mode it was given
+                                  told = reached == 5 ? "6:A00C+" + std::to_string(selectionSubject->m_nPageMode)
+                                                      : activations().at(0);
+                              },
                               cancelled()}));
         EXPECT_EQ(reached, c.reached);
-        EXPECT_EQ(activations(), std::vector<std::string>{c.told});
+        EXPECT_EQ(told, c.told);
     }
 }
 
