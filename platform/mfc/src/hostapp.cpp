@@ -54,14 +54,6 @@ bool CHostApp::specAutoSelect() const {
 bool CHostApp::specAutoSelected() const {
     return m_specAutoSelected;
 }
-bool CHostApp::autoProceed() const {
-    return m_autoProceed;
-}
-
-void CHostApp::setAutoProceed(bool value) {
-    m_autoProceed = value;
-}
-
 bool CHostApp::checkEnabled() const {
     return m_checkEnabled;
 }

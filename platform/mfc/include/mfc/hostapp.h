@@ -40,8 +40,6 @@ public:
     bool specAutoSelected() const;
     // The data check may be chosen (default set).
     bool checkEnabled() const;
-    // Set: the automatic first pass shows the medium's map (default clear).
-    bool autoProceed() const;
     // Set: the application stays open after the wizard (default set).
     bool stayOpen() const;
     // Set: the wizard stays open after a reading (default clear).
@@ -58,7 +56,6 @@ public:
     void setSpecAutoSelect(bool value);
     void setSpecAutoSelected(bool value);
     void setCheckEnabled(bool value);
-    void setAutoProceed(bool value);
     void setStayOpen(bool value);
     void setKeepWizardOpen(bool value);
     void setIndustryList(std::vector<std::string> value);
@@ -80,7 +77,6 @@ private:
     bool m_specAutoSelect = false;
     bool m_specAutoSelected = false;
     bool m_checkEnabled = true;
-    bool m_autoProceed = false;
     bool m_stayOpen = true;
     bool m_keepWizardOpen = false;
     std::vector<std::string> m_industryList;
