@@ -11,6 +11,9 @@
 #include <tarrow/MediaReadYSelectPageController.h>
 #include <tarrow/MediaReadYSelectPageObserver.h>
 #include <tarrow/MediaReadYSelectPageSubject.h>
+#include <tarrow/MediaSelectSpecPageController.h>
+#include <tarrow/MediaSelectSpecPageObserver.h>
+#include <tarrow/MediaSelectSpecPageSubject.h>
 #include <tarrow/MediaSelectViewerPageController.h>
 #include <tarrow/MediaSelectViewerPageObserver.h>
 #include <tarrow/MediaSelectViewerPageSubject.h>
@@ -21,6 +24,7 @@
 #include <fennix/ICommand.h>
 
 #include <garnox/CommonMasterManager.h>
+#include <garnox/LentList.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
 #include <garnox/WorkAreaManager.h>
@@ -61,7 +65,7 @@ const char* const kCommonMaster = R"(<?xml version="1.0" encoding="Shift_JIS"?>
   <masteritem><対象>地図表示</対象><データ>0</データ></masteritem>
   <masteritem><対象>媒体イメージコピー</対象><データ>1</データ></masteritem>
   <masteritem><対象>サムネール作成</対象><データ>0</データ></masteritem>
-</CommonMaster>
+%EXTRA%</CommonMaster>
 )";
 
 // One guideline class installed ("業務/土木/設計") whose load map names INDEX_D.XML version 05
@@ -161,6 +165,15 @@ protected:
                 real = RealPage{viewerSubject, viewerObserver, viewerController, viewerController->getVisitorWnd()};
                 return true;
             }
+            if (number == 18) {
+                documentSubject = new MediaSelectSpecPageSubject(product);
+                auto* documentObserver = new MediaSelectSpecPageObserver;
+                documentSubject->attachObserver(documentObserver);
+                auto* documentController = new MediaSelectSpecPageController(product, documentObserver);
+                documentPage = documentController->getVisitorWnd();
+                real = RealPage{documentSubject, documentObserver, documentController, documentPage};
+                return true;
+            }
             if (number == 6) {
                 selectionSubject = new MediaReadYSelectPageSubject(product);
                 auto* selectionObserver = new MediaReadYSelectPageObserver;
@@ -204,13 +217,13 @@ protected:
         masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
         add(MANAGER_COMMON_MASTER, masters);
         const std::string dir = rz::test::makeTempDir("common");
-        rz::test::writeFile(dir + "/COMMONMST.XML", replaced(kCommonMaster, "%OUTSIDE%", outside));
+        rz::test::writeFile(dir + "/COMMONMST.XML", replaced(replaced(kCommonMaster, "%OUTSIDE%", outside), "%EXTRA%", extraCommon));
         ASSERT_TRUE(masters->setMasterType(1, dir + "/COMMONMST.XML"));
         const std::string masterFolder = CoreMain::getMasterPath(product);
         ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SPEC"));
         rz::test::writeFile(masterFolder + "/WORKDEF.XML", kWorkdef);
         rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML", kSpecdef);
-        rz::test::writeFile(dir + "/LOADMAP.XML", loadMapOf(guidelines));
+        rz::test::writeFile(dir + "/LOADMAP.XML", replaced(loadMapOf(guidelines), "</loadmap>", extraLoadMap + "</loadmap>"));
         ASSERT_TRUE(masters->setMasterType(MASTER_LOADMAP, dir + "/LOADMAP.XML"));
         ASSERT_TRUE(masters->setMasterType(MASTER_WORKDEF, masterFolder + "/WORKDEF.XML"));
     }
@@ -296,9 +309,13 @@ protected:
     MediaReadDesignPageController* controller = nullptr;
     MediaSelectViewerPageController* viewerController = nullptr;
     MediaReadYSelectPageSubject* selectionSubject = nullptr;
+    MediaSelectSpecPageSubject* documentSubject = nullptr;
+    CMediaSelectSpecPage* documentPage = nullptr;
     MediaReadYSelectPageController* selectionController = nullptr;
     PageLog pageLog;
     std::string medium;
+    std::string extraCommon;  // further records of the common master
+    std::string extraLoadMap;  // further records of the load map
     std::vector<std::string> boxes;
     std::vector<int> answers;
 };
@@ -307,17 +324,19 @@ TEST_F(DesignPage, AWizardStartedFromAnIndexGoesOnByItself) {
     rz::test::writeFile(medium + "/INDEX_D.XML", indexFile(true));
     int reached = -1;
     std::string shown, checkFile;
+    unsigned int eighteen = 99;
     EXPECT_TRUE(open(medium + "/INDEX_D.XML", {toDesignPage(), [&](HWND) {}, [&](HWND) {
                                                     reached = active();
                                                     char text[MAX_PATH] = {};
                                                     GetDlgItemText(pageWindow(), 1016, text, sizeof text);
                                                     shown = text;
                                                     checkFile = subject->getCheckFile();
+                                                    eighteen = documentSubject->m_nPageMode;
                                                 },
                                                 cancelled()}));
     EXPECT_EQ(reached, 17);
     EXPECT_EQ(shown, medium + "/INDEX_D.XML");
-    EXPECT_EQ(activations(), std::vector<std::string>{"18:A00C+1"});
+    EXPECT_EQ(eighteen, 1u);  // page 18 was told the mode
     EXPECT_EQ(checkFile, medium + "/INDEX_D.XML");
     EXPECT_EQ(MediaReadPageBaseSubject::getActiveSpecIndex(), 0);  // the one candidate is active
     EXPECT_EQ(boxes.size(), 1u);  // the cancel question only
@@ -464,8 +483,9 @@ TEST_F(DesignPage, OneGuidelineLeadsByTheModeAndTwoToTheChoice) {
                               [&](HWND) {
                                   reached = active();
                                   // page 6 is the wizard's own: its model holds the mode it was given
-                                  told = reached == 5 ? "6:A00C+" + std::to_string(selectionSubject->m_nPageMode)
-                                                      : activations().at(0);
+                                  told = reached == 5    ? "6:A00C+" + std::to_string(selectionSubject->m_nPageMode)
+                                         : reached == 17 ? "18:A00C+" + std::to_string(documentSubject->m_nPageMode)
+                                                         : activations().at(0);
                               },
                               cancelled()}));
         EXPECT_EQ(reached, c.reached);
@@ -1017,6 +1037,7 @@ TEST_F(GuidelineChoice, TheRememberedChoiceIsMarkedAndAClickMovesTheMark) {
     std::vector<std::string> labels;
     std::vector<int> first, afterClick;
     int index = -9, reached = -1;
+    unsigned int eighteen = 99;
     onPageSix({[&](HWND) {
                    CCheckListBox& list = selectionController->getVisitorWnd()->m_list;
                    for (int i = 0; i < list.GetCount(); ++i) {
@@ -1034,13 +1055,14 @@ TEST_F(GuidelineChoice, TheRememberedChoiceIsMarkedAndAClickMovesTheMark) {
                [&](HWND) {
                    index = MediaReadPageBaseSubject::getActiveSpecIndex();
                    reached = active();
+                   eighteen = documentSubject->m_nPageMode;
                }});
     EXPECT_EQ(labels, (std::vector<std::string>{"国土交通省 要領A 2016/03", "国土交通省 要領B 2019/03"}));
     EXPECT_EQ(first, (std::vector<int>{0, 1}));
     EXPECT_EQ(afterClick, (std::vector<int>{1, 0}));
     EXPECT_EQ(index, 0);
     EXPECT_EQ(reached, 17);
-    EXPECT_EQ(activations(), std::vector<std::string>{"18:A00C+1"});
+    EXPECT_EQ(eighteen, 1u);
 }
 
 TEST_F(GuidelineChoice, ARecordWithAForeignConditionMarksNothingAndNextStays) {
@@ -1094,6 +1116,121 @@ TEST_F(GuidelineChoice, SavingTwiceLeavesOneRecord) {
     EXPECT_EQ(records, 2u) << saved;  // the template's and the one choice
     EXPECT_NE(saved.find("KEY-B"), std::string::npos);
     EXPECT_EQ(saved.find("KEY-A"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::string loadMapRecord(const std::string& file, const std::string& folder, const std::string& control,
+                          const std::string& specClass = "業務/土木/設計", const std::string& key = "KEY-A") {
+    return "  <loadmapitem><管理ファイル名>" + file + "</管理ファイル名><DTDファイル名>X.DTD</DTDファイル名><DTDバージョン>01</DTDバージョン>"
+           "<フォルダ名>" + folder + "</フォルダ名><SPEC_CLASS>" + specClass + "</SPEC_CLASS><SPEC_KEY>" + key +
+           "</SPEC_KEY><CONTROL_NAME>" + control + "</CONTROL_NAME><RULE_ID>1</RULE_ID></loadmapitem>\n";
+}
+
+class DocumentChoice : public DesignPage {
+protected:
+    void SetUp() override {
+        DesignPage::SetUp();
+        extraLoadMap = loadMapRecord("K.XML", "K_BOOK", "工事書類管理") + loadMapRecord("PHOTO.XML", "PHOTO", "写真管理") +
+                       loadMapRecord("BORING.XML", "BORING", "地質情報管理") + loadMapRecord("SUB.XML", "BORING\\SUB", "地質情報管理") +
+                       loadMapRecord("PHOTO.XML", "PHOTO", "写真管理");
+        rz::test::writeFile(medium + "/INDEX_D.XML", indexFile(true));
+        app->setFirstPassDone(true);
+    }
+    std::vector<std::string> lines() {
+        std::vector<std::string> out;
+        for (int i = 0; i < documentPage->m_list.GetCount(); ++i) {
+            CString text;
+            documentPage->m_list.GetText(i, text);
+            out.push_back(std::string(text) + (documentPage->m_list.GetCheck(i) ? "+" : "-"));
+        }
+        return out;
+    }
+};
+
+TEST_F(DocumentChoice, TheGuidelinesFoldersAreOfferedOnceAndTheTickedKeysLent) {
+    setMasters("0", 1);
+    std::vector<std::string> shown;
+    std::list<std::string> lentSelected, lentOffered;
+    Properties request;
+    bool resolved = false;
+    EXPECT_TRUE(open("", {toDesignPage(), typed(medium + "/INDEX_D.XML"), next(),
+                          [&](HWND d) {
+                              shown = lines();
+                              documentPage->m_list.SetCheck(0, 0);
+                              click(d, ID_WIZNEXT);
+                          },
+                          [&](HWND) {
+                              documentSubject->getData(&request);
+                              resolved = LentList::copy(request.getProperty("SelectSpecList").toString(), lentSelected) &&
+                                         LentList::copy(request.getProperty("SpecList").toString(), lentOffered);
+                          },
+                          cancelled()}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"写真(PHOTO)+", "地質情報(BORING)+"}));
+    EXPECT_TRUE(resolved);
+    EXPECT_EQ(lentSelected, (std::list<std::string>{"BORING"}));
+    EXPECT_EQ(lentOffered, (std::list<std::string>{"PHOTO", "BORING"}));
+    EXPECT_EQ(activations(), std::vector<std::string>{"3:A00C"});
+    // application type 0: the storage values without the seed
+    EXPECT_TRUE(request.isExistPropety("KeepName"));
+    EXPECT_FALSE(request.isExistPropety("KeepSeed"));
+}
+
+TEST_F(DocumentChoice, UntickedByTheMasterAndNothingTickedKeepsThePage) {
+    extraCommon = "  <masteritem><対象>選択項目チェック</対象><データ>0</データ></masteritem>\n";
+    setMasters("0", 1);
+    std::vector<std::string> shown;
+    int reached = -1;
+    EXPECT_TRUE(open("", {toDesignPage(), typed(medium + "/INDEX_D.XML"), next(),
+                          [&](HWND d) {
+                              shown = lines();
+                              click(d, ID_WIZNEXT);
+                          },
+                          [&](HWND) { reached = active(); }, cancelled()}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"写真(PHOTO)-", "地質情報(BORING)-"}));
+    EXPECT_EQ(reached, 17);
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "管理項目が１つも選択されていません。\n管理項目を１つ以上選択してください。"),
+              boxes.end());
+}
+
+TEST_F(DocumentChoice, AnEmptyOfferGoesOnWithEveryFolder) {
+    extraLoadMap.clear();
+    setMasters("0", 1);
+    int reached = -1;
+    size_t offered = 99;
+    EXPECT_TRUE(open("", {toDesignPage(), typed(medium + "/INDEX_D.XML"), next(),
+                          [&](HWND d) {
+                              offered = documentSubject->getSpecFolderList().size();
+                              click(d, ID_WIZNEXT);
+                          },
+                          [&](HWND) { reached = active(); }, cancelled()}));
+    EXPECT_EQ(offered, 0u);
+    EXPECT_EQ(reached, 2);
+}
+
+TEST_F(DocumentChoice, MachineryWorksAddPhotographsAndGeology) {
+    struct Case {
+        const char* key;
+        std::vector<std::string> folders;
+    } cases[] = {{"H28_03", {"PHOTO", "BORING"}}, {"h29_04", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        extraLoadMap = loadMapRecord("X.XML", "", "工事管理", "国土交通省/機械設備工事/工事", c.key);
+        setMasters("0", 1);
+        MediaSelectSpecPageSubject model(product);
+        *MediaReadPageBaseSubject::getCreateSpecInfoPtr() = SPEC_INFO();
+        MediaReadPageBaseSubject::getCreateSpecInfoPtr()->specClass = "国土交通省/機械設備工事/工事";
+        MediaReadPageBaseSubject::getCreateSpecInfoPtr()->specKey = c.key;
+        MediaSelectSpecPageSubjectFilter filter(&model);
+        filter.createSpecList();
+        const std::list<std::string> folders = model.getSpecFolderList();
+        EXPECT_EQ(std::vector<std::string>(folders.begin(), folders.end()), c.folders);
+        if (!c.folders.empty()) {
+            EXPECT_EQ(model.getSpecDispList(), (std::list<std::string>{"写真(PHOTO)", "地質情報(BORING)"}));
+        }
+    }
 }
 
 }  // namespace
