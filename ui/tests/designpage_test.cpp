@@ -1234,3 +1234,19 @@ TEST_F(DocumentChoice, MachineryWorksAddPhotographsAndGeology) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesignPage, TheShippedGuidanceCoversThePagesControls) {
+    ASSERT_TRUE(masters->setMasterType(8, std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/GUIDANCE.XML"));
+    for (UINT id : {1013u, 1014u, 1015u, 1016u, 1017u}) {
+        std::string text;
+        EXPECT_TRUE(tarrow::pageGuidance(id, 135, text)) << id;
+    }
+    for (UINT id : {1032u, 1033u}) {
+        std::string text;
+        EXPECT_TRUE(tarrow::pageGuidance(id, 143, text)) << id;
+    }
+}
+
+}  // namespace
