@@ -43,6 +43,7 @@
 #include <win32/display.h>
 
 #include "CBAsicInfoPage.h"
+#include "../observers/src/DeliveryConfirmation.h"
 #include "CBukkenInfoPage.h"
 #include "CWebMapSheet.h"
 
@@ -670,7 +671,7 @@ size_t showingFolders() {
     size_t count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(rz::osPath(rz::tempFolder()))) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("confirm", 0) == 0 || name.rfind("webmap", 0) == 0) ++count;
+        if (name.rfind("confirm", 0) == 0 || name.rfind("webmap", 0) == 0 || name.rfind("design", 0) == 0) ++count;
     }
     return count;
 }
@@ -793,6 +794,16 @@ TEST_F(DesignPage, AValidIndexIsConfirmedWithItsManagementFileOnly) {
         EXPECT_EQ(subject->getKeepName(), answer == IDOK ? "護岸設計" : "");
         EXPECT_EQ(subject->getKeepOrderYear(), answer == IDOK ? "2009" : "");
     }
+    // the request of a management file: its folder, the guideline and the work's name (the start
+    // record's "ImagePath" names the file itself)
+    Properties request;
+    ASSERT_TRUE(subject->getData(&request));
+    EXPECT_EQ(request.getProperty("ImagePath").toString(), medium);
+    EXPECT_EQ(request.getProperty("SpecClass").toString(), "業務/土木/設計");
+    EXPECT_EQ(request.getProperty("SpecKey").toString(), "KEY-A");
+    EXPECT_EQ(request.getProperty("WorkName").toString(), "護岸設計");
+    EXPECT_FALSE(request.isExistPropety("NonStandardReg"));
+    EXPECT_EQ(showingFolders(), 0u);
     // the order year of a design guideline: the fiscal year of the start date
     for (const auto& start : std::vector<std::pair<std::string, std::string>>{{"2009-03-31", "2008"}, {"2009/04/01", ""}}) {
         writeIndex(start.first);
@@ -1247,6 +1258,17 @@ TEST_F(DesignPage, TheShippedGuidanceCoversThePagesControls) {
         std::string text;
         EXPECT_TRUE(tarrow::pageGuidance(id, 143, text)) << id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DecimalCoordinates, BecomeDegreesMinutesAndSecondsOfTwoDigits) {
+    EXPECT_EQ(tarrow::decimalToEntry("35.5"), "0353000");
+    EXPECT_EQ(tarrow::decimalToEntry("135.0"), "1350000");
+    EXPECT_EQ(tarrow::decimalToEntry("9.5"), "093000");
+    EXPECT_EQ(tarrow::decimalToEntry(""), "");
 }
 
 }  // namespace

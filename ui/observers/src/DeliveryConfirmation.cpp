@@ -62,20 +62,6 @@ private:
     bool m_scripts;
 };
 
-// A decimal coordinate of the guidelines that write decimal degrees, as degrees, minutes and
-// seconds run together (35.5 gives 0353000).
-std::string decimalToEntry(const std::string& text) {
-    if (text.empty()) return text;
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (!(value > -1000.0 && value < 1000.0)) return std::string();
-    const int degrees = static_cast<int>(value);
-    const double minutesAll = (value - degrees) * 60.0;
-    const int minutes = static_cast<int>(minutesAll);
-    const int seconds = static_cast<int>((minutesAll - minutes) * 60.0);
-    return formatString(degrees <= 99 ? "0%d" : "%d", degrees) + formatString(minutes < 10 ? "0%d" : "%d", minutes) +
-           formatString(seconds < 10 ? "0%d" : "%d", seconds);
-}
-
 std::string today() {
     SYSTEMTIME now{};
     GetLocalTime(&now);
@@ -92,6 +78,18 @@ std::string folderName(const std::string& target) {
 }  // namespace
 
 namespace tarrow {
+
+std::string decimalToEntry(const std::string& text) {
+    if (text.empty()) return text;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!(value > -1000.0 && value < 1000.0)) return std::string();
+    const int degrees = static_cast<int>(value);
+    const double minutesAll = (value - degrees) * 60.0;
+    const int minutes = static_cast<int>(minutesAll);
+    const int seconds = static_cast<int>((minutesAll - minutes) * 60.0);
+    return formatString(degrees <= 99 ? "0%d" : "%d", degrees) + formatString(minutes < 10 ? "0%d" : "%d", minutes) +
+           formatString(seconds < 10 ? "0%d" : "%d", seconds);
+}
 
 int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubject& subjectRef,
                     const DeliveryConfirmation& step) {

@@ -25,6 +25,10 @@ struct DeliveryConfirmation {
     std::function<int(const std::string& specClass, bool& known)> industryIndex;
 };
 
+// A decimal coordinate of the guidelines that write decimal degrees, as the entry form: degrees,
+// minutes and seconds run together, each of two digits at least (35.5 gives 0353000).
+std::string decimalToEntry(const std::string& text);
+
 // 1 (IDOK) reading may go on, 2 (IDCANCEL) the user went back, 1161 the step could not run, 0 the
 // industry type could not be read.
 int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubject& subject, const DeliveryConfirmation& step);
