@@ -1233,3 +1233,71 @@ TEST(DecimalCoordinates, BecomeDegreesMinutesAndSecondsOfTwoDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped master as the product's master, with its common master, load map and guideline
+// catalogue loaded.
+class ShippedWizard : public DesignPage {
+protected:
+    void SetUp() override {
+        DesignPage::SetUp();
+        const std::string folder = CoreMain::getMasterPath(product);
+        std::filesystem::copy(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003", rz::osPath(folder),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        drop(MANAGER_COMMON_MASTER);
+        masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+        add(MANAGER_COMMON_MASTER, masters);
+        ASSERT_TRUE(masters->setMasterType(1, folder + "/CONF/COMMON.XML"));
+        ASSERT_TRUE(masters->setMasterType(MASTER_LOADMAP, folder + "/CONF/LOADMAP.XML"));
+        ASSERT_TRUE(masters->setMasterType(MASTER_WORKDEF, folder + "/WORKDEF.XML"));
+        ASSERT_TRUE(masters->setMasterType(6, folder + "/CONF/INDEXSELECT.XML"));
+        app->setFirstPassDone(true);
+    }
+    static std::string sample(const char* name) { return std::string(ROROZ_SAMPLES_DIR) + "/" + name; }
+};
+
+TEST_F(ShippedWizard, ASampleDeliveryLeadsThroughTheGuidelineToItsDocuments) {
+    std::vector<std::string> guidelines, documents;
+    int reachedSix = -1, reachedEighteen = -1;
+    EXPECT_TRUE(open("", {toDesignPage(), typed(sample("design_h20_05_ok")), next(),
+                          [&](HWND d) {
+                              reachedSix = active();
+                              CCheckListBox& list = selectionController->getVisitorWnd()->m_list;
+                              for (int i = 0; i < list.GetCount(); ++i) {
+                                  CString text;
+                                  list.GetText(i, text);
+                                  guidelines.push_back(std::string(text));
+                              }
+                              list.SetCurSel(0);
+                              SendMessage(selectionController->getVisitorWnd()->GetSafeHwnd(), WM_COMMAND,
+                                          MAKEWPARAM(1032, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+                              click(d, ID_WIZNEXT);
+                          },
+                          [&](HWND) {
+                              reachedEighteen = active();
+                              for (const std::string& entry : documentSubject->getSpecFolderList()) documents.push_back(entry);
+                          },
+                          cancelled()}));
+    EXPECT_EQ(reachedSix, 5);
+    ASSERT_GE(guidelines.size(), 2u);
+    EXPECT_EQ(reachedEighteen, 17);
+    EXPECT_NE(std::find(documents.begin(), documents.end(), "PHOTO"), documents.end());
+    EXPECT_NE(std::find(documents.begin(), documents.end(), "REPORT"), documents.end());
+    for (const std::string& entry : documents) {
+        EXPECT_EQ(entry.find('/'), std::string::npos) << entry;  // no sub-folder on its own
+        EXPECT_EQ(entry.find("K_BOOK"), std::string::npos) << entry;
+    }
+    EXPECT_TRUE(boxes.size() == 1u) << boxes.front();  // the cancel question only
+}
+
+TEST_F(ShippedWizard, AnIndexWithoutItsMediumNumberIsRefused) {
+    int reached = -1;
+    EXPECT_TRUE(open("", {toDesignPage(), typed(sample("index_h20_05_no_media_number")), next(),
+                          [&](HWND) { reached = active(); }, cancelled()}));
+    EXPECT_EQ(reached, 1);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front().rfind("INDEX_D.XMLより｢メディア番号｣、または｢メディア総枚数｣のデータを取得できません。", 0), 0u);
+}
+
+}  // namespace
