@@ -40,14 +40,7 @@ bool MediaReadYSelectPageObserver::initData() {
 
 bool MediaReadYSelectPageObserver::isSomethingChecked() {
     auto* subject = dynamic_cast<MediaReadYSelectPageSubject*>(getSubject());
-    if (subject == nullptr) return false;
-    bool found = false;
-    for (const auto& entry : subject->m_mapSpecEntry) {
-        if (!entry.second.first) continue;
-        MediaReadPageBaseSubject::m_nActiveSpecIndex = entry.first;
-        found = true;
-    }
-    return found;
+    return subject != nullptr && subject->activateMarkedEntry();
 }
 
 bool MediaReadYSelectPageObserver::getNextPageIndex(CommandParameter* parameter) {

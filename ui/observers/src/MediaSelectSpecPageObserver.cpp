@@ -1,5 +1,6 @@
 #include <tarrow/MediaSelectSpecPageObserver.h>
 
+#include <tarrow/CommonMasterValues.h>
 #include <tarrow/MediaSelectSpecPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -67,16 +68,12 @@ bool MediaSelectSpecPageObserver::initData() {
     if (subject == nullptr || page == nullptr || page->m_list.GetSafeHwnd() == nullptr) return false;
     page->m_list.ResetContent();
     bool tick = true;
-    try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(1), false);
-        if (common.initData()) {
-            std::vector<MasterData> records;
-            if (common.getData(records, "選択項目チェック", "") > 0)
-                tick = std::atoi(records.back().getParam(CommonMasterOperator::DRT_DATA).toString().c_str()) == 1;
-        }
-    } catch (const std::exception& e) {
+    std::vector<std::string> values;
+    if (!tarrow::commonMasterValues("選択項目チェック", values)) {
         // without the common master every entry starts ticked; the page stays usable
-        CommonFunction::generalLogging(formatString("共通マスタを読込めませんでした。%s", e.what()), 300, nullptr);
+        CommonFunction::generalLogging("共通マスタを読込めませんでした。", 300, nullptr);
+    } else if (!values.empty()) {
+        tick = std::atoi(values.back().c_str()) == 1;
     }
     for (const std::string& entry : subject->getSpecDispList()) {
         const int line = page->m_list.AddString(entry.c_str());

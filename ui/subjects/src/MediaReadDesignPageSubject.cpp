@@ -1,6 +1,7 @@
 #include <tarrow/MediaReadDesignPageSubject.h>
 
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/CommonMasterValues.h>
 #include <tarrow/WIZ_PARAM.h>
 
 #include <brume/BrumeException.h>
@@ -59,25 +60,10 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
-// The "データ" values of the records of common master 1 for the target; false when the master
-// cannot be opened.
-bool commonValues(const std::string& target, std::vector<std::string>& values) {
-    try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(1), false);
-        if (!common.initData()) return false;
-        std::vector<MasterData> records;
-        common.getData(records, target, "");
-        for (const MasterData& record : records) values.push_back(record.getParam(CommonMasterOperator::DRT_DATA).toString());
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-// The last record's value read as a number is 1.
+// The last record's value of the target is 1.
 bool commonFlag(const std::string& target) {
-    std::vector<std::string> values;
-    return commonValues(target, values) && !values.empty() && std::atoi(values.back().c_str()) == 1;
+    int value = 0;
+    return tarrow::lastCommonNumber(target, value) && value == 1;
 }
 
 std::string commonMasterPath() {
@@ -115,6 +101,18 @@ private:
 };
 
 }  // namespace
+
+void putStorageValues(MediaReadPageBaseSubject& subject, Properties& properties) {
+    const std::pair<const char*, std::string> values[] = {
+        {"KeepContractNumber", subject.getKeepContractNumber()}, {"KeepName", subject.getKeepName()},
+        {"KeepStartDate", subject.getKeepStartDate()},           {"KeepEndDate", subject.getKeepEndDate()},
+        {"KeepOrderYear", subject.getKeepOrderYear()},           {"KeepContractAmount", subject.getKeepContractAmount()},
+        {"KeepAddress", subject.getKeepAddress()},               {"KeepCoordW", subject.getKeepCoordW()},
+        {"KeepCoordE", subject.getKeepCoordE()},                 {"KeepCoordN", subject.getKeepCoordN()},
+        {"KeepCoordS", subject.getKeepCoordS()},                 {"KeepOrderDepName", subject.getKeepOrderDepName()},
+        {"KeepNameOfContractor", subject.getKeepNameOfContractor()}, {"KeepProjectOutline", subject.getKeepProjectOutline()}};
+    for (const auto& value : values) properties.setProperty(value.first, MasterItem(value.second));
+}
 
 bool equalsIgnoreCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && _mbsicmp(a, b) == 0;
@@ -269,20 +267,7 @@ void MediaReadDesignPageSubject::outsideGuidelineData(Properties* properties, co
     put("MediaCopy", copy ? "1" : "0");
     put("NoConvert", thumbnails ? "0" : "1");
     put("ConvertWait", thumbnails ? "1" : "0");
-    put("KeepContractNumber", getKeepContractNumber());
-    put("KeepName", getKeepName());
-    put("KeepStartDate", getKeepStartDate());
-    put("KeepEndDate", getKeepEndDate());
-    put("KeepOrderYear", getKeepOrderYear());
-    put("KeepContractAmount", getKeepContractAmount());
-    put("KeepAddress", getKeepAddress());
-    put("KeepCoordW", getKeepCoordW());
-    put("KeepCoordE", getKeepCoordE());
-    put("KeepCoordN", getKeepCoordN());
-    put("KeepCoordS", getKeepCoordS());
-    put("KeepOrderDepName", getKeepOrderDepName());
-    put("KeepNameOfContractor", getKeepNameOfContractor());
-    put("KeepProjectOutline", getKeepProjectOutline());
+    putStorageValues(*this, *properties);
 }
 
 // --- filter ---
@@ -299,14 +284,9 @@ MediaReadDesignPageSubject* MediaReadDesignPageSubjectFilter::design() {
 bool MediaReadDesignPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return getData(parameter);
-    case 0xA00C: return onSetActive(parameter);
     case 0xA00D: return initialize();
     case 0xA00F: return onEditDesFile(parameter);
-    default: return false;
+    default: return getPageCommand(parameter);
     }
 }
 
@@ -347,7 +327,7 @@ bool MediaReadDesignPageSubjectFilter::onEditDesFile(CommandParameter* parameter
 
 bool MediaReadDesignPageSubjectFilter::findIndexFile(const std::string& folder, std::string& found, bool& masterReady) {
     std::vector<std::string> names;
-    masterReady = commonValues("INDEX管理ファイル", names) && !names.empty();
+    masterReady = tarrow::commonMasterValues("INDEX管理ファイル", names) && !names.empty();
     if (!masterReady) {
         CommonFunction::errorLogging(formatString("マスタファイルに不備があります。%s", commonMasterPath().c_str()));
         return false;

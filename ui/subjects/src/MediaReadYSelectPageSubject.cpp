@@ -59,6 +59,16 @@ void MediaReadYSelectPageSubject::setSpecCheck(int entry, bool checked) {
     if (found != m_mapSpecEntry.end()) found->second.first = checked;
 }
 
+bool MediaReadYSelectPageSubject::activateMarkedEntry() {
+    bool found = false;
+    for (const auto& entry : m_mapSpecEntry) {
+        if (!entry.second.first) continue;
+        m_nActiveSpecIndex = entry.first;
+        found = true;
+    }
+    return found;
+}
+
 MediaReadYSelectPageSubjectFilter::MediaReadYSelectPageSubjectFilter(Subject* subject)
     : MediaReadPageBaseSubjectFilter(subject) {}
 
@@ -71,13 +81,8 @@ MediaReadYSelectPageSubject* MediaReadYSelectPageSubjectFilter::selection() {
 bool MediaReadYSelectPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return getData(parameter);
-    case 0xA00C: return onSetActive(parameter);
     case 0xA010: return saveSpecSelection(parameter);
-    default: return false;
+    default: return getPageCommand(parameter);
     }
 }
 
@@ -98,14 +103,7 @@ bool MediaReadYSelectPageSubjectFilter::onNext(CommandParameter* parameter) {
 
 bool MediaReadYSelectPageSubjectFilter::findCheckedSpec() {
     MediaReadYSelectPageSubject* subject = selection();
-    if (subject == nullptr) return false;
-    bool found = false;
-    for (const auto& entry : subject->m_mapSpecEntry) {
-        if (!entry.second.first) continue;
-        MediaReadPageBaseSubject::m_nActiveSpecIndex = entry.first;
-        found = true;
-    }
-    return found;
+    return subject != nullptr && subject->activateMarkedEntry();
 }
 
 bool MediaReadYSelectPageSubjectFilter::createSpecList() {

@@ -43,20 +43,7 @@ bool MediaSelectSpecPageSubject::getData(Properties* properties) {
     properties->setProperty("SpecList", MasterItem(m_lentOffered->getId()));
     if (brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isDataCheck()) return true;
     const auto put = [properties](const char* key, const std::string& value) { properties->setProperty(key, MasterItem(value)); };
-    put("KeepContractNumber", getKeepContractNumber());
-    put("KeepName", getKeepName());
-    put("KeepStartDate", getKeepStartDate());
-    put("KeepEndDate", getKeepEndDate());
-    put("KeepOrderYear", getKeepOrderYear());
-    put("KeepContractAmount", getKeepContractAmount());
-    put("KeepAddress", getKeepAddress());
-    put("KeepCoordW", getKeepCoordW());
-    put("KeepCoordE", getKeepCoordE());
-    put("KeepCoordN", getKeepCoordN());
-    put("KeepCoordS", getKeepCoordS());
-    put("KeepOrderDepName", getKeepOrderDepName());
-    put("KeepNameOfContractor", getKeepNameOfContractor());
-    put("KeepProjectOutline", getKeepProjectOutline());
+    putStorageValues(*this, *properties);
     CoreMain* core = CoreMain::getInstance();
     if (core->getAppType(core->getActiveProductID()) == 1) {
         put("KeepSeed", getKeepSeed());
@@ -101,14 +88,7 @@ MediaSelectSpecPageSubjectFilter::~MediaSelectSpecPageSubjectFilter() = default;
 
 bool MediaSelectSpecPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return getData(parameter);
-    case 0xA00C: return onSetActive(parameter);
-    default: return false;
-    }
+    return getPageCommand(parameter);
 }
 
 bool MediaSelectSpecPageSubjectFilter::onNext(CommandParameter* parameter) {

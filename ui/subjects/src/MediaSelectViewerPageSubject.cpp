@@ -1,5 +1,7 @@
 #include <tarrow/MediaSelectViewerPageSubject.h>
 
+#include <tarrow/CommonMasterValues.h>
+
 #include <fennix/CommandParameter.h>
 
 #include <garnox/CommonFunction.h>
@@ -9,23 +11,6 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-// The last record's value of the target in common master 1; false when there is none.
-bool lastValue(const std::string& target, int& value) {
-    try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(1), false);
-        if (!common.initData()) return false;
-        std::vector<MasterData> records;
-        if (common.getData(records, target, "") == 0) return false;
-        value = std::atoi(records.back().getParam(CommonMasterOperator::DRT_DATA).toString().c_str());
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-}  // namespace
 
 MediaSelectViewerPageSubject::MediaSelectViewerPageSubject(unsigned int productID) : MediaReadPageBaseSubject(productID) {}
 
@@ -42,10 +27,10 @@ bool MediaSelectViewerPageSubject::getData(Properties* properties) {
     bool copy = true;
     bool thumbnails = true;
     int value = 0;
-    if (lastValue("媒体イメージコピーV", value)) copy = value == 1;
+    if (tarrow::lastCommonNumber("媒体イメージコピーV", value)) copy = value == 1;
     if (!copy) {
         thumbnails = false;
-    } else if (lastValue("サムネール作成V", value)) {
+    } else if (tarrow::lastCommonNumber("サムネール作成V", value)) {
         thumbnails = value == 1;
     }
     properties->setProperty("MediaCopy", MasterItem(std::string(copy ? "1" : "0")));
@@ -61,14 +46,7 @@ MediaSelectViewerPageSubjectFilter::~MediaSelectViewerPageSubjectFilter() = defa
 
 bool MediaSelectViewerPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return getData(parameter);
-    case 0xA00C: return onSetActive(parameter);
-    default: return false;
-    }
+    return getPageCommand(parameter);
 }
 
 bool MediaSelectViewerPageSubjectFilter::onSetActive(CommandParameter* parameter) {

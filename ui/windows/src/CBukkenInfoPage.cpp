@@ -2,6 +2,8 @@
 
 #include "CWebMapSheet.h"
 
+#include <tarrow/CommonMasterValues.h>
+
 #include <brume/CoreMain.h>
 
 #include <garnox/CommonFunction.h>
@@ -76,20 +78,6 @@ void range(const std::string& text, int& low, int& high) {
     const size_t amp = text.find('&');
     low = std::atoi(text.substr(0, amp).c_str());
     high = amp == std::string::npos ? low : std::atoi(text.substr(amp + 1).c_str());
-}
-
-// The address of the web map site: the common master's "地図サイトアドレス"; only a web address.
-std::string mapSiteAddress() {
-    try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(1), false);
-        if (!common.initData()) return std::string();
-        std::vector<MasterData> records;
-        if (common.getData(records, "地図サイトアドレス", "") == 0) return std::string();
-        const std::string address = records.back().getParam(CommonMasterOperator::DRT_DATA).toString();
-        if (address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0) return address;
-    } catch (const std::exception&) {
-    }
-    return std::string();
 }
 
 }  // namespace
@@ -219,7 +207,7 @@ BOOL CBukkenInfoPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == 0) {
         switch (LOWORD(wParam)) {
         case 1074: {
-            const std::string address = mapSiteAddress();
+            const std::string address = tarrow::commonWebAddress("地図サイトアドレス");
             if (!address.empty()) ShellExecute(GetSafeHwnd(), "open", address.c_str(), nullptr, nullptr, SW_SHOW);
             return TRUE;
         }

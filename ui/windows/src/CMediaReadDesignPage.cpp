@@ -3,6 +3,8 @@
 #include "CMediaReadSheet.h"
 #include "CMediaReadWizardPages.h"
 
+#include <tarrow/CommonMasterValues.h>
+
 #include <brume/CoreMain.h>
 #include <brume/StringUtil.h>
 
@@ -33,21 +35,6 @@ unsigned int appType() {
 
 void hide(CWnd* page, UINT id) {
     if (CWnd* control = page->GetDlgItem(id)) control->ShowWindow(SW_HIDE);
-}
-
-// The address of the terms of use of the map service: the common master's "利用規約アドレス";
-// only a web address is taken.
-std::string termsAddress() {
-    try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(1), false);
-        if (!common.initData()) return std::string();
-        std::vector<MasterData> records;
-        if (common.getData(records, "利用規約アドレス", "") == 0) return std::string();
-        const std::string address = records.back().getParam(CommonMasterOperator::DRT_DATA).toString();
-        if (address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0) return address;
-    } catch (const std::exception&) {
-    }
-    return std::string();
 }
 
 }  // namespace
@@ -109,7 +96,7 @@ BOOL CMediaReadDesignPage::OnInitDialog() {
 
     if (CWnd* placeholder = GetDlgItem(1155)) {
         m_urlTerms.createFromStatic(placeholder, 1156, nullptr, "利用規約", WS_CHILD | WS_VISIBLE);
-        m_urlTerms.setURL(termsAddress().c_str());
+        m_urlTerms.setURL(tarrow::commonWebAddress("利用規約アドレス").c_str());
     }
     for (UINT id : {1084u, 1075u, 1036u, 1157u}) hide(this, id);
     if (m_urlTerms.GetSafeHwnd() != nullptr) m_urlTerms.ShowWindow(SW_HIDE);

@@ -15,6 +15,9 @@
 // True when both have the same length and are equal ignoring case (CP932 aware).
 bool equalsIgnoreCase(const std::string& a, const std::string& b);
 
+// The fourteen storage-registration values of the subject ("KeepContractNumber" … "KeepProjectOutline").
+void putStorageValues(MediaReadPageBaseSubject& subject, Properties& properties);
+
 class MediaReadDesignPageSubject : public MediaReadPageBaseSubject {
 public:
     enum CHECK_TARGET { CHECK_DRIVE = 0, CHECK_FILE = 1 };

@@ -21,6 +21,9 @@ public:
     bool getData(Properties* properties) override;
     // The flag of an existing entry; another number changes nothing.
     void setSpecCheck(int entry, bool checked);
+    // The active guideline index becomes the position of the (last) marked entry; false, the index
+    // unchanged, when none is marked.
+    bool activateMarkedEntry();
 
     std::map<int, std::pair<bool, std::string>> m_mapSpecEntry;
     unsigned int m_nPageMode = 0;
