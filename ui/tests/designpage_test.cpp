@@ -433,7 +433,9 @@ TEST_F(DesignPage, OneGuidelineLeadsByTheModeAndTwoToTheChoice) {
         unsigned int mode;
         int reached;
         std::string told;
-    } cases[] = {{1, 3, 17, "18:A00C+3"}, {1, 2, 3, "4:A00C"}, {2, 2, 5, "6:A00C+2"}};
+    } cases[] = {{1, 3, 17, "18:A00C+3"}, {1, 2, 3, "4:A00C"}, {2, 2, 5, "6:A00C+2"},
+                 // entered without a mode: routed as a check
+                 {1, 0, 17, "18:A00C+1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         setMasters("0", c.guidelines);
