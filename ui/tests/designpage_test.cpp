@@ -41,6 +41,7 @@
 #include <win32/registry.h>
 
 #include <testkit/uidriver.h>
+#include <samples/SampleMedia.h>
 #include <win32/display.h>
 
 #include "CBAsicInfoPage.h"
@@ -1294,8 +1295,13 @@ TEST_F(ShippedWizard, ASampleDeliveryLeadsThroughTheGuidelineToItsDocuments) {
 }
 
 TEST_F(ShippedWizard, AnIndexWithoutItsMediumNumberIsRefused) {
+    roroz_samples::SampleMedia table;
+    ASSERT_TRUE(table.readTable(rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/index_h20_05_no_media_number.tsv")))
+        << table.error();
+    const std::string written = rz::test::makeTempDir("nomedianumber");
+    ASSERT_TRUE(table.write(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003", written)) << table.error();
     int reached = -1;
-    EXPECT_TRUE(open("", {toDesignPage(), typed(sample("index_h20_05_no_media_number")), next(),
+    EXPECT_TRUE(open("", {toDesignPage(), typed(table.mediumFolders(written).front()), next(),
                           [&](HWND) { reached = active(); }, cancelled()}));
     EXPECT_EQ(reached, 1);
     ASSERT_FALSE(boxes.empty());
