@@ -694,6 +694,35 @@ TEST_F(DesignPage, AFolderOutsideEveryGuidelineIsConfirmedWithItsMapAndProject) 
         EXPECT_EQ(keptName, confirmed ? rz::fileName(folder) : "");
         EXPECT_EQ(showingFolders(), 0u);
     }
+
+    // a workbook in the folder: the spreadsheet helper's values replace the defaults
+    const std::string withWorkbook = rz::test::makeTempDir("withworkbook");
+    rz::test::writeFile(withWorkbook + "/ledger.xlsx", "");
+    std::string start, name, contract;
+    EXPECT_TRUE(open("", {toDesignPage(), typed(withWorkbook),
+                          [&](HWND d) {
+                              CheckDlgButton(pageWindow(), 1084, BST_CHECKED);
+                              click(d, ID_WIZNEXT);
+                          },
+                          [&](HWND d) {
+                              auto* shown = dynamic_cast<CWebMapSheet*>(CWnd::FromHandlePermanent(d));
+                              if (shown != nullptr && shown->GetPageCount() == 2) {
+                                  shown->SetActivePage(1);
+                                  HWND project = shown->GetPage(1)->GetSafeHwnd();
+                                  char text[MAX_PATH] = {};
+                                  GetDlgItemText(project, 1164, text, sizeof text);
+                                  start = text;
+                                  GetDlgItemText(project, 1122, text, sizeof text);
+                                  name = text;
+                                  GetDlgItemText(project, 1162, text, sizeof text);
+                                  contract = text;
+                              }
+                              PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+                          },
+                          cancelled()}));
+    EXPECT_EQ(start, "2026-04-01");
+    EXPECT_EQ(name, "ledger.xlsx");
+    EXPECT_EQ(contract, "K-1");
 }
 
 const char* const kSchemaMaster = R"(<?xml version="1.0" encoding="Shift_JIS"?>
