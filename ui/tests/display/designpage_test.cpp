@@ -1,6 +1,7 @@
 // The wizard's medium page and the delivery confirmation on screen: real clicks and keys choose
-// and type the medium and go on, and a script in a management file's stylesheet output does not
-// run in the web view.
+// and type the medium and go on, the application type 1 project page is the reference picture and
+// refuses a coordinate outside the territory typed into it, and a script in a management file's
+// stylesheet output does not run in the web view.
 #include "../TarrowFixture.h"
 #include "../support/GuidelineMasters.h"
 #include "../support/WizardFactory.h"
@@ -11,6 +12,7 @@
 #include <tarrow/ResourceHandleGuard.h>
 
 #include "CBAsicInfoPage.h"
+#include "CBukkenInfoPage.h"
 #include "CWebMapSheet.h"
 
 #include <brume/CoreMain.h>
@@ -155,6 +157,49 @@ TEST_F(DesignOnScreen, TheMediumIsChosenAndTypedWithRealInput) {
     EXPECT_EQ(afterHalf, half);
     EXPECT_EQ(afterAll, medium);
     EXPECT_EQ(reached, 17);
+}
+
+TEST_F(DesignOnScreen, TheProjectPageOfTheRegistrationTypeRefusesACoordinateOutsideTheTerritory) {
+    CoreMain::setHokan(product, 1, "user", "password");
+    master(1, "COMMON.XML", R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>
+  <masteritem><対象>物件情報</対象><条件>1</条件><データ>名称</データ><表示>3</表示></masteritem>
+  <masteritem><対象>物件情報</対象><条件>1</条件><データ>西側境界座標経度</データ><表示>10</表示></masteritem>
+  <masteritem><対象>物件情報</対象><条件>2</条件><データ>契約金額</データ><表示>7</表示></masteritem>
+</CommonMaster>
+)");
+    ASSERT_TRUE(masters->setMasterType(7, std::string(ROROZ_TEST_SOURCE_DIR) + "/../../../Master/4003/CONF/ERRMSG.XML"));
+    CWebMapSheet sheet("媒体読込");
+    sheet.m_bWizardMode = true;
+    CBukkenInfoPage project;
+    project.setName("石狩川護岸詳細設計業務");
+    project.setStartDate("2008-06-01");
+    project.setEndDate("2009-03-19");
+    sheet.AddPage(&project);
+    tarrow::ResourceHandleGuard resources;
+    bool stayed = false;
+    ui::driveModal({[&](HWND d) {
+                        ui::pumpUntilIdle(300);
+                        EXPECT_TRUE(ui::matchesReference(ui::capture(d),
+                                                         std::string(ROROZ_TEST_SOURCE_DIR) + "/references/project_page.png"));
+                        HWND west = GetDlgItem(project.GetSafeHwnd(), 1173);
+                        ui::click(west, centre(west));
+                        ui::type("1213000");
+                        ui::pumpUntilIdle();
+                        HWND ok = GetDlgItem(d, IDOK);
+                        ui::click(ok, centre(ok));
+                    },
+                    [&](HWND d) {
+                        ui::pumpUntil([&] { return !boxes.empty(); }, 3000);
+                        ui::pumpUntilIdle();
+                        stayed = IsWindow(d) && IsWindowVisible(d);
+                        PostMessage(d, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, IDCANCEL)));
+                    }});
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), "境界座標の内側にありません。");
+    EXPECT_TRUE(stayed);
 }
 
 TEST_F(DesignOnScreen, AScriptInTheStylesheetsOutputDoesNotRun) {
