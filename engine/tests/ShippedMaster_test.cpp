@@ -157,18 +157,28 @@ TEST_F(ShippedMaster, ConfigurationNamesTheCommonMastersOfManagerThree) {
         EXPECT_FALSE(rz::isAbsolute(rz::normaliseSeparators(master.second.second))) << master.second.second;
         EXPECT_NE(common(master.first), nullptr) << master.second.second;
     }
-    EXPECT_EQ(numbers, (std::vector<unsigned int>{1, 3, 4, 7, 8}));
+    EXPECT_EQ(numbers, (std::vector<unsigned int>{1, 3, 4, 6, 7, 8}));
 
     CommonMasterOperator settings(common(1), false);
     ASSERT_TRUE(settings.initData());
     const std::vector<std::pair<std::string, std::string>> values = {
         {"INDEX管理ファイル", "INDEX_D.XML"}, {"基準外", "1"}, {"媒体イメージコピー", "1"}, {"サムネール作成", "1"},
-        {"サムネール表示最大", "4"}};
+        {"地図表示", "0"}, {"選択項目チェック", "1"}, {"保管業種振り分けタイプ", "0"}, {"媒体イメージコピーV", "1"},
+        {"サムネール作成V", "0"}, {"サムネール表示最大", "4"}};
     for (const auto& value : values) {
         std::vector<MasterData> records;
         ASSERT_EQ(settings.getData(records, value.first, ""), 1u) << value.first;
         EXPECT_EQ(records[0].getParam(CommonMasterOperator::DRT_DATA).toString(), value.second) << value.first;
     }
+    // one project-information row per row number of the project page
+    std::vector<MasterData> rows;
+    ASSERT_EQ(settings.getData(rows, "物件情報", ""), 16u);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].getParam(CommonMasterOperator::DRT_DISP).toString(), std::to_string(i + 1));
+    // the remembered guideline choices: a template and no record
+    CommonMasterOperator remembered(common(6), false);
+    ASSERT_TRUE(remembered.initData());
+    EXPECT_EQ(remembered.getCount(), 0u);
     // the thumbnail sizes, the middle one chosen
     std::vector<MasterData> sizes;
     ASSERT_EQ(settings.getData(sizes, "表示設定", "default"), 1u);
