@@ -90,8 +90,8 @@ protected:
         masterFolder = CoreMain::getMasterPath(product);
         ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SPEC"));
         ASSERT_TRUE(rz::createFolderTree(masterFolder + "/CHK"));
-        rz::test::writeFile(masterFolder + "/WORKDEF.XML", kWorkdef);
-        rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML", kSpecdef);
+        rz::test::writeFile(masterFolder + "/WORKDEF.XML", kCheckWorkdef);
+        rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML", kCheckSpecdef);
         ASSERT_TRUE(masters->setMasterType(MASTER_WORKDEF, masterFolder + "/WORKDEF.XML"));
         writeCheckList("1", "1");
         rz::test::writeFile(masterFolder + "/CHK/CADDEF.XML", kCadDef);
@@ -374,7 +374,9 @@ TEST_F(CheckPagesTest, NextFromTheDataChecksFollowsThePdfAndDrawingChecks) {
         });
         run(steps);
         EXPECT_EQ(reached, c.index);
-        if (c.index == 6) EXPECT_EQ(fromPdf, 7);
+        if (c.index == 6) {
+            EXPECT_EQ(fromPdf, 7);
+        }
     }
 }
 

@@ -59,8 +59,8 @@ protected:
         const std::string folder = CoreMain::getMasterPath(product);
         ASSERT_TRUE(rz::createFolderTree(folder + "/SPEC"));
         ASSERT_TRUE(rz::createFolderTree(folder + "/CHK"));
-        rz::test::writeFile(folder + "/WORKDEF.XML", kWorkdef);
-        rz::test::writeFile(folder + "/SPEC/SPECDEF_DESIGN.XML", kSpecdef);
+        rz::test::writeFile(folder + "/WORKDEF.XML", kCheckWorkdef);
+        rz::test::writeFile(folder + "/SPEC/SPECDEF_DESIGN.XML", kCheckSpecdef);
         rz::test::writeFile(folder + "/CHK/CHECKLIST.XML", withValue(withValue(kCheckList, "%PDF%", "1"), "%CAD%", "0"));
         ASSERT_TRUE(masters->setMasterType(MASTER_WORKDEF, folder + "/WORKDEF.XML"));
         const std::string pdf = rz::test::makeTempDir("pdf") + "/PDFSETTING.XML";

@@ -7,13 +7,13 @@
 
 namespace tarrow_test {
 
-inline const char* const kWorkdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+inline const char* const kCheckWorkdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
 <workdef>
   <example><work><class_a/><class_b/><class_c/><spec id=""/></work></example>
   <work><class_a>業務</class_a><class_b>土木</class_b><class_c>設計</class_c><spec id="2">SPECDEF_DESIGN.XML</spec></work>
 </workdef>)";
 
-inline const char* const kSpecdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+inline const char* const kCheckSpecdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
 <specdef ministry="国土交通省">
   <example><spec><key/><control_name/><path id="" rule_id=""/></spec></example>
   <specs>

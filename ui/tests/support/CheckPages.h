@@ -40,23 +40,19 @@ struct CheckPages {
 };
 
 template <class SubjectT, class ObserverT, class ControllerT>
-ControllerT* placePage(WizardFactory& factory, unsigned int number, SubjectT* subject, ObserverT* observer,
-                       std::map<int, WindowManager::WindowType>& pages) {
+ControllerT* placePage(WizardFactory& factory, SubjectT* subject, ObserverT* observer, RealPage& real) {
     subject->attachObserver(observer);
-    subject->setParentSubject(factory.sheetSubject.get());
     auto* controller = new ControllerT(factory.product, observer);
-    auto* page = controller->getVisitorWnd();
-    factory.sheet->AddPage(page);
-    factory.subjects.emplace_back(subject);
-    factory.controllers.emplace_back(controller);
-    factory.pageWindows.emplace_back(page);
-    pages[static_cast<int>(number)] = WindowManager::WindowType{20, page, number, MVC_Type(observer, subject, controller)};
+    real.subject = subject;
+    real.observer = observer;
+    real.controller = controller;
+    real.page = controller->getVisitorWnd();
     return controller;
 }
 
 // Makes the factory place the real check pages; `made` points at them once the wizard is made.
 inline void useCheckPages(WizardFactory& factory, CheckPages& made) {
-    factory.realPage = [&factory, &made](unsigned int number, std::map<int, WindowManager::WindowType>& pages) {
+    factory.realPage = [&factory, &made](unsigned int number, RealPage& real) {
         const unsigned int product = factory.product;
         switch (number) {
         case 3: {
@@ -69,14 +65,14 @@ inline void useCheckPages(WizardFactory& factory, CheckPages& made) {
             made.start->setCheckPageSubject(made.pdf);
             made.start->setCheckPageSubject(made.drawings);
             auto* controller = placePage<MediaSelectCheckPageSubject, MediaSelectCheckPageObserver, MediaSelectCheckPageController>(
-                factory, 3, made.start, new MediaSelectCheckPageObserver, pages);
+                factory, made.start, new MediaSelectCheckPageObserver, real);
             made.startPage = controller->getVisitorWnd();
             return true;
         }
         case 5: {
             made.dataCheckController =
                 placePage<MediaReadDataCheckPageSubject, MediaReadDataCheckPageObserver, MediaReadDataCheckPageController>(
-                    factory, 5, made.dataCheck, new MediaReadDataCheckPageObserver, pages);
+                    factory, made.dataCheck, new MediaReadDataCheckPageObserver, real);
             made.dataCheckPage = made.dataCheckController->getVisitorWnd();
             auto* treeSubject = new CheckBoxTreeViewSubject(product);
             auto* treeObserver = new CheckBoxTreeViewObserver;
@@ -90,13 +86,13 @@ inline void useCheckPages(WizardFactory& factory, CheckPages& made) {
         }
         case 7:
             made.pdfController = placePage<MediaReadSetPDFPageSubject, MediaReadSetPDFPageObserver, MediaReadSetPDFPageController>(
-                factory, 7, made.pdf, new MediaReadSetPDFPageObserver, pages);
+                factory, made.pdf, new MediaReadSetPDFPageObserver, real);
             made.pdfPage = made.pdfController->getVisitorWnd();
             return true;
         case 8: {
             made.drawingsController =
                 placePage<MediaReadDSelectPageSubject, MediaReadDSelectPageObserver, MediaReadDSelectPageController>(
-                    factory, 8, made.drawings, new MediaReadDSelectPageObserver, pages);
+                    factory, made.drawings, new MediaReadDSelectPageObserver, real);
             made.drawingsPage = made.drawingsController->getVisitorWnd();
             auto* treeSubject = new CheckBoxTreeViewSubject(product);
             auto* treeObserver = new CheckBoxTreeViewObserver;
@@ -123,11 +119,11 @@ namespace tarrow_test {
 
 // Page 3 as the reading options page (a test sheet: no factory of the program places it).
 inline void useOptionPage(WizardFactory& factory, MediaReadOptionPageSubject*& subject, CPropertyPage*& window) {
-    factory.realPage = [&factory, &subject, &window](unsigned int number, std::map<int, WindowManager::WindowType>& pages) {
+    factory.realPage = [&factory, &subject, &window](unsigned int number, RealPage& real) {
         if (number != 3) return false;
         subject = new MediaReadOptionPageSubject(factory.product);
         auto* controller = placePage<MediaReadOptionPageSubject, MediaReadOptionPageObserver, MediaReadOptionPageController>(
-            factory, 3, subject, new MediaReadOptionPageObserver, pages);
+            factory, subject, new MediaReadOptionPageObserver, real);
         window = controller->getVisitorWnd();
         return true;
     };

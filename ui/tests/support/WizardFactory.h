@@ -116,6 +116,14 @@ public:
     std::function<void()> onNextPressed;
 };
 
+// A page of the wizard made by a test in place of a test page.
+struct RealPage {
+    MediaReadPageBaseSubject* subject = nullptr;
+    Observer* observer = nullptr;
+    Controller* controller = nullptr;
+    CPropertyPage* page = nullptr;
+};
+
 class WizardFactory : public WndFactory {
 public:
     WizardFactory(unsigned int product, PageLog* log) : product(product), log(log) {}
@@ -145,8 +153,17 @@ public:
         pages[1] = WindowManager::WindowType{20, startPage, 1, MVC_Type(startObserver, startSubject, startController)};
 
         for (unsigned int number = 2; number <= 18; ++number) {
-            // a real page in place of the test page
-            if (realPage && realPage(number, pages)) continue;
+            RealPage real;
+            if (realPage && realPage(number, real)) {
+                real.subject->setParentSubject(sheetSubject.get());
+                sheet->AddPage(real.page);
+                subjects.emplace_back(real.subject);
+                controllers.emplace_back(real.controller);
+                pageWindows.emplace_back(real.page);
+                pages[static_cast<int>(number)] =
+                    WindowManager::WindowType{20, real.page, number, MVC_Type(real.observer, real.subject, real.controller)};
+                continue;
+            }
             auto* subject = new WizardTestSubject(product, number);
             auto* observer = new WizardTestObserver(number, log);
             subject->attachObserver(observer);
@@ -212,10 +229,9 @@ public:
     std::vector<CPropertyPage*> pageWindows;
     // Windows of the real pages' controls (their trees), deleted with the pages.
     std::vector<CWnd*> otherWindows;
-    // Makes page `number` (adding it to the sheet, its objects to the lists above, its entry to
-    // `pages`) and answers true, or answers false for a test page.
-    std::function<bool(unsigned int number, std::map<int, WindowManager::WindowType>& pages)> realPage;
     std::map<unsigned int, WizardTestObserver*> observers;
+    // Makes page `number` itself (true) rather than a test page.
+    std::function<bool(unsigned int number, RealPage& page)> realPage;
     int made = 0;
     int destroyed = 0;
 };
