@@ -2,6 +2,7 @@
 
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
+#include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
 
@@ -50,6 +51,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {1, &makeFactory<MainSlideBarWndFactory>},
         {2, &makeFactory<WorkBarWndFactory>},
         {33, &makeFactory<PreviewWndFactory>},
+        {20, &makeFactory<MediaReadWndFactory>},
     };
     return rows;
 }
