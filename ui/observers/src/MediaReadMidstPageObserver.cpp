@@ -158,7 +158,7 @@ bool MediaReadMidstPageObserver::imageRead() {
 bool MediaReadMidstPageObserver::beginMediaReadThread() {
     std::unique_ptr<ImageOperator> job;
     try {
-        job.reset(new ImageOperator(m_pProperties));
+        job.reset(createImageOperator(m_pProperties));
         auto* worker = new ImageReadThread(job.get(), &ImageOperator::readImage, this,
                                            &MediaReadMidstPageObserver::onReadMedia, true);
         ImageOperator* reader = job.release();
@@ -195,6 +195,10 @@ bool MediaReadMidstPageObserver::beginMediaReadThread() {
         CommonFunction::generalLogging(kReadFailed, 300, nullptr);
         return false;
     }
+}
+
+ImageOperator* MediaReadMidstPageObserver::createImageOperator(Properties* request) {
+    return new ImageOperator(request);
 }
 
 bool MediaReadMidstPageObserver::endMediaReadThread() {

@@ -52,6 +52,8 @@ public:
     int onReadMedia(int pos, int max, unsigned int code, void* data);
 
 protected:
+    // The reading job over the request.
+    virtual ImageOperator* createImageOperator(Properties* request);
     CMediaReadMidstPage* page();
     CMediaReadSheet* sheet();
     // Runs the step on the page's thread; false when the page is gone.
