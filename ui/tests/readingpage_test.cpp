@@ -12,8 +12,10 @@
 #include <tarrow/MediaReadMidstPageObserver.h>
 #include <tarrow/MediaReadMidstPageSubject.h>
 #include <tarrow/MediaReadWndFactory.h>
+#include <tarrow/ResourceHandleGuard.h>
 
 #include "CMediaReadMidstPage.h"
+#include "CMediaReadWizardPages.h"
 #include "COrderDocsPlaceholderPage.h"
 #include "ImageReadSelectDlg.h"
 #include "ProgressDlg.h"
@@ -35,6 +37,7 @@
 
 #include <win32/animate.h>
 #include <win32/fileapi.h>
+#include <win32/folders.h>
 #include <win32/listbox.h>
 #include <win32/modal.h>
 #include <win32/sync.h>
@@ -362,6 +365,288 @@ TEST_F(ReadingPage, LogLinesGoToTheListAndTheStatusLineByPriority) {
     EXPECT_EQ(status, "状況だけ");
     EXPECT_TRUE(finishEnabled);
     EXPECT_GT(top, 20);  // scrolled to the end at the 605 line
+}
+
+// What the worker got back from one question.
+struct Asked {
+    int answer = -1;
+    std::string path;
+};
+
+TEST_F(ReadingPage, TheNextMediumComesFromThePatternOrTheDialog) {
+    const std::string root = rz::test::makeTempDir("media");
+    ASSERT_TRUE(rz::createFolderTree(root + "/DISK2"));
+    ASSERT_TRUE(rz::createFolderTree(root + "/DISK3"));
+    rz::test::writeFile(root + "/DISK2/INDEX_D.XML", "<INDEX/>");
+    rz::test::writeFile(root + "/DISK3/INDEX_D.XML", "<INDEX/>");
+    struct Case {
+        const char* name;
+        unsigned int medium;
+        std::string base;
+        std::string typed;  // empty: no dialog expected; "cancel": the dialog is cancelled
+        int answer;
+        std::string path;
+        std::string baseAfter;
+    } cases[] = {
+        {"pattern", 2, root + "/DISK%n/INDEX_D.XML", "", 1, root + "/DISK2/INDEX_D.XML", root + "/DISK%n/INDEX_D.XML"},
+        {"typed pattern", 3, root + "/M%n/INDEX_D.XML", root + "/DISK%n/INDEX_D.XML", 1, root + "/DISK3/INDEX_D.XML",
+         root + "/DISK%n/INDEX_D.XML"},
+        {"cancelled", 4, root + "/DISK%n/INDEX_D.XML", "cancel", 2, "asked.XML", root + "/DISK%n/INDEX_D.XML"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ended = false;
+        Asked asked;
+        script = [&](IThread* t) {
+            MediaInfo info;
+            info.mediaNum = c.medium;
+            info.filePath = "asked.XML";
+            info.message = "次の媒体を入れてください。";
+            asked.answer = t->stepSignal(1125, &info);
+            asked.path = info.filePath;
+            return finishing(2)(t);
+        };
+        int dialogs = 0;
+        std::string shownMessage;
+        std::vector<std::function<void(HWND)>> steps = {[&](HWND) { wizard->sheetSubject->setTargetBaseFile(c.base); }};
+        steps[0] = [&, first = steps[0]](HWND d) {
+            first(d);
+            wizard->observers[3]->next = 4;
+            PostMessage(d, PSM_PRESSBUTTON, PSBTN_NEXT, 0);
+        };
+        if (!c.typed.empty()) {
+            steps.push_back([&](HWND dialog) {
+                ++dialogs;
+                char text[256] = {};
+                GetDlgItemText(dialog, 1060, text, sizeof text);
+                shownMessage = text;
+                if (c.typed == "cancel") {
+                    PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+                } else {
+                    SetDlgItemText(dialog, 1059, c.typed.c_str());
+                    PostMessage(dialog, WM_COMMAND, IDOK, 0);
+                }
+            });
+        }
+        std::string baseSeen;
+        steps.push_back(untilEnded());
+        steps.push_back([&](HWND) { baseSeen = wizard->sheetSubject->getTargetBaseFile(); });
+        steps.push_back(advance(3000));
+        for (auto& step : steps) {
+            step = [step](HWND d) {
+                step(d);
+                PostMessage(d, WM_NULL, 0, 0);
+            };
+        }
+        ui::driveModal(std::move(steps));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
+        auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
+        bag->setParameter("GeneralInt", new TParameter<int>(2));
+        command->setParameter(bag);
+        EXPECT_TRUE(command->execute());
+        pump();
+        EXPECT_EQ(asked.answer, c.answer);
+        EXPECT_EQ(asked.path, c.path);
+        EXPECT_EQ(dialogs, c.typed.empty() ? 0 : 1);
+        EXPECT_EQ(baseSeen, c.baseAfter);
+        if (!c.typed.empty()) EXPECT_EQ(shownMessage, "次の媒体を入れてください。");
+    }
+}
+
+TEST_F(ReadingPage, TheReadersQuestionIsAskedAndAnsweredThroughItsEvent) {
+    for (int reply : {IDYES, IDNO}) {
+        SCOPED_TRACE(reply);
+        ended = false;
+        answers = {reply};
+        int answer = -1;
+        script = [&](IThread* t) {
+            MediaInfo info;
+            info.message = "媒体読込を中止しました。現時点までの検査結果を出力しますか？";
+            answer = t->stepSignal(1132, &info);
+            return finishing(2)(t);
+        };
+        EXPECT_TRUE(read({untilEnded(), advance(3000)}));
+        EXPECT_EQ(answer, reply == IDYES ? 6 : 2);
+        EXPECT_EQ(boxTexts().back(), "媒体読込を中止しました。現時点までの検査結果を出力しますか？");
+    }
+}
+
+TEST_F(ReadingPage, CancelStopsTheReaderAndAFailureReturnsToTheDesignPage) {
+    // Cancel while reading: the reader is told, Cancel is disabled; its question answered No
+    // leaves the reading rolled back (code 3): a warning, then the design page
+    answers = {IDNO};
+    script = [this](IThread* t) {
+        while (!observer->cancelled.load()) Sleep(5);
+        MediaInfo info;
+        info.message = "媒体読込を中止しました。現時点までの検査結果を出力しますか？";
+        const int kept = t->stepSignal(1132, &info);
+        return finishing(kept == IDYES ? 2 : 3)(t);
+    };
+    bool cancelEnabled = true;
+    int indexAfter = -1;
+    EXPECT_TRUE(read({[&](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); },
+                      [&](HWND d) {
+                          ui::pumpUntil([this] { return observer->cancelled.load(); }, 5000);
+                          cancelEnabled = IsWindowEnabled(GetDlgItem(d, IDCANCEL));
+                      },
+                      untilEnded(),
+                      [&](HWND d) {
+                          ui::pumpUntilIdle(20, 500);
+                          indexAfter = static_cast<int>(SendMessage(d, PSM_GETCURRENTPAGEHWND, 0, 0) ==
+                                                                reinterpret_cast<LRESULT>(wizard->pageWindows[1]->GetSafeHwnd()));
+                          answers = {IDYES};
+                          PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+                      }}));
+    EXPECT_FALSE(cancelEnabled);
+    EXPECT_EQ(indexAfter, 1);
+    const std::vector<std::string> shown = boxTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "媒体読込に失敗しました。処理を中止します。"), shown.end());
+    EXPECT_TRUE(ends->taken().empty());
+}
+
+TEST_F(ReadingPage, InRegistrationModeAFailureShowsNoBox) {
+    CoreMain::setHokan(product, 1, "", "");
+    script = finishing(3);
+    EXPECT_TRUE(read({untilEnded(), [&](HWND d) {
+                          ui::pumpUntilIdle(20, 300);
+                          PostMessage(d, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+                          answers = {IDYES};
+                      }}));
+    const std::vector<std::string> shown = boxTexts();
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "媒体読込に失敗しました。処理を中止します。"), shown.end());
+}
+
+TEST_F(ReadingPage, AWorkerWaitingForAnAnswerIsReleasedWhenThePageGoes) {
+    int answer = -1;
+    std::string path;
+    script = [&](IThread* t) {
+        MediaInfo info;
+        info.mediaNum = 2;
+        info.filePath = "asked.XML";
+        answer = t->stepSignal(1125, &info);
+        path = info.filePath;
+        ended = true;
+        return 3;
+    };
+    EXPECT_TRUE(read({[&](HWND dialog) {
+                          // the next-medium dialog is up: the wizard goes under it
+                          HWND sheetWindow = wizard->sheet->GetSafeHwnd();
+                          ::DestroyWindow(sheetWindow);
+                          EXPECT_TRUE(ui::pumpUntil([this] { return ended.load(); }, 5000));
+                          SetDlgItemText(dialog, 1059, "/nowhere/INDEX_D.XML");
+                          PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+                      }}));
+    EXPECT_EQ(answer, 2);
+    EXPECT_EQ(path, "asked.XML");
+}
+
+}  // namespace
+
+namespace {
+
+// The wizard's own window factory: every page at its index, the ordering-documents pages as one
+// page of ours, a second build fresh, and a tear-down that leaves nothing registered.
+class WizardWindows : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        controllers = new ControllerManager(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+        add(MANAGER_CONTROLLER, controllers);
+    }
+    ControllerManager* controllers = nullptr;
+};
+
+TEST_F(WizardWindows, EveryPageSitsAtItsIndexAndATearDownEmptiesTheTable) {
+    MediaReadWndFactory factory;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const WindowManager::WindowType sheetRecord = factory.createWindow(7);
+        ASSERT_NE(sheetRecord.wnd, nullptr);
+        EXPECT_EQ(sheetRecord.type, 20u);
+        EXPECT_EQ(sheetRecord.key, 0u);
+        auto* sheet = dynamic_cast<CMediaReadSheet*>(sheetRecord.wnd);
+        ASSERT_NE(sheet, nullptr);
+        const MediaReadWndFactory::PageTable& table = factory.getPageTable();
+        ASSERT_EQ(table.size(), 19u);
+        EXPECT_EQ(sheet->GetPageCount(), 18);
+        for (int page = 1; page <= 18; ++page) {
+            EXPECT_EQ(sheet->GetPage(page - 1), table.at(page).wnd) << page;
+            EXPECT_EQ(table.at(page).key, static_cast<unsigned int>(page));
+            auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(table.at(page).mvc.subject);
+            ASSERT_NE(subject, nullptr) << page;
+            EXPECT_EQ(subject->getParentSubject(), table.at(0).mvc.subject) << page;
+        }
+        EXPECT_NE(dynamic_cast<CMediaSelectCheckPage*>(table.at(3).wnd), nullptr);
+        EXPECT_NE(dynamic_cast<CMediaReadMidstPage*>(table.at(4).wnd), nullptr);
+        for (int page = 10; page <= 16; ++page)
+            EXPECT_NE(dynamic_cast<COrderDocsPlaceholderPage*>(table.at(page).wnd), nullptr) << page;
+        EXPECT_TRUE(factory.destroyWindow(WindowManager::WindowType{0, nullptr, 0, MVC_Type()}));
+        EXPECT_TRUE(factory.getPageTable().empty());
+    }
+}
+
+TEST_F(WizardWindows, ATearDownWithoutTheControllerManagerStillDeletesEverything) {
+    MediaReadWndFactory factory;
+    ASSERT_NE(factory.createWindow(0).wnd, nullptr);
+    drop(MANAGER_CONTROLLER);
+    EXPECT_TRUE(factory.destroyWindow(WindowManager::WindowType{0, nullptr, 0, MVC_Type()}));
+    EXPECT_TRUE(factory.getPageTable().empty());
+}
+
+// The next-medium dialog on its own: a "%n" path is numbered and checked, a missing file keeps
+// the dialog open with its message.
+class NextMediumDialog : public TarrowFixture {};
+
+TEST_F(NextMediumDialog, APatternIsNumberedAndAMissingFileKeepsTheDialogOpen) {
+    const std::string root = rz::test::makeTempDir("disks");
+    ASSERT_TRUE(rz::createFolderTree(root + "/2"));
+    rz::test::writeFile(root + "/2/INDEX_D.XML", "<INDEX/>");
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return IDOK;
+    });
+    tarrow::ResourceHandleGuard resources;
+    ImageReadSelectDlg dialog(nullptr);
+    dialog.setMsg("2枚目の媒体を入れてください。");
+    dialog.setXmlFilePath(root + "/1/INDEX_D.XML");
+    dialog.setNum(2);
+    bool stillOpen = false;
+    ui::driveModal({[&](HWND d) {
+                        SetDlgItemText(d, 1059, (root + "/x%n/INDEX_D.XML").c_str());
+                        PostMessage(d, WM_COMMAND, IDOK, 0);
+                    },
+                    [&](HWND d) {
+                        stillOpen = IsWindow(d) != FALSE;
+                        SetDlgItemText(d, 1059, (root + "/%n/INDEX_D.XML").c_str());
+                        PostMessage(d, WM_COMMAND, IDOK, 0);
+                    }});
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    rz::setModalHook(nullptr);
+    rz::setMessageBoxScript({});
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], root + "/x2/INDEX_D.XMLが見つかりません。");
+    EXPECT_TRUE(dialog.isHensu());
+    EXPECT_EQ(dialog.getXmlFilePath(), root + "/2/INDEX_D.XML");
+    EXPECT_EQ(dialog.getTargetBaseFile(), root + "/%n/INDEX_D.XML");
+}
+
+TEST_F(NextMediumDialog, AProgressDialogTakesItsTitleOnlyWithAWorker) {
+    tarrow::ResourceHandleGuard resources;
+    std::string caption;
+    ProgressDlg dialog(nullptr);
+    dialog.setTitle("題");
+    ui::driveModal({[&](HWND d) {
+        char text[64] = {};
+        GetWindowText(d, text, sizeof text);
+        caption = text;
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(caption, "");
+    EXPECT_TRUE(dialog.isCancelled());
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ bool MediaReadMidstPageController::nextMedium(int* answer, void* request) {
 
 bool MediaReadMidstPageController::mediaChange(int* answer, void* request) {
     auto* info = static_cast<MediaInfo*>(request);
+    HWND page = m_pWnd != nullptr ? m_pWnd->GetSafeHwnd() : nullptr;
     try {
         LibraryResources resources;
         ImageReadSelectDlg dialog(m_pWnd);
@@ -118,6 +119,9 @@ bool MediaReadMidstPageController::mediaChange(int* answer, void* request) {
         dialog.setXmlFilePath(info->filePath);
         dialog.setNum(info->mediaNum);
         const INT_PTR result = dialog.DoModal();
+        // a page that went while the dialog was up has let the worker go: its answer and request
+        // are no longer there to be written
+        if (!::IsWindow(page)) return true;
         *answer = result == IDOK ? 1 : 2;
         if (result == IDOK) {
             info->filePath = dialog.getXmlFilePath();
@@ -134,7 +138,10 @@ bool MediaReadMidstPageController::mediaChange(int* answer, void* request) {
 bool MediaReadMidstPageController::question(int* answer, void* request) {
     auto* info = static_cast<MediaInfo*>(request);
     if (answer != nullptr && info != nullptr) {
+        HWND page = m_pWnd != nullptr ? m_pWnd->GetSafeHwnd() : nullptr;
         const int reply = AfxMessageBox(info->message.c_str(), MB_TOPMOST | MB_ICONINFORMATION | MB_YESNO);
+        // a page that went meanwhile has let the worker go already
+        if (!::IsWindow(page)) return false;
         if (reply == IDYES) *answer = IDYES;
     }
     release(kCancelNotifyEvent);
