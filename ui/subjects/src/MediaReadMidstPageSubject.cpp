@@ -171,7 +171,7 @@ bool MediaReadMidstPageSubjectFilter::saveHokanData() {
 
     const std::string path =
         CommonFunction::getJoinPath(FileInfoGetter::getParentPath(mediaInfo->getMediaInfoXmlPath()), kHokanFile);
-    XmlDOMDocument* document = nullptr;
+    XmlDOMDocument* document = XmlDocumentFactory::createDocument();
     auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pSubject);
     const int opened = subject->OpenDocumentEx(document, path.c_str(), "HokanData", false);
     std::unique_ptr<XmlDOMDocument> held(document);
