@@ -3,7 +3,10 @@
 // appended, filled from the keep items marked "保存" 1.
 #include "TarrowFixture.h"
 
+#include <tarrow/InspectedTreeXmlCreator.h>
 #include <tarrow/MediaReadMidstPageSubject.h>
+
+#include <brume/BrumeException.h>
 
 #include <brume/CoreMain.h>
 #include <garnox/MediaInfoItem.h>
@@ -164,6 +167,60 @@ TEST_F(StorageRecord, WithoutMediumInformationNoRecordIsKept) {
     EXPECT_FALSE(filter.saveHokanData());
     EXPECT_EQ(GetFileAttributesA(dataFile.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The inspected tree's first half: the thumbnails and first-page metafiles of "WORK" mirrored
+// into "HOKAN", and a tree file even when no inspection view has been built.
+class InspectedTree : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        work = rz::test::makeTempDir("workarea");
+        workArea = new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA});
+        auto* properties = new Properties();
+        properties->setProperty("WorkPath", MasterItem(work));
+        workArea->setProperties(properties);
+        add(MANAGER_WORKAREA, workArea);
+    }
+    bool exists(const std::string& relative) {
+        return GetFileAttributesA((work + "/" + relative).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+    std::string work;
+    WorkAreaManager* workArea = nullptr;
+};
+
+TEST_F(InspectedTree, ThumbnailsAndFirstPageMetafilesAreMirroredIntoHokan) {
+    ASSERT_TRUE(rz::createFolderTree(work + "/WORK/PHOTO/PIC"));
+    for (const char* name : {"A.~THU", "A.~IMG(P1)", "B.~PRA(P1)", "C.~PRA(P2)", "D.~thu", "E.JPG"})
+        rz::test::writeFile(work + "/WORK/PHOTO/PIC/" + name, name);
+    InspectedTreeXmlCreator tree;
+    ASSERT_TRUE(tree.collect());
+    EXPECT_EQ(rz::test::readFile(work + "/HOKAN/PHOTO/PIC/A.JPG"), "A.~THU");
+    EXPECT_EQ(rz::test::readFile(work + "/HOKAN/PHOTO/PIC/B.EMF"), "B.~PRA(P1)");
+    EXPECT_TRUE(exists("HOKAN/PHOTO/PIC/D.~thu"));  // renamed only when written in capitals
+    EXPECT_FALSE(exists("HOKAN/PHOTO/PIC/C.~PRA(P2)"));
+    EXPECT_FALSE(exists("HOKAN/PHOTO/PIC/C.EMF"));
+    EXPECT_FALSE(exists("HOKAN/PHOTO/PIC/E.JPG"));
+    // no storage-registration settings beside the program: the sources stay
+    EXPECT_TRUE(exists("WORK/PHOTO/PIC/A.~THU"));
+    EXPECT_TRUE(exists("WORK/PHOTO/PIC/A.~IMG(P1)"));
+
+    // no inspection view: the tree file holds the empty top list alone
+    EXPECT_TRUE(tree.createXml());
+    const std::string written = rz::test::readFile(work + "/HOKAN/inspected_tree.xml");
+    EXPECT_NE(written.find("inspected_tree.xsl"), std::string::npos);
+    EXPECT_NE(written.find("<item_list/>"), std::string::npos);
+    EXPECT_EQ(written.find("<item>"), std::string::npos);
+}
+
+TEST_F(InspectedTree, WithoutTheWorkAreaManagerCollectingFails) {
+    drop(MANAGER_WORKAREA);
+    InspectedTreeXmlCreator tree;
+    EXPECT_THROW(tree.collect(), BrumeException);
 }
 
 }  // namespace

@@ -34,7 +34,15 @@ protected:
     std::string writeFolderAttrXml(ViewNode* node, std::string& folderName);
 
 private:
+    Xcs270XmlNode placeItem(XmlDOMDocument& document, Xcs270XmlNode& topList, ViewNode* node);
+    void remember(ViewNode* node, const Xcs270XmlNode& item);
+    // The work-area object paths by object id, read once per writing.
+    void indexObjectPaths();
+    std::string relativeToWork(const std::string& path) const;
+
     std::map<ViewNode*, Xcs270XmlNode*> m_nodeMap;
+    std::map<unsigned int, std::string> m_objectPaths;
+    std::string m_workFolder;
     std::string m_hokanPath;
     std::string m_workPath;
     int m_attrCount = 1;
