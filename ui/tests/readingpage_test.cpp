@@ -27,6 +27,7 @@
 #include <fennix/ControllerManager.h>
 #include <fennix/ICommand.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/GarnoxException.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
 #include <garnox/ThreadManager.h>
@@ -88,9 +89,11 @@ public:
     Script script;
     std::atomic<bool> cancelled{false};
     Properties* made = nullptr;
+    bool failToMake = false;
 
 protected:
     ImageOperator* createImageOperator(Properties* request) override {
+        if (failToMake) throw GarnoxException("初期化に失敗しました。");
         request->setProperty("ImagePath", MasterItem(std::string("/medium")));
         request->setProperty("SpecClass", MasterItem(std::string("業務/土木/設計")));
         request->setProperty("SpecKey", MasterItem(std::string("KEY-A")));
@@ -170,6 +173,7 @@ protected:
         wizard->readingObserver = [this] {
             auto* made = new ScriptedObserver;
             made->script = script;
+            made->failToMake = failToMake;
             observer = made;
             return made;
         };
@@ -282,6 +286,7 @@ protected:
     Script script;
     std::atomic<bool> ended{false};
     std::atomic<bool> release{false};
+    bool failToMake = false;
     std::atomic<ULONGLONG> now{1000000};
     std::mutex boxLock;
     std::vector<std::string> boxes;
@@ -501,6 +506,23 @@ TEST_F(ReadingPage, CancelStopsTheReaderAndAFailureReturnsToTheDesignPage) {
     EXPECT_EQ(indexAfter, 1);
     const std::vector<std::string> shown = boxTexts();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "媒体読込に失敗しました。処理を中止します。"), shown.end());
+    EXPECT_TRUE(ends->taken().empty());
+}
+
+TEST_F(ReadingPage, AReadingThatCannotStartIsLoggedAndReturnsToTheDesignPage) {
+    failToMake = true;
+    bool onDesignPage = false;
+    EXPECT_TRUE(read({[&](HWND d) {
+                          ui::pumpUntilIdle(20, 300);
+                          onDesignPage = SendMessage(d, PSM_GETCURRENTPAGEHWND, 0, 0) ==
+                                         reinterpret_cast<LRESULT>(wizard->pageWindows[1]->GetSafeHwnd());
+                          answers = {IDYES};
+                          PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+                      }}));
+    EXPECT_TRUE(onDesignPage);
+    const std::vector<fennix_test::LogRecord> lines = recordsWith("媒体読込に失敗しました。処理を中止します。");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].priority, 300);
     EXPECT_TRUE(ends->taken().empty());
 }
 

@@ -1,5 +1,7 @@
 #include <tarrow/InspectedTreeXmlCreator.h>
 
+#include <tarrow/InspectedTreeAttrXmlCreateor.h>
+
 #include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/ManagerAccess.h>
@@ -10,6 +12,7 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
@@ -152,7 +155,7 @@ bool InspectedTreeXmlCreator::walkInspectionView(XmlDOMDocument& document, Xcs27
                                                     ViewNode::KIND_USERFOLDER, ViewNode::KIND_GROUP};
         ViewNodeKindFilter filter(kinds, true);
         ViewNodeIterator nodes(view->getRoot(), true, &filter);
-        for (ViewNode* node = nodes.getFirst(); node != nullptr && !nodes.isDone(); node = nodes.getNext()) {
+        for (ViewNode* node = nodes.getNext(); node != nullptr; node = nodes.getNext()) {
             const uint32_t kind = node->getNodeKind();
             if (kind & ViewNode::KIND_XML) {
                 appendEntryItem(document, topList, node, "xml");
@@ -247,25 +250,24 @@ std::string InspectedTreeXmlCreator::getTopFolderName(IRoroz* object) {
     HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
     TreeNode* root = hierarchy.getRoot();
     TreeNode* node = object != nullptr ? object->getTreeMainRef() : nullptr;
-    while (node != nullptr && node->getParentNode() != nullptr && node->getParentNode() != root) {
-        node = node->getParentNode();
-    }
-    if (node == nullptr || node->getParentNode() != root) return std::string();
+    // the delivery's folders lie below the medium's root folder, which stands for the root here
+    auto isTop = [root](TreeNode* parent) {
+        IRoroz* object = parent->getReference();
+        return parent == root || (object != nullptr && object->hasRole(ROLE_ROOTFOLDER));
+    };
+    while (node != nullptr && node->getParentNode() != nullptr && !isTop(node->getParentNode())) node = node->getParentNode();
+    if (node == nullptr || node->getParentNode() == nullptr) return std::string();
     IRoroz* top = node->getReference();
     return top != nullptr && top->hasRole(kFolderRole) ? top->getName() : std::string();
 }
 
 std::string InspectedTreeXmlCreator::writeFolderAttrXml(ViewNode* node, std::string& folderName) {
-    // the folder of the first file node below the folder names its attribute file
-    folderName.clear();
-    const std::set<ViewNode::NodeKind> files = {ViewNode::KIND_FILE, ViewNode::KIND_RELATED};
-    ViewNodeKindFilter filter(files, false);
-    ViewNodeIterator children(node->getFirstChild(), false, &filter);
-    ViewNode* first = children.getFirst();
-    if (first == nullptr) return std::string();
-    folderName = getTopFolderName(first->getReference());
-    if (folderName.empty()) return std::string();
-    const std::string fileName = formatString("%s_%04d.xml", folderName.c_str(), m_attrCount);
+    InspectedTreeAttrXmlCreateor writer(m_workPath, m_workFolder);
+    const std::string fileName = writer.makeAttrFileName(node, m_attrCount);
+    folderName = writer.getAttrFolderName();
+    if (fileName.empty()) return std::string();
+    // a file that cannot be written is still named, and the number is used up
+    writer.writeAttrXml(CommonFunction::getJoinPath(m_hokanPath, fileName), node);
     ++m_attrCount;
     return rz::join("HOKAN", fileName);
 }
