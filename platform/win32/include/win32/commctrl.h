@@ -29,6 +29,7 @@
 #include <win32/scrollbar.h>
 #include <win32/tab.h>
 #include <win32/tooltip.h>
+#include <win32/trackbar.h>
 #include <win32/treeview.h>
 #include <win32/types.h>
 #include <win32/window.h>
