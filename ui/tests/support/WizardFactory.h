@@ -31,6 +31,7 @@
 #include <win32/module.h>
 #include <win32/resource.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -124,6 +125,14 @@ public:
     bool update(CommandParameter*) override { return false; }
 };
 
+// A page of the wizard made by a test in place of a test page.
+struct RealPage {
+    MediaReadPageBaseSubject* subject = nullptr;
+    Observer* observer = nullptr;
+    Controller* controller = nullptr;
+    CPropertyPage* page = nullptr;
+};
+
 class WizardFactory : public WndFactory {
 public:
     WizardFactory(unsigned int product, PageLog* log) : product(product), log(log) {}
@@ -167,6 +176,17 @@ public:
                 pageWindows.emplace_back(readingPage);
                 reading = observer;
                 pages[4] = WindowManager::WindowType{20, readingPage, 4, MVC_Type(observer, subject, controller)};
+                continue;
+            }
+            RealPage real;
+            if (realPage && realPage(number, real)) {
+                real.subject->setParentSubject(sheetSubject.get());
+                sheet->AddPage(real.page);
+                subjects.emplace_back(real.subject);
+                controllers.emplace_back(real.controller);
+                pageWindows.emplace_back(real.page);
+                pages[static_cast<int>(number)] =
+                    WindowManager::WindowType{20, real.page, number, MVC_Type(real.observer, real.subject, real.controller)};
                 continue;
             }
             auto* subject = new WizardTestSubject(product, number);
@@ -237,6 +257,8 @@ public:
     std::function<MediaReadMidstPageObserver*()> readingObserver;
     MediaReadMidstPageObserver* reading = nullptr;
     CMediaReadMidstPage* readingPage = nullptr;
+    // Makes page `number` itself (true) rather than a test page.
+    std::function<bool(unsigned int number, RealPage& page)> realPage;
     int made = 0;
     int destroyed = 0;
 };
