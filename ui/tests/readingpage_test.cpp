@@ -15,6 +15,7 @@
 #include <tarrow/ResourceHandleGuard.h>
 
 #include "CMediaReadMidstPage.h"
+#include "CMediaReadDesignPage.h"
 #include "CMediaReadWizardPages.h"
 #include "COrderDocsPlaceholderPage.h"
 #include "ImageReadSelectDlg.h"
@@ -598,6 +599,7 @@ TEST_F(WizardWindows, EveryPageSitsAtItsIndexAndATearDownEmptiesTheTable) {
             ASSERT_NE(subject, nullptr) << page;
             EXPECT_EQ(subject->getParentSubject(), table.at(0).mvc.subject) << page;
         }
+        EXPECT_NE(dynamic_cast<CMediaReadDesignPage*>(table.at(2).wnd), nullptr);
         EXPECT_NE(dynamic_cast<CMediaSelectCheckPage*>(table.at(3).wnd), nullptr);
         EXPECT_NE(dynamic_cast<CMediaReadMidstPage*>(table.at(4).wnd), nullptr);
         for (int page = 10; page <= 16; ++page)

@@ -1,5 +1,8 @@
 #include <tarrow/MediaReadWndFactory.h>
 
+#include <tarrow/MediaReadDesignPageController.h>
+#include <tarrow/MediaReadDesignPageObserver.h>
+#include <tarrow/MediaReadDesignPageSubject.h>
 #include <tarrow/MediaReadMidstPageController.h>
 #include <tarrow/MediaReadMidstPageObserver.h>
 #include <tarrow/MediaReadMidstPageSubject.h>
@@ -11,6 +14,15 @@
 #include <tarrow/MediaReadStartPageController.h>
 #include <tarrow/MediaReadStartPageObserver.h>
 #include <tarrow/MediaReadStartPageSubject.h>
+#include <tarrow/MediaReadYSelectPageController.h>
+#include <tarrow/MediaReadYSelectPageObserver.h>
+#include <tarrow/MediaReadYSelectPageSubject.h>
+#include <tarrow/MediaSelectSpecPageController.h>
+#include <tarrow/MediaSelectSpecPageObserver.h>
+#include <tarrow/MediaSelectSpecPageSubject.h>
+#include <tarrow/MediaSelectViewerPageController.h>
+#include <tarrow/MediaSelectViewerPageObserver.h>
+#include <tarrow/MediaSelectViewerPageSubject.h>
 
 #include "CMediaReadMidstPage.h"
 #include "CMediaReadSheet.h"
@@ -56,6 +68,25 @@ struct PlainPage {
         MediaReadPageController<T>* controller = nullptr;
         try {
             controller = new MediaReadPageController<T>(product, observer);
+        } catch (const std::exception&) {
+            delete subject;
+            return false;
+        }
+        return (factory.*add)(product, page, observer, subject, controller, controller->getVisitorWnd());
+    }
+};
+
+// A page with its own observer, subject and controller.
+template <class O, class S, class C>
+struct OwnPage {
+    static bool make(MediaReadWndFactory& factory, unsigned int product, int page,
+                     bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*, CWnd*)) {
+        auto* observer = new O;
+        auto* subject = new S(product);
+        subject->attachObserver(observer);
+        C* controller = nullptr;
+        try {
+            controller = new C(product, observer);
         } catch (const std::exception&) {
             delete subject;
             return false;
@@ -119,7 +150,8 @@ bool MediaReadWndFactory::createMediaReadMidstPageController(unsigned int produc
 }
 
 bool MediaReadWndFactory::createMediaReadDesignPageController(unsigned int productID) {
-    return PlainPage<CMediaReadPendingPage>::make(*this, productID, 2, &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaReadDesignPageObserver, MediaReadDesignPageSubject, MediaReadDesignPageController>::make(
+        *this, productID, 2, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadOptionPageController(unsigned int productID) {
@@ -132,7 +164,8 @@ bool MediaReadWndFactory::createMediaReadDataCheckPageController(unsigned int pr
 }
 
 bool MediaReadWndFactory::createMediaReadYSelectPageController(unsigned int productID) {
-    return PlainPage<CMediaReadYSelectPage>::make(*this, productID, 6, &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaReadYSelectPageObserver, MediaReadYSelectPageSubject, MediaReadYSelectPageController>::make(
+        *this, productID, 6, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadSetPDFPageController(unsigned int productID) {
@@ -148,11 +181,13 @@ bool MediaReadWndFactory::createMediaInfoControlPageController(unsigned int prod
 }
 
 bool MediaReadWndFactory::createMediaSelectViewerPageController(unsigned int productID) {
-    return PlainPage<CMediaSelectViewerPage>::make(*this, productID, 17, &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaSelectViewerPageObserver, MediaSelectViewerPageSubject, MediaSelectViewerPageController>::make(
+        *this, productID, 17, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaSelectSpecPageController(unsigned int productID) {
-    return PlainPage<CMediaSelectSpecPage>::make(*this, productID, 18, &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaSelectSpecPageObserver, MediaSelectSpecPageSubject, MediaSelectSpecPageController>::make(
+        *this, productID, 18, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createOrderDocsPage(unsigned int productID, int page) {
