@@ -3,6 +3,7 @@
 #include <tarrow/FileViewWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
+#include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
 
@@ -52,6 +53,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {2, &makeFactory<WorkBarWndFactory>},
         {30, &makeFactory<FileListWndFactory>},
         {33, &makeFactory<PreviewWndFactory>},
+        {20, &makeFactory<MediaReadWndFactory>},
     };
     return rows;
 }
