@@ -1,5 +1,6 @@
 #include <tarrow/WndManager.h>
 
+#include <tarrow/FileViewWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
@@ -49,6 +50,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {3, &makeFactory<StatusBarWndFactory>},
         {1, &makeFactory<MainSlideBarWndFactory>},
         {2, &makeFactory<WorkBarWndFactory>},
+        {30, &makeFactory<FileListWndFactory>},
         {33, &makeFactory<PreviewWndFactory>},
     };
     return rows;

@@ -1033,13 +1033,19 @@ void expectReopenedViews(RorozReadCheck& test, const std::string& sample, const 
 
 // The geology chapter's sample: the boring logs' folders, the core photographs, the index file's own.
 TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
-    expectReopenedViews(*this, "boring_h15_07", "LithonA/tests/views/boring_h15_07.txt");
+    expectReopenedViews(*this, "boring_h15_07", "LithonA/tests/views/boring_h15_07.txt", true);
 }
 
 // Borings with the soil tests of December 2008: the soil-test packs' data-folder and result nodes
 // beside the boring packs' folders, and each rule's inspection list and catalogue.
 TEST_F(RorozReadCheck, TheBoringAndSoilSampleReopensWithItsViews) {
     expectReopenedViews(*this, "boring_soil_h20_08_ok", "PedrelC/tests/views/boring_soil_h20_08_ok.txt", true);
+}
+
+// The survey sample with two survey areas beside the main survey: each area's folders below its
+// own "測量" node, not below the main survey's.
+TEST_F(RorozReadCheck, TheSurveyAreasKeepTheirFoldersBelowTheirOwnNodes) {
+    expectReopenedViews(*this, "survey_h15_03_full", "TamrikA/tests/views/survey_h15_03_full.txt");
 }
 
 // The design sample's index, report and photograph files with the unlisted ones: every view node
@@ -1076,6 +1082,30 @@ TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
     EXPECT_NE(first.find("saved\tyes\n"), std::string::npos) << first;
     const std::string second = listed(false);
     EXPECT_NE(second.find(u8"row\tINDEX_D.XML\tchecked\t"), std::string::npos) << second;
+}
+
+// The design sample with findings, its work area reopened in a process of its own
+// (PreviewReopened_test.cpp): the index file opens in the preview window with its HTML rendering
+// and its attribute rows, the empty business name and the completion date as delivered; the
+// report's PDF, never converted, asks whether to open it with its application, and Yes posts that
+// command to the main window.
+TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
+    ASSERT_EQ(run(sample("design_h20_05_findings")), 0) << out << err;
+    const std::string folder = rz::test::makeTempDir("preview");
+    setenv("ROROZ_READCHECK_PREVIEW", (folder + "/seen.txt").c_str(), 1);
+    std::string childErr;
+    EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(),
+                                    "--gtest_filter=RorozReadCheckPreviewChild.ShowsTheFilesOfTheReopenedWorkArea"},
+                                   childErr),
+              0)
+        << childErr;
+    unsetenv("ROROZ_READCHECK_PREVIEW");
+    const std::string seen = rz::test::readFile(folder + "/seen.txt");
+    EXPECT_NE(seen.find("window\tyes\nresult\t1\nhtml\tyes\trzfile:"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(u8"row\t業務名称\t\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(u8"row\t履行期間-完了\t2009-02-30\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(u8"asked\tイメージ変換に失敗したため、表示することができません。"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("posted\t40045\n"), std::string::npos) << seen;
 }
 
 // The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
