@@ -1,9 +1,11 @@
 #include <tarrow/WndManager.h>
 
+#include <tarrow/DataCheckResultWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
+#include <tarrow/XmlPreviewWndFactory.h>
 
 #include <fennix/WndFactory.h>
 #include <garnox/CommonFunction.h>
@@ -49,6 +51,8 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {3, &makeFactory<StatusBarWndFactory>},
         {1, &makeFactory<MainSlideBarWndFactory>},
         {2, &makeFactory<WorkBarWndFactory>},
+        {31, &makeFactory<DataCheckResultWndFactory>},
+        {32, &makeFactory<XmlPreviewWndFactory>},
         {33, &makeFactory<PreviewWndFactory>},
     };
     return rows;

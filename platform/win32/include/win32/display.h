@@ -61,6 +61,8 @@ unsigned presentedFrames(HWND top);
 #define RZWV_GETTITLE (WM_USER + 0x0301)
 // The same for the page now shown (the "rzfile:" URI, or empty).
 #define RZWV_GETURI (WM_USER + 0x0302)
+// Prints the page shown (on screen through the desktop's print dialog); headless it is counted.
+#define RZWV_PRINT (WM_USER + 0x0303)
 // Notifications to the parent (WM_NOTIFY, NMHDR code): a page was loaded, refused, retitled.
 #define RZWVN_LOADED 0xFFFFF000u
 #define RZWVN_REFUSED 0xFFFFF001u
@@ -71,9 +73,13 @@ void setWebRoots(const std::vector<std::string>& roots, const std::vector<std::s
 // Adds one folder whose pages may run scripts (a page of ours written for one showing), and takes
 // it away again; the other roots stay as they are.
 void addWebScriptRoot(const std::string& root);
+// Adds one folder whose files the views may show, without scripts (once, however often asked).
+void addWebRoot(const std::string& root);
 void removeWebRoot(const std::string& root);
 // The pages a view was asked to show and allowed, in order (headless and on screen).
 std::vector<std::string> webNavigations(HWND view);
+// How many times the view was asked to print.
+unsigned webPrints(HWND view);
 // The local file behind a page's URI when the roots allow it (UTF-8 path), and whether its
 // scripts may run; false for anything refused.
 bool resolveWebPage(const std::string& uri, std::string& utf8Path, bool& scripts);

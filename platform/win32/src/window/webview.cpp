@@ -21,6 +21,7 @@ struct View {
     std::vector<std::string> navigations;
     std::string uri;    // UTF-8
     std::string title;  // UTF-8
+    unsigned prints = 0;
     bool onScreen = false;
 };
 
@@ -166,6 +167,21 @@ void addWebScriptRoot(const std::string& root) {
     std::lock_guard<std::mutex> lock(v.mu);
     v.roots.push_back(real);
     v.scriptRoots.push_back(real);
+}
+
+void addWebRoot(const std::string& root) {
+    std::string real = realPath(rz::toUtf8(root));
+    if (real.empty()) return;
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    if (std::find(v.roots.begin(), v.roots.end(), real) == v.roots.end()) v.roots.push_back(real);
+}
+
+unsigned webPrints(HWND view) {
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    auto it = v.views.find(view);
+    return it == v.views.end() ? 0u : it->second.prints;
 }
 
 void removeWebRoot(const std::string& root) {
@@ -332,6 +348,18 @@ LRESULT webViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             backend()->webLoad(h, uri, scripts);
         else
             notifyParent(h, RZWVN_LOADED);
+        return TRUE;
+    }
+    case RZWV_PRINT: {
+        bool screen = false;
+        {
+            Views& v = views();
+            std::lock_guard<std::mutex> lock(v.mu);
+            View& view = v.views[h];
+            ++view.prints;
+            screen = view.onScreen;
+        }
+        if (screen && onGuiThread()) backend()->webPrint(h);
         return TRUE;
     }
     case RZWV_GETTITLE:

@@ -1,0 +1,347 @@
+// The XML preview (window type 32) as command 0xA023 opens it for a management file: the
+// stylesheet display first, the XML display on request, the label icon, the inspected mark, the
+// tool bar's commands, and each window's own folder of copies that goes with the window.
+#include "support/FileListModel.h"
+
+#include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/CustumToolBar.h>
+#include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/RorozCasts.h>
+#include <tarrow/FrameWndController.h>
+#include <tarrow/XmlPreviewObserver.h>
+#include <tarrow/XmlPreviewSubject.h>
+#include <tarrow/XmlPreviewViewController.h>
+
+#include <XmlPreview.h>
+
+#include <fennix/ControllerManager.h>
+#include <fennix/ICommand.h>
+#include <garnox/ControlXmlFile.h>
+#include <garnox/RorozControlFile.h>
+#include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozXmlData.h>
+
+#include <mfc/cmdui.h>
+#include <mfc/frame.h>
+#include <mfc/rebar.h>
+#include <mfc/winapp.h>
+#include <win32/display.h>
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tarrow_test::FileListModel;
+
+const char* const kManagementSchema =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<SCHEMAMST>\r\n<NAME>INDEX_D.DTD</NAME>"
+    "<XSLNAME>INDEX_D.XSL</XSLNAME><VERSION>01</VERSION>\r\n"
+    "<example><項目><項目名/><親項目名/><データ型/><基準項目/><属性/><セクション/></項目></example>\r\n"
+    "</SCHEMAMST>\r\n";
+
+// The management file's XML role: its schema master and its parsed file.
+class ManagementData : public RorozXmlData {
+public:
+    ManagementData(SchemaMaster* schema, const std::string& path)
+        : RorozXmlData(ROROZ_TYPE{0, 0, ROLE_XMLDATA}), m_schema(schema) {
+        m_file.setPath(path);
+    }
+    SchemaMaster* getSchemaMaster() override { return m_schema; }
+    ControlXmlFile* getControlFile() override { return &m_file; }
+
+private:
+    SchemaMaster* m_schema;
+    ControlXmlFile m_file;
+};
+
+// What an update handler said of an item.
+class RecordingItem : public CCmdUI {
+public:
+    explicit RecordingItem(UINT id) { m_nID = id; }
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+    void SetCheck(int check) override { checked = check; }
+    bool enabled = false;
+    int checked = -1;
+};
+
+// The user interface's commands, with the numbers made recorded.
+class RecordingCommands : public TarrowCommandUtils {
+public:
+    using TarrowCommandUtils::TarrowCommandUtils;
+    ICommand* createCommand(unsigned int id) override {
+        made.push_back(id);
+        return TarrowCommandUtils::createCommand(id);
+    }
+    std::vector<unsigned int> made;
+};
+
+class XmlPreviewWindows : public FileListModel {
+protected:
+    void SetUp() override {
+        FileListModel::SetUp();
+        drop(MANAGER_COMMAND_FACTORY);
+        commands = new RecordingCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+        tarrowFactory = commands;
+        add(MANAGER_COMMAND_FACTORY, commands);
+        controllers = new Controllers(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+        add(MANAGER_CONTROLLER, controllers);
+        mainFrame = new CMDIFrameWnd;
+        ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
+        mainFrame->MoveWindow(0, 0, 1024, 768);
+        app.m_pMainWnd = mainFrame;
+        windows->initialize();
+        {
+            tarrow::ResourceHandleGuard library;
+            ASSERT_TRUE(resources->setToolBar(3, 3, AfxGetResourceHandle()));
+        }
+
+        masterFolder = rz::join(folder, "MASTER");
+        workFolder = rz::join(folder, "WORK");
+        ASSERT_TRUE(rz::createFolderTree(masterFolder));
+        ASSERT_TRUE(rz::createFolderTree(workFolder));
+        rz::test::writeFile(rz::join(masterFolder, "INDEX_D.MST"), kManagementSchema);
+        indexSchema = new SchemaMaster(MASTER_TYPE{product, 101});
+        ASSERT_TRUE(indexSchema->load(rz::join(masterFolder, "INDEX_D.MST"), true));
+        rz::test::writeFile(rz::join(masterFolder, "INDEX_D.XSL"), "master stylesheet");
+        rz::test::writeFile(rz::join(masterFolder, "INDEX_D.DTD"), "<!ELEMENT a ANY>");
+        index = management("INDEX_D.XML");
+    }
+    void TearDown() override {
+        windows->destroyAllWnd();
+        tarrow_test::pump();
+        app.m_pMainWnd = nullptr;
+        mainFrame->DestroyWindow();
+        delete indexSchema;
+        FileListModel::TearDown();
+    }
+
+    // A management file with its HTML preview in the work area: roles 4, 32 and 0x10000.
+    IRoroz* management(const std::string& name) {
+        const std::string xml = rz::join(workFolder, name);
+        rz::test::writeFile(xml, "<?xml version=\"1.0\"?><a/>");
+        rz::test::writeFile(xml + ".html", "<html><body>" + name + "</body></html>");
+        IRoroz* object = objects->create(ROROZ_TYPE{product, tarrow_test::kRecord, ROLE_CONTROLFILE | ROLE_INSPECTIONINFO}, 0);
+        object->setName(name);
+        object->addRole(new ManagementData(indexSchema, xml));
+        getRole<RorozControlFile>(object, ROLE_CONTROLFILE)->setHtmlPreviewPath(xml + ".html");
+        return object;
+    }
+    bool preview(IRoroz* object) {
+        auto* parameter = new CommandParameter();
+        parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
+        return executeCommand(0xA023, parameter);
+    }
+    // A notification to every window, as a label dialog or a file list sends it.
+    void notify(unsigned int number, IRoroz* object, bool flag = false) {
+        auto* parameter = new CommandParameter();
+        parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
+        parameter->setParameter("Generalbool", new TParameter<bool>(flag));
+        std::unique_ptr<ICommand> change(createDefaultCommand(COMMAND_TYPE{product, number, 0}, parameter));
+        runInProcessCommand(change.get());
+    }
+    struct Window {
+        CFrameWnd* frame = nullptr;
+        XmlPreview* view = nullptr;
+        XmlPreviewSubject* subject = nullptr;
+        XmlPreviewViewController* controller = nullptr;
+    };
+    Window windowOf(IRoroz* object) {
+        Window w;
+        const WindowManager::WindowType record = windows->getWndType(32, object->getID());
+        auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(record.mvc.controller);
+        if (frame == nullptr) return w;
+        const WindowManager::WindowType view = frame->getWindowTypes()[0];
+        w.frame = dynamic_cast<CFrameWnd*>(record.wnd);
+        w.view = dynamic_cast<XmlPreview*>(view.wnd);
+        w.subject = dynamic_cast<XmlPreviewSubject*>(view.mvc.subject);
+        w.controller = dynamic_cast<XmlPreviewViewController*>(view.mvc.controller);
+        return w;
+    }
+    static std::vector<std::string> navigations(const Window& w) {
+        return rz::display::webNavigations(w.view->GetBrowserWindow());
+    }
+    static std::string uriOf(const std::string& path) { return "rzfile://" + path; }
+    static XmlPreviewToolBar* toolBarOf(const Window& w) {
+        auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController::VisitorWnd*>(w.frame);
+        if (frame == nullptr || frame->getReBar() == nullptr) return nullptr;
+        REBARBANDINFO band{};
+        band.cbSize = sizeof band;
+        band.fMask = RBBIM_CHILD;
+        if (!frame->getReBar()->GetReBarCtrl().GetBandInfo(0, &band)) return nullptr;
+        return dynamic_cast<XmlPreviewToolBar*>(CWnd::FromHandlePermanent(band.hwndChild));
+    }
+
+    class Controllers : public ControllerManager {
+    public:
+        using ControllerManager::ControllerManager;
+    };
+    CWinApp app{"XmlPreviewWindows"};
+    CMDIFrameWnd* mainFrame = nullptr;
+    Controllers* controllers = nullptr;
+    RecordingCommands* commands = nullptr;
+    SchemaMaster* indexSchema = nullptr;
+    std::string masterFolder;
+    std::string workFolder;
+    IRoroz* index = nullptr;
+};
+
+TEST_F(XmlPreviewWindows, AManagementFileOpensOnItsHtmlPreviewWithTheStyleFilesCopied) {
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.view, nullptr);
+    ASSERT_NE(w.subject, nullptr);
+    EXPECT_EQ(w.controller->getWndType(), 32u);
+    EXPECT_EQ(w.controller->getWndKey(), index->getID());
+    EXPECT_EQ(w.frame->GetTitle(), std::string("INDEX_D.XML"));
+    EXPECT_NE(w.frame->SendMessage(WM_GETICON, ICON_BIG, 0), 0) << "icon 192";
+    const std::string html = rz::join(workFolder, "INDEX_D.XML.html");
+    EXPECT_EQ(w.subject->getDisplayPath(), html);
+    EXPECT_EQ(navigations(w), (std::vector<std::string>{uriOf(html)}));
+    // the stylesheet and schema beside each other in the window's own folder
+    const std::string own = w.subject->getFolderIfMade();
+    ASSERT_FALSE(own.empty());
+    EXPECT_TRUE(rz::isPrivateFolder(own));
+    EXPECT_EQ(w.subject->getStyleSheetCopy(), rz::join(own, "INDEX_D.XSL"));
+    EXPECT_EQ(w.subject->getSchemaCopy(), rz::join(own, "INDEX_D.DTD"));
+    EXPECT_EQ(rz::test::readFile(w.subject->getStyleSheetCopy()), "master stylesheet");
+    EXPECT_EQ(w.view->path(1), w.subject->getSchemaCopy());
+    EXPECT_EQ(w.view->path(2), w.subject->getStyleSheetCopy());
+    EXPECT_FALSE(w.view->isIconShown());
+
+    // closing takes the folder with the copies
+    EXPECT_TRUE(windows->destroyWnd(32, index->getID()));
+    tarrow_test::pump();
+    EXPECT_FALSE(rz::folderExists(own));
+    EXPECT_TRUE(rz::fileExists(html)) << "the work area's preview stays";
+}
+
+TEST_F(XmlPreviewWindows, TheFormsSwitchBetweenAnXmlCopyAndTheHtmlPreview) {
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.controller, nullptr);
+    const std::string html = rz::join(workFolder, "INDEX_D.XML.html");
+    const std::string copy = rz::join(w.subject->getFolderIfMade(), "INDEX_D.XML");
+    RecordingItem xmlForm(32862), styleForm(32863);
+    EXPECT_EQ(w.controller->OnUpdateCmdUI(&xmlForm), 1);
+    EXPECT_EQ(w.controller->OnUpdateCmdUI(&styleForm), 1);
+    EXPECT_TRUE(xmlForm.enabled);
+    EXPECT_EQ(xmlForm.checked, 0);
+    EXPECT_EQ(styleForm.checked, 1);
+
+    commands->made.clear();
+    EXPECT_EQ(w.controller->OnCommand(32862, nullptr), 1);
+    EXPECT_EQ(w.subject->getDisplayMode(), 0u);
+    EXPECT_EQ(w.subject->getDisplayPath(), copy);
+    EXPECT_TRUE(rz::fileExists(copy));
+    EXPECT_EQ(navigations(w).back(), uriOf(copy));
+
+    EXPECT_EQ(w.controller->OnCommand(32863, nullptr), 1);
+    EXPECT_EQ(w.subject->getDisplayPath(), html);
+    EXPECT_FALSE(rz::fileExists(copy)) << "the XML copy goes";
+    EXPECT_TRUE(rz::fileExists(html)) << "the HTML preview never";
+    EXPECT_EQ(navigations(w).size(), 3u);
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0x8000, 0x8000})) << "notifications only, no command";
+
+    // the form already shown: nothing sent, nothing shown again
+    EXPECT_EQ(w.controller->OnCommand(32863, nullptr), 1);
+    EXPECT_EQ(navigations(w).size(), 3u);
+
+    // closing in the XML form takes the copy along
+    EXPECT_EQ(w.controller->OnCommand(32862, nullptr), 1);
+    const std::string own = w.subject->getFolderIfMade();
+    EXPECT_TRUE(windows->destroyWnd(32, index->getID()));
+    tarrow_test::pump();
+    EXPECT_FALSE(rz::fileExists(copy));
+    EXPECT_FALSE(rz::folderExists(own));
+}
+
+TEST_F(XmlPreviewWindows, LabelIconAndInspectedBoxFollowTheShownObjectOnly) {
+    auto* info = getRole<RorozInspectionInfo>(index, ROLE_INSPECTIONINFO);
+    ASSERT_NE(info, nullptr);
+    info->setLabelInfo("check the orderer's name");
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.view, nullptr);
+    ASSERT_NE(w.view->getIconStatic(), nullptr);
+    EXPECT_TRUE(w.view->isIconShown());
+    info->setLabelInfo("");
+    notify(0xA041, index);
+    EXPECT_FALSE(w.view->isIconShown());
+
+    XmlPreviewToolBar* bar = toolBarOf(w);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->getCheck());
+    IRoroz* other = management("OTHER.XML");
+    notify(0xA106, other, true);
+    EXPECT_FALSE(w.subject->getInspectedFlag());
+    notify(0xA106, index, true);
+    EXPECT_TRUE(w.subject->getInspectedFlag());
+    RecordingItem inspected(40039);
+    EXPECT_EQ(w.controller->OnUpdateCmdUI(&inspected), 1);
+    EXPECT_EQ(inspected.checked, 1);
+}
+
+TEST_F(XmlPreviewWindows, ToolBarCommandsMarkAskForTheLabelAndPrint) {
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.controller, nullptr);
+    commands->made.clear();
+    // 検査 済: the negated flag, to this window
+    EXPECT_EQ(w.controller->OnCommand(40039, nullptr), 1);
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA106}));
+    EXPECT_TRUE(getRole<RorozInspectionInfo>(index, ROLE_INSPECTIONINFO)->isInspectionFlag());
+    EXPECT_TRUE(w.subject->getInspectedFlag());
+    // 付箋: the label dialog's command
+    commands->made.clear();
+    w.controller->OnCommand(40038, nullptr);
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA048}));
+    // 印刷: the page goes to the printer
+    EXPECT_EQ(w.controller->OnCommand(40066, nullptr), 1);
+    EXPECT_EQ(rz::display::webPrints(w.view->GetBrowserWindow()), 1u);
+    EXPECT_EQ(w.controller->OnCommand(40040, nullptr), 0);
+}
+
+TEST_F(XmlPreviewWindows, EachWindowHasItsOwnCopiesAndTheFilesOwnStylesheetComesFirst) {
+    IRoroz* second = management("SECOND.XML");
+    rz::test::writeFile(rz::join(workFolder, "INDEX_D.XSL"), "the delivery's stylesheet");
+    ASSERT_TRUE(preview(index));
+    ASSERT_TRUE(preview(second));
+    Window a = windowOf(index);
+    Window b = windowOf(second);
+    ASSERT_NE(a.subject, nullptr);
+    ASSERT_NE(b.subject, nullptr) << "two XML previews stay open together";
+    EXPECT_NE(a.subject->getFolderIfMade(), b.subject->getFolderIfMade());
+    EXPECT_EQ(rz::test::readFile(a.subject->getStyleSheetCopy()), "the delivery's stylesheet");
+    const std::string bCopy = b.subject->getStyleSheetCopy();
+    EXPECT_TRUE(windows->destroyWnd(32, index->getID()));
+    tarrow_test::pump();
+    EXPECT_TRUE(rz::fileExists(bCopy)) << "closing one leaves the other's copies";
+    EXPECT_TRUE(rz::fileExists(b.subject->getSchemaCopy()));
+}
+
+TEST_F(XmlPreviewWindows, WhatCannotBeShownLeavesTheViewAsItWas) {
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.view, nullptr);
+    const size_t shown = navigations(w).size();
+    // no stylesheet anywhere: the filter refuses, the view keeps its page
+    ASSERT_TRUE(DeleteFileA(rz::join(masterFolder, "INDEX_D.XSL").c_str()));
+    IRoroz* noStyle = management("NOSTYLE.XML");
+    EXPECT_FALSE(preview(noStyle));
+    EXPECT_TRUE(logged("スタイルシートまたはスキーマをコピーできません。"));
+    // no XML role: no schema master
+    IRoroz* bare = objects->create(ROROZ_TYPE{product, tarrow_test::kRecord, ROLE_CONTROLFILE}, 0);
+    bare->setName("BARE.XML");
+    EXPECT_FALSE(preview(bare));
+    EXPECT_TRUE(logged("スキーママスタがないため"));
+    EXPECT_EQ(navigations(w).size(), shown);
+}
+
+}  // namespace
