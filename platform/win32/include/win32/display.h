@@ -83,6 +83,14 @@ unsigned webPrints(HWND view);
 // The local file behind a page's URI when the roots allow it (UTF-8 path), and whether its
 // scripts may run; false for anything refused.
 bool resolveWebPage(const std::string& uri, std::string& utf8Path, bool& scripts);
+// Every page and file the views asked for since the last clear, in order: the URI as asked (UTF-8),
+// the file it named when allowed (UTF-8, else empty).
+struct WebRequest {
+    std::string uri;
+    std::string path;
+};
+std::vector<WebRequest> webRequests();
+void clearWebRequests();
 
 // Tests: input as the desktop gives it, in window coordinates of a top-level window. On screen it
 // goes through the backend's event queue as GTK's events do; headless straight to the tree

@@ -30,6 +30,7 @@ struct Views {
     std::map<HWND, View> views;
     std::vector<std::string> roots;        // UTF-8, resolved
     std::vector<std::string> scriptRoots;  // UTF-8, resolved
+    std::vector<rz::display::WebRequest> requests;
 };
 
 Views& views() {
@@ -200,7 +201,20 @@ std::vector<std::string> webNavigations(HWND view) {
     return it == v.views.end() ? std::vector<std::string>() : it->second.navigations;
 }
 
-bool resolveWebPage(const std::string& uri, std::string& utf8Path, bool& scripts) {
+namespace {
+
+void logRequest(const std::string& uri, const std::string& path) {
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    // bounded: a page that asks for ever more files cannot grow it without end
+    if (v.requests.size() < 10000) v.requests.push_back(WebRequest{uri, path});
+}
+
+}  // namespace
+
+namespace {
+
+bool resolveUnlogged(const std::string& uri, std::string& utf8Path, bool& scripts) {
     scripts = false;
     size_t n = std::strlen(kScheme);
     if (uri.compare(0, n, kScheme) != 0) return false;
@@ -231,6 +245,26 @@ bool resolveWebPage(const std::string& uri, std::string& utf8Path, bool& scripts
     for (const std::string& r : scriptRoots) scripts = scripts || under(real, r);
     utf8Path = real;
     return true;
+}
+
+}  // namespace
+
+std::vector<WebRequest> webRequests() {
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    return v.requests;
+}
+
+void clearWebRequests() {
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    v.requests.clear();
+}
+
+bool resolveWebPage(const std::string& uri, std::string& utf8Path, bool& scripts) {
+    const bool allowed = resolveUnlogged(uri, utf8Path, scripts);
+    logRequest(uri, allowed ? utf8Path : std::string());
+    return allowed;
 }
 
 namespace host {
