@@ -127,6 +127,7 @@ void DataCheckResultPage::writeTabCaption(unsigned int count) {
 unsigned int DataCheckResultPage::fillRows(const std::vector<Properties*>& records, bool runningNumbers) {
     setInitialized(false);
     m_list.DeleteAllItems();
+    m_list.SetItemCount(static_cast<int>(records.size()));
     unsigned int counted = 0;
     for (size_t row = 0; row < records.size(); ++row) {
         const Properties* record = records[row];
@@ -136,32 +137,35 @@ unsigned int DataCheckResultPage::fillRows(const std::vector<Properties*>& recor
             if (!isColumn(slot)) continue;
             const std::string& key = m_headerText[slot];
             if (key == m_checkKey) {
+                // the row with its box, no text or image of its own, and its object as item data
+                const bool checked = std::atoi(text(record, key).c_str()) != 0;
                 LVITEM first{};
-                first.mask = LVIF_TEXT | LVIF_IMAGE;
+                first.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
                 first.iItem = item;
                 first.pszText = const_cast<char*>("");
                 first.iImage = I_IMAGECALLBACK;
+                first.lParam = static_cast<LPARAM>(std::atoi(text(record, "ObjectID").c_str()));
+                first.state = (checked ? 2u : 1u) << 12;
+                first.stateMask = LVIS_STATEIMAGEMASK;
                 m_list.InsertItem(&first);
-                m_list.SetCheck(item, std::atoi(text(record, key).c_str()) != 0 ? TRUE : FALSE);
             } else if (key == "NO") {
                 m_list.SetItemText(item, sub, runningNumbers ? std::to_string(row + 1).c_str() : text(record, key).c_str());
-            } else {
+            } else if (key == "評価") {
                 const std::string value = text(record, key);
-                m_list.SetItemText(item, sub, value.c_str());
-                if (key == "評価") {
-                    const int image = checkresult::evaluationImage(value);
-                    if (image == 0 || image == 1) ++counted;
-                    LVITEM mark{};
-                    mark.mask = LVIF_IMAGE;
-                    mark.iItem = item;
-                    mark.iSubItem = sub;
-                    mark.iImage = image >= 0 ? image : I_IMAGECALLBACK;
-                    m_list.SetItem(&mark);
-                }
+                const int image = checkresult::evaluationImage(value);
+                if (image == 0 || image == 1) ++counted;
+                LVITEM mark{};
+                mark.mask = LVIF_TEXT | LVIF_IMAGE;
+                mark.iItem = item;
+                mark.iSubItem = sub;
+                mark.pszText = const_cast<char*>(value.c_str());
+                mark.iImage = image >= 0 ? image : I_IMAGECALLBACK;
+                m_list.SetItem(&mark);
+            } else {
+                m_list.SetItemText(item, sub, text(record, key).c_str());
             }
             ++sub;
         }
-        m_list.SetItemData(item, static_cast<DWORD_PTR>(std::atoi(text(record, "ObjectID").c_str())));
     }
     setInitialized(true);
     return counted;
