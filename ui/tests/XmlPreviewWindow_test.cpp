@@ -129,9 +129,18 @@ TEST_F(XmlPreviewWindows, LabelIconAndInspectedBoxFollowTheShownObjectOnly) {
     ASSERT_NE(w.view, nullptr);
     ASSERT_NE(w.view->getIconStatic(), nullptr);
     EXPECT_TRUE(w.view->isIconShown());
+    // the page starts below the icon while it shows
+    CRect icon, page;
+    w.view->getIconStatic()->GetWindowRect(&icon);
+    ::GetWindowRect(w.view->GetBrowserWindow(), &page);
+    EXPECT_GE(page.top, icon.bottom);
     info->setLabelInfo("");
     notify(0xA041, index);
     EXPECT_FALSE(w.view->isIconShown());
+    CRect whole, shown;
+    w.view->GetClientRect(&whole);
+    ::GetClientRect(w.view->GetBrowserWindow(), &shown);
+    EXPECT_EQ(shown.Height(), whole.Height()) << "the whole view again";
 
     XmlPreviewToolBar* bar = toolBarOf(w);
     ASSERT_NE(bar, nullptr);

@@ -2,7 +2,7 @@
 // its HTML preview or a copy of the XML itself. It keeps four paths, of which it reads only the
 // first (the page to show); the observer fills the first three (the page, the schema copy and the
 // stylesheet copy). A small label icon (static 1089, icon 176, at 5,5–35,35) shows while the
-// object has a label; it stays above the web view.
+// object has a label; the page then starts below it, so the icon stays in sight on screen too.
 #pragma once
 
 #include <mfc/controls.h>
@@ -14,7 +14,7 @@ class XmlPreview : public CHtmlView {
     DECLARE_DYNCREATE(XmlPreview)
 
 public:
-    enum { IDC_LABEL_ICON = 1089, LABEL_ICON = 176 };
+    enum { IDC_LABEL_ICON = 1089, LABEL_ICON = 176, ICON_BAND = 40 };
 
     XmlPreview();
     ~XmlPreview() override;
@@ -45,6 +45,7 @@ protected:
 
 private:
     bool setIconVisible(bool visible);
+    void placeBrowser();
 
     std::string m_paths[4];
     CStatic* m_pIcon = nullptr;

@@ -6,6 +6,8 @@
 #include <win32/window.h>
 #include <win32/wingdi.h>
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(XmlPreview, CHtmlView)
 
 BEGIN_MESSAGE_MAP(XmlPreview, CHtmlView)
@@ -40,6 +42,18 @@ int XmlPreview::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void XmlPreview::OnSize(UINT nType, int cx, int cy) {
     CHtmlView::OnSize(nType, cx, cy);
+    placeBrowser();
+}
+
+// The web view is a window of the desktop's own on screen, drawn over everything of the view; while
+// the label icon shows, the page starts below it so that the icon stays in sight.
+void XmlPreview::placeBrowser() {
+    HWND browser = GetBrowserWindow();
+    if (browser == nullptr) return;
+    CRect client;
+    GetClientRect(&client);
+    const int top = isIconShown() ? ICON_BAND : 0;
+    ::MoveWindow(browser, 0, top, client.Width(), std::max<int>(0, client.Height() - top), TRUE);
     if (m_pIcon != nullptr && m_pIcon->GetSafeHwnd() != nullptr)
         ::SetWindowPos(m_pIcon->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -70,6 +84,7 @@ void XmlPreview::setPaths(const std::string& display, const std::string& schema,
 bool XmlPreview::setIconVisible(bool visible) {
     if (m_pIcon == nullptr || m_pIcon->GetSafeHwnd() == nullptr) return true;
     m_pIcon->ShowWindow(visible ? SW_SHOWNA : SW_HIDE);
+    placeBrowser();
     RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_INVALIDATE);
     return true;
 }
