@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -656,6 +657,47 @@ TEST_F(DataCheckResultJump, AManagementFileOrAnUnlistedFileIsPreviewedAListedOne
     EXPECT_EQ(jumpFrom(0), (std::vector<unsigned int>{0xA023}));
     EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{0xA071}));
     EXPECT_EQ(jumpFrom(2), (std::vector<unsigned int>{0xA023}));
+}
+
+namespace {
+
+// File-list windows as children of a frame of their own, so that they can be brought forward.
+class FramedListFactory : public tarrow_test::TestFactory {
+public:
+    using TestFactory::TestFactory;
+    WindowManager::WindowType createWindow(unsigned int key) override {
+        auto* frame = new CFrameWnd;
+        frame->Create(nullptr, "folder list");
+        WindowManager::WindowType record = TestFactory::createWindow(key);
+        record.wnd->SetParent(frame);
+        frames[key] = frame;
+        return record;
+    }
+    bool destroyWindow(WindowManager::WindowType record) override {
+        const bool done = TestFactory::destroyWindow(record);
+        if (frames.count(record.key) != 0) frames[record.key]->DestroyWindow();
+        frames.erase(record.key);
+        return done;
+    }
+    std::map<unsigned int, CFrameWnd*> frames;
+};
+
+}  // namespace
+
+TEST_F(DataCheckResultJump, AnOpenFolderListIsBroughtForwardAndSelectsTheObject) {
+    FramedListFactory lists(30, product, &seen);
+    windows->setExtendWndFactory(30, &lists);
+    ASSERT_NE(windows->showWnd(30, 40), nullptr);
+    ASSERT_NE(windows->showWnd(30, 41), nullptr);
+    seen.clear();
+    EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{0x8000})) << "a notification, no command";
+    ASSERT_EQ(seen.size(), 1u) << "to that window only";
+    EXPECT_EQ(seen[0].subject, "30/40");
+    EXPECT_EQ(seen[0].code, 0xA064u);
+    EXPECT_EQ(seen[0].values["WndType"], "30");
+    EXPECT_EQ(seen[0].values["RorozObjectID"], std::to_string(page->getListCtrl().GetItemData(1)));
+    windows->destroyAllWnd();
+    windows->removeExtendWndFactory(30);
 }
 
 TEST_F(DataCheckResultJump, EnterOnTheListJumpsAsADoubleClickDoes) {
