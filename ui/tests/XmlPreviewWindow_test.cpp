@@ -211,4 +211,17 @@ TEST_F(XmlPreviewWindows, WhatCannotBeShownLeavesTheViewAsItWas) {
     EXPECT_EQ(navigations(w).size(), shown);
 }
 
+TEST_F(XmlPreviewWindows, AWindowWhoseFolderCannotBeMadeIsRefusedAtTheCommand) {
+    // the temporary folder names a file: no folder of the window's own can be made there
+    const std::string notAFolder = rz::join(folder, "NOT_A_FOLDER");
+    rz::test::writeFile(notAFolder, "x");
+    rz::test::ScopedEnvironment temp({{"TMPDIR", notAFolder.c_str()}});
+    EXPECT_FALSE(preview(index));
+    EXPECT_TRUE(logged("XMLプレビューの作業フォルダを作成できません。"));
+    Window w = windowOf(index);
+    ASSERT_NE(w.view, nullptr) << "the window stays, empty";
+    EXPECT_TRUE(navigations(w).empty());
+    EXPECT_TRUE(w.subject->getFolderIfMade().empty());
+}
+
 }  // namespace
