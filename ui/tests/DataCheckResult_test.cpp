@@ -998,8 +998,15 @@ TEST_F(DataCheckResultWindow, ClosingTheWindowsBeforeTheLogIsRefilledLeavesNothi
     fill(kMixed);
     ASSERT_TRUE(open());
     ASSERT_NE(windows->showWnd(31, 1), nullptr);
+    CWnd* frame = windows->getWndType(31, 0).wnd;
+    const HWND frameWindow = frame->GetSafeHwnd();
     // what closing the delivery does: every window first, then the log goes
     EXPECT_TRUE(windows->destroyAllWnd());
+    // a frame still standing may lay out its view again: the view no longer knows a tab control
+    if (IsWindow(frameWindow)) {
+        static_cast<CFrameWnd*>(frame)->RecalcLayout();
+        ::MoveWindow(frameWindow, 0, 0, 700, 400, TRUE);
+    }
     tarrow_test::pump();
     EXPECT_TRUE(windows->getWndList().empty());
     fill({{2, "1", "エラー", "second reading", "1"}});

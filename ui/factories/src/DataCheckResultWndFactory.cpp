@@ -48,6 +48,17 @@ DataCheckResultWndFactory::~DataCheckResultWndFactory() {
 
 WindowManager::WindowType DataCheckResultWndFactory::showWindow(unsigned int key) { return createWindow(key); }
 
+bool DataCheckResultWndFactory::destroyWindow(WindowManager::WindowType windowType) {
+    if (auto* frameController = dynamic_cast<FrameController*>(windowType.mvc.controller)) {
+        auto& table = frameController->getWindowTypes();
+        auto view = table.find(0);
+        if (view != table.end()) {
+            if (auto* resultView = dynamic_cast<DataCheckResultView*>(view->second.wnd)) resultView->setTabCtrl(nullptr);
+        }
+    }
+    return ChildFrameWndFactory::destroyWindow(windowType);
+}
+
 // The view (0) deletes itself with its window; the tab control and the pages are objects their
 // controllers made, which nothing else deletes.
 bool DataCheckResultWndFactory::isDeleteWnd(unsigned int key) { return key != 0; }

@@ -20,6 +20,9 @@ public:
     // back) when the view or the tab control cannot be made. A page that cannot be made is left out.
     WindowManager::WindowType createWindow(unsigned int key) override;
     WindowManager::WindowType showWindow(unsigned int key) override;
+    // The view forgets its tab control before the frame's tear-down deletes it: the frame may
+    // still lay out its view afterwards.
+    bool destroyWindow(WindowManager::WindowType windowType) override;
     unsigned int getWndType() override { return 31; }
     // The view, tab control and pages go with their windows: none is deleted here.
     bool isDeleteWnd(unsigned int key) override;
