@@ -149,6 +149,8 @@ protected:
 
 TEST_F(CheckResultOnScreen, SixFindingsLookAsTheyShould) {
     EXPECT_EQ(list().GetItemCount(), 6);
+    mainFrame->MDIActivate(windows->getWndType(31, 0).wnd);
+    ui::pumpUntilIdle(200);
     EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
                                      std::string(ROROZ_TEST_SOURCE_DIR) + "/references/checkresult.png"));
 }
