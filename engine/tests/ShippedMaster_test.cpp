@@ -162,12 +162,18 @@ TEST_F(ShippedMaster, ConfigurationNamesTheCommonMastersOfManagerThree) {
     CommonMasterOperator settings(common(1), false);
     ASSERT_TRUE(settings.initData());
     const std::vector<std::pair<std::string, std::string>> values = {
-        {"INDEX管理ファイル", "INDEX_D.XML"}, {"基準外", "1"}, {"媒体イメージコピー", "1"}, {"サムネール作成", "1"}};
+        {"INDEX管理ファイル", "INDEX_D.XML"}, {"基準外", "1"}, {"媒体イメージコピー", "1"}, {"サムネール作成", "1"},
+        {"サムネール表示最大", "4"}};
     for (const auto& value : values) {
         std::vector<MasterData> records;
         ASSERT_EQ(settings.getData(records, value.first, ""), 1u) << value.first;
         EXPECT_EQ(records[0].getParam(CommonMasterOperator::DRT_DATA).toString(), value.second) << value.first;
     }
+    // the thumbnail sizes, the middle one chosen
+    std::vector<MasterData> sizes;
+    ASSERT_EQ(settings.getData(sizes, "表示設定", "default"), 1u);
+    EXPECT_EQ(sizes[0].getParam(CommonMasterOperator::DRT_DATA).toString(), "120");
+    EXPECT_EQ(sizes[0].getParam(CommonMasterOperator::DRT_DISP).toString(), "中");
 }
 
 // For each edition's index header the load map names one guideline, and its spec definition gives
@@ -204,7 +210,8 @@ TEST_F(ShippedMaster, EachEditionResolvesToOneGuidelineWithItsPackAndMasters) {
             EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, file.m_file))) << file.m_file;
         }
         std::vector<unsigned int> want{101, 102, 103, 111, 116, 117};
-        if (inspectionElements(edition)) want.push_back(118);
+        // the editions with inspection elements also name their thumbnail lines
+        if (inspectionElements(edition)) want.insert(want.end(), {118, 119});
         EXPECT_EQ(ids, want);
         EXPECT_EQ(specs.getAnnouncementDate("INDEX_D.XML", edition.key), edition.date);
     }

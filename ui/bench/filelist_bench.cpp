@@ -9,6 +9,7 @@
 // at most 1/50 of a drawn row; model <= 3 x its floor.
 //
 //     TarrowBench filelist [N...]      (1000 and 100000 by default)
+//     TarrowBench filewindow [N...]    (the thumbnails: filewindow_bench.cpp)
 #include "../tests/support/OneRule.h"
 #include "../../engine/tests/support/DeliveryTree.h"
 
@@ -312,13 +313,18 @@ Figures run(int n) {
 
 }  // namespace
 
+int runFileWindowBench(const std::vector<int>& sizes);
+
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "filelist") != 0) {
-        std::fprintf(stderr, "usage: TarrowBench filelist [rows...]\n");
+    const bool list = argc >= 2 && std::strcmp(argv[1], "filelist") == 0;
+    const bool window = argc >= 2 && std::strcmp(argv[1], "filewindow") == 0;
+    if (!list && !window) {
+        std::fprintf(stderr, "usage: TarrowBench filelist|filewindow [rows...]\n");
         return 2;
     }
     std::vector<int> sizes;
     for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    if (window) return runFileWindowBench(sizes);
     if (sizes.empty()) sizes = {1000, 100000};
     std::vector<Figures> all;
     for (int n : sizes) {

@@ -9,6 +9,7 @@
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
+#include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/DataCheckResultReceiver.h>
@@ -84,6 +85,16 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"DataCheckResultSaveReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultSaveReceiver>*>(c) != nullptr; }},
         {"MediaReadReceiver", [](ICommand* c) { return dynamic_cast<MediaReadCommand*>(c) != nullptr; }},
+        {"FileCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<FileCloseReceiver>*>(c) != nullptr; }},
+        {"FileInfoContextMenuReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FileInfoContextMenuReceiver>*>(c) != nullptr; }},
+        {"ConvertContextMenuReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<ConvertContextMenuReceiver>*>(c) != nullptr; }},
+        {"FileCopyReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<FileCopyReceiver>*>(c) != nullptr; }},
+        {"FileAppOpenReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FileAppOpenReceiver>*>(c) != nullptr; }},
+        {"FileListShowReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FileListShowReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

@@ -200,15 +200,10 @@ bool FileListCtrlController::allSelectedHaveRole(unsigned int roles) {
 }
 
 FILE_SELECT_STATE FileListCtrlController::getFileSelectState() {
-    const int first = m_pWnd->GetNextItem(-1, LVNI_SELECTED);
-    if (first < 0) return FILE_SELECT_NONE;
-    IRoroz* object = objectOf(first);
-    const bool file = object != nullptr && object->hasRole(ROLE_REALFILE);
-    const bool folder = object != nullptr && object->hasRole(ROLE_FOLDER);
-    if (!hasMultipleSelection()) return file ? FILE_SELECT_ONE_FILE : folder ? FILE_SELECT_ONE_FOLDER : FILE_SELECT_ONE_OTHER;
-    if (file) return allSelectedHaveRole(ROLE_REALFILE) ? FILE_SELECT_FILES : FILE_SELECT_MIXED;
-    if (folder) return allSelectedHaveRole(ROLE_FOLDER) ? FILE_SELECT_FOLDERS : FILE_SELECT_MIXED;
-    return allSelectedHaveRole(ROLE_VIRTUALFILE) ? FILE_SELECT_VIRTUAL_FILES : FILE_SELECT_MIXED;
+    std::vector<IRoroz*> selected;
+    for (int row = m_pWnd->GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_pWnd->GetNextItem(row, LVNI_SELECTED))
+        selected.push_back(objectOf(row));
+    return selectStateOf(selected);
 }
 
 void FileListCtrlController::onLButtonDblClk(UINT flags, int x, int y) {

@@ -21,6 +21,8 @@ protected:
     // The children paint themselves.
     void OnDraw(CDC* pDC) override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The focus goes on to the child that is shown.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
 
 private:
     CWnd* m_pFileList = nullptr;

@@ -8,6 +8,7 @@
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/MediaReadCommand.h>
@@ -46,19 +47,25 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
     // Numbers whose receiver is not built yet have no row: they answer as unknown commands.
     static const std::vector<CommandRow> rows = {
         {0x6001, &make<MediaReadCommand>},
+        {0x6002, &make<VirtualCommand<FileCloseReceiver>>},
         {0x6067, &make<VirtualCommand<DataCheckResultReceiver>>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x6259, &make<VirtualCommand<OpenHelpReceiver>>},
         {0x625A, &make<VirtualCommand<OpenFAQReceiver>>},
         {0x625B, &make<VirtualCommand<DllInfoReceiver>>},
+        {0x7000, &make<VirtualCommand<FileInfoContextMenuReceiver>>},
+        {0x7005, &make<VirtualCommand<ConvertContextMenuReceiver>>},
         {0x8000, &make<DefaultCommand>},
         {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
         {0x8101, &make<VirtualCommand<AppStartReceiver>>},
         {0x8102, &make<VirtualCommand<AppEndReceiver>>},
+        {0xA022, &make<VirtualCommand<FileCopyReceiver>>},
         {0xA023, &make<VirtualCommand<FilePreviewReceiver>>},
+        {0xA024, &make<VirtualCommand<FileAppOpenReceiver>>},
         {0xA041, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
         {0xA04E, &make<VirtualCommand<DataCheckResultSaveReceiver>>},
+        {0xA071, &make<VirtualCommand<FileListShowReceiver>>},
         {0xA105, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {0xA106, &make<VirtualCommand<CheckItemReceiver>>},
         {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},

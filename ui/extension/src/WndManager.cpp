@@ -1,6 +1,7 @@
 #include <tarrow/WndManager.h>
 
 #include <tarrow/DataCheckResultWndFactory.h>
+#include <tarrow/FileViewWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
@@ -51,6 +52,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {3, &makeFactory<StatusBarWndFactory>},
         {1, &makeFactory<MainSlideBarWndFactory>},
         {2, &makeFactory<WorkBarWndFactory>},
+        {30, &makeFactory<FileListWndFactory>},
         {31, &makeFactory<DataCheckResultWndFactory>},
         {32, &makeFactory<XmlPreviewWndFactory>},
         {33, &makeFactory<PreviewWndFactory>},

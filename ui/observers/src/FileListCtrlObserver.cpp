@@ -293,6 +293,9 @@ bool FileListCtrlObserver::createItems() {
     if (list == nullptr || subject == nullptr) return false;
     Updating quiet(*this);  // filling the list sends no selection or check commands
     list->BeginWaitCursor();
+    // hidden while it fills; shown and focused afterwards as it was (the thumbnails may be shown)
+    const bool shown = (list->GetStyle() & WS_VISIBLE) != 0;
+    const bool focused = shown && ::GetFocus() == list->GetSafeHwnd();
     list->ShowWindow(SW_HIDE);
     try {
         list->DeleteAllItems();
@@ -321,7 +324,8 @@ bool FileListCtrlObserver::createItems() {
         list->EndWaitCursor();
         return false;
     }
-    list->ShowWindow(SW_SHOW);
+    if (shown) list->ShowWindow(SW_SHOW);
+    if (focused) list->SetFocus();
     list->EndWaitCursor();
     return true;
 }

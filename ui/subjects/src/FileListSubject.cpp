@@ -3,6 +3,25 @@
 
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
+#include <garnox/IRoroz.h>
+#include <garnox/ROROZ_TYPE.h>
+
+FILE_SELECT_STATE selectStateOf(const std::vector<IRoroz*>& selected) {
+    if (selected.empty()) return FILE_SELECT_NONE;
+    auto has = [](IRoroz* object, unsigned int roles) { return object != nullptr && object->hasRole(roles); };
+    auto all = [&](unsigned int roles) {
+        for (IRoroz* object : selected)
+            if (!has(object, roles)) return false;
+        return true;
+    };
+    IRoroz* first = selected.front();
+    const bool file = has(first, ROLE_REALFILE);
+    const bool folder = has(first, ROLE_FOLDER);
+    if (selected.size() == 1) return file ? FILE_SELECT_ONE_FILE : folder ? FILE_SELECT_ONE_FOLDER : FILE_SELECT_ONE_OTHER;
+    if (file) return all(ROLE_REALFILE) ? FILE_SELECT_FILES : FILE_SELECT_MIXED;
+    if (folder) return all(ROLE_FOLDER) ? FILE_SELECT_FOLDERS : FILE_SELECT_MIXED;
+    return all(ROLE_VIRTUALFILE) ? FILE_SELECT_VIRTUAL_FILES : FILE_SELECT_MIXED;
+}
 
 FileListSubject::FileListSubject(unsigned int productID) : Subject(productID) {}
 

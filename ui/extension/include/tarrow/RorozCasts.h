@@ -25,10 +25,12 @@ inline DmObjectManager& getManager<DmObjectManager>() {
     return brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
 }
 
-// The object's role of the bits as T; null when it has none, the role is of another class or the
-// lookup throws. The object must not be null.
+// The object's role of the bits as T; null for a null object, when it has none, the role is of
+// another class or the lookup throws. The engine's role access has the same name and answers
+// alike (either may serve a call of the other).
 template <class T>
 T* getRole(IRoroz* object, unsigned int bits) {
+    if (object == nullptr) return nullptr;
     try {
         // as hasRole, with the role looked up once: the kind's bits, then the role itself
         if ((object->getType().roleType & bits) == 0) return nullptr;

@@ -25,6 +25,11 @@ enum FILE_SELECT_STATE {
     FILE_SELECT_FOLDERS = 7,        // several folders
 };
 
+// The kind of a selection of objects in display order (a missing object has no role): one item
+// 2 real file, 6 folder, else 1; several by the first: real files 4, folders 7, virtual files 3,
+// any mixture 5; nothing selected 0. The file list and the thumbnails both ask this.
+FILE_SELECT_STATE selectStateOf(const std::vector<IRoroz*>& selected);
+
 // The order of a file list: the view node's own, ascending, or the ascending order reversed.
 enum SORT_DIRECTION {
     SORT_NONE = 0,

@@ -1,0 +1,838 @@
+// The file-list window as command 0xA071 opens it: its frame's table of panes, caption, layout
+// and focus; one window per node, another node closing the first; the related pane; the view's
+// tool-bar rules and the switch to thumbnails; the context menu's items; the thumbnails' items,
+// geometry and selection; copying, opening and closing the delivery.
+#include "support/PreviewPanesModel.h"
+
+#include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/FileListCtrlObserver.h>
+#include <tarrow/FileListObservers.h>
+#include <tarrow/FileListReceivers.h>
+#include <tarrow/FileListViewController.h>
+#include <tarrow/RelateListSubject.h>
+#include <tarrow/TarrowExtension.h>
+#include <tarrow/ThumbNailViewController.h>
+#include <tarrow/ThumbNailViewObserver.h>
+#include <CXTQReferView.h>
+#include <FileListCtrl.h>
+#include <FileListView.h>
+#include <RelateListView.h>
+#include <SplitterWndEx.h>
+
+#include <brume/CRegistryKey.h>
+#include <brume/FileInfoGetter.h>
+#include <fennix/ControllerManager.h>
+#include <fennix/ICommand.h>
+#include <fennix/MacroMement.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozMedia.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <mfc/cmdui.h>
+#include <mfc/frame.h>
+#include <mfc/winapp.h>
+#include <testkit/uidriver.h>
+#include <win32/fileapi.h>
+#include <win32/menu.h>
+#include <win32/path.h>
+#include <win32/shellapi.h>
+#include <win32/shlobj.h>
+#include <win32/input.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <deque>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+extern "C" IExtension* getExtension();
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+using tarrow_test::bag;
+using tarrow_test::PanesModel;
+
+struct SplitterColumns : SplitterWndEx {
+    static int ideal(const SplitterWndEx& split, int column) {
+        return (split.*(&SplitterColumns::m_cols))[static_cast<size_t>(column)].nIdealSize;
+    }
+    static int minimum(const SplitterWndEx& split, int column) {
+        return (split.*(&SplitterColumns::m_cols))[static_cast<size_t>(column)].nMinSize;
+    }
+};
+
+// The work area: which paths it holds, whether it is complete, and whether its save fails.
+class TestWorkArea : public WorkAreaManager {
+public:
+    using WorkAreaManager::WorkAreaManager;
+    bool isExistObjectEx(const std::string& name) override { return known.count(name) != 0; }
+    bool isCompleted() override { return completed; }
+    std::set<std::string> known;
+    bool completed = false;
+};
+
+// A CCmdUI that keeps what the rule set.
+struct StateUI : CCmdUI {
+    explicit StateUI(UINT id) { m_nID = id; }
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+    void SetCheck(int check) override { checked = check; }
+    bool enabled = false;
+    int checked = -1;
+};
+
+const char kCommon[] =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>\n"
+    "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n"
+    "<masteritem><対象>表示設定</対象><条件/><データ>160</データ><表示>大</表示></masteritem>\n"
+    "<masteritem><対象>表示設定</対象><条件>default</条件><データ>100</データ><表示>中</表示></masteritem>\n"
+    "<masteritem><対象>表示設定</対象><条件/><データ>80</データ><表示>小</表示></masteritem>\n"
+    "<masteritem><対象>サムネール表示最大</対象><条件/><データ>4</データ><表示/></masteritem>\n"
+    "</items></CommonData>\n";
+
+// The main frame, keeping the commands and printing requests it was sent.
+class MainFrame : public CMDIFrameWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND) commands.push_back(LOWORD(wParam));
+        if (message == WM_USER) {
+            auto* p = reinterpret_cast<CommandParameter*>(lParam);
+            std::string line = std::to_string(wParam);
+            if (p != nullptr && p->isExistParameter("ObjectIDList")) {
+                for (Parameter* list : *p->getParameter("ObjectIDList"))
+                    line += " list=" + std::to_string(dynamic_cast<TParameter<const std::vector<uint32_t>*>*>(list)->getValue()->size());
+            }
+            if (p != nullptr && p->isExistParameter("GeneralUint"))
+                line += " mode=" + std::to_string(getTParameter<unsigned int>(p, "GeneralUint")->getValue());
+            if (p != nullptr && p->isExistParameter("CWnd")) view = getTParameter<CWnd*>(p, "CWnd")->getValue();
+            requests.push_back(line);
+            return 0;
+        }
+        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<unsigned int> commands;
+    std::vector<std::string> requests;
+    CWnd* view = nullptr;
+};
+
+void tap(UINT vk) {
+    rz::input::key(vk, true);
+    rz::input::key(vk, false);
+}
+
+class FileListWindows : public PanesModel {
+protected:
+    void SetUp() override {
+        PanesModel::SetUp();
+        controllers = new Controllers(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+        add(MANAGER_CONTROLLER, controllers);
+        workArea = new TestWorkArea(MANAGER_TYPE{product, MANAGER_WORKAREA});
+        workArea->setProperties(new Properties());
+        workArea->getProperties().setProperty("NoConvert", MasterItem("1"));
+        add(MANAGER_WORKAREA, workArea);
+        masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+        add(MANAGER_COMMON_MASTER, masters);
+        const std::string common = rz::join(folder, "COMMON.XML");
+        rz::test::writeFile(common, kCommon);
+        masters->setMasterType(1, common);
+        HMODULE module = getExtension()->getModuleHandle();
+        resources->setMenu(0x7000, 0x7000, module);
+        resources->setMenu(0x7005, 0x7005, module);
+        mainFrame = new MainFrame;
+        ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
+        mainFrame->MoveWindow(0, 0, 1024, 768);
+        mainFrame->ShowWindow(SW_SHOW);
+        app.m_pMainWnd = mainFrame;
+        windows->initialize();
+        rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) {
+            boxes.push_back(call.text);
+            if (answers.empty()) return rz::defaultMessageBoxAnswer(call.type);
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        rz::shell::clearRecordedOpens();
+        sandbox = rz::test::makeTempDir("copies");
+    }
+    void TearDown() override {
+        rz::setModalHook(nullptr);
+        windows->destroyAllWnd();
+        app.m_pMainWnd = nullptr;
+        mainFrame->DestroyWindow();
+        PanesModel::TearDown();
+    }
+
+    // Node 10 "/A/B" listing the objects; answers the command's result.
+    bool show(unsigned int viewNode) {
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA071));
+        auto p = bag(0xA071);
+        p->setParameter("ViewNodeID", new TParameter<unsigned int>(viewNode));
+        command->setParameter(p.release());
+        return tarrowFactory->inProcessCommand(command.get());
+    }
+    ChildFrameWndFactory::FrameController* frameOf(unsigned int key) {
+        return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(30, key).mvc.controller);
+    }
+    template <class T>
+    T* part(unsigned int key, int index) {
+        auto* frame = frameOf(key);
+        if (frame == nullptr) return nullptr;
+        return dynamic_cast<T*>(frame->getWindowTypes()[index].wnd);
+    }
+    FileListViewController* viewController(unsigned int key) {
+        auto* frame = frameOf(key);
+        return frame != nullptr ? dynamic_cast<FileListViewController*>(frame->getWindowTypes()[1].mvc.controller) : nullptr;
+    }
+    FileListViewSubject* subjectOf(unsigned int key) {
+        auto* frame = frameOf(key);
+        return frame != nullptr ? dynamic_cast<FileListViewSubject*>(frame->getWindowTypes()[1].mvc.subject) : nullptr;
+    }
+    // Node 10 under /A/B with the files.
+    void listed(const std::vector<IRoroz*>& files) {
+        ViewNode* a = node(nullptr, 2, "A");
+        ViewNode* b = node(a, 10, "B");
+        for (IRoroz* f : files) fileNode(b, f);
+    }
+    IRoroz* file(const std::string& name, const std::string& content = "x") {
+        IRoroz* made = realFile(name, 1);
+        const std::string path = rz::join(folder, name);
+        rz::test::writeFile(path, content);
+        workArea->known.insert(path);
+        return made;
+    }
+    bool copy(const std::vector<IRoroz*>& files) {
+        auto p = bag(0xA022);
+        p->setParameter("GeneralStr", new TParameter<std::string>(sandbox));
+        for (IRoroz* f : files) p->setParameter("RorozObjectID", new TParameter<unsigned int>(f->getID()));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA022));
+        command->setParameter(p.release());
+        return tarrowFactory->inProcessCommand(command.get());
+    }
+
+    class Controllers : public ControllerManager {
+    public:
+        using ControllerManager::ControllerManager;
+    };
+    CWinApp app{"FileListWindows"};
+    MainFrame* mainFrame = nullptr;
+    Controllers* controllers = nullptr;
+    TestWorkArea* workArea = nullptr;
+    CommonMasterManager* masters = nullptr;
+    std::deque<int> answers;
+    std::string sandbox;
+};
+
+TEST_F(FileListWindows, ANodeOpensAsAListWithItsPanes) {
+    IRoroz* one = file("ONE.PDF");
+    IRoroz* two = file("TWO.PDF");
+    listed({one, two});
+    ASSERT_TRUE(show(10));
+    const WindowManager::WindowType record = windows->getWndType(30, 10);
+    ASSERT_NE(record.wnd, nullptr);
+    auto* frame = frameOf(10);
+    ASSERT_NE(frame, nullptr);
+    auto& table = frame->getWindowTypes();
+    ASSERT_EQ(table.size(), 6u);
+    EXPECT_EQ(table[0].key, 10u) << "the splitter's record holds the window's key";
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(table[k].key, static_cast<unsigned int>(k));
+        EXPECT_EQ(table[k].type, 30u);
+        EXPECT_NE(table[k].wnd, nullptr);
+    }
+    EXPECT_NE(dynamic_cast<FileListView*>(table[1].wnd), nullptr);
+    EXPECT_NE(dynamic_cast<FileListCtrl*>(table[2].wnd), nullptr);
+    EXPECT_NE(dynamic_cast<CXTQReferView*>(table[3].wnd), nullptr);
+    EXPECT_NE(dynamic_cast<RelateListView*>(table[4].wnd), nullptr);
+    EXPECT_NE(dynamic_cast<RelateListCtrl*>(table[5].wnd), nullptr);
+
+    auto* childFrame = static_cast<CFrameWnd*>(record.wnd);
+    EXPECT_EQ(childFrame->GetTitle(), std::string("/A/B 一覧"));
+    char caption[64] = {};
+    ::GetWindowText(childFrame->GetSafeHwnd(), caption, sizeof caption);
+    EXPECT_EQ(std::string(caption), "/A/B 一覧");
+    EXPECT_NE(childFrame->SendMessage(WM_GETICON, ICON_BIG, 0), 0);
+
+    auto* split = dynamic_cast<SplitterWndEx*>(table[0].wnd);
+    ASSERT_NE(split, nullptr);
+    CRect client;
+    split->GetClientRect(&client);
+    EXPECT_EQ(SplitterColumns::ideal(*split, 0), client.Width());
+    EXPECT_TRUE(split->isSecondColumnHidden()) << "the related pane is closed and the bar locked";
+    auto* list = dynamic_cast<FileListCtrl*>(table[2].wnd);
+    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetDlgCtrlID(), 1058);
+    EXPECT_EQ(list->GetExtendedStyle() & 0x27u, 0x27u);
+    EXPECT_TRUE(list->IsWindowVisible());
+    EXPECT_FALSE(table[3].wnd->IsWindowVisible());
+    EXPECT_EQ(::GetFocus(), list->GetSafeHwnd());
+    auto* relate = dynamic_cast<RelateListCtrl*>(table[5].wnd);
+    EXPECT_EQ(relate->GetDlgCtrlID(), 1059);
+    EXPECT_EQ(relate->GetExtendedStyle() & 0x27u, static_cast<unsigned int>(LVS_EX_FULLROWSELECT));
+    EXPECT_NE(static_cast<FrameWndController<CMDIChildWndEx>::VisitorWnd*>(record.wnd)->getReBar(), nullptr);
+    EXPECT_EQ(childFrame->GetActiveView(), table[1].wnd);
+
+    // the same node again: brought forward, rows and selection kept
+    list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    ASSERT_TRUE(show(10));
+    EXPECT_EQ(windows->getWndType(30, 10).wnd, record.wnd);
+    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 1);
+
+    // another node: the first window goes after the pump
+    node(nullptr, 20, "C");
+    ASSERT_TRUE(show(20));
+    ASSERT_NE(windows->getWndType(30, 20).wnd, nullptr);
+    tarrow_test::pump();
+    EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr);
+}
+
+TEST_F(FileListWindows, ConvertingWorkAreaOpensInThumbnails) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    IRoroz* one = file("ONE.PDF");
+    listed({one});
+    ASSERT_TRUE(show(10));
+    tarrow_test::pump();
+    FileListViewSubject* subject = subjectOf(10);
+    ASSERT_NE(subject, nullptr);
+    EXPECT_EQ(subject->getViewMode(), 2u);
+    EXPECT_TRUE(part<CWnd>(10, 3)->IsWindowVisible());
+    EXPECT_FALSE(part<CWnd>(10, 2)->IsWindowVisible());
+    EXPECT_EQ(part<CXTQReferView>(10, 3)->GetItemCount(), 1);
+}
+
+TEST_F(FileListWindows, RelatedPaneOpensToTwoThirdsAndCloses) {
+    IRoroz* one = file("ONE.PDF");
+    listed({one});
+    ASSERT_TRUE(show(10));
+    auto* split = part<SplitterWndEx>(10, 0);
+    ASSERT_NE(split, nullptr);
+    FileListViewController* controller = viewController(10);
+    ASSERT_NE(controller, nullptr);
+    CRect client;
+    split->GetClientRect(&client);
+    const int w = client.Width();
+    ASSERT_TRUE(controller->OnCommand(0xA027, nullptr));
+    EXPECT_EQ(SplitterColumns::ideal(*split, 0), (w / 3) * 2);
+    EXPECT_EQ(SplitterColumns::minimum(*split, 0), w / 3);
+    EXPECT_FALSE(split->isSecondColumnHidden());
+    StateUI ui(0xA027);
+    controller->OnUpdateCmdUI(&ui);
+    EXPECT_EQ(ui.checked, 1);
+    ASSERT_TRUE(controller->OnCommand(0xA027, nullptr));
+    EXPECT_EQ(SplitterColumns::ideal(*split, 0), w);
+    EXPECT_TRUE(split->isSecondColumnHidden());
+}
+
+TEST_F(FileListWindows, SelectionFeedsTheRelatedList) {
+    IRoroz* record = make(tarrow_test::kRecord, ROLE_XMLDATA | ROLE_RELATE | ROLE_INSPECTIONINFO, "記録");
+    IRoroz* related = file("REL.PDF");
+    IRoroz* folderObject = make(tarrow_test::kFolder, ROLE_FOLDER, "FOLDER");
+    relate(record, related);
+    relate(record, folderObject);
+    listed({record});
+    ASSERT_TRUE(show(10));
+    auto* list = part<FileListCtrl>(10, 2);
+    auto* relateList = part<RelateListCtrl>(10, 5);
+    ASSERT_NE(relateList, nullptr);
+    list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ASSERT_EQ(relateList->GetItemCount(), 1) << "the folder without XML data is left out";
+    EXPECT_EQ(std::string(relateList->GetItemText(0, 0)), "REL.PDF");
+    EXPECT_EQ(relateList->GetItemData(0), related->getID());
+    // Enter there previews the one item
+    relateList->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    auto* relateController = dynamic_cast<RelateListCtrlController*>(frameOf(10)->getWindowTypes()[5].mvc.controller);
+    ASSERT_NE(relateController, nullptr);
+    MSG enter{relateList->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+    EXPECT_TRUE(relateController->PreTranslateMessage(&enter));
+    EXPECT_NE(windows->getWndType(33, related->getID()).wnd, nullptr) << "0xA023 opened the preview";
+}
+
+TEST_F(FileListWindows, ToolBarRulesFollowModeAndSelection) {
+    IRoroz* one = file("ONE.PDF");
+    IRoroz* folderObject = make(tarrow_test::kFolder, ROLE_FOLDER, "FOLDER");
+    listed({one, folderObject});
+    ASSERT_TRUE(show(10));
+    FileListViewController* controller = viewController(10);
+    auto* list = part<FileListCtrl>(10, 2);
+    auto state = [&](UINT id) {
+        StateUI ui(id);
+        EXPECT_TRUE(controller->OnUpdateCmdUI(&ui)) << id;
+        return std::make_pair(ui.enabled, ui.checked);
+    };
+    EXPECT_EQ(state(0xA020), std::make_pair(true, 1));
+    EXPECT_FALSE(state(0xA021).first) << "NoConvert disables the thumbnails";
+    EXPECT_FALSE(state(0xA022).first);
+    list->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_TRUE(state(0xA022).first);
+    EXPECT_TRUE(state(0xA023).first);
+    EXPECT_TRUE(state(0xA024).first);
+    EXPECT_TRUE(state(0xA01F).first);
+    EXPECT_FALSE(state(0xA025).first) << "display settings only in thumbnails";
+    list->SetItemState(0, 0, LVIS_SELECTED);
+    list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_FALSE(state(0xA022).first) << "a folder has no file to copy";
+    EXPECT_FALSE(state(0xA023).first);
+
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    ASSERT_TRUE(controller->OnCommand(0xA021, nullptr));
+    EXPECT_EQ(subjectOf(10)->getViewMode(), 2u);
+    EXPECT_EQ(state(0xA021), std::make_pair(true, 1));
+    EXPECT_EQ(state(0xA020), std::make_pair(true, 0));
+    EXPECT_TRUE(state(0xA025).first);
+    EXPECT_FALSE(state(0xA023).first) << "no thumbnail selected";
+    ASSERT_TRUE(controller->OnCommand(0xA020, nullptr));
+    EXPECT_EQ(subjectOf(10)->getViewMode(), 1u);
+}
+
+// The items of the file menu per selection state and view mode.
+TEST_F(FileListWindows, ContextMenuKeepsTheItemsThatApply) {
+    auto items = [&](unsigned int mode, int state) {
+        auto p = bag(0x7000);
+        p->setParameter("GeneralUint", new TParameter<unsigned int>(mode));
+        p->setParameter("FileSelectState", new TParameter<FILE_SELECT_STATE>(static_cast<FILE_SELECT_STATE>(state)));
+        MacroMement mement;
+        FileInfoContextMenuReceiver receiver(&mement, p.get());
+        HMENU menu = resources->getMenu(0x7000);
+        EXPECT_TRUE(receiver.checkMenu(menu));
+        std::vector<unsigned int> ids;
+        HMENU popup = GetSubMenu(menu, 0);
+        for (int i = 0; i < GetMenuItemCount(popup); ++i) ids.push_back(GetMenuItemID(popup, i));
+        DestroyMenu(menu);
+        return ids;
+    };
+    typedef std::vector<unsigned int> Ids;
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    EXPECT_EQ(items(1, 2), (Ids{40991, 0, 40993, 0, 40994, 40995, 40996, 40998, 40999}));
+    EXPECT_EQ(items(2, 6), (Ids{40991, 0, 40992, 0, 40995, 40999}));
+    EXPECT_EQ(items(1, 7), (Ids{40991, 0, 40993}));
+    EXPECT_EQ(items(1, 4), (Ids{40991, 0, 40993, 0, 40994, 40996, 40998}));
+    EXPECT_EQ(items(9999, 7), (Ids{40991, 0, 40992, 40993, 0, 40994, 40995, 40996, 40998, 40999}));
+    workArea->getProperties().setProperty("NoConvert", MasterItem("1"));
+    EXPECT_EQ(items(1, 2), (Ids{40991, 0, 40994, 40995, 40996, 40998, 40999})) << "one separator, none doubled";
+    // a request lacking a key shows no menu
+    auto p = bag(0x7005);
+    p->setParameter("GeneralUint", new TParameter<unsigned int>(9999));
+    MacroMement mement;
+    ConvertContextMenuReceiver receiver(&mement, p.get());
+    EXPECT_THROW(receiver.action(), std::exception);
+}
+
+TEST_F(FileListWindows, ThumbnailGeometryAndSelection) {
+    auto* view = new CXTQReferView;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), mainFrame, 0xE900, nullptr));
+    EXPECT_EQ(view->getLineCount(), 4);
+    EXPECT_EQ(view->getLabelHeight(), 64);
+    view->updateBitmapSize();
+    EXPECT_EQ(view->getBitmapSize(), CSize(100, 100));
+    view->SetBitmapSize(CSize(100, 100));
+    EXPECT_EQ(view->getColumns(), 4);
+    EXPECT_EQ(view->getRows(), 2);
+    for (int i = 0; i < 10; ++i) {
+        FILELIST_INFO info;
+        info.objectID = static_cast<unsigned int>(i + 1);
+        EXPECT_EQ(view->addFileItem(new CFerrantFileItem(info)), i);
+    }
+    RECT r{};
+    ASSERT_TRUE(view->GetItemRect(5, &r, 0));
+    EXPECT_EQ(CRect(r), CRect(130, 194, 230, 358));
+    view->SetScrollBar();
+    int first = 0, last = 0;
+    view->getFileItemRange(first, last);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 10) << "visible rows and two more";
+    EXPECT_EQ(view->GetSelectedItem(CPoint(140, 200)), 5);
+    EXPECT_EQ(view->GetSelectedItem(CPoint(5, 5)), -1);
+    EXPECT_TRUE(view->isHitCheckBox(CPoint(20, 120)));
+    EXPECT_FALSE(view->isHitCheckBox(CPoint(20, 60)));
+    view->SetSelectedItem(3, 1);
+    view->SetSelectedItem(3, 1);
+    EXPECT_EQ(view->IsSelectedItem(3), 0);
+    view->SetSelectedItem(7, 0);
+    view->SetSelectedItem(2, 0);
+    view->SetSelectedItem(5, 0);
+    view->SetSelectedItem(5, 0);
+    view->SetSelectedItem(10, 0);
+    std::vector<int> order;
+    for (POSITION pos = view->GetFirstSelectedItemPosition(); pos != nullptr;) order.push_back(view->GetNextSelectedItem(pos));
+    EXPECT_EQ(order, (std::vector<int>{2, 5, 7}));
+    EXPECT_EQ(view->GetMatchItem(10), nullptr);
+    // a copied item keeps the record, not the picture
+    CFerrantFileItem copy(*view->GetMatchItem(2));
+    EXPECT_EQ(copy.objectID, 3u);
+    EXPECT_EQ(copy.getBitmap(), nullptr);
+    view->DestroyWindow();
+}
+
+TEST_F(FileListWindows, ThumbnailsMirrorTheListAndDecodeOnlyWhatShows) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    std::vector<IRoroz*> files;
+    const std::string picture = rz::join(folder, "PIC.PNG");
+    for (int i = 0; i < 200; ++i) {
+        IRoroz* f = file("F" + std::to_string(i) + ".PDF");
+        dynamic_cast<RorozRealFile&>(f->getRole(ROLE_REALFILE)).setThumbnailPath(rz::join(folder, "nothing.png"));
+        files.push_back(f);
+    }
+    auto& info = dynamic_cast<RorozInspectionInfo&>(files[1]->getRole(ROLE_INSPECTIONINFO));
+    info.setLabelInfo("付箋");
+    info.setInspectionFlag(true);
+    listed(files);
+    ASSERT_TRUE(show(10));
+    tarrow_test::pump();
+    auto* view = part<CXTQReferView>(10, 3);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetItemCount(), 200);
+    EXPECT_EQ(view->GetMatchItem(1)->labelState, 1u);
+    EXPECT_TRUE(view->GetMatchItem(1)->bInspected);
+    EXPECT_EQ(view->GetMatchItem(0)->strThumbnailPath, rz::join(folder, "nothing.png"));
+    view->resetDecodedCount();
+    view->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    int first = 0, last = 0;
+    view->getFileItemRange(first, last);
+    EXPECT_LE(view->decodedCount(), static_cast<unsigned int>(2 * (last - first)))
+        << "no picture looked at outside the visible rows and two more";
+    EXPECT_LT(last, 200);
+
+    // a click selects, the list follows; Ctrl adds; Escape clears
+    RECT cell{};
+    ASSERT_TRUE(view->GetItemRect(2, &cell, 1));
+    ui::click(view->GetSafeHwnd(), POINT{cell.left + 20, cell.top + 20});
+    ui::pumpUntilIdle();
+    auto* list = part<FileListCtrl>(10, 2);
+    EXPECT_EQ(view->GetSelectedCount(), 1u);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2) << "0xA109 mirrors the selection into the list";
+    ASSERT_TRUE(view->GetItemRect(3, &cell, 1));
+    ui::withKeys({VK_CONTROL}, [&] {
+        ui::click(view->GetSafeHwnd(), POINT{cell.left + 20, cell.top + 20});
+        ui::pumpUntilIdle();
+    });
+    EXPECT_EQ(view->GetSelectedCount(), 2u);
+    view->SetFocus();
+    ui::key(VK_ESCAPE);
+    ui::pumpUntilIdle();
+    EXPECT_EQ(view->GetSelectedCount(), 0u);
+    // the box of an item marks it inspected through one macro of 0xA106
+    ASSERT_TRUE(view->GetItemRect(0, &cell, 0));
+    ui::click(view->GetSafeHwnd(), POINT{cell.left + 5, cell.top + view->getBitmapSize().cy + 4});
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(view->GetMatchItem(0)->bInspected);
+    auto& first0 = dynamic_cast<RorozInspectionInfo&>(files[0]->getRole(ROLE_INSPECTIONINFO));
+    EXPECT_TRUE(first0.isInspectionFlag());
+    // a converted file's picture path is read again (0xA14B)
+    dynamic_cast<RorozRealFile&>(files[0]->getRole(ROLE_REALFILE)).setThumbnailPath(picture);
+    auto p = bag(0xA14B, files[0]->getID());
+    tarrowChanges->change(p.get());
+    EXPECT_EQ(view->GetMatchItem(0)->strThumbnailPath, picture);
+}
+
+// A right click on the thumbnails asks for the file menu (tracked for the main window); the
+// menu's related-files item, as the main window gets it, opens the pane.
+TEST_F(FileListWindows, MenuCommandsReachTheWindowThroughTheMainWindow) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    IRoroz* one = file("ONE.PDF");
+    listed({one});
+    ASSERT_TRUE(show(10));
+    tarrow_test::pump();
+    auto* view = part<CXTQReferView>(10, 3);
+    ASSERT_NE(view, nullptr);
+    auto* thumbs = dynamic_cast<ThumbNailViewController*>(frameOf(10)->getWindowTypes()[3].mvc.controller);
+    ASSERT_NE(thumbs, nullptr);
+    EXPECT_FALSE(thumbs->onContextMenu(view, 30, 40)) << "nothing selected: no menu";
+    view->SetSelectedItem(0, 0);
+    EXPECT_TRUE(thumbs->onContextMenu(view, 30, 40));
+    EXPECT_EQ(thumbs->getFileSelectState(), FILE_SELECT_ONE_FILE);
+    mainFrame->SendMessage(WM_COMMAND, 40999, 0);
+    EXPECT_FALSE(part<SplitterWndEx>(10, 0)->isSecondColumnHidden()) << "関連表示 opened the pane";
+
+    auto p = bag(0x7005);
+    p->setParameter("GeneralUint", new TParameter<unsigned int>(9999));
+    p->setParameter("CWnd", new TParameter<CWnd*>(mainFrame));
+    p->setParameter("CPoint", new TParameter<CPoint>(CPoint(50, 50)));
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x7005));
+    command->setParameter(p.release());
+    EXPECT_TRUE(tarrowFactory->inProcessCommand(command.get()));
+}
+
+// List printing goes to the printing extension: both id lists, the mode and the view shown; the
+// thumbnails' page count comes with 0xA101.
+TEST_F(FileListWindows, PrintingIsHandedToThePrintingExtension) {
+    IRoroz* one = file("ONE.PDF");
+    IRoroz* two = file("TWO.PDF");
+    listed({one, two});
+    ASSERT_TRUE(show(10));
+    part<FileListCtrl>(10, 2)->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    FileListViewController* controller = viewController(10);
+    ASSERT_TRUE(controller->OnCommand(0xA01F, nullptr));
+    ASSERT_EQ(mainFrame->requests.size(), 1u);
+    EXPECT_EQ(mainFrame->requests[0], std::to_string(0xA100) + " list=2 list=1 mode=1");
+    EXPECT_EQ(mainFrame->view, part<CWnd>(10, 1));
+    CPrintInfo info;
+    EXPECT_TRUE(controller->OnPrint(nullptr, &info));
+    EXPECT_TRUE(controller->OnEndPrinting(nullptr, &info));
+    ASSERT_EQ(mainFrame->requests.size(), 3u);
+    EXPECT_EQ(mainFrame->requests[1], std::to_string(0xA09F));
+    EXPECT_EQ(mainFrame->requests[2], std::to_string(0xA103));
+
+    auto* thumbs = dynamic_cast<ThumbNailViewController*>(frameOf(10)->getWindowTypes()[3].mvc.controller);
+    ASSERT_NE(thumbs, nullptr);
+    auto count = bag(0xA101);
+    count->setParameter("GeneralUint", new TParameter<unsigned int>(3));
+    EXPECT_EQ(thumbs->OnCommand(0xA101, count.get()), 1);
+    CPrintInfo direct;
+    thumbs->OnPreparePrinting(&direct);
+    EXPECT_EQ(direct.GetMaxPage(), 3u);
+    EXPECT_TRUE(direct.m_bDirect) << "no print dialog outside preview";
+}
+
+// The keys of the thumbnails: arrows move a single selection and stop at the edges, Shift adds a
+// range from the anchor, Ctrl+A takes all.
+TEST_F(FileListWindows, ThumbnailKeysAndRanges) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    std::vector<IRoroz*> files;
+    for (int i = 0; i < 12; ++i) files.push_back(file("K" + std::to_string(i) + ".PDF"));
+    listed(files);
+    ASSERT_TRUE(show(10));
+    tarrow_test::pump();
+    auto* view = part<CXTQReferView>(10, 3);
+    ASSERT_NE(view, nullptr);
+    const int perRow = view->itemsPerRow();
+    ASSERT_GT(perRow, 2);
+    auto selected = [&] {
+        std::vector<int> out;
+        for (POSITION pos = view->GetFirstSelectedItemPosition(); pos != nullptr;) out.push_back(view->GetNextSelectedItem(pos));
+        return out;
+    };
+    auto clickOn = [&](int index) {
+        RECT cell{};
+        EXPECT_TRUE(view->GetItemRect(index, &cell, 1));
+        ui::click(view->GetSafeHwnd(), POINT{cell.left + 20, cell.top + 20});
+        ui::pumpUntilIdle();
+    };
+    auto press = [&](UINT key) {
+        view->SetFocus();
+        ui::key(key);
+        ui::pumpUntilIdle();
+    };
+    clickOn(0);
+    press(VK_LEFT);
+    EXPECT_EQ(selected(), (std::vector<int>{0})) << "Left on the first item does nothing";
+    press(VK_RIGHT);
+    EXPECT_EQ(selected(), (std::vector<int>{1}));
+    press(VK_DOWN);
+    EXPECT_EQ(selected(), (std::vector<int>{1 + perRow}));
+    press(VK_UP);
+    press(VK_UP);
+    EXPECT_EQ(selected(), (std::vector<int>{1})) << "Up in the first row does nothing";
+    ui::withKeys({VK_SHIFT}, [&] { clickOn(3); });
+    EXPECT_EQ(selected(), (std::vector<int>{1, 2, 3}));
+    ui::withKeys({VK_CONTROL}, [&] { press('A'); });
+    EXPECT_EQ(view->GetSelectedCount(), 12u);
+    EXPECT_EQ(view->m_nAnchor, 3) << "Ctrl+A keeps the anchor";
+    EXPECT_EQ(part<FileListCtrl>(10, 2)->GetSelectedCount(), 12u) << "the list mirrors the selection";
+}
+
+// What reaches the related list: its own window's selection notice, and label, red-pen and
+// inspected notices only for a listed object.
+TEST_F(FileListWindows, RelatedListTakesOnlyWhatConcernsIt) {
+    tarrow_test::Open<RelateListCtrlSubject, RelateListCtrlSubjectFilter> subject(product);
+    subject.filter();
+    IRoroz* record = make(tarrow_test::kRecord, ROLE_XMLDATA | ROLE_RELATE | ROLE_INSPECTIONINFO, "記録");
+    IRoroz* related = file("REL.PDF");
+    const std::map<std::string, std::string> values{{"A", "1"}};
+    IRoroz* folderRecord = make(tarrow_test::kFolder, ROLE_FOLDER | ROLE_XMLDATA, "DATA", &values);
+    relate(record, related);
+    relate(record, folderRecord);
+    EXPECT_TRUE(send(subject, bag(0xA03D, record->getID())));
+    EXPECT_EQ(subject.getFileList(), (std::vector<unsigned int>{related->getID(), folderRecord->getID()}))
+        << "a folder that is an XML record is listed";
+    auto none = bag(0xA03D);
+    none->setParameter("RorozObjectID", new TParameter<unsigned int>(0));
+    EXPECT_TRUE(send(subject, std::move(none)));
+    EXPECT_TRUE(subject.getFileList().empty());
+    EXPECT_EQ(subject.getRorozObjectID(), record->getID()) << "id 0 keeps the object";
+    send(subject, bag(0xA03D, record->getID()));
+    EXPECT_FALSE(send(subject, bag(0xA041, record->getID()))) << "an id outside the list";
+    EXPECT_TRUE(send(subject, bag(0xA106, related->getID())));
+    EXPECT_FALSE(send(subject, bag(0xA027)));
+    EXPECT_FALSE(send(subject, bag(0xA14B, related->getID())));
+    EXPECT_FALSE(send(subject, bag(0x6069)));
+}
+
+TEST_F(FileListWindows, CopyAsksOnceAndCopiesWritable) {
+    IRoroz* a = file("A.PDF", "aaa");
+    IRoroz* b = file("B.PDF", "bbb");
+    IRoroz* c = file("C.PDF", "ccc");
+    listed({a, b, c});
+    ASSERT_TRUE(show(10));
+    rz::test::writeFile(rz::join(sandbox, "B.PDF"), "old");
+    FileListViewController* controller = viewController(10);
+    auto* list = part<FileListCtrl>(10, 2);
+    for (int row = 0; row < 3; ++row) list->SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    auto pick = [&] {
+        ui::driveModal({[&](HWND d) {
+            SendMessage(d, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(sandbox.c_str()));
+            PostMessage(d, WM_COMMAND, IDOK, 0);
+        }});
+    };
+    // No: nothing copied
+    pick();
+    answers = {IDNO};
+    boxes.clear();
+    EXPECT_FALSE(controller->onFileCopy());
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(FileInfoGetter::isExist(rz::join(sandbox, "A.PDF")));
+    // Yes: all three, writable, and the folder opened
+    pick();
+    answers = {IDYES};
+    boxes.clear();
+    SetFileAttributes(rz::join(folder, "C.PDF").c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(controller->onFileCopy());
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(rz::test::readFile(rz::join(sandbox, "B.PDF")), "bbb");
+    EXPECT_EQ(rz::test::readFile(rz::join(sandbox, "C.PDF")), "ccc");
+    EXPECT_EQ(GetFileAttributes(rz::join(sandbox, "C.PDF").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    const auto opens = rz::shell::recordedOpens();
+    ASSERT_FALSE(opens.empty());
+    EXPECT_EQ(opens.back().target, sandbox);
+}
+
+TEST_F(FileListWindows, CopyRefusesWhatItCannotPlace) {
+    IRoroz* a = file("A.PDF");
+    // a source the work area does not hold
+    IRoroz* stray = realFile("STRAY.PDF", 1);
+    rz::test::writeFile(rz::join(folder, "STRAY.PDF"), "s");
+    EXPECT_FALSE(copy({stray}));
+    EXPECT_EQ(boxes.back(), "コピー元のファイルが媒体内に存在しません。");
+    // a name that would leave the folder, and a file on an absent disc: skipped and listed
+    IRoroz* escape = file("E.PDF");
+    escape->setName("../E.PDF");
+    IRoroz* onDisc = make(tarrow_test::kFile, ROLE_REALFILE | ROLE_MEDIA, "D.PDF");
+    dynamic_cast<RorozRealFile&>(onDisc->getRole(ROLE_REALFILE)).setPath(rz::join(folder, "D.PDF"));
+    dynamic_cast<RorozMedia&>(onDisc->getRole(ROLE_MEDIA)).setMediaNum(2);
+    workArea->known.insert(rz::join(folder, "D.PDF"));
+    boxes.clear();
+    answers = {IDRETRY, IDRETRY, IDRETRY};
+    EXPECT_FALSE(copy({escape, onDisc, a}));
+    EXPECT_TRUE(FileInfoGetter::isExist(rz::join(sandbox, "A.PDF")));
+    EXPECT_FALSE(FileInfoGetter::isExist(rz::join(rz::join(sandbox, ".."), "E.PDF")));
+    ASSERT_EQ(boxes.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(boxes[static_cast<size_t>(i)], "[2]枚目のディスクを挿入してください。");
+    EXPECT_NE(boxes[3].find("../E.PDF"), std::string::npos);
+    EXPECT_NE(boxes[3].find("D.PDF"), std::string::npos);
+    // Cancel: true, nothing opened
+    rz::shell::clearRecordedOpens();
+    boxes.clear();
+    answers = {IDCANCEL};
+    EXPECT_TRUE(copy({onDisc, a}));
+    EXPECT_TRUE(rz::shell::recordedOpens().empty());
+}
+
+TEST_F(FileListWindows, OpeningDrawingsAndOtherFiles) {
+    IRoroz* drawing = file("D1.P21");
+    IRoroz* pdf = file("R.PDF");
+    auto open = [&](IRoroz* f) {
+        auto p = bag(0xA024, f->getID());
+        p->setParameter("GeneralStr", new TParameter<std::string>(dynamic_cast<RorozRealFile&>(f->getRole(ROLE_REALFILE)).getPath()));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA024));
+        command->setParameter(p.release());
+        return tarrowFactory->inProcessCommand(command.get());
+    };
+    // no CAD program registered: the desktop opens it
+    EXPECT_TRUE(open(drawing));
+    ASSERT_EQ(rz::shell::recordedOpens().size(), 1u);
+    EXPECT_EQ(rz::shell::recordedOpens()[0].target, rz::join(folder, "D1.P21"));
+    MacroMement mement;
+    EXPECT_TRUE(FileAppOpenReceiver(&mement, nullptr).isDrawingFile("a.sfz"));
+    EXPECT_FALSE(FileAppOpenReceiver(&mement, nullptr).isDrawingFile("a.pdf"));
+
+    // the registered program with a trailing separator in its folder
+    const std::string stubFolder = rz::test::makeTempDir("cad");
+    CRegistryKey(HKEY_LOCAL_MACHINE)
+        .CreateOrOpenKey("SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版")
+        .SetValue("InstallPath", (stubFolder + "\\").c_str());
+    CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版").SetValue("Exe", "CadStub");
+    EXPECT_EQ(FileAppOpenReceiver::cadProgramPath(), rz::join(stubFolder, "CadStub"));
+
+    // the stub starts with [program, path] in the file's folder; quotes, blanks and a second
+    // byte 0x5C reach it intact
+    CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版").SetValue("InstallPath", ROROZ_CAD_STUB_DIR);
+    const std::string output = rz::join(sandbox, "argv.txt");
+    ::setenv("ROROZ_CAD_STUB_OUT", rz::osPath(output).c_str(), 1);
+    IRoroz* odd = file("表 \"A\" B.P21");
+    const std::string oddPath = rz::join(folder, "表 \"A\" B.P21");
+    rz::shell::clearRecordedOpens();
+    EXPECT_TRUE(open(odd));
+    ASSERT_TRUE(ui::pumpUntil([&] {
+        if (!FileInfoGetter::isExist(output)) return false;
+        const std::string text = rz::test::readFile(output);
+        return std::count(text.begin(), text.end(), '\n') >= 3;
+    }));
+    const std::string written = rz::test::readFile(output);
+    EXPECT_EQ(written, "cwd=" + rz::osPath(folder) + "\narg=" + rz::osPath(rz::join(ROROZ_CAD_STUB_DIR, "CadStub")) + "\narg=" +
+                           rz::osPath(oddPath) + "\n");
+    EXPECT_TRUE(rz::shell::recordedOpens().empty()) << "the CAD program, not the desktop";
+    // "caddefault" 1: the desktop opens drawings
+    const std::string productKey = CoreMain::getInstance()->getProductRegistryKey(product);
+    if (!productKey.empty()) {
+        CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str()).SetValue("caddefault", "1");
+        EXPECT_TRUE(open(drawing));
+        EXPECT_EQ(rz::shell::recordedOpens().size(), 1u);
+        CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str()).SetValue("caddefault", "0");
+    }
+    ::unsetenv("ROROZ_CAD_STUB_OUT");
+
+    rz::shell::clearRecordedOpens();
+    EXPECT_TRUE(open(pdf));
+    EXPECT_EQ(rz::shell::recordedOpens().back().target, rz::join(folder, "R.PDF"));
+
+    // a delivered program is never run through the desktop
+    IRoroz* program = file("RUN.SH", "#!/bin/sh\n");
+    std::filesystem::permissions(rz::osPath(rz::join(folder, "RUN.SH")), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    boxes.clear();
+    EXPECT_FALSE(open(program));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"アプリケーションを起動できません。"}));
+
+    // a path the work area does not hold
+    workArea->known.clear();
+    boxes.clear();
+    EXPECT_FALSE(open(pdf));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"媒体内にファイルが存在しないため、表示することができません。"}));
+}
+
+TEST_F(FileListWindows, ClosingTheDeliveryClosesWindowsAndKeepsAFailedSave) {
+    IRoroz* one = file("ONE.PDF");
+    listed({one});
+    ASSERT_TRUE(show(10));
+    // a complete work area whose save fails stays open
+    workArea->completed = true;
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6002));
+    command->setParameter(bag(0x6002).release());
+    boxes.clear();
+    EXPECT_FALSE(tarrowFactory->inProcessCommand(command.get()));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"媒体情報の保存に失敗しました。"}));
+    tarrow_test::pump();
+    EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr) << "the windows are closed first";
+    EXPECT_NE(objects->getIRoroz(one->getID()), nullptr) << "not re-initialised";
+
+    // a work area that is not complete has nothing to save: the managers start again
+    const unsigned int id = one->getID();
+    ASSERT_TRUE(show(10));
+    workArea->completed = false;
+    std::unique_ptr<ICommand> again(tarrowFactory->createCommand(0x6002));
+    again->setParameter(bag(0x6002).release());
+    boxes.clear();
+    EXPECT_TRUE(tarrowFactory->inProcessCommand(again.get()));
+    EXPECT_TRUE(boxes.empty());
+    tarrow_test::pump();
+    EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr);
+    EXPECT_EQ(objects->getIRoroz(id), nullptr) << "the objects are gone with the re-initialised manager";
+}
+
+}  // namespace
