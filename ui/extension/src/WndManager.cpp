@@ -4,6 +4,7 @@
 #include <tarrow/FileViewWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
+#include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
 #include <tarrow/XmlPreviewWndFactory.h>
@@ -56,6 +57,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {31, &makeFactory<DataCheckResultWndFactory>},
         {32, &makeFactory<XmlPreviewWndFactory>},
         {33, &makeFactory<PreviewWndFactory>},
+        {34, &makeFactory<SearchViewWndFactory>},
     };
     return rows;
 }
