@@ -178,3 +178,48 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The check-result window holds pointers into the check log: closing the delivery (0x6002) closes
+// it before the log goes, and a second reading in the same process opens it on the new log.
+TEST(RealRead, TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterASecondReading) {
+    runRealReadChild("RealReadChild.TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterASecondReading",
+                     "design_h20_05_findings");
+}
+
+TEST(RealReadChild, TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterASecondReading) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    DataCheckResultController controller(readcheck::kProductID);
+    ASSERT_TRUE(real.read());
+    ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    ASSERT_NE(real.windows->getWndType(31, 0).wnd, nullptr);
+    const size_t firstFindings = checkLog().getErrList().size();
+    ASSERT_GT(firstFindings, 0u);
+
+    EXPECT_TRUE(executeCommand(0x6002, new CommandParameter()));
+    pump();
+    EXPECT_EQ(real.windows->getWndType(31, 0).wnd, nullptr) << "closed with the delivery";
+
+    ASSERT_TRUE(real.read());
+    ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    const WindowManager::WindowType window = real.windows->getWndType(31, 0);
+    auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(window.mvc.controller);
+    ASSERT_NE(frame, nullptr);
+    size_t listed = 0;
+    for (uint32_t p = 0; p < checkresult::PAGE_COUNT; ++p) {
+        auto* page = dynamic_cast<DataCheckResultPage*>(frame->getWindowTypes()[p + 2].wnd);
+        ASSERT_NE(page, nullptr);
+        listed += static_cast<size_t>(page->getListCtrl().GetItemCount());
+    }
+    size_t known = 0;
+    for (const Properties* report : checkLog().getErrList()) {
+        const int type = std::atoi(text(report, "CheckType").c_str());
+        known += type >= 0 && type < 4 ? 1 : 0;
+    }
+    EXPECT_EQ(listed, known) << "the second reading's findings";
+}
+
+}  // namespace
