@@ -126,6 +126,10 @@ void DataCheckResultPage::writeTabCaption(unsigned int count) {
 
 unsigned int DataCheckResultPage::fillRows(const std::vector<Properties*>& records, bool runningNumbers) {
     setInitialized(false);
+    // filled hidden: the list lays itself out once, when shown again, instead of at every row (a
+    // list with the focus stays as it is, so that it keeps the focus)
+    const bool shown = (m_list.GetStyle() & WS_VISIBLE) != 0 && ::GetFocus() != m_list.GetSafeHwnd();
+    if (shown) m_list.ShowWindow(SW_HIDE);
     m_list.DeleteAllItems();
     m_list.SetItemCount(static_cast<int>(records.size()));
     unsigned int counted = 0;
@@ -167,6 +171,7 @@ unsigned int DataCheckResultPage::fillRows(const std::vector<Properties*>& recor
             ++sub;
         }
     }
+    if (shown) m_list.ShowWindow(SW_SHOWNA);
     setInitialized(true);
     return counted;
 }
