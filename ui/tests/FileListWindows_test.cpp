@@ -26,7 +26,10 @@
 #include <fennix/MacroMement.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/Properties.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/RorozHasCadRefFile.h>
 #include <garnox/RorozMedia.h>
+#include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <mfc/cmdui.h>
@@ -121,11 +124,6 @@ public:
     std::vector<std::string> requests;
     CWnd* view = nullptr;
 };
-
-void tap(UINT vk) {
-    rz::input::key(vk, true);
-    rz::input::key(vk, false);
-}
 
 class FileListWindows : public PanesModel {
 protected:
@@ -590,6 +588,28 @@ TEST_F(FileListWindows, PrintingIsHandedToThePrintingExtension) {
     EXPECT_TRUE(direct.m_bDirect) << "no print dialog outside preview";
 }
 
+// The lines beside a record's thumbnail come from its rule's master 119 (condition: the kind).
+TEST_F(FileListWindows, ThumbnailLinesFollowMaster119) {
+    rules->rule.masters[119] = master(119, "THUMBITEM.XML",
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>\n"
+        "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n"
+        "<masteritem><対象>A</対象><条件>1204</条件><データ/><表示/></masteritem>\n"
+        "<masteritem><対象>B</対象><条件>9999</条件><データ/><表示/></masteritem>\n"
+        "<masteritem><対象>T</対象><条件>1204</条件><データ/><表示/></masteritem>\n"
+        "</items></CommonData>\n");
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    IRoroz* first = record("R1", "1", "2", "t1");
+    IRoroz* second = record("R2", "3", "4", "t2");
+    listed({first, second});
+    ASSERT_TRUE(show(10));
+    auto* view = part<CXTQReferView>(10, 3);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetItemCount(), 2);
+    typedef std::vector<std::pair<std::string, std::string>> Lines;
+    EXPECT_EQ(view->GetMatchItem(0)->xmlDataItems, (Lines{{"A", "1"}, {"T", "t1"}}));
+    EXPECT_EQ(view->GetMatchItem(1)->xmlDataItems, (Lines{{"A", "3"}, {"T", "t2"}}));
+}
+
 // The keys of the thumbnails: arrows move a single selection and stop at the edges, Shift adds a
 // range from the anchor, Ctrl+A takes all.
 TEST_F(FileListWindows, ThumbnailKeysAndRanges) {
@@ -700,6 +720,46 @@ TEST_F(FileListWindows, CopyAsksOnceAndCopiesWritable) {
     const auto opens = rz::shell::recordedOpens();
     ASSERT_FALSE(opens.empty());
     EXPECT_EQ(opens.back().target, sandbox);
+}
+
+// A drawing brings the raster it references beside it; an existing raster is asked about even
+// when the drawing is new.
+TEST_F(FileListWindows, ADrawingIsCopiedWithItsRaster) {
+    HierarchyManager tree(MANAGER_TYPE{product, MANAGER_HIERARCHY});
+    IRoroz* dir = make(tarrow_test::kFolder, ROLE_FOLDER, "DRAWING");
+    TreeNode* dirNode = tree.appendChild(dir, nullptr);
+    IRoroz* drawing = file("D1.P21", "drawing");
+    tree.appendChild(drawing, dirNode);
+    IRoroz* raster = make(tarrow_test::kFile, ROLE_REALFILE | ROLE_HASCADREFFILE, "D1.TIF");
+    const std::string rasterSource = rz::join(folder, "D1.TIF");
+    rz::test::writeFile(rasterSource, "raster");
+    workArea->known.insert(rasterSource);
+    auto& ref = dynamic_cast<RorozHasCadRefFile&>(raster->getRole(ROLE_HASCADREFFILE));
+    ref.setDrawingOrgPath(rz::join(folder, "D1.P21"));
+    ref.setRefOrgPath(rasterSource);
+    tree.appendChild(raster, dirNode);
+    listed({drawing});
+    ASSERT_TRUE(show(10));
+
+    EXPECT_TRUE(copy({drawing}));
+    EXPECT_EQ(rz::test::readFile(rz::join(sandbox, "D1.P21")), "drawing");
+    EXPECT_EQ(rz::test::readFile(rz::join(sandbox, "D1.TIF")), "raster");
+
+    // copying again through the window: the drawing is asked about; without it, the raster
+    FileListViewController* controller = viewController(10);
+    part<FileListCtrl>(10, 2)->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    auto parameter = bag(0xA022);
+    boxes.clear();
+    answers = {IDYES};
+    EXPECT_TRUE(controller->checkCopyTarget(sandbox, drawing->getID(), parameter.get()));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("D1.P21"), std::string::npos);
+    ASSERT_TRUE(DeleteFile(rz::join(sandbox, "D1.P21").c_str()));
+    boxes.clear();
+    answers = {IDNO};
+    EXPECT_FALSE(controller->checkCopyTarget(sandbox, drawing->getID(), parameter.get()));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("D1.TIF"), std::string::npos);
 }
 
 TEST_F(FileListWindows, CopyRefusesWhatItCannotPlace) {

@@ -14,15 +14,23 @@
 #include <brume/CoreMain.h>
 #include <fennix/DefaultCommand.h>
 
+#include <brume/MasterDataEx.h>
 #include <brume/MasterItem.h>
+#include <garnox/SchemaMasterOperator.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <win32/emfwriter.h>
 #include <win32/fileapi.h>
+#include <SampleImages.h>
+#include <rzimage/ImageWriter.h>
+
 
 #include <mfc/cmdui.h>
 #include <mfc/frame.h>
+#include <ikit/images.h>
+#include <pdfctrl/pdfctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +38,8 @@ namespace {
 
 using tarrow_test::AttribModel;
 using tarrow_test::bag;
+using tarrow_test::pngBytes;
+using tarrow_test::tiffBytes;
 using tarrow_test::PanesModel;
 using tarrow_test::PreviewModel;
 using tarrow_test::RecordingSubject;
@@ -172,13 +182,10 @@ protected:
     std::unique_ptr<PreviewAttribController> attribController;
 };
 
-const std::string kPng("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-const std::string kTiff("II*\0\x08\0\0\0", 8);
-
 TEST_F(Panes, PageButtonsFollowThePagesAndTheLastPageTurnsNoFurther) {
     IRoroz* tiff = realFile("SCAN.TIF", 3);
-    for (int page = 1; page <= 3; ++page) picture("SCAN.TIF.EMF(P" + std::to_string(page) + ")", kTiff);
-    picture("SCAN.TIF", kTiff);
+    for (int page = 1; page <= 3; ++page) picture("SCAN.TIF.EMF(P" + std::to_string(page) + ")", tiffBytes());
+    picture("SCAN.TIF", tiffBytes());
     open(tiff);
     EXPECT_EQ(pane->getPreviewResult(), Preview::SHOWN);
     EXPECT_EQ(pane->getMaxPage(), 3);
@@ -203,12 +210,14 @@ TEST_F(Panes, PageButtonsFollowThePagesAndTheLastPageTurnsNoFurther) {
     EXPECT_EQ(codes(), (std::vector<unsigned int>{0xA023, 0xA06B, 0xA06B, 0xA06B}));
 }
 
-TEST_F(Panes, APdfDisablesZoomPagesRedPenAndPrintOnceShown) {
-    IRoroz* pdf = realFile("REPORT.PDF", 2);
-    picture("REPORT.PDF", "%PDF-1.4\n");
-    picture("REPORT.PDF.EMF(P1)", "%PDF-1.4\n");
+TEST_F(Panes, APdfIsShownByThePdfControlWithZoomPagesRedPenAndPrintDisabled) {
+    IRoroz* pdf = realFile("REPORT.PDF", 1);
+    dynamic_cast<RorozRealFile&>(pdf->getRole(ROLE_REALFILE)).setPreviewPath(picture("REPORT.PDF", tarrow_test::onePagePdf()));
     open(pdf);
     ASSERT_EQ(pane->getPreviewResult(), Preview::SHOWN);
+    ASSERT_NE(pane->getPdfCtrl(), nullptr);
+    EXPECT_EQ(pane->getPdfCtrl()->GetProperty(rz::pdf::kPageCount).asLong(), 1) << "the file was read";
+    EXPECT_FALSE(pane->getDispCtrl()->IsWindowVisible()) << "the PDF covers the picture";
     for (UINT id : {PreviewViewController::ID_PV_ZOOMIN, PreviewViewController::ID_PV_ZOOMOUT,
                     PreviewViewController::ID_PV_ZOOMALL, PreviewViewController::ID_PV_ZOOMACTUAL,
                     PreviewViewController::ID_PV_RANGEZOOM, PreviewViewController::ID_PV_REDPEN,
@@ -218,11 +227,27 @@ TEST_F(Panes, APdfDisablesZoomPagesRedPenAndPrintOnceShown) {
         EXPECT_FALSE(enabled(id)) << id;
     EXPECT_TRUE(enabled(PreviewViewController::ID_PV_COPY));
     EXPECT_TRUE(enabled(PreviewViewController::ID_PV_APPOPEN));
+
+    // without the PDF control's factory: −5 and the message
+    rz::afx::unregisterControl(rz::pdf::kPdfClsid);
+    boxes.clear();
+    open(pdf);
+    rz::pdf::registerControl();
+    EXPECT_EQ(pane->getPreviewResult(), Preview::NO_PDF_CONTROL);
+    EXPECT_EQ(pane->getPdfCtrl(), nullptr);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "Acrobat Readerがインストールされていないため、PDFファイルのプレビューを行なうことができません。");
+    // a lower-case extension goes to the imaging kit, which cannot read a PDF
+    picture("REPORT.pdf", tarrow_test::onePagePdf());
+    dynamic_cast<RorozRealFile&>(pdf->getRole(ROLE_REALFILE)).setPreviewPath(rz::join(folder, "REPORT.pdf"));
+    open(pdf);
+    EXPECT_EQ(pane->getPreviewResult(), Preview::PAGE_UNREADABLE);
+    EXPECT_EQ(pane->getPdfCtrl(), nullptr);
 }
 
 TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
     IRoroz* file = realFile("A.PNG", 1);
-    picture("A.PNG", kPng);
+    picture("A.PNG", pngBytes());
     struct Case {
         const char* bytes;  // null: no page file
         size_t size;
@@ -231,7 +256,7 @@ TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
     };
     const Case cases[] = {{nullptr, 0, Preview::PAGE_MISSING, "プレビューファイルが見つかりません。"},
                           {"", 0, Preview::PAGE_UNREADABLE, "ファイルサイズが0KBのため処理を中止します。"},
-                          {"plain text", 10, Preview::PAGE_UNREADABLE, "プレビューの表示に失敗しました。"}};
+                          {"plain text", 10, Preview::PAGE_UNREADABLE, "プレビューファイルのロードに失敗しました。"}};
     const std::string page = rz::join(folder, "A.PNG.EMF(P1)");
     for (const Case& c : cases) {
         if (c.bytes != nullptr) rz::test::writeFile(page, std::string(c.bytes, c.size));
@@ -246,7 +271,7 @@ TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
         ASSERT_TRUE(previewObserver->update(bag(0x6069).get()));
         EXPECT_EQ(boxes.size(), 1u);
     }
-    rz::test::writeFile(page, kPng);
+    rz::test::writeFile(page, pngBytes());
     // a page named outside the work folder shows as missing
     workArea->getProperties().setProperty("WorkPath", MasterItem(rz::test::makeTempDir("elsewhere")));
     open(file);
@@ -262,8 +287,8 @@ TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
 
 TEST_F(Panes, APendingRedPenIsOfferedBeforeAPageTurnAndAtClosing) {
     IRoroz* tiff = realFile("SCAN.TIF", 3);
-    for (int page = 1; page <= 3; ++page) picture("SCAN.TIF.EMF(P" + std::to_string(page) + ")", kTiff);
-    picture("SCAN.TIF", kTiff);
+    for (int page = 1; page <= 3; ++page) picture("SCAN.TIF.EMF(P" + std::to_string(page) + ")", tiffBytes());
+    picture("SCAN.TIF", tiffBytes());
     open(tiff);
     int answer = IDYES;
     std::vector<std::string> asked;
@@ -450,7 +475,7 @@ TEST_F(Panes, AFileInTheWorkAreaOrOnAnotherMediumOffersItsApplication) {
     real.setOnlyPath(rz::join(folder, "COPIED.PNG"));
     real.setMetaPath(rz::join(folder, "COPIED.PNG.EMF"));
     real.setMaxPage(1);
-    picture("COPIED.PNG", kPng);
+    picture("COPIED.PNG", pngBytes());
     dynamic_cast<RorozMedia&>(copied->getRole(ROLE_MEDIA)).setMediaNum(1);
     workArea->appendObject(new WorkAreaManager::WorkAreaObject{rz::upperPath(real.getPath()), "", 0, 3, 1, 0, ""});
     fileNode(top, copied);
@@ -475,7 +500,7 @@ TEST_F(Panes, AFileInTheWorkAreaOrOnAnotherMediumOffersItsApplication) {
     auto& moved = dynamic_cast<RorozRealFile&>(elsewhere->getRole(ROLE_REALFILE));
     moved.setOnlyPath(rz::join(folder, "MOVED.PNG"));
     moved.setMetaPath(rz::join(folder, "MOVED.PNG.EMF"));
-    picture("MOVED.PNG", kPng);
+    picture("MOVED.PNG", pngBytes());
     dynamic_cast<RorozMedia&>(elsewhere->getRole(ROLE_MEDIA)).setMediaNum(1);
     workArea->appendObject(new WorkAreaManager::WorkAreaObject{"MOVED.PNG", "", 0, 3, 2, 0, ""});
     fileNode(top, elsewhere);
@@ -529,8 +554,8 @@ TEST_F(Panes, CopyPrintAndTheDetailListOfTheShownFile) {
     ASSERT_TRUE(main->Create(nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
     app.m_pMainWnd = main;
     IRoroz* file = realFile("A.PNG", 1);
-    picture("A.PNG", kPng);
-    picture("A.PNG.EMF(P1)", kPng);
+    picture("A.PNG", pngBytes());
+    picture("A.PNG.EMF(P1)", pngBytes());
     open(file);
     int answer = IDNO;
     std::vector<std::string> asked;
@@ -641,17 +666,29 @@ TEST_F(Panes, ARedPenMarkIsCarriedToTheOwnerWhileNoOtherChildHoldsOne) {
 
 TEST_F(Panes, ADragInRedPenModeIsSavedAsAPolylineOfThePage) {
     IRoroz* file = realFile("A.PNG", 1);
-    picture("A.PNG", kPng);
-    picture("A.PNG.EMF(P1)", kPng);
+    picture("A.PNG", pngBytes());
+    picture("A.PNG.EMF(P1)", pngBytes());
+    pane->MoveWindow(0, 0, 600, 400);
     open(file);
+    // at 100 %: the 64 x 48 picture centred in the display control
+    ASSERT_TRUE(pane->dispMag());
+    CIkDisp* display = pane->getDispCtrl();
+    CRect client;
+    display->GetClientRect(&client);
+    ASSERT_GT(client.Width(), 64);
+    auto at = [&](int x, int y) { return MAKELPARAM(x + (client.Width() - 64) / 2, y + (client.Height() - 48) / 2); };
+    auto layer = [&] { return ikit::findImage(static_cast<uint32_t>(display->GetLayer(1).GetImageHandle())); };
+    ASSERT_TRUE(layer());
     // not in red-pen mode: a drag draws nothing
-    pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    pane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(9, 9));
-    EXPECT_TRUE(pane->getStrokes().empty());
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at(5, 5));
+    display->SendMessage(WM_LBUTTONUP, 0, at(9, 9));
+    EXPECT_TRUE(layer()->shapes.empty());
+    EXPECT_FALSE(pane->getModify());
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
-    pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 20));
-    pane->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 25));
-    pane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(50, 40));
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at(10, 20));
+    display->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, at(30, 25));
+    display->SendMessage(WM_LBUTTONUP, 0, at(50, 40));
+    ASSERT_EQ(layer()->shapes.size(), 1u);
     EXPECT_TRUE(pane->getModify());
     commands.clear();
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDSAVE, nullptr), 1);
@@ -659,7 +696,8 @@ TEST_F(Panes, ADragInRedPenModeIsSavedAsAPolylineOfThePage) {
     EXPECT_FALSE(pane->getModify());
     std::string svg;
     ASSERT_TRUE(rz::readWholeFile(rz::join(folder, "A.PNG.RED(P1)"), svg));
-    EXPECT_NE(svg.find("<polyline fill=\"none\" stroke=\"#FF0000\" points=\"10,20 30,25 50,40\"/>"), std::string::npos)
+    EXPECT_NE(svg.find("<polyline fill=\"none\" stroke=\"#FF0000\" stroke-width=\"2\" points=\"10,20 30,25 50,40\"/>"),
+              std::string::npos)
         << svg;
     EXPECT_FALSE(preview->getRedPenMode()) << "saving ends the red pen";
     EXPECT_TRUE(preview->getRedPenPresent()[0]);
@@ -675,13 +713,13 @@ TEST_F(Panes, TheRedPenBarsDefaultsAreWrittenWhenItIsTurnedOffAndRangeZoomGivesW
     const std::string key = CoreMain::getInstance()->getProductRegistryKey(product);
     ASSERT_FALSE(key.empty());
     IRoroz* file = realFile("A.PNG", 1);
-    picture("A.PNG", kPng);
-    picture("A.PNG.EMF(P1)", kPng);
+    picture("A.PNG", pngBytes());
+    picture("A.PNG.EMF(P1)", pngBytes());
     open(file);
     // range zoom: the zoom cursor, the button pressed
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_RANGEZOOM, nullptr), 1);
     EXPECT_TRUE(pane->getDZoomState());
-    EXPECT_EQ(pane->getCursorFile(), CoreMain::getApplicationPath() + "\\res\\Zoom.cur");
+    EXPECT_EQ(pane->getCursorFile(), rz::join(CoreMain::getApplicationPath(), "res/Zoom.cur"));
     CmdState state;
     state.m_nID = PreviewViewController::ID_PV_RANGEZOOM;
     controller->OnUpdateCmdUI(&state);
@@ -689,7 +727,7 @@ TEST_F(Panes, TheRedPenBarsDefaultsAreWrittenWhenItIsTurnedOffAndRangeZoomGivesW
     // the red pen turns range zoom off and takes the bar's defaults
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
     EXPECT_FALSE(pane->getDZoomState());
-    EXPECT_EQ(pane->getCursorFile(), CoreMain::getApplicationPath() + "\\res\\Disp.cur");
+    EXPECT_EQ(pane->getCursorFile(), rz::join(CoreMain::getApplicationPath(), "res/Disp.cur"));
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
     EXPECT_FALSE(pane->getEditToolBar());
     CRegistryKey own = CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey(key.c_str());
@@ -698,6 +736,258 @@ TEST_F(Panes, TheRedPenBarsDefaultsAreWrittenWhenItIsTurnedOffAndRangeZoomGivesW
     EXPECT_EQ(preview->getRedBarInfo()->fontName, "ＭＳ 明朝") << "the record takes the bar's settings back";
     CRegistryKey(HKEY_CURRENT_USER).DeleteKeyAndSubkeys(key.c_str());
     CRegistryKey(HKEY_LOCAL_MACHINE).DeleteKeyAndSubkeys("SOFTWARE\\Orvane\\Tamsk\\Rillow");
+}
+
+}  // namespace
+
+namespace {
+
+// Sizes the window so that its client area is `width` x `height`.
+void sizeClient(CWnd* window, int width, int height) {
+    window->MoveWindow(0, 0, width, height);
+    CRect client;
+    window->GetClientRect(&client);
+    window->MoveWindow(0, 0, 2 * width - client.Width(), 2 * height - client.Height());
+}
+
+// The pane shown straight, as the observer does it: the page file, its red-pen file and the flags.
+Preview::PREVIEW_RESULT showPage(Preview* pane, const std::string& page, const std::string& red = std::string(),
+                                 const std::string& realName = "A.PNG") {
+    pane->setExist(true);
+    pane->setVirtualFileFlg(false);
+    pane->setPaperFileFlg(false);
+    pane->setShowXMLFlag(false);
+    pane->setRealFileName(realName);
+    pane->setRasterFile(page);
+    pane->setVectorFile(red);
+    return pane->showView(1.0);
+}
+
+TEST_F(Panes, PagesOfEachKindAreDrawnAndTheRestRefusedWithTheirResults) {
+    pane->MoveWindow(0, 0, 600, 400);
+    rz::EmfWriter metafile(640, 480, 96.0);
+    metafile.pen(RGB(0, 0, 0), 1);
+    metafile.polyline({{10, 10}, {600, 400}});
+    ASSERT_TRUE(metafile.save(rz::join(folder, "P.EMF")));
+    const std::string jpeg = rz::join(folder, "P.JPG");
+    ASSERT_TRUE(rz::image::writeJpeg(jpeg, rzimage_samples::halves(120, 80), 90));
+    std::string cut;
+    ASSERT_TRUE(rz::readWholeFile(jpeg, cut));
+    picture("CUT.JPG", cut.substr(0, cut.size() / 2));
+    picture("P.PNG", pngBytes());
+    picture("P.TIF", tiffBytes());
+    picture("EMPTY.PNG", "");
+    // a TIFF that declares 60,000 x 60,000 pixels
+    std::string huge("II*\0\x08\0\0\0\x02\0\0\x01\x04\0\x01\0\0\0\x60\xea\0\0\x01\x01\x04\0\x01\0\0\0\x60\xea\0\0\0\0\0\0", 38);
+    picture("HUGE.TIF", huge);
+    struct Case {
+        const char* page;
+        const char* realName;
+        int result;
+        int layer;         // where the picture went: 1 main image, 0 layer 0, -1 nowhere
+        COLORREF back;     // the display's background
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"P.PNG", "A.PNG", Preview::SHOWN, 1, 0xFFFFFF, nullptr},
+        {"P.JPG", "A.JPG", Preview::SHOWN, 1, 0xFFFFFF, nullptr},
+        {"P.TIF", "A.TIF", Preview::SHOWN, 1, 0xFFFFFF, nullptr},
+        {"P.EMF", "A.DOC", Preview::SHOWN, 0, 0xFFFFFF, nullptr},
+        {"P.EMF", "A.sfc", Preview::SHOWN, 0, 0, nullptr},  // a drawing: black, whatever the case
+        {"CUT.JPG", "A.JPG", Preview::PAGE_UNREADABLE, -1, 0, "プレビューファイルのロードに失敗しました。"},
+        {"HUGE.TIF", "A.TIF", Preview::PAGE_UNREADABLE, -1, 0, "プレビューファイルのロードに失敗しました。"},
+        {"EMPTY.PNG", "A.PNG", Preview::PAGE_UNREADABLE, -1, 0, "ファイルサイズが0KBのため処理を中止します。"},
+        {"NONE.PNG", "A.PNG", Preview::PAGE_MISSING, -1, 0, "プレビューファイルが見つかりません。"},
+    };
+    CIkDisp* display = pane->getDispCtrl();
+    for (const Case& c : cases) {
+        EXPECT_EQ(showPage(pane, rz::join(folder, c.page), std::string(), c.realName), c.result) << c.page;
+        const long main = display->GetImageHandle(), layer = display->GetLayer(0).GetImageHandle();
+        EXPECT_EQ(main != 0, c.layer == 1) << c.page;
+        EXPECT_EQ(layer != 0, c.layer == 0) << c.page;
+        if (c.layer >= 0) {
+            EXPECT_EQ(static_cast<COLORREF>(display->GetProperty(DISPID_BACKCOLOR).asLong()), c.back) << c.realName;
+            EXPECT_NE(display->GetLayer(1).GetImageHandle(), 0) << "an empty red-pen layer";
+            EXPECT_GT(display->GetScale(), 0.0) << "drawn at fit";
+        }
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(logged(c.logged)) << c.page;
+        }
+    }
+    // the pane holds no image after the refusals but the last's layers, and none once freed
+    pane->freeImage();
+    EXPECT_EQ(display->GetImageHandle(), 0);
+    EXPECT_TRUE(pane->getVectorHandles().empty());
+}
+
+TEST_F(Panes, ZoomFollowsTheWindowFromFitAndStopsAtItsLimits) {
+    const std::string page = rz::join(folder, "WIDE.PNG");
+    ASSERT_TRUE(rz::image::writePng(page, rzimage_samples::halves(2000, 1000)));
+    sizeClient(pane, 400, 300);
+    ASSERT_EQ(showPage(pane, page), Preview::SHOWN);
+    EXPECT_EQ(pane->getDispMode(), 1);
+    ASSERT_TRUE(pane->dispZoom());
+    EXPECT_DOUBLE_EQ(pane->getZoomMax(), 2.0) << "400 / 2000 x 10";
+    EXPECT_DOUBLE_EQ(pane->getZoomMin(), 0.02);
+    EXPECT_DOUBLE_EQ(pane->getZoom(), 0.4);
+    EXPECT_EQ(pane->getDispMode(), 3);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(pane->dispZoom());
+    EXPECT_DOUBLE_EQ(pane->getZoom(), 3.2);
+    EXPECT_TRUE(pane->dispZoom()) << "past the maximum: nothing changes";
+    EXPECT_DOUBLE_EQ(pane->getZoom(), 3.2);
+    ASSERT_TRUE(pane->dispReduce());
+    EXPECT_DOUBLE_EQ(pane->getZoom(), 1.6);
+    ASSERT_TRUE(pane->dispMag());
+    EXPECT_DOUBLE_EQ(pane->getZoom(), 1.0);
+    EXPECT_DOUBLE_EQ(pane->getDispCtrl()->GetScale(), 1.0) << "actual size";
+    ASSERT_TRUE(pane->dispAll());
+    EXPECT_EQ(pane->getDispMode(), 1);
+    // a click zooms in at the point, a right click out; a click that ends a selection only ends it
+    CIkDisp* display = pane->getDispCtrl();
+    const double fit = display->GetScale();
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    display->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+    EXPECT_LT(fit, 0.2) << "the display control is narrower than the pane";
+    EXPECT_DOUBLE_EQ(display->GetScale(), 0.4) << "twice the pane's fit";
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    display->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(80, 60));
+    EXPECT_TRUE(pane->getSelecting()) << "a selection";
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    display->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+    EXPECT_FALSE(pane->getSelecting());
+    EXPECT_DOUBLE_EQ(display->GetScale(), 0.4) << "the selection only ended";
+    display->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 100));
+    display->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(100, 100));
+    EXPECT_DOUBLE_EQ(display->GetScale(), 0.2);
+    // range zoom: a dragged rectangle fills the window
+    pane->setDZoomState(true);
+    display->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    display->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(120, 70));
+    EXPECT_GT(display->GetScale(), 0.6);
+    EXPECT_FALSE(pane->getSelecting());
+}
+
+TEST_F(Panes, PageTurnsKeepToTheirBoundsAndAFileNotThereShowsItsPicture) {
+    ASSERT_EQ(showPage(pane, picture("P.PNG", pngBytes())), Preview::SHOWN);
+    pane->setMaxPage(2);
+    pane->setCurrentPage(3);
+    EXPECT_EQ(pane->pageNext(), Preview::NOT_READY);
+    pane->setCurrentPage(0);
+    EXPECT_EQ(pane->pageBack(), Preview::NOT_READY);
+    pane->setCurrentPage(2);
+    EXPECT_EQ(pane->pageNext(), Preview::SHOWN);
+    CString counter;
+    pane->getPageStatic()->GetWindowText(counter);
+    EXPECT_EQ(std::string(counter), "2 / 2");
+    // not in the work area: the paper file's picture, or nothing to show
+    pane->setExist(false);
+    pane->setPaperFileFlg(true);
+    EXPECT_EQ(pane->showView(1.0), Preview::SHOWN);
+    EXPECT_EQ(pane->getDispCtrl()->GetImageHandle(), 0);
+    pane->setPaperFileFlg(false);
+    EXPECT_EQ(pane->showView(1.0), Preview::NOT_IN_WORK_AREA);
+}
+
+TEST_F(Panes, ADamagedRedPenFileRefusesThePageUntilItIsCleared) {
+    const std::string page = picture("P.PNG", pngBytes());
+    const std::string red = picture("P.RED(P1)", "<?xml version=\"1.0\"?><svg width=\"64\" height=\"48\"><circle/></svg>");
+    EXPECT_EQ(showPage(pane, page, red), Preview::PAGE_UNREADABLE);
+    EXPECT_TRUE(logged("朱書き情報のロードに失敗しました。"));
+    EXPECT_EQ(pane->getDispCtrl()->GetImageHandle(), 0) << "freed";
+    EXPECT_TRUE(pane->ClearVector());
+    EXPECT_FALSE(rz::fileExists(red)) << "clearing the red pen removes the damaged file";
+    ASSERT_EQ(showPage(pane, page, red), Preview::SHOWN);
+    // one saved, read back with the page
+    auto layer = [&] { return ikit::findImage(static_cast<uint32_t>(pane->getDispCtrl()->GetLayer(1).GetImageHandle())); };
+    ikit::Image marked = *layer();
+    marked.shapes.push_back(ikit::Shape{ikit::Shape::Rect, {{1, 2}, {30, 40}}, 255, 2, "", "", 36});
+    ASSERT_TRUE(ikit::replaceImage(static_cast<uint32_t>(pane->getDispCtrl()->GetLayer(1).GetImageHandle()), marked));
+    ASSERT_TRUE(pane->SaveVector());
+    ASSERT_EQ(showPage(pane, page, red), Preview::SHOWN);
+    ASSERT_EQ(layer()->shapes.size(), 1u);
+    EXPECT_EQ(layer()->shapes[0].kind, ikit::Shape::Rect);
+    // cleared: the file goes at once and the page has an empty layer
+    ASSERT_TRUE(pane->ClearVector());
+    EXPECT_FALSE(rz::fileExists(red));
+    EXPECT_TRUE(layer()->shapes.empty());
+    // a layer that cannot be written: logged, and still to be saved
+    const std::string nowhere = rz::join(folder, "NO/SUCH/P.RED(P1)");
+    ASSERT_EQ(showPage(pane, page, nowhere), Preview::SHOWN);
+    EXPECT_FALSE(pane->SaveVector());
+    EXPECT_TRUE(logged("朱書き情報の保存に失敗しました。"));
+    EXPECT_TRUE(pane->getModify());
+    // a save that fails over an existing file leaves that file as it was
+    ASSERT_EQ(showPage(pane, page, red), Preview::SHOWN);
+    ASSERT_TRUE(ikit::replaceImage(static_cast<uint32_t>(pane->getDispCtrl()->GetLayer(1).GetImageHandle()), marked));
+    ASSERT_TRUE(pane->SaveVector());
+    std::string before;
+    ASSERT_TRUE(rz::readWholeFile(red, before));
+    ASSERT_TRUE(pane->StockVectorHandle());
+    ikit::freeImage(static_cast<uint32_t>(pane->getDispCtrl()->GetLayer(1).GetImageHandle()));  // the layer lost
+    EXPECT_FALSE(pane->SaveVector());
+    std::string after;
+    ASSERT_TRUE(rz::readWholeFile(red, after));
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(Panes, TheAttributePaneLaysOutItsControlsByThirds) {
+    sizeClient(attribPane, 200, 300);
+    auto box = [&](CWnd& control) {
+        CRect r;
+        control.GetWindowRect(&r);
+        attribPane->ScreenToClient(&r);
+        return std::vector<LONG>{r.left, r.top, r.right, r.bottom};
+    };
+    EXPECT_EQ(box(attribPane->getAttribList()), (std::vector<LONG>{5, 5, 195, 160}));
+    EXPECT_EQ(box(attribPane->getInspectedCheck()), (std::vector<LONG>{5, 180, 195, 195}));
+    const std::vector<LONG> note = box(attribPane->getLabelEdit());
+    EXPECT_GT(note[1], 200);
+    EXPECT_EQ(note[3], 295);
+    EXPECT_EQ(attribPane->getAttribList().GetDlgCtrlID(), Attrib::IDC_ATTRIB_LIST);
+}
+
+}  // namespace
+
+namespace {
+
+// The schema's element records that the attribute pane lists: not those without a data type or
+// marked as attributes, nor those entered as a list unless they are reference items.
+TEST(AttribRows, TheSchemaRecordsShownFollowTheirKindAndInput) {
+    struct Case {
+        const char* dataType;
+        const char* attribute;
+        const char* itemType;
+        const char* inputForm;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"1", "0", "0", "1", true},  {"0", "0", "0", "1", false}, {"2", "1", "0", "1", false},
+        {"1", "0", "0", "2", false}, {"1", "0", "1", "2", true},  {"2", "0", "0", "0", true},
+    };
+    AttribObserver observer;
+    for (const Case& c : cases) {
+        MasterDataEx record;
+        record.appendParam(SchemaMasterOperator::SCM_DATATYPE, MasterItem(std::string(c.dataType)));
+        record.appendParam(SchemaMasterOperator::SCM_ATTRIBUTE, MasterItem(std::string(c.attribute)));
+        record.appendParam(SchemaMasterOperator::SCM_ITEMTYPE, MasterItem(std::string(c.itemType)));
+        record.appendParam(SchemaMasterOperator::SCM_INPUTFORM, MasterItem(std::string(c.inputForm)));
+        EXPECT_EQ(observer.isShownItem(record), c.shown)
+            << c.dataType << " " << c.attribute << " " << c.itemType << " " << c.inputForm;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The two pointers of the picture lie in the application folder's "res" and load as cursors.
+TEST(PreviewPointers, TheZoomAndDisplayPointersLoadFromTheApplicationFolder) {
+    for (const char* name : {"Zoom.cur", "Disp.cur"}) {
+        const std::string path = rz::join(rz::join(CoreMain::getApplicationPath(), "res"), name);
+        HANDLE cursor = LoadImage(nullptr, path.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE);
+        EXPECT_NE(cursor, nullptr) << path;
+        if (cursor != nullptr) DestroyCursor(static_cast<HCURSOR>(cursor));
+    }
 }
 
 }  // namespace

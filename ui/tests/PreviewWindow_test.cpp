@@ -65,12 +65,10 @@ protected:
     Controllers* controllers = nullptr;
 };
 
-const std::string kPng("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-
 TEST_F(PreviewWindows, APreviewOpensWithItsPanesAndShowsTheFile) {
     IRoroz* file = realFile("A.PNG", 1);
-    rz::test::writeFile(rz::join(folder, "A.PNG"), kPng);
-    rz::test::writeFile(rz::join(folder, "A.PNG.EMF(P1)"), kPng);
+    rz::test::writeFile(rz::join(folder, "A.PNG"), tarrow_test::pngBytes());
+    rz::test::writeFile(rz::join(folder, "A.PNG.EMF(P1)"), tarrow_test::pngBytes());
     ASSERT_TRUE(preview(file));
     const unsigned int id = file->getID();
     const WindowManager::WindowType record = windows->getWndType(33, id);
@@ -97,6 +95,7 @@ TEST_F(PreviewWindows, APreviewOpensWithItsPanesAndShowsTheFile) {
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->getPreviewResult(), Preview::SHOWN);
     EXPECT_EQ(static_cast<CFrameWnd*>(record.wnd)->GetTitle(), std::string("A.PNG"));
+    EXPECT_NE(record.wnd->SendMessage(WM_GETICON, ICON_BIG, 0), 0) << "icon 190";
     auto* attribPane = dynamic_cast<Attrib*>(table[2].wnd);
     ASSERT_NE(attribPane, nullptr);
     EXPECT_EQ(attribPane->getAttribList().GetItemCount(), 3) << "パス, サイズ, 更新日時";
@@ -116,8 +115,8 @@ TEST_F(PreviewWindows, APreviewOpensWithItsPanesAndShowsTheFile) {
 
 TEST_F(PreviewWindows, ClosingOffersAPendingRedPenWhicheverPaneIsActive) {
     IRoroz* file = realFile("A.PNG", 1);
-    rz::test::writeFile(rz::join(folder, "A.PNG"), kPng);
-    rz::test::writeFile(rz::join(folder, "A.PNG.EMF(P1)"), kPng);
+    rz::test::writeFile(rz::join(folder, "A.PNG"), tarrow_test::pngBytes());
+    rz::test::writeFile(rz::join(folder, "A.PNG.EMF(P1)"), tarrow_test::pngBytes());
     ASSERT_TRUE(preview(file));
     ChildFrameWndFactory::FrameController* frame = frameOf(file->getID());
     ASSERT_NE(frame, nullptr);

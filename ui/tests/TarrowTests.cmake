@@ -8,4 +8,4 @@ add_dependencies(TarrowTests TarrowStartExt Ombrel Garnox Fennix Moldo RzDisplay
 # The imaging kit's header and the sample pictures; the kit itself is loaded from the
 # application folder by the binding's test.
 target_include_directories(TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/platform/ikit/include")
-target_link_libraries(TarrowTests PRIVATE RzImageSamples)
+target_link_libraries(TarrowTests PRIVATE RzImageSamples IK6CTRL IK6COM RzPdfCtrl)

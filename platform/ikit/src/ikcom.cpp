@@ -14,7 +14,7 @@ namespace ikit {
 namespace {
 
 std::mutex s_lock;
-std::map<uint32_t, Image> s_images;
+std::map<uint32_t, std::shared_ptr<const Image>> s_images;
 uint32_t s_next = 1;
 
 bool sizeFits(int32_t width, int32_t height) {
@@ -26,11 +26,50 @@ bool sizeFits(int32_t width, int32_t height) {
 
 uint32_t addImage(Image image) {
     if (!sizeFits(image.width, image.height)) return 0;
+    if (!image.pixels.empty() && image.pixelWidth == 0) {
+        image.pixelWidth = image.width;
+        image.pixelHeight = image.height;
+    }
+    auto held = std::make_shared<const Image>(std::move(image));
     std::lock_guard<std::mutex> guard(s_lock);
     if (s_next == 0) return 0;  // every handle used
     const uint32_t handle = s_next++;
-    s_images.emplace(handle, std::move(image));
+    s_images.emplace(handle, std::move(held));
     return handle;
+}
+
+std::shared_ptr<const Image> findImage(uint32_t handle) {
+    std::lock_guard<std::mutex> guard(s_lock);
+    auto found = s_images.find(handle);
+    return found == s_images.end() ? nullptr : found->second;
+}
+
+bool replaceImage(uint32_t handle, Image image) {
+    if (!image.pixels.empty() && image.pixelWidth == 0) {
+        image.pixelWidth = image.width;
+        image.pixelHeight = image.height;
+    }
+    auto held = std::make_shared<const Image>(std::move(image));
+    std::lock_guard<std::mutex> guard(s_lock);
+    auto found = s_images.find(handle);
+    if (found == s_images.end()) return false;
+    found->second = std::move(held);
+    return true;
+}
+
+bool freeImage(uint32_t handle) {
+    std::shared_ptr<const Image> gone;  // let go outside the lock
+    std::lock_guard<std::mutex> guard(s_lock);
+    auto found = s_images.find(handle);
+    if (found == s_images.end()) return false;
+    gone = std::move(found->second);
+    s_images.erase(found);
+    return true;
+}
+
+size_t heldImages() {
+    std::lock_guard<std::mutex> guard(s_lock);
+    return s_images.size();
 }
 
 }  // namespace ikit
@@ -39,13 +78,12 @@ extern "C" {
 
 __attribute__((visibility("default"))) int32_t IKGetImageType(uint32_t image, IKINFO* info) {
     if (info == nullptr) return 0;
-    std::lock_guard<std::mutex> guard(ikit::s_lock);
-    auto found = ikit::s_images.find(image);
-    if (found == ikit::s_images.end()) return 0;
-    info->kind = found->second.kind;
-    info->width = found->second.width;
-    info->height = found->second.height;
-    info->bits = found->second.kind == 1 ? 24 : 0;
+    std::shared_ptr<const ikit::Image> found = ikit::findImage(image);
+    if (!found) return 0;
+    info->kind = found->kind;
+    info->width = found->width;
+    info->height = found->height;
+    info->bits = found->kind == 1 ? 24 : 0;
     return 1;
 }
 

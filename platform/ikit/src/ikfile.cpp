@@ -1,15 +1,20 @@
 // IK6FILE: image files read into the kit. JPEG, PNG and TIFF (its first page) through RzImage,
-// BMP here; the image is held by IK6COM.
+// BMP here, enhanced metafiles (played from their file when drawn) and annotation files; the
+// image is held by IK6COM.
+#include <ikit/files.h>
 #include <ikit/ikit.h>
 #include <ikit/images.h>
 
 #include <rzimage/ImageFile.h>
 
 #include <win32/filereader.h>
+#include <win32/metafile.h>
 #include <win32/module.h>
 
 #include "bmp.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 RZ_LIBRARY_TRACE("IK6FILE")
@@ -62,7 +67,126 @@ bool describe(const std::string& path, IKINFO& info) {
     return true;
 }
 
+bool startsWith(const std::string& path, const char* magic) {
+    rz::FileReader reader;
+    char head[8] = {};
+    size_t got = 0;
+    const size_t n = std::strlen(magic);
+    return reader.open(path) == 0 && reader.read(head, n, got) == 0 && got == n && std::memcmp(head, magic, n) == 0;
+}
+
+// The share of the size drawn that pixels held may fall short by: the display stretches them up
+// that little rather than reading the file again at twice the size.
+constexpr double kEnough = 0.8;
+
+// The size to decode a `width` x `height` raster at for drawing at `wantWidth` x `wantHeight`:
+// the decoder reduces by 1/8, 1/4, 1/2 or not at all; the largest reduction that still gives
+// nearly what is drawn is taken (averaged down to the size drawn when it gives more).
+void decodeSize(int32_t width, int32_t height, int32_t wantWidth, int32_t wantHeight, int32_t& outWidth,
+                int32_t& outHeight) {
+    for (int32_t r : {8, 4, 2, 1}) {
+        const int32_t w = (width + r - 1) / r, h = (height + r - 1) / r;
+        if (r != 1 && (w < kEnough * wantWidth || h < kEnough * wantHeight)) continue;
+        if (w >= wantWidth && h >= wantHeight) {
+            outWidth = std::max<int32_t>(1, std::min(w, wantWidth));
+            outHeight = std::max<int32_t>(1, std::min(h, wantHeight));
+        } else {
+            outWidth = w;
+            outHeight = h;
+        }
+        return;
+    }
+}
+
+// A raster decoded to `width` x `height`; false when it cannot be.
+bool decodeRaster(const std::string& path, int32_t width, int32_t height, ikit::Image& image, std::string* why) {
+    rz::image::ImageFile raster;
+    if (raster.open(path) == rz::image::Result::Ok) {
+        rz::image::Raster decoded;
+        if (raster.decode(0, width, height, decoded) != rz::image::Result::Ok) {
+            if (why) *why = raster.message();
+            return false;
+        }
+        image.pixelWidth = decoded.width;
+        image.pixelHeight = decoded.height;
+        image.pixels = std::move(decoded.pixels);
+        return true;
+    }
+    std::string bytes;
+    ikit::bmp::Header header;
+    if (!readSmallFile(path, bytes) || !ikit::bmp::readHeader(bytes, header) ||
+        !ikit::bmp::decode(bytes, header, image.pixels)) {
+        if (why) *why = "a damaged bitmap";
+        return false;
+    }
+    image.pixelWidth = header.width;
+    image.pixelHeight = header.height;
+    return true;
+}
+
 }  // namespace
+
+namespace ikit {
+
+uint32_t loadFile(const std::string& path, int32_t fitWidth, int32_t fitHeight, std::string* why) {
+    Image image;
+    IKINFO info{};
+    if (describe(path, info)) {
+        image.width = info.width;
+        image.height = info.height;
+        image.source = path;
+        int32_t width = info.width, height = info.height;
+        if (fitWidth > 0 && fitHeight > 0 && (width > fitWidth || height > fitHeight)) {
+            const double scale = std::min(double(fitWidth) / width, double(fitHeight) / height);
+            decodeSize(info.width, info.height, std::max<int32_t>(1, static_cast<int32_t>(width * scale + 0.5)),
+                       std::max<int32_t>(1, static_cast<int32_t>(height * scale + 0.5)), width, height);
+        }
+        if (!decodeRaster(path, width, height, image, why)) return 0;
+        return addImage(std::move(image));
+    }
+    if (HENHMETAFILE metafile = GetEnhMetaFileA(path.c_str())) {
+        const SIZE size = rz::gdi::metafilePixels(metafile);
+        DeleteEnhMetaFile(metafile);
+        image.kind = 2;
+        image.width = size.cx;
+        image.height = size.cy;
+        image.source = path;
+        const uint32_t handle = addImage(std::move(image));
+        if (handle == 0 && why) *why = "a metafile without a usable frame";
+        return handle;
+    }
+    if (startsWith(path, "<?xml") || startsWith(path, "<svg")) {
+        std::string reason;
+        if (!readAnnotation(path, image, reason)) {
+            if (why) *why = reason;
+            return 0;
+        }
+        return addImage(std::move(image));
+    }
+    if (why) *why = "no image of a kind read here";
+    return 0;
+}
+
+std::shared_ptr<const Image> pixelsFor(uint32_t handle, int32_t width, int32_t height) {
+    std::shared_ptr<const Image> image = findImage(handle);
+    if (!image || image->kind != 1 || image->source.empty()) return image;
+    width = std::min(width, image->width);
+    height = std::min(height, image->height);
+    if (image->pixelWidth >= kEnough * width && image->pixelHeight >= kEnough * height) return image;
+    if (image->pixelWidth >= image->width) return image;
+    // read again so that both sides hold nearly what is asked, keeping the proportions
+    const double scale = std::min(1.0, std::max(double(width) / image->width, double(height) / image->height));
+    int32_t w = 0, h = 0;
+    decodeSize(image->width, image->height, std::max<int32_t>(1, static_cast<int32_t>(image->width * scale + 0.5)),
+               std::max<int32_t>(1, static_cast<int32_t>(image->height * scale + 0.5)), w, h);
+    Image larger = *image;
+    larger.pixels.clear();
+    if (!decodeRaster(image->source, w, h, larger, nullptr)) return image;
+    replaceImage(handle, std::move(larger));
+    return findImage(handle);
+}
+
+}  // namespace ikit
 
 extern "C" {
 
@@ -76,26 +200,7 @@ __attribute__((visibility("default"))) int32_t IKFileType(const char* file, int3
 
 __attribute__((visibility("default"))) uint32_t IKFileLoad(const char* file, int32_t, int32_t, int32_t, int32_t,
                                                            int32_t, int32_t, int32_t) {
-    if (file == nullptr) return 0;
-    IKINFO info{};
-    if (!describe(file, info)) return 0;
-    ikit::Image image;
-    image.width = info.width;
-    image.height = info.height;
-    rz::image::ImageFile raster;
-    if (raster.open(file) == rz::image::Result::Ok) {
-        rz::image::Raster decoded;
-        if (raster.decode(0, info.width, info.height, decoded) != rz::image::Result::Ok) return 0;
-        if (decoded.width != info.width || decoded.height != info.height) return 0;
-        image.pixels = std::move(decoded.pixels);
-    } else {
-        std::string bytes;
-        ikit::bmp::Header header;
-        if (!readSmallFile(file, bytes) || !ikit::bmp::readHeader(bytes, header) ||
-            !ikit::bmp::decode(bytes, header, image.pixels))
-            return 0;
-    }
-    return ikit::addImage(std::move(image));
+    return file == nullptr ? 0 : ikit::loadFile(file, 0, 0);
 }
 
 }  // extern "C"

@@ -142,6 +142,7 @@ private:
     bool m_bDrawLocked = false;
     float m_fRate = 1.0f;
     CBrush m_frameBrush;
+    CFont m_font;
     int m_nLineCount = 4;
     ITEM_ARRAY m_items;
     int m_scrollPos = 0;

@@ -513,9 +513,10 @@ void CXTQReferView::OnDraw(CDC* pDC) {
                 item->createBitmap(m_fRate, CSize(m_nWidth, m_nHeight));
             }
         }
-        CFont font;
-        if (font.CreatePointFont(90, "MS UI Gothic", &memory)) {
-            CFont* oldFont = memory.SelectObject(&font);
+        // the label font, made once for the view
+        if (m_font.GetSafeHandle() == nullptr) m_font.CreatePointFont(90, "MS UI Gothic", &memory);
+        if (m_font.GetSafeHandle() != nullptr) {
+            CFont* oldFont = memory.SelectObject(&m_font);
             memory.SetBkMode(TRANSPARENT);
             int x = kGap, y = kGap, column = 0, row = 0;
             const int columns = itemsPerRow();

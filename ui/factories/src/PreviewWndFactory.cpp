@@ -15,6 +15,8 @@
 #include <garnox/RorozNumbers.h>
 
 #include <mfc/rebar.h>
+#include <mfc/winapp.h>
+#include <win32/wingdi.h>
 
 namespace {
 
@@ -52,6 +54,11 @@ WindowManager::WindowType PreviewWndFactory::createWindow(unsigned int key) {
     };
 
     if (composite == nullptr) return fail();
+    // the window's icon, from this library's resources
+    if (HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(190))) {
+        frame->SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        frame->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    }
     auto* splitter = new SplitterWndEx;
     frameController->setWindowType(0, WindowManager::WindowType{33, splitter, key, MVC_Type()});
     if (!splitter->CreateStatic(frame, 1, 3, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return fail();

@@ -1078,6 +1078,30 @@ TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
     EXPECT_NE(second.find(u8"row\tINDEX_D.XML\tchecked\t"), std::string::npos) << second;
 }
 
+// The design sample with findings, its work area reopened in a process of its own
+// (PreviewReopened_test.cpp): the index file opens in the preview window with its HTML rendering
+// and its attribute rows, the empty business name and the completion date as delivered; the
+// report's PDF, never converted, asks whether to open it with its application, and Yes posts that
+// command to the main window.
+TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
+    ASSERT_EQ(run(sample("design_h20_05_findings")), 0) << out << err;
+    const std::string folder = rz::test::makeTempDir("preview");
+    setenv("ROROZ_READCHECK_PREVIEW", (folder + "/seen.txt").c_str(), 1);
+    std::string childErr;
+    EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(),
+                                    "--gtest_filter=RorozReadCheckPreviewChild.ShowsTheFilesOfTheReopenedWorkArea"},
+                                   childErr),
+              0)
+        << childErr;
+    unsetenv("ROROZ_READCHECK_PREVIEW");
+    const std::string seen = rz::test::readFile(folder + "/seen.txt");
+    EXPECT_NE(seen.find("window\tyes\nresult\t1\nhtml\tyes\trzfile:"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(u8"row\t業務名称\t\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(u8"row\t履行期間-完了\t2009-02-30\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(u8"asked\tイメージ変換に失敗したため、表示することができません。"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("posted\t40045\n"), std::string::npos) << seen;
+}
+
 // The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
 // two DTDs made at the start, the printed list and the list data, then the data folders in the
 // order the management file names them, the first holding its DTDs and the files no guideline names.

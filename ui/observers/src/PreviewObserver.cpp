@@ -23,7 +23,9 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <mfc/frame.h>
+#include <win32/display.h>
 #include <win32/fileapi.h>
+#include <win32/path.h>
 #include <mfc/winapp.h>
 
 #include <cstdlib>
@@ -44,22 +46,34 @@ void askAppOpen(const std::string& text) {
     if (AfxMessageBox(text.c_str(), MB_ICONWARNING | MB_YESNO) == IDYES) postAppOpen();
 }
 
+// The work folder; empty when none is known.
+std::string workFolder() {
+    try {
+        auto* work = brume::findActiveManager<WorkAreaManager>(MANAGER_WORKAREA);
+        if (work == nullptr) return std::string();
+        Properties& properties = work->getProperties();
+        if (!properties.isExistPropety("WorkPath")) return std::string();
+        const std::string root = properties.getProperty("WorkPath").toString();
+        return rz::folderExists(root) ? root : std::string();
+    } catch (...) {
+        return std::string();
+    }
+}
+
 // The page image path when it lies inside the work folder (or no work folder is known); empty
 // otherwise, so a page named outside the work area shows as missing.
 std::string pageInWorkArea(const std::string& path) {
     if (path.empty()) return path;
-    std::string root;
-    try {
-        auto* work = brume::findActiveManager<WorkAreaManager>(MANAGER_WORKAREA);
-        if (work == nullptr) return path;
-        Properties& properties = work->getProperties();
-        if (!properties.isExistPropety("WorkPath")) return path;
-        root = properties.getProperty("WorkPath").toString();
-    } catch (...) {
-        return path;
-    }
-    if (root.empty() || !rz::folderExists(root)) return path;
+    const std::string root = workFolder();
+    if (root.empty()) return path;
     return rz::liesInside(path, root) ? path : std::string();
+}
+
+// The HTML view may show the rendering when it lies in the work folder (without scripts); one
+// elsewhere stays refused.
+void allowHtmlPreview(const std::string& path) {
+    const std::string root = workFolder();
+    if (!path.empty() && !root.empty() && rz::liesInside(path, root)) rz::display::addWebRoot(root);
 }
 
 }  // namespace
@@ -108,6 +122,7 @@ bool PreviewObserver::displayFile(bool showMessages) {
         // the HTML rendering follows the shown file
         pane->setShowXMLPath(subject->getHtmlPreviewPath());
         pane->setShowXMLFlag(subject->getHtmlPreview());
+        if (subject->getHtmlPreview()) allowHtmlPreview(subject->getHtmlPreviewPath());
         IRoroz* shown = brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(subject->getShownObjectID());
         if (shown != nullptr) {
             if (shown->hasRole(ROLE_VIRTUALFILE)) {
@@ -280,6 +295,6 @@ bool PreviewObserver::applyRangeZoom() {
     FilePreviewSubject* subject = getFilePreviewSubject();
     if (pane == nullptr || subject == nullptr) return false;
     pane->setDZoomState(subject->getRangeZoom());
-    pane->setCursorFile(CoreMain::getApplicationPath() + (subject->getRangeZoom() ? "\\res\\Zoom.cur" : "\\res\\Disp.cur"));
+    pane->setCursorFile(rz::join(rz::join(CoreMain::getApplicationPath(), "res"), subject->getRangeZoom() ? "Zoom.cur" : "Disp.cur"));
     return true;
 }

@@ -75,7 +75,7 @@ bool ThumbNailViewObserver::createThumbnails() {
         target->removeFileItems();
         if (subject->getFileCount() == 0) return false;
         ObjectManager& objects = getManager<ObjectManager>();
-        m_lineNames.clear();
+        m_lines.clear();
         m_cacheLines = true;
         for (unsigned int id : subject->getFileList()) {
             IRoroz* object = objects.getIRoroz(id);
@@ -119,39 +119,37 @@ bool ThumbNailViewObserver::getXmlDataItems(ITEM_LINES& lines, IRoroz* object) {
     auto* xml = object != nullptr ? getRole<RorozXmlData>(object, ROLE_XMLDATA) : nullptr;
     if (xml == nullptr) return false;
     const unsigned int rorozID = object->getType().rorozID;
-    auto cached = m_lineNames.find(rorozID);
-    if (cached == m_lineNames.end() || !m_cacheLines) {
-        IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(rorozID);
-        auto* abstract = dynamic_cast<AbstractIRule*>(rule);
-        IMaster* master = abstract != nullptr ? abstract->getMaster(119) : nullptr;
-        std::vector<std::string> names;
-        bool read = false;
-        if (master != nullptr) {
-            try {
-                CommonMasterOperator items(master, false);
-                if (items.initData()) {
-                    read = true;
-                    for (unsigned int i = 1; i <= items.getCount(); ++i) {
-                        const MasterData record = items.indexOf(i);
-                        std::list<MasterItem> conditions;
-                        record.getParam(CommonMasterOperator::DRT_CONDITION, conditions);
-                        bool matches = false;
-                        for (const MasterItem& condition : conditions)
-                            matches = matches || std::strtoul(condition.toString().c_str(), nullptr, 10) == rorozID;
-                        if (matches) names.push_back(record.getParam(CommonMasterOperator::DRT_TARGET).toString());
-                    }
-                }
-            } catch (...) {
-                read = false;
+    IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(rorozID);
+    auto* abstract = dynamic_cast<AbstractIRule*>(rule);
+    IMaster* master = abstract != nullptr ? abstract->getMaster(119) : nullptr;
+    if (master == nullptr) return false;
+    // the master's records, read once per rule while the items are made
+    auto cached = m_lines.find(master);
+    if (cached == m_lines.end() || !m_cacheLines) {
+        std::vector<std::pair<unsigned long, std::string>> records;
+        try {
+            CommonMasterOperator items(master, false);
+            if (!items.initData()) return false;
+            for (unsigned int i = 1; i <= items.getCount(); ++i) {
+                const MasterData record = items.indexOf(i);
+                std::list<MasterItem> conditions;
+                record.getParam(CommonMasterOperator::DRT_CONDITION, conditions);
+                const std::string target = record.getParam(CommonMasterOperator::DRT_TARGET).toString();
+                for (const MasterItem& condition : conditions)
+                    records.emplace_back(std::strtoul(condition.toString().c_str(), nullptr, 10), target);
             }
-        }
-        if (!read) {
-            if (m_cacheLines) m_lineNames[rorozID] = {};
+        } catch (...) {
             return false;
         }
-        cached = m_lineNames.insert_or_assign(rorozID, names).first;
+        if (!m_cacheLines) {
+            for (const auto& record : records)
+                if (record.first == rorozID) lines.emplace_back(record.second, xml->getData(record.second));
+            return true;
+        }
+        cached = m_lines.insert_or_assign(master, std::move(records)).first;
     }
-    for (const std::string& name : cached->second) lines.emplace_back(name, xml->getData(name));
+    for (const auto& record : cached->second)
+        if (record.first == rorozID) lines.emplace_back(record.second, xml->getData(record.second));
     return true;
 }
 

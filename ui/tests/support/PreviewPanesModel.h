@@ -18,14 +18,62 @@
 #include <garnox/RorozInspectionInfo.h>
 #include <garnox/RorozRealFile.h>
 
+#include <SampleImages.h>
+#include <rzimage/ImageWriter.h>
+
 #include <mfc/wnd.h>
+#include <testkit/testkit.h>
+#include <win32/fileapi.h>
+#include <win32/path.h>
 #include <win32/modal.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace tarrow_test {
+
+// The bytes of a small picture file (64 x 48) written by the image writer.
+inline std::string pictureBytes(bool tiff) {
+    const std::string path = rz::join(rz::test::makeTempDir("pic"), tiff ? "p.tif" : "p.png");
+    const bool written = tiff ? rzimage_samples::writeTiffPages(path, 1, 64, 48)
+                              : rz::image::writePng(path, rzimage_samples::halves(64, 48));
+    std::string bytes;
+    if (!written || !rz::readWholeFile(path, bytes)) ADD_FAILURE() << "cannot write " << path;
+    return bytes;
+}
+inline const std::string& pngBytes() {
+    static const std::string bytes = pictureBytes(false);
+    return bytes;
+}
+// A one-page PDF (200 x 100 points, a blue rectangle) with its cross-reference table.
+inline std::string onePagePdf() {
+    const std::string content = "0 0 1 rg 20 20 80 60 re f\n";
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>",
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream"};
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const size_t xref = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n";
+    for (size_t offset : offsets) {
+        char line[24];
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+        pdf += line;
+    }
+    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
+}
+inline const std::string& tiffBytes() {
+    static const std::string bytes = pictureBytes(true);
+    return bytes;
+}
 
 template <class S, class F>
 class Open : public S {

@@ -70,6 +70,8 @@ unsigned presentedFrames(HWND top);
 // The folders whose files the view may show, and those whose pages may run scripts (both CP932
 // paths; the private temporary folder is always allowed, never with scripts).
 void setWebRoots(const std::vector<std::string>& roots, const std::vector<std::string>& scriptRoots);
+// Adds one folder whose files the view may show (no scripts); the other roots stay as they are.
+void addWebRoot(const std::string& root);
 // Adds one folder whose pages may run scripts (a page of ours written for one showing), and takes
 // it away again; the other roots stay as they are.
 void addWebScriptRoot(const std::string& root);

@@ -43,6 +43,8 @@ const char kScheme[] = "rzfile://";
 // The real path of a folder or file (UTF-8); empty when it does not exist.
 std::string realPath(const std::string& utf8) {
     char* resolved = ::realpath(utf8.c_str(), nullptr);
+    // the letter case of the data need not be the disk's: found as every file operation finds it
+    if (!resolved) resolved = ::realpath(rz::osPath(rz::fromUtf8(utf8)).c_str(), nullptr);
     if (!resolved) return std::string();
     std::string out = resolved;
     std::free(resolved);
@@ -159,6 +161,14 @@ void setWebRoots(const std::vector<std::string>& roots, const std::vector<std::s
             v.scriptRoots.push_back(real);
         }
     }
+}
+
+void addWebRoot(const std::string& root) {
+    std::string real = realPath(rz::toUtf8(root));
+    if (real.empty()) return;
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    if (std::find(v.roots.begin(), v.roots.end(), real) == v.roots.end()) v.roots.push_back(real);
 }
 
 void addWebScriptRoot(const std::string& root) {

@@ -47,8 +47,8 @@ protected:
     int findItem(unsigned int objectID);
 
 private:
-    // Element names of master 119 by RorozID; filled per rebuild.
-    std::map<unsigned int, std::vector<std::string>> m_lineNames;
+    // The (condition, element) records of each rule's master 119; read once per rebuild.
+    std::map<IMaster*, std::vector<std::pair<unsigned long, std::string>>> m_lines;
     bool m_cacheLines = false;
 };
 

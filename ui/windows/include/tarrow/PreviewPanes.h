@@ -4,13 +4,17 @@
 // read it to enable their tools. Each setter only stores, each getter only returns.
 #pragma once
 
+#include <tarrow/IkControls.h>
 #include <tarrow/PreviewSubjects.h>
 
 #include <mfc/controls.h>
+#include <mfc/htmlview.h>
+#include <mfc/imagelist.h>
 #include <mfc/listctrl.h>
 #include <mfc/view.h>
 #include <win32/types.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,11 +56,6 @@ public:
     bool getPaperFileFlg() const { return m_paperFile; }
 
 protected:
-    // The checks every show makes before it draws: a paper file without its file shows its
-    // picture, a file outside the work area nothing; then the page image must be a readable
-    // picture (PNG, JPEG, TIFF, BMP or enhanced metafile) or a PDF. Failures are logged.
-    PREVIEW_RESULT checkPage(bool htmlShown) const;
-
     std::string m_rasterFile;
     std::string m_vectorFile;
     HMENU m_contextMenu = nullptr;
@@ -74,7 +73,7 @@ protected:
 class Attrib : public CView, public PreviewPaneState {
     DECLARE_DYNCREATE(Attrib)
 public:
-    enum { IDC_ATTRIB_LIST = 1041, IDC_INSPECTED = 1040, IDC_LABEL = 1152 };
+    enum { IDC_ATTRIB_LIST = 1120, IDC_INSPECTED = 1040, IDC_LABEL = 1152 };
 
     Attrib();
     ~Attrib() override;
@@ -104,13 +103,21 @@ private:
     CButton m_inspected;
     CStatic m_caption;
     CEdit m_label;
+    CFont m_font;
+    int m_minWidth = 0;
+    int m_minHeight = 0;
 };
 
-// The preview pane. Its red-pen bar settings live in the imaging control's annotation object;
-// without a control they are kept here.
-class Preview : public CView, public PreviewPaneState, public RedBarSettings {
+// The preview pane: the page image through the imaging kit's display control (a raster at fit
+// or zoomed, or a metafile page) with its red-pen layer, a PDF through the PDF reader control,
+// or the file's HTML rendering; a page counter and a progress bar below. The red-pen layer of a
+// page is its annotation file, read with the page and written back by SaveVector.
+class Preview : public CView, public PreviewPaneState, public RedBarSettings, public COleEventSink {
     DECLARE_DYNCREATE(Preview)
 public:
+    enum { IDC_IKDISP = 1184, IDC_IKFILE = 10001, IDC_IKCOMMON = 10002, IDC_PROGRESS = 1202, IDC_PDF = 10001,
+           ID_HTML_PANE = 0xE900 };
+
     Preview();
     ~Preview() override;
 
@@ -123,53 +130,118 @@ public:
     bool getDZoomState() const { return m_rangeZoom; }
 
     virtual PREVIEW_RESULT showView(double zoom);
+    virtual bool showRelateList(bool show);
     virtual PREVIEW_RESULT pageBack();
     virtual PREVIEW_RESULT pageNext();
     // The red-pen tool bar on or off. Switched on without a font name the bar takes "ＭＳ 明朝",
     // 36, the four settings off, pen 255 and background 0xFFFFFF; switched off, the bar's
-    // settings are written back into `info`. False without the pane's window.
+    // settings are written back into `info`.
     virtual bool showEditToolBar(bool on, REDBAR_INFO& info);
     bool getEditToolBar() const { return m_editBar; }
-    // The strokes not saved are let go before another page or file is handed over (the save
-    // question was asked before).
+    // The page's red-pen layer kept in memory under its file's path.
     virtual bool StockVectorHandle();
-    // The page's red-pen file (an SVG subset: one polyline per stroke, in the pen's colour)
-    // written aside and renamed over the old one; false, with "modified" kept and the failure
-    // logged, when it cannot be written.
+    // Every red-pen layer held written to its file (aside, then renamed); a failure is logged
+    // ("朱書き情報の保存に失敗しました。[%s]"), keeps "modified" set and the others are written.
     virtual bool SaveVector();
-    // The page's strokes and red-pen file removed.
+    // The red-pen files removed and the page given an empty layer.
     virtual bool ClearVector();
-    virtual void setExtImage(HICON icon) { m_extImage = icon; }
+    virtual void setExtImage(HICON icon);
     HICON getExtImage() const { return m_extImage; }
     virtual bool dispZoom();
     virtual bool dispReduce();
     virtual bool dispAll();
     virtual bool dispMag();
-    double getZoom() const { return m_zoom; }
-    // The cursor file the range-zoom state chose (the application's "res" folder).
-    void setCursorFile(const std::string& path) { m_cursorFile = path; }
+    // Releases every image the pane holds.
+    bool freeImage();
+    double getZoom() const;
+    double getZoomMax() const { return m_zoomMax; }
+    double getZoomMin() const { return m_zoomMin; }
+    short getDispMode() const { return m_dispMode; }
+    // The pointer file over the picture (the range-zoom or the display pointer), applied at once.
+    void setCursorFile(const std::string& path);
     const std::string& getCursorFile() const { return m_cursorFile; }
 
     // RedBarSettings: the bar's current settings.
     bool readRedBarSettings(REDBAR_INFO& out) override;
+    // COleEventSink: the controls' events.
+    BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
 
-    // The pen strokes drawn on the page since it was shown or saved, in page-image pixels.
-    const std::vector<std::vector<POINT>>& getStrokes() const { return m_strokes; }
-    // While the red-pen bar is on, a drag with the left button draws a stroke.
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    CIkDisp* getDispCtrl() const { return m_pDisp; }
+    CIkFile* getFileCtrl() const { return m_pFile; }
+    CPdf* getPdfCtrl() const { return m_pPdf; }
+    CHtmlView* getHtmlView() const { return m_pHtml; }
+    CStatic* getPageStatic() const { return m_pPage; }
+    bool getSelecting() const { return m_selecting; }
+    // The kit's handle of the red-pen layer kept for each file.
+    const std::map<std::string, long>& getVectorHandles() const { return m_vectorHandles; }
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDestroy();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnPaint();
+    afx_msg void onMenuCancel();
+    afx_msg void onMenuClipCopy();
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
     void OnDraw(CDC* pDC) override;
+    virtual bool procDrawExtensionImage(CImageList* list);
+    DECLARE_MESSAGE_MAP()
 
 private:
+    bool onCreateCtrls();
+    bool initCtrls();
+    PREVIEW_RESULT LoadImageFile(double zoom);
+    PREVIEW_RESULT turnPage();
+    void updatePageInfo();
+    void setFileImage();
+    void OnInitialUpdate_PDF();
+    void destroyPdf();
+    bool zoomBy(double factor, bool in);
+    bool onDZoom(long a, long b, long c, long d);
+    bool onLeftButtonUpImage(const CPoint& point);
+    bool onRightButtonUpImage(const CPoint& point);
+    bool clickZoom(const CPoint& point, bool in);
+    void onPopUpImage();
+    void OnMouseUpImageCtrl(short button, long x, long y);
+    void OnMouseDownImageCtrl(short button);
+    void OnMouseDownCtrl(short button, long x, long y);
+    void OnMouseUpCtrl(short button, long x, long y);
+    void OnMouseMoveIkdisp1();
+    void OnProgressIkfile1(short percent);
+    void frameOff();
+    CRect pictureRect() const;
+
+    CIkDisp* m_pDisp = nullptr;
+    CPdf* m_pPdf = nullptr;
+    CIkFile* m_pFile = nullptr;
+    CIkCommon* m_pCommon = nullptr;
+    CHtmlView* m_pHtml = nullptr;
+    CStatic* m_pPage = nullptr;
+    CProgressCtrl* m_pProgress = nullptr;
+    std::map<std::string, long> m_vectorHandles;
+    bool m_editBar = false;
+    CFont* m_pFont = nullptr;
+    int m_minWidth = 0;
+    int m_minHeight = 0;
+    short m_dispMode = 2;
+    CPoint m_selStart{0, 0};
+    CPoint m_selEnd{0, 0};
+    bool m_selecting = false;
+    CImageList* m_pNoImage = nullptr;
+    CImageList* m_pVirtualImage = nullptr;
+    CImageList* m_pPaperImage = nullptr;
+    CImageList* m_pExtImage = nullptr;
+    double m_zoomMax = 10.0;
+    double m_zoomMin = 0.1;
     bool m_showXml = false;
     std::string m_showXmlPath;
+    bool m_mouseDown = false;
     bool m_rangeZoom = false;
-    bool m_editBar = false;
-    REDBAR_INFO m_bar;
+    double m_hScale = 1.0;
+    double m_vScale = 1.0;
+    REDBAR_INFO m_bar;  // the bar's settings when the display control is missing
     HICON m_extImage = nullptr;
-    double m_zoom = 1.0;
     std::string m_cursorFile;
-    std::vector<std::vector<POINT>> m_strokes;
-    bool m_drawing = false;
 };

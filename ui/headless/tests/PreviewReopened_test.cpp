@@ -1,0 +1,153 @@
+// The preview on a real reading: started by RorozReadCheck.TheFindingsSamplesFilesShowInThePreview
+// in a process of its own, this reopens the recent work area with the product, puts the user
+// interface's managers beside the product's and opens the preview window with command 0xA023, as
+// the program does: on the index file (its HTML rendering and its attribute rows), then on the
+// report's PDF, whose pages were never made (the question, answered Yes, and the command posted
+// to the main window). It writes what it saw to the file the parent names.
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/PreviewPanes.h>
+#include <tarrow/PreviewWndFactory.h>
+#include <tarrow/ResourceManager.h>
+#include <tarrow/TarrowChangeManager.h>
+#include <tarrow/TarrowCommandUtils.h>
+#include <tarrow/WndManager.h>
+
+#include <moldo/SerializeOperator.h>
+
+#include <brume/CoreMain.h>
+#include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+#include <garnox/IRoroz.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/RorozNumbers.h>
+
+#include <mfc/afx.h>
+#include <mfc/frame.h>
+#include <mfc/winapp.h>
+
+#include <testkit/testkit.h>
+
+#include <win32/modal.h>
+#include <win32/text.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Set by the parent: the file this process writes what it saw to.
+const char kPreviewMark[] = "ROROZ_READCHECK_PREVIEW";
+
+// The window manager with its factories made, as the product's start makes them.
+class Windows : public WndManager {
+public:
+    using WndManager::WndManager;
+    using WndManager::initialize;
+};
+
+// The first object of that name; null when there is none.
+IRoroz* objectNamed(const std::string& name) {
+    ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
+    for (unsigned int id = 1, misses = 0; misses < 1000; ++id) {
+        IRoroz* object = objects.getIRoroz(id);
+        if (object == nullptr) {
+            ++misses;
+            continue;
+        }
+        misses = 0;
+        if (object->getName() == name) return object;
+    }
+    return nullptr;
+}
+
+bool preview(unsigned int product, IRoroz* object) {
+    auto* bag = new CommandParameter(COMMAND_TYPE{product, 0xA023, 0});
+    bag->setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
+    return executeCommand(0xA023, bag);
+}
+
+void pump() {
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+}  // namespace
+
+TEST(RorozReadCheckPreviewChild, ShowsTheFilesOfTheReopenedWorkArea) {
+    const char* seen = std::getenv(kPreviewMark);
+    if (seen == nullptr) GTEST_SKIP() << "started by RorozReadCheck";
+    CoreMain::initialize(4003);
+    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    ASSERT_NE(media.begin(), media.end());
+    ASSERT_TRUE(media.setActiveMediaInfo(media.begin()->id));
+    ASSERT_TRUE(SerializeOperator().deserialize());
+    const unsigned int product = CoreMain::getInstance()->getActiveProductID();
+
+    // the user interface's managers in the product, as its extension puts them there
+    auto* factory = new TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}, factory);
+    std::unique_ptr<RorozManager> replacedChanges(&brume::activeManager<RorozManager>(MANAGER_CHANGE));
+    auto* changes = new TarrowChangeManager(MANAGER_TYPE{product, MANAGER_CHANGE});
+    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_CHANGE}, changes);
+    auto* windows = new Windows(MANAGER_TYPE{product, MANAGER_WINDOW});
+    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_WINDOW}, windows);
+    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_RESOURCE},
+                                           new ResourceManager(MANAGER_TYPE{product, MANAGER_RESOURCE}));
+    windows->initialize();
+
+    CWinApp app("PreviewReopened");
+    auto* main = new CMDIFrameWnd;
+    ASSERT_TRUE(main->LoadFrame(100, WS_OVERLAPPEDWINDOW));
+    main->MoveWindow(0, 0, 1200, 800);
+    app.m_pMainWnd = main;
+    std::string out;
+    std::vector<std::string> asked;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        asked.push_back(call.text);
+        return IDYES;
+    });
+
+    // the index file: its HTML rendering and its attribute rows
+    IRoroz* index = objectNamed("INDEX_D.XML");
+    ASSERT_NE(index, nullptr);
+    ASSERT_TRUE(preview(product, index));
+    pump();
+    const WindowManager::WindowType shown = windows->getWndType(33, index->getID());
+    out += std::string("window\t") + (shown.wnd != nullptr ? "yes" : "no") + "\n";
+    auto* frame = shown.wnd != nullptr ? dynamic_cast<ChildFrameWndFactory::FrameController*>(shown.mvc.controller) : nullptr;
+    ASSERT_NE(frame, nullptr);
+    auto& table = frame->getWindowTypes();
+    auto* pane = dynamic_cast<Preview*>(table[1].wnd);
+    auto* attrib = dynamic_cast<Attrib*>(table[2].wnd);
+    ASSERT_TRUE(pane && attrib);
+    out += "result\t" + std::to_string(pane->getPreviewResult()) + "\n";
+    out += std::string("html\t") + (pane->getShowXMLFlag() ? "yes" : "no") + "\t" +
+           (pane->getHtmlView() != nullptr ? rz::toUtf8(std::string(pane->getHtmlView()->GetLocationURL())) : "none") + "\n";
+    out += "htmlpath\t" + rz::toUtf8(pane->getShowXMLPath()) + "\n";
+    CListCtrl& list = attrib->getAttribList();
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        out += "row\t" + rz::toUtf8(list.GetItemText(row, 0).GetString()) + "\t" + rz::toUtf8(list.GetItemText(row, 1).GetString()) + "\n";
+
+    // the report's PDF, not converted: the question, Yes posts the application command
+    IRoroz* report = objectNamed("REPORT01.PDF");
+    ASSERT_NE(report, nullptr);
+    asked.clear();
+    ASSERT_TRUE(preview(product, report));
+    for (const std::string& text : asked) out += "asked\t" + rz::toUtf8(text) + "\n";
+    MSG msg{};
+    while (PeekMessage(&msg, main->GetSafeHwnd(), WM_USER, WM_USER, PM_REMOVE))
+        out += "posted\t" + std::to_string(msg.wParam) + "\n";
+    rz::test::writeFile(seen, out);
+
+    rz::setMessageBoxScript(nullptr);
+    windows->destroyAllWnd();
+    pump();
+    app.m_pMainWnd = nullptr;
+    main->DestroyWindow();
+}

@@ -1,0 +1,183 @@
+// The preview window on screen, opened by command 0xA023 as the program opens it: a PNG page at
+// fit against the reference picture; real input through the X server: a click on "検査 済" marks
+// the file through the model, "ab" typed into the note saves the label twice, and a drag in
+// red-pen mode, then 朱書き保存, writes a polyline within 2 pixels of the drag.
+#include "../support/PreviewPanesModel.h"
+
+#include <tarrow/PreviewPanes.h>
+#include <tarrow/PreviewViewController.h>
+#include <tarrow/PreviewWndFactory.h>
+#include <SplitterWndEx.h>
+
+#include <fennix/ControllerManager.h>
+#include <fennix/ICommand.h>
+#include <ikit/images.h>
+
+#include <mfc/frame.h>
+#include <mfc/winapp.h>
+#include <testkit/uidriver.h>
+#include <win32/fileapi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+using tarrow_test::bag;
+
+// The command table of the program, counting the commands it makes.
+class CountingCommands : public TarrowCommandUtils {
+public:
+    using TarrowCommandUtils::TarrowCommandUtils;
+    ICommand* createCommand(unsigned int id) override {
+        made.push_back(id);
+        return TarrowCommandUtils::createCommand(id);
+    }
+    size_t count(unsigned int id) const { return static_cast<size_t>(std::count(made.begin(), made.end(), id)); }
+    std::vector<unsigned int> made;
+};
+
+class PreviewOnScreen : public tarrow_test::PanesModel {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ui::startScreen());
+        PanesModel::SetUp();
+        drop(MANAGER_COMMAND_FACTORY);
+        counting = new CountingCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+        tarrowFactory = counting;
+        add(MANAGER_COMMAND_FACTORY, tarrowFactory);
+        controllers = new Controllers(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+        add(MANAGER_CONTROLLER, controllers);
+        mainFrame = new CMDIFrameWnd;
+        ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
+        mainFrame->MoveWindow(10, 10, 1100, 800);
+        mainFrame->ShowWindow(SW_SHOW);
+        app.m_pMainWnd = mainFrame;
+        windows->initialize();
+        // a 240 x 160 page of two halves, red and blue
+        file = realFile("PAGE.PNG", 1);
+        const std::string page = rz::join(folder, "PAGE.PNG.EMF(P1)");
+        ASSERT_TRUE(rz::image::writePng(page, rzimage_samples::halves(240, 160)));
+        rz::test::writeFile(rz::join(folder, "PAGE.PNG"), tarrow_test::pngBytes());
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA023));
+        command->setParameter(bag(0xA023, file->getID()).release());
+        ASSERT_TRUE(tarrowFactory->inProcessCommand(command.get()));
+        auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(33, file->getID()).mvc.controller);
+        ASSERT_NE(frame, nullptr);
+        child = frame->getVisitorWnd();
+        auto& table = frame->getWindowTypes();
+        pane = dynamic_cast<Preview*>(table[1].wnd);
+        attribPane = dynamic_cast<Attrib*>(table[2].wnd);
+        previewController = dynamic_cast<PreviewViewController*>(table[1].mvc.controller);
+        ASSERT_TRUE(pane && attribPane && previewController);
+        child->MoveWindow(0, 0, 1000, 700);
+        ui::pumpUntilIdle();
+    }
+    void TearDown() override {
+        windows->destroyAllWnd();
+        app.m_pMainWnd = nullptr;
+        if (mainFrame != nullptr) mainFrame->DestroyWindow();
+        PanesModel::TearDown();
+    }
+
+    class Controllers : public ControllerManager {
+    public:
+        using ControllerManager::ControllerManager;
+    };
+    CWinApp app{"PreviewOnScreen"};
+    CMDIFrameWnd* mainFrame = nullptr;
+    Controllers* controllers = nullptr;
+    CountingCommands* counting = nullptr;
+    IRoroz* file = nullptr;
+    CFrameWnd* child = nullptr;
+    Preview* pane = nullptr;
+    Attrib* attribPane = nullptr;
+    PreviewViewController* previewController = nullptr;
+};
+
+TEST_F(PreviewOnScreen, APngPageAtFitLooksAsItShould) {
+    ASSERT_EQ(pane->getPreviewResult(), Preview::SHOWN);
+    // the preview pane 900 x 600, the picture fitted into its display control
+    auto* splitter = dynamic_cast<SplitterWndEx*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(splitter, nullptr);
+    splitter->SetColumnInfo(0, 900, 0);
+    splitter->RecalcLayout();
+    ui::pumpUntilIdle();
+    CRect client;
+    pane->GetClientRect(&client);
+    EXPECT_GT(pane->getDispCtrl()->GetScale(), 1.0);
+    EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/preview.png"));
+}
+
+TEST_F(PreviewOnScreen, RealInputMarksTheFileSavesTheNoteAndDrawsThePen) {
+    // "検査 済" clicked: the check item command marks the file, the box follows the model
+    CButton& box = attribPane->getInspectedCheck();
+    CRect r;
+    box.GetClientRect(&r);
+    ui::click(box.GetSafeHwnd(), POINT{6, r.Height() / 2});
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(dynamic_cast<RorozInspectionInfo&>(file->getRole(ROLE_INSPECTIONINFO)).isInspectionFlag());
+    EXPECT_EQ(box.SendMessage(BM_GETCHECK), BST_CHECKED);
+
+    // "ab" typed: each key saves the whole note
+    CEdit& note = attribPane->getLabelEdit();
+    ui::click(note.GetSafeHwnd(), POINT{10, 10});
+    ui::pumpUntilIdle();
+    counting->made.clear();
+    ui::type("ab");
+    ui::pumpUntilIdle();
+    EXPECT_EQ(counting->count(0xA041), 2u) << "one label save a key";
+    EXPECT_EQ(dynamic_cast<RorozInspectionInfo&>(file->getRole(ROLE_INSPECTIONINFO)).getLabelInfo(), "ab");
+
+    // the red pen: a drag on the picture, then 朱書き保存
+    ASSERT_EQ(previewController->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
+    ui::pumpUntilIdle();
+    CIkDisp* display = pane->getDispCtrl();
+    const double scale = display->GetScale();
+    ASSERT_GT(scale, 0.0);
+    CRect area;
+    display->GetClientRect(&area);
+    const POINT from{area.Width() / 2 - 60, area.Height() / 2 - 30}, to{area.Width() / 2 + 40, area.Height() / 2 + 20};
+    ui::drag(display->GetSafeHwnd(), from, to);
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(pane->getModify());
+    // the bar's rectangle, picked with the mouse, then a second drag
+    HWND bar = ui::findWindow(nullptr, "朱書き");
+    ASSERT_NE(bar, nullptr) << "the red-pen bar is on screen";
+    HWND rectangle = ::GetDlgItem(bar, 3);
+    ASSERT_NE(rectangle, nullptr);
+    RECT button{};
+    ::GetClientRect(rectangle, &button);
+    ui::click(rectangle, POINT{button.right / 2, button.bottom / 2});
+    ui::pumpUntilIdle();
+    ui::drag(display->GetSafeHwnd(), POINT{area.Width() / 2 - 20, area.Height() / 2 + 40},
+             POINT{area.Width() / 2 + 20, area.Height() / 2 + 60});
+    ui::pumpUntilIdle();
+    ASSERT_EQ(previewController->OnCommand(PreviewViewController::ID_PV_REDSAVE, nullptr), 1);
+    ui::pumpUntilIdle();
+    std::string svg;
+    ASSERT_TRUE(rz::readWholeFile(rz::join(folder, "PAGE.PNG.RED(P1)"), svg));
+    EXPECT_NE(svg.find("<rect "), std::string::npos) << svg;
+    const size_t points = svg.find("points=\"");
+    ASSERT_NE(points, std::string::npos) << svg;
+    std::istringstream list(svg.substr(points + 8, svg.find('"', points + 8) - points - 8));
+    std::vector<POINT> read;
+    for (std::string pair; list >> pair;) {
+        const size_t comma = pair.find(',');
+        read.push_back(POINT{std::atoi(pair.substr(0, comma).c_str()), std::atoi(pair.substr(comma + 1).c_str())});
+    }
+    ASSERT_GE(read.size(), 2u);
+    // the drag's ends in the picture's pixels: the picture is centred in the control
+    const double ox = (area.Width() - 240 * scale) / 2, oy = (area.Height() - 160 * scale) / 2;
+    auto near = [&](POINT p, POINT window) {
+        return std::abs(p.x - (window.x - ox) / scale) <= 2 && std::abs(p.y - (window.y - oy) / scale) <= 2;
+    };
+    EXPECT_TRUE(near(read.front(), from)) << svg;
+    EXPECT_TRUE(near(read.back(), to)) << svg;
+}
+
+}  // namespace
