@@ -75,8 +75,6 @@ void addWebRoot(const std::string& root);
 // Adds one folder whose pages may run scripts (a page of ours written for one showing), and takes
 // it away again; the other roots stay as they are.
 void addWebScriptRoot(const std::string& root);
-// Adds one folder whose files the views may show, without scripts (once, however often asked).
-void addWebRoot(const std::string& root);
 void removeWebRoot(const std::string& root);
 // The pages a view was asked to show and allowed, in order (headless and on screen).
 std::vector<std::string> webNavigations(HWND view);

@@ -180,14 +180,6 @@ void addWebScriptRoot(const std::string& root) {
     v.scriptRoots.push_back(real);
 }
 
-void addWebRoot(const std::string& root) {
-    std::string real = realPath(rz::toUtf8(root));
-    if (real.empty()) return;
-    Views& v = views();
-    std::lock_guard<std::mutex> lock(v.mu);
-    if (std::find(v.roots.begin(), v.roots.end(), real) == v.roots.end()) v.roots.push_back(real);
-}
-
 unsigned webPrints(HWND view) {
     Views& v = views();
     std::lock_guard<std::mutex> lock(v.mu);
