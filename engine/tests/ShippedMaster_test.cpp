@@ -157,18 +157,28 @@ TEST_F(ShippedMaster, ConfigurationNamesTheCommonMastersOfManagerThree) {
         EXPECT_FALSE(rz::isAbsolute(rz::normaliseSeparators(master.second.second))) << master.second.second;
         EXPECT_NE(common(master.first), nullptr) << master.second.second;
     }
-    EXPECT_EQ(numbers, (std::vector<unsigned int>{1, 3, 4, 7, 8}));
+    EXPECT_EQ(numbers, (std::vector<unsigned int>{1, 3, 4, 6, 7, 8}));
 
     CommonMasterOperator settings(common(1), false);
     ASSERT_TRUE(settings.initData());
     const std::vector<std::pair<std::string, std::string>> values = {
         {"INDEX管理ファイル", "INDEX_D.XML"}, {"基準外", "1"}, {"媒体イメージコピー", "1"}, {"サムネール作成", "1"},
-        {"サムネール表示最大", "4"}};
+        {"地図表示", "0"}, {"選択項目チェック", "1"}, {"保管業種振り分けタイプ", "0"}, {"媒体イメージコピーV", "1"},
+        {"サムネール作成V", "0"}, {"サムネール表示最大", "4"}};
     for (const auto& value : values) {
         std::vector<MasterData> records;
         ASSERT_EQ(settings.getData(records, value.first, ""), 1u) << value.first;
         EXPECT_EQ(records[0].getParam(CommonMasterOperator::DRT_DATA).toString(), value.second) << value.first;
     }
+    // one project-information row per row number of the project page
+    std::vector<MasterData> rows;
+    ASSERT_EQ(settings.getData(rows, "物件情報", ""), 16u);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].getParam(CommonMasterOperator::DRT_DISP).toString(), std::to_string(i + 1));
+    // the remembered guideline choices: a template and no record
+    CommonMasterOperator remembered(common(6), false);
+    ASSERT_TRUE(remembered.initData());
+    EXPECT_EQ(remembered.getCount(), 0u);
     // the thumbnail sizes, the middle one chosen
     std::vector<MasterData> sizes;
     ASSERT_EQ(settings.getData(sizes, "表示設定", "default"), 1u);
@@ -937,12 +947,15 @@ std::vector<std::string> matches(const std::string& text, const std::regex& patt
 // nodes of every guideline read into it: within each work class, the view masters of two
 // management files share no node id (the editions of one file never meet in a work area; 99999
 // marks records a builder drops). The survey divisions' shared image view is one file and so
-// one set of ids.
+// one set of ids. One id is shared on purpose: the top "測量" node of the survey guideline and of
+// its divisions (6001), since a view builder finds a record's parent by its path name and a node
+// goes before its siblings of the same id, so each division's folders land below its own "測量".
 TEST(ShippedMasterViews, NoTwoManagementFilesOfAClassShareAViewNodeId) {
     const std::regex specFile("<spec id=\"[0-9]+\">([^<]+)</spec>");
     const std::regex work("<work>(.*?)</work>");
     const std::regex spec("<spec><key>[^<]*</key><control_name>([^<]+)</control_name>([\\s\\S]*?)</spec>");
     const std::regex nodeId("<nodeid>([0-9]+)</nodeid>");
+    const std::regex surveyTop(u8"<nodeid>6001</nodeid><パス/><名称>測量</名称>");
     const std::string works = rz::test::readFile(kShipped + "/WORKDEF.XML");
     std::vector<std::string> clashes;
     for (const std::string& oneWork : matches(works, work)) {
@@ -963,7 +976,8 @@ TEST(ShippedMasterViews, NoTwoManagementFilesOfAClassShareAViewNodeId) {
             // node id → the view master files that use it
             std::map<std::string, std::set<std::string>> users;
             for (const auto& reader : readers) {
-                const std::string text = rz::test::readFile(kShipped + reader.first);
+                const std::string text = std::regex_replace(rz::toUtf8(rz::test::readFile(kShipped + reader.first)),
+                                                            surveyTop, "");
                 EXPECT_FALSE(text.empty()) << reader.first;
                 for (const std::string& id : matches(text, nodeId)) {
                     if (id != "99999") users[id].insert(reader.first);

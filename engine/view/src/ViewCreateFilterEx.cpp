@@ -6,6 +6,7 @@
 
 #include <win32/mbstring.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,22 +14,17 @@ namespace {
 }  // namespace
 
 ViewCreateFilterEx::ViewCreateFilterEx(std::list<MasterItem> rorozIDs, const std::list<BaseInfo>& criteria)
-    : m_rorozIDs(std::move(rorozIDs)), m_criteria(criteria) {}
+    : m_rorozIDs(std::move(rorozIDs)), m_criteria(criteria) {
+    m_ids.reserve(m_rorozIDs.size());
+    for (const MasterItem& id : m_rorozIDs) m_ids.push_back(id.toUInt());
+}
 
 ViewCreateFilterEx::~ViewCreateFilterEx() = default;
 
 bool ViewCreateFilterEx::isMatch(const TreeNode& node) {
     IRoroz* object = node.getReference();
-    if (object == nullptr || m_rorozIDs.empty()) return false;
-    const unsigned int rorozID = object->getType().rorozID;
-    bool listed = false;
-    for (const MasterItem& id : m_rorozIDs) {
-        if (id.toUInt() == rorozID) {
-            listed = true;
-            break;
-        }
-    }
-    if (!listed) return false;
+    if (object == nullptr) return false;
+    if (std::find(m_ids.begin(), m_ids.end(), object->getType().rorozID) == m_ids.end()) return false;
     auto* xml = m_criteria.empty() ? nullptr : getRole<RorozXmlData>(object, ROLE_XMLDATA);
     if (xml == nullptr) return true;
     for (const BaseInfo& criterion : m_criteria) {

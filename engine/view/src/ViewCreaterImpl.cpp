@@ -150,6 +150,17 @@ void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
         });
         return;
     }
+    if (isIndexedKindsWalk(*filter, start, deep)) {
+        // only objects of the listed kinds can match: none listed, nothing; one, its index
+        const std::vector<unsigned int>& kinds = static_cast<const ViewCreateFilterEx&>(*filter).getRorozIDs();
+        if (kinds.empty()) return;
+        if (kinds.size() == 1) {
+            forEachOfKind(kinds.front(), [&](TreeNode* candidate) {
+                if (filter->isMatch(*candidate)) addFileNode(candidate, node);
+            });
+            return;
+        }
+    }
     NodeIterator walk(start, deep, filter.get());
     for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) addFileNode(found, node);
 }
@@ -158,6 +169,11 @@ bool ViewCreaterImpl::isIndexedWalk(const Filter& filter, TreeNode* start, bool 
     // The plain folder filter accepts only objects of its own kind: during a build the walk below
     // the start node is replaced by its objects of that kind, in the same order.
     return m_building && deep && start == m_pSpecNode && typeid(filter) == typeid(ViewCreateFilter);
+}
+
+bool ViewCreaterImpl::isIndexedKindsWalk(const Filter& filter, TreeNode* start, bool deep) const {
+    // the listing filter accepts only objects of the kinds it lists
+    return m_building && deep && start == m_pSpecNode && typeid(filter) == typeid(ViewCreateFilterEx);
 }
 
 bool ViewCreaterImpl::forEachNodeOfKind(unsigned int rorozID, const std::function<void(TreeNode*)>& visit) {

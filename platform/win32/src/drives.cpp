@@ -1,8 +1,12 @@
 #include <win32/drives.h>
 #include <win32/path.h>
 #include <win32/registry.h>
+#include <win32/text.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <climits>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,14 +59,14 @@ bool usableRoot(const std::string& programPath) {
     return S_ISDIR(st.st_mode);
 }
 
-void addRoot(std::vector<rz::MediumRoot>& roots, const std::string& path, UINT type) {
+void addRoot(std::vector<rz::MediumRoot>& roots, const std::string& path, UINT type, const std::string& label) {
     if (path.empty() || path[0] != '/') return;
     const std::string root = withSlash(path);
     for (const rz::MediumRoot& r : roots) {
         if (r.path == root) return;
     }
     if (!usableRoot(root)) return;
-    roots.push_back(rz::MediumRoot{root, type});
+    roots.push_back(rz::MediumRoot{root, type, label});
 }
 
 void configuredRoots(std::vector<rz::MediumRoot>& roots) {
@@ -81,9 +85,32 @@ void configuredRoots(std::vector<rz::MediumRoot>& roots) {
         const UINT kind = startsWithNoCase(valueName, "optical")     ? DRIVE_CDROM
                           : startsWithNoCase(valueName, "removable") ? DRIVE_REMOVABLE
                                                                      : DRIVE_FIXED;
-        addRoot(roots, std::string(data), kind);
+        const size_t colon = valueName.find(':');
+        addRoot(roots, std::string(data), kind, colon == std::string::npos ? std::string() : valueName.substr(colon + 1));
     }
     RegCloseKey(key);
+}
+
+// The volume label the system lists for a device (the links of /dev/disk/by-label); empty when
+// it lists none.
+std::string volumeLabel(const std::string& device) {
+    char resolved[PATH_MAX];
+    if (device.empty() || device[0] != '/' || ::realpath(device.c_str(), resolved) == nullptr) return std::string();
+    const std::string target(resolved);
+    DIR* labels = ::opendir("/dev/disk/by-label");
+    if (labels == nullptr) return std::string();
+    std::string found;
+    while (dirent* entry = ::readdir(labels)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        char linked[PATH_MAX];
+        if (::realpath(("/dev/disk/by-label/" + name).c_str(), linked) != nullptr && target == linked) {
+            found = rz::fromUtf8(unescapeMount(name));
+            break;
+        }
+    }
+    ::closedir(labels);
+    return found;
 }
 
 void mountedRoots(std::vector<rz::MediumRoot>& roots) {
@@ -95,9 +122,9 @@ void mountedRoots(std::vector<rz::MediumRoot>& roots) {
         if (!(fields >> device >> point >> type)) continue;
         point = unescapeMount(point);
         if (type == "iso9660" || type == "udf") {
-            addRoot(roots, rz::programPath(point), DRIVE_CDROM);
+            addRoot(roots, rz::programPath(point), DRIVE_CDROM, volumeLabel(device));
         } else if (point.rfind("/media/", 0) == 0 || point.rfind("/run/media/", 0) == 0) {
-            addRoot(roots, rz::programPath(point), DRIVE_REMOVABLE);
+            addRoot(roots, rz::programPath(point), DRIVE_REMOVABLE, volumeLabel(device));
         }
     }
 }

@@ -1,6 +1,7 @@
 // ShellExecute through one handler (see win32/shellapi.h). The checks that keep it from starting
 // a program come first, whatever the handler.
 #include <win32/display.h>
+#include <win32/drives.h>
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
@@ -227,6 +228,25 @@ DWORD_PTR SHGetFileInfo(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT s
         struct stat st;  // the file is looked at, never opened
         if (::stat(p.c_str(), &st) != 0) return 0;
         folder = S_ISDIR(st.st_mode);
+    }
+    if (flags & SHGFI_DISPLAYNAME) {
+        std::string name;
+        bool root = false;
+        std::string asked = path;
+        if (asked.empty() || asked.back() != '/') asked += '/';
+        for (const rz::MediumRoot& medium : rz::mediumRoots()) {
+            if (medium.path != asked) continue;
+            name = medium.label;
+            root = true;
+            break;
+        }
+        if (!root) {
+            std::string trimmed = path;
+            while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+            const size_t slash = trimmed.rfind('/');
+            name = slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+        }
+        std::snprintf(info->szDisplayName, sizeof info->szDisplayName, "%s", name.c_str());
     }
     if (!(flags & SHGFI_ICON)) return 1;
     bool small = (flags & SHGFI_SMALLICON) != 0;

@@ -23,6 +23,7 @@
 #include <moldo/IrregularImageReaderImpl.h>
 #include <moldo/IrregularImageReaderItem.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/RuleStructure.h>
 #include <moldo/RulesFactoryImpl.h>
 #include <moldo/SchemaMasterManagerImpl.h>
 
@@ -32,6 +33,7 @@
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/LoggingManager.h>
+#include <garnox/MediaInfoManager.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
@@ -39,6 +41,7 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/SPEC_INFO.h>
+#include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -74,7 +77,9 @@ void writeAll(const std::string& path, const std::string& text) {
     rz::writeFileAtomic(path, text);
 }
 
-// A product with the shipped master, the managers a registration needs and the soil-test rule.
+// A product with the shipped master, the managers a registration needs (the media information for
+// a fresh work area) and the soil-test rule; objects get the roles of their kinds in its structure
+// master, as a reading gives them (a data folder relates its sheets' records).
 class Product {
 public:
     explicit Product(const std::string& folder) : m_folder(folder) {
@@ -88,8 +93,11 @@ public:
         workArea = new WorkAreaManager(MANAGER_TYPE{kProduct, MANAGER_WORKAREA});
         auto* common = new CommonMasterManager(MANAGER_TYPE{kProduct, MANAGER_COMMON_MASTER});
         rules = new RulesFactoryImpl(MANAGER_TYPE{kProduct, MANAGER_RULES_FACTORY});
+        auto* media = new MediaInfoManager(MANAGER_TYPE{kProduct, MANAGER_MEDIA_INFO});
+        media->setMediaInfoRootPath(rz::join(folder, "mediainfo"));
         m_managers.reset(new BenchManagers({logging, hierarchy, objects, workArea, common, rules,
-                                            new SchemaMasterManagerImpl(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER})}));
+                                            new SchemaMasterManagerImpl(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER}),
+                                            media}));
         bench::setConfiguredMasters(*common, SHIPPED_MASTER_DIR, masters);
         logging->initialize();
         workArea->initialize();
@@ -102,8 +110,12 @@ public:
         info.controlName = "GRNDTST.XML";
         info.ruleID = "1";
         rule = dynamic_cast<pa::Rule*>(rules->loadRule(kSpecClass, &info));
+        m_structure = moldo::openMasterOperator<StructMasterOperator>(moldo::ruleMaster(rule, MASTER_STRUCT));
     }
-    ~Product() { rules->reInitialize(); }
+    ~Product() {
+        m_structure.reset();
+        rules->reInitialize();
+    }
 
     // A fresh reading of medium 1 over `medium` with `folders` data folders: the work area's entries
     // (folders as their work copies, files where they lie), BORING, BORING/TEST and the data
@@ -159,6 +171,7 @@ public:
 
 private:
     IRoroz* object(unsigned int kind, unsigned int roles, const std::string& name) {
+        if (m_structure) roles |= m_structure->getRoleType(kind);
         IRoroz* made = objects->create(ROROZ_TYPE{kProduct, kind, roles}, 0);
         made->setName(name);
         return made;
@@ -185,6 +198,7 @@ private:
     WorkAreaManager* workArea = nullptr;
     RulesFactoryImpl* rules = nullptr;
     std::unique_ptr<BenchManagers> m_managers;
+    std::unique_ptr<StructMasterOperator> m_structure;
 };
 
 // The medium's data folders on disk, and their work copies (folders only, as a reading makes them).

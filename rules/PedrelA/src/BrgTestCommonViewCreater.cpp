@@ -123,6 +123,9 @@ IMaster* BrgTestCommonViewCreater<Base>::getViewDefMasterExtend() {
 
 template <class Base>
 IMaster* BrgTestCommonViewCreater<Base>::buildWorkingCopy(bool withListFile) {
+    m_schema.reset();
+    m_schemaRead = false;
+    m_referencePaths.clear();
     std::unique_ptr<ViewDefMasterOperator> op =
         rz::pack::openViewWorkingCopy(this->getIRule(), m_viewMaster, masterName(m_viewMaster), m_pViewDefMaster.get());
     if (!op) return nullptr;
@@ -202,9 +205,12 @@ bool BrgTestCommonViewCreater<Base>::appendDataFolderRecord(IRoroz* folder, View
                                                             std::string& nodePath) {
     added = false;
     nodePath.clear();
-    std::unique_ptr<SchemaMasterOperator> schema =
-        moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(this->getIRule(), kSchemaMaster));
-    if (!schema) return false;
+    if (!m_schemaRead) {
+        m_schemaRead = true;
+        m_schema = moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(this->getIRule(), kSchemaMaster));
+    }
+    SchemaMasterOperator* schema = m_schema.get();
+    if (schema == nullptr) return false;
     RorozXmlData* data = getRole<RorozXmlData>(folder, ROLE_XMLDATA);
     const unsigned int kind = folder->getType().rorozID;
     std::string name;
@@ -214,13 +220,19 @@ bool BrgTestCommonViewCreater<Base>::appendDataFolderRecord(IRoroz* folder, View
         code = data->getData(schema->getElementName(kind, kFolderNameSpecial));
     }
     if (!setFolderKindName(name, code)) return true;
+    const auto known = m_referencePaths.find(referenceKind);
     std::string parentPath;
-    for (unsigned int i = 1; i <= op.getCount(); ++i) {
-        const MasterData record = op.indexOf(i);
-        if (static_cast<unsigned int>(numberOf(record, ViewDefMasterOperator::VDM_DENNOID)) == referenceKind) {
-            parentPath = record.getParam(ViewDefMasterOperator::VDM_PATH).toString();
-            break;
+    if (known != m_referencePaths.end()) {
+        parentPath = known->second;
+    } else {
+        for (unsigned int i = 1; i <= op.getCount(); ++i) {
+            const MasterData record = op.indexOf(i);
+            if (static_cast<unsigned int>(numberOf(record, ViewDefMasterOperator::VDM_DENNOID)) == referenceKind) {
+                parentPath = record.getParam(ViewDefMasterOperator::VDM_PATH).toString();
+                break;
+            }
         }
+        m_referencePaths[referenceKind] = parentPath;
     }
     MasterData record = op.appendData();
     nodePath = ImportData(parentPath, name, record, {soil::kDataSheet}, folder->getID());

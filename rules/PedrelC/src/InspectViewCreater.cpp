@@ -17,6 +17,7 @@
 
 #include <win32/mbstring.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace mlit_doboku_kouji_BORING_TEST_H20_08 {
@@ -70,34 +71,49 @@ const std::vector<InspectViewCreater::DataFolder>& InspectViewCreater::dataFolde
         }
         folder.files[0] = record->getData("電子土質試験結果一覧表ファイル名");
         folder.files[1] = record->getData("土質試験結果一覧表データファイル名");
+        m_foldersByLabel[rz::mbUpper(folder.label)].push_back(m_folders.size());
         m_folders.push_back(folder);
     }
     return m_folders;
 }
 
-void InspectViewCreater::attachListFiles(ViewNode* node) {
-    const std::string owner = m_strPrevNodeName + "/" + node->getName();
+void InspectViewCreater::readListFiles() {
+    if (m_listsRead) return;
+    m_listsRead = true;
+    if (m_pSpecNode == nullptr) return;
     NodeIterator walk(m_pSpecNode, true, nullptr);
     for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
         IRoroz* list = found->getReference();
         if (list == nullptr || !isResultListName(list->getName())) continue;
-        for (const DataFolder& folder : dataFolders()) {
-            if (!rz::mbEqualsNoCase(folder.label, m_strPrevNodeName)) continue;
-            if (!rz::mbEqualsNoCase(list->getName(), folder.files[0]) && !rz::mbEqualsNoCase(list->getName(), folder.files[1])) {
-                continue;
+        m_listsByName[rz::mbUpper(list->getName())].push_back(m_lists.size());
+        m_lists.push_back(list);
+    }
+}
+
+void InspectViewCreater::attachListFiles(ViewNode* node) {
+    const std::string owner = m_strPrevNodeName + "/" + node->getName();
+    readListFiles();
+    dataFolders();
+    // the list files that a data folder of this label names, in the walk's order
+    std::vector<size_t> named;
+    const auto folders = m_foldersByLabel.find(rz::mbUpper(m_strPrevNodeName));
+    if (folders != m_foldersByLabel.end()) {
+        for (size_t at : folders->second) {
+            for (const std::string& file : m_folders[at].files) {
+                const auto lists = m_listsByName.find(rz::mbUpper(file));
+                if (lists != m_listsByName.end()) named.insert(named.end(), lists->second.begin(), lists->second.end());
             }
-            std::unique_ptr<ViewNode> child(m_pViewHierarchy->createFileViewNode(list, ViewNode::KIND_FILE));
-            if (!child || !isRegistFileViewNode(child.get(), node)) continue;
-            bool attached = false;
-            for (const auto& entry : m_lstRegistFile) {
-                const auto same = entry.find(child->getName());
-                attached = attached || (same != entry.end() && rz::mbEqualsNoCase(same->second, owner));
-            }
-            if (attached) continue;
-            m_lstRegistFile.push_back({{child->getName(), owner}});
-            m_pViewHierarchy->appendChild(node, child.release());
-            break;
         }
+    }
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    const std::string ownerKey = rz::mbUpper(owner);
+    for (size_t at : named) {
+        std::unique_ptr<ViewNode> child(m_pViewHierarchy->createFileViewNode(m_lists[at], ViewNode::KIND_FILE));
+        if (!child || !isRegistFileViewNode(child.get(), node)) continue;
+        if (!m_attached.insert({child->getName(), ownerKey}).second) continue;
+        m_lstRegistFile.push_back({{child->getName(), owner}});
+        m_pViewHierarchy->appendChild(node, child.release());
     }
 }
 

@@ -69,14 +69,15 @@ protected:
 
 namespace {
 
-// Two more data folders in the sample: an existing borehole and a site, each with its list files.
-void addFolders(std::string& table) {
+struct AddedFolder {
+    const char* place;
+    const char* folder;
+    const char* list;
+};
+
+// More data folders in the sample, each with its list files.
+void addFolders(std::string& table, const std::vector<AddedFolder>& folders) {
     std::string rows;
-    const struct {
-        const char* place;
-        const char* folder;
-        const char* list;
-    } folders[] = {{"既設孔No.2", "BRG0002A", "STA0002"}, {"サイト1", "SIT0001", "STS0001"}};
     int n = 1;
     for (const auto& f : folders) {
         const std::string p = "element\t試験情報[" + std::to_string(++n) + "]/";
@@ -96,6 +97,11 @@ void addFolders(std::string& table) {
         table += rz::toUtf8(std::string("folder\tBORING/TEST/") + f.folder + "\n");
         for (const char* ext : {".PDF", ".XML"}) table += rz::toUtf8(std::string("file\tBORING/TEST/") + f.list + ext + "\t2048\n");
     }
+}
+
+// An existing borehole and a site.
+void addTwoFolders(std::string& table) {
+    addFolders(table, {{"既設孔No.2", "BRG0002A", "STA0002"}, {"サイト1", "SIT0001", "STS0001"}});
 }
 
 // The lines of the tree below `path` (the node's own line first).
@@ -133,7 +139,7 @@ TEST_F(VersionViews, TheResultsNodesListTheDataFoldersAndTheirListFilesInBothEdi
     std::vector<std::vector<std::string>> images, inspections;
     for (const Edition& edition : {Edition{"soil_h20_08", "H20_08"}, Edition{"soil_h28_10", "H28_10"}}) {
         SCOPED_TRACE(edition.key);
-        IRule* rule = readSample(edition.table, edition.key, addFolders);
+        IRule* rule = readSample(edition.table, edition.key, addTwoFolders);
         ASSERT_NE(rule, nullptr);
         const std::string masters = rz::parentPath(moldo::ruleMaster(rule, 117)->getPath());
         const std::vector<std::string> before = entriesOf(masters);
@@ -188,6 +194,25 @@ TEST_F(VersionViews, TheResultsNodesListTheDataFoldersAndTheirListFilesInBothEdi
     ASSERT_EQ(images.size(), 2u);
     EXPECT_EQ(images[0], images[1]);
     EXPECT_EQ(inspections[0], inspections[1]);
+}
+
+// Two data folders of one point name: the first results node of that name takes the list files of
+// both; the second, placed by its path below the first folder node of that name too, none.
+TEST_F(VersionViews, TwoDataFoldersOfOnePointNameShareTheFirstResultsNode) {
+    IRule* rule = readSample("soil_h20_08", "H20_08",
+                             [](std::string& table) { addFolders(table, {{"BOR-1", "BRG0002", "STB0002"}}); });
+    ASSERT_NE(rule, nullptr);
+    const std::vector<std::string> inspection = withoutOwnSheet(build(rule, 3, ViewHierarchy::INSPECTION_VIEW));
+    std::vector<std::string> results;
+    for (const std::string& line : below(inspection, "/BOR-1")) {
+        if (line.find("土質試験結果") != std::string::npos || line == "/BOR-1|2|") results.push_back(line);
+    }
+    EXPECT_EQ(results, (std::vector<std::string>{"/BOR-1|2|", "/BOR-1/土質試験結果|2|",
+                                                 "/BOR-1/土質試験結果/STB0001.PDF|16|STB0001.PDF",
+                                                 "/BOR-1/土質試験結果/STB0001.XML|16|STB0001.XML",
+                                                 "/BOR-1/土質試験結果/STB0002.PDF|16|STB0002.PDF",
+                                                 "/BOR-1/土質試験結果/STB0002.XML|16|STB0002.XML",
+                                                 "/BOR-1/土質試験結果|2|", "/BOR-1|2|"}));
 }
 
 TEST_F(VersionViews, WithoutTheResultsRecordTheDataFoldersGoToTheTopAndWithoutItsMasterNoViewIsBuilt) {

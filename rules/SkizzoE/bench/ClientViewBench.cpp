@@ -17,6 +17,7 @@
 #include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
+#include <garnox/ViewNode.h>
 
 #include <win32/path.h>
 
@@ -78,6 +79,14 @@ TreeNode* makeTree(BenchPackProduct& product, moldo_test::RecordBuilder& records
     return top;
 }
 
+size_t nodesBelow(const ViewNode* parent) {
+    size_t count = 0;
+    for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
+        count += 1 + nodesBelow(node);
+    }
+    return count;
+}
+
 // The seconds of one build of the view by `builder` on an empty view; false when it fails.
 bool build(ViewCreaterImpl& builder, ViewHierarchy& view, TreeNode* top, double& seconds) {
     if (view.isCreate()) view.removeAll();
@@ -111,6 +120,7 @@ int main(int argc, char** argv) {
         moldo_test::RecordBuilder records(kProduct, *product.objects, *product.hierarchy);
         TreeNode* top = makeTree(product, records, drawings);
         std::vector<double> ours, floor;
+        size_t ourNodes = 0, theirNodes = 0;
         for (int round = 0; round < kRounds; ++round) {
             double seconds = 0;
             mlit_doboku_sekkei_drawing_H16_06::InspectViewCreater skizzoB(national);
@@ -119,18 +129,23 @@ int main(int argc, char** argv) {
                 return 1;
             }
             floor.push_back(seconds);
+            theirNodes = nodesBelow(&view);
             mlit_doboku_sekkei_drawing_vi_vesk_H19_04::InspectViewCreater skizzoE(client);
             if (!build(skizzoE, view, top, seconds)) {
                 std::fprintf(stderr, "the client view was not built\n");
                 return 1;
             }
             ours.push_back(seconds);
+            ourNodes = nodesBelow(&view);
         }
         const double mine = median(ours), theirs = median(floor);
         if (drawings == 5000) clientSmall = mine;
-        std::printf("inspection view on %6u drawings in %u sub-folders  SkizzoE %8.4f s  SkizzoB %8.4f s  ratio %5.2f  "
-                    "goal <= 1.5  %s\n",
-                    drawings, kFolders, mine, theirs, mine / theirs, mine / theirs <= 1.5 ? "met" : "MISSED");
+        // the client view lists each drawing below its first folder's node and again below its
+        // sub-folder's: about twice SkizzoB's nodes
+        std::printf("inspection view on %6u drawings in %u sub-folders  SkizzoE %8.4f s (%zu nodes)  SkizzoB %8.4f s "
+                    "(%zu nodes)  ratio %5.2f  goal <= 1.5  %s\n",
+                    drawings, kFolders, mine, ourNodes, theirs, theirNodes, mine / theirs,
+                    mine / theirs <= 1.5 ? "met" : "MISSED");
         if (drawings == 20000) {
             std::printf("growth of the client view 5,000 -> 20,000: %5.2f  goal <= 4.5  %s\n", mine / clientSmall,
                         mine / clientSmall <= 4.5 ? "met" : "MISSED");

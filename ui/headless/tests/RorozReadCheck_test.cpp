@@ -1033,13 +1033,19 @@ void expectReopenedViews(RorozReadCheck& test, const std::string& sample, const 
 
 // The geology chapter's sample: the boring logs' folders, the core photographs, the index file's own.
 TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
-    expectReopenedViews(*this, "boring_h15_07", "LithonA/tests/views/boring_h15_07.txt");
+    expectReopenedViews(*this, "boring_h15_07", "LithonA/tests/views/boring_h15_07.txt", true);
 }
 
 // Borings with the soil tests of December 2008: the soil-test packs' data-folder and result nodes
 // beside the boring packs' folders, and each rule's inspection list and catalogue.
 TEST_F(RorozReadCheck, TheBoringAndSoilSampleReopensWithItsViews) {
     expectReopenedViews(*this, "boring_soil_h20_08_ok", "PedrelC/tests/views/boring_soil_h20_08_ok.txt", true);
+}
+
+// The survey sample with two survey areas beside the main survey: each area's folders below its
+// own "測量" node, not below the main survey's.
+TEST_F(RorozReadCheck, TheSurveyAreasKeepTheirFoldersBelowTheirOwnNodes) {
+    expectReopenedViews(*this, "survey_h15_03_full", "TamrikA/tests/views/survey_h15_03_full.txt");
 }
 
 // The design sample's index, report and photograph files with the unlisted ones: every view node

@@ -26,6 +26,18 @@ bool MediaReadPageBaseSubjectFilter::get(CommandParameter*) {
     return true;
 }
 
+bool MediaReadPageBaseSubjectFilter::getPageCommand(CommandParameter* parameter) {
+    if (parameter == nullptr) return false;
+    switch (parameter->getType().commandID) {
+    case 0xA008: return onNext(parameter);
+    case 0xA009: return onBack(parameter);
+    case 0xA00A: return onCancel(parameter);
+    case 0xA00B: return getData(parameter);
+    case 0xA00C: return onSetActive(parameter);
+    default: return false;
+    }
+}
+
 bool MediaReadPageBaseSubjectFilter::isInclude(CommandParameter*) {
     return false;
 }

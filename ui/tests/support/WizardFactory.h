@@ -28,6 +28,7 @@
 #include <win32/module.h>
 #include <win32/resource.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -121,6 +122,14 @@ public:
     bool update(CommandParameter*) override { return false; }
 };
 
+// A page of the wizard made by a test in place of a test page.
+struct RealPage {
+    MediaReadPageBaseSubject* subject = nullptr;
+    Observer* observer = nullptr;
+    Controller* controller = nullptr;
+    CPropertyPage* page = nullptr;
+};
+
 class WizardFactory : public WndFactory {
 public:
     WizardFactory(unsigned int product, PageLog* log) : product(product), log(log) {}
@@ -150,6 +159,17 @@ public:
         pages[1] = WindowManager::WindowType{20, startPage, 1, MVC_Type(startObserver, startSubject, startController)};
 
         for (unsigned int number = 2; number <= 18; ++number) {
+            RealPage real;
+            if (realPage && realPage(number, real)) {
+                real.subject->setParentSubject(sheetSubject.get());
+                sheet->AddPage(real.page);
+                subjects.emplace_back(real.subject);
+                controllers.emplace_back(real.controller);
+                pageWindows.emplace_back(real.page);
+                pages[static_cast<int>(number)] =
+                    WindowManager::WindowType{20, real.page, number, MVC_Type(real.observer, real.subject, real.controller)};
+                continue;
+            }
             auto* subject = new WizardTestSubject(product, number);
             auto* observer = new WizardTestObserver(number, log);
             subject->attachObserver(observer);
@@ -212,6 +232,8 @@ public:
     std::vector<std::unique_ptr<Controller>> controllers;
     std::vector<CPropertyPage*> pageWindows;
     std::map<unsigned int, WizardTestObserver*> observers;
+    // Makes page `number` itself (true) rather than a test page.
+    std::function<bool(unsigned int number, RealPage& page)> realPage;
     int made = 0;
     int destroyed = 0;
 };

@@ -8,6 +8,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 class ViewCreateFilterEx : public Filter {
 public:
@@ -20,6 +21,8 @@ public:
     ViewCreateFilterEx(std::list<MasterItem> rorozIDs, const std::list<BaseInfo>& criteria);
     ~ViewCreateFilterEx() override;
     bool isMatch(const TreeNode& node) override;
+    // The kinds listed, as numbers: an object of another kind never matches.
+    const std::vector<unsigned int>& getRorozIDs() const { return m_ids; }
 
 protected:
     // Qualifies a folder named "その他" with what it collects; always true.
@@ -27,5 +30,6 @@ protected:
 
 private:
     std::list<MasterItem> m_rorozIDs;
+    std::vector<unsigned int> m_ids;  // m_rorozIDs read once
     std::list<BaseInfo> m_criteria;
 };

@@ -76,6 +76,9 @@ protected:
     // Whether a walk from `start` with `filter` may be read from the build's index of kinds: during
     // a build, deep from the start node (m_pSpecNode), with a plain kind filter (ViewCreateFilter itself).
     bool isIndexedWalk(const Filter& filter, TreeNode* start, bool deep) const;
+    // As isIndexedWalk, for the listing filter (ViewCreateFilterEx itself), whose kinds bound
+    // what it can accept.
+    bool isIndexedKindsWalk(const Filter& filter, TreeNode* start, bool deep) const;
     // During a build (from the reading of the view definition on), the start node's subtree nodes of
     // the kind in walk order, from that index (made once per build); outside a build false, having
     // visited nothing.

@@ -1,8 +1,9 @@
 // Drives: the roots where a medium can be found. The table holds, in this order, the roots
 // configured under HKEY_CURRENT_USER\Software\RzWin32\MediumRoots (string values in their name
 // order; a name starting "optical" makes an optical root, "removable" a removable one, any other
-// a fixed one), then the optical (iso9660, udf) and removable (below /media or /run/media) mounts
-// of the mount table in its order. A root that is a symbolic link, is gone or is listed twice is
+// a fixed one; the part of the name after its first ':' is the root's label), then the optical
+// (iso9660, udf) and removable (below /media or /run/media) mounts of the mount table in its
+// order, labelled by the volume label the system lists for their device. A root that is a symbolic link, is gone or is listed twice is
 // left out. Each root is a program path ending in '/'.
 #pragma once
 
@@ -33,6 +34,7 @@ namespace rz {
 struct MediumRoot {
     std::string path;  // ends in '/'
     UINT type;
+    std::string label;  // the volume's name; may be empty
 };
 // The table as above.
 std::vector<MediumRoot> mediumRoots();

@@ -84,6 +84,7 @@ UINT ExtractIconEx(LPCSTR file, int index, HICON* large, HICON* small, UINT icon
 #define SHGFI_SMALLICON 0x0001u
 #define SHGFI_USEFILEATTRIBUTES 0x0010u
 #define SHGFI_ICON 0x0100u
+#define SHGFI_DISPLAYNAME 0x0200u
 
 struct SHFILEINFOA {
     HICON hIcon;
@@ -98,5 +99,7 @@ typedef SHFILEINFOA SHFILEINFO;
 // extension from the file types under HKEY_CLASSES_ROOT (extension, program id, CurVer,
 // DefaultIcon "file,n"), else (and for a folder) a generic icon. The file
 // itself is never opened; without SHGFI_USEFILEATTRIBUTES it must exist. Answers nonzero when
-// an icon was given (the caller destroys it), 0 otherwise.
+// an icon was given (the caller destroys it), 0 otherwise. SHGFI_DISPLAYNAME: the name shown
+// for the path into szDisplayName: for a root of the medium-root table its label (empty without
+// one), else the path's last component.
 DWORD_PTR SHGetFileInfo(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT size, UINT flags);

@@ -75,6 +75,15 @@ void paint(HWND h, HDC dc) {
     TabState s = stateOf<TabState>(h);
     RECT client;
     GetClientRect(h, &client);
+    // a sibling over the display area (a property sheet's page) is not painted over
+    HWND parent = GetParent(h);
+    for (HWND sibling = parent ? GetWindow(parent, GW_CHILD) : nullptr; sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        if (sibling == h || !IsWindowVisible(sibling)) continue;
+        RECT r;
+        GetWindowRect(sibling, &r);
+        MapWindowPoints(nullptr, h, reinterpret_cast<LPPOINT>(&r), 2);
+        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     std::vector<RECT> rects = tabRects(h, s);
     int row = 2 + rowHeight(h, s);
@@ -132,6 +141,13 @@ LRESULT tabProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY: forget<TabState>(h); return DefWindowProc(h, message, wParam, lParam);
     case WM_PAINT: return paintWhole(h, paint, wParam);
     case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST: {
+        // away from the tabs the pointer reaches what lies below (a property sheet's page)
+        TCHITTESTINFO hit{POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, 0};
+        ScreenToClient(h, &hit.pt);
+        if (tabProc(h, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) < 0) return HTTRANSPARENT;
+        return DefWindowProc(h, message, wParam, lParam);
+    }
     case WM_SETFONT:
         change<TabState>(h, [&](TabState& s) { s.font = reinterpret_cast<HFONT>(wParam); return 0; });
         if (LOWORD(lParam)) InvalidateRect(h, nullptr, TRUE);

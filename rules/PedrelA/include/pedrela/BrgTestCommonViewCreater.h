@@ -12,9 +12,12 @@
 
 #include <moldo/ImageViewCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
+
+#include <garnox/SchemaMasterOperator.h>
 #include <win32/module.h>
 
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -84,6 +87,13 @@ protected:
     unsigned int m_nodeID = 0;
     std::string m_listFileName;
     unsigned int m_viewMaster;
+
+private:
+    // Read once per working copy: the schema master's operator, and per reference kind the path
+    // of its first record (records are only appended after it while the data folders are added).
+    std::unique_ptr<SchemaMasterOperator> m_schema;
+    bool m_schemaRead = false;
+    std::map<unsigned int, std::string> m_referencePaths;
 };
 
 extern template class RZ_EXPORT BrgTestCommonViewCreater<ImageViewCreaterImpl>;

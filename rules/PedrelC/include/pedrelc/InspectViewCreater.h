@@ -9,7 +9,9 @@
 #include <pedrelc/BrgTestCommonViewCreater.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mlit_doboku_kouji_BORING_TEST_H20_08 {
@@ -43,9 +45,19 @@ private:
     const std::vector<DataFolder>& dataFolders();
     // Attaches the list files of the data folder labelled m_strPrevNodeName below `node`.
     void attachListFiles(ViewNode* node);
+    // The list files below the spec node in walk order, and by upper-cased name their places in
+    // it; read once per build.
+    void readListFiles();
 
     std::vector<DataFolder> m_folders;
     bool m_foldersRead = false;
+    // Upper-cased label: the places of its data folders in m_folders.
+    std::map<std::string, std::vector<size_t>> m_foldersByLabel;
+    std::vector<IRoroz*> m_lists;
+    std::map<std::string, std::vector<size_t>> m_listsByName;
+    bool m_listsRead = false;
+    // m_lstRegistFile's pairs, the owner upper-cased: what is attached already.
+    std::set<std::pair<std::string, std::string>> m_attached;
 };
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H20_08

@@ -1,8 +1,10 @@
 // Typed access for the windows: a manager of the active product as its class, a role of a delivery
-// object as its class.
+// object as its class (the engine's `getRole`: one definition for every library of the process).
 #pragma once
 
 #include <brume/ManagerAccess.h>
+
+#include <moldo/RoleAccess.h>
 
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -23,19 +25,4 @@ inline ObjectManager& getManager<ObjectManager>() {
 template <>
 inline DmObjectManager& getManager<DmObjectManager>() {
     return brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
-}
-
-// The object's role of the bits as T; null for a null object, when it has none, the role is of
-// another class or the lookup throws. The engine's role access has the same name and answers
-// alike (either may serve a call of the other).
-template <class T>
-T* getRole(IRoroz* object, unsigned int bits) {
-    if (object == nullptr) return nullptr;
-    try {
-        // as hasRole, with the role looked up once: the kind's bits, then the role itself
-        if ((object->getType().roleType & bits) == 0) return nullptr;
-        return dynamic_cast<T*>(&object->getRole(bits));
-    } catch (...) {
-        return nullptr;
-    }
 }

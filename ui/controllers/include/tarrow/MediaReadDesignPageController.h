@@ -1,0 +1,40 @@
+// The medium page's controller: the radio buttons, the root list and the typed file name reach
+// the page's model; Browse picks a folder (opening at the remembered "MediaReadRootPath", the
+// typed text or the user's documents folder) and remembers it; the map choice goes to the work
+// area. Hover guidance for the page's controls 1013 to 1020. It never moves the wizard.
+#pragma once
+
+#include <tarrow/MediaReadPageController.h>
+
+#include "CMediaReadDesignPage.h"
+
+#include <fennix/COMMAND_TYPE.h>
+
+#include <string>
+
+class MediaReadDesignPageSubject;
+
+class MediaReadDesignPageController : public MediaReadPageController<CMediaReadDesignPage> {
+public:
+    MediaReadDesignPageController(unsigned int productID, Observer* observer);
+    MediaReadDesignPageController(unsigned int productID, Observer* observer, VisitorWnd* page);
+    ~MediaReadDesignPageController() override;
+
+    // Never consumes the message.
+    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Fills the text for 1013 to 1020 (unchanged for other controls); true.
+    bool showGuidance(UINT controlID, std::string& text) override;
+    bool initUpdate() override;
+
+    virtual void onRadSelectFromLook();
+    virtual void onRadDesigFile();
+    virtual void onSelChangeDirList();
+    virtual void onClickedRef();
+    virtual void onUpdateDesigFile();
+    virtual void onCheckedMap();
+
+private:
+    MediaReadDesignPageSubject* design();
+    CMediaReadDesignPage* page();
+    void inProcessGeneralStrCommand(COMMAND_TYPE command, std::string value);
+};

@@ -1,0 +1,58 @@
+#include <tarrow/MediaReadYSelectPageObserver.h>
+
+#include <tarrow/MediaReadYSelectPageSubject.h>
+#include <tarrow/WIZ_PARAM.h>
+
+#include "CMediaReadWizardPages.h"
+
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+
+MediaReadYSelectPageObserver::MediaReadYSelectPageObserver() = default;
+
+MediaReadYSelectPageObserver::~MediaReadYSelectPageObserver() = default;
+
+bool MediaReadYSelectPageObserver::initUpdate() {
+    return initData();
+}
+
+bool MediaReadYSelectPageObserver::update(CommandParameter* parameter) {
+    if (parameter == nullptr) return false;
+    switch (parameter->getType().commandID) {
+    case 0xA008: return getNextPageIndex(parameter);
+    case 0xA009: return onBack(parameter);
+    case 0xA00C: return initData();
+    default: return false;
+    }
+}
+
+bool MediaReadYSelectPageObserver::initData() {
+    auto* subject = dynamic_cast<MediaReadYSelectPageSubject*>(getSubject());
+    auto* page = dynamic_cast<CMediaReadYSelectPage*>(getTargetWindow());
+    if (subject == nullptr || page == nullptr || page->m_list.GetSafeHwnd() == nullptr) return false;
+    page->m_list.ResetContent();
+    for (const auto& entry : subject->m_mapSpecEntry) {
+        const int line = page->m_list.AddString(entry.second.second.c_str());
+        if (line >= 0) page->m_list.SetCheck(line, entry.second.first ? 1 : 0);
+    }
+    return true;
+}
+
+bool MediaReadYSelectPageObserver::isSomethingChecked() {
+    auto* subject = dynamic_cast<MediaReadYSelectPageSubject*>(getSubject());
+    return subject != nullptr && subject->activateMarkedEntry();
+}
+
+bool MediaReadYSelectPageObserver::getNextPageIndex(CommandParameter* parameter) {
+    auto* subject = dynamic_cast<MediaReadYSelectPageSubject*>(getSubject());
+    if (subject == nullptr) return false;
+    if (!isSomethingChecked()) return true;
+    uint32_t next = tarrow::wizParam(parameter).nextPage;
+    if (subject->m_nPageMode != 2) {
+        parameter->deleteParameter("GeneralUint");
+        parameter->setParameter("GeneralUint", new TParameter<unsigned int>(subject->m_nPageMode));
+        next = 18;
+    }
+    tarrow::setNextPage(parameter, next);
+    return true;
+}
