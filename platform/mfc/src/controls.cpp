@@ -1,6 +1,7 @@
 #include <mfc/controls.h>
 
 #include "controlsend.h"
+#include <mfc/winapp.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +11,7 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CAnimateCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 using rz::afx::send;
@@ -254,6 +256,38 @@ COLORREF CProgressCtrl::SetBarColor(COLORREF clrBar) {
 
 COLORREF CProgressCtrl::SetBkColor(COLORREF clrNew) {
     return static_cast<COLORREF>(send(this, PBM_SETBKCOLOR, 0, static_cast<LPARAM>(clrNew)));
+}
+
+CAnimateCtrl::CAnimateCtrl() = default;
+
+CAnimateCtrl::~CAnimateCtrl() {
+    DestroyWindow();
+}
+
+BOOL CAnimateCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create(ANIMATE_CLASS, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CAnimateCtrl::Open(UINT nID) {
+    LPCSTR name = nID == 0 ? nullptr : MAKEINTRESOURCE(nID);
+    return static_cast<BOOL>(send(this, ACM_OPEN, reinterpret_cast<WPARAM>(AfxGetResourceHandle()),
+                                  reinterpret_cast<LPARAM>(name)));
+}
+
+BOOL CAnimateCtrl::Play(UINT nFrom, UINT nTo, UINT nRep) {
+    return static_cast<BOOL>(send(this, ACM_PLAY, nRep, MAKELONG(static_cast<WORD>(nFrom), static_cast<WORD>(nTo))));
+}
+
+BOOL CAnimateCtrl::Stop() {
+    return static_cast<BOOL>(send(this, ACM_STOP));
+}
+
+BOOL CAnimateCtrl::Close() {
+    return static_cast<BOOL>(send(this, ACM_OPEN, 0, 0));
+}
+
+BOOL CAnimateCtrl::IsPlaying() const {
+    return static_cast<BOOL>(send(this, ACM_ISPLAYING));
 }
 
 CListBox::CListBox() = default;

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <sys/time.h>
 #include <system_error>
 #include <thread>
@@ -46,6 +47,23 @@ DWORD attributesOf(const std::string& name, const struct stat& st) {
     if (readOnly(st)) a |= FILE_ATTRIBUTE_READONLY;
     if (name.size() > 1 && name[0] == '.' && name != "..") a |= FILE_ATTRIBUTE_HIDDEN;
     return a;
+}
+
+// "Hidden" beyond a dot name: a user extended attribute of the file (where the file system has
+// them; elsewhere the flag is not kept).
+const char kHiddenAttribute[] = "user.hidden";
+
+bool markedHidden(const std::string& os) {
+    char value[4] = {0};
+    return ::getxattr(os.c_str(), kHiddenAttribute, value, sizeof value) > 0 && value[0] == '1';
+}
+
+void markHidden(const std::string& os, bool hidden) {
+    if (hidden) {
+        ::setxattr(os.c_str(), kHiddenAttribute, "1", 1, 0);
+    } else if (markedHidden(os)) {
+        ::removexattr(os.c_str(), kHiddenAttribute);
+    }
 }
 
 std::string lastComponent(const std::string& os) {
@@ -323,7 +341,7 @@ DWORD GetFileAttributesA(LPCSTR path) {
         SetLastError(rz::lastErrorForPath(errno, os));
         return INVALID_FILE_ATTRIBUTES;
     }
-    return attributesOf(lastComponent(os), st);
+    return attributesOf(lastComponent(os), st) | (markedHidden(os) ? FILE_ATTRIBUTE_HIDDEN : 0);
 }
 
 BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info) {
@@ -332,7 +350,7 @@ BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info
     struct stat st;
     if (os.empty() || !statAny(os, st)) return failErrno(os.empty() ? ENOENT : errno, os);
     auto* d = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(info);
-    d->dwFileAttributes = attributesOf(lastComponent(os), st);
+    d->dwFileAttributes = attributesOf(lastComponent(os), st) | (markedHidden(os) ? FILE_ATTRIBUTE_HIDDEN : 0);
     fillTimes(st, d->ftCreationTime, d->ftLastAccessTime, d->ftLastWriteTime);
     uint64_t size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
     d->nFileSizeHigh = static_cast<DWORD>(size >> 32);
@@ -345,6 +363,7 @@ BOOL SetFileAttributesA(LPCSTR path, DWORD attributes) {
     std::string os = rz::osPath(path);
     struct stat st;
     if (::stat(os.c_str(), &st) != 0) return failErrno(errno, os);
+    markHidden(os, (attributes & FILE_ATTRIBUTE_HIDDEN) != 0);
     // A folder without write permission could not take new files; Windows ignores the flag there.
     if (S_ISDIR(st.st_mode)) return TRUE;
     mode_t mode = st.st_mode & 07777;

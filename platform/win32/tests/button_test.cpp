@@ -6,6 +6,8 @@
 #include <win32/commctrl.h>
 #include <win32/dialog.h>
 #include <win32/progress.h>
+#include <win32/trackbar.h>
+#include <win32/input.h>
 #include <win32/recording.h>
 #include <win32/wingdi.h>
 
@@ -23,6 +25,10 @@ std::vector<std::string> g_heard;
 LRESULT parentProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) {
         g_heard.push_back("command " + std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
+        return 0;
+    }
+    if (message == WM_HSCROLL) {
+        g_heard.push_back("scroll " + std::to_string(LOWORD(wParam)) + ":" + std::to_string(static_cast<short>(HIWORD(wParam))));
         return 0;
     }
     if (message == WM_DRAWITEM) {
@@ -163,6 +169,21 @@ TEST_F(DialogControls, ProgressBarKeepsItsPositionInTheRange) {
         {"high end asked", [&] { return send(bar, PBM_GETRANGE, FALSE); }, 20, {}},
         {"an empty range sits at its low end", [&] { send(bar, PBM_SETRANGE32, 5, 5); return send(bar, PBM_GETPOS); },
          5, {}},
+    });
+}
+
+TEST_F(DialogControls, TrackBarMovesInItsRangeAndTellsItsParent) {
+    HWND bar = make(TRACKBAR_CLASS, "", 0, 13, 0);
+    const std::string down = "scroll " + std::to_string(TB_LINEDOWN);
+    run({
+        {"range", [&] { return send(bar, TBM_SETRANGE, TRUE, MAKELONG(0, 10)); }, 0, {}},
+        {"set: kept in the range, nobody told", [&] { send(bar, TBM_SETPOS, TRUE, 12); return send(bar, TBM_GETPOS); }, 10, {}},
+        {"Home", [&] { return send(bar, WM_KEYDOWN, VK_HOME); }, 0, {"scroll " + std::to_string(TB_TOP) + ":0"}},
+        {"Right: a line", [&] { send(bar, WM_KEYDOWN, VK_RIGHT); return send(bar, TBM_GETPOS); }, 1, {down + ":1"}},
+        {"Page Down", [&] { send(bar, TBM_SETPAGESIZE, 0, 4); send(bar, WM_KEYDOWN, VK_NEXT); return send(bar, TBM_GETPOS); },
+         5, {"scroll " + std::to_string(TB_PAGEDOWN) + ":5"}},
+        {"a click at the channel's end", [&] { send(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(119, 10)); send(bar, WM_LBUTTONUP, 0, MAKELPARAM(119, 10)); return send(bar, TBM_GETPOS); },
+         10, {"scroll " + std::to_string(TB_THUMBTRACK) + ":10", "scroll " + std::to_string(TB_THUMBPOSITION) + ":10", "scroll " + std::to_string(TB_ENDTRACK) + ":10"}},
     });
 }
 

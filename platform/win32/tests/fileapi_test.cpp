@@ -648,3 +648,16 @@ TEST_F(RemoveTree, ContainmentFollowsLinksAndRefusesEveryStepUp) {
     }
     EXPECT_FALSE(rz::liesInside("root/work/sub/f", p("root/work")));  // a relative path is refused
 }
+
+TEST_F(Files, TheHiddenMarkIsKeptWithTheFileAndCleared) {
+    write("data.xml");
+    EXPECT_EQ(GetFileAttributesA(p("data.xml").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    ASSERT_TRUE(SetFileAttributesA(p("data.xml").c_str(), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_NE(GetFileAttributesA(p("data.xml").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    ASSERT_TRUE(GetFileAttributesExA(p("data.xml").c_str(), GetFileExInfoStandard, &data));
+    EXPECT_NE(data.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(read("data.xml"), "x");  // the contents stay as they were
+    ASSERT_TRUE(SetFileAttributesA(p("data.xml").c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(GetFileAttributesA(p("data.xml").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}

@@ -1,3 +1,4 @@
+#include <tarrow/HoverGuidance.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FileListObservers.h>
 #include <tarrow/FileListSubject.h>
@@ -12,12 +13,10 @@
 #include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
-#include <brume/MasterData.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
-#include <garnox/CommonMasterOperator.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
@@ -118,17 +117,7 @@ bool FileListViewController::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 
 bool FileListViewController::showGuidance(UINT controlID, std::string& text) {
     (void)controlID;
-    try {
-        CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-        CommonMasterOperator common(masters.getMaster(MASTER_TYPE{brume::activeProductID(), 8}), false);
-        if (!common.initData()) return false;
-        std::vector<MasterData> records;
-        if (common.getData(records, "20484", std::string()) == 0) return false;
-        text = records.front().getParam(CommonMasterOperator::DRT_DISP).toString();
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return tarrow::guidanceText("20484", std::string(), text);
 }
 
 unsigned int FileListViewController::getViewMode() {

@@ -7,12 +7,16 @@
 #include <fennix/CommandUtils.h>
 #include <fennix/ICommand.h>
 #include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterOperator.h>
+#include <brume/MasterData.h>
 #include <garnox/RorozNumbers.h>
 
 #include <win32/mbstring.h>
 #include <win32/window.h>
 
 #include <memory>
+#include <vector>
 
 namespace tarrow {
 
@@ -64,6 +68,18 @@ bool hoverGuidance(ICommand* command, UINT message, WPARAM wParam, LPARAM lParam
     if (!show(controlID, text)) return false;
     if (putGuidanceText(command, text)) runGuidance(command);
     return false;
+}
+
+bool guidanceText(const std::string& target, const std::string& condition, std::string& text) {
+    std::vector<MasterData> records;
+    try {
+        CommonMasterOperator master(CommonFunction::getCommonMaster(8), false);
+        if (!master.initData() || master.getData(records, target, condition) == 0) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    text = records.front().getParam(CommonMasterOperator::DRT_DISP).toString();
+    return true;
 }
 
 }  // namespace tarrow

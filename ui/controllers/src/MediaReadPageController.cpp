@@ -1,9 +1,9 @@
 #include <tarrow/MediaReadPageController.h>
+#include <tarrow/HoverGuidance.h>
 
 #include <brume/ManagerAccess.h>
 #include <fennix/ChangeManager.h>
 #include <garnox/CommonFunction.h>
-#include <garnox/CommonMasterOperator.h>
 #include <garnox/RorozNumbers.h>
 
 #include <brume/StringUtil.h>
@@ -24,16 +24,7 @@ bool initPageSubject(Subject* subject) {
 }
 
 bool pageGuidance(UINT controlID, UINT templateID, std::string& text) {
-    try {
-        CommonMasterOperator guidance(CommonFunction::getCommonMaster(8), false);
-        if (!guidance.initData()) return false;
-        std::vector<MasterData> records;
-        if (guidance.getData(records, std::to_string(controlID), std::to_string(templateID)) == 0) return false;
-        text = records.front().getParam(CommonMasterOperator::DRT_DISP).toString();
-        return !text.empty();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return guidanceText(std::to_string(controlID), std::to_string(templateID), text) && !text.empty();
 }
 
 bool guardedWizardStep(const std::function<void()>& step) {

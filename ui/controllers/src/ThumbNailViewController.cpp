@@ -1,3 +1,4 @@
+#include <tarrow/HoverGuidance.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FrameWndController.h>
 #include <tarrow/RorozCasts.h>
@@ -6,12 +7,10 @@
 #include <FileListView.h>
 
 #include <brume/ManagerAccess.h>
-#include <brume/MasterData.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/MacroCommand.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonMasterManager.h>
-#include <garnox/CommonMasterOperator.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -398,17 +397,7 @@ bool RelateListCtrlController::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 
 bool RelateListCtrlController::showGuidance(UINT controlID, std::string& text) {
     (void)controlID;
-    try {
-        CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-        CommonMasterOperator common(masters.getMaster(MASTER_TYPE{brume::activeProductID(), 8}), false);
-        if (!common.initData()) return false;
-        std::vector<MasterData> records;
-        if (common.getData(records, "20485", std::string()) == 0) return false;
-        text = records.front().getParam(CommonMasterOperator::DRT_DISP).toString();
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return tarrow::guidanceText("20485", std::string(), text);
 }
 
 bool RelateListCtrlController::PreTranslateMessage(MSG* pMsg) {

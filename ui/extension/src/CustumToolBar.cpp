@@ -3,10 +3,7 @@
 #include <tarrow/ResourceManager.h>
 
 #include <brume/ManagerAccess.h>
-#include <brume/MasterData.h>
 #include <fennix/ICommand.h>
-#include <garnox/CommonFunction.h>
-#include <garnox/CommonMasterOperator.h>
 #include <garnox/RorozNumbers.h>
 
 #include <mfc/gdi.h>
@@ -22,7 +19,6 @@
 
 namespace {
 const UINT kCheckBoxID = 40039;
-const unsigned int kGuidanceMaster = 8;
 const int kCheckBoxWidth = 100;
 const size_t kTipBuffer = 256;
 
@@ -55,19 +51,6 @@ char* tipBuffer(const std::string& text) {
     return buffer;
 }
 
-// "表示" of the guidance master's first record for the target (and the condition, unless it is
-// empty); false without one, or when the master is missing or cannot be read.
-bool guidanceOf(const std::string& target, const std::string& condition, std::string& text) {
-    std::vector<MasterData> records;
-    try {
-        CommonMasterOperator master(CommonFunction::getCommonMaster(kGuidanceMaster), false);
-        if (!master.initData() || master.getData(records, target, condition) == 0) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    text = records.front().getParam(CommonMasterOperator::DRT_DISP).toString();
-    return true;
-}
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CustumToolBar, CToolBar)
@@ -100,11 +83,11 @@ BOOL CustumToolBar::SetStatusText(INT_PTR hit) {
 }
 
 bool CustumToolBar::showGuidance(unsigned int commandId, std::string& text) {
-    return guidanceOf(std::to_string(commandId), std::string(), text);
+    return tarrow::guidanceText(std::to_string(commandId), std::string(), text);
 }
 
 bool CustumToolBar::getGuidanceMsg(unsigned int target, unsigned int condition, std::string& text) {
-    return guidanceOf(std::to_string(target), std::to_string(condition), text);
+    return tarrow::guidanceText(std::to_string(target), std::to_string(condition), text);
 }
 
 INT_PTR CustumToolBar::OnToolHitTest(CPoint point, TOOLINFO* info) const {

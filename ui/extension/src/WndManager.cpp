@@ -4,6 +4,7 @@
 #include <tarrow/FileViewWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
+#include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
@@ -58,6 +59,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {32, &makeFactory<XmlPreviewWndFactory>},
         {33, &makeFactory<PreviewWndFactory>},
         {34, &makeFactory<SearchViewWndFactory>},
+        {20, &makeFactory<MediaReadWndFactory>},
     };
     return rows;
 }

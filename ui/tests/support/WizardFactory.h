@@ -7,6 +7,9 @@
 #include <tarrow/MediaReadPageBaseObserver.h>
 #include <tarrow/MediaReadPageBaseSubject.h>
 #include <tarrow/MediaReadPageBaseSubjectFilter.h>
+#include <tarrow/MediaReadMidstPageController.h>
+#include <tarrow/MediaReadMidstPageObserver.h>
+#include <tarrow/MediaReadMidstPageSubject.h>
 #include <tarrow/MediaReadPageController.h>
 #include <tarrow/MediaReadSheetSubject.h>
 #include <tarrow/MediaReadSheetWndController.h>
@@ -159,6 +162,22 @@ public:
         pages[1] = WindowManager::WindowType{20, startPage, 1, MVC_Type(startObserver, startSubject, startController)};
 
         for (unsigned int number = 2; number <= 18; ++number) {
+            if (number == 4 && readingObserver) {
+                // the real reading page with the observer the test gives
+                auto* subject = new MediaReadMidstPageSubject(product);
+                MediaReadMidstPageObserver* observer = readingObserver();
+                subject->attachObserver(observer);
+                subject->setParentSubject(sheetSubject.get());
+                auto* controller = new MediaReadMidstPageController(product, observer);
+                readingPage = controller->getVisitorWnd();
+                sheet->AddPage(readingPage);
+                subjects.emplace_back(subject);
+                controllers.emplace_back(controller);
+                pageWindows.emplace_back(readingPage);
+                reading = observer;
+                pages[4] = WindowManager::WindowType{20, readingPage, 4, MVC_Type(observer, subject, controller)};
+                continue;
+            }
             RealPage real;
             if (realPage && realPage(number, real)) {
                 real.subject->setParentSubject(sheetSubject.get());
@@ -220,6 +239,8 @@ public:
         subjects.clear();
         sheetSubject.reset();
         observers.clear();
+        reading = nullptr;
+        readingPage = nullptr;
     }
 
     unsigned int product;
@@ -232,6 +253,10 @@ public:
     std::vector<std::unique_ptr<Controller>> controllers;
     std::vector<CPropertyPage*> pageWindows;
     std::map<unsigned int, WizardTestObserver*> observers;
+    // When set, page 4 is the real reading page with this observer.
+    std::function<MediaReadMidstPageObserver*()> readingObserver;
+    MediaReadMidstPageObserver* reading = nullptr;
+    CMediaReadMidstPage* readingPage = nullptr;
     // Makes page `number` itself (true) rather than a test page.
     std::function<bool(unsigned int number, RealPage& page)> realPage;
     int made = 0;

@@ -110,6 +110,22 @@ public:
     COLORREF SetBkColor(COLORREF clrNew);
 };
 
+// An animation control (a frame strip of the module; see win32/animate.h).
+class CAnimateCtrl : public CWnd {
+    DECLARE_DYNAMIC(CAnimateCtrl)
+public:
+    CAnimateCtrl();
+    ~CAnimateCtrl() override;
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // The strip of the resource handle's module (AfxGetResourceHandle); 0: closes the clip.
+    BOOL Open(UINT nID);
+    BOOL Play(UINT nFrom, UINT nTo, UINT nRep);
+    BOOL Stop();
+    BOOL Close();
+    BOOL IsPlaying() const;
+};
+
 class CListBox : public CWnd {
     DECLARE_DYNAMIC(CListBox)
 public:

@@ -24,13 +24,19 @@
 #include <win32/listbox.h>
 #include <win32/listview.h>
 #include <win32/ownerdraw.h>
+#include <win32/animate.h>
 #include <win32/progress.h>
 #include <win32/scrollbar.h>
 #include <win32/tab.h>
 #include <win32/tooltip.h>
+#include <win32/trackbar.h>
 #include <win32/treeview.h>
 #include <win32/types.h>
 #include <win32/window.h>
+
+// The common controls' classes are registered with the first window of the process; nothing
+// is left to do here.
+inline void InitCommonControls() {}
 
 // Notification codes of WM_NOTIFY.
 #define NM_FIRST 0u

@@ -60,10 +60,12 @@ struct WIN32_FILE_ATTRIBUTE_DATA {
 enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard, GetFileExMaxInfoLevel };
 
 // Attributes: DIRECTORY for folders, ARCHIVE for files, READONLY when the owner may not write,
-// HIDDEN for names starting with a dot. FILE_ATTRIBUTE_NORMAL is accepted but never reported.
+// HIDDEN for names starting with a dot and for files marked hidden (the user extended attribute
+// "user.hidden"; a file system without user attributes keeps no mark). FILE_ATTRIBUTE_NORMAL is
+// accepted but never reported. Find data report only the dot names as hidden.
 DWORD GetFileAttributesA(LPCSTR path);
 BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info);
-// Only READONLY has an effect (it clears or gives back the write permission of a file).
+// READONLY clears or gives back the write permission of a file; HIDDEN sets or clears the mark.
 BOOL SetFileAttributesA(LPCSTR path, DWORD attributes);
 // Copies contents, permissions and the last-write time; never a file onto itself.
 BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists);

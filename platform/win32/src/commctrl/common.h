@@ -115,6 +115,8 @@ LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT progressProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT animateProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT trackBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT listBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 // The window that a list box's owner requests (measure, draw, compare, delete) go to instead of
 // its parent: a combo box's pop-up list asks the box.

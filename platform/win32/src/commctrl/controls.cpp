@@ -14,6 +14,8 @@ WNDPROC rz::detail::controlProc(const char* className) {
     if (n == "SysHeader32") return &rz::controls::headerProc;
     if (n == "SysListView32") return &rz::controls::listViewProc;
     if (n == "msctls_progress32") return &rz::controls::progressProc;
+    if (n == "SysAnimate32") return &rz::controls::animateProc;
+    if (n == "msctls_trackbar32") return &rz::controls::trackBarProc;
     if (n == "ListBox") return &rz::controls::listBoxProc;
     if (n == "ComboBox") return &rz::controls::comboBoxProc;
     if (n == "SysTabControl32") return &rz::controls::tabProc;

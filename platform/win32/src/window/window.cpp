@@ -76,6 +76,8 @@ bool registerBuiltins() {
         {"SysHeader32", nullptr, CS_DBLCLKS, 32512, 0, 0},
         {"SysListView32", nullptr, CS_DBLCLKS, 32512, 0, 0},
         {"msctls_progress32", nullptr, 0, 32512, 0, 0},
+        {"SysAnimate32", nullptr, 0, 32512, 0, 0},
+        {"msctls_trackbar32", nullptr, 0, 32512, 0, 0},
         {"SysTabControl32", nullptr, CS_DBLCLKS, 32512, 0, 0},
         {"ScrollBar", nullptr, CS_DBLCLKS, 32512, 0, 0},
         {"#32770", &dialogClassProc, CS_DBLCLKS | CS_SAVEBITS, 32512, COLOR_BTNFACE + 1, DLGWINDOWEXTRA},

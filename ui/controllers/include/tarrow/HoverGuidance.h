@@ -21,6 +21,10 @@ ICommand* createGuidanceCommand(unsigned int productID);
 // parameter).
 bool putGuidanceText(ICommand* command, const std::string& text);
 
+// "表示" of the guidance master's (master 8) first record for the target and, unless it is
+// empty, the condition; false without one, or when the master is missing or cannot be read.
+bool guidanceText(const std::string& target, const std::string& condition, std::string& text);
+
 // Runs the guidance command at once through the command factory; false when it fails or no
 // factory is there (a missing factory never ends the caller's message handling).
 bool runGuidance(ICommand* command);

@@ -1,0 +1,54 @@
+// The open-file dialog (GetOpenFileName) as a dialog of ours: the folder's entries that match the
+// filter's first pattern (folders first, shown with a trailing "/") in a list (1120), the file name
+// in an edit box (1152), OK and Cancel. A folder chosen in the list (double click, or OK on it)
+// is entered; OK on a name takes it relative to the folder shown. With OFN_FILEMUSTEXIST or
+// OFN_PATHMUSTEXIST a name that is not there is refused with a message and the dialog stays.
+// Headless it is a modal dialog like any other: a test's modal hook fills 1152 and presses OK.
+#pragma once
+
+#include <win32/types.h>
+#include <win32/window.h>
+
+#define OFN_READONLY 0x00000001u
+#define OFN_OVERWRITEPROMPT 0x00000002u
+#define OFN_HIDEREADONLY 0x00000004u
+#define OFN_NOCHANGEDIR 0x00000008u
+#define OFN_PATHMUSTEXIST 0x00000800u
+#define OFN_FILEMUSTEXIST 0x00001000u
+#define OFN_EXPLORER 0x00080000u
+
+// Controls of the dialog.
+#define RZ_OFN_LIST 1120
+#define RZ_OFN_NAME 1152
+#define RZ_OFN_FOLDER 1088
+
+struct OPENFILENAMEA {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    // Pairs of a description and patterns (";"-separated), each ended by a zero; two zeros end it.
+    LPCSTR lpstrFilter;
+    LPSTR lpstrCustomFilter;
+    DWORD nMaxCustFilter;
+    DWORD nFilterIndex;
+    // In: the initial file (its folder is shown first); out: the chosen file's full path.
+    LPSTR lpstrFile;
+    DWORD nMaxFile;
+    LPSTR lpstrFileTitle;
+    DWORD nMaxFileTitle;
+    LPCSTR lpstrInitialDir;
+    LPCSTR lpstrTitle;
+    DWORD Flags;
+    WORD nFileOffset;
+    WORD nFileExtension;
+    LPCSTR lpstrDefExt;
+    LPARAM lCustData;
+    void* lpfnHook;
+    LPCSTR lpTemplateName;
+};
+typedef OPENFILENAMEA* LPOPENFILENAMEA;
+typedef OPENFILENAMEA OPENFILENAME;
+
+// TRUE with the chosen path in lpstrFile; FALSE when cancelled or the path does not fit.
+BOOL GetOpenFileNameA(LPOPENFILENAMEA info);
+inline BOOL GetOpenFileName(LPOPENFILENAMEA info) { return GetOpenFileNameA(info); }

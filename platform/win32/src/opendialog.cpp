@@ -1,0 +1,217 @@
+// The open-file dialog (see win32/commdlg.h).
+#include <win32/commdlg.h>
+
+#include <win32/dialog.h>
+#include <win32/edit.h>
+#include <win32/fileapi.h>
+#include <win32/listbox.h>
+#include <win32/mbstring.h>
+#include <win32/path.h>
+
+#include "window/internal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct OpenDialog {
+    LPOPENFILENAMEA info = nullptr;
+    HWND dialog = nullptr;
+    std::string folder;
+    std::string pattern = "*";
+    std::string chosen;
+};
+
+OpenDialog* dialogOf(HWND d) {
+    return reinterpret_cast<OpenDialog*>(GetWindowLongPtr(d, DWLP_USER));
+}
+
+// The first pattern of the first filter pair; "*" without a filter.
+std::string firstPattern(LPCSTR filter) {
+    if (filter == nullptr || *filter == '\0') return "*";
+    const char* patterns = filter + std::strlen(filter) + 1;
+    std::string first(patterns);
+    const size_t semicolon = first.find(';');
+    if (semicolon != std::string::npos) first.resize(semicolon);
+    return first.empty() ? "*" : first;
+}
+
+bool isFolder(const std::string& path) {
+    const DWORD a = GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool isFile(const std::string& path) {
+    const DWORD a = GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void fillList(OpenDialog& o) {
+    HWND list = GetDlgItem(o.dialog, RZ_OFN_LIST);
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    SetDlgItemText(o.dialog, RZ_OFN_FOLDER, o.folder.c_str());
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA data;
+    HANDLE search = FindFirstFileA(rz::join(o.folder, "*").c_str(), &data);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = data.cFileName;
+            if (name != "." && name != ".." && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) folders.push_back(name + "/");
+        } while (FindNextFileA(search, &data));
+        FindClose(search);
+    }
+    search = FindFirstFileA(rz::join(o.folder, o.pattern).c_str(), &data);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(data.cFileName);
+        } while (FindNextFileA(search, &data));
+        FindClose(search);
+    }
+    std::sort(folders.begin(), folders.end());
+    std::sort(files.begin(), files.end());
+    if (o.folder != "/") folders.insert(folders.begin(), "../");
+    for (const std::string& name : folders) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    for (const std::string& name : files) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+void enter(OpenDialog& o, const std::string& folder) {
+    o.folder = rz::absolutePath(folder);
+    fillList(o);
+}
+
+std::string listed(HWND d) {
+    HWND list = GetDlgItem(d, RZ_OFN_LIST);
+    const LRESULT at = SendMessage(list, LB_GETCURSEL, 0, 0);
+    if (at < 0) return std::string();
+    char text[MAX_PATH] = {0};
+    if (SendMessage(list, LB_GETTEXTLEN, at, 0) >= MAX_PATH) return std::string();
+    SendMessage(list, LB_GETTEXT, at, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// OK: a folder is entered; a file is taken when it may be.
+void accept(OpenDialog& o) {
+    char typed[MAX_PATH * 2] = {0};
+    GetDlgItemText(o.dialog, RZ_OFN_NAME, typed, sizeof typed);
+    std::string name = typed;
+    if (name.empty()) {
+        name = listed(o.dialog);
+        if (name == "../") {
+            const std::string up = rz::parentPath(o.folder);
+            enter(o, up.empty() ? std::string("/") : up);
+            return;
+        }
+        if (!name.empty() && name.back() == '/') {
+            enter(o, rz::join(o.folder, name.substr(0, name.size() - 1)));
+            return;
+        }
+    }
+    if (name.empty()) return;
+    const std::string path = rz::absolutePath(rz::isAbsolute(name) ? name : rz::join(o.folder, name));
+    if (isFolder(path)) {
+        SetDlgItemText(o.dialog, RZ_OFN_NAME, "");
+        enter(o, path);
+        return;
+    }
+    const DWORD flags = o.info->Flags;
+    if ((flags & OFN_PATHMUSTEXIST) && !isFolder(rz::parentPath(path))) {
+        MessageBox(o.dialog, (path + "\nパスが存在しません。").c_str(), o.info->lpstrTitle, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if ((flags & OFN_FILEMUSTEXIST) && !isFile(path)) {
+        MessageBox(o.dialog, (path + "\nファイルが見つかりません。").c_str(), o.info->lpstrTitle, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    o.chosen = path;
+    EndDialog(o.dialog, IDOK);
+}
+
+HWND control(HWND dialog, LPCSTR cls, LPCSTR text, DWORD style, int x, int y, int cx, int cy, int id, HFONT font) {
+    HWND h = CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, dialog,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    SendMessage(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return h;
+}
+
+void build(OpenDialog& o) {
+    HWND d = o.dialog;
+    HFONT font = reinterpret_cast<HFONT>(SendMessage(d, WM_GETFONT, 0, 0));
+    const int width = 420, height = 360, margin = 12;
+    control(d, "Static", "", SS_LEFT | SS_NOPREFIX, margin, margin, width - 2 * margin, 18, RZ_OFN_FOLDER, font);
+    control(d, "ListBox", "", WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, margin, 36, width - 2 * margin, 236,
+            RZ_OFN_LIST, font);
+    control(d, "Static", "ファイル名(&N):", SS_LEFT, margin, 284, 90, 20, -1, font);
+    control(d, "Edit", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, margin + 94, 282, width - 2 * margin - 94, 22,
+            RZ_OFN_NAME, font);
+    const int y = height - margin - 24;
+    control(d, "Button", "開く(&O)", WS_TABSTOP | BS_DEFPUSHBUTTON, width - margin - 2 * 80 - 8, y, 80, 24, IDOK, font);
+    control(d, "Button", "キャンセル", WS_TABSTOP, width - margin - 80, y, 80, 24, IDCANCEL, font);
+    SendMessage(d, DM_SETDEFID, IDOK, 0);
+    rz::win::centreOverOwner(d, width, height);
+}
+
+INT_PTR openProc(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
+    OpenDialog* o = dialogOf(d);
+    switch (message) {
+    case WM_INITDIALOG: {
+        o = reinterpret_cast<OpenDialog*>(lParam);
+        SetWindowLongPtr(d, DWLP_USER, lParam);
+        o->dialog = d;
+        build(*o);
+        std::string start = o->info->lpstrFile != nullptr ? o->info->lpstrFile : "";
+        std::string folder;
+        if (!start.empty() && isFolder(start)) {
+            folder = start;
+        } else if (!start.empty()) {
+            folder = rz::parentPath(start);
+            SetDlgItemText(d, RZ_OFN_NAME, rz::fileName(start).c_str());
+        }
+        if (folder.empty() || !isFolder(folder)) {
+            folder = o->info->lpstrInitialDir != nullptr && isFolder(o->info->lpstrInitialDir) ? o->info->lpstrInitialDir
+                                                                                                : rz::absolutePath(".");
+        }
+        enter(*o, folder);
+        SetFocus(GetDlgItem(d, RZ_OFN_NAME));
+        return FALSE;
+    }
+    case WM_COMMAND:
+        if (!o) return FALSE;
+        if (LOWORD(wParam) == IDOK) {
+            accept(*o);
+        } else if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(d, IDCANCEL);
+        } else if (LOWORD(wParam) == RZ_OFN_LIST && HIWORD(wParam) == LBN_DBLCLK) {
+            SetDlgItemText(d, RZ_OFN_NAME, "");
+            accept(*o);
+        } else if (LOWORD(wParam) == RZ_OFN_LIST && HIWORD(wParam) == LBN_SELCHANGE) {
+            const std::string name = listed(d);
+            if (!name.empty() && name.back() != '/') SetDlgItemText(d, RZ_OFN_NAME, name.c_str());
+        }
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+}  // namespace
+
+BOOL GetOpenFileNameA(LPOPENFILENAMEA info) {
+    if (info == nullptr || info->lpstrFile == nullptr || info->nMaxFile == 0) return FALSE;
+    OpenDialog o;
+    o.info = info;
+    o.pattern = firstPattern(info->lpstrFilter);
+    std::vector<WORD> tmpl = rz::win::emptyDialogTemplate(info->lpstrTitle != nullptr ? info->lpstrTitle : "開く");
+    const INT_PTR answer = DialogBoxIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(tmpl.data()), info->hwndOwner,
+                                                  &openProc, reinterpret_cast<LPARAM>(&o));
+    if (answer != IDOK) return FALSE;
+    if (o.chosen.size() + 1 > info->nMaxFile) return FALSE;
+    std::memcpy(info->lpstrFile, o.chosen.c_str(), o.chosen.size() + 1);
+    const size_t slash = o.chosen.find_last_of('/');
+    info->nFileOffset = static_cast<WORD>(slash == std::string::npos ? 0 : slash + 1);
+    const size_t dot = o.chosen.find_last_of('.');
+    info->nFileExtension = static_cast<WORD>(dot == std::string::npos || dot < info->nFileOffset ? 0 : dot + 1);
+    return TRUE;
+}

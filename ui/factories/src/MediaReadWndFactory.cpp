@@ -1,0 +1,286 @@
+#include <tarrow/MediaReadWndFactory.h>
+
+#include <tarrow/MediaReadDesignPageController.h>
+#include <tarrow/MediaReadDesignPageObserver.h>
+#include <tarrow/MediaReadDesignPageSubject.h>
+#include <tarrow/MediaReadMidstPageController.h>
+#include <tarrow/MediaReadMidstPageObserver.h>
+#include <tarrow/MediaReadMidstPageSubject.h>
+#include <tarrow/MediaReadPageController.h>
+#include <tarrow/MediaReadPlainPageObserver.h>
+#include <tarrow/MediaReadPlainPageSubject.h>
+#include <tarrow/MediaReadSheetSubject.h>
+#include <tarrow/MediaReadSheetWndController.h>
+#include <tarrow/MediaReadStartPageController.h>
+#include <tarrow/MediaReadStartPageObserver.h>
+#include <tarrow/MediaReadStartPageSubject.h>
+#include <tarrow/MediaReadYSelectPageController.h>
+#include <tarrow/MediaReadYSelectPageObserver.h>
+#include <tarrow/MediaReadYSelectPageSubject.h>
+#include <tarrow/MediaSelectSpecPageController.h>
+#include <tarrow/MediaSelectSpecPageObserver.h>
+#include <tarrow/MediaSelectSpecPageSubject.h>
+#include <tarrow/MediaSelectViewerPageController.h>
+#include <tarrow/MediaSelectViewerPageObserver.h>
+#include <tarrow/MediaSelectViewerPageSubject.h>
+
+#include "CMediaReadMidstPage.h"
+#include "CMediaReadSheet.h"
+#include "CMediaReadWizardPages.h"
+#include "COrderDocsPlaceholderPage.h"
+
+#include <brume/BrumeException.h>
+#include <brume/CoreMain.h>
+#include <brume/ManagerAccess.h>
+#include <fennix/ChangeManager.h>
+#include <fennix/ControllerManager.h>
+#include <fennix/MidWndController.h>
+#include <fennix/Observer.h>
+#include <fennix/Subject.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/RorozNumbers.h>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+const unsigned int kWizardType = 20;
+
+// The sheet's observer: the sheet opens on its start page.
+class SheetStartObserver : public Observer {
+public:
+    bool initUpdate() override {
+        if (auto* sheet = dynamic_cast<CMediaReadSheet*>(getTargetWindow())) sheet->activateStartPage();
+        return true;
+    }
+    bool update(CommandParameter*) override { return false; }
+};
+
+// A page whose own logic this build does not have: the page pattern's answers on window T.
+template <class T>
+struct PlainPage {
+    static bool make(MediaReadWndFactory& factory, unsigned int product, int page,
+                     bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*, CWnd*)) {
+        auto* observer = new MediaReadPlainPageObserver;
+        auto* subject = new MediaReadPlainPageSubject(product);
+        subject->attachObserver(observer);
+        MediaReadPageController<T>* controller = nullptr;
+        try {
+            controller = new MediaReadPageController<T>(product, observer);
+        } catch (const std::exception&) {
+            delete subject;
+            return false;
+        }
+        return (factory.*add)(product, page, observer, subject, controller, controller->getVisitorWnd());
+    }
+};
+
+// A page with its own observer, subject and controller.
+template <class O, class S, class C>
+struct OwnPage {
+    static bool make(MediaReadWndFactory& factory, unsigned int product, int page,
+                     bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*, CWnd*)) {
+        auto* observer = new O;
+        auto* subject = new S(product);
+        subject->attachObserver(observer);
+        C* controller = nullptr;
+        try {
+            controller = new C(product, observer);
+        } catch (const std::exception&) {
+            delete subject;
+            return false;
+        }
+        return (factory.*add)(product, page, observer, subject, controller, controller->getVisitorWnd());
+    }
+};
+
+}  // namespace
+
+MediaReadWndFactory::MediaReadWndFactory() = default;
+
+MediaReadWndFactory::~MediaReadWndFactory() = default;
+
+bool MediaReadWndFactory::addEntry(unsigned int productID, int page, Observer* observer, Subject* subject,
+                                   Controller* controller, CWnd* window) {
+    try {
+        ControllerManager* controllers = brume::findActiveManager<ControllerManager>(MANAGER_CONTROLLER);
+        auto* registered = dynamic_cast<MidWndController*>(controller);
+        if (controllers == nullptr) throw BrumeException("コントローラマネージャが存在しません。");
+        if (registered != nullptr) controllers->appendWndController(registered);
+        if (page < 0) page = static_cast<int>(m_pageTable.size());
+        m_pageTable.emplace(page, WindowManager::WindowType{kWizardType, window, static_cast<unsigned int>(page),
+                                                            MVC_Type(observer, subject, controller)});
+        return true;
+    } catch (const std::exception&) {
+        // the subject takes its observers with it
+        delete window;
+        delete controller;
+        if (subject != nullptr) {
+            delete subject;
+        } else {
+            delete observer;
+        }
+        return false;
+    }
+}
+
+bool MediaReadWndFactory::createMediaReadSheetWndController(unsigned int productID) {
+    auto* observer = new SheetStartObserver;
+    auto* subject = new MediaReadSheetSubject(productID);
+    subject->attachObserver(observer);
+    auto* controller = new MediaReadSheetWndController(productID, observer);
+    return addEntry(productID, 0, observer, subject, controller, controller->getVisitorWnd());
+}
+
+bool MediaReadWndFactory::createMediaReadStartPageController(unsigned int productID) {
+    auto* observer = new MediaReadStartPageObserver;
+    auto* subject = new MediaReadStartPageSubject(productID);
+    subject->attachObserver(observer);
+    auto* controller = new MediaReadStartPageController(productID, observer);
+    return addEntry(productID, 1, observer, subject, controller, controller->getVisitorWnd());
+}
+
+bool MediaReadWndFactory::createMediaReadMidstPageController(unsigned int productID) {
+    auto* observer = new MediaReadMidstPageObserver;
+    auto* subject = new MediaReadMidstPageSubject(productID);
+    subject->attachObserver(observer);
+    auto* controller = new MediaReadMidstPageController(productID, observer);
+    return addEntry(productID, 4, observer, subject, controller, controller->getVisitorWnd());
+}
+
+bool MediaReadWndFactory::createMediaReadDesignPageController(unsigned int productID) {
+    return OwnPage<MediaReadDesignPageObserver, MediaReadDesignPageSubject, MediaReadDesignPageController>::make(
+        *this, productID, 2, &MediaReadWndFactory::addEntry);
+}
+
+bool MediaReadWndFactory::createMediaReadOptionPageController(unsigned int productID) {
+    // page 3 is the inspection start page
+    return PlainPage<CMediaSelectCheckPage>::make(*this, productID, 3, &MediaReadWndFactory::addEntry);
+}
+
+bool MediaReadWndFactory::createMediaReadDataCheckPageController(unsigned int productID) {
+    return PlainPage<CMediaReadSetDataCheck>::make(*this, productID, 5, &MediaReadWndFactory::addEntry);
+}
+
+bool MediaReadWndFactory::createMediaReadYSelectPageController(unsigned int productID) {
+    return OwnPage<MediaReadYSelectPageObserver, MediaReadYSelectPageSubject, MediaReadYSelectPageController>::make(
+        *this, productID, 6, &MediaReadWndFactory::addEntry);
+}
+
+bool MediaReadWndFactory::createMediaReadSetPDFPageController(unsigned int productID) {
+    return PlainPage<CMediaReadSetPDF>::make(*this, productID, 7, &MediaReadWndFactory::addEntry);
+}
+
+bool MediaReadWndFactory::createMediaReadDSelectPageController(unsigned int productID) {
+    return PlainPage<CMediaReadPendingPage>::make(*this, productID, 8, &MediaReadWndFactory::addEntry);
+}
+
+bool MediaReadWndFactory::createMediaInfoControlPageController(unsigned int productID) {
+    return PlainPage<CMediaReadPendingPage>::make(*this, productID, 9, &MediaReadWndFactory::addEntry);
+}
+
+bool MediaReadWndFactory::createMediaSelectViewerPageController(unsigned int productID) {
+    return OwnPage<MediaSelectViewerPageObserver, MediaSelectViewerPageSubject, MediaSelectViewerPageController>::make(
+        *this, productID, 17, &MediaReadWndFactory::addEntry);
+}
+
+bool MediaReadWndFactory::createMediaSelectSpecPageController(unsigned int productID) {
+    return OwnPage<MediaSelectSpecPageObserver, MediaSelectSpecPageSubject, MediaSelectSpecPageController>::make(
+        *this, productID, 18, &MediaReadWndFactory::addEntry);
+}
+
+bool MediaReadWndFactory::createOrderDocsPage(unsigned int productID, int page) {
+    return PlainPage<COrderDocsPlaceholderPage>::make(*this, productID, page, &MediaReadWndFactory::addEntry);
+}
+
+bool MediaReadWndFactory::createDmDSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, 10); }
+bool MediaReadWndFactory::createDmRSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, 11); }
+bool MediaReadWndFactory::createDmYSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, 12); }
+bool MediaReadWndFactory::createDmIndexPageController(unsigned int productID) { return createOrderDocsPage(productID, 13); }
+bool MediaReadWndFactory::createDmDrawingPageController(unsigned int) { return true; }
+bool MediaReadWndFactory::createDmSpecSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, 14); }
+bool MediaReadWndFactory::createDmCreateSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, 15); }
+bool MediaReadWndFactory::createDmFinishPageController(unsigned int productID) { return createOrderDocsPage(productID, 16); }
+
+WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
+    const WindowManager::WindowType none{0, nullptr, 0, MVC_Type()};
+    // an earlier build that stopped half-way leaves nothing behind
+    if (!m_pageTable.empty()) destroyWindow(none);
+    const unsigned int product = CoreMain::getInstance()->getActiveProductID();
+    createMediaReadSheetWndController(product);
+    createMediaReadDesignPageController(product);
+    createMediaReadOptionPageController(product);
+    createMediaReadMidstPageController(product);
+    createMediaReadDataCheckPageController(product);
+    createMediaReadYSelectPageController(product);
+    createMediaReadSetPDFPageController(product);
+    createMediaReadDSelectPageController(product);
+    createMediaReadStartPageController(product);
+    createMediaSelectViewerPageController(product);
+    createMediaSelectSpecPageController(product);
+    createDmDSelectPageController(product);
+    createDmRSelectPageController(product);
+    createDmYSelectPageController(product);
+    createDmIndexPageController(product);
+    createDmDrawingPageController(product);
+    createDmSpecSelectPageController(product);
+    createDmCreateSelectPageController(product);
+    createDmFinishPageController(product);
+    createMediaInfoControlPageController(product);
+
+    CMediaReadSheet* sheet = nullptr;
+    for (int page = 0; page <= 18; ++page) {
+        auto found = m_pageTable.find(page);
+        if (found == m_pageTable.end() || found->second.wnd == nullptr) return none;
+        if (page == 0) {
+            sheet = dynamic_cast<CMediaReadSheet*>(found->second.wnd);
+            if (sheet == nullptr) return none;
+        } else if (dynamic_cast<CPropertyPage*>(found->second.wnd) == nullptr) {
+            return none;
+        }
+    }
+    auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(m_pageTable[0].mvc.subject);
+    for (int page : {2, 3, 4, 5, 6, 7, 8, 17, 18, 1, 10, 11, 12, 13, 14, 15, 16, 9}) {
+        if (auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pageTable[page].mvc.subject))
+            subject->setParentSubject(sheetSubject);
+    }
+    for (int page = 1; page <= 18; ++page) sheet->AddPage(static_cast<CPropertyPage*>(m_pageTable[page].wnd));
+    auto* sheetController = dynamic_cast<MediaReadSheetWndController*>(m_pageTable[0].mvc.controller);
+    if (sheetController == nullptr) return none;
+    sheetController->setPageList(m_pageTable);
+    return m_pageTable[0];
+}
+
+bool MediaReadWndFactory::destroyWindow(WindowManager::WindowType) {
+    ChangeManager* changes = brume::findActiveManager<ChangeManager>(MANAGER_CHANGE);
+    ControllerManager* controllers = brume::findActiveManager<ControllerManager>(MANAGER_CONTROLLER);
+    // the wizard goes whatever is missing: a manager that is gone holds nothing of it any more
+    if (changes == nullptr || controllers == nullptr) {
+        CommonFunction::generalLogging("媒体読込ウィザードの破棄: マネージャが存在しません。", 400, nullptr);
+    }
+    for (auto& entry : m_pageTable) {
+        WindowManager::WindowType& record = entry.second;
+        try {
+            if (changes != nullptr && record.mvc.subject != nullptr) changes->removeSubject(record.mvc.subject);
+        } catch (const std::exception&) {
+        }
+        try {
+            auto* controller = dynamic_cast<MidWndController*>(record.mvc.controller);
+            if (controllers != nullptr && controller != nullptr) controllers->removeWndController(controller);
+        } catch (const std::exception&) {
+        }
+        try {
+            if (record.wnd != nullptr && record.wnd->GetSafeHwnd() != nullptr) record.wnd->DestroyWindow();
+            delete record.wnd;
+            record.wnd = nullptr;
+            delete record.mvc.controller;
+            record.mvc.controller = nullptr;
+            delete record.mvc.subject;
+            record.mvc.subject = nullptr;
+        } catch (const std::exception&) {
+        }
+    }
+    m_pageTable.clear();
+    return true;
+}

@@ -1,0 +1,23 @@
+// The reading page's worker: runs ImageOperator::readImage on its own thread and hands every
+// report of the reading to the page's observer (MediaReadMidstPageObserver::onReadMedia). It owns
+// the reading job; one that still runs when the worker object goes is asked to cancel first.
+#pragma once
+
+#include <tarrow/ThreadImpl.h>
+
+#include <moldo/ImageOperator.h>
+
+#include <garnox/ProgressCounter.h>
+
+class MediaReadMidstPageObserver;
+
+class ImageReadThread : public ThreadImpl<ImageOperator, MediaReadMidstPageObserver, ProgressCounter> {
+public:
+    typedef ThreadImpl<ImageOperator, MediaReadMidstPageObserver, ProgressCounter> Base;
+
+    ImageReadThread(ImageOperator* job, Function function, MediaReadMidstPageObserver* observer, Callback callback,
+                    bool autoDelete)
+        : Base(job, function, observer, callback, autoDelete) {
+        setStop([job] { job->cancel(); });
+    }
+};

@@ -1,0 +1,72 @@
+// The reading page's observer: where the wizard hands over to the reading. On activation it
+// collects the reading request from every page (0xA00B), announces it (0xA147 to the main
+// window) and starts the reading on a registered ImageReadThread. On the worker it turns the
+// reader's reports into the page's bars and animation and its questions into page messages,
+// waiting on the named events "MediaChange" and "MediaReadCancelNotify" until the page answers;
+// everything that touches a window is sent to the page's thread. Log lines (0xA04D) go to the
+// log list and the status line. At the end of a reading it sends 0xA04A and arms the automatic
+// Finish, or after a failure returns the wizard to the design page.
+#pragma once
+
+#include <tarrow/MediaReadPageBaseObserver.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+class CMediaReadMidstPage;
+class CMediaReadSheet;
+class ImageOperator;
+class ImageReadThread;
+class Properties;
+
+class MediaReadMidstPageObserver : public MediaReadPageBaseObserver {
+public:
+    // The worker's wait for an answer: how long one step is.
+    static const DWORD kAnswerStep = 500;
+    // How long the automatic Finish waits after a reading.
+    static const UINT kFinishDelay = 3000;
+
+    MediaReadMidstPageObserver();
+    ~MediaReadMidstPageObserver() override;
+
+    bool initUpdate() override;
+    bool update(CommandParameter* parameter) override;
+    // The page is left by Finish or Cancel, never by Next: true, the record untouched.
+    bool getNextPageIndex(CommandParameter* parameter) override;
+
+    virtual bool appendLog(CommandParameter* parameter);
+    virtual bool imageRead();
+    virtual bool initData();
+    virtual bool deleteData();
+    virtual bool onCancel(CommandParameter* parameter);
+    virtual bool cancelProc();
+    virtual bool beginMediaReadThread();
+    virtual bool endMediaReadThread();
+
+    // The reading's request while it runs (the work area owns it once the reading has started).
+    Properties* getRequest() const { return m_pProperties; }
+    bool isCancelling() const { return m_bCancel; }
+
+    // The worker's reports; see the page's table of codes.
+    int onReadMedia(int pos, int max, unsigned int code, void* data);
+
+protected:
+    // The reading job over the request.
+    virtual ImageOperator* createImageOperator(Properties* request);
+    CMediaReadMidstPage* page();
+    CMediaReadSheet* sheet();
+    // Runs the step on the page's thread; false when the page is gone.
+    bool onPage(const std::function<void()>& step);
+    // Posts the page message and waits for the named event; the answer.
+    int askAndWait(UINT message, const char* eventName, bool manualReset, void* data);
+    void readEnded();
+    void readFailed();
+
+private:
+    Properties* m_pProperties = nullptr;
+    ImageOperator* m_pImageOperator = nullptr;
+    ImageReadThread* m_pThread = nullptr;
+    std::atomic<bool> m_bCancel{false};
+    std::mutex m_lock;
+};

@@ -1,0 +1,15 @@
+// The observer of a wizard page without logic of its own (see MediaReadPlainPageSubject): Back
+// returns to the page it was entered from; Next leaves the page where it is.
+#pragma once
+
+#include <tarrow/MediaReadPageBaseObserver.h>
+
+class MediaReadPlainPageObserver : public MediaReadPageBaseObserver {
+public:
+    MediaReadPlainPageObserver();
+    ~MediaReadPlainPageObserver() override;
+
+    bool update(CommandParameter* parameter) override;
+    // The record's next page stays 0: the sheet stays on the page.
+    bool getNextPageIndex(CommandParameter* parameter) override;
+};

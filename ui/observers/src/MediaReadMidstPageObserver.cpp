@@ -1,0 +1,379 @@
+#include <tarrow/MediaReadMidstPageObserver.h>
+
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/ImageReadThread.h>
+
+#include "CMediaReadMidstPage.h"
+#include "CMediaReadSheet.h"
+
+#include <moldo/ImageOperator.h>
+
+#include <brume/BrumeException.h>
+#include <brume/CoreMain.h>
+#include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+#include <garnox/Category.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/LoggingEvent.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/ThreadManager.h>
+
+#include <mfc/hostapp.h>
+#include <mfc/winapp.h>
+#include <win32/animate.h>
+#include <win32/handle.h>
+#include <win32/listbox.h>
+#include <win32/sync.h>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+const char kReadFailed[] = "媒体読込に失敗しました。処理を中止します。";
+const char kMediaChangeEvent[] = "MediaChange";
+const char kCancelNotifyEvent[] = "MediaReadCancelNotify";
+const UINT kPageMediaChange = WM_USER + 101;
+const UINT kPageCancelOff = WM_USER + 104;
+const UINT kPageCancelOn = WM_USER + 105;
+const UINT kPageStopped = WM_USER + 106;
+const UINT kPageQuestion = WM_USER + 108;
+const UINT kAnnounceRequest = 0xA147;
+const int kAnswerCancel = 2;
+
+unsigned int activeProduct() {
+    CoreMain* core = CoreMain::getInstance();
+    return core != nullptr ? core->getActiveProductID() : 0;
+}
+
+unsigned int appType() {
+    CoreMain* core = CoreMain::getInstance();
+    return core != nullptr ? core->getAppType(core->getActiveProductID()) : 0;
+}
+
+ThreadManager& threads() {
+    return brume::activeManager<ThreadManager>(MANAGER_THREAD);
+}
+
+// The automatic Finish: it fires once.
+void pressFinish(HWND sheet, UINT, UINT_PTR id, DWORD) {
+    KillTimer(sheet, id);
+    ::PostMessage(sheet, PSM_PRESSBUTTON, PSBTN_FINISH, 0);
+}
+
+}  // namespace
+
+MediaReadMidstPageObserver::MediaReadMidstPageObserver() = default;
+
+MediaReadMidstPageObserver::~MediaReadMidstPageObserver() {
+    // a reading that still runs is stopped and waited for (a bounded time) by its worker object;
+    // until then it must not report to this observer any more
+    ImageReadThread* running = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        running = m_pThread;
+        m_pThread = nullptr;
+        m_pImageOperator = nullptr;
+    }
+    if (running != nullptr && running->getState() == IThread::STATE_RUNNING) {
+        running->abandon();
+        try {
+            threads().removeThread(running);
+        } catch (const std::exception&) {
+            // no thread manager: the worker stays as it is
+        }
+    }
+    try {
+        deleteData();
+    } catch (const std::exception&) {
+        // the product is gone already
+    }
+}
+
+bool MediaReadMidstPageObserver::initUpdate() {
+    return true;
+}
+
+bool MediaReadMidstPageObserver::getNextPageIndex(CommandParameter*) {
+    return true;
+}
+
+bool MediaReadMidstPageObserver::update(CommandParameter* parameter) {
+    if (parameter == nullptr) return false;
+    switch (parameter->getType().commandID) {
+    case 0xA008: return getNextPageIndex(parameter);
+    case 0xA009: return onBack(parameter);
+    case 0xA00A: return onCancel(parameter);
+    case 0xA00C: return initData();
+    case 0xA04D: return appendLog(parameter);
+    default: return false;
+    }
+}
+
+CMediaReadMidstPage* MediaReadMidstPageObserver::page() {
+    return dynamic_cast<CMediaReadMidstPage*>(getTargetWindow());
+}
+
+CMediaReadSheet* MediaReadMidstPageObserver::sheet() {
+    CWnd* window = getTargetWindow();
+    if (window == nullptr || window->GetSafeHwnd() == nullptr) return nullptr;
+    return dynamic_cast<CMediaReadSheet*>(CWnd::FromHandlePermanent(::GetParent(window->GetSafeHwnd())));
+}
+
+bool MediaReadMidstPageObserver::onPage(const std::function<void()>& step) {
+    CMediaReadMidstPage* target = page();
+    return target != nullptr && target->runOnPage(step);
+}
+
+bool MediaReadMidstPageObserver::initData() {
+    CMediaReadMidstPage* target = page();
+    if (target == nullptr) return false;
+    target->SendDlgItemMessage(1004, LB_RESETCONTENT, 0, 0);
+    m_bCancel = false;
+    return imageRead();
+}
+
+bool MediaReadMidstPageObserver::imageRead() {
+    // the work area takes the request over once the reading has started
+    auto* request = new Properties();
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("PropParameter", new TParameter<Properties*>(request));
+    if (!runDefaultCommand(activeProduct(), 0xA00B, parameter)) {
+        delete request;
+        cancelProc();
+        return false;
+    }
+    m_pProperties = request;
+    if (CWnd* main = AfxGetMainWnd()) {
+        if (main->GetSafeHwnd() != nullptr)
+            main->SendMessage(WM_USER, kAnnounceRequest, reinterpret_cast<LPARAM>(request));
+    }
+    beginMediaReadThread();
+    return true;
+}
+
+bool MediaReadMidstPageObserver::beginMediaReadThread() {
+    std::unique_ptr<ImageOperator> job;
+    try {
+        job.reset(createImageOperator(m_pProperties));
+        auto* worker = new ImageReadThread(job.get(), &ImageOperator::readImage, this,
+                                           &MediaReadMidstPageObserver::onReadMedia, true);
+        ImageOperator* reader = job.release();
+        ThreadManager& manager = threads();
+        manager.slim();
+        if (!manager.setThread(worker)) {
+            delete worker;
+            throw BrumeException("スレッドの登録に失敗しました。");
+        }
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_pImageOperator = reader;
+            m_pThread = worker;
+        }
+        worker->start();
+        return true;
+    } catch (const std::exception&) {
+        // no reading runs: nobody else takes the request
+        if (job) {
+            job.reset();
+        }
+        Properties* request = m_pProperties;
+        cancelProc();
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (m_pThread == nullptr) delete request;
+        }
+        try {
+            LoggingEvent event(LoggingManager::IMAGEREAD_LOG, kReadFailed, 300, nullptr);
+            brume::activeManager<LoggingManager>(MANAGER_LOGGING).logging(&event);
+        } catch (const std::exception&) {
+            // the system log below still says it
+        }
+        CommonFunction::generalLogging(kReadFailed, 300, nullptr);
+        return false;
+    }
+}
+
+ImageOperator* MediaReadMidstPageObserver::createImageOperator(Properties* request) {
+    return new ImageOperator(request);
+}
+
+bool MediaReadMidstPageObserver::endMediaReadThread() {
+    ThreadManager& manager = threads();
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_pThread != nullptr && manager.removeThread(m_pThread)) m_pThread = nullptr;
+    return true;
+}
+
+bool MediaReadMidstPageObserver::deleteData() {
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_pImageOperator = nullptr;
+    }
+    threads().slim();
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_pThread = nullptr;
+    return true;
+}
+
+bool MediaReadMidstPageObserver::cancelProc() {
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_pProperties = nullptr;
+        m_pImageOperator = nullptr;
+        m_pThread = nullptr;
+    }
+    CMediaReadSheet* wizard = sheet();
+    if (wizard == nullptr) return false;
+    if (CWnd* cancel = wizard->GetDlgItem(IDCANCEL)) cancel->EnableWindow(TRUE);
+    wizard->SetActivePage(1);
+    return true;
+}
+
+bool MediaReadMidstPageObserver::onCancel(CommandParameter* parameter) {
+    m_bCancel = true;
+    bool cancelled = false;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_pImageOperator != nullptr) {
+            m_pImageOperator->cancel();
+            cancelled = true;
+        }
+    }
+    if (!cancelled && parameter != nullptr) {
+        parameter->deleteParameter("Generalbool");
+        parameter->setParameter("Generalbool", new TParameter<bool>(false));
+    }
+    if (CMediaReadSheet* wizard = sheet()) {
+        if (CWnd* cancel = wizard->GetDlgItem(IDCANCEL)) cancel->EnableWindow(FALSE);
+    }
+    return true;
+}
+
+bool MediaReadMidstPageObserver::appendLog(CommandParameter* parameter) {
+    const int priority = getTParameter<int>(parameter, "PriorityValue")->getValue();
+    if (m_bCancel && priority != 605) return true;
+    CMediaReadMidstPage* target = page();
+    if (target == nullptr) return false;
+    const std::string text = getTParameter<std::string>(parameter, "GeneralStr")->getValue();
+    if (priority != 608) {
+        target->SendDlgItemMessage(1004, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    switch (priority) {
+    case 601:
+    case 603:
+    case 604:
+    case 605:
+    case 607:
+    case 608: target->m_stcStatus.SetWindowText(text.c_str()); break;
+    default: break;
+    }
+    if (priority == 605) target->showReadEnd(true);
+    return true;
+}
+
+int MediaReadMidstPageObserver::askAndWait(UINT message, const char* eventName, bool manualReset, void* data) {
+    HANDLE event = CreateEvent(nullptr, manualReset ? TRUE : FALSE, FALSE, eventName);
+    if (event == nullptr) return kAnswerCancel;
+    ResetEvent(event);
+    int answer = kAnswerCancel;
+    CMediaReadMidstPage* target = page();
+    HWND window = target != nullptr ? target->GetSafeHwnd() : nullptr;
+    // a page that is gone cannot answer: the worker keeps Cancel
+    if (window == nullptr ||
+        !::PostMessage(window, message, reinterpret_cast<WPARAM>(&answer), reinterpret_cast<LPARAM>(data))) {
+        CloseHandle(event);
+        return answer;
+    }
+    // the page sets the event once it has written the answer, or when it goes
+    while (WaitForSingleObject(event, kAnswerStep) == WAIT_TIMEOUT) {
+        if (!::IsWindow(window)) break;
+    }
+    CloseHandle(event);
+    return answer;
+}
+
+void MediaReadMidstPageObserver::readEnded() {
+    Properties* request = m_pProperties;
+    deleteData();
+    const unsigned int product = activeProduct();
+    onPage([this, request, product] {
+        auto* parameter = new CommandParameter();
+        parameter->setParameter("PropParameter", new TParameter<Properties*>(request));
+        runDefaultCommand(product, 0xA04A, parameter);
+        CHostApp* host = AfxGetHostApp();
+        const bool keepOpen = host != nullptr && host->keepWizardOpen();
+        CMediaReadSheet* wizard = sheet();
+        if (wizard != nullptr && (appType() == 2 || !keepOpen)) {
+            ::SetTimer(wizard->GetSafeHwnd(), product, kFinishDelay, &pressFinish);
+        }
+    });
+}
+
+void MediaReadMidstPageObserver::readFailed() {
+    deleteData();
+    onPage([this] {
+        CMediaReadMidstPage* target = page();
+        if (target != nullptr) target->m_stcStatus.SetWindowText(kReadFailed);
+        if (appType() != 1) AfxMessageBox(kReadFailed, MB_ICONWARNING);
+        if (target != nullptr) target->PostMessage(kPageStopped, 0, 0);
+    });
+}
+
+int MediaReadMidstPageObserver::onReadMedia(int, int, unsigned int code, void* data) {
+    CMediaReadMidstPage* target = page();
+    HWND window = target != nullptr ? target->GetSafeHwnd() : nullptr;
+    if (target == nullptr && code != 2 && code != 3) return code == 1125 || code == 1132 ? kAnswerCancel : 1;
+    const int value = data != nullptr ? *static_cast<int*>(data) : 0;
+    switch (code) {
+    case 2: readEnded(); return 1;
+    case 3: readFailed(); return 1;
+    case 1125: return askAndWait(kPageMediaChange, kMediaChangeEvent, false, data);
+    case 1128:
+    case 1129:
+        if (window != nullptr) ::PostMessage(window, code == 1128 ? kPageCancelOff : kPageCancelOn, 0, 0);
+        return 1;
+    case 1130:
+    case 1131:
+        onPage([target] {
+            target->m_allProgress.setPos(0);
+            target->m_readProgress.setPos(0);
+        });
+        if (window != nullptr) ::PostMessage(window, kPageStopped, 0, 0);
+        return 1;
+    case 1132: {
+        onPage([target] { target->showReadEnd(false); });
+        const int answer = askAndWait(kPageQuestion, kCancelNotifyEvent, true, data);
+        if (answer == IDYES) m_bCancel = false;
+        return answer;
+    }
+    case 1135: onPage([target, value] { target->m_allProgress.setRange(0, value); }); return 1;
+    case 1136: onPage([target] { target->m_allProgress.stepIt(); }); return 1;
+    case 1137: onPage([target] { target->m_allProgress.setPos(0); }); return 1;
+    case 1138: onPage([target, value] { target->m_readProgress.setRange(0, value); }); return 1;
+    case 1139: onPage([target] { target->m_readProgress.stepIt(); }); return 1;
+    case 1140: onPage([target] { target->m_readProgress.setPos(0); }); return 1;
+    case 1141:
+        onPage([target] {
+            int low = 0;
+            int high = 0;
+            target->m_allProgress.getRange(low, high);
+            target->m_allProgress.setPos(high);
+            target->m_animate.Stop();
+            target->m_animate.Play(CMediaReadMidstPage::kDoneFrame, CMediaReadMidstPage::kDoneFrame, 0);
+        });
+        return 1;
+    case 1142:
+        onPage([target] {
+            int low = 0;
+            int high = 0;
+            target->m_readProgress.getRange(low, high);
+            target->m_readProgress.setPos(high);
+        });
+        return 1;
+    default: return 1;
+    }
+}

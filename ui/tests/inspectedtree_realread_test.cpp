@@ -1,0 +1,84 @@
+// The inspected tree after a real reading (support/RealRead.h): "inspected_tree.xml" holds the
+// inspection view's items, each folder item names its attribute file, which lists the folder's
+// files with their management data, path, size and date.
+#include "support/RealRead.h"
+
+#include <tarrow/InspectedTreeAttrXmlCreateor.h>
+#include <tarrow/InspectedTreeXmlCreator.h>
+
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/TreeNode.h>
+#include <garnox/ViewHierarchy.h>
+#include <garnox/ViewHierarchyManager.h>
+#include <garnox/ViewNode.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlNodeList.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+#include <memory>
+
+using namespace tarrow_test;
+
+namespace {
+
+std::string childText(const Xcs270XmlNode& item, const char* name) {
+    for (Xcs270XmlNode child = item.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE || child.getValue() != name) continue;
+        const Xcs270XmlNode text = child.getFirstChild();
+        return text.isNull() ? std::string() : text.getValue();
+    }
+    return "<none>";
+}
+
+TEST(RealRead, TheInspectedTreeListsTheViewAndItsFolders) {
+    runRealReadChild("RealReadChild.TheInspectedTreeListsTheViewAndItsFolders");
+}
+
+TEST(RealReadChild, TheInspectedTreeListsTheViewAndItsFolders) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read());
+    const std::string work = real.reading().getProperty("WorkPath").toString();
+
+    InspectedTreeXmlCreator tree;
+    ASSERT_TRUE(tree.collect());
+    ASSERT_TRUE(tree.createXml());
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(document->load(work + "/HOKAN/inspected_tree.xml", false));
+    const Xcs270XmlNodeList items = document->getDocument().getElementsByTagName("item");
+    // the view's three groups of management files; the empty group is not written
+    std::vector<std::string> written;
+    for (int i = 0; i < items.getLength(); ++i) {
+        const Xcs270XmlNode item = items.item(i);
+        written.push_back(childText(item, "type") + " " + childText(item, "name") + " [" + childText(item, "folder") +
+                          "] " + childText(item, "file_list_path"));
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{"folder 業務管理ファイル [] ",
+                                                 "folder 報告書管理ファイル [REPORT] HOKAN/REPORT_0001.xml",
+                                                 "folder 写真管理ファイル [PHOTO] HOKAN/PHOTO_0002.xml"}));
+    // the index file lies in no delivery folder: no attribute file names it
+    for (const char* name : {"REPORT_0001.xml", "PHOTO_0002.xml"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<XmlDOMDocument> attributes(XmlDocumentFactory::createDocument());
+        ASSERT_TRUE(attributes->load(work + "/HOKAN/" + name, false));
+        const Xcs270XmlNodeList files = attributes->getDocument().getElementsByTagName("item");
+        ASSERT_EQ(files.getLength(), 1);
+        const std::string path = childText(files.item(0), "file_path");
+        EXPECT_EQ(path.rfind("WORK/", 0), 0u) << path;
+        std::vector<std::string> names;
+        const Xcs270XmlNodeList infos = attributes->getDocument().getElementsByTagName("info");
+        for (int i = 0; i < infos.getLength(); ++i) names.push_back(childText(infos.item(i), "name"));
+        for (const char* entry : {"パス", "サイズ", "更新日時"})
+            EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// A page of the ordering-documents wizard (pages 10 to 16) in this edition: the line "この版では
+// 発注図書作成を利用できません。", Back and Cancel; no Next.
+#pragma once
+
+#include <mfc/afx.h>
+#include <mfc/propsheet.h>
+
+class COrderDocsPlaceholderPage : public CPropertyPageEx {
+    DECLARE_DYNCREATE(COrderDocsPlaceholderPage)
+public:
+    enum { IDD = 171 };
+    COrderDocsPlaceholderPage();
+    ~COrderDocsPlaceholderPage() override;
+    BOOL OnSetActive() override;
+};
+
+// A page of the reading wizard whose own window is not part of this build yet (template 172,
+// empty): Back and Next shown.
+class CMediaReadPendingPage : public CPropertyPageEx {
+    DECLARE_DYNCREATE(CMediaReadPendingPage)
+public:
+    enum { IDD = 172 };
+    CMediaReadPendingPage();
+    ~CMediaReadPendingPage() override;
+    BOOL OnSetActive() override;
+};
