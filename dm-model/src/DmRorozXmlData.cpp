@@ -109,8 +109,8 @@ void DmRorozXmlData::dropDocument() {
     m_ownsDocument = false;
 }
 
-bool DmRorozXmlData::serialize(void* node) {
-    XmlDataRoleFields::write(node, m_sectionType, m_schemaKey);
+bool DmRorozXmlData::writeFields(garnox::FieldSink& sink) {
+    XmlDataRoleFields::write(sink, m_sectionType, m_schemaKey);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include <garnox/IRoroz.h>
 
+#include <quenta/XmlStreamWriter.h>
+
 #include <atomic>
 
 namespace {
@@ -64,4 +66,15 @@ void IRoroz::setType(ROROZ_TYPE type) {
         ++g_keyChanges;
     }
     m_type = type;
+}
+
+bool IRoroz::streamSerialize(XmlStreamWriter& out) {
+    Xcs270XmlNode parts = out.partRoot();
+    const bool saved = serialize(&parts);
+    // written at once, before anything streamed after it
+    return out.writeParts() && saved;
+}
+
+IRorozCoreRole* IRoroz::fieldForm() {
+    return nullptr;
 }

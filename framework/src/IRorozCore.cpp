@@ -11,6 +11,7 @@
 
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNode.h>
+#include <quenta/XmlStreamWriter.h>
 
 #include <algorithm>
 #include <string>
@@ -142,6 +143,66 @@ bool IRorozCore::serialize(void* node) {
         }
     }
     return true;
+}
+
+namespace {
+// A role's fields written into its "Role" element on the stream.
+class StreamedFields : public garnox::FieldSink {
+public:
+    explicit StreamedFields(XmlStreamWriter& out) : m_out(out) {}
+    void field(const std::string& name, const std::string& value) override {
+        m_ok = m_out.textElement(name, value) && m_ok;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    XmlStreamWriter& m_out;
+    bool m_ok = true;
+};
+}  // namespace
+
+bool IRorozCore::streamSerialize(XmlStreamWriter& out) {
+    for (const auto& entry : m_roles) {
+        if (entry.second->fieldForm() == nullptr) {
+            return IRoroz::streamSerialize(out);
+        }
+    }
+    if (!out.openElement("File", {{"id", std::to_string(getID())},
+                                  {"name", getName()},
+                                  {"rorozId", std::to_string(getType().rorozID)}})) {
+        return false;
+    }
+    const unsigned int roles = getType().roleType;
+    for (unsigned int i = 0; i < 32; ++i) {
+        const unsigned int bit = 1u << i;
+        if ((roles & bit) == 0) {
+            continue;
+        }
+        if (!out.openElement("Role", {{"id", std::to_string(bit)}})) {
+            return false;
+        }
+        auto found = findRole(bit);
+        // a bit without a role object: its "Role" element stays empty
+        if (found != m_roles.end() && found->first == bit) {
+            StreamedFields fields(out);
+            bool written = false;
+            try {
+                written = found->second->fieldForm()->writeFields(fields);
+            } catch (const GarnoxException&) {
+                written = true;  // as serialize: the fields written so far stay
+            } catch (...) {
+                written = false;
+            }
+            if (!written || !fields.ok()) {
+                CommonFunction::errorLogging(kSerializeFailed);
+                return false;
+            }
+        }
+        if (!out.closeElement("Role")) {
+            return false;
+        }
+    }
+    return out.closeElement("File");
 }
 
 bool IRorozCore::deserialize(void* node) {

@@ -1,3 +1,5 @@
+#include "RoleFields.h"
+
 #include <garnox/GarnoxException.h>
 #include <garnox/IRorozCoreRole.h>
 
@@ -94,7 +96,16 @@ void IRorozCoreRole::eraseRole(unsigned int bit) {
     core().eraseRole(bit);
 }
 
-bool IRorozCoreRole::serialize(void*) {
+bool IRorozCoreRole::serialize(void* node) {
+    garnox::ElementFields fields(*static_cast<Xcs270XmlNode*>(node));
+    return writeFields(fields);
+}
+
+IRorozCoreRole* IRorozCoreRole::fieldForm() {
+    return this;
+}
+
+bool IRorozCoreRole::writeFields(garnox::FieldSink&) {
     return true;
 }
 

@@ -3,6 +3,7 @@
 // child element by name, its text being the value of its first child).
 #pragma once
 
+#include <garnox/FieldSink.h>
 #include <garnox/Properties.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -21,6 +22,16 @@ inline void appendField(Xcs270XmlNode& role, const std::string& name, const std:
     role.appendChild(element);
     element.appendChild(document.createTextNode(value));
 }
+
+// A role's fields appended to its "Role" element.
+class ElementFields : public FieldSink {
+public:
+    explicit ElementFields(Xcs270XmlNode& role) : m_role(role) {}
+    void field(const std::string& name, const std::string& value) override { appendField(m_role, name, value); }
+
+private:
+    Xcs270XmlNode& m_role;
+};
 
 // Calls `field(name, text)` for each child element of the "Role" element in document order.
 template <class F>

@@ -83,13 +83,12 @@ bool RorozCascadeFile::appendLowerFile(IRoroz* file) {
     return appendOnce(m_lower, file);
 }
 
-bool RorozCascadeFile::serialize(void* node) {
-    Xcs270XmlNode& role = *static_cast<Xcs270XmlNode*>(node);
+bool RorozCascadeFile::writeFields(garnox::FieldSink& sink) {
     for (unsigned int id : m_higher) {
-        garnox::appendField(role, "Higher", std::to_string(id));
+        sink.field("Higher", std::to_string(id));
     }
     for (unsigned int id : m_lower) {
-        garnox::appendField(role, "Lower", std::to_string(id));
+        sink.field("Lower", std::to_string(id));
     }
     return true;
 }

@@ -19,8 +19,8 @@ void RorozControlFile::setHtmlPreviewPath(const std::string& path) { m_htmlPath 
 
 const std::string& RorozControlFile::getHtmlPreviewPath() { return m_htmlPath; }
 
-bool RorozControlFile::serialize(void* node) {
-    garnox::appendField(*static_cast<Xcs270XmlNode*>(node), "HtmlPath", m_htmlPath);
+bool RorozControlFile::writeFields(garnox::FieldSink& sink) {
+    sink.field("HtmlPath", m_htmlPath);
     return true;
 }
 

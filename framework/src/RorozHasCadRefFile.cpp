@@ -88,10 +88,9 @@ bool RorozHasCadRefFile::fileCopy(const std::string& folder) {
     return copied;
 }
 
-bool RorozHasCadRefFile::serialize(void* node) {
-    Xcs270XmlNode& role = *static_cast<Xcs270XmlNode*>(node);
-    garnox::appendField(role, "RasterPath", m_refOrgPath);
-    garnox::appendField(role, "DrawPath", m_drawingOrgPath);
+bool RorozHasCadRefFile::writeFields(garnox::FieldSink& sink) {
+    sink.field("RasterPath", m_refOrgPath);
+    sink.field("DrawPath", m_drawingOrgPath);
     return true;
 }
 

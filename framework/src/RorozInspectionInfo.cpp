@@ -26,11 +26,10 @@ void RorozInspectionInfo::setExistRedInfo(bool flag) { m_redInfo = flag; }
 std::string RorozInspectionInfo::getLabelInfo() const { return m_label; }
 void RorozInspectionInfo::setLabelInfo(std::string label) { m_label = std::move(label); }
 
-bool RorozInspectionInfo::serialize(void* node) {
-    Xcs270XmlNode& role = *static_cast<Xcs270XmlNode*>(node);
-    garnox::appendField(role, "Inspection", m_inspection ? "1" : "0");
-    garnox::appendField(role, "RedInfo", m_redInfo ? "1" : "0");
-    garnox::appendField(role, "LabelInfo", m_label);
+bool RorozInspectionInfo::writeFields(garnox::FieldSink& sink) {
+    sink.field("Inspection", m_inspection ? "1" : "0");
+    sink.field("RedInfo", m_redInfo ? "1" : "0");
+    sink.field("LabelInfo", m_label);
     return true;
 }
 

@@ -19,10 +19,9 @@ unsigned int RorozMedia::getMediaNum() { return m_mediaNum; }
 
 void RorozMedia::setMediaNum(unsigned int number) { m_mediaNum = number; }
 
-bool RorozMedia::serialize(void* node) {
+bool RorozMedia::writeFields(garnox::FieldSink& sink) {
     // Written as a signed number, as the stored files have it.
-    garnox::appendField(*static_cast<Xcs270XmlNode*>(node), "MediaNum",
-                        std::to_string(static_cast<int>(m_mediaNum)));
+    sink.field("MediaNum", std::to_string(static_cast<int>(m_mediaNum)));
     return true;
 }
 

@@ -139,16 +139,15 @@ void RorozRealFile::setMaxPage(long pages) {
     m_pageMax = pages;
 }
 
-bool RorozRealFile::serialize(void* node) {
-    Xcs270XmlNode& role = *static_cast<Xcs270XmlNode*>(node);
-    garnox::appendField(role, "Path", m_path);
-    garnox::appendField(role, "PreviewPath", pathOf(m_converted, &Converted::previewPath));
-    garnox::appendField(role, "ThumbnailPath", pathOf(m_converted, &Converted::thumbnailPath));
-    garnox::appendField(role, "MetaPath", pathOf(m_converted, &Converted::metaPath));
-    garnox::appendField(role, "RedPath", pathOf(m_converted, &Converted::redPath));
-    garnox::appendField(role, "PageMax", std::to_string(m_pageMax));
-    garnox::appendField(role, "Size", std::to_string(m_size));
-    garnox::appendField(role, "UpdateTime", m_updateTime);
+bool RorozRealFile::writeFields(garnox::FieldSink& sink) {
+    sink.field("Path", m_path);
+    sink.field("PreviewPath", pathOf(m_converted, &Converted::previewPath));
+    sink.field("ThumbnailPath", pathOf(m_converted, &Converted::thumbnailPath));
+    sink.field("MetaPath", pathOf(m_converted, &Converted::metaPath));
+    sink.field("RedPath", pathOf(m_converted, &Converted::redPath));
+    sink.field("PageMax", std::to_string(m_pageMax));
+    sink.field("Size", std::to_string(m_size));
+    sink.field("UpdateTime", m_updateTime);
     return true;
 }
 

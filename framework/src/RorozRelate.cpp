@@ -71,10 +71,9 @@ unsigned int RorozRelate::getRelateByRorozID(unsigned int rorozID, std::list<IRo
     return static_cast<unsigned int>(out.size());
 }
 
-bool RorozRelate::serialize(void* node) {
-    Xcs270XmlNode& role = *static_cast<Xcs270XmlNode*>(node);
+bool RorozRelate::writeFields(garnox::FieldSink& sink) {
     for (unsigned int id : m_ids) {
-        garnox::appendField(role, "RelateId", std::to_string(id));
+        sink.field("RelateId", std::to_string(id));
     }
     return true;
 }

@@ -76,8 +76,8 @@ bool RorozXmlData::setControlFile(ControlXmlFile* file) {
 
 ControlXmlFile* RorozXmlData::getControlFile() { return m_controlFile; }
 
-bool RorozXmlData::serialize(void* node) {
-    XmlDataRoleFields::write(node, m_sectionType, m_schemaKey);
+bool RorozXmlData::writeFields(garnox::FieldSink& sink) {
+    XmlDataRoleFields::write(sink, m_sectionType, m_schemaKey);
     return true;
 }
 

@@ -113,8 +113,11 @@ TreeListFile::TreeListFile(Properties& properties, SaveObjectHook saveObject, Lo
 
 TreeListFile::~TreeListFile() = default;
 
-bool TreeListFile::saveObjectInfo(IRoroz* object, Xcs270XmlNode* objectRoot) {
-    return m_saveObject ? m_saveObject(object, objectRoot) : object->serialize(objectRoot);
+bool TreeListFile::saveObjectInfo(IRoroz* object, Xcs270XmlNode* objectRoot, XmlStreamWriter* stream) {
+    if (m_saveObject) {
+        return m_saveObject(object, objectRoot, stream);
+    }
+    return stream != nullptr ? object->streamSerialize(*stream) : object->serialize(objectRoot);
 }
 
 bool TreeListFile::loadObjectInfo(IRoroz* object, Xcs270XmlNode& file) {
@@ -174,7 +177,9 @@ void TreeListFile::createTreeList(Xcs270XmlNode* treeRoot, Xcs270XmlNode* object
 }
 
 void TreeListFile::createTreeList(XmlStreamWriter& tree, XmlStreamWriter& objects) {
-    // objects are written in groups: a write per object would cost more than the object
+    // Objects go to the file as their elements are streamed, a few hundred tags at a time; one
+    // built as a document part goes with its group, or before the next tag streamed: a write per
+    // object would cost more than the object.
     const size_t kGroup = 64;
     size_t pending = 0;
     HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
@@ -204,7 +209,7 @@ void TreeListFile::createTreeList(XmlStreamWriter& tree, XmlStreamWriter& object
         }
         tree.openElement("Node", {{"id", std::to_string(object->getID())}});
         Xcs270XmlNode parts = objects.partRoot();
-        bool saved = saveObjectInfo(object, &parts);
+        bool saved = saveObjectInfo(object, &parts, &objects);
         if (saved && ++pending == kGroup) {
             pending = 0;
             saved = objects.writeParts();

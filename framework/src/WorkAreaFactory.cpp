@@ -384,7 +384,11 @@ bool WorkAreaFactory::saveTreeList() {
         return false;
     }
 }
-bool WorkAreaFactory::saveObjectInfo(IRoroz* object, Xcs270XmlNode* parent) { return object->serialize(parent); }
+bool WorkAreaFactory::saveObjectInfo(IRoroz* object, Xcs270XmlNode* parent) {
+    // while the object list is streamed, the object's element goes straight to the file, as
+    // serialize would build it under the root
+    return m_objectStream != nullptr ? object->streamSerialize(*m_objectStream) : object->serialize(parent);
+}
 bool WorkAreaFactory::saveWorkAreaInfo() {
     try {
         return WorkAreaInfoFile(getProperties()).saveWorkAreaInfo();
@@ -416,7 +420,15 @@ Xcs270XmlNode WorkAreaFactory::findFileInfo(unsigned int objectID, Xcs270XmlDocu
 }
 std::unique_ptr<TreeListFile> WorkAreaFactory::treeListFile() {
     auto file = std::make_unique<TreeListFile>(
-        getProperties(), [this](IRoroz* object, Xcs270XmlNode* root) { return saveObjectInfo(object, root); },
+        getProperties(),
+        [this](IRoroz* object, Xcs270XmlNode* root, XmlStreamWriter* stream) {
+            struct Streaming {
+                XmlStreamWriter*& current;
+                ~Streaming() { current = nullptr; }
+            } streaming{m_objectStream};
+            m_objectStream = stream;
+            return saveObjectInfo(object, root);
+        },
         [this](IRoroz* object, Xcs270XmlNode& file) { return loadObjectInfo(object, file); });
     file->setReadAhead(m_treeReadAhead);
     return file;

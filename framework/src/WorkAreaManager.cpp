@@ -23,8 +23,18 @@ const char* const kNoValue = "変数に値がありません。";
 
 // `path` lies below `root`: the root's components, then a separator (case ignored).
 bool hasRoot(const std::string& path, const std::string& root) {
-    return !root.empty() && path.size() > root.size() + 1 && path[root.size()] == '/' &&
-           rz::mbEqualsNoCase(path.substr(0, root.size()), root);
+    if (root.empty() || path.size() <= root.size() + 1 || path[root.size()] != '/') return false;
+    if (path.compare(0, root.size(), root) == 0) return true;
+    // The entries below one root spell it alike (the work area's paths are upper case, a
+    // listed root may not be): the spelling last found to match is compared byte for byte.
+    thread_local std::string matchedRoot;
+    thread_local std::string matchedSpelling;
+    if (matchedRoot == root && path.compare(0, root.size(), matchedSpelling) == 0) return true;
+    std::string spelling = path.substr(0, root.size());
+    if (!rz::mbEqualsNoCase(spelling, root)) return false;
+    matchedRoot = root;
+    matchedSpelling = std::move(spelling);
+    return true;
 }
 
 // `path` is `key` or ends with "/" + `key`; both upper case already.
@@ -38,18 +48,27 @@ bool endsWithComponents(const std::string& path, const std::string& key) {
 // Some leading folder chain of the relative path `relative` equals `folder`; the file name
 // itself never counts.
 bool folderPrefixMatches(const std::string& relative, const std::string& folder) {
+    // the chain grows a folder at a time, as rz::join joins them (an empty name adds nothing);
+    // a case-blind match needs the same length, so a chain longer than `folder` ends the search
     std::string accumulated;
-    std::string rest = relative;
-    while (!rest.empty()) {
-        const size_t slash = rest.find('/');
+    for (size_t start = 0; start < relative.size();) {
+        const size_t slash = relative.find('/', start);
         if (slash == std::string::npos) {
             return false;
         }
-        accumulated = rz::join(accumulated, rest.substr(0, slash));
-        if (rz::mbEqualsNoCase(accumulated, folder)) {
+        if (slash > start) {
+            if (!accumulated.empty() && accumulated.back() != '/') {
+                accumulated += '/';
+            }
+            accumulated.append(relative, start, slash - start);
+        }
+        if (accumulated.size() == folder.size() && rz::mbEqualsNoCase(accumulated, folder)) {
             return true;
         }
-        rest = rest.substr(slash + 1);
+        if (accumulated.size() > folder.size()) {
+            return false;
+        }
+        start = slash + 1;
     }
     return false;
 }

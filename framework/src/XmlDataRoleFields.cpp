@@ -4,10 +4,9 @@
 
 #include <cstdlib>
 
-void XmlDataRoleFields::write(void* roleElement, unsigned int sectionType, const std::string& schemaKey) {
-    Xcs270XmlNode& role = *static_cast<Xcs270XmlNode*>(roleElement);
-    garnox::appendField(role, "SectionType", std::to_string(static_cast<int>(sectionType)));
-    garnox::appendField(role, "SchemaKeyType", schemaKey);
+void XmlDataRoleFields::write(garnox::FieldSink& sink, unsigned int sectionType, const std::string& schemaKey) {
+    sink.field("SectionType", std::to_string(static_cast<int>(sectionType)));
+    sink.field("SchemaKeyType", schemaKey);
 }
 
 void XmlDataRoleFields::read(void* roleElement, unsigned int& sectionType, std::string& schemaKey) {

@@ -157,9 +157,10 @@ bool XmlFileInfoReader::getXmlFileInfo(XMLFILE_INFO& info) {
         info.dtdFileName = trimBoth(document.getSchemaName());
         info.styleSheetName = trimBoth(document.getStylesheetName());
         info.guidelineName.clear();
-        Xcs270XmlNodeList found = document.getElementsByTagName(kGuideline);
-        if (found.getLength() > 0) {
-            Xcs270XmlNode text = found.item(0).getFirstChild();
+        // the first one only: asking the length would walk the whole document
+        Xcs270XmlNode first = document.getElementsByTagName(kGuideline).item(0);
+        if (!first.isNull()) {
+            Xcs270XmlNode text = first.getFirstChild();
             if (!text.isNull()) {
                 info.guidelineName = trimBoth(text.getValue());
             }
@@ -383,12 +384,12 @@ bool XmlFileInfoReader::getMediaInfo(unsigned int& mediaNo, unsigned int& mediaC
         bool result = true;
         const std::pair<const char*, unsigned int*> wanted[] = {{kMediaNo, &mediaNo}, {kMediaCount, &mediaCount}};
         for (const auto& item : wanted) {
-            Xcs270XmlNodeList found = m_document->getDocument().getElementsByTagName(item.first);
-            if (found.getLength() == 0) {
+            Xcs270XmlNode first = m_document->getDocument().getElementsByTagName(item.first).item(0);
+            if (first.isNull()) {
                 result = false;
                 continue;
             }
-            Xcs270XmlNode text = found.item(0).getFirstChild();
+            Xcs270XmlNode text = first.getFirstChild();
             if (!text.isNull() && !storeCount(decimalOf(text.getValue()), *item.second)) {
                 result = false;
             }
@@ -436,9 +437,9 @@ bool XmlFileInfoReader::getSpecBaseName(std::string& name) {
     }
     try {
         name.clear();
-        Xcs270XmlNodeList found = m_document->getDocument().getElementsByTagName(kGuideline);
-        if (found.getLength() > 0) {
-            Xcs270XmlNode text = found.item(0).getFirstChild();
+        Xcs270XmlNode first = m_document->getDocument().getElementsByTagName(kGuideline).item(0);
+        if (!first.isNull()) {
+            Xcs270XmlNode text = first.getFirstChild();
             if (!text.isNull()) {
                 name = text.getValue();
             }

@@ -175,6 +175,33 @@ TEST_F(GarnoxWorkAreaFiles, TreeAndObjectsComeBackUnderTheirIds) {
     EXPECT_EQ(make(1, 0)->getID(), 9u);
 }
 
+// The object list is streamed as the walk reaches each object; built as document parts (a save
+// hook's way) it holds the same bytes, also when the two ways take turns object by object.
+TEST_F(GarnoxWorkAreaFiles, StreamedObjectsAreTheBytesOfBuiltOnes) {
+    buildTree();
+    IRoroz* a1 = objects->getIRoroz(7);
+    a1->setName("A&1 <\"図面\">");
+    dynamic_cast<RorozRealFile&>(a1->getRole(ROLE_REALFILE)).setUpdateTime("line\r\nnext & <more>");
+    const auto withoutSaveId = [&](const char* name) {
+        std::string text = rz::test::readFile(workFile(name));
+        const size_t at = text.find("saveId=\"");
+        return at == std::string::npos ? text : text.erase(at, text.find('"', at + 8) + 1 - at);
+    };
+    ASSERT_TRUE(TreeListFile(*settings).saveTreeList());
+    const std::string streamed = withoutSaveId("DOBJECTLIST.DXML");
+    EXPECT_NE(streamed.find("<Role id=\"1\"><Path>"), std::string::npos);
+
+    ASSERT_TRUE(TreeListFile(*settings, [](IRoroz* object, Xcs270XmlNode* root, XmlStreamWriter*) {
+                    return object->serialize(root);
+                }).saveTreeList());
+    EXPECT_EQ(withoutSaveId("DOBJECTLIST.DXML"), streamed);
+
+    ASSERT_TRUE(TreeListFile(*settings, [](IRoroz* object, Xcs270XmlNode* root, XmlStreamWriter* stream) {
+                    return object->getID() % 2 == 0 ? object->streamSerialize(*stream) : object->serialize(root);
+                }).saveTreeList());
+    EXPECT_EQ(withoutSaveId("DOBJECTLIST.DXML"), streamed);
+}
+
 TEST_F(GarnoxWorkAreaFiles, AnEmptyHierarchySavesEmptyRootsAndLoadsNothing) {
     ASSERT_TRUE(TreeListFile(*settings).saveTreeList());
     EXPECT_NE(rz::test::readFile(workFile("DTREELIST.DXML")).find("TreeList"), std::string::npos);
@@ -325,7 +352,7 @@ TEST_F(GarnoxWorkAreaFiles, WhatAnInterruptedSaveLeftIsRemovedByTheNextLoadOrSav
     for (const char* name : {"DTREELIST.DXML.saving", "DOBJECTLIST.DXML.saving"}) {
         rz::test::writeFile(workFile(name), "<TreeList");
     }
-    TreeListFile failing(*settings, [](IRoroz*, Xcs270XmlNode*) { return false; });
+    TreeListFile failing(*settings, [](IRoroz*, Xcs270XmlNode*, XmlStreamWriter*) { return false; });
     EXPECT_FALSE(failing.saveTreeList());
     EXPECT_FALSE(rz::fileExists(workFile("DTREELIST.DXML.saving")));
     EXPECT_FALSE(rz::fileExists(workFile("DOBJECTLIST.DXML.saving")));

@@ -89,6 +89,8 @@ TEST_F(GarnoxWorkArea, FoldersHoldTheEntriesBelowThemAtAnyDepth) {
     EXPECT_EQ(paths(list),
               "/DATA/W/WORK/DISK1/DRAWING/A.P21;/DATA/W/WORK/DISK1/DRAWING/SUB/B.P21;/MEDIA/CD/DRAWING/E.P21;");
     EXPECT_EQ(workArea->getListUnderFolder(&list, "DISK1\\DRAWING\\SUB", 1), 1u);
+    EXPECT_EQ(workArea->getListUnderFolder(&list, "disk1/Drawing", 1), 3u);  // case-blind, as a folder name
+    EXPECT_EQ(workArea->getListUnderFolder(&list, "DISK1/DRAWING/SUB/B.P21/X", 1), 0u);
     EXPECT_EQ(workArea->getListUnderFolder(&list, "DISK1/INDEX_D.XML", 1), 0u);
     EXPECT_EQ(workArea->getListUnderFolder(&list, "DISK1", 1), 6u);
     EXPECT_EQ(workArea->appendListUnderFolder(&list, "DISK2/DRAWING", 2), 7u);

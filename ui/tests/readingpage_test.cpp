@@ -455,7 +455,9 @@ TEST_F(ReadingPage, TheNextMediumComesFromThePatternOrTheDialog) {
         EXPECT_EQ(asked.path, c.path);
         EXPECT_EQ(dialogs, c.typed.empty() ? 0 : 1);
         EXPECT_EQ(baseSeen, c.baseAfter);
-        if (!c.typed.empty()) EXPECT_EQ(shownMessage, "次の媒体を入れてください。");
+        if (!c.typed.empty()) {
+            EXPECT_EQ(shownMessage, "次の媒体を入れてください。");
+        }
     }
 }
 

@@ -33,7 +33,7 @@ public:
     DmRorozXmlData& operator=(const DmRorozXmlData&) = delete;
     ~DmRorozXmlData() override;
 
-    bool serialize(void* node) override;
+    bool writeFields(garnox::FieldSink& sink) override;
     bool deserialize(void* node) override;
 
     // A new, owned document laid out from the schema (createDefaultXml).

@@ -305,11 +305,38 @@ bool ImageReaderImpl::registFileNode(Xcs270XmlNode&) {
     return forEachSection([this](unsigned int section, Xcs270XmlNode& element) { return registOrgFile(section, element); });
 }
 
+namespace {
+
+// The element after `from` in document order within `root`'s subtree, as a walk that shows
+// elements and does not expand entity references finds it: the first element below `from`,
+// else the next one after it or after one of its ancestors below `root`; the null node after
+// the last.
+Xcs270XmlNode nextElementInOrder(const Xcs270XmlNode& from, const Xcs270XmlNode& root) {
+    Xcs270XmlNode node = from;
+    Xcs270XmlNode next = node.getFirstChild();
+    for (;;) {
+        while (next.isNull()) {
+            if (node == root) return Xcs270XmlNode();
+            next = node.getNextSibling();
+            if (next.isNull()) {
+                node = node.getParentNode();
+                if (node.isNull()) return Xcs270XmlNode();
+            }
+        }
+        if (next.getNodeType() == Xcs270XmlNode::ELEMENT_NODE) return next;
+        node = next;  // text, a comment, an entity reference: nothing below it is walked
+        next = Xcs270XmlNode();
+    }
+}
+
+}  // namespace
+
 bool ImageReaderImpl::forEachSection(const std::function<bool(unsigned int, Xcs270XmlNode&)>& visit) {
     if (m_xmlDom == nullptr) return false;
-    Xcs270XmlNodeIterator walk(m_xmlDom->getDocument().getDocumentElement(), nullptr,
-                               Xcs270XmlNodeIterator::SHOW_ELEMENT);
-    for (Xcs270XmlNode element = walk.nextNode(); !element.isNull(); element = walk.nextNode()) {
+    // every element in document order, each reached before what lies below it; the next one is
+    // found after the visit, below the element too
+    const Xcs270XmlNode root = m_xmlDom->getDocument().getDocumentElement();
+    for (Xcs270XmlNode element = root; !element.isNull(); element = nextElementInOrder(element, root)) {
         if (element.getFirstChild().isNull()) continue;
         const unsigned int section = getSecByFileCreateName(element.getValue());
         if (section != 0 && !visit(section, element)) return false;

@@ -49,12 +49,18 @@ std::string ImageReaderImpl::makeFolderPath(unsigned int kind, StructMasterOpera
 std::string ImageReaderImpl::makeParentFolderPath(unsigned int kind, StructMasterOperator* structure) {
     std::string path;
     if (structure == nullptr) return path;
+    const bool own = structure == m_structMasterOperator;
+    if (own) {
+        const auto known = m_parentFolderPaths.find({kind, m_mediaNum});
+        if (known != m_parentFolderPaths.end()) return known->second;
+    }
     unsigned int parent = structure->getParentID(kind);
     for (unsigned int steps = 0; parent != 0 && steps <= structure->getCount(); ++steps) {
         const unsigned int up = structure->getParentID(parent);
         path = rz::join(up == 0 ? garnox::mediumFolderName(m_mediaNum) : structure->getName(parent), path);
         parent = up;
     }
+    if (own) m_parentFolderPaths.emplace(std::make_pair(kind, m_mediaNum), path);
     return path;
 }
 
@@ -135,15 +141,22 @@ std::string ImageReaderImpl::underBase(unsigned int kind, const std::string& fol
 std::string ImageReaderImpl::fileNameItem(const std::string& elementName) {
     SchemaMasterOperator* schema = getSchemaMasterOperator();
     if (schema == nullptr) return std::string();
+    const auto known = m_fileNameItems.find(elementName);
+    if (known != m_fileNameItems.end()) return known->second;
     // found by name in one pass, where comparing whole records costs far more
+    std::string item;
     const unsigned int count = schema->getCount();
     bool reached = false;
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = schema->indexOf(i);
         if (!reached) reached = text(record, SchemaMasterOperator::SCM_NAME) == elementName;
-        if (reached && schema->isIncludeSpecial(record, 1)) return text(record, SchemaMasterOperator::SCM_NAME);
+        if (reached && schema->isIncludeSpecial(record, 1)) {
+            item = text(record, SchemaMasterOperator::SCM_NAME);
+            break;
+        }
     }
-    return std::string();
+    m_fileNameItems.emplace(elementName, item);
+    return item;
 }
 
 std::string ImageReaderImpl::getFileName(unsigned int, Xcs270XmlNode& element) {

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 
+class IRorozCoreRole;
+class XmlStreamWriter;
+
 class IRoroz : public RefCountTemplate {
 public:
     ~IRoroz() override;
@@ -33,6 +36,12 @@ public:
     // Writes or reads the object's "File" element (an Xcs270XmlNode*).
     virtual bool serialize(void* node) = 0;
     virtual bool deserialize(void* node) = 0;
+    // Writes the same "File" element to a stream that is open where it belongs. By default it is
+    // built with serialize in the stream's part document, then written.
+    virtual bool streamSerialize(XmlStreamWriter& out);
+    // The object as a role whose "Role" element holds text fields only, which its writeFields
+    // writes (see IRorozCoreRole); null for anything else.
+    virtual IRorozCoreRole* fieldForm();
 
     // Moves whenever an object that a tree node refers to is renamed, changes kind, gains or loses
     // the folder or real-file role, or is deleted: what indexes over the trees key on besides the

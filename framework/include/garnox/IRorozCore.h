@@ -29,6 +29,9 @@ public:
     // Deletes the role object of `bit` and clears the bit, with or without a role object.
     void eraseRole(unsigned int bit) override;
     bool serialize(void* node) override;
+    // The same frame written to the stream as it goes, when every role has the field form;
+    // otherwise built as serialize builds it.
+    bool streamSerialize(XmlStreamWriter& out) override;
     bool deserialize(void* node) override;
     // Deletes every role object; the role bits stay.
     virtual void free();

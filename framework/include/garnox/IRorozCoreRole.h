@@ -3,6 +3,7 @@
 // is its own. A role made with a core registers itself there.
 #pragma once
 
+#include <garnox/FieldSink.h>
 #include <garnox/IRoroz.h>
 
 class IRorozCoreRole : public IRoroz {
@@ -32,8 +33,13 @@ public:
     void setID(unsigned int id) override;
     unsigned int getID() override;
     void eraseRole(unsigned int bit) override;
-    // A role without fields writes and reads nothing.
-    bool serialize(void* node) override;
+    // The role's "Role" element: the fields that writeFields gives, each an element holding its
+    // text. Final, so that the streamed save (which calls writeFields) writes what this writes.
+    bool serialize(void* node) final;
+    IRorozCoreRole* fieldForm() override;
+    // The role's fields in order; a role without fields writes nothing. False stops the save.
+    virtual bool writeFields(garnox::FieldSink& sink);
+    // A role without fields reads nothing.
     bool deserialize(void* node) override;
 
     IRoroz* getCore() const;

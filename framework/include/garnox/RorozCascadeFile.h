@@ -14,7 +14,7 @@ public:
     RorozCascadeFile& operator=(const RorozCascadeFile& other);
     ~RorozCascadeFile() override;
 
-    bool serialize(void* node) override;
+    bool writeFields(garnox::FieldSink& sink) override;
     bool deserialize(void* node) override;
 
     // Empties `out`, then adds the live object of each id (null for an id without one).

@@ -15,7 +15,7 @@ public:
     RorozControlFile& operator=(const RorozControlFile& other);
     ~RorozControlFile() override;
 
-    bool serialize(void* node) override;
+    bool writeFields(garnox::FieldSink& sink) override;
     bool deserialize(void* node) override;
 
     virtual void setHtmlPreviewPath(const std::string& path);

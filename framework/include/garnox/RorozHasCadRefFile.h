@@ -26,7 +26,7 @@ public:
     // Deletes the temporary copy of the drawing and the referenced files of kind 1.
     ~RorozHasCadRefFile() override;
 
-    bool serialize(void* node) override;
+    bool writeFields(garnox::FieldSink& sink) override;
     // BrumeException when there is no work-area manager.
     bool deserialize(void* node) override;
 

@@ -14,7 +14,7 @@ public:
     RorozInspectionInfo& operator=(const RorozInspectionInfo& other);
     ~RorozInspectionInfo() override;
 
-    bool serialize(void* node) override;
+    bool writeFields(garnox::FieldSink& sink) override;
     // A label read back has each pair of line feeds turned into a carriage return and a line feed.
     bool deserialize(void* node) override;
 

@@ -11,7 +11,7 @@ public:
     RorozMedia& operator=(const RorozMedia& other);
     ~RorozMedia() override;
 
-    bool serialize(void* node) override;
+    bool writeFields(garnox::FieldSink& sink) override;
     bool deserialize(void* node) override;
 
     virtual unsigned int getMediaNum();

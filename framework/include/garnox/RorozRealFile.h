@@ -17,7 +17,7 @@ public:
     RorozRealFile& operator=(const RorozRealFile& other);
     ~RorozRealFile() override;
 
-    bool serialize(void* node) override;
+    bool writeFields(garnox::FieldSink& sink) override;
     // BrumeException when there is no work-area manager.
     bool deserialize(void* node) override;
 

@@ -14,7 +14,7 @@ public:
     RorozRelate& operator=(const RorozRelate& other);
     ~RorozRelate() override;
 
-    bool serialize(void* node) override;
+    bool writeFields(garnox::FieldSink& sink) override;
     bool deserialize(void* node) override;
 
     virtual bool addRelate(IRoroz* object);

@@ -22,7 +22,7 @@ public:
     RorozXmlData& operator=(const RorozXmlData& other);
     ~RorozXmlData() override;
 
-    bool serialize(void* node) override;
+    bool writeFields(garnox::FieldSink& sink) override;
     bool deserialize(void* node) override;
 
     // Asks the schema-master manager anew on every call and keeps the answer; null when it

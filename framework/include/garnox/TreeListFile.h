@@ -32,8 +32,11 @@ public:
     static const char* const OBJECT_FILE_NAME;  // "DOBJECTLIST.DXML"
 
     // How one object is written into (appended to the object root) or read from its "File"
-    // element; by default the object's own serialize and deserialize.
-    typedef std::function<bool(IRoroz*, Xcs270XmlNode*)> SaveObjectHook;
+    // element; by default the object's own serialize and deserialize. While the object list is
+    // streamed the save is also given its stream, where the object's element may be written
+    // straight away (IRoroz::streamSerialize) instead of being appended to the root; null
+    // otherwise.
+    typedef std::function<bool(IRoroz*, Xcs270XmlNode*, XmlStreamWriter*)> SaveObjectHook;
     typedef std::function<bool(IRoroz*, Xcs270XmlNode&)> LoadObjectHook;
 
     explicit TreeListFile(Properties& properties, SaveObjectHook saveObject = nullptr,
@@ -56,7 +59,7 @@ public:
     // The first "File" element of that id, or the null node.
     Xcs270XmlNode findFileInfo(unsigned int id, Xcs270XmlDocument* objects);
 
-    bool saveObjectInfo(IRoroz* object, Xcs270XmlNode* objectRoot);
+    bool saveObjectInfo(IRoroz* object, Xcs270XmlNode* objectRoot, XmlStreamWriter* stream = nullptr);
     bool loadObjectInfo(IRoroz* object, Xcs270XmlNode& file);
 
     // Both files of the work area read on threads of their own while the caller goes on (the

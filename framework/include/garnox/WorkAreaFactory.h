@@ -28,6 +28,7 @@ class IRoroz;
 class LoadMapMasterOperator;
 class Properties;
 class TreeListFile;
+class XmlStreamWriter;
 struct TreeListReadAhead;
 class WorkAreaManager;
 class Xcs270XmlDocument;
@@ -177,4 +178,6 @@ private:
     std::string m_walkRoot;
     // While a load runs: the tree and object files being read ahead.
     std::shared_ptr<TreeListReadAhead> m_treeReadAhead;
+    // The object list's stream while the tree list is saved: saveObjectInfo writes there.
+    XmlStreamWriter* m_objectStream = nullptr;
 };

@@ -7,10 +7,13 @@
 
 class SchemaMaster;
 
+namespace garnox {
+class FieldSink;
+}
+
 class XmlDataRoleFields {
 public:
-    // `roleElement` is the Xcs270XmlNode* of the role's "Role" element.
-    static void write(void* roleElement, unsigned int sectionType, const std::string& schemaKey);
+    static void write(garnox::FieldSink& sink, unsigned int sectionType, const std::string& schemaKey);
     // Children other than the two are ignored; a "SectionType" without text reads as 0.
     static void read(void* roleElement, unsigned int& sectionType, std::string& schemaKey);
 

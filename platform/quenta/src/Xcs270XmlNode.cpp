@@ -10,9 +10,23 @@
 #include <xercesc/dom/impl/DOMElementImpl.hpp>
 #include <xercesc/dom/impl/DOMTextImpl.hpp>
 
+#include <string>
+#include <unordered_map>
+
 using namespace quenta;
 
 namespace {
+
+// An element or attribute name as the DOM spells it. The same few names are asked for again and
+// again (a record's items, a mark attribute), and converting one is a pure function of its text:
+// each is converted once per thread, the table emptied should it ever grow large.
+const std::u16string& nameXml(const std::string& name) {
+    thread_local std::unordered_map<std::string, std::u16string> known;
+    const auto found = known.find(name);
+    if (found != known.end()) return found->second;
+    if (known.size() >= 4096) known.clear();
+    return known.emplace(name, toXml(name)).first->second;
+}
 
 X::DOMElement* asElement(X::DOMNode* node) {
     if (node == nullptr || node->getNodeType() != X::DOMNode::ELEMENT_NODE) return nullptr;
@@ -209,7 +223,7 @@ bool Xcs270XmlNode::isNull() const { return node_ == nullptr; }
 
 bool Xcs270XmlNode::hasAttribute(const std::string& name) const {
     X::DOMElement* element = asElement(node_);
-    return element != nullptr && element->hasAttribute(toXml(name).c_str());
+    return element != nullptr && element->hasAttribute(nameXml(name).c_str());
 }
 
 std::string Xcs270XmlNode::getTarget() const {
@@ -236,7 +250,7 @@ void Xcs270XmlNode::setAttribute(const std::string& name, const std::string& val
 std::string Xcs270XmlNode::getAttribute(const std::string& name) const {
     X::DOMElement* element = asElement(node_);
     if (element == nullptr) return std::string();
-    return fromXml(element->getAttribute(toXml(name).c_str()));
+    return fromXml(element->getAttribute(nameXml(name).c_str()));
 }
 
 std::string Xcs270XmlNode::getValue() const {
@@ -343,7 +357,7 @@ Xcs270XmlNode Xcs270XmlNode::firstElementNamed(const std::string& name) const {
     if (node_ == nullptr) return Xcs270XmlNode();
     const X::DOMNode::NodeType type = node_->getNodeType();
     if (type != X::DOMNode::ELEMENT_NODE && type != X::DOMNode::DOCUMENT_NODE) return Xcs270XmlNode();
-    const std::u16string wanted = toXml(name);
+    const std::u16string& wanted = nameXml(name);
     X::DOMNode* found = nullptr;
     walkElementsBelow(node_, [&](X::DOMNode* element) {
         if (!X::XMLString::equals(element->getNodeName(), wanted.c_str())) return true;
@@ -355,7 +369,7 @@ Xcs270XmlNode Xcs270XmlNode::firstElementNamed(const std::string& name) const {
 
 std::vector<Xcs270XmlNode> Xcs270XmlNode::elementsNamed(const std::string& name) const {
     std::vector<Xcs270XmlNode> found;
-    const std::u16string wanted = toXml(name);
+    const std::u16string& wanted = nameXml(name);
     walkElementsBelow(node_, [&](X::DOMNode* element) {
         if (X::XMLString::equals(element->getNodeName(), wanted.c_str())) found.emplace_back(element);
         return true;

@@ -82,14 +82,29 @@ bool XmlStreamWriter::writeParts() {
 bool XmlStreamWriter::openElement(const std::string& name,
                                   const std::vector<std::pair<std::string, std::string>>& attributes) {
     if (fd_ < 0) return false;
+    if (!writePendingParts()) return false;
     writer_->open(name, attributes);
     return writeElements();
 }
 
 bool XmlStreamWriter::closeElement(const std::string& name) {
     if (fd_ < 0) return false;
+    if (!writePendingParts()) return false;
     writer_->close(name);
     return writeElements();
+}
+
+bool XmlStreamWriter::textElement(const std::string& name, const std::string& value) {
+    if (fd_ < 0) return false;
+    if (!writePendingParts()) return false;
+    writer_->field(name, value);
+    return writeElements();
+}
+
+// Parts appended to the part root and not yet written go before any element written directly.
+bool XmlStreamWriter::writePendingParts() {
+    if (!parts_ || parts_->getDocument().getDocumentElement().getFirstChild().isNull()) return ok_;
+    return writeParts();
 }
 
 // Tags go to the file a few hundred at a time: a write per tag would cost more than the tag.

@@ -195,6 +195,14 @@ public:
         }
         markup({u"</", name, u">"});
     }
+    // An element holding one text, written as an element with one text node child is:
+    // "<name>text</name>", also when the text is empty.
+    void textElement(Text name, Text value) {
+        closeStartTag();
+        markup({u"<", name, u">"});
+        text(value);
+        markup({u"</", name, u">"});
+    }
     void closeStartTag() {
         if (!startTagOpen_) return;
         startTagOpen_ = false;
@@ -608,6 +616,10 @@ void PartWriter::open(const std::string& name, const std::vector<std::pair<std::
     std::vector<std::pair<std::u16string, std::u16string>> converted;
     for (const auto& attribute : attributes) converted.emplace_back(toXml(attribute.first), toXml(attribute.second));
     state_->writer.openElement(toXml(name), converted);
+}
+
+void PartWriter::field(const std::string& name, const std::string& value) {
+    if (state_) state_->writer.textElement(toXml(name), toXml(value));
 }
 
 void PartWriter::close(const std::string& name) {

@@ -50,6 +50,8 @@ public:
     // written as they are walked, without a document holding them.
     void open(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes);
     void close(const std::string& name);
+    // An element holding a text (empty or not) inside the element opened last.
+    void field(const std::string& name, const std::string& value);
     bool take(std::string& bytes);
 
 private:

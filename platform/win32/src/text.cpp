@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iconv.h>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -170,6 +171,16 @@ public:
     }
 
     enum class Result { Done, Invalid, Unsure };
+
+    // Whether every unit of the text is ASCII that maps to itself: most names, numbers and
+    // paths, converted unit by unit without the table.
+    template <class Unit>
+    bool plainAscii(const Unit* in, size_t n) const {
+        if (!ascii_) return false;
+        for (size_t i = 0; i < n; ++i)
+            if (static_cast<uint32_t>(static_cast<std::make_unsigned_t<Unit>>(in[i])) >= 0x80) return false;
+        return true;
+    }
 
     // Appends the UTF-16 form of `in` to `out`. Invalid: `out` is as it was (lossy: never).
     // Unsure: a character that the table cannot hold; `out` is as it was.
@@ -416,15 +427,19 @@ std::string fromUtf8(const std::string& utf8) {
     return out;
 }
 std::u16string toUtf16(std::string_view cp932) {
+    Cp932Table& table = Cp932Table::instance();
+    if (table.plainAscii(cp932.data(), cp932.size())) return std::u16string(cp932.begin(), cp932.end());
     std::u16string out;
-    if (Cp932Table::instance().decode(cp932.data(), cp932.size(), out, true) == Cp932Table::Result::Done) return out;
+    if (table.decode(cp932.data(), cp932.size(), out, true) == Cp932Table::Result::Done) return out;
     std::string b;
     Lease(2)->run(cp932.data(), cp932.size(), b, true, kReplacementU16, 1);
     return bytesToU16(b);
 }
 std::string fromUtf16(std::u16string_view utf16) {
+    Cp932Table& table = Cp932Table::instance();
+    if (table.plainAscii(utf16.data(), utf16.size())) return std::string(utf16.begin(), utf16.end());
     std::string out;
-    if (Cp932Table::instance().encode(utf16.data(), utf16.size(), out, true) == Cp932Table::Result::Done) return out;
+    if (table.encode(utf16.data(), utf16.size(), out, true) == Cp932Table::Result::Done) return out;
     std::string b = u16ToBytes(std::u16string(utf16));
     Lease(3)->run(b.data(), b.size(), out, true, "?", 2);
     return out;

@@ -185,7 +185,7 @@ bool MediaReadMidstPageSubjectFilter::saveHokanData() {
         Xcs270XmlNode root = held->getDocument().getDocumentElement();
         const Xcs270XmlNodeList folders = root.getElementsByTagName("管理フォルダ");
         Xcs270XmlNode found;
-        for (unsigned int i = 0; i < folders.getLength(); ++i) {
+        for (int i = 0; i < folders.getLength(); ++i) {
             const Xcs270XmlNode text = folders.item(i).getFirstChild();
             if (text.isNull()) continue;
             if (sameNoCase(text.getValue(), media->folder)) {

@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -214,6 +215,12 @@ protected:
     // The item that names the file of an element of that name: from the element's own schema
     // record (the first of its name) on, the first record with special mark 1; empty without one.
     std::string fileNameItem(const std::string& elementName);
+
+    // What fileNameItem and the base makeParentFolderPath (on the reader's own structure master)
+    // found, by element name and by kind and medium: the masters do not change while a reader
+    // lives, and every record of a section asks the same.
+    std::unordered_map<std::string, std::string> m_fileNameItems;
+    std::map<std::pair<unsigned int, unsigned int>, std::string> m_parentFolderPaths;
 
     std::vector<std::string> m_parentElementNames;
     std::vector<std::string> m_rootChildNames;

@@ -29,7 +29,8 @@ public:
     // attributes; false when it cannot be written.
     bool open(const std::string& path, const std::string& rootName,
               const std::vector<std::pair<std::string, std::string>>& attributes);
-    // The element whose children are the parts: append them to it, then call writeParts.
+    // The element whose children are the parts: append them to it, then call writeParts (the
+    // element calls below write them first when they are still waiting).
     Xcs270XmlNode partRoot();
     // Writes the children of partRoot() and drops them; false once a write failed.
     bool writeParts();
@@ -38,12 +39,16 @@ public:
     // in a document. One without children is written as an empty element.
     bool openElement(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes);
     bool closeElement(const std::string& name);
+    // An element holding one text, "<name>value</name>" (the empty text too), inside the
+    // element opened last.
+    bool textElement(const std::string& name, const std::string& value);
     // Ends the root, flushes the file to disk and renames it over its target.
     bool finish();
 
 private:
     void renewPartDocument();
     bool writeElements();
+    bool writePendingParts();
     void discard();
 
     std::string target_;
