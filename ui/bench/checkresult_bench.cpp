@@ -3,12 +3,19 @@
 //         beside a floor that copies the same rows into plain string vectors;
 //   sort: two sorts of the largest page by ファイル名 (descending, then ascending), beside a floor
 //         that keys the same names with the same collation and stable-sorts the keys.
+//   window: the same four pages as the window makes them (dialogs in a tab control, each list
+//         filled from the check log with its tab caption), beside the same floor.
 // Goals: open <= 3 x floor, sort <= 2 x floor.
 //
 //     TarrowCheckResultBench [N]      (100000 by default)
 #include <tarrow/CheckResultCompare.h>
 #include <tarrow/DataCheckResultObservers.h>
 #include <tarrow/DataCheckResultSubjects.h>
+#include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/ResourceManager.h>
+
+#include <DataCheckResultPage.h>
+#include <DataCheckResultTabCtrl.h>
 
 #include <brume/CoreMain.h>
 #include <garnox/CheckLogAppender.h>
@@ -17,6 +24,7 @@
 #include <garnox/RorozNumbers.h>
 
 #include <win32/nls.h>
+#include <win32/tab.h>
 
 #include <algorithm>
 #include <chrono>
@@ -111,6 +119,38 @@ int main(int argc, char** argv) {
     }
     const double openFloor = msSince(start);
 
+    // window: the pages made and filled as the window's factory makes them
+    auto* resources = new ResourceManager(MANAGER_TYPE{kProduct, MANAGER_RESOURCE});
+    CoreMain::getInstance()->appendManager(MANAGER_TYPE{kProduct, MANAGER_RESOURCE}, resources);
+    CWnd parent;
+    parent.CreateEx(0, nullptr, "bench", WS_POPUP, 0, 0, 900, 500, nullptr, nullptr);
+    double window = 0;
+    {
+        tarrow::ResourceHandleGuard library;
+        resources->setImageList(201, 104, 18);
+        start = Clock::now();
+        DataCheckResultTabCtrl tab;
+        tab.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 500), &parent, 1060);
+        std::vector<std::unique_ptr<DataCheckResultPage>> dialogs;
+        for (uint32_t type = 0; type < checkresult::PAGE_COUNT; ++type) {
+            auto dialog = std::make_unique<DataCheckResultPage>();
+            dialog->setPageIndex(type);
+            const std::string caption = checkresult::pageCaption(type);
+            TCITEM item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<char*>(caption.c_str());
+            tab.InsertItem(static_cast<int>(type), &item);
+            tab.addPage(dialog.get());
+            dialog->Create(DataCheckResultPage::IDD, &tab);
+            dialogs.push_back(std::move(dialog));
+        }
+        tab.showPage(0);
+        window = msSince(start);
+        for (auto& dialog : dialogs) dialog->DestroyWindow();
+        tab.DestroyWindow();
+    }
+    parent.DestroyWindow();
+
     // sort
     std::vector<Properties*>& page = pages[0]->getResultList();
     start = Clock::now();
@@ -138,9 +178,12 @@ int main(int argc, char** argv) {
     std::printf("findings %zu (counted %u / floor %u)\n", count, counted, floorCounted);
     std::printf("open  %8.1f ms   floor %8.1f ms   ratio %.2f (goal <= 3)\n", open, openFloor, open / openFloor);
     std::printf("sort  %8.1f ms   floor %8.1f ms   ratio %.2f (goal <= 2)\n", sort, sortFloor, sort / sortFloor);
+    std::printf("window %7.1f ms   floor %8.1f ms   ratio %.2f (goal <= 3)\n", window, openFloor, window / openFloor);
 
     pages.clear();
     CoreMain::getInstance()->appendManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING}, nullptr);
     delete logging;
+    CoreMain::getInstance()->appendManager(MANAGER_TYPE{kProduct, MANAGER_RESOURCE}, nullptr);
+    delete resources;
     return 0;
 }

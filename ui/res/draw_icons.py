@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the 16 x 16 icons of delivery objects and file types as .ico files (32-bit with alpha).
+"""Draws the 16 x 16 icons of delivery objects, window frames and file types as .ico files (32-bit
+with alpha), and the list header's sort marks (bitmap 260).
 
 Run from ui/res: python3 draw_icons.py. Writes icon<N>.ico (the library's icon resources) and
 app/ICON/<type>.ico (the file-type icons that the shipped registry defaults name).
@@ -104,6 +105,48 @@ def write_ico(path, c):
         f.write(image)
 
 
+def xmlmark(c, col=(40, 120, 200)):
+    # "<>" over the lower half of the page
+    for i in range(3):
+        c[10 - i][5 + i] = col
+        c[10 + i][5 + i] = col
+        c[10 - i][10 - i] = col
+        c[10 + i][10 - i] = col
+
+
+def checklist(c):
+    rect(c, 2, 1, 13, 14, (255, 255, 255))
+    frame(c, 2, 1, 13, 14, (64, 64, 64))
+    for y, col in ((4, (220, 30, 30)), (8, (230, 170, 20)), (12, (40, 120, 200))):
+        rect(c, 4, y - 1, 5, y, col)
+        rect(c, 7, y, 11, y, (120, 120, 120))
+
+
+def write_bmp(path, rows, width, height):
+    """24-bit bottom-up bitmap; rows[y][x] are (r, g, b)."""
+    stride = (width * 3 + 3) & ~3
+    data = b""
+    for y in range(height - 1, -1, -1):
+        line = b"".join(struct.pack("BBB", b, g, r) for (r, g, b) in rows[y])
+        data += line + b"\0" * (stride - len(line))
+    with open(path, "wb") as f:
+        f.write(b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54))
+        f.write(struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0))
+        f.write(data)
+
+
+def header_marks():
+    """Bitmap 260: three 16 x 16 sort marks of a list header (none, ascending, descending) on the
+    mask colour (0, 128, 128)."""
+    mask, mark = (0, 128, 128), (96, 96, 96)
+    rows = [[mask] * 48 for _ in range(16)]
+    for i in range(4):
+        for x in range(8 - i, 8 + i + 1):
+            rows[6 + i][16 + x] = mark   # ascending: pointing up
+            rows[9 - i][32 + x] = mark   # descending: pointing down
+    return rows
+
+
 def make(draw):
     c = canvas()
     draw(c)
@@ -130,6 +173,8 @@ objects = {
     191: folder,                                           # DIR
     174: lambda c: (page(c, (240, 240, 240), (140, 140, 140)), cross(c)),  # NOFILE
     256: paper,                                            # PAPER
+    192: lambda c: (page(c), xmlmark(c)),                  # the XML preview's frame
+    210: checklist,                                        # the check-result window's frame
 }
 types = {
     "pdf": (200, 30, 30), "xml": (40, 120, 200), "dtd": (90, 90, 200), "xsl": (40, 160, 160),
@@ -142,3 +187,4 @@ if __name__ == "__main__":
         write_ico("icon%d.ico" % number, make(draw))
     for name, col in types.items():
         write_ico("app/ICON/%s.ico" % name, make(typed(col)))
+    write_bmp("images260.bmp", header_marks(), 48, 16)

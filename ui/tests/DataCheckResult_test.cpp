@@ -12,7 +12,13 @@
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/DataCheckResultSubjectFilters.h>
 #include <tarrow/DataCheckResultSubjects.h>
+#include <tarrow/DataCheckResultViewController.h>
+#include <tarrow/DataCheckResultWndFactory.h>
 
+#include <DataCheckResultTabCtrl.h>
+#include <DataCheckResultView.h>
+
+#include <fennix/ControllerManager.h>
 #include <fennix/MacroMement.h>
 
 #include <garnox/CheckLogAppender.h>
@@ -21,6 +27,10 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <mfc/cmdui.h>
+#include <mfc/frame.h>
+#include <mfc/winapp.h>
+#include <win32/imagelist.h>
+#include <win32/tab.h>
 #include <win32/header.h>
 #include <win32/input.h>
 #include <win32/listview.h>
@@ -28,6 +38,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -648,6 +659,47 @@ TEST_F(DataCheckResultJump, AManagementFileOrAnUnlistedFileIsPreviewedAListedOne
     EXPECT_EQ(jumpFrom(2), (std::vector<unsigned int>{0xA023}));
 }
 
+namespace {
+
+// File-list windows as children of a frame of their own, so that they can be brought forward.
+class FramedListFactory : public tarrow_test::TestFactory {
+public:
+    using TestFactory::TestFactory;
+    WindowManager::WindowType createWindow(unsigned int key) override {
+        auto* frame = new CFrameWnd;
+        frame->Create(nullptr, "folder list");
+        WindowManager::WindowType record = TestFactory::createWindow(key);
+        record.wnd->SetParent(frame);
+        frames[key] = frame;
+        return record;
+    }
+    bool destroyWindow(WindowManager::WindowType record) override {
+        const bool done = TestFactory::destroyWindow(record);
+        if (frames.count(record.key) != 0) frames[record.key]->DestroyWindow();
+        frames.erase(record.key);
+        return done;
+    }
+    std::map<unsigned int, CFrameWnd*> frames;
+};
+
+}  // namespace
+
+TEST_F(DataCheckResultJump, AnOpenFolderListIsBroughtForwardAndSelectsTheObject) {
+    FramedListFactory lists(30, product, &seen);
+    windows->setExtendWndFactory(30, &lists);
+    ASSERT_NE(windows->showWnd(30, 40), nullptr);
+    ASSERT_NE(windows->showWnd(30, 41), nullptr);
+    seen.clear();
+    EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{0x8000})) << "a notification, no command";
+    ASSERT_EQ(seen.size(), 1u) << "to that window only";
+    EXPECT_EQ(seen[0].subject, "30/40");
+    EXPECT_EQ(seen[0].code, 0xA064u);
+    EXPECT_EQ(seen[0].values["WndType"], "30");
+    EXPECT_EQ(seen[0].values["RorozObjectID"], std::to_string(page->getListCtrl().GetItemData(1)));
+    windows->destroyAllWnd();
+    windows->removeExtendWndFactory(30);
+}
+
 TEST_F(DataCheckResultJump, EnterOnTheListJumpsAsADoubleClickDoes) {
     CListCtrl& list = page->getListCtrl();
     list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
@@ -666,4 +718,302 @@ TEST_F(DataCheckResultJump, EnterOnTheListJumpsAsADoubleClickDoes) {
     parent.SetFocus();
     EXPECT_FALSE(controller->PreTranslateMessage(&enter));
     EXPECT_TRUE(commands->made.empty());
+}
+
+namespace {
+
+// The main window, recording the requests sent to it as WM_USER.
+class RecordingMainFrame : public CMDIFrameWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_USER) {
+            requests.emplace_back(wParam, lParam);
+            return 1;
+        }
+        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::pair<WPARAM, LPARAM>> requests;
+};
+
+// The check-result window as command 0x6067 opens it in an MDI main frame.
+class DataCheckResultWindow : public DataCheckResultCommand {
+protected:
+    void SetUp() override {
+        DataCheckResultCommand::SetUp();
+        controllers = new Controllers(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+        add(MANAGER_CONTROLLER, controllers);
+        mainFrame = new RecordingMainFrame;
+        ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
+        mainFrame->MoveWindow(0, 0, 1024, 768);
+        mainFrame->ShowWindow(SW_SHOW);
+        app.m_pMainWnd = mainFrame;
+        windows->initialize();
+        {
+            tarrow::ResourceHandleGuard library;
+            ASSERT_TRUE(resources->setImageList(201, 104, 18));
+        }
+        workArea->completed = true;
+        workArea->getProperties().setProperty("DataCheck", MasterItem("1"));
+    }
+    void TearDown() override {
+        windows->destroyAllWnd();
+        app.m_pMainWnd = nullptr;
+        mainFrame->DestroyWindow();
+        DataCheckResultCommand::TearDown();
+    }
+
+    bool open() { return controller.OnCommand(0x6067, nullptr) == 1; }
+    ChildFrameWndFactory::FrameController* frameOf(unsigned int key = 0) {
+        return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(31, key).mvc.controller);
+    }
+    DataCheckResultTabCtrl* tabOf(unsigned int key = 0) {
+        auto* frame = frameOf(key);
+        return frame != nullptr ? dynamic_cast<DataCheckResultTabCtrl*>(frame->getWindowTypes()[1].wnd) : nullptr;
+    }
+    static std::vector<std::string> captions(DataCheckResultTabCtrl* tab) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < tab->GetItemCount(); ++i) {
+            char buffer[64] = {};
+            TCITEM item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = buffer;
+            item.cchTextMax = sizeof buffer;
+            tab->GetItem(i, &item);
+            texts.push_back(buffer);
+        }
+        return texts;
+    }
+    // The pages that show, by position.
+    static std::vector<int> shownPages(DataCheckResultTabCtrl* tab) {
+        std::vector<int> shown;
+        for (size_t i = 0; i < tab->getPages().size(); ++i) {
+            if (tab->getPages()[i]->IsWindowVisible()) shown.push_back(static_cast<int>(i));
+        }
+        return shown;
+    }
+    // "left,top right,bottom" in the parent's client area.
+    static std::string rectIn(CWnd* wnd, CWnd* parent) {
+        CRect r;
+        wnd->GetWindowRect(&r);
+        parent->ScreenToClient(&r);
+        return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right) + "," +
+               std::to_string(r.bottom);
+    }
+
+    class Controllers : public ControllerManager {
+    public:
+        using ControllerManager::ControllerManager;
+    };
+    CWinApp app{"DataCheckResultWindow"};
+    RecordingMainFrame* mainFrame = nullptr;
+    Controllers* controllers = nullptr;
+    DataCheckResultController controller{1};
+};
+
+}  // namespace
+
+TEST_F(DataCheckResultWindow, OnePagePerCheckTypeOpeningOnTheFirstTabWithACount) {
+    struct Case {
+        const char* name;
+        std::vector<Finding> findings;
+        std::vector<std::string> captions;
+        int selected;
+    };
+    const std::vector<Case> cases = {
+        {"errors and cautions only in type 3",
+         {{3, "1", "エラー", "a", "1"}, {3, "2", "注意", "b", "1"}, {3, "3", "情報", "c", "1"}, {0, "1", "情報", "d", nullptr}},
+         {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(0)", "ファイル内容(2)"},
+         3},
+        {"in types 2 and 3",
+         {{2, "1", "注意", "a", "1"}, {3, "1", "エラー", "b", "1"}, {3, "2", "エラー", "c", "1"}},
+         {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(1)", "ファイル内容(2)"},
+         2},
+        {"only information", {{0, "1", "情報", "a", nullptr}, {1, "1", "情報", "b", "1"}},
+         {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(0)", "ファイル内容(0)"},
+         0},
+    };
+    for (const Case& c : cases) {
+        fill(c.findings);
+        ASSERT_TRUE(open()) << c.name;
+        const WindowManager::WindowType record = windows->getWndType(31, 0);
+        ASSERT_NE(record.wnd, nullptr) << c.name;
+        EXPECT_EQ(static_cast<CFrameWnd*>(record.wnd)->GetTitle(), std::string("チェック結果"));
+        auto& table = frameOf()->getWindowTypes();
+        ASSERT_EQ(table.size(), 6u) << c.name;
+        EXPECT_NE(dynamic_cast<DataCheckResultView*>(table[0].wnd), nullptr);
+        DataCheckResultTabCtrl* tab = tabOf();
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->GetDlgCtrlID(), 1060);
+        EXPECT_EQ(captions(tab), c.captions) << c.name;
+        EXPECT_EQ(tab->GetCurSel(), c.selected) << c.name;
+        EXPECT_EQ(shownPages(tab), (std::vector<int>{c.selected})) << c.name;
+        // each page's subject has its check type and lists its own findings
+        for (unsigned int p = 0; p < 4; ++p) {
+            const WindowManager::WindowType page = table[p + 2];
+            EXPECT_EQ(page.key, p + 2);
+            auto* subject = dynamic_cast<DataCheckResultPageSubject*>(page.mvc.subject);
+            ASSERT_NE(subject, nullptr);
+            EXPECT_EQ(subject->getCheckType(), p);
+            auto* dialog = dynamic_cast<DataCheckResultPage*>(page.wnd);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->getPageIndex(), p);
+            EXPECT_EQ(static_cast<size_t>(dialog->getListCtrl().GetItemCount()), subject->getResultList().size());
+            EXPECT_EQ(dialog->GetParent(), tab);
+        }
+        EXPECT_TRUE(windows->destroyWnd(31, 0)) << c.name;
+        tarrow_test::pump();
+    }
+}
+
+TEST_F(DataCheckResultWindow, ABrowsingReadingShowsTheXmlCompositionPageOnly) {
+    workArea->getProperties().setProperty("DataCheck", MasterItem("0"));
+    fill({{1, "1", "エラー", "a", "1"}, {1, "2", "情報", "b", "1"}, {3, "1", "エラー", "c", "1"}});
+    ASSERT_TRUE(open());
+    DataCheckResultTabCtrl* tab = tabOf();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(captions(tab), (std::vector<std::string>{"ＸＭＬ構成(1)"}));
+    EXPECT_EQ(tab->GetCurSel(), 0);
+    auto& table = frameOf()->getWindowTypes();
+    EXPECT_EQ(table.size(), 3u);
+    ASSERT_NE(table[3].wnd, nullptr) << "the page of check type 1 under 1 + 2";
+    EXPECT_EQ(dynamic_cast<DataCheckResultPage*>(table[3].wnd)->getListCtrl().GetItemCount(), 2);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(DataCheckResultWindow, OneWindowPerKeyAndOneSharedFontThatOutlivesThem) {
+    fill(kMixed);
+    ASSERT_TRUE(open());
+    CWnd* first = windows->getWndType(31, 0).wnd;
+    ASSERT_TRUE(open());
+    EXPECT_EQ(windows->getWndList().size(), 1u) << "brought forward, not made again";
+    EXPECT_EQ(windows->getWndType(31, 0).wnd, first);
+    ASSERT_NE(windows->showWnd(31, 1), nullptr);
+    auto* factory = dynamic_cast<DataCheckResultWndFactory*>(windows->getWndFactory(31));
+    ASSERT_NE(factory, nullptr);
+    CFont* font = factory->getFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(tabOf(0)->GetFont()->GetSafeHandle(), font->GetSafeHandle());
+    EXPECT_EQ(tabOf(1)->GetFont()->GetSafeHandle(), font->GetSafeHandle());
+    LOGFONT logFont{};
+    font->GetLogFont(&logFont);
+    EXPECT_EQ(logFont.lfHeight, 12);
+    EXPECT_EQ(logFont.lfWeight, 300);
+    EXPECT_STREQ(logFont.lfFaceName, "ＭＳ Ｐゴシック");
+    EXPECT_TRUE(windows->destroyWnd(31, 0));
+    EXPECT_TRUE(windows->destroyWnd(31, 1));
+    tarrow_test::pump();
+    EXPECT_EQ(factory->getFont(), font);
+    EXPECT_NE(font->GetSafeHandle(), nullptr);
+}
+
+TEST_F(DataCheckResultWindow, PagesFillTheTabControlThatFillsTheView) {
+    fill(kMixed);
+    ASSERT_TRUE(open());
+    auto& table = frameOf()->getWindowTypes();
+    auto* view = dynamic_cast<DataCheckResultView*>(table[0].wnd);
+    ASSERT_NE(view, nullptr);
+    DataCheckResultTabCtrl* tab = tabOf();
+    ASSERT_EQ(view->getTabCtrl(), tab);
+    // the view's client area 600 x 400, whatever its border
+    CRect outer, inner;
+    view->GetWindowRect(&outer);
+    view->GetClientRect(&inner);
+    view->MoveWindow(0, 0, 600 + outer.Width() - inner.Width(), 400 + outer.Height() - inner.Height());
+    EXPECT_EQ(rectIn(tab, view), "0,0 600,400");
+    CWnd* page = tab->getPages()[static_cast<size_t>(tab->GetCurSel())];
+    EXPECT_EQ(rectIn(page, tab), "5,20 595,395");
+    auto* dialog = dynamic_cast<DataCheckResultPage*>(page);
+    EXPECT_EQ(rectIn(&dialog->getListCtrl(), page), "5,5 585,370");
+    // a tab change shows its page in the same place
+    ASSERT_TRUE(tab->showPage(1));
+    EXPECT_EQ(shownPages(tab), (std::vector<int>{1}));
+    EXPECT_EQ(rectIn(tab->getPages()[1], tab), "5,20 595,395");
+    EXPECT_FALSE(tab->showPage(4));
+    EXPECT_FALSE(tab->showPage(-1));
+    EXPECT_EQ(shownPages(tab), (std::vector<int>{1}));
+
+    // the page's lists: the evaluation marks of image list 104, the header's three sort marks
+    CListCtrl& list = dialog->getListCtrl();
+    EXPECT_EQ(list.GetImageList(LVSIL_SMALL), resources->getImageList(104)->GetSafeHandle());
+    auto headerImages = reinterpret_cast<HIMAGELIST>(list.GetHeaderCtrl()->SendMessage(HDM_GETIMAGELIST, 0, 0));
+    ASSERT_NE(headerImages, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(headerImages), 3);
+    EXPECT_NE(list.GetExtendedStyle() & LVS_EX_TWOCLICKACTIVATE, 0u);
+    EXPECT_NE(list.GetStyle() & LVS_SINGLESEL, 0u);
+
+    // Escape never closes a page
+    MSG escape{};
+    escape.hwnd = list.GetSafeHwnd();
+    escape.message = WM_KEYDOWN;
+    escape.wParam = VK_ESCAPE;
+    EXPECT_TRUE(dialog->PreTranslateMessage(&escape));
+    tarrow_test::pump();
+    EXPECT_TRUE(dialog->IsWindowVisible() || dialog->GetSafeHwnd() != nullptr);
+}
+
+TEST_F(DataCheckResultWindow, TheOutputButtonAsksTheMainWindowForTheResultList) {
+    fill(kMixed);
+    ASSERT_TRUE(open());
+    auto* view = dynamic_cast<DataCheckResultViewController*>(frameOf()->getWindowTypes()[0].mvc.controller);
+    ASSERT_NE(view, nullptr);
+    RecordingItem item;
+    item.m_nID = 40035;
+    EXPECT_EQ(view->OnUpdateCmdUI(&item), 1);
+    EXPECT_TRUE(item.enabled);
+    EXPECT_EQ(view->OnCommand(40035, nullptr), 1);
+    EXPECT_EQ(mainFrame->requests, (std::vector<std::pair<WPARAM, LPARAM>>{{0x60CA, 1}}));
+    RecordingItem other;
+    other.m_nID = 40036;
+    EXPECT_EQ(view->OnUpdateCmdUI(&other), 0);
+    EXPECT_EQ(view->OnCommand(40036, nullptr), 0);
+    EXPECT_EQ(mainFrame->requests.size(), 1u);
+}
+
+TEST_F(DataCheckResultWindow, TheViewControllerKeepsPartsItIsGiven) {
+    fill(kMixed);
+    ASSERT_TRUE(open());
+    auto* view = dynamic_cast<DataCheckResultViewController*>(frameOf()->getWindowTypes()[0].mvc.controller);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getWindowType(3).wnd, nullptr);
+    EXPECT_TRUE(view->getPageList().empty()) << "the factory keeps the parts in the frame";
+    // parts registered by a caller: pages are those above 1, in index order
+    auto* a = new CWnd;
+    auto* b = new CWnd;
+    ASSERT_TRUE(a->CreateEx(0, "STATIC", "a", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    ASSERT_TRUE(b->CreateEx(0, "STATIC", "b", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    auto* subject = new DataCheckResultTabSubject(product);
+    tarrowChanges->appendSubject(subject);
+    EXPECT_TRUE(view->setWindowType(5, WindowManager::WindowType{31, b, 5, MVC_Type(nullptr, subject, nullptr)}));
+    EXPECT_TRUE(view->setWindowType(2, WindowManager::WindowType{31, a, 2, MVC_Type()}));
+    EXPECT_TRUE(view->setWindowType(1, WindowManager::WindowType{31, nullptr, 1, MVC_Type()}));
+    std::vector<unsigned int> keys;
+    for (const WindowManager::WindowType& part : view->getPageList()) keys.push_back(part.key);
+    EXPECT_EQ(keys, (std::vector<unsigned int>{2, 5}));
+    EXPECT_EQ(view->getWindowType(5).wnd, b);
+    EXPECT_TRUE(view->deleteListData());
+    EXPECT_FALSE(tarrowChanges->removeSubject(subject)) << "taken out of the change manager";
+}
+
+TEST_F(DataCheckResultWindow, ClosingTheWindowsBeforeTheLogIsRefilledLeavesNothingPointingIntoIt) {
+    fill(kMixed);
+    ASSERT_TRUE(open());
+    ASSERT_NE(windows->showWnd(31, 1), nullptr);
+    CWnd* frame = windows->getWndType(31, 0).wnd;
+    const HWND frameWindow = frame->GetSafeHwnd();
+    // what closing the delivery does: every window first, then the log goes
+    EXPECT_TRUE(windows->destroyAllWnd());
+    // a frame still standing may lay out its view again: the view no longer knows a tab control
+    if (IsWindow(frameWindow)) {
+        static_cast<CFrameWnd*>(frame)->RecalcLayout();
+        ::MoveWindow(frameWindow, 0, 0, 700, 400, TRUE);
+    }
+    tarrow_test::pump();
+    EXPECT_TRUE(windows->getWndList().empty());
+    fill({{2, "1", "エラー", "second reading", "1"}});
+    ASSERT_TRUE(open());
+    DataCheckResultTabCtrl* tab = tabOf();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(captions(tab)[2], "ＸＭＬ要素内容(1)");
+    auto* page = dynamic_cast<DataCheckResultPage*>(tab->getPages()[2]);
+    EXPECT_EQ(std::string(page->getListCtrl().GetItemText(0, 4)), "second reading");
 }

@@ -215,6 +215,7 @@ protected:
     public:
         using WndManager::WndManager;
         using WndManager::initialize;
+        using WndManager::getWndFactory;
     };
 
     TarrowCommandUtils* tarrowFactory = nullptr;

@@ -7,14 +7,24 @@
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/DataCheckResultObservers.h>
+#include <tarrow/DataCheckResultPageController.h>
 #include <tarrow/DataCheckResultSubjects.h>
+#include <tarrow/ChildFrameWndFactory.h>
+
+#include <DataCheckResultPage.h>
+#include <DataCheckResultTabCtrl.h>
 
 #include <garnox/Category.h>
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CheckResultFile.h>
 #include <garnox/LoggingManager.h>
 
+#include <garnox/IRoroz.h>
+#include <garnox/ObjectManager.h>
+
 #include <mfc/cmdui.h>
+#include <win32/listview.h>
+#include <win32/tab.h>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +115,111 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
         marked += same ? 1 : 0;
     }
     EXPECT_EQ(marked, 1);
+
+    // the window: each page lists its check type's records in the file's order, with the review
+    // mark; a double click on the 業務名称 finding shows its file
+    ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    const WindowManager::WindowType window = real.windows->getWndType(31, 0);
+    auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(window.mvc.controller);
+    ASSERT_NE(frame, nullptr);
+    auto& parts = frame->getWindowTypes();
+    auto* tab = dynamic_cast<DataCheckResultTabCtrl*>(parts[1].wnd);
+    ASSERT_NE(tab, nullptr);
+    const std::vector<Properties*> reloaded = checkLog().getErrList();
+    int firstCounted = -1;
+    DataCheckResultPage* namedPage = nullptr;
+    int namedRow = -1;
+    for (uint32_t p = 0; p < checkresult::PAGE_COUNT; ++p) {
+        auto* page = dynamic_cast<DataCheckResultPage*>(parts[p + 2].wnd);
+        ASSERT_NE(page, nullptr) << p;
+        std::vector<const Properties*> expected;
+        for (const Properties* report : reloaded) {
+            if (std::atoi(text(report, "CheckType").c_str()) == static_cast<int>(p)) expected.push_back(report);
+        }
+        CListCtrl& list = page->getListCtrl();
+        ASSERT_EQ(static_cast<size_t>(list.GetItemCount()), expected.size()) << p;
+        const std::vector<std::string> keys = page->getColumnKeys();
+        unsigned int counted = 0;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            const Properties* report = expected[static_cast<size_t>(row)];
+            for (size_t column = 1; column < keys.size(); ++column) {
+                EXPECT_EQ(std::string(list.GetItemText(row, static_cast<int>(column))), text(report, keys[column].c_str()))
+                    << p << "/" << row << " " << keys[column];
+            }
+            EXPECT_EQ(list.GetCheck(row) != FALSE, text(report, "済") == "1");
+            const std::string evaluation = text(report, "評価");
+            counted += evaluation == "エラー" || evaluation == "注意" ? 1 : 0;
+            if (text(report, "CheckType") == type && text(report, "NO") == number) {
+                namedPage = page;
+                namedRow = row;
+            }
+        }
+        char caption[64] = {};
+        TCITEM item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = caption;
+        item.cchTextMax = sizeof caption;
+        ASSERT_TRUE(tab->GetItem(static_cast<int>(p), &item));
+        EXPECT_EQ(std::string(caption), checkresult::tabCaption(p, counted));
+        if (firstCounted < 0 && counted > 0) firstCounted = static_cast<int>(p);
+    }
+    EXPECT_EQ(tab->GetCurSel(), firstCounted < 0 ? 0 : firstCounted);
+    ASSERT_NE(namedPage, nullptr);
+    const auto objectID = static_cast<unsigned int>(namedPage->getListCtrl().GetItemData(namedRow));
+    IRoroz* object = brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(objectID);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->getName(), "INDEX_D.XML");
+    auto* pageController = dynamic_cast<DataCheckResultPageController*>(parts[namedPage->getPageIndex() + 2].mvc.controller);
+    ASSERT_NE(pageController, nullptr);
+    namedPage->getListCtrl().SetItemState(namedRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    pageController->showInFileList();
+    const unsigned int previewType = object->hasRole(ROLE_REALFILE) ? 33u : 32u;
+    EXPECT_NE(real.windows->getWndType(previewType, objectID).wnd, nullptr) << previewType;
+}
+
+}  // namespace
+
+namespace {
+
+// The check-result window holds pointers into the check log: closing the delivery (0x6002) closes
+// it before the log goes, and a second reading in the same process opens it on the new log.
+TEST(RealRead, TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterASecondReading) {
+    runRealReadChild("RealReadChild.TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterASecondReading",
+                     "design_h20_05_findings");
+}
+
+TEST(RealReadChild, TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterASecondReading) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    DataCheckResultController controller(readcheck::kProductID);
+    ASSERT_TRUE(real.read());
+    ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    ASSERT_NE(real.windows->getWndType(31, 0).wnd, nullptr);
+    const size_t firstFindings = checkLog().getErrList().size();
+    ASSERT_GT(firstFindings, 0u);
+
+    EXPECT_TRUE(executeCommand(0x6002, new CommandParameter()));
+    pump();
+    EXPECT_EQ(real.windows->getWndType(31, 0).wnd, nullptr) << "closed with the delivery";
+
+    ASSERT_TRUE(real.read());
+    ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    const WindowManager::WindowType window = real.windows->getWndType(31, 0);
+    auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(window.mvc.controller);
+    ASSERT_NE(frame, nullptr);
+    size_t listed = 0;
+    for (uint32_t p = 0; p < checkresult::PAGE_COUNT; ++p) {
+        auto* page = dynamic_cast<DataCheckResultPage*>(frame->getWindowTypes()[p + 2].wnd);
+        ASSERT_NE(page, nullptr);
+        listed += static_cast<size_t>(page->getListCtrl().GetItemCount());
+    }
+    size_t known = 0;
+    for (const Properties* report : checkLog().getErrList()) {
+        const int type = std::atoi(text(report, "CheckType").c_str());
+        known += type >= 0 && type < 4 ? 1 : 0;
+    }
+    EXPECT_EQ(listed, known) << "the second reading's findings";
 }
 
 }  // namespace

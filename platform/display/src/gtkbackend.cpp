@@ -570,6 +570,12 @@ void GtkBackend::webLoad(HWND view, const std::string& uri, bool scripts) {
     if (it != views_.end()) webViews()->load(it->second.widget, uri.c_str(), scripts);
 }
 
+void GtkBackend::webPrint(HWND view) {
+    auto it = views_.find(view);
+    const WebViewFunctions* web = webViews();
+    if (it != views_.end() && it->second.widget && web && web->print) web->print(it->second.widget);
+}
+
 void GtkBackend::webDestroy(HWND view) {
     auto it = views_.find(view);
     if (it == views_.end()) return;

@@ -63,6 +63,7 @@ public:
     void webPlace(HWND view, const RECT& area, bool visible) override;
     void webLoad(HWND view, const std::string& uri, bool scripts) override;
     void webDestroy(HWND view) override;
+    void webPrint(HWND view) override;
     cairo_surface_t* snapshot(HWND top) override;
     void synthesizePointer(HWND top, int x, int y, int button, bool down) override;
     void synthesizeScroll(HWND top, int x, int y, int notches) override;

@@ -14,6 +14,8 @@ struct WebViewFunctions {
     GtkWidget* (*create)(HWND view);
     // Loads a page the tree allowed ("rzfile:" or about:blank), with scripts or without.
     void (*load)(GtkWidget* widget, const char* uri, bool scripts);
+    // The print dialog for the page shown, over the widget's window.
+    void (*print)(GtkWidget* widget);
 };
 
 typedef const WebViewFunctions* (*WebViewsEntry)();

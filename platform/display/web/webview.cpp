@@ -146,12 +146,20 @@ void loadWebView(GtkWidget* widget, const char* uri, bool scripts) {
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(widget), uri);
 }
 
+void printWebView(GtkWidget* widget) {
+    WebKitPrintOperation* operation = webkit_print_operation_new(WEBKIT_WEB_VIEW(widget));
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    webkit_print_operation_run_dialog(operation, GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr);
+    g_object_unref(operation);
+}
+
 }  // namespace
 
 }  // namespace rz::display::gtk
 
 extern "C" RZ_EXPORT const rz::display::gtk::WebViewFunctions* RzDisplayWebViews() {
     static const rz::display::gtk::WebViewFunctions functions{rz::display::gtk::newWebView,
-                                                              rz::display::gtk::loadWebView};
+                                                              rz::display::gtk::loadWebView,
+                                                              rz::display::gtk::printWebView};
     return &functions;
 }

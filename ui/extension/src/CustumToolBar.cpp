@@ -122,6 +122,15 @@ IMPLEMENT_DYNAMIC(XmlPreviewToolBar, CustumToolBar)
 XmlPreviewToolBar::XmlPreviewToolBar() = default;
 XmlPreviewToolBar::~XmlPreviewToolBar() = default;
 
+bool XmlPreviewToolBar::getCheck() const {
+    return m_checkBox.GetSafeHwnd() != nullptr &&
+           const_cast<CWnd&>(m_checkBox).SendMessage(BM_GETCHECK, 0, 0) != BST_UNCHECKED;
+}
+
+void XmlPreviewToolBar::setCheck(bool checked) {
+    if (m_checkBox.GetSafeHwnd() != nullptr) m_checkBox.SendMessage(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 bool XmlPreviewToolBar::createCheckBox(const char* text, CFont* font) {
     const int index = CommandToIndex(kCheckBoxID);
     if (index < 0 || m_checkBox.GetSafeHwnd() != nullptr) return false;
@@ -129,7 +138,7 @@ bool XmlPreviewToolBar::createCheckBox(const char* text, CFont* font) {
     RECT rect{};
     GetItemRect(index, &rect);
     rect.right = rect.left + kCheckBoxWidth;
-    if (!m_checkBox.CreateEx(0, "BUTTON", text, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, rect, this, kCheckBoxID)) {
+    if (!m_checkBox.CreateEx(0, "BUTTON", text, WS_CHILD | WS_VISIBLE | BS_CHECKBOX, rect, this, kCheckBoxID)) {
         return false;
     }
     if (font != nullptr && font->GetSafeHandle() != nullptr) {

@@ -1,11 +1,14 @@
 #include <tarrow/WndManager.h>
 
+#include <tarrow/DataCheckResultWndFactory.h>
 #include <tarrow/FileViewWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/MediaReadWndFactory.h>
+#include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
+#include <tarrow/XmlPreviewWndFactory.h>
 
 #include <fennix/WndFactory.h>
 #include <garnox/CommonFunction.h>
@@ -52,7 +55,10 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {1, &makeFactory<MainSlideBarWndFactory>},
         {2, &makeFactory<WorkBarWndFactory>},
         {30, &makeFactory<FileListWndFactory>},
+        {31, &makeFactory<DataCheckResultWndFactory>},
+        {32, &makeFactory<XmlPreviewWndFactory>},
         {33, &makeFactory<PreviewWndFactory>},
+        {34, &makeFactory<SearchViewWndFactory>},
         {20, &makeFactory<MediaReadWndFactory>},
     };
     return rows;

@@ -7,6 +7,8 @@
 #include <fennix/TParameter.h>
 #include <fennix/WindowManager.h>
 
+#include <garnox/CommonFunction.h>
+#include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
 #include <garnox/IRorozCoreRole.h>
 #include <garnox/ObjectManager.h>
@@ -38,7 +40,13 @@ bool FilePreviewReceiver::show(unsigned int type, IRoroz* object) {
         if (child != nullptr && child->GetParent() != nullptr)
             child->GetParent()->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child->GetSafeHwnd()), 0);
     }
-    return Reciver::action();
+    try {
+        return Reciver::action();
+    } catch (const GarnoxException& e) {
+        // the XML preview's own folder could not be made: the window stays as it was
+        CommonFunction::generalLogging(e.what(), 400, nullptr);
+        return false;
+    }
 }
 
 bool FilePreviewReceiver::showXmlPreview(IRoroz* object) { return show(32, object); }

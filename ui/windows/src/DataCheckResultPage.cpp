@@ -1,14 +1,27 @@
 #include "DataCheckResultPage.h"
 
+#include "DataCheckResultTabCtrl.h"
+
 #include <tarrow/DataCheckResultSubjects.h>
+#include <tarrow/ResourceManager.h>
 
+#include <brume/ManagerAccess.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 
+#include <win32/header.h>
+#include <win32/input.h>
 #include <win32/listview.h>
+#include <win32/tab.h>
 
 #include <cstdlib>
 
 IMPLEMENT_DYNCREATE(DataCheckResultPage, CDialog)
+
+BEGIN_MESSAGE_MAP(DataCheckResultPage, CDialog)
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -17,15 +30,38 @@ std::string text(const Properties* record, const std::string& key) {
     return value != nullptr ? value->toString() : std::string();
 }
 
+// The header marks of bitmap 260: none, ascending, descending.
+const int kHeaderImageWidth = 16;
+const COLORREF kMaskColour = RGB(0, 128, 128);
+
 }  // namespace
 
-DataCheckResultPage::DataCheckResultPage() : CDialog(IDD) {}
+DataCheckResultPage::DataCheckResultPage(CWnd* parent) : CDialog(IDD, parent) { setHeader(); }
 
 DataCheckResultPage::~DataCheckResultPage() = default;
 
+void DataCheckResultPage::setPageIndex(uint32_t index) {
+    if (index >= checkresult::PAGE_COUNT) return;
+    m_pageIndex = index;
+    setHeader();
+}
+
+bool DataCheckResultPage::setHeader() {
+    if (m_pageIndex >= checkresult::PAGE_COUNT) return false;
+    const std::vector<checkresult::Column> columns = checkresult::pageColumns(m_pageIndex);
+    for (int slot = 0; slot < HEADER_SLOTS; ++slot) {
+        const bool used = static_cast<size_t>(slot) < columns.size();
+        m_headerText[slot] = used ? columns[static_cast<size_t>(slot)].key : "";
+        m_headerWidth[slot] = used ? columns[static_cast<size_t>(slot)].width : 0;
+    }
+    return true;
+}
+
 std::vector<std::string> DataCheckResultPage::getColumnKeys() const {
     std::vector<std::string> keys;
-    for (const checkresult::Column& column : checkresult::pageColumns(m_pageIndex)) keys.push_back(column.key);
+    for (int slot = 0; slot < HEADER_SLOTS; ++slot) {
+        if (isColumn(slot)) keys.push_back(m_headerText[slot]);
+    }
     return keys;
 }
 
@@ -33,48 +69,121 @@ BOOL DataCheckResultPage::OnInitDialog() {
     if (!CDialog::OnInitDialog()) return FALSE;
     if (!m_list.SubclassDlgItem(IDC_LIST, this)) return FALSE;
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES |
-                            LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-    int position = 0;
-    for (const checkresult::Column& column : checkresult::pageColumns(m_pageIndex)) {
-        if (column.key[0] == '\0' || column.width == 0) continue;
-        m_list.InsertColumn(position++, column.key, LVCFMT_LEFT, column.width);
+                            LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE);
+    ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
+    if (CImageList* marks = resources.getImageList(EVALUATION_IMAGES)) m_list.SetImageList(marks, LVSIL_SMALL);
+    CHeaderCtrl* header = m_list.GetHeaderCtrl();
+    if (m_headerImages.GetSafeHandle() == nullptr)
+        m_headerImages.Create(static_cast<UINT>(HEADER_BITMAP), kHeaderImageWidth, 0, kMaskColour);
+    if (header != nullptr && m_headerImages.GetSafeHandle() != nullptr) {
+        header->SendMessage(HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_headerImages.GetSafeHandle()));
     }
-    std::vector<Properties*> findings;
-    checkresult::gatherFindings(m_pageIndex, findings);
-    fillRows(findings, true);
+    int position = 0;
+    for (int slot = 0; slot < HEADER_SLOTS; ++slot) {
+        if (!isColumn(slot)) continue;
+        m_list.InsertColumn(position, m_headerText[slot].c_str(), LVCFMT_LEFT, m_headerWidth[slot]);
+        if (header != nullptr) {
+            HDITEM item{};
+            item.mask = HDI_FORMAT | HDI_IMAGE;
+            item.fmt = HDF_STRING | HDF_IMAGE | HDF_BITMAP_ON_RIGHT;
+            item.iImage = 0;
+            header->SetItem(position, &item);
+        }
+        ++position;
+    }
+    setErrData();
+    setInitialized(true);
     return TRUE;
 }
 
-void DataCheckResultPage::fillRows(const std::vector<Properties*>& records, bool runningNumbers) {
+bool DataCheckResultPage::setErrData() {
+    if (m_pageIndex >= checkresult::PAGE_COUNT) return false;
+    std::vector<Properties*> findings;
+    if (!checkresult::gatherFindings(m_pageIndex, findings)) return false;
+    const unsigned int count = fillRows(findings, true);
+    writeTabCaption(count);
+    return true;
+}
+
+void DataCheckResultPage::writeTabCaption(unsigned int count) {
+    m_caption = checkresult::tabCaption(m_pageIndex, count);
+    auto* tab = dynamic_cast<DataCheckResultTabCtrl*>(GetParent());
+    if (tab == nullptr || tab->GetSafeHwnd() == nullptr) return;
+    const int position = tab->findPage(this);
+    if (position < 0) return;
+    char buffer[51] = {};
+    TCITEM item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = buffer;
+    item.cchTextMax = 50;
+    if (!tab->GetItem(position, &item)) return;
+    m_caption = std::string(buffer) + "(" + std::to_string(count) + ")";
+    TCITEM caption{};
+    caption.mask = TCIF_TEXT;
+    caption.pszText = const_cast<char*>(m_caption.c_str());
+    tab->SetItem(position, &caption);
+}
+
+unsigned int DataCheckResultPage::fillRows(const std::vector<Properties*>& records, bool runningNumbers) {
     setInitialized(false);
+    // filled hidden: the list lays itself out once, when shown again, instead of at every row (a
+    // list with the focus stays as it is, so that it keeps the focus)
+    const bool shown = (m_list.GetStyle() & WS_VISIBLE) != 0 && ::GetFocus() != m_list.GetSafeHwnd();
+    if (shown) m_list.ShowWindow(SW_HIDE);
     m_list.DeleteAllItems();
-    const std::vector<std::string> keys = getColumnKeys();
+    m_list.SetItemCount(static_cast<int>(records.size()));
+    unsigned int counted = 0;
     for (size_t row = 0; row < records.size(); ++row) {
         const Properties* record = records[row];
         const int item = static_cast<int>(row);
-        for (size_t column = 0; column < keys.size(); ++column) {
-            const std::string& key = keys[column];
-            const int sub = static_cast<int>(column);
-            if (key == getCheckKey()) {
-                m_list.InsertItem(item, "");
-                m_list.SetCheck(item, std::atoi(text(record, key).c_str()) != 0 ? TRUE : FALSE);
+        int sub = 0;
+        for (int slot = 0; slot < HEADER_SLOTS; ++slot) {
+            if (!isColumn(slot)) continue;
+            const std::string& key = m_headerText[slot];
+            if (key == m_checkKey) {
+                // the row with its box, no text or image of its own, and its object as item data
+                const bool checked = std::atoi(text(record, key).c_str()) != 0;
+                LVITEM first{};
+                first.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
+                first.iItem = item;
+                first.pszText = const_cast<char*>("");
+                first.iImage = I_IMAGECALLBACK;
+                first.lParam = static_cast<LPARAM>(std::atoi(text(record, "ObjectID").c_str()));
+                first.state = (checked ? 2u : 1u) << 12;
+                first.stateMask = LVIS_STATEIMAGEMASK;
+                m_list.InsertItem(&first);
             } else if (key == "NO") {
                 m_list.SetItemText(item, sub, runningNumbers ? std::to_string(row + 1).c_str() : text(record, key).c_str());
-            } else {
+            } else if (key == "評価") {
                 const std::string value = text(record, key);
-                m_list.SetItemText(item, sub, value.c_str());
-                if (key == "評価") {
-                    LVITEM image{};
-                    image.mask = LVIF_IMAGE;
-                    image.iItem = item;
-                    image.iSubItem = sub;
-                    image.iImage = checkresult::evaluationImage(value);
-                    m_list.SetItem(&image);
-                }
+                const int image = checkresult::evaluationImage(value);
+                if (image == 0 || image == 1) ++counted;
+                LVITEM mark{};
+                mark.mask = LVIF_TEXT | LVIF_IMAGE;
+                mark.iItem = item;
+                mark.iSubItem = sub;
+                mark.pszText = const_cast<char*>(value.c_str());
+                mark.iImage = image >= 0 ? image : I_IMAGECALLBACK;
+                m_list.SetItem(&mark);
+            } else {
+                m_list.SetItemText(item, sub, text(record, key).c_str());
             }
+            ++sub;
         }
-        m_list.SetItemData(item, static_cast<DWORD_PTR>(std::atoi(text(record, "ObjectID").c_str())));
     }
-    m_caption = checkresult::tabCaption(m_pageIndex, checkresult::countFindings(records));
+    if (shown) m_list.ShowWindow(SW_SHOWNA);
     setInitialized(true);
+    return counted;
 }
+
+BOOL DataCheckResultPage::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void DataCheckResultPage::OnSize(UINT nType, int cx, int cy) {
+    CDialog::OnSize(nType, cx, cy);
+    if (m_list.GetSafeHwnd() != nullptr) m_list.MoveWindow(5, 5, cx - 10, cy - 10, TRUE);
+}
+
+void DataCheckResultPage::OnDestroy() { CDialog::OnDestroy(); }

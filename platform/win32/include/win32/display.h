@@ -61,6 +61,8 @@ unsigned presentedFrames(HWND top);
 #define RZWV_GETTITLE (WM_USER + 0x0301)
 // The same for the page now shown (the "rzfile:" URI, or empty).
 #define RZWV_GETURI (WM_USER + 0x0302)
+// Prints the page shown (on screen through the desktop's print dialog); headless it is counted.
+#define RZWV_PRINT (WM_USER + 0x0303)
 // Notifications to the parent (WM_NOTIFY, NMHDR code): a page was loaded, refused, retitled.
 #define RZWVN_LOADED 0xFFFFF000u
 #define RZWVN_REFUSED 0xFFFFF001u
@@ -76,9 +78,19 @@ void addWebScriptRoot(const std::string& root);
 void removeWebRoot(const std::string& root);
 // The pages a view was asked to show and allowed, in order (headless and on screen).
 std::vector<std::string> webNavigations(HWND view);
+// How many times the view was asked to print.
+unsigned webPrints(HWND view);
 // The local file behind a page's URI when the roots allow it (UTF-8 path), and whether its
 // scripts may run; false for anything refused.
 bool resolveWebPage(const std::string& uri, std::string& utf8Path, bool& scripts);
+// Every page and file the views asked for since the last clear, in order: the URI as asked (UTF-8),
+// the file it named when allowed (UTF-8, else empty).
+struct WebRequest {
+    std::string uri;
+    std::string path;
+};
+std::vector<WebRequest> webRequests();
+void clearWebRequests();
 
 // Tests: input as the desktop gives it, in window coordinates of a top-level window. On screen it
 // goes through the backend's event queue as GTK's events do; headless straight to the tree

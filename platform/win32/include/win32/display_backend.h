@@ -76,6 +76,8 @@ public:
     virtual void webPlace(HWND view, const RECT& area, bool visible) = 0;
     virtual void webLoad(HWND view, const std::string& uri, bool scripts) = 0;
     virtual void webDestroy(HWND view) = 0;
+    // The desktop's print dialog for the view's page; nothing where the backend cannot print.
+    virtual void webPrint(HWND view) { (void)view; }
 
     // What the screen now shows of the window (an ARGB32 image in device pixels the caller
     // destroys), for tests.

@@ -260,6 +260,7 @@ LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         *r = itemRect(h, hd, static_cast<int>(wParam));
         return TRUE;
     }
+    case HDM_GETIMAGELIST: return reinterpret_cast<LRESULT>(hd.images);
     case HDM_SETIMAGELIST: {
         HIMAGELIST old = hd.images;
         hd.images = reinterpret_cast<HIMAGELIST>(lParam);

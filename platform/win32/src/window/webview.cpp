@@ -21,6 +21,7 @@ struct View {
     std::vector<std::string> navigations;
     std::string uri;    // UTF-8
     std::string title;  // UTF-8
+    unsigned prints = 0;
     bool onScreen = false;
 };
 
@@ -29,6 +30,7 @@ struct Views {
     std::map<HWND, View> views;
     std::vector<std::string> roots;        // UTF-8, resolved
     std::vector<std::string> scriptRoots;  // UTF-8, resolved
+    std::vector<rz::display::WebRequest> requests;
 };
 
 Views& views() {
@@ -178,6 +180,13 @@ void addWebScriptRoot(const std::string& root) {
     v.scriptRoots.push_back(real);
 }
 
+unsigned webPrints(HWND view) {
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    auto it = v.views.find(view);
+    return it == v.views.end() ? 0u : it->second.prints;
+}
+
 void removeWebRoot(const std::string& root) {
     std::string real = realPath(rz::toUtf8(root));
     if (real.empty()) return;
@@ -194,7 +203,20 @@ std::vector<std::string> webNavigations(HWND view) {
     return it == v.views.end() ? std::vector<std::string>() : it->second.navigations;
 }
 
-bool resolveWebPage(const std::string& uri, std::string& utf8Path, bool& scripts) {
+namespace {
+
+void logRequest(const std::string& uri, const std::string& path) {
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    // bounded: a page that asks for ever more files cannot grow it without end
+    if (v.requests.size() < 10000) v.requests.push_back(WebRequest{uri, path});
+}
+
+}  // namespace
+
+namespace {
+
+bool resolveUnlogged(const std::string& uri, std::string& utf8Path, bool& scripts) {
     scripts = false;
     size_t n = std::strlen(kScheme);
     if (uri.compare(0, n, kScheme) != 0) return false;
@@ -225,6 +247,26 @@ bool resolveWebPage(const std::string& uri, std::string& utf8Path, bool& scripts
     for (const std::string& r : scriptRoots) scripts = scripts || under(real, r);
     utf8Path = real;
     return true;
+}
+
+}  // namespace
+
+std::vector<WebRequest> webRequests() {
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    return v.requests;
+}
+
+void clearWebRequests() {
+    Views& v = views();
+    std::lock_guard<std::mutex> lock(v.mu);
+    v.requests.clear();
+}
+
+bool resolveWebPage(const std::string& uri, std::string& utf8Path, bool& scripts) {
+    const bool allowed = resolveUnlogged(uri, utf8Path, scripts);
+    logRequest(uri, allowed ? utf8Path : std::string());
+    return allowed;
 }
 
 namespace host {
@@ -342,6 +384,18 @@ LRESULT webViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             backend()->webLoad(h, uri, scripts);
         else
             notifyParent(h, RZWVN_LOADED);
+        return TRUE;
+    }
+    case RZWV_PRINT: {
+        bool screen = false;
+        {
+            Views& v = views();
+            std::lock_guard<std::mutex> lock(v.mu);
+            View& view = v.views[h];
+            ++view.prints;
+            screen = view.onScreen;
+        }
+        if (screen && onGuiThread()) backend()->webPrint(h);
         return TRUE;
     }
     case RZWV_GETTITLE:

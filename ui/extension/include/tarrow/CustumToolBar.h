@@ -57,6 +57,9 @@ public:
     // bar has no such button or the check box cannot be made.
     bool createCheckBox(const char* text, CFont* font);
     CWnd& getCheckBox() { return m_checkBox; }
+    // The check box's state; a click does not change it (it only sends 40039).
+    bool getCheck() const;
+    void setCheck(bool checked);
 
 private:
     CWnd m_checkBox;

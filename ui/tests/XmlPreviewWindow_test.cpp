@@ -1,0 +1,227 @@
+// The XML preview (window type 32) as command 0xA023 opens it for a management file: the
+// stylesheet display first, the XML display on request, the label icon, the inspected mark, the
+// tool bar's commands, and each window's own folder of copies that goes with the window.
+#include "support/XmlPreviewModel.h"
+
+#include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/CustumToolBar.h>
+#include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/RorozCasts.h>
+#include <tarrow/FrameWndController.h>
+#include <tarrow/XmlPreviewObserver.h>
+#include <tarrow/XmlPreviewSubject.h>
+#include <tarrow/XmlPreviewViewController.h>
+
+#include <XmlPreview.h>
+
+#include <fennix/ControllerManager.h>
+#include <fennix/ICommand.h>
+#include <garnox/ControlXmlFile.h>
+#include <garnox/RorozControlFile.h>
+#include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozXmlData.h>
+
+#include <mfc/cmdui.h>
+#include <mfc/frame.h>
+#include <mfc/rebar.h>
+#include <mfc/winapp.h>
+#include <win32/display.h>
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What an update handler said of an item.
+class RecordingItem : public CCmdUI {
+public:
+    explicit RecordingItem(UINT id) { m_nID = id; }
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+    void SetCheck(int check) override { checked = check; }
+    bool enabled = false;
+    int checked = -1;
+};
+
+using XmlPreviewWindows = tarrow_test::XmlPreviewModel;
+
+TEST_F(XmlPreviewWindows, AManagementFileOpensOnItsHtmlPreviewWithTheStyleFilesCopied) {
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.view, nullptr);
+    ASSERT_NE(w.subject, nullptr);
+    EXPECT_EQ(w.controller->getWndType(), 32u);
+    EXPECT_EQ(w.controller->getWndKey(), index->getID());
+    EXPECT_EQ(w.frame->GetTitle(), std::string("INDEX_D.XML"));
+    EXPECT_NE(w.frame->SendMessage(WM_GETICON, ICON_BIG, 0), 0) << "icon 192";
+    const std::string html = rz::join(workFolder, "INDEX_D.XML.html");
+    EXPECT_EQ(w.subject->getDisplayPath(), html);
+    EXPECT_EQ(navigations(w), (std::vector<std::string>{uriOf(html)}));
+    // the stylesheet and schema beside each other in the window's own folder
+    const std::string own = w.subject->getFolderIfMade();
+    ASSERT_FALSE(own.empty());
+    EXPECT_TRUE(rz::isPrivateFolder(own));
+    EXPECT_EQ(w.subject->getStyleSheetCopy(), rz::join(own, "INDEX_D.XSL"));
+    EXPECT_EQ(w.subject->getSchemaCopy(), rz::join(own, "INDEX_D.DTD"));
+    EXPECT_EQ(rz::test::readFile(w.subject->getStyleSheetCopy()), "master stylesheet");
+    EXPECT_EQ(w.view->path(1), w.subject->getSchemaCopy());
+    EXPECT_EQ(w.view->path(2), w.subject->getStyleSheetCopy());
+    EXPECT_FALSE(w.view->isIconShown());
+
+    // closing takes the folder with the copies
+    EXPECT_TRUE(windows->destroyWnd(32, index->getID()));
+    tarrow_test::pump();
+    EXPECT_FALSE(rz::folderExists(own));
+    EXPECT_TRUE(rz::fileExists(html)) << "the work area's preview stays";
+}
+
+TEST_F(XmlPreviewWindows, TheFormsSwitchBetweenAnXmlCopyAndTheHtmlPreview) {
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.controller, nullptr);
+    const std::string html = rz::join(workFolder, "INDEX_D.XML.html");
+    const std::string copy = rz::join(w.subject->getFolderIfMade(), "INDEX_D.XML");
+    RecordingItem xmlForm(32862), styleForm(32863);
+    EXPECT_EQ(w.controller->OnUpdateCmdUI(&xmlForm), 1);
+    EXPECT_EQ(w.controller->OnUpdateCmdUI(&styleForm), 1);
+    EXPECT_TRUE(xmlForm.enabled);
+    EXPECT_EQ(xmlForm.checked, 0);
+    EXPECT_EQ(styleForm.checked, 1);
+
+    commands->made.clear();
+    EXPECT_EQ(w.controller->OnCommand(32862, nullptr), 1);
+    EXPECT_EQ(w.subject->getDisplayMode(), 0u);
+    EXPECT_EQ(w.subject->getDisplayPath(), copy);
+    EXPECT_TRUE(rz::fileExists(copy));
+    EXPECT_EQ(navigations(w).back(), uriOf(copy));
+
+    EXPECT_EQ(w.controller->OnCommand(32863, nullptr), 1);
+    EXPECT_EQ(w.subject->getDisplayPath(), html);
+    EXPECT_FALSE(rz::fileExists(copy)) << "the XML copy goes";
+    EXPECT_TRUE(rz::fileExists(html)) << "the HTML preview never";
+    EXPECT_EQ(navigations(w).size(), 3u);
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0x8000, 0x8000})) << "notifications only, no command";
+
+    // the form already shown: nothing sent, nothing shown again
+    EXPECT_EQ(w.controller->OnCommand(32863, nullptr), 1);
+    EXPECT_EQ(navigations(w).size(), 3u);
+
+    // closing in the XML form takes the copy along
+    EXPECT_EQ(w.controller->OnCommand(32862, nullptr), 1);
+    const std::string own = w.subject->getFolderIfMade();
+    EXPECT_TRUE(windows->destroyWnd(32, index->getID()));
+    tarrow_test::pump();
+    EXPECT_FALSE(rz::fileExists(copy));
+    EXPECT_FALSE(rz::folderExists(own));
+}
+
+TEST_F(XmlPreviewWindows, LabelIconAndInspectedBoxFollowTheShownObjectOnly) {
+    auto* info = getRole<RorozInspectionInfo>(index, ROLE_INSPECTIONINFO);
+    ASSERT_NE(info, nullptr);
+    info->setLabelInfo("check the orderer's name");
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.view, nullptr);
+    ASSERT_NE(w.view->getIconStatic(), nullptr);
+    EXPECT_TRUE(w.view->isIconShown());
+    // the page starts below the icon while it shows
+    CRect icon, page;
+    w.view->getIconStatic()->GetWindowRect(&icon);
+    ::GetWindowRect(w.view->GetBrowserWindow(), &page);
+    EXPECT_GE(page.top, icon.bottom);
+    info->setLabelInfo("");
+    notify(0xA041, index);
+    EXPECT_FALSE(w.view->isIconShown());
+    CRect whole, shown;
+    w.view->GetClientRect(&whole);
+    ::GetClientRect(w.view->GetBrowserWindow(), &shown);
+    EXPECT_EQ(shown.Height(), whole.Height()) << "the whole view again";
+
+    XmlPreviewToolBar* bar = toolBarOf(w);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->getCheck());
+    IRoroz* other = management("OTHER.XML");
+    notify(0xA106, other, true);
+    EXPECT_FALSE(w.subject->getInspectedFlag());
+    notify(0xA106, index, true);
+    EXPECT_TRUE(w.subject->getInspectedFlag());
+    RecordingItem inspected(40039);
+    EXPECT_EQ(w.controller->OnUpdateCmdUI(&inspected), 1);
+    EXPECT_EQ(inspected.checked, 1);
+}
+
+TEST_F(XmlPreviewWindows, ToolBarCommandsMarkAskForTheLabelAndPrint) {
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.controller, nullptr);
+    commands->made.clear();
+    // 検査 済: the negated flag, to this window
+    EXPECT_EQ(w.controller->OnCommand(40039, nullptr), 1);
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA106}));
+    EXPECT_TRUE(getRole<RorozInspectionInfo>(index, ROLE_INSPECTIONINFO)->isInspectionFlag());
+    EXPECT_TRUE(w.subject->getInspectedFlag());
+    // 付箋: the label dialog's command
+    commands->made.clear();
+    w.controller->OnCommand(40038, nullptr);
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA048}));
+    // 印刷: the page goes to the printer
+    EXPECT_EQ(w.controller->OnCommand(40066, nullptr), 1);
+    EXPECT_EQ(rz::display::webPrints(w.view->GetBrowserWindow()), 1u);
+    EXPECT_EQ(w.controller->OnCommand(40040, nullptr), 0);
+}
+
+TEST_F(XmlPreviewWindows, EachWindowHasItsOwnCopiesAndTheFilesOwnStylesheetComesFirst) {
+    IRoroz* second = management("SECOND.XML");
+    rz::test::writeFile(rz::join(workFolder, "INDEX_D.XSL"), "the delivery's stylesheet");
+    ASSERT_TRUE(preview(index));
+    ASSERT_TRUE(preview(second));
+    Window a = windowOf(index);
+    Window b = windowOf(second);
+    ASSERT_NE(a.subject, nullptr);
+    ASSERT_NE(b.subject, nullptr) << "two XML previews stay open together";
+    EXPECT_NE(a.subject->getFolderIfMade(), b.subject->getFolderIfMade());
+    EXPECT_EQ(rz::test::readFile(a.subject->getStyleSheetCopy()), "the delivery's stylesheet");
+    const std::string bCopy = b.subject->getStyleSheetCopy();
+    EXPECT_TRUE(windows->destroyWnd(32, index->getID()));
+    tarrow_test::pump();
+    EXPECT_TRUE(rz::fileExists(bCopy)) << "closing one leaves the other's copies";
+    EXPECT_TRUE(rz::fileExists(b.subject->getSchemaCopy()));
+}
+
+TEST_F(XmlPreviewWindows, WhatCannotBeShownLeavesTheViewAsItWas) {
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.view, nullptr);
+    const size_t shown = navigations(w).size();
+    // no stylesheet anywhere: the filter refuses, the view keeps its page
+    ASSERT_TRUE(DeleteFileA(rz::join(masterFolder, "INDEX_D.XSL").c_str()));
+    IRoroz* noStyle = management("NOSTYLE.XML");
+    EXPECT_FALSE(preview(noStyle));
+    EXPECT_TRUE(logged("スタイルシートまたはスキーマをコピーできません。"));
+    // no XML role: no schema master
+    IRoroz* bare = objects->create(ROROZ_TYPE{product, tarrow_test::kRecord, ROLE_CONTROLFILE}, 0);
+    bare->setName("BARE.XML");
+    EXPECT_FALSE(preview(bare));
+    EXPECT_TRUE(logged("スキーママスタがないため"));
+    EXPECT_EQ(navigations(w).size(), shown);
+}
+
+TEST_F(XmlPreviewWindows, AWindowWhoseFolderCannotBeMadeIsRefusedAtTheCommand) {
+    // the temporary folder names a file: no folder of the window's own can be made there
+    const std::string notAFolder = rz::join(folder, "NOT_A_FOLDER");
+    rz::test::writeFile(notAFolder, "x");
+    rz::test::ScopedEnvironment temp({{"TMPDIR", notAFolder.c_str()}});
+    EXPECT_FALSE(preview(index));
+    EXPECT_TRUE(logged("XMLプレビューの作業フォルダを作成できません。"));
+    Window w = windowOf(index);
+    ASSERT_NE(w.view, nullptr) << "the window stays, empty";
+    EXPECT_TRUE(navigations(w).empty());
+    EXPECT_TRUE(w.subject->getFolderIfMade().empty());
+}
+
+}  // namespace

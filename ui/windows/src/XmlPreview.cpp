@@ -1,0 +1,98 @@
+#include "XmlPreview.h"
+
+#include <mfc/winapp.h>
+#include <win32/dialog.h>
+#include <win32/display.h>
+#include <win32/window.h>
+#include <win32/wingdi.h>
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(XmlPreview, CHtmlView)
+
+BEGIN_MESSAGE_MAP(XmlPreview, CHtmlView)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+XmlPreview::XmlPreview() = default;
+
+XmlPreview::~XmlPreview() { delete m_pIcon; }
+
+int XmlPreview::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CHtmlView::OnCreate(lpCreateStruct) == -1) return -1;
+    if (m_pIcon != nullptr) {
+        if (m_pIcon->GetSafeHwnd() != nullptr) m_pIcon->DestroyWindow();
+        delete m_pIcon;
+        m_pIcon = nullptr;
+    }
+    m_pIcon = new CStatic;
+    if (!m_pIcon->Create("", WS_CHILD | SS_CENTERIMAGE | SS_ICON, CRect(5, 5, 35, 35), this, IDC_LABEL_ICON)) {
+        delete m_pIcon;
+        m_pIcon = nullptr;
+        return 0;
+    }
+    if (HICON icon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(LABEL_ICON)))
+        m_pIcon->SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    // the label icon lies over the page
+    ::SetWindowPos(m_pIcon->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return 0;
+}
+
+void XmlPreview::OnSize(UINT nType, int cx, int cy) {
+    CHtmlView::OnSize(nType, cx, cy);
+    placeBrowser();
+}
+
+// The web view is a window of the desktop's own on screen, drawn over everything of the view; while
+// the label icon shows, the page starts below it so that the icon stays in sight.
+void XmlPreview::placeBrowser() {
+    HWND browser = GetBrowserWindow();
+    if (browser == nullptr) return;
+    CRect client;
+    GetClientRect(&client);
+    const int top = isIconShown() ? ICON_BAND : 0;
+    ::MoveWindow(browser, 0, top, client.Width(), std::max<int>(0, client.Height() - top), TRUE);
+    if (m_pIcon != nullptr && m_pIcon->GetSafeHwnd() != nullptr)
+        ::SetWindowPos(m_pIcon->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void XmlPreview::OnDestroy() {
+    if (m_pIcon != nullptr && m_pIcon->GetSafeHwnd() != nullptr) m_pIcon->DestroyWindow();
+    CHtmlView::OnDestroy();
+}
+
+void XmlPreview::OnInitialUpdate() { Navigate2(m_paths[0].c_str(), 0, nullptr, nullptr, nullptr, 0); }
+
+bool XmlPreview::refresh() {
+    OnInitialUpdate();
+    return true;
+}
+
+bool XmlPreview::printDocument() {
+    if (HWND browser = GetBrowserWindow()) ::SendMessage(browser, RZWV_PRINT, 0, 0);
+    return true;
+}
+
+void XmlPreview::setPaths(const std::string& display, const std::string& schema, const std::string& styleSheet) {
+    m_paths[0] = display;
+    m_paths[1] = schema;
+    m_paths[2] = styleSheet;
+}
+
+bool XmlPreview::setIconVisible(bool visible) {
+    if (m_pIcon == nullptr || m_pIcon->GetSafeHwnd() == nullptr) return true;
+    m_pIcon->ShowWindow(visible ? SW_SHOWNA : SW_HIDE);
+    placeBrowser();
+    RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_INVALIDATE);
+    return true;
+}
+
+bool XmlPreview::showIcon() { return setIconVisible(true); }
+
+bool XmlPreview::hideIcon() { return setIconVisible(false); }
+
+bool XmlPreview::isIconShown() const {
+    return m_pIcon != nullptr && m_pIcon->GetSafeHwnd() != nullptr && (m_pIcon->GetStyle() & WS_VISIBLE) != 0;
+}
