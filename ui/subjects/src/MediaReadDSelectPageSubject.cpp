@@ -88,11 +88,6 @@ MediaReadDSelectPageSubjectFilter::~MediaReadDSelectPageSubjectFilter() = defaul
 bool MediaReadDSelectPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return getData(parameter);
-    case 0xA00C: return onSetActive(parameter);
     case 0xA00D: return initialize();
     case 0xA017: return onSave(parameter);
     case 0xA018: return onAllSelect(parameter);
@@ -102,7 +97,7 @@ bool MediaReadDSelectPageSubjectFilter::get(CommandParameter* parameter) {
     case 0xA01C: return onDesign(parameter);
     case 0xA01D: return onConstruction(parameter);
     case 0xA01E: return onMaintenance(parameter);
-    default: return false;
+    default: return getPageCommand(parameter);
     }
 }
 

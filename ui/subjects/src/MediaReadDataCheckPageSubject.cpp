@@ -64,16 +64,11 @@ MediaReadDataCheckPageSubjectFilter::~MediaReadDataCheckPageSubjectFilter() = de
 bool MediaReadDataCheckPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return getData(parameter);
-    case 0xA00C: return onSetActive(parameter);
     case 0xA00D: return initialize();
     case 0xA011: return onSave(parameter);
     case 0xA012: return onSelChanged(parameter);
     case 0xA013: return onClick(parameter);
-    default: return false;
+    default: return getPageCommand(parameter);
     }
 }
 

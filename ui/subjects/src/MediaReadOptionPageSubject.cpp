@@ -81,14 +81,9 @@ MediaReadOptionPageSubjectFilter::~MediaReadOptionPageSubjectFilter() = default;
 bool MediaReadOptionPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return getData(parameter);
-    case 0xA00C: return onSetActive(parameter);
     case 0xA10D: return onHDDSaveCheck(parameter);
     case 0xA10E: return onPreviewConvert(parameter);
-    default: return false;
+    default: return getPageCommand(parameter);
     }
 }
 

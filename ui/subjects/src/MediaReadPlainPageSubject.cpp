@@ -21,14 +21,7 @@ MediaReadPlainPageSubjectFilter::~MediaReadPlainPageSubjectFilter() = default;
 
 bool MediaReadPlainPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return getData(parameter);
-    case 0xA00C: return onSetActive(parameter);
-    default: return false;
-    }
+    return getPageCommand(parameter);
 }
 
 bool MediaReadPlainPageSubjectFilter::isInclude(CommandParameter*) {

@@ -72,11 +72,6 @@ MediaReadSetPDFPageSubjectFilter::~MediaReadSetPDFPageSubjectFilter() = default;
 bool MediaReadSetPDFPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return getData(parameter);
-    case 0xA00C: return onSetActive(parameter);
     case 0xA00D: return initialize();
     case 0xA014: return onSave(parameter);
     case 0xA015: return setPDFSize(parameter);
@@ -84,7 +79,7 @@ bool MediaReadSetPDFPageSubjectFilter::get(CommandParameter* parameter) {
     case 0xA223: return setPDFBookMarkCheck(parameter);
     case 0xA224: return setPDFFontCheck(parameter);
     case 0xA225: return setPDFYoushiSizeCheck(parameter);
-    default: return false;
+    default: return getPageCommand(parameter);
     }
 }
 

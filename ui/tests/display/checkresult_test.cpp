@@ -4,6 +4,7 @@
 // XML preview under WebKit: the XML copy shows as the page the stylesheet beside it makes, the view
 // asks only for files of the work area and of the window's own folder, and an external entity
 // naming a file elsewhere is refused and never shown.
+#include "../support/RecordingCommands.h"
 #include "../support/XmlPreviewModel.h"
 
 #include <tarrow/DataCheckResultController.h>
@@ -28,16 +29,7 @@ namespace ui = rz::test::ui;
 
 namespace {
 
-// The user interface's commands, with the numbers made recorded.
-class Commands : public TarrowCommandUtils {
-public:
-    using TarrowCommandUtils::TarrowCommandUtils;
-    ICommand* createCommand(unsigned int id) override {
-        made.push_back(id);
-        return TarrowCommandUtils::createCommand(id);
-    }
-    std::vector<unsigned int> made;
-};
+using Commands = tarrow_test::RecordingCommands;
 
 class CompletedWorkArea : public WorkAreaManager {
 public:
