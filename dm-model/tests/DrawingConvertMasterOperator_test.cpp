@@ -12,7 +12,7 @@
 
 namespace {
 
-// One record: the delivered side, the ordering side and its index spec keys.
+// One record: the delivered side, the ordering side and its index guideline keys.
 std::string record(const std::string& file, const std::string& control, const std::string& drawFile,
                    const std::string& drawClass, const std::string& indexKeys) {
     return "<drawconvertitem><管理ファイル名>" + file + "</管理ファイル名><DTDファイル名>DRAW04.DTD</DTDファイル名>"

@@ -88,7 +88,7 @@ double median(std::vector<double> samples) {
     return samples.size() % 2 == 1 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
 }
 
-// One generated tree below its own spec node, and the times of each round on it.
+// One generated tree below its own guideline node, and the times of each round on it.
 struct Tree {
     unsigned int files;
     TreeNode* spec;

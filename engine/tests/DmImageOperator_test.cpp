@@ -664,7 +664,7 @@ TEST_F(DmReading, IndexThatDoesNotParseOutsideTheWorkFolderIsLeftWhereItIs) {
 
 // ---- reading items ------------------------------------------------------------------------------------
 
-// A Dm reader with a spec node or none, read on an earlier medium or not, that reads nothing and
+// A Dm reader with a guideline node or none, read on an earlier medium or not, that reads nothing and
 // whose children are two stub items.
 class StubDmReader : public DmImageReaderImpl {
 public:

@@ -282,7 +282,7 @@ struct Mark {
     bool action() { return true; }
 };
 
-// A reader whose flags and spec node a test sets; its own children are one mark.
+// A reader whose flags and guideline node a test sets; its own children are one mark.
 class StubReader : public ImageReaderImpl {
 public:
     StubReader(IRule* rule, TreeNode* node, bool read, bool check)
@@ -347,7 +347,7 @@ TEST_F(MoldoReadingTree, TheCheckerOpensTheReadersChildrenWhileDataCheckIsOn) {
         EXPECT_EQ(kinds(item->children()), c.children);
     }
 
-    // no spec node: nothing, and the count 1
+    // no guideline node: nothing, and the count 1
     settings.setProperty("DataCheck", MasterItem(std::string("1")));
     {
         TestRootItem parent;
@@ -366,7 +366,7 @@ TEST_F(MoldoReadingTree, TheCheckerOpensTheReadersChildrenWhileDataCheckIsOn) {
         EXPECT_EQ(item.createChildren(children), 0);
         EXPECT_TRUE(children.empty());
     }
-    // no management file below the spec node
+    // no management file below the guideline node
     {
         TestRootItem parent;
         TreeNode* empty = hierarchy->appendChild(objects->create(ROROZ_TYPE{product, kRootFolder, ROLE_FOLDER}, 0), root);

@@ -77,7 +77,7 @@ TEST(RuleImpl, AnswersTheRolesOfTheEngineAndNoneOther) {
             case 4: EXPECT_NE(dynamic_cast<ImageViewCreaterImpl*>(made), nullptr) << role; break;
             case 5: EXPECT_NE(dynamic_cast<RelateImpl*>(made), nullptr) << role; break;
             case 6:
-                // the reader of unlisted files needs the work area's spec class: none here
+                // the reader of unlisted files needs the work area's guideline class: none here
                 EXPECT_EQ(made, nullptr) << role;
                 continue;
             case 7: EXPECT_NE(dynamic_cast<InspectListCreaterImpl*>(made), nullptr) << role; break;

@@ -224,7 +224,7 @@ TEST_F(ViewBuilders, BadMastersAndRecordsAreRefused) {
         EXPECT_TRUE(view(ViewHierarchy::INSPECTION_VIEW).empty());
     }
     {
-        // no spec node: the structure master's first kind is nowhere in the tree
+        // no guideline node: the structure master's first kind is nowhere in the tree
         ViewRule bare;
         InspectViewCreaterImpl builder(&bare);
         EXPECT_FALSE(builder.action());

@@ -21,7 +21,7 @@ RulesFactory::SPEC_LIST::iterator findEntry(RulesFactory::SPEC_LIST& list, const
     return list.end();
 }
 
-// The key without its rule id: the spec key and the control name of the guideline it serves.
+// The key without its rule id: the guideline key and the control name of the guideline it serves.
 std::string guidelineOf(const std::string& key) {
     const std::string::size_type last = key.rfind('_');
     return last == std::string::npos ? key : key.substr(0, last);

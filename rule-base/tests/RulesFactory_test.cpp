@@ -143,7 +143,7 @@ TEST_F(AxiometRulesFactory, AnotherProductMakesASecondEntryOfTheSameLibrary) {
 }
 
 // A pack's one rule object serves one guideline: a library that serves one guideline of a product is
-// refused for another (spec key or control name), and the first keeps its rule untouched; another
+// refused for another (guideline key or control name), and the first keeps its rule untouched; another
 // rule id of the same guideline shares it.
 TEST_F(AxiometRulesFactory, ALibraryServingOneGuidelineIsRefusedForAnother) {
     IRule* rule = m_factory.loadRuleLibrary("H20_05_INDEX_D.XML_1", "AxiometGoodPack.dll");

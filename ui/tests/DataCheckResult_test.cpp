@@ -1,6 +1,7 @@
 // The check-result window's models: the page findings gathered per check type from the check
 // log, the tab captions and the tab chosen first, the column sort, and the review mark written
 // back into the log and saved with the work area's check results.
+#include "support/RecordingCommands.h"
 #include "TarrowFixture.h"
 #include "support/FileListModel.h"
 
@@ -47,6 +48,8 @@ using tarrow_test::TarrowFixture;
 using tarrow_test::TestFactory;
 
 namespace {
+
+using CountingCommands = tarrow_test::RecordingCommands;
 
 struct Finding {
     int checkType;
@@ -443,17 +446,6 @@ TEST_F(DataCheckResultCommand, AWindowThatCannotBeMadeFailsTheCommand) {
 }
 
 namespace {
-
-// The user interface's commands, with the numbers made counted.
-class CountingCommands : public TarrowCommandUtils {
-public:
-    using TarrowCommandUtils::TarrowCommandUtils;
-    ICommand* createCommand(unsigned int id) override {
-        made.push_back(id);
-        return TarrowCommandUtils::createCommand(id);
-    }
-    std::vector<unsigned int> made;
-};
 
 class DataCheckResultPageWindow : public DataCheckResultModel {
 protected:

@@ -1,6 +1,6 @@
 // The drawing-conversion master (master 10, "drawconvertitem" records): pairs the guideline of a
 // delivered management file with that of the ordering-documents management file ("発注図書"
-// fields) and lists the index spec keys of the pair. Queries compare byte for byte; an empty
+// fields) and lists the index guideline keys of the pair. Queries compare byte for byte; an empty
 // query field matches every record. Lists are appended to, never cleared.
 #pragma once
 
@@ -52,7 +52,7 @@ public:
     virtual int getReadSpecInfo(std::vector<SPEC_INFO>& list, SPEC_INFO& query);
     // As getReadSpecInfo, the control name copied too (not compared).
     virtual int getReadSpecInfoEx(std::vector<SPEC_INFO>& list, SPEC_INFO& query);
-    // The index spec keys of the first record matching both sides (seven fields each); the
+    // The index guideline keys of the first record matching both sides (seven fields each); the
     // key list's size.
     virtual int getIndexSpec(std::list<MasterItem>& keys, SPEC_INFO& readQuery, SPEC_INFO& createQuery);
 };

@@ -316,7 +316,7 @@ TreeNode* FileRegisterOperator::getNode(unsigned int kind) {
 
 IRoroz* FileRegisterOperator::getLastRegByID(unsigned int kind) {
     if (kind == 0 || m_specNode == nullptr) return nullptr;
-    // the tree index lists the nodes of the kind: no walk over every file below the spec node
+    // the tree index lists the nodes of the kind: no walk over every file below the guideline node
     const std::vector<TreeNode*> nodes = RegistTreeIndex::nodesOfKind(*getHierarchyManager(), m_specNode, kind, true);
     return nodes.empty() ? nullptr : nodes.back()->getReference();
 }

@@ -1,5 +1,5 @@
 // The guideline combination check of related management files: the load map names, for the
-// reader's guideline, the kind of management file that this one relates to and the spec keys
+// reader's guideline, the kind of management file that this one relates to and the guideline keys
 // that the related file may have. When the related file was read already and its rule's spec
 // does not fit, a record of "基準組み合わせチェック" (message 1: key, 2: class path) waits in the
 // pending check reports for the management file's object. Nothing else is written.

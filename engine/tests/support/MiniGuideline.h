@@ -17,7 +17,7 @@
 //   ALIEN_T.XML  pack MoldoForeignPack.dll, whose rule is no RuleImpl;
 //   BROKEN_T.XML pack MoldoBrokenPack.dll, whose structure master is not well-formed;
 //   ABSENT_T.XML a pack file that does not exist; NORULE_T.XML no pack at all;
-//   default      the default pack Velder.dll (spec key "default", rule id 0), with the masters
+//   default      the default pack Velder.dll (guideline key "default", rule id 0), with the masters
 //                102, 116 and 117 that the product ships in VELDER/.
 // A second class "基準外/基準外/基準外" (a delivery outside every guideline) has only the default spec
 // and one load-map record for it (control name "default", no management file).
@@ -76,7 +76,7 @@ extern const char* const kBrokenControl;
 extern const char* const kAbsentControl;
 extern const char* const kNoRuleControl;
 extern const char* const kOutsideClass;  // "基準外/基準外/基準外"
-extern const char* const kDefault;       // "default": spec key and control name of the default pack
+extern const char* const kDefault;       // "default": guideline key and control name of the default pack
 
 // Kinds of the structure masters.
 enum MiniKind : unsigned int {

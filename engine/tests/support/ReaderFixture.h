@@ -54,7 +54,7 @@ std::string readerShape(const std::list<IImageReadItem*>& items);
 // Every file below a folder (path and bytes), to show that a medium was only read.
 std::map<std::string, std::string> snapshot(const std::string& folder);
 
-// The reading item of a reader as the reading tree runs it: children only below a spec node and
+// The reading item of a reader as the reading tree runs it: children only below a guideline node and
 // only while the file's records are not registered yet; it keeps how many it registered.
 class ReaderItem : public BranchItem<ImageReaderImpl> {
 public:

@@ -1,5 +1,5 @@
 // One control (management file) of a spec-definition master: its sub-names per rule id, its
-// spec keys in first-occurrence order, the files of each key and the id of the guideline that holds it.
+// guideline keys in first-occurrence order, the files of each key and the id of the guideline that holds it.
 // A plain value: copies are deep.
 #pragma once
 

@@ -1,4 +1,4 @@
-// A spec key with its announcement date (empty when the master gives none).
+// A guideline key with its announcement date (empty when the master gives none).
 // A plain value: copies are deep.
 #pragma once
 

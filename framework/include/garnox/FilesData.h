@@ -1,4 +1,4 @@
-// The master files and rule libraries of one spec key of a control.
+// The master files and rule libraries of one guideline key of a control.
 // A plain value: copies are deep.
 #pragma once
 

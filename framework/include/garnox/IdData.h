@@ -1,4 +1,4 @@
-// A rule library of a spec key (id: rule id, file: the library's file name), or, as the base
+// A rule library of a guideline key (id: rule id, file: the library's file name), or, as the base
 // of MasterInfoData, a master file with its master id.
 // A plain value: copies are deep.
 #pragma once

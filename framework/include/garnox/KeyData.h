@@ -1,4 +1,4 @@
-// One spec key of a control with its guideline's name and main control name.
+// One guideline key of a control with its guideline's name and main control name.
 // A plain value: copies are deep.
 #pragma once
 

@@ -1,4 +1,4 @@
-// A master file of a spec key or a guideline's common master file: master id, path relative to
+// A master file of a guideline key or a guideline's common master file: master id, path relative to
 // the master folder and the rule it belongs to (0: every rule).
 // A plain value: copies are deep.
 #pragma once

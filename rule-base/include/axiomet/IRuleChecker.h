@@ -1,5 +1,5 @@
 // Roles 2 and 19: a rule's check driver. It owns the checkers queued in it. It also holds the two
-// process-wide registers of the reading: the last checkers by (spec key type, check id), run in
+// process-wide registers of the reading: the last checkers by (guideline key type, check id), run in
 // that order after the last medium, and the disk last checkers in the order they were appended.
 // The registers hold pointers only; deleting the checkers is the engine's task. They are unlocked:
 // one thread at a time.

@@ -58,7 +58,7 @@ public:
     // The same for the Dm register; a key already registered for delivered data answers that
     // pack's rule and leaves the Dm register unchanged.
     virtual IRule* loadRuleLibraryDm(const std::string& key, const std::string& fileName);
-    // The register key: "<spec key>_<control name>_<rule id>".
+    // The register key: "<guideline key>_<control name>_<rule id>".
     virtual std::string makeSpecKeyType(const std::string& specKey, const std::string& controlName,
                                         const std::string& ruleID) const;
     // Unloads and frees the pack under `key`; false when none is registered. An exception of the
@@ -79,7 +79,7 @@ protected:
 
 private:
     // `serving` is the register the entry is meant for: a library that already serves another
-    // guideline of the product there (another spec key or control name; rule ids of one guideline
+    // guideline of the product there (another guideline key or control name; rule ids of one guideline
     // may share it) is refused, since its one rule object would be taken from that guideline.
     IRule* loadPack(const std::string& key, const std::string& fileName, const SPEC_LIST& serving,
                     SpecDefType& entry);

@@ -18,7 +18,7 @@ using boring_test::message;
 using boring_test::Report;
 using boring_test::WalkProbe;
 
-// A rule whose spec class the test chooses.
+// A rule whose guideline class the test chooses.
 class ClassRule : public RuleImpl {
 public:
     explicit ClassRule(const std::string& specClass) { setSpecClass(specClass); }

@@ -1,6 +1,6 @@
-// The index file's reader: no items of its own, its spec node the node of role 0x2000 (the node
-// itself, else the first in the whole tree, else GarnoxException naming the spec key type), the
-// structure record that marks the spec node, and the one element that may differ between the
+// The index file's reader: no items of its own, its guideline node the node of role 0x2000 (the node
+// itself, else the first in the whole tree, else GarnoxException naming the guideline key type), the
+// structure record that marks the guideline node, and the one element that may differ between the
 // copies of the index file on several media.
 #include "IndexPackFixture.h"
 

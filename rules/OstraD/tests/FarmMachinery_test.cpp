@@ -1,4 +1,4 @@
-// Under the farm ministry's machinery works (a spec class of the test naming OstraD), the bank/line
+// Under the farm ministry's machinery works (a guideline class of the test naming OstraD), the bank/line
 // code of an index file is required once a river code is given: in the pack's checker, in the check
 // driver on a table's index file and in a whole reading of the table's medium. Under the design
 // class the same medium is the engine's alone.
@@ -47,7 +47,7 @@ TEST_F(IndexCheckers, BankLineCodeIsRequiredWithARiverCodeUnderTheFarmMachineryE
     EXPECT_FALSE(CharAccess::required(checker, filled, 1, bank, "1"));
     EXPECT_TRUE(CharAccess::required(checker, filled, 1, "対象河川コード", ""));
     EXPECT_TRUE(takeFindings().empty());
-    // another spec class
+    // another guideline class
     workArea->getProperties().setProperty("SpecClass", MasterItem(std::string(kDesignClass)));
     EXPECT_TRUE(CharAccess::required(checker, filled, 1, bank, ""));
     EXPECT_FALSE(CharAccess::required(checker, filled, 0, bank, ""));

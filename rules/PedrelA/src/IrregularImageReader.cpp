@@ -72,7 +72,7 @@ bool ruleTakes(const std::string& rule, const std::string& name, bool& refused) 
 
 }  // namespace
 
-// What the reader reads once, when first asked: the data sheets of the tree below the spec node,
+// What the reader reads once, when first asked: the data sheets of the tree below the guideline node,
 // the naming rules of data folders and the soil-test code master.
 struct IrregularImageReader::Lookups {
     bool sheetsRead = false;

@@ -1,6 +1,6 @@
 // The soil-test reader's own steps: it waits for the boring logs' folder (and says so in the log),
 // places its folders from below that folder with BORING after the medium folder, takes the folder
-// of BORING/TEST as its spec node, and finds the soil-test list's DTD on the medium.
+// of BORING/TEST as its guideline node, and finds the soil-test list's DTD on the medium.
 #include "SoilFixture.h"
 
 #include <pedrela/ImageReader.h>

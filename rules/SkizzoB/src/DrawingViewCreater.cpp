@@ -143,7 +143,7 @@ IMaster* DrawingViewCreater<Base>::getViewDefMasterExtend() {
         put(record, ViewDefMasterOperator::VDM_DENNOID, std::to_string(kDrawingFile));
         ++nodeID;
     };
-    // every node of a sub-folder below the spec node, in walk order: from the build's index when
+    // every node of a sub-folder below the guideline node, in walk order: from the build's index when
     // there is one
     if (this->m_pSpecNode != nullptr && !this->forEachNodeOfKind(kSubFolder, appendSubFolder)) {
         RorozIDFilter subFolders(kSubFolder, false);

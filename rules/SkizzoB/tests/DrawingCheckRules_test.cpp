@@ -139,7 +139,7 @@ protected:
 
 // Whether a work type chooses layer templates: a half-width number that the CAD definition
 // master lists, or one below 100, unless the exclusion master takes it out for the guideline and
-// the spec class; compared as written with the master, as a number with the exclusions.
+// the guideline class; compared as written with the master, as a number with the exclusions.
 TEST_F(DrawingCheckRules, TheWorkTypesThatChooseLayerTemplates) {
     writeExclusions(exclusion("H16_06", kDesignClass, "7") + exclusion("H16_06", "国土交通省/土木/工事", "8") +
                     exclusion("H20_05", kDesignClass, "9"));

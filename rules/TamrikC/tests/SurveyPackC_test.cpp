@@ -143,7 +143,7 @@ protected:
         RulePackFixture::TearDown();
     }
 
-    // The rule of SURVEY.XML under the test spec class of cadastral keys (H17_06, H25_05), on
+    // The rule of SURVEY.XML under the test guideline class of cadastral keys (H17_06, H25_05), on
     // this edition's masters.
     RuleImpl* cadastralRule(const std::string& key) {
         const std::string paths =

@@ -90,7 +90,7 @@ TEST_F(SurveyDocViews, TheReaderWaitsForTheSurveyFileAndReportsAMissingSurveyRul
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("データチェック結果") == std::string::npos; }),
               1);
-    // without a stored key a spec class that cannot be set is the same mismatch
+    // without a stored key a guideline class that cannot be set is the same mismatch
     workArea->getProperties().removeProperty("SurveyIRuleLoadKey");
     workArea->getProperties().setProperty("SpecClass", MasterItem(std::string("無い/区分/です")));
     EXPECT_TRUE(reader.action());

@@ -1,4 +1,4 @@
-// The guideline part of a spec key type, as the master rows per guideline name it.
+// The guideline part of a guideline key type, as the master rows per guideline name it.
 #include <rulepack/SpecKeyType.h>
 
 #include <testkit/testkit.h>

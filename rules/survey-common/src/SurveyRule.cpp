@@ -19,7 +19,7 @@ const char* const kLoadKey = "SurveyIRuleLoadKey";
 const char* const kMinistry = "国土交通省";
 const unsigned int kSurveySpecID = 4;
 
-// The spec key type up to, not including, its second "_" (the whole text with fewer).
+// The guideline key type up to, not including, its second "_" (the whole text with fewer).
 std::string keyPrefix(const std::string& specKeyType) {
     const size_t first = specKeyType.find('_');
     if (first == std::string::npos) return specKeyType;

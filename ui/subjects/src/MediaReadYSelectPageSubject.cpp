@@ -25,8 +25,8 @@ unsigned int appType() {
     return core->getAppType(core->getActiveProductID());
 }
 
-// A remembered record for the candidate: management file, spec class, control name, and each of
-// its conditions one of the DTD file name, DTD version or spec key.
+// A remembered record for the candidate: management file, guideline class, control name, and each of
+// its conditions one of the DTD file name, DTD version or guideline key.
 bool rememberedFor(const MasterData& record, const SPEC_INFO& spec) {
     if (record.getParam(CommonMasterOperator::DRT_TARGET).toString() != spec.fileName) return false;
     if (record.getParam(CommonMasterOperator::DRT_DATA).toString() != spec.specClass) return false;

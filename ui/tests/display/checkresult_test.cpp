@@ -3,6 +3,7 @@
 // rows, a click on a row's box marks its finding, a double click opens the file's folder list. The
 // XML preview under WebKit: the view asks only for files of the work area and of the window's own
 // folder, and an external entity naming a file elsewhere is refused and never shown.
+#include "../support/RecordingCommands.h"
 #include "../support/XmlPreviewModel.h"
 
 #include <tarrow/DataCheckResultController.h>
@@ -25,16 +26,7 @@ namespace ui = rz::test::ui;
 
 namespace {
 
-// The user interface's commands, with the numbers made recorded.
-class Commands : public TarrowCommandUtils {
-public:
-    using TarrowCommandUtils::TarrowCommandUtils;
-    ICommand* createCommand(unsigned int id) override {
-        made.push_back(id);
-        return TarrowCommandUtils::createCommand(id);
-    }
-    std::vector<unsigned int> made;
-};
+using Commands = tarrow_test::RecordingCommands;
 
 class CompletedWorkArea : public WorkAreaManager {
 public:

@@ -2,6 +2,7 @@
 // fit against the reference picture; real input through the X server: a click on "検査 済" marks
 // the file through the model, "ab" typed into the note saves the label twice, and a drag in
 // red-pen mode, then 朱書き保存, writes a polyline within 2 pixels of the drag.
+#include "../support/RecordingCommands.h"
 #include "../support/PreviewPanesModel.h"
 
 #include <tarrow/PreviewPanes.h>
@@ -26,19 +27,9 @@ namespace ui = rz::test::ui;
 
 namespace {
 
-using tarrow_test::bag;
+using CountingCommands = tarrow_test::RecordingCommands;
 
-// The command table of the program, counting the commands it makes.
-class CountingCommands : public TarrowCommandUtils {
-public:
-    using TarrowCommandUtils::TarrowCommandUtils;
-    ICommand* createCommand(unsigned int id) override {
-        made.push_back(id);
-        return TarrowCommandUtils::createCommand(id);
-    }
-    size_t count(unsigned int id) const { return static_cast<size_t>(std::count(made.begin(), made.end(), id)); }
-    std::vector<unsigned int> made;
-};
+using tarrow_test::bag;
 
 class PreviewOnScreen : public tarrow_test::PanesModel {
 protected:

@@ -1,5 +1,5 @@
 // The masters the check-settings pages read in tests: a guideline "業務/土木/設計" (key KEY-A of
-// INDEX_D.XML, spec id 2) naming the check list (111) and, as its class's common masters, the
+// INDEX_D.XML, guideline id 2) naming the check list (111) and, as its class's common masters, the
 // CAD definition (113) and CAD settings (114); a PDF settings master (112) to register apart.
 #pragma once
 

@@ -3,6 +3,7 @@
 // and an MDI main frame in which command 0xA023 opens its preview (window type 32).
 #pragma once
 
+#include "RecordingCommands.h"
 #include "FileListModel.h"
 
 #include <tarrow/ChildFrameWndFactory.h>
@@ -55,17 +56,6 @@ public:
 private:
     SchemaMaster* m_schema;
     ControlXmlFile m_file;
-};
-
-// The user interface's commands, with the numbers made recorded.
-class RecordingCommands : public TarrowCommandUtils {
-public:
-    using TarrowCommandUtils::TarrowCommandUtils;
-    ICommand* createCommand(unsigned int id) override {
-        made.push_back(id);
-        return TarrowCommandUtils::createCommand(id);
-    }
-    std::vector<unsigned int> made;
 };
 
 class XmlPreviewModel : public FileListModel {

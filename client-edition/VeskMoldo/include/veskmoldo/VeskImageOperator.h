@@ -7,7 +7,7 @@
 //   reading with no child: "%sがみつかりません、あるいは読込みに失敗しました。処理を中止します。".
 //   A pair master that cannot be read stops it too, with that line naming the master.
 // - An unknown guideline standard is noticed without the file's name; spec records match on six
-//   fields compared exactly (file, DTD, class, spec key, control, rule id).
+//   fields compared exactly (file, DTD, class, guideline key, control, rule id).
 #pragma once
 
 #include <moldo/ImageOperator.h>

@@ -1,7 +1,7 @@
 // Role 2, the engine's check driver for one target object (a management file or a record): it
 // builds a checker for every check id of the rule's check master (103) that the work area
 // switches on ("CheckID:%u"), runs the standard checker (id 0) and the common checkers at once in
-// ascending id, and registers the last checkers (one per spec key type and id, collecting every
+// ascending id, and registers the last checkers (one per guideline key type and id, collecting every
 // target) and the disk-last checkers (ids 1001-2000, one per target) for the reading to run later.
 // While it runs, the "value|path" texts of the management file's special items are cut to their
 // value; they are restored on every way out. Messages (system log): "チェックマスタが存在しません。

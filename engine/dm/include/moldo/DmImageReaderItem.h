@@ -1,6 +1,6 @@
 // The reading item of one ordering-documents management file: its worker is the file's Dm reader
 // (role 11), whose registration items become the item's children once it has read the file. A
-// reader without a spec node, or one whose file an earlier medium read already, adds none.
+// reader without a guideline node, or one whose file an earlier medium read already, adds none.
 #pragma once
 
 #include <moldo/ImageReaderItem.h>
@@ -12,6 +12,6 @@ public:
     ~DmImageReaderItem() override;
 
 protected:
-    // 1 without a spec node (nothing added); otherwise the number of items in the list.
+    // 1 without a guideline node (nothing added); otherwise the number of items in the list.
     int createChildren(std::list<IImageReadItem*>& children) override;
 };

@@ -1,5 +1,5 @@
 // The reader of the ordering-documents files that no management file names (role 14): the
-// work-area files and folders under the folder of its spec node that are not registered yet become
+// work-area files and folders under the folder of its guideline node that are not registered yet become
 // objects of kind 999000 (folder) or 999001 (file). On a later medium a file that an earlier medium
 // brought at the same folder is tied to the earlier object instead and, while "DataCheck" is on,
 // reported as an overlap (check "6", "CheckType" "0").
@@ -45,7 +45,7 @@ protected:
     virtual FileRegisterOperator* createFileRegisterOperator();
     // BrumeException without the Dm work area (manager 17).
     virtual WorkAreaManager* createWorkAreaManager();
-    // The spec node's folder relative to the medium ("DISK2/DRAWING").
+    // The guideline node's folder relative to the medium ("DISK2/DRAWING").
     virtual bool getSelectFolderName(std::string& folder);
     virtual bool getUserObjectList(const std::string& folder);
     virtual bool isRegistObjPath(const std::string& path);

@@ -1,5 +1,5 @@
 // Manager 19: the schema master (master 101) of an ordering-documents rule, found through the
-// rules factory (manager 21) by the kind of an ordering-documents object or by a spec key. It
+// rules factory (manager 21) by the kind of an ordering-documents object or by a guideline key. It
 // keeps nothing: every call asks the factory. The masters belong to the rules.
 #pragma once
 

@@ -133,7 +133,7 @@ protected:
     virtual bool takeManagementFile(const std::string& path, XmlFileInfoReader& header);
     // Once the load map is open, with every file taken: false ends the medium's reading with no child.
     virtual bool checkManagementFiles(const MANAGEMENT_FILES& files, LoadMapMasterOperator& loadMap);
-    // Whether `record` is the work's spec record that `wanted` describes (its file, DTD, spec key
+    // Whether `record` is the work's spec record that `wanted` describes (its file, DTD, guideline key
     // and guideline name; `wanted` also carries the matched record's class, control and rule id).
     virtual bool isSpecRecordOf(const SPEC_INFO& record, const SPEC_INFO& wanted);
     // A check record (type 1, "データチェック結果") of the reading on a file of the medium.

@@ -172,7 +172,7 @@ protected:
     // of `folder`, a folder path below the medium.
     size_t levelsToMediumFolder(StructMasterOperator& structure, const std::string& folder);
     // A registration operator for a data record of the kind: the path of the element (unless the
-    // kind is virtual), the reader's spec node, medium and control file; null when none is made.
+    // kind is virtual), the reader's guideline node, medium and control file; null when none is made.
     FileRegisterOperator* newRecordOperator(unsigned int kind, Xcs270XmlNode& element);
     // The operator's item appended to the child list, then the files that depend on it.
     bool appendRecordItem(FileRegisterOperator* op);

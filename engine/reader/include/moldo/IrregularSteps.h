@@ -37,16 +37,16 @@ void tieRepeat(WorkAreaManager& workArea, IRoroz& earlier, unsigned int medium, 
 
 template <class Reader>
 struct IrregularSteps {
-    // getSelectFolderName: the spec node's folder chain from the medium folder, where the root of
+    // getSelectFolderName: the guideline node's folder chain from the medium folder, where the root of
     // the delivery and the guideline's top entry stand for the medium folder, so that a reader at
-    // the root lists the whole medium; unchanged without a spec node.
+    // the root lists the whole medium; unchanged without a guideline node.
     static bool selectFolder(Reader& reader, std::string& folder) {
         if (reader.m_specNode != nullptr) folder = mediumFolderChain(reader.m_specNode, reader.m_mediaNum);
         return true;
     }
 
-    // createUserObjectList: the objects under the spec node's folder that no reader registered;
-    // false without a spec node object or a folder.
+    // createUserObjectList: the objects under the guideline node's folder that no reader registered;
+    // false without a guideline node object or a folder.
     static bool listUserObjects(Reader& reader) {
         if (reader.m_specNode == nullptr || reader.m_specNode->getReference() == nullptr) return false;
         std::string folder;

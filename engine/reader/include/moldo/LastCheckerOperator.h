@@ -1,6 +1,6 @@
 // The last-checker stage after the last medium: its action writes "最終データチェックを行っています。"
 // (600) to the image-read log; createChildren moves every last checker of the register (in the
-// order of spec key type, then check id) into a leaf of its own, which runs and deletes it.
+// order of guideline key type, then check id) into a leaf of its own, which runs and deletes it.
 // Checkers always have one owner: the register until a leaf takes them, then the leaf.
 #pragma once
 

@@ -58,7 +58,7 @@ TreeNode* folderNodeOf(WorkAreaManager& workArea, ObjectManager& objects, const 
 
 // An object that no management file lists, given to its registration operator: a folder (work-area
 // kind 0) as 999000, anything else as 999001, a management or DTD file (kinds 1 and 2) handed to
-// `takeOver` first; the operator gets the spec node, the medium and the object's path.
+// `takeOver` first; the operator gets the guideline node, the medium and the object's path.
 void setOutsideObject(FileRegisterOperator& op, WorkAreaManager::WorkAreaObject& object, TreeNode* specNode,
                       unsigned int medium, const std::function<void(WorkAreaManager::WorkAreaObject*)>& takeOver);
 

@@ -13,8 +13,8 @@ class TreeNode;
 namespace moldo {
 namespace reader {
 
-// The "管理ファイル名" of the first load-map record whose control name and spec key (and, with
-// `withClass`, spec class) are the rule's, compared without regard to case; empty when none is.
+// The "管理ファイル名" of the first load-map record whose control name and guideline key (and, with
+// `withClass`, guideline class) are the rule's, compared without regard to case; empty when none is.
 // `readable` is false when the load map cannot be read.
 std::string regulationFileOf(AbstractIRule& rule, bool withClass, bool& readable);
 

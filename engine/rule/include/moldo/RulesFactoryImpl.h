@@ -47,7 +47,7 @@ protected:
     virtual IRule* loadRule(Xcs270XmlNode& node);
 
 public:
-    // Loads and completes the rule of the definition under the spec class; null when the class
+    // Loads and completes the rule of the definition under the guideline class; null when the class
     // is unknown (silently) or the rule cannot be loaded or completed (logged).
     virtual IRule* loadRule(const std::string& specClass, SPEC_INFO* info);
     virtual IRule* loadRuleDm(const std::string& specClass, SPEC_INFO* info);

@@ -1,5 +1,5 @@
 // The reader of the core photograph management file: it reads only once the boring logs' folder
-// (kind 5000) stands in the delivery tree, takes that folder's node as its spec node, places its
+// (kind 5000) stands in the delivery tree, takes that folder's node as its guideline node, places its
 // folders below it and looks for the photographs below BORING, and registers each photograph with
 // a RuleFileRegisterOperator, which relates it to its boring record. BrumeException when the
 // hierarchy manager is missing.
@@ -18,7 +18,7 @@ public:
     // True without reading when no object of kind 5000 is registered.
     bool action() override;
     FileRegisterOperator* createRegisterOperator() override;
-    // The node's parent becomes the spec node when the record's parent is 5000; always true.
+    // The node's parent becomes the guideline node when the record's parent is 5000; always true.
     bool setSpecNode(MasterData record, TreeNode* node) override;
     // The folders from below record 5000 down to the record itself ("PIC" for PIC).
     std::string makeFolderPath(unsigned int kind, StructMasterOperator* structure) override;

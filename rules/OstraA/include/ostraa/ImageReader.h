@@ -1,7 +1,7 @@
 // The reader of the index file: the engine's reader, which makes no items of its own (the index
-// file names no delivered file), whose spec node is the node of role 0x2000, and which takes the
+// file names no delivered file), whose guideline node is the node of role 0x2000, and which takes the
 // copies of further media for the same file when only "メディア番号" differs.
-// GarnoxException "スペックノードの検索に失敗しました。<spec key type>" when no node has role 0x2000.
+// GarnoxException "スペックノードの検索に失敗しました。<guideline key type>" when no node has role 0x2000.
 #pragma once
 
 #include <moldo/ImageReaderImpl.h>

@@ -28,12 +28,12 @@ template <class Base>
 class IndexPackBase : public Base {
 protected:
     // The rule of the shipped spec definitions for the edition key ("H13_08", "H16_06", "H20_05"),
-    // or of a spec class and key that a test added.
+    // or of a guideline class and key that a test added.
     RuleImpl* loadIndexRule(const std::string& key, const std::string& specClass = kDesignClass,
                             const std::string& control = "INDEX_D.XML") {
         return this->loadRule(key, control, "1", specClass);
     }
-    // A spec class of its own with one spec naming the pack and the masters of an edition's folder.
+    // A guideline class of its own with one spec naming the pack and the masters of an edition's folder.
     void addSpecClass(const std::string& classA, const std::string& classB, const std::string& classC,
                       const std::string& key, const std::string& control, const std::string& pack,
                       const std::string& edition);

@@ -62,7 +62,7 @@ protected:
         return IndexPackJob::read(media, specClass, key, {0, 4, 5}, "INDEX_D.XML", extra);
     }
 
-    // A load-map row that reads INDEX_D.XML of the DTD version under the spec class, key and control.
+    // A load-map row that reads INDEX_D.XML of the DTD version under the guideline class, key and control.
     void addLoadMapRow(const std::string& specClass, const std::string& key, const std::string& control,
                        const std::string& version, const std::string& base) {
         const std::string path = rz::join(masterFolder, "CONF/LOADMAP.XML");
@@ -88,7 +88,7 @@ protected:
         EXPECT_EQ(records(), expected);
     }
 
-    // The table's medium read whole under the spec class and key: a complete reading with no
+    // The table's medium read whole under the guideline class and key: a complete reading with no
     // finding.
     void expectNoFindings(const std::string& table, const std::string& specClass, const std::string& key = "") {
         std::vector<Finding> expected;

@@ -26,7 +26,7 @@ public:
     // The list files first, then the data folders; the number of items, 0 when the file's records
     // cannot be walked.
     int createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& items) override;
-    // The node itself becomes the spec node when the record's parent is 5000 (BORING/TEST); always
+    // The node itself becomes the guideline node when the record's parent is 5000 (BORING/TEST); always
     // true.
     bool setSpecNode(MasterData record, TreeNode* node) override;
     // The folders from below record 5000 down to the record itself ("TEST", "TEST/GRNDTST.XML").
@@ -53,7 +53,7 @@ protected:
     // The work-area path of the object `name` directly in BORING/TEST/ of the medium being read, a
     // file as the work area lists it (the would-be path when the work area lists none).
     std::string testFolderObjectPath(const std::string& name);
-    // Queues the file of the kind and path below the spec node in a plain registering item.
+    // Queues the file of the kind and path below the guideline node in a plain registering item.
     void appendFileItem(unsigned int kind, const std::string& path);
 };
 

@@ -33,7 +33,7 @@ public:
     ~IrregularImageReader() override;
 
 protected:
-    // The spec node's folder chain with BORING after the medium folder ("DISK1/BORING/TEST"): the
+    // The guideline node's folder chain with BORING after the medium folder ("DISK1/BORING/TEST"): the
     // engine takes BORING, a folder right below the delivery's root, for the medium folder.
     bool getSelectFolderName(std::string& folder) override;
     // True when this reader registered the object or left it to its folder's operator.
@@ -64,7 +64,7 @@ protected:
     FileRegisterOperator* createGraphFileRegisterOperator(TreeNode* node);
     FileRegisterOperator* createSketchFileRegisterOperator(TreeNode* node);
 
-    // The node of the folder that holds the path (the spec node when no medium has it registered
+    // The node of the folder that holds the path (the guideline node when no medium has it registered
     // or no medium is being read).
     TreeNode* getNode(const std::string& path);
     // 1 graph, 2 sketch: a file so named in a test folder; 0 otherwise.

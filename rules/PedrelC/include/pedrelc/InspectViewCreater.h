@@ -1,7 +1,7 @@
 // The soil tests' inspection view of December 2008 (role 3): this edition's view template over the
 // engine's inspection view builder. Each data folder's node (at the results record) gets a child
 // "土質試験結果" (own kind 5101) listing the result list files its record names: the files below
-// the spec node whose names begin with "STB", "STA" or "STS" and equal one of the record's two
+// the guideline node whose names begin with "STB", "STA" or "STS" and equal one of the record's two
 // list file names, attached to the results node of the data folder whose decorated point name is
 // the node just before it.
 #pragma once
@@ -45,7 +45,7 @@ private:
     const std::vector<DataFolder>& dataFolders();
     // Attaches the list files of the data folder labelled m_strPrevNodeName below `node`.
     void attachListFiles(ViewNode* node);
-    // The list files below the spec node in walk order, and by upper-cased name their places in
+    // The list files below the guideline node in walk order, and by upper-cased name their places in
     // it; read once per build.
     void readListFiles();
 

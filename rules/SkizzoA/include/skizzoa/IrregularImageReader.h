@@ -42,7 +42,7 @@ protected:
     // when there is no such node or the structure master cannot be read. BrumeException without
     // the object, work-area or hierarchy manager.
     virtual bool registDummyRasterFile(const std::string& drawingPath, const std::string& rasterPath);
-    // The last object of the kind below the spec node; null for kind 0 and when there is none.
+    // The last object of the kind below the guideline node; null for kind 0 and when there is none.
     virtual IRoroz* getLastRegByID(unsigned int rorozID);
     virtual IRoroz* getAcceptorIRoroz(IRoroz* sender, unsigned int rorozID);
     // Relates the object to the last object of each kind that the relation master (102 when null)
@@ -54,7 +54,7 @@ protected:
                              WorkAreaManager::WorkAreaObject* object);
 
     TreeNode* m_lastRegistNode;
-    // The raster objects below the spec node once the first pass has placed its own.
+    // The raster objects below the guideline node once the first pass has placed its own.
     STEPFileUtils::RasterNodes m_rasterNodes;
 };
 

@@ -1,7 +1,7 @@
 // The CAD drafting-standard check of the drawing management file of June 2004 (check 1004): the
 // file-kind checks' checker, with the work type (対象工種) of the layer templates taken from the
 // drawing's own record. A work type the standard does not define (100 or more and not in the CAD
-// definition master, not a half-width number, or excluded for the guideline and spec class by
+// definition master, not a half-width number, or excluded for the guideline and guideline class by
 // "conf/NOTCADCHECK_CONSTTYPE.XML") and an added drawing kind (追加図面種類-略語) without layer
 // templates each leave the layer check out with one "情報" report that says why. Layers that the
 // record names (追加レイヤ-名称) are passed over in the checker's result.

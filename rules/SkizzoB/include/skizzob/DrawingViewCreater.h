@@ -51,7 +51,7 @@ protected:
     std::string m_folderPath;
 
 private:
-    // The files of one kind below the spec node grouped by the folder holding them, each with its
+    // The files of one kind below the guideline node grouped by the folder holding them, each with its
     // position in walk order; made once per build from the builder's index of kinds, so that a
     // node looks at the folders rather than at every file.
     struct FolderFiles {

@@ -31,7 +31,7 @@ public:
     bool hasSubFolderInDrawingInfo(std::string& folder, Xcs270XmlNode& element);
     // The drawing's "図面ファイル名" when it is not empty.
     bool hasFileNameInDrawingInfo(std::string& file, Xcs270XmlNode& element);
-    // The first node of a registered sub-folder (kind 3004) of that name below the spec node.
+    // The first node of a registered sub-folder (kind 3004) of that name below the guideline node.
     bool hasSubFolderInCommonInfo(TreeNode*& node, const std::string& folder);
     // An item for the drawing below the sub-folder's node, then its rasters; false when those failed.
     bool resistFileInSubFolder(Xcs270XmlNode& element, TreeNode* subFolder, const std::string& folder,

@@ -1,7 +1,7 @@
 // The reader of what the drawing management file of June 2004 does not list (role 6): the base
 // drawing pack's, and the folder of other data that "conf/ORGDATAFOLDERSTRING.XML" of the master
-// names for the guideline and the spec class ("対象" DRAWING, "表示" the guideline, "条件" the
-// spec class, "データ" the folder) is registered, right below the medium's DRAWING folder, as an
+// names for the guideline and the guideline class ("対象" DRAWING, "表示" the guideline, "条件" the
+// guideline class, "データ" the folder) is registered, right below the medium's DRAWING folder, as an
 // other-data folder (3007), and each file with an extension directly in such a folder as its file
 // (3008). A master that cannot be read is said once in the system log; the folders are then
 // files outside the guideline as any other.
@@ -19,7 +19,7 @@ class TreeNode;
 namespace mlit_doboku_sekkei_drawing_H16_06 {
 
 // Appends to `items` an item (below `parent`) that registers the object at `path` as `kind` of
-// the medium below the spec node with `op`, which the item then owns; nothing for a null `op`.
+// the medium below the guideline node with `op`, which the item then owns; nothing for a null `op`.
 RZ_EXPORT void appendObjectItem(FileRegisterOperator* op, IImageReadItem* parent, std::list<IImageReadItem*>& items,
                                 const std::string& path, TreeNode* specNode, unsigned int medium, unsigned int kind);
 
@@ -54,7 +54,7 @@ protected:
     std::string m_othrsFolderName;
 
 private:
-    // The folder name of the rule's guideline and the work area's spec class; once per reader.
+    // The folder name of the rule's guideline and the work area's guideline class; once per reader.
     void findFolderName();
 
     bool m_folderNameFound;

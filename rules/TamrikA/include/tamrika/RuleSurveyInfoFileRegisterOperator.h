@@ -37,7 +37,7 @@ public:
     // its relation or its folders cannot be registered.
     TreeNode* registFile(unsigned int kind, const std::string& path) override;
     int createChildren(IImageReadItem* parent, std::list<IImageReadItem*>& children) override;
-    // Completes the set-up: the root as spec node, the rule's structure master and the kind of
+    // Completes the set-up: the root as guideline node, the rule's structure master and the kind of
     // the records of section 6007; false when that master cannot be read.
     virtual bool setIRule(IRule* rule);
     virtual void setDependXmlNode(Xcs270XmlNode& node);

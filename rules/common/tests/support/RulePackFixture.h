@@ -56,7 +56,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The rule of a spec of the shipped definitions (or of one a test added) under the spec class.
+    // The rule of a spec of the shipped definitions (or of one a test added) under the guideline class.
     RuleImpl* loadRule(const std::string& key, const std::string& control, const std::string& ruleID,
                        const std::string& specClass = kDesignClass);
     // Runs the rule's check driver (role 2) on the object with the switches of `switched` set: on

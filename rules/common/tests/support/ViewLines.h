@@ -17,7 +17,7 @@ namespace rulepack_test {
 // child indented by two spaces more than its parent.
 std::vector<std::string> viewLines(const ViewNode* top);
 
-// The view of `type` (emptied first) as the rule's role `role` builds it from the spec node, in
+// The view of `type` (emptied first) as the rule's role `role` builds it from the guideline node, in
 // viewLines' form; a test failure when the role is no view builder or the build fails (`why`
 // tells why, e.g. the log's tail).
 std::vector<std::string> buildViewLines(IRule* rule, unsigned int role, ViewHierarchy::VIEW_TYPE type, TreeNode* spec,

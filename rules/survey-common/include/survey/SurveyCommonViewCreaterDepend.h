@@ -125,7 +125,7 @@ protected:
         return op.release();
     }
 
-    // The sub-division records of the delivery: the objects, below the view's spec node, of the kind
+    // The sub-division records of the delivery: the objects, below the view's guideline node, of the kind
     // that the record named by the sub-division label gives in "基準データ". The records before it
     // go to `before`; those after it are not read.
     std::list<IRoroz*> subDivisionRecords(ViewDefMasterOperator& op, const std::function<void(const MasterData&)>& before) {

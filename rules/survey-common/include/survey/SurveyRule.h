@@ -12,8 +12,8 @@ namespace survey {
 
 // The rule of the survey management file ("SURVEY.XML") for any rule of a survey pack. The
 // work area's "SurveyIRuleLoadKey" is the key when present; otherwise the key is made of the
-// asking rule's spec key type up to its second "_", the main control name of spec 4 of the work
-// area's "SpecClass" and "1", and stored under "SurveyIRuleLoadKey". Null when the spec class
+// asking rule's guideline key type up to its second "_", the main control name of spec 4 of the work
+// area's "SpecClass" and "1", and stored under "SurveyIRuleLoadKey". Null when the guideline class
 // cannot be read or the rules factory holds no rule for the key. BrumeException when the work
 // area (7) or the rules factory (21) is missing.
 IRule* getSurveyIRule(IRule* rule);
@@ -27,10 +27,10 @@ enum class Versions {
     OnlyH17_06,          // H17_06
 };
 
-// The spec class names the ministry ("国土交通省") and the spec key type holds one of the list's
+// The guideline class names the ministry ("国土交通省") and the guideline key type holds one of the list's
 // versions.
 bool isMinistryVersion(const std::string& specClass, const std::string& specKeyType, Versions list);
-// The same for a rule's spec class and spec key type; false for a null rule.
+// The same for a rule's guideline class and guideline key type; false for a null rule.
 bool isMinistryVersion(AbstractIRule* rule, Versions list);
 
 // Label kinds of the survey wording.
@@ -48,7 +48,7 @@ enum SurveyLabelKind : unsigned int {
     LABEL_RESULT_NAME = 11,         // "測量成果名称"
 };
 
-// The word of a label kind for the wording set of the given spec class and key type: the
+// The word of a label kind for the wording set of the given guideline class and key type: the
 // basic-cadastral set ("地籍基本調査…"), the cadastral set ("地籍調査…") or the survey set ("測量…");
 // empty for a kind outside 1 to 11.
 std::string surveyLabelFor(const std::string& specClass, const std::string& specKeyType, unsigned int kind);
