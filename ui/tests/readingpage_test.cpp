@@ -583,6 +583,60 @@ TEST_F(ReadingPage, AWorkerWaitingForAnAnswerIsReleasedWhenThePageGoes) {
     EXPECT_EQ(path, "asked.XML");
 }
 
+// A job of two reports; the answer to the second is kept.
+struct TwoReports {
+    std::atomic<int>* second;
+    int run(IThread* thread) {
+        thread->notify(7);
+        second->store(thread->notify(8));
+        return 0;
+    }
+};
+
+// A controller whose report sends to a window of the test's thread and is then done.
+struct SendingController {
+    HWND window = nullptr;
+    HANDLE inside = nullptr;
+    std::atomic<bool> done{false};
+    std::atomic<int> calls{0};
+    int report(int, int, unsigned int, void*) {
+        ++calls;
+        SetEvent(inside);
+        ::SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("served"));
+        done = true;
+        return 1;
+    }
+};
+
+class ReadingWorker : public TarrowFixture {};
+
+TEST_F(ReadingWorker, AbandonReturnsOnlyOnceTheReportWithTheControllerIsDone) {
+    // the report is with the controller and waits for this thread to take its message: abandon
+    // serves it and returns only when the controller is done; the next report answers 2 unseen
+    HWND window = CreateWindowEx(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    SendingController controller;
+    controller.window = window;
+    controller.inside = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<int> second{-1};
+    {
+        ThreadImpl<TwoReports, SendingController, ProgressCounter> thread(
+            new TwoReports{&second}, &TwoReports::run, &controller, &SendingController::report, false);
+        thread.start();
+        ASSERT_EQ(WaitForSingleObject(controller.inside, 10000), static_cast<DWORD>(WAIT_OBJECT_0));
+        thread.abandon();
+        EXPECT_TRUE(controller.done.load());
+        char shown[32] = {};
+        GetWindowText(window, shown, sizeof shown);
+        EXPECT_STREQ(shown, "served");
+        for (int i = 0; i < 1000 && second.load() == -1; ++i) Sleep(10);
+    }
+    EXPECT_EQ(second.load(), 2);
+    EXPECT_EQ(controller.calls.load(), 1);
+    CloseHandle(controller.inside);
+    DestroyWindow(window);
+}
+
 }  // namespace
 
 namespace {
