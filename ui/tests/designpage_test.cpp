@@ -404,6 +404,9 @@ TEST_F(DesignPage, RefusedManagementFilesKeepThePage) {
         {utf16, 1, "INDEX_D.XMLの文字コードがUnicodeのため媒体読込を行なうことができません。", false},
         {indexFile(false), 1, "INDEX_D.XMLより｢メディア番号｣、または｢メディア総枚数｣のデータを取得できません。", false},
         {indexFile(true), 0, "INDEX_D.XMLが対応外のバージョンのため媒体読込を行なうことができません。", true},
+        // not well formed: nothing can be read from it, so it lacks its medium number
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<INDEX>\n<メディア番号>1</INDEX>\n", 1,
+         "INDEX_D.XMLより｢メディア番号｣、または｢メディア総枚数｣のデータを取得できません。", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -1486,18 +1489,30 @@ TEST_F(DocumentChoice, TheCopyOnlyOptionGoesOnWithNothingTickedAndTypeOneHandsOv
     EXPECT_EQ(request.getProperty("AutoRegist").toString(), documentSubject->isAutoRegist() ? "1" : "0");
 }
 
-TEST_F(GuidelineChoice, WithoutTheSelectionMasterNothingIsMarkedAndNextStays) {
-    // master 6 is never loaded
+TEST_F(GuidelineChoice, WithoutTheSelectionMasterTheCandidatesAreOfferedUnmarked) {
+    // master 6 is never loaded: the candidates are offered unmarked, saving writes nothing, and a
+    // candidate chosen by hand leads on
     std::vector<int> first;
-    int reached = -1;
+    int stayed = -1, reached = -1;
     onPageSix({[&](HWND d) {
                    first = marks();
                    click(d, ID_WIZNEXT);
                },
-               [&](HWND) { reached = active(); }});
+               [&](HWND) {
+                   stayed = active();
+                   CCheckListBox& list = selectionController->getVisitorWnd()->m_list;
+                   list.SetCurSel(1);
+                   HWND page = selectionController->getVisitorWnd()->GetSafeHwnd();
+                   SendMessage(page, WM_COMMAND, MAKEWPARAM(1032, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+                   SendMessage(page, WM_COMMAND, MAKEWPARAM(1033, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1033)));
+               },
+               next(), [&](HWND) { reached = active(); }});
     EXPECT_EQ(first, (std::vector<int>{0, 0}));
-    EXPECT_EQ(reached, 5);
-    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。"), boxes.end());
+    EXPECT_EQ(stayed, 5);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。"), 1);
+    EXPECT_EQ(GetFileAttributes(selectMaster.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(reached, 17);
+    EXPECT_EQ(MediaReadPageBaseSubject::getActiveSpecIndex(), 1);
 }
 
 }  // namespace
