@@ -1516,3 +1516,52 @@ TEST_F(GuidelineChoice, WithoutTheSelectionMasterTheCandidatesAreOfferedUnmarked
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentChoice, AConfirmedDeliveryHandsTypeOneItsKeepValuesAndRegistration) {
+    setMasters("0", 1);
+    const std::string masterFolder = CoreMain::getMasterPath(product);
+    ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SCHEMA"));
+    rz::test::writeFile(masterFolder + "/SCHEMA/SCHEMAMST.XML", kSchemaMaster);
+    rz::test::writeFile(masterFolder + "/SCHEMA/INDEX_D05.DTD", kIndexDtd);
+    rz::test::writeFile(masterFolder + "/SCHEMA/INDEX_D05.XSL", kIndexXsl);
+    rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML",
+                        replaced(kSpecdef, "<key>KEY-A</key><control_name>INDEX_D.XML</control_name>",
+                                 "<key>KEY-A</key><control_name>INDEX_D.XML</control_name><path id=\"101\">\\SCHEMA\\SCHEMAMST.XML</path>"));
+    CoreMain::setHokan(product, 1, "user", "password");
+    CoreMain::getInstance()->setTestKeepAddinActiveFlg(true);  // no project page: the step's own values
+    app->setIndustryList({"土木工事", "土木設計"});
+    bool shown = false;
+    int result = -1;
+    Properties request;
+    EXPECT_TRUE(open("", {toDesignPage(), typed(medium + "/INDEX_D.XML"), next(),
+                          [&](HWND) {
+                              documentSubject->setDispMap(true);
+                              WIZ_PARAM record;
+                              record.currentPage = 1;
+                              record.nextPage = 17;
+                              record.sheet = sheet();
+                              record.page = documentPage;
+                              CommandParameter* bag = tarrow::wizParameter(product, 0xA00C, record);
+                              result = documentObserver->update(bag) ? 1 : 0;
+                              delete bag;
+                              documentSubject->setDispMap(false);
+                              documentSubject->getData(&request);
+                          },
+                          [&](HWND d) {
+                              shown = true;
+                              PostMessage(d, WM_COMMAND, IDOK, 0);
+                          },
+                          cancelled()}));
+    CoreMain::getInstance()->setTestKeepAddinActiveFlg(false);
+    CoreMain::setHokan(product, 0, "", "");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(result, 1);
+    auto value = [&](const char* key) { return request.isExistPropety(key) ? request.getProperty(key).toString() : "<none>"; };
+    EXPECT_EQ(value("KeepSeed"), "土木工事");  // the industry list's first entry: no project page chose one
+    EXPECT_EQ(value("AutoRegist"), "1");
+    EXPECT_EQ(value("KeepName"), "試験");  // the work name of the management file
+}
+
+}  // namespace
