@@ -130,7 +130,7 @@ protected:
             }
             if (number == 18) {
                 documentSubject = new MediaSelectSpecPageSubject(product);
-                auto* documentObserver = new MediaSelectSpecPageObserver;
+                documentObserver = new MediaSelectSpecPageObserver;
                 documentSubject->attachObserver(documentObserver);
                 auto* documentController = new MediaSelectSpecPageController(product, documentObserver);
                 documentPage = documentController->getVisitorWnd();
@@ -273,6 +273,7 @@ protected:
     MediaSelectViewerPageController* viewerController = nullptr;
     MediaReadYSelectPageSubject* selectionSubject = nullptr;
     MediaSelectSpecPageSubject* documentSubject = nullptr;
+    MediaSelectSpecPageObserver* documentObserver = nullptr;
     CMediaSelectSpecPage* documentPage = nullptr;
     MediaReadYSelectPageController* selectionController = nullptr;
     PageLog pageLog;
@@ -403,6 +404,9 @@ TEST_F(DesignPage, RefusedManagementFilesKeepThePage) {
         {utf16, 1, "INDEX_D.XMLの文字コードがUnicodeのため媒体読込を行なうことができません。", false},
         {indexFile(false), 1, "INDEX_D.XMLより｢メディア番号｣、または｢メディア総枚数｣のデータを取得できません。", false},
         {indexFile(true), 0, "INDEX_D.XMLが対応外のバージョンのため媒体読込を行なうことができません。", true},
+        // not well formed: nothing can be read from it, so it lacks its medium number
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<INDEX>\n<メディア番号>1</INDEX>\n", 1,
+         "INDEX_D.XMLより｢メディア番号｣、または｢メディア総枚数｣のデータを取得できません。", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -1335,6 +1339,229 @@ TEST_F(ShippedWizard, AnIndexWithoutItsMediumNumberIsRefused) {
     EXPECT_EQ(reached, 1);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.front().rfind("INDEX_D.XMLより｢メディア番号｣、または｢メディア総枚数｣のデータを取得できません。", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The product's command line as the startup gave it: a test may replace it.
+struct StartupLine : CoreMain {
+    using Apply = void (CoreMain::*)(unsigned int);
+    static std::string CoreMain::*line() { return &StartupLine::m_commandLine; }
+    // reads the copy-only-selection switch again
+    static Apply apply() { return &StartupLine::setCopyOnlySelectSpec; }
+};
+
+// Whether the confirmation step left a file of that name in the temporary folder itself.
+bool strayFile(const std::string& name) {
+    return GetFileAttributes(rz::join(rz::tempFolder(), name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+TEST_F(DesignPage, TheConfirmationStepRefusesBrokenFilesAndMastersAndKeepsToItsFolder) {
+    setMasters("0", 1);
+    const std::string masterFolder = CoreMain::getMasterPath(product);
+    ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SCHEMA"));
+    rz::test::writeFile(masterFolder + "/SCHEMA/INDEX_D05.DTD", kIndexDtd);
+    rz::test::writeFile(masterFolder + "/SCHEMA/INDEX_D05.XSL", kIndexXsl);
+    rz::test::writeFile(masterFolder + "/STRAY.XSL", kIndexXsl);  // beside the schema folder, not in it
+    rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML",
+                        replaced(kSpecdef, "<key>KEY-A</key><control_name>INDEX_D.XML</control_name>",
+                                 "<key>KEY-A</key><control_name>INDEX_D.XML</control_name><path id=\"101\">\\SCHEMA\\SCHEMAMST.XML</path>"));
+    const std::string wellFormed = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE INDEX SYSTEM \"INDEX_D05.DTD\">\n"
+                                   "<INDEX DTD_version=\"05\"><業務件名>護岸設計</業務件名></INDEX>\n";
+    const std::string unread = "管理ファイル[INDEX_D.XML]を読込むことができませんでした。\n";
+    struct Case {
+        const char* what;
+        std::string schemaMaster;  // empty: the guideline has none
+        std::string index;
+        int result;
+        std::vector<std::string> messages;
+        bool sheet;
+    } cases[] = {
+        {"no schema master", "", wellFormed, 1161, {}, false},
+        {"not well formed", kSchemaMaster, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<INDEX><業務件名>護岸設計</INDEX>\n", 1161,
+         {unread + "管理ファイルを表示できません。", unread + "場所情報を表示できません。"}, false},
+        {"stylesheet outside its folder", replaced(kSchemaMaster, "<XSLNAME>INDEX_D05.XSL", "<XSLNAME>../STRAY.XSL"), wellFormed,
+         IDOK, {}, true},
+    };
+    rz::test::writeFile(medium + "/INDEX_D.XML", wellFormed);
+    wizard->createWindow(0);
+    wizard->sheetSubject->setTargetFile(medium + "/INDEX_D.XML");
+    ASSERT_EQ(subject->getSpecList(0).size(), 1u);
+    subject->setDispMap(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteFile((masterFolder + "/SCHEMA/SCHEMAMST.XML").c_str());
+        if (!c.schemaMaster.empty()) rz::test::writeFile(masterFolder + "/SCHEMA/SCHEMAMST.XML", c.schemaMaster);
+        rz::test::writeFile(medium + "/INDEX_D.XML", c.index);
+        boxes.clear();
+        bool shown = false;
+        std::string stylesheet = "?";
+        std::vector<std::string> navigated;
+        ui::driveModal({[&](HWND d) {
+            shown = true;
+            auto* sheetShown = dynamic_cast<CWebMapSheet*>(CWnd::FromHandlePermanent(d));
+            auto* basic = sheetShown != nullptr ? dynamic_cast<CBAsicInfoPage*>(sheetShown->GetPage(0)) : nullptr;
+            if (basic != nullptr) {
+                stylesheet = basic->m_strXslPath;
+                if (basic->m_pView != nullptr) navigated = rz::display::webNavigations(basic->m_pView->GetBrowserWindow());
+            }
+            PostMessage(d, WM_COMMAND, IDOK, 0);
+        }});
+        EXPECT_EQ(observer->dispMap(), c.result);
+        rz::setModalHook(nullptr);
+        EXPECT_EQ(shown, c.sheet);
+        EXPECT_EQ(boxes, c.messages);
+        EXPECT_EQ(showingFolders(), 0u);
+        EXPECT_FALSE(strayFile("STRAY.XSL"));
+        EXPECT_EQ(rz::test::readFile(medium + "/INDEX_D.XML"), c.index);  // the medium is only read
+        if (c.sheet) {
+            // refused: the management file is shown as it stands
+            EXPECT_EQ(stylesheet, "");
+            ASSERT_FALSE(navigated.empty());
+            EXPECT_NE(navigated.back().find("/confirm"), std::string::npos) << navigated.back();
+        }
+    }
+}
+
+TEST_F(DocumentChoice, WithoutTheCommonMasterTheActivationIsLoggedAndThePageStays) {
+    setMasters("0", 1);
+    bool activated = true;
+    int reached = -1;
+    size_t shownBoxes = 99;
+    std::vector<std::string> shown;
+    EXPECT_TRUE(open("", {toDesignPage(), typed(medium + "/INDEX_D.XML"), next(),
+                          [&](HWND) {
+                              // the common master is no longer loaded when the page is entered again
+                              drop(MANAGER_COMMON_MASTER);
+                              masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+                              add(MANAGER_COMMON_MASTER, masters);
+                              documentSubject->setDispMap(true);
+                              WIZ_PARAM record;
+                              record.currentPage = 1;
+                              record.nextPage = 17;
+                              record.sheet = sheet();
+                              record.page = documentPage;
+                              CommandParameter* bag = tarrow::wizParameter(product, 0xA00C, record);
+                              activated = documentObserver->update(bag);
+                              delete bag;
+                              shown = lines();
+                              reached = active();
+                              shownBoxes = boxes.size();
+                          },
+                          cancelled()}));
+    EXPECT_FALSE(activated);
+    EXPECT_EQ(reached, 17);
+    EXPECT_EQ(shown, (std::vector<std::string>{"写真(PHOTO)+", "地質情報(BORING)+"}));  // the default tick
+    EXPECT_EQ(shownBoxes, 0u);
+    const auto logged = recordsWith("共通マスタを読込めませんでした。");
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged.front().priority, 300);
+}
+
+TEST_F(DocumentChoice, TheCopyOnlyOptionGoesOnWithNothingTickedAndTypeOneHandsOverItsKeepValues) {
+    extraCommon = "  <masteritem><対象>選択項目チェック</対象><データ>0</データ></masteritem>\n";
+    setMasters("0", 1);
+    CoreMain* core = CoreMain::getInstance();
+    const std::string startup = core->*StartupLine::line();
+    core->*StartupLine::line() = "ROROZ -O1";
+    (core->*StartupLine::apply())(product);
+    CoreMain::setHokan(product, 1, "user", "password");
+    int reached = -1;
+    Properties request;
+    std::list<std::string> selected{"?"};
+    EXPECT_TRUE(open("", {toDesignPage(), typed(medium + "/INDEX_D.XML"), next(), next(),
+                          [&](HWND) {
+                              reached = active();
+                              documentSubject->getData(&request);
+                              LentList::copy(request.getProperty("SelectSpecList").toString(), selected);
+                          },
+                          cancelled()}));
+    core->*StartupLine::line() = startup;
+    (core->*StartupLine::apply())(product);
+    CoreMain::setHokan(product, 0, "", "");
+    EXPECT_EQ(reached, 2);
+    EXPECT_TRUE(selected.empty());
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "管理項目が１つも選択されていません。\n管理項目を１つ以上選択してください。"), 0);
+    EXPECT_TRUE(request.isExistPropety("KeepSeed"));
+    ASSERT_TRUE(request.isExistPropety("AutoRegist"));
+    EXPECT_EQ(request.getProperty("AutoRegist").toString(), documentSubject->isAutoRegist() ? "1" : "0");
+}
+
+TEST_F(GuidelineChoice, WithoutTheSelectionMasterTheCandidatesAreOfferedUnmarked) {
+    // master 6 is never loaded: the candidates are offered unmarked, saving writes nothing, and a
+    // candidate chosen by hand leads on
+    std::vector<int> first;
+    int stayed = -1, reached = -1;
+    onPageSix({[&](HWND d) {
+                   first = marks();
+                   click(d, ID_WIZNEXT);
+               },
+               [&](HWND) {
+                   stayed = active();
+                   CCheckListBox& list = selectionController->getVisitorWnd()->m_list;
+                   list.SetCurSel(1);
+                   HWND page = selectionController->getVisitorWnd()->GetSafeHwnd();
+                   SendMessage(page, WM_COMMAND, MAKEWPARAM(1032, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+                   SendMessage(page, WM_COMMAND, MAKEWPARAM(1033, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1033)));
+               },
+               next(), [&](HWND) { reached = active(); }});
+    EXPECT_EQ(first, (std::vector<int>{0, 0}));
+    EXPECT_EQ(stayed, 5);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。"), 1);
+    EXPECT_EQ(GetFileAttributes(selectMaster.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(reached, 17);
+    EXPECT_EQ(MediaReadPageBaseSubject::getActiveSpecIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocumentChoice, AConfirmedDeliveryHandsTypeOneItsKeepValuesAndRegistration) {
+    setMasters("0", 1);
+    const std::string masterFolder = CoreMain::getMasterPath(product);
+    ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SCHEMA"));
+    rz::test::writeFile(masterFolder + "/SCHEMA/SCHEMAMST.XML", kSchemaMaster);
+    rz::test::writeFile(masterFolder + "/SCHEMA/INDEX_D05.DTD", kIndexDtd);
+    rz::test::writeFile(masterFolder + "/SCHEMA/INDEX_D05.XSL", kIndexXsl);
+    rz::test::writeFile(masterFolder + "/SPEC/SPECDEF_DESIGN.XML",
+                        replaced(kSpecdef, "<key>KEY-A</key><control_name>INDEX_D.XML</control_name>",
+                                 "<key>KEY-A</key><control_name>INDEX_D.XML</control_name><path id=\"101\">\\SCHEMA\\SCHEMAMST.XML</path>"));
+    CoreMain::setHokan(product, 1, "user", "password");
+    CoreMain::getInstance()->setTestKeepAddinActiveFlg(true);  // no project page: the step's own values
+    app->setIndustryList({"土木工事", "土木設計"});
+    bool shown = false;
+    int result = -1;
+    Properties request;
+    EXPECT_TRUE(open("", {toDesignPage(), typed(medium + "/INDEX_D.XML"), next(),
+                          [&](HWND) {
+                              documentSubject->setDispMap(true);
+                              WIZ_PARAM record;
+                              record.currentPage = 1;
+                              record.nextPage = 17;
+                              record.sheet = sheet();
+                              record.page = documentPage;
+                              CommandParameter* bag = tarrow::wizParameter(product, 0xA00C, record);
+                              result = documentObserver->update(bag) ? 1 : 0;
+                              delete bag;
+                              documentSubject->setDispMap(false);
+                              documentSubject->getData(&request);
+                          },
+                          [&](HWND d) {
+                              shown = true;
+                              PostMessage(d, WM_COMMAND, IDOK, 0);
+                          },
+                          cancelled()}));
+    CoreMain::getInstance()->setTestKeepAddinActiveFlg(false);
+    CoreMain::setHokan(product, 0, "", "");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(result, 1);
+    auto value = [&](const char* key) { return request.isExistPropety(key) ? request.getProperty(key).toString() : "<none>"; };
+    EXPECT_EQ(value("KeepSeed"), "土木工事");  // the industry list's first entry: no project page chose one
+    EXPECT_EQ(value("AutoRegist"), "1");
+    EXPECT_EQ(value("KeepName"), "試験");  // the work name of the management file
 }
 
 }  // namespace

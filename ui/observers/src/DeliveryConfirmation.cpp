@@ -126,7 +126,9 @@ int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubjec
         // the management file is read only as a copy, with the guideline's DTD and stylesheet beside it
         documentCopy = rz::join(documents.path(), FileInfoGetter::getFileName(target));
         dtdCopy = rz::join(documents.path(), spec.dtdFileName);
-        const std::string xslName = schema.getXSLName();
+        // the stylesheet is a file of the schema folder: a name reaching elsewhere is not followed
+        // and the management file is shown as it stands
+        const std::string xslName = rz::isPlainFileName(schema.getXSLName()) ? schema.getXSLName() : std::string();
         rz::copyFileNoFollow(target, documentCopy, false, true);
         if (!spec.dtdFileName.empty()) rz::copyFileNoFollow(rz::join(masterFolder, spec.dtdFileName), dtdCopy, false, true);
         if (!xslName.empty()) {

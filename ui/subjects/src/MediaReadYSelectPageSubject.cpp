@@ -144,11 +144,13 @@ bool MediaReadYSelectPageSubjectFilter::createSpecList() {
         }
     }
 
+    // Without a readable index-selection master nothing is remembered: the candidates are still
+    // offered, unmarked, so that the user can choose one instead of facing an empty page.
     try {
         IMaster* master = CommonFunction::getCommonMaster(6);
-        if (master == nullptr) return false;
+        if (master == nullptr) return true;
         IndexSelectMasterOperator remembered(master, false);
-        if (!remembered.initData()) return false;
+        if (!remembered.initData()) return true;
         for (size_t i = 0; i < candidates.size(); ++i) {
             for (unsigned int r = 1; r <= remembered.getCount(); ++r) {
                 if (!rememberedFor(remembered.indexOf(r), candidates[i])) continue;
@@ -158,7 +160,7 @@ bool MediaReadYSelectPageSubjectFilter::createSpecList() {
             }
         }
     } catch (const std::exception&) {
-        return false;
+        return true;
     }
     return true;
 }
