@@ -52,6 +52,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 extern "C" IExtension* getExtension();
@@ -217,6 +218,17 @@ protected:
     class Controllers : public ControllerManager {
     public:
         using ControllerManager::ControllerManager;
+        bool appendWndController(MidWndController* controller) override {
+            const bool added = ControllerManager::appendWndController(controller);
+            if (added) ++listed;
+            return added;
+        }
+        MidWndController* removeWndController(MidWndController* controller) override {
+            MidWndController* removed = ControllerManager::removeWndController(controller);
+            if (removed != nullptr) --listed;
+            return removed;
+        }
+        int listed = 0;  // window controllers listed now
     };
     CWinApp app{"FileListWindows"};
     MainFrame* mainFrame = nullptr;
@@ -655,6 +667,63 @@ TEST_F(FileListWindows, ThumbnailKeysAndRanges) {
     EXPECT_EQ(view->GetSelectedCount(), 12u);
     EXPECT_EQ(view->m_nAnchor, 3) << "Ctrl+A keeps the anchor";
     EXPECT_EQ(part<FileListCtrl>(10, 2)->GetSelectedCount(), 12u) << "the list mirrors the selection";
+}
+
+// A failure while the list window is being made (here reading the header's images, after the
+// panes and the tool bar were made) takes the frame and all made for it along, and is passed on.
+TEST_F(FileListWindows, AFailureWhileMakingTheWindowLeavesNoFrameBehind) {
+    class FailingResources : public ResourceManager {
+    public:
+        using ResourceManager::ResourceManager;
+        CImageList* getImageList(unsigned int id) override {
+            if (id != 102) return ResourceManager::getImageList(id);
+            ++thrown;
+            throw std::runtime_error("no header images");
+        }
+        int thrown = 0;
+    };
+    listed({file("F0.PDF")});
+    drop(MANAGER_RESOURCE);
+    auto* failing = new FailingResources(MANAGER_TYPE{product, MANAGER_RESOURCE});
+    resources = failing;
+    add(MANAGER_RESOURCE, resources);
+    HMODULE module = getExtension()->getModuleHandle();
+    resources->setMenu(0x7000, 0x7000, module);
+    resources->setMenu(0x7005, 0x7005, module);
+    const int listedBefore = controllers->listed;
+    try {
+        show(10);
+    } catch (const std::exception&) {
+    }
+    tarrow_test::pump();
+    EXPECT_EQ(failing->thrown, 1) << "the window got as far as its header's images";
+    EXPECT_EQ(frameOf(10), nullptr);
+    EXPECT_EQ(mainFrame->MDIGetActive(), nullptr) << "no frame left open";
+    EXPECT_EQ(controllers->listed, listedBefore);
+}
+
+// A click, a key and a context menu on the thumbnails while the window manager cannot be reached
+// (the product switched away as the window closes) are logged, never thrown out of the window
+// procedure.
+TEST_F(FileListWindows, ThumbnailInputWithoutTheWindowManagerDoesNotThrow) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    listed({file("M0.PDF"), file("M1.PDF")});
+    ASSERT_TRUE(show(10));
+    tarrow_test::pump();
+    auto* view = part<CXTQReferView>(10, 3);
+    ASSERT_NE(view, nullptr);
+    RECT cell{};
+    ASSERT_TRUE(view->GetItemRect(1, &cell, 1));
+    auto* thumbs = dynamic_cast<ThumbNailViewController*>(frameOf(10)->getWindowTypes()[3].mvc.controller);
+    ASSERT_NE(thumbs, nullptr);
+    CoreMain* core = CoreMain::getInstance();
+    const unsigned int product = core->getActiveProductID();
+    core->setActiveProductID(0xFFFF);
+    const LPARAM at = MAKELPARAM(cell.left + 20, cell.top + 20);
+    EXPECT_NO_THROW(thumbs->WindowProc(WM_LBUTTONDOWN, 0, at));
+    EXPECT_NO_THROW(thumbs->WindowProc(WM_KEYDOWN, VK_RIGHT, 0));
+    EXPECT_NO_THROW(thumbs->WindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view->GetSafeHwnd()), at));
+    core->setActiveProductID(product);
 }
 
 // What reaches the related list: its own window's selection notice, and label, red-pen and

@@ -9,3 +9,5 @@ add_dependencies(TarrowTests TarrowStartExt Ombrel Garnox Fennix Moldo RzDisplay
 # application folder by the binding's test.
 target_include_directories(TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/platform/ikit/include")
 target_link_libraries(TarrowTests PRIVATE RzImageSamples IK6CTRL IK6COM RzPdfCtrl)
+# the inspected tree's shared internal steps are tested on their own
+target_include_directories(TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/ui/observers/src")

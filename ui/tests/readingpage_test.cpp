@@ -14,6 +14,24 @@
 #include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/ResourceHandleGuard.h>
 
+#include <tarrow/CheckBoxTreeViewController.h>
+#include <tarrow/CheckBoxTreeViewObserver.h>
+#include <tarrow/CheckBoxTreeViewSubject.h>
+#include <tarrow/MediaReadDSelectPageController.h>
+#include <tarrow/MediaReadDSelectPageObserver.h>
+#include <tarrow/MediaReadDSelectPageSubject.h>
+#include <tarrow/MediaReadDataCheckPageController.h>
+#include <tarrow/MediaReadDataCheckPageObserver.h>
+#include <tarrow/MediaReadDataCheckPageSubject.h>
+#include <tarrow/MediaReadSetPDFPageController.h>
+#include <tarrow/MediaReadSetPDFPageObserver.h>
+#include <tarrow/MediaReadSetPDFPageSubject.h>
+#include <tarrow/MediaReadSheetObserver.h>
+#include <tarrow/MediaSelectCheckPageController.h>
+#include <tarrow/MediaSelectCheckPageObserver.h>
+#include <tarrow/MediaSelectCheckPageSubject.h>
+#include "CCheckBoxTreeView.h"
+#include "CMediaReadDSelectPage.h"
 #include "CMediaReadMidstPage.h"
 #include "CMediaReadDesignPage.h"
 #include "CMediaReadWizardPages.h"
@@ -565,6 +583,60 @@ TEST_F(ReadingPage, AWorkerWaitingForAnAnswerIsReleasedWhenThePageGoes) {
     EXPECT_EQ(path, "asked.XML");
 }
 
+// A job of two reports; the answer to the second is kept.
+struct TwoReports {
+    std::atomic<int>* second;
+    int run(IThread* thread) {
+        thread->notify(7);
+        second->store(thread->notify(8));
+        return 0;
+    }
+};
+
+// A controller whose report sends to a window of the test's thread and is then done.
+struct SendingController {
+    HWND window = nullptr;
+    HANDLE inside = nullptr;
+    std::atomic<bool> done{false};
+    std::atomic<int> calls{0};
+    int report(int, int, unsigned int, void*) {
+        ++calls;
+        SetEvent(inside);
+        ::SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("served"));
+        done = true;
+        return 1;
+    }
+};
+
+class ReadingWorker : public TarrowFixture {};
+
+TEST_F(ReadingWorker, AbandonReturnsOnlyOnceTheReportWithTheControllerIsDone) {
+    // the report is with the controller and waits for this thread to take its message: abandon
+    // serves it and returns only when the controller is done; the next report answers 2 unseen
+    HWND window = CreateWindowEx(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    SendingController controller;
+    controller.window = window;
+    controller.inside = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<int> second{-1};
+    {
+        ThreadImpl<TwoReports, SendingController, ProgressCounter> thread(
+            new TwoReports{&second}, &TwoReports::run, &controller, &SendingController::report, false);
+        thread.start();
+        ASSERT_EQ(WaitForSingleObject(controller.inside, 10000), static_cast<DWORD>(WAIT_OBJECT_0));
+        thread.abandon();
+        EXPECT_TRUE(controller.done.load());
+        char shown[32] = {};
+        GetWindowText(window, shown, sizeof shown);
+        EXPECT_STREQ(shown, "served");
+        for (int i = 0; i < 1000 && second.load() == -1; ++i) Sleep(10);
+    }
+    EXPECT_EQ(second.load(), 2);
+    EXPECT_EQ(controller.calls.load(), 1);
+    CloseHandle(controller.inside);
+    DestroyWindow(window);
+}
+
 }  // namespace
 
 namespace {
@@ -577,6 +649,10 @@ protected:
         TarrowFixture::SetUp();
         controllers = new ControllerManager(MANAGER_TYPE{product, MANAGER_CONTROLLER});
         add(MANAGER_CONTROLLER, controllers);
+        // the drawing-check page reads the checker's version from the application's settings
+        auto* workArea = new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA});
+        workArea->setProperties(new Properties());
+        add(MANAGER_WORKAREA, workArea);
     }
     ControllerManager* controllers = nullptr;
 };
@@ -592,8 +668,17 @@ TEST_F(WizardWindows, EveryPageSitsAtItsIndexAndATearDownEmptiesTheTable) {
         auto* sheet = dynamic_cast<CMediaReadSheet*>(sheetRecord.wnd);
         ASSERT_NE(sheet, nullptr);
         const MediaReadWndFactory::PageTable& table = factory.getPageTable();
-        ASSERT_EQ(table.size(), 19u);
+        ASSERT_EQ(table.size(), 21u);
+        // the trees are entries of the wizard but no pages of the sheet
         EXPECT_EQ(sheet->GetPageCount(), 18);
+        for (const auto& entry : table) {
+            EXPECT_EQ(entry.second.type, 20u) << entry.first;
+            EXPECT_EQ(entry.second.key, static_cast<unsigned int>(entry.first));
+            auto* controller = dynamic_cast<MidWndController*>(entry.second.mvc.controller);
+            ASSERT_NE(controller, nullptr) << entry.first;
+            EXPECT_FALSE(controllers->appendWndController(controller)) << entry.first;  // listed already
+        }
+        EXPECT_NE(dynamic_cast<MediaReadSheetObserver*>(table.at(0).mvc.observer), nullptr);
         for (int page = 1; page <= 18; ++page) {
             EXPECT_EQ(sheet->GetPage(page - 1), table.at(page).wnd) << page;
             EXPECT_EQ(table.at(page).key, static_cast<unsigned int>(page));
@@ -603,11 +688,57 @@ TEST_F(WizardWindows, EveryPageSitsAtItsIndexAndATearDownEmptiesTheTable) {
         }
         EXPECT_NE(dynamic_cast<CMediaReadDesignPage*>(table.at(2).wnd), nullptr);
         EXPECT_NE(dynamic_cast<CMediaSelectCheckPage*>(table.at(3).wnd), nullptr);
+        EXPECT_NE(dynamic_cast<MediaSelectCheckPageObserver*>(table.at(3).mvc.observer), nullptr);
+        EXPECT_NE(dynamic_cast<MediaSelectCheckPageController*>(table.at(3).mvc.controller), nullptr);
         EXPECT_NE(dynamic_cast<CMediaReadMidstPage*>(table.at(4).wnd), nullptr);
+        auto* dataCheckPage = dynamic_cast<CMediaReadSetDataCheck*>(table.at(5).wnd);
+        ASSERT_NE(dataCheckPage, nullptr);
+        EXPECT_NE(dynamic_cast<MediaReadDataCheckPageObserver*>(table.at(5).mvc.observer), nullptr);
+        EXPECT_NE(dynamic_cast<MediaReadDataCheckPageController*>(table.at(5).mvc.controller), nullptr);
+        EXPECT_NE(dynamic_cast<CMediaReadSetPDF*>(table.at(7).wnd), nullptr);
+        EXPECT_NE(dynamic_cast<MediaReadSetPDFPageObserver*>(table.at(7).mvc.observer), nullptr);
+        EXPECT_NE(dynamic_cast<MediaReadSetPDFPageController*>(table.at(7).mvc.controller), nullptr);
+        auto* drawingsPage = dynamic_cast<CMediaReadDSelectPage*>(table.at(8).wnd);
+        ASSERT_NE(drawingsPage, nullptr);
+        EXPECT_NE(dynamic_cast<MediaReadDSelectPageObserver*>(table.at(8).mvc.observer), nullptr);
+        EXPECT_NE(dynamic_cast<MediaReadDSelectPageController*>(table.at(8).mvc.controller), nullptr);
+
+        // the inspection start page knows the data-check, PDF and drawing-check pages, in order
+        auto* checkStart = dynamic_cast<MediaSelectCheckPageSubject*>(table.at(3).mvc.subject);
+        ASSERT_NE(checkStart, nullptr);
+        auto* dataCheck = dynamic_cast<MediaReadDataCheckPageSubject*>(table.at(5).mvc.subject);
+        auto* pdf = dynamic_cast<MediaReadSetPDFPageSubject*>(table.at(7).mvc.subject);
+        auto* drawings = dynamic_cast<MediaReadDSelectPageSubject*>(table.at(8).mvc.subject);
+        ASSERT_TRUE(dataCheck != nullptr && pdf != nullptr && drawings != nullptr);
+        const std::list<MediaReadCheckPageBaseSubject*> known{dataCheck, pdf, drawings};
+        EXPECT_EQ(checkStart->getCheckPageSubjects(), known);
+
+        // the check tree (19) goes to the data-check page, the kind tree (20) to the drawing page
+        ChangeManager& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
+        for (int entry : {19, 20}) {
+            EXPECT_NE(dynamic_cast<CCheckBoxTreeView*>(table.at(entry).wnd), nullptr) << entry;
+            EXPECT_NE(dynamic_cast<CheckBoxTreeViewObserver*>(table.at(entry).mvc.observer), nullptr) << entry;
+            EXPECT_NE(dynamic_cast<CheckBoxTreeViewSubject*>(table.at(entry).mvc.subject), nullptr) << entry;
+            EXPECT_FALSE(changes.appendSubject(table.at(entry).mvc.subject)) << entry;  // registered already
+        }
+        EXPECT_NE(dynamic_cast<CheckBoxTreeViewController*>(table.at(19).mvc.controller), nullptr);
+        EXPECT_NE(dynamic_cast<DSelectTreeViewController*>(table.at(20).mvc.controller), nullptr);
+        EXPECT_EQ(dataCheckPage->getTreeView(), table.at(19).wnd);
+        EXPECT_EQ(drawingsPage->getTreeView(), table.at(20).wnd);
+
+        std::vector<Subject*> subjects;
+        std::vector<MidWndController*> made;
+        for (const auto& entry : table) {
+            subjects.push_back(entry.second.mvc.subject);
+            made.push_back(dynamic_cast<MidWndController*>(entry.second.mvc.controller));
+        }
         for (int page = 10; page <= 16; ++page)
             EXPECT_NE(dynamic_cast<COrderDocsPlaceholderPage*>(table.at(page).wnd), nullptr) << page;
         EXPECT_TRUE(factory.destroyWindow(WindowManager::WindowType{0, nullptr, 0, MVC_Type()}));
         EXPECT_TRUE(factory.getPageTable().empty());
+        // nothing of the wizard stays registered (the objects are gone: looked up by address only)
+        for (Subject* subject : subjects) EXPECT_FALSE(changes.removeSubject(subject));
+        for (MidWndController* controller : made) EXPECT_EQ(controllers->removeWndController(controller), nullptr);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <mfc/gdi.h>
 #include <mfc/olecontrol.h>
 
+#include <win32/debug.h>
 #include <win32/input.h>
 #include <win32/metafile.h>
 #include <win32/module.h>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <new>
 
 RZ_LIBRARY_TRACE("IK6CTRL")
 
@@ -257,7 +259,7 @@ public:
         const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         switch (message) {
         case WM_PAINT: paint(); result = 0; return true;
-        case WM_PRINTCLIENT: draw(reinterpret_cast<HDC>(wParam)); result = 0; return true;
+        case WM_PRINTCLIENT: safeDraw(reinterpret_cast<HDC>(wParam)); result = 0; return true;
         case WM_ERASEBKGND: result = 1; return true;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
@@ -516,8 +518,19 @@ private:
         PAINTSTRUCT ps{};
         HDC dc = BeginPaint(window(), &ps);
         if (dc == nullptr) return;
-        draw(dc);
+        safeDraw(dc);
         EndPaint(window(), &ps);
+    }
+
+    // draw(), with a picture that cannot be held in memory (read again at a larger size) left
+    // undrawn: the window keeps its background rather than the error leaving the paint.
+    void safeDraw(HDC dc) {
+        try {
+            draw(dc);
+        } catch (const std::bad_alloc&) {
+            dropCaches();
+            OutputDebugString("IK6CTRL: not enough memory to draw the picture\n");
+        }
     }
 
     // The whole window's picture drawn onto the DC.
@@ -617,9 +630,13 @@ private:
             move(keys | MK_LBUTTON, at);
             m_drawing = false;
             if (std::shared_ptr<const Image> layer = findImage(m_layers[1].image)) {
-                Image changed = *layer;
-                changed.shapes.push_back(m_shape);
-                edited = replaceImage(m_layers[1].image, std::move(changed));
+                try {
+                    Image changed = *layer;
+                    changed.shapes.push_back(m_shape);
+                    edited = replaceImage(m_layers[1].image, std::move(changed));
+                } catch (const std::bad_alloc&) {
+                    OutputDebugString("IK6CTRL: not enough memory to add the mark\n");
+                }
             }
         } else if (m_selecting && button == 1) {
             m_selecting = false;
@@ -667,16 +684,22 @@ private:
         if (text.empty()) return;
         std::shared_ptr<const Image> layer = findImage(m_layers[1].image);
         if (!layer) return;
-        Image changed = *layer;
-        Shape shape;
-        shape.kind = Shape::Text;
-        shape.points = {m_textAt};
-        shape.text = text;
-        shape.face = m_tool.values[18].strVal;
-        shape.size = static_cast<int32_t>(m_tool.values[19].asLong());
-        shape.color = m_tool.color();
-        changed.shapes.push_back(shape);
-        if (replaceImage(m_layers[1].image, std::move(changed))) {
+        bool edited = false;
+        try {
+            Image changed = *layer;
+            Shape shape;
+            shape.kind = Shape::Text;
+            shape.points = {m_textAt};
+            shape.text = text;
+            shape.face = m_tool.values[18].strVal;
+            shape.size = static_cast<int32_t>(m_tool.values[19].asLong());
+            shape.color = m_tool.color();
+            changed.shapes.push_back(shape);
+            edited = replaceImage(m_layers[1].image, std::move(changed));
+        } catch (const std::bad_alloc&) {
+            OutputDebugString("IK6CTRL: not enough memory to add the text\n");
+        }
+        if (edited) {
             invalidate();
             fireEvent(6, {COleVariant::i2(4)});
         }

@@ -98,10 +98,16 @@ void decodeSize(int32_t width, int32_t height, int32_t wantWidth, int32_t wantHe
     }
 }
 
-// A raster decoded to `width` x `height`; false when it cannot be.
+// A raster decoded to `width` x `height`; false when it cannot be. The file may have changed
+// since it was first described, so its size is checked again on every read.
 bool decodeRaster(const std::string& path, int32_t width, int32_t height, ikit::Image& image, std::string* why) {
     rz::image::ImageFile raster;
     if (raster.open(path) == rz::image::Result::Ok) {
+        rz::image::PageInfo page;
+        if (raster.info(0, page) != rz::image::Result::Ok || !fits(page.width, page.height) || !fits(width, height)) {
+            if (why) *why = "an image too large to read";
+            return false;
+        }
         rz::image::Raster decoded;
         if (raster.decode(0, width, height, decoded) != rz::image::Result::Ok) {
             if (why) *why = raster.message();
@@ -114,8 +120,15 @@ bool decodeRaster(const std::string& path, int32_t width, int32_t height, ikit::
     }
     std::string bytes;
     ikit::bmp::Header header;
-    if (!readSmallFile(path, bytes) || !ikit::bmp::readHeader(bytes, header) ||
-        !ikit::bmp::decode(bytes, header, image.pixels)) {
+    if (!readSmallFile(path, bytes) || !ikit::bmp::readHeader(bytes, header)) {
+        if (why) *why = "a damaged bitmap";
+        return false;
+    }
+    if (!fits(header.width, header.height)) {
+        if (why) *why = "an image too large to read";
+        return false;
+    }
+    if (!ikit::bmp::decode(bytes, header, image.pixels)) {
         if (why) *why = "a damaged bitmap";
         return false;
     }

@@ -1,5 +1,6 @@
 // The imaging kit's stand-in: image files of each kind read into the kit by handle, their kind
 // and size, blank and vector images, and the files it refuses (cut short, too large, unknown).
+#include <ikit/files.h>
 #include <ikit/ikit.h>
 
 #include <SampleImages.h>
@@ -125,4 +126,27 @@ TEST(IKit, FilesItRefuseAnswerNothing) {
         EXPECT_EQ(IKFileLoad(path.c_str(), 0, 0, 0, 0, 0, 0, 0), 0u) << c.name;
     }
     EXPECT_EQ(IKFileType(nullptr, 0, nullptr), 0);
+}
+
+// A file replaced after it was first read is held to the same size limits when it is read again
+// for drawing: the image keeps the pixels it had.
+TEST(IKit, FileReplacedByAnOversizedOneIsNotReadAgain) {
+    const std::string folder = rz::test::makeTempDir("ikit-swap");
+    const std::string path = folder + "/picture";
+    std::string jpeg;
+    ASSERT_TRUE(rz::image::encodeJpeg(rzimage_samples::halves(600, 400), 90, jpeg));
+    rz::test::writeFile(path, jpeg);
+    const uint32_t handle = ikit::loadFile(path, 60, 40);
+    ASSERT_NE(handle, 0u);
+    const std::shared_ptr<const ikit::Image> before = ikit::findImage(handle);
+    ASSERT_LT(before->pixelWidth, 600);
+    for (const std::string& bigger : {bitmap(100000, 1, 24), bitmap(30000, 30000, 24).substr(0, 54)}) {
+        rz::test::writeFile(path, bigger);
+        const std::shared_ptr<const ikit::Image> drawn = ikit::pixelsFor(handle, 600, 400);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->pixelWidth, before->pixelWidth);
+        EXPECT_EQ(drawn->pixelHeight, before->pixelHeight);
+        EXPECT_EQ(drawn->pixels.size(), before->pixels.size());
+    }
+    ikit::freeImage(handle);
 }

@@ -93,6 +93,12 @@ private:
         const int pw = std::max(1, std::min(32767, static_cast<int>(std::lround(w * scale))));
         const int ph = std::max(1, std::min(32767, static_cast<int>(std::lround(h * scale))));
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pw, ph);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            // no memory for the page at this size: nothing is drawn
+            cairo_surface_destroy(surface);
+            g_object_unref(page);
+            return;
+        }
         cairo_t* cr = cairo_create(surface);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
@@ -111,6 +117,10 @@ private:
         const int stride = cairo_image_surface_get_stride(surface);
         std::vector<uint8_t> rows(size_t(pw) * size_t(ph) * 4);
         const unsigned char* data = cairo_image_surface_get_data(surface);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || data == nullptr || stride < pw * 4) {
+            cairo_surface_destroy(surface);
+            return;
+        }
         for (int y = 0; y < ph; ++y)
             std::copy(data + size_t(y) * stride, data + size_t(y) * stride + size_t(pw) * 4, rows.begin() + size_t(y) * pw * 4);
         cairo_surface_destroy(surface);

@@ -42,6 +42,20 @@ InspectViewCreater::InspectViewCreater(IRule* rule) : BrgTestCommonViewCreater(r
 
 InspectViewCreater::~InspectViewCreater() { m_lstRegistFile.clear(); }
 
+bool InspectViewCreater::action() {
+    // the tree may have changed since the last build: everything read of it is read again
+    m_strPrevNodeName.clear();
+    m_lstRegistFile.clear();
+    m_folders.clear();
+    m_foldersByLabel.clear();
+    m_foldersRead = false;
+    m_lists.clear();
+    m_listsByName.clear();
+    m_listsRead = false;
+    m_attached.clear();
+    return BrgTestCommonViewCreater::action();
+}
+
 bool InspectViewCreater::setDataSheetFolder(IRoroz* folder, ViewDefMasterOperator& op) {
     return appendDataFolder(folder, op, [&](const std::string& path) {
         MasterData record = op.appendData();

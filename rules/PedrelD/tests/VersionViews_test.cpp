@@ -215,6 +215,27 @@ TEST_F(VersionViews, TwoDataFoldersOfOnePointNameShareTheFirstResultsNode) {
                                                  "/BOR-1/土質試験結果|2|", "/BOR-1|2|"}));
 }
 
+// One inspection builder run twice gives the same tree: what it read of the delivery and attached
+// in the first build is read again in the second.
+TEST_F(VersionViews, OneInspectionBuilderRunTwiceGivesTheSameTree) {
+    IRule* rule = readSample("soil_h20_08", "H20_08", addTwoFolders);
+    ASSERT_NE(rule, nullptr);
+    ViewHierarchy* view = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getView(ViewHierarchy::INSPECTION_VIEW);
+    std::unique_ptr<IRuleOperator> builder(rule->getOperator(3));
+    auto* creater = dynamic_cast<IViewCreater*>(builder.get());
+    ASSERT_NE(creater, nullptr);
+    std::vector<std::vector<std::string>> trees;
+    for (int run = 0; run < 2; ++run) {
+        if (view->isCreate()) view->removeAll();
+        EXPECT_TRUE(creater->action()) << logTail();
+        std::vector<std::string> lines;
+        soil_test::describeView(view, "", lines);
+        trees.push_back(withoutOwnSheet(lines));
+    }
+    EXPECT_NE(std::find(trees[0].begin(), trees[0].end(), "/BOR-1/土質試験結果/STB0001.PDF|16|STB0001.PDF"), trees[0].end());
+    EXPECT_EQ(trees[1], trees[0]);
+}
+
 TEST_F(VersionViews, WithoutTheResultsRecordTheDataFoldersGoToTheTopAndWithoutItsMasterNoViewIsBuilt) {
     IRule* rule = readSample("soil_h20_08", "H20_08", [](std::string&) {});
     ASSERT_NE(rule, nullptr);

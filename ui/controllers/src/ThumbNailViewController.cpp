@@ -7,9 +7,11 @@
 #include <FileListView.h>
 
 #include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/MacroCommand.h>
 #include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -21,7 +23,10 @@
 #include <win32/input.h>
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -63,11 +68,26 @@ bool ThumbNailViewController::setPageCount(CommandParameter* parameter) {
 bool ThumbNailViewController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const int x = static_cast<short>(LOWORD(lParam));
     const int y = static_cast<short>(HIWORD(lParam));
+    // a handler that fails (the window manager gone while the window closes) is logged and the
+    // message left to the view, never thrown back through the window procedure
+    auto guarded = [](const std::function<void()>& handler) {
+        std::string what;
+        try {
+            handler();
+            return;
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        CommonFunction::generalLogging(formatString("サムネイル表示の操作に失敗しました。:%s", what.c_str()), 300, nullptr);
+    };
     switch (message) {
-    case WM_LBUTTONDOWN: onLButtonDown(static_cast<UINT>(wParam), x, y); return false;
-    case WM_LBUTTONDBLCLK: onLButtonDblClk(static_cast<UINT>(wParam), x, y); return false;
-    case WM_CONTEXTMENU: onContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), x, y); return true;
-    case WM_KEYDOWN: onKeyDown(static_cast<UINT>(wParam)); return false;
+    case WM_LBUTTONDOWN: guarded([&] { onLButtonDown(static_cast<UINT>(wParam), x, y); }); return false;
+    case WM_LBUTTONDBLCLK: guarded([&] { onLButtonDblClk(static_cast<UINT>(wParam), x, y); }); return false;
+    case WM_CONTEXTMENU:
+        guarded([&] { onContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), x, y); });
+        return true;
+    case WM_KEYDOWN: guarded([&] { onKeyDown(static_cast<UINT>(wParam)); }); return false;
     default: return false;
     }
 }

@@ -1,6 +1,7 @@
 #include <tarrow/ChildFrameWndFactory.h>
 
 #include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/ResourceManager.h>
 
 #include <brume/ManagerAccess.h>
 #include <fennix/ChangeManager.h>
@@ -9,6 +10,8 @@
 #include <fennix/SubjectComposite.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/RorozNumbers.h>
+
+#include <mfc/rebar.h>
 
 namespace {
 
@@ -19,6 +22,22 @@ const WindowManager::WindowType kNoWindow{0, nullptr, 0, MVC_Type()};
 ChildFrameWndFactory::ChildFrameWndFactory() = default;
 
 ChildFrameWndFactory::~ChildFrameWndFactory() = default;
+
+bool ChildFrameWndFactory::addToolBar(FrameController::VisitorWnd* frame, unsigned int toolBar, Subject* subject) {
+    ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
+    auto* reBar = new CReBar;
+    if (!reBar->Create(frame, RBS_BANDBORDERS, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
+                       AFX_IDW_REBAR)) {
+        delete reBar;
+        return false;
+    }
+    frame->setReBar(reBar);
+    resources.getToolBar(toolBar, frame, reBar, subject, true);
+    frame->UpdateWindow();
+    frame->DrawMenuBar();
+    frame->ShowControlBar(reBar, TRUE, FALSE);
+    return true;
+}
 
 ChildFrameWndFactory::FrameController* ChildFrameWndFactory::createFrameWndController(unsigned int key) {
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);

@@ -5,7 +5,6 @@
 #include <tarrow/DataCheckResultSubjects.h>
 #include <tarrow/DataCheckResultViewController.h>
 #include <tarrow/ResourceHandleGuard.h>
-#include <tarrow/ResourceManager.h>
 
 #include <DataCheckResultPage.h>
 #include <DataCheckResultTabCtrl.h>
@@ -20,7 +19,6 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <mfc/gdi.h>
-#include <mfc/rebar.h>
 #include <mfc/winapp.h>
 #include <win32/tab.h>
 #include <win32/wingdi.h>
@@ -112,18 +110,7 @@ WindowManager::WindowType DataCheckResultWndFactory::createWindow(unsigned int k
         frameController->setWindowType(0, WindowManager::WindowType{31, view, 0,
                                                                     MVC_Type(viewObserver, viewSubject, viewController)});
 
-        ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
-        auto* reBar = new CReBar;
-        if (!reBar->Create(frame, RBS_BANDBORDERS, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
-                           AFX_IDW_REBAR)) {
-            delete reBar;
-            return fail();
-        }
-        frame->setReBar(reBar);
-        resources.getToolBar(2, frame, reBar, viewSubject, true);
-        frame->UpdateWindow();
-        frame->DrawMenuBar();
-        frame->ShowControlBar(reBar, TRUE, FALSE);
+        if (!addToolBar(frame, 2, viewSubject)) return fail();
 
         auto* tabObserver = new DataCheckResultTabObserver();
         auto* tabController = new DataCheckResultTabController(product, tabObserver);
@@ -177,42 +164,59 @@ WindowManager::WindowType DataCheckResultWndFactory::createWindow(unsigned int k
             pageSubject->attachObserver(pageObserver);
             // a page left out takes its parts along
             auto leaveOut = [&]() {
-                brume::activeManager<ChangeManager>(MANAGER_CHANGE).removeSubject(pageSubject);
+                try {
+                    brume::activeManager<ChangeManager>(MANAGER_CHANGE).removeSubject(pageSubject);
+                } catch (...) {
+                }
                 pageController->detachWindow();
                 delete pageController;
                 delete pageSubject;  // and its observer
                 delete page;
             };
-            if (page == nullptr) {
+            // the page's parts are this loop's own until the frame's record holds them
+            int inTab = -1;
+            try {
+                if (page == nullptr) {
+                    leaveOut();
+                    continue;
+                }
+                pageObserver->setTargetWindow(page);
+                page->setPageIndex(p);
+                const int position = tab->GetItemCount();
+                const std::string caption = checkresult::pageCaption(p);
+                TCITEM item{};
+                item.mask = TCIF_TEXT;
+                item.pszText = const_cast<char*>(caption.c_str());
+                tab->InsertItem(position, &item);
+                tab->addPage(page);
+                inTab = position;
+                if (!page->Create(PAGE_DIALOG, tab)) {
+                    tab->DeleteItem(position);
+                    tab->removePage(page);
+                    inTab = -1;
+                    leaveOut();
+                    continue;
+                }
+                if (chosen < 0) {
+                    char buffer[51] = {};
+                    TCITEM read{};
+                    read.mask = TCIF_TEXT;
+                    read.pszText = buffer;
+                    read.cchTextMax = 50;
+                    if (tab->GetItem(position, &read) && checkresult::captionCount(buffer) > 0) chosen = position;
+                }
+                pageSubject->setCheckType(p);
+                frameController->setWindowType(p + 2, WindowManager::WindowType{31, page, p + 2,
+                                                                                MVC_Type(pageObserver, pageSubject, pageController)});
+            } catch (...) {
+                if (inTab >= 0) {
+                    tab->DeleteItem(inTab);
+                    tab->removePage(page);
+                }
+                if (page != nullptr && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
                 leaveOut();
-                continue;
+                throw;
             }
-            pageObserver->setTargetWindow(page);
-            page->setPageIndex(p);
-            const int position = tab->GetItemCount();
-            const std::string caption = checkresult::pageCaption(p);
-            TCITEM item{};
-            item.mask = TCIF_TEXT;
-            item.pszText = const_cast<char*>(caption.c_str());
-            tab->InsertItem(position, &item);
-            tab->addPage(page);
-            if (!page->Create(PAGE_DIALOG, tab)) {
-                tab->DeleteItem(position);
-                tab->removePage(page);
-                leaveOut();
-                continue;
-            }
-            if (chosen < 0) {
-                char buffer[51] = {};
-                TCITEM read{};
-                read.mask = TCIF_TEXT;
-                read.pszText = buffer;
-                read.cchTextMax = 50;
-                if (tab->GetItem(position, &read) && checkresult::captionCount(buffer) > 0) chosen = position;
-            }
-            pageSubject->setCheckType(p);
-            frameController->setWindowType(p + 2, WindowManager::WindowType{31, page, p + 2,
-                                                                            MVC_Type(pageObserver, pageSubject, pageController)});
             composite->append(pageSubject);
         }
         tab->showPage(chosen >= 0 ? chosen : 0);

@@ -101,127 +101,122 @@ WindowManager::WindowType FileViewWndFactory::createWindow(unsigned int key) {
         return kNoWindow;
     };
     if (composite == nullptr) return fail();
+    try {
+        auto* splitter = new SplitterWndEx;
+        frameController->setWindowType(0, WindowManager::WindowType{type, splitter, key, MVC_Type()});
+        if (!splitter->CreateStatic(frame, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return fail();
+        CRect client;
+        frame->GetClientRect(&client);
+        if (!splitter->CreateView(0, 0, FileListViewController::VisitorWnd::runtimeClass(), CSize(client.Width(), 0), nullptr))
+            return fail();
+        auto* view = dynamic_cast<FileListViewController::VisitorWnd*>(splitter->GetPane(0, 0));
+        if (view == nullptr) return fail();
 
-    auto* splitter = new SplitterWndEx;
-    frameController->setWindowType(0, WindowManager::WindowType{type, splitter, key, MVC_Type()});
-    if (!splitter->CreateStatic(frame, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return fail();
-    CRect client;
-    frame->GetClientRect(&client);
-    if (!splitter->CreateView(0, 0, FileListViewController::VisitorWnd::runtimeClass(), CSize(client.Width(), 0), nullptr))
-        return fail();
-    auto* view = dynamic_cast<FileListViewController::VisitorWnd*>(splitter->GetPane(0, 0));
-    if (view == nullptr) return fail();
+        // the file view
+        auto* viewObserver = new FileListObserver;
+        FileListViewController* viewController = createViewController(viewObserver, view, key);
+        viewSubject = new FileListViewSubject(product);
+        viewSubject->attachObserver(viewObserver);
+        viewObserver->setTargetWindow(view);
+        frameController->setWindowType(1, WindowManager::WindowType{type, view, 1, MVC_Type(viewObserver, viewSubject, viewController)});
+        CRect area;
+        view->GetClientRect(&area);
 
-    // the file view
-    auto* viewObserver = new FileListObserver;
-    FileListViewController* viewController = createViewController(viewObserver, view, key);
-    viewSubject = new FileListViewSubject(product);
-    viewSubject->attachObserver(viewObserver);
-    viewObserver->setTargetWindow(view);
-    frameController->setWindowType(1, WindowManager::WindowType{type, view, 1, MVC_Type(viewObserver, viewSubject, viewController)});
-    CRect area;
-    view->GetClientRect(&area);
+        // its list control
+        auto* listObserver = new FileListCtrlObserver;
+        auto* listController = new FileListCtrlController(listObserver);
+        FileListCtrl* list = listController->getVisitorWnd();
+        frameController->setWindowType(2, WindowManager::WindowType{type, list, 2, MVC_Type(listObserver, nullptr, listController)});
+        if (!list->Create(kListStyle, area, view, 1058)) return fail();
+        list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES | LVS_EX_CHECKBOXES |
+                               LVS_EX_FULLROWSELECT);
+        viewSubject->attachObserver(listObserver);
+        listObserver->setTargetWindow(list);
+        listController->setWindowType(type, key);
 
-    // its list control
-    auto* listObserver = new FileListCtrlObserver;
-    auto* listController = new FileListCtrlController(listObserver);
-    FileListCtrl* list = listController->getVisitorWnd();
-    frameController->setWindowType(2, WindowManager::WindowType{type, list, 2, MVC_Type(listObserver, nullptr, listController)});
-    if (!list->Create(kListStyle, area, view, 1058)) return fail();
-    list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES | LVS_EX_CHECKBOXES |
-                           LVS_EX_FULLROWSELECT);
-    viewSubject->attachObserver(listObserver);
-    listObserver->setTargetWindow(list);
-    listController->setWindowType(type, key);
+        // the thumbnails
+        auto* thumbObserver = new ThumbNailViewObserver;
+        auto* thumbController = new ThumbNailViewController(thumbObserver, key);
+        CXTQReferView* thumbs = thumbController->getVisitorWnd();
+        frameController->setWindowType(3, WindowManager::WindowType{type, thumbs, 3, MVC_Type(thumbObserver, nullptr, thumbController)});
+        if (!thumbs->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, area, view,
+                            AFX_IDW_PANE_FIRST, nullptr))
+            return fail();
+        viewSubject->attachObserver(thumbObserver);
+        thumbObserver->setTargetWindow(thumbs);
 
-    // the thumbnails
-    auto* thumbObserver = new ThumbNailViewObserver;
-    auto* thumbController = new ThumbNailViewController(thumbObserver, key);
-    CXTQReferView* thumbs = thumbController->getVisitorWnd();
-    frameController->setWindowType(3, WindowManager::WindowType{type, thumbs, 3, MVC_Type(thumbObserver, nullptr, thumbController)});
-    if (!thumbs->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, area, view,
-                        AFX_IDW_PANE_FIRST, nullptr))
-        return fail();
-    viewSubject->attachObserver(thumbObserver);
-    thumbObserver->setTargetWindow(thumbs);
+        // the related-files view, closed at first
+        if (!splitter->CreateView(0, 1, RelateListViewController::VisitorWnd::runtimeClass(), CSize(0, 0), nullptr))
+            return fail();
+        auto* relateView = dynamic_cast<RelateListViewController::VisitorWnd*>(splitter->GetPane(0, 1));
+        if (relateView == nullptr) return fail();
+        auto* relateObserver = new RelateListObserver;
+        auto* relateViewController = new RelateListViewController(relateObserver, relateView);
+        viewSubject->attachObserver(relateObserver);
+        relateObserver->setTargetWindow(relateView);
+        frameController->setWindowType(4, WindowManager::WindowType{type, relateView, 4,
+                                                                    MVC_Type(relateObserver, nullptr, relateViewController)});
 
-    // the related-files view, closed at first
-    if (!splitter->CreateView(0, 1, RelateListViewController::VisitorWnd::runtimeClass(), CSize(0, 0), nullptr))
-        return fail();
-    auto* relateView = dynamic_cast<RelateListViewController::VisitorWnd*>(splitter->GetPane(0, 1));
-    if (relateView == nullptr) return fail();
-    auto* relateObserver = new RelateListObserver;
-    auto* relateViewController = new RelateListViewController(relateObserver, relateView);
-    viewSubject->attachObserver(relateObserver);
-    relateObserver->setTargetWindow(relateView);
-    frameController->setWindowType(4, WindowManager::WindowType{type, relateView, 4,
-                                                                MVC_Type(relateObserver, nullptr, relateViewController)});
+        // its list control
+        auto* relateListObserver = new RelateListCtrlObserver;
+        auto* relateListController = new RelateListCtrlController(relateListObserver);
+        RelateListCtrl* relateList = relateListController->getVisitorWnd();
+        relateSubject = new RelateListCtrlSubject(product);
+        frameController->setWindowType(5, WindowManager::WindowType{type, relateList, 5,
+                                                                    MVC_Type(relateListObserver, relateSubject, relateListController)});
+        CRect relateArea;
+        relateView->GetClientRect(&relateArea);
+        if (!relateList->Create(kListStyle, relateArea, relateView, 1059)) return fail();
+        relateList->SetExtendedStyle(relateList->GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+        relateSubject->attachObserver(relateListObserver);
+        relateListObserver->setTargetWindow(relateList);
+        relateView->setListCtrl(relateList);
 
-    // its list control
-    auto* relateListObserver = new RelateListCtrlObserver;
-    auto* relateListController = new RelateListCtrlController(relateListObserver);
-    RelateListCtrl* relateList = relateListController->getVisitorWnd();
-    relateSubject = new RelateListCtrlSubject(product);
-    frameController->setWindowType(5, WindowManager::WindowType{type, relateList, 5,
-                                                                MVC_Type(relateListObserver, relateSubject, relateListController)});
-    CRect relateArea;
-    relateView->GetClientRect(&relateArea);
-    if (!relateList->Create(kListStyle, relateArea, relateView, 1059)) return fail();
-    relateList->SetExtendedStyle(relateList->GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-    relateSubject->attachObserver(relateListObserver);
-    relateListObserver->setTargetWindow(relateList);
-    relateView->setListCtrl(relateList);
+        view->setFileList(list);
+        view->setThumbnailView(thumbs);
 
-    view->setFileList(list);
-    view->setThumbnailView(thumbs);
+        // tool bar 1
+        if (!addToolBar(frame, 1, viewSubject)) return fail();
+        ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
 
-    // tool bar 1
-    ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
-    auto* reBar = new CReBar;
-    if (!reBar->Create(frame, RBS_BANDBORDERS, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
-                       AFX_IDW_REBAR)) {
-        delete reBar;
-        return fail();
+        // images
+        IconOperator icons;
+        list->SetImageList(icons.getImageList(), LVSIL_SMALL);
+        relateList->SetImageList(icons.getImageList(), LVSIL_SMALL);
+        if (CImageList* headerImages = resources.getImageList(102))
+            list->GetHeaderCtrl()->SendMessage(HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(headerImages->GetSafeHandle()));
+
+        // the pane starts closed and cannot be dragged open
+        splitter->setCollapsibleColumnCount(1);
+        splitter->hideSecondColumn(true);
+        splitter->SetColumnInfo(0, client.Width(), client.Width());
+        splitter->RecalcLayout();
+
+        resourceHandle.reset();
+        initViewMode(view);
+
+        composite->append(viewSubject);
+        viewSubject = nullptr;  // the frame's subject owns it now
+        composite->append(relateSubject);
+        relateSubject = nullptr;
+        listObserver->setUpdating(true);
+        composite->initUpdate();
+        brume::activeManager<ChangeManager>(MANAGER_CHANGE).appendSubject(composite);
+        ControllerManager& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
+        controllers.appendWndController(frameController);
+        listObserver->setUpdating(false);
+        controllers.appendWndController(viewController);
+        controllers.appendWndController(listController);
+        controllers.appendWndController(relateListController);
+        controllers.appendWndController(thumbController);
+
+        frame->SetActiveView(view);
+        frame->DrawMenuBar();
+    } catch (...) {
+        // the records let go of what the managers hold, then everything made here goes
+        fail();
+        throw;
     }
-    frame->setReBar(reBar);
-    resources.getToolBar(1, frame, reBar, viewSubject, true);
-    frame->UpdateWindow();
-    frame->DrawMenuBar();
-    frame->ShowControlBar(reBar, TRUE, FALSE);
-
-    // images
-    IconOperator icons;
-    list->SetImageList(icons.getImageList(), LVSIL_SMALL);
-    relateList->SetImageList(icons.getImageList(), LVSIL_SMALL);
-    if (CImageList* headerImages = resources.getImageList(102))
-        list->GetHeaderCtrl()->SendMessage(HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(headerImages->GetSafeHandle()));
-
-    // the pane starts closed and cannot be dragged open
-    splitter->setCollapsibleColumnCount(1);
-    splitter->hideSecondColumn(true);
-    splitter->SetColumnInfo(0, client.Width(), client.Width());
-    splitter->RecalcLayout();
-
-    resourceHandle.reset();
-    initViewMode(view);
-
-    composite->append(viewSubject);
-    composite->append(relateSubject);
-    viewSubject = nullptr;  // the frame's subject owns them now
-    relateSubject = nullptr;
-    listObserver->setUpdating(true);
-    composite->initUpdate();
-    brume::activeManager<ChangeManager>(MANAGER_CHANGE).appendSubject(composite);
-    ControllerManager& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
-    controllers.appendWndController(frameController);
-    listObserver->setUpdating(false);
-    controllers.appendWndController(viewController);
-    controllers.appendWndController(listController);
-    controllers.appendWndController(relateListController);
-    controllers.appendWndController(thumbController);
-
-    frame->SetActiveView(view);
-    frame->DrawMenuBar();
     return record;
 }
 

@@ -1,5 +1,15 @@
 #include <tarrow/MediaReadWndFactory.h>
 
+#include <tarrow/CheckBoxTreeViewController.h>
+#include <tarrow/CheckBoxTreeViewObserver.h>
+#include <tarrow/CheckBoxTreeViewSubject.h>
+#include <tarrow/MediaReadCheckPageBaseSubject.h>
+#include <tarrow/MediaReadDSelectPageController.h>
+#include <tarrow/MediaReadDSelectPageObserver.h>
+#include <tarrow/MediaReadDSelectPageSubject.h>
+#include <tarrow/MediaReadDataCheckPageController.h>
+#include <tarrow/MediaReadDataCheckPageObserver.h>
+#include <tarrow/MediaReadDataCheckPageSubject.h>
 #include <tarrow/MediaReadDesignPageController.h>
 #include <tarrow/MediaReadDesignPageObserver.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
@@ -9,6 +19,10 @@
 #include <tarrow/MediaReadPageController.h>
 #include <tarrow/MediaReadPlainPageObserver.h>
 #include <tarrow/MediaReadPlainPageSubject.h>
+#include <tarrow/MediaReadSetPDFPageController.h>
+#include <tarrow/MediaReadSetPDFPageObserver.h>
+#include <tarrow/MediaReadSetPDFPageSubject.h>
+#include <tarrow/MediaReadSheetObserver.h>
 #include <tarrow/MediaReadSheetSubject.h>
 #include <tarrow/MediaReadSheetWndController.h>
 #include <tarrow/MediaReadStartPageController.h>
@@ -17,6 +31,9 @@
 #include <tarrow/MediaReadYSelectPageController.h>
 #include <tarrow/MediaReadYSelectPageObserver.h>
 #include <tarrow/MediaReadYSelectPageSubject.h>
+#include <tarrow/MediaSelectCheckPageController.h>
+#include <tarrow/MediaSelectCheckPageObserver.h>
+#include <tarrow/MediaSelectCheckPageSubject.h>
 #include <tarrow/MediaSelectSpecPageController.h>
 #include <tarrow/MediaSelectSpecPageObserver.h>
 #include <tarrow/MediaSelectSpecPageSubject.h>
@@ -24,6 +41,8 @@
 #include <tarrow/MediaSelectViewerPageObserver.h>
 #include <tarrow/MediaSelectViewerPageSubject.h>
 
+#include "CCheckBoxTreeView.h"
+#include "CMediaReadDSelectPage.h"
 #include "CMediaReadMidstPage.h"
 #include "CMediaReadSheet.h"
 #include "CMediaReadWizardPages.h"
@@ -46,16 +65,6 @@
 namespace {
 
 const unsigned int kWizardType = 20;
-
-// The sheet's observer: the sheet opens on its start page.
-class SheetStartObserver : public Observer {
-public:
-    bool initUpdate() override {
-        if (auto* sheet = dynamic_cast<CMediaReadSheet*>(getTargetWindow())) sheet->activateStartPage();
-        return true;
-    }
-    bool update(CommandParameter*) override { return false; }
-};
 
 // A page whose own logic this build does not have: the page pattern's answers on window T.
 template <class T>
@@ -95,6 +104,32 @@ struct OwnPage {
     }
 };
 
+// A check tree shown by one of the pages: its entry goes after the pages (page number -1), its
+// model joins the change manager, and its window is what the page binds to its tree control.
+template <class C>
+struct TreeEntry {
+    static CCheckBoxTreeView* make(MediaReadWndFactory& factory, unsigned int product,
+                                   bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*, CWnd*)) {
+        auto* observer = new CheckBoxTreeViewObserver;
+        auto* subject = new CheckBoxTreeViewSubject(product);
+        subject->attachObserver(observer);
+        C* controller = nullptr;
+        try {
+            controller = new C(product, observer);
+        } catch (const std::exception&) {
+            delete subject;
+            return nullptr;
+        }
+        if (!(factory.*add)(product, -1, observer, subject, controller, controller->getVisitorWnd())) return nullptr;
+        const WindowManager::WindowType& last = factory.getPageTable().rbegin()->second;
+        if (last.mvc.subject != nullptr) {
+            brume::activeManager<ChangeManager>(MANAGER_CHANGE).appendSubject(last.mvc.subject);
+            last.mvc.subject->initUpdate();
+        }
+        return dynamic_cast<CCheckBoxTreeView*>(last.wnd);
+    }
+};
+
 }  // namespace
 
 MediaReadWndFactory::MediaReadWndFactory() = default;
@@ -126,7 +161,7 @@ bool MediaReadWndFactory::addEntry(unsigned int productID, int page, Observer* o
 }
 
 bool MediaReadWndFactory::createMediaReadSheetWndController(unsigned int productID) {
-    auto* observer = new SheetStartObserver;
+    auto* observer = new MediaReadSheetObserver;
     auto* subject = new MediaReadSheetSubject(productID);
     subject->attachObserver(observer);
     auto* controller = new MediaReadSheetWndController(productID, observer);
@@ -156,11 +191,13 @@ bool MediaReadWndFactory::createMediaReadDesignPageController(unsigned int produ
 
 bool MediaReadWndFactory::createMediaReadOptionPageController(unsigned int productID) {
     // page 3 is the inspection start page
-    return PlainPage<CMediaSelectCheckPage>::make(*this, productID, 3, &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaSelectCheckPageObserver, MediaSelectCheckPageSubject, MediaSelectCheckPageController>::make(
+        *this, productID, 3, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadDataCheckPageController(unsigned int productID) {
-    return PlainPage<CMediaReadSetDataCheck>::make(*this, productID, 5, &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaReadDataCheckPageObserver, MediaReadDataCheckPageSubject, MediaReadDataCheckPageController>::make(
+        *this, productID, 5, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadYSelectPageController(unsigned int productID) {
@@ -169,11 +206,13 @@ bool MediaReadWndFactory::createMediaReadYSelectPageController(unsigned int prod
 }
 
 bool MediaReadWndFactory::createMediaReadSetPDFPageController(unsigned int productID) {
-    return PlainPage<CMediaReadSetPDF>::make(*this, productID, 7, &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaReadSetPDFPageObserver, MediaReadSetPDFPageSubject, MediaReadSetPDFPageController>::make(
+        *this, productID, 7, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadDSelectPageController(unsigned int productID) {
-    return PlainPage<CMediaReadPendingPage>::make(*this, productID, 8, &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaReadDSelectPageObserver, MediaReadDSelectPageSubject, MediaReadDSelectPageController>::make(
+        *this, productID, 8, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaInfoControlPageController(unsigned int productID) {
@@ -240,11 +279,27 @@ WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
             return none;
         }
     }
+    auto* checkStart = dynamic_cast<MediaSelectCheckPageSubject*>(m_pageTable[3].mvc.subject);
+    auto* dataCheckPage = dynamic_cast<CMediaReadSetDataCheck*>(m_pageTable[5].wnd);
+    auto* drawingsPage = dynamic_cast<CMediaReadDSelectPage*>(m_pageTable[8].wnd);
+    if (dynamic_cast<CMediaSelectCheckPage*>(m_pageTable[3].wnd) == nullptr || checkStart == nullptr ||
+        dataCheckPage == nullptr || dynamic_cast<CMediaReadSetPDF*>(m_pageTable[7].wnd) == nullptr || drawingsPage == nullptr)
+        return none;
     auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(m_pageTable[0].mvc.subject);
     for (int page : {2, 3, 4, 5, 6, 7, 8, 17, 18, 1, 10, 11, 12, 13, 14, 15, 16, 9}) {
         if (auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pageTable[page].mvc.subject))
             subject->setParentSubject(sheetSubject);
     }
+    // the inspection start page knows the data-check, PDF and drawing-check pages, in this order
+    for (int page : {5, 7, 8}) {
+        if (auto* subject = dynamic_cast<MediaReadCheckPageBaseSubject*>(m_pageTable[page].mvc.subject))
+            checkStart->setCheckPageSubject(subject);
+    }
+    // the two check trees land after the pages (19, 20); a page whose tree was not made keeps none
+    if (CCheckBoxTreeView* tree = TreeEntry<CheckBoxTreeViewController>::make(*this, product, &MediaReadWndFactory::addEntry))
+        dataCheckPage->setTreeView(tree);
+    if (CCheckBoxTreeView* tree = TreeEntry<DSelectTreeViewController>::make(*this, product, &MediaReadWndFactory::addEntry))
+        drawingsPage->setTreeView(tree);
     for (int page = 1; page <= 18; ++page) sheet->AddPage(static_cast<CPropertyPage*>(m_pageTable[page].wnd));
     auto* sheetController = dynamic_cast<MediaReadSheetWndController*>(m_pageTable[0].mvc.controller);
     if (sheetController == nullptr) return none;

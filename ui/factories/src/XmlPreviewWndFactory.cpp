@@ -1,7 +1,6 @@
 #include <tarrow/XmlPreviewWndFactory.h>
 
 #include <tarrow/ResourceHandleGuard.h>
-#include <tarrow/ResourceManager.h>
 #include <tarrow/XmlPreviewObserver.h>
 #include <tarrow/XmlPreviewSubject.h>
 #include <tarrow/XmlPreviewViewController.h>
@@ -12,7 +11,6 @@
 #include <fennix/SubjectComposite.h>
 #include <garnox/RorozNumbers.h>
 
-#include <mfc/rebar.h>
 
 namespace {
 
@@ -65,17 +63,7 @@ WindowManager::WindowType XmlPreviewWndFactory::createWindow(unsigned int key) {
             observer->setTargetWindow(view);
             frameController->setWindowType(0, WindowManager::WindowType{32, view, 0, MVC_Type(observer, subject, viewController)});
 
-            ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
-            auto* reBar = new CReBar;
-            if (!reBar->Create(frame, RBS_BANDBORDERS, 0x56002800, AFX_IDW_REBAR)) {
-                delete reBar;
-                return fail();
-            }
-            frame->setReBar(reBar);
-            resources.getToolBar(3, frame, reBar, subject, true);
-            frame->UpdateWindow();
-            frame->DrawMenuBar();
-            frame->ShowControlBar(reBar, TRUE, FALSE);
+            if (!addToolBar(frame, 3, subject)) return fail();
         } catch (...) {
             fail();
             throw;

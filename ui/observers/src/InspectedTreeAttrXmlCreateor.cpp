@@ -2,6 +2,8 @@
 
 #include <tarrow/RorozCasts.h>
 
+#include "InspectedTreeParts.h"
+
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/RulesFactory.h>
 #include <brume/BrumeException.h>
@@ -41,12 +43,7 @@ namespace {
 
 const std::set<ViewNode::NodeKind> kFileKinds = {ViewNode::KIND_FILE, ViewNode::KIND_RELATED};
 
-void appendText(Xcs270XmlDocument& xml, Xcs270XmlNode& parent, const char* name, const std::string& text,
-                bool alwaysText = false) {
-    Xcs270XmlNode element = xml.createElement(name);
-    if (!text.empty() || alwaysText) element.appendChild(xml.createTextNode(text));
-    parent.appendChild(element);
-}
+using inspectedtree::appendText;
 
 std::string typeOf(IRoroz* object) {
     if (object->hasRole(ROLE_FOLDER)) return "folder";
@@ -79,31 +76,18 @@ std::string InspectedTreeAttrXmlCreateor::makeAttrFileName(ViewNode* folder, int
 }
 
 std::string InspectedTreeAttrXmlCreateor::findTopFolderName(ViewNode* folder) {
-    HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
-    TreeNode* root = hierarchy.getRoot();
     if (folder == nullptr || folder->getFirstChild() == nullptr) return std::string();
     ViewNodeKindFilter filter(kFileKinds, false);
     ViewNodeIterator children(folder->getFirstChild(), false, &filter);
     ViewNode* first = children.getNext();
     if (first == nullptr) return std::string();
-    IRoroz* object = first->getReference();
-    TreeNode* node = object != nullptr ? object->getTreeMainRef() : nullptr;
-    // the delivery's folders lie below the medium's root folder, which stands for the root here
-    auto isTop = [root](TreeNode* parent) {
-        IRoroz* object = parent->getReference();
-        return parent == root || (object != nullptr && object->hasRole(ROLE_ROOTFOLDER));
-    };
-    while (node != nullptr && node->getParentNode() != nullptr && !isTop(node->getParentNode())) node = node->getParentNode();
-    if (node == nullptr || node->getParentNode() == nullptr) return std::string();
-    IRoroz* top = node->getReference();
-    return top != nullptr && top->hasRole(ROLE_FOLDER) ? top->getName() : std::string();
+    return inspectedtree::topFolderName(first->getReference());
 }
 
 std::string InspectedTreeAttrXmlCreateor::toStoragePath(const std::string& path) {
     std::string upper = rz::upperPath(path);
-    if (!m_workPath.empty() && upper.find(m_workPath) != std::string::npos && upper.size() > m_workPath.size()) {
-        upper = upper.substr(m_workPath.size() + 1);
-    }
+    std::string below;
+    if (inspectedtree::pathBelow(upper, m_workPath, below)) upper = below;
     return replaceAll(upper, "\\", "/");
 }
 

@@ -2,6 +2,8 @@
 
 #include <tarrow/InspectedTreeAttrXmlCreateor.h>
 
+#include "InspectedTreeParts.h"
+
 #include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/ManagerAccess.h>
@@ -36,8 +38,6 @@
 
 namespace {
 
-const unsigned int kFolderRole = 128;
-
 bool sameNoCase(const std::string& a, const std::string& b) {
     return rz::upperPath(a) == rz::upperPath(b);
 }
@@ -48,11 +48,7 @@ std::string extensionOf(const std::string& name) {
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
-void appendText(Xcs270XmlDocument& document, Xcs270XmlNode& parent, const char* name, const std::string& text) {
-    Xcs270XmlNode element = document.createElement(name);
-    if (!text.empty()) element.appendChild(document.createTextNode(text));
-    parent.appendChild(element);
-}
+using inspectedtree::appendText;
 
 }  // namespace
 
@@ -198,8 +194,9 @@ void InspectedTreeXmlCreator::remember(ViewNode* node, const Xcs270XmlNode& item
 }
 
 std::string InspectedTreeXmlCreator::relativeToWork(const std::string& path) const {
-    const std::string upper = rz::upperPath(path);
-    std::string relative = upper.size() > m_workPath.size() ? path.substr(m_workPath.size() + 1) : std::string();
+    // a path outside the work area has no place relative to it
+    std::string relative;
+    if (!inspectedtree::pathBelow(path, m_workPath, relative)) return std::string();
     return replaceAll(relative, "\\", "/");
 }
 
@@ -247,18 +244,7 @@ bool InspectedTreeXmlCreator::appendFolderItem(XmlDOMDocument& document, Xcs270X
 }
 
 std::string InspectedTreeXmlCreator::getTopFolderName(IRoroz* object) {
-    HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
-    TreeNode* root = hierarchy.getRoot();
-    TreeNode* node = object != nullptr ? object->getTreeMainRef() : nullptr;
-    // the delivery's folders lie below the medium's root folder, which stands for the root here
-    auto isTop = [root](TreeNode* parent) {
-        IRoroz* object = parent->getReference();
-        return parent == root || (object != nullptr && object->hasRole(ROLE_ROOTFOLDER));
-    };
-    while (node != nullptr && node->getParentNode() != nullptr && !isTop(node->getParentNode())) node = node->getParentNode();
-    if (node == nullptr || node->getParentNode() == nullptr) return std::string();
-    IRoroz* top = node->getReference();
-    return top != nullptr && top->hasRole(kFolderRole) ? top->getName() : std::string();
+    return inspectedtree::topFolderName(object);
 }
 
 std::string InspectedTreeXmlCreator::writeFolderAttrXml(ViewNode* node, std::string& folderName) {

@@ -71,6 +71,7 @@ MediaReadMidstPageObserver::MediaReadMidstPageObserver() = default;
 MediaReadMidstPageObserver::~MediaReadMidstPageObserver() {
     // a reading that still runs is stopped and waited for (a bounded time) by its worker object;
     // until then it must not report to this observer any more
+    m_closing = true;
     ImageReadThread* running = nullptr;
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -123,9 +124,23 @@ CMediaReadSheet* MediaReadMidstPageObserver::sheet() {
     return dynamic_cast<CMediaReadSheet*>(CWnd::FromHandlePermanent(::GetParent(window->GetSafeHwnd())));
 }
 
-bool MediaReadMidstPageObserver::onPage(const std::function<void()>& step) {
-    CMediaReadMidstPage* target = page();
-    return target != nullptr && target->runOnPage(step);
+bool MediaReadMidstPageObserver::onPage(const std::function<void(CMediaReadMidstPage&)>& step) {
+    HWND window = m_pageWindow;
+    if (window == nullptr || !::IsWindow(window)) return false;
+    // the page is looked up on its own thread, where it cannot go meanwhile
+    bool ran = false;
+    const std::function<void()> onThread = [this, &step, &ran] {
+        CMediaReadMidstPage* target = page();
+        if (target == nullptr) return;
+        ran = true;
+        step(*target);
+    };
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+        onThread();
+    } else {
+        ::SendMessage(window, CMediaReadMidstPage::kRunOnPage, 0, reinterpret_cast<LPARAM>(&onThread));
+    }
+    return ran;
 }
 
 bool MediaReadMidstPageObserver::initData() {
@@ -173,6 +188,8 @@ bool MediaReadMidstPageObserver::beginMediaReadThread() {
             m_pImageOperator = reader;
             m_pThread = worker;
         }
+        CMediaReadMidstPage* target = page();
+        m_pageWindow = target != nullptr ? target->GetSafeHwnd() : nullptr;
         worker->start();
         return true;
     } catch (const std::exception&) {
@@ -280,8 +297,7 @@ int MediaReadMidstPageObserver::askAndWait(UINT message, const char* eventName, 
     if (event == nullptr) return kAnswerCancel;
     ResetEvent(event);
     int answer = kAnswerCancel;
-    CMediaReadMidstPage* target = page();
-    HWND window = target != nullptr ? target->GetSafeHwnd() : nullptr;
+    HWND window = m_pageWindow;
     // a page that is gone cannot answer: the worker keeps Cancel
     if (window == nullptr ||
         !::PostMessage(window, message, reinterpret_cast<WPARAM>(&answer), reinterpret_cast<LPARAM>(data))) {
@@ -290,17 +306,23 @@ int MediaReadMidstPageObserver::askAndWait(UINT message, const char* eventName, 
     }
     // the page sets the event once it has written the answer, or when it goes
     while (WaitForSingleObject(event, kAnswerStep) == WAIT_TIMEOUT) {
-        if (!::IsWindow(window)) break;
+        if (!::IsWindow(window) || m_closing) break;
     }
     CloseHandle(event);
     return answer;
 }
 
 void MediaReadMidstPageObserver::readEnded() {
-    Properties* request = m_pProperties;
-    deleteData();
+    Properties* request = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        request = m_pProperties;
+        m_pImageOperator = nullptr;
+    }
     const unsigned int product = activeProduct();
-    onPage([this, request, product] {
+    onPage([this, request, product](CMediaReadMidstPage&) {
+        // the thread manager is tidied on the page's thread, not from inside the thread it manages
+        deleteData();
         auto* parameter = new CommandParameter();
         parameter->setParameter("PropParameter", new TParameter<Properties*>(request));
         runDefaultCommand(product, 0xA04A, parameter);
@@ -314,19 +336,22 @@ void MediaReadMidstPageObserver::readEnded() {
 }
 
 void MediaReadMidstPageObserver::readFailed() {
-    deleteData();
-    onPage([this] {
-        CMediaReadMidstPage* target = page();
-        if (target != nullptr) target->m_stcStatus.SetWindowText(kReadFailed);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_pImageOperator = nullptr;
+    }
+    onPage([this](CMediaReadMidstPage& target) {
+        deleteData();
+        target.m_stcStatus.SetWindowText(kReadFailed);
         if (appType() != 1) AfxMessageBox(kReadFailed, MB_ICONWARNING);
-        if (target != nullptr) target->PostMessage(kPageStopped, 0, 0);
+        target.PostMessage(kPageStopped, 0, 0);
     });
 }
 
 int MediaReadMidstPageObserver::onReadMedia(int, int, unsigned int code, void* data) {
-    CMediaReadMidstPage* target = page();
-    HWND window = target != nullptr ? target->GetSafeHwnd() : nullptr;
-    if (target == nullptr && code != 2 && code != 3) return code == 1125 || code == 1132 ? kAnswerCancel : 1;
+    // the worker never looks at the page itself: it only posts and sends to the page's window
+    HWND window = m_pageWindow;
+    if (window == nullptr && code != 2 && code != 3) return code == 1125 || code == 1132 ? kAnswerCancel : 1;
     const int value = data != nullptr ? *static_cast<int*>(data) : 0;
     switch (code) {
     case 2: readEnded(); return 1;
@@ -338,40 +363,40 @@ int MediaReadMidstPageObserver::onReadMedia(int, int, unsigned int code, void* d
         return 1;
     case 1130:
     case 1131:
-        onPage([target] {
-            target->m_allProgress.setPos(0);
-            target->m_readProgress.setPos(0);
+        onPage([](CMediaReadMidstPage& shown) {
+            shown.m_allProgress.setPos(0);
+            shown.m_readProgress.setPos(0);
         });
         if (window != nullptr) ::PostMessage(window, kPageStopped, 0, 0);
         return 1;
     case 1132: {
-        onPage([target] { target->showReadEnd(false); });
+        onPage([](CMediaReadMidstPage& shown) { shown.showReadEnd(false); });
         const int answer = askAndWait(kPageQuestion, kCancelNotifyEvent, true, data);
         if (answer == IDYES) m_bCancel = false;
         return answer;
     }
-    case 1135: onPage([target, value] { target->m_allProgress.setRange(0, value); }); return 1;
-    case 1136: onPage([target] { target->m_allProgress.stepIt(); }); return 1;
-    case 1137: onPage([target] { target->m_allProgress.setPos(0); }); return 1;
-    case 1138: onPage([target, value] { target->m_readProgress.setRange(0, value); }); return 1;
-    case 1139: onPage([target] { target->m_readProgress.stepIt(); }); return 1;
-    case 1140: onPage([target] { target->m_readProgress.setPos(0); }); return 1;
+    case 1135: onPage([value](CMediaReadMidstPage& shown) { shown.m_allProgress.setRange(0, value); }); return 1;
+    case 1136: onPage([](CMediaReadMidstPage& shown) { shown.m_allProgress.stepIt(); }); return 1;
+    case 1137: onPage([](CMediaReadMidstPage& shown) { shown.m_allProgress.setPos(0); }); return 1;
+    case 1138: onPage([value](CMediaReadMidstPage& shown) { shown.m_readProgress.setRange(0, value); }); return 1;
+    case 1139: onPage([](CMediaReadMidstPage& shown) { shown.m_readProgress.stepIt(); }); return 1;
+    case 1140: onPage([](CMediaReadMidstPage& shown) { shown.m_readProgress.setPos(0); }); return 1;
     case 1141:
-        onPage([target] {
+        onPage([](CMediaReadMidstPage& shown) {
             int low = 0;
             int high = 0;
-            target->m_allProgress.getRange(low, high);
-            target->m_allProgress.setPos(high);
-            target->m_animate.Stop();
-            target->m_animate.Play(CMediaReadMidstPage::kDoneFrame, CMediaReadMidstPage::kDoneFrame, 0);
+            shown.m_allProgress.getRange(low, high);
+            shown.m_allProgress.setPos(high);
+            shown.m_animate.Stop();
+            shown.m_animate.Play(CMediaReadMidstPage::kDoneFrame, CMediaReadMidstPage::kDoneFrame, 0);
         });
         return 1;
     case 1142:
-        onPage([target] {
+        onPage([](CMediaReadMidstPage& shown) {
             int low = 0;
             int high = 0;
-            target->m_readProgress.getRange(low, high);
-            target->m_readProgress.setPos(high);
+            shown.m_readProgress.getRange(low, high);
+            shown.m_readProgress.setPos(high);
         });
         return 1;
     default: return 1;

@@ -1,8 +1,9 @@
 // The check-result window and the XML preview on screen. The window on a fixed six-finding log
 // against the reference picture; through the X server a click on the "NO" header reverses the
 // rows, a click on a row's box marks its finding, a double click opens the file's folder list. The
-// XML preview under WebKit: the view asks only for files of the work area and of the window's own
-// folder, and an external entity naming a file elsewhere is refused and never shown.
+// XML preview under WebKit: the XML copy shows as the page the stylesheet beside it makes, the view
+// asks only for files of the work area and of the window's own folder, and an external entity
+// naming a file elsewhere is refused and never shown.
 #include "../support/RecordingCommands.h"
 #include "../support/XmlPreviewModel.h"
 
@@ -21,6 +22,8 @@
 #include <win32/listview.h>
 
 #include <testkit/uidriver.h>
+
+#include <algorithm>
 
 namespace ui = rz::test::ui;
 
@@ -199,12 +202,15 @@ TEST_F(XmlPreviewOnScreen, TheViewAsksOnlyForFilesOfTheWorkAreaAndItsOwnFolder) 
     getRole<RorozControlFile>(index, ROLE_CONTROLFILE)->setHtmlPreviewPath(html);
     // the management file names its stylesheet and schema, which lie beside its copy
     rz::test::writeFile(rz::join(workFolder, "INDEX_D.XML"),
-                        "<?xml version=\"1.0\"?>\n<?xml-stylesheet type=\"text/xsl\" href=\"INDEX_D.XSL\"?>\n"
-                        "<!DOCTYPE a SYSTEM \"INDEX_D.DTD\">\n<a>業務</a>");
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                        "<?xml-stylesheet type=\"text/xsl\" href=\"INDEX_D.XSL\"?>\n"
+                        "<!DOCTYPE a SYSTEM \"INDEX_D.DTD\">\n<a>KANRI</a>");
+    // the sheet's page shows a text only it makes
     rz::test::writeFile(rz::join(masterFolder, "INDEX_D.XSL"),
                         "<?xml version=\"1.0\"?>\n<xsl:stylesheet version=\"1.0\" "
                         "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"><xsl:template match=\"/\">"
-                        "<html><head><title>styled</title></head><body><xsl:value-of select=\"a\"/></body></html>"
+                        "<html><head><title>styled <xsl:value-of select=\"a\"/></title></head>"
+                        "<body><xsl:value-of select=\"a\"/></body></html>"
                         "</xsl:template></xsl:stylesheet>");
     ASSERT_TRUE(preview(index));
     Window w = windowOf(index);
@@ -216,6 +222,9 @@ TEST_F(XmlPreviewOnScreen, TheViewAsksOnlyForFilesOfTheWorkAreaAndItsOwnFolder) 
     // the XML form: the copy and the style files beside it
     EXPECT_EQ(w.controller->OnCommand(32862, nullptr), 1);
     ASSERT_TRUE(loaded(w.view, "INDEX_D.XML"));
+    // the copy shows through its stylesheet, not as the raw XML
+    EXPECT_TRUE(ui::pumpUntil([&] { return std::string(w.view->GetLocationName()) == "styled KANRI"; }, 5000))
+        << w.view->GetLocationName().GetString();
     ui::pumpUntilIdle(300);
 
     const std::string own = w.subject->getFolderIfMade();
@@ -231,6 +240,11 @@ TEST_F(XmlPreviewOnScreen, TheViewAsksOnlyForFilesOfTheWorkAreaAndItsOwnFolder) 
         EXPECT_TRUE(inWork || inOwn) << request.uri << " -> " << request.path;
         EXPECT_EQ(request.path.find("SECRET"), std::string::npos) << request.uri;
     }
+    // the page the sheet beside the copy made, in the window's own folder
+    const bool styledServed = std::any_of(requests.begin(), requests.end(), [&](const rz::display::WebRequest& r) {
+        return r.path == std::string(realOwn) + "/INDEX_D.XML.html";
+    });
+    EXPECT_TRUE(styledServed);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The view of the XML preview window: a management file shown in the embedded web view, either
 // its HTML preview or a copy of the XML itself. It keeps four paths, of which it reads only the
 // first (the page to show); the observer fills the first three (the page, the schema copy and the
-// stylesheet copy). A small label icon (static 1089, icon 176, at 5,5–35,35) shows while the
+// stylesheet copy). An XML copy naming a stylesheet beside it shows as the page that sheet makes
+// (written beside the copy, with the ".html" ending added), since the web view applies no XSLT. A small label icon (static 1089, icon 176, at 5,5–35,35) shows while the
 // object has a label; the page then starts below it, so the icon stays in sight on screen too.
 #pragma once
 
@@ -45,6 +46,8 @@ protected:
 
 private:
     bool setIconVisible(bool visible);
+    // The page to show for `page`: the styled page of an XML copy, else the page itself.
+    static std::string styledPage(const std::string& page);
     void placeBrowser();
 
     std::string m_paths[4];

@@ -3,10 +3,19 @@
 #include <mfc/winapp.h>
 #include <win32/dialog.h>
 #include <win32/display.h>
+#include <win32/fileapi.h>
 #include <win32/window.h>
 #include <win32/wingdi.h>
 
+#include <garnox/CommonFunction.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XsltPlatform.h>
+
 #include <algorithm>
+#include <cctype>
+#include <list>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(XmlPreview, CHtmlView)
 
@@ -63,7 +72,55 @@ void XmlPreview::OnDestroy() {
     CHtmlView::OnDestroy();
 }
 
-void XmlPreview::OnInitialUpdate() { Navigate2(m_paths[0].c_str(), 0, nullptr, nullptr, nullptr, 0); }
+namespace {
+
+bool endsWithXml(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string tail = path.substr(path.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == ".xml";
+}
+
+// The folder part of a path, with its last separator; empty when there is none.
+std::string folderOf(const std::string& path) {
+    const size_t at = path.find_last_of("/\\");
+    return at == std::string::npos ? std::string() : path.substr(0, at + 1);
+}
+
+}  // namespace
+
+// The web view does not apply an XML document's stylesheet itself: an XML copy that names a sheet
+// lying beside it is shown as the page that sheet makes of it. Only a plain name in the copy's own
+// folder is used, and the transformation reads nothing outside that folder; a copy without such a
+// sheet, or one that does not transform, shows as it stands.
+std::string XmlPreview::styledPage(const std::string& page) {
+    if (!endsWithXml(page)) return page;
+    const std::string folder = folderOf(page);
+    if (folder.empty()) return page;
+    std::string sheet;
+    {
+        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        if (!document || !document->load(page, false)) return page;
+        sheet = document->getDocument().getStylesheetName();
+    }
+    if (sheet.empty() || sheet == "." || sheet == ".." || sheet.find_first_of("/\\:") != std::string::npos) return page;
+    const std::string sheetPath = folder + sheet;
+    if (!rz::fileExists(sheetPath)) return page;
+    const std::string result = page + ".html";
+    std::list<std::string> messages;
+    if (!quenta::transformFile(page, sheetPath, result, messages)) {
+        std::string text = "XMLプレビューをスタイルシートで変換できませんでした。";
+        for (const std::string& message : messages) text += "\n" + message;
+        CommonFunction::generalLogging(text, 400, nullptr);
+        return page;
+    }
+    return result;
+}
+
+void XmlPreview::OnInitialUpdate() {
+    const std::string page = styledPage(m_paths[0]);
+    Navigate2(page.c_str(), 0, nullptr, nullptr, nullptr, 0);
+}
 
 bool XmlPreview::refresh() {
     OnInitialUpdate();

@@ -23,6 +23,9 @@ public:
     InspectViewCreater(const InspectViewCreater&) = delete;
     InspectViewCreater& operator=(const InspectViewCreater&) = delete;
 
+    // The engine's build, with what an earlier build of this object read and attached forgotten.
+    bool action() override;
+
 protected:
     // The engine's filling; a results node also gets its data folder's list files.
     void createChildren(MasterData& record, ViewNode* node) override;

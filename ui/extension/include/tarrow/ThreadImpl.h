@@ -11,7 +11,10 @@
 // The job talks to a stand-in worker that shares that state with the thread, so a thread object
 // deleted while its thread still runs leaves the thread nothing dangling: after abandon() (or in
 // the destructor, after `stop` and a bounded wait) the reports are answered 2 without reaching the
-// controller, and the state goes with the thread's end. No thread is ever killed.
+// controller, and the state goes with the thread's end. abandon() also waits for a report that is
+// already with the controller (serving the messages the worker sends to the waiting thread
+// meanwhile), so once it returns the controller is never called again. A thread that has run is
+// never killed; a thread that was made but never started is ended before it runs anything.
 #pragma once
 
 #include <garnox/CommonFunction.h>
@@ -23,8 +26,11 @@
 #include <win32/handle.h>
 #include <win32/sync.h>
 #include <win32/thread.h>
+#include <win32/window.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -63,7 +69,9 @@ public:
         } else if (getState() == STATE_RUNNING) {
             if (m_stop) m_stop();
             if (WaitForSingleObject(m_hThread, kEndWait) != WAIT_OBJECT_0) {
-                abandon();
+                // a controller that must not be reached any more has abandoned the thread itself;
+                // here a report stuck with the controller is not waited for
+                m_state->abandon(false);
                 CommonFunction::generalLogging(
                     formatString("スレッドを強制終了させました。 ThreadID : 0x%x\n", static_cast<unsigned int>(m_threadID)), 400,
                     nullptr);
@@ -76,8 +84,11 @@ public:
     // What the destructor does to a thread that still runs before it waits (a job's cancel).
     void setStop(std::function<void()> stop) { m_stop = std::move(stop); }
 
-    // From now on the reports of the job no longer reach the controller; they answer 2.
-    void abandon() { m_state->abandoned = true; }
+    // From now on the reports of the job no longer reach the controller; they answer 2. A report
+    // that is with the controller right now is waited for (unless it is the worker itself that
+    // abandons); meanwhile messages sent to this thread are served, so a report that sends to
+    // this thread's windows can end.
+    void abandon() { m_state->abandon(GetCurrentThreadId() != m_threadID); }
 
     void start() override {
         m_started = true;
@@ -173,7 +184,11 @@ private:
             return send(code, data);
         }
         int send(int code, void* data) {
-            if (m_state->abandoned) return kAnswerNobody;
+            if (!m_state->enter()) return kAnswerNobody;
+            struct Leave {
+                State* state;
+                ~Leave() { state->leave(); }
+            } leave{m_state};
             int position = 0;
             int maximum = 0;
             {
@@ -199,7 +214,41 @@ private:
         Callback callback;
         std::atomic<bool> abandoned{false};
         Worker worker;
+
+        // A report may go to the controller only while nobody has abandoned the thread.
+        bool enter() {
+            std::lock_guard<std::mutex> guard(gate);
+            if (abandoned) return false;
+            ++calling;
+            return true;
+        }
+        void leave() {
+            {
+                std::lock_guard<std::mutex> guard(gate);
+                --calling;
+            }
+            left.notify_all();
+        }
+        void abandon(bool wait) {
+            std::unique_lock<std::mutex> guard(gate);
+            abandoned = true;
+            if (!wait) return;
+            while (calling > 0) {
+                guard.unlock();
+                // a report may be sending to this thread: serve it
+                MSG message;
+                PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);
+                guard.lock();
+                left.wait_for(guard, std::chrono::milliseconds(kServeStep), [this] { return calling == 0; });
+            }
+        }
+
+        std::mutex gate;
+        std::condition_variable left;
+        int calling = 0;
     };
+    // How often a waiting abandon() serves the messages sent to its thread.
+    static const int kServeStep = 5;
 
     static DWORD body(LPVOID parameter) {
         std::unique_ptr<std::shared_ptr<State>> handed(static_cast<std::shared_ptr<State>*>(parameter));

@@ -37,4 +37,9 @@ public:
 
 protected:
     ChildFrameWndFactory();
+
+    // Gives the frame its rebar holding tool bar `toolBar` (fed by `subject`) on a row of its
+    // own, then draws the frame and its menu. False, with no rebar left behind, when the rebar
+    // cannot be made.
+    static bool addToolBar(FrameController::VisitorWnd* frame, unsigned int toolBar, Subject* subject);
 };

@@ -56,8 +56,9 @@ protected:
     virtual ImageOperator* createImageOperator(Properties* request);
     CMediaReadMidstPage* page();
     CMediaReadSheet* sheet();
-    // Runs the step on the page's thread; false when the page is gone.
-    bool onPage(const std::function<void()>& step);
+    // Runs the step with the page on the page's thread (the worker only sends to the page's window
+    // taken when the reading started); false when the page is gone.
+    bool onPage(const std::function<void(CMediaReadMidstPage&)>& step);
     // Posts the page message and waits for the named event; the answer.
     int askAndWait(UINT message, const char* eventName, bool manualReset, void* data);
     void readEnded();
@@ -68,5 +69,9 @@ private:
     ImageOperator* m_pImageOperator = nullptr;
     ImageReadThread* m_pThread = nullptr;
     std::atomic<bool> m_bCancel{false};
+    // The page's window while a reading runs, taken on the page's thread; the worker uses only it.
+    std::atomic<HWND> m_pageWindow{nullptr};
+    // The observer goes: a worker waiting for an answer stops waiting.
+    std::atomic<bool> m_closing{false};
     std::mutex m_lock;
 };

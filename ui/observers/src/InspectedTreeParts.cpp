@@ -1,0 +1,57 @@
+#include "InspectedTreeParts.h"
+
+#include <brume/ManagerAccess.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/TreeNode.h>
+
+#include <win32/path.h>
+
+namespace inspectedtree {
+
+namespace {
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+}  // namespace
+
+void appendText(Xcs270XmlDocument& xml, Xcs270XmlNode& parent, const char* name, const std::string& text,
+                bool alwaysText) {
+    Xcs270XmlNode element = xml.createElement(name);
+    if (!text.empty() || alwaysText) element.appendChild(xml.createTextNode(text));
+    parent.appendChild(element);
+}
+
+bool pathBelow(const std::string& path, const std::string& folder, std::string& rest) {
+    if (folder.empty() || path.size() <= folder.size()) return false;
+    if (rz::upperPath(path.substr(0, folder.size())) != rz::upperPath(folder)) return false;
+    size_t start = folder.size();
+    if (!isSeparator(folder.back())) {
+        if (!isSeparator(path[start])) return false;
+        ++start;
+    }
+    if (start >= path.size()) return false;
+    rest = path.substr(start);
+    return true;
+}
+
+std::string topFolderName(IRoroz* object) {
+    HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
+    TreeNode* root = hierarchy.getRoot();
+    TreeNode* node = object != nullptr ? object->getTreeMainRef() : nullptr;
+    // the delivery's folders lie below the medium's root folder, which stands for the root here
+    auto isTop = [root](TreeNode* parent) {
+        IRoroz* reference = parent->getReference();
+        return parent == root || (reference != nullptr && reference->hasRole(ROLE_ROOTFOLDER));
+    };
+    while (node != nullptr && node->getParentNode() != nullptr && !isTop(node->getParentNode())) node = node->getParentNode();
+    if (node == nullptr || node->getParentNode() == nullptr) return std::string();
+    IRoroz* top = node->getReference();
+    return top != nullptr && top->hasRole(ROLE_FOLDER) ? top->getName() : std::string();
+}
+
+}  // namespace inspectedtree
