@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 
 namespace ui = rz::test::ui;
@@ -634,6 +635,14 @@ TEST_F(Wizard, TheGuidelineListKeepsInstalledClassesAndOneLeftBecomesActive) {
         EXPECT_EQ(page.getSpecList(0).size(), expected.size());
         EXPECT_TRUE(page.getSpecList(7).empty());
     }
+    // the medium's management file names no guideline base name: said in the system log, as a
+    // normal line, with the file's name; the load map was still filtered by the other fields above
+    std::lock_guard<std::mutex> guard(recordLock);
+    const auto line = std::find_if(records.begin(), records.end(), [](const fennix_test::LogRecord& record) {
+        return record.message == "適用要領基準情報を保持しないバージョンか、または取得に失敗しました。:INDEX_D.XML";
+    });
+    ASSERT_NE(line, records.end());
+    EXPECT_EQ(line->priority, 600);
 }
 
 }  // namespace
@@ -702,30 +711,39 @@ TEST_F(Wizard, TheOrderingGuidelinesFollowTheConversionFromTheLowestKeyOn) {
     for (const char* key : {"O00", "O01", "O02"})
         loadMap += loadMapRecord("ORDER.XML", "", "", "発注/土木/設計", key, "発注図面管理");
     rz::test::writeFile(dir + "/LOADMAP.XML", loadMap + "</loadmap>\n");
-    const std::string side =
-        "<管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDEX_D05.DTD</DTDファイル名><DTDバージョン>05</DTDバージョン>"
-        "<SPEC_CLASS>業務/土木/設計</SPEC_CLASS><SPEC_KEY>KEY-A</SPEC_KEY><CONTROL_NAME>INDEX_D.XML</CONTROL_NAME><適用要領基準/>"
-        "<発注図書管理ファイル名>ORDER.XML</発注図書管理ファイル名><発注図書DTDファイル名>ORDER01.DTD</発注図書DTDファイル名>"
-        "<発注図書DTDバージョン>01</発注図書DTDバージョン><発注図書SPEC_CLASS>発注/土木/設計</発注図書SPEC_CLASS>"
-        "<発注図書SPEC_KEY>O01</発注図書SPEC_KEY><発注図書CONTROL_NAME>図面管理</発注図書CONTROL_NAME><発注図書適用要領基準/>";
-    rz::test::writeFile(dir + "/DRAWCONVERT.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<drawconvert><example>"
-                                                  "<drawconvertitem>" + side + "<INDEX_SPEC_KEY/></drawconvertitem></example>"
-                                                  "<drawconvertitem>" + side + "<INDEX_SPEC_KEY>O01</INDEX_SPEC_KEY></drawconvertitem>"
-                                                  "</drawconvert>\n");
-    ASSERT_TRUE(masters->setMasterType(MASTER_LOADMAP, dir + "/LOADMAP.XML"));
-    ASSERT_TRUE(masters->setMasterType(MASTER_WORKDEF, masterFolder + "/WORKDEF.XML"));
-    ASSERT_TRUE(masters->setMasterType(MASTER_DRAWING_CONVERT, dir + "/DRAWCONVERT.XML"));
 
     MediaReadSheetSubject sheetModel(product);
     sheetModel.setTargetFile(medium + "/INDEX_D.XML");
     WizardTestSubject page(product, 10);
     page.setParentSubject(&sheetModel);
-    EXPECT_EQ(page.getActiveSpecInfo().specKey, "KEY-A");
-    std::vector<std::string> keys;
-    for (const SPEC_INFO& spec : page.getCreateSpecList()) keys.push_back(spec.specKey + " " + spec.controlName);
-    // the lower key is dropped; "図面管理" is named as the ordering side's control
-    EXPECT_EQ(keys, (std::vector<std::string>{"O01 発注図面管理", "O02 発注図面管理"}));
-    EXPECT_EQ(MediaReadPageBaseSubject::getCreateSpecIndex(), -1);
+    // the conversion names the drawings' control or the completed drawings' one: both are the
+    // ordering side's "発注図面管理"
+    for (const char* control : {"図面管理", "完成図面管理"}) {
+        SCOPED_TRACE(control);
+        const std::string side =
+            "<管理ファイル名>INDEX_D.XML</管理ファイル名><DTDファイル名>INDEX_D05.DTD</DTDファイル名><DTDバージョン>05</DTDバージョン>"
+            "<SPEC_CLASS>業務/土木/設計</SPEC_CLASS><SPEC_KEY>KEY-A</SPEC_KEY><CONTROL_NAME>INDEX_D.XML</CONTROL_NAME><適用要領基準/>"
+            "<発注図書管理ファイル名>ORDER.XML</発注図書管理ファイル名><発注図書DTDファイル名>ORDER01.DTD</発注図書DTDファイル名>"
+            "<発注図書DTDバージョン>01</発注図書DTDバージョン><発注図書SPEC_CLASS>発注/土木/設計</発注図書SPEC_CLASS>"
+            "<発注図書SPEC_KEY>O01</発注図書SPEC_KEY><発注図書CONTROL_NAME>" +
+            std::string(control) + "</発注図書CONTROL_NAME><発注図書適用要領基準/>";
+        setCommonMaster("0", "0");
+        ASSERT_TRUE(masters->setMasterType(MASTER_LOADMAP, dir + "/LOADMAP.XML"));
+        ASSERT_TRUE(masters->setMasterType(MASTER_WORKDEF, masterFolder + "/WORKDEF.XML"));
+        const std::string conversion = rz::test::makeTempDir("conversion");
+        rz::test::writeFile(conversion + "/DRAWCONVERT.XML",
+                            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<drawconvert><example>"
+                            "<drawconvertitem>" + side + "<INDEX_SPEC_KEY/></drawconvertitem></example>"
+                            "<drawconvertitem>" + side + "<INDEX_SPEC_KEY>O01</INDEX_SPEC_KEY></drawconvertitem>"
+                            "</drawconvert>\n");
+        ASSERT_TRUE(masters->setMasterType(MASTER_DRAWING_CONVERT, conversion + "/DRAWCONVERT.XML"));
+        EXPECT_EQ(page.getActiveSpecInfo().specKey, "KEY-A");
+        std::vector<std::string> keys;
+        for (const SPEC_INFO& spec : page.getCreateSpecList()) keys.push_back(spec.specKey + " " + spec.controlName);
+        // the lower key is dropped
+        EXPECT_EQ(keys, (std::vector<std::string>{"O01 発注図面管理", "O02 発注図面管理"}));
+        EXPECT_EQ(MediaReadPageBaseSubject::getCreateSpecIndex(), -1);
+    }
 }
 
 }  // namespace

@@ -272,10 +272,25 @@ public:
     bool isCompleted() override { return true; }
 };
 
+// The main window: the requests posted to it.
+class RequestsWindow : public CWnd {
+public:
+    size_t count(unsigned int request) const {
+        return static_cast<size_t>(std::count(requests.begin(), requests.end(), request));
+    }
+    std::vector<unsigned int> requests;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_USER) requests.push_back(static_cast<unsigned int>(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
 TEST_F(WizardEntry, TheMenuCommandStartsWithThePathItNamesOnly) {
     media->setMediaInfoRootPath(rz::test::makeTempDir("kept"));
     StartingController controller(product);
-    CWnd window;
+    RequestsWindow window;
     ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), "主画面", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     app->m_pMainWnd = &window;
 
@@ -289,6 +304,10 @@ TEST_F(WizardEntry, TheMenuCommandStartsWithThePathItNamesOnly) {
     EXPECT_EQ(controller.OnCommand(0x6001, window.GetSafeHwnd()), 1);
     EXPECT_EQ(imagePath, "(none)");
     EXPECT_EQ(controller.OnCommand(0x6002, nullptr), 0);
+    // each read asks the main window to forget the reference search
+    pump();
+    EXPECT_EQ(window.count(0x606B), 2u);
+    window.requests.clear();
 
     // a running conversion answered No: nothing runs, and that is success
     boxes.clear();
@@ -304,6 +323,9 @@ TEST_F(WizardEntry, TheMenuCommandStartsWithThePathItNamesOnly) {
     EXPECT_EQ(sheets, 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("プレビュー変換が完了していません。", 0), 0u);
+    // nothing was read, so the reference search stays
+    pump();
+    EXPECT_EQ(window.count(0x606B), 0u);
     app->m_pMainWnd = nullptr;
     window.DestroyWindow();
 }
