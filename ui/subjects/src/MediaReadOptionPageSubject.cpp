@@ -111,12 +111,7 @@ bool MediaReadOptionPageSubjectFilter::initUpdate() {
             break;
         }
     }
-    ChangeManager& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
-    for (MediaReadCheckPageBaseSubject* page : subject->getCheckPageSubjects()) {
-        if (page == nullptr) continue;
-        page->initUpdate();
-        changes.appendSubject(page);
-    }
+    tarrow::startCheckPages(subject->getCheckPageSubjects());
     return true;
 }
 
@@ -136,7 +131,7 @@ bool MediaReadOptionPageSubjectFilter::onSetActive(CommandParameter* parameter) 
 bool MediaReadOptionPageSubjectFilter::getDiskInfo() {
     auto* subject = dynamic_cast<MediaReadOptionPageSubject*>(m_pSubject);
     if (subject == nullptr) return false;
-    try {
+    return tarrow::queryDisk([&] {
         unsigned int number = 0;
         unsigned int media = 0;
         const std::string target = subject->getTargetFile();
@@ -151,13 +146,7 @@ bool MediaReadOptionPageSubjectFilter::getDiskInfo() {
         subject->setDriveName(drive);
         subject->setMediaTotalSize(factor * static_cast<int64_t>(media) * kMediumSpace + kReadingSpace);
         subject->setDiskSize(freeBytes);
-        return true;
-    } catch (const GarnoxException& e) {
-        CommonFunction::errorLogging(formatString("ディスク容量の検索処理に失敗しました。%s", e.what()));
-    } catch (const std::exception&) {
-        CommonFunction::errorLogging("ディスク容量の検索処理に失敗しました。");
-    }
-    return false;
+    });
 }
 
 bool MediaReadOptionPageSubjectFilter::onHDDSaveCheck(CommandParameter* parameter) {

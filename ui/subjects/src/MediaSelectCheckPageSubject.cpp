@@ -48,6 +48,27 @@ std::string mediaInfoRoot() {
     return root;
 }
 
+void startCheckPages(const std::list<MediaReadCheckPageBaseSubject*>& pages) {
+    ChangeManager& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
+    for (MediaReadCheckPageBaseSubject* page : pages) {
+        if (page == nullptr) continue;
+        page->initUpdate();
+        changes.appendSubject(page);
+    }
+}
+
+bool queryDisk(const std::function<void()>& query) {
+    try {
+        query();
+        return true;
+    } catch (const GarnoxException& e) {
+        CommonFunction::errorLogging(formatString("ディスク容量の検索処理に失敗しました。%s", e.what()));
+    } catch (const std::exception&) {
+        CommonFunction::errorLogging("ディスク容量の検索処理に失敗しました。");
+    }
+    return false;
+}
+
 void copyDriveInfo(const std::string& path, std::string& drive, int64_t& freeBytes) {
     drive.clear();
     freeBytes = 0;
@@ -116,12 +137,7 @@ bool MediaSelectCheckPageSubjectFilter::extra() {
 bool MediaSelectCheckPageSubjectFilter::initUpdate() {
     auto* subject = dynamic_cast<MediaSelectCheckPageSubject*>(m_pSubject);
     if (subject == nullptr) return false;
-    ChangeManager& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
-    for (MediaReadCheckPageBaseSubject* page : subject->getCheckPageSubjects()) {
-        if (page == nullptr) continue;
-        page->initUpdate();
-        changes.appendSubject(page);
-    }
+    tarrow::startCheckPages(subject->getCheckPageSubjects());
     return true;
 }
 
@@ -145,18 +161,12 @@ bool MediaSelectCheckPageSubjectFilter::onSetActive(CommandParameter* parameter)
 bool MediaSelectCheckPageSubjectFilter::getCheckDiskInfo() {
     auto* subject = dynamic_cast<MediaSelectCheckPageSubject*>(m_pSubject);
     if (subject == nullptr) return false;
-    try {
+    return tarrow::queryDisk([&] {
         std::string drive;
         int64_t freeBytes = 0;
         tarrow::copyDriveInfo(tarrow::mediaInfoRoot(), drive, freeBytes);
         subject->setDriveName(drive);
         subject->setMediaTotalSize(kReadingSpace);
         subject->setDiskSize(freeBytes);
-        return true;
-    } catch (const GarnoxException& e) {
-        CommonFunction::errorLogging(formatString("ディスク容量の検索処理に失敗しました。%s", e.what()));
-    } catch (const std::exception&) {
-        CommonFunction::errorLogging("ディスク容量の検索処理に失敗しました。");
-    }
-    return false;
+    });
 }

@@ -10,6 +10,7 @@
 #include <tarrow/MediaReadPageBaseSubjectFilter.h>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -67,5 +68,9 @@ namespace tarrow {
 void copyDriveInfo(const std::string& path, std::string& drive, int64_t& freeBytes);
 // The medium-information root as configured (without a proposal's mark).
 std::string mediaInfoRoot();
+// Starts each check page's subject and hands it to the change manager.
+void startCheckPages(const std::list<MediaReadCheckPageBaseSubject*>& pages);
+// Runs a query of the copy drive; its failure is logged, never shown, and answers false.
+bool queryDisk(const std::function<void()>& query);
 
 }  // namespace tarrow
