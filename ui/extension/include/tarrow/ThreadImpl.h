@@ -44,7 +44,7 @@ public:
     // The answer the job gets once nobody listens any more.
     static const int kAnswerNobody = 2;
     // How long the destructor waits for a thread that still runs.
-    static const DWORD kEndWait = 10000;
+    static constexpr DWORD kEndWait = 10000;
 
     ThreadImpl(T* job, Function function, Controller* controller, Callback callback, bool autoDelete)
         : IThread(autoDelete), m_state(std::make_shared<State>(job, function, controller, callback)) {
@@ -248,7 +248,7 @@ private:
         int calling = 0;
     };
     // How often a waiting abandon() serves the messages sent to its thread.
-    static const int kServeStep = 5;
+    static constexpr int kServeStep = 5;
 
     static DWORD body(LPVOID parameter) {
         std::unique_ptr<std::shared_ptr<State>> handed(static_cast<std::shared_ptr<State>*>(parameter));
