@@ -1469,11 +1469,13 @@ TEST_F(DocumentChoice, TheCopyOnlyOptionGoesOnWithNothingTickedAndTypeOneHandsOv
     (core->*StartupLine::apply())(product);
     CoreMain::setHokan(product, 1, "user", "password");
     int reached = -1;
+    bool autoRegist = false;  // read while the wizard still holds the page's subject
     Properties request;
     std::list<std::string> selected{"?"};
     EXPECT_TRUE(open("", {toDesignPage(), typed(medium + "/INDEX_D.XML"), next(), next(),
                           [&](HWND) {
                               reached = active();
+                              autoRegist = documentSubject->isAutoRegist();
                               documentSubject->getData(&request);
                               LentList::copy(request.getProperty("SelectSpecList").toString(), selected);
                           },
@@ -1486,7 +1488,7 @@ TEST_F(DocumentChoice, TheCopyOnlyOptionGoesOnWithNothingTickedAndTypeOneHandsOv
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "管理項目が１つも選択されていません。\n管理項目を１つ以上選択してください。"), 0);
     EXPECT_TRUE(request.isExistPropety("KeepSeed"));
     ASSERT_TRUE(request.isExistPropety("AutoRegist"));
-    EXPECT_EQ(request.getProperty("AutoRegist").toString(), documentSubject->isAutoRegist() ? "1" : "0");
+    EXPECT_EQ(request.getProperty("AutoRegist").toString(), autoRegist ? "1" : "0");
 }
 
 TEST_F(GuidelineChoice, WithoutTheSelectionMasterTheCandidatesAreOfferedUnmarked) {

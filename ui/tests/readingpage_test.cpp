@@ -328,7 +328,10 @@ TEST_F(ReadingPage, TheReportsMoveTheBarsAndTheEndFinishesTheWizardOnce) {
     int overallPos = -1, overallHigh = -1, mediumPos = -1, mediumHigh = -1;
     LRESULT frames = 0;
     int activeAtEnd = -1;
+    // the request the page's observer made, taken while the wizard still holds the observer
+    decltype(observer->made) madeRequest = nullptr;
     EXPECT_TRUE(read({untilEnded(), [&](HWND d) {
+                          madeRequest = observer == nullptr ? nullptr : observer->made;
                           CMediaReadMidstPage* page = wizard->readingPage;
                           int low = 0;
                           page->m_allProgress.getRange(low, overallHigh);
@@ -352,7 +355,7 @@ TEST_F(ReadingPage, TheReportsMoveTheBarsAndTheEndFinishesTheWizardOnce) {
     EXPECT_EQ(activeAtEnd, 1);
     // one 0xA04A with the request the pages collected, the request announced before the reading
     ASSERT_EQ(ends->taken().size(), 1u);
-    EXPECT_EQ(ends->taken().front(), observer == nullptr ? nullptr : observer->made);
+    EXPECT_EQ(ends->taken().front(), madeRequest);
     EXPECT_EQ(std::count(main.requests.begin(), main.requests.end(), "A147"), 1);
     // Finish ended the wizard with IDOK, once
     EXPECT_EQ(std::count(main.requests.begin(), main.requests.end(), "6067"), 1);

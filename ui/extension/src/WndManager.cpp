@@ -73,12 +73,10 @@ void WndManager::createWndFactory() {
 }
 
 void WndManager::destroyWndFactory() {
-    for (const FactoryRow& row : factoryTable()) {
-        auto found = m_wndFactories.find(row.type);
-        if (found == m_wndFactories.end()) continue;
-        delete found->second;
-        m_wndFactories.erase(found);
-    }
+    // the factories held, not the table's rows: a manager freed as the process ends may outlive
+    // the table
+    for (auto& held : m_wndFactories) delete held.second;
+    m_wndFactories.clear();
 }
 
 CWnd* WndManager::showWnd(unsigned int type, unsigned int key) {
