@@ -63,7 +63,7 @@ public:
     }
 
 protected:
-    // No loaded pack, so no guideline to name: the spec master is not needed.
+    // No loaded pack, so no guideline to name: the guideline master is not needed.
     bool createApplyRules(Xcs270XmlNode*) override { return true; }
     int _createChildren(std::list<IImageReadItem*>& children) override {
         Xcs270XmlNode root = rootElement();

@@ -12,8 +12,8 @@
 
 namespace {
 
-// Two guideline classes below "工事/土木" and two below "業務/測量": one with a spec master
-// that is missing, one whose spec master has no records (literals are CP932 at run time).
+// Two guideline classes below "工事/土木" and two below "業務/測量": one with a guideline master
+// that is missing, one whose guideline master has no records (literals are CP932 at run time).
 const char* const kWorkdef = R"(<?xml version="1.0" encoding="Shift_JIS"?>
 <workdef>
   <example><work><class_a/><class_b/><class_c/><spec id=""/></work></example>
@@ -245,7 +245,7 @@ TEST_F(SpecOperatorTest, ClassTreeAndBadClasses) {
     EXPECT_EQ(op.getSpecDataList()[0].m_path, specFolder() + "/MISSING.XML");
     EXPECT_TRUE(op.getSpecDataList()[0].m_controls.empty());
 
-    // A spec master without records fails the whole class; what was there before stays whole.
+    // A guideline master without records fails the whole class; what was there before stays whole.
     ASSERT_TRUE(op.setClassPath("工事/土木/河川"));
     EXPECT_THROW(op.setClassPath("業務/測量/水準"), BrumeException);
     std::string path;

@@ -200,7 +200,7 @@ TEST_F(GarnoxThreadManager, TheFrameworksManagerFactoryMakesManagerEleven) {
     EXPECT_EQ(manager->getType(), (MANAGER_TYPE{4003, 11}));
 }
 
-// --- spec master manager ---------------------------------------------------------------------
+// --- guideline master manager ---------------------------------------------------------------------
 
 class GarnoxSpecMasterManager : public LogFixture {
 protected:

@@ -92,7 +92,7 @@ IRule* RulesFactoryImpl::loadRuleDm(const std::string& specClass, SPEC_INFO* inf
     return loadGuideline(specClass, info, true);
 }
 
-// The pack that the spec master names first for the definition, from the register of delivered
+// The pack that the guideline master names first for the definition, from the register of delivered
 // data or of ordering documents, completed.
 IRule* RulesFactoryImpl::loadGuideline(const std::string& specClass, SPEC_INFO* info, bool orderingDocuments) {
     if (info == nullptr) return nullptr;

@@ -24,7 +24,7 @@ public:
     virtual ~SpecOperator();
 
     // Reads the guideline masters of the class. False, with the class path emptied and the earlier
-    // tables kept, when the class is unknown or has no spec masters. A spec-definition master
+    // tables kept, when the class is unknown or has no guideline masters. A spec-definition master
     // without records throws BrumeException and leaves the earlier tables and class path.
     bool setClassPath(const char* classPath);
     bool getClassPath(std::string& out);

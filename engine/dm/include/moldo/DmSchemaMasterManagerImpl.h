@@ -13,6 +13,6 @@ public:
     // Null when no ordering-documents rule knows the kind or its master 101 is no schema master.
     // BrumeException when the rules factory is missing.
     SchemaMaster* getMaster(unsigned int rorozID) override;
-    // The same for the rule of the spec library loaded under the key.
+    // The same for the rule of the guideline library loaded under the key.
     SchemaMaster* getMaster(const std::string& specKey) override;
 };

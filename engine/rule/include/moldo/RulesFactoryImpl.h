@@ -1,5 +1,5 @@
 // Manager 21, the engine's rules factory: loads the pack of a guideline, version and management
-// file through the rule base and completes its rule (identifying texts and masters from the spec
+// file through the rule base and completes its rule (identifying texts and masters from the guideline
 // master), finds the loaded rule that knows an object kind, and keeps the list of loaded rules in
 // the work area's rules file RULES.DXML. Messages: "要領ライブラリのロードに失敗しました。[SpecKey]%s
 // [ControlName]%s [RuleID]%s", "%sが見つかりません。" (a warning), "マスタファイルに不備があります。%s",
@@ -54,7 +54,7 @@ public:
     virtual void cashClear();
 
 protected:
-    // Loads the masters that the spec master lists for the rule and that it does not hold yet.
+    // Loads the masters that the guideline master lists for the rule and that it does not hold yet.
     virtual bool initMaster(IRule* rule);
     virtual bool initRule(IRule* rule, Xcs270XmlNode& node);
     virtual IMaster* createMaster(unsigned int number, const std::string& specKeyType);

@@ -1,5 +1,5 @@
 // What the index packs' tests add to the rule packs' fixture: the index rules of the shipped spec
-// definitions, spec classes of a test's own, and index-file objects made from text or from a
+// definitions, guideline classes of a test's own, and index-file objects made from text or from a
 // media table.
 #pragma once
 
@@ -16,7 +16,7 @@ using rulepack_test::makeParam;
 using rulepack_test::messageOf;
 using rulepack_test::Row;
 const unsigned int kIndexKind = 1001;
-// The spec classes that tests add for the farm ministry's machinery works and the client edition.
+// The guideline classes that tests add for the farm ministry's machinery works and the client edition.
 const char* const kFarmClass = "農林水産省/機械設備工事/設計";
 const char* const kClientClass = "発注者/土木/設計";
 
