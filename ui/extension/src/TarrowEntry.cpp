@@ -115,6 +115,12 @@ __attribute__((visibility("default"))) bool createResouce(unsigned int productID
     ResourceManager& resources = productManager<ResourceManager>(productID, MANAGER_RESOURCE);
     CWinThread* thread = AfxGetThread();
     CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
+    // a start without the shell (the batch reading, a tool) has no frame to furnish: its menus,
+    // bars and windows would have nowhere to go
+    if (mainWnd == nullptr || mainWnd->GetSafeHwnd() == nullptr) {
+        productManager<WindowManager>(productID, MANAGER_WINDOW);
+        return true;
+    }
     HMENU menuBar = mainWnd != nullptr ? GetMenu(mainWnd->GetSafeHwnd()) : nullptr;
     if (menuBar != nullptr) {
         while (GetMenuItemCount(menuBar) > 0) DeleteMenu(menuBar, 0, MF_BYPOSITION);
