@@ -322,6 +322,23 @@ TEST_F(TarrowResources, TheResourceEntryBuildsTheMenuBarToolBarAndFrameBars) {
     deleteToolBars(frame);
 }
 
+// A start without the shell's frame (the batch reading) has nothing to furnish: the entry answers
+// true, shows no window and leaves the frame's menu alone; a missing window manager still fails.
+TEST_F(TarrowResources, WithoutAMainFrameTheResourceEntryFurnishesNothing) {
+    ASSERT_TRUE(extension.registerMenuTemplate());
+    ASSERT_TRUE(extension.registerToolBarInfo());
+    factoryFor(1);
+    factoryFor(2);
+    factoryFor(3);
+    app.m_pMainWnd = nullptr;
+    EXPECT_TRUE(createResouce(product));
+    EXPECT_TRUE(windows->getWndList().empty());
+    EXPECT_EQ(captions(GetMenu(frame->GetSafeHwnd())), std::vector<std::string>{"テスト(&T)"});
+    drop(MANAGER_WINDOW);
+    EXPECT_THROW(createResouce(product), BrumeException);
+    app.m_pMainWnd = frame;
+}
+
 TEST_F(TarrowResources, AcceleratorsOfAModuleBecomeTheFramesOwn) {
     EXPECT_TRUE(resources->changeAccelerator(RzThisModule(), 300));
     EXPECT_NE(frame->m_hAccelTable, nullptr);
