@@ -319,7 +319,11 @@ TEST_F(ReadingPage, TheReportsMoveTheBarsAndTheEndFinishesTheWizardOnce) {
     list.push_back([&](IThread* t) { return t->stepSignal(1135, &overall); });
     for (int i = 0; i < 3; ++i) list.push_back([](IThread* t) { return t->stepSignal(1136, nullptr); });
     list.push_back([&](IThread* t) { return t->stepSignal(1138, &medium); });
-    for (int i = 0; i < 50; ++i) list.push_back([](IThread* t) { return t->stepSignal(1139, nullptr); });
+    for (int i = 0; i < 50; ++i) {
+        // as the reader reports an item: its number travels as the data value itself
+        list.push_back([i](IThread* t) { return t->stepSignal(1126, reinterpret_cast<void*>(static_cast<uintptr_t>(i + 1))); });
+        list.push_back([](IThread* t) { return t->stepSignal(1139, nullptr); });
+    }
     list.push_back([](IThread* t) { return t->stepSignal(1142, nullptr); });
     list.push_back([](IThread* t) { return t->stepSignal(1141, nullptr); });
     list.push_back(finishing(2));

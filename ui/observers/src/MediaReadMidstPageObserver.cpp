@@ -352,7 +352,9 @@ int MediaReadMidstPageObserver::onReadMedia(int, int, unsigned int code, void* d
     // the worker never looks at the page itself: it only posts and sends to the page's window
     HWND window = m_pageWindow;
     if (window == nullptr && code != 2 && code != 3) return code == 1125 || code == 1132 ? kAnswerCancel : 1;
-    const int value = data != nullptr ? *static_cast<int*>(data) : 0;
+    // only the range codes carry a count behind their data; others pass a plain value there (the
+    // number of the item that starts) or nothing
+    const int value = (code == 1135 || code == 1138) && data != nullptr ? *static_cast<int*>(data) : 0;
     switch (code) {
     case 2: readEnded(); return 1;
     case 3: readFailed(); return 1;
