@@ -151,3 +151,35 @@ TEST_F(FolderBrowser, MediumRootsAndLongPaths) {
 }
 
 }  // namespace
+
+// A dialog over an owner moved off the screen (the main window while the reading wizard runs)
+// stays on the screen, and one over a visible owner is centred over it.
+TEST_F(FolderBrowser, ItsPlaceIsOverAnOwnerOnTheScreenElseOnTheScreen) {
+    RECT screen{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0);
+    HWND owner = CreateWindowEx(0, "Static", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 600, 400, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    info.hwndOwner = owner;
+    struct Case {
+        int x, y;
+        bool overOwner;
+    } cases[] = {{100, 100, true}, {-(screen.right - screen.left), -(screen.bottom - screen.top), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        SetWindowPos(owner, nullptr, c.x, c.y, 600, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT placed{}, shown{};
+        driveWith({[&](HWND d) {
+            GetWindowRect(d, &placed);
+            PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+        }});
+        EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
+        EXPECT_TRUE(IntersectRect(&shown, &placed, &screen));
+        EXPECT_EQ(shown.right - shown.left, placed.right - placed.left);
+        EXPECT_EQ(shown.bottom - shown.top, placed.bottom - placed.top);
+        if (c.overOwner) {
+            EXPECT_EQ((placed.left + placed.right) / 2, c.x + 300);
+        }
+    }
+    DestroyWindow(owner);
+}

@@ -148,15 +148,20 @@ std::vector<WORD> rz::emptyDialogTemplate(DWORD style, const std::string& captio
 void rz::win::centreOverOwner(HWND dialog, int clientWidth, int clientHeight) {
     RECT frame{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLong(dialog, GWL_STYLE)), FALSE, 0);
-    RECT area{};
+    RECT screen{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0);
+    RECT area = screen;
     HWND owner = GetWindow(dialog, GW_OWNER);
-    if (owner && IsWindowVisible(owner))
-        GetWindowRect(owner, &area);
-    else
-        SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
+    RECT ownerRect{}, shown{};
+    // an owner moved off the screen (the main window while the reading wizard runs) would take
+    // its boxes with it, out of the user's reach
+    if (owner && IsWindowVisible(owner) && GetWindowRect(owner, &ownerRect) && IntersectRect(&shown, &ownerRect, &screen))
+        area = ownerRect;
     int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    SetWindowPos(dialog, nullptr, area.left + (area.right - area.left - w) / 2, area.top + (area.bottom - area.top - h) / 2,
-                 w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    int x = area.left + (area.right - area.left - w) / 2, y = area.top + (area.bottom - area.top - h) / 2;
+    x = std::max<int>(screen.left, std::min<int>(x, screen.right - w));
+    y = std::max<int>(screen.top, std::min<int>(y, screen.bottom - h));
+    SetWindowPos(dialog, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int rz::defaultMessageBoxAnswer(UINT type) {
