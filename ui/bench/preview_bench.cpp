@@ -138,6 +138,10 @@ int main(int argc, char** argv) {
     const std::string jpeg = photoJpeg();
     if (!rz::writeFileAtomic(path, jpeg)) return 1;
 
+    // The application finds the kit's library by class id through its registry defaults and the
+    // library registers the controls as it loads; here the library is linked in, so its controls
+    // are registered directly.
+    ikit::registerControls();
     CWnd parent;
     parent.CreateEx(0, nullptr, "bench", WS_OVERLAPPEDWINDOW, 0, 0, kPaneW + 20, kPaneH + 40, nullptr, nullptr);
     CIkDisp display;
