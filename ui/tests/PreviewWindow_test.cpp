@@ -1,12 +1,19 @@
 // The preview window as command 0xA023 opens it: the frame's table of splitter and panes, the
-// columns' first widths, the shown file's title, one preview window at a time, and the closing
-// notice that offers a pending red pen whichever pane is active.
+// columns' first widths, the shown file's title, one preview window at a time, the related column
+// and the columns that the tool bar's two switches give, and the closing notice that offers a
+// pending red pen whichever pane is active.
 #include "support/PreviewPanesModel.h"
 
 #include <tarrow/PreviewPanes.h>
 #include <tarrow/PreviewViewController.h>
 #include <tarrow/PreviewWndFactory.h>
+#include <tarrow/RelateListSubject.h>
+#include <tarrow/ThumbNailViewController.h>
+#include <tarrow/ThumbNailViewObserver.h>
+#include <CXTQReferView.h>
 #include <SplitterWndEx.h>
+
+#include <garnox/RorozRelate.h>
 
 #include <fennix/ControllerManager.h>
 #include <fennix/ICommand.h>
@@ -15,6 +22,9 @@
 #include <mfc/winapp.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -59,6 +69,19 @@ protected:
     class Controllers : public ControllerManager {
     public:
         using ControllerManager::ControllerManager;
+        bool appendWndController(MidWndController* controller) override {
+            const bool added = ControllerManager::appendWndController(controller);
+            if (added) listed.push_back(controller);
+            return added;
+        }
+        MidWndController* removeWndController(MidWndController* controller) override {
+            listed.erase(std::remove(listed.begin(), listed.end(), controller), listed.end());
+            return ControllerManager::removeWndController(controller);
+        }
+        bool isListed(MidWndController* controller) const {
+            return std::find(listed.begin(), listed.end(), controller) != listed.end();
+        }
+        std::vector<MidWndController*> listed;  // window controllers listed now
     };
     CWinApp app{"PreviewWindows"};
     CMDIFrameWnd* mainFrame = nullptr;
@@ -100,6 +123,17 @@ TEST_F(PreviewWindows, APreviewOpensWithItsPanesAndShowsTheFile) {
     ASSERT_NE(attribPane, nullptr);
     EXPECT_EQ(attribPane->getAttribList().GetItemCount(), 3) << "パス, サイズ, 更新日時";
     EXPECT_EQ(static_cast<CFrameWnd*>(record.wnd)->GetActiveView(), pane);
+    // the related column: thumbnails of the related files, with their own model and controller
+    auto* related = dynamic_cast<CXTQReferView*>(table[3].wnd);
+    ASSERT_NE(related, nullptr);
+    EXPECT_EQ(related, split->GetPane(0, 2));
+    EXPECT_NE(dynamic_cast<RelateListThumbNailViewObserver*>(table[3].mvc.observer), nullptr);
+    EXPECT_NE(dynamic_cast<RelateListCtrlSubject*>(table[3].mvc.subject), nullptr);
+    auto* relatedController = dynamic_cast<ThumbNailViewController*>(table[3].mvc.controller);
+    ASSERT_NE(relatedController, nullptr);
+    EXPECT_EQ(relatedController->getWndKey(), id);
+    EXPECT_EQ(table[3].mvc.observer->getTargetWindow(), related);
+    EXPECT_TRUE(controllers->isListed(relatedController));
 
     // the same object again: the window is brought forward, not made again
     ASSERT_TRUE(preview(file));
@@ -111,6 +145,73 @@ TEST_F(PreviewWindows, APreviewOpensWithItsPanesAndShowsTheFile) {
     ASSERT_NE(windows->getWndType(33, other->getID()).wnd, nullptr);
     tarrow_test::pump();
     EXPECT_EQ(windows->getWndType(33, id).wnd, nullptr);
+}
+
+// The tool bar's switches lay the real panes out in thirds of the splitter's width: related list
+// (40049) and XML attributes (40050), the attributes on at first; the related column, once on,
+// lists the shown file's related files.
+TEST_F(PreviewWindows, TheSwitchesLayTheRealPanesOutAndTheRelatedColumnListsTheRelatedFiles) {
+    IRoroz* file = make(tarrow_test::kFile, ROLE_REALFILE | ROLE_RELATE | ROLE_INSPECTIONINFO, "A.PNG");
+    auto& real = dynamic_cast<RorozRealFile&>(file->getRole(ROLE_REALFILE));
+    real.setOnlyPath(rz::join(folder, "A.PNG"));
+    real.setMaxPage(1);
+    real.setMetaPath(rz::join(folder, "A.PNG.EMF"));
+    fileNode(top, file);
+    rz::test::writeFile(rz::join(folder, "A.PNG"), tarrow_test::pngBytes());
+    rz::test::writeFile(rz::join(folder, "A.PNG.EMF(P1)"), tarrow_test::pngBytes());
+    IRoroz* drawing = realFile("B.PNG", 1);
+    IRoroz* photo = realFile("C.PNG", 1);
+    relate(file, drawing);
+    relate(file, photo);
+    ASSERT_TRUE(preview(file));
+    const unsigned int id = file->getID();
+    ChildFrameWndFactory::FrameController* frame = frameOf(id);
+    ASSERT_NE(frame, nullptr);
+    auto& table = frame->getWindowTypes();
+    auto* split = dynamic_cast<SplitterWndEx*>(table[0].wnd);
+    auto* related = dynamic_cast<CXTQReferView*>(table[3].wnd);
+    ASSERT_TRUE(split != nullptr && related != nullptr);
+    auto* previewController = dynamic_cast<PreviewViewController*>(table[1].mvc.controller);
+    auto* attribController = dynamic_cast<PreviewAttribController*>(table[2].mvc.controller);
+    ASSERT_TRUE(previewController != nullptr && attribController != nullptr);
+
+    // a splitter 100 wide
+    CWnd* childFrame = frame->getVisitorWnd();
+    CRect outer, client;
+    childFrame->GetWindowRect(&outer);
+    childFrame->GetClientRect(&client);
+    childFrame->MoveWindow(0, 0, 100 + outer.Width() - client.Width(), 400);
+    CRect splitClient;
+    split->GetClientRect(&splitClient);
+    ASSERT_EQ(splitClient.Width(), 100);
+    EXPECT_EQ(related->GetItemCount(), 0) << "nothing listed while the column is closed";
+
+    struct Step {
+        const char* what;
+        bool relateSwitch;  // the related-list button, else the XML-attributes button
+        int widths[3];
+        bool single;
+    };
+    const Step steps[] = {{"off/off", false, {100, 0, 0}, true},
+                          {"on/off", true, {66, 0, 33}, false},
+                          {"on/on", false, {33, 33, 33}, false},
+                          {"off/on", true, {66, 33, 0}, false}};
+    for (const Step& step : steps) {
+        if (step.relateSwitch)
+            ASSERT_EQ(previewController->OnCommand(PreviewViewController::ID_PV_RELATE, nullptr), 1) << step.what;
+        else
+            ASSERT_EQ(attribController->OnCommand(PreviewAttribController::ID_PV_XMLATTRIB, nullptr), 1) << step.what;
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(SplitterColumns::ideal(*split, column), step.widths[column]) << step.what << " column " << column;
+        EXPECT_EQ(split->isSecondColumnHidden(), step.single) << step.what;
+        int width = 0, least = 0;
+        split->GetColumnInfo(2, width, least);
+        EXPECT_EQ(width > 0, step.widths[2] > 0) << step.what << ": the related pane as wide as its column";
+    }
+    // the related-list button made the column follow the shown file
+    ASSERT_EQ(related->GetItemCount(), 2);
+    EXPECT_EQ(related->GetMatchItem(0)->objectID, drawing->getID());
+    EXPECT_EQ(related->GetMatchItem(1)->objectID, photo->getID());
 }
 
 TEST_F(PreviewWindows, ClosingOffersAPendingRedPenWhicheverPaneIsActive) {

@@ -63,6 +63,18 @@ TEST_F(Shell, RefusesWhatWouldRunAndAnswersMissingFiles) {
     EXPECT_TRUE(rz::shell::recordedOpens().empty());
 }
 
+// Paths from Windows media come in any letter case: the desktop is handed the file as the disk
+// spells it, and a program is still refused when its name is spelt otherwise.
+TEST_F(Shell, AFileNamedInAnotherCaseIsJudgedAndOpenedAsTheDiskSpellsIt) {
+    const std::string doc = write("Report01.pdf", "%PDF-1.4");
+    const std::string tool = write("tool2", "data", true);
+    EXPECT_GT(run(rz::upperPath(doc)), 32);
+    EXPECT_EQ(run(rz::upperPath(tool)), SE_ERR_ACCESSDENIED);
+    std::vector<rz::shell::OpenRequest> got = rz::shell::recordedOpens();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].target, doc);
+}
+
 TEST_F(Shell, OneHandlerSeesEveryRequest) {
     std::vector<std::string> seen;
     rz::shell::setOpenHandler([&](const rz::shell::OpenRequest& r) {

@@ -4,8 +4,11 @@
 #include <tarrow/PreviewObserver.h>
 #include <tarrow/PreviewSubjects.h>
 #include <tarrow/PreviewViewController.h>
+#include <tarrow/RelateListSubject.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/ResourceManager.h>
+#include <tarrow/ThumbNailViewController.h>
+#include <tarrow/ThumbNailViewObserver.h>
 #include <SplitterWndEx.h>
 
 #include <brume/ManagerAccess.h>
@@ -21,14 +24,6 @@
 namespace {
 
 const WindowManager::WindowType kNoWindow{0, nullptr, 0, MVC_Type()};
-
-// The related-file column until its list is shown there.
-class RelatedFilesPane : public CView {
-    DECLARE_DYNCREATE(RelatedFilesPane)
-protected:
-    void OnDraw(CDC* pDC) override { (void)pDC; }
-};
-IMPLEMENT_DYNCREATE(RelatedFilesPane, CView)
 
 }  // namespace
 
@@ -92,8 +87,18 @@ WindowManager::WindowType PreviewWndFactory::createWindow(unsigned int key) {
     frameController->setWindowType(2, WindowManager::WindowType{33, attribPane, 2,
                                                                 MVC_Type(attribObserver, attribSubject, attribController)});
 
-    if (!splitter->CreateView(0, 2, RUNTIME_CLASS(RelatedFilesPane), CSize(w / 4, 0), nullptr)) return fail();
-    frameController->setWindowType(3, WindowManager::WindowType{33, splitter->GetPane(0, 2), 3, MVC_Type()});
+    if (!splitter->CreateView(0, 2, ThumbNailViewController::VisitorWnd::runtimeClass(), CSize(w / 4, 0), nullptr))
+        return fail();
+    auto* relatedPane = dynamic_cast<ThumbNailViewController::VisitorWnd*>(splitter->GetPane(0, 2));
+    if (relatedPane == nullptr) return fail();
+    auto* relatedObserver = new RelateListThumbNailViewObserver;
+    auto* relatedController = new ThumbNailViewController(relatedObserver, relatedPane, key);
+    auto* relatedSubject = new RelateListCtrlSubject(product);
+    composite->append(relatedSubject);
+    relatedSubject->attachObserver(relatedObserver);
+    relatedObserver->setTargetWindow(relatedPane);
+    frameController->setWindowType(3, WindowManager::WindowType{33, relatedPane, 3,
+                                                                MVC_Type(relatedObserver, relatedSubject, relatedController)});
 
     // the related column starts hidden; the bars stay movable
     splitter->setCollapsibleColumnCount(2);
@@ -124,6 +129,7 @@ WindowManager::WindowType PreviewWndFactory::createWindow(unsigned int key) {
     controllers.appendWndController(frameController);
     controllers.appendWndController(previewController);
     controllers.appendWndController(attribController);
+    controllers.appendWndController(relatedController);
 
     frame->SetActiveView(previewPane);
     frame->DrawMenuBar();

@@ -2,8 +2,9 @@
 // in a process of its own, this reopens the recent work area with the product, puts the user
 // interface's managers beside the product's and opens the preview window with command 0xA023, as
 // the program does: on the index file (its HTML rendering and its attribute rows), then on the
-// report's PDF, whose pages were never made (the question, answered Yes, and the command posted
-// to the main window). It writes what it saw to the file the parent names.
+// report's PDF, whose pages were never made (the question, answered Yes, the command posted to the
+// main window, and that command handled: the file opened with its application). It writes what it
+// saw to the file the parent names.
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/PreviewPanes.h>
 #include <tarrow/PreviewWndFactory.h>
@@ -17,6 +18,7 @@
 #include <brume/CoreMain.h>
 #include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
+#include <fennix/ControllerManager.h>
 #include <fennix/TParameter.h>
 #include <garnox/IRoroz.h>
 #include <garnox/MediaInfoManager.h>
@@ -30,11 +32,13 @@
 #include <testkit/testkit.h>
 
 #include <win32/modal.h>
+#include <win32/shellapi.h>
 #include <win32/text.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,9 +144,23 @@ TEST(RorozReadCheckPreviewChild, ShowsTheFilesOfTheReopenedWorkArea) {
     asked.clear();
     ASSERT_TRUE(preview(product, report));
     for (const std::string& text : asked) out += "asked\t" + rz::toUtf8(text) + "\n";
+    std::vector<MSG> requests;
     MSG msg{};
-    while (PeekMessage(&msg, main->GetSafeHwnd(), WM_USER, WM_USER, PM_REMOVE))
+    while (PeekMessage(&msg, main->GetSafeHwnd(), WM_USER, WM_USER, PM_REMOVE)) {
         out += "posted\t" + std::to_string(msg.wParam) + "\n";
+        requests.push_back(msg);
+    }
+    // each request as the main window's hook hands it on: to the controllers of the active frame,
+    // here the report's preview, whose open command runs the file's application
+    rz::shell::clearRecordedOpens();
+    ControllerManager& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
+    for (const MSG& request : requests)
+        out += "handled\t" + std::to_string(request.wParam) + "\t" +
+               std::to_string(controllers.OnCmdMsg(static_cast<UINT>(request.wParam), WM_COMMAND,
+                                                   reinterpret_cast<void*>(request.lParam), nullptr)) +
+               "\n";
+    for (const rz::shell::OpenRequest& opened : rz::shell::recordedOpens())
+        out += "opened\t" + opened.verb + "\t" + rz::toUtf8(opened.target) + "\n";
     rz::test::writeFile(seen, out);
 
     rz::setMessageBoxScript(nullptr);

@@ -1087,10 +1087,14 @@ TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
 // The design sample with findings, its work area reopened in a process of its own
 // (PreviewReopened_test.cpp): the index file opens in the preview window with its HTML rendering
 // and its attribute rows, the empty business name and the completion date as delivered; the
-// report's PDF, never converted, asks whether to open it with its application, and Yes posts that
-// command to the main window.
+// report's PDF, never converted, asks whether to open it with its application, Yes posts that
+// command to the main window, and the command opens the work area's copy of the file, never the
+// medium's.
 TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
-    ASSERT_EQ(run(sample("design_h20_05_findings")), 0) << out << err;
+    const std::string medium = sample("design_h20_05_findings");
+    ASSERT_EQ(run(medium), 0) << out << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    ASSERT_FALSE(work.empty()) << out;
     const std::string folder = rz::test::makeTempDir("preview");
     setenv("ROROZ_READCHECK_PREVIEW", (folder + "/seen.txt").c_str(), 1);
     std::string childErr;
@@ -1106,6 +1110,17 @@ TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
     EXPECT_NE(seen.find(u8"row\t履行期間-完了\t2009-02-30\n"), std::string::npos) << seen;
     EXPECT_NE(seen.find(u8"asked\tイメージ変換に失敗したため、表示することができません。"), std::string::npos) << seen;
     EXPECT_NE(seen.find("posted\t40045\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("handled\t40045\t1\n"), std::string::npos) << seen;
+    // the one file opened: the report in the work area
+    const std::regex opened("opened\topen\t([^\n]*)\n");
+    std::vector<std::string> targets;
+    for (std::sregex_iterator it(seen.begin(), seen.end(), opened), end; it != end; ++it) targets.push_back((*it)[1]);
+    ASSERT_EQ(targets.size(), 1u) << seen;
+    const std::string& target = targets.front();
+    EXPECT_EQ(target.rfind(work + "/", 0), 0u) << target << " lies outside the work area " << work;
+    EXPECT_NE(target.rfind(medium, 0), 0u) << target << " is the medium's file";
+    EXPECT_EQ(fs::path(target).filename().string(), "REPORT01.PDF") << target;
+    EXPECT_TRUE(fs::is_regular_file(target)) << target;
 }
 
 // The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
