@@ -86,13 +86,12 @@ long FileInfoGetter::getUpdateTime(const std::string& path) {
 
 int64_t FileInfoGetter::getFileSize(const std::string& path) {
     return guarded([&]() -> int64_t {
-        WIN32_FIND_DATAA data;
-        HANDLE find = FindFirstFileA(path.c_str(), &data);
-        if (find == INVALID_HANDLE_VALUE) {
+        // the file's own attributes: a search for its name would read its whole folder
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
             const int code = static_cast<int>(GetLastError());
             throw BrumeException(formatString(createErrorMessage(1).c_str(), code, getFileName(path).c_str()));
         }
-        FindClose(find);
         return static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
     });
 }

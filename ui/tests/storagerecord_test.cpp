@@ -21,6 +21,7 @@
 #include <win32/fileapi.h>
 #include <win32/folders.h>
 #include <win32/modal.h>
+#include <win32/path.h>
 
 #include <memory>
 
@@ -68,14 +69,18 @@ protected:
         TarrowFixture::TearDown();
     }
     void set(const char* key, const std::string& value) { workArea->getProperties().setProperty(key, MasterItem(value)); }
-    // One reading's end: the medium of the folder, with its id.
-    bool save(unsigned int id, const std::string& folder) {
+    // The work area's medium: the one of the folder, with its id.
+    void medium(unsigned int id, const std::string& folder) {
         item = MediaInfoItem();
         item.id = id;
         item.folder = folder;
         item.name = "試験業務";
         item.properties.setProperty("登録番号", MasterItem(std::string("R-7")));
         workArea->setMediaInfo(&item);
+    }
+    // One reading's end: the medium of the folder, with its id.
+    bool save(unsigned int id, const std::string& folder) {
+        medium(id, folder);
         MediaReadMidstPageSubject subject(product);
         MediaReadMidstPageSubjectFilter filter(&subject);
         return filter.saveHokanData();
@@ -161,6 +166,54 @@ TEST_F(StorageRecord, WithoutTheKeepMasterOrWithABrokenFileNothingIsWritten) {
     EXPECT_EQ(rz::test::readFile(dataFile), "<HokanData><item>");
 }
 
+TEST_F(StorageRecord, TheReadingEndWritesTheInspectedTreeWhateverBecameOfTheRecord) {
+    struct Case {
+        const char* name;
+        bool keepMaster;
+        const char* dataFile;  // null: none there
+        const char* box;       // null: none, "*": the opening's own message
+    };
+    const Case cases[] = {
+        {"no KEEPCOMMON.XML", false, nullptr, "保管管理情報の保存に失敗しました。"},
+        {"data file not well formed", true, "<HokanData><item>", "*"},
+        {"record written", true, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string work = rz::test::makeTempDir("workarea");
+        set("WorkPath", work);
+        if (c.keepMaster) {
+            rz::test::writeFile(keepCommon, kKeepCommon);
+        } else {
+            DeleteFileA(keepCommon.c_str());
+        }
+        DeleteFileA(dataFile.c_str());
+        if (c.dataFile != nullptr) rz::test::writeFile(dataFile, c.dataFile);
+        boxes.clear();
+        medium(5, "WORK0005");
+        MediaReadMidstPageSubject subject(product);
+        MediaReadMidstPageSubjectFilter filter(&subject);
+
+        EXPECT_TRUE(filter.onMediaReadEnd(nullptr));
+        if (c.box == nullptr) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            if (std::string(c.box) == "*") {
+                EXPECT_NE(boxes[0], "保管管理情報の保存に失敗しました。");
+            } else {
+                EXPECT_EQ(boxes[0], c.box);
+            }
+        }
+        if (c.dataFile != nullptr) {
+            EXPECT_EQ(rz::test::readFile(dataFile), c.dataFile);  // left as it was
+        } else {
+            EXPECT_EQ(GetFileAttributesA(dataFile.c_str()) != INVALID_FILE_ATTRIBUTES, c.box == nullptr);
+        }
+        EXPECT_NE(GetFileAttributesA((work + "/HOKAN/inspected_tree.xml").c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+}
+
 TEST_F(StorageRecord, WithoutMediumInformationNoRecordIsKept) {
     MediaReadMidstPageSubject subject(product);
     MediaReadMidstPageSubjectFilter filter(&subject);
@@ -215,6 +268,56 @@ TEST_F(InspectedTree, ThumbnailsAndFirstPageMetafilesAreMirroredIntoHokan) {
     EXPECT_NE(written.find("inspected_tree.xsl"), std::string::npos);
     EXPECT_NE(written.find("<item_list/>"), std::string::npos);
     EXPECT_EQ(written.find("<item>"), std::string::npos);
+}
+
+// "ThumbDel" of the storage-registration program's settings (Wendle/Wendle.ini in the
+// application folder): only the value 1 has the sources of each copy made deleted from "WORK".
+TEST_F(InspectedTree, ThumbDelOneDeletesTheSourcesOfEachCopyMade) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        bool deletes;
+    };
+    const Case cases[] = {
+        {"no key", "[opt]\r\nAutoRegist=1\r\n", false},
+        {"0", "[opt]\r\nThumbDel=0\r\n", false},
+        {"2", "[opt]\r\nThumbDel=2\r\n", false},
+        {"other section", "[misc]\r\nThumbDel=1\r\n", false},
+        {"1", "[opt]\r\nThumbDel=1\r\n", true},
+        {"01", "[opt]\nThumbDel=01\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string app = rz::test::makeTempDir("app");
+        ASSERT_TRUE(rz::createFolderTree(app + "/Wendle"));
+        rz::test::writeFile(app + "/Wendle/Wendle.ini", c.settings);
+        rz::test::ScopedEnvironment environment({{"ROROZ_APP_DIR", rz::osPath(app).c_str()}});
+        rz::removeTree(work + "/WORK", work);
+        rz::removeTree(work + "/HOKAN", work);
+        ASSERT_TRUE(rz::createFolderTree(work + "/WORK/PHOTO/PIC"));
+        for (const char* name : {"A.~THU", "A.~IMG(P1)", "B.~PRA(P1)", "B.~PRA(P2)", "E.JPG", "F.~THU", "F.~IMG(P1)"})
+            rz::test::writeFile(work + "/WORK/PHOTO/PIC/" + name, name);
+        // a folder where F's copy goes: that copy fails
+        ASSERT_TRUE(rz::createFolderTree(work + "/HOKAN/PHOTO/PIC/F.JPG"));
+
+        InspectedTreeXmlCreator tree;
+        ASSERT_TRUE(tree.collect());
+        EXPECT_EQ(rz::test::readFile(work + "/HOKAN/PHOTO/PIC/A.JPG"), "A.~THU");
+        EXPECT_EQ(rz::test::readFile(work + "/HOKAN/PHOTO/PIC/B.EMF"), "B.~PRA(P1)");
+        // the thumbnail, the first page's image beside it, the first-page metafile
+        EXPECT_EQ(exists("WORK/PHOTO/PIC/A.~THU"), !c.deletes);
+        EXPECT_EQ(exists("WORK/PHOTO/PIC/A.~IMG(P1)"), !c.deletes);
+        EXPECT_EQ(exists("WORK/PHOTO/PIC/B.~PRA(P1)"), !c.deletes);
+        // never mirrored, or their copy failed: kept
+        for (const char* kept : {"B.~PRA(P2)", "E.JPG", "F.~THU", "F.~IMG(P1)"})
+            EXPECT_TRUE(exists(std::string("WORK/PHOTO/PIC/") + kept)) << kept;
+
+        // a later writing finds nothing left to mirror and keeps the copies made
+        InspectedTreeXmlCreator again;
+        ASSERT_TRUE(again.collect());
+        EXPECT_EQ(rz::test::readFile(work + "/HOKAN/PHOTO/PIC/A.JPG"), "A.~THU");
+        EXPECT_EQ(rz::test::readFile(work + "/HOKAN/PHOTO/PIC/B.EMF"), "B.~PRA(P1)");
+    }
 }
 
 TEST_F(InspectedTree, WithoutTheWorkAreaManagerCollectingFails) {

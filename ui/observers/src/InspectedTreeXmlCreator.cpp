@@ -27,7 +27,7 @@
 #include <quenta/Xcs270XmlDocument.h>
 
 #include <win32/fileapi.h>
-#include <win32/module.h>
+#include <win32/folders.h>
 #include <win32/path.h>
 #include <win32/profile.h>
 
@@ -68,9 +68,8 @@ bool InspectedTreeXmlCreator::collect() {
     if (!FileInfoGetter::isExist(m_hokanPath)) CommonFunction::createFolder(m_hokanPath);
 
     m_thumbDel = false;
-    char program[MAX_PATH] = {0};
-    GetModuleFileName(nullptr, program, sizeof program);
-    const std::string settings = rz::join(rz::join(rz::parentPath(program), "Wendle"), "Wendle.ini");
+    // the storage-registration program's settings lie beside it, in the application folder
+    const std::string settings = rz::join(rz::join(rz::applicationFolder(), "Wendle"), "Wendle.ini");
     if (FileInfoGetter::isExist(settings)) {
         char value[1024] = {0};
         GetPrivateProfileString("opt", "ThumbDel", "0", value, sizeof value, settings.c_str());
