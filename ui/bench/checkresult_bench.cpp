@@ -5,7 +5,7 @@
 //         that keys the same names with the same collation and stable-sorts the keys.
 //   window: the same four pages as the window makes them (dialogs in a tab control, each list
 //         filled from the check log with its tab caption), beside the same floor.
-// Goals: open <= 3 x floor, sort <= 2 x floor.
+// Goals: open <= 3 x floor, sort <= 2 x floor, window <= 3 x floor.
 //
 //     TarrowCheckResultBench [N]      (100000 by default)
 #include <tarrow/CheckResultCompare.h>

@@ -30,12 +30,14 @@
 #include <mfc/cmdui.h>
 #include <mfc/frame.h>
 #include <mfc/winapp.h>
+#include <testkit/uidriver.h>
 #include <win32/imagelist.h>
 #include <win32/tab.h>
 #include <win32/header.h>
 #include <win32/input.h>
 #include <win32/listview.h>
 #include <win32/modal.h>
+#include <win32/recording.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -562,6 +564,35 @@ TEST_F(DataCheckResultPageWindow, TickingARowMarksItsFindingOnly) {
     page->getListCtrl().SetCheck(7, FALSE);
     EXPECT_EQ(marks(), (std::vector<std::string>{"0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(commands->made.size(), 2u);
+}
+
+namespace ui = rz::test::ui;
+
+// The list holds no texts of its own: what it paints after a sort comes from the page's findings,
+// in their new order, with the "評価" marks and the ticked box of NO 2.
+TEST_F(DataCheckResultPageWindow, ThePaintedRowsComeFromTheFindingsInTheirOrder) {
+    parent.ShowWindow(SW_SHOWNA);
+    page->MoveWindow(0, 0, 900, 500);
+    page->ShowWindow(SW_SHOWNA);
+    clickHeader(4);  // names descending: c (NO 3, 6, 9, 12), b (1, 5, 8, 11), a (2, 4, 7, 10)
+    HWND list = page->getListCtrl().GetSafeHwnd();
+    HIMAGELIST images = ImageList_Create(18, 18, ILC_COLOR32, 3, 0);
+    for (int i = 0; i < 3; ++i) ImageList_Add(images, CreateBitmap(18, 18, 1, 32, nullptr), nullptr);
+    ::SendMessage(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+    ui::repaint(list);
+    const std::vector<std::string> texts = rz::rec::paintedTexts(list);
+    ASSERT_GE(texts.size(), 4u) << rz::rec::dump(rz::rec::lastPaint(list));
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
+              (std::vector<std::string>{"3", "エラー", "3", "c"}));
+    EXPECT_TRUE(ui::paintedText(list, "情報"));
+    std::vector<int> marks;
+    for (const rz::rec::Entry& e : ui::paintedOfKind(list, "ImageList_Draw")) marks.push_back(e.index);
+    EXPECT_EQ(std::count(marks.begin(), marks.end(), 0), 9) << "nine エラー";
+    EXPECT_EQ(std::count(marks.begin(), marks.end(), 2), 3) << "three 情報";
+    EXPECT_EQ(ui::paintedOfKind(list, "DrawFrameControl").size(), 12u) << "a box on every row";
+    EXPECT_TRUE(page->getListCtrl().GetCheck(8)) << "NO 2";
+    ::SendMessage(list, LVM_SETIMAGELIST, LVSIL_SMALL, 0);
+    ImageList_Destroy(images);
 }
 
 TEST_F(DataCheckResultPageWindow, AJumpNeedsASelectedRowWithAnObject) {

@@ -1,12 +1,14 @@
 // List views: a table of messages with the state and the notifications that follow (old and new
 // states of LVN_ITEMCHANGED), sub-items, hit tests, paging, check boxes, the header's click,
-// label editing, and a list destroyed by its parent while its label editor closes.
+// label editing, a list destroyed by its parent while its label editor closes, and owner data
+// (rows asked for only when painted or read, their states kept by the list).
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
 #include <win32/commctrl.h>
 #include <win32/input.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -348,6 +350,145 @@ TEST_F(ListView, HeaderImageOnTheRight) {
     ASSERT_FALSE(texts.empty());
     EXPECT_GT(images_[0].rect.left, texts[0].rect.left + 10);
     EXPECT_LT(images_[0].rect.right, 101);
+    ImageList_Destroy(images);
+}
+
+// An owner-data list of 100,000 rows: the parent is asked only for the rows painted (after a
+// cache hint naming them) or read, while selection, focus and check boxes live in the list.
+TEST_F(ListView, OwnerDataAsksForTheRowsItShowsAndKeepsTheirStates) {
+    DestroyWindow(list);  // the clicks go to this one
+    HWND owned = CreateWindowEx(0, WC_LISTVIEW, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0, 0, 300, 200,
+                                parent, reinterpret_cast<HMENU>(12), nullptr, nullptr);
+    for (int c = 0; c < 2; ++c) {
+        LVCOLUMN col{LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM, 0, c == 0 ? 100 : 80, const_cast<LPSTR>("列"), 0, c, 0, 0};
+        ASSERT_EQ(SendMessage(owned, LVM_INSERTCOLUMN, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&col)), c);
+    }
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 3, 0);
+    for (int i = 0; i < 3; ++i) ImageList_Add(images, CreateBitmap(16, 16, 1, 32, nullptr), nullptr);
+    SendMessage(owned, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+    SendMessage(owned, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_SUBITEMIMAGES | LVS_EX_CHECKBOXES);
+
+    std::vector<std::pair<int, int>> asked;  // (row, sub-item)
+    std::vector<std::pair<int, int>> hints;
+    std::string own;
+    g_answer = [&](NMHDR* hdr) -> LRESULT {
+        if (hdr->hwndFrom != owned) return 0;
+        if (hdr->code == LVN_ODCACHEHINT) {
+            auto* hint = reinterpret_cast<NMLVCACHEHINT*>(hdr);
+            hints.emplace_back(hint->iFrom, hint->iTo);
+        } else if (hdr->code == LVN_GETDISPINFO) {
+            LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(hdr)->item;
+            asked.emplace_back(item.iItem, item.iSubItem);
+            if (item.mask & LVIF_PARAM) item.lParam = 1000 + item.iItem;
+            if (item.iSubItem == 0) {
+                // into the list's buffer
+                if (item.mask & LVIF_TEXT) std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "行%d", item.iItem);
+                if (item.mask & LVIF_IMAGE) item.iImage = -1;
+            } else {
+                // the parent's own text
+                own = "種" + std::to_string(item.iItem);
+                if (item.mask & LVIF_TEXT) item.pszText = const_cast<char*>(own.c_str());
+                if (item.mask & LVIF_IMAGE) item.iImage = item.iItem % 3;
+            }
+        } else if (hdr->code == LVN_ODFINDITEM) {
+            auto* find = reinterpret_cast<NMLVFINDITEM*>(hdr);
+            return (find->lvfi.flags & LVFI_PARAM) ? find->lvfi.lParam - 1000 : -1;
+        }
+        return 0;
+    };
+    auto textOf = [&](int row, int sub) {
+        char buffer[64] = {};
+        LVITEM item{};
+        item.iSubItem = sub;
+        item.pszText = buffer;
+        item.cchTextMax = sizeof buffer;
+        SendMessage(owned, LVM_GETITEMTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        return std::string(buffer);
+    };
+    auto stateOf = [&](int row, UINT mask) {
+        return static_cast<UINT>(SendMessage(owned, LVM_GETITEMSTATE, static_cast<WPARAM>(row), mask));
+    };
+
+    ASSERT_TRUE(SendMessage(owned, LVM_SETITEMCOUNT, 100000, 0));
+    EXPECT_EQ(SendMessage(owned, LVM_GETITEMCOUNT, 0, 0), 100000);
+    EXPECT_TRUE(asked.empty()) << "nothing is asked until shown or read";
+    EXPECT_EQ(stateOf(70000, LVIS_STATEIMAGEMASK), 1u << 12) << "every row starts with an empty box";
+
+    // reading asks
+    EXPECT_EQ(textOf(5, 0), "行5");
+    EXPECT_EQ(textOf(5, 1), "種5");
+    LVITEM item{};
+    item.mask = LVIF_PARAM | LVIF_IMAGE | LVIF_STATE;
+    item.iItem = 7;
+    item.iSubItem = 1;
+    item.stateMask = LVIS_STATEIMAGEMASK;
+    ASSERT_TRUE(SendMessage(owned, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)));
+    EXPECT_EQ(item.lParam, 1007);
+    EXPECT_EQ(item.iImage, 1);
+    EXPECT_EQ(item.state, 1u << 12);
+    LVFINDINFO find{};
+    find.flags = LVFI_PARAM;
+    find.lParam = 1003;
+    EXPECT_EQ(SendMessage(owned, LVM_FINDITEM, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 3);
+    // the parent keeps the data: the list refuses to hold any
+    LVITEM row{};
+    row.mask = LVIF_TEXT;
+    row.pszText = const_cast<LPSTR>("x");
+    EXPECT_EQ(SendMessage(owned, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&row)), -1);
+    EXPECT_FALSE(SendMessage(owned, LVM_SETITEMTEXT, 2, reinterpret_cast<LPARAM>(&row)));
+    EXPECT_EQ(SendMessage(owned, LVM_GETITEMCOUNT, 0, 0), 100000);
+
+    // painting asks for the rows in view only, after naming them
+    const int page = static_cast<int>(SendMessage(owned, LVM_GETCOUNTPERPAGE, 0, 0));
+    SendMessage(owned, LVM_ENSUREVISIBLE, 60000, FALSE);
+    const int top = static_cast<int>(SendMessage(owned, LVM_GETTOPINDEX, 0, 0));
+    ASSERT_GT(top, 59000);
+    asked.clear();
+    hints.clear();
+    ui::repaint(owned);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].first, top);
+    EXPECT_LE(hints[0].second, top + page);
+    ASSERT_FALSE(asked.empty());
+    for (const auto& a : asked) EXPECT_TRUE(a.first >= hints[0].first && a.first <= hints[0].second) << a.first;
+    EXPECT_TRUE(ui::paintedText(owned, "行" + std::to_string(top)));
+    EXPECT_TRUE(ui::paintedText(owned, "種" + std::to_string(top + 1)));
+    bool marked = false;
+    for (const rz::rec::Entry& e : ui::paintedOfKind(owned, "ImageList_Draw")) marked |= e.rect.left >= 100;
+    EXPECT_TRUE(marked) << "the sub-item images the parent gave";
+
+    // hit tests, a click on a box and selection work on the kept states
+    const RECT label = [&] {
+        RECT r{LVIR_LABEL, 0, 0, 0};
+        SendMessage(owned, LVM_GETITEMRECT, static_cast<WPARAM>(top + 2), reinterpret_cast<LPARAM>(&r));
+        return r;
+    }();
+    LVHITTESTINFO hit{POINT{label.left + 5, label.top + 2}, 0, -1, 0};
+    EXPECT_EQ(SendMessage(owned, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), top + 2);
+    g_notes.clear();
+    ui::click(owned, POINT{4, label.top + 4});
+    ui::pumpUntilIdle();
+    EXPECT_EQ(stateOf(top + 2, LVIS_STATEIMAGEMASK), 2u << 12);
+    bool told = false;
+    for (const Note& n : g_notes) told |= n == Note{LVN_ITEMCHANGED, top + 2, 1u << 12, 2u << 12};
+    EXPECT_TRUE(told);
+    LVITEM pick{};
+    pick.state = pick.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    ASSERT_TRUE(SendMessage(owned, LVM_SETITEMSTATE, 99999, reinterpret_cast<LPARAM>(&pick)));
+    EXPECT_EQ(SendMessage(owned, LVM_GETSELECTEDCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendMessage(owned, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 99999);
+
+    // fewer rows drop the states past the end; deleting all tells the parent once
+    ASSERT_TRUE(SendMessage(owned, LVM_SETITEMCOUNT, 10, 0));
+    EXPECT_EQ(SendMessage(owned, LVM_GETSELECTEDCOUNT, 0, 0), 0);
+    EXPECT_EQ(SendMessage(owned, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), -1);
+    EXPECT_EQ(SendMessage(owned, LVM_GETTOPINDEX, 0, 0), 0);
+    g_notes.clear();
+    ASSERT_TRUE(SendMessage(owned, LVM_DELETEALLITEMS, 0, 0));
+    ASSERT_EQ(g_notes.size(), 1u);
+    EXPECT_EQ(g_notes[0].code, LVN_DELETEALLITEMS);
+    EXPECT_EQ(SendMessage(owned, LVM_GETITEMCOUNT, 0, 0), 0);
+    g_answer = nullptr;
     ImageList_Destroy(images);
 }
 

@@ -1,7 +1,10 @@
 // One page of the check-result window: a dialog (template 142) with a report list (control 1005)
 // of the findings of one check type, with grid lines, check boxes ("済") and full-row selection.
 // It fills itself from the check log when it is initialised, writes the number of its errors and
-// cautions into its tab's caption, and refills in a given order when its controller sorts.
+// cautions into its tab's caption, and refills in a given order when its controller sorts. The
+// list holds owner data: it keeps each row's state (selection, the box), and the page answers the
+// texts, marks and object ids of the rows it paints or is asked about from the findings it holds
+// (pointers into the check log, which outlives the window), so a long log fills at once.
 #pragma once
 
 #include <mfc/dialog.h>
@@ -58,12 +61,16 @@ public:
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
+    // LVN_GETDISPINFO of the list: a row's cell text, its "評価" mark, its object id.
+    afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
     bool isColumn(int slot) const { return !m_headerText[slot].empty() && m_headerWidth[slot] != 0; }
     // The page's tab caption in its tab control (the parent), suffixed with the count.
     void writeTabCaption(unsigned int count);
+    // What the cell of a row under a column key shows.
+    std::string cellText(size_t row, const std::string& key) const;
 
     CListCtrl m_list;
     CImageList m_headerImages;
@@ -73,4 +80,9 @@ private:
     uint32_t m_pageIndex = 0;
     bool m_initialized = false;
     std::string m_caption;
+    // The findings in row order, and whether "NO" shows the running number.
+    std::vector<Properties*> m_rows;
+    bool m_runningNumbers = true;
+    std::vector<std::string> m_columnKeys;  // by sub-item
+    std::string m_shownText;  // the text last handed to the list
 };

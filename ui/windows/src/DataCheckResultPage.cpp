@@ -14,6 +14,7 @@
 #include <win32/listview.h>
 #include <win32/tab.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 IMPLEMENT_DYNCREATE(DataCheckResultPage, CDialog)
@@ -21,6 +22,7 @@ IMPLEMENT_DYNCREATE(DataCheckResultPage, CDialog)
 BEGIN_MESSAGE_MAP(DataCheckResultPage, CDialog)
     ON_WM_SIZE()
     ON_WM_DESTROY()
+    ON_NOTIFY(LVN_GETDISPINFO, DataCheckResultPage::IDC_LIST, &DataCheckResultPage::OnGetDispInfo)
 END_MESSAGE_MAP()
 
 namespace {
@@ -78,6 +80,7 @@ BOOL DataCheckResultPage::OnInitDialog() {
     if (header != nullptr && m_headerImages.GetSafeHandle() != nullptr) {
         header->SendMessage(HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_headerImages.GetSafeHandle()));
     }
+    m_columnKeys = getColumnKeys();
     int position = 0;
     for (int slot = 0; slot < HEADER_SLOTS; ++slot) {
         if (!isColumn(slot)) continue;
@@ -126,54 +129,47 @@ void DataCheckResultPage::writeTabCaption(unsigned int count) {
 
 unsigned int DataCheckResultPage::fillRows(const std::vector<Properties*>& records, bool runningNumbers) {
     setInitialized(false);
-    // filled hidden: the list lays itself out once, when shown again, instead of at every row (a
-    // list with the focus stays as it is, so that it keeps the focus)
-    const bool shown = (m_list.GetStyle() & WS_VISIBLE) != 0 && ::GetFocus() != m_list.GetSafeHwnd();
-    if (shown) m_list.ShowWindow(SW_HIDE);
     m_list.DeleteAllItems();
-    m_list.SetItemCount(static_cast<int>(records.size()));
+    m_rows = records;
+    m_runningNumbers = runningNumbers;
+    m_list.SetItemCount(static_cast<int>(m_rows.size()));
+    const bool boxes = std::find(m_columnKeys.begin(), m_columnKeys.end(), m_checkKey) != m_columnKeys.end();
+    const bool marks = std::find(m_columnKeys.begin(), m_columnKeys.end(), "評価") != m_columnKeys.end();
     unsigned int counted = 0;
-    for (size_t row = 0; row < records.size(); ++row) {
-        const Properties* record = records[row];
-        const int item = static_cast<int>(row);
-        int sub = 0;
-        for (int slot = 0; slot < HEADER_SLOTS; ++slot) {
-            if (!isColumn(slot)) continue;
-            const std::string& key = m_headerText[slot];
-            if (key == m_checkKey) {
-                // the row with its box, no text or image of its own, and its object as item data
-                const bool checked = std::atoi(text(record, key).c_str()) != 0;
-                LVITEM first{};
-                first.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
-                first.iItem = item;
-                first.pszText = const_cast<char*>("");
-                first.iImage = I_IMAGECALLBACK;
-                first.lParam = static_cast<LPARAM>(std::atoi(text(record, "ObjectID").c_str()));
-                first.state = (checked ? 2u : 1u) << 12;
-                first.stateMask = LVIS_STATEIMAGEMASK;
-                m_list.InsertItem(&first);
-            } else if (key == "NO") {
-                m_list.SetItemText(item, sub, runningNumbers ? std::to_string(row + 1).c_str() : text(record, key).c_str());
-            } else if (key == "評価") {
-                const std::string value = text(record, key);
-                const int image = checkresult::evaluationImage(value);
-                if (image == 0 || image == 1) ++counted;
-                LVITEM mark{};
-                mark.mask = LVIF_TEXT | LVIF_IMAGE;
-                mark.iItem = item;
-                mark.iSubItem = sub;
-                mark.pszText = const_cast<char*>(value.c_str());
-                mark.iImage = image >= 0 ? image : I_IMAGECALLBACK;
-                m_list.SetItem(&mark);
-            } else {
-                m_list.SetItemText(item, sub, text(record, key).c_str());
-            }
-            ++sub;
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        // every row starts with an empty box: only the ticked ones are told
+        if (boxes && std::atoi(text(m_rows[row], m_checkKey).c_str()) != 0) m_list.SetCheck(static_cast<int>(row), TRUE);
+        if (marks) {
+            const int image = checkresult::evaluationImage(text(m_rows[row], "評価"));
+            if (image == 0 || image == 1) ++counted;
         }
     }
-    if (shown) m_list.ShowWindow(SW_SHOWNA);
     setInitialized(true);
     return counted;
+}
+
+std::string DataCheckResultPage::cellText(size_t row, const std::string& key) const {
+    if (key == m_checkKey) return std::string();
+    if (key == "NO" && m_runningNumbers) return std::to_string(row + 1);
+    return text(m_rows[row], key);
+}
+
+void DataCheckResultPage::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult) {
+    if (pResult != nullptr) *pResult = 0;
+    LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
+    if (item.iItem < 0 || static_cast<size_t>(item.iItem) >= m_rows.size()) return;
+    const auto row = static_cast<size_t>(item.iItem);
+    const bool column = item.iSubItem >= 0 && static_cast<size_t>(item.iSubItem) < m_columnKeys.size();
+    const std::string key = column ? m_columnKeys[static_cast<size_t>(item.iSubItem)] : std::string();
+    if (item.mask & LVIF_TEXT) {
+        m_shownText = column ? cellText(row, key) : std::string();
+        item.pszText = const_cast<char*>(m_shownText.c_str());
+    }
+    if (item.mask & LVIF_IMAGE) {
+        const int image = key == "評価" ? checkresult::evaluationImage(text(m_rows[row], key)) : -1;
+        item.iImage = image >= 0 ? image : I_IMAGECALLBACK;
+    }
+    if (item.mask & LVIF_PARAM) item.lParam = static_cast<LPARAM>(std::atoi(text(m_rows[row], "ObjectID").c_str()));
 }
 
 BOOL DataCheckResultPage::PreTranslateMessage(MSG* pMsg) {

@@ -6,6 +6,12 @@
 // item data, state and image until texts or sub-item images (LVS_EX_SUBITEMIMAGES; -1 none) are
 // set; appending and deleting all are constant per row, the selected count and the focus are kept,
 // and a search by item data (LVFI_PARAM) goes through an index.
+// Owner data (LVS_OWNERDATA, fixed at creation): LVM_SETITEMCOUNT sets the number of rows, and the
+// list keeps only each row's state (selection, focus and state image, so check boxes behave as in
+// any list); texts, images and item data are asked of the parent with LVN_GETDISPINFO when a row is
+// painted or read (LVN_ODCACHEHINT first names the rows about to be painted), and a search is
+// LVN_ODFINDITEM. Such a list refuses LVM_INSERTITEM, LVM_SETITEMTEXT, LVM_SORTITEMS and every
+// LVM_SETITEM but a state change, has no indent, and deleting all sends no LVN_DELETEITEM.
 #pragma once
 
 #include <win32/header.h>
@@ -195,7 +201,7 @@ typedef int (*PFNLVCOMPARE)(LPARAM a, LPARAM b, LPARAM sort);
 #define LVM_GETITEMSTATE (LVM_FIRST + 44)       // item, mask
 #define LVM_GETITEMTEXT (LVM_FIRST + 45)        // item, LVITEM* (iSubItem, buffer) → bytes
 #define LVM_SETITEMTEXT (LVM_FIRST + 46)
-#define LVM_SETITEMCOUNT (LVM_FIRST + 47)
+#define LVM_SETITEMCOUNT (LVM_FIRST + 47)       // rows (owner data: the count; else room reserved)
 #define LVM_SORTITEMS (LVM_FIRST + 48)          // sort value, PFNLVCOMPARE
 #define LVM_GETSELECTEDCOUNT (LVM_FIRST + 50)
 #define LVM_SETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 54)  // mask (0: all), style
@@ -215,7 +221,10 @@ typedef int (*PFNLVCOMPARE)(LPARAM a, LPARAM b, LPARAM sort);
 #define LVN_ENDLABELEDIT (LVN_FIRST - 6u)
 #define LVN_COLUMNCLICK (LVN_FIRST - 8u)
 #define LVN_BEGINDRAG (LVN_FIRST - 9u)
+#define LVN_ODCACHEHINT (LVN_FIRST - 13u)
 #define LVN_ITEMACTIVATE (LVN_FIRST - 14u)
+#define LVN_GETDISPINFO (LVN_FIRST - 50u)
+#define LVN_ODFINDITEM (LVN_FIRST - 52u)
 #define LVN_KEYDOWN (LVN_FIRST - 55u)
 
 struct NMLISTVIEW {
@@ -248,6 +257,24 @@ struct NMLVDISPINFOA {
     LVITEMA item;
 };
 typedef NMLVDISPINFOA NMLVDISPINFO;
+
+// LVN_GETDISPINFO: the parent fills the members `mask` asks for; a text goes into pszText (a buffer of
+// cchTextMax bytes) or pszText is pointed at the parent's own text, which must last until it returns.
+// LVN_ODCACHEHINT: the rows iFrom to iTo are about to be asked for.
+struct NMLVCACHEHINT {
+    NMHDR hdr;
+    int iFrom;
+    int iTo;
+};
+typedef NMLVCACHEHINT* LPNMLVCACHEHINT;
+
+// LVN_ODFINDITEM: the parent answers the row that lvfi finds, searching from row iStart, or -1.
+struct NMLVFINDITEMA {
+    NMHDR hdr;
+    int iStart;
+    LVFINDINFOA lvfi;
+};
+typedef NMLVFINDITEMA NMLVFINDITEM;
 
 struct NMLVKEYDOWN {
     NMHDR hdr;

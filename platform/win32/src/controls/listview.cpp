@@ -13,6 +13,7 @@
 #include "commctrl/common.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -113,6 +114,8 @@ struct ColumnInfo {
 };
 
 struct List {
+    // Owner data: the rows carry only their state; the parent gives the rest when asked.
+    bool ownerData = false;
     std::vector<Row> rows;
     // The first row of each item data while `indexed`; appending keeps it, other changes drop it
     // and the next search by item data builds it again.
@@ -296,6 +299,14 @@ RECT subItemRect(HWND h, List& l, int item, int column) {
     return RECT{x, g.bounds.top, x + columnWidth(l, column), g.bounds.bottom};
 }
 
+// A hidden list keeps no update region (it is painted whole when shown), so its rows are not
+// measured for one.
+void invalidateRow(HWND h, List& l, int item) {
+    if (!IsWindowVisible(h)) return;
+    RowGeometry g = geometry(h, l, item);
+    InvalidateRect(h, &g.bounds, TRUE);
+}
+
 // Changes an item's state under `mask`; asks and tells the parent. False when refused.
 bool setState(HWND h, const ListPtr& list, int item, UINT state, UINT mask) {
     List& l = *list;
@@ -331,8 +342,7 @@ bool setState(HWND h, const ListPtr& list, int item, UINT state, UINT mask) {
     } else if (!(now & LVIS_FOCUSED) && l.focus == item) {
         l.focus = -1;
     }
-    RowGeometry g = geometry(h, l, item);
-    InvalidateRect(h, &g.bounds, TRUE);
+    invalidateRow(h, l, item);
     notify(h, nm.hdr, LVN_ITEMCHANGED);
     return true;
 }
@@ -417,9 +427,79 @@ void setSubImage(Row& r, int sub, int image) {
     images[static_cast<size_t>(sub)] = image;
 }
 
+// What the parent of an owner-data list answers for one cell; `alive` false when the list went
+// away while it was asked.
+struct Asked {
+    std::string text;
+    int image = -1;
+    LPARAM lParam = 0;
+    bool alive = true;
+};
+
+Asked ask(HWND h, int item, int sub, UINT mask) {
+    char buffer[1024] = {};
+    NMLVDISPINFOA info{};
+    info.item.mask = mask;
+    info.item.iItem = item;
+    info.item.iSubItem = sub;
+    info.item.pszText = buffer;
+    info.item.cchTextMax = sizeof buffer - 1;
+    info.item.iImage = -1;
+    notify(h, info.hdr, LVN_GETDISPINFO);
+    Asked answer;
+    answer.alive = IsWindow(h) != FALSE;
+    if (!answer.alive) return answer;
+    const char* text = info.item.pszText;
+    if ((mask & LVIF_TEXT) && text && text != LPSTR_TEXTCALLBACKA) {
+        // the parent's own text is taken whole; the buffer only up to its end
+        if (text == buffer) answer.text.assign(buffer, strnlen(buffer, sizeof buffer - 1));
+        else answer.text = text;
+    }
+    if (mask & LVIF_IMAGE) answer.image = info.item.iImage;
+    if (mask & LVIF_PARAM) answer.lParam = info.item.lParam;
+    return answer;
+}
+
+// A cell's text, kept or asked for.
+std::string textAt(HWND h, List& l, int item, int sub) {
+    if (l.ownerData) return ask(h, item, sub, LVIF_TEXT).text;
+    return validItem(l, item) ? textOf(l.rows[static_cast<size_t>(item)], sub) : std::string();
+}
+
+// The row as it is painted: the kept one, or for owner data its state with what the parent gives
+// for each column. False when the list went away meanwhile.
+bool shownRow(HWND h, List& l, int item, Row& out) {
+    if (!l.ownerData) {
+        out = l.rows[static_cast<size_t>(item)];
+        return true;
+    }
+    out = Row();
+    out.state = l.rows[static_cast<size_t>(item)].state;
+    const Asked first = ask(h, item, 0, LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM);
+    if (!first.alive) return false;
+    setText(out, 0, first.text.c_str());
+    out.image = first.image;
+    out.lParam = first.lParam;
+    const UINT mask = LVIF_TEXT | ((l.exStyle & LVS_EX_SUBITEMIMAGES) ? LVIF_IMAGE : 0u);
+    const std::vector<ColumnInfo> columns = l.columns;  // the parent may change them while asked
+    for (const ColumnInfo& column : columns) {
+        if (column.subItem <= 0) continue;
+        const Asked cell = ask(h, item, column.subItem, mask);
+        if (!cell.alive) return false;
+        setText(out, column.subItem, cell.text.c_str());
+        if (mask & LVIF_IMAGE) setSubImage(out, column.subItem, cell.image);
+    }
+    return true;
+}
+
+// An owner-data list's number of rows: new rows unselected, with an empty box when it has boxes;
+// the state of rows past the end is dropped.
+void setRowCount(HWND h, const ListPtr& list, size_t rows);
+
 void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, COLORREF bk) {
     DWORD style = styleOf(h);
-    const Row row = l.rows[static_cast<size_t>(item)];
+    Row row;
+    if (!shownRow(h, l, item, row) || !IsWindow(h) || !validItem(l, item)) return;
     RowGeometry g = geometry(h, l, item);
     bool selected = (row.state & LVIS_SELECTED) && (focused || (style & LVS_SHOWSELALWAYS));
     if (style & LVS_OWNERDRAWFIXED) {
@@ -561,9 +641,25 @@ void paint(HWND h, HDC dc) {
     RECT paintBox{};
     GetClipBox(dc, &paintBox);
     int height = rowHeight(h, l);
-    for (int i = l.top; i < std::min(count(l), l.top + page); ++i) {
+    auto toPaint = [&](int i) {
         int y = below.top + (i - l.top) * height;
-        if (y >= paintBox.bottom || y + height <= paintBox.top) continue;  // only the rows to be painted
+        return y < paintBox.bottom && y + height > paintBox.top;  // only the rows to be painted
+    };
+    if (l.ownerData) {
+        NMLVCACHEHINT hint{};
+        hint.iFrom = -1;
+        for (int i = l.top; i < std::min(count(l), l.top + page); ++i) {
+            if (!toPaint(i)) continue;
+            if (hint.iFrom < 0) hint.iFrom = i;
+            hint.iTo = i;
+        }
+        if (hint.iFrom >= 0) {
+            notify(h, hint.hdr, LVN_ODCACHEHINT);
+            if (!IsWindow(h)) return;
+        }
+    }
+    for (int i = l.top; i < std::min(count(l), l.top + page); ++i) {
+        if (!toPaint(i)) continue;
         paintRow(h, l, dc, i, answer, focused, bk);
         if (!IsWindow(h)) return;
     }
@@ -615,7 +711,7 @@ void endEdit(HWND h, const ListPtr& list, bool keep) {
     LRESULT accept = notify(h, info.hdr, LVN_ENDLABELEDIT);
     if (!IsWindow(h)) return;
     if (keep && accept && validItem(l, item)) {
-        setText(l.rows[static_cast<size_t>(item)], 0, buffer);
+        if (!l.ownerData) setText(l.rows[static_cast<size_t>(item)], 0, buffer);  // else the parent keeps it
         InvalidateRect(h, nullptr, TRUE);
     }
 }
@@ -631,8 +727,10 @@ HWND beginEdit(HWND h, const ListPtr& list, int item) {
     info.item.mask = LVIF_TEXT | LVIF_PARAM;
     info.item.lParam = l.rows[static_cast<size_t>(item)].lParam;
     if (notify(h, info.hdr, LVN_BEGINLABELEDIT) || !IsWindow(h) || !validItem(l, item)) return nullptr;
+    const std::string text = textAt(h, l, item, 0);
+    if (!IsWindow(h) || !validItem(l, item)) return nullptr;
     RowGeometry g = geometry(h, l, item);
-    HWND e = CreateWindowEx(0, "Edit", textOf(l.rows[static_cast<size_t>(item)], 0).c_str(),
+    HWND e = CreateWindowEx(0, "Edit", text.c_str(),
                             WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, g.label.left, g.label.top,
                             g.label.right - g.label.left, g.label.bottom - g.label.top, h, nullptr, nullptr, nullptr);
     if (!e) return nullptr;
@@ -697,7 +795,7 @@ void key(HWND h, const ListPtr& list, UINT vk) {
 }
 
 int insertItem(HWND h, List& l, const LVITEMA& in) {
-    if (in.iSubItem != 0) return -1;
+    if (in.iSubItem != 0 || l.ownerData) return -1;
     Row r;
     if (in.mask & LVIF_TEXT) setText(r, 0, in.pszText);
     if (in.mask & LVIF_IMAGE) r.image = in.iImage;
@@ -728,6 +826,26 @@ int insertItem(HWND h, List& l, const LVITEMA& in) {
     return at;
 }
 
+void setRowCount(HWND h, const ListPtr& list, size_t rows) {
+    List& l = *list;
+    if (l.edit && static_cast<size_t>(l.editing) >= rows) endEdit(h, list, false);
+    if (!IsWindow(h)) return;
+    for (size_t i = rows; i < l.rows.size(); ++i) {
+        if (l.rows[i].state & LVIS_SELECTED) --l.selected;
+    }
+    Row blank;
+    if (l.exStyle & LVS_EX_CHECKBOXES) blank.state = 1u << 12;
+    l.rows.resize(rows, blank);
+    if (l.focus >= count(l)) l.focus = -1;
+    if (l.mark >= count(l)) l.mark = -1;
+    if (styleOf(h) & WS_VISIBLE) {
+        updateScroll(h, l);
+        InvalidateRect(h, nullptr, TRUE);
+    } else {
+        l.scrollStale = true;
+    }
+}
+
 }  // namespace
 
 LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -735,6 +853,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     List& l = *list;
     switch (message) {
     case WM_CREATE:
+        l.ownerData = (styleOf(h) & LVS_OWNERDATA) != 0;
         l.header = CreateWindowEx(0, WC_HEADER, "", WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_HORZ, 0, 0, 0, 0, h,
                                   nullptr, nullptr, nullptr);
         if (styleOf(h) & LVS_NOSORTHEADER) SetWindowLong(l.header, GWL_STYLE, GetWindowLong(l.header, GWL_STYLE) & ~static_cast<LONG>(HDS_BUTTONS));
@@ -891,6 +1010,10 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case LVM_GETITEMCOUNT: return count(l);
     case LVM_SETITEMCOUNT:
+        if (l.ownerData) {
+            setRowCount(h, list, std::min<size_t>(static_cast<size_t>(wParam), INT_MAX));
+            return TRUE;
+        }
         l.rows.reserve(static_cast<size_t>(wParam));
         if (l.indexed) l.byParam.reserve(static_cast<size_t>(wParam));
         return TRUE;
@@ -937,7 +1060,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         NMLISTVIEW nm{};
         nm.iItem = -1;
         // answering TRUE spares the parent one LVN_DELETEITEM per row
-        bool each = !notify(h, nm.hdr, LVN_DELETEALLITEMS);
+        bool each = !notify(h, nm.hdr, LVN_DELETEALLITEMS) && !l.ownerData;
         for (int i = count(l) - 1; each && i >= 0 && IsWindow(h); --i) {
             nm.iItem = i;
             nm.lParam = l.rows[static_cast<size_t>(i)].lParam;
@@ -957,6 +1080,18 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_GETITEM: {
         auto* v = reinterpret_cast<LVITEMA*>(lParam);
         if (!v || !validItem(l, v->iItem)) return FALSE;
+        if (l.ownerData) {
+            const UINT asked = v->mask & (LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM);
+            Asked answer;
+            if (asked) answer = ask(h, v->iItem, v->iSubItem, asked);
+            if (!answer.alive || !validItem(l, v->iItem)) return FALSE;
+            if (asked & LVIF_TEXT) copyText(answer.text, v->pszText, v->cchTextMax > 0 ? static_cast<size_t>(v->cchTextMax) : 0);
+            if (asked & LVIF_IMAGE) v->iImage = answer.image;
+            if (asked & LVIF_PARAM) v->lParam = answer.lParam;
+            if (v->mask & LVIF_INDENT) v->iIndent = 0;
+            if (v->mask & LVIF_STATE) v->state = l.rows[static_cast<size_t>(v->iItem)].state & v->stateMask;
+            return TRUE;
+        }
         const Row& r = l.rows[static_cast<size_t>(v->iItem)];
         if (v->mask & LVIF_TEXT) copyText(textOf(r, v->iSubItem), v->pszText, v->cchTextMax > 0 ? static_cast<size_t>(v->cchTextMax) : 0);
         if (v->mask & LVIF_IMAGE) v->iImage = r.subImage(v->iSubItem);
@@ -968,6 +1103,10 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_SETITEM: {
         auto* v = reinterpret_cast<LVITEMA*>(lParam);
         if (!v || !validItem(l, v->iItem) || v->iSubItem < 0) return FALSE;
+        if (l.ownerData) {
+            if (!(v->mask & LVIF_STATE) || v->iSubItem != 0) return FALSE;
+            return setState(h, list, v->iItem, v->state, v->stateMask);
+        }
         Row& r = l.rows[static_cast<size_t>(v->iItem)];
         if (v->mask & LVIF_TEXT) setText(r, v->iSubItem, v->pszText);
         if (v->mask & LVIF_IMAGE) setSubImage(r, v->iSubItem, v->iImage);
@@ -978,8 +1117,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             if (v->mask & LVIF_INDENT) r.fill().indent = v->iIndent;
         }
-        RowGeometry g = geometry(h, l, v->iItem);
-        InvalidateRect(h, &g.bounds, TRUE);
+        invalidateRow(h, l, v->iItem);
         if ((v->mask & LVIF_STATE) && v->iSubItem == 0) return setState(h, list, v->iItem, v->state, v->stateMask);
         return TRUE;
     }
@@ -1004,16 +1142,16 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             if (v && v->pszText && v->cchTextMax > 0) v->pszText[0] = '\0';
             return 0;
         }
-        return static_cast<LRESULT>(copyText(textOf(l.rows[static_cast<size_t>(item)], v->iSubItem), v->pszText,
-                                             v->cchTextMax > 0 ? static_cast<size_t>(v->cchTextMax) : 0));
+        const size_t room = v->cchTextMax > 0 ? static_cast<size_t>(v->cchTextMax) : 0;
+        if (l.ownerData) return static_cast<LRESULT>(copyText(textAt(h, l, item, v->iSubItem), v->pszText, room));
+        return static_cast<LRESULT>(copyText(textOf(l.rows[static_cast<size_t>(item)], v->iSubItem), v->pszText, room));
     }
     case LVM_SETITEMTEXT: {
         auto* v = reinterpret_cast<LVITEMA*>(lParam);
         int item = static_cast<int>(wParam);
-        if (!v || !validItem(l, item)) return FALSE;
+        if (!v || !validItem(l, item) || l.ownerData) return FALSE;
         setText(l.rows[static_cast<size_t>(item)], v->iSubItem, v->pszText);
-        RowGeometry g = geometry(h, l, item);
-        InvalidateRect(h, &g.bounds, TRUE);
+        invalidateRow(h, l, item);
         return TRUE;
     }
     case LVM_GETNEXTITEM: {
@@ -1047,6 +1185,13 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         if (!f) return -1;
         int n = count(l);
         int start = std::max(0, static_cast<int>(wParam) + 1);
+        if (l.ownerData) {
+            NMLVFINDITEMA find{};
+            find.iStart = start;
+            find.lvfi = *f;
+            int found = static_cast<int>(notify(h, find.hdr, LVN_ODFINDITEM));
+            return IsWindow(h) && validItem(l, found) ? found : -1;
+        }
         if (f->flags & LVFI_PARAM) {
             int first = rowOfParam(l, f->lParam);
             if (first < 0 || first >= start) return first;  // the first overall is the first from start
@@ -1211,9 +1356,14 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             HGDIOBJ old = SelectObject(dc, fontOf(l));
             int widest = 0;
             int sub = l.columns[wParam].subItem;
-            for (const Row& r : l.rows) {
+            for (int i = 0; i < count(l); ++i) {
                 SIZE size{0, 0};
-                const std::string& t = textOf(r, sub);
+                std::string asked;
+                if (l.ownerData) {
+                    asked = textAt(h, l, i, sub);
+                    if (!IsWindow(h)) break;
+                }
+                const std::string& t = l.ownerData ? asked : textOf(l.rows[static_cast<size_t>(i)], sub);
                 GetTextExtentPoint32(dc, t.data(), static_cast<int>(t.size()), &size);
                 widest = std::max(widest, static_cast<int>(size.cx));
             }
@@ -1250,7 +1400,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_GETEXTENDEDLISTVIEWSTYLE: return static_cast<LRESULT>(l.exStyle);
     case LVM_SORTITEMS: {
         auto compare = reinterpret_cast<PFNLVCOMPARE>(lParam);
-        if (!compare) return FALSE;
+        if (!compare || l.ownerData) return FALSE;
         // the comparison may call out: sort the order, and move the rows only if the list is unchanged
         std::vector<LPARAM> params;
         params.reserve(l.rows.size());
