@@ -318,23 +318,7 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
     if (m_nIdleFlags & idleLayout) RecalcLayout(m_nIdleFlags & idleNotify);
     m_nIdleFlags = 0;
-    if (GetStyle() & FWS_ADDTOTITLE) OnUpdateFrameTitle(TRUE);
     return 0;
-}
-
-void CFrameWnd::OnUpdateFrameTitle(BOOL) {}
-
-void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName) {
-    // a frame whose text was only ever set directly keeps it
-    if (m_strTitle.IsEmpty() || m_hWnd == nullptr) return;
-    CString text = m_strTitle;
-    if (lpszDocName != nullptr && *lpszDocName != '\0') {
-        text += " - ";
-        text += lpszDocName;
-    }
-    CString current;
-    GetWindowText(current);
-    if (current != text) SetWindowText(text);
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
@@ -443,35 +427,11 @@ BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CFrameWnd::OnCommand(wParam, lParam);
 }
 
-void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-    if ((GetStyle() & FWS_ADDTOTITLE) == 0) return;
-    BOOL maximised = FALSE;
-    CMDIChildWnd* child = bAddToTitle ? MDIGetActive(&maximised) : nullptr;
-    CString name;
-    if (child != nullptr && child->m_hWnd != nullptr) child->GetWindowText(name);
-    if (maximised && !name.IsEmpty()) {
-        CString shown("[");
-        shown += name;
-        shown += "]";
-        name = shown;
-    }
-    UpdateFrameTitleForDocument(name);
-}
-
 // MDI child frame.
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_WM_CREATE()
-    ON_MESSAGE(WM_MDIACTIVATE, &CMDIChildWnd::OnMDIActivate)
 END_MESSAGE_MAP()
-
-LRESULT CMDIChildWnd::OnMDIActivate(WPARAM, LPARAM) {
-    LRESULT result = Default();
-    // the frame names the child that is active now (none once the last one goes)
-    if (m_pMDIFrame != nullptr && m_pMDIFrame->m_hWnd != nullptr && ::IsWindow(m_pMDIFrame->m_hWnd))
-        m_pMDIFrame->OnUpdateFrameTitle(TRUE);
-    return result;
-}
 
 CMDIChildWnd::CMDIChildWnd() = default;
 CMDIChildWnd::~CMDIChildWnd() = default;

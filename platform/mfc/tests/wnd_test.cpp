@@ -353,55 +353,6 @@ TEST_F(RzMfcWnd, MdiCommandsReachTheActiveChildThenTheFrameThenTheApp) {
     EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
-// A frame that adds to its title names its active child: "<title> - <child>", "[<child>]" while
-// the child is maximised, the title alone once no child is active; a frame without the style, or
-// whose text was only set directly, keeps its text.
-TEST_F(RzMfcWnd, AnMdiFrameNamesItsActiveChildInItsTitle) {
-    App app;
-    auto* frame = new MainFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "main", WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-    app.m_pMainWnd = frame;
-    auto text = [](CWnd* w) {
-        CString shown;
-        w->GetWindowText(shown);
-        return std::string(shown);
-    };
-    CMDIChildWnd* first = frame->CreateNewChild(RUNTIME_CLASS(Child), 0);
-    ASSERT_NE(first, nullptr);
-    first->SetWindowText("チェック結果");
-    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    EXPECT_EQ(text(frame), "main - チェック結果");
-    CMDIChildWnd* second = frame->CreateNewChild(RUNTIME_CLASS(Child), 0);
-    ASSERT_NE(second, nullptr);
-    second->SetWindowText("一覧");
-    frame->MDIActivate(first);
-    EXPECT_EQ(text(frame), "main - チェック結果") << "named at the activation";
-    first->ShowWindow(SW_SHOWMAXIMIZED);
-    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    EXPECT_EQ(text(frame), "main - [チェック結果]");
-    first->DestroyWindow();
-    second->DestroyWindow();
-    EXPECT_EQ(text(frame), "main");
-
-    frame->SetWindowText("set directly");
-    frame->SetTitle("");
-    CMDIChildWnd* third = frame->CreateNewChild(RUNTIME_CLASS(Child), 0);
-    ASSERT_NE(third, nullptr);
-    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    EXPECT_EQ(text(frame), "set directly");
-    third->DestroyWindow();
-    app.m_pMainWnd = nullptr;
-    frame->DestroyWindow();
-
-    auto* plain = new MainFrame;
-    ASSERT_TRUE(plain->Create(nullptr, "plain"));
-    CMDIChildWnd* child = plain->CreateNewChild(RUNTIME_CLASS(Child), 0);
-    ASSERT_NE(child, nullptr);
-    plain->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    EXPECT_EQ(text(plain), "plain");
-    plain->DestroyWindow();
-}
-
 TEST_F(RzMfcWnd, PlacementKeepsTheNormalRectangleWhileMaximised) {
     CWnd w;
     ASSERT_TRUE(w.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW, 10, 20, 300, 200, nullptr, nullptr));

@@ -18,7 +18,6 @@
 #include <garnox/RorozNumbers.h>
 #include <moldo/FileConvertManager.h>
 
-#include <mfc/frame.h>
 #include <mfc/winapp.h>
 #include <win32/debug.h>
 #include <win32/sync.h>
@@ -194,11 +193,7 @@ bool TarrowExtension::load(unsigned int productID) {
     const std::string name = core->getProductName(core->getActiveProductID());
     if (!name.empty()) {
         if (CWinApp* app = AfxGetApp()) app->SetAppName(name.c_str());
-        if (HWND mainWnd = mainWindow()) {
-            SetWindowText(mainWnd, name.c_str());
-            // the frame's own title, which it names its active window after
-            if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(mainWnd))) frame->SetTitle(name.c_str());
-        }
+        if (HWND mainWnd = mainWindow()) SetWindowText(mainWnd, name.c_str());
     }
     tarrow::ikit::bind();
     return true;

@@ -79,11 +79,6 @@ public:
     CControlBar* GetControlBar(UINT nID);
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
     CString GetTitle() const { return m_strTitle; }
-    // The window's text from the frame's title (FWS_ADDTOTITLE): a plain frame has nothing to add,
-    // an MDI frame adds its active child's (see CMDIFrameWnd).
-    virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
-    // "<title> - <name>", or the title alone without a name; nothing while the title is empty.
-    void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
 
     // The view that gets the frame's commands first (null: none).
     CView* GetActiveView() const { return m_pViewActive; }
@@ -134,10 +129,6 @@ public:
 
     CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
     void MDIActivate(CWnd* pWndActivate);
-    // The frame's title with the active child's text: "<title> - <child>", or "<title> - [<child>]"
-    // while the child is maximised; the title alone without an active child. Kept at each child
-    // activation and idle turn.
-    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     CFrameWnd* GetActiveFrame() override;
     // A new child frame of the class, loaded from resource nResource.
     CMDIChildWnd* CreateNewChild(CRuntimeClass* pClass, UINT nResource, HMENU hMenu = nullptr, HANDLE hAccel = nullptr);
@@ -172,7 +163,6 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

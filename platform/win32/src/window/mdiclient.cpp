@@ -144,8 +144,6 @@ LRESULT mdiClientProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                 }
                 bool wasMaximized = IsZoomed(gone) != FALSE;
                 setActive(h, nullptr);
-                // the child that goes hears that it is no longer active, as at any change
-                SendMessage(gone, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(gone), reinterpret_cast<LPARAM>(next));
                 if (next) {
                     activate(h, next);
                     if (wasMaximized) ShowWindow(next, SW_SHOWMAXIMIZED);
