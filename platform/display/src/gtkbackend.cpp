@@ -604,6 +604,23 @@ cairo_surface_t* GtkBackend::snapshot(HWND top) {
     return image;
 }
 
+cairo_surface_t* GtkBackend::snapshotScreen(const RECT& area) {
+    GdkWindow* root = gdk_get_default_root_window();
+    if (!root) return nullptr;
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(root, area.left, area.top, width, height);
+    if (!pixbuf) return nullptr;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(image);
+    cairo_scale(cr, static_cast<double>(width) / gdk_pixbuf_get_width(pixbuf),
+                static_cast<double>(height) / gdk_pixbuf_get_height(pixbuf));
+    gdk_cairo_set_source_pixbuf(cr, pixbuf, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    g_object_unref(pixbuf);
+    return image;
+}
+
 void GtkBackend::synthesizePointer(HWND top, int x, int y, int button, bool down) {
     TopLevel* t = topLevel(top);
     GdkWindow* w = t ? gtk_widget_get_window(t->area) : nullptr;

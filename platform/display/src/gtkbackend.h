@@ -65,6 +65,7 @@ public:
     void webDestroy(HWND view) override;
     void webPrint(HWND view) override;
     cairo_surface_t* snapshot(HWND top) override;
+    cairo_surface_t* snapshotScreen(const RECT& area) override;
     void synthesizePointer(HWND top, int x, int y, int button, bool down) override;
     void synthesizeScroll(HWND top, int x, int y, int notches) override;
     void synthesizeKey(HWND top, UINT virtualKey, bool down, char32_t character) override;

@@ -52,6 +52,13 @@ TEST_F(Screen, ShowsWhatTheWindowPaints) {
     ASSERT_TRUE(shown);
     ASSERT_TRUE(drawn);
     EXPECT_LT(rz::gdi::difference(shown, drawn, 8), 0.001);
+    // the screen read back where the window lies, as another program's window would be
+    RECT placed{};
+    GetWindowRect(h, &placed);
+    HBITMAP screen = rz::display::screenshotOfScreen(placed);
+    ASSERT_TRUE(screen);
+    EXPECT_LT(rz::gdi::difference(screen, drawn, 8), 0.001);
+    DeleteObject(screen);
     HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, shown);
     EXPECT_EQ(GetPixel(dc, 30, 20), RGB(255, 0, 0));

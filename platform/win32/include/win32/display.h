@@ -49,6 +49,9 @@ HBITMAP capture(HWND top);
 // What the screen shows of the top-level window (logical pixels, 32 bits), read back from the
 // desktop; null headless or when it is not on screen. The caller deletes it.
 HBITMAP screenshot(HWND top);
+// What the screen shows in a rectangle of screen coordinates, also of other programs' windows
+// (logical pixels, 32 bits); null headless. The caller deletes it.
+HBITMAP screenshotOfScreen(const RECT& area);
 // How many times the backend has put the window on the screen.
 unsigned presentedFrames(HWND top);
 

@@ -82,6 +82,12 @@ public:
     // What the screen now shows of the window (an ARGB32 image in device pixels the caller
     // destroys), for tests.
     virtual cairo_surface_t* snapshot(HWND top) = 0;
+    // What the screen shows in a rectangle of screen coordinates, whoever's windows lie there
+    // (an ARGB32 image in logical pixels the caller destroys); null where the backend cannot.
+    virtual cairo_surface_t* snapshotScreen(const RECT& area) {
+        (void)area;
+        return nullptr;
+    }
 
     // Tests: the desktop's input put into GTK's own event queue (button 0: a move), and the
     // input method's signals, so that they take the path real ones take.

@@ -355,6 +355,19 @@ HBITMAP screenshot(HWND top) {
     return bitmap;
 }
 
+HBITMAP screenshotOfScreen(const RECT& area) {
+    Backend* b = displayState().backend;
+    // the desktop's thread, or any before one has made a window
+    const DWORD owner = displayState().guiThread.load();
+    if (!b || (owner != 0 && owner != GetCurrentThreadId()) || area.right <= area.left || area.bottom <= area.top)
+        return nullptr;
+    cairo_surface_t* shown = b->snapshotScreen(area);
+    if (!shown) return nullptr;
+    HBITMAP bitmap = rz::gdi::bitmapFromImage(shown);
+    cairo_surface_destroy(shown);
+    return bitmap;
+}
+
 unsigned presentedFrames(HWND top) {
     std::shared_ptr<BackBuffer> buffer = bufferOf(top);
     if (!buffer) return 0;

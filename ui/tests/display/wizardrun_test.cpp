@@ -1,0 +1,172 @@
+// A reading on screen as a person does it: the shell started as the run command starts it, the
+// storage location taken as proposed, the medium's folder typed on the design page, the national
+// guideline ticked and Return pressed through the document and start pages. The frame then shows
+// the check-result window as the reference picture does, and Alt+F4 ends the shell. Everything goes through the X server with xdotool, as the desktop's input would.
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/display.h>
+#include <win32/handle.h>
+#include <win32/path.h>
+#include <win32/process.h>
+#include <win32/sync.h>
+#include <win32/timeapi.h>
+#include <win32/wingdi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = rz::test::ui;
+
+struct Placed {
+    std::string id;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+std::string xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"/usr/bin/xdotool"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::string out, err;
+    rz::test::runProcess(all, out, err);
+    return out;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) out.push_back(line);
+    }
+    return out;
+}
+
+Placed placed(const std::string& id) {
+    Placed p;
+    p.id = id;
+    for (const std::string& line : lines(xdotool({"getwindowgeometry", "--shell", id}))) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        const int value = std::atoi(line.c_str() + eq + 1);
+        if (key == "X") p.x = value;
+        if (key == "Y") p.y = value;
+        if (key == "WIDTH") p.width = value;
+        if (key == "HEIGHT") p.height = value;
+    }
+    return p;
+}
+
+// The visible windows whose name matches the pattern, with their places on the screen.
+std::vector<Placed> shown(const std::string& pattern) {
+    std::vector<Placed> out;
+    for (const std::string& id : lines(xdotool({"search", "--onlyvisible", "--name", pattern}))) {
+        Placed p = placed(id);
+        if (p.width > 1 && p.height > 1 && p.x >= 0 && p.y >= 0) out.push_back(p);
+    }
+    return out;
+}
+
+// The first window on the screen that `pick` accepts, within `seconds`.
+bool waitForWindow(const std::string& pattern, Placed& found, int seconds,
+                   bool (*pick)(const Placed&) = [](const Placed&) { return true; }) {
+    return rz::test::waitFor(
+        [&] {
+            for (const Placed& p : shown(pattern)) {
+                if (pick(p)) {
+                    found = p;
+                    return true;
+                }
+            }
+            return false;
+        },
+        seconds);
+}
+
+void clickAt(const Placed& window, int x, int y) {
+    xdotool({"mousemove", std::to_string(window.x + x), std::to_string(window.y + y), "click", "1"});
+    Sleep(300);
+}
+
+void keyInto(const Placed& window, const std::string& key) {
+    xdotool({"windowfocus", "--sync", window.id});
+    xdotool({"key", key});
+    Sleep(300);
+}
+
+bool isSheet(const Placed& p) { return p.width > 500 && p.height > 500 && p.width < 700; }
+bool isBox(const Placed& p) { return p.width < 500 && p.height < 200; }
+
+TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
+    ASSERT_TRUE(ui::startScreen());
+    const char* built = std::getenv("ROROZ_APP_DIR");
+    ASSERT_TRUE(built);
+    const std::string medium = rz::test::makeTempDir("medium") + "/design_h20_05_findings";
+    fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/design_h20_05_findings"), rz::osPath(medium),
+             fs::copy_options::recursive);
+    const std::string home = rz::test::makeTempDir("home");
+    const std::string config = home + "/.config", data = home + "/.local/share";
+    fs::create_directories(rz::osPath(config));
+    fs::create_directories(rz::osPath(data));
+    HANDLE shell = nullptr;
+    {
+        rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
+                                           {"XDG_CONFIG_HOME", config.c_str()},
+                                           {"XDG_DATA_HOME", data.c_str()},
+                                           {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
+                                           {"ROROZ_START_WAIT", "0"}});
+        shell = rz::startHiddenProgram({std::string(built) + "/Ombrel"});
+    }
+    ASSERT_TRUE(shell);
+
+    // a first start asks where work areas go: the proposal is taken (xdotool reads names in UTF-8)
+    Placed storage;
+    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    keyInto(storage, "Return");
+
+    // the design page: "ファイルを指定", the folder typed, Return
+    Placed sheet;
+    ASSERT_TRUE(waitForWindow("^$", sheet, 20, &isSheet)) << "no wizard";
+    clickAt(sheet, 31, 252);
+    clickAt(sheet, 250, 273);
+    xdotool({"type", "--delay", "5", medium});
+    xdotool({"key", "Return"});
+
+    // two guidelines fit: the box says so, then the national one is ticked on its page
+    Placed box;
+    ASSERT_TRUE(waitForWindow("^$", box, 20, &isBox)) << "no guideline question";
+    keyInto(box, "Return");
+    ASSERT_TRUE(waitForWindow("^$", sheet, 20, &isSheet));
+    clickAt(sheet, 31, 121);
+    xdotool({"key", "Return"});
+    Sleep(1000);
+    keyInto(sheet, "Return");  // the documents, as offered
+    Sleep(1000);
+    keyInto(sheet, "Return");  // "開始 >"
+
+    // the reading ends in the check-result window: the frame is back on the screen with it (the
+    // frame keeps its own title, the window is a child of it)
+    Placed frame;
+    const bool back = waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; });
+    EXPECT_TRUE(back) << "the frame did not come back";
+    if (back) {
+        Sleep(3000);  // the check-result window and the last paint of the bars
+        RECT area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
+        EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                         std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_result.png"));
+        keyInto(frame, "alt+F4");
+    }
+    bool ended = false;
+    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(code, 0u);
+}
+
+}  // namespace
