@@ -1,4 +1,4 @@
-// Images that tests write: a raster of two coloured halves, and a two-page TIFF (an RGB page in
+// Images that tests write: a raster of two coloured halves, a bitmap file, and a two-page TIFF (an RGB page in
 // strips, then a one-bit fax-compressed page in one strip), as scanners and cameras make them.
 #pragma once
 
@@ -10,6 +10,11 @@ namespace rzimage_samples {
 
 // Left half red, right half blue.
 rz::image::Raster halves(int32_t width, int32_t height);
+
+// The bytes of a BMP file of `width` x `height` (negative: top-down) at `bits` (24 or 8) a pixel:
+// 24 bits `halves(width, height)`; 8 bits a grey palette with every pixel at index 7. `cut` leaves
+// the last row out. Beyond 50 MB of pixels only the headers are given.
+std::string bitmapFile(int32_t width, int32_t height, int bits, bool cut = false);
 
 // Page 1: `halves(64, 32)` at 200 dpi in strips of 5 rows. Page 2: 64 x 40, white-is-zero, one
 // bit, a black left half, at 400 dpi. False when it cannot be written.
