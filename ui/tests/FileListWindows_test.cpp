@@ -4,6 +4,8 @@
 // geometry and selection; copying, opening and closing the delivery.
 #include "support/PreviewPanesModel.h"
 
+#include <SampleImages.h>
+
 #include <tarrow/ChildFrameWndFactory.h>
 #include <tarrow/FileListCtrlObserver.h>
 #include <tarrow/FileListObservers.h>
@@ -539,6 +541,38 @@ TEST_F(FileListWindows, ThumbnailsMirrorTheListAndDecodeOnlyWhatShows) {
     auto p = bag(0xA14B, files[0]->getID());
     tarrowChanges->change(p.get());
     EXPECT_EQ(view->GetMatchItem(0)->strThumbnailPath, picture);
+}
+
+// A bitmap file's thumbnail shows its picture (left red, right blue); a damaged one has none, so
+// its item shows the kind icon.
+TEST_F(FileListWindows, BitmapThumbnailsShowTheirPicture) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    IRoroz* good = file("G.PDF");
+    IRoroz* cut = file("C.PDF");
+    const std::string goodPicture = rz::join(folder, "G.BMP"), cutPicture = rz::join(folder, "C.BMP");
+    rz::test::writeFile(goodPicture, rzimage_samples::bitmapFile(160, 120, 24));
+    rz::test::writeFile(cutPicture, rzimage_samples::bitmapFile(160, 120, 24, true));
+    dynamic_cast<RorozRealFile&>(good->getRole(ROLE_REALFILE)).setThumbnailPath(goodPicture);
+    dynamic_cast<RorozRealFile&>(cut->getRole(ROLE_REALFILE)).setThumbnailPath(cutPicture);
+    listed({good, cut});
+    ASSERT_TRUE(show(10));
+    tarrow_test::pump();
+    auto* view = part<CXTQReferView>(10, 3);
+    ASSERT_NE(view, nullptr);
+    view->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    CFerrantFileItem* shown = view->GetMatchItem(0);
+    ASSERT_NE(shown->getBitmap(), nullptr) << "the bitmap was decoded";
+    const CSize size = shown->getBitmapSize();
+    ASSERT_GT(size.cx, 2);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, shown->getBitmap()->GetSafeHandle());
+    const int y = size.cy / 2;
+    EXPECT_EQ(GetPixel(dc, 1, y), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, size.cx - 2, y), RGB(0, 0, 255));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    EXPECT_EQ(view->GetMatchItem(1)->getBitmap(), nullptr) << "a damaged bitmap gives no picture";
+    EXPECT_NE(view->GetMatchItem(1)->getItemIcon(), nullptr);
 }
 
 // A right click on the thumbnails asks for the file menu (tracked for the main window); the
