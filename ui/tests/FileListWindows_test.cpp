@@ -3,6 +3,7 @@
 // tool-bar rules and the switch to thumbnails; the context menu's items; the thumbnails' items,
 // geometry and selection; copying, opening and closing the delivery.
 #include "support/PreviewPanesModel.h"
+#include "support/ShellFrame.h"
 
 #include <SampleImages.h>
 
@@ -104,7 +105,7 @@ const char kCommon[] =
     "</items></CommonData>\n";
 
 // The main frame, keeping the commands and printing requests it was sent.
-class MainFrame : public CMDIFrameWnd {
+class MainFrame : public tarrow_test::ShellFrame {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_COMMAND) commands.push_back(LOWORD(wParam));
@@ -121,7 +122,7 @@ public:
             requests.push_back(line);
             return 0;
         }
-        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+        return ShellFrame::WindowProc(message, wParam, lParam);
     }
     std::vector<unsigned int> commands;
     std::vector<std::string> requests;
@@ -601,6 +602,52 @@ TEST_F(FileListWindows, MenuCommandsReachTheWindowThroughTheMainWindow) {
     std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x7005));
     command->setParameter(p.release());
     EXPECT_TRUE(tarrowFactory->inProcessCommand(command.get()));
+}
+
+// A right click on the list tracks the file menu for the main window; keys choose in it (arrows
+// pass the separator, a mnemonic takes its item), and the chosen id reaches the main window,
+// which hands it to the list window: 関連表示 opens the related pane.
+TEST_F(FileListWindows, AContextMenuItemChosenByKeysReachesTheMainWindow) {
+    IRoroz* one = file("ONE.PDF");
+    listed({one});
+    ASSERT_TRUE(show(10));
+    auto* list = part<FileListCtrl>(10, 2);
+    list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    auto* split = part<SplitterWndEx>(10, 0);
+    ASSERT_TRUE(split->isSecondColumnHidden());
+    // one real file in the list of a work area without conversion: 印刷, separator, コピー,
+    // プレビュー, APP起動, 付箋, 関連表示
+    std::vector<std::function<void(HWND)>> steps;
+    for (int i = 0; i < 6; ++i) steps.push_back([](HWND) { ui::key(VK_DOWN); });
+    steps.push_back([](HWND) { ui::key(VK_RETURN); });
+    ui::driveModal(steps);
+    mainFrame->commands.clear();
+    CRect rows;
+    list->GetItemRect(0, &rows, LVIR_BOUNDS);
+    ui::click(list->GetSafeHwnd(), POINT{rows.left + 40, rows.CenterPoint().y}, ui::Button::Right);
+    ui::pumpUntilIdle();
+    EXPECT_EQ(mainFrame->commands, (std::vector<unsigned int>{40999}));
+    EXPECT_FALSE(split->isSecondColumnHidden()) << "関連表示 opened the pane";
+
+    // a folder in the thumbnails: 印刷, 詳細一覧, プレビュー, 関連表示; "T" (サムネール) is not
+    // there, "D" takes 詳細一覧 and the window turns to its list
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    IRoroz* folderObject = make(tarrow_test::kFolder, ROLE_FOLDER, "FOLDER");
+    fileNode(node(nullptr, 20, "C"), folderObject);
+    ASSERT_TRUE(show(20));
+    tarrow_test::pump();
+    ASSERT_EQ(subjectOf(20)->getViewMode(), 2u);
+    auto* view = part<CXTQReferView>(20, 3);
+    ASSERT_NE(view, nullptr);
+    view->SetSelectedItem(0, 0);
+    ui::driveModal({[](HWND) { ui::key('T', 't'); }, [](HWND) { ui::key('D', 'd'); }});
+    mainFrame->commands.clear();
+    RECT cell{};
+    ASSERT_TRUE(view->GetItemRect(0, &cell, 1));
+    ui::click(view->GetSafeHwnd(), POINT{cell.left + 20, cell.top + 20}, ui::Button::Right);
+    ui::pumpUntilIdle();
+    EXPECT_EQ(mainFrame->commands, (std::vector<unsigned int>{40992}));
+    EXPECT_EQ(subjectOf(20)->getViewMode(), 1u);
 }
 
 // List printing goes to the printing extension: both id lists, the mode and the view shown; the
