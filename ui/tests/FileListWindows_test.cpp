@@ -783,6 +783,45 @@ TEST_F(FileListWindows, AFailureWhileMakingTheWindowLeavesNoFrameBehind) {
     EXPECT_EQ(controllers->listed, listedBefore);
 }
 
+// A part of the window that cannot be made (its window refused as it is created: the splitter,
+// the list, the tool bar's band, the related list) takes the frame and all made for it along; the
+// window is not shown and the next request builds it whole.
+TEST_F(FileListWindows, APartThatCannotBeMadeLeavesNoFrameBehind) {
+    static UINT refusedId = 0;
+    static int refusals = 0;
+    struct Refuse {
+        static LRESULT hook(int code, WPARAM, LPARAM lParam) {
+            if (code != HCBT_CREATEWND) return 0;
+            const CREATESTRUCT* cs = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+            if (refusals > 0 || !(cs->style & WS_CHILD) || reinterpret_cast<UINT_PTR>(cs->hMenu) != refusedId) return 0;
+            ++refusals;
+            return 1;
+        }
+    };
+    listed({file("F0.PDF")});
+    const struct {
+        const char* part;
+        UINT id;
+    } cases[] = {{"splitter", AFX_IDW_PANE_FIRST}, {"list", 1058}, {"tool bar", AFX_IDW_REBAR}, {"related list", 1059}};
+    for (const auto& c : cases) {
+        refusedId = c.id;
+        refusals = 0;
+        const int listedBefore = controllers->listed;
+        HHOOK hook = SetWindowsHookEx(WH_CBT, &Refuse::hook, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook, nullptr);
+        EXPECT_FALSE(show(10)) << c.part;
+        UnhookWindowsHookEx(hook);
+        tarrow_test::pump();
+        EXPECT_EQ(refusals, 1) << c.part;
+        EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr) << c.part;
+        EXPECT_EQ(mainFrame->MDIGetActive(), nullptr) << c.part << ": no frame left open";
+        EXPECT_EQ(controllers->listed, listedBefore) << c.part;
+    }
+    ASSERT_TRUE(show(10));
+    ASSERT_NE(part<FileListCtrl>(10, 2), nullptr);
+    EXPECT_EQ(part<FileListCtrl>(10, 2)->GetItemCount(), 1);
+}
+
 // A click, a key and a context menu on the thumbnails while the window manager cannot be reached
 // (the product switched away as the window closes) are logged, never thrown out of the window
 // procedure.
