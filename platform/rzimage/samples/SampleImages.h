@@ -11,6 +11,11 @@ namespace rzimage_samples {
 // Left half red, right half blue.
 rz::image::Raster halves(int32_t width, int32_t height);
 
+// The bytes of a BMP file at 100 dpi: `height` negative for top-down, the palette's entries (B, G,
+// R, 0 each) and the pixel rows as stored, each already padded to 4 bytes.
+std::string bitmapBytes(int32_t width, int32_t height, uint16_t bits, const std::string& palette,
+                        const std::string& rows, uint32_t compression = 0);
+
 // The bytes of a BMP file of `width` x `height` (negative: top-down) at `bits` (24 or 8) a pixel:
 // 24 bits `halves(width, height)`; 8 bits a grey palette with every pixel at index 7. `cut` leaves
 // the last row out. Beyond 50 MB of pixels only the headers are given.

@@ -44,41 +44,15 @@ std::string pngHeaderOnly(uint32_t width, uint32_t height) {
     return out;
 }
 
-void put16(std::string& b, uint16_t v) {
-    b += static_cast<char>(v & 0xFF);
-    b += static_cast<char>(v >> 8);
-}
-
-void put32(std::string& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-// A BMP file: its rows as stored (each padded to 4 bytes here), `height` negative for top-down,
-// and `colours` palette entries (B, G, R, 0 each).
+// A BMP file of the rows as stored (each padded to 4 bytes here).
 std::string bmp(int32_t width, int32_t height, uint16_t bits, const std::string& colours,
                 const std::vector<std::string>& stored, uint32_t compression = 0) {
-    const uint32_t offset = 14 + 40 + static_cast<uint32_t>(colours.size());
     std::string pixels;
     for (std::string row : stored) {
         row.resize((row.size() + 3) / 4 * 4, '\0');
         pixels += row;
     }
-    std::string b = "BM";
-    put32(b, offset + static_cast<uint32_t>(pixels.size()));
-    put32(b, 0);
-    put32(b, offset);
-    put32(b, 40);
-    put32(b, static_cast<uint32_t>(width));
-    put32(b, static_cast<uint32_t>(height));
-    put16(b, 1);
-    put16(b, bits);
-    put32(b, compression);
-    put32(b, static_cast<uint32_t>(pixels.size()));
-    put32(b, 3937);  // 100 dpi
-    put32(b, 3937);
-    put32(b, static_cast<uint32_t>(colours.size() / 4));
-    put32(b, 0);
-    return b + colours + pixels;
+    return rzimage_samples::bitmapBytes(width, height, bits, colours, pixels, compression);
 }
 
 TEST(ImageFile, JpegAndPngReadBackWholeAndReduced) {
