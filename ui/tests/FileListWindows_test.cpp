@@ -2,7 +2,9 @@
 // and focus; one window per node, another node closing the first; the related pane; the view's
 // tool-bar rules and the switch to thumbnails; the context menu's items; the thumbnails' items,
 // geometry and selection; copying, opening and closing the delivery.
-#include "support/PreviewPanesModel.h"
+#include "support/FileListFrames.h"
+
+#include <SampleImages.h>
 
 #include <tarrow/ChildFrameWndFactory.h>
 #include <tarrow/FileListCtrlObserver.h>
@@ -73,16 +75,6 @@ struct SplitterColumns : SplitterWndEx {
     }
 };
 
-// The work area: which paths it holds, whether it is complete, and whether its save fails.
-class TestWorkArea : public WorkAreaManager {
-public:
-    using WorkAreaManager::WorkAreaManager;
-    bool isExistObjectEx(const std::string& name) override { return known.count(name) != 0; }
-    bool isCompleted() override { return completed; }
-    std::set<std::string> known;
-    bool completed = false;
-};
-
 // A CCmdUI that keeps what the rule set.
 struct StateUI : CCmdUI {
     explicit StateUI(UINT id) { m_nID = id; }
@@ -92,152 +84,7 @@ struct StateUI : CCmdUI {
     int checked = -1;
 };
 
-const char kCommon[] =
-    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>\n"
-    "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n"
-    "<masteritem><対象>表示設定</対象><条件/><データ>160</データ><表示>大</表示></masteritem>\n"
-    "<masteritem><対象>表示設定</対象><条件>default</条件><データ>100</データ><表示>中</表示></masteritem>\n"
-    "<masteritem><対象>表示設定</対象><条件/><データ>80</データ><表示>小</表示></masteritem>\n"
-    "<masteritem><対象>サムネール表示最大</対象><条件/><データ>4</データ><表示/></masteritem>\n"
-    "</items></CommonData>\n";
-
-// The main frame, keeping the commands and printing requests it was sent.
-class MainFrame : public CMDIFrameWnd {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND) commands.push_back(LOWORD(wParam));
-        if (message == WM_USER) {
-            auto* p = reinterpret_cast<CommandParameter*>(lParam);
-            std::string line = std::to_string(wParam);
-            if (p != nullptr && p->isExistParameter("ObjectIDList")) {
-                for (Parameter* list : *p->getParameter("ObjectIDList"))
-                    line += " list=" + std::to_string(dynamic_cast<TParameter<const std::vector<uint32_t>*>*>(list)->getValue()->size());
-            }
-            if (p != nullptr && p->isExistParameter("GeneralUint"))
-                line += " mode=" + std::to_string(getTParameter<unsigned int>(p, "GeneralUint")->getValue());
-            if (p != nullptr && p->isExistParameter("CWnd")) view = getTParameter<CWnd*>(p, "CWnd")->getValue();
-            requests.push_back(line);
-            return 0;
-        }
-        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<unsigned int> commands;
-    std::vector<std::string> requests;
-    CWnd* view = nullptr;
-};
-
-class FileListWindows : public PanesModel {
-protected:
-    void SetUp() override {
-        PanesModel::SetUp();
-        controllers = new Controllers(MANAGER_TYPE{product, MANAGER_CONTROLLER});
-        add(MANAGER_CONTROLLER, controllers);
-        workArea = new TestWorkArea(MANAGER_TYPE{product, MANAGER_WORKAREA});
-        workArea->setProperties(new Properties());
-        workArea->getProperties().setProperty("NoConvert", MasterItem("1"));
-        add(MANAGER_WORKAREA, workArea);
-        masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
-        add(MANAGER_COMMON_MASTER, masters);
-        const std::string common = rz::join(folder, "COMMON.XML");
-        rz::test::writeFile(common, kCommon);
-        masters->setMasterType(1, common);
-        HMODULE module = getExtension()->getModuleHandle();
-        resources->setMenu(0x7000, 0x7000, module);
-        resources->setMenu(0x7005, 0x7005, module);
-        mainFrame = new MainFrame;
-        ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
-        mainFrame->MoveWindow(0, 0, 1024, 768);
-        mainFrame->ShowWindow(SW_SHOW);
-        app.m_pMainWnd = mainFrame;
-        windows->initialize();
-        rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) {
-            boxes.push_back(call.text);
-            if (answers.empty()) return rz::defaultMessageBoxAnswer(call.type);
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
-        rz::shell::clearRecordedOpens();
-        sandbox = rz::test::makeTempDir("copies");
-    }
-    void TearDown() override {
-        rz::setModalHook(nullptr);
-        windows->destroyAllWnd();
-        app.m_pMainWnd = nullptr;
-        mainFrame->DestroyWindow();
-        PanesModel::TearDown();
-    }
-
-    // Node 10 "/A/B" listing the objects; answers the command's result.
-    bool show(unsigned int viewNode) {
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA071));
-        auto p = bag(0xA071);
-        p->setParameter("ViewNodeID", new TParameter<unsigned int>(viewNode));
-        command->setParameter(p.release());
-        return tarrowFactory->inProcessCommand(command.get());
-    }
-    ChildFrameWndFactory::FrameController* frameOf(unsigned int key) {
-        return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(30, key).mvc.controller);
-    }
-    template <class T>
-    T* part(unsigned int key, int index) {
-        auto* frame = frameOf(key);
-        if (frame == nullptr) return nullptr;
-        return dynamic_cast<T*>(frame->getWindowTypes()[index].wnd);
-    }
-    FileListViewController* viewController(unsigned int key) {
-        auto* frame = frameOf(key);
-        return frame != nullptr ? dynamic_cast<FileListViewController*>(frame->getWindowTypes()[1].mvc.controller) : nullptr;
-    }
-    FileListViewSubject* subjectOf(unsigned int key) {
-        auto* frame = frameOf(key);
-        return frame != nullptr ? dynamic_cast<FileListViewSubject*>(frame->getWindowTypes()[1].mvc.subject) : nullptr;
-    }
-    // Node 10 under /A/B with the files.
-    void listed(const std::vector<IRoroz*>& files) {
-        ViewNode* a = node(nullptr, 2, "A");
-        ViewNode* b = node(a, 10, "B");
-        for (IRoroz* f : files) fileNode(b, f);
-    }
-    IRoroz* file(const std::string& name, const std::string& content = "x") {
-        IRoroz* made = realFile(name, 1);
-        const std::string path = rz::join(folder, name);
-        rz::test::writeFile(path, content);
-        workArea->known.insert(path);
-        return made;
-    }
-    bool copy(const std::vector<IRoroz*>& files) {
-        auto p = bag(0xA022);
-        p->setParameter("GeneralStr", new TParameter<std::string>(sandbox));
-        for (IRoroz* f : files) p->setParameter("RorozObjectID", new TParameter<unsigned int>(f->getID()));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA022));
-        command->setParameter(p.release());
-        return tarrowFactory->inProcessCommand(command.get());
-    }
-
-    class Controllers : public ControllerManager {
-    public:
-        using ControllerManager::ControllerManager;
-        bool appendWndController(MidWndController* controller) override {
-            const bool added = ControllerManager::appendWndController(controller);
-            if (added) ++listed;
-            return added;
-        }
-        MidWndController* removeWndController(MidWndController* controller) override {
-            MidWndController* removed = ControllerManager::removeWndController(controller);
-            if (removed != nullptr) --listed;
-            return removed;
-        }
-        int listed = 0;  // window controllers listed now
-    };
-    CWinApp app{"FileListWindows"};
-    MainFrame* mainFrame = nullptr;
-    Controllers* controllers = nullptr;
-    TestWorkArea* workArea = nullptr;
-    CommonMasterManager* masters = nullptr;
-    std::deque<int> answers;
-    std::string sandbox;
-};
+class FileListWindows : public tarrow_test::FileListFrames {};
 
 TEST_F(FileListWindows, ANodeOpensAsAListWithItsPanes) {
     IRoroz* one = file("ONE.PDF");
@@ -541,6 +388,38 @@ TEST_F(FileListWindows, ThumbnailsMirrorTheListAndDecodeOnlyWhatShows) {
     EXPECT_EQ(view->GetMatchItem(0)->strThumbnailPath, picture);
 }
 
+// A bitmap file's thumbnail shows its picture (left red, right blue); a damaged one has none, so
+// its item shows the kind icon.
+TEST_F(FileListWindows, BitmapThumbnailsShowTheirPicture) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    IRoroz* good = file("G.PDF");
+    IRoroz* cut = file("C.PDF");
+    const std::string goodPicture = rz::join(folder, "G.BMP"), cutPicture = rz::join(folder, "C.BMP");
+    rz::test::writeFile(goodPicture, rzimage_samples::bitmapFile(160, 120, 24));
+    rz::test::writeFile(cutPicture, rzimage_samples::bitmapFile(160, 120, 24, true));
+    dynamic_cast<RorozRealFile&>(good->getRole(ROLE_REALFILE)).setThumbnailPath(goodPicture);
+    dynamic_cast<RorozRealFile&>(cut->getRole(ROLE_REALFILE)).setThumbnailPath(cutPicture);
+    listed({good, cut});
+    ASSERT_TRUE(show(10));
+    tarrow_test::pump();
+    auto* view = part<CXTQReferView>(10, 3);
+    ASSERT_NE(view, nullptr);
+    view->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    CFerrantFileItem* shown = view->GetMatchItem(0);
+    ASSERT_NE(shown->getBitmap(), nullptr) << "the bitmap was decoded";
+    const CSize size = shown->getBitmapSize();
+    ASSERT_GT(size.cx, 2);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, shown->getBitmap()->GetSafeHandle());
+    const int y = size.cy / 2;
+    EXPECT_EQ(GetPixel(dc, 1, y), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, size.cx - 2, y), RGB(0, 0, 255));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    EXPECT_EQ(view->GetMatchItem(1)->getBitmap(), nullptr) << "a damaged bitmap gives no picture";
+    EXPECT_NE(view->GetMatchItem(1)->getItemIcon(), nullptr);
+}
+
 // A right click on the thumbnails asks for the file menu (tracked for the main window); the
 // menu's related-files item, as the main window gets it, opens the pane.
 TEST_F(FileListWindows, MenuCommandsReachTheWindowThroughTheMainWindow) {
@@ -567,6 +446,52 @@ TEST_F(FileListWindows, MenuCommandsReachTheWindowThroughTheMainWindow) {
     std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x7005));
     command->setParameter(p.release());
     EXPECT_TRUE(tarrowFactory->inProcessCommand(command.get()));
+}
+
+// A right click on the list tracks the file menu for the main window; keys choose in it (arrows
+// pass the separator, a mnemonic takes its item), and the chosen id reaches the main window,
+// which hands it to the list window: 関連表示 opens the related pane.
+TEST_F(FileListWindows, AContextMenuItemChosenByKeysReachesTheMainWindow) {
+    IRoroz* one = file("ONE.PDF");
+    listed({one});
+    ASSERT_TRUE(show(10));
+    auto* list = part<FileListCtrl>(10, 2);
+    list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    auto* split = part<SplitterWndEx>(10, 0);
+    ASSERT_TRUE(split->isSecondColumnHidden());
+    // one real file in the list of a work area without conversion: 印刷, separator, コピー,
+    // プレビュー, APP起動, 付箋, 関連表示
+    std::vector<std::function<void(HWND)>> steps;
+    for (int i = 0; i < 6; ++i) steps.push_back([](HWND) { ui::key(VK_DOWN); });
+    steps.push_back([](HWND) { ui::key(VK_RETURN); });
+    ui::driveModal(steps);
+    mainFrame->commands.clear();
+    CRect rows;
+    list->GetItemRect(0, &rows, LVIR_BOUNDS);
+    ui::click(list->GetSafeHwnd(), POINT{rows.left + 40, rows.CenterPoint().y}, ui::Button::Right);
+    ui::pumpUntilIdle();
+    EXPECT_EQ(mainFrame->commands, (std::vector<unsigned int>{40999}));
+    EXPECT_FALSE(split->isSecondColumnHidden()) << "関連表示 opened the pane";
+
+    // a folder in the thumbnails: 印刷, 詳細一覧, プレビュー, 関連表示; "T" (サムネール) is not
+    // there, "D" takes 詳細一覧 and the window turns to its list
+    workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
+    IRoroz* folderObject = make(tarrow_test::kFolder, ROLE_FOLDER, "FOLDER");
+    fileNode(node(nullptr, 20, "C"), folderObject);
+    ASSERT_TRUE(show(20));
+    tarrow_test::pump();
+    ASSERT_EQ(subjectOf(20)->getViewMode(), 2u);
+    auto* view = part<CXTQReferView>(20, 3);
+    ASSERT_NE(view, nullptr);
+    view->SetSelectedItem(0, 0);
+    ui::driveModal({[](HWND) { ui::key('T', 't'); }, [](HWND) { ui::key('D', 'd'); }});
+    mainFrame->commands.clear();
+    RECT cell{};
+    ASSERT_TRUE(view->GetItemRect(0, &cell, 1));
+    ui::click(view->GetSafeHwnd(), POINT{cell.left + 20, cell.top + 20}, ui::Button::Right);
+    ui::pumpUntilIdle();
+    EXPECT_EQ(mainFrame->commands, (std::vector<unsigned int>{40992}));
+    EXPECT_EQ(subjectOf(20)->getViewMode(), 1u);
 }
 
 // List printing goes to the printing extension: both id lists, the mode and the view shown; the
@@ -700,6 +625,45 @@ TEST_F(FileListWindows, AFailureWhileMakingTheWindowLeavesNoFrameBehind) {
     EXPECT_EQ(frameOf(10), nullptr);
     EXPECT_EQ(mainFrame->MDIGetActive(), nullptr) << "no frame left open";
     EXPECT_EQ(controllers->listed, listedBefore);
+}
+
+// A part of the window that cannot be made (its window refused as it is created: the splitter,
+// the list, the tool bar's band, the related list) takes the frame and all made for it along; the
+// window is not shown and the next request builds it whole.
+TEST_F(FileListWindows, APartThatCannotBeMadeLeavesNoFrameBehind) {
+    static UINT refusedId = 0;
+    static int refusals = 0;
+    struct Refuse {
+        static LRESULT hook(int code, WPARAM, LPARAM lParam) {
+            if (code != HCBT_CREATEWND) return 0;
+            const CREATESTRUCT* cs = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+            if (refusals > 0 || !(cs->style & WS_CHILD) || reinterpret_cast<UINT_PTR>(cs->hMenu) != refusedId) return 0;
+            ++refusals;
+            return 1;
+        }
+    };
+    listed({file("F0.PDF")});
+    const struct {
+        const char* part;
+        UINT id;
+    } cases[] = {{"splitter", AFX_IDW_PANE_FIRST}, {"list", 1058}, {"tool bar", AFX_IDW_REBAR}, {"related list", 1059}};
+    for (const auto& c : cases) {
+        refusedId = c.id;
+        refusals = 0;
+        const int listedBefore = controllers->listed;
+        HHOOK hook = SetWindowsHookEx(WH_CBT, &Refuse::hook, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook, nullptr);
+        EXPECT_FALSE(show(10)) << c.part;
+        UnhookWindowsHookEx(hook);
+        tarrow_test::pump();
+        EXPECT_EQ(refusals, 1) << c.part;
+        EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr) << c.part;
+        EXPECT_EQ(mainFrame->MDIGetActive(), nullptr) << c.part << ": no frame left open";
+        EXPECT_EQ(controllers->listed, listedBefore) << c.part;
+    }
+    ASSERT_TRUE(show(10));
+    ASSERT_NE(part<FileListCtrl>(10, 2), nullptr);
+    EXPECT_EQ(part<FileListCtrl>(10, 2)->GetItemCount(), 1);
 }
 
 // A click, a key and a context menu on the thumbnails while the window manager cannot be reached

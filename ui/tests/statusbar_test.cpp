@@ -2,6 +2,8 @@
 // main frame.
 #include "support/FrameBars.h"
 
+#include <tarrow/AppDefaultController.h>
+#include <tarrow/TarrowExtension.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
 #include <tarrow/UiThreadQueue.h>
 #include <tarrow/StatusBarSubject.h>
@@ -18,9 +20,16 @@
 #include <mfc/statusbar.h>
 #include <win32/progress.h>
 
+#include <testkit/uidriver.h>
+#include <win32/modal.h>
+
 #include <gtest/gtest.h>
 
 #include <thread>
+
+extern "C" IExtension* getExtension();
+
+namespace ui = rz::test::ui;
 
 using namespace tarrow_test;
 
@@ -30,7 +39,13 @@ class Converter : public FileConvertManager {
 public:
     using FileConvertManager::FileConvertManager;
     bool isActive() override { return active; }
+    bool wait_for_end() override {
+        ++stops;
+        active = false;
+        return true;
+    }
     bool active = false;
+    int stops = 0;
 };
 
 // Records what command 0x7005 carried; any other number goes to the table.
@@ -53,10 +68,11 @@ class MenuCommands : public TarrowCommandUtils {
 public:
     MenuCommands(MANAGER_TYPE type, std::vector<std::string>* trace) : TarrowCommandUtils(type), trace(trace) {}
     ICommand* createCommand(unsigned int id) override {
-        if (id == 0x7005) return new RecordingCommand(COMMAND_TYPE{getType().productID, id, 0}, trace);
+        if (id == 0x7005 && recordMenu) return new RecordingCommand(COMMAND_TYPE{getType().productID, id, 0}, trace);
         return TarrowCommandUtils::createCommand(id);
     }
     std::vector<std::string>* trace;
+    bool recordMenu = true;  // false: the menu is shown
 };
 
 class StatusBars : public FrameBars {
@@ -64,7 +80,8 @@ protected:
     void SetUp() override {
         FrameBars::SetUp();
         drop(MANAGER_COMMAND_FACTORY);
-        tarrowFactory = new MenuCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}, &trace);
+        menuCommands = new MenuCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}, &trace);
+        tarrowFactory = menuCommands;
         add(MANAGER_COMMAND_FACTORY, tarrowFactory);
         converter = new Converter(MANAGER_TYPE{product, MANAGER_FILE_CONVERT});
         add(MANAGER_FILE_CONVERT, converter);
@@ -85,6 +102,7 @@ protected:
     }
 
     Converter* converter = nullptr;
+    MenuCommands* menuCommands = nullptr;
     std::vector<std::string> trace;
 };
 
@@ -194,6 +212,34 @@ TEST_F(StatusBars, ARightClickOnTheProgressOpensTheMenuOnlyWhileConverting) {
     EXPECT_EQ(click(on), 1);
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(shown(bar), "100 完了") << "completed: nothing changes";
+}
+
+// A right click on the progress while files are converted shows the conversion menu for the main
+// window; its one item, chosen by keys, reaches the application's controller, which asks and
+// stops the conversion.
+TEST_F(StatusBars, TheConversionMenuChosenByKeysStopsTheConversion) {
+    StatusBarWithProgress* bar = open();
+    ASSERT_NE(bar, nullptr);
+    menuCommands->recordMenu = false;
+    resources->setMenu(0x7005, 0x7005, getExtension()->getModuleHandle());
+    controllers->appendDefaultController(new AppDefaultController(product));
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return (call.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    });
+    converter->active = true;
+    send(0xA148);
+    ui::driveModal({[](HWND) { ui::key(VK_DOWN); }, [](HWND) { ui::key(VK_RETURN); }});
+    CWnd* progress = bar->getProgressCtrl();
+    CRect inside;
+    progress->GetClientRect(&inside);
+    ui::click(progress->GetSafeHwnd(), inside.CenterPoint(), ui::Button::Right);
+    ui::pumpUntilIdle();
+    rz::setMessageBoxScript(nullptr);
+    EXPECT_EQ(converter->stops, 1) << "41294 stopped the conversion";
+    ASSERT_EQ(boxes.size(), 2u) << "the question, then the answer";
+    EXPECT_FALSE(converter->isActive());
 }
 
 TEST_F(StatusBars, TheWindowManagerEndReleasesEverything) {

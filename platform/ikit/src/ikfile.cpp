@@ -1,5 +1,5 @@
-// IK6FILE: image files read into the kit. JPEG, PNG and TIFF (its first page) through RzImage,
-// BMP here, enhanced metafiles (played from their file when drawn) and annotation files; the
+// IK6FILE: image files read into the kit. JPEG, PNG, BMP and TIFF (its first page) through
+// RzImage, enhanced metafiles (played from their file when drawn) and annotation files; the
 // image is held by IK6COM.
 #include <ikit/files.h>
 #include <ikit/ikit.h>
@@ -10,8 +10,6 @@
 #include <win32/filereader.h>
 #include <win32/metafile.h>
 #include <win32/module.h>
-
-#include "bmp.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,44 +24,13 @@ bool fits(int64_t width, int64_t height) {
            width * height <= ikit::kMaxPixels;
 }
 
-// The whole file, when it is no larger than a bitmap of the largest size could be.
-bool readSmallFile(const std::string& path, std::string& bytes) {
-    rz::FileReader reader;
-    if (reader.open(path) != 0) return false;
-    int64_t size = 0;
-    if (!reader.size(size) || size > ikit::kMaxPixels * 4 + 4096) return false;
-    bytes.resize(static_cast<size_t>(size));
-    size_t at = 0;
-    while (at < bytes.size()) {
-        size_t got = 0;
-        if (reader.read(&bytes[at], bytes.size() - at, got) != 0 || got == 0) return false;
-        at += got;
-    }
-    return true;
-}
-
-bool isBitmapFile(const std::string& path) {
-    rz::FileReader reader;
-    char magic[2] = {};
-    size_t got = 0;
-    return reader.open(path) == 0 && reader.read(magic, 2, got) == 0 && got == 2 && magic[0] == 'B' && magic[1] == 'M';
-}
-
 // The kind (1, raster) and size of a file the kit reads; false for any other.
 bool describe(const std::string& path, IKINFO& info) {
     rz::image::ImageFile file;
-    if (file.open(path) == rz::image::Result::Ok) {
-        rz::image::PageInfo page;
-        if (file.info(0, page) != rz::image::Result::Ok || !fits(page.width, page.height)) return false;
-        info = IKINFO{1, page.width, page.height, 24};
-        return true;
-    }
-    if (!isBitmapFile(path)) return false;
-    std::string bytes;
-    ikit::bmp::Header header;
-    if (!readSmallFile(path, bytes) || !ikit::bmp::readHeader(bytes, header) || !fits(header.width, header.height))
-        return false;
-    info = IKINFO{1, header.width, header.height, 24};
+    if (file.open(path) != rz::image::Result::Ok) return false;
+    rz::image::PageInfo page;
+    if (file.info(0, page) != rz::image::Result::Ok || !fits(page.width, page.height)) return false;
+    info = IKINFO{1, page.width, page.height, 24};
     return true;
 }
 
@@ -102,38 +69,23 @@ void decodeSize(int32_t width, int32_t height, int32_t wantWidth, int32_t wantHe
 // since it was first described, so its size is checked again on every read.
 bool decodeRaster(const std::string& path, int32_t width, int32_t height, ikit::Image& image, std::string* why) {
     rz::image::ImageFile raster;
-    if (raster.open(path) == rz::image::Result::Ok) {
-        rz::image::PageInfo page;
-        if (raster.info(0, page) != rz::image::Result::Ok || !fits(page.width, page.height) || !fits(width, height)) {
-            if (why) *why = "an image too large to read";
-            return false;
-        }
-        rz::image::Raster decoded;
-        if (raster.decode(0, width, height, decoded) != rz::image::Result::Ok) {
-            if (why) *why = raster.message();
-            return false;
-        }
-        image.pixelWidth = decoded.width;
-        image.pixelHeight = decoded.height;
-        image.pixels = std::move(decoded.pixels);
-        return true;
-    }
-    std::string bytes;
-    ikit::bmp::Header header;
-    if (!readSmallFile(path, bytes) || !ikit::bmp::readHeader(bytes, header)) {
-        if (why) *why = "a damaged bitmap";
+    if (raster.open(path) != rz::image::Result::Ok) {
+        if (why) *why = raster.message();
         return false;
     }
-    if (!fits(header.width, header.height)) {
+    rz::image::PageInfo page;
+    if (raster.info(0, page) != rz::image::Result::Ok || !fits(page.width, page.height) || !fits(width, height)) {
         if (why) *why = "an image too large to read";
         return false;
     }
-    if (!ikit::bmp::decode(bytes, header, image.pixels)) {
-        if (why) *why = "a damaged bitmap";
+    rz::image::Raster decoded;
+    if (raster.decode(0, width, height, decoded) != rz::image::Result::Ok) {
+        if (why) *why = raster.message();
         return false;
     }
-    image.pixelWidth = header.width;
-    image.pixelHeight = header.height;
+    image.pixelWidth = decoded.width;
+    image.pixelHeight = decoded.height;
+    image.pixels = std::move(decoded.pixels);
     return true;
 }
 

@@ -19,44 +19,7 @@ int32_t IKFileType(const char* file, int32_t flags, IKINFO* info);
 uint32_t IKFileLoad(const char* file, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
 }
 
-namespace {
-
-void put16(std::string& b, uint16_t v) {
-    b += static_cast<char>(v & 0xFF);
-    b += static_cast<char>(v >> 8);
-}
-void put32(std::string& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-// A bitmap file of `bits` (24 or 8) per pixel; rows as the header says, or cut short.
-std::string bitmap(int32_t width, int32_t height, int bits, bool cut = false) {
-    const uint32_t stride = ((static_cast<uint32_t>(width) * bits + 31) / 32) * 4;
-    const uint32_t palette = bits == 8 ? 256 * 4 : 0;
-    const uint32_t offset = 14 + 40 + palette;
-    std::string b = "BM";
-    put32(b, offset + stride * static_cast<uint32_t>(height < 0 ? -height : height));
-    put32(b, 0);
-    put32(b, offset);
-    put32(b, 40);
-    put32(b, static_cast<uint32_t>(width));
-    put32(b, static_cast<uint32_t>(height));
-    put16(b, 1);
-    put16(b, static_cast<uint16_t>(bits));
-    for (int i = 0; i < 6; ++i) put32(b, 0);
-    for (uint32_t i = 0; i < palette / 4; ++i) {
-        b += static_cast<char>(i);  // blue = index, green and red 0
-        b += '\0';
-        b += '\0';
-        b += '\0';
-    }
-    const uint32_t rows = static_cast<uint32_t>(height < 0 ? -height : height);
-    if (static_cast<uint64_t>(stride) * rows < 50u * 1000 * 1000) b.append(stride * rows, static_cast<char>(7));
-    if (cut) b.resize(b.size() - stride);
-    return b;
-}
-
-}  // namespace
+using rzimage_samples::bitmapFile;
 
 TEST(IKit, FilesOfEveryKindAreReadWithTheirSize) {
     const std::string folder = rz::test::makeTempDir("ikit");
@@ -64,8 +27,8 @@ TEST(IKit, FilesOfEveryKindAreReadWithTheirSize) {
     ASSERT_TRUE(rz::image::writeJpeg(folder + "/picture.jpg", picture, 90));
     ASSERT_TRUE(rz::image::writePng(folder + "/picture.png", picture));
     ASSERT_TRUE(rzimage_samples::writeTiffPages(folder + "/picture.tif", 2, 600, 400));
-    rz::test::writeFile(folder + "/picture.bmp", bitmap(600, 400, 24));
-    rz::test::writeFile(folder + "/topdown.bmp", bitmap(600, -400, 8));
+    rz::test::writeFile(folder + "/picture.bmp", bitmapFile(600, 400, 24));
+    rz::test::writeFile(folder + "/topdown.bmp", bitmapFile(600, -400, 8));
     for (const char* name : {"picture.jpg", "picture.png", "picture.tif", "picture.bmp", "topdown.bmp"}) {
         const std::string path = folder + "/" + name;
         IKINFO info{};
@@ -109,10 +72,10 @@ TEST(IKit, FilesItRefuseAnswerNothing) {
     ASSERT_TRUE(rz::image::encodePng(picture, png));
     rz::test::writeFile(folder + "/cut.jpg", jpeg.substr(0, jpeg.size() / 2));
     rz::test::writeFile(folder + "/cut.png", png.substr(0, png.size() / 2));
-    rz::test::writeFile(folder + "/cut.bmp", bitmap(600, 400, 24, true));
+    rz::test::writeFile(folder + "/cut.bmp", bitmapFile(600, 400, 24, true));
     ASSERT_TRUE(rz::image::writePng(folder + "/wide.png", rzimage_samples::halves(100000, 1)));
-    rz::test::writeFile(folder + "/wide.bmp", bitmap(100000, 1, 24));
-    rz::test::writeFile(folder + "/huge.bmp", bitmap(30000, 30000, 24).substr(0, 54));
+    rz::test::writeFile(folder + "/wide.bmp", bitmapFile(100000, 1, 24));
+    rz::test::writeFile(folder + "/huge.bmp", bitmapFile(30000, 30000, 24).substr(0, 54));
     rz::test::writeFile(folder + "/text.txt", "not an image");
     struct Case {
         const char* name;
@@ -140,7 +103,7 @@ TEST(IKit, FileReplacedByAnOversizedOneIsNotReadAgain) {
     ASSERT_NE(handle, 0u);
     const std::shared_ptr<const ikit::Image> before = ikit::findImage(handle);
     ASSERT_LT(before->pixelWidth, 600);
-    for (const std::string& bigger : {bitmap(100000, 1, 24), bitmap(30000, 30000, 24).substr(0, 54)}) {
+    for (const std::string& bigger : {bitmapFile(100000, 1, 24), bitmapFile(30000, 30000, 24).substr(0, 54)}) {
         rz::test::writeFile(path, bigger);
         const std::shared_ptr<const ikit::Image> drawn = ikit::pixelsFor(handle, 600, 400);
         ASSERT_TRUE(drawn);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <tiffio.h>
@@ -22,6 +23,75 @@ rz::image::Raster halves(int32_t width, int32_t height) {
             p[2] = x < width / 2 ? 0 : 255;
         }
     return r;
+}
+
+namespace {
+
+void put16(std::string& b, uint16_t v) {
+    b += static_cast<char>(v & 0xFF);
+    b += static_cast<char>(v >> 8);
+}
+
+void put32(std::string& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+std::string bitmapBytes(int32_t width, int32_t height, uint16_t bits, const std::string& palette,
+                        const std::string& rows, uint32_t compression) {
+    const uint32_t offset = 14 + 40 + static_cast<uint32_t>(palette.size());
+    std::string b = "BM";
+    put32(b, offset + static_cast<uint32_t>(rows.size()));
+    put32(b, 0);
+    put32(b, offset);
+    put32(b, 40);
+    put32(b, static_cast<uint32_t>(width));
+    put32(b, static_cast<uint32_t>(height));
+    put16(b, 1);
+    put16(b, bits);
+    put32(b, compression);
+    put32(b, static_cast<uint32_t>(rows.size()));
+    put32(b, 3937);  // pixels a metre: 100 dpi
+    put32(b, 3937);
+    put32(b, static_cast<uint32_t>(palette.size() / 4));
+    put32(b, 0);
+    return b + palette + rows;
+}
+
+std::string bitmapFile(int32_t width, int32_t height, int bits, bool cut) {
+    const uint32_t stride = ((static_cast<uint32_t>(width) * static_cast<uint32_t>(bits) + 31) / 32) * 4;
+    const uint32_t rows = static_cast<uint32_t>(height < 0 ? -height : height);
+    std::string palette;
+    if (bits == 8) {
+        for (uint32_t i = 0; i < 256; ++i) {
+            palette.append(3, static_cast<char>(i));
+            palette += '\0';
+        }
+    }
+    // beyond 50 MB of pixels the headers alone
+    if (static_cast<uint64_t>(stride) * rows >= 50u * 1000 * 1000)
+        return bitmapBytes(width, height, static_cast<uint16_t>(bits), palette, "");
+    std::string pixels;
+    if (bits == 8) {
+        pixels.append(size_t(stride) * rows, static_cast<char>(7));
+    } else {
+        const rz::image::Raster picture = halves(width, static_cast<int32_t>(rows));
+        for (uint32_t k = 0; k < rows; ++k) {
+            // bottom-up unless the height is negative
+            const int32_t y = height < 0 ? static_cast<int32_t>(k) : static_cast<int32_t>(rows - 1 - k);
+            const uint8_t* p = picture.row(y);
+            std::string line(stride, '\0');
+            for (int32_t x = 0; x < width; ++x) {
+                line[size_t(x) * 3] = static_cast<char>(p[x * 3 + 2]);
+                line[size_t(x) * 3 + 1] = static_cast<char>(p[x * 3 + 1]);
+                line[size_t(x) * 3 + 2] = static_cast<char>(p[x * 3]);
+            }
+            pixels += line;
+        }
+    }
+    if (cut) pixels.resize(pixels.size() - stride);
+    return bitmapBytes(width, height, static_cast<uint16_t>(bits), palette, pixels);
 }
 
 namespace {

@@ -11,6 +11,8 @@ Result jpegInfo(const std::string& osPath, PageInfo& out, std::string& message);
 Result jpegDecode(const std::string& osPath, int32_t width, int32_t height, Raster& out, std::string& message);
 Result pngInfo(const std::string& osPath, PageInfo& out, std::string& message);
 Result pngDecode(const std::string& osPath, int32_t width, int32_t height, Raster& out, std::string& message);
+Result bmpInfo(const std::string& osPath, PageInfo& out, std::string& message);
+Result bmpDecode(const std::string& osPath, int32_t width, int32_t height, Raster& out, std::string& message);
 Result tiffPages(const std::string& osPath, int& pages, std::string& message);
 Result tiffInfo(const std::string& osPath, int page, PageInfo& out, std::string& message);
 Result tiffDecode(const std::string& osPath, int page, int32_t width, int32_t height, Raster& out,

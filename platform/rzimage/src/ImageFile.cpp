@@ -36,6 +36,7 @@ Kind kindOf(const std::string& path) {
     if (got >= 4 && (std::memcmp(head, "II*\0", 4) == 0 || std::memcmp(head, "MM\0*", 4) == 0 ||
                      std::memcmp(head, "II+\0", 4) == 0 || std::memcmp(head, "MM\0+", 4) == 0))
         return Kind::Tiff;
+    if (got >= 2 && head[0] == 'B' && head[1] == 'M') return Kind::Bmp;
     return Kind::Unknown;
 }
 
@@ -55,7 +56,8 @@ Result ImageFile::open(const std::string& path) {
     PageInfo first;
     switch (kind_) {
     case Kind::Jpeg:
-    case Kind::Png: {
+    case Kind::Png:
+    case Kind::Bmp: {
         const Result r = info(0, first);
         if (r != Result::Ok) return r;
         pages_ = 1;
@@ -81,6 +83,7 @@ Result ImageFile::info(int page, PageInfo& out) const {
     switch (kind_) {
     case Kind::Jpeg: return page == 0 ? detail::jpegInfo(os, out, message_) : Result::Unsupported;
     case Kind::Png: return page == 0 ? detail::pngInfo(os, out, message_) : Result::Unsupported;
+    case Kind::Bmp: return page == 0 ? detail::bmpInfo(os, out, message_) : Result::Unsupported;
     case Kind::Tiff: return detail::tiffInfo(os, page, out, message_);
     case Kind::Unknown: break;
     }
@@ -93,6 +96,7 @@ Result ImageFile::decode(int page, int32_t width, int32_t height, Raster& out) c
     switch (kind_) {
     case Kind::Jpeg: return page == 0 ? detail::jpegDecode(os, width, height, out, message_) : Result::Unsupported;
     case Kind::Png: return page == 0 ? detail::pngDecode(os, width, height, out, message_) : Result::Unsupported;
+    case Kind::Bmp: return page == 0 ? detail::bmpDecode(os, width, height, out, message_) : Result::Unsupported;
     case Kind::Tiff: return detail::tiffDecode(os, page, width, height, out, message_);
     case Kind::Unknown: break;
     }

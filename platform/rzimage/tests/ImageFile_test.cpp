@@ -9,6 +9,8 @@
 #include <win32/path.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -40,6 +42,17 @@ std::string pngHeaderOnly(uint32_t width, uint32_t height) {
     chunk(out, "IDAT", "");
     chunk(out, "IEND", "");
     return out;
+}
+
+// A BMP file of the rows as stored (each padded to 4 bytes here).
+std::string bmp(int32_t width, int32_t height, uint16_t bits, const std::string& colours,
+                const std::vector<std::string>& stored, uint32_t compression = 0) {
+    std::string pixels;
+    for (std::string row : stored) {
+        row.resize((row.size() + 3) / 4 * 4, '\0');
+        pixels += row;
+    }
+    return rzimage_samples::bitmapBytes(width, height, bits, colours, pixels, compression);
 }
 
 TEST(ImageFile, JpegAndPngReadBackWholeAndReduced) {
@@ -129,6 +142,97 @@ TEST(ImageFile, DamagedEmptyUnknownAndOversizedFiles) {
         if (c.open != Result::Ok) continue;
         Raster out;
         EXPECT_EQ(image.decode(0, 50, 50, out), c.decode) << c.name;
+        EXPECT_FALSE(image.message().empty()) << c.name;
+    }
+}
+
+// Bitmaps of each depth, stored bottom-up and top-down, come out top row first; a 2 x 2 image
+// whose top row is red and white and whose bottom row is blue and black.
+TEST(ImageFile, BitmapsOfEveryDepthReadTopRowFirst) {
+    const std::string folder = rz::test::makeTempDir("img");
+    const std::string red("\x00\x00\xFF", 3), white("\xFF\xFF\xFF", 3), blue("\xFF\x00\x00", 3),
+        black("\x00\x00\x00", 3);
+    // palette: 0 black, 1 red, 2 white, 3 blue
+    const std::string palette = black + '\0' + red + '\0' + white + '\0' + blue + '\0';
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"24 bottom-up", bmp(2, 2, 24, "", {blue + black, red + white})},
+        {"24 top-down", bmp(2, -2, 24, "", {red + white, blue + black})},
+        {"32 bitfields", bmp(2, 2, 32, "", {blue + '\0' + black + '\0', red + '\0' + white + '\0'}, 3)},
+        {"8", bmp(2, 2, 8, palette, {std::string("\x03\x00", 2), std::string("\x01\x02", 2)})},
+        {"4", bmp(2, 2, 4, palette, {std::string("\x30", 1), std::string("\x12", 1)})},
+        {"1", bmp(2, 2, 1, black + '\0' + white + '\0', {std::string("\x40", 1), std::string("\x40", 1)})},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder + "/a.bmp";
+        rz::test::writeFile(path, c.file);
+        ImageFile image;
+        ASSERT_EQ(image.open(path), Result::Ok) << c.name << " " << image.message();
+        EXPECT_EQ(image.kind(), Kind::Bmp) << c.name;
+        PageInfo info;
+        ASSERT_EQ(image.info(0, info), Result::Ok) << c.name;
+        EXPECT_EQ(info.width, 2) << c.name;
+        EXPECT_EQ(info.height, 2) << c.name;
+        EXPECT_NEAR(info.dpiX, 100.0, 0.01) << c.name;
+        Raster out;
+        ASSERT_EQ(image.decode(0, 2, 2, out), Result::Ok) << c.name << " " << image.message();
+        const std::string got(out.pixels.begin(), out.pixels.end());
+        // the files store B, G, R; the raster holds R, G, B
+        auto rgb = [](const std::string& bgr) { return std::string{bgr[2], bgr[1], bgr[0]}; };
+        const std::string expected = std::string(c.name) == "1"
+                                         ? rgb(black) + rgb(white) + rgb(black) + rgb(white)
+                                         : rgb(red) + rgb(white) + rgb(blue) + rgb(black);
+        EXPECT_EQ(got, expected) << c.name;
+    }
+
+    // reduced while read: the halves at a tenth
+    rz::test::writeFile(folder + "/big.bmp", rzimage_samples::bitmapFile(300, 200, 24));
+    ImageFile big;
+    ASSERT_EQ(big.open(folder + "/big.bmp"), Result::Ok);
+    Raster small;
+    ASSERT_EQ(big.decode(0, 30, 20, small), Result::Ok);
+    ASSERT_EQ(small.width, 30);
+    EXPECT_EQ(small.pixels, halves(30, 20).pixels);
+}
+
+// Bitmaps the reader refuses: cut short (header, colours, rows), compressed, no size, pixels
+// outside the file, or more pixels than are read.
+TEST(ImageFile, DamagedAndUnusualBitmaps) {
+    const std::string folder = rz::test::makeTempDir("img");
+    const std::string whole = rzimage_samples::bitmapFile(20, 10, 24);
+    std::string outside = whole;
+    outside[13] = static_cast<char>(0x01);  // the pixels' offset past the end
+    std::string rle = bmp(2, 2, 8, std::string(8, '\0'), {"ab", "cd"}, 1);
+    std::string noWidth = bmp(0, 2, 24, "", {"", ""});
+    std::string huge = bmp(100000, 100000, 24, "", {});
+    std::string colours = bmp(2, 2, 8, std::string(1024, '\0'), {}).substr(0, 54 + 100);
+    struct Case {
+        const char* name;
+        std::string file;
+        Result open;
+        Result decode;
+    };
+    const Case cases[] = {
+        {"header cut", whole.substr(0, 40), Result::Broken, Result::Unsupported},
+        {"rows cut", rzimage_samples::bitmapFile(20, 10, 24, true), Result::Ok, Result::Broken},
+        {"colours cut", colours, Result::Broken, Result::Unsupported},
+        {"offset outside", outside, Result::Broken, Result::Unsupported},
+        {"compressed", rle, Result::Unsupported, Result::Unsupported},
+        {"no width", noWidth, Result::Broken, Result::Unsupported},
+        {"too large", huge, Result::TooLarge, Result::Unsupported},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder + "/bad.bmp";
+        rz::test::writeFile(path, c.file);
+        ImageFile image;
+        EXPECT_EQ(image.open(path), c.open) << c.name << " " << image.message();
+        EXPECT_FALSE(c.open != Result::Ok && image.message().empty()) << c.name;
+        if (c.open != Result::Ok) continue;
+        Raster out;
+        EXPECT_EQ(image.decode(0, 5, 5, out), c.decode) << c.name;
         EXPECT_FALSE(image.message().empty()) << c.name;
     }
 }

@@ -1,7 +1,8 @@
 // List views: a table of messages with the state and the notifications that follow (old and new
 // states of LVN_ITEMCHANGED), sub-items, hit tests, paging, check boxes, the header's click,
-// label editing, a list destroyed by its parent while its label editor closes, and owner data
-// (rows asked for only when painted or read, their states kept by the list).
+// label editing, the right click's context menu, a list destroyed by its parent while its label
+// editor closes, and owner data (rows asked for only when painted or read, their states kept by
+// the list).
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -34,8 +35,13 @@ std::ostream& operator<<(std::ostream& os, const Note& n) {
 
 std::vector<Note> g_notes;
 std::function<LRESULT(NMHDR*)> g_answer;
+std::vector<std::pair<HWND, POINT>> g_menus;  // WM_CONTEXTMENU: the window, the screen point
 
 LRESULT parentProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CONTEXTMENU) {
+        g_menus.push_back({reinterpret_cast<HWND>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}});
+        return 0;
+    }
     if (message == WM_NOTIFY) {
         auto* hdr = reinterpret_cast<NMHDR*>(lParam);
         if (hdr->code != NM_CUSTOMDRAW && hdr->code != NM_SETFOCUS && hdr->code != NM_KILLFOCUS &&
@@ -65,6 +71,7 @@ protected:
     }
     void SetUp() override {
         g_answer = nullptr;
+        g_menus.clear();
         parent = CreateWindowEx(0, "RzListParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
                                 nullptr, nullptr);
         list = CreateWindowEx(0, WC_LISTVIEW, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS,
@@ -210,6 +217,39 @@ TEST_F(ListView, CheckBoxesAndTheHeaderClick) {
     ui::pumpUntilIdle();
     ASSERT_FALSE(g_notes.empty());
     EXPECT_EQ(g_notes.back(), (Note{LVN_COLUMNCLICK, 1, 0, 0}));
+}
+
+// A right click selects the row under it and asks once, on the press, for the context menu
+// (which the list's parent hears), unless the parent took NM_RCLICK; a plain child window asks on
+// the button's release.
+TEST_F(ListView, ARightClickAsksOnceForTheContextMenu) {
+    SetWindowPos(parent, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT row = itemRect(3, LVIR_BOUNDS);
+    const POINT at{row.left + 10, row.top + 4};
+    ui::click(list, at, ui::Button::Right);
+    ui::pumpUntilIdle();
+    EXPECT_EQ(SendMessage(list, LVM_GETITEMSTATE, 3, LVIS_SELECTED), static_cast<LRESULT>(LVIS_SELECTED));
+    ASSERT_EQ(g_menus.size(), 1u);
+    POINT screen = at;
+    ClientToScreen(list, &screen);
+    EXPECT_EQ(g_menus[0].first, list);
+    EXPECT_EQ(g_menus[0].second.x, screen.x);
+    EXPECT_EQ(g_menus[0].second.y, screen.y);
+
+    g_menus.clear();
+    g_answer = [](NMHDR* hdr) -> LRESULT { return hdr->code == NM_RCLICK ? 1 : 0; };
+    ui::click(list, at, ui::Button::Right);
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(g_menus.empty()) << "the parent took the click";
+
+    g_answer = nullptr;
+    HWND plain = CreateWindowEx(0, "RzListParent", "", WS_CHILD | WS_VISIBLE, 300, 220, 50, 40, parent, nullptr, nullptr, nullptr);
+    ui::click(plain, POINT{5, 6}, ui::Button::Right);
+    ui::pumpUntilIdle();
+    ASSERT_EQ(g_menus.size(), 1u);
+    EXPECT_EQ(g_menus[0].first, plain);
+    EXPECT_EQ(g_menus[0].second.x, 30 + 300 + 5);
+    EXPECT_EQ(g_menus[0].second.y, 40 + 220 + 6);
 }
 
 TEST_F(ListView, LabelEditingAcceptedAndCancelled) {

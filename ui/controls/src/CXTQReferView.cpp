@@ -34,7 +34,8 @@ bool isPictureKind(unsigned int rorozID) {
     return rorozID == 4004 || rorozID == 4006 || rorozID == 7004 || rorozID == 7006;
 }
 
-// A 24-bit bitmap of the raster placed at (dx, dy) on a white `bw` x `bh` ground.
+// A device bitmap of the raster placed at (dx, dy) on a white `bw` x `bh` ground. Not a DIB
+// section: its pixels are set once here, and drawing it every page needs no conversion.
 HBITMAP makeBitmap(const rz::image::Raster& raster, int bw, int bh, int dx, int dy) {
     if (bw <= 0 || bh <= 0) return nullptr;
     const size_t stride = (static_cast<size_t>(bw) * 3 + 3) & ~static_cast<size_t>(3);
@@ -59,10 +60,12 @@ HBITMAP makeBitmap(const rz::image::Raster& raster, int bw, int bh, int dx, int 
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    void* target = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &target, nullptr, 0);
+    HBITMAP bitmap = CreateBitmap(bw, bh, 1, 32, nullptr);
     if (bitmap == nullptr) return nullptr;
-    SetDIBits(nullptr, bitmap, 0, static_cast<UINT>(bh), bits.data(), &info, DIB_RGB_COLORS);
+    if (SetDIBits(nullptr, bitmap, 0, static_cast<UINT>(bh), bits.data(), &info, DIB_RGB_COLORS) == 0) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
     return bitmap;
 }
 

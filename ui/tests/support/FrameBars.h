@@ -1,8 +1,10 @@
-// A test MDI main frame (1024×768, docking at every side) with the window manager's own
-// factories, a controller manager and an empty view manager: the frame bars are built as at start.
+// A test MDI main frame (1024×768, docking at every side, handing commands on as the shell's
+// does) with the window manager's own factories, a controller manager and an empty view manager:
+// the frame bars are built as at start.
 #pragma once
 
 #include "../TarrowFixture.h"
+#include "ShellFrame.h"
 
 #include <fennix/ControllerManager.h>
 #include <garnox/ViewHierarchyManager.h>
@@ -38,7 +40,7 @@ protected:
         views = new ViewHierarchyManager(MANAGER_TYPE{product, MANAGER_VIEW_HIERARCHY});
         add(MANAGER_VIEW_HIERARCHY, views);
         views->initialize();
-        mainFrame = new CMDIFrameWnd;
+        mainFrame = new ShellFrame;
         ASSERT_TRUE(mainFrame->LoadFrame(100, WS_OVERLAPPEDWINDOW));
         mainFrame->EnableDocking(CBRS_ALIGN_ANY);
         mainFrame->MoveWindow(0, 0, 1024, 768);

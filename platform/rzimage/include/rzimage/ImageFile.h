@@ -1,4 +1,4 @@
-// A raster image file: JPEG, PNG or TIFF (told by its first bytes, every page of a TIFF), its
+// A raster image file: JPEG, PNG, BMP or TIFF (told by its first bytes, every page of a TIFF), its
 // pages' sizes and resolutions, and a page decoded row by row into a raster of the size asked for,
 // so memory follows the output, not the file. A declared size over kMaxPixels is refused before
 // anything is decoded.
@@ -11,7 +11,7 @@
 
 namespace rz::image {
 
-enum class Kind { Unknown, Jpeg, Png, Tiff };
+enum class Kind { Unknown, Jpeg, Png, Tiff, Bmp };
 
 enum class Result {
     Ok,

@@ -950,12 +950,19 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         if (!IsWindow(h)) return 0;
         if (message == WM_RBUTTONDOWN) {
-            notify(h, act.hdr, NM_RCLICK);
+            // the press is the whole right click: unless the parent took NM_RCLICK, the list
+            // asks for its context menu here (and its button-up asks for none)
+            if (notify(h, act.hdr, NM_RCLICK) == 0 && IsWindow(h)) {
+                POINT screen = hit.pt;
+                ClientToScreen(h, &screen);
+                SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(screen.x, screen.y));
+            }
             return 0;
         }
         l.pressed = true;
         return 0;
     }
+    case WM_RBUTTONUP: return 0;
     case WM_LBUTTONUP:
         if (l.pressed) {
             l.pressed = false;

@@ -1,0 +1,30 @@
+// An MDI main frame that, as the shell's does, hands the user interface's commands (0x6000 to
+// 0xB000) and their states to the command target, the controller manager, when neither its active
+// child nor its own map takes them; so a menu tracked for the main window offers those items and
+// its choice reaches the controllers.
+#pragma once
+
+#include <brume/ManagerAccess.h>
+#include <fennix/ControllerManager.h>
+#include <garnox/RorozNumbers.h>
+
+#include <mfc/cmdui.h>
+#include <mfc/frame.h>
+
+namespace tarrow_test {
+
+class ShellFrame : public CMDIFrameWnd {
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+        if (CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+        if (nID < 0x6000 || nID > 0xB000) return FALSE;
+        if (nCode == static_cast<int>(CN_COMMAND) && pHandlerInfo != nullptr) return TRUE;  // asked for a handler
+        auto* target = brume::findActiveManager<ControllerManager>(MANAGER_CONTROLLER);
+        if (target == nullptr) return FALSE;
+        if (nCode == static_cast<int>(CN_COMMAND)) target->OnCmdMsg(nID, WM_COMMAND, nullptr, nullptr);
+        if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI)) target->OnCmdMsg(nID, nCode, pExtra, nullptr);
+        return TRUE;
+    }
+};
+
+}  // namespace tarrow_test
