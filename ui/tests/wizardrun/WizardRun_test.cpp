@@ -1,11 +1,12 @@
-// A reading as a person does it, headless: the shell's own application object starts the shipped
+// Readings as a person does them, headless: the shell's own application object starts the shipped
 // product in a child process of this program, its start command opens the reading wizard, and a
-// modal script names a copy of the H20_05 design sample with findings on the design page, takes
-// the national guideline, passes the document and start pages and waits for the reading to end.
-// The check-result window then lists what the work area's CHECKRESULT.DXML holds; closing the
-// main window saves the work area and ends the shell. The parent compares the reading with the
-// batch reading of another copy (RorozReadCheck --convert): the same reading properties and the
-// same findings, and the medium read only.
+// modal script names a copy of a sample on the design page, takes the national guideline, passes
+// the document and start pages and waits for the reading to end. The check-result window then
+// lists what the work area's CHECKRESULT.DXML holds; closing the main window saves the work area
+// and ends the shell. The parent compares the reading with the batch reading of another copy
+// (RorozReadCheck --convert): the same reading properties and the same findings, and the media read
+// only. Variants: a delivery of two media whose second is found by the "%n" pattern or named in
+// the next-medium dialog, and Cancel while the reading runs.
 #include "OmbrelApp.h"
 
 #include <readcheck/MediumReading.h>
@@ -53,6 +54,8 @@ namespace ui = rz::test::ui;
 
 const char kMedium[] = "ROROZ_WIZARD_MEDIUM";
 const char kMediaRoot[] = "ROROZ_WIZARD_MEDIA_ROOT";
+const char kVariant[] = "ROROZ_WIZARD_VARIANT";
+const char kSecondMedium[] = "ROROZ_WIZARD_SECOND";
 const char kProductKey[] = "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk";
 const char kNational[] = "国土交通省";
 const char kReadDone[] = "媒体読込が完了しました。";
@@ -171,34 +174,63 @@ struct Roots {
     std::string log() const { return data + "/ROROZ/4003/Roroz.log"; }
 };
 
-std::string copySample(const char* hint) {
-    const std::string medium = rz::test::makeTempDir(hint) + "/design_h20_05_findings";
-    fs::copy(rz::osPath(samplesDir() + "/design_h20_05_findings"), rz::osPath(medium), fs::copy_options::recursive);
+std::string copySample(const std::string& sample, const char* hint) {
+    const std::string medium = rz::test::makeTempDir(hint) + "/" + sample;
+    fs::copy(rz::osPath(samplesDir() + "/" + sample), rz::osPath(medium), fs::copy_options::recursive);
     return medium;
 }
 
-TEST(WizardReading, AReadingFromTheShellShowsItsFindingsAsTheBatchReadingDoes) {
+struct Variant {
+    const char* name;
+    const char* sample;
+    bool twoMedia;    // DISK1 and DISK2 below the sample's folder
+    bool elsewhere;   // the second medium away from the first: named in the dialog
+    bool cancelled;   // Cancel while reading: no reading is kept
+};
+
+const Variant kVariants[] = {
+    {"OneMedium", "design_h20_05_findings", false, false, false},
+    {"SecondMediumByItsPattern", "design_h20_05_two_media", true, false, false},
+    {"SecondMediumNamedInTheDialog", "design_h20_05_two_media", true, true, false},
+    {"CancelWhileReading", "design_h20_05_findings", false, false, true},
+};
+
+void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; }
+
+class WizardReading : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
+    const Variant& variant = GetParam();
     // the batch reading of one copy, with conversion as the wizard's defaults ask for it
-    const std::string batchMedium = copySample("batchmedium");
+    const std::string batchMedium = copySample(variant.sample, "batchmedium");
     const Roots batch;
-    {
+    if (!variant.cancelled) {
         rz::test::ScopedEnvironment roots({{"HOME", batch.home.c_str()},
                                            {"XDG_CONFIG_HOME", batch.config.c_str()},
                                            {"XDG_DATA_HOME", batch.data.c_str()},
                                            {"TMPDIR", batch.temp.c_str()}});
+        std::vector<std::string> command = {"/usr/bin/timeout", "-s", "KILL", "300", appDir() + "/RorozReadCheck",
+                                            "--convert", "--class", kSampleClass};
+        if (variant.twoMedia) {
+            command.push_back(batchMedium + "/DISK1");
+            command.push_back(batchMedium + "/DISK2");
+        } else {
+            command.push_back(batchMedium);
+        }
         std::string out, err;
-        ASSERT_EQ(rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "300", appDir() + "/RorozReadCheck", "--convert",
-                                        "--class", kSampleClass, batchMedium},
-                                       out, err),
-                  0)
-            << out << err;
+        ASSERT_EQ(rz::test::runProcess(command, out, err), 0) << out << err;
     }
-    const std::string batchWork = workFolderBelow(batch.temp);
-    ASSERT_FALSE(batchWork.empty());
 
     // the wizard's reading of another copy, in a child process that is the shell
-    const std::string medium = copySample("medium");
+    const std::string medium = copySample(variant.sample, "medium");
+    std::string second;
+    if (variant.elsewhere) {
+        // the second medium alone in a folder of its own
+        second = rz::test::makeTempDir("second");
+        fs::rename(rz::osPath(medium + "/DISK2"), rz::osPath(second + "/DISK2"));
+    }
     const std::map<std::string, std::string> before = contents(medium);
+    const std::map<std::string, std::string> secondBefore = second.empty() ? before : contents(second);
     const Roots shell;
     const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
     {
@@ -208,6 +240,8 @@ TEST(WizardReading, AReadingFromTheShellShowsItsFindingsAsTheBatchReadingDoes) {
                                            {"TMPDIR", shell.temp.c_str()},
                                            {"ROROZ_START_WAIT", "0"},
                                            {kMedium, medium.c_str()},
+                                           {kSecondMedium, second.c_str()},
+                                           {kVariant, variant.name},
                                            {kMediaRoot, mediaRoot.c_str()}});
         std::string out, err;
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "300", rz::test::selfExe(),
@@ -217,16 +251,27 @@ TEST(WizardReading, AReadingFromTheShellShowsItsFindingsAsTheBatchReadingDoes) {
             << out << err;
         EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out << err;
     }
+    // read, never written
+    EXPECT_EQ(contents(medium), before);
+    if (!second.empty()) {
+        EXPECT_EQ(contents(second), secondBefore);
+    }
+    if (variant.cancelled) {
+        EXPECT_TRUE(workFolderBelow(mediaRoot).empty()) << "a cancelled reading is rolled back";
+        return;
+    }
 
     // the same request and the same findings as the batch reading
+    const std::string batchWork = workFolderBelow(batch.temp);
+    ASSERT_FALSE(batchWork.empty());
     const std::string work = workFolderBelow(mediaRoot);
     ASSERT_FALSE(work.empty());
     std::map<std::string, std::string> wizardRequest = readingRecord(shell.log());
     std::map<std::string, std::string> batchRequest = readingRecord(batch.log());
     ASSERT_FALSE(wizardRequest.empty());
     ASSERT_FALSE(batchRequest.empty());
-    EXPECT_EQ(wizardRequest["ImagePath"], medium);
-    EXPECT_EQ(batchRequest["ImagePath"], batchMedium);
+    EXPECT_EQ(wizardRequest["ImagePath"], variant.twoMedia ? medium + "/DISK1" : medium);
+    EXPECT_EQ(batchRequest["ImagePath"], variant.twoMedia ? batchMedium + "/DISK1" : batchMedium);
     for (const char* key : {"SpecClass", "SpecKey", "WorkName", "DataCheck", "InspectCreate", "MediaCopy", "NoConvert",
                             "ConvertWait"}) {
         EXPECT_EQ(wizardRequest[key], batchRequest[key]) << key;
@@ -244,9 +289,10 @@ TEST(WizardReading, AReadingFromTheShellShowsItsFindingsAsTheBatchReadingDoes) {
     const std::vector<std::string> found = findingKeys(work + "/WORK/CHECKRESULT.DXML");
     EXPECT_FALSE(found.empty());
     EXPECT_EQ(found, findingKeys(batchWork + "/WORK/CHECKRESULT.DXML"));
-    // read, never written
-    EXPECT_EQ(contents(medium), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Readings, WizardReading, ::testing::ValuesIn(kVariants),
+                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 // The child's side: the shell started as its program starts it, driven through the wizard.
 TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
@@ -262,17 +308,31 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
               ERROR_SUCCESS);
     RegCloseKey(key);
 
+    const std::string variant = std::getenv(kVariant) != nullptr ? std::getenv(kVariant) : "";
+    const std::string second = std::getenv(kSecondMedium) != nullptr ? std::getenv(kSecondMedium) : "";
+    const bool cancelling = variant == "CancelWhileReading";
+    // Cancel while reading: the reader's question is answered No (the reading is rolled back),
+    // then the wizard's own Cancel question Yes
+    enum { kReading, kReadingCancelled, kWizardCancelled } phase = kReading;
     std::vector<std::string> boxes;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
         boxes.push_back(call.text);
+        if (phase == kReadingCancelled) return IDNO;
+        if (phase == kWizardCancelled) return IDYES;
         return rz::defaultMessageBoxAnswer(call.type);
     });
+    bool secondNamed = false;
+    // a delivery of two media: its index file as a "%n" pattern, which finds the second medium by
+    // itself, or its first medium's folder, after which the next-medium dialog asks for the second
+    const std::string first = variant == "SecondMediumByItsPattern"       ? std::string(medium) + "/DISK%n/INDEX_D.XML"
+                              : variant == "SecondMediumNamedInTheDialog" ? std::string(medium) + "/DISK1"
+                                                                          : std::string(medium);
     // page n of the wizard sits at index n - 1: 2, then 6 (two guidelines fit), 18, 3 and 4
     std::vector<int> visited;
     std::vector<std::string> guidelines;
     std::string lastLine;
     HWND shownPage = nullptr;
-    const DWORD deadline = GetTickCount() + 240000;
+    const DWORD deadline = GetTickCount() + 120000;
     auto click = [](HWND parent, int id) {
         PostMessage(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(parent, id)));
     };
@@ -281,13 +341,22 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         HWND sheet = event.window;
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         if (page == nullptr) {
-            // another dialog: nobody expected it
-            ADD_FAILURE() << "a dialog the reading does not ask for";
-            PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
+            // the next-medium dialog: the second medium's place as a "%n" path
+            if (!second.empty() && !secondNamed && GetDlgItem(sheet, 1059) != nullptr) {
+                secondNamed = true;
+                SetDlgItemText(sheet, 1059, (second + "/DISK%n/INDEX_D.XML").c_str());
+                click(sheet, IDOK);
+                return;
+            }
+            if (GetDlgItem(sheet, 1059) == nullptr) {
+                ADD_FAILURE() << "a dialog the reading does not ask for";
+                PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
+            }
             return;
         }
         const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
         if (GetTickCount() > deadline) {
+            // a step that no longer answers: end the run with what was seen
             ADD_FAILURE() << "the wizard did not end; on page index " << index;
             EndDialog(sheet, IDCANCEL);
             return;
@@ -311,8 +380,14 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         visited.push_back(index);
         switch (index) {
         case 1:  // the design page: the medium's folder typed
+            if (phase == kReadingCancelled) {
+                // back after the cancelled reading: the wizard is cancelled as well
+                phase = kWizardCancelled;
+                click(sheet, IDCANCEL);
+                break;
+            }
             SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
-            SetDlgItemText(page, 1016, medium);
+            SetDlgItemText(page, 1016, first.c_str());
             click(sheet, ID_WIZNEXT);
             break;
         case 5: {  // the guideline choice: the national one
@@ -334,6 +409,12 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         case 2:   // the start page: "開始 >"
             click(sheet, ID_WIZNEXT);
             break;
+        case 3:  // the reading page
+            if (cancelling) {
+                phase = kReadingCancelled;
+                click(sheet, IDCANCEL);
+            }
+            break;
         default: break;
         }
     });
@@ -344,13 +425,29 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     ASSERT_TRUE(theApp.InitInstance());
     rz::setModalHook(nullptr);
 
-    EXPECT_EQ(visited, (std::vector<int>{1, 5, 17, 2, 3}));
     EXPECT_EQ(guidelines.size(), 2u);
-    EXPECT_EQ(lastLine, kReadDone);
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。"), boxes.end());
+    EXPECT_EQ(secondNamed, !second.empty()) << "the next-medium dialog";
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    CWnd* main = theApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    HWND mainWindow = main->GetSafeHwnd();
+    if (cancelling) {
+        // the reading rolled back to the design page, the wizard cancelled there: nothing to show
+        EXPECT_EQ(visited, (std::vector<int>{1, 5, 17, 2, 3, 1}));
+        EXPECT_EQ(phase, kWizardCancelled);
+        EXPECT_EQ(windows.getWndType(31, 0).wnd, nullptr);
+        main->SendMessage(WM_CLOSE);
+        ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
+        EXPECT_FALSE(IsWindow(mainWindow));
+        rz::setMessageBoxScript({});
+        EXPECT_EQ(theApp.ExitInstance(), 0);
+        return;
+    }
+    EXPECT_EQ(visited, (std::vector<int>{1, 5, 17, 2, 3}));
+    EXPECT_EQ(lastLine, kReadDone);
 
     // the check-result window, opened by the end of the wizard, lists the saved findings
-    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
     const WindowManager::WindowType window = windows.getWndType(31, 0);
     ASSERT_NE(window.wnd, nullptr) << "no check-result window";
     CString title;
@@ -399,9 +496,6 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     EXPECT_EQ(tab->GetCurSel(), firstCounted < 0 ? 0 : firstCounted);
 
     // closing the main window saves the work area and ends the shell
-    CWnd* main = theApp.m_pMainWnd;
-    ASSERT_NE(main, nullptr);
-    HWND mainWindow = main->GetSafeHwnd();
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
     EXPECT_FALSE(IsWindow(mainWindow));
