@@ -28,6 +28,7 @@
 #include <testkit/uidriver.h>
 
 #include <mfc/propsheet.h>
+#include <win32/fileapi.h>
 #include <win32/listview.h>
 #include <win32/modal.h>
 #include <win32/path.h>
@@ -251,8 +252,15 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
             << out << err;
         EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out << err;
     }
-    // read, never written
+    // read, never written; in the home only the settings, the per-user master and the shell's
+    // profile (named after the program, which is this one here)
     EXPECT_EQ(contents(medium), before);
+    for (const auto& written : contents(shell.home)) {
+        const std::string path = rz::programPath(written.first);
+        EXPECT_TRUE(rz::liesInside(path, shell.config) || rz::liesInside(path, shell.data + "/ROROZ/4003") ||
+                    path == shell.data + "/TarrowWizardRunTests.INI")
+            << path;
+    }
     if (!second.empty()) {
         EXPECT_EQ(contents(second), secondBefore);
     }
