@@ -65,6 +65,26 @@ TEST_F(Buttons, BitmapButtonDrawsOutImageAndColours) {
     button.DestroyWindow();
 }
 
+// The icon of a titled button keeps its own size wherever the alignment puts it (it was
+// stretched over the whole button, under its text).
+TEST_F(Buttons, ATitledButtonsIconKeepsItsSize) {
+    for (BYTE align : {BYTE(CBitMapButtons::ST_ALIGN_HORIZ), BYTE(CBitMapButtons::ST_ALIGN_VERT),
+                       BYTE(CBitMapButtons::ST_ALIGN_VERT_TOP), BYTE(CBitMapButtons::ST_ALIGN_HORIZ_RIGHT)}) {
+        SCOPED_TRACE(static_cast<int>(align));
+        CBitMapButtons button;
+        ASSERT_TRUE(button.Create("詳細設定(&D)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 96, 64), &parent, 1));
+        ASSERT_EQ(button.SetIcon(CopyIcon(LoadIcon(nullptr, IDI_APPLICATION))), 0u);
+        button.SetAlign(align);
+        ui::repaint(button.GetSafeHwnd());
+        std::vector<rz::rec::Entry> icons = ui::paintedOfKind(button.GetSafeHwnd(), "DrawState");
+        ASSERT_EQ(icons.size(), 1u);
+        const RECT& drawn = icons[0].rect;
+        EXPECT_EQ(drawn.right - drawn.left, GetSystemMetrics(SM_CXICON));
+        EXPECT_EQ(drawn.bottom - drawn.top, GetSystemMetrics(SM_CYICON));
+        button.DestroyWindow();
+    }
+}
+
 TEST_F(Buttons, GreyIconHasGreyPixels) {
     HICON grey = CBitMapButtons::CreateGrayscaleIcon(LoadIcon(nullptr, IDI_APPLICATION));
     ASSERT_TRUE(grey);

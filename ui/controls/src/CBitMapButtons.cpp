@@ -474,6 +474,9 @@ void CBitMapButtons::prepareImageRect(bool hasTitle, RECT* rpItem, CRect* rpTitl
         break;
     default: break;  // the image stays at the item's corner
     }
+    // the image keeps its own size where it is placed
+    rpImage->right = rpImage->left + imageWidth;
+    rpImage->bottom = rpImage->top + imageHeight;
     if (isPressed && !m_bIsCheckBox) rpImage->OffsetRect(m_ptPressedOffset.x, m_ptPressedOffset.y);
 }
 
