@@ -206,6 +206,11 @@ TEST(AppRunChild, StartMapAndClose) {
     app.m_pMainWnd = frame;
     const HWND main = frame->GetSafeHwnd();
     ASSERT_TRUE(readcheck::startProduct());
+    // the version dialog's line from the product's machine key, as shipped, says what its master says
+    CoreMain* core = CoreMain::getInstance();
+    const CRegistryKey machine(HKEY_LOCAL_MACHINE, core->getProductRegistryKey(readcheck::kProductID).c_str(), KEY_READ);
+    EXPECT_EQ(machine.QueryValue("Version").AsString(),
+              core->getRegDataByMaster(readcheck::kProductID, "roroz_reg_key", "Version", ""));
 
     Shown shown;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
