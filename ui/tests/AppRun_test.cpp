@@ -5,6 +5,7 @@
 // and its page holds the index file's boundaries; closing the main window saves the work area
 // and ends, or, with the common master's "delete the work area at the end" on, drops the
 // management-file cache and every medium-information entry.
+#include "support/SavedFindings.h"
 #include "support/FrameBars.h"
 
 #include <readcheck/MediumReading.h>
@@ -33,7 +34,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,24 +47,6 @@ namespace fs = std::filesystem;
 const char kRunMark[] = "ROROZ_TARROW_APP_RUN";
 const char kProductKey[] = "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk";
 const unsigned int kIndexObject = 2;  // the index file's object in the sample's work area
-
-// The findings of a check-result file, each as its saved record.
-std::vector<std::string> findings(const std::string& file) {
-    const std::string text = rz::test::readFile(file);
-    const std::regex item("<ResultItem>[\\s\\S]*?</ResultItem>");
-    std::vector<std::string> out;
-    for (std::sregex_iterator it(text.begin(), text.end(), item), end; it != end; ++it) out.push_back(it->str());
-    return out;
-}
-
-// The one file of that name below the folder; empty when there is none.
-std::string findBelow(const std::string& folder, const std::string& name) {
-    if (!fs::is_directory(folder)) return std::string();
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.path().filename() == name) return rz::fromUtf8(entry.path().string());
-    }
-    return std::string();
-}
 
 // The shell's application object as the user interface sees it, every flag as shipped.
 class HostApp : public CWinApp, public CHostApp {
@@ -98,9 +80,9 @@ protected:
             ADD_FAILURE() << out << err;
             return false;
         }
-        checkResult = findBelow(temp, "CHECKRESULT.DXML");
-        read = findings(checkResult);
-        register_ = findBelow(temp, "DOrder.XML");
+        checkResult = tarrow_test::findBelow(temp, "CHECKRESULT.DXML");
+        read = tarrow_test::savedFindings(checkResult);
+        register_ = tarrow_test::findBelow(temp, "DOrder.XML");
         rz::test::ScopedEnvironment mark({{kRunMark, end}});
         // a child that hangs is ended (status 137) rather than holding the run
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "120", rz::test::selfExe(),
@@ -121,7 +103,7 @@ TEST_F(AppRun, TheWorkAreaReadBeforeIsReopenedAndSavedAtTheEnd) {
     ASSERT_TRUE(readThenRun("save"));
     ASSERT_FALSE(checkResult.empty());
     EXPECT_EQ(read.size(), 10u) << "the sample's findings";
-    EXPECT_EQ(findings(checkResult), read) << "written again at the end, the same findings";
+    EXPECT_EQ(tarrow_test::savedFindings(checkResult), read) << "written again at the end, the same findings";
     EXPECT_TRUE(rz::fileExists(register_)) << "the medium-information entry stays";
 }
 

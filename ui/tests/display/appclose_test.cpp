@@ -6,6 +6,7 @@
 // manager sends it) shows the conversion question as a window of its own; いいえ keeps the main
 // window mapped. Once the conversion is over a second close ends the shell with 0, the work area
 // saved.
+#include "../support/SavedFindings.h"
 #include <brume/CRegistryKey.h>
 
 #include <testkit/testkit.h>
@@ -21,7 +22,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,21 +71,6 @@ void pressIn(const std::string& id, const char* key) {
 
 void closeWindow(const std::string& id) {
     EXPECT_EQ(rz::test::runProcess({"/usr/bin/python3", std::string(ROROZ_TEST_SOURCE_DIR) + "/support/close-window.py", id}), 0);
-}
-
-std::vector<std::string> findings(const std::string& file) {
-    const std::string text = rz::test::readFile(file);
-    const std::regex item("<ResultItem>[\\s\\S]*?</ResultItem>");
-    std::vector<std::string> out;
-    for (std::sregex_iterator it(text.begin(), text.end(), item), end; it != end; ++it) out.push_back(it->str());
-    return out;
-}
-
-std::string findBelow(const std::string& folder, const std::string& name) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.path().filename() == name) return rz::fromUtf8(entry.path().string());
-    }
-    return std::string();
 }
 
 // The built application folder with every file hard-linked (libraries are not loaded through a
@@ -140,8 +125,8 @@ TEST(TarrowShellOnScreen, ACloseWhileConvertingAsksAndTheRunEndsAfterIt) {
     std::string out, err;
     ASSERT_EQ(rz::test::runProcess({std::string(built) + "/RorozReadCheck", "--class", "国土交通省/土木/設計", medium}, out, err), 0)
         << out << err;
-    const std::string checkResult = findBelow(temp, "CHECKRESULT.DXML");
-    const std::vector<std::string> read = findings(checkResult);
+    const std::string checkResult = tarrow_test::findBelow(temp, "CHECKRESULT.DXML");
+    const std::vector<std::string> read = tarrow_test::savedFindings(checkResult);
     ASSERT_FALSE(read.empty());
     fakeConversionIn(data + "/ROROZ/4003/ROROZ.XML");
     const std::string app = linkedApplication(built);
@@ -186,7 +171,7 @@ TEST(TarrowShellOnScreen, ACloseWhileConvertingAsksAndTheRunEndsAfterIt) {
     const DWORD code = rz::test::finishProgram(shell, 20000, ended);
     EXPECT_TRUE(ended);
     EXPECT_EQ(code, 0u);
-    EXPECT_EQ(findings(checkResult), read);
+    EXPECT_EQ(tarrow_test::savedFindings(checkResult), read);
 }
 
 }  // namespace
