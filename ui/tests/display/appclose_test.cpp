@@ -157,6 +157,9 @@ TEST(TarrowShellOnScreen, ACloseWhileConvertingAsksAndTheRunEndsAfterIt) {
     EXPECT_TRUE(rz::test::waitFor([&] { return !(question = otherWindow("", before)).empty(); }, 10))
         << "no question window";
     if (!question.empty()) {
+        std::string name, err;
+        rz::test::runProcess({"/usr/bin/xdotool", "getwindowname", question}, name, err);
+        EXPECT_EQ(name, rz::toUtf8("Rillow 電子納品 発注者版\n")) << "the box's caption is its window's name";
         pressIn(question, "Return");
         EXPECT_TRUE(rz::test::waitFor([&] { return otherWindow("", before).empty(); }, 10));
     }
