@@ -86,6 +86,10 @@ bool AppStartReceiver::restoreRecentWorkArea() {
     bool restored = false;
     try {
         activateRecordOf(folder);
+    } catch (...) {
+        // no register to take the record from: the work area still comes back
+    }
+    try {
         restored = serializer->deserialize();
     } catch (...) {
         restored = false;
