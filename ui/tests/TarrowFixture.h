@@ -25,6 +25,7 @@
 #include <brume/CoreMain.h>
 
 #include <mfc/wnd.h>
+#include <win32/registry.h>
 #include <win32/thread.h>
 #include <win32/window.h>
 
@@ -123,6 +124,16 @@ public:
     }
     std::vector<std::string> closes;
 };
+
+// Before a test moves to an application folder of its own: the machine's product list goes into
+// the machine store itself, so that the product's key is the same with or without the shipped
+// defaults of the folder the test started in.
+inline void keepProductListInTheStore() {
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault", 0, nullptr,
+                       REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr) == ERROR_SUCCESS)
+        RegCloseKey(key);
+}
 
 // Takes every message waiting for this thread's windows.
 inline void pump() {

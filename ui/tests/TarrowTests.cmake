@@ -4,6 +4,10 @@ roroz_resources(TarrowTests "${CMAKE_CURRENT_LIST_DIR}/res/TarrowTests.rzrc")
 roroz_test_module(TarrowStartExt SOURCES "${CMAKE_CURRENT_LIST_DIR}/modules/StartExtension.cpp"
                   LINKS Tarrow Fennix Brume RzMfc)
 set_target_properties(TarrowStartExt PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
+# The conversion manager of the shell's end test on screen: converting while a file exists.
+roroz_test_module(TarrowFakeConvert SOURCES "${CMAKE_CURRENT_LIST_DIR}/modules/FakeConvert.cpp"
+                  LINKS Moldo Garnox Brume RzWin32)
+set_target_properties(TarrowFakeConvert PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
 add_dependencies(TarrowTests TarrowStartExt Ombrel Garnox Fennix Moldo RzDisplayGtk IK6COM IK6FILE)
 # The imaging kit's header and the sample pictures; the kit itself is loaded from the
 # application folder by the binding's test.

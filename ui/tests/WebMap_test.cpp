@@ -55,6 +55,7 @@ public:
     std::string caption;
     std::string folder;
     std::string page;
+    std::string pageShown;
     std::vector<std::string> navigations;
     int shown = 0;
 
@@ -74,8 +75,16 @@ protected:
                     char name[64] = {};
                     GetClassName(child, name, sizeof name);
                     if (std::string(name) == RZ_WEBVIEW_CLASS) {
+                        auto* watched = reinterpret_cast<WatchedController*>(self);
                         for (const std::string& uri : rz::display::webNavigations(child))
-                            reinterpret_cast<WatchedController*>(self)->navigations.push_back(uri);
+                            watched->navigations.push_back(uri);
+                        // the page as the sheet shows it, written again when it became active
+                        if (!watched->navigations.empty()) {
+                            std::string file = watched->navigations.back();
+                            const size_t scheme = file.find("://");
+                            if (scheme != std::string::npos) file.erase(0, scheme + 3);
+                            rz::readWholeFile(file, watched->pageShown);
+                        }
                     }
                     return TRUE;
                 },
@@ -162,7 +171,10 @@ TEST_F(WebMap, TheSheetShowsTheBoundariesFromAFolderOfItsOwn) {
     EXPECT_EQ(controller.OnCommand(0x61B0, nullptr), 1);
     EXPECT_EQ(controller.shown, 1);
     EXPECT_EQ(controller.caption, "地図表示");
-    for (const char* number : {"141.25", "141.33333", "43.083333", "43."}) EXPECT_TRUE(contains(controller.page, number)) << number;
+    for (const char* number : {"141.25", "141.33333", "43.083333", "43."}) {
+        EXPECT_TRUE(contains(controller.page, number)) << number;
+        EXPECT_TRUE(contains(controller.pageShown, number)) << number << ", shown";
+    }
     EXPECT_FALSE(contains(controller.page, "$SAKUZULIST"));
     ASSERT_FALSE(controller.navigations.empty());
     EXPECT_TRUE(contains(controller.navigations.back(), "webmap.htm.htm"));
@@ -191,9 +203,11 @@ TEST_F(WebMap, DecimalIndexFilesPassThroughDegreesMinutesSeconds) {
     indexFile("IDXD_B", indexText("139.75", "1e300", "35.5", "abc"));
     WatchedController controller(product);
     EXPECT_EQ(controller.OnCommand(0x61B0, nullptr), 1);
-    EXPECT_TRUE(contains(controller.page, "139.75"));
-    EXPECT_TRUE(contains(controller.page, "35.5"));
-    EXPECT_FALSE(contains(controller.page, "abc"));
+    for (const std::string* page : {&controller.page, &controller.pageShown}) {
+        EXPECT_TRUE(contains(*page, "139.75"));
+        EXPECT_TRUE(contains(*page, "35.5"));
+        EXPECT_FALSE(contains(*page, "abc"));
+    }
 }
 
 TEST_F(WebMap, CoordinatesOffTheGlobeAreLeftOut) {

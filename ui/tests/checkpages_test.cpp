@@ -784,6 +784,7 @@ protected:
             ASSERT_TRUE(CopyFileA((builtApp + "/Brastel/" + name).c_str(), (brastel + name).c_str(), FALSE)) << name;
         const char* saved = std::getenv("ROROZ_APP_DIR");
         savedApp = saved != nullptr ? saved : "";
+        keepProductListInTheStore();
         ::setenv("ROROZ_APP_DIR", appDir.c_str(), 1);
     }
     void TearDown() override {

@@ -909,6 +909,7 @@ public:
             std::filesystem::copy_file(rz::osPath(rz::join(rz::parentPath(program), "Glimmet")),
                                        rz::osPath(m_folder + "/Viewer/Glimmet"));
         }
+        keepProductListInTheStore();
         setenv("ROROZ_APP_DIR", rz::osPath(m_folder).c_str(), 1);
         setenv("GLIMMET_RECORD", rz::osPath(record).c_str(), 1);
     }

@@ -151,6 +151,10 @@ bool WebMapController::onWebMap() {
     if (schemaName.find("IDXC_B") != std::string::npos || schemaName.find("IDXD_B") != std::string::npos) {
         for (std::string& text : coordinates) text = toDegreesMinutesSeconds(text);
     }
+    // the page converts the sheet's texts again when it shows: it gets them before the conversion,
+    // as a decimal text of six or seven characters would be read as degrees-minutes-seconds
+    std::string asRead[4];
+    for (int i = 0; i < 4; ++i) asRead[i] = coordinates[i];
     for (std::string& text : coordinates) text = CommonFunction::conversionCoordinateToDecimal(text);
 
     ShowingFolder folder;
@@ -165,10 +169,10 @@ bool WebMapController::onWebMap() {
     CWebMapPage mapPage;
     mapPage.m_strDocumentPath = page;
     sheet.AddPage(&mapPage);
-    sheet.m_strCoordW = coordinates[0];
-    sheet.m_strCoordE = coordinates[1];
-    sheet.m_strCoordN = coordinates[2];
-    sheet.m_strCoordS = coordinates[3];
+    sheet.m_strCoordW = asRead[0].c_str();
+    sheet.m_strCoordE = asRead[1].c_str();
+    sheet.m_strCoordN = asRead[2].c_str();
+    sheet.m_strCoordS = asRead[3].c_str();
     showSheet(sheet);
     return true;
 }

@@ -8,6 +8,8 @@
 #include <fennix/ICommand.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/MediaInfoItem.h>
+#include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
@@ -15,6 +17,7 @@
 
 #include <mfc/winapp.h>
 #include <win32/fileapi.h>
+#include <win32/path.h>
 
 #include <cstdlib>
 #include <memory>
@@ -23,6 +26,20 @@ namespace {
 
 const char kRestoreFailedLog[] = "媒体情報の読込に失敗しました。";
 const char kRestoreFailed[] = "前回読込んだ情報を復元できません。再度媒体読込を行ってください。";
+
+// Makes the register's record of the work-area folder the active one, as opening a saved medium
+// information does: without it the restored work area could not be saved at the end.
+void activateRecordOf(const std::string& folder) {
+    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    const std::string& root = media.getMediaInfoRootPath();
+    if (root.empty()) return;
+    for (auto item = media.begin(); item != media.end(); ++item) {
+        if (!item->folder.empty() && rz::join(root, item->folder) == folder) {
+            media.setActiveMediaInfo(item->id);
+            return;
+        }
+    }
+}
 
 }  // namespace
 
@@ -68,6 +85,11 @@ bool AppStartReceiver::restoreRecentWorkArea() {
     std::unique_ptr<SerializeOperator> serializer(createSerializeOperator());
     bool restored = false;
     try {
+        activateRecordOf(folder);
+    } catch (...) {
+        // no register to take the record from: the work area still comes back
+    }
+    try {
         restored = serializer->deserialize();
     } catch (...) {
         restored = false;
@@ -75,6 +97,11 @@ bool AppStartReceiver::restoreRecentWorkArea() {
     if (restored) {
         notifyWorkAreaRestored();
         return true;
+    }
+    try {
+        brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).setMediaInfo(nullptr);
+    } catch (...) {
+        // no work area: nothing was made active
     }
     CommonFunction::errorLogging(kRestoreFailedLog);
     AfxMessageBox(kRestoreFailed, MB_OK | MB_ICONWARNING);

@@ -64,11 +64,17 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE: {
         auto* cs = reinterpret_cast<LPCREATESTRUCT>(lParam);
+        bool top = false;
         if (cs && cs->lpszName) {
             auto& s = state();
             std::lock_guard<std::recursive_mutex> lock(s.mu);
-            if (Window* w = find(hWnd)) w->text = cs->lpszName;
+            if (Window* w = find(hWnd)) {
+                w->text = cs->lpszName;
+                top = !isChild(*w);
+            }
         }
+        // the screen's window was made before the name came: it takes the name now
+        if (top) screenTitle(hWnd);
         return TRUE;
     }
     case WM_NCCALCSIZE: {
