@@ -133,17 +133,19 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
 
     // the design page: "ファイルを指定", the folder typed, Return
     Placed sheet;
-    ASSERT_TRUE(waitForWindow("^$", sheet, 20, &isSheet)) << "no wizard";
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
     clickAt(sheet, 31, 252);
     clickAt(sheet, 250, 273);
     xdotool({"type", "--delay", "5", medium});
     xdotool({"key", "Return"});
 
-    // two guidelines fit: the box says so, then the national one is ticked on its page
+    // two guidelines fit: the box says so (named after the product, as the frame is, so it is
+    // told apart by its size), then the national one is ticked on its page
     Placed box;
-    ASSERT_TRUE(waitForWindow("^$", box, 20, &isBox)) << "no guideline question";
+    ASSERT_TRUE(waitForWindow("", box, 20, &isBox)) << "no guideline question";
     keyInto(box, "Return");
-    ASSERT_TRUE(waitForWindow("^$", sheet, 20, &isSheet));
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet));
+    Sleep(700);  // the guideline page, shown after the box
     clickAt(sheet, 31, 121);
     xdotool({"key", "Return"});
     Sleep(1000);
