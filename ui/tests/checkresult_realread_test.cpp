@@ -4,6 +4,7 @@
 // with the work area, reaches that record only.
 #include "support/RealRead.h"
 
+#include "support/TabCaption.h"
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/DataCheckResultObservers.h>
@@ -154,13 +155,7 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
                 namedRow = row;
             }
         }
-        char caption[64] = {};
-        TCITEM item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = caption;
-        item.cchTextMax = sizeof caption;
-        ASSERT_TRUE(tab->GetItem(static_cast<int>(p), &item));
-        EXPECT_EQ(std::string(caption), checkresult::tabCaption(p, counted));
+        EXPECT_EQ(tarrow_test::tabCaption(*tab, static_cast<int>(p)), checkresult::tabCaption(p, counted));
         if (firstCounted < 0 && counted > 0) firstCounted = static_cast<int>(p);
     }
     EXPECT_EQ(tab->GetCurSel(), firstCounted < 0 ? 0 : firstCounted);

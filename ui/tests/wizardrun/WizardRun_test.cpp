@@ -9,6 +9,7 @@
 // the next-medium dialog, and Cancel while the reading runs.
 #include "OmbrelApp.h"
 
+#include "../support/TabCaption.h"
 #include <readcheck/MediumReading.h>
 
 #include <tarrow/ChildFrameWndFactory.h>
@@ -492,13 +493,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             }
             counted += record.at("評価") == "エラー" || record.at("評価") == "注意" ? 1 : 0;
         }
-        char caption[64] = {};
-        TCITEM item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = caption;
-        item.cchTextMax = sizeof caption;
-        ASSERT_TRUE(tab->GetItem(static_cast<int>(p), &item));
-        EXPECT_EQ(std::string(caption), checkresult::tabCaption(p, counted));
+        EXPECT_EQ(tarrow_test::tabCaption(*tab, static_cast<int>(p)), checkresult::tabCaption(p, counted));
         if (firstCounted < 0 && counted > 0) firstCounted = static_cast<int>(p);
     }
     EXPECT_EQ(tab->GetCurSel(), firstCounted < 0 ? 0 : firstCounted);
