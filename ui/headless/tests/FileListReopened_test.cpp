@@ -91,18 +91,9 @@ TEST(RorozReadCheckFileListChild, ListsTheIndexFileOfTheReopenedWorkArea) {
     ViewNode* index = topNode(views.getView(ViewHierarchy::INSPECTION_VIEW), rz::fromUtf8(u8"業務管理ファイル"));
     ASSERT_NE(index, nullptr);
 
-    // the user interface's managers in the product, as its extension puts them there; they stay
-    // with the product until the process ends
-    auto* factory = new TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
-    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}, factory);
-    // the framework's change manager, which the extension's takes the place of, is this test's to free
-    std::unique_ptr<RorozManager> replacedChanges(&brume::activeManager<RorozManager>(MANAGER_CHANGE));
-    auto* changes = new TarrowChangeManager(MANAGER_TYPE{product, MANAGER_CHANGE});
-    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_CHANGE}, changes);
-    auto* windows = new WndManager(MANAGER_TYPE{product, MANAGER_WINDOW});
-    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_WINDOW}, windows);
-    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_RESOURCE},
-                                           new ResourceManager(MANAGER_TYPE{product, MANAGER_RESOURCE}));
+    // the user interface's managers are the product's own: its master lists the extension
+    auto* changes = &brume::activeManager<TarrowChangeManager>(MANAGER_CHANGE);
+    auto* windows = &brume::activeManager<WndManager>(MANAGER_WINDOW);
 
     // the window as its factory wires it, keyed by the node's id
     CWinApp app("FileListReopened");

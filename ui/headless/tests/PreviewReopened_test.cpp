@@ -45,13 +45,6 @@ namespace {
 // Set by the parent: the file this process writes what it saw to.
 const char kPreviewMark[] = "ROROZ_READCHECK_PREVIEW";
 
-// The window manager with its factories made, as the product's start makes them.
-class Windows : public WndManager {
-public:
-    using WndManager::WndManager;
-    using WndManager::initialize;
-};
-
 // The first object of that name; null when there is none.
 IRoroz* objectNamed(const std::string& name) {
     ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
@@ -93,17 +86,8 @@ TEST(RorozReadCheckPreviewChild, ShowsTheFilesOfTheReopenedWorkArea) {
     ASSERT_TRUE(SerializeOperator().deserialize());
     const unsigned int product = CoreMain::getInstance()->getActiveProductID();
 
-    // the user interface's managers in the product, as its extension puts them there
-    auto* factory = new TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
-    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}, factory);
-    std::unique_ptr<RorozManager> replacedChanges(&brume::activeManager<RorozManager>(MANAGER_CHANGE));
-    auto* changes = new TarrowChangeManager(MANAGER_TYPE{product, MANAGER_CHANGE});
-    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_CHANGE}, changes);
-    auto* windows = new Windows(MANAGER_TYPE{product, MANAGER_WINDOW});
-    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_WINDOW}, windows);
-    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_RESOURCE},
-                                           new ResourceManager(MANAGER_TYPE{product, MANAGER_RESOURCE}));
-    windows->initialize();
+    // the user interface's managers are the product's own: its master lists the extension
+    auto* windows = &brume::activeManager<WndManager>(MANAGER_WINDOW);
 
     CWinApp app("PreviewReopened");
     auto* main = new CMDIFrameWnd;
