@@ -124,25 +124,26 @@ WindowManager::WindowType FileViewWndFactory::createWindow(unsigned int key) {
 
         // its list control
         auto* listObserver = new FileListCtrlObserver;
+        // the subject owns its observers from now on, also when a window below cannot be made
+        viewSubject->attachObserver(listObserver);
         auto* listController = new FileListCtrlController(listObserver);
         FileListCtrl* list = listController->getVisitorWnd();
         frameController->setWindowType(2, WindowManager::WindowType{type, list, 2, MVC_Type(listObserver, nullptr, listController)});
         if (!list->Create(kListStyle, area, view, 1058)) return fail();
         list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES | LVS_EX_CHECKBOXES |
                                LVS_EX_FULLROWSELECT);
-        viewSubject->attachObserver(listObserver);
         listObserver->setTargetWindow(list);
         listController->setWindowType(type, key);
 
         // the thumbnails
         auto* thumbObserver = new ThumbNailViewObserver;
+        viewSubject->attachObserver(thumbObserver);
         auto* thumbController = new ThumbNailViewController(thumbObserver, key);
         CXTQReferView* thumbs = thumbController->getVisitorWnd();
         frameController->setWindowType(3, WindowManager::WindowType{type, thumbs, 3, MVC_Type(thumbObserver, nullptr, thumbController)});
         if (!thumbs->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, area, view,
                             AFX_IDW_PANE_FIRST, nullptr))
             return fail();
-        viewSubject->attachObserver(thumbObserver);
         thumbObserver->setTargetWindow(thumbs);
 
         // the related-files view, closed at first
@@ -162,13 +163,13 @@ WindowManager::WindowType FileViewWndFactory::createWindow(unsigned int key) {
         auto* relateListController = new RelateListCtrlController(relateListObserver);
         RelateListCtrl* relateList = relateListController->getVisitorWnd();
         relateSubject = new RelateListCtrlSubject(product);
+        relateSubject->attachObserver(relateListObserver);
         frameController->setWindowType(5, WindowManager::WindowType{type, relateList, 5,
                                                                     MVC_Type(relateListObserver, relateSubject, relateListController)});
         CRect relateArea;
         relateView->GetClientRect(&relateArea);
         if (!relateList->Create(kListStyle, relateArea, relateView, 1059)) return fail();
         relateList->SetExtendedStyle(relateList->GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-        relateSubject->attachObserver(relateListObserver);
         relateListObserver->setTargetWindow(relateList);
         relateView->setListCtrl(relateList);
 
