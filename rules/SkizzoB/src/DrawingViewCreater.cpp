@@ -69,14 +69,17 @@ void DrawingViewCreater<Base>::createChildren(MasterData& record, ViewNode* node
         // the folders this node takes, their files merged back into walk order
         std::vector<std::pair<unsigned int, TreeNode*>> taken;
         size_t folders = 0;
-        for (const FolderFiles& group : filesByFolder(static_cast<ViewCreateFilter&>(*filter).getRorozID())) {
+        const auto& byKind = static_cast<const ViewCreateFilter&>(*filter);
+        for (const FolderFiles& group : filesByFolder(byKind.getRorozID())) {
             if (group.folder == nullptr || !createChildren_getRegistFlag(group.folder, node)) continue;
             taken.insert(taken.end(), group.files.begin(), group.files.end());
             ++folders;
         }
         if (folders > 1) std::sort(taken.begin(), taken.end());
+        // the groups hold only files of the kind: a filter that asks nothing more passes them all
+        const bool all = byKind.isKindOnly();
         for (const auto& file : taken) {
-            if (filter->isMatch(*file.second)) placeFile(file.second, node);
+            if (all || filter->isMatch(*file.second)) placeFile(file.second, node);
         }
         return;
     }
