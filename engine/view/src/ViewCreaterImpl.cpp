@@ -185,6 +185,8 @@ bool ViewCreaterImpl::forEachNodeOfKind(unsigned int rorozID, const std::functio
     return true;
 }
 
+void ViewCreaterImpl::reserveFileNodes(const ViewNode* parent, size_t count) { referencesOf(parent).reserve(count); }
+
 void ViewCreaterImpl::addFileNode(TreeNode* found, ViewNode* node) {
     if (!checkTargetNode(found, node)) return;
     ViewNode* child = createChildViewNode(found);

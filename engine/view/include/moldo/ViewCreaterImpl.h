@@ -83,6 +83,9 @@ protected:
     // the kind in walk order, from that index (made once per build); outside a build false, having
     // visited nothing.
     bool forEachNodeOfKind(unsigned int rorozID, const std::function<void(TreeNode*)>& visit);
+    // Room in `parent`'s duplicate test for `count` more file nodes, when a build knows how many
+    // candidates it is about to offer, so that the test does not grow step by step.
+    void reserveFileNodes(const ViewNode* parent, size_t count);
 
     ViewHierarchy* m_pViewHierarchy;
     TreeNode* m_pSpecNode;
