@@ -18,6 +18,8 @@
 
 #include <win32/path.h>
 
+#include <testkit/testkit.h>
+
 #include <list>
 #include <map>
 #include <memory>
@@ -269,6 +271,55 @@ TEST_F(ViewBuilders, AClassRecordAloneHoldsTheNodesOfTheRecordsBelowIt) {
     const std::vector<std::string> expected = {"成果|32", "成果/データ|2", "成果/データ/F1.DAT|16",
                                                "成果/データ/F2.DAT|16"};
     EXPECT_EQ(view(ViewHierarchy::INSPECTION_VIEW), expected);
+}
+
+// More kinds than the build's first table of kinds holds, interleaved through two folders: every
+// folder node still lists exactly the files of its own kind, in walk order, each once, and a
+// kind the tree lacks lists nothing.
+TEST_F(ViewBuilders, EveryKindOfAManyKindTreeListsItsOwnFilesInWalkOrder) {
+    const unsigned int kinds = 80;
+    const unsigned int firstKind = 5001;
+    std::string master = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<viewdef><example><nodedata><nodeid/>"
+                         "<パス/><名称/><Node種類/><RorozID/></nodedata></example>\n";
+    // one kind more than the tree holds
+    for (unsigned int k = 0; k <= kinds; ++k) {
+        master += "<nodedata><nodeid>" + std::to_string(k + 1) + "</nodeid><パス/><名称>K" + std::to_string(k) +
+                  "</名称><Node種類>2</Node種類><RorozID>" + std::to_string(firstKind + k) + "</RorozID></nodedata>\n";
+    }
+    master += "</viewdef>\n";
+    const std::string path = rz::join(rz::test::makeTempDir("kinds"), "VIEW_K.XML");
+    rz::test::writeFile(path, master);
+    auto* many = new IMaster(MASTER_TYPE{product, 116});
+    ASSERT_TRUE(many->load(path, true));
+    rule.setMaster(116, many);
+
+    root = tree->add(nullptr, 0, 0, "ROOT");
+    spec = tree->add(root, moldo_test::kRootFolder, ROLE_FOLDER | ROLE_ROOTFOLDER, "多種");
+    TreeNode* folders[2] = {tree->add(spec, moldo_test::kDataFolder, kFolderRoles, "A"),
+                            tree->add(spec, moldo_test::kDataFolder, kFolderRoles, "B")};
+    std::map<std::string, std::vector<std::string>> expected;
+    for (unsigned int i = 0; i < 3 * kinds; ++i) {
+        // A first holds every kind once, then the kinds go round again through B, backwards
+        const unsigned int k = i < kinds ? i : (7 * i) % kinds;
+        const std::string name = "F" + std::to_string(i);
+        tree->add(folders[i < kinds ? 0 : 1], firstKind + k, ROLE_REALFILE, name);
+        expected["K" + std::to_string(k)].push_back(name);
+    }
+    InspectViewCreaterImpl builder(&rule);
+    builder.setSpecNode(spec);
+    ASSERT_TRUE(builder.action());
+    std::map<std::string, std::vector<std::string>> listed;
+    const ViewHierarchy* view = views->getView(ViewHierarchy::INSPECTION_VIEW);
+    for (const ViewNode* folder = view->getFirstChild(); folder != nullptr; folder = folder->getNextSibling()) {
+        std::vector<std::string>& files = listed[folder->getName()];
+        for (const ViewNode* file = folder->getFirstChild(); file != nullptr; file = file->getNextSibling()) {
+            files.push_back(file->getName());
+        }
+    }
+    EXPECT_EQ(listed.size(), kinds + 1);
+    EXPECT_TRUE(listed["K" + std::to_string(kinds)].empty());
+    listed.erase("K" + std::to_string(kinds));
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(ViewCreaterImpl, JoinsPathsAndRemembersRepeatedValues) {

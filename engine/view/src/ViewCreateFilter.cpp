@@ -15,9 +15,7 @@ ViewCreateFilter::~ViewCreateFilter() { delete m_exclusions; }
 bool ViewCreateFilter::isMatch(const TreeNode& node) {
     IRoroz* object = node.getReference();
     if (object == nullptr || object->getType().rorozID != m_rorozID) return false;
-    if (m_elementName.empty() && m_baseValue.empty() && (m_exclusions == nullptr || m_exclusions->empty())) {
-        return true;
-    }
+    if (isKindOnly()) return true;
     auto* xml = getRole<RorozXmlData>(object, ROLE_XMLDATA);
     if (xml == nullptr) return false;
     const std::string value = xml->getData(m_elementName);
@@ -26,3 +24,7 @@ bool ViewCreateFilter::isMatch(const TreeNode& node) {
 }
 
 unsigned int ViewCreateFilter::getRorozID() const { return m_rorozID; }
+
+bool ViewCreateFilter::isKindOnly() const {
+    return m_elementName.empty() && m_baseValue.empty() && (m_exclusions == nullptr || m_exclusions->empty());
+}

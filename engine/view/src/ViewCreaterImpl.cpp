@@ -142,11 +142,14 @@ void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
     IRoroz* startObject = start->getReference();
     if (startObject != nullptr && startObject->hasRole(ROLE_FOLDER) && start->getFirstChild() == nullptr) return;
     if (isIndexedWalk(*filter, start, deep)) {
-        const unsigned int kind = static_cast<const ViewCreateFilter&>(*filter).getRorozID();
+        const auto& byKind = static_cast<const ViewCreateFilter&>(*filter);
+        const unsigned int kind = byKind.getRorozID();
         // Sized once for every candidate, the folder's duplicate set is never copied while it fills.
         referencesOf(node).reserve(kindCount(kind));
+        // the index holds only objects of the kind: a filter that asks nothing more passes them all
+        const bool all = byKind.isKindOnly();
         forEachOfKind(kind, [&](TreeNode* candidate) {
-            if (filter->isMatch(*candidate)) addFileNode(candidate, node);
+            if (all || filter->isMatch(*candidate)) addFileNode(candidate, node);
         });
         return;
     }
@@ -182,6 +185,8 @@ bool ViewCreaterImpl::forEachNodeOfKind(unsigned int rorozID, const std::functio
     return true;
 }
 
+void ViewCreaterImpl::reserveFileNodes(const ViewNode* parent, size_t count) { referencesOf(parent).reserve(count); }
+
 void ViewCreaterImpl::addFileNode(TreeNode* found, ViewNode* node) {
     if (!checkTargetNode(found, node)) return;
     ViewNode* child = createChildViewNode(found);
@@ -204,19 +209,21 @@ void ViewCreaterImpl::indexKinds() {
     m_kindIndexed = true;
     // Pre-order below the start node, as a deep node iterator walks it, without a filter call per node.
     TreeNode* found = m_pSpecNode;
+    KindChain* last = nullptr;
     while (found != nullptr) {
         if (IRoroz* object = found->getReference()) {
             const auto at = static_cast<unsigned int>(m_walkNodes.size());
             m_walkNodes.push_back({found, kChainEnd});
             const unsigned int kind = object->getType().rorozID;
-            auto chain = m_kindChains.find(kind);
-            if (chain == m_kindChains.end()) {
-                m_kindChains.emplace(kind, KindChain{at, at, 1});
+            // a folder's files are mostly of one kind: the chain of the node before is tried first
+            if (last == nullptr || last->kind != kind) last = &chainOf(kind);
+            if (last->count == 0) {
+                last->first = at;
             } else {
-                m_walkNodes[chain->second.last].second = at;
-                chain->second.last = at;
-                ++chain->second.count;
+                m_walkNodes[last->last].second = at;
             }
+            last->last = at;
+            ++last->count;
         }
         if (TreeNode* child = found->getFirstChild()) {
             found = child;
@@ -227,18 +234,57 @@ void ViewCreaterImpl::indexKinds() {
     }
 }
 
+namespace {
+
+// An odd multiplier sends kinds that differ by less than the table size to different slots.
+size_t slotOf(unsigned int key, size_t mask) { return (key * 2654435769u) & mask; }
+
+}  // namespace
+
+ViewCreaterImpl::KindChain* ViewCreaterImpl::findChain(unsigned int rorozID) {
+    if (m_kindChains.empty()) return nullptr;
+    const size_t mask = m_kindChains.size() - 1;
+    for (size_t at = slotOf(rorozID, mask);; at = (at + 1) & mask) {
+        KindChain& chain = m_kindChains[at];
+        if (chain.count == 0) return nullptr;
+        if (chain.kind == rorozID) return &chain;
+    }
+}
+
+ViewCreaterImpl::KindChain& ViewCreaterImpl::chainOf(unsigned int rorozID) {
+    if (KindChain* known = findChain(rorozID)) return *known;
+    if ((m_kindCount + 1) * 2 > m_kindChains.size()) {
+        std::vector<KindChain> old(m_kindChains.empty() ? 64 : m_kindChains.size() * 2, KindChain{0, 0, 0, 0});
+        old.swap(m_kindChains);
+        const size_t mask = m_kindChains.size() - 1;
+        for (const KindChain& kept : old) {
+            if (kept.count == 0) continue;
+            size_t at = slotOf(kept.kind, mask);
+            while (m_kindChains[at].count != 0) at = (at + 1) & mask;
+            m_kindChains[at] = kept;
+        }
+    }
+    const size_t mask = m_kindChains.size() - 1;
+    size_t at = slotOf(rorozID, mask);
+    while (m_kindChains[at].count != 0) at = (at + 1) & mask;
+    ++m_kindCount;
+    // the caller counts the first node in, which takes the slot
+    m_kindChains[at].kind = rorozID;
+    return m_kindChains[at];
+}
+
 unsigned int ViewCreaterImpl::kindCount(unsigned int rorozID) {
     indexKinds();
-    const auto chain = m_kindChains.find(rorozID);
-    return chain == m_kindChains.end() ? 0 : chain->second.count;
+    const KindChain* chain = findChain(rorozID);
+    return chain == nullptr ? 0 : chain->count;
 }
 
 template <class Visit>
 void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
     indexKinds();
-    const auto chain = m_kindChains.find(rorozID);
-    if (chain == m_kindChains.end()) return;
-    for (unsigned int at = chain->second.first; at != kChainEnd; at = m_walkNodes[at].second) {
+    const KindChain* chain = findChain(rorozID);
+    if (chain == nullptr) return;
+    for (unsigned int at = chain->first; at != kChainEnd; at = m_walkNodes[at].second) {
         visit(m_walkNodes[at].first);
     }
 }
@@ -286,6 +332,7 @@ void ViewCreaterImpl::clearBuildCaches() {
     m_lastReferences = nullptr;
     m_walkNodes.clear();
     m_kindChains.clear();
+    m_kindCount = 0;
     m_kindIndexed = false;
 }
 

@@ -69,14 +69,18 @@ void DrawingViewCreater<Base>::createChildren(MasterData& record, ViewNode* node
         // the folders this node takes, their files merged back into walk order
         std::vector<std::pair<unsigned int, TreeNode*>> taken;
         size_t folders = 0;
-        for (const FolderFiles& group : filesByFolder(static_cast<ViewCreateFilter&>(*filter).getRorozID())) {
+        const auto& byKind = static_cast<const ViewCreateFilter&>(*filter);
+        for (const FolderFiles& group : filesByFolder(byKind.getRorozID())) {
             if (group.folder == nullptr || !createChildren_getRegistFlag(group.folder, node)) continue;
             taken.insert(taken.end(), group.files.begin(), group.files.end());
             ++folders;
         }
         if (folders > 1) std::sort(taken.begin(), taken.end());
+        this->reserveFileNodes(node, taken.size());
+        // the groups hold only files of the kind: a filter that asks nothing more passes them all
+        const bool all = byKind.isKindOnly();
         for (const auto& file : taken) {
-            if (filter->isMatch(*file.second)) placeFile(file.second, node);
+            if (all || filter->isMatch(*file.second)) placeFile(file.second, node);
         }
         return;
     }
@@ -108,15 +112,22 @@ const std::vector<typename DrawingViewCreater<Base>::FolderFiles>& DrawingViewCr
     std::vector<FolderFiles>& groups = m_filesByFolder[kind];
     std::unordered_map<IRoroz*, size_t> groupOf;
     unsigned int position = 0;
+    // a folder's files follow each other in the walk: the group of the file before is tried first
+    IRoroz* lastFolder = nullptr;
+    size_t lastGroup = 0;
     this->forEachNodeOfKind(kind, [&](TreeNode* found) {
         TreeNode* holder = found->getParentNode();
         IRoroz* folder = holder == nullptr ? nullptr : holder->getReference();
-        auto at = groupOf.find(folder);
-        if (at == groupOf.end()) {
-            at = groupOf.emplace(folder, groups.size()).first;
-            groups.push_back(FolderFiles{folder, {}});
+        if (groups.empty() || folder != lastFolder) {
+            auto at = groupOf.find(folder);
+            if (at == groupOf.end()) {
+                at = groupOf.emplace(folder, groups.size()).first;
+                groups.push_back(FolderFiles{folder, {}});
+            }
+            lastFolder = folder;
+            lastGroup = at->second;
         }
-        groups[at->second].files.emplace_back(position++, found);
+        groups[lastGroup].files.emplace_back(position++, found);
     });
     return groups;
 }

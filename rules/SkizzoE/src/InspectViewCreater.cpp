@@ -47,6 +47,13 @@ void put(MasterData& record, const char* name, const MasterItem& value) {
     if (!record.setParam(name, value)) record.appendParam(name, value);
 }
 
+// The element's name as the data is asked for it, made once: it is asked once per drawing, and
+// the name is too long to be built without a heap block each time.
+const std::string& subFolderTag() {
+    static const std::string tag(kSubFolderElement);
+    return tag;
+}
+
 // The value of the first selecting value of attribute index "1"; empty without one.
 std::string firstBaseData(const MasterData& record) {
     std::list<MasterItem> values;
@@ -116,7 +123,7 @@ IMaster* InspectViewCreater::getViewDefMasterExtend() {
                         withoutData = true;
                         break;
                     }
-                    drawings.push_back({data, data->getData(kSubFolderElement)});
+                    drawings.push_back({data, data->getData(subFolderTag())});
                 }
             }
         }
@@ -259,7 +266,7 @@ bool InspectViewCreater::indexFirstFolder(MasterData& record, ViewNode* node, st
             withoutData = withoutData || drawing;
             return;
         }
-        std::string value = data->getData(kSubFolderElement);
+        std::string value = data->getData(subFolderTag());
         if (usable) {
             if (lastValue == nullptr || *lastValue != value) {
                 const auto group = groups.emplace(value, std::vector<TreeNode*>()).first;
@@ -296,7 +303,7 @@ bool InspectViewCreater::subFolderNodes(MasterData& record, const std::vector<Tr
             RorozXmlData* data = getRole<RorozXmlData>(found->getReference(), ROLE_XMLDATA);
             // an object without management data is in every such folder: the walk decides
             if (data == nullptr) m_indexUsable = false;
-            else m_bySubFolder[data->getData(kSubFolderElement)].push_back(found);
+            else m_bySubFolder[data->getData(subFolderTag())].push_back(found);
         };
         // the record's kinds alone, as its filter would take them: from the build's index for one kind
         if (kinds.size() != 1 || !forEachNodeOfKind(kinds.front().toUInt(), group)) {

@@ -16,6 +16,9 @@ public:
     ~ViewCreateFilter() override;
     bool isMatch(const TreeNode& node) override;
     unsigned int getRorozID() const;
+    // Whether the filter asks nothing beyond the kind (no element, value or exclusion): then every
+    // object of its kind passes.
+    bool isKindOnly() const;
 
     // The filter owns its exclusion list.
     ViewCreateFilter(const ViewCreateFilter&) = delete;

@@ -83,6 +83,9 @@ protected:
     // the kind in walk order, from that index (made once per build); outside a build false, having
     // visited nothing.
     bool forEachNodeOfKind(unsigned int rorozID, const std::function<void(TreeNode*)>& visit);
+    // Room in `parent`'s duplicate test for `count` more file nodes, when a build knows how many
+    // candidates it is about to offer, so that the test does not grow step by step.
+    void reserveFileNodes(const ViewNode* parent, size_t count);
 
     ViewHierarchy* m_pViewHierarchy;
     TreeNode* m_pSpecNode;
@@ -129,10 +132,17 @@ private:
     // of the next node of the same kind; per kind the first and last position (one array for the
     // walk rather than a growing list per kind).
     std::vector<std::pair<TreeNode*, unsigned int>> m_walkNodes;
+    // Per kind its chain, in one open-addressed array looked up by the kind: the walk asks once
+    // per node, and a general hash map's division and scattered buckets cost more than the rest
+    // of the step. A slot of count 0 is free.
     struct KindChain {
+        unsigned int kind;
         unsigned int first;
         unsigned int last;
         unsigned int count;
     };
-    std::unordered_map<unsigned int, KindChain> m_kindChains;
+    KindChain* findChain(unsigned int rorozID);
+    KindChain& chainOf(unsigned int rorozID);
+    std::vector<KindChain> m_kindChains;
+    size_t m_kindCount = 0;
 };
