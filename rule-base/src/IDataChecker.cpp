@@ -8,9 +8,16 @@
 IDataChecker::IDataChecker(IRule* rule, CheckErrReporter* reporter)
     : m_pParam(nullptr), m_pRule(rule), m_pReporter(reporter), m_checkID(0) {}
 
-IDataChecker::~IDataChecker() {
-    // Both go through their virtual destructors, so the rule base needs the framework's header
-    // but none of its code.
+// The parameter record goes through its virtual destructor, so the rule base needs the framework's
+// header but none of its code; the dynamic-type check of sanitizer builds would need the record's
+// type information from the framework, which a rule base loaded beside it cannot see.
+#if defined(__GNUC__)
+#define AXIOMET_NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define AXIOMET_NO_VPTR_CHECK
+#endif
+
+AXIOMET_NO_VPTR_CHECK IDataChecker::~IDataChecker() {
     delete m_pParam;
     delete m_pReporter;
 }
@@ -19,7 +26,7 @@ void IDataChecker::setCheckID(int checkID) { m_checkID = checkID; }
 
 int IDataChecker::getCheckID() const { return m_checkID; }
 
-void IDataChecker::setParam(CheckerParam* param) {
+AXIOMET_NO_VPTR_CHECK void IDataChecker::setParam(CheckerParam* param) {
     if (param != m_pParam) delete m_pParam;
     m_pParam = param;
 }

@@ -242,6 +242,11 @@ TEST(AppRunChild, StartMapAndClose) {
     const std::string kept = rz::test::readFile(checkResult);
     ASSERT_TRUE(DeleteFile(checkResult.c_str()));
     shown.boxes.clear();
+    // the tool bars the resource step handed to this plain frame are the test's to delete
+    std::vector<CWnd*> bars;
+    for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(child))) bars.push_back(bar);
+    }
     SendMessage(main, WM_CLOSE, 0, 0);
     pump();
     EXPECT_FALSE(IsWindow(main)) << "the close ends the run";
@@ -254,6 +259,7 @@ TEST(AppRunChild, StartMapAndClose) {
     } else {
         EXPECT_EQ(rz::test::readFile(checkResult), kept);
     }
+    for (CWnd* bar : bars) delete bar;
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript(nullptr);
     app.m_pMainWnd = nullptr;
