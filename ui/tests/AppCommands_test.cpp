@@ -2,6 +2,7 @@
 // running conversion, the print preview and the outside CAD checker's traces), the menu states,
 // help, the FAQ page and the version dialog. Commands whose receivers belong elsewhere (the
 // reading wizard 0x6001, closing the medium 0x6002) are recorded by the test's command factory.
+#include "support/ScriptedBoxes.h"
 #include "TarrowFixture.h"
 
 #include <tarrow/AppDefaultController.h>
@@ -209,13 +210,7 @@ protected:
         app.m_pMainWnd = main;
         s_serialize = SerializeScript();
         TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_NORMAL;
-        rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) {
-            boxes.push_back(call.text);
-            if (answers.empty()) return rz::defaultMessageBoxAnswer(call.type);
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
+        rz::setMessageBoxScript(tarrow_test::answeringInTurn(boxes, answers));
         controller = std::make_unique<AppDefaultController>(product);
         // an open window hears of a stopped conversion
         listener = std::make_unique<RecordingSubject>(product, "listener", &seen);

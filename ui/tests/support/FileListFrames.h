@@ -4,6 +4,7 @@
 // conversion, scripted message boxes and a sandbox folder to copy into.
 #pragma once
 
+#include "ScriptedBoxes.h"
 #include "PreviewPanesModel.h"
 #include "ShellFrame.h"
 
@@ -102,13 +103,7 @@ protected:
         mainFrame->ShowWindow(SW_SHOW);
         app.m_pMainWnd = mainFrame;
         windows->initialize();
-        rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) {
-            boxes.push_back(call.text);
-            if (answers.empty()) return rz::defaultMessageBoxAnswer(call.type);
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
+        rz::setMessageBoxScript(tarrow_test::answeringInTurn(boxes, answers));
         rz::shell::clearRecordedOpens();
         sandbox = rz::test::makeTempDir("copies");
     }
