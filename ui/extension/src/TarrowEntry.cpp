@@ -121,7 +121,7 @@ __attribute__((visibility("default"))) bool createResouce(unsigned int productID
         productManager<WindowManager>(productID, MANAGER_WINDOW);
         return true;
     }
-    HMENU menuBar = mainWnd != nullptr ? GetMenu(mainWnd->GetSafeHwnd()) : nullptr;
+    HMENU menuBar = GetMenu(mainWnd->GetSafeHwnd());
     if (menuBar != nullptr) {
         while (GetMenuItemCount(menuBar) > 0) DeleteMenu(menuBar, 0, MF_BYPOSITION);
         for (unsigned int domain : kMenuDomains) resources.getSubDomainMenu(domain, menuBar, false);
