@@ -4,11 +4,17 @@
 
 #include <garnox/IRoroz.h>
 
+#include <typeinfo>
+
 template <class T>
 T* getRole(IRoroz* object, unsigned int bit) {
     if (object == nullptr) return nullptr;
     try {
-        return object->hasRole(bit) ? dynamic_cast<T*>(&object->getRole(bit)) : nullptr;
+        if (!object->hasRole(bit)) return nullptr;
+        IRoroz& role = object->getRole(bit);
+        // a role is most often held as the very class asked for: that needs no search of its bases
+        if (typeid(role) == typeid(T)) return static_cast<T*>(&role);
+        return dynamic_cast<T*>(&role);
     } catch (...) {
         return nullptr;
     }

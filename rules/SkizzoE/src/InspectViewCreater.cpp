@@ -182,8 +182,7 @@ bool InspectViewCreater::ImportData(const std::list<ViewCreateFilterEx::BaseInfo
 }
 
 void InspectViewCreater::createChildren(MasterData& record, ViewNode* node) {
-    std::unique_ptr<Filter> filter(createFilter(record, node));
-    if (!filter || m_pSpecNode == nullptr) return;
+    if (m_pSpecNode == nullptr) return;
     unsigned int count = 0;
     const auto add = [&](TreeNode* found) {
         ViewNode* child = m_pViewHierarchy->createFileViewNode(found->getReference(), ViewNode::KIND_FILE);
@@ -191,17 +190,28 @@ void InspectViewCreater::createChildren(MasterData& record, ViewNode* node) {
         m_pViewHierarchy->appendChild(node, child);
         ++count;
     };
+    // A normal folder always has a filter: for a sub-folder record grouped already it is not made.
+    const uint32_t nodeKind = node->getNodeKind();
+    std::unique_ptr<Filter> filter;
+    if ((nodeKind & ViewNode::KIND_USERFOLDER) != 0 || (nodeKind & ViewNode::KIND_FOLDER) == 0) {
+        filter.reset(createFilter(record, node));
+        if (!filter) return;
+    }
     const std::vector<TreeNode*>* indexed = nullptr;
-    const unsigned int kind = indexedKind(record, *filter);
     if (subFolderNodes(record, indexed)) {
         if (indexed != nullptr) {
             for (TreeNode* found : *indexed) add(found);
         }
-    } else if (kind == 0 || !forEachNodeOfKind(kind, [&, plain = !hasConditions(record)](TreeNode* found) {
-                   if (plain || filter->isMatch(*found)) add(found);
-               })) {
-        NodeIterator walk(m_pSpecNode, true, filter.get());
-        for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) add(found);
+    } else {
+        if (!filter) filter.reset(createFilter(record, node));
+        if (!filter) return;
+        const unsigned int kind = indexedKind(record, *filter);
+        if (kind == 0 || !forEachNodeOfKind(kind, [&, plain = !hasConditions(record)](TreeNode* found) {
+                if (plain || filter->isMatch(*found)) add(found);
+            })) {
+            NodeIterator walk(m_pSpecNode, true, filter.get());
+            for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) add(found);
+        }
     }
     checkRegistFolder(node, count);
 }
