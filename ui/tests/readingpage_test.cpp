@@ -508,8 +508,10 @@ TEST_F(ReadingPage, CancelStopsTheReaderAndAFailureReturnsToTheDesignPage) {
     // Cancel while reading: the reader is told, Cancel is disabled; its question answered No
     // leaves the reading rolled back (code 3): a warning, then the design page
     answers = {IDNO};
-    script = [this](IThread* t) {
-        while (!observer->cancelled.load()) Sleep(5);
+    // the reader goes on only once the button was looked at: its end enables the button again
+    std::atomic<bool> buttonSeen{false};
+    script = [this, &buttonSeen](IThread* t) {
+        while (!observer->cancelled.load() || !buttonSeen.load()) Sleep(5);
         MediaInfo info;
         info.message = "媒体読込を中止しました。現時点までの検査結果を出力しますか？";
         const int kept = t->stepSignal(1132, &info);
@@ -521,6 +523,7 @@ TEST_F(ReadingPage, CancelStopsTheReaderAndAFailureReturnsToTheDesignPage) {
                       [&](HWND d) {
                           ui::pumpUntil([this] { return observer->cancelled.load(); }, 5000);
                           cancelEnabled = IsWindowEnabled(GetDlgItem(d, IDCANCEL));
+                          buttonSeen = true;
                       },
                       untilEnded(),
                       [&](HWND d) {
