@@ -216,7 +216,9 @@ void ViewCreaterImpl::indexKinds() {
             m_walkNodes.push_back({found, kChainEnd});
             const unsigned int kind = object->getType().rorozID;
             // a folder's files are mostly of one kind: the chain of the node before is tried first
-            if (last == nullptr || last->kind != kind) last = &chainOf(kind);
+            if (last == nullptr || last->kind != kind) {
+                last = &m_kindChains.try_emplace(kind, KindChain{kind, 0, 0, 0}).first->second;
+            }
             if (last->count == 0) {
                 last->first = at;
             } else {
@@ -234,43 +236,9 @@ void ViewCreaterImpl::indexKinds() {
     }
 }
 
-namespace {
-
-// An odd multiplier sends kinds that differ by less than the table size to different slots.
-size_t slotOf(unsigned int key, size_t mask) { return (key * 2654435769u) & mask; }
-
-}  // namespace
-
 ViewCreaterImpl::KindChain* ViewCreaterImpl::findChain(unsigned int rorozID) {
-    if (m_kindChains.empty()) return nullptr;
-    const size_t mask = m_kindChains.size() - 1;
-    for (size_t at = slotOf(rorozID, mask);; at = (at + 1) & mask) {
-        KindChain& chain = m_kindChains[at];
-        if (chain.count == 0) return nullptr;
-        if (chain.kind == rorozID) return &chain;
-    }
-}
-
-ViewCreaterImpl::KindChain& ViewCreaterImpl::chainOf(unsigned int rorozID) {
-    if (KindChain* known = findChain(rorozID)) return *known;
-    if ((m_kindCount + 1) * 2 > m_kindChains.size()) {
-        std::vector<KindChain> old(m_kindChains.empty() ? 64 : m_kindChains.size() * 2, KindChain{0, 0, 0, 0});
-        old.swap(m_kindChains);
-        const size_t mask = m_kindChains.size() - 1;
-        for (const KindChain& kept : old) {
-            if (kept.count == 0) continue;
-            size_t at = slotOf(kept.kind, mask);
-            while (m_kindChains[at].count != 0) at = (at + 1) & mask;
-            m_kindChains[at] = kept;
-        }
-    }
-    const size_t mask = m_kindChains.size() - 1;
-    size_t at = slotOf(rorozID, mask);
-    while (m_kindChains[at].count != 0) at = (at + 1) & mask;
-    ++m_kindCount;
-    // the caller counts the first node in, which takes the slot
-    m_kindChains[at].kind = rorozID;
-    return m_kindChains[at];
+    const auto chain = m_kindChains.find(rorozID);
+    return chain == m_kindChains.end() ? nullptr : &chain->second;
 }
 
 unsigned int ViewCreaterImpl::kindCount(unsigned int rorozID) {
@@ -332,7 +300,6 @@ void ViewCreaterImpl::clearBuildCaches() {
     m_lastReferences = nullptr;
     m_walkNodes.clear();
     m_kindChains.clear();
-    m_kindCount = 0;
     m_kindIndexed = false;
 }
 

@@ -132,9 +132,6 @@ private:
     // of the next node of the same kind; per kind the first and last position (one array for the
     // walk rather than a growing list per kind).
     std::vector<std::pair<TreeNode*, unsigned int>> m_walkNodes;
-    // Per kind its chain, in one open-addressed array looked up by the kind: the walk asks once
-    // per node, and a general hash map's division and scattered buckets cost more than the rest
-    // of the step. A slot of count 0 is free.
     struct KindChain {
         unsigned int kind;
         unsigned int first;
@@ -142,7 +139,5 @@ private:
         unsigned int count;
     };
     KindChain* findChain(unsigned int rorozID);
-    KindChain& chainOf(unsigned int rorozID);
-    std::vector<KindChain> m_kindChains;
-    size_t m_kindCount = 0;
+    std::unordered_map<unsigned int, KindChain> m_kindChains;
 };
