@@ -265,7 +265,7 @@ std::string outputText() {
         if (body != std::string::npos) text.erase(0, body);
         // the work area's own place and the files' times change from run to run
         text = std::regex_replace(text, std::regex(" path=\"[^\"]*\""), " path=\"...\"");
-        return std::regex_replace(text, std::regex("[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}(:[0-9]{2})?"),
+        return std::regex_replace(text, std::regex("[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?"),
                                   "(time)");
     };
     Properties options;
@@ -1071,7 +1071,7 @@ TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
     };
     const std::string first = listed(true);
     const std::regex row(u8"row\tINDEX_D\\.XML\tnot checked\t石狩川護岸詳細設計業務\t0123456789\t2008\t1\t土木200805-01\t"
-                         u8"[0-9]+\t[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}(:[0-9]{2})?\n");
+                         u8"[0-9]+\t[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?\n");
     const std::string columns = u8"column\t検査\ncolumn\t\ncolumn\t\ncolumn\t業務名称\ncolumn\t設計書コード\n"
                                 u8"column\t発注年度\ncolumn\tメディア番号\ncolumn\t適用要領基準\ncolumn\tサイズ(KB)\n"
                                 u8"column\t更新日時\n";
