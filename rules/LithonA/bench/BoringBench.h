@@ -118,9 +118,9 @@ struct Product {
     // BORING.XML with the boring records of serials 1 to `count` (the first for the data file
     // checked), each an object of the boring-record kind under the root of the delivery tree.
     IRoroz* boringRecords(const std::string& path, int count, const std::function<std::string(int)>& record) {
-        std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<boringdata>";
+        std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<BORING>";
         for (int i = 1; i <= count; ++i) text += record(i);
-        writeText(path, text + "</boringdata>\r\n");
+        writeText(path, text + "</BORING>\r\n");
         XmlDOMDocument* document = XmlDocumentFactory::createDocument();
         document->load(path, false);
         control.setPath(path);
@@ -163,12 +163,12 @@ struct Product {
     RuleImpl* rule = nullptr;
 };
 
-// xmllint reads a DTD without a text declaration as UTF-8: the floor's copy of the guideline's DTD
-// (Shift_JIS) gets one, beside a copy of the file.
+// The floor's copy of the file beside the guideline's DTD as shipped (its text declaration tells
+// xmllint the encoding).
 inline std::string floorCopy(const std::string& folder, const std::string& file, const std::string& dtd) {
     const std::string copy = rz::join(folder, rz::fileName(file));
     writeText(copy, readText(file));
-    writeText(rz::join(folder, rz::fileName(dtd)), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + readText(dtd));
+    writeText(rz::join(folder, rz::fileName(dtd)), readText(dtd));
     return copy;
 }
 

@@ -116,7 +116,7 @@ TEST_F(BoringDataFile, ALongRunOfRecordsIsWalkedWithoutRecursion) {
     records.reserve(100000 * 90);
     for (int i = 0; i < 100000; ++i) records += "<色調><色調_下端深度>1.00</色調_下端深度><色調_色調名>灰</色調_色調名></色調>";
     int returned = 0;
-    EXPECT_EQ(check("BED0001.XML", bedXml({}, records), &returned), std::vector<Report>{});
+    EXPECT_EQ(check("BED0001.XML", bedXml({}, boring_test::layerRecord() + records), &returned), std::vector<Report>{});
     EXPECT_EQ(returned, 1);
 }
 
@@ -129,7 +129,7 @@ TEST_F(BoringDataFile, ValuesThatAreNoNumbersAreNotCompared) {
         "<標準貫入試験_20_30打撃回数>10</標準貫入試験_20_30打撃回数><標準貫入試験_20_30貫入量>10</標準貫入試験_20_30貫入量>"
         "<標準貫入試験_合計打撃回数>99999999999999999999</標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>30"
         "</標準貫入試験_合計貫入量><標準貫入試験_備考>なし</標準貫入試験_備考></標準貫入試験>";
-    const std::vector<Report> reports = check("BED0001.XML", bedXml({}, core));
+    const std::vector<Report> reports = check("BED0001.XML", bedXml({}, boring_test::layerRecord() + core));
     // the format of the depth and of the count is all that is said of them
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].message.rfind("【観察記事_上端深度】 ", 0), 0u) << reports[0].message;

@@ -64,9 +64,9 @@ Row existence(const std::string& a, const std::string& b) {
 const Row kDates = {{"チェック対象項目名", "試験終了年月日"}, {"比較対象項目名", "試験開始年月日"}, {"比較方法", ">="},
                     {"チェック対象", "5018"}};
 
-// The sample part of a boring exchange data file: one 試料採取 per number.
+// The core of a boring exchange data file: its layer and one 試料採取 per number.
 std::string sampled(const std::vector<std::string>& numbers) {
-    std::string xml;
+    std::string xml = boring_test::layerRecord();
     for (const std::string& number : numbers) {
         xml += "<試料採取><試料採取_上端深度>1.00</試料採取_上端深度><試料採取_下端深度>1.50</試料採取_下端深度><試料採取_試料番号>" +
                number + "</試料採取_試料番号><試料採取_採取方法コード>1</試料採取_採取方法コード><試料採取_採取方法>シンウォール</試料採取_採取方法></試料採取>";

@@ -12,6 +12,9 @@ namespace boring_test {
 // written out) or, when empty, one 土質岩種区分 and one 色調 record.
 std::string bedXml(const std::map<std::string, std::string>& title = {}, const std::string& core = std::string(),
                    const std::string& doctype = "<!DOCTYPE ボーリング情報 SYSTEM \"BED0201.DTD\">");
+// The one 土質岩種区分 record the default core holds: the grammar asks for at least one layer
+// before every other record of コア情報.
+std::string layerRecord();
 // A boring record of BORING.XML (CP932 element text).
 std::string boringRecord(const std::string& serial, const std::map<std::string, std::string>& values = {});
 

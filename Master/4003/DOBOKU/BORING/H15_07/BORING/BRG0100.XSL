@@ -9,7 +9,7 @@
       <xsl:for-each select="/*/*">
         <h2><xsl:value-of select="name()"/></h2>
         <table border="1">
-          <xsl:for-each select=".//*[not(*)]">
+          <xsl:for-each select="descendant-or-self::*[not(*)]">
             <tr><th><xsl:value-of select="name()"/></th><td><xsl:value-of select="."/></td></tr>
           </xsl:for-each>
         </table>

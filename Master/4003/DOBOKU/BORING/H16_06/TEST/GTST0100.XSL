@@ -16,7 +16,7 @@
         <xsl:for-each select="各種試験情報">
           <h3><xsl:value-of select="name()"/><xsl:text> </xsl:text><xsl:value-of select="電子データシートファイル名"/></h3>
           <table border="1">
-            <xsl:for-each select=".//*[not(*)]">
+            <xsl:for-each select="descendant-or-self::*[not(*)]">
               <tr><th><xsl:value-of select="name()"/></th><td><xsl:value-of select="."/></td></tr>
             </xsl:for-each>
           </table>
