@@ -1,6 +1,7 @@
 // The shipped grammars judged by a parser that is not ours (xmllint): every DTD of the master
-// parses as shipped, and every management file of every sample medium the build writes is valid
-// against the DTD beside it.
+// parses as shipped, every management file of every sample medium the build writes is valid
+// against the DTD beside it, and small files of the shapes real deliveries have are valid against
+// the shipped DTDs.
 #include <testkit/testkit.h>
 
 #include <win32/path.h>
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 
 const fs::path kMasterRoot = fs::weakly_canonical(fs::path(ROROZ_TEST_SOURCE_DIR) / ".." / ".." / "Master");
 const fs::path kSamples = fs::path(ROROZ_SAMPLES_DIR);
+const fs::path kFixtures = fs::path(ROROZ_TEST_SOURCE_DIR) / "fixtures";
 
 // Geology's DTDs (relative to the master root) and media follow grammars that another change
 // replaces: until it lands each of them is expected to fail, and one that passes must leave the
@@ -150,4 +152,29 @@ TEST(Lint, EverySampleMediumsManagementFilesAreValid) {
         }
     }
     EXPECT_GT(checked, 40u);
+}
+// Files written after the shapes of the published examples and of real deliveries, each beside the
+// shipped DTD its document type names (taken from the master folder the fixture's name gives).
+TEST(Lint, FilesOfThePublishedShapesAreValidAgainstTheShippedDtds) {
+    const fs::path shapes = kFixtures / "published";
+    size_t checked = 0;
+    for (const auto& edition : fs::directory_iterator(shapes)) {
+        if (!edition.is_directory()) continue;
+        // the fixture folder is named after the master folder of its DTDs, '+' for '/'
+        std::string masterFolder = edition.path().filename().string();
+        std::replace(masterFolder.begin(), masterFolder.end(), '+', '/');
+        const std::string copy = rz::test::makeTempDir("shapes");
+        for (const fs::path& file : filesBelow(edition.path(), ".XML")) {
+            const fs::path placed = fs::path(copy) / file.filename();
+            fs::copy_file(file, placed);
+            const std::string text = rz::test::readFile(file.string());
+            const size_t system = text.find("SYSTEM \"");
+            ASSERT_NE(system, std::string::npos) << file.string();
+            const std::string dtd = text.substr(system + 8, text.find('"', system + 8) - system - 8);
+            fs::copy_file(kMasterRoot / "4003" / masterFolder / dtd, fs::path(copy) / dtd, fs::copy_options::overwrite_existing);
+            EXPECT_EQ(validity(placed), "") << file.string();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3u);
 }
