@@ -872,10 +872,12 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
         EXPECT_EQ(schema.getElementName(3013, 1u), edition.attachedFiles ? "ラスタファイル名" : "");
         EXPECT_EQ(schema.getElement("ラスタファイル数").isNull(), !edition.attachedFiles);
         // the elements the drawing checkers find by their marks; the work types and the parts
-        // of the file only in the June 2004 edition
+        // of the file only in the June 2004 edition; the standard of March 2017 names its new
+        // layers as real files of it do
+        const bool march2017 = std::string(edition.key) == "H29_03";
         const std::vector<std::tuple<unsigned int, unsigned int, const char*, bool>> marks = {
             {3003, 1211, "対象工種-数値", true},      {3003, 1218, "追加図面種類-略語", false},
-            {3003, 1226, "追加レイヤ-名称", false},   {3003, 1236, "図面情報", true},
+            {3003, 1226, march2017 ? "新規レイヤ-略語" : "追加レイヤ-名称", false},   {3003, 1236, "図面情報", true},
             {3001, 1211, "対象工種-数値", true},      {3001, 1237, "共通情報", true}};
         for (const auto& mark : marks) {
             EXPECT_EQ(schema.getElementName(std::get<0>(mark), std::get<1>(mark)),
