@@ -2,6 +2,10 @@
 // parses as shipped, every management file of every sample medium the build writes is valid
 // against the DTD beside it, and small files of the shapes real deliveries have are valid against
 // the shipped DTDs.
+#include <quenta/XMLERROR_TYPE.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
 #include <testkit/testkit.h>
 
 #include <win32/path.h>
@@ -9,6 +13,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,6 +101,16 @@ std::string validity(const fs::path& file) {
     return status == 0 && err.empty() ? std::string() : "status " + std::to_string(status) + ": " + err;
 }
 
+// Our own validating load of the same file; empty when it passes, else the parser's messages.
+std::string ourValidity(const fs::path& file) {
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    std::list<XMLERROR_TYPE> errors;
+    if (document->load(rz::programPath(file.string()), &errors, true)) return std::string();
+    std::string out = "not valid:";
+    for (const XMLERROR_TYPE& error : errors) out += " [" + rz::toUtf8(error.message) + "]";
+    return out;
+}
+
 bool namesDocumentType(const fs::path& file) {
     return rz::test::readFile(file.string()).find("<!DOCTYPE") != std::string::npos;
 }
@@ -153,8 +169,9 @@ TEST(Lint, EverySampleMediumsManagementFilesAreValid) {
     }
     EXPECT_GT(checked, 40u);
 }
-// Files written after the shapes of the published examples and of real deliveries, each beside the
-// shipped DTD its document type names (taken from the master folder the fixture's name gives).
+// Files written after the shapes of real deliveries, each beside the shipped DTD its document type
+// names (taken from the master folder the fixture's name gives): valid for xmllint and for our own
+// load alike.
 TEST(Lint, FilesOfThePublishedShapesAreValidAgainstTheShippedDtds) {
     const fs::path shapes = kFixtures / "published";
     size_t checked = 0;
@@ -173,6 +190,7 @@ TEST(Lint, FilesOfThePublishedShapesAreValidAgainstTheShippedDtds) {
             const std::string dtd = text.substr(system + 8, text.find('"', system + 8) - system - 8);
             fs::copy_file(kMasterRoot / "4003" / masterFolder / dtd, fs::path(copy) / dtd, fs::copy_options::overwrite_existing);
             EXPECT_EQ(validity(placed), "") << file.string();
+            EXPECT_EQ(ourValidity(placed), "") << file.string();
             ++checked;
         }
     }
