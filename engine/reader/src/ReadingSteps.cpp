@@ -127,6 +127,16 @@ void readWithShippedDtd(LoadMapMasterOperator& loadMap, XmlFileInfoReader& reade
     reader.validateWith(published, header.dtdFileName);
 }
 
+void readWithShippedDtd(XmlFileInfoReader& reader, const std::string& xmlPath) {
+    try {
+        std::unique_ptr<LoadMapMasterOperator> loadMap =
+            openMasterOperator<LoadMapMasterOperator>(CommonFunction::getCommonMaster(MASTER_LOADMAP));
+        if (loadMap) readWithShippedDtd(*loadMap, reader, xmlPath, std::string());
+    } catch (const std::exception&) {
+        // without the load map the file is read against the DTD beside it, as before
+    }
+}
+
 void startOrRelease(const std::function<bool()>& start, const std::function<void()>& release) {
     bool started = false;
     try {

@@ -678,8 +678,8 @@ TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
 
 // Deliveries are often handed over without their DTDs: each management file of such a medium is
 // read with the DTD the master ships for its edition, put beside its work copy, and the reading
-// gives its table's findings as with the DTDs present; the log names each copy as the disk spells
-// it. A medium DTD that is not the published one still gets the caution (the published one reads
+// gives its table's findings as with the DTDs present (the medium's index file, read in place,
+// against the shipped DTD as well); the log names each copy as the disk spells it. A medium DTD that is not the published one still gets the caution (the published one reads
 // the file), and a document type that names the DTD of another kind has no shipped DTD to read
 // it: that file alone is refused. The medium is only read.
 TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
@@ -739,6 +739,8 @@ TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), expected);
         if (std::string(c.name).compare(0, 2, "no") == 0) {
+            // no load of a management file fails, the medium's index file read in place included
+            EXPECT_EQ((out + err).find(u8"ファイルの読込に失敗しました。"), std::string::npos) << out << err;
             // the log names the copy where it lies, as the disk spells it
             const std::string log = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"ログ"))));
             const std::string placed = work + "/WORK/DISK1/REPORT/REP04.DTD";

@@ -57,6 +57,9 @@ std::string shippedDtdOf(LoadMapMasterOperator& loadMap, const std::string& xmlP
 // master ships no DTD for the file.
 void readWithShippedDtd(LoadMapMasterOperator& loadMap, XmlFileInfoReader& reader, const std::string& xmlPath,
                         const std::string& workRoot);
+// The same for a file read where it lies (a medium's), with the product's load map; nothing is
+// written, and nothing changes when the load map cannot be read.
+void readWithShippedDtd(XmlFileInfoReader& reader, const std::string& xmlPath);
 
 // Runs a reader's start from its constructor, which runs no destructor when it throws: `release`
 // frees what `start` made when the start answers false (GarnoxException "初期化に失敗しました。"
