@@ -679,9 +679,11 @@ TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
 // Deliveries are often handed over without their DTDs: each management file of such a medium is
 // read with the DTD the master ships for its edition, put beside its work copy, and the reading
 // gives its table's findings as with the DTDs present (the medium's index file, read in place,
-// against the shipped DTD as well); the log names each copy as the disk spells it. A medium DTD that is not the published one still gets the caution (the published one reads
-// the file), and a document type that names the DTD of another kind has no shipped DTD to read
-// it: that file alone is refused. The medium is only read.
+// against the shipped DTD as well); the log names each copy as the disk spells it. DTDs of the
+// shipped grammar in the publisher's form (UTF-16) raise nothing; a medium DTD that is not the
+// published one still gets the caution (the published one reads the file), and a document type
+// that names the DTD of another kind has no shipped DTD to read it: that file alone is refused.
+// The medium is only read.
 TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
     // findings are program text
     const std::string caution = "媒体に含まれる[INDE_D06.DTD]は公開されているDTDファイルと一致していない可能性があります。";
@@ -710,6 +712,21 @@ TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
              rz::test::writeFile(medium + "/INDE_D06.DTD", dtd.substr(dtd.find('\n') + 1));
          },
          {Finding{"INDE_D06.DTD", "注意", "", "", caution}}},
+        {"the DTDs in UTF-16 with a byte-order mark, the form the publisher's DTDs have", "design_r02_03_ok",
+         [](const std::string& medium) {
+             for (const char* name : {"INDE_D06.DTD", "REPORT/REP04.DTD", "PHOTO/PHOTO05.DTD"}) {
+                 const std::string dtd = medium + "/" + name;
+                 std::u16string wide;
+                 EXPECT_TRUE(rz::cp932ToUtf16(replaced(rz::test::readFile(dtd), "Shift_JIS", "UTF-16"), wide));
+                 std::string bytes("\xFF\xFE", 2);
+                 for (char16_t c : wide) {
+                     bytes.push_back(static_cast<char>(c & 0xFF));
+                     bytes.push_back(static_cast<char>(c >> 8));
+                 }
+                 rz::test::writeFile(dtd, bytes);
+             }
+         },
+         {}},
         {"the DTD in UTF-16 without a byte-order mark", "design_r02_03_ok",
          [](const std::string& medium) {
              std::u16string wide;
