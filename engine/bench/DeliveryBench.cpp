@@ -96,8 +96,9 @@ std::string deliveryTable(unsigned int files, bool empty) {
     return rows + entries;
 }
 
-// The management files of the medium beside their DTDs as xmllint reads them: each DTD given the
-// text declaration of its encoding, without which xmllint takes it for UTF-8 and validates nothing.
+// The management files of the medium beside their DTDs as xmllint reads them: a DTD without the
+// text declaration of its encoding is given one, without which xmllint takes it for UTF-8 and
+// validates nothing.
 std::vector<std::string> lintCopies(const std::string& medium, const std::string& folder) {
     const std::pair<const char*, const char*> files[] = {
         {"INDEX_D.XML", "INDE_D04.DTD"}, {"REPORT/REPORT.XML", "REPORT/REP04.DTD"}, {"PHOTO/PHOTO.XML", "PHOTO/PHOTO05.DTD"}};
@@ -110,7 +111,9 @@ std::vector<std::string> lintCopies(const std::string& medium, const std::string
         const std::string copy = rz::join(folder, file.first);
         rz::createFolderTree(rz::parentPath(copy));
         rz::writeFileAtomic(copy, xml);
-        rz::writeFileAtomic(rz::join(folder, file.second), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + dtd);
+        const bool declared = dtd.compare(0, 5, "<?xml") == 0;
+        rz::writeFileAtomic(rz::join(folder, file.second),
+                            declared ? dtd : "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + dtd);
         copies.push_back(rz::osPath(copy));
     }
     return copies;

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -326,8 +327,10 @@ TEST_F(ShippedMaster, TheClientClassResolvesItsIndexAndDrawingGuidelines) {
     for (unsigned int kind : {3007u, 3008u, 3009u, 3010u}) EXPECT_FALSE(kinds.getName(kind).empty()) << kind;
 }
 
-// What a DTD declares, in declaration order: each element with its parent and occurrence mark,
-// each attribute with its element.
+// The places a DTD declares, in document order (the tree walked from the first declared element):
+// each element at each place its parents' content names it, with its parent and occurrence mark,
+// each attribute after its element. An element that two parents name (測地系 of the place and of
+// the facility) has a place under each.
 struct Declared {
     std::string name;
     std::string parent;
@@ -336,8 +339,9 @@ struct Declared {
 };
 
 std::vector<Declared> declarations(const std::string& dtd) {
-    std::vector<Declared> out;
-    std::map<std::string, std::pair<std::string, char>> parentOf;
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<std::pair<std::string, char>>> children;
+    std::map<std::string, std::vector<std::string>> attributes;
     const std::regex element("<!ELEMENT\\s+(\\S+)\\s+\\(([^)]*)\\)>"), attribute("<!ATTLIST\\s+(\\S+)\\s+(\\S+)\\s");
     const std::regex any("<!(ELEMENT|ATTLIST)[^>]*>");
     for (std::sregex_iterator it(dtd.begin(), dtd.end(), any), end; it != end; ++it) {
@@ -345,9 +349,7 @@ std::vector<Declared> declarations(const std::string& dtd) {
         std::smatch match;
         if (std::regex_search(text, match, element)) {
             const std::string name = match[1];
-            const auto known = parentOf.find(name);
-            out.push_back({name, known == parentOf.end() ? "" : known->second.first,
-                           known == parentOf.end() ? '\0' : known->second.second, false});
+            order.push_back(name);
             const std::string content = match[2];
             if (content == "#PCDATA") continue;
             size_t start = 0;
@@ -360,13 +362,23 @@ std::vector<Declared> declarations(const std::string& dtd) {
                     mark = child.back();
                     child.pop_back();
                 }
-                parentOf[child] = {name, mark};
+                children[name].emplace_back(child, mark);
                 start = end + 1;
             }
         } else if (std::regex_search(text, match, attribute)) {
-            out.push_back({match[2], match[1], '\0', true});
+            attributes[match[1]].push_back(match[2]);
         }
     }
+    std::vector<Declared> out;
+    if (order.empty()) return out;
+    const std::function<void(const std::string&, const std::string&, char, size_t)> walk =
+        [&](const std::string& name, const std::string& parent, char mark, size_t depth) {
+            out.push_back({name, parent, mark, false});
+            for (const std::string& attribute : attributes[name]) out.push_back({attribute, name, '\0', true});
+            if (depth > 64) return;  // a content that names its own ancestors is no management file's
+            for (const auto& child : children[name]) walk(child.first, name, child.second, depth + 1);
+        };
+    walk(order.front(), "", '\0', 0);
     return out;
 }
 
@@ -568,8 +580,10 @@ TEST_F(ShippedMaster, ReportAndPhotoMastersDescribeTheirFilesAndFolders) {
 }
 
 // The published shape of every edition: the data element gyomudata with its fixed DTD_version, an
-// 8.3 DTD name, folder-name items as long as the guideline's fixed folder names, and the items the
-// later editions add to the work's name block.
+// 8.3 DTD name, folder-name items as long as the guideline's fixed folder names; the later editions
+// as real deliveries of 2020 have them: the work's name block opens with the two numbers of the
+// work-record system and holds the addresses, the boundary latitudes have seven digits (a leading
+// 0 before the degrees) and the items of 2008 that they dropped are gone.
 TEST_F(ShippedMaster, EditionsKeepThePublishedNamesLengthsAndItems) {
     const std::map<std::string, unsigned int> folderLengths = {
         {"報告書フォルダ名", 6}, {"報告書オリジナルファイルフォルダ名", 10}, {"図面フォルダ名", 7},
@@ -596,8 +610,20 @@ TEST_F(ShippedMaster, EditionsKeepThePublishedNamesLengthsAndItems) {
         for (const std::string& item : added) {
             EXPECT_EQ(schema.getElement(item).isNull(), !later) << item;
             if (later) {
-                EXPECT_EQ(schema.getElement(item).getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt(), 1u);
+                EXPECT_EQ(schema.getElement(item).getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt(), 0u);
+                EXPECT_EQ(schema.getElement(item).getParam(SchemaMasterOperator::SCM_PARENTNAME).toString(), "業務件名等");
             }
+        }
+        if (!later) continue;
+        EXPECT_NE(dtd.find("<!ELEMENT 業務件名等 (業務実績システムバージョン番号,業務実績システム登録番号,設計書コード,業務名称,"
+                           "住所情報+,履行期間-着手,履行期間-完了)>"),
+                  std::string::npos);
+        EXPECT_NE(dtd.find("<!ELEMENT 場所情報 (測地系,境界座標情報)>"), std::string::npos);
+        for (const char* latitude : {"北側境界座標緯度", "南側境界座標緯度", "施設情報緯度"}) {
+            EXPECT_EQ(schema.getElement(latitude).getParam(SchemaMasterOperator::SCM_DATALENGTH).toUInt(), 7u) << latitude;
+        }
+        for (const char* dropped : {"発注年度", "発注者-大分類", "発注者コード", "業務分野", "水系-路線情報"}) {
+            EXPECT_TRUE(schema.getElement(dropped).isNull()) << dropped;
         }
     }
 }
@@ -846,10 +872,12 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
         EXPECT_EQ(schema.getElementName(3013, 1u), edition.attachedFiles ? "ラスタファイル名" : "");
         EXPECT_EQ(schema.getElement("ラスタファイル数").isNull(), !edition.attachedFiles);
         // the elements the drawing checkers find by their marks; the work types and the parts
-        // of the file only in the June 2004 edition
+        // of the file only in the June 2004 edition; the standard of March 2017 names its new
+        // layers as real files of it do
+        const bool march2017 = std::string(edition.key) == "H29_03";
         const std::vector<std::tuple<unsigned int, unsigned int, const char*, bool>> marks = {
             {3003, 1211, "対象工種-数値", true},      {3003, 1218, "追加図面種類-略語", false},
-            {3003, 1226, "追加レイヤ-名称", false},   {3003, 1236, "図面情報", true},
+            {3003, 1226, march2017 ? "新規レイヤ-略語" : "追加レイヤ-名称", false},   {3003, 1236, "図面情報", true},
             {3001, 1211, "対象工種-数値", true},      {3001, 1237, "共通情報", true}};
         for (const auto& mark : marks) {
             EXPECT_EQ(schema.getElementName(std::get<0>(mark), std::get<1>(mark)),

@@ -3,6 +3,7 @@
 #include <garnox/CommonFunction.h>
 
 #include <brume/StringUtil.h>
+#include <quenta/Xcs270XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
@@ -121,18 +122,28 @@ bool XmlFileInfoReader::load() {
     try {
         document = XmlDocumentFactory::createDocument();
         std::list<XMLERROR_TYPE> errors;
-        if (document->load(m_path, &errors, true)) {
+        auto* pinnable = dynamic_cast<Xcs270XmlDOMDocument*>(document);
+        const bool loaded = !m_dtdPath.empty() && pinnable != nullptr
+                                ? pinnable->loadWithDtd(m_path, m_dtdPath, m_dtdName, &errors)
+                                : document->load(m_path, &errors, true);
+        if (loaded) {
             m_document = document;
             return true;
         }
         const std::string first = errors.empty() ? std::string() : errors.front().message;
+        // the log names the file as the disk spells it, not the work area's upper-cased key
         CommonFunction::errorLogging(
-            formatString("ファイルの読込に失敗しました。%s:%s", m_path.c_str(), first.c_str()));
+            formatString("ファイルの読込に失敗しました。%s:%s", rz::diskSpelling(m_path).c_str(), first.c_str()));
     } catch (...) {
-        CommonFunction::errorLogging(formatString("ファイルの読込に失敗しました。%s", m_path.c_str()));
+        CommonFunction::errorLogging(formatString("ファイルの読込に失敗しました。%s", rz::diskSpelling(m_path).c_str()));
     }
     delete document;
     return false;
+}
+
+void XmlFileInfoReader::validateWith(const std::string& dtdPath, const std::string& dtdName) {
+    m_dtdPath = dtdPath;
+    m_dtdName = dtdName;
 }
 
 void XmlFileInfoReader::keep(const XMLFILE_INFO& info) {

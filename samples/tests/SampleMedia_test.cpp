@@ -74,8 +74,35 @@ std::string written(SampleMedia& media, const std::string& rows) {
     return std::string();
 }
 
+// The rows of an index file of the 2019 and 2020 editions, as real deliveries of 2020 fill it.
+std::string laterTable(const std::string& edition) {
+    return u8"edition\t" + edition + u8"\ndtd\tpublished\n"
+        u8"element\t基礎情報/メディア番号\t1\nelement\t基礎情報/メディア総枚数\t1\n"
+        u8"element\t基礎情報/適用要領基準\t土木202003-01\n"
+        u8"element\t業務件名等/業務実績システムバージョン番号\t5.0\nelement\t業務件名等/業務実績システム登録番号\t1234567890\n"
+        u8"element\t業務件名等/設計書コード\t0123\nelement\t業務件名等/業務名称\t設計業務\n"
+        u8"element\t業務件名等/住所情報/住所コード\t01100\nelement\t業務件名等/住所情報/住所\t札幌市\n"
+        u8"element\t業務件名等/住所情報[2]/住所コード\t01202\nelement\t業務件名等/住所情報[2]/住所\t函館市\n"
+        u8"element\t業務件名等/履行期間-着手\t2020-06-01\nelement\t業務件名等/履行期間-完了\t2021-03-19\n"
+        u8"element\t場所情報/測地系\t02\n"
+        u8"element\t場所情報/境界座標情報/西側境界座標経度\t1411500\n"
+        u8"element\t場所情報/境界座標情報/東側境界座標経度\t1412000\n"
+        u8"element\t場所情報/境界座標情報/北側境界座標緯度\t0430500\n"
+        u8"element\t場所情報/境界座標情報/南側境界座標緯度\t0430000\n"
+        u8"element\t施設情報/施設コード\nelement\t施設情報/施設名称\nelement\t施設情報/測地系\n"
+        u8"element\t施設情報/緯度経度/施設情報緯度\nelement\t施設情報/緯度経度/施設情報経度\n"
+        u8"element\t施設情報/平面直角座標/施設情報平面直角座標系番号\n"
+        u8"element\t施設情報/平面直角座標/施設情報平面直角座標X座標\n"
+        u8"element\t施設情報/平面直角座標/施設情報平面直角座標Y座標\n"
+        u8"element\t発注者情報/発注者機関コード\t81110000\nelement\t発注者情報/発注者機関事務所名\t札幌開発建設部\n"
+        u8"element\t受注者情報/受注者名\t髙橋設計①\nelement\t受注者情報/受注者コード\tK000123456\n"
+        u8"element\t業務情報/主な業務の内容\t2\nelement\t業務情報/業務分野コード\t1222037\n"
+        u8"element\t業務情報/業務キーワード\t護岸\nelement\t業務情報/業務概要\t護岸の設計 & 照査 <概要>\n";
+}
+
 // The rows that every edition's index file needs, then those of the edition.
 std::string table(const std::string& edition) {
+    if (edition == "H31_03" || edition == "R02_03") return laterTable(edition);
     std::string rows = u8"edition\t" + edition + u8"\ndtd\tpublished\n"
         u8"element\t基礎情報/メディア番号\t1\nelement\t基礎情報/メディア総枚数\t1\n"
         u8"element\t基礎情報/適用要領基準\t土木200805-01\nelement\t業務件名等/発注年度\t2008\n"

@@ -115,6 +115,8 @@ bool DmImageOperator::getIndexMediaInfo(unsigned int& mediaNum, unsigned int& me
     mediaCount = 1;
     if (found.empty()) return true;
     XmlFileInfoReader reader(rz::join(folder, found));
+    // the medium, read in place, as with the DTD its guideline publishes
+    moldo::reader::readWithShippedDtd(reader, rz::join(folder, found));
     if (reader.checkEncode() != 2) return true;
     unsigned int number = 0;
     unsigned int count = 0;

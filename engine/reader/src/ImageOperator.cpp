@@ -240,10 +240,15 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
     WorkAreaManager::WorkAreaObjectList objects;
     m_workAreaManager->getFileListByMediaNo(&objects, m_mediaNum);
     MANAGEMENT_FILES files;
+    std::unique_ptr<LoadMapMasterOperator> loadMap = openLoadMap();
+    if (!loadMap) return 0;
+    const std::string workRoot = m_workAreaManager->getProperties().getProperty("WorkPath").toString();
     for (const WorkAreaManager::WorkAreaObject* object : objects) {
         if (object->kind != 1) continue;
         const std::string name = FileInfoGetter::getFileName(object->path);
         XmlFileInfoReader header(object->path);
+        // read as with the published DTD, whether the delivery brought it, another or none
+        moldo::reader::readWithShippedDtd(*loadMap, header, object->path, workRoot);
         XMLFILE_INFO info;
         if (!header.getXmlFileInfo(info)) {
             MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, formatString(kNoHeader, name.c_str(), m_mediaNum),
@@ -260,8 +265,6 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         }
         files.emplace_back(object->path, info);
     }
-    std::unique_ptr<LoadMapMasterOperator> loadMap = openLoadMap();
-    if (!loadMap) return 0;
     if (!checkManagementFiles(files, *loadMap)) return 0;
     getNGKizyunKumiawaseMst();
 

@@ -317,6 +317,8 @@ bool ImageOperator::getIndexMediaInfo(unsigned int& mediaNum, unsigned int& tota
         return false;
     }
     XmlFileInfoReader reader(rz::join(m_imagePath, found));
+    // the medium, read in place, as with the DTD its guideline publishes
+    moldo::reader::readWithShippedDtd(reader, rz::join(m_imagePath, found));
     if (reader.checkEncode() == 1) {
         CommonFunction::errorLogging(formatString(kNotShiftJis, found.c_str()));
         return false;

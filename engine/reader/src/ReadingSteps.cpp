@@ -1,22 +1,34 @@
 #include <moldo/ReadingSteps.h>
+#include <moldo/ReaderPaths.h>
 #include <moldo/RuleStructure.h>
 
 #include <brume/CoreMain.h>
+#include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
+#include <brume/StringUtil.h>
 #include <brume/ManagerAccess.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LoadMapMasterOperator.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OwnedFolders.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SpecOperator.h>
 #include <garnox/StructMasterOperator.h>
+#include <garnox/XmlFileInfoReader.h>
 
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
+#include <cstdlib>
 #include <vector>
+
+namespace {
+const char* const kDtdPlaced = "媒体に含まれない[%s]に代えて公開されているDTDファイルを置きました。[%s]";
+}  // namespace
 
 namespace moldo {
 namespace reader {
@@ -62,6 +74,67 @@ std::string findFileNoCase(const std::string& folder, const std::string& name, b
         }
     }
     return std::string();
+}
+
+std::string shippedDtdOf(LoadMapMasterOperator& loadMap, const std::string& xmlPath, const XMLFILE_INFO& header) {
+    if (!rz::isPlainFileName(header.dtdFileName) || header.dtdVersion.empty()) return std::string();
+    SPEC_INFO filter;
+    filter.fileName = FileInfoGetter::getFileName(xmlPath);
+    filter.dtdFileName = header.dtdFileName;
+    filter.dtdVersion = header.dtdVersion;
+    // editions that share a DTD name and version are told apart by the guideline the file names
+    std::vector<SPEC_INFO> entries;
+    filter.baseName = header.guidelineName;
+    if (filter.baseName.empty() || loadMap.getSpecInfo(entries, filter) == 0) {
+        filter.baseName.clear();
+        if (loadMap.getSpecInfo(entries, filter) == 0) return std::string();
+    }
+    const std::string masters = CoreMain::getMasterPath(brume::activeProductID());
+    SpecOperator spec;
+    for (const SPEC_INFO& entry : entries) {
+        std::string schema;
+        if (!spec.setClassPath(entry.specClass.c_str()) ||
+            !spec.getMasterFilesByKey(entry.controlName.c_str(), entry.specKey.c_str(), MASTER_SCHEMA,
+                                      static_cast<unsigned int>(std::atoi(entry.ruleID.c_str())), schema) ||
+            schema.empty()) {
+            continue;
+        }
+        const std::string folder = FileInfoGetter::getParentPath(rz::join(masters, rz::normaliseSeparators(schema)));
+        const std::string published = rz::join(folder, header.dtdFileName);
+        if (FileInfoGetter::isExist(published)) return published;
+    }
+    return std::string();
+}
+
+void readWithShippedDtd(LoadMapMasterOperator& loadMap, XmlFileInfoReader& reader, const std::string& xmlPath,
+                        const std::string& workRoot) {
+    // the header as written, without the parse that would need the DTD
+    XmlFileInfoReader text(xmlPath);
+    XMLFILE_INFO header;
+    if (!text.getXmlFileInfoStream(header)) return;
+    const std::string published = shippedDtdOf(loadMap, xmlPath, header);
+    if (published.empty()) return;
+    const std::string beside = rz::join(FileInfoGetter::getParentPath(xmlPath), header.dtdFileName);
+    if (FileInfoGetter::isExist(beside)) {
+        if (!sameFile(beside, published)) reader.validateWith(published, header.dtdFileName);
+        return;
+    }
+    if (!workRoot.empty() && rz::liesInside(xmlPath, workRoot) && garnox::copyIntoOwnedFolder(published, beside)) {
+        CommonFunction::normalLogging(
+            formatString(kDtdPlaced, header.dtdFileName.c_str(), rz::diskSpelling(beside).c_str()));
+        return;
+    }
+    reader.validateWith(published, header.dtdFileName);
+}
+
+void readWithShippedDtd(XmlFileInfoReader& reader, const std::string& xmlPath) {
+    try {
+        std::unique_ptr<LoadMapMasterOperator> loadMap =
+            openMasterOperator<LoadMapMasterOperator>(CommonFunction::getCommonMaster(MASTER_LOADMAP));
+        if (loadMap) readWithShippedDtd(*loadMap, reader, xmlPath, std::string());
+    } catch (const std::exception&) {
+        // without the load map the file is read against the DTD beside it, as before
+    }
 }
 
 void startOrRelease(const std::function<bool()>& start, const std::function<void()>& release) {

@@ -54,6 +54,9 @@ public:
     XmlDOMDocument* getDomDocument();
     // Off: the destructor leaves the document to whoever took it.
     void setAutoDeleteMode(bool on);
+    // The document is validated against the DTD at `dtdPath` in place of the one of that name
+    // beside it (the DTD the guideline publishes, where the file came with another or none).
+    void validateWith(const std::string& dtdPath, const std::string& dtdName);
 
 protected:
     bool load();
@@ -77,4 +80,6 @@ private:
     std::unique_ptr<XMLFILE_INFO> m_info;
     XmlDOMDocument* m_document;
     bool m_autoDelete;
+    std::string m_dtdPath;  // validate against this DTD instead of the one beside, when set
+    std::string m_dtdName;
 };

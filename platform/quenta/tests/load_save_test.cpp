@@ -536,3 +536,48 @@ TEST_F(QuentaFiles, StreamedElementsAreTheSavedDocument) {
     ASSERT_TRUE(stream.finish());
     EXPECT_EQ(rz::test::readFile(path("STREAM.XML")), rz::test::readFile(path("WHOLE.XML")));
 }
+
+// The DTD beside a Shift_JIS document as real deliveries and our master carry it: Shift_JIS with a
+// text declaration, UTF-16 with a byte-order mark (with or without a declaration), and Shift_JIS
+// without one (the delivery tools' habit) all validate the document; UTF-16 without a byte-order
+// mark is refused with a message that names the DTD.
+TEST_F(QuentaFiles, TheDtdIsReadInEachEncodingDeliveriesCarry) {
+    const auto utf16 = [](const std::string& cp932, bool bom) {
+        std::u16string wide;
+        EXPECT_TRUE(rz::cp932ToUtf16(cp932, wide));
+        std::string bytes = bom ? "\xFF\xFE" : "";
+        for (char16_t c : wide) {
+            bytes += static_cast<char>(c & 0xFF);
+            bytes += static_cast<char>(c >> 8);
+        }
+        return bytes;
+    };
+    const std::string declared = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + kShiftJisDtd;
+    const std::string utf16Declared = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n" + kShiftJisDtd;
+    const struct {
+        const char* name;
+        std::string dtd;
+        bool valid;
+    } cases[] = {
+        {"Shift_JIS with its text declaration", declared, true},
+        {"Shift_JIS without a declaration", kShiftJisDtd, true},
+        {"UTF-16 with a byte-order mark", utf16(kShiftJisDtd, true), true},
+        {"UTF-16 with a byte-order mark and a declaration", utf16(utf16Declared, true), true},
+        {"UTF-16 without a byte-order mark", utf16(kShiftJisDtd, false), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("KANRI.DTD", c.dtd);
+        const std::string file = write("KANRI.XML", kShiftJisFile);
+        auto dom = newDocument();
+        std::list<XMLERROR_TYPE> errors;
+        EXPECT_EQ(dom->load(file, &errors, true), c.valid) << allErrors(errors);
+        if (c.valid) {
+            EXPECT_TRUE(errors.empty()) << allErrors(errors);
+            EXPECT_EQ(dom->getDocument().getDocumentElement().getAttribute("既定"), "既定値");
+        } else {
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(allErrors(errors).find("KANRI.DTD"), std::string::npos) << allErrors(errors);
+        }
+    }
+}

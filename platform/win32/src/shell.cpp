@@ -131,7 +131,7 @@ int open(const std::string& verbIn, const std::string& fileIn, const std::string
         if (!rz::isAbsolute(path)) path = directory.empty() ? rz::absolutePath(path) : rz::join(directory, path);
         // the file as the disk spells it: the desktop resolves no letter case, and what is run
         // must be judged on the file that would be opened
-        path = rz::programPath(rz::osPath(path));
+        path = rz::diskSpelling(path);
         if (!rz::fileExists(path) && !rz::folderExists(path)) return SE_ERR_FNF;
         if (runnable(path)) return SE_ERR_ACCESSDENIED;
         request.target = path;

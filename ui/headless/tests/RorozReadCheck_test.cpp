@@ -676,6 +676,112 @@ TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
     EXPECT_EQ(snapshot(medium), before);
 }
 
+// Deliveries are often handed over without their DTDs: each management file of such a medium is
+// read with the DTD the master ships for its edition, put beside its work copy, and the reading
+// gives its table's findings as with the DTDs present (the medium's index file, read in place,
+// against the shipped DTD as well); the log names each copy as the disk spells it. DTDs of the
+// shipped grammar in the publisher's form (UTF-16) raise nothing; a medium DTD that is not the
+// published one still gets the caution (the published one reads the file), and a document type
+// that names the DTD of another kind has no shipped DTD to read it: that file alone is refused.
+// The medium is only read.
+TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
+    // findings are program text
+    const std::string caution = "媒体に含まれる[INDE_D06.DTD]は公開されているDTDファイルと一致していない可能性があります。";
+    const std::string refused = "REPORT.XMLの読込みに失敗しました。REPORT.XMLは無効になります。";
+    const struct {
+        const char* name;
+        const char* table;
+        std::function<void(const std::string&)> change;
+        std::vector<Finding> added;  // beyond the table's
+    } cases[] = {
+        {"no DTD on the medium", "design_r02_03_ok",
+         [](const std::string& medium) {
+             for (const char* dtd : {"INDE_D06.DTD", "REPORT/REP04.DTD", "PHOTO/PHOTO05.DTD"}) fs::remove(medium + "/" + dtd);
+         },
+         {}},
+        {"no DTD beside the files of a medium with findings", "design_h20_05_findings",
+         [](const std::string& medium) {
+             for (const auto& entry : fs::recursive_directory_iterator(medium)) {
+                 if (entry.path().extension() == ".DTD") fs::remove(entry.path());
+             }
+         },
+         {}},
+        {"the DTD in Shift_JIS without its text declaration", "design_r02_03_ok",
+         [](const std::string& medium) {
+             const std::string dtd = rz::test::readFile(medium + "/INDE_D06.DTD");
+             rz::test::writeFile(medium + "/INDE_D06.DTD", dtd.substr(dtd.find('\n') + 1));
+         },
+         {Finding{"INDE_D06.DTD", "注意", "", "", caution}}},
+        {"the DTDs in UTF-16 with a byte-order mark, the form the publisher's DTDs have", "design_r02_03_ok",
+         [](const std::string& medium) {
+             for (const char* name : {"INDE_D06.DTD", "REPORT/REP04.DTD", "PHOTO/PHOTO05.DTD"}) {
+                 const std::string dtd = medium + "/" + name;
+                 std::u16string wide;
+                 EXPECT_TRUE(rz::cp932ToUtf16(replaced(rz::test::readFile(dtd), "Shift_JIS", "UTF-16"), wide));
+                 std::string bytes("\xFF\xFE", 2);
+                 for (char16_t c : wide) {
+                     bytes.push_back(static_cast<char>(c & 0xFF));
+                     bytes.push_back(static_cast<char>(c >> 8));
+                 }
+                 rz::test::writeFile(dtd, bytes);
+             }
+         },
+         {}},
+        {"the DTD in UTF-16 without a byte-order mark", "design_r02_03_ok",
+         [](const std::string& medium) {
+             std::u16string wide;
+             EXPECT_TRUE(rz::cp932ToUtf16(rz::test::readFile(medium + "/INDE_D06.DTD"), wide));
+             std::string bytes;
+             for (char16_t c : wide) {
+                 bytes.push_back(static_cast<char>(c & 0xFF));
+                 bytes.push_back(static_cast<char>(c >> 8));
+             }
+             rz::test::writeFile(medium + "/INDE_D06.DTD", bytes);
+         },
+         {Finding{"INDE_D06.DTD", "注意", "", "", caution}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const roroz_samples::SampleMedia media = sampleTable(c.table);
+        const std::string medium = sample(c.table);
+        c.change(medium);
+        const auto before = snapshot(medium);
+        ASSERT_EQ(run(medium), 0) << out << err;
+        EXPECT_EQ((out + err).find(u8"は無効になります"), std::string::npos) << out << err;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        std::vector<Finding> expected = tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML");
+        expected.insert(expected.end(), c.added.begin(), c.added.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), expected);
+        if (std::string(c.name).compare(0, 2, "no") == 0) {
+            // no load of a management file fails, the medium's index file read in place included
+            EXPECT_EQ((out + err).find(u8"ファイルの読込に失敗しました。"), std::string::npos) << out << err;
+            // the log names the copy where it lies, as the disk spells it
+            const std::string log = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"ログ"))));
+            const std::string placed = work + "/WORK/DISK1/REPORT/REP04.DTD";
+            EXPECT_NE(log.find(placed), std::string::npos) << log;
+            EXPECT_TRUE(fs::is_regular_file(placed));
+        }
+        EXPECT_EQ(snapshot(medium), before);
+        TearDown();
+    }
+    // a document type naming the index file's DTD: no shipped DTD reads the report file
+    SetUp();
+    const std::string medium = sample("design_r02_03_ok");
+    const std::string report = medium + "/REPORT/REPORT.XML";
+    rz::test::writeFile(report, replaced(rz::test::readFile(report), "SYSTEM \"REP04.DTD\"", "SYSTEM \"INDE_D06.DTD\""));
+    fs::remove(medium + "/REPORT/REP04.DTD");
+    const auto before = snapshot(medium);
+    ASSERT_EQ(run(medium), 0) << out << err;
+    const std::vector<Finding> findings = findingsOf(reported(out, u8"チェック結果"));
+    EXPECT_EQ(std::count(findings.begin(), findings.end(), Finding{"REPORT.XML", "エラー", "", "", refused}), 1) << err;
+    EXPECT_EQ(findings.size(), 1u);
+    EXPECT_EQ(snapshot(medium), before);
+    TearDown();
+}
+
 // The survey medium with sub-files of two packs: the survey rule's rows of the inspection list are
 // its two document files, each titled by the survey class its name carries, and no working copy
 // of a view master is left beside the per-user master.

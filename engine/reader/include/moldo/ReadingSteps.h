@@ -1,7 +1,7 @@
 // Steps that the delivered-data reading job and the ordering-documents reading driver take alike:
 // the default structure master of a class of work, the root object of a delivery tree made from
-// it, the index file of a medium folder found without regard to case, and the start of a reader
-// of a folder's own files.
+// it, the index file of a medium folder found without regard to case, the shipped DTD put beside
+// a work copy that came without its own, and the start of a reader of a folder's own files.
 #pragma once
 
 #include <garnox/SPEC_INFO.h>
@@ -12,6 +12,9 @@
 
 class HierarchyManager;
 class IMaster;
+class LoadMapMasterOperator;
+class XmlFileInfoReader;
+struct XMLFILE_INFO;
 class ObjectManager;
 class SpecOperator;
 
@@ -39,6 +42,24 @@ bool createRootObject(SpecOperator& spec, const std::string& specClass, ObjectMa
 // device or socket is no file here: a medium's links are never followed. `listed` is false when
 // the folder cannot be listed.
 std::string findFileNoCase(const std::string& folder, const std::string& name, bool& listed);
+
+// The DTD that the master ships for a management file's guideline, as its header names it: the
+// load map's entries for its file name, DTD and version (those that list the guideline the file
+// names, when there are such), the DTD of that name in the folder of the first entry's schema
+// master that has it. Empty when the header names no plain DTD name or the master has none.
+std::string shippedDtdOf(LoadMapMasterOperator& loadMap, const std::string& xmlPath, const XMLFILE_INFO& header);
+
+// Makes `reader` read a management file as with the DTD its guideline publishes (deliveries are
+// often handed over without their DTDs, or with others): a work copy inside `workRoot` without
+// a DTD beside it gets the shipped one copied there (the log names the copy as the disk spells
+// it); a file whose DTD beside it is another, or that lies outside the work area (a medium is
+// never written), is validated against the shipped one in its place. Nothing changes when the
+// master ships no DTD for the file.
+void readWithShippedDtd(LoadMapMasterOperator& loadMap, XmlFileInfoReader& reader, const std::string& xmlPath,
+                        const std::string& workRoot);
+// The same for a file read where it lies (a medium's), with the product's load map; nothing is
+// written, and nothing changes when the load map cannot be read.
+void readWithShippedDtd(XmlFileInfoReader& reader, const std::string& xmlPath);
 
 // Runs a reader's start from its constructor, which runs no destructor when it throws: `release`
 // frees what `start` made when the start answers false (GarnoxException "初期化に失敗しました。"

@@ -25,6 +25,9 @@ std::string programPath(const std::string& osPath);
 // `out`, and osPath does not find the file again by that name.
 bool programPathExact(const std::string& osPath, std::string& out);
 
+// The path as the disk spells it (what a person or a log is shown): programPath of osPath.
+std::string diskSpelling(const std::string& path);
+
 // Forgets every cached resolution (cached entries are verified on use anyway).
 void clearPathCache();
 

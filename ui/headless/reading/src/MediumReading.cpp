@@ -9,6 +9,7 @@
 #include <moldo/FC_Event.h>
 #include <moldo/FileConvertManager.h>
 #include <moldo/ImageOperator.h>
+#include <moldo/ReadingSteps.h>
 #include <veskmoldo/VeskImageOperator.h>
 
 #include <brume/BrumeException.h>
@@ -125,6 +126,8 @@ bool findIndexFile(const std::string& folder, std::string& found) {
 // The guidelines of the load map for the index file that are installed in the master.
 std::vector<SPEC_INFO> installedGuidelines(const std::string& indexFile, SPEC_INFO& filter) {
     XmlFileInfoReader reader(indexFile);
+    // the medium's index file, read in place, as with the DTD its guideline publishes
+    moldo::reader::readWithShippedDtd(reader, indexFile);
     XMLFILE_INFO info;
     reader.getXmlFileInfo(info);
     std::string baseName;

@@ -1,0 +1,198 @@
+// The shipped grammars judged by a parser that is not ours (xmllint): every DTD of the master
+// parses as shipped, every management file of every sample medium the build writes is valid
+// against the DTD beside it, and small files of the shapes real deliveries have are valid against
+// the shipped DTDs.
+#include <quenta/XMLERROR_TYPE.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
+#include <testkit/testkit.h>
+
+#include <win32/path.h>
+#include <win32/text.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kMasterRoot = fs::weakly_canonical(fs::path(ROROZ_TEST_SOURCE_DIR) / ".." / ".." / "Master");
+const fs::path kSamples = fs::path(ROROZ_SAMPLES_DIR);
+const fs::path kFixtures = fs::path(ROROZ_TEST_SOURCE_DIR) / "fixtures";
+
+// Geology's DTDs (relative to the master root) and media follow grammars that another change
+// replaces: until it lands each of them is expected to fail, and one that passes must leave the
+// list. Empty both lists once they pass.
+const std::set<std::string> kGeologyDtdsAwaitingTheirGrammars = {
+    "4003/DOBOKU/BORING/H15_07/BORING-DATA/BED0201.DTD", "4003/DOBOKU/BORING/H15_07/BORING-TEST-SOIL/ST0200.DTD",
+    "4003/DOBOKU/BORING/H15_07/BORING/BRG0100.DTD",      "4003/DOBOKU/BORING/H15_07/PIC/CPIC0100.DTD",
+    "4003/DOBOKU/BORING/H15_07/TEST/GTST0100.DTD",       "4003/DOBOKU/BORING/H16_06/BORING-DATA/BED0210.DTD",
+    "4003/DOBOKU/BORING/H16_06/BORING-TEST-SOIL/ST0210.DTD", "4003/DOBOKU/BORING/H16_06/BORING/BRG0100.DTD",
+    "4003/DOBOKU/BORING/H16_06/PIC/CPIC0100.DTD",        "4003/DOBOKU/BORING/H16_06/TEST/GTST0100.DTD",
+    "4003/DOBOKU/BORING/H20_08/BORING-DATA/BED0300.DTD", "4003/DOBOKU/BORING/H20_08/BORING-TEST-SOIL/ST0300.DTD",
+    "4003/DOBOKU/BORING/H20_08/BORING/BRG0150.DTD",      "4003/DOBOKU/BORING/H20_08/PIC/CPIC0150.DTD",
+    "4003/DOBOKU/BORING/H20_08/TEST/GTST0200.DTD",       "4003/DOBOKU/BORING/H28_10/BORING-DATA/BED0400.DTD",
+    "4003/DOBOKU/BORING/H28_10/BORING-TEST-SOIL/ST0400.DTD", "4003/DOBOKU/BORING/H28_10/BORING/BRG0200.DTD",
+    "4003/DOBOKU/BORING/H28_10/PIC/CPIC0200.DTD",        "4003/DOBOKU/BORING/H28_10/TEST/GTST0300.DTD",
+};
+const std::set<std::string> kGeologySamplesAwaitingTheirGrammars = {
+    "boring_h15_07",      "boring_h15_07_ok", "boring_h16_06",   "boring_h16_06_shape", "boring_h20_08",
+    "boring_h28_10",      "boring_soil_h20_08_ok", "soil_h15_07_checks", "soil_h15_07_read", "soil_h15_07_sheets",
+    "soil_h16_06",        "soil_h20_08",      "soil_h28_10",
+};
+
+// Management files that a sample breaks on purpose, to show the finding its table lists: they
+// must stay invalid, or the sample no longer shows what it is for.
+const std::set<std::string> kBrokenOnPurpose = {
+    "design_h20_05_report_broken/REPORT/REPORT.XML",   // not well formed
+    "design_h20_05_report_version/REPORT/REPORT.XML",  // a DTD_version of another edition
+    "design_h20_05_photo_omitted/PHOTO/PHOTO.XML",     // required elements left out
+};
+
+bool hasExtension(const fs::path& path, const char* extension) {
+    std::string found = path.extension().string();
+    std::transform(found.begin(), found.end(), found.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return found == extension;
+}
+
+std::vector<fs::path> filesBelow(const fs::path& root, const char* extension) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && hasExtension(entry.path(), extension)) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// xmllint's complaints about a DTD read on its own, against an empty document: only what it says
+// of the DTD, not that the empty document does not follow it.
+std::string dtdComplaints(const fs::path& dtd) {
+    const std::string folder = rz::test::makeTempDir("lint");
+    const std::string empty = folder + "/EMPTY.XML";
+    rz::test::writeFile(empty, "<?xml version=\"1.0\"?>\n<empty/>\n");
+    std::string out, err;
+    rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--dtdvalid", dtd.string(), empty}, out, err);
+    // what it says of the DTD starts with the DTD's path; its failure to read one is said so
+    std::string complaints;
+    for (size_t start = 0; start < err.size();) {
+        const size_t end = std::min(err.find('\n', start), err.size());
+        const std::string line = err.substr(start, end - start);
+        const std::string where = dtd.filename().string() + ":";
+        if (line.find(where) != std::string::npos || line.find("Could not parse DTD") != std::string::npos) {
+            complaints += line + "\n";
+        }
+        start = end + 1;
+    }
+    return complaints;
+}
+
+// xmllint --valid of one file against the DTD its document type names, found beside it; empty
+// when it is valid, else what xmllint says.
+std::string validity(const fs::path& file) {
+    std::string out, err;
+    const int status = rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", file.string()}, out, err);
+    return status == 0 && err.empty() ? std::string() : "status " + std::to_string(status) + ": " + err;
+}
+
+// Our own validating load of the same file; empty when it passes, else the parser's messages.
+std::string ourValidity(const fs::path& file) {
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    std::list<XMLERROR_TYPE> errors;
+    if (document->load(rz::programPath(file.string()), &errors, true)) return std::string();
+    std::string out = "not valid:";
+    for (const XMLERROR_TYPE& error : errors) out += " [" + rz::toUtf8(error.message) + "]";
+    return out;
+}
+
+bool namesDocumentType(const fs::path& file) {
+    return rz::test::readFile(file.string()).find("<!DOCTYPE") != std::string::npos;
+}
+
+}  // namespace
+
+TEST(Lint, EveryDtdOfTheMasterParsesAsShipped) {
+    const std::vector<fs::path> dtds = filesBelow(kMasterRoot, ".DTD");
+    ASSERT_GT(dtds.size(), 20u);
+    for (const fs::path& dtd : dtds) {
+        // a DTD in Shift_JIS says so; one in UTF-16 starts with its byte-order mark
+        const std::string bytes = rz::test::readFile(dtd.string());
+        const std::string declaration = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>";
+        const bool declared = bytes.compare(0, declaration.size(), declaration) == 0;
+        const bool marked = bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0;
+        const std::string complaints = dtdComplaints(dtd);
+        if (kGeologyDtdsAwaitingTheirGrammars.count(fs::relative(dtd, kMasterRoot).generic_string()) != 0) {
+            EXPECT_NE(complaints, "") << dtd.string() << " parses now: take it off the list";
+            continue;
+        }
+        EXPECT_EQ(complaints, "") << dtd.string();
+        EXPECT_TRUE(declared || marked) << dtd.string();
+    }
+}
+
+// A DTD that a standard parser cannot read is told apart from one it can: the oracle itself works.
+TEST(Lint, ADtdInShiftJisWithoutItsDeclarationIsRefused) {
+    const std::string folder = rz::test::makeTempDir("lint");
+    rz::test::writeFile(folder + "/PLAIN.DTD", "<!ELEMENT \x8A\xEE\x91\x62 (#PCDATA)>\r\n");
+    EXPECT_NE(dtdComplaints(folder + "/PLAIN.DTD"), "");
+    rz::test::writeFile(folder + "/TOLD.DTD", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!ELEMENT \x8A\xEE\x91\x62 (#PCDATA)>\r\n");
+    EXPECT_EQ(dtdComplaints(folder + "/TOLD.DTD"), "");
+}
+
+TEST(Lint, EverySampleMediumsManagementFilesAreValid) {
+    size_t checked = 0;
+    for (const auto& entry : fs::directory_iterator(kSamples)) {
+        if (!entry.is_directory()) continue;
+        const std::string sample = entry.path().filename().string();
+        std::string faults;
+        for (const fs::path& file : filesBelow(entry.path(), ".XML")) {
+            if (!namesDocumentType(file)) continue;
+            ++checked;
+            const std::string said = validity(file);
+            if (kBrokenOnPurpose.count(fs::relative(file, kSamples).generic_string()) != 0) {
+                EXPECT_NE(said, "") << file.string() << " is broken on purpose";
+            } else if (!said.empty()) {
+                faults += file.string() + ": " + said.substr(0, 2000) + "\n";
+            }
+        }
+        if (kGeologySamplesAwaitingTheirGrammars.count(sample) != 0) {
+            EXPECT_NE(faults, "") << sample << " passes now: take it off the list";
+        } else {
+            EXPECT_EQ(faults, "") << sample;
+        }
+    }
+    EXPECT_GT(checked, 40u);
+}
+// Files written after the shapes of real deliveries, each beside the shipped DTD its document type
+// names (taken from the master folder the fixture's name gives): valid for xmllint and for our own
+// load alike.
+TEST(Lint, FilesOfThePublishedShapesAreValidAgainstTheShippedDtds) {
+    const fs::path shapes = kFixtures / "published";
+    size_t checked = 0;
+    for (const auto& edition : fs::directory_iterator(shapes)) {
+        if (!edition.is_directory()) continue;
+        // the fixture folder is named after the master folder of its DTDs, '+' for '/'
+        std::string masterFolder = edition.path().filename().string();
+        std::replace(masterFolder.begin(), masterFolder.end(), '+', '/');
+        const std::string copy = rz::test::makeTempDir("shapes");
+        for (const fs::path& file : filesBelow(edition.path(), ".XML")) {
+            const fs::path placed = fs::path(copy) / file.filename();
+            fs::copy_file(file, placed);
+            const std::string text = rz::test::readFile(file.string());
+            const size_t system = text.find("SYSTEM \"");
+            ASSERT_NE(system, std::string::npos) << file.string();
+            const std::string dtd = text.substr(system + 8, text.find('"', system + 8) - system - 8);
+            fs::copy_file(kMasterRoot / "4003" / masterFolder / dtd, fs::path(copy) / dtd, fs::copy_options::overwrite_existing);
+            EXPECT_EQ(validity(placed), "") << file.string();
+            EXPECT_EQ(ourValidity(placed), "") << file.string();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3u);
+}
