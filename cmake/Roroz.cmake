@@ -2,7 +2,6 @@
 # with run paths that work from the build tree and from an installed copy.
 
 set(ROROZ_APP_DIR "${CMAKE_BINARY_DIR}/app" CACHE PATH "Application folder laid out by the build")
-set(ROROZ_PRODUCT_ID 4003 CACHE STRING "Product number of the shell")
 foreach(_sub EXTENSION RULES ADDIN Master)
   file(MAKE_DIRECTORY "${ROROZ_APP_DIR}/${_sub}")
 endforeach()

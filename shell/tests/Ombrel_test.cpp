@@ -102,34 +102,43 @@ protected:
 };
 std::string OmbrelProgram::s_app;
 
+// Both shells from one source: each starts its own product, and nothing else differs.
 TEST_F(OmbrelProgram, StartCommandReachesTheDefaultControllerWithTheFileName) {
-    // The other program's value is a binary of odd length: it must come back byte for byte.
-    const std::string odd("\x01\x00\x7F", 3);
-    setValue(HKEY_CURRENT_USER, kOtherKey, "ShowErrorLogCheck", REG_BINARY, odd);
+    const struct {
+        const char* program;
+        const char* product;
+    } shells[] = {{"Ombrel", "4003"}, {"Ombrel4001", "4001"}};
+    for (const auto& shell : shells) {
+        SCOPED_TRACE(shell.program);
+        // The other program's value is a binary of odd length: it must come back byte for byte.
+        const std::string odd("\x01\x00\x7F", 3);
+        setValue(HKEY_CURRENT_USER, kOtherKey, "ShowErrorLogCheck", REG_BINARY, odd);
+        rz::test::writeFile(record, "");
 
-    std::string output;
-    const std::string file = std::string("/media/納品 1/INDEX_D.XML");
-    EXPECT_EQ(run(s_app + "/Ombrel", {rz::toUtf8(file)}, output), 0) << output;
-    EXPECT_EQ(output.find("MessageBox"), std::string::npos) << output;
-    EXPECT_EQ(records(), (std::vector<std::string>{
-                             "loaded 4003 target",
-                             "start " + file,
-                             "setting 1:0",  // the string "0", one byte, while the shell runs
-                             "host 000000",  // the shell sets none of the host flags
-                             "visible 0",    // the shell never shows its frame itself
-                             "update 24577", "command 24577 null",  // a menu command and its update
-                             "update 24578",                        // disabled: not carried out
-                         }));
+        std::string output;
+        const std::string file = std::string("/media/納品 1/INDEX_D.XML");
+        EXPECT_EQ(run(s_app + "/" + shell.program, {rz::toUtf8(file)}, output), 0) << output;
+        EXPECT_EQ(output.find("MessageBox"), std::string::npos) << output;
+        EXPECT_EQ(records(), (std::vector<std::string>{
+                                 std::string("loaded ") + shell.product + " target",
+                                 "start " + file,
+                                 "setting 1:0",  // the string "0", one byte, while the shell runs
+                                 "host 000000",  // the shell sets none of the host flags
+                                 "visible 0",    // the shell never shows its frame itself
+                                 "update 24577", "command 24577 null",  // a menu command and its update
+                                 "update 24578",                        // disabled: not carried out
+                             }));
 
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kOtherKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
-    unsigned char data[16];
-    DWORD size = sizeof data;
-    DWORD type = 0;
-    ASSERT_EQ(RegQueryValueEx(key, "ShowErrorLogCheck", nullptr, &type, data, &size), ERROR_SUCCESS);
-    RegCloseKey(key);
-    EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), odd);
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kOtherKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+        unsigned char data[16];
+        DWORD size = sizeof data;
+        DWORD type = 0;
+        ASSERT_EQ(RegQueryValueEx(key, "ShowErrorLogCheck", nullptr, &type, data, &size), ERROR_SUCCESS);
+        RegCloseKey(key);
+        EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), odd);
+    }
 }
 
 TEST_F(OmbrelProgram, WithoutTheDisplayItAsksForItEndsWithOneLine) {
@@ -159,35 +168,45 @@ TEST_F(OmbrelProgram, WithoutTheOtherProgramsValueNothingIsWritten) {
     RegCloseKey(key);
 }
 
+// One lock for both shells: the editions share the settings store and the temporary folder, so a
+// second start of either ends silently while one runs.
 TEST_F(OmbrelProgram, SecondCopyEndsAtOnceWhileTheFirstRuns) {
-    // The first copy waits its full start time while it holds the instance lock.
-    setenv("ROROZ_START_WAIT", "3", 1);
-    std::string commandLine = rz::joinCommandLine({s_app + "/Ombrel", "first.xml"});
-    STARTUPINFO startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION first{};
-    ASSERT_TRUE(CreateProcess(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &first));
-    HANDLE held = nullptr;
-    for (int i = 0; i < 500 && held == nullptr; ++i) {
-        held = OpenMutex(SYNCHRONIZE, FALSE, "h_RillowOrder_Vesk_PrevInstance");
-        if (held == nullptr) Sleep(10);
+    const struct {
+        const char* first;
+        const char* second;
+    } pairs[] = {{"Ombrel4001", "Ombrel"}, {"Ombrel", "Ombrel4001"}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.first) + " then " + pair.second);
+        rz::test::writeFile(record, "");
+        // The first copy waits its full start time while it holds the instance lock.
+        setenv("ROROZ_START_WAIT", "3", 1);
+        std::string commandLine = rz::joinCommandLine({s_app + "/" + pair.first, "first.xml"});
+        STARTUPINFO startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION first{};
+        ASSERT_TRUE(CreateProcess(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &first));
+        HANDLE held = nullptr;
+        for (int i = 0; i < 500 && held == nullptr; ++i) {
+            held = OpenMutex(SYNCHRONIZE, FALSE, "h_RillowOrder_Vesk_PrevInstance");
+            if (held == nullptr) Sleep(10);
+        }
+        ASSERT_NE(held, nullptr) << "the first copy never took its lock";
+        CloseHandle(held);
+
+        std::string output;
+        EXPECT_EQ(run(s_app + "/" + pair.second, {"second.xml"}, output), 0);
+        EXPECT_EQ(output.find("MessageBox"), std::string::npos) << output;
+        EXPECT_EQ(output.find("Garnox"), std::string::npos) << "the second copy loads nothing: " << output;
+
+        ASSERT_EQ(WaitForSingleObject(first.hProcess, 60000), WAIT_OBJECT_0);
+        DWORD exitCode = 1;
+        GetExitCodeProcess(first.hProcess, &exitCode);
+        EXPECT_EQ(exitCode, 0u);
+        CloseHandle(first.hProcess);
+        CloseHandle(first.hThread);
+        EXPECT_EQ(records().at(1), "start first.xml") << "only the first copy started the product";
+        for (const std::string& line : records()) EXPECT_EQ(line.find("second"), std::string::npos);
     }
-    ASSERT_NE(held, nullptr) << "the first copy never took its lock";
-    CloseHandle(held);
-
-    std::string output;
-    EXPECT_EQ(run(s_app + "/Ombrel", {"second.xml"}, output), 0);
-    EXPECT_EQ(output.find("MessageBox"), std::string::npos) << output;
-    EXPECT_EQ(output.find("Garnox"), std::string::npos) << "the second copy loads nothing: " << output;
-
-    ASSERT_EQ(WaitForSingleObject(first.hProcess, 60000), WAIT_OBJECT_0);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(first.hProcess, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
-    CloseHandle(first.hProcess);
-    CloseHandle(first.hThread);
-    EXPECT_EQ(records().at(1), "start first.xml") << "only the first copy started the product";
-    for (const std::string& line : records()) EXPECT_EQ(line.find("second"), std::string::npos);
 }
 
 TEST_F(OmbrelProgram, WindowPositionIsKeptUnderTheProductsRegistryRoot) {

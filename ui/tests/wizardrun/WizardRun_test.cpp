@@ -47,7 +47,7 @@
 #include <string>
 #include <vector>
 
-COmbrelApp theApp;
+COmbrelApp theApp(4003);
 
 namespace {
 
