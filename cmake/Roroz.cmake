@@ -178,7 +178,9 @@ function(roroz_test_module name)
 endfunction()
 
 # roroz_test_program(<name> SOURCES ... [LINKS ...]): a GoogleTest program with the test kit and
-# the folders of its sources and build as ROROZ_TEST_SOURCE_DIR and ROROZ_TEST_BINARY_DIR.
+# the folders of its sources and build as ROROZ_TEST_SOURCE_DIR and ROROZ_TEST_BINARY_DIR, and the
+# application folder that the build lays out as ROROZ_BUILT_APP_DIR (its shipped masters under
+# Master/<product>; a test may point ROROZ_APP_DIR elsewhere).
 function(roroz_test_program name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -186,7 +188,8 @@ function(roroz_test_program name)
   target_link_libraries(${name} PRIVATE RorozTestKit ${A_LINKS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ROROZ_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    ROROZ_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    ROROZ_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+    ROROZ_BUILT_APP_DIR="${ROROZ_APP_DIR}")
 endfunction()
 
 # roroz_test(<name> SOURCES ... [LINKS ...]): one GoogleTest program, registered with CTest.
