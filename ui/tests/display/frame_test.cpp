@@ -2,6 +2,7 @@
 // the start command with Tarrow's menu bar and main tool bar (its picture is the reference one),
 // a click on the tool bar's "検索" button reaches the controllers as 0x6068, and Alt+W, L
 // ("すべて閉じる") as 0x61F5, after which the test extension ends the run.
+#include "../support/TestEdition.h"
 #include "../support/StartApp.h"
 
 #include <testkit/testkit.h>
@@ -37,7 +38,7 @@ TEST(TarrowOnScreen, FrameToolBarClickAndWindowMenuKeys) {
                                          {"ROROZ_START_WAIT", "0"},
                                          {"TARROW_TEST_PICTURE", picture.c_str()},
                                          {"TARROW_TEST_COMMANDS", commands.c_str()}});
-        shell = rz::startHiddenProgram({app + "/Ombrel"});
+        shell = rz::startHiddenProgram({app + "/" + tarrow_test::kShell});
     }
     ASSERT_TRUE(shell);
 

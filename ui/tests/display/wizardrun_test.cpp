@@ -2,6 +2,7 @@
 // storage location taken as proposed, the medium's folder typed on the design page, the national
 // guideline ticked and Return pressed through the document and start pages. The frame then shows
 // the check-result window as the reference picture does, and Alt+F4 ends the shell. Everything goes through the X server with xdotool, as the desktop's input would.
+#include "../support/TestEdition.h"
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -122,7 +123,7 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
                                            {"XDG_DATA_HOME", data.c_str()},
                                            {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
                                            {"ROROZ_START_WAIT", "0"}});
-        shell = rz::startHiddenProgram({std::string(built) + "/Ombrel"});
+        shell = rz::startHiddenProgram({std::string(built) + "/" + tarrow_test::kShell});
     }
     ASSERT_TRUE(shell);
 

@@ -10,6 +10,7 @@
 #include "OmbrelApp.h"
 
 #include "../support/TabCaption.h"
+#include "../support/TestEdition.h"
 #include <readcheck/MediumReading.h>
 
 #include <tarrow/ChildFrameWndFactory.h>
@@ -47,7 +48,7 @@
 #include <string>
 #include <vector>
 
-COmbrelApp theApp(4003);
+COmbrelApp theApp(tarrow_test::kProduct);
 
 namespace {
 
@@ -58,7 +59,11 @@ const char kMedium[] = "ROROZ_WIZARD_MEDIUM";
 const char kMediaRoot[] = "ROROZ_WIZARD_MEDIA_ROOT";
 const char kVariant[] = "ROROZ_WIZARD_VARIANT";
 const char kSecondMedium[] = "ROROZ_WIZARD_SECOND";
-const char kProductKey[] = "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk";
+const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
+                                                      : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
+// the client product offers the national and the client guideline for the sample, the general one
+// the national alone, which the wizard takes without its guideline page
+const bool kGuidelinePage = tarrow::kClientEdition;
 const char kNational[] = "国土交通省";
 const char kReadDone[] = "媒体読込が完了しました。";
 const char kSampleClass[] = "国土交通省/土木/設計";
@@ -173,7 +178,7 @@ struct Roots {
         fs::create_directories(rz::osPath(config));
         fs::create_directories(rz::osPath(data));
     }
-    std::string log() const { return data + "/ROROZ/4003/Roroz.log"; }
+    std::string log() const { return tarrow_test::productFolder(data + "/ROROZ") + "/Roroz.log"; }
 };
 
 std::string copySample(const std::string& sample, const char* hint) {
@@ -212,6 +217,7 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
                                            {"XDG_DATA_HOME", batch.data.c_str()},
                                            {"TMPDIR", batch.temp.c_str()}});
         std::vector<std::string> command = {"/usr/bin/timeout", "-s", "KILL", "300", appDir() + "/RorozReadCheck",
+                                            "--product", std::to_string(tarrow_test::kProduct),
                                             "--convert", "--class", kSampleClass};
         if (variant.twoMedia) {
             command.push_back(batchMedium + "/DISK1");
@@ -258,7 +264,7 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     EXPECT_EQ(contents(medium), before);
     for (const auto& written : contents(shell.home)) {
         const std::string path = rz::programPath(written.first);
-        EXPECT_TRUE(rz::liesInside(path, shell.config) || rz::liesInside(path, shell.data + "/ROROZ/4003") ||
+        EXPECT_TRUE(rz::liesInside(path, shell.config) || rz::liesInside(path, tarrow_test::productFolder(shell.data + "/ROROZ")) ||
                     path == shell.data + "/TarrowWizardRunTests.INI")
             << path;
     }
@@ -434,8 +440,9 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     ASSERT_TRUE(theApp.InitInstance());
     rz::setModalHook(nullptr);
 
-    EXPECT_EQ(guidelines.size(), 2u);
-    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。"), boxes.end());
+    EXPECT_EQ(guidelines.size(), kGuidelinePage ? 2u : 0u);
+    EXPECT_EQ(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。") != boxes.end(), kGuidelinePage);
+    const std::vector<int> pages = kGuidelinePage ? std::vector<int>{1, 5, 17, 2, 3} : std::vector<int>{1, 17, 2, 3};
     EXPECT_EQ(secondNamed, !second.empty()) << "the next-medium dialog";
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
     CWnd* main = theApp.m_pMainWnd;
@@ -443,7 +450,9 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     HWND mainWindow = main->GetSafeHwnd();
     if (cancelling) {
         // the reading rolled back to the design page, the wizard cancelled there: nothing to show
-        EXPECT_EQ(visited, (std::vector<int>{1, 5, 17, 2, 3, 1}));
+        std::vector<int> back = pages;
+        back.push_back(1);
+        EXPECT_EQ(visited, back);
         EXPECT_EQ(phase, kWizardCancelled);
         EXPECT_EQ(windows.getWndType(31, 0).wnd, nullptr);
         main->SendMessage(WM_CLOSE);
@@ -453,7 +462,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         EXPECT_EQ(theApp.ExitInstance(), 0);
         return;
     }
-    EXPECT_EQ(visited, (std::vector<int>{1, 5, 17, 2, 3}));
+    EXPECT_EQ(visited, pages);
     EXPECT_EQ(lastLine, kReadDone);
 
     // the check-result window, opened by the end of the wizard, lists the saved findings
