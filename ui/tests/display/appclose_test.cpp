@@ -162,7 +162,8 @@ TEST(TarrowShellOnScreen, ACloseWhileConvertingAsksAndTheRunEndsAfterIt) {
     if (!question.empty()) {
         std::string name, err;
         rz::test::runProcess({"/usr/bin/xdotool", "getwindowname", question}, name, err);
-        EXPECT_EQ(name, rz::toUtf8("Rillow 電子納品 発注者版\n")) << "the box's caption is its window's name";
+        EXPECT_EQ(name, rz::toUtf8(tarrow::kClientEdition ? "Rillow 電子納品 発注者版\n" : "Rillow 電子納品 一般版\n"))
+            << "the box's caption is its window's name (the product's name)";
         pressIn(question, "Return");
         EXPECT_TRUE(rz::test::waitFor([&] { return otherWindow("", before).empty(); }, 10));
     }
