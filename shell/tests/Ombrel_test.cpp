@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,117 @@ TEST_F(OmbrelProgram, StartUpFailuresShowTheirMessageAndEndTheProgram) {
         EXPECT_NE(output.find(box), std::string::npos) << c.name << "\nexpected: " << box << "\n" << output;
         EXPECT_EQ(output.find("MessageBox", output.find("MessageBox") + 1), std::string::npos) << "one box";
         EXPECT_TRUE(records().empty()) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped product of the built application folder, headless, with its per-user folders of
+// the test's own: each shell loads its own edition's user interface only, and a configuration that
+// names the other edition's library stops the start-up, the copy left as it is.
+class OmbrelEditions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string home = rz::test::makeTempDir("home");
+        data = home + "/.local/share";
+        roots.reset();  // the roots of the case before go first
+        roots = std::make_unique<rz::test::ScopedEnvironment>(std::initializer_list<std::pair<std::string, const char*>>{
+            {"HOME", home.c_str()},
+            {"XDG_CONFIG_HOME", (home + "/.config").c_str()},
+            {"XDG_DATA_HOME", data.c_str()},
+            {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
+            {"ROROZ_DEBUG", "1"},
+            {"ROROZ_START_WAIT", "0"},
+            {"ROROZ_CLOSE_AFTER_START", "1"}});
+    }
+    int run(const char* shell, std::string& output) {
+        std::string out;
+        const int status = rz::test::runProcess({appDir() + "/" + shell}, out, output);
+        output = out + output;
+        return status;
+    }
+    // The per-user master of the product as a start leaves it, its ROROZ.XML naming another user
+    // interface: every "from" replaced by "to" (the library, its managers and its resources), or,
+    // with `listed`, the library element "to" listed after "from".
+    std::string staleConfig(const std::string& product, const std::string& from, const std::string& to, bool listed) {
+        namespace fs = std::filesystem;
+        const std::string user = data + "/ROROZ/" + product;
+        fs::create_directories(data + "/ROROZ");
+        fs::copy(appDir() + "/Master/" + product, user, fs::copy_options::recursive);
+        std::string text = rz::test::readFile(user + "/ROROZ.XML");
+        if (listed) {
+            const std::string library = "<library>" + from + "</library>";
+            text.insert(text.find(library) + library.size(), "\r\n  <library>" + to + "</library>");
+        } else {
+            for (size_t at = text.find("\"" + from); at != std::string::npos; at = text.find("\"" + from, at + to.size()))
+                text.replace(at + 1, from.size(), to);
+            for (size_t at = text.find(">" + from); at != std::string::npos; at = text.find(">" + from, at + to.size()))
+                text.replace(at + 1, from.size(), to);
+        }
+        rz::test::writeFile(user + "/ROROZ.XML", text);
+        return user;
+    }
+
+    std::string data;
+    std::unique_ptr<rz::test::ScopedEnvironment> roots;
+};
+
+TEST_F(OmbrelEditions, EachShellLoadsItsOwnEditionsUserInterface) {
+    const struct {
+        const char* shell;
+        const char* loaded;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {"Ombrel", "VeskTarrow.DLL Initializing!", {"\nTarrow.DLL Initializing!"}},
+        {"Ombrel4001", "\nTarrow.DLL Initializing!", {"VeskTarrow.DLL Initializing!", "VeskMoldo.DLL Initializing!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shell);
+        SetUp();
+        std::string output;
+        EXPECT_EQ(run(c.shell, output), 0) << output;
+        EXPECT_NE(output.find(c.loaded), std::string::npos) << output;
+        for (const char* line : c.absent) EXPECT_EQ(output.find(line), std::string::npos) << line;
+    }
+}
+
+TEST_F(OmbrelEditions, TheOtherEditionsLibraryStopsTheStartUp) {
+    const std::string failed = rz::toUtf8(std::string("ライブラリの初期化に失敗しました。\nマスタ環境の整備に失敗しました。"));
+    struct Case {
+        const char* name;
+        const char* shell;
+        const char* product;
+        std::string from, to;
+        bool listed;
+        std::string box;  // what the box says after the first line of 61237
+        std::string logged;
+    } cases[] = {
+        {"a stale client configuration naming the general library", "Ombrel", "4003", "VeskTarrow.dll", "Tarrow.dll",
+         false, rz::toUtf8(std::string("拡張ライブラリのロードに失敗しました。")),
+         "Tarrow.dllは製品4003の版のライブラリではありません。"},
+        {"the general configuration naming the client library", "Ombrel4001", "4001", "Tarrow.dll", "VeskTarrow.dll",
+         false, rz::toUtf8(std::string("拡張ライブラリのロードに失敗しました。")),
+         "VeskTarrow.dllは製品4001の版のライブラリではありません。"},
+        {"both editions listed", "Ombrel", "4003", "VeskTarrow.dll", "Tarrow.dll", true,
+         "/EXTENSION/Tarrow.so" + rz::toUtf8(std::string("をロードできませんでした。\n")) +
+             rz::toUtf8(RzSystemErrorText(ERROR_DLL_INIT_FAILED)),
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string user = staleConfig(c.product, c.from, c.to, c.listed);
+        const std::string config = rz::test::readFile(user + "/ROROZ.XML");
+        std::string output;
+        EXPECT_EQ(run(c.shell, output), 1) << output;
+        EXPECT_NE(output.find(failed), std::string::npos) << output;
+        EXPECT_NE(output.find(c.box), std::string::npos) << output;
+        if (!c.logged.empty()) {
+            EXPECT_NE(rz::test::readFile(user + "/Roroz.log").find(c.logged), std::string::npos);
+        }
+        EXPECT_EQ(rz::test::readFile(user + "/ROROZ.XML"), config) << "the copy is kept as it was";
     }
 }
 
