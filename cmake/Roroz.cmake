@@ -194,10 +194,13 @@ endfunction()
 
 # roroz_test(<name> SOURCES ... [LINKS ...]): one GoogleTest program, registered with CTest.
 # Tests that only run as a child process of another test (suites ending in "Child", or tests
-# named "ChildSide") stay in the program but are not registered on their own.
+# named "ChildSide") stay in the program but are not registered on their own. A folder built
+# twice (the user interface's tests, once per edition) sets ROROZ_TEST_PREFIX for its second
+# program's names.
 function(roroz_test name)
   roroz_test_program(${name} ${ARGN})
   gtest_discover_tests(${name}
+    TEST_PREFIX "${ROROZ_TEST_PREFIX}"
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "-*Child.*:*.ChildSide"

@@ -29,9 +29,9 @@ inline std::string makeStartApp(const std::string& built, const std::string& sta
                              "IK6COM.so"})  // the imaging kit without its file library
         copyInto(built + "/" + file, app, file);
     CreateDirectory((app + "/EXTENSION").c_str(), nullptr);
-    for (const std::string& file : {std::string("Fennix.so"), std::string("Tholm.so"), std::string("Axiomet.so"),
-                                    std::string("Moldo.so"), std::string("Sentrel.so"), libraryObject()})
-        copyInto(built + "/EXTENSION/" + file, app + "/EXTENSION", file);
+    std::vector<std::string> extensions = {"Fennix.so", "Tholm.so", "Axiomet.so", "Moldo.so", "Sentrel.so", libraryObject()};
+    if (tarrow::kClientEdition) extensions.push_back("VeskMoldo.so");  // the client user interface links it
+    for (const std::string& file : extensions) copyInto(built + "/EXTENSION/" + file, app + "/EXTENSION", file);
     copyInto(startExtension, app + "/EXTENSION", "TarrowStartExt.so");
     const std::string master = productFolder(app + "/Master");
     CreateDirectory((app + "/Master").c_str(), nullptr);

@@ -265,7 +265,7 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     for (const auto& written : contents(shell.home)) {
         const std::string path = rz::programPath(written.first);
         EXPECT_TRUE(rz::liesInside(path, shell.config) || rz::liesInside(path, tarrow_test::productFolder(shell.data + "/ROROZ")) ||
-                    path == shell.data + "/TarrowWizardRunTests.INI")
+                    path == shell.data + "/" + TARROW_LIBRARY_NAME + "WizardRunTests.INI")
             << path;
     }
     if (!second.empty()) {
