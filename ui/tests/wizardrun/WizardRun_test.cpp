@@ -67,6 +67,7 @@ const bool kGuidelinePage = tarrow::kClientEdition;
 const char kNational[] = "国土交通省";
 const char kReadDone[] = "媒体読込が完了しました。";
 const char kSampleClass[] = "国土交通省/土木/設計";
+const char kClientClass[] = "発注者/土木/設計";
 
 // One finding of CHECKRESULT.DXML: its elements by name.
 using Record = std::map<std::string, std::string>;
@@ -193,6 +194,7 @@ struct Variant {
     bool twoMedia;    // DISK1 and DISK2 below the sample's folder
     bool elsewhere;   // the second medium away from the first: named in the dialog
     bool cancelled;   // Cancel while reading: no reading is kept
+    const char* specClass = kSampleClass;  // the class of the guideline ticked (and of the batch reading)
 };
 
 const Variant kVariants[] = {
@@ -201,6 +203,15 @@ const Variant kVariants[] = {
     {"SecondMediumNamedInTheDialog", "design_h20_05_two_media", true, true, false},
     {"CancelWhileReading", "design_h20_05_findings", false, false, true},
 };
+// the client's drawing delivery, which the client product alone reads, under its own guideline
+const Variant kClientVariant = {"ClientMedium", "drawing_vesk_h19_04_findings", false, false, false, kClientClass};
+
+std::vector<Variant> variants() {
+    std::vector<Variant> all(std::begin(kVariants), std::end(kVariants));
+    if (tarrow::kClientEdition) all.push_back(kClientVariant);
+    return all;
+}
+
 
 void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; }
 
@@ -218,7 +229,7 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
                                            {"TMPDIR", batch.temp.c_str()}});
         std::vector<std::string> command = {"/usr/bin/timeout", "-s", "KILL", "300", appDir() + "/RorozReadCheck",
                                             "--product", std::to_string(tarrow_test::kProduct),
-                                            "--convert", "--class", kSampleClass};
+                                            "--convert", "--class", variant.specClass};
         if (variant.twoMedia) {
             command.push_back(batchMedium + "/DISK1");
             command.push_back(batchMedium + "/DISK2");
@@ -306,7 +317,7 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     EXPECT_EQ(found, findingKeys(batchWork + "/WORK/CHECKRESULT.DXML"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, WizardReading, ::testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(Readings, WizardReading, ::testing::ValuesIn(variants()),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 // The child's side: the shell started as its program starts it, driven through the wizard.
@@ -326,6 +337,8 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     const std::string variant = std::getenv(kVariant) != nullptr ? std::getenv(kVariant) : "";
     const std::string second = std::getenv(kSecondMedium) != nullptr ? std::getenv(kSecondMedium) : "";
     const bool cancelling = variant == "CancelWhileReading";
+    // the guideline ticked: the client's for its own medium, else the national one
+    const std::string wanted = variant == "ClientMedium" ? std::string("発注者") : std::string(kNational);
     // Cancel while reading: the reader's question is answered No (the reading is rolled back),
     // then the wizard's own Cancel question Yes
     enum { kReading, kReadingCancelled, kWizardCancelled } phase = kReading;
@@ -413,7 +426,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
                 char text[256] = {};
                 SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
                 guidelines.push_back(text);
-                if (chosen < 0 && guidelines.back().find(kNational) == 0) chosen = i;
+                if (chosen < 0 && guidelines.back().find(wanted) == 0) chosen = i;
             }
             SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
             SendMessage(page, WM_COMMAND, MAKEWPARAM(1032, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
