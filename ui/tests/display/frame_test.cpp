@@ -24,9 +24,6 @@ bool recorded(const std::string& file, const std::string& line) {
 }
 
 TEST(TarrowOnScreen, FrameToolBarClickAndWindowMenuKeys) {
-    // under VeskTarrow the start-up extension's idle-time picture of the frame is never taken on
-    // the display (the headless start of the same extension passes): not yet found why
-    if (tarrow::kClientEdition) GTEST_SKIP() << "the frame's idle picture does not come under the client library";
     const char* built = std::getenv("ROROZ_APP_DIR");
     ASSERT_TRUE(built);
     const std::string app =
@@ -36,7 +33,11 @@ TEST(TarrowOnScreen, FrameToolBarClickAndWindowMenuKeys) {
     const std::string commands = records + "/commands.txt";
     HANDLE shell = nullptr;
     {
+        // every per-user root the test's own: a recent work area of the user's would be reopened
+        const std::string home = rz::test::makeTempDir("home");
         rz::test::ScopedEnvironment env({{"ROROZ_APP_DIR", app.c_str()},
+                                         {"HOME", home.c_str()},
+                                         {"XDG_CONFIG_HOME", (home + "/.config").c_str()},
                                          {"XDG_DATA_HOME", rz::test::makeTempDir("data").c_str()},
                                          {"ROROZ_START_WAIT", "0"},
                                          {"TARROW_TEST_PICTURE", picture.c_str()},
