@@ -2,7 +2,6 @@
 # with run paths that work from the build tree and from an installed copy.
 
 set(ROROZ_APP_DIR "${CMAKE_BINARY_DIR}/app" CACHE PATH "Application folder laid out by the build")
-set(ROROZ_PRODUCT_ID 4003 CACHE STRING "Product number of the shell")
 foreach(_sub EXTENSION RULES ADDIN Master)
   file(MAKE_DIRECTORY "${ROROZ_APP_DIR}/${_sub}")
 endforeach()
@@ -179,7 +178,9 @@ function(roroz_test_module name)
 endfunction()
 
 # roroz_test_program(<name> SOURCES ... [LINKS ...]): a GoogleTest program with the test kit and
-# the folders of its sources and build as ROROZ_TEST_SOURCE_DIR and ROROZ_TEST_BINARY_DIR.
+# the folders of its sources and build as ROROZ_TEST_SOURCE_DIR and ROROZ_TEST_BINARY_DIR, and the
+# application folder that the build lays out as ROROZ_BUILT_APP_DIR (its shipped masters under
+# Master/<product>; a test may point ROROZ_APP_DIR elsewhere).
 function(roroz_test_program name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -187,15 +188,19 @@ function(roroz_test_program name)
   target_link_libraries(${name} PRIVATE RorozTestKit ${A_LINKS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ROROZ_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    ROROZ_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    ROROZ_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+    ROROZ_BUILT_APP_DIR="${ROROZ_APP_DIR}")
 endfunction()
 
 # roroz_test(<name> SOURCES ... [LINKS ...]): one GoogleTest program, registered with CTest.
 # Tests that only run as a child process of another test (suites ending in "Child", or tests
-# named "ChildSide") stay in the program but are not registered on their own.
+# named "ChildSide") stay in the program but are not registered on their own. A folder built
+# twice (the user interface's tests, once per edition) sets ROROZ_TEST_PREFIX for its second
+# program's names.
 function(roroz_test name)
   roroz_test_program(${name} ${ARGN})
   gtest_discover_tests(${name}
+    TEST_PREFIX "${ROROZ_TEST_PREFIX}"
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "-*Child.*:*.ChildSide"

@@ -45,7 +45,7 @@ public:
 };
 
 std::string shippedSheet(const char* name) {
-    return rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/" + name);
+    return rz::test::readFile(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/" + name);
 }
 
 // "name" of each child element; an element's text after "=" when it has only text.

@@ -77,7 +77,7 @@ protected:
         views->initialize();
         rz::test::writeFile(rz::join(masterFolder, "MINI/INSPECT_T.XML"), kElements);
         rz::test::writeFile(rz::join(masterFolder, "CONF/MOKUROKU.XSL"),
-                            rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/MOKUROKU.XSL"));
+                            rz::test::readFile(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/MOKUROKU.XSL"));
         SPEC_INFO info = moldo_test::specInfo(moldo_test::kIndexControl);
         index = dynamic_cast<RuleImpl*>(rules->loadRule(moldo_test::kSpecClass, &info));
         ASSERT_NE(index, nullptr);

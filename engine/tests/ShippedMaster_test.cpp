@@ -47,7 +47,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kShipped = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003";
+const std::string kShipped = std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003";
 const std::string kMiniMessages = std::string(ROROZ_TEST_SOURCE_DIR) + "/fixtures/mini-guideline/master/CONF/ERRMSG.XML";
 // the messages of the survey packs' checks that the engine's checks do not report, kept by the survey tests
 const std::string kSurveyMessages = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../rules/TamrikA/tests/master/SURVEYMSG.XML";

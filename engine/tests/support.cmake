@@ -13,5 +13,5 @@ target_include_directories(MoldoTestSupport PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/
 target_link_libraries(MoldoTestSupport PUBLIC Moldo Tholm ManagerRegistryFixture MoldoMediaWriter RorozTestKit
                                               GTest::gtest GTest::gmock)
 target_compile_definitions(MoldoTestSupport PRIVATE MOLDO_TEST_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
-                                                    MOLDO_SHIPPED_MASTER_DIR="${CMAKE_SOURCE_DIR}/Master/4003")
+                                                    MOLDO_SHIPPED_MASTER_DIR="${ROROZ_APP_DIR}/Master/4003")
 target_link_libraries(MoldoTests PRIVATE MoldoTestSupport)

@@ -155,7 +155,8 @@ void MediaInfoManager::initialize() {
         ok = false;
     }
     if (!ok) {
-        m_rootPath = CommonFunction::getWindowsTempPath() + "_DENORDER";
+        // the general edition keeps a folder of its own: one register never lists both products' work areas
+        m_rootPath = CommonFunction::getWindowsTempPath() + (getType().productID == 4001 ? "_DENORDER_4001" : "_DENORDER");
         if (!FileInfoGetter::isExist(m_rootPath)) {
             CommonFunction::createFolder(m_rootPath);
         }

@@ -23,7 +23,7 @@ using roroz_samples::SampleMedia;
 
 namespace {
 
-const std::string kMaster = rz::programPath(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003");
+const std::string kMaster = rz::programPath(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003");
 const std::string kSamples = rz::programPath(ROROZ_SAMPLES_DIR);
 
 // A master of the index edition H20_05 and a tiny guideline of our own: T01 with one DTD (groups,

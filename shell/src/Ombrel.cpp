@@ -1,19 +1,6 @@
-// The program's entry: the one application object and the framework's start with the command
-// line after the program's own name, as Windows hands it to the program.
+// The client edition's shell: product 4003.
 #include "OmbrelApp.h"
 
-#include <mfc/winapp.h>
-#include <win32/module.h>
-#include <win32/process.h>
+COmbrelApp theApp(4003);
 
-#include <string>
-#include <vector>
-
-COmbrelApp theApp;
-
-int main() {
-    std::vector<std::string> args = rz::splitCommandLine(GetCommandLine());
-    if (!args.empty()) args.erase(args.begin());
-    std::string commandLine = rz::joinCommandLine(args);
-    return AfxWinMain(GetModuleHandle(nullptr), nullptr, &commandLine[0], SW_SHOWNORMAL);
-}
+int main() { return ombrelMain(); }

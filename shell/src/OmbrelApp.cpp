@@ -60,8 +60,8 @@ void CCommandLineInfoEx::ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast
     if (!m_bSplash) m_bShowSplash = FALSE;
 }
 
-COmbrelApp::COmbrelApp()
-    : m_productID(0), m_hFramework(nullptr), m_hMutex(nullptr), m_bSavedSetting(false), m_savedType(REG_NONE),
+COmbrelApp::COmbrelApp(unsigned int productID)
+    : m_shellProductID(productID), m_productID(0), m_hFramework(nullptr), m_hMutex(nullptr), m_bSavedSetting(false), m_savedType(REG_NONE),
       m_bFailed(false) {}
 
 COmbrelApp::~COmbrelApp() = default;
@@ -81,7 +81,7 @@ CMainFrame* COmbrelApp::GetMainFrame() const {
 
 BOOL COmbrelApp::InitInstance() {
     if (!checkSingleInstance()) return FALSE;
-    m_productID = PRODUCT_ID;
+    m_productID = m_shellProductID;
     // ActiveX hosting, COM, GDI+ and 3-D controls have nothing to start on this platform.
     if (m_pszAppName == nullptr) SetAppName(loadText(IDS_APP_TITLE));
     // Without a registry root the profile is an ini file named after the program.
@@ -295,4 +295,11 @@ void COmbrelApp::loadWizardSettings() {
     setIndexPreset(preset.IsEmpty(), std::string(static_cast<LPCTSTR>(preset)));
     setSpecAutoSelected(false);
     setFirstPassDone(false);
+}
+
+int ombrelMain() {
+    std::vector<std::string> args = rz::splitCommandLine(GetCommandLine());
+    if (!args.empty()) args.erase(args.begin());
+    std::string commandLine = rz::joinCommandLine(args);
+    return AfxWinMain(GetModuleHandle(nullptr), nullptr, &commandLine[0], SW_SHOWNORMAL);
 }

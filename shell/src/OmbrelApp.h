@@ -19,6 +19,10 @@
 
 class CMainFrame;
 
+// The program's entry behind each shell's main: the framework's start with the command line after
+// the program's own name, as Windows hands it to the program, on the one application object.
+int ombrelMain();
+
 // The shell's command line: the base's file name and switches, and the splash switch S0 / S1.
 class CCommandLineInfoEx : public CCommandLineInfo {
 public:
@@ -33,11 +37,11 @@ public:
 // the user's profile (loadWizardSettings).
 class COmbrelApp : public CWinApp, public CHostApp {
 public:
-    static const unsigned int PRODUCT_ID = 4003;
     // The only product that shows the splash window.
     static const unsigned int SPLASH_PRODUCT_ID = 4006;
 
-    COmbrelApp();
+    // The product that this shell starts: each program of the shell names its own.
+    explicit COmbrelApp(unsigned int productID);
     ~COmbrelApp() override;
 
     BOOL InitInstance() override;
@@ -72,6 +76,7 @@ protected:
     void showError(const CString& text);
 
 private:
+    const unsigned int m_shellProductID;
     unsigned int m_productID;
     HMODULE m_hFramework;
     HANDLE m_hMutex;

@@ -310,7 +310,7 @@ TEST(OmbrelCommandLine, FileNameAndSplashSwitch) {
 namespace {
 
 TEST(OmbrelWizardSettings, TheProfileGivesTheWizardSettingsAndMissingOnesKeepTheirDefaults) {
-    COmbrelApp app;
+    COmbrelApp app(4003);
     app.SetAppName("OmbrelWizardSettings");
     app.SetRegistryKey("RorozTests");
     app.setFirstPassDone(true);

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,34 +104,43 @@ protected:
 };
 std::string OmbrelProgram::s_app;
 
+// Both shells from one source: each starts its own product, and nothing else differs.
 TEST_F(OmbrelProgram, StartCommandReachesTheDefaultControllerWithTheFileName) {
-    // The other program's value is a binary of odd length: it must come back byte for byte.
-    const std::string odd("\x01\x00\x7F", 3);
-    setValue(HKEY_CURRENT_USER, kOtherKey, "ShowErrorLogCheck", REG_BINARY, odd);
+    const struct {
+        const char* program;
+        const char* product;
+    } shells[] = {{"Ombrel", "4003"}, {"Ombrel4001", "4001"}};
+    for (const auto& shell : shells) {
+        SCOPED_TRACE(shell.program);
+        // The other program's value is a binary of odd length: it must come back byte for byte.
+        const std::string odd("\x01\x00\x7F", 3);
+        setValue(HKEY_CURRENT_USER, kOtherKey, "ShowErrorLogCheck", REG_BINARY, odd);
+        rz::test::writeFile(record, "");
 
-    std::string output;
-    const std::string file = std::string("/media/納品 1/INDEX_D.XML");
-    EXPECT_EQ(run(s_app + "/Ombrel", {rz::toUtf8(file)}, output), 0) << output;
-    EXPECT_EQ(output.find("MessageBox"), std::string::npos) << output;
-    EXPECT_EQ(records(), (std::vector<std::string>{
-                             "loaded 4003 target",
-                             "start " + file,
-                             "setting 1:0",  // the string "0", one byte, while the shell runs
-                             "host 000000",  // the shell sets none of the host flags
-                             "visible 0",    // the shell never shows its frame itself
-                             "update 24577", "command 24577 null",  // a menu command and its update
-                             "update 24578",                        // disabled: not carried out
-                         }));
+        std::string output;
+        const std::string file = std::string("/media/納品 1/INDEX_D.XML");
+        EXPECT_EQ(run(s_app + "/" + shell.program, {rz::toUtf8(file)}, output), 0) << output;
+        EXPECT_EQ(output.find("MessageBox"), std::string::npos) << output;
+        EXPECT_EQ(records(), (std::vector<std::string>{
+                                 std::string("loaded ") + shell.product + " target",
+                                 "start " + file,
+                                 "setting 1:0",  // the string "0", one byte, while the shell runs
+                                 "host 000000",  // the shell sets none of the host flags
+                                 "visible 0",    // the shell never shows its frame itself
+                                 "update 24577", "command 24577 null",  // a menu command and its update
+                                 "update 24578",                        // disabled: not carried out
+                             }));
 
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kOtherKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
-    unsigned char data[16];
-    DWORD size = sizeof data;
-    DWORD type = 0;
-    ASSERT_EQ(RegQueryValueEx(key, "ShowErrorLogCheck", nullptr, &type, data, &size), ERROR_SUCCESS);
-    RegCloseKey(key);
-    EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), odd);
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kOtherKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+        unsigned char data[16];
+        DWORD size = sizeof data;
+        DWORD type = 0;
+        ASSERT_EQ(RegQueryValueEx(key, "ShowErrorLogCheck", nullptr, &type, data, &size), ERROR_SUCCESS);
+        RegCloseKey(key);
+        EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), odd);
+    }
 }
 
 TEST_F(OmbrelProgram, WithoutTheDisplayItAsksForItEndsWithOneLine) {
@@ -159,35 +170,45 @@ TEST_F(OmbrelProgram, WithoutTheOtherProgramsValueNothingIsWritten) {
     RegCloseKey(key);
 }
 
+// One lock for both shells: the editions share the settings store and the temporary folder, so a
+// second start of either ends silently while one runs.
 TEST_F(OmbrelProgram, SecondCopyEndsAtOnceWhileTheFirstRuns) {
-    // The first copy waits its full start time while it holds the instance lock.
-    setenv("ROROZ_START_WAIT", "3", 1);
-    std::string commandLine = rz::joinCommandLine({s_app + "/Ombrel", "first.xml"});
-    STARTUPINFO startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION first{};
-    ASSERT_TRUE(CreateProcess(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &first));
-    HANDLE held = nullptr;
-    for (int i = 0; i < 500 && held == nullptr; ++i) {
-        held = OpenMutex(SYNCHRONIZE, FALSE, "h_RillowOrder_Vesk_PrevInstance");
-        if (held == nullptr) Sleep(10);
+    const struct {
+        const char* first;
+        const char* second;
+    } pairs[] = {{"Ombrel4001", "Ombrel"}, {"Ombrel", "Ombrel4001"}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.first) + " then " + pair.second);
+        rz::test::writeFile(record, "");
+        // The first copy waits its full start time while it holds the instance lock.
+        setenv("ROROZ_START_WAIT", "3", 1);
+        std::string commandLine = rz::joinCommandLine({s_app + "/" + pair.first, "first.xml"});
+        STARTUPINFO startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION first{};
+        ASSERT_TRUE(CreateProcess(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &first));
+        HANDLE held = nullptr;
+        for (int i = 0; i < 500 && held == nullptr; ++i) {
+            held = OpenMutex(SYNCHRONIZE, FALSE, "h_RillowOrder_Vesk_PrevInstance");
+            if (held == nullptr) Sleep(10);
+        }
+        ASSERT_NE(held, nullptr) << "the first copy never took its lock";
+        CloseHandle(held);
+
+        std::string output;
+        EXPECT_EQ(run(s_app + "/" + pair.second, {"second.xml"}, output), 0);
+        EXPECT_EQ(output.find("MessageBox"), std::string::npos) << output;
+        EXPECT_EQ(output.find("Garnox"), std::string::npos) << "the second copy loads nothing: " << output;
+
+        ASSERT_EQ(WaitForSingleObject(first.hProcess, 60000), WAIT_OBJECT_0);
+        DWORD exitCode = 1;
+        GetExitCodeProcess(first.hProcess, &exitCode);
+        EXPECT_EQ(exitCode, 0u);
+        CloseHandle(first.hProcess);
+        CloseHandle(first.hThread);
+        EXPECT_EQ(records().at(1), "start first.xml") << "only the first copy started the product";
+        for (const std::string& line : records()) EXPECT_EQ(line.find("second"), std::string::npos);
     }
-    ASSERT_NE(held, nullptr) << "the first copy never took its lock";
-    CloseHandle(held);
-
-    std::string output;
-    EXPECT_EQ(run(s_app + "/Ombrel", {"second.xml"}, output), 0);
-    EXPECT_EQ(output.find("MessageBox"), std::string::npos) << output;
-    EXPECT_EQ(output.find("Garnox"), std::string::npos) << "the second copy loads nothing: " << output;
-
-    ASSERT_EQ(WaitForSingleObject(first.hProcess, 60000), WAIT_OBJECT_0);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(first.hProcess, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
-    CloseHandle(first.hProcess);
-    CloseHandle(first.hThread);
-    EXPECT_EQ(records().at(1), "start first.xml") << "only the first copy started the product";
-    for (const std::string& line : records()) EXPECT_EQ(line.find("second"), std::string::npos);
 }
 
 TEST_F(OmbrelProgram, WindowPositionIsKeptUnderTheProductsRegistryRoot) {
@@ -239,6 +260,117 @@ TEST_F(OmbrelProgram, StartUpFailuresShowTheirMessageAndEndTheProgram) {
         EXPECT_NE(output.find(box), std::string::npos) << c.name << "\nexpected: " << box << "\n" << output;
         EXPECT_EQ(output.find("MessageBox", output.find("MessageBox") + 1), std::string::npos) << "one box";
         EXPECT_TRUE(records().empty()) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped product of the built application folder, headless, with its per-user folders of
+// the test's own: each shell loads its own edition's user interface only, and a configuration that
+// names the other edition's library stops the start-up, the copy left as it is.
+class OmbrelEditions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string home = rz::test::makeTempDir("home");
+        data = home + "/.local/share";
+        roots.reset();  // the roots of the case before go first
+        roots = std::make_unique<rz::test::ScopedEnvironment>(std::initializer_list<std::pair<std::string, const char*>>{
+            {"HOME", home.c_str()},
+            {"XDG_CONFIG_HOME", (home + "/.config").c_str()},
+            {"XDG_DATA_HOME", data.c_str()},
+            {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
+            {"ROROZ_DEBUG", "1"},
+            {"ROROZ_START_WAIT", "0"},
+            {"ROROZ_CLOSE_AFTER_START", "1"}});
+    }
+    int run(const char* shell, std::string& output) {
+        std::string out;
+        const int status = rz::test::runProcess({appDir() + "/" + shell}, out, output);
+        output = out + output;
+        return status;
+    }
+    // The per-user master of the product as a start leaves it, its ROROZ.XML naming another user
+    // interface: every "from" replaced by "to" (the library, its managers and its resources), or,
+    // with `listed`, the library element "to" listed after "from".
+    std::string staleConfig(const std::string& product, const std::string& from, const std::string& to, bool listed) {
+        namespace fs = std::filesystem;
+        const std::string user = data + "/ROROZ/" + product;
+        fs::create_directories(data + "/ROROZ");
+        fs::copy(appDir() + "/Master/" + product, user, fs::copy_options::recursive);
+        std::string text = rz::test::readFile(user + "/ROROZ.XML");
+        if (listed) {
+            const std::string library = "<library>" + from + "</library>";
+            text.insert(text.find(library) + library.size(), "\r\n  <library>" + to + "</library>");
+        } else {
+            for (size_t at = text.find("\"" + from); at != std::string::npos; at = text.find("\"" + from, at + to.size()))
+                text.replace(at + 1, from.size(), to);
+            for (size_t at = text.find(">" + from); at != std::string::npos; at = text.find(">" + from, at + to.size()))
+                text.replace(at + 1, from.size(), to);
+        }
+        rz::test::writeFile(user + "/ROROZ.XML", text);
+        return user;
+    }
+
+    std::string data;
+    std::unique_ptr<rz::test::ScopedEnvironment> roots;
+};
+
+TEST_F(OmbrelEditions, EachShellLoadsItsOwnEditionsUserInterface) {
+    const struct {
+        const char* shell;
+        const char* loaded;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {"Ombrel", "VeskTarrow.DLL Initializing!", {"\nTarrow.DLL Initializing!"}},
+        {"Ombrel4001", "\nTarrow.DLL Initializing!", {"VeskTarrow.DLL Initializing!", "VeskMoldo.DLL Initializing!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shell);
+        SetUp();
+        std::string output;
+        EXPECT_EQ(run(c.shell, output), 0) << output;
+        EXPECT_NE(output.find(c.loaded), std::string::npos) << output;
+        for (const char* line : c.absent) EXPECT_EQ(output.find(line), std::string::npos) << line;
+    }
+}
+
+TEST_F(OmbrelEditions, TheOtherEditionsLibraryStopsTheStartUp) {
+    const std::string failed = rz::toUtf8(std::string("ライブラリの初期化に失敗しました。\nマスタ環境の整備に失敗しました。"));
+    struct Case {
+        const char* name;
+        const char* shell;
+        const char* product;
+        std::string from, to;
+        bool listed;
+        std::string box;  // what the box says after the first line of 61237
+        std::string logged;
+    } cases[] = {
+        {"a stale client configuration naming the general library", "Ombrel", "4003", "VeskTarrow.dll", "Tarrow.dll",
+         false, rz::toUtf8(std::string("拡張ライブラリのロードに失敗しました。")),
+         "Tarrow.dllは製品4003の版のライブラリではありません。"},
+        {"the general configuration naming the client library", "Ombrel4001", "4001", "Tarrow.dll", "VeskTarrow.dll",
+         false, rz::toUtf8(std::string("拡張ライブラリのロードに失敗しました。")),
+         "VeskTarrow.dllは製品4001の版のライブラリではありません。"},
+        {"both editions listed", "Ombrel", "4003", "VeskTarrow.dll", "Tarrow.dll", true,
+         "/EXTENSION/Tarrow.so" + rz::toUtf8(std::string("をロードできませんでした。\n")) +
+             rz::toUtf8(RzSystemErrorText(ERROR_DLL_INIT_FAILED)),
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string user = staleConfig(c.product, c.from, c.to, c.listed);
+        const std::string config = rz::test::readFile(user + "/ROROZ.XML");
+        std::string output;
+        EXPECT_EQ(run(c.shell, output), 1) << output;
+        EXPECT_NE(output.find(failed), std::string::npos) << output;
+        EXPECT_NE(output.find(c.box), std::string::npos) << output;
+        if (!c.logged.empty()) {
+            EXPECT_NE(rz::test::readFile(user + "/Roroz.log").find(c.logged), std::string::npos);
+        }
+        EXPECT_EQ(rz::test::readFile(user + "/ROROZ.XML"), config) << "the copy is kept as it was";
     }
 }
 

@@ -638,7 +638,7 @@ TEST_F(AppCommands, ConvertStop) {
 TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
     CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str()).SetValue("Version", "9.8.7");
     // the shipped work definition and guideline masters as the product's master
-    const std::string shipped = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003";
+    const std::string shipped = std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003";
     const std::string own = CoreMain::getMasterPath(product);
     std::vector<rz::FolderEntry> specs;
     ASSERT_TRUE(rz::listFolder(rz::join(shipped, "SPEC"), specs));

@@ -6,6 +6,7 @@
 // and ends, or, with the common master's "delete the work area at the end" on, drops the
 // management-file cache and every medium-information entry.
 #include "support/SavedFindings.h"
+#include "support/TestEdition.h"
 #include "support/FrameBars.h"
 
 #include <readcheck/MediumReading.h>
@@ -45,7 +46,8 @@ namespace fs = std::filesystem;
 
 // Set by the parent for the child: "save" or "destroy", the end the child is to see.
 const char kRunMark[] = "ROROZ_TARROW_APP_RUN";
-const char kProductKey[] = "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk";
+const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
+                                                      : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 const unsigned int kIndexObject = 2;  // the index file's object in the sample's work area
 
 // The shell's application object as the user interface sees it, every flag as shipped.
@@ -76,7 +78,8 @@ protected:
                                            {"TMPDIR", temp.c_str()}});
         std::string out, err;
         const std::string driver = std::string(std::getenv("ROROZ_APP_DIR")) + "/RorozReadCheck";
-        if (rz::test::runProcess({driver, "--class", "国土交通省/土木/設計", medium}, out, err) != 0) {
+        if (rz::test::runProcess({driver, "--product", std::to_string(kProduct), "--class", "国土交通省/土木/設計", medium},
+                                 out, err) != 0) {
             ADD_FAILURE() << out << err;
             return false;
         }
@@ -170,7 +173,7 @@ TEST(AppRunChild, StartMapAndClose) {
         product.SetValue("MediaInfoRootPath", rz::parentPath(recent).c_str());
     }
     if (destroy) {
-        const std::string common = CoreMain::getDefaultMasterPath(readcheck::kProductID) + "/CONF/COMMON.XML";
+        const std::string common = CoreMain::getDefaultMasterPath(kProduct) + "/CONF/COMMON.XML";
         const std::string off = "<対象>詳細設定</対象><条件>3</条件><データ>0</データ>";
         std::string text = rz::test::readFile(common);
         const size_t at = text.find(off);
@@ -187,12 +190,17 @@ TEST(AppRunChild, StartMapAndClose) {
     frame->ShowWindow(SW_SHOW);
     app.m_pMainWnd = frame;
     const HWND main = frame->GetSafeHwnd();
-    ASSERT_TRUE(readcheck::startProduct());
-    // the version dialog's line from the product's machine key, as shipped, says what its master says
+    ASSERT_TRUE(readcheck::startProduct(kProduct));
+    // the version dialog's line from the product's machine key, as shipped, says what its master
+    // says (the general edition's key is the default one, which the shipped machine store leaves
+    // to the machine: its master alone gives the version)
     CoreMain* core = CoreMain::getInstance();
-    const CRegistryKey machine(HKEY_LOCAL_MACHINE, core->getProductRegistryKey(readcheck::kProductID).c_str(), KEY_READ);
-    EXPECT_EQ(machine.QueryValue("Version").AsString(),
-              core->getRegDataByMaster(readcheck::kProductID, "roroz_reg_key", "Version", ""));
+    if (tarrow::kClientEdition) {
+        const CRegistryKey machine(HKEY_LOCAL_MACHINE, core->getProductRegistryKey(kProduct).c_str(), KEY_READ);
+        EXPECT_EQ(machine.QueryValue("Version").AsString(),
+                  core->getRegDataByMaster(kProduct, "roroz_reg_key", "Version", ""));
+    }
+    EXPECT_EQ(core->getProductVersion(kProduct), "1.0.0");
 
     Shown shown;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {

@@ -5,6 +5,7 @@
 #include "TarrowFixture.h"
 
 #include <tarrow/ConvertStopReciver.h>
+#include <tarrow/Edition.h>
 #include <tarrow/TarrowExtension.h>
 #include <tarrow/UiThreadQueue.h>
 #include <tarrow/VirtualCommand.h>
@@ -14,8 +15,14 @@
 #include <fennix/ControllerManager.h>
 #include <moldo/FileConvertManager.h>
 
+#include <brume/StringUtil.h>
+#include <win32/module.h>
+
 #include <mfc/frame.h>
 #include <mfc/winapp.h>
+
+#include <fstream>
+#include <string>
 
 using namespace tarrow_test;
 
@@ -135,7 +142,31 @@ TEST(TarrowExports, CreateManagerMakesTheFourManagers) {
     EXPECT_NE(extension->getModuleHandle(), nullptr);
 }
 
+// Each edition's library loads under its own edition's products only: under another it answers
+// false before it touches anything, and the core stops the start-up.
+TEST_F(TarrowLoad, UnderTheOtherEditionsProductTheLoadAnswersFalse) {
+    makeFrame(new CFrameWnd);
+    const LONG_PTR frameProc = GetWindowLongPtr(frame->GetSafeHwnd(), GWLP_WNDPROC);
+    CoreMain* core = CoreMain::getInstance();
+    // the test product counts as a general one; 4003 is the client edition's
+    if (!tarrow::kClientEdition) core->setActiveProductID(4003);
+    const unsigned int refused = core->getActiveProductID();
+    EXPECT_FALSE(getExtension()->load(refused));
+    core->setActiveProductID(product);
+    EXPECT_EQ(getExtension()->getProductID(), 0u) << "nothing of the load ran";
+    EXPECT_EQ(GetWindowLongPtr(frame->GetSafeHwnd(), GWLP_WNDPROC), frameProc) << "the frame is not joined";
+    if (tarrow::kClientEdition) {
+        const std::string line = formatString("VeskTarrow.dllは製品%uの版のライブラリではありません。", refused);
+        bool logged = false;
+        for (const auto& record : records) logged |= record.message == line && record.priority == 300;
+        EXPECT_TRUE(logged) << line;
+    }
+}
+
 TEST_F(TarrowLoad, AMissingManagerStopsTheLoad) {
+    // VeskTarrow loads under a client product only (4003, 4004), which the fixture's test
+    // product is not; its load runs under 4003 in the start-up tests (TarrowStart)
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the edition guard refuses the test product";
     makeFrame(new CFrameWnd);
     for (unsigned int number : {MANAGER_CONTROLLER, MANAGER_RESOURCE, MANAGER_LOGGING, MANAGER_FILE_CONVERT}) {
         addMissing();
@@ -151,6 +182,9 @@ TEST_F(TarrowLoad, AMissingManagerStopsTheLoad) {
 }
 
 TEST_F(TarrowLoad, TheMainWindowsRequestsGoToTheControllers) {
+    // VeskTarrow loads under a client product only (4003, 4004), which the fixture's test
+    // product is not; its load runs under 4003 in the start-up tests (TarrowStart)
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the edition guard refuses the test product";
     makeFrame(new CFrameWnd);
     ASSERT_TRUE(getExtension()->load(product));
     // in front of the extension's own controllers
@@ -180,6 +214,9 @@ TEST_F(TarrowLoad, TheMainWindowsRequestsGoToTheControllers) {
 
 // The application's controller cannot end the run without the managers it needs.
 TEST_F(TarrowLoad, WhenTheEndCannotRunTheWindowStays) {
+    // VeskTarrow loads under a client product only (4003, 4004), which the fixture's test
+    // product is not; its load runs under 4003 in the start-up tests (TarrowStart)
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the edition guard refuses the test product";
     makeFrame(new CFrameWnd);
     ASSERT_TRUE(getExtension()->load(product));
     EXPECT_EQ(frame->SendMessage(WM_CLOSE), 1);
@@ -224,3 +261,19 @@ TEST_F(TarrowLoad, StoppingWithoutAConversionTellsTheWindows) {
     drop(MANAGER_FILE_CONVERT);
     EXPECT_THROW(command->execute(), BrumeException);
 }
+
+namespace {
+
+// A program that links one edition's user interface cannot load the other's: the same class
+// names with other layouts would bind to this one. The library is refused before it is mapped.
+TEST(TarrowEdition, TheOtherEditionsLibraryIsRefusedBesideThisOne) {
+    const std::string name = tarrow::kClientEdition ? "Tarrow.so" : "VeskTarrow.so";
+    const std::string other = std::string(ROROZ_BUILT_APP_DIR) + "/EXTENSION/" + name;
+    SetLastError(0);
+    EXPECT_EQ(LoadLibrary(other.c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DLL_INIT_FAILED));
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) EXPECT_EQ(line.find("/" + name), std::string::npos) << line;
+}
+
+}  // namespace

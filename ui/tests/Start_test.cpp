@@ -1,6 +1,7 @@
 // The shell started headless in a fixture application folder whose product loads Tarrow: the
 // frame it builds (title, menu bar, main tool bar, the frame bars in their order) as the start
 // command finds it, and the end of the run once a controller lets the frame close.
+#include "support/TestEdition.h"
 #include "support/StartApp.h"
 
 #include <testkit/testkit.h>
@@ -38,7 +39,7 @@ TEST(TarrowStart, TheFrameIsBuiltFromTarrowsResources) {
                                          {"ROROZ_CLOSE_AFTER_START", "1"},
                                          {"TARROW_TEST_FRAME", frame.c_str()},
                                          {"TARROW_TEST_COMMANDS", commands.c_str()}});
-        status = rz::test::runProcess({app + "/Ombrel"}, output);
+        status = rz::test::runProcess({app + "/" + tarrow_test::kShell}, output);
     }
     EXPECT_EQ(status, 0) << output;
     const std::vector<std::string> report = lines(rz::test::readFile(frame));

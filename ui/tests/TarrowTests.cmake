@@ -1,17 +1,19 @@
 # The test program's own resources (a second module's menu templates and strings), and the tiny
 # extension of the start-up tests: frame-bar factories and a default controller that records.
-roroz_resources(TarrowTests "${CMAKE_CURRENT_LIST_DIR}/res/TarrowTests.rzrc")
-roroz_test_module(TarrowStartExt SOURCES "${CMAKE_CURRENT_LIST_DIR}/modules/StartExtension.cpp"
-                  LINKS Tarrow Fennix Brume RzMfc)
-set_target_properties(TarrowStartExt PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
+roroz_resources(${P}TarrowTests "${CMAKE_CURRENT_LIST_DIR}/res/TarrowTests.rzrc")
+roroz_test_module(${P}TarrowStartExt SOURCES "${CMAKE_CURRENT_LIST_DIR}/modules/StartExtension.cpp"
+                  LINKS ${P}Tarrow Fennix Brume RzMfc)
+set_target_properties(${P}TarrowStartExt PROPERTIES OUTPUT_NAME TarrowStartExt BUILD_WITH_INSTALL_RPATH ON
+                      INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
 # The conversion manager of the shell's end test on screen: converting while a file exists.
-roroz_test_module(TarrowFakeConvert SOURCES "${CMAKE_CURRENT_LIST_DIR}/modules/FakeConvert.cpp"
+roroz_test_module(${P}TarrowFakeConvert SOURCES "${CMAKE_CURRENT_LIST_DIR}/modules/FakeConvert.cpp"
                   LINKS Moldo Garnox Brume RzWin32)
-set_target_properties(TarrowFakeConvert PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
-add_dependencies(TarrowTests TarrowStartExt Ombrel Garnox Fennix Moldo RzDisplayGtk IK6COM IK6FILE)
+set_target_properties(${P}TarrowFakeConvert PROPERTIES OUTPUT_NAME TarrowFakeConvert BUILD_WITH_INSTALL_RPATH ON
+                      INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
+add_dependencies(${P}TarrowTests ${P}TarrowStartExt Ombrel Ombrel4001 Garnox Fennix Moldo RzDisplayGtk IK6COM IK6FILE)
 # The imaging kit's header and the sample pictures; the kit itself is loaded from the
 # application folder by the binding's test.
-target_include_directories(TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/platform/ikit/include")
-target_link_libraries(TarrowTests PRIVATE RzImageSamples IK6CTRL IK6COM RzPdfCtrl)
+target_include_directories(${P}TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/platform/ikit/include")
+target_link_libraries(${P}TarrowTests PRIVATE RzImageSamples IK6CTRL IK6COM RzPdfCtrl)
 # the inspected tree's shared internal steps are tested on their own
-target_include_directories(TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/ui/observers/src")
+target_include_directories(${P}TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/ui/observers/src")

@@ -116,7 +116,7 @@ protected:
         const std::string conf = rz::join(CoreMain::getMasterPath(product), "CONF");
         rz::createFolderTree(conf);
         std::string shipped;
-        ASSERT_TRUE(rz::readWholeFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/webmap.htm", shipped));
+        ASSERT_TRUE(rz::readWholeFile(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/webmap.htm", shipped));
         rz::test::writeFile(rz::join(conf, "webmap.htm"), shipped);
         rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) {
             boxes.push_back(call.text);

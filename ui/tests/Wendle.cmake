@@ -1,2 +1,2 @@
 # Command 0x61B1 starts this build's Wendle from the application folder.
-add_dependencies(TarrowTests Wendle)
+add_dependencies(${P}TarrowTests Wendle)

@@ -65,7 +65,7 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
     if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
     RealReadFrame real;
     ASSERT_TRUE(real.start());
-    DataCheckResultController controller(readcheck::kProductID);
+    DataCheckResultController controller(readcheck::productID());
     EnableItem item;
     item.m_nID = 0x6067;
     ASSERT_EQ(controller.OnUpdateCmdUI(&item), 1);
@@ -82,7 +82,7 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
     ASSERT_FALSE(saved.empty());
     unsigned int findings = 0;
     for (uint32_t type = 0; type < checkresult::PAGE_COUNT; ++type) {
-        DataCheckResultPageSubject page(readcheck::kProductID);
+        DataCheckResultPageSubject page(readcheck::productID());
         page.attachObserver(new DataCheckResultPageObserver());
         page.setCheckType(type);
         ASSERT_TRUE(page.initUpdate());
@@ -187,7 +187,7 @@ TEST(RealReadChild, TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterA
     if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
     RealReadFrame real;
     ASSERT_TRUE(real.start());
-    DataCheckResultController controller(readcheck::kProductID);
+    DataCheckResultController controller(readcheck::productID());
     ASSERT_TRUE(real.read());
     ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
     ASSERT_NE(real.windows->getWndType(31, 0).wnd, nullptr);

@@ -647,7 +647,7 @@ size_t showingFolders() {
 TEST_F(DesignPage, AFolderOutsideEveryGuidelineIsConfirmedWithItsMapAndProject) {
     setMasters("1", 1);
     std::string shipped;
-    ASSERT_TRUE(rz::readWholeFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/webmap.htm", shipped));
+    ASSERT_TRUE(rz::readWholeFile(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/webmap.htm", shipped));
     ASSERT_TRUE(rz::createFolderTree(CoreMain::getMasterPath(product) + "/CONF"));
     rz::test::writeFile(CoreMain::getMasterPath(product) + "/CONF/webmap.htm", shipped);
     const std::string folder = rz::test::makeTempDir("現場写真");
@@ -832,7 +832,7 @@ protected:
 </CommonMaster>
 )");
         ASSERT_TRUE(masters->setMasterType(1, dir + "/COMMON.XML"));
-        ASSERT_TRUE(masters->setMasterType(7, std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/ERRMSG.XML"));
+        ASSERT_TRUE(masters->setMasterType(7, std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/ERRMSG.XML"));
     }
     void TearDown() override {
         rz::setModalHook(nullptr);
@@ -1247,7 +1247,7 @@ TEST_F(DocumentChoice, MachineryWorksAddPhotographsAndGeology) {
 namespace {
 
 TEST_F(DesignPage, TheShippedGuidanceCoversThePagesControls) {
-    ASSERT_TRUE(masters->setMasterType(8, std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/GUIDANCE.XML"));
+    ASSERT_TRUE(masters->setMasterType(8, std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/GUIDANCE.XML"));
     for (UINT id : {1013u, 1014u, 1015u, 1016u, 1017u}) {
         std::string text;
         EXPECT_TRUE(tarrow::pageGuidance(id, 135, text)) << id;
@@ -1280,7 +1280,7 @@ protected:
     void SetUp() override {
         DesignPage::SetUp();
         const std::string folder = CoreMain::getMasterPath(product);
-        std::filesystem::copy(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003", rz::osPath(folder),
+        std::filesystem::copy(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003", rz::osPath(folder),
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         drop(MANAGER_COMMON_MASTER);
         masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
@@ -1333,7 +1333,7 @@ TEST_F(ShippedWizard, AnIndexWithoutItsMediumNumberIsRefused) {
     ASSERT_TRUE(table.readTable(rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/index_h20_05_no_media_number.tsv")))
         << table.error();
     const std::string written = rz::test::makeTempDir("nomedianumber");
-    ASSERT_TRUE(table.write(std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003", written)) << table.error();
+    ASSERT_TRUE(table.write(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003", written)) << table.error();
     int reached = -1;
     EXPECT_TRUE(open("", {toDesignPage(), typed(table.mediumFolders(written).front()), next(),
                           [&](HWND) { reached = active(); }, cancelled()}));

@@ -75,7 +75,7 @@ TEST(RealReadChild, TheIndexFileOpensAsAListWithItsCommands) {
     EXPECT_EQ(rz::shell::recordedOpens().back().target, sandbox);
 
     // the delivery closed: the window goes, the work area is saved
-    auto* bag = new CommandParameter(COMMAND_TYPE{readcheck::kProductID, 0x6002, 0});
+    auto* bag = new CommandParameter(COMMAND_TYPE{readcheck::productID(), 0x6002, 0});
     EXPECT_TRUE(executeCommand(0x6002, bag));
     ui::pumpUntilIdle();
     for (const WindowManager::WindowType& record : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())

@@ -85,16 +85,16 @@ const char* const kLoadMap = R"(<?xml version="1.0" encoding="Shift_JIS"?>
 typedef std::function<int(IThread*)> Script;
 
 // The reading job of the tests: it plays its script instead of reading.
-class ScriptedReader : public ImageOperator {
+class ScriptedReader : public tarrow::ReadOperator {
 public:
     ScriptedReader(Properties* request, Script script, std::atomic<bool>* cancelled)
-        : ImageOperator(request), m_request(request), m_script(std::move(script)), m_cancelled(cancelled) {}
+        : tarrow::ReadOperator(request), m_request(request), m_script(std::move(script)), m_cancelled(cancelled) {}
     // the request was never handed to a work area: the reader of the test frees it
     ~ScriptedReader() override { delete m_request; }
     int readImage(IThread* thread) override { return m_script(thread); }
     void cancel() override {
         *m_cancelled = true;
-        ImageOperator::cancel();
+        tarrow::ReadOperator::cancel();
     }
 
 private:
@@ -111,7 +111,7 @@ public:
     bool failToMake = false;
 
 protected:
-    ImageOperator* createImageOperator(Properties* request) override {
+    tarrow::ReadOperator* createImageOperator(Properties* request) override {
         if (failToMake) throw GarnoxException("初期化に失敗しました。");
         request->setProperty("ImagePath", MasterItem(std::string("/medium")));
         request->setProperty("SpecClass", MasterItem(std::string("業務/土木/設計")));

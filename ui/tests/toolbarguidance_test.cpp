@@ -218,7 +218,7 @@ TEST_F(ToolBarWithoutFactory, TheToolBarCannotBeMade) {
 // Every button of the user interface's tool bars has its text in the shipped guidance master.
 TEST_F(ToolBarGuidance, TheShippedMasterGuidesEveryToolBarButton) {
     ASSERT_TRUE(masters->unloadMaster(MASTER_TYPE{product, 8}));
-    const std::string shipped = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../Master/4003/CONF/GUIDANCE.XML";
+    const std::string shipped = std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/GUIDANCE.XML";
     ASSERT_TRUE(masters->setMasterType(8, rz::programPath(shipped)));
     const std::pair<unsigned int, unsigned int> kinds[] = {{0, 128}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {4, 5}};
     unsigned int buttons = 0;

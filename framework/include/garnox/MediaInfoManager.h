@@ -45,7 +45,7 @@ public:
     MediaInfoManager& operator=(const MediaInfoManager&) = delete;
 
     // Finds the root folder and the display type and loads the register; the temporary folder
-    // ("_DENORDER") when no root is found or the register does not load.
+    // ("_DENORDER", for 4001 "_DENORDER_4001") when no root is found or the register does not load.
     void initialize() override;
     // Forgets the recent work area in the registry; records and root stay.
     void reInitialize() override;

@@ -57,6 +57,7 @@ std::string RzSystemErrorText(DWORD code) {
     case ERROR_HANDLE_DISK_FULL: return "ディスクに十分な空き領域がありません。";
     case ERROR_MOD_NOT_FOUND: return "指定されたモジュールが見つかりません。";
     case ERROR_PROC_NOT_FOUND: return "指定されたプロシージャが見つかりません。";
+    case ERROR_DLL_INIT_FAILED: return "ダイナミック リンク ライブラリ (DLL) 初期化ルーチンが失敗しました。";
     case ERROR_DIR_NOT_EMPTY: return "ディレクトリが空ではありません。";
     case ERROR_INVALID_NAME: return "ファイル名、ディレクトリ名、またはボリューム ラベルの構文が間違っています。";
     case ERROR_FILENAME_EXCED_RANGE: return "ファイル名または拡張子が長すぎます。";

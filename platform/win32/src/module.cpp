@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <elf.h>
+#include <fstream>
 #include <link.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -235,6 +237,14 @@ HMODULE LoadLibraryEx(LPCSTR name, HANDLE, DWORD) {
     }
     if (rz::programPath(real) == rz::detail::executablePath())
         return programModule();  // the program itself, as Windows answers for its own file
+    const std::string edition = rz::libraryFileEdition(real);
+    if (!edition.empty()) {
+        const std::string held = rz::heldLibraryEdition();
+        if (!held.empty() && held != edition) {
+            SetLastError(ERROR_DLL_INIT_FAILED);
+            return nullptr;
+        }
+    }
     void* handle = dlopen(real, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         SetLastError(dlErrorToWin32(dlerror()));
@@ -376,5 +386,71 @@ LibraryTrace::LibraryTrace(const char* name) : name_(name) {
 }
 
 LibraryTrace::~LibraryTrace() { OutputDebugString((std::string(name_) + ".DLL Terminating!\n").c_str()); }
+
+namespace {
+struct EditionClaims {
+    std::mutex mutex;
+    std::string edition;
+    unsigned count = 0;
+};
+// Never destroyed: libraries give their claim back while the process exits.
+EditionClaims& editionClaims() {
+    static EditionClaims* claims = new EditionClaims;
+    return *claims;
+}
+}  // namespace
+
+LibraryEdition::LibraryEdition(const char* edition) : edition_(edition), held_(false) {
+    EditionClaims& claims = editionClaims();
+    std::lock_guard<std::mutex> lock(claims.mutex);
+    // a library of the other edition mapped anyway (as another library's dependency) claims nothing
+    if (claims.count != 0 && claims.edition != edition_) return;
+    claims.edition = edition_;
+    ++claims.count;
+    held_ = true;
+}
+
+LibraryEdition::~LibraryEdition() {
+    if (!held_) return;
+    EditionClaims& claims = editionClaims();
+    std::lock_guard<std::mutex> lock(claims.mutex);
+    if (--claims.count == 0) claims.edition.clear();
+}
+
+std::string heldLibraryEdition() {
+    EditionClaims& claims = editionClaims();
+    std::lock_guard<std::mutex> lock(claims.mutex);
+    return claims.edition;
+}
+
+// The file's section of that name, read from its section headers (nothing of it runs).
+std::string libraryFileEdition(const std::string& osPath) {
+    std::ifstream file(osPath, std::ios::binary);
+    Elf64_Ehdr header{};
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::string();
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+        header.e_shentsize != sizeof(Elf64_Shdr) || header.e_shstrndx >= header.e_shnum)
+        return std::string();
+    std::vector<Elf64_Shdr> sections(header.e_shnum);
+    file.seekg(static_cast<std::streamoff>(header.e_shoff));
+    if (!file.read(reinterpret_cast<char*>(sections.data()),
+                   static_cast<std::streamsize>(sections.size() * sizeof(Elf64_Shdr))))
+        return std::string();
+    const Elf64_Shdr& names = sections[header.e_shstrndx];
+    if (names.sh_size > (1u << 20)) return std::string();
+    std::string table(names.sh_size, '\0');
+    file.seekg(static_cast<std::streamoff>(names.sh_offset));
+    if (!file.read(&table[0], static_cast<std::streamsize>(table.size()))) return std::string();
+    for (const Elf64_Shdr& section : sections) {
+        if (section.sh_name >= table.size() || section.sh_type != SHT_PROGBITS) continue;
+        if (std::strcmp(table.c_str() + section.sh_name, RZ_LIBRARY_EDITION_SECTION) != 0) continue;
+        if (section.sh_size == 0 || section.sh_size > 64) return std::string();
+        std::string text(section.sh_size, '\0');
+        file.seekg(static_cast<std::streamoff>(section.sh_offset));
+        if (!file.read(&text[0], static_cast<std::streamsize>(text.size()))) return std::string();
+        return text.substr(0, text.find('\0'));
+    }
+    return std::string();
+}
 
 }  // namespace rz

@@ -12,6 +12,7 @@
 #include <win32/window.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -186,6 +187,47 @@ TEST(ResourceCompiler, AnErrorNamesTheFileAndLine) {
         EXPECT_EQ(code, 1) << c.script;
         EXPECT_NE(error.find(folder + "/" + c.error), std::string::npos) << error;
         EXPECT_FALSE(rz::test::fileExists(folder + "/out.cpp"));
+    }
+}
+
+// A library's script may be made of fragments of statements that several libraries include; an id
+// that two fragments (or a fragment and the script) both define names both places.
+TEST(ResourceCompiler, FragmentsAreReadInPlaceAndAnIdDefinedTwiceNamesBothLines) {
+    const std::string folder = rz::test::makeTempDir("rzrc");
+    rz::test::writeFile(folder + "/strings.rzrc", "// shared\nSTRINGTABLE\nBEGIN\n    7 \"a\"\nEND\n");
+    rz::test::writeFile(folder + "/menus.rzrc", "1 MENU\nBEGIN\n    MENUITEM \"x\", 7\nEND\n");
+    rz::test::writeFile(folder + "/self.rzrc", "#include \"self.rzrc\"\n");
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string error;  // empty: compiles
+    } cases[] = {
+        {"two fragments",
+         "#include \"strings.rzrc\"\n#include \"menus.rzrc\"\n2 MENU\nBEGIN\n    MENUITEM \"y\", 8\nEND\n", ""},
+        {"a string twice", "#include \"strings.rzrc\"\nSTRINGTABLE\nBEGIN\n    7 \"b\"\nEND\n",
+         "lib.rzrc:4: error: string 7 defined twice (first at " + folder + "/strings.rzrc:4)"},
+        {"a menu twice", "#include \"menus.rzrc\"\n\n1 MENU\nBEGIN\nEND\n",
+         "lib.rzrc:3: error: MENU 1 defined twice (first at " + folder + "/menus.rzrc:1)"},
+        {"a missing fragment", "\n#include \"gone.rzrc\"\n", "lib.rzrc:2: error: cannot read " + folder + "/gone.rzrc"},
+        {"an error inside a fragment", "#include \"bad-part.rzrc\"\n", "bad-part.rzrc:2: error: unknown name NOPE"},
+        {"a fragment including itself", "#include \"self.rzrc\"\n", "self.rzrc:1: error: fragments included too deeply"},
+    };
+    rz::test::writeFile(folder + "/bad-part.rzrc", "1 MENU\nBEGIN MENUITEM \"x\", NOPE\nEND\n");
+    for (const Case& c : cases) {
+        const std::string script = folder + "/lib.rzrc";
+        rz::test::writeFile(script, c.script);
+        std::remove((folder + "/out.cpp").c_str());
+        std::string output, error;
+        int code = rz::test::runProcess({ROROZ_RZRC, script, folder + "/out.cpp", folder + "/out.d"}, output, error);
+        if (c.error.empty()) {
+            EXPECT_EQ(code, 0) << c.name << "\n" << error;
+            const std::string deps = rz::test::readFile(folder + "/out.d");
+            EXPECT_NE(deps.find("strings.rzrc"), std::string::npos) << c.name << ": a fragment is a dependency";
+            continue;
+        }
+        EXPECT_EQ(code, 1) << c.name;
+        EXPECT_NE(error.find(folder + "/" + c.error), std::string::npos) << c.name << "\n" << error;
+        EXPECT_FALSE(rz::test::fileExists(folder + "/out.cpp")) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <win32/resource.h>
 
 #include <climits>
+#include <fstream>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -320,6 +321,59 @@ TEST(Resource, VersionBlockOfTheProgramAndOfAModuleWithoutOne) {
     EXPECT_EQ(GetFileVersionInfoSize(rz::moduleFileName(alpha).c_str(), nullptr), 0u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
     FreeLibrary(alpha);
+}
+
+}  // namespace
+
+namespace {
+
+std::string editionModule(const char* edition) {
+    return kBinaryDir + "/testmods/RzModEdition_" + edition + ".dll";
+}
+
+// Whether the process has the file mapped at all.
+bool mapped(const char* edition) {
+    std::ifstream maps("/proc/self/maps");
+    const std::string name = std::string("RzModEdition_") + edition + ".so";
+    for (std::string line; std::getline(maps, line);) {
+        if (line.size() >= name.size() && line.compare(line.size() - name.size(), name.size(), name) == 0) return true;
+    }
+    return false;
+}
+
+// A process holds one edition's libraries: the other's are refused before they are mapped, until
+// the last library of the held edition is gone.
+TEST(LibraryEdition, TheOtherEditionsLibraryIsRefusedUnmappedWhileOneIsHeld) {
+    EXPECT_EQ(rz::libraryFileEdition(realPath(kBinaryDir + "/testmods/RzModEdition_client.so")), "client");
+    EXPECT_EQ(rz::libraryFileEdition(realPath(kBetaPath.substr(0, kBetaPath.size() - 4) + ".so")), "");
+    EXPECT_EQ(rz::heldLibraryEdition(), "");
+
+    HMODULE general = LoadLibrary(editionModule("general").c_str());
+    ASSERT_NE(general, nullptr) << GetLastError();
+    EXPECT_EQ(rz::heldLibraryEdition(), "general");
+    HMODULE second = LoadLibrary(editionModule("general2").c_str());
+    ASSERT_NE(second, nullptr) << "the same edition twice";
+
+    SetLastError(0);
+    EXPECT_EQ(LoadLibrary(editionModule("client").c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DLL_INIT_FAILED));
+    EXPECT_FALSE(mapped("client"));
+    EXPECT_EQ(rz::heldLibraryEdition(), "general");
+
+    FreeLibrary(general);
+    EXPECT_EQ(LoadLibrary(editionModule("client").c_str()), nullptr) << "one general library is still there";
+    FreeLibrary(second);
+    EXPECT_EQ(rz::heldLibraryEdition(), "");
+
+    HMODULE client = LoadLibrary(editionModule("client").c_str());
+    ASSERT_NE(client, nullptr) << GetLastError();
+    auto edition = proc<NameFn>(client, "rzEdition");
+    ASSERT_NE(edition, nullptr);
+    EXPECT_STREQ(edition(), "client");
+    EXPECT_EQ(LoadLibrary(editionModule("general").c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DLL_INIT_FAILED));
+    EXPECT_FALSE(mapped("general"));
+    FreeLibrary(client);
 }
 
 }  // namespace

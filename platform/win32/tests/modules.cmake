@@ -3,3 +3,11 @@
 roroz_test_module(RzModAlpha SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/modules/alpha.cpp" LINKS RzWin32 DEST .)
 roroz_test_module(RzModBeta SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/modules/beta.cpp" LINKS RzWin32)
 add_dependencies(RzWin32Tests RzModAlpha RzModBeta)
+# One library of each edition of the user interface, and a second general one.
+foreach(edition general client general2)
+  string(REGEX REPLACE "[0-9]$" "" _claim "${edition}")
+  roroz_test_module(RzModEdition_${edition} SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/modules/edition.cpp" LINKS RzWin32)
+  target_compile_definitions(RzModEdition_${edition} PRIVATE RZ_TEST_EDITION="${_claim}"
+                             RZ_TEST_NAME="RzModEdition_${edition}")
+  add_dependencies(RzWin32Tests RzModEdition_${edition})
+endforeach()

@@ -16,11 +16,13 @@ inline void copyInto(const std::string& from, const std::string& folder, const s
     EXPECT_TRUE(CopyFile(from.c_str(), (folder + "/" + name).c_str(), FALSE)) << from;
 }
 
-// `extensions`: paths of the extensions' libraries ("<Name>.so"), loaded after Fennix.
-inline std::string makeFixtureApp(const std::string& built, const std::vector<std::string>& extensions) {
+// `extensions`: paths of the extensions' libraries ("<Name>.so"), loaded after Fennix. Both shells
+// are there; every product of `products` gets a master that loads them.
+inline std::string makeFixtureApp(const std::string& built, const std::vector<std::string>& extensions,
+                                  const std::vector<unsigned int>& products = {4003, 4001}) {
     const std::string app = rz::test::makeTempDir("app");
     for (const char* file :
-         {"Ombrel", "Brume.so", "Garnox.so", "Quenta.so", "RzWin32.so", "RzMfc.so", "RzDisplayGtk.so", "RzDisplayWeb.so"})
+         {"Ombrel", "Ombrel4001", "Brume.so", "Garnox.so", "Quenta.so", "RzWin32.so", "RzMfc.so", "RzDisplayGtk.so", "RzDisplayWeb.so"})
         copyInto(built + "/" + file, app, file);
     CreateDirectory((app + "/EXTENSION").c_str(), nullptr);
     copyInto(built + "/EXTENSION/Fennix.so", app + "/EXTENSION", "Fennix.so");
@@ -30,12 +32,15 @@ inline std::string makeFixtureApp(const std::string& built, const std::vector<st
         copyInto(path, app + "/EXTENSION", file);
         libraries += "  <library>" + file.substr(0, file.size() - 3) + ".dll</library>\r\n";
     }
-    const std::string master = app + "/Master/4003";
     CreateDirectory((app + "/Master").c_str(), nullptr);
-    CreateDirectory(master.c_str(), nullptr);
-    rz::test::writeFile(master + "/MASTERVERSION.TXT", "1\r\n");
-    rz::test::writeFile(master + "/ROROZ.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ROROZ>\r\n" +
-                                                   libraries + "  <manager id=\"104\" lib=\"Fennix.dll\"/>\r\n</ROROZ>\r\n");
+    for (unsigned int product : products) {
+        const std::string master = app + "/Master/" + std::to_string(product);
+        CreateDirectory(master.c_str(), nullptr);
+        rz::test::writeFile(master + "/MASTERVERSION.TXT", "1\r\n");
+        rz::test::writeFile(master + "/ROROZ.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ROROZ>\r\n" +
+                                                       libraries +
+                                                       "  <manager id=\"104\" lib=\"Fennix.dll\"/>\r\n</ROROZ>\r\n");
+    }
     return app;
 }
 

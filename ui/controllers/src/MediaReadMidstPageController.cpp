@@ -1,5 +1,7 @@
 #include <tarrow/MediaReadMidstPageController.h>
 
+#include <tarrow/Edition.h>
+
 #include <tarrow/MediaReadMidstPageObserver.h>
 #include <tarrow/MediaReadPageBaseSubject.h>
 
@@ -22,7 +24,6 @@ namespace {
 
 const char kMediaChangeEvent[] = "MediaChange";
 const char kCancelNotifyEvent[] = "MediaReadCancelNotify";
-const char kLibraryName[] = "Tarrow.dll";
 
 // Releases the worker waiting on the named event.
 void release(const char* name) {
@@ -42,7 +43,7 @@ class LibraryResources {
 public:
     LibraryResources() : m_previous(AfxGetResourceHandle()) {
         CoreMain* core = CoreMain::getInstance();
-        HMODULE library = core != nullptr ? core->getLibraryHandle(kLibraryName) : nullptr;
+        HMODULE library = core != nullptr ? core->getLibraryHandle(tarrow::kLibraryFile) : nullptr;
         if (library != nullptr) AfxSetResourceHandle(library);
     }
     ~LibraryResources() { AfxSetResourceHandle(m_previous); }

@@ -1,5 +1,7 @@
 #include <tarrow/IconImageList.h>
 
+#include <tarrow/Edition.h>
+
 #include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
 
@@ -36,7 +38,7 @@ bool readClassesDefault(const std::string& name, std::string& value) {
 
 HMODULE libraryModule() {
     CoreMain* core = CoreMain::getInstance();
-    HMODULE module = core != nullptr ? core->getLibraryHandle("Tarrow.dll") : nullptr;
+    HMODULE module = core != nullptr ? core->getLibraryHandle(tarrow::kLibraryFile) : nullptr;
     return module != nullptr ? module : tarrow::moduleHandle();
 }
 

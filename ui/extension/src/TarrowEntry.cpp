@@ -1,6 +1,7 @@
 // The library's start and end as an MFC extension module and the exports the core and the
 // resource manager call: the manager factory, the extension object, the resource entry that
 // builds the frame's menu bar, main tool bar and frame bars, and the tool-bar factory.
+#include <tarrow/Edition.h>
 #include <tarrow/ResourceManager.h>
 #include <tarrow/TarrowChangeManager.h>
 #include <tarrow/TarrowCommandUtils.h>
@@ -22,7 +23,8 @@
 
 #include "TarrowModule.h"
 
-RZ_LIBRARY_TRACE("Tarrow")
+RZ_LIBRARY_TRACE(TARROW_LIBRARY_NAME)
+RZ_LIBRARY_EDITION(TARROW_LIBRARY_EDITION)
 
 class Subject;
 

@@ -1,4 +1,5 @@
 #include <tarrow/TarrowExtension.h>
+#include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/WebMapController.h>
@@ -12,8 +13,10 @@
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
 #include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
 #include <fennix/Controller.h>
 #include <fennix/ControllerManager.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/RorozNumbers.h>
 #include <moldo/FileConvertManager.h>
@@ -178,6 +181,12 @@ HMODULE TarrowExtension::getModuleHandle() {
 }
 
 bool TarrowExtension::load(unsigned int productID) {
+    // Each edition's product loads its own user interface only: a stale per-user configuration
+    // that names the other edition's library stops the start-up here, the copy left as it is.
+    if (CoreMain::IsVeskChksys() != tarrow::kClientEdition) {
+        CommonFunction::errorLogging(formatString("%sは製品%uの版のライブラリではありません。", tarrow::kLibraryFile, productID));
+        return false;
+    }
     setProductID(productID);
     const unsigned int product = getProductID();
     CoreMain* core = CoreMain::getInstance();

@@ -1,11 +1,13 @@
-// RorozReadCheck [--convert] [--class <a/b/c>] <medium folder> [<medium folder>…]: reads and checks a
+// RorozReadCheck [--product 4001|4003] [--convert] [--class <a/b/c>] <medium folder> [<medium folder>…]:
+// reads and checks a
 // delivery as the medium-reading wizard would, without a display, and writes its inspection list; the
 // folders after the first are media 2, 3, …, given when the reading asks for them. With --class only
 // the guidelines of that class are looked for (a medium may fit guidelines of several classes, as
 // the user's choice of class in the wizard tells them apart). With --convert the work
 // area's files are converted by the conversion worker as the reading goes on, the reading waits
 // for the conversion's end, and the converted and failed files are counted. It starts product 4003
-// as the shell does, finds the first medium's index file and the one guideline that the load map
+// (the client edition), or the one given after --product (4001, the general edition), as the shell
+// does, finds the first medium's index file and the one guideline that the load map
 // gives for it, writes the reading properties that the wizard's pages write, runs the reading job
 // on a worker registered with the thread manager, writes the inspection list as HTML into the work
 // folder and prints where the results are. It asks nothing and cancels nothing; it holds the
@@ -51,7 +53,8 @@ const char kInstanceMutex[] = "h_RillowOrder_Vesk_PrevInstance";
 const int kDone = 2;
 
 const char kUsage[] =
-    "使い方: RorozReadCheck [--convert] [--class <区分A/区分B/区分C>] <媒体フォルダ> [<2枚目以降の媒体フォルダ>…]";
+    "使い方: RorozReadCheck [--product 4001|4003] [--convert] [--class <区分A/区分B/区分C>] <媒体フォルダ> "
+    "[<2枚目以降の媒体フォルダ>…]";
 const char kConverted[] = "イメージ変換: 成功 %u件, 失敗 %u件";
 const char kRunning[] = "Rillow発注者版が起動しているため、媒体読込を行うことができません。";
 // the user's folders come from HOME and the XDG variables: a relative one names no folder
@@ -86,14 +89,21 @@ void printFindings() {
     }
 }
 
-int run(const std::vector<std::string>& media, const std::string& specClass, bool convert) {
+// A product that the application folder ships a master for: the two editions' products only.
+bool shippedProduct(const std::string& word, unsigned int& product) {
+    if (word != "4001" && word != "4003") return false;
+    product = static_cast<unsigned int>(std::stoul(word));
+    return rz::folderExists(rz::join(rz::join(CoreMain::getApplicationPath(), "Master"), word));
+}
+
+int run(unsigned int product, const std::vector<std::string>& media, const std::string& specClass, bool convert) {
     for (const std::string& medium : media) {
         if (!FileInfoGetter::isExist(medium) || !rz::folderExists(medium)) {
             console::fail(formatString(kNoFolder, medium.c_str()));
             return 1;
         }
     }
-    if (!readcheck::startProduct()) return 1;
+    if (!readcheck::startProduct(product)) return 1;
     readcheck::ReadRequest request;
     request.media = media;
     request.specClass = specClass;
@@ -130,7 +140,7 @@ int run(const std::vector<std::string>& media, const std::string& specClass, boo
     console::say(formatString("チェック結果: %s", rz::join(rz::join(work, "WORK"), "CHECKRESULT.DXML").c_str()));
     printFindings();
     if (listed) console::say(formatString("検査結果リスト: %s", html.c_str()));
-    console::say(formatString("ログ: %s", rz::join(CoreMain::getMasterPath(readcheck::kProductID), "Roroz.log").c_str()));
+    console::say(formatString("ログ: %s", rz::join(CoreMain::getMasterPath(readcheck::productID()), "Roroz.log").c_str()));
     if (!listed) {
         console::fail(kListFailed);
         return 1;
@@ -170,12 +180,15 @@ int main() {
     std::vector<std::string> args = rz::splitCommandLine(GetCommandLine());
     bool convert = false;
     std::string specClass;
+    unsigned int product = readcheck::kClientProductID;
     bool usable = true;
     // the options come before the media folders
     while (usable && args.size() >= 2 && args[1].compare(0, 2, "--") == 0) {
         if (args[1] == "--convert") {
             convert = true;
             args.erase(args.begin() + 1);
+        } else if (args[1] == "--product" && args.size() >= 3 && shippedProduct(args[2], product)) {
+            args.erase(args.begin() + 1, args.begin() + 3);
         } else if (args[1] == "--class" && args.size() >= 3 && !args[2].empty()) {
             specClass = args[2];
             args.erase(args.begin() + 1, args.begin() + 3);
@@ -207,7 +220,7 @@ int main() {
     try {
         std::vector<std::string> media;
         for (size_t i = 1; i < args.size(); ++i) media.push_back(rz::absolutePath(args[i]));
-        status = run(media, specClass, convert);
+        status = run(product, media, specClass, convert);
     } catch (const std::exception& e) {
         console::fail(e.what());
         status = 1;

@@ -375,6 +375,7 @@ public:
     // The driver on the folders of media 1, 2, … under the class `specClass` (none when empty).
     int run(const std::vector<std::string>& media) {
         std::vector<std::string> args = {appDir() + "/RorozReadCheck"};
+        if (!product.empty()) args.insert(args.end(), {"--product", product});
         if (!specClass.empty()) args.insert(args.end(), {"--class", specClass});
         args.insert(args.end(), media.begin(), media.end());
         return rz::test::runProcess(args, out, err);
@@ -400,31 +401,35 @@ public:
     // The folders below the medium-information root: one per work area.
     std::vector<std::string> workFolders() const {
         std::vector<std::string> folders;
-        const std::string root = privateTemp() + "/_DENORDER";
+        const std::string root = privateTemp() + "/" + mediumInfoRoot();
         if (!fs::is_directory(root)) return folders;
         for (const auto& entry : fs::directory_iterator(root)) {
             if (entry.is_directory()) folders.push_back(entry.path().filename().string());
         }
         return folders;
     }
-    std::string perUserMaster() const { return data + "/ROROZ/4003"; }
+    // The product the driver starts (--product; 4003 when none is given) and its folders.
+    std::string productID() const { return product.empty() ? "4003" : product; }
+    std::string perUserMaster() const { return data + "/ROROZ/" + productID(); }
+    std::string mediumInfoRoot() const { return productID() == "4001" ? "_DENORDER_4001" : "_DENORDER"; }
     // After a reading: written only below the work root, the per-user master and the user's settings
     // (and, when it converted, the conversion worker's log beside the work root).
     void expectWrittenOnlyInItsRoots(bool converted = false) const {
         for (const char* root : {"HOME", "XDG_CACHE_HOME"}) EXPECT_TRUE(snapshot(std::getenv(root)).empty()) << root;
         EXPECT_EQ(entriesOf(temp), std::vector<std::string>{rz::fileName(privateTemp())});
-        const std::vector<std::string> written = converted ? std::vector<std::string>{"XTQ_Morphex.log", "_DENORDER"}
-                                                           : std::vector<std::string>{"_DENORDER"};
+        const std::vector<std::string> written = converted ? std::vector<std::string>{"XTQ_Morphex.log", mediumInfoRoot()}
+                                                           : std::vector<std::string>{mediumInfoRoot()};
         EXPECT_EQ(entriesOf(privateTemp()), written);
         EXPECT_EQ(entriesOf(data), std::vector<std::string>{"ROROZ"});
     }
     // The per-user master as the product's start leaves it: a copy of the shipped one.
     void perUserMasterCopy() {
         fs::create_directories(data + "/ROROZ");
-        fs::copy(appDir() + "/Master/4003", perUserMaster(), fs::copy_options::recursive);
+        fs::copy(appDir() + "/Master/" + productID(), perUserMaster(), fs::copy_options::recursive);
     }
 
     std::map<std::string, std::string> saved;
+    std::string product;
     // The national class: a medium of the June 2004 index fits the client class as well.
     std::string specClass = u8"国土交通省/土木/設計";
     std::string temp;
@@ -1393,21 +1398,71 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
 // exactly the table's findings (none for a table without finding rows), the media only read.
 class RorozReadCheckTable : public RorozReadCheck, public ::testing::WithParamInterface<std::string> {};
 
+// Under every product whose master holds the table's class: the client's tables under 4003 alone.
 TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
-    // the client edition's tables are read under the client class
-    if (GetParam().compare(0, 12, "drawing_vesk") == 0) specClass = u8"発注者/土木/設計";
-    const roroz_samples::SampleMedia media = sampleTable(GetParam());
-    const std::string copy = sample(GetParam());
+    const bool client = GetParam().compare(0, 12, "drawing_vesk") == 0;
+    for (const char* id : {"4003", "4001"}) {
+        if (client && std::string(id) == "4001") continue;
+        SCOPED_TRACE(id);
+        SetUp();
+        product = id;
+        // the client edition's tables are read under the client class
+        specClass = client ? u8"発注者/土木/設計" : u8"国土交通省/土木/設計";
+        const roroz_samples::SampleMedia media = sampleTable(GetParam());
+        const std::vector<Finding> expected = tableFindings(media, appDir() + "/Master/" + product + "/CONF/ERRMSG.XML");
+        // a management file that does not load: the client reader reports that it is dropped, the
+        // general one the parser's own text, which the tables do not hold
+        if (product == "4001" && std::any_of(expected.begin(), expected.end(), [](const Finding& f) {
+                return std::get<4>(f).find("は無効になります。") != std::string::npos;
+            })) {
+            TearDown();
+            continue;
+        }
+        const std::string copy = sample(GetParam());
+        const auto before = snapshot(copy);
+        ASSERT_EQ(run(media.mediumFolders(copy)), 0) << out << err;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), expected);
+        const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
+        EXPECT_TRUE(fs::exists(reported(out, u8"検査結果リスト"))) << out;
+        // the client edition's list leaves every "情報" result out
+        if (product == "4003") EXPECT_EQ(page.find(u8"<td>情報</td>"), std::string::npos);
+        EXPECT_EQ(snapshot(copy), before);
+        expectWrittenOnlyInItsRoots();
+        TearDown();
+    }
+}
+
+// The products: the general edition refuses a client medium and reads the national one without a
+// class; a product of neither edition is refused with the usage line.
+TEST_F(RorozReadCheck, EachProductReadsItsOwnClassesOnly) {
+    product = "4001";
+    specClass = u8"発注者/土木/設計";
+    const std::string copy = sample("drawing_vesk_h19_04_findings");
     const auto before = snapshot(copy);
-    ASSERT_EQ(run(media.mediumFolders(copy)), 0) << out << err;
-    const std::string work = reported(out, u8"作業フォルダ");
-    ASSERT_FALSE(work.empty()) << out;
-    EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML"));
-    // the client edition's list leaves every "情報" result out
-    const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
-    EXPECT_EQ(page.find(u8"<td>情報</td>"), std::string::npos);
+    EXPECT_EQ(run(copy), 1) << out << err;
+    EXPECT_NE(err.find(u8"管理ファイル[" + copy + u8"/INDEX_D.XML]に対応する要領が区分[発注者/土木/設計]にありません。"),
+              std::string::npos)
+        << err;
     EXPECT_EQ(snapshot(copy), before);
-    expectWrittenOnlyInItsRoots();
+
+    // without a class the general product takes the national guideline alone: no choice to make
+    specClass.clear();
+    const std::string national = sample("design_h20_05_findings");
+    ASSERT_EQ(run(national), 0) << out << err;
+    EXPECT_EQ(findingsOf(reported(out, u8"作業フォルダ") + "/WORK/CHECKRESULT.DXML"),
+              tableFindings(sampleTable("design_h20_05_findings"), appDir() + "/Master/4001/CONF/ERRMSG.XML"));
+    EXPECT_TRUE(fs::is_directory(data + "/ROROZ/4001"));
+    EXPECT_FALSE(fs::exists(data + "/ROROZ/4003"));
+
+    for (const char* bad : {"4002", "general", "", "4001x"}) {
+        SCOPED_TRACE(bad);
+        out.clear();
+        err.clear();
+        EXPECT_EQ(rz::test::runProcess({appDir() + "/RorozReadCheck", "--product", bad, national}, out, err), 1);
+        EXPECT_NE(err.find(u8"使い方: RorozReadCheck [--product 4001|4003]"), std::string::npos) << err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, RorozReadCheckTable, ::testing::ValuesIn(sampleTables()),

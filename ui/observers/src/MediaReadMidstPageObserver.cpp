@@ -171,7 +171,7 @@ bool MediaReadMidstPageObserver::imageRead() {
 }
 
 bool MediaReadMidstPageObserver::beginMediaReadThread() {
-    std::unique_ptr<ImageOperator> job;
+    std::unique_ptr<tarrow::ReadOperator> job;
     try {
         job.reset(createImageOperator(m_pProperties));
         auto* worker = new ImageReadThread(job.get(), &ImageOperator::readImage, this,
@@ -214,8 +214,8 @@ bool MediaReadMidstPageObserver::beginMediaReadThread() {
     }
 }
 
-ImageOperator* MediaReadMidstPageObserver::createImageOperator(Properties* request) {
-    return new ImageOperator(request);
+tarrow::ReadOperator* MediaReadMidstPageObserver::createImageOperator(Properties* request) {
+    return new tarrow::ReadOperator(request);
 }
 
 bool MediaReadMidstPageObserver::endMediaReadThread() {

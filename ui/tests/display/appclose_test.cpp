@@ -6,6 +6,7 @@
 // manager sends it) shows the conversion question as a window of its own; いいえ keeps the main
 // window mapped. Once the conversion is over a second close ends the shell with 0, the work area
 // saved.
+#include "../support/TestEdition.h"
 #include "../support/SavedFindings.h"
 #include <brume/CRegistryKey.h>
 
@@ -96,7 +97,7 @@ std::string linkedApplication(const std::string& built) {
 // The per-user ROROZ.XML with the fake library listed and answering for the conversion manager.
 void fakeConversionIn(const std::string& config) {
     std::string text = rz::test::readFile(config);
-    const std::string library = "<library>Tarrow.dll</library>";
+    const std::string library = std::string("<library>") + tarrow::kLibraryFile + "</library>";
     const std::string manager = "<manager id=\"31\" lib=\"Moldo.dll\"/>";
     const size_t at = text.find(library);
     ASSERT_NE(at, std::string::npos);
@@ -123,12 +124,14 @@ TEST(TarrowShellOnScreen, ACloseWhileConvertingAsksAndTheRunEndsAfterIt) {
                                        {"XDG_DATA_HOME", data.c_str()},
                                        {"TMPDIR", temp.c_str()}});
     std::string out, err;
-    ASSERT_EQ(rz::test::runProcess({std::string(built) + "/RorozReadCheck", "--class", "国土交通省/土木/設計", medium}, out, err), 0)
+    ASSERT_EQ(rz::test::runProcess({std::string(built) + "/RorozReadCheck", "--product", std::to_string(tarrow_test::kProduct),
+                                    "--class", "国土交通省/土木/設計", medium},
+                                   out, err), 0)
         << out << err;
     const std::string checkResult = tarrow_test::findBelow(temp, "CHECKRESULT.DXML");
     const std::vector<std::string> read = tarrow_test::savedFindings(checkResult);
     ASSERT_FALSE(read.empty());
-    fakeConversionIn(data + "/ROROZ/4003/ROROZ.XML");
+    fakeConversionIn(tarrow_test::productFolder(data + "/ROROZ") + "/ROROZ.XML");
     const std::string app = linkedApplication(built);
 
     HANDLE shell = nullptr;
@@ -137,7 +140,7 @@ TEST(TarrowShellOnScreen, ACloseWhileConvertingAsksAndTheRunEndsAfterIt) {
                                          {"ROROZ_DISPLAY", "gtk"},
                                          {"ROROZ_START_WAIT", "0"},
                                          {"TARROW_TEST_CONVERTING", converting.c_str()}});
-        shell = rz::startHiddenProgram({app + "/Ombrel"});
+        shell = rz::startHiddenProgram({app + "/" + tarrow_test::kShell});
     }
     ASSERT_TRUE(shell);
 
@@ -159,7 +162,8 @@ TEST(TarrowShellOnScreen, ACloseWhileConvertingAsksAndTheRunEndsAfterIt) {
     if (!question.empty()) {
         std::string name, err;
         rz::test::runProcess({"/usr/bin/xdotool", "getwindowname", question}, name, err);
-        EXPECT_EQ(name, rz::toUtf8("Rillow 電子納品 発注者版\n")) << "the box's caption is its window's name";
+        EXPECT_EQ(name, rz::toUtf8(tarrow::kClientEdition ? "Rillow 電子納品 発注者版\n" : "Rillow 電子納品 一般版\n"))
+            << "the box's caption is its window's name (the product's name)";
         pressIn(question, "Return");
         EXPECT_TRUE(rz::test::waitFor([&] { return otherWindow("", before).empty(); }, 10));
     }

@@ -169,7 +169,7 @@ TEST_F(DesignOnScreen, TheProjectPageOfTheRegistrationTypeRefusesACoordinateOuts
   <masteritem><対象>物件情報</対象><条件>2</条件><データ>契約金額</データ><表示>7</表示></masteritem>
 </CommonMaster>
 )");
-    ASSERT_TRUE(masters->setMasterType(7, std::string(ROROZ_TEST_SOURCE_DIR) + "/../../../Master/4003/CONF/ERRMSG.XML"));
+    ASSERT_TRUE(masters->setMasterType(7, std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/ERRMSG.XML"));
     CWebMapSheet sheet("媒体読込");
     sheet.m_bWizardMode = true;
     CBukkenInfoPage project;

@@ -2,6 +2,7 @@
 // the start command with Tarrow's menu bar and main tool bar (its picture is the reference one),
 // a click on the tool bar's "検索" button reaches the controllers as 0x6068, and Alt+W, L
 // ("すべて閉じる") as 0x61F5, after which the test extension ends the run.
+#include "../support/TestEdition.h"
 #include "../support/StartApp.h"
 
 #include <testkit/testkit.h>
@@ -32,12 +33,16 @@ TEST(TarrowOnScreen, FrameToolBarClickAndWindowMenuKeys) {
     const std::string commands = records + "/commands.txt";
     HANDLE shell = nullptr;
     {
+        // every per-user root the test's own: a recent work area of the user's would be reopened
+        const std::string home = rz::test::makeTempDir("home");
         rz::test::ScopedEnvironment env({{"ROROZ_APP_DIR", app.c_str()},
+                                         {"HOME", home.c_str()},
+                                         {"XDG_CONFIG_HOME", (home + "/.config").c_str()},
                                          {"XDG_DATA_HOME", rz::test::makeTempDir("data").c_str()},
                                          {"ROROZ_START_WAIT", "0"},
                                          {"TARROW_TEST_PICTURE", picture.c_str()},
                                          {"TARROW_TEST_COMMANDS", commands.c_str()}});
-        shell = rz::startHiddenProgram({app + "/Ombrel"});
+        shell = rz::startHiddenProgram({app + "/" + tarrow_test::kShell});
     }
     ASSERT_TRUE(shell);
 

@@ -186,7 +186,7 @@ TEST(FrameOnScreenAfterARealReadChild, TheBarsLookAsTheyShould) {
     ASSERT_TRUE(real.read());
     ui::pumpUntilIdle();
     // a conversion half done
-    CommandParameter converted(COMMAND_TYPE{readcheck::kProductID, 0xA14B, 0});
+    CommandParameter converted(COMMAND_TYPE{readcheck::productID(), 0xA14B, 0});
     converted.setParameter("FileConvertIndex", new TParameter<unsigned int>(10));
     converted.setParameter("FileConvertMax", new TParameter<unsigned int>(20));
     brume::activeManager<ChangeManager>(MANAGER_CHANGE).change(&converted);

@@ -2,6 +2,7 @@
 // storage location taken as proposed, the medium's folder typed on the design page, the national
 // guideline ticked and Return pressed through the document and start pages. The frame then shows
 // the check-result window as the reference picture does, and Alt+F4 ends the shell. Everything goes through the X server with xdotool, as the desktop's input would.
+#include "../support/TestEdition.h"
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -122,7 +123,7 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
                                            {"XDG_DATA_HOME", data.c_str()},
                                            {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
                                            {"ROROZ_START_WAIT", "0"}});
-        shell = rz::startHiddenProgram({std::string(built) + "/Ombrel"});
+        shell = rz::startHiddenProgram({std::string(built) + "/" + tarrow_test::kShell});
     }
     ASSERT_TRUE(shell);
 
@@ -139,15 +140,18 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
     xdotool({"type", "--delay", "5", medium});
     xdotool({"key", "Return"});
 
-    // two guidelines fit: the box says so (named after the product, as the frame is, so it is
-    // told apart by its size), then the national one is ticked on its page
-    Placed box;
-    ASSERT_TRUE(waitForWindow("", box, 20, &isBox)) << "no guideline question";
-    keyInto(box, "Return");
-    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet));
-    Sleep(700);  // the guideline page, shown after the box
-    clickAt(sheet, 31, 121);
-    xdotool({"key", "Return"});
+    // under the client product two guidelines fit: the box says so (named after the product, as
+    // the frame is, so it is told apart by its size), then the national one is ticked on its page;
+    // the general product has the national one alone and goes on to the documents
+    if (tarrow::kClientEdition) {
+        Placed box;
+        ASSERT_TRUE(waitForWindow("", box, 20, &isBox)) << "no guideline question";
+        keyInto(box, "Return");
+        ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet));
+        Sleep(700);  // the guideline page, shown after the box
+        clickAt(sheet, 31, 121);
+        xdotool({"key", "Return"});
+    }
     Sleep(1000);
     keyInto(sheet, "Return");  // the documents, as offered
     Sleep(1000);
@@ -162,7 +166,8 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
         Sleep(3000);  // the check-result window and the last paint of the bars
         RECT area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
         EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
-                                         std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_result.png"));
+                                         std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_result_" +
+                                             (tarrow::kClientEdition ? "client" : "general") + ".png"));
         keyInto(frame, "alt+F4");
     }
     bool ended = false;

@@ -5,6 +5,8 @@
 // steps of the headless driver (RealReadFrame).
 #pragma once
 
+#include "TestEdition.h"
+
 #include "FrameBars.h"
 
 #include <readcheck/MediumReading.h>
@@ -48,8 +50,9 @@ inline const char* const kRealReadMedium = "ROROZ_TARROW_REAL_READ";
 inline void masterWithTarrow() {
     namespace fs = std::filesystem;
     const auto contains = [](const std::string& line, const char* part) { return line.find(part) != std::string::npos; };
-    const std::string shipped = std::string(std::getenv("ROROZ_APP_DIR")) + "/Master/4003";
-    const std::string user = CoreMain::getDefaultMasterPath(readcheck::kProductID);
+    const std::string shipped = productFolder(std::string(std::getenv("ROROZ_APP_DIR")) + "/Master");
+    const std::string ui = tarrow::kLibraryFile;
+    const std::string user = CoreMain::getDefaultMasterPath(kProduct);
     fs::create_directories(fs::path(user).parent_path());
     fs::copy(shipped, user, fs::copy_options::recursive);
     const std::string config = user + "/ROROZ.XML";
@@ -59,7 +62,7 @@ inline void masterWithTarrow() {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
     }
-    const bool listed = rz::test::readFile(config).find("<library>Tarrow.dll</library>") != std::string::npos;
+    const bool listed = rz::test::readFile(config).find("<library>" + ui + "</library>") != std::string::npos;
     size_t lastLibrary = 0, lastManager = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (contains(lines[i], "</library>")) lastLibrary = i;
@@ -71,13 +74,13 @@ inline void masterWithTarrow() {
         const bool tarrowManager = contains(line, "<manager ") &&
                                    (contains(line, "id=\"101\"") || contains(line, "id=\"103\"") ||
                                     contains(line, "id=\"105\"") || contains(line, "id=\"106\""));
-        if (contains(line, "</ROROZ>") && !contains(text, "<resource lib=\"Tarrow.dll\"/>"))
-            text += "  <resource lib=\"Tarrow.dll\"/>\r\n";
+        if (contains(line, "</ROROZ>") && !contains(text, ("<resource lib=\"" + ui + "\"/>").c_str()))
+            text += "  <resource lib=\"" + ui + "\"/>\r\n";
         if (!tarrowManager) text += line + "\r\n";
-        if (i == lastLibrary && !listed) text += "  <library>Tarrow.dll</library>\r\n";
+        if (i == lastLibrary && !listed) text += "  <library>" + ui + "</library>\r\n";
         if (i == lastManager) {
             for (const char* id : {"101", "103", "105", "106"})
-                text += std::string("  <manager id=\"") + id + "\" lib=\"Tarrow.dll\"/>\r\n";
+                text += std::string("  <manager id=\"") + id + "\" lib=\"" + ui + "\"/>\r\n";
         }
     }
     rz::test::writeFile(config, text);
@@ -141,7 +144,7 @@ struct ReadBars {
 
 // A request of the product through its change manager; a read carries the reading's properties.
 inline void announce(unsigned int code, Properties* properties = nullptr) {
-    CommandParameter bag(COMMAND_TYPE{readcheck::kProductID, code, 0});
+    CommandParameter bag(COMMAND_TYPE{readcheck::productID(), code, 0});
     if (properties != nullptr) bag.setParameter("PropParameter", new TParameter<Properties*>(properties));
     brume::activeManager<ChangeManager>(MANAGER_CHANGE).change(&bag);
     pump();
@@ -187,7 +190,7 @@ public:
         frame->MoveWindow(0, 0, 1024, 768);
         frame->ShowWindow(SW_SHOW);
         app.m_pMainWnd = frame;
-        if (!readcheck::startProduct()) {
+        if (!readcheck::startProduct(kProduct)) {
             ADD_FAILURE() << "the product did not start";
             return false;
         }

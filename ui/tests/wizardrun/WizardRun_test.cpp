@@ -10,6 +10,7 @@
 #include "OmbrelApp.h"
 
 #include "../support/TabCaption.h"
+#include "../support/TestEdition.h"
 #include <readcheck/MediumReading.h>
 
 #include <tarrow/ChildFrameWndFactory.h>
@@ -47,7 +48,7 @@
 #include <string>
 #include <vector>
 
-COmbrelApp theApp;
+COmbrelApp theApp(tarrow_test::kProduct);
 
 namespace {
 
@@ -58,10 +59,15 @@ const char kMedium[] = "ROROZ_WIZARD_MEDIUM";
 const char kMediaRoot[] = "ROROZ_WIZARD_MEDIA_ROOT";
 const char kVariant[] = "ROROZ_WIZARD_VARIANT";
 const char kSecondMedium[] = "ROROZ_WIZARD_SECOND";
-const char kProductKey[] = "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk";
+const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
+                                                      : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
+// the client product offers the national and the client guideline for the sample, the general one
+// the national alone, which the wizard takes without its guideline page
+const bool kGuidelinePage = tarrow::kClientEdition;
 const char kNational[] = "国土交通省";
 const char kReadDone[] = "媒体読込が完了しました。";
 const char kSampleClass[] = "国土交通省/土木/設計";
+const char kClientClass[] = "発注者/土木/設計";
 
 // One finding of CHECKRESULT.DXML: its elements by name.
 using Record = std::map<std::string, std::string>;
@@ -173,7 +179,7 @@ struct Roots {
         fs::create_directories(rz::osPath(config));
         fs::create_directories(rz::osPath(data));
     }
-    std::string log() const { return data + "/ROROZ/4003/Roroz.log"; }
+    std::string log() const { return tarrow_test::productFolder(data + "/ROROZ") + "/Roroz.log"; }
 };
 
 std::string copySample(const std::string& sample, const char* hint) {
@@ -188,6 +194,7 @@ struct Variant {
     bool twoMedia;    // DISK1 and DISK2 below the sample's folder
     bool elsewhere;   // the second medium away from the first: named in the dialog
     bool cancelled;   // Cancel while reading: no reading is kept
+    const char* specClass = kSampleClass;  // the class of the guideline ticked (and of the batch reading)
 };
 
 const Variant kVariants[] = {
@@ -196,6 +203,15 @@ const Variant kVariants[] = {
     {"SecondMediumNamedInTheDialog", "design_h20_05_two_media", true, true, false},
     {"CancelWhileReading", "design_h20_05_findings", false, false, true},
 };
+// the client's drawing delivery, which the client product alone reads, under its own guideline
+const Variant kClientVariant = {"ClientMedium", "drawing_vesk_h19_04_findings", false, false, false, kClientClass};
+
+std::vector<Variant> variants() {
+    std::vector<Variant> all(std::begin(kVariants), std::end(kVariants));
+    if (tarrow::kClientEdition) all.push_back(kClientVariant);
+    return all;
+}
+
 
 void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; }
 
@@ -212,7 +228,8 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
                                            {"XDG_DATA_HOME", batch.data.c_str()},
                                            {"TMPDIR", batch.temp.c_str()}});
         std::vector<std::string> command = {"/usr/bin/timeout", "-s", "KILL", "300", appDir() + "/RorozReadCheck",
-                                            "--convert", "--class", kSampleClass};
+                                            "--product", std::to_string(tarrow_test::kProduct),
+                                            "--convert", "--class", variant.specClass};
         if (variant.twoMedia) {
             command.push_back(batchMedium + "/DISK1");
             command.push_back(batchMedium + "/DISK2");
@@ -258,8 +275,8 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     EXPECT_EQ(contents(medium), before);
     for (const auto& written : contents(shell.home)) {
         const std::string path = rz::programPath(written.first);
-        EXPECT_TRUE(rz::liesInside(path, shell.config) || rz::liesInside(path, shell.data + "/ROROZ/4003") ||
-                    path == shell.data + "/TarrowWizardRunTests.INI")
+        EXPECT_TRUE(rz::liesInside(path, shell.config) || rz::liesInside(path, tarrow_test::productFolder(shell.data + "/ROROZ")) ||
+                    path == shell.data + "/" + TARROW_LIBRARY_NAME + "WizardRunTests.INI")
             << path;
     }
     if (!second.empty()) {
@@ -300,7 +317,7 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     EXPECT_EQ(found, findingKeys(batchWork + "/WORK/CHECKRESULT.DXML"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, WizardReading, ::testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(Readings, WizardReading, ::testing::ValuesIn(variants()),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 // The child's side: the shell started as its program starts it, driven through the wizard.
@@ -320,6 +337,8 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     const std::string variant = std::getenv(kVariant) != nullptr ? std::getenv(kVariant) : "";
     const std::string second = std::getenv(kSecondMedium) != nullptr ? std::getenv(kSecondMedium) : "";
     const bool cancelling = variant == "CancelWhileReading";
+    // the guideline ticked: the client's for its own medium, else the national one
+    const std::string wanted = variant == "ClientMedium" ? std::string("発注者") : std::string(kNational);
     // Cancel while reading: the reader's question is answered No (the reading is rolled back),
     // then the wizard's own Cancel question Yes
     enum { kReading, kReadingCancelled, kWizardCancelled } phase = kReading;
@@ -407,7 +426,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
                 char text[256] = {};
                 SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
                 guidelines.push_back(text);
-                if (chosen < 0 && guidelines.back().find(kNational) == 0) chosen = i;
+                if (chosen < 0 && guidelines.back().find(wanted) == 0) chosen = i;
             }
             SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
             SendMessage(page, WM_COMMAND, MAKEWPARAM(1032, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
@@ -434,8 +453,9 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     ASSERT_TRUE(theApp.InitInstance());
     rz::setModalHook(nullptr);
 
-    EXPECT_EQ(guidelines.size(), 2u);
-    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。"), boxes.end());
+    EXPECT_EQ(guidelines.size(), kGuidelinePage ? 2u : 0u);
+    EXPECT_EQ(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。") != boxes.end(), kGuidelinePage);
+    const std::vector<int> pages = kGuidelinePage ? std::vector<int>{1, 5, 17, 2, 3} : std::vector<int>{1, 17, 2, 3};
     EXPECT_EQ(secondNamed, !second.empty()) << "the next-medium dialog";
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
     CWnd* main = theApp.m_pMainWnd;
@@ -443,7 +463,9 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     HWND mainWindow = main->GetSafeHwnd();
     if (cancelling) {
         // the reading rolled back to the design page, the wizard cancelled there: nothing to show
-        EXPECT_EQ(visited, (std::vector<int>{1, 5, 17, 2, 3, 1}));
+        std::vector<int> back = pages;
+        back.push_back(1);
+        EXPECT_EQ(visited, back);
         EXPECT_EQ(phase, kWizardCancelled);
         EXPECT_EQ(windows.getWndType(31, 0).wnd, nullptr);
         main->SendMessage(WM_CLOSE);
@@ -453,7 +475,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         EXPECT_EQ(theApp.ExitInstance(), 0);
         return;
     }
-    EXPECT_EQ(visited, (std::vector<int>{1, 5, 17, 2, 3}));
+    EXPECT_EQ(visited, pages);
     EXPECT_EQ(lastLine, kReadDone);
 
     // the check-result window, opened by the end of the wizard, lists the saved findings

@@ -98,3 +98,33 @@ private:
     namespace { \
     const ::rz::LibraryTrace rzLibraryTrace(name); \
     }
+
+// The edition that a library of the user interface belongs to ("general" or "client"), one line
+// beside RZ_LIBRARY_TRACE: RZ_LIBRARY_EDITION("client");. The two editions' libraries hold classes
+// of the same names with other layouts, which bind to whichever came first, so a process holds
+// one edition's only. LoadLibrary reads the claim from the file before it maps it: a library of
+// the other edition than the one the process holds is not loaded, and the call fails with
+// ERROR_DLL_INIT_FAILED. The claim of a library linked at start holds from the program's start.
+namespace rz {
+class LibraryEdition {
+public:
+    explicit LibraryEdition(const char* edition);
+    ~LibraryEdition();
+    LibraryEdition(const LibraryEdition&) = delete;
+    LibraryEdition& operator=(const LibraryEdition&) = delete;
+
+private:
+    const char* edition_;
+    bool held_;
+};
+// The edition that the loaded libraries claim; empty while none does.
+std::string heldLibraryEdition();
+// The edition that a library file claims; empty for one that claims none.
+std::string libraryFileEdition(const std::string& osPath);
+}  // namespace rz
+#define RZ_LIBRARY_EDITION_SECTION "rz_library_edition"
+#define RZ_LIBRARY_EDITION(edition) \
+    namespace { \
+    __attribute__((section(RZ_LIBRARY_EDITION_SECTION), used)) const char rzLibraryEditionTag[] = edition; \
+    __attribute__((init_priority(101))) const ::rz::LibraryEdition rzLibraryEdition(edition); \
+    }

@@ -45,7 +45,7 @@ public:
 
 private:
     const Token& peek(size_t ahead = 0) const { return t_[std::min(i_ + ahead, t_.size() - 1)]; }
-    std::string where(const Token& t) const { return script_ + ":" + std::to_string(t.line); }
+    std::string where(const Token& t) const { return t.where(); }
     std::string where() const { return where(peek()); }
     const Token& next() {
         const Token& t = peek();
@@ -72,6 +72,10 @@ private:
         }
         if (peek().kind == Token::End) fail(where(), "END expected");
         return false;
+    }
+    void defineOnce(std::map<std::string, std::string>& defined, const std::string& what, const Token& at) {
+        auto done = defined.emplace(what, where(at));
+        if (!done.second) fail(where(at), what + " defined twice (first at " + done.first->second + ")");
     }
     bool comma() {
         if (!isPunct(",")) return false;
@@ -124,7 +128,7 @@ private:
                 const Token& at = peek();
                 std::string s = text();
                 cp932Checked(s, at);
-                if (!stringIds_.insert(id).second) fail(where(at), "string " + std::to_string(id) + " defined twice");
+                defineOnce(stringIds_, "string " + std::to_string(id), at);
                 strings_.push_back("{" + std::to_string(id) + "u, " + literal(s) + "}");
             }
             return;
@@ -138,7 +142,7 @@ private:
         if (!peek().text.size() || peek().kind != Token::Name) fail(where(), "a resource type expected");
         std::string type = next().text;
         std::string key = type + " " + std::to_string(id);
-        if (!defined_.insert(key).second) fail(where(idToken), type + " " + std::to_string(id) + " defined twice");
+        defineOnce(defined_, key, idToken);
         if (type == "MENU" || type == "MENUEX") menu(id);
         else if (type == "ACCELERATORS") accelerators(id);
         else if (type == "TOOLBAR") toolBar(id);
@@ -522,7 +526,7 @@ private:
     void file(long long id, int type, const char* kind, bool bitmap) {
         const Token& at = peek();
         std::string name = text();
-        std::string path = name.size() && name[0] == '/' ? name : folderOf(script_) + "/" + name;
+        std::string path = name.size() && name[0] == '/' ? name : folderOf(at.file) + "/" + name;
         std::string bytes;
         if (!readText(path, bytes)) fail(where(at), "cannot read " + path);
         files_.push_back(path);
@@ -664,8 +668,9 @@ private:
     size_t i_ = 0;
     Lexer* lexer_ = nullptr;
     std::vector<std::string> strings_;
-    std::set<long long> stringIds_;
-    std::set<std::string> defined_;
+    // where each string and each resource was defined: a second definition names both places
+    std::map<std::string, std::string> stringIds_;
+    std::map<std::string, std::string> defined_;
     std::vector<Menu> menus_;
     std::vector<std::string> toolBars_;
     std::vector<Data> data_;

@@ -35,11 +35,14 @@ struct Token {
     std::string text;
     long long value = 0;
     int line = 0;
+    std::string file;  // the script or the included fragment that holds it
+    std::string where() const { return file + ":" + std::to_string(line); }
 };
 
 class Lexer {
 public:
-    Lexer(std::string file, std::string text) : file_(std::move(file)), text_(std::move(text)) {}
+    Lexer(std::string file, std::string text, int depth = 0)
+        : file_(std::move(file)), text_(std::move(text)), depth_(depth) {}
 
     std::vector<Token> tokens(std::map<std::string, long long>& names, std::vector<std::string>& includes) {
         std::vector<Token> out;
@@ -48,11 +51,12 @@ public:
             if (at_ >= text_.size()) break;
             char c = text_[at_];
             if (c == '#' && atLineStart()) {
-                directive(names, includes);
+                directive(names, includes, out);
                 continue;
             }
             Token t;
             t.line = line_;
+            t.file = file_;
             if (c == '"') {
                 t.kind = Token::String;
                 t.text = string();
@@ -75,6 +79,7 @@ public:
         }
         Token end;
         end.line = line_;
+        end.file = file_;
         out.push_back(end);
         return out;
     }
@@ -166,7 +171,10 @@ private:
         return v;
     }
 
-    void directive(std::map<std::string, long long>& names, std::vector<std::string>& includes) {
+    // A header of #define lines gives names; a fragment of statements ("x.rzrc", beside the file
+    // that includes it) is read in its place, its images beside it.
+    void directive(std::map<std::string, long long>& names, std::vector<std::string>& includes,
+                   std::vector<Token>& out) {
         size_t end = text_.find('\n', at_);
         std::string lineText = text_.substr(at_, end == std::string::npos ? std::string::npos : end - at_);
         at_ = end == std::string::npos ? text_.size() : end;
@@ -182,7 +190,14 @@ private:
             std::string text;
             if (!readText(header, text)) fail(where(), "cannot read " + header);
             includes.push_back(header);
-            defines(header, text, names);
+            if (isFragment(header)) {
+                if (depth_ >= kMaxDepth) fail(where(), "fragments included too deeply (a fragment includes itself?)");
+                Lexer inner(header, text, depth_ + 1);
+                std::vector<Token> statements = inner.tokens(names, includes);
+                out.insert(out.end(), statements.begin(), statements.end() - 1);
+            } else {
+                defines(header, text, names);
+            }
         } else if (word == "#define") {
             defines(file_, lineText, names);
         } else if (word != "#pragma") {
@@ -239,7 +254,7 @@ public:
         if (k.kind == Token::Punct && k.text == "(") {
             ++i;
             long long v = evaluate(t, i, names, lexer);
-            if (t[i].text != ")") fail(lexer.file_ + ":" + std::to_string(t[i].line), "')' expected");
+            if (t[i].text != ")") fail(t[i].where(), "')' expected");
             ++i;
             return v;
         }
@@ -250,18 +265,27 @@ public:
         }
         if (k.kind == Token::Name) {
             auto it = names.find(k.text);
-            if (it == names.end()) fail(lexer.file_ + ":" + std::to_string(k.line), "unknown name " + k.text);
+            if (it == names.end()) fail(k.where(), "unknown name " + k.text);
             ++i;
             return it->second;
         }
-        fail(lexer.file_ + ":" + std::to_string(k.line), "a number expected");
+        fail(k.where(), "a number expected");
     }
 
 private:
+    static constexpr int kMaxDepth = 16;
+    static bool isFragment(const std::string& name) {
+        if (name.size() < 5) return false;
+        std::string tail = name.substr(name.size() - 5);
+        for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return tail == ".rzrc";
+    }
+
     std::string file_;
     std::string text_;
     size_t at_ = 0;
     int line_ = 1;
+    int depth_ = 0;
 };
 
 }  // namespace rzrc

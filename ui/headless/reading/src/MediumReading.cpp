@@ -57,6 +57,8 @@
 namespace readcheck {
 namespace {
 
+unsigned int s_productID = kClientProductID;
+
 // The common master (COMMON.XML) among the masters of manager 3.
 const unsigned int kCommonMaster = 1;
 const char kFrameworkLibrary[] = "Garnox.dll";
@@ -206,14 +208,14 @@ std::string guidelineMaster(const SPEC_INFO& spec, unsigned int masterNumber) {
     }
     std::string path = rz::normaliseSeparators(relative);
     while (!path.empty() && path[0] == '/') path.erase(0, 1);
-    return rz::join(CoreMain::getMasterPath(kProductID), path);
+    return rz::join(CoreMain::getMasterPath(productID()), path);
 }
 
 // The work or construction name: the element that the guideline's schema master marks with
 // special number 1, read from the index file.
 std::string workName(const Guideline& guideline) {
     const std::string schemaPath = guidelineMaster(guideline.spec, MASTER_SCHEMA);
-    SchemaMaster schema(MASTER_TYPE{kProductID, MASTER_SCHEMA});
+    SchemaMaster schema(MASTER_TYPE{productID(), MASTER_SCHEMA});
     if (schemaPath.empty() || !schema.load(schemaPath, true)) return kUnknownWork;
     SchemaMasterOperator items(&schema, false);
     if (!items.initData()) return kUnknownWork;
@@ -243,7 +245,7 @@ void writeCheckSettings(const SPEC_INFO& spec, Properties& properties) {
     const std::string path = guidelineMaster(spec, MASTER_CHECKLIST);
     if (path.empty()) return;
     CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-    if (masters.getMaster(MASTER_TYPE{kProductID, MASTER_CHECKLIST}) == nullptr) {
+    if (masters.getMaster(MASTER_TYPE{productID(), MASTER_CHECKLIST}) == nullptr) {
         masters.setMasterType(MASTER_CHECKLIST, path);
     }
     CheckListMasterOperator checks(CommonFunction::getCommonMaster(MASTER_CHECKLIST), false);
@@ -305,7 +307,10 @@ std::unique_ptr<Properties> readingProperties(const std::string& folder, const G
 
 }  // namespace
 
-bool startProduct() {
+unsigned int productID() { return s_productID; }
+
+bool startProduct(unsigned int product) {
+    s_productID = product;
     HMODULE framework = LoadLibrary(kFrameworkLibrary);
     if (framework == nullptr) {
         console::fail(formatString(kLoadFailed, kFrameworkLibrary, RzSystemErrorText(GetLastError()).c_str()));
@@ -317,7 +322,7 @@ bool startProduct() {
         return false;
     }
     try {
-        initialize(kProductID);
+        initialize(product);
     } catch (const std::exception& e) {
         console::fail(formatString(kInitializeFailed, e.what()));
         return false;

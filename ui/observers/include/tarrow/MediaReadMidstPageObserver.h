@@ -9,6 +9,7 @@
 #pragma once
 
 #include <tarrow/MediaReadPageBaseObserver.h>
+#include <tarrow/ReadOperator.h>
 
 #include <atomic>
 #include <mutex>
@@ -53,7 +54,7 @@ public:
 
 protected:
     // The reading job over the request.
-    virtual ImageOperator* createImageOperator(Properties* request);
+    virtual tarrow::ReadOperator* createImageOperator(Properties* request);
     CMediaReadMidstPage* page();
     CMediaReadSheet* sheet();
     // Runs the step with the page on the page's thread (the worker only sends to the page's window

@@ -19,8 +19,10 @@ class IThread;
 
 namespace readcheck {
 
-// The product the steps start and read with.
-const unsigned int kProductID = 4003;
+// The client edition's product, which the steps start unless told otherwise.
+const unsigned int kClientProductID = 4003;
+// The product that the steps started and read with (kClientProductID until one is started).
+unsigned int productID();
 
 // What a reading is asked to do.
 struct ReadRequest {
@@ -46,7 +48,7 @@ struct ReadResult {
 
 // Starts the product as the shell does: the framework library by name, then its Initialize. False,
 // with a message, when it does not start.
-bool startProduct();
+bool startProduct(unsigned int product = kClientProductID);
 
 // Reads the media of `request` with the started product. True when the reading ended normally;
 // false, with a message, when no guideline fits, the job cannot be made or the reading fails.
