@@ -188,7 +188,7 @@ TEST(Lint, FilesOfThePublishedShapesAreValidAgainstTheShippedDtds) {
             const size_t system = text.find("SYSTEM \"");
             ASSERT_NE(system, std::string::npos) << file.string();
             const std::string dtd = text.substr(system + 8, text.find('"', system + 8) - system - 8);
-            fs::copy_file(kMasterRoot / "4003" / masterFolder / dtd, fs::path(copy) / dtd, fs::copy_options::overwrite_existing);
+            fs::copy_file(kMasterRoot / "4001" / masterFolder / dtd, fs::path(copy) / dtd, fs::copy_options::overwrite_existing);
             EXPECT_EQ(validity(placed), "") << file.string();
             EXPECT_EQ(ourValidity(placed), "") << file.string();
             ++checked;
