@@ -38,8 +38,6 @@ namespace {
 
 const long kMaxRasters = 9;
 const int kMaxSerial = 99;
-const int kDrawingUnopenable = 5;
-const int kNoSxf = 2;
 
 bool anyEqualNoCase(const std::list<std::string>& values, const std::string& value) {
     for (const std::string& x : values) {
@@ -82,8 +80,9 @@ bool SurveyLastExistChecker::checkSxfVersion(IRoroz* target) const {
     };
     moldo::DraftlinkLibrary::Drawing drawn;
     const int code = library->readDrawing(path, drawn);
-    if (code == kDrawingUnopenable) return finding("18");
-    if (code != 0) return true;  // not an SXF drawing (2) or a failure Draftlink reports itself
+    // a file of a drawing's extension that Draftlink cannot open, or takes for no SXF drawing at
+    // all (other bytes, an empty file), is a drawing that cannot be opened
+    if (code != 0) return finding("18");
     if (!anyEqualNoCase(versions, drawn.version)) return finding("14");
     const std::string& attributeFile = drawn.attributeFile;
     if (!attributeFile.empty() && (!onMedium(attributeFile) || _access(attributeFile.c_str(), 0) == -1)) {

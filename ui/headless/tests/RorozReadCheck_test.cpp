@@ -48,6 +48,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1281,6 +1282,75 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         TearDown();
     }
     fs::remove_all(made);
+}
+
+// A drawing file whose bytes are no SXF drawing (other bytes, a large file of holes, nothing) is
+// the pack's drawing that cannot be read; every other finding of the sample's table stays.
+TEST_F(RorozReadCheck, ADrawingThatIsNoDrawingIsUnreadableAndTheOtherFindingsStay) {
+    std::string bytes(64 * 1024, '\0');
+    std::mt19937 random(7);
+    for (char& c : bytes) c = static_cast<char>(random());
+    const struct {
+        const char* table;
+        const char* file;
+        const char* message;   // of the finding the unreadable drawing raises
+        const char* replaced;  // a table finding that the drawing's own contents gave, or nullptr
+    } samples[] = {
+        {"drawing_h20_05_findings", "DRAWING/D0PL002Z.P21", u8"図面ファイルを読み込めませんでした。", nullptr},
+        {"survey_h20_05_full", "SURVEY/CHIKEI/DATA/DATA_1/CZ1D1001.P21", u8"SXF 図面を開けませんでした。",
+         u8"SXF 図面が参照するラスタファイルがありません。"},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+        bool everySample;
+    } spoils[] = {
+        {"random bytes", [&](const std::string& path) { rz::test::writeFile(rz::fromUtf8(path), bytes); }, true},
+        {"empty", [](const std::string& path) { rz::test::writeFile(rz::fromUtf8(path), ""); }, true},
+        {"1 GiB of holes",
+         [](const std::string& path) {
+             rz::test::writeFile(rz::fromUtf8(path), "");
+             fs::resize_file(path, uintmax_t{1} << 30);
+         },
+         false},
+    };
+    for (const auto& sampleCase : samples) {
+        const std::vector<Finding> table = tableFindings(sampleTable(sampleCase.table), appDir() + "/Master/4003/CONF/ERRMSG.XML");
+        const std::string name = rz::fileName(sampleCase.file);
+        for (const auto& spoilCase : spoils) {
+            if (!spoilCase.everySample && sampleCase.replaced != nullptr) continue;
+            SCOPED_TRACE(std::string(sampleCase.table) + ", " + spoilCase.name);
+            SetUp();
+            const std::string copy = sample(sampleCase.table);
+            spoilCase.spoil(copy + "/" + sampleCase.file);
+            // the large file is not held in memory to compare
+            const auto before = spoilCase.everySample ? snapshot(copy) : std::map<std::string, std::string>();
+            ASSERT_EQ(run(copy), 0) << out << err;
+            const std::string work = reported(out, u8"作業フォルダ");
+            ASSERT_FALSE(work.empty()) << out;
+            std::vector<Finding> unreadable;
+            std::vector<Finding> others;
+            for (const Finding& finding : findingsOf(work + "/WORK/CHECKRESULT.DXML")) {
+                (std::get<4>(finding) == rz::fromUtf8(sampleCase.message) ? unreadable : others).push_back(finding);
+            }
+            ASSERT_EQ(unreadable.size(), 1u);
+            // the drawing, or its management file with the drawing's name as the content
+            EXPECT_TRUE(std::get<0>(unreadable[0]) == name || std::get<3>(unreadable[0]) == name) << std::get<0>(unreadable[0]);
+            std::vector<Finding> expected;
+            for (const Finding& finding : table) {
+                if (sampleCase.replaced == nullptr || std::get<4>(finding) != rz::fromUtf8(sampleCase.replaced)) {
+                    expected.push_back(finding);
+                }
+            }
+            EXPECT_EQ(others, expected);
+            if (spoilCase.everySample) {
+                EXPECT_EQ(snapshot(copy), before);
+            }
+            fs::remove_all(work);
+            fs::remove_all(copy);
+            TearDown();
+        }
+    }
 }
 
 // Each table of samples/tables: its media read by the driver in order end the run normally with
