@@ -1284,6 +1284,41 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
     fs::remove_all(made);
 }
 
+// An index file whose document type declares an external entity, in its own internal subset or
+// in the DTD beside it, is refused for that entity as the reading refuses any such file: the
+// guideline is found by the DTD the declaration names, and nothing outside the medium is read.
+TEST_F(RorozReadCheck, AnIndexThatDeclaresAnExternalEntityIsRefusedForIt) {
+    const std::string secret = rz::test::makeTempDir("outside") + "/SECRET.TXT";
+    rz::test::writeFile(secret, "secret");
+    const std::string declaration = "<!ENTITY xxe SYSTEM \"file://" + secret + "\">";
+    for (const bool inSubset : {true, false}) {
+        SCOPED_TRACE(inSubset ? "internal subset" : "the medium's DTD");
+        SetUp();
+        const std::string medium = sample("design_h20_05_ok");
+        std::string index = rz::test::readFile(medium + "/INDEX_D.XML");
+        if (inSubset) {
+            index = replaced(index, "SYSTEM \"INDE_D04.DTD\">", "SYSTEM \"INDE_D04.DTD\" [  " + declaration + " ]>");
+        } else {
+            rz::test::writeFile(medium + "/INDE_D04.DTD", rz::test::readFile(medium + "/INDE_D04.DTD") + declaration + "\r\n");
+        }
+        index = replaced(index, "<業務名称>", "<業務名称>&xxe;");
+        rz::test::writeFile(medium + "/INDEX_D.XML", index);
+        ASSERT_EQ(run(medium), 0) << out << err;
+        EXPECT_NE((out + err).find(u8"external entity refused: file://" + secret), std::string::npos) << out << err;
+        EXPECT_EQ((out + err).find(u8"に対応する要領がありません"), std::string::npos) << out << err;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        bool refused = false;
+        for (const Finding& finding : findingsOf(work + "/WORK/CHECKRESULT.DXML")) {
+            refused = refused || std::get<4>(finding) == "INDEX_D.XMLの読込みに失敗しました。INDEX_D.XMLは無効になります。";
+        }
+        EXPECT_TRUE(refused);
+        for (const auto& file : snapshot(work)) EXPECT_EQ(file.second.find("secret"), std::string::npos) << file.first;
+        expectWrittenOnlyInItsRoots();
+        TearDown();
+    }
+}
+
 // A drawing file whose bytes are no SXF drawing (other bytes, a large file of holes, nothing) is
 // the pack's drawing that cannot be read; every other finding of the sample's table stays.
 TEST_F(RorozReadCheck, ADrawingThatIsNoDrawingIsUnreadableAndTheOtherFindingsStay) {
