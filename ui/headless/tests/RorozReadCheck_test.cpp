@@ -1319,6 +1319,53 @@ TEST_F(RorozReadCheck, AnIndexThatDeclaresAnExternalEntityIsRefusedForIt) {
     }
 }
 
+// Names in the survey management files that climb out of the medium, and a result file that no
+// medium holds, are findings as they are for drawings; nothing outside the medium is read.
+TEST_F(RorozReadCheck, SurveyNamesThatLeaveTheMediumOrNameNoFileAreFindings) {
+    const struct {
+        const char* name;
+        const char* file;
+        std::string from;
+        std::string to;
+        std::string findingFile;  // the finding's file, or its content when the file is not named
+        std::string message;
+    } cases[] = {
+        {"result file outside", "SURVEY/CHIKEI/SURV_CHI.XML", "<測量成果ファイル名>CZ1D1001.P21<",
+         "<測量成果ファイル名>../../../../../outside/SECRET.P21<", "../../../../../outside/SECRET.P21",
+         "名前が 8.3 形式になっていません。"},
+        {"record folder outside", "SURVEY/SURVEY.XML", ">SURVEY/CHIKEI/WORK<", ">SURVEY/../../outside<", "SURVEY.XML",
+         "測量記録フォルダパス名に書かれたフォルダ[SURVEY/../../outside]は媒体の外を指しているため、どの媒体にもありません。"},
+        {"missing result file", "SURVEY/CHIKEI/SURV_CHI.XML", "<測量成果ファイル名>CZ1D1001.P21<",
+         "<測量成果ファイル名>CZ1D1009.P21<", "CZ1D1009.P21", "測量成果ファイル のファイルがどの媒体にもありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string medium = sample("survey_h20_05_full");
+        const std::string outside = rz::parentPath(medium) + "/outside";
+        fs::create_directories(outside);
+        rz::test::writeFile(outside + "/SECRET.P21", "secret");
+        const std::string path = rz::fromUtf8(medium + "/" + c.file);
+        const std::string text = rz::test::readFile(path);
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        rz::test::writeFile(path, replaced(text, c.from, c.to));
+        const auto before = snapshot(rz::parentPath(medium));
+        ASSERT_EQ(run(medium), 0) << out << err;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        bool found = false;
+        for (const Finding& finding : findingsOf(work + "/WORK/CHECKRESULT.DXML")) {
+            found = found || ((std::get<0>(finding) == c.findingFile || std::get<3>(finding) == c.findingFile) &&
+                              std::get<4>(finding) == c.message && std::get<1>(finding) == "エラー");
+        }
+        EXPECT_TRUE(found) << testing::PrintToString(findingsOf(work + "/WORK/CHECKRESULT.DXML"));
+        for (const auto& file : snapshot(work)) EXPECT_EQ(file.second.find("secret"), std::string::npos) << file.first;
+        EXPECT_EQ(snapshot(rz::parentPath(medium)), before) << "the medium and its neighbours are only read";
+        fs::remove_all(work);
+        TearDown();
+    }
+}
+
 // A drawing file whose bytes are no SXF drawing (other bytes, a large file of holes, nothing) is
 // the pack's drawing that cannot be read; every other finding of the sample's table stays.
 TEST_F(RorozReadCheck, ADrawingThatIsNoDrawingIsUnreadableAndTheOtherFindingsStay) {
