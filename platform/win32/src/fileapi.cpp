@@ -879,10 +879,19 @@ FolderCopy::~FolderCopy() {
 }
 
 bool FolderCopy::copy(const std::string& name, bool failIfExists, bool writable) {
-    if (fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name) && taken_.insert(upperAscii(name)).second) {
-        return copyBelow(name, failIfExists, writable);
-    }
-    return copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
+    const bool copied = fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name) && taken_.insert(upperAscii(name)).second
+                            ? copyBelow(name, failIfExists, writable)
+                            : copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
+    if (!copied) noteFailure(name);
+    return copied;
+}
+
+void FolderCopy::noteFailure(const std::string& name) {
+    const DWORD error = GetLastError();
+    std::lock_guard<std::mutex> hold(failureLock_);
+    if (!failedName_.empty()) return;
+    failedName_ = name;
+    failedError_ = error;
 }
 
 // A name new to the target, below the two folders.
@@ -913,7 +922,10 @@ bool FolderCopy::copyEach(const std::vector<std::string>& names, bool failIfExis
     std::atomic<bool> ok{true};
     auto work = [&] {
         for (size_t i = next++; i < below.size(); i = next++) {
-            if (!copyBelow(*below[i], failIfExists, writable)) ok = false;
+            if (!copyBelow(*below[i], failIfExists, writable)) {
+                noteFailure(*below[i]);
+                ok = false;
+            }
         }
     };
     std::vector<std::thread> helpers;
@@ -928,7 +940,10 @@ bool FolderCopy::copyEach(const std::vector<std::string>& names, bool failIfExis
     for (std::thread& helper : helpers) helper.join();
     bool all = ok;
     for (const std::string* name : byPath) {
-        if (!copyFileNoFollow(join(from_, *name), join(to_, *name), failIfExists, writable)) all = false;
+        if (!copyFileNoFollow(join(from_, *name), join(to_, *name), failIfExists, writable)) {
+            noteFailure(*name);
+            all = false;
+        }
     }
     return all;
 }

@@ -495,6 +495,8 @@ TEST_F(Files, AFolderCopyOfManyFilesEndsAsOneByOne) {
     names.push_back("missing.txt");
     rz::FolderCopy copy(p("from"), p("to"));
     EXPECT_FALSE(copy.copyEach(names, false, true)) << "one of them is missing";
+    EXPECT_EQ(copy.failedName(), "missing.txt") << "the failure is kept with its name and error";
+    EXPECT_EQ(copy.failedError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     for (int i = 0; i < 300; ++i) EXPECT_EQ(read("to/F" + std::to_string(i) + ".DAT"), std::to_string(i));
     EXPECT_EQ(read("to/Same.txt"), "second");
     EXPECT_NE(::access(rz::toUtf8(p("to/SAME.TXT")).c_str(), F_OK), 0) << "no second spelling";

@@ -53,6 +53,8 @@
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -1315,6 +1317,108 @@ TEST_F(RorozReadCheck, AnIndexThatDeclaresAnExternalEntityIsRefusedForIt) {
         EXPECT_TRUE(refused);
         for (const auto& file : snapshot(work)) EXPECT_EQ(file.second.find("secret"), std::string::npos) << file.first;
         expectWrittenOnlyInItsRoots();
+        TearDown();
+    }
+}
+
+// A copy into the work area that the file system refuses names the file and the system's reason,
+// in the console and in Roroz.log, and leaves no work folder: a file that cannot be read, a disk
+// that fills (a small tmpfs in a mount namespace of the run's own), a path too long for the work
+// area. A deep medium that the file system takes is read whole.
+TEST_F(RorozReadCheck, ACopyThatTheFileSystemRefusesNamesTheFileAndTheReason) {
+    const std::string driver = appDir() + "/RorozReadCheck";
+    const auto reason = [](DWORD code) { return rz::toUtf8(RzSystemErrorText(code)); };
+    const auto logText = [this] {
+        return rz::toUtf8(rz::test::readFile(rz::fromUtf8(data + "/ROROZ/4003/Roroz.log")));
+    };
+    const auto expectNamed = [&](const std::string& path, const std::string& why) {
+        const std::string line = u8"オリジナルファイルのコピーに失敗しました。:" + path + " : " + why;
+        EXPECT_NE((out + err).find(line), std::string::npos) << line << "\n" << out << err;
+        EXPECT_NE(logText().find(line), std::string::npos) << line;
+        EXPECT_NE((out + err).find(u8"作業環境の整備に失敗しました。:" + path + " : " + why), std::string::npos) << out << err;
+    };
+    {
+        SCOPED_TRACE("a file that cannot be read");
+        SetUp();
+        const std::string medium = sample("design_h20_05_ok");
+        const std::string unreadable = medium + "/REPORT/REPORT01.PDF";
+        fs::permissions(unreadable, fs::perms::none);
+        // root reads any file: the run goes without the capabilities that pass over permissions
+        std::vector<std::string> args = {driver, "--class", specClass, medium};
+        if (::geteuid() == 0) {
+            args.insert(args.begin(), {"/usr/bin/setpriv", "--bounding-set", "-dac_override,-dac_read_search", "--"});
+        }
+        EXPECT_NE(rz::test::runProcess(args, out, err), 0) << out << err;
+        expectNamed(unreadable, reason(ERROR_ACCESS_DENIED));
+        EXPECT_TRUE(workFolders().empty()) << "nothing left behind";
+        fs::permissions(unreadable, fs::perms::owner_read | fs::perms::owner_write);
+        TearDown();
+    }
+    {
+        SCOPED_TRACE("a full disk (tmpfs of 1 MiB under the work root)");
+        SetUp();
+        const std::string medium = sample("design_h20_05_ok");
+        const std::string big = medium + "/REPORT/REPORT02.PDF";
+        rz::test::writeFile(rz::fromUtf8(big), rz::test::readFile(rz::fromUtf8(big)) + std::string(3 << 20, 'x'));
+        const std::string root = privateTemp();
+        fs::create_directories(root);
+        fs::permissions(root, fs::perms::owner_all);
+        const std::string left = temp + "/left.txt";
+        const std::string script =
+            "mount -t tmpfs -o size=1m,mode=0700 tmpfs \"$1\" || exit 99; shift; \"$@\"; status=$?; "
+            "find \"$0\" -mindepth 1 > \"" + left + "\"; exit $status";
+        const int status = rz::test::runProcess(
+            {"/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c", script, root + "/_DENORDER", root,
+             driver, "--class", specClass, medium},
+            out, err);
+        if (status == 99 || (status == 1 && err.find("unshare") != std::string::npos)) {
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << err;
+        }
+        EXPECT_NE(status, 0) << out << err;
+        const size_t at = (out + err).find(u8"オリジナルファイルのコピーに失敗しました。:");
+        ASSERT_NE(at, std::string::npos) << out << err;
+        const std::string said = (out + err).substr(at, (out + err).find('\n', at) - at);
+        EXPECT_NE(said.find(" : " + reason(ERROR_DISK_FULL)), std::string::npos) << said;
+        EXPECT_TRUE(said.find(medium + "/") != std::string::npos || said.find(u8"/DISK1") != std::string::npos)
+            << "the medium's file or the work copy's folder: " << said;
+        EXPECT_NE(logText().find(said), std::string::npos) << said;
+        EXPECT_EQ(rz::test::readFile(rz::fromUtf8(left)), "") << "nothing left in the work root";
+        TearDown();
+    }
+    {
+        SCOPED_TRACE("a path too long for the work area, and a deep medium");
+        SetUp();
+        // the work root lies 600 bytes deeper than the medium
+        const std::string longTemp = temp + "/" + std::string(200, 't') + "/" + std::string(200, 't') + "/" + std::string(200, 't');
+        fs::create_directories(longTemp);
+        setenv("TMPDIR", longTemp.c_str(), 1);
+        temp = longTemp;
+        const std::string medium = sample("design_h20_05_ok");
+        std::string deep = medium + "/REPORT/ORG";
+        while (deep.size() + 201 < 4000) deep += "/" + std::string(200, 'd');
+        ASSERT_LT(deep.size() + 600, size_t{4096} + 600) << "the medium's own paths stay within the system's limit";
+        fs::create_directories(deep);
+        rz::test::writeFile(rz::fromUtf8(deep + "/A.TXT"), "a");
+        EXPECT_NE(run(medium), 0) << out << err;
+        const size_t at = (out + err).find(u8"オリジナルファイルのコピーに失敗しました。:");
+        ASSERT_NE(at, std::string::npos) << out << err;
+        const std::string said = (out + err).substr(at, (out + err).find('\n', at) - at);
+        EXPECT_NE(said.find(" : " + reason(ERROR_FILENAME_EXCED_RANGE)), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string(200, 'd')), std::string::npos) << said;
+        EXPECT_NE(logText().find(said), std::string::npos) << said;
+        EXPECT_TRUE(workFolders().empty()) << "nothing left behind";
+        TearDown();
+
+        SetUp();
+        const std::string nested = sample("design_h20_05_ok");
+        std::string folder = nested + "/REPORT/ORG";
+        for (int level = 0; level < 100; ++level) folder += "/L" + std::to_string(level);
+        fs::create_directories(folder);
+        rz::test::writeFile(rz::fromUtf8(folder + "/BOTTOM.TXT"), "bottom");
+        ASSERT_EQ(run(nested), 0) << out << err;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        EXPECT_EQ(rz::test::readFile(rz::fromUtf8(work + "/DISK1" + folder.substr(nested.size()) + "/BOTTOM.TXT")), "bottom");
         TearDown();
     }
 }
