@@ -53,6 +53,7 @@
 #include <tuple>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -1531,6 +1532,14 @@ TEST_F(RorozReadCheck, ADrawingThatIsNoDrawingIsUnreadableAndTheOtherFindingsSta
             EXPECT_EQ(others, expected);
             if (spoilCase.everySample) {
                 EXPECT_EQ(snapshot(copy), before);
+            } else {
+                // the holes stay holes in the work copy: it takes no more disk than the original
+                struct stat original {};
+                struct stat worked {};
+                ASSERT_EQ(::stat((copy + "/" + sampleCase.file).c_str(), &original), 0);
+                ASSERT_EQ(::stat((work + "/DISK1/" + sampleCase.file).c_str(), &worked), 0);
+                EXPECT_EQ(worked.st_size, original.st_size);
+                EXPECT_LE(worked.st_blocks, original.st_blocks);
             }
             fs::remove_all(work);
             fs::remove_all(copy);
