@@ -186,12 +186,15 @@ MasterData IMasterOperator::appendData() {
     IMaster::RecordList& shared = *m_pMaster->m_records;
     Xcs270XmlNode last;
     std::vector<Xcs270XmlNode> known;
+    std::vector<const MasterDataEx*> knownRecords;
     if (!collectsNew) {
         std::vector<MasterDataEx*>& before = records();
         Xcs270XmlNode found = elementAt(list, before, static_cast<unsigned int>(before.size()));
         if (shared.elementsTarget == m_targetName && shared.elementRecords.size() == before.size()) {
             last = found;
+            // taken over, not copied: one append is a constant amount of work
             known.swap(shared.elements);
+            knownRecords.swap(shared.elementRecords);
         }
     }
     forgetElements();
@@ -208,8 +211,9 @@ MasterData IMasterOperator::appendData() {
     }
     if (!known.empty()) {
         known.push_back(element);
+        knownRecords.push_back(record);
         shared.elements = std::move(known);
-        shared.elementRecords.assign(recs.begin(), recs.end());
+        shared.elementRecords = std::move(knownRecords);
         shared.elementsTarget = m_targetName;
     }
     return MasterData(m_bEditable, element, record);

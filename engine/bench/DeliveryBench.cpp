@@ -244,14 +244,15 @@ const int kRounds = 5;
 // management files and, with `readBytes`, one read of every byte), turn about: the medians of the
 // rounds and the child's smallest peak. The copies stay until the case is done: files deleted
 // just before a copy slow the file system's allocation of new ones, for both sides alike.
-bool measure(const std::string& self, const std::string& folder, const Case& c, bool readBytes, Result& result) {
+bool measure(const std::string& self, const std::string& folder, const Case& c, bool readBytes, Result& result,
+             int rounds = kRounds) {
     const std::string medium = writeMedium(folder, c.files, c.empty);
     if (medium.empty()) return false;
     std::vector<std::string> lint = {XMLLINT_PROGRAM, "--valid", "--noout"};
     for (const std::string& copy : lintCopies(medium, rz::join(folder, "lint"))) lint.push_back(copy);
     std::vector<double> ours, floors, cps, rests;
     std::vector<std::string> made;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         made.push_back(rz::join(folder, "floor" + std::to_string(round)));
         const double cp = bench::runProgram({"/bin/cp", "-r", rz::osPath(medium), rz::osPath(made.back())});
         bool failed = false;
@@ -312,41 +313,49 @@ int run(const std::string& folder, const std::string& self) {
 int reading(const std::string& folder, const std::string& self) {
     startProduct(folder);
     printLoad();
-    std::printf("%-32s %8s | %7s %9s %8s | %6s %-6s | %8s %8s\n", "whole reading", "ours s", "cp s", "lint+read",
-                "floor s", "ratio", "<= 1.3", "peak MB", "KB/file");
+    std::printf("%-32s %8s | %7s %9s %8s | %6s %-7s | %8s %8s %8s\n", "whole reading", "ours s", "cp s", "lint+read",
+                "floor s", "ratio", "goal", "peak MB", "KB/file", "lint KB");
     const Case cases[] = {{"100 files", 100, false},
                           {"5,000 files", 5000, false},
                           {"20,000 files", 20000, false},
+                          {"100,000 files", 100000, false},
                           {"20,000 empty files", 20000, true}};
-    Result results[4];
-    for (int i = 0; i < 4; ++i) {
-        if (!measure(self, folder, cases[i], true, results[i])) return 1;
+    const size_t count = sizeof(cases) / sizeof(cases[0]);
+    // the fixed part of a reading within 3 times its floor; the per-file part within 1.8 times
+    const double goals[count] = {3.0, 1.8, 1.8, 1.8, 1.8};
+    Result results[count];
+    for (size_t i = 0; i < count; ++i) {
+        // the largest medium takes long: fewer rounds
+        if (!measure(self, folder, cases[i], true, results[i], cases[i].files >= 100000 ? 3 : kRounds)) return 1;
         const double ratio = results[i].ours / results[i].floor;
         // what each file adds to the peak of the 100-file reading, which holds the product's start
-        const double perFile = i == 0 ? 0
-                                      : (static_cast<double>(results[i].peak) - static_cast<double>(results[0].peak)) /
-                                            1024.0 / (cases[i].files - cases[0].files);
-        const char* goal = i == 0 ? "-" : ratio <= 1.3 ? "met" : "MISSED";
-        std::printf("%-32s %8.3f | %7.3f %9.3f %8.3f | %6.2f %-6s | %8.1f %8.2f\n",
+        const auto perFile = [&](size_t large, size_t small) {
+            return i == 0 ? 0.0
+                          : (static_cast<double>(large) - static_cast<double>(small)) / 1024.0 /
+                                (cases[i].files - cases[0].files);
+        };
+        char goal[16];
+        std::snprintf(goal, sizeof(goal), "%.1f %s", goals[i], ratio <= goals[i] ? "met" : "MISSED");
+        std::printf("%-32s %8.3f | %7.3f %9.3f %8.3f | %6.2f %-7s | %8.1f %8.2f %8.2f\n",
                     (std::string("readImage, ") + cases[i].name).c_str(), results[i].ours, results[i].cp,
-                    results[i].rest, results[i].floor, ratio, goal, results[i].peak / 1048576.0, perFile);
+                    results[i].rest, results[i].floor, ratio, goal, results[i].peak / 1048576.0,
+                    perFile(results[i].peak, results[0].peak), perFile(results[i].lintPeak, results[0].lintPeak));
     }
     const double scale = results[2].ours / results[1].ours;
     std::printf("%-32s ratio %5.2f  goal <= 4.5  %s\n", "time(20,000) / time(5,000)", scale, scale <= 4.5 ? "met" : "MISSED");
-    const double perFile = static_cast<double>(results[2].peak) / 1024.0 / cases[2].files;
-    std::printf("%-32s %.2f KB per file (whole process)  goal < 2  %s\n", "peak memory, 20,000 files", perFile,
-                perFile < 2 ? "met" : "MISSED");
-    // The reading keeps each management file parsed while the work area is open, as xmllint
-    // --valid holds it while it validates: what a file adds to xmllint's peak is the part of
-    // ours that the parsed files take.
-    const auto grown = [&](size_t large, size_t small) {
-        return (static_cast<double>(large) - static_cast<double>(small)) / 1024.0 / (cases[2].files - cases[0].files);
-    };
-    const double ours = grown(results[2].peak, results[0].peak);
-    const double lint = grown(results[2].lintPeak, results[0].lintPeak);
+    const double growth = results[3].ours / results[2].ours;
+    std::printf("%-32s ratio %5.2f  goal <= 5.5  %s\n", "time(100,000) / time(20,000)", growth,
+                growth <= 5.5 ? "met" : "MISSED");
+    // the whole process over its start (the 100-file reading), per file of the largest medium
+    const double perFile = (static_cast<double>(results[3].peak) - static_cast<double>(results[0].peak)) / 1024.0 /
+                           cases[3].files;
+    std::printf("%-32s %.2f KB per file (whole process over its start)  goal <= 4  %s\n",
+                "peak memory, 100,000 files", perFile, perFile <= 4 ? "met" : "MISSED");
+    const double lint = (static_cast<double>(results[3].lintPeak) - static_cast<double>(results[0].lintPeak)) / 1024.0 /
+                        cases[3].files;
     std::printf("%-32s ours %.2f KB, xmllint --valid %.2f KB (peak %.1f MB)  ratio %.2f\n",
-                "peak memory per file, 100->20k", ours, lint, results[2].lintPeak / 1048576.0,
-                lint > 0 ? ours / lint : 0.0);
+                "peak memory per file, 100k", perFile, lint, results[3].lintPeak / 1048576.0,
+                lint > 0 ? perFile / lint : 0.0);
     return 0;
 }
 

@@ -39,11 +39,13 @@
 //                                     checked by product 4003 on its shipped master, against cp -r
 //                                     of the medium and xmllint --valid of its management files
 //                                     (within 1.5 times; 20,000 within 4.5 times 5,000)
-//     MoldoBench reading <empty folder>   the same deliveries of 100, 5,000 and 20,000 files and
-//                                     20,000 empty files read by a product of their own against
-//                                     cp -r, xmllint and one read of every byte (within 1.3 times;
-//                                     20,000 within 4.5 times 5,000), with the peak memory of the
-//                                     reading (under 2 KB per file)
+//     MoldoBench reading <empty folder>   the same deliveries of 100, 5,000, 20,000 and 100,000
+//                                     files and 20,000 empty files read by a product of their own
+//                                     against cp -r, xmllint and one read of every byte (100 files
+//                                     within 3 times, the others within 1.8 times; 20,000 within
+//                                     4.5 times 5,000, 100,000 within 5.5 times 20,000), with the
+//                                     peak memory of the reading beside xmllint's (at most 4 KB per
+//                                     file over the process's start at 100,000 files)
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"

@@ -582,15 +582,18 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
 
 bool MediaInfoManager::serialize() {
     auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    // The work folder is kept from here on (the data check's hand-over folder without a record).
-    // Its mark goes before the record is written: a folder that the register names is never left
-    // marked, and a save cut off leaves at worst a folder of no record, never a recorded one to be
-    // cleaned up.
-    if (workArea.getProperties().isExistPropety("WorkPath")) {
-        rz::unmarkIncomplete(workArea.getProperties().getProperty("WorkPath").toString());
-    }
+    // A work area without properties has no work folder and no data check to hand over: the
+    // active record is saved as it is.
+    const bool withProperties = workArea.isProperties();
+    const std::string workFolder = withProperties && workArea.getProperties().isExistPropety("WorkPath")
+                                       ? workArea.getProperties().getProperty("WorkPath").toString()
+                                       : std::string();
     CoreMain* core = CoreMain::getInstance();
-    if (core->getTestKeepAddinActiveFlg() && workArea.getProperties().getBoolProperty("DataCheck")) {
+    if (withProperties && core->getTestKeepAddinActiveFlg() && workArea.getProperties().getBoolProperty("DataCheck")) {
+        // the data check's hand-over folder is kept without a record
+        if (!workFolder.empty()) {
+            rz::unmarkIncomplete(workFolder);
+        }
         MediaInfoItem* active = workArea.getMediaInfo();
         if (active != nullptr) {
             eraseMediaInfo(active->id);
@@ -606,8 +609,15 @@ bool MediaInfoManager::serialize() {
     }
     if (!saved) {
         CommonFunction::errorLogging("MediaInfoManagerの保存に失敗しました。");
+        return false;
     }
-    return saved;
+    // The mark goes only once the register that names the folder is in place: a save cut off
+    // before leaves a marked folder of no record, which the next reading removes; one cut off
+    // after leaves a recorded folder, which is kept.
+    if (!workFolder.empty()) {
+        rz::unmarkIncomplete(workFolder);
+    }
+    return true;
 }
 
 bool MediaInfoManager::deserialize() {

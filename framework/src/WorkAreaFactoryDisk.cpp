@@ -48,10 +48,19 @@ private:
     int& m_depth;
 };
 
-// Deeper than any delivery; a walk or a copy stops here whatever the medium holds.
-const int kMaxWalkDepth = 64;
+// A path of the system is at most 4096 bytes, so no folder deeper than this can be named: the
+// limit only bounds the walks' recursion, and the file system refuses what cannot be made.
+const int kMaxWalkDepth = 2048;
 const char* const kListFailed = "ファイルリストの作成に失敗しました。";
 const char* const kCopyFailed = "オリジナルファイルのコピーに失敗しました。";
+
+// A failure as the log and the reading say it: with the file and the system's reason when they
+// are known.
+std::string withFailure(const char* text, const std::string& failure) {
+    return failure.empty() ? std::string(text) : std::string(text) + ":" + failure;
+}
+std::string copyFailedText(const std::string& failure) { return withFailure(kCopyFailed, failure); }
+std::string listFailedText(const std::string& failure) { return withFailure(kListFailed, failure); }
 
 std::string field(MasterData& record, const char* name) {
     return record.getParam(name).toString();
@@ -116,12 +125,24 @@ void WorkAreaFactory::setNormalInWork(const std::string& path) {
     }
 }
 
+void WorkAreaFactory::noteFailure(const std::string& path, DWORD error) {
+    if (m_copyFailure.empty()) {
+        m_copyFailure = path + " : " + RzSystemErrorText(error);
+    }
+}
+
 bool WorkAreaFactory::copyTree(const std::string& source, const std::string& target, int depth) {
     if (depth > kMaxWalkDepth) {
+        noteFailure(source, ERROR_FILENAME_EXCED_RANGE);
         return false;
     }
     std::vector<rz::FolderEntry> entries;
-    if (!plainEntries(source, entries) || !rz::createFolderTree(target)) {
+    if (!plainEntries(source, entries)) {
+        noteFailure(source, GetLastError());
+        return false;
+    }
+    if (!rz::createFolderTree(target)) {
+        noteFailure(target, GetLastError());
         return false;
     }
     // the files as copyIntoOwnedFolder copies them, through the two folders opened once
@@ -129,7 +150,9 @@ bool WorkAreaFactory::copyTree(const std::string& source, const std::string& tar
     for (const rz::FolderEntry& entry : entries) {
         if (!entry.folder) files.push_back(entry.name);
     }
-    bool ok = rz::FolderCopy(source, target).copyEach(files, false, true);
+    rz::FolderCopy copy(source, target);
+    bool ok = copy.copyEach(files, false, true);
+    if (!ok) noteFailure(rz::join(source, copy.failedName()), copy.failedError());
     for (const rz::FolderEntry& entry : entries) {
         if (!entry.folder) continue;
         const std::string from = rz::join(source, entry.name);
@@ -143,12 +166,15 @@ bool WorkAreaFactory::copyTree(const std::string& source, const std::string& tar
 std::string WorkAreaFactory::copyOrgFiles() {
     Properties& settings = getProperties();
     std::string target = rz::join(settings.getProperty("WorkPath").toString(), garnox::mediumFolderName(mediaNumber()));
-    if (!CommonFunction::createFolder(target) ||
-        !copyTree(settings.getProperty("ImagePath").toString(), target, 1)) {
+    m_copyFailure.clear();
+    if (!CommonFunction::createFolder(target)) {
+        noteFailure(target, GetLastError());
+        target.clear();
+    } else if (!copyTree(settings.getProperty("ImagePath").toString(), target, 1)) {
         target.clear();
     }
     if (target.empty()) {
-        CommonFunction::errorLogging(kCopyFailed);
+        CommonFunction::errorLogging(copyFailedText(m_copyFailure));
     }
     return target;
 }
@@ -163,7 +189,9 @@ std::string WorkAreaFactory::copySelectOrgFiles(std::string relativeFolder) {
         source = rz::join(source, relativeFolder);
     }
     std::string result = target;
+    if (relativeFolder.empty()) m_copyFailure.clear();
     if (!CommonFunction::createFolder(target)) {
+        noteFailure(target, GetLastError());
         result.clear();
     } else {
         std::vector<rz::FolderEntry> entries;
@@ -184,14 +212,18 @@ std::string WorkAreaFactory::copySelectOrgFiles(std::string relativeFolder) {
                         break;
                     }
                 } else if (!garnox::copyIntoOwnedFolder(from, rz::join(target, entry.name))) {
+                    noteFailure(from, GetLastError());
                     result.clear();
                     break;
                 }
             }
+        } else {
+            noteFailure(source, GetLastError());
+            result.clear();
         }
     }
     if (result.empty()) {
-        CommonFunction::errorLogging(kCopyFailed);
+        CommonFunction::errorLogging(copyFailedText(m_copyFailure));
     }
     if (relativeFolder.empty()) {
         m_selectSpecList.clear();
@@ -252,14 +284,19 @@ bool WorkAreaFactory::createWorkAreaFileList(const std::string& source, std::lis
 }
 
 bool WorkAreaFactory::copy2LocalDisk(std::list<std::string>& controlFiles) {
+    m_copyFailure.clear();
     std::string disk = workCopyFolder();
     if (!CommonFunction::createFolder(disk)) {
+        noteFailure(disk, GetLastError());
+        CommonFunction::errorLogging(copyFailedText(m_copyFailure));
         return false;
     }
     Properties& settings = getProperties();
     bool ok = false;
     if (settings.getBoolProperty("MediaCopy")) {
         const std::string copy = copyOrgFiles();
+        // a copy that failed has said why
+        if (copy.empty()) return false;
         ok = createDiskList(copy, disk, controlFiles);
     } else if (m_manager->isDataCheck()) {
         ok = createDiskListLoad(settings.getProperty("ImagePath").toString(), disk, controlFiles);
@@ -268,7 +305,7 @@ bool WorkAreaFactory::copy2LocalDisk(std::list<std::string>& controlFiles) {
         ok = createDiskList(settings.getProperty("ImagePath").toString(), disk, controlFiles);
     }
     if (!ok) {
-        CommonFunction::errorLogging(kListFailed);
+        CommonFunction::errorLogging(listFailedText(m_copyFailure));
     }
     return ok;
 }
@@ -338,7 +375,15 @@ int WorkAreaFactory::loadMapKind(const std::string& name) {
 
 bool WorkAreaFactory::openWalkFolder(const std::string& source, std::vector<rz::FolderEntry>& entries,
                                      includeFolder& include) {
-    if (source.empty() || m_depth > kMaxWalkDepth || !plainEntries(source, entries)) {
+    if (source.empty()) {
+        return false;
+    }
+    if (m_depth > kMaxWalkDepth) {
+        noteFailure(source, ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
+    if (!plainEntries(source, entries)) {
+        noteFailure(source, GetLastError());
         return false;
     }
     if (m_depth == 1) {
@@ -414,7 +459,10 @@ bool WorkAreaFactory::createDiskList(const std::string& source, std::string& wor
         }
         const std::string copy = rz::join(workFolder, name);
         if (!garnox::copyIntoOwnedFolder(from, copy)) {
-            CommonFunction::errorLogging(formatString("%s:%s", kListFailed, copy.c_str()));
+            const DWORD error = GetLastError();
+            noteFailure(from, error);
+            CommonFunction::errorLogging(
+                formatString("%s:%s : %s", kListFailed, copy.c_str(), RzSystemErrorText(error).c_str()));
             delete object;
             return false;
         }
@@ -485,8 +533,9 @@ bool WorkAreaFactory::folder2LocalDisk(std::list<std::string>& controlFiles) {
         return false;
     }
     takeOverLists(true);
+    m_copyFailure.clear();
     if (!createFolderDiskList(getProperties().getProperty("ImagePath").toString(), disk, controlFiles)) {
-        CommonFunction::errorLogging(kListFailed);
+        CommonFunction::errorLogging(listFailedText(m_copyFailure));
         return false;
     }
     return true;

@@ -188,6 +188,10 @@ bool WorkAreaManager::createWorkAreaFileList(const std::string& source, std::lis
     return m_factory != nullptr && m_factory->createWorkAreaFileList(source, controlFiles);
 }
 
+std::string WorkAreaManager::getCopyFailure() const {
+    return m_factory != nullptr ? m_factory->getCopyFailure() : std::string();
+}
+
 bool WorkAreaManager::isValidateFolder(const std::string& folder) {
     return m_factory != nullptr && m_factory->isValidateFolder(folder);
 }

@@ -258,7 +258,7 @@ bool XmlFileInfoReader::getInfo_ShiftJIS(XMLFILE_INFO& info) {
             const std::string between = gt == std::string::npos ? text.substr(from)
                                         : gt > from             ? text.substr(from, gt - from)
                                                                 : std::string();
-            info.dtdFileName = trimBoth(cutString(trimBoth(between)));
+            info.dtdFileName = systemLiteral(between);
             CommonFunction::normalLogging(
                 formatString("XML情報の取得に成功しました。:DTDFileName[%s]", info.dtdFileName.c_str()));
         }
@@ -349,7 +349,7 @@ bool XmlFileInfoReader::getInfo_UTF16(XMLFILE_INFO& info) {
                 const std::string between =
                     start >= after.size() ? std::string()
                                           : after.substr(start, gt == std::string::npos ? std::string::npos : gt - start);
-                info.dtdFileName = trimBoth(cutString(trimBoth(between)));
+                info.dtdFileName = systemLiteral(between);
             }
         }
 
@@ -525,6 +525,18 @@ XmlDOMDocument* XmlFileInfoReader::getDomDocument() {
 
 void XmlFileInfoReader::setAutoDeleteMode(bool on) {
     m_autoDelete = on;
+}
+
+std::string XmlFileInfoReader::systemLiteral(const std::string& text) {
+    const std::string trimmed = trimBoth(text);
+    if (!trimmed.empty() && (trimmed.front() == '"' || trimmed.front() == '\'')) {
+        // a quote byte is never the second byte of a double-byte character
+        const size_t close = trimmed.find(trimmed.front(), 1);
+        if (close != std::string::npos) {
+            return trimBoth(trimmed.substr(1, close - 1));
+        }
+    }
+    return trimBoth(cutString(trimmed));
 }
 
 std::string XmlFileInfoReader::cutString(const std::string& text) {

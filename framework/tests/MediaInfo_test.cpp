@@ -317,6 +317,20 @@ TEST_F(GarnoxMediaInfoManager, AWorkAreaForMediaHasARecordUntilItIsDestroyed) {
     EXPECT_EQ(workArea->getMediaInfo(), nullptr);
 }
 
+// The data check's flag is read from the work area's properties only under the core's test flag:
+// a work area that has none saves its active record.
+TEST_F(GarnoxMediaInfoManager, AWorkAreaWithoutPropertiesSavesItsActiveRecord) {
+    drop(workArea);
+    workArea = add(new WorkAreaManager(MANAGER_TYPE{product, 7}));
+    ASSERT_FALSE(workArea->isProperties());
+    MediaInfoItem* item = media->createMediaInfo();
+    item->folder = "W";
+    item->name = "bare";
+    workArea->setMediaInfo(item);
+    EXPECT_TRUE(media->serialize());
+    EXPECT_NE(rz::test::readFile(registerPath()).find("bare"), std::string::npos);
+}
+
 TEST_F(GarnoxMediaInfoManager, AProposalOfTheMasterIsNoPlaceToWrite) {
     media->setMediaInfoRootPath("!" + root);
     EXPECT_TRUE(media->deserialize());

@@ -3,6 +3,7 @@
 // the data-check hand-over files, the folder work area with its selection, and walks that meet
 // symbolic links; the include lists of top-level folders.
 #include "ObjectModelFixture.h"
+#include "child_process.h"
 
 #include <garnox/CommonMasterManager.h>
 #include <garnox/LentList.h>
@@ -21,9 +22,8 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
+#include <cstdlib>
 #include <filesystem>
-
-
 #include <list>
 #include <string>
 #include <vector>
@@ -383,6 +383,55 @@ TEST_F(GarnoxWorkAreaFactory, AbandonedWorkFoldersOfTheRootGoWithTheNextReading)
     ASSERT_TRUE(media->serialize());
     EXPECT_FALSE(rz::isMarkedIncomplete(work));
     EXPECT_TRUE(rz::folderExists(work + "/WORK"));
+}
+
+// Child side: a reading into the root named by RZ_MEDIA_ROOT whose register save does not
+// complete, then the process ends as a kill ends it (nothing of ours runs after).
+TEST_F(GarnoxWorkAreaFactory, ChildReadingCutOffWhileTheRegisterIsSaved) {
+    if (!rz::test::isChild("cut-off-save")) GTEST_SKIP() << "runs only as a child process";
+    media->setMediaInfoRootPath(std::getenv("RZ_MEDIA_ROOT"));
+    ASSERT_TRUE(media->deserialize());
+    item = media->createMediaInfo();
+    workArea->setMediaInfo(item);
+    startReading(makeMedium(), "killed");
+    std::list<std::string> names{"INDEX_D.XML"};
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    item->folder = rz::fileName(settings->getProperty("WorkPath").toString());
+    workArea->setMediaInfo(nullptr);  // the save stops before the register holds the record
+    const bool saved = media->serialize();
+    std::_Exit(saved ? 30 : 10);
+}
+
+// A reading killed while it saves the register leaves its folder marked until the register names
+// it; the next reading removes it and the register stays whole.
+TEST_F(GarnoxWorkAreaFactory, AReadingKilledWhileTheRegisterIsSavedLeavesNoFolderBehind) {
+    item->folder = "KEPT";
+    ASSERT_TRUE(rz::createFolderTree(root + "/KEPT/WORK"));
+    ASSERT_TRUE(media->serialize());
+    const std::string registerBefore = rz::test::readFile(root + "/DOrder.XML");
+    {
+        rz::test::Child child(rz::test::childCommandLine("GarnoxWorkAreaFactory.ChildReadingCutOffWhileTheRegisterIsSaved"),
+                              {"RZ_CHILD_ROLE=cut-off-save", "RZ_MEDIA_ROOT=" + root});
+        ASSERT_TRUE(child.started);
+        ASSERT_EQ(child.exitCode(), 10u);
+    }
+    std::vector<rz::FolderEntry> before;
+    ASSERT_TRUE(rz::listFolder(root, before));
+    std::string orphan;
+    for (const rz::FolderEntry& entry : before) {
+        if (entry.folder && entry.name.find("killed") == 0) orphan = root + "/" + entry.name;
+    }
+    ASSERT_FALSE(orphan.empty()) << "the child made its work folder";
+    EXPECT_TRUE(rz::isMarkedIncomplete(orphan)) << "the register does not name it";
+
+    startReading(makeMedium());
+    std::list<std::string> names{"INDEX_D.XML"};
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    EXPECT_FALSE(rz::folderExists(orphan));
+    EXPECT_TRUE(rz::folderExists(root + "/KEPT/WORK"));
+    EXPECT_EQ(rz::test::readFile(root + "/DOrder.XML"), registerBefore);
+    ASSERT_TRUE(media->deserialize());
+    EXPECT_EQ(std::distance(media->begin(), media->end()), 1);
 }
 
 TEST_F(GarnoxWorkAreaFactory, WalksNeverFollowLinksNorEnterTheWorkFolder) {

@@ -145,8 +145,13 @@ TEST_F(GarnoxXmlFileInfoReader, TextSearchRules) {
     };
     const std::vector<Case> cases = {
         {"name in a comment first", "<!-- DTD_version=\"99\" --><INDEX DTD_version=\"04\"><x>", "99\" --", "", "", ""},
-        {"internal subset with '>'", "<!DOCTYPE INDEX SYSTEM \"A.DTD\" [<!ENTITY e \"v\">]><INDEX>", "",
-         "A.DTD\" [<!ENTITY e \"v", "", ""},
+        // the system literal names the DTD; an internal subset after it is no part of the name
+        {"internal subset with '>'", "<!DOCTYPE INDEX SYSTEM \"A.DTD\" [<!ENTITY e \"v\">]><INDEX>", "", "A.DTD", "", ""},
+        {"external entity in the subset",
+         "<!DOCTYPE INDEX SYSTEM \"INDE_D04.DTD\" [  <!ENTITY xxe SYSTEM \"file:///etc/passwd\">]><INDEX>&xxe;", "",
+         "INDE_D04.DTD", "", ""},
+        {"single-quoted literal", "<!DOCTYPE INDEX SYSTEM 'E.DTD' [<!ENTITY e 'v'>]><INDEX>", "", "E.DTD", "", ""},
+        {"unquoted name", "<!DOCTYPE INDEX SYSTEM F.DTD><INDEX>", "", "F.DTD", "", ""},
         {"single quotes stay", "<?xml-stylesheet type='text/xsl' href='B.XSL'?><INDEX>", "", "", "'B.XSL'", ""},
         {"style sheet without href", "<?xml-stylesheet type=\"text/xsl\"?><INDEX>", "", "", "", ""},
         {"upper-case instruction", "<?XML-STYLESHEET HREF=\"C.XSL\"?><INDEX>", "", "", "C.XSL", ""},
@@ -195,6 +200,12 @@ TEST_F(GarnoxXmlFileInfoReader, AUtf16LittleEndianFileIsSearchedByCodeUnits) {
     unsigned int mediaNo = 7, mediaCount = 7;
     EXPECT_FALSE(reader.getMediaInfo(mediaNo, mediaCount));
     EXPECT_EQ(mediaNo, 7u);
+
+    // the system literal alone, an internal subset after it
+    XmlFileInfoReader subset(write("SUBSET.XML", utf16le("<!DOCTYPE INDEX SYSTEM \"G.DTD\" [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><INDEX>")));
+    XMLFILE_INFO subsetInfo;
+    ASSERT_TRUE(subset.getXmlFileInfo(subsetInfo));
+    EXPECT_EQ(subsetInfo.dtdFileName, "G.DTD");
 
     // a style sheet instruction without href: everything up to "?>"
     XmlFileInfoReader bare(write("BARE.XML", utf16le("<?xml-stylesheet type=\"text/xsl\"?><INDEX>")));

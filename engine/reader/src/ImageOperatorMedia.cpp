@@ -47,6 +47,14 @@ const char* const kOutsideClass = "基準外/基準外/基準外";
 const char* const kHashFile = "_DENHASH.ini";
 const char* const kHashSection = "HashRes";
 const char* const kWorkFailed = "メディア番号[%d]の作業環境の整備に失敗しました。";
+
+// The medium's work area could not be made: with the file and the system's reason when the copy
+// or listing names one.
+std::string workFailedText(const WorkAreaManager& workArea, unsigned int medium) {
+    const std::string failure = workArea.getCopyFailure();
+    const std::string text = formatString(kWorkFailed, static_cast<int>(medium));
+    return failure.empty() ? text : text + ":" + failure;
+}
 const char* const kNotFound = "%sが見つかりません。";
 const char* const kNotShiftJis =
     "媒体に含まれる管理ファイル[%s]は文字コードがShift_JISではないため読込ができません。"
@@ -275,13 +283,13 @@ bool ImageOperator::createWorkArea(std::vector<std::string>& names) {
     imageRead("必要なファイルを媒体読込環境にコピーしています。", kInfoPriority);
     std::list<std::string> controls(names.begin(), names.end());
     if (m_workAreaManager->constructWorkArea(controls)) return true;
-    imageRead(formatString(kWorkFailed, static_cast<int>(m_mediaNum)), kErrorPriority);
+    imageRead(workFailedText(*m_workAreaManager, m_mediaNum), kErrorPriority);
     return false;
 }
 
 bool ImageOperator::createWorkAreaFileCopy(unsigned int mediaNum) {
     if (m_workAreaManager->createWorkAreaFileCopy(mediaNum)) return true;
-    imageRead(formatString(kWorkFailed, static_cast<int>(mediaNum)), kErrorPriority);
+    imageRead(workFailedText(*m_workAreaManager, mediaNum), kErrorPriority);
     return false;
 }
 
@@ -289,7 +297,7 @@ bool ImageOperator::createWorkAreaFileList(const std::string& folder, std::vecto
     imageRead("必要なファイルを媒体読込環境にコピーしています。", kInfoPriority);
     std::list<std::string> controls(names.begin(), names.end());
     if (m_workAreaManager->createWorkAreaFileList(folder, controls)) return true;
-    imageRead(formatString(kWorkFailed, static_cast<int>(m_mediaNum)), kErrorPriority);
+    imageRead(workFailedText(*m_workAreaManager, m_mediaNum), kErrorPriority);
     return false;
 }
 

@@ -104,7 +104,11 @@ TreeNode* folderNodeOf(WorkAreaManager& workArea, ObjectManager& objects, const 
     Properties& settings = workArea.getProperties();
     const unsigned int media = decimalNumber(settings.getProperty("MediaNum").toString());
     std::string folder;
-    if (PathIsDirectoryA(path.c_str()) || workArea.isDataCheck()) {
+    // the reading's list knows what it walked (kind 0: a folder): the disk is asked only about
+    // a path it does not hold
+    const WorkAreaManager::WorkAreaObject* listed = workArea.getWorkAreaObject(rz::upperPath(path));
+    const bool isFolder = listed != nullptr ? listed->kind == 0 : PathIsDirectoryA(path.c_str()) != FALSE;
+    if (isFolder || workArea.isDataCheck()) {
         folder = FileInfoGetter::getParentPath(path);
     } else {
         const std::string image = settings.getProperty(formatString("ImagePathDisk%u", media)).toString();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <quenta/Xcs270XmlNode.h>
+#include <win32/types.h>
 
 #include <functional>
 #include <list>
@@ -59,6 +60,9 @@ public:
     virtual bool deserialize();
     // A relative folder path counts as selected (every one while nothing is selected).
     virtual bool isValidateFolder(const std::string& folder);
+    // What made the last copy or listing of a medium fail: the path and the system's text of
+    // its error ("<path> : <reason>"); empty when nothing failed, or for a failure of no file.
+    const std::string& getCopyFailure() const { return m_copyFailure; }
 
 protected:
     // A folder that a load-map record names, or the medium's root.
@@ -153,6 +157,9 @@ private:
     bool isWorkFolder(const std::string& path);
     // Copies a folder's content without following links, skipping the work folder.
     bool copyTree(const std::string& source, const std::string& target, int depth);
+    // Keeps the first failure of a copy or listing: `path` with the system's text of `error`.
+    void noteFailure(const std::string& path, DWORD error);
+    std::string m_copyFailure;
     // Clears the read-only mark of a file in the work folder; anything else is left alone.
     void setNormalInWork(const std::string& path);
     // The resolved path of the work folder ("WorkPath"), resolved again only when it changes;

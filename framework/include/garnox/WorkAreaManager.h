@@ -107,6 +107,9 @@ public:
     virtual WorkAreaObject* getWorkAreaObject(std::string name);
     virtual WorkAreaObject* getWorkAreaObject(unsigned int id);
     virtual bool isValidateFolder(const std::string& folder);
+    // What made the last copy or listing of a medium fail ("<path> : <reason>"); empty when
+    // nothing failed or nothing names a file.
+    std::string getCopyFailure() const;
     // Deletes the entries of the current medium ("MediaNum").
     virtual bool deleteAllListObject();
     virtual unsigned int IsQuillet(unsigned int id);

@@ -65,6 +65,10 @@ protected:
     bool getInfo_UTF16(XMLFILE_INFO& info);
     // Drops one leading and then one trailing double quote.
     static std::string cutString(const std::string& text);
+    // The DTD's system literal at the start of `text` (what follows "SYSTEM" up to '>'): the text
+    // inside its quotes when it is quoted, else as cutString gives it; what follows the literal
+    // (an internal subset) is no part of the name.
+    static std::string systemLiteral(const std::string& text);
     bool isUnicode(const unsigned char* head) const;
     static bool isBOM(const unsigned char* head);
     static bool isRBOM(const unsigned char* head);

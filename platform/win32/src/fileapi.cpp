@@ -159,10 +159,93 @@ void syncFolderOf(const std::string& os) {
     }
 }
 
-// Copies what `in` holds to `out`: inside the kernel where it can, through a buffer otherwise.
-// `size` is the source's size when it was opened, what is copied; a file that reports no size
-// (an empty file, or one made as it is read) is read to its end. False with `err` set on failure.
+// Copies the bytes [from, to) of `in` to the same place of `out`: inside the kernel where it
+// can, through a buffer otherwise. False with `err` set on failure.
+bool copyRange(int in, int out, off_t from, off_t to, int& err) {
+    off_t inAt = from;
+    off_t outAt = from;
+    bool kernel = true;
+    static thread_local std::vector<char> buf(1 << 20);
+    while (inAt < to) {
+        const size_t want = static_cast<size_t>(std::min<off_t>(to - inAt, off_t{1} << 30));
+        if (kernel) {
+            const ssize_t n = ::copy_file_range(in, &inAt, out, &outAt, want, 0);
+            if (n > 0) continue;
+            if (n == 0) return true;  // the file ended before the size it had
+            if (errno == EINTR) continue;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+                err = errno;
+                return false;
+            }
+            kernel = false;
+        }
+        const ssize_t r = ::pread(in, buf.data(), std::min(want, buf.size()), inAt);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            err = errno;
+            return false;
+        }
+        if (r == 0) return true;
+        for (ssize_t written = 0; written < r;) {
+            const ssize_t w = ::pwrite(out, buf.data() + written, static_cast<size_t>(r - written), outAt + written);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) {
+                err = errno;
+                return false;
+            }
+            written += w;
+        }
+        inAt += r;
+        outAt += r;
+    }
+    return true;
+}
+
+// A file with holes (a large file that uses little disk) is copied with its holes: only its data
+// is copied, each part to its place, and the size is set at the end. False when the file has no
+// hole before its end or the file system cannot tell (the plain copy then), and with `err` set
+// when the copy failed.
+bool copySparse(int in, int out, off_t size, bool& copied, int& err) {
+    copied = false;
+    const off_t firstHole = ::lseek(in, 0, SEEK_HOLE);
+    if (firstHole < 0 || firstHole >= size) {
+        ::lseek(in, 0, SEEK_SET);
+        return false;
+    }
+    for (off_t at = 0; at < size;) {
+        const off_t data = ::lseek(in, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) break;  // nothing but a hole to the end
+        if (data < 0) {
+            err = errno;
+            return true;
+        }
+        if (data >= size) break;
+        off_t hole = ::lseek(in, data, SEEK_HOLE);
+        if (hole < 0) {
+            err = errno;
+            return true;
+        }
+        hole = std::min(hole, size);
+        if (!copyRange(in, out, data, hole, err)) return true;
+        at = hole;
+    }
+    if (::ftruncate(out, size) != 0) {
+        err = errno;
+        return true;
+    }
+    copied = true;
+    return true;
+}
+
+// Copies what `in` holds to `out`: inside the kernel where it can, through a buffer otherwise,
+// holes as holes. `size` is the source's size when it was opened, what is copied; a file that
+// reports no size (an empty file, or one made as it is read) is read to its end. False with `err`
+// set on failure.
 bool copyContent(int in, int out, off_t size, int& err) {
+    if (size > 0) {
+        bool copied = false;
+        if (copySparse(in, out, size, copied, err)) return copied;
+    }
     off_t done = 0;
     for (;;) {
         ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
@@ -879,10 +962,19 @@ FolderCopy::~FolderCopy() {
 }
 
 bool FolderCopy::copy(const std::string& name, bool failIfExists, bool writable) {
-    if (fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name) && taken_.insert(upperAscii(name)).second) {
-        return copyBelow(name, failIfExists, writable);
-    }
-    return copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
+    const bool copied = fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name) && taken_.insert(upperAscii(name)).second
+                            ? copyBelow(name, failIfExists, writable)
+                            : copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
+    if (!copied) noteFailure(name);
+    return copied;
+}
+
+void FolderCopy::noteFailure(const std::string& name) {
+    const DWORD error = GetLastError();
+    std::lock_guard<std::mutex> hold(failureLock_);
+    if (!failedName_.empty()) return;
+    failedName_ = name;
+    failedError_ = error;
 }
 
 // A name new to the target, below the two folders.
@@ -913,7 +1005,10 @@ bool FolderCopy::copyEach(const std::vector<std::string>& names, bool failIfExis
     std::atomic<bool> ok{true};
     auto work = [&] {
         for (size_t i = next++; i < below.size(); i = next++) {
-            if (!copyBelow(*below[i], failIfExists, writable)) ok = false;
+            if (!copyBelow(*below[i], failIfExists, writable)) {
+                noteFailure(*below[i]);
+                ok = false;
+            }
         }
     };
     std::vector<std::thread> helpers;
@@ -928,7 +1023,10 @@ bool FolderCopy::copyEach(const std::vector<std::string>& names, bool failIfExis
     for (std::thread& helper : helpers) helper.join();
     bool all = ok;
     for (const std::string* name : byPath) {
-        if (!copyFileNoFollow(join(from_, *name), join(to_, *name), failIfExists, writable)) all = false;
+        if (!copyFileNoFollow(join(from_, *name), join(to_, *name), failIfExists, writable)) {
+            noteFailure(*name);
+            all = false;
+        }
     }
     return all;
 }

@@ -495,6 +495,8 @@ TEST_F(Files, AFolderCopyOfManyFilesEndsAsOneByOne) {
     names.push_back("missing.txt");
     rz::FolderCopy copy(p("from"), p("to"));
     EXPECT_FALSE(copy.copyEach(names, false, true)) << "one of them is missing";
+    EXPECT_EQ(copy.failedName(), "missing.txt") << "the failure is kept with its name and error";
+    EXPECT_EQ(copy.failedError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     for (int i = 0; i < 300; ++i) EXPECT_EQ(read("to/F" + std::to_string(i) + ".DAT"), std::to_string(i));
     EXPECT_EQ(read("to/Same.txt"), "second");
     EXPECT_NE(::access(rz::toUtf8(p("to/SAME.TXT")).c_str(), F_OK), 0) << "no second spelling";
@@ -503,6 +505,63 @@ TEST_F(Files, AFolderCopyOfManyFilesEndsAsOneByOne) {
     EXPECT_TRUE(rz::FolderCopy(p("from"), p("to")).copyEach(names, false, true)) << "over copies of its own";
     EXPECT_FALSE(rz::FolderCopy(p("from"), p("to")).copyEach({"F1.DAT"}, true));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
+}
+
+// A large file that uses little disk (a medium can hold one) is copied with its holes: the copy
+// takes no more disk than the original, and reads the same.
+TEST_F(Files, AFileWithHolesIsCopiedWithItsHoles) {
+    const off_t size = off_t{1} << 30;
+    const struct {
+        const char* name;
+        std::vector<std::pair<off_t, std::string>> data;  // what is written where; the rest is hole
+    } cases[] = {
+        {"HOLES.BIN", {{0, "head"}, {size / 2, "middle"}, {size - 3, "end"}}},
+        {"TAILHOLE.BIN", {{4096, "data"}}},
+        {"ALLHOLE.BIN", {}},
+    };
+    mkdir("from");
+    mkdir("to");
+    const auto blocks = [](const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(rz::toUtf8(path).c_str(), &st), 0) << path;
+        return static_cast<long long>(st.st_blocks);
+    };
+    std::vector<std::string> names;
+    for (const auto& c : cases) {
+        const std::string path = rz::toUtf8(p(std::string("from/") + c.name));
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        for (const auto& part : c.data) {
+            ASSERT_EQ(::pwrite(fd, part.second.data(), part.second.size(), part.first), static_cast<ssize_t>(part.second.size()));
+        }
+        ASSERT_EQ(::ftruncate(fd, size), 0);
+        ::close(fd);
+        names.push_back(c.name);
+    }
+    // the path way and the folder way
+    ASSERT_TRUE(rz::copyFileNoFollow(p("from/HOLES.BIN"), p("HOLES.BIN"), false, true));
+    ASSERT_TRUE(rz::FolderCopy(p("from"), p("to")).copyEach(names, false, true));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& copy : {p(std::string("to/") + c.name), p(c.name)}) {
+            if (!rz::test::fileExists(copy)) continue;
+            EXPECT_LE(blocks(copy), blocks(p(std::string("from/") + c.name)) + 128) << copy;
+            const int fd = ::open(rz::toUtf8(copy).c_str(), O_RDONLY);
+            ASSERT_GE(fd, 0);
+            struct stat st {};
+            ASSERT_EQ(::fstat(fd, &st), 0);
+            EXPECT_EQ(st.st_size, size);
+            for (const auto& part : c.data) {
+                std::string back(part.second.size(), '\0');
+                ASSERT_EQ(::pread(fd, &back[0], back.size(), part.first), static_cast<ssize_t>(back.size()));
+                EXPECT_EQ(back, part.second);
+            }
+            char hole[16] = {1};
+            ASSERT_EQ(::pread(fd, hole, sizeof hole, size / 4), static_cast<ssize_t>(sizeof hole));
+            EXPECT_EQ(std::string(hole, sizeof hole), std::string(sizeof hole, '\0'));
+            ::close(fd);
+        }
+    }
 }
 
 TEST_F(Files, ACopyTheDiskRefusesPartwayLeavesNoPartOfItsTarget) {

@@ -64,7 +64,7 @@ TEST_F(DrawingDataJob, AttachedFilesLieWithTheirDrawingAndEachDrawingRaisesItsFi
     EXPECT_EQ(rasters.count("D0PL001Z.TIF"), 0u);
     // a file named like a drawing is no raster of it in this edition
     EXPECT_TRUE(nodesOf(kRasterKind).empty());
-    // the truncated drawing: that it could not be read, nothing of its items
+    // the truncated drawing: that it could not be read, and its record checked as written
     EXPECT_EQ(records(), expected);
 }
 
@@ -169,12 +169,12 @@ TEST_F(DrawingDataJob, AttachedFileNamesThatAreNoPlainNamesAndManyRasters) {
             EXPECT_EQ(real->getPath().find(rz::upperPath(outside)), std::string::npos) << real->getPath();
         }
     }
-    // the file that is no SXF drawing is left to the extension check
-    for (const Finding& finding : records()) {
-        EXPECT_NE(finding.message, messageOf("図面ファイルチェック", "11")) << finding.content;
-    }
-    // the many rasters: their count over the limit once, the first serial out of order once
+    // the file that is no SXF drawing is a drawing that cannot be read, once
     const std::vector<Finding> found = records();
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                            [&](const Finding& f) { return f.message == messageOf("図面ファイルチェック", "11"); }),
+              1);
+    // the many rasters: their count over the limit once, the first serial out of order once
     EXPECT_EQ(std::count(found.begin(), found.end(),
                          Finding{"ラスタファイル数", "10000", "エラー", messageOf("図面ファイルチェック", "7", "9")}),
               1);

@@ -122,6 +122,7 @@ bool DrawingDataChecker::action() const {
 bool DrawingDataChecker::readDrawing(IRoroz* object, bool& result) const {
     m_sxfVersion.clear();
     m_rasterCount = 0;
+    m_unreadable = false;
     auto* real = getRole<RorozRealFile>(object, ROLE_REALFILE);
     const std::string path = real == nullptr ? std::string() : real->getPath();
     if (path.empty() || !FileInfoGetter::isExist(path)) {
@@ -136,15 +137,15 @@ bool DrawingDataChecker::readDrawing(IRoroz* object, bool& result) const {
         m_rasterCount = drawing.rasterCount;
         return true;
     }
-    result = true;
-    // a file that is no SXF drawing is left to the extension check
-    if (read != 2) {
-        std::string message;
-        if (moldo::composeMessage(CheckErrMsgOperator::CDM_DRAW_DATA, "11", {}, message)) {
-            m_pReporter->createReport_FileContents(object, kCaution, message);
-        }
+    // A drawing file that Draftlink cannot read, or takes for no SXF drawing at all (any bytes
+    // but its header, an empty file), is reported as unreadable; its record is still checked as
+    // the management file writes it, whatever SXF version it would have had.
+    m_unreadable = true;
+    std::string message;
+    if (moldo::composeMessage(CheckErrMsgOperator::CDM_DRAW_DATA, "11", {}, message)) {
+        m_pReporter->createReport_FileContents(object, kCaution, message);
     }
-    return false;
+    return true;
 }
 
 bool DrawingDataChecker::check(IRoroz* object) const {
@@ -168,7 +169,7 @@ bool DrawingDataChecker::check(IRoroz* object) const {
         } else if (item.type == kRasterCheck) {
             result = check_RasterFile(object) && result;
         }
-        if (first && kind == kDrawingKind) {
+        if (first && kind == kDrawingKind && !m_unreadable) {
             if (moldo::xmlDataOf(object) == nullptr) return true;
             checkRasterCount(object);
         }
@@ -315,6 +316,7 @@ bool DrawingDataChecker::CheckPointOneToNineFormat(const std::string& name, int 
 }
 
 bool DrawingDataChecker::CheckCondition(IRoroz*, const std::vector<std::string>& conditions) const {
+    if (m_unreadable) return !conditions.empty();
     return std::any_of(conditions.begin(), conditions.end(),
                        [this](const std::string& version) { return sameText(m_sxfVersion, version); });
 }

@@ -2,6 +2,8 @@
 #include <tamrika/RuleFileRegisterOperator.h>
 #include <tamrika/SurveyMessages.h>
 
+#include <survey/SurveyValues.h>
+
 #include <moldo/FileRegisterItem.h>
 #include <moldo/RuleStructure.h>
 
@@ -24,6 +26,13 @@
 namespace mlit_doboku_sekkei_survey_H15_03 {
 
 using tamrik::message::kInitFailed;
+
+namespace {
+const char* const kCheckResult = "データチェック結果";
+}  // namespace
+
+using tamrik::message::kErrorPriority;
+using tamrik::message::kFolderOutside;
 using tamrik::message::kNotFound;
 
 tamrik::ParkedOperators<RuleSurveyInfoFileRegisterOperator> ImageReader::m_SurveyInfoOp;
@@ -98,7 +107,19 @@ bool ImageReader::getSeikaKey(const Xcs270XmlNode& element, std::string& key, Sc
         CommonFunction::errorLogging(formatString(kNotFound, tag.c_str()));
         return false;
     }
-    key = getSeikaKeyFromPath(rz::normaliseSeparators(path));
+    return seikaKeyOfFolder(tag, path, key);
+}
+
+bool ImageReader::seikaKeyOfFolder(const std::string& element, const std::string& path, std::string& key) {
+    // said as an error of the management file, and nothing is looked for there
+    std::string kept;
+    if (!survey::acceptFolderPath(path, kept)) {
+        const std::string message = formatString(kFolderOutside, element.c_str(), path.c_str());
+        imageReadLog(message, kErrorPriority, nullptr);
+        checkLog(kCheckResult, kErrorPriority, newCheckRecord("エラー", message));
+        return false;
+    }
+    key = getSeikaKeyFromPath(kept);
     return true;
 }
 

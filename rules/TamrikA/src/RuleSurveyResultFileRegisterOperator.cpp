@@ -144,14 +144,15 @@ bool RuleSurveyResultFileRegisterOperator::registOrgFile(Xcs270XmlNode& fileElem
     if (!m_originalPlaces) {
         m_originalPlaces = std::make_unique<survey::OriginalPlaces>(*getWorkAreaManager(), m_mediaNum, m_orgParentPath);
     }
+    // A refused name (one that climbs out of the medium, say) is logged and names no file of the
+    // medium: its record still becomes an object of no file, so the checks judge the name and
+    // find the file missing, as they do for any other delivered file.
     const std::string path = m_originalPlaces->pathOf(fileName);
-    // a refused name is logged and names no file of the medium
-    if (path.empty()) return true;
     RuleSurveyResultOrgFileRegisterOperator* op = queueOrgFile(m_orgRorozID, path);
     op->setControlXmlFile(m_controlXmlFile);
     Xcs270XmlNode record = orgFileRecord(fileElement);
     op->setXmlNode(record);
-    return registOrgFileFollowUp(path);
+    return path.empty() || registOrgFileFollowUp(path);
 }
 
 Xcs270XmlNode RuleSurveyResultFileRegisterOperator::orgFileRecord(Xcs270XmlNode& fileElement) { return fileElement; }

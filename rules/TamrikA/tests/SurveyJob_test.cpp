@@ -18,6 +18,8 @@
 #include <garnox/Filter.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozRealFile.h>
+#include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
@@ -216,7 +218,14 @@ TEST_F(SurveyJob, HostileFolderAndFileNamesRegisterNothingOutsideTheMedium) {
         kiten, {{"SURVEY/KITEN/DATA/DATA_1/B.TXT", "b"}});
     ASSERT_EQ(read({medium}), 2) << logTail();
     EXPECT_EQ(namesOf(nodesOf(kFolderKind)), (std::vector<std::string>{"DATA_1"}));
-    EXPECT_EQ(namesOf(nodesOf(kOriginalKind)), (std::vector<std::string>{"B.TXT"}));
+    // the refused file name is an object of no file, for the checks to judge its name
+    EXPECT_EQ(namesOf(nodesOf(kOriginalKind)), (std::vector<std::string>{"ファイル名称不明", "B.TXT"}));
+    for (TreeNode* node : nodesOf(kOriginalKind)) {
+        auto* real = getRole<RorozRealFile>(node->getReference(), ROLE_REALFILE);
+        if (real != nullptr) {
+            EXPECT_EQ(real->getPath().find("passwd"), std::string::npos) << real->getPath();
+        }
+    }
     // the refused class folder is met by the sub-file's reader and by the record's operator
     EXPECT_EQ(logLinesWith("作業領域の外を指している").size(), 5u) << logTail();
 }

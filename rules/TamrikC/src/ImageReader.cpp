@@ -35,11 +35,14 @@ bool ImageReader::setRuleSurveyFileInfoOperator(unsigned int, Xcs270XmlNode& ele
 }
 
 bool ImageReader::getSeikaKey(const Xcs270XmlNode& element, std::string& key, SchemaMasterOperator* schema) {
-    std::string path = tamrik::childElementText(element, schema->getElementName(tamrik::kSurveyInfoKind, 1074));
-    if (path.empty()) path = tamrik::childElementText(element, schema->getElementName(tamrik::kSurveyInfoKind, 1075));
+    std::string tag = schema->getElementName(tamrik::kSurveyInfoKind, 1074);
+    std::string path = tamrik::childElementText(element, tag);
+    if (path.empty()) {
+        tag = schema->getElementName(tamrik::kSurveyInfoKind, 1075);
+        path = tamrik::childElementText(element, tag);
+    }
     if (path.empty()) return false;
-    key = getSeikaKeyFromPath(rz::normaliseSeparators(path));
-    return true;
+    return seikaKeyOfFolder(tag, path, key);
 }
 
 }  // namespace mlit_doboku_sekkei_survey_H20_05

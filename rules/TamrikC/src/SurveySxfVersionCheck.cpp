@@ -1,4 +1,5 @@
-// Check type "E": an SXF drawing of a configured extension, as Draftlink reads it: its version is
+// Check type "E": a result file that no medium holds is missing ("整合チェック" 2, as the existence
+// check gives it); an SXF drawing of a configured extension, as Draftlink reads it: its version is
 // allowed, its attribute file and raster files exist on the medium, its rasters are named after
 // it with serial numbers that run on through the drawings of its folder (at most 9 a drawing, up
 // to 99 a folder). One finding a drawing at most.
@@ -10,15 +11,20 @@
 #include <tamrika/SurveySteps.h>
 
 #include <moldo/CharDataChecker.h>
+#include <moldo/CheckMessage.h>
+#include <moldo/CheckerSupport.h>
 #include <moldo/DraftlinkLibrary.h>
 #include <moldo/ReaderPaths.h>
 #include <moldo/RoleAccess.h>
 
+#include <axiomet/CheckErrReporter.h>
+#include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/SchemaMasterOperator.h>
+#include <garnox/StructMasterOperator.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <brume/FileInfoGetter.h>
@@ -26,6 +32,7 @@
 #include <brume/StringUtil.h>
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
+#include <win32/path.h>
 
 #include <algorithm>
 #include <vector>
@@ -37,9 +44,9 @@ using namespace survey_exist;
 namespace {
 
 const long kMaxRasters = 9;
+// the name of an object whose management-file name gives no file of the medium
+const char* const kUnknownFileName = "ファイル名称不明";
 const int kMaxSerial = 99;
-const int kDrawingUnopenable = 5;
-const int kNoSxf = 2;
 
 bool anyEqualNoCase(const std::list<std::string>& values, const std::string& value) {
     for (const std::string& x : values) {
@@ -55,7 +62,23 @@ bool onMedium(const std::string& path) {
 
 }  // namespace
 
+bool SurveyLastExistChecker::checkResultFileExists(IRoroz* target) const {
+    if (target == nullptr || !target->hasRole(ROLE_REALFILE) || target->getName() == kUnknownFileName) return true;
+    // a name the reading could not place on the medium stays a bare name
+    const std::string path = moldo::realFilePath(target);
+    if (rz::isAbsolute(path) && FileInfoGetter::isExist(path)) return true;
+    StructMasterOperator* structure = getStructMasterOperator();
+    const std::string kind = structure == nullptr ? std::string() : structure->getName(target->getType().rorozID);
+    std::string message;
+    if (moldo::composeMessage(CheckErrMsgOperator::CDM_EXIST, "2", {kind}, message)) {
+        m_pReporter->createReport_FileComposition(target, survey_exist::kError, message);
+    }
+    return false;
+}
+
 bool SurveyLastExistChecker::checkSxfVersion(IRoroz* target) const {
+    // a result file the management file names but no medium holds is missing, whatever its kind
+    if (!checkResultFileExists(target)) return false;
     SchemaMasterOperator* schema = getSchemaMasterOperator();
     if (schema == nullptr || target == nullptr || !target->hasRole(ROLE_REALFILE)) return false;
     const std::string item = schema->getElementName(kFileSection, kFileSpecial);
@@ -82,8 +105,9 @@ bool SurveyLastExistChecker::checkSxfVersion(IRoroz* target) const {
     };
     moldo::DraftlinkLibrary::Drawing drawn;
     const int code = library->readDrawing(path, drawn);
-    if (code == kDrawingUnopenable) return finding("18");
-    if (code != 0) return true;  // not an SXF drawing (2) or a failure Draftlink reports itself
+    // a file of a drawing's extension that Draftlink cannot open, or takes for no SXF drawing at
+    // all (other bytes, an empty file), is a drawing that cannot be opened
+    if (code != 0) return finding("18");
     if (!anyEqualNoCase(versions, drawn.version)) return finding("14");
     const std::string& attributeFile = drawn.attributeFile;
     if (!attributeFile.empty() && (!onMedium(attributeFile) || _access(attributeFile.c_str(), 0) == -1)) {

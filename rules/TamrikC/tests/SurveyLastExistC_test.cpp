@@ -314,7 +314,10 @@ TEST_F(LastExistC, TypeEGivesEachDrawingOneFinding) {
         // the missing raster's numbers were counted all the same
         {b, "MANYR.P21", p21("3.1", std::vector<std::string>(ten.begin() + 1, ten.end())), nullptr},
         {b, "manyr.sfc", "", nullptr},  // an extension not configured: not read
-        {b, "TEXTF.p21", "no drawing", nullptr},  // a configured extension but no SXF drawing
+        // a configured extension but no SXF drawing: as a drawing that does not open
+        {b, "TEXTF.p21", "no drawing", "18"},
+        {b, "EMPTY.P21", "", "18"},
+        {b, "BYTES.P21", std::string("\x01\xFF\x00\x9A\x5C\x0D\x0A\x82", 8), "18"},
     };
     const Row row = {{"チェックタイプ", "E"}, {"チェック対象", "6112"}, {"項目名", "3.0"}, {"項目名", "3.1"},
                      {"比較対象項目名", "p21"}};

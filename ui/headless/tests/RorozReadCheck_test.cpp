@@ -48,9 +48,13 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -1392,6 +1396,267 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         TearDown();
     }
     fs::remove_all(made);
+}
+
+// An index file whose document type declares an external entity, in its own internal subset or
+// in the DTD beside it, is refused for that entity as the reading refuses any such file: the
+// guideline is found by the DTD the declaration names, and nothing outside the medium is read.
+TEST_F(RorozReadCheck, AnIndexThatDeclaresAnExternalEntityIsRefusedForIt) {
+    const std::string secret = rz::test::makeTempDir("outside") + "/SECRET.TXT";
+    rz::test::writeFile(secret, "secret");
+    const std::string declaration = "<!ENTITY xxe SYSTEM \"file://" + secret + "\">";
+    for (const bool inSubset : {true, false}) {
+        SCOPED_TRACE(inSubset ? "internal subset" : "the medium's DTD");
+        SetUp();
+        const std::string medium = sample("design_h20_05_ok");
+        std::string index = rz::test::readFile(medium + "/INDEX_D.XML");
+        if (inSubset) {
+            index = replaced(index, "SYSTEM \"INDE_D04.DTD\">", "SYSTEM \"INDE_D04.DTD\" [  " + declaration + " ]>");
+        } else {
+            rz::test::writeFile(medium + "/INDE_D04.DTD", rz::test::readFile(medium + "/INDE_D04.DTD") + declaration + "\r\n");
+        }
+        index = replaced(index, "<業務名称>", "<業務名称>&xxe;");
+        rz::test::writeFile(medium + "/INDEX_D.XML", index);
+        ASSERT_EQ(run(medium), 0) << out << err;
+        EXPECT_NE((out + err).find(u8"external entity refused: file://" + secret), std::string::npos) << out << err;
+        EXPECT_EQ((out + err).find(u8"に対応する要領がありません"), std::string::npos) << out << err;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        bool refused = false;
+        for (const Finding& finding : findingsOf(work + "/WORK/CHECKRESULT.DXML")) {
+            refused = refused || std::get<4>(finding) == "INDEX_D.XMLの読込みに失敗しました。INDEX_D.XMLは無効になります。";
+        }
+        EXPECT_TRUE(refused);
+        for (const auto& file : snapshot(work)) EXPECT_EQ(file.second.find("secret"), std::string::npos) << file.first;
+        expectWrittenOnlyInItsRoots();
+        TearDown();
+    }
+}
+
+// A copy into the work area that the file system refuses names the file and the system's reason,
+// in the console and in Roroz.log, and leaves no work folder: a file that cannot be read, a disk
+// that fills (a small tmpfs in a mount namespace of the run's own), a path too long for the work
+// area. A deep medium that the file system takes is read whole.
+TEST_F(RorozReadCheck, ACopyThatTheFileSystemRefusesNamesTheFileAndTheReason) {
+    const std::string driver = appDir() + "/RorozReadCheck";
+    const auto reason = [](DWORD code) { return rz::toUtf8(RzSystemErrorText(code)); };
+    const auto logText = [this] {
+        return rz::toUtf8(rz::test::readFile(rz::fromUtf8(data + "/ROROZ/4003/Roroz.log")));
+    };
+    const auto expectNamed = [&](const std::string& path, const std::string& why) {
+        const std::string line = u8"オリジナルファイルのコピーに失敗しました。:" + path + " : " + why;
+        EXPECT_NE((out + err).find(line), std::string::npos) << line << "\n" << out << err;
+        EXPECT_NE(logText().find(line), std::string::npos) << line;
+        EXPECT_NE((out + err).find(u8"作業環境の整備に失敗しました。:" + path + " : " + why), std::string::npos) << out << err;
+    };
+    {
+        SCOPED_TRACE("a file that cannot be read");
+        SetUp();
+        const std::string medium = sample("design_h20_05_ok");
+        const std::string unreadable = medium + "/REPORT/REPORT01.PDF";
+        fs::permissions(unreadable, fs::perms::none);
+        // root reads any file: the run goes without the capabilities that pass over permissions
+        std::vector<std::string> args = {driver, "--class", specClass, medium};
+        if (::geteuid() == 0) {
+            args.insert(args.begin(), {"/usr/bin/setpriv", "--bounding-set", "-dac_override,-dac_read_search", "--"});
+        }
+        EXPECT_NE(rz::test::runProcess(args, out, err), 0) << out << err;
+        expectNamed(unreadable, reason(ERROR_ACCESS_DENIED));
+        EXPECT_TRUE(workFolders().empty()) << "nothing left behind";
+        fs::permissions(unreadable, fs::perms::owner_read | fs::perms::owner_write);
+        TearDown();
+    }
+    {
+        SCOPED_TRACE("a full disk (tmpfs of 1 MiB under the work root)");
+        SetUp();
+        const std::string medium = sample("design_h20_05_ok");
+        const std::string big = medium + "/REPORT/REPORT02.PDF";
+        rz::test::writeFile(rz::fromUtf8(big), rz::test::readFile(rz::fromUtf8(big)) + std::string(3 << 20, 'x'));
+        const std::string root = privateTemp();
+        fs::create_directories(root);
+        fs::permissions(root, fs::perms::owner_all);
+        const std::string left = temp + "/left.txt";
+        const std::string script =
+            "mount -t tmpfs -o size=1m,mode=0700 tmpfs \"$1\" || exit 99; shift; \"$@\"; status=$?; "
+            "find \"$0\" -mindepth 1 > \"" + left + "\"; exit $status";
+        const int status = rz::test::runProcess(
+            {"/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c", script, root + "/_DENORDER", root,
+             driver, "--class", specClass, medium},
+            out, err);
+        if (status == 99 || (status == 1 && err.find("unshare") != std::string::npos)) {
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << err;
+        }
+        EXPECT_NE(status, 0) << out << err;
+        const size_t at = (out + err).find(u8"オリジナルファイルのコピーに失敗しました。:");
+        ASSERT_NE(at, std::string::npos) << out << err;
+        const std::string said = (out + err).substr(at, (out + err).find('\n', at) - at);
+        EXPECT_NE(said.find(" : " + reason(ERROR_DISK_FULL)), std::string::npos) << said;
+        EXPECT_TRUE(said.find(medium + "/") != std::string::npos || said.find(u8"/DISK1") != std::string::npos)
+            << "the medium's file or the work copy's folder: " << said;
+        EXPECT_NE(logText().find(said), std::string::npos) << said;
+        EXPECT_EQ(rz::test::readFile(rz::fromUtf8(left)), "") << "nothing left in the work root";
+        TearDown();
+    }
+    {
+        SCOPED_TRACE("a path too long for the work area, and a deep medium");
+        SetUp();
+        // the work root lies 600 bytes deeper than the medium
+        const std::string longTemp = temp + "/" + std::string(200, 't') + "/" + std::string(200, 't') + "/" + std::string(200, 't');
+        fs::create_directories(longTemp);
+        setenv("TMPDIR", longTemp.c_str(), 1);
+        temp = longTemp;
+        const std::string medium = sample("design_h20_05_ok");
+        std::string deep = medium + "/REPORT/ORG";
+        while (deep.size() + 201 < 4000) deep += "/" + std::string(200, 'd');
+        ASSERT_LT(deep.size() + 600, size_t{4096} + 600) << "the medium's own paths stay within the system's limit";
+        fs::create_directories(deep);
+        rz::test::writeFile(rz::fromUtf8(deep + "/A.TXT"), "a");
+        EXPECT_NE(run(medium), 0) << out << err;
+        const size_t at = (out + err).find(u8"オリジナルファイルのコピーに失敗しました。:");
+        ASSERT_NE(at, std::string::npos) << out << err;
+        const std::string said = (out + err).substr(at, (out + err).find('\n', at) - at);
+        EXPECT_NE(said.find(" : " + reason(ERROR_FILENAME_EXCED_RANGE)), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string(200, 'd')), std::string::npos) << said;
+        EXPECT_NE(logText().find(said), std::string::npos) << said;
+        EXPECT_TRUE(workFolders().empty()) << "nothing left behind";
+        TearDown();
+
+        SetUp();
+        const std::string nested = sample("design_h20_05_ok");
+        std::string folder = nested + "/REPORT/ORG";
+        for (int level = 0; level < 100; ++level) folder += "/L" + std::to_string(level);
+        fs::create_directories(folder);
+        rz::test::writeFile(rz::fromUtf8(folder + "/BOTTOM.TXT"), "bottom");
+        ASSERT_EQ(run(nested), 0) << out << err;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        EXPECT_EQ(rz::test::readFile(rz::fromUtf8(work + "/DISK1" + folder.substr(nested.size()) + "/BOTTOM.TXT")), "bottom");
+        TearDown();
+    }
+}
+
+// Names in the survey management files that climb out of the medium, and a result file that no
+// medium holds, are findings as they are for drawings; nothing outside the medium is read.
+TEST_F(RorozReadCheck, SurveyNamesThatLeaveTheMediumOrNameNoFileAreFindings) {
+    const struct {
+        const char* name;
+        const char* file;
+        std::string from;
+        std::string to;
+        std::string findingFile;  // the finding's file, or its content when the file is not named
+        std::string message;
+    } cases[] = {
+        {"result file outside", "SURVEY/CHIKEI/SURV_CHI.XML", "<測量成果ファイル名>CZ1D1001.P21<",
+         "<測量成果ファイル名>../../../../../outside/SECRET.P21<", "../../../../../outside/SECRET.P21",
+         "名前が 8.3 形式になっていません。"},
+        {"record folder outside", "SURVEY/SURVEY.XML", ">SURVEY/CHIKEI/WORK<", ">SURVEY/../../outside<", "SURVEY.XML",
+         "測量記録フォルダパス名に書かれたフォルダ[SURVEY/../../outside]は媒体の外を指しているため、どの媒体にもありません。"},
+        {"missing result file", "SURVEY/CHIKEI/SURV_CHI.XML", "<測量成果ファイル名>CZ1D1001.P21<",
+         "<測量成果ファイル名>CZ1D1009.P21<", "CZ1D1009.P21", "測量成果ファイル のファイルがどの媒体にもありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string medium = sample("survey_h20_05_full");
+        const std::string outside = rz::parentPath(medium) + "/outside";
+        fs::create_directories(outside);
+        rz::test::writeFile(outside + "/SECRET.P21", "secret");
+        const std::string path = rz::fromUtf8(medium + "/" + c.file);
+        const std::string text = rz::test::readFile(path);
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        rz::test::writeFile(path, replaced(text, c.from, c.to));
+        const auto before = snapshot(rz::parentPath(medium));
+        ASSERT_EQ(run(medium), 0) << out << err;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        bool found = false;
+        for (const Finding& finding : findingsOf(work + "/WORK/CHECKRESULT.DXML")) {
+            found = found || ((std::get<0>(finding) == c.findingFile || std::get<3>(finding) == c.findingFile) &&
+                              std::get<4>(finding) == c.message && std::get<1>(finding) == "エラー");
+        }
+        EXPECT_TRUE(found) << testing::PrintToString(findingsOf(work + "/WORK/CHECKRESULT.DXML"));
+        for (const auto& file : snapshot(work)) EXPECT_EQ(file.second.find("secret"), std::string::npos) << file.first;
+        EXPECT_EQ(snapshot(rz::parentPath(medium)), before) << "the medium and its neighbours are only read";
+        fs::remove_all(work);
+        TearDown();
+    }
+}
+
+// A drawing file whose bytes are no SXF drawing (other bytes, a large file of holes, nothing) is
+// the pack's drawing that cannot be read; every other finding of the sample's table stays.
+TEST_F(RorozReadCheck, ADrawingThatIsNoDrawingIsUnreadableAndTheOtherFindingsStay) {
+    std::string bytes(64 * 1024, '\0');
+    std::mt19937 random(7);
+    for (char& c : bytes) c = static_cast<char>(random());
+    const struct {
+        const char* table;
+        const char* file;
+        const char* message;   // of the finding the unreadable drawing raises
+        const char* replaced;  // a table finding that the drawing's own contents gave, or nullptr
+    } samples[] = {
+        {"drawing_h20_05_findings", "DRAWING/D0PL002Z.P21", u8"図面ファイルを読み込めませんでした。", nullptr},
+        {"survey_h20_05_full", "SURVEY/CHIKEI/DATA/DATA_1/CZ1D1001.P21", u8"SXF 図面を開けませんでした。",
+         u8"SXF 図面が参照するラスタファイルがありません。"},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+        bool everySample;
+    } spoils[] = {
+        {"random bytes", [&](const std::string& path) { rz::test::writeFile(rz::fromUtf8(path), bytes); }, true},
+        {"empty", [](const std::string& path) { rz::test::writeFile(rz::fromUtf8(path), ""); }, true},
+        {"1 GiB of holes",
+         [](const std::string& path) {
+             rz::test::writeFile(rz::fromUtf8(path), "");
+             fs::resize_file(path, uintmax_t{1} << 30);
+         },
+         false},
+    };
+    for (const auto& sampleCase : samples) {
+        const std::vector<Finding> table = tableFindings(sampleTable(sampleCase.table), appDir() + "/Master/4003/CONF/ERRMSG.XML");
+        const std::string name = rz::fileName(sampleCase.file);
+        for (const auto& spoilCase : spoils) {
+            if (!spoilCase.everySample && sampleCase.replaced != nullptr) continue;
+            SCOPED_TRACE(std::string(sampleCase.table) + ", " + spoilCase.name);
+            SetUp();
+            const std::string copy = sample(sampleCase.table);
+            spoilCase.spoil(copy + "/" + sampleCase.file);
+            // the large file is not held in memory to compare
+            const auto before = spoilCase.everySample ? snapshot(copy) : std::map<std::string, std::string>();
+            ASSERT_EQ(run(copy), 0) << out << err;
+            const std::string work = reported(out, u8"作業フォルダ");
+            ASSERT_FALSE(work.empty()) << out;
+            std::vector<Finding> unreadable;
+            std::vector<Finding> others;
+            for (const Finding& finding : findingsOf(work + "/WORK/CHECKRESULT.DXML")) {
+                (std::get<4>(finding) == rz::fromUtf8(sampleCase.message) ? unreadable : others).push_back(finding);
+            }
+            ASSERT_EQ(unreadable.size(), 1u);
+            // the drawing, or its management file with the drawing's name as the content
+            EXPECT_TRUE(std::get<0>(unreadable[0]) == name || std::get<3>(unreadable[0]) == name) << std::get<0>(unreadable[0]);
+            std::vector<Finding> expected;
+            for (const Finding& finding : table) {
+                if (sampleCase.replaced == nullptr || std::get<4>(finding) != rz::fromUtf8(sampleCase.replaced)) {
+                    expected.push_back(finding);
+                }
+            }
+            EXPECT_EQ(others, expected);
+            if (spoilCase.everySample) {
+                EXPECT_EQ(snapshot(copy), before);
+            } else {
+                // the holes stay holes in the work copy: it takes no more disk than the original
+                struct stat original {};
+                struct stat worked {};
+                ASSERT_EQ(::stat((copy + "/" + sampleCase.file).c_str(), &original), 0);
+                ASSERT_EQ(::stat((work + "/DISK1/" + sampleCase.file).c_str(), &worked), 0);
+                EXPECT_EQ(worked.st_size, original.st_size);
+                EXPECT_LE(worked.st_blocks, original.st_blocks);
+            }
+            fs::remove_all(work);
+            fs::remove_all(copy);
+            TearDown();
+        }
+    }
 }
 
 // Each table of samples/tables: its media read by the driver in order end the run normally with

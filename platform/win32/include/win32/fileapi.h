@@ -7,6 +7,7 @@
 #include <win32/types.h>
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -199,15 +200,24 @@ public:
     // Copies each of `names` as copy() would, in that order, a few at a time where they go below
     // the two folders: one file's data moves while the next is made. True when every copy was.
     bool copyEach(const std::vector<std::string>& names, bool failIfExists, bool writable = false);
+    // The first copy that failed (of copy() or copyEach(), in the order the failures came): its
+    // name and the Windows error of its failure; empty and 0 while none has.
+    const std::string& failedName() const { return failedName_; }
+    DWORD failedError() const { return failedError_; }
 
 private:
     bool copyBelow(const std::string& name, bool failIfExists, bool writable);
+    // Notes the failure of `name` with the calling thread's last error, unless one came first.
+    void noteFailure(const std::string& name);
 
     std::string from_;
     std::string to_;
     int fromFd_ = -1;
     int toFd_ = -1;
     std::unordered_set<std::string> taken_;  // the target's ASCII names, upper-cased
+    std::mutex failureLock_;
+    std::string failedName_;
+    DWORD failedError_ = 0;
 };
 // The last component of the path is a symbolic link (dangling or not).
 bool isSymbolicLink(const std::string& path);

@@ -8,9 +8,9 @@
 //    names given ("1"), each name as above and with its serial ("桁数" start-length) of digits 1
 //    to 9 ("3"), serials rising ("4") and without a gap ("5", 注意);
 //  - a drawing's "ラスタファイル数" equal, as text, to the count read ("10", 注意).
-// Category "図面ファイルチェック". A drawing Draftlink cannot read gets "11" (注意) and nothing else;
-// one it takes for no SXF drawing gets nothing (its extension is judged elsewhere). Without
-// Draftlink nothing is checked: one system-log line and "12" (注意) without file.
+// Category "図面ファイルチェック". A drawing Draftlink cannot read, or takes for no SXF drawing, gets
+// "11" (注意); its record's items are then applied whatever their versions, the count read aside.
+// Without Draftlink nothing is checked: one system-log line and "12" (注意) without file.
 #pragma once
 
 #include <moldo/DraftlinkLibrary.h>
@@ -94,6 +94,8 @@ protected:
     mutable std::string m_itemName;
     mutable std::string m_sxfVersion;
     mutable int32_t m_rasterCount = 0;
+    // The drawing being checked could not be read: no version, no count.
+    mutable bool m_unreadable = false;
     // Draftlink while action runs.
     mutable const moldo::DraftlinkLibrary* m_draftlink = nullptr;
 

@@ -46,6 +46,9 @@ protected:
     virtual bool setRuleSurveyFileInfoOperator(unsigned int section, Xcs270XmlNode& element);
     virtual bool getSeikaKey(const Xcs270XmlNode& element, std::string& key, SchemaMasterOperator* schema);
     virtual const std::string getSeikaKeyFromPath(const std::string& path);
+    // The key of a record's folder path written in `element`: false, and a finding of the
+    // reading, when the path climbs out of the medium (it names no folder of the delivery).
+    bool seikaKeyOfFolder(const std::string& element, const std::string& path, std::string& key);
     virtual bool isDocFile(WorkAreaManager::WorkAreaObject* object, const std::list<std::string>& regulations);
 
     // The operator of registDocFile; here createRegisterOperator's.

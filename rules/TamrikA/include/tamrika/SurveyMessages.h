@@ -18,6 +18,7 @@ const char* const kOrgFailed = "成果区分オリジナルファイルの登録
 const char* const kNamesFailed = "成果オリジナルファイル名称の取得に失敗しました。";
 const char* const kNoSurveyRule = "Survey.xmlのIRule取得に失敗しました。";
 const char* const kUnknownSubdivision = "不明な細区分";
+const char* const kFolderOutside = "%sに書かれたフォルダ[%s]は媒体の外を指しているため、どの媒体にもありません。";
 const int kErrorPriority = 300;
 
 }  // namespace message

@@ -6,7 +6,7 @@
 // named by survey data, not declared) and 11 (SPECP document no survey data name); "N" 12 (OTHRS
 // group numbers not 1 to n); "R" 15 (document of no group) and 16 (serial out of place); "E" 14,
 // 18, 20 to 24 (SXF version, unopenable drawing, attribute file, raster names, numbers and
-// existence). Draftlink is loaded at the first drawing of "E" and freed when action ends; without
+// existence), after "整合チェック" 2 for a result file that no medium holds. Draftlink is loaded at the first drawing of "E" and freed when action ends; without
 // it one log line and "E" alone is skipped. Types compare exactly.
 #pragma once
 
@@ -63,6 +63,8 @@ protected:
     virtual bool setOthrsOyoOthrsFileList(Xcs270XmlNode& record) const;
     // "E" on one drawing: at most one finding.
     virtual bool checkSxfVersion(IRoroz* target) const;
+    // "E", first: false (and the finding) when the result file is on no medium.
+    bool checkResultFileExists(IRoroz* target) const;
     // "R".
     virtual bool checkDocRenban(IRoroz* target) const;
     // Each 12-byte name's serial (bytes 6 to 8) against its position in the list; 0 passes.

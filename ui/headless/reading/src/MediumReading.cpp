@@ -67,8 +67,6 @@ const char kUnknownWork[] = "不明な業務または工事";
 const unsigned int kWorkNameSpecial = 1;
 const int kWarningPriority = 400;
 const int kDone = 2;
-// The thread is started after a short pause, as every worker of the product.
-const DWORD kStartPause = 100;
 // How long the conversion's last events may take once its worker has ended.
 const int kConversionEndWait = 30;
 
@@ -343,7 +341,8 @@ int runOnWorker(std::function<int(IThread*)> job, ConsoleThread*& worker, std::v
         return 3;
     }
     worker = thread;
-    Sleep(kStartPause);
+    // started at once: the pause the product's windows give a worker before it starts would be
+    // most of a small medium's reading here
     thread->start();
     threads.waitThread(thread, INFINITE);
     return thread->getState();
