@@ -1418,7 +1418,12 @@ TEST_F(RorozReadCheck, AnIndexThatDeclaresAnExternalEntityIsRefusedForIt) {
         index = replaced(index, "<業務名称>", "<業務名称>&xxe;");
         rz::test::writeFile(medium + "/INDEX_D.XML", index);
         ASSERT_EQ(run(medium), 0) << out << err;
-        EXPECT_NE((out + err).find(u8"external entity refused: file://" + secret), std::string::npos) << out << err;
+        if (inSubset) {
+            EXPECT_NE((out + err).find(u8"external entity refused: file://" + secret), std::string::npos) << out << err;
+        } else {
+            // a medium's DTD that differs from the shipped one is not read: its entity is never declared
+            EXPECT_NE((out + err).find(u8"entity 'xxe' not found"), std::string::npos) << out << err;
+        }
         EXPECT_EQ((out + err).find(u8"に対応する要領がありません"), std::string::npos) << out << err;
         const std::string work = reported(out, u8"作業フォルダ");
         ASSERT_FALSE(work.empty()) << out;
@@ -1692,7 +1697,9 @@ TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
         const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
         EXPECT_TRUE(fs::exists(reported(out, u8"検査結果リスト"))) << out;
         // the client edition's list leaves every "情報" result out
-        if (product == "4003") EXPECT_EQ(page.find(u8"<td>情報</td>"), std::string::npos);
+        if (product == "4003") {
+            EXPECT_EQ(page.find(u8"<td>情報</td>"), std::string::npos);
+        }
         EXPECT_EQ(snapshot(copy), before);
         expectWrittenOnlyInItsRoots();
         TearDown();
