@@ -33,7 +33,7 @@ const std::set<std::string> kBrokenOnPurpose = {
     "design_h20_05_report_broken/REPORT/REPORT.XML",   // not well formed
     "design_h20_05_report_version/REPORT/REPORT.XML",  // a DTD_version of another edition
     "design_h20_05_photo_omitted/PHOTO/PHOTO.XML",     // required elements left out
-    "boring_h15_07/BORING/DATA/BED0002.XML",           // not after its DTD: a title record of one item, no core record
+    "boring_h15_07/BORING/DATA/BED0002.XML",           // not after its DTD: no core record
     // a data sheet that is not well formed, read as unreadable
     "soil_h15_07_sheets/BORING/TEST/BRG0001/T0003.XML",
     "soil_h16_06/BORING/TEST/BRG0001/T0003.XML",
