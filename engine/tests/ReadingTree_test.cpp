@@ -171,7 +171,8 @@ TEST_F(MoldoReadingTree, ADtdNoDefinitionNamesIsReportedOncePerReading) {
     read(1);
     EXPECT_EQ(readerShape(job->children()), "D");
     const std::string message = "INDEX_T.XMLが未対応バージョンで作成されているため媒体読込を行なうことができません。"
-                                "INDEX_T.XMLのバージョン確認を行なってください。";
+                                "INDEX_T.XMLのバージョン確認を行なってください。"
+                                "[DTDファイル名]INDEX_X.DTD [DTDバージョン]01";
     EXPECT_EQ(imageReadWith(message).size(), 1u);
     ASSERT_EQ(checkRecordsWith(message).size(), 1u);
     Properties record = checkRecordsWith(message)[0];

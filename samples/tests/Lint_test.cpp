@@ -27,33 +27,18 @@ const fs::path kMasterRoot = fs::weakly_canonical(fs::path(ROROZ_TEST_SOURCE_DIR
 const fs::path kSamples = fs::path(ROROZ_SAMPLES_DIR);
 const fs::path kFixtures = fs::path(ROROZ_TEST_SOURCE_DIR) / "fixtures";
 
-// Geology's DTDs (relative to the master root) and media follow grammars that another change
-// replaces: until it lands each of them is expected to fail, and one that passes must leave the
-// list. Empty both lists once they pass.
-const std::set<std::string> kGeologyDtdsAwaitingTheirGrammars = {
-    "4003/DOBOKU/BORING/H15_07/BORING-DATA/BED0201.DTD", "4003/DOBOKU/BORING/H15_07/BORING-TEST-SOIL/ST0200.DTD",
-    "4003/DOBOKU/BORING/H15_07/BORING/BRG0100.DTD",      "4003/DOBOKU/BORING/H15_07/PIC/CPIC0100.DTD",
-    "4003/DOBOKU/BORING/H15_07/TEST/GTST0100.DTD",       "4003/DOBOKU/BORING/H16_06/BORING-DATA/BED0210.DTD",
-    "4003/DOBOKU/BORING/H16_06/BORING-TEST-SOIL/ST0210.DTD", "4003/DOBOKU/BORING/H16_06/BORING/BRG0100.DTD",
-    "4003/DOBOKU/BORING/H16_06/PIC/CPIC0100.DTD",        "4003/DOBOKU/BORING/H16_06/TEST/GTST0100.DTD",
-    "4003/DOBOKU/BORING/H20_08/BORING-DATA/BED0300.DTD", "4003/DOBOKU/BORING/H20_08/BORING-TEST-SOIL/ST0300.DTD",
-    "4003/DOBOKU/BORING/H20_08/BORING/BRG0150.DTD",      "4003/DOBOKU/BORING/H20_08/PIC/CPIC0150.DTD",
-    "4003/DOBOKU/BORING/H20_08/TEST/GTST0200.DTD",       "4003/DOBOKU/BORING/H28_10/BORING-DATA/BED0400.DTD",
-    "4003/DOBOKU/BORING/H28_10/BORING-TEST-SOIL/ST0400.DTD", "4003/DOBOKU/BORING/H28_10/BORING/BRG0200.DTD",
-    "4003/DOBOKU/BORING/H28_10/PIC/CPIC0200.DTD",        "4003/DOBOKU/BORING/H28_10/TEST/GTST0300.DTD",
-};
-const std::set<std::string> kGeologySamplesAwaitingTheirGrammars = {
-    "boring_h15_07",      "boring_h15_07_ok", "boring_h16_06",   "boring_h16_06_shape", "boring_h20_08",
-    "boring_h28_10",      "boring_soil_h20_08_ok", "soil_h15_07_checks", "soil_h15_07_read", "soil_h15_07_sheets",
-    "soil_h16_06",        "soil_h20_08",      "soil_h28_10",
-};
-
 // Management files that a sample breaks on purpose, to show the finding its table lists: they
 // must stay invalid, or the sample no longer shows what it is for.
 const std::set<std::string> kBrokenOnPurpose = {
     "design_h20_05_report_broken/REPORT/REPORT.XML",   // not well formed
     "design_h20_05_report_version/REPORT/REPORT.XML",  // a DTD_version of another edition
     "design_h20_05_photo_omitted/PHOTO/PHOTO.XML",     // required elements left out
+    "boring_h15_07/BORING/DATA/BED0002.XML",           // not after its DTD: no core record
+    // a data sheet that is not well formed, read as unreadable
+    "soil_h15_07_sheets/BORING/TEST/BRG0001/T0003.XML",
+    "soil_h16_06/BORING/TEST/BRG0001/T0003.XML",
+    "soil_h20_08/BORING/TEST/BRG0001/T0003.XML",
+    "soil_h28_10/BORING/TEST/BRG0001/T0003.XML",
 };
 
 bool hasExtension(const fs::path& path, const char* extension) {
@@ -127,10 +112,6 @@ TEST(Lint, EveryDtdOfTheMasterParsesAsShipped) {
         const bool declared = bytes.compare(0, declaration.size(), declaration) == 0;
         const bool marked = bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0;
         const std::string complaints = dtdComplaints(dtd);
-        if (kGeologyDtdsAwaitingTheirGrammars.count(fs::relative(dtd, kMasterRoot).generic_string()) != 0) {
-            EXPECT_NE(complaints, "") << dtd.string() << " parses now: take it off the list";
-            continue;
-        }
         EXPECT_EQ(complaints, "") << dtd.string();
         EXPECT_TRUE(declared || marked) << dtd.string();
     }
@@ -161,11 +142,7 @@ TEST(Lint, EverySampleMediumsManagementFilesAreValid) {
                 faults += file.string() + ": " + said.substr(0, 2000) + "\n";
             }
         }
-        if (kGeologySamplesAwaitingTheirGrammars.count(sample) != 0) {
-            EXPECT_NE(faults, "") << sample << " passes now: take it off the list";
-        } else {
-            EXPECT_EQ(faults, "") << sample;
-        }
+        EXPECT_EQ(faults, "") << sample;
     }
     EXPECT_GT(checked, 40u);
 }

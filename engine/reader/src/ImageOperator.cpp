@@ -47,8 +47,10 @@ const char* const kOutsideStandardNamed =
     "%sで定義されている適用要領基準[%s]が規定外のため、最新の要領(案)で読み込まれました。";
 const char* const kOutsideStandard =
     "管理ファイル内で定義されている適用要領基準[%s]が規定外のため、最新の要領(案)で読み込まれました。";
+// what the file names of itself follows, so that the edition the master lacks can be told
 const char* const kUnsupportedVersion =
-    "%sが未対応バージョンで作成されているため媒体読込を行なうことができません。%sのバージョン確認を行なってください。";
+    "%sが未対応バージョンで作成されているため媒体読込を行なうことができません。%sのバージョン確認を行なってください。"
+    "[DTDファイル名]%s [DTDバージョン]%s";
 const char* const kPackFailed =
     "要領ライブラリのロードに失敗しました。このバージョンに対応していない可能性があります。[SpecClass]%s [KEY]%s [XML]%s "
     "[メディア番号]%u";
@@ -257,7 +259,9 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         }
         CommonFunction::normalLogging(formatString(kHeaderLine, name.c_str(), info.dtdFileName.c_str(),
                                                    info.dtdVersion.c_str(), info.guidelineName.c_str()));
-        if (!takeManagementFile(object->path, header)) continue;
+        // a DTD that no definition of the work names is an edition the master lacks: no reader
+        // needs its document, and it is reported as such below rather than as unreadable
+        if (!ofAnEditionTheWorkLacks(name, info.dtdFileName) && !takeManagementFile(object->path, header)) continue;
         if (XmlDOMDocument* parsed = header.getDomDocument()) {
             header.setAutoDeleteMode(false);
             m_headerDocuments[object->path] = std::make_pair(ImageReaderImpl::parseStamp(object->path, info.dtdFileName),
@@ -365,7 +369,15 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
             continue;
         }
         m_notReadList.push_back(name);
-        const std::string message = formatString(kUnsupportedVersion, name.c_str(), name.c_str());
+        XMLFILE_INFO named;
+        for (const auto& file : files) {
+            if (rz::mbEqualsNoCase(FileInfoGetter::getFileName(file.first), name)) {
+                named = file.second;
+                break;
+            }
+        }
+        const std::string message = formatString(kUnsupportedVersion, name.c_str(), name.c_str(),
+                                                 named.dtdFileName.c_str(), named.dtdVersion.c_str());
         MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, message, kErrorPriority, nullptr);
         MoldoUtils::generalLog(LoggingManager::CHECK_LOG, kCheckResult, kErrorPriority,
                                newCheckRecord(name, m_mediaNum, "注意", message));
@@ -377,6 +389,16 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         return 0;
     }
     return static_cast<int>(children.size());
+}
+
+bool ImageOperator::ofAnEditionTheWorkLacks(const std::string& fileName, const std::string& dtdFileName) const {
+    bool named = false;
+    for (const SPEC_INFO& spec : m_mySpecs) {
+        // a DTD of another kind of file is a fault of the file, not an edition
+        if (rz::mbEqualsNoCase(spec.dtdFileName, dtdFileName)) return false;
+        if (rz::mbEqualsNoCase(spec.fileName, fileName)) named = true;
+    }
+    return named;
 }
 
 Properties* ImageOperator::newCheckRecord(const std::string& fileName, unsigned int medium, const char* evaluation,

@@ -791,6 +791,27 @@ TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
     TearDown();
 }
 
+// A geology management file of an edition the master lacks (a DTD and version no guideline
+// names): not thrown away as unreadable, but named as an unsupported version by its DTD and
+// version; the rest of the medium is read, and the medium stays as it was.
+TEST_F(RorozReadCheck, AManagementFileOfAnEditionTheMasterLacksIsNamedByItsDtdAndVersion) {
+    const std::string medium = sample("boring_h28_10");
+    const std::string boring = medium + "/BORING/BORING.XML";
+    rz::test::writeFile(boring, replaced(replaced(rz::test::readFile(boring), "BRG0200.DTD", "BRG0300.DTD"),
+                                         "DTD_version=\"2.00\"", "DTD_version=\"3.00\""));
+    const std::string dtd = rz::test::readFile(medium + "/BORING/BRG0200.DTD");
+    fs::remove(medium + "/BORING/BRG0200.DTD");
+    rz::test::writeFile(medium + "/BORING/BRG0300.DTD", replaced(dtd, "#FIXED \"2.00\"", "#FIXED \"3.00\""));
+    const auto before = snapshot(medium);
+    ASSERT_EQ(run(medium), 0) << out << err;
+    EXPECT_EQ((out + err).find(u8"は無効になります"), std::string::npos) << out << err;
+    const std::string message = "BORING.XMLが未対応バージョンで作成されているため媒体読込を行なうことができません。"
+                                "BORING.XMLのバージョン確認を行なってください。[DTDファイル名]BRG0300.DTD [DTDバージョン]3.00";
+    const std::vector<Finding> findings = findingsOf(reported(out, u8"チェック結果"));
+    EXPECT_EQ(std::count(findings.begin(), findings.end(), Finding{"BORING.XML", "注意", "", "", message}), 1) << err;
+    EXPECT_EQ(snapshot(medium), before);
+}
+
 // The survey medium with sub-files of two packs: the survey rule's rows of the inspection list are
 // its two document files, each titled by the survey class its name carries, and no working copy
 // of a view master is left beside the per-user master.

@@ -1,6 +1,7 @@
 // The client edition's reader of a delivery medium: the engine's, with the client rules.
 // - A management file that cannot be loaded as a document is not read: "%sの読込みに失敗しました。
-//   %sは無効になります。" (image-read line and error record); the reading goes on.
+//   %sは無効になります。" (image-read line and error record); the reading goes on. One of an edition
+//   the master lacks is not taken here: the engine names it as an unsupported version.
 // - Pair check: the client pair master "conf/Vesk_PAIR.XML" (master 401) pairs a
 //   management file ("データ") with the one that must accompany it ("表示") for a product ("対象",
 //   decimal; "NoneTarget" records name no product). The first missing partner stops the medium's

@@ -11,7 +11,7 @@
 // Messages: "変数に値がありません。[%s]", "%s内にDTDファイルが指定されていません。",
 // "管理ファイルから必要な情報を取得できませんでした。[XML]%s [メディア番号]%u", "XML Info:%s,%s,%s,%s",
 // the out-of-definition guideline standard (400, check record and image-read line), the
-// "未対応バージョン" record once per file name and reading, and the two load failures of a reader
+// "未対応バージョン" record (naming the file's DTD and version) once per file name and reading, and the two load failures of a reader
 // (either fails the reading: a management file of the guideline is never left unchecked).
 // GarnoxException "初期化に失敗しました。" when the settings cannot be taken from the properties.
 #pragma once
@@ -144,6 +144,10 @@ protected:
     // The notice of a management file whose guideline standard is outside the known ones;
     // `named` when the notice names the file (its image-read line then goes without the name).
     virtual std::string outsideStandardNotice(const std::string& name, const std::string& standard, bool& named);
+
+    // Whether a spec of the work names the management file but none names this DTD, for it or for
+    // another file: the file is of an edition the master lacks, reported as an unsupported version.
+    bool ofAnEditionTheWorkLacks(const std::string& fileName, const std::string& dtdFileName) const;
 
     bool initSetting();
     bool setMySpecs();
