@@ -247,6 +247,11 @@ void GridControl::paintCell(HDC dc, long r, long c, const RECT& box) {
     SelectObject(dc, oldPen);
     DeleteObject(pen);
 
+    // the current cell carries the focus mark while the grid has the focus
+    if (r == m_model.curRow && c == m_model.curCol && !fixed && window() != nullptr && GetFocus() == window()) {
+        RECT mark{inner.left + 1, inner.top + 1, inner.right - 1, inner.bottom - 1};
+        DrawFocusRect(dc, &mark);
+    }
     RECT text{box.left + 3, box.top, box.right - 4, box.bottom - 1};
     if (c == 0 || c == m_model.fixedCols()) text.left += kIndent * m_model.row(r).outline;
     if (look != nullptr && (look->checked == kChecked || look->checked == kUnchecked)) {
@@ -747,6 +752,8 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         return true;
     }
     case WM_SIZE: invalidate(); return false;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: invalidateCell(m_model.curRow, m_model.curCol); return false;
     default: return false;
     }
 }
