@@ -90,13 +90,15 @@ int GridControl::colWidthPx(long c) const {
 }
 
 int GridControl::defaultRowHeight() const {
+    if (m_rowHeight > 0) return m_rowHeight;
     HDC dc = GetDC(window());
     HGDIOBJ old = SelectObject(dc, font());
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
     SelectObject(dc, old);
     ReleaseDC(window(), dc);
-    return std::max(8, static_cast<int>(tm.tmHeight) + 6);
+    m_rowHeight = std::max(8, static_cast<int>(tm.tmHeight) + 6);
+    return m_rowHeight;
 }
 
 int GridControl::rowHeightPx(long r) const {
@@ -214,12 +216,12 @@ void GridControl::invalidate(const RECT* area) {
 }
 
 void GridControl::invalidateCell(long r, long c) {
-    if (!m_model.validCell(r, c)) return;
+    if (!m_model.redraw || window() == nullptr || !m_model.validCell(r, c)) return;
     RECT box = cellRect(r, c);
     if (box.right > box.left) invalidate(&box);
 }
 
-void GridControl::paintCell(HDC dc, long r, long c, const RECT& box) {
+void GridControl::paintCell(HDC dc, long r, long c, const RECT& box, PaintTools& tools) {
     const bool fixed = r < m_model.fixedRows() || c < m_model.fixedCols();
     const CellLook* look = m_model.look(r, c);
     long r1 = m_model.curRow, r2 = m_model.rowSel, c1 = m_model.curCol, c2 = m_model.colSel;
@@ -235,17 +237,17 @@ void GridControl::paintCell(HDC dc, long r, long c, const RECT& box) {
     COLORREF fore = inBlock || marked ? RGB(255, 255, 255) : RGB(0, 0, 0);
     if (look != nullptr && look->fore != CLR_INVALID && !inBlock && !marked) fore = look->fore;
 
-    HBRUSH brush = CreateSolidBrush(back);
+    if (tools.brush == nullptr || tools.brushColor != back) {
+        if (tools.brush != nullptr) DeleteObject(tools.brush);
+        tools.brush = CreateSolidBrush(back);
+        tools.brushColor = back;
+    }
     RECT inner{box.left, box.top, box.right - 1, box.bottom - 1};
-    FillRect(dc, &inner, brush);
-    DeleteObject(brush);
-    HPEN pen = CreatePen(PS_SOLID, 1, fixed ? RGB(128, 128, 128) : kLines);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
+    FillRect(dc, &inner, tools.brush);
+    SelectObject(dc, fixed ? tools.fixedLines : tools.lines);
     MoveToEx(dc, box.left, box.bottom - 1, nullptr);
     LineTo(dc, box.right - 1, box.bottom - 1);
     LineTo(dc, box.right - 1, box.top - 1);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
 
     // the current cell carries the focus mark while the grid has the focus
     if (r == m_model.curRow && c == m_model.curCol && !fixed && window() != nullptr && GetFocus() == window()) {
@@ -283,8 +285,10 @@ void GridControl::paintCell(HDC dc, long r, long c, const RECT& box) {
     const long alignment = m_model.col(c).alignment;
     if (alignment == kAlignCenterCenter) format |= DT_CENTER;
     else if (alignment == kAlignRightCenter) format |= DT_RIGHT;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, fore);
+    if (tools.textColor != fore) {
+        SetTextColor(dc, fore);
+        tools.textColor = fore;
+    }
     DrawText(dc, value.c_str(), static_cast<int>(value.size()), &text, format);
 }
 
@@ -294,6 +298,11 @@ void GridControl::paint() {
     if (dc == nullptr) return;
     const RECT area = client();
     HGDIOBJ oldFont = SelectObject(dc, font());
+    PaintTools tools;
+    tools.lines = CreatePen(PS_SOLID, 1, kLines);
+    tools.fixedLines = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+    HGDIOBJ oldPen = SelectObject(dc, tools.lines);
+    SetBkMode(dc, TRANSPARENT);
     const int h = defaultRowHeight();
     int y = 0;
     for (long r = 0; r < m_model.rows() && y < area.bottom; ++r) {
@@ -308,7 +317,7 @@ void GridControl::paint() {
                 if (c >= m_model.cols()) break;
                 const int width = colWidthPx(c);
                 const RECT box{x, y, x + width, y + height};
-                if (width > 0 && intersects(box, ps.rcPaint)) paintCell(dc, r, c, box);
+                if (width > 0 && intersects(box, ps.rcPaint)) paintCell(dc, r, c, box, tools);
                 x += width;
             }
             if (x < area.right) {
@@ -322,7 +331,11 @@ void GridControl::paint() {
         const RECT rest{area.left, y, area.right, area.bottom};
         if (intersects(rest, ps.rcPaint)) FillRect(dc, &rest, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
+    SelectObject(dc, oldPen);
     SelectObject(dc, oldFont);
+    DeleteObject(tools.lines);
+    DeleteObject(tools.fixedLines);
+    if (tools.brush != nullptr) DeleteObject(tools.brush);
     EndPaint(window(), &ps);
 }
 
@@ -643,6 +656,7 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         return false;
     case WM_SETFONT:
         m_font = reinterpret_cast<HFONT>(wParam);
+        m_rowHeight = 0;
         if (LOWORD(lParam)) invalidate();
         return true;
     case WM_GETFONT: result = reinterpret_cast<LRESULT>(font()); return true;

@@ -41,7 +41,15 @@ private:
     void invalidate(const RECT* area = nullptr);
     void invalidateCell(long r, long c);
     void paint();
-    void paintCell(HDC dc, long r, long c, const RECT& box);
+    // What one paint shares between its cells.
+    struct PaintTools {
+        HPEN lines = nullptr;
+        HPEN fixedLines = nullptr;
+        HBRUSH brush = nullptr;
+        COLORREF brushColor = CLR_INVALID;
+        COLORREF textColor = CLR_INVALID;
+    };
+    void paintCell(HDC dc, long r, long c, const RECT& box, PaintTools& tools);
 
     bool moveTo(long r, long c, bool extend);
     void scrollTo(long top, long left);
@@ -65,6 +73,7 @@ private:
     GridModel m_model;
     HFONT m_font = nullptr;
     HFONT m_ownFont = nullptr;
+    mutable int m_rowHeight = 0;  // the default row height of the font, 0 until measured
     long m_mouseRow = -1, m_mouseCol = -1;
     long m_dragRow = -1;
     bool m_dragging = false;
