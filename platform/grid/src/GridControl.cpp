@@ -244,10 +244,6 @@ void GridControl::paintCell(HDC dc, long r, long c, const RECT& box, PaintTools&
     }
     RECT inner{box.left, box.top, box.right - 1, box.bottom - 1};
     FillRect(dc, &inner, tools.brush);
-    SelectObject(dc, fixed ? tools.fixedLines : tools.lines);
-    MoveToEx(dc, box.left, box.bottom - 1, nullptr);
-    LineTo(dc, box.right - 1, box.bottom - 1);
-    LineTo(dc, box.right - 1, box.top - 1);
 
     // the current cell carries the focus mark while the grid has the focus
     if (r == m_model.curRow && c == m_model.curCol && !fixed && window() != nullptr && GetFocus() == window()) {
@@ -326,6 +322,47 @@ void GridControl::paint() {
             }
         }
         y += height;
+    }
+    // the grid lines, once for the rows and once for the columns painted
+    int right = 0, fixedRight = 0;
+    for (long c = 0; c < m_model.cols() && right < area.right; ++c) {
+        if (c == m_model.fixedCols()) c = std::max(c, m_model.leftCol);
+        if (c >= m_model.cols()) break;
+        right += colWidthPx(c);
+        if (c < m_model.fixedCols()) fixedRight = right;
+    }
+    const int fixedBottom = std::min(y, fixedHeight());
+    int lineY = 0;
+    for (long r = 0; r < m_model.rows() && lineY < y; ++r) {
+        if (r == m_model.fixedRows()) r = std::max(r, m_model.topRow);
+        if (r >= m_model.rows()) break;
+        lineY += m_model.row(r).height < 0 ? h : rowHeightPx(r);
+        if (lineY - 1 < ps.rcPaint.top || lineY - 1 >= ps.rcPaint.bottom) continue;
+        const bool fixedRow = r < m_model.fixedRows();
+        SelectObject(dc, tools.fixedLines);
+        MoveToEx(dc, 0, lineY - 1, nullptr);
+        LineTo(dc, fixedRow ? right : fixedRight, lineY - 1);
+        if (!fixedRow) {
+            SelectObject(dc, tools.lines);
+            LineTo(dc, right, lineY - 1);
+        }
+    }
+    int lineX = 0;
+    for (long c = 0; c < m_model.cols() && lineX < right; ++c) {
+        if (c == m_model.fixedCols()) c = std::max(c, m_model.leftCol);
+        if (c >= m_model.cols()) break;
+        const int width = colWidthPx(c);
+        lineX += width;
+        if (width <= 0) continue;
+        const bool fixedCol = c < m_model.fixedCols();
+        SelectObject(dc, tools.fixedLines);
+        MoveToEx(dc, lineX - 1, std::max(0, static_cast<int>(ps.rcPaint.top)), nullptr);
+        LineTo(dc, lineX - 1, fixedCol ? y : std::max(fixedBottom, static_cast<int>(ps.rcPaint.top)));
+        if (!fixedCol && y > fixedBottom) {
+            SelectObject(dc, tools.lines);
+            MoveToEx(dc, lineX - 1, std::max(fixedBottom, static_cast<int>(ps.rcPaint.top)), nullptr);
+            LineTo(dc, lineX - 1, std::min(y, static_cast<int>(ps.rcPaint.bottom)));
+        }
     }
     if (y < area.bottom) {
         const RECT rest{area.left, y, area.right, area.bottom};
