@@ -1,4 +1,5 @@
 #include <mfc/dialog.h>
+#include <mfc/olecontrol.h>
 #include <mfc/winapp.h>
 
 #include <win32/debug.h>
@@ -240,6 +241,7 @@ LPCDLGTEMPLATE CDialog::LoadTemplate(HINSTANCE* phInst) const {
 
 HWND CDialog::CreateFrom(LPCDLGTEMPLATE lpTemplate, HINSTANCE hInst, HWND hOwner) {
     if (!lpTemplate || m_hWnd) return nullptr;
+    rz::afx::prepareControlSites(lpTemplate);
     rz::afx::hookWindowCreate(this);
     HWND h = ::CreateDialogIndirectParam(hInst, lpTemplate, hOwner, &AfxDlgProc, 0);
     rz::afx::unhookWindowCreate();

@@ -6,8 +6,10 @@
 #include <win32/registry.h>
 
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 
 COleVariant COleVariant::i2(short value) {
     COleVariant v;
@@ -46,8 +48,33 @@ COleVariant COleVariant::dispatch(COleDispatch* object) {
     return v;
 }
 
+COleVariant COleVariant::byRef(COleVariant* target) {
+    COleVariant v;
+    v.type = ByRef;
+    v.pvarVal = target;
+    return v;
+}
+
+std::string COleVariant::asString() const {
+    const COleVariant& v = deref();
+    switch (v.type) {
+    case Str: return v.strVal;
+    case I2:
+    case I4:
+    case Bool: return std::to_string(v.lVal);
+    case R8: {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v.dblVal);
+        return text;
+    }
+    default: return std::string();
+    }
+}
+
 long COleVariant::asLong() const {
     switch (type) {
+    case ByRef:
+        return pvarVal != nullptr ? pvarVal->asLong() : 0;
     case I2:
     case I4:
     case Bool:
@@ -59,18 +86,34 @@ long COleVariant::asLong() const {
     }
 }
 
-double COleVariant::asDouble() const { return type == R8 ? dblVal : static_cast<double>(asLong()); }
+double COleVariant::asDouble() const {
+    const COleVariant& v = deref();
+    return v.type == R8 ? v.dblVal : static_cast<double>(v.asLong());
+}
 
 bool COleDispatch::getProperty(DISPID, COleVariant&) { return false; }
 bool COleDispatch::putProperty(DISPID, const COleVariant&) { return false; }
 bool COleDispatch::invoke(DISPID, const std::vector<COleVariant>&, COleVariant&) { return false; }
 
-HWND COleControl::window() const { return m_host != nullptr ? m_host->GetSafeHwnd() : nullptr; }
+HWND COleControl::window() const { return m_host != nullptr ? m_host->GetSafeHwnd() : m_site; }
 CWnd* COleControl::host() const { return m_host; }
 bool COleControl::onMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
-void COleControl::fireEvent(DISPID event, const std::vector<COleVariant>& args) {
-    if (m_host != nullptr) m_host->fire(event, args);
+
+namespace {
+// The event of the control in `window`: its own host first when that is a sink (an event reflected
+// to the control's class), then the parent's sink unless the host answered TRUE.
+void fireFrom(HWND window, DISPID event, const std::vector<COleVariant>& args) {
+    if (window == nullptr) return;
+    if (auto* own = dynamic_cast<COleEventSink*>(CWnd::FromHandlePermanent(window)))
+        if (own->OnControlEvent(static_cast<UINT>(::GetDlgCtrlID(window)), event, args)) return;
+    HWND parentWindow = window != nullptr ? ::GetParent(window) : nullptr;
+    CWnd* parent = parentWindow != nullptr ? CWnd::FromHandlePermanent(parentWindow) : nullptr;
+    if (auto* sink = dynamic_cast<COleEventSink*>(parent))
+        sink->OnControlEvent(static_cast<UINT>(::GetDlgCtrlID(window)), event, args);
 }
+}  // namespace
+
+void COleControl::fireEvent(DISPID event, const std::vector<COleVariant>& args) { fireFrom(window(), event, args); }
 
 namespace {
 
@@ -132,6 +175,69 @@ bool isControlRegistered(const std::string& clsid) {
 }
 }  // namespace rz::afx
 
+namespace {
+// The controls of dialog sites not yet taken over by a host, by their window.
+std::map<HWND, std::unique_ptr<COleControl>>& sites() {
+    static std::map<HWND, std::unique_ptr<COleControl>> table;
+    return table;
+}
+COleControl* siteControl(HWND window) {
+    std::lock_guard<std::mutex> guard(s_lock);
+    auto found = sites().find(window);
+    return found != sites().end() ? found->second.get() : nullptr;
+}
+}  // namespace
+
+// The procedure of a site: the control made by its class name handles the messages first.
+LRESULT rzControlSiteProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        char name[128] = {};
+        ::GetClassName(window, name, sizeof name);
+        rz::afx::ControlFactory factory = findFactory(name);
+        std::unique_ptr<COleControl> control = factory ? factory() : nullptr;
+        if (!control) return FALSE;
+        control->m_site = window;
+        std::lock_guard<std::mutex> guard(s_lock);
+        sites()[window] = std::move(control);
+    }
+    COleControl* control = siteControl(window);
+    LRESULT result = 0;
+    if (control != nullptr && control->onMessage(message, wParam, lParam, result)) return result;
+    if (message == WM_NCDESTROY) {
+        std::unique_ptr<COleControl> gone;
+        {
+            std::lock_guard<std::mutex> guard(s_lock);
+            auto found = sites().find(window);
+            if (found != sites().end()) {
+                gone = std::move(found->second);
+                sites().erase(found);
+            }
+        }
+    }
+    result = ::DefWindowProc(window, message, wParam, lParam);
+    if (message == WM_CREATE && control != nullptr) control->onCreate();
+    return result;
+}
+
+namespace rz::afx {
+void prepareControlSites(LPCDLGTEMPLATE dialogTemplate) {
+    rz::DialogTemplateInfo info;
+    if (!rz::readDialogTemplate(dialogTemplate, info)) return;
+    static std::set<std::string> classes;
+    for (const std::string& name : info.itemClasses) {
+        if (name.empty() || name[0] != '{' || !findFactory(name)) continue;
+        {
+            std::lock_guard<std::mutex> guard(s_lock);
+            if (!classes.insert(classKey(name)).second) continue;
+        }
+        WNDCLASS wc{};
+        wc.lpfnWndProc = &rzControlSiteProc;
+        wc.lpszClassName = name.c_str();
+        ::RegisterClass(&wc);
+    }
+}
+}  // namespace rz::afx
+
 IMPLEMENT_DYNAMIC(COleControlHost, CWnd)
 
 COleControlHost::COleControlHost() = default;
@@ -172,8 +278,23 @@ bool COleControlHost::SetProperty(DISPID id, const COleVariant& value) {
 
 COleVariant COleControlHost::InvokeHelper(DISPID id, const std::vector<COleVariant>& args) {
     COleVariant result;
-    if (m_control) m_control->invoke(id, args, result);
+    InvokeHelper(id, args, result);
     return result;
+}
+
+bool COleControlHost::InvokeHelper(DISPID id, const std::vector<COleVariant>& args, COleVariant& result) {
+    return m_control && m_control->invoke(id, args, result);
+}
+
+void COleControlHost::PreSubclassWindow() {
+    CWnd::PreSubclassWindow();
+    if (m_control) return;
+    std::lock_guard<std::mutex> guard(s_lock);
+    auto found = sites().find(GetSafeHwnd());
+    if (found == sites().end()) return;
+    m_control = std::move(found->second);
+    sites().erase(found);
+    m_control->m_host = this;
 }
 
 LRESULT COleControlHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -182,7 +303,3 @@ LRESULT COleControlHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-void COleControlHost::fire(DISPID event, const std::vector<COleVariant>& args) {
-    CWnd* parent = GetSafeHwnd() != nullptr ? CWnd::FromHandlePermanent(::GetParent(GetSafeHwnd())) : nullptr;
-    if (auto* sink = dynamic_cast<COleEventSink*>(parent)) sink->OnControlEvent(GetDlgCtrlID(), event, args);
-}

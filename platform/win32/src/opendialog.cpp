@@ -1,6 +1,7 @@
-// The open-file dialog (see win32/commdlg.h).
+// The open-file and save-file dialogs (see win32/commdlg.h).
 #include <win32/commdlg.h>
 
+#include <win32/combobox.h>
 #include <win32/dialog.h>
 #include <win32/edit.h>
 #include <win32/fileapi.h>
@@ -20,20 +21,43 @@ namespace {
 struct OpenDialog {
     LPOPENFILENAMEA info = nullptr;
     HWND dialog = nullptr;
+    bool save = false;
     std::string folder;
     std::string pattern = "*";
     std::string chosen;
+    DWORD filterIndex = 1;
 };
 
 OpenDialog* dialogOf(HWND d) {
     return reinterpret_cast<OpenDialog*>(GetWindowLongPtr(d, DWLP_USER));
 }
 
-// The first pattern of the first filter pair; "*" without a filter.
-std::string firstPattern(LPCSTR filter) {
-    if (filter == nullptr || *filter == '\0') return "*";
-    const char* patterns = filter + std::strlen(filter) + 1;
-    std::string first(patterns);
+struct Filter {
+    std::string description;
+    std::string patterns;
+};
+
+// The filter pairs, in order.
+std::vector<Filter> filtersOf(LPCSTR filter) {
+    std::vector<Filter> out;
+    for (const char* at = filter; at != nullptr && *at != '\0';) {
+        Filter f;
+        f.description = at;
+        at += f.description.size() + 1;
+        f.patterns = at;
+        at += f.patterns.size() + 1;
+        out.push_back(f);
+        if (f.patterns.empty()) break;
+    }
+    return out;
+}
+
+// The first pattern of the filter pair (1 the first); "*" without one.
+std::string firstPattern(LPCSTR filter, DWORD index = 1) {
+    const std::vector<Filter> filters = filtersOf(filter);
+    if (filters.empty()) return "*";
+    const size_t at = index >= 1 && index <= filters.size() ? index - 1 : 0;
+    std::string first = filters[at].patterns;
     const size_t semicolon = first.find(';');
     if (semicolon != std::string::npos) first.resize(semicolon);
     return first.empty() ? "*" : first;
@@ -93,6 +117,24 @@ std::string listed(HWND d) {
     return text;
 }
 
+// Saving: the default extension added, the folder there, an existing file only after a Yes.
+void saveAs(OpenDialog& o, std::string path) {
+    const std::string name = rz::fileName(path);
+    if (name.find('.') == std::string::npos && o.info->lpstrDefExt != nullptr && *o.info->lpstrDefExt != '\0')
+        path += std::string(".") + o.info->lpstrDefExt;
+    if (!isFolder(rz::parentPath(path))) {
+        MessageBox(o.dialog, (path + "\nパスが存在しません。").c_str(), o.info->lpstrTitle, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (isFolder(path)) return;
+    if ((o.info->Flags & OFN_OVERWRITEPROMPT) && isFile(path) &&
+        MessageBox(o.dialog, (rz::fileName(path) + " は既に存在します。\n上書きしますか?").c_str(),
+                   o.info->lpstrTitle != nullptr ? o.info->lpstrTitle : "名前を付けて保存", MB_YESNO | MB_ICONWARNING) != IDYES)
+        return;
+    o.chosen = path;
+    EndDialog(o.dialog, IDOK);
+}
+
 // OK: a folder is entered; a file is taken when it may be.
 void accept(OpenDialog& o) {
     char typed[MAX_PATH * 2] = {0};
@@ -118,6 +160,10 @@ void accept(OpenDialog& o) {
         return;
     }
     const DWORD flags = o.info->Flags;
+    if (o.save) {
+        saveAs(o, path);
+        return;
+    }
     if ((flags & OFN_PATHMUSTEXIST) && !isFolder(rz::parentPath(path))) {
         MessageBox(o.dialog, (path + "\nパスが存在しません。").c_str(), o.info->lpstrTitle, MB_OK | MB_ICONWARNING);
         return;
@@ -142,13 +188,24 @@ void build(OpenDialog& o) {
     HFONT font = reinterpret_cast<HFONT>(SendMessage(d, WM_GETFONT, 0, 0));
     const int width = 420, height = 360, margin = 12;
     control(d, "Static", "", SS_LEFT | SS_NOPREFIX, margin, margin, width - 2 * margin, 18, RZ_OFN_FOLDER, font);
-    control(d, "ListBox", "", WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, margin, 36, width - 2 * margin, 236,
+    // the save dialog's filter box takes room from the list
+    const int listHeight = o.save ? 206 : 236, nameY = 36 + listHeight + 10;
+    control(d, "ListBox", "", WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, margin, 36, width - 2 * margin, listHeight,
             RZ_OFN_LIST, font);
-    control(d, "Static", "ファイル名(&N):", SS_LEFT, margin, 284, 90, 20, -1, font);
-    control(d, "Edit", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, margin + 94, 282, width - 2 * margin - 94, 22,
+    control(d, "Static", "ファイル名(&N):", SS_LEFT, margin, nameY + 2, 90, 20, -1, font);
+    control(d, "Edit", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, margin + 94, nameY, width - 2 * margin - 94, 22,
             RZ_OFN_NAME, font);
+    if (o.save) {
+        control(d, "Static", "ファイルの種類(&T):", SS_LEFT, margin, nameY + 32, 90, 20, -1, font);
+        HWND filters = control(d, "ComboBox", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, margin + 94, nameY + 30,
+                               width - 2 * margin - 94, 120, RZ_OFN_FILTER, font);
+        for (const Filter& f : filtersOf(o.info->lpstrFilter))
+            SendMessage(filters, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.description.c_str()));
+        SendMessage(filters, CB_SETCURSEL, o.filterIndex - 1, 0);
+    }
     const int y = height - margin - 24;
-    control(d, "Button", "開く(&O)", WS_TABSTOP | BS_DEFPUSHBUTTON, width - margin - 2 * 80 - 8, y, 80, 24, IDOK, font);
+    control(d, "Button", o.save ? "保存(&S)" : "開く(&O)", WS_TABSTOP | BS_DEFPUSHBUTTON, width - margin - 2 * 80 - 8, y, 80, 24,
+            IDOK, font);
     control(d, "Button", "キャンセル", WS_TABSTOP, width - margin - 80, y, 80, 24, IDCANCEL, font);
     SendMessage(d, DM_SETDEFID, IDOK, 0);
     rz::win::centreOverOwner(d, width, height);
@@ -187,6 +244,13 @@ INT_PTR openProc(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
         } else if (LOWORD(wParam) == RZ_OFN_LIST && HIWORD(wParam) == LBN_DBLCLK) {
             SetDlgItemText(d, RZ_OFN_NAME, "");
             accept(*o);
+        } else if (LOWORD(wParam) == RZ_OFN_FILTER && HIWORD(wParam) == CBN_SELCHANGE) {
+            const LRESULT at = SendDlgItemMessage(d, RZ_OFN_FILTER, CB_GETCURSEL, 0, 0);
+            if (at >= 0) {
+                o->filterIndex = static_cast<DWORD>(at) + 1;
+                o->pattern = firstPattern(o->info->lpstrFilter, o->filterIndex);
+                fillList(*o);
+            }
         } else if (LOWORD(wParam) == RZ_OFN_LIST && HIWORD(wParam) == LBN_SELCHANGE) {
             const std::string name = listed(d);
             if (!name.empty() && name.back() != '/') SetDlgItemText(d, RZ_OFN_NAME, name.c_str());
@@ -198,12 +262,17 @@ INT_PTR openProc(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-BOOL GetOpenFileNameA(LPOPENFILENAMEA info) {
+namespace {
+BOOL runFileDialog(LPOPENFILENAMEA info, bool save) {
     if (info == nullptr || info->lpstrFile == nullptr || info->nMaxFile == 0) return FALSE;
     OpenDialog o;
     o.info = info;
-    o.pattern = firstPattern(info->lpstrFilter);
-    std::vector<WORD> tmpl = rz::win::emptyDialogTemplate(info->lpstrTitle != nullptr ? info->lpstrTitle : "開く");
+    o.save = save;
+    const size_t filters = filtersOf(info->lpstrFilter).size();
+    o.filterIndex = info->nFilterIndex >= 1 && info->nFilterIndex <= filters ? info->nFilterIndex : 1;
+    o.pattern = firstPattern(info->lpstrFilter, o.filterIndex);
+    const char* title = info->lpstrTitle != nullptr ? info->lpstrTitle : save ? "名前を付けて保存" : "開く";
+    std::vector<WORD> tmpl = rz::win::emptyDialogTemplate(title);
     const INT_PTR answer = DialogBoxIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(tmpl.data()), info->hwndOwner,
                                                   &openProc, reinterpret_cast<LPARAM>(&o));
     if (answer != IDOK) return FALSE;
@@ -213,5 +282,10 @@ BOOL GetOpenFileNameA(LPOPENFILENAMEA info) {
     info->nFileOffset = static_cast<WORD>(slash == std::string::npos ? 0 : slash + 1);
     const size_t dot = o.chosen.find_last_of('.');
     info->nFileExtension = static_cast<WORD>(dot == std::string::npos || dot < info->nFileOffset ? 0 : dot + 1);
+    if (filters > 0) info->nFilterIndex = o.filterIndex;
     return TRUE;
 }
+}  // namespace
+
+BOOL GetOpenFileNameA(LPOPENFILENAMEA info) { return runFileDialog(info, false); }
+BOOL GetSaveFileNameA(LPOPENFILENAMEA info) { return runFileDialog(info, true); }

@@ -25,7 +25,7 @@ inline std::string makeStartApp(const std::string& built, const std::string& sta
     copyInto(built + "/" + kShell, app, kShell);
     for (const char* file : {"Brume.so", "Garnox.so", "Quenta.so", "RzWin32.so", "RzMfc.so", "RzOutBar.so",
                              "RzDisplayGtk.so", "RzDisplayWeb.so", "Brennick.so", "Zamber.so",
-                             "RzTransfer.so", "RzSecrets.so", "Sabrel.so",
+                             "RzTransfer.so", "RzSecrets.so", "Sabrel.so", "RzGrid.so",
                              "IK6COM.so"})  // the imaging kit without its file library
         copyInto(built + "/" + file, app, file);
     CreateDirectory((app + "/EXTENSION").c_str(), nullptr);

@@ -19,6 +19,7 @@
 #include <mfc/propsheet.h>
 #include <mfc/exception.h>
 #include <mfc/file.h>
+#include <mfc/filedialog.h>
 #include <mfc/formatstring.h>
 #include <mfc/frame.h>
 #include <mfc/gdi.h>

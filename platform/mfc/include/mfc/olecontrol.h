@@ -5,10 +5,14 @@
 // application folder, by its file name) and looks again. The program creates a control with
 // COleControlHost::CreateControl, reads and writes its properties and calls its methods by
 // dispatch id with a few kinds of values, and receives its events in the parent window through
-// COleEventSink.
+// COleEventSink. A dialog template may name a control by its class id in a CONTROL line: the
+// dialog makes the control in a window of its own there (a site), and a COleControlHost that
+// subclasses that window (DDX_Control) takes the control over.
 #pragma once
 
+#include <mfc/exception.h>
 #include <mfc/wnd.h>
+#include <win32/dialog.h>
 
 #include <functional>
 #include <memory>
@@ -26,14 +30,17 @@ typedef long DISPID;
 class COleDispatch;
 
 // A value passed to or from a control: empty, a 16- or 32-bit integer, a double, a bool, a
-// string (CP932) or an object of the control (not owned: it lives as long as its control).
+// string (CP932), an object of the control (not owned: it lives as long as its control) or a
+// reference to a value of the caller (an event's argument that the sink may change, such as a
+// cancel flag).
 struct COleVariant {
-    enum Type { Empty, I2, I4, R8, Bool, Str, Dispatch };
+    enum Type { Empty, I2, I4, R8, Bool, Str, Dispatch, ByRef };
     Type type = Empty;
     long lVal = 0;
     double dblVal = 0.0;
     std::string strVal;
     COleDispatch* pdispVal = nullptr;
+    COleVariant* pvarVal = nullptr;
 
     static COleVariant i2(short value);
     static COleVariant i4(long value);
@@ -41,10 +48,19 @@ struct COleVariant {
     static COleVariant boolean(bool value);
     static COleVariant str(std::string value);
     static COleVariant dispatch(COleDispatch* object);
+    static COleVariant byRef(COleVariant* target);
+
+    // A reference's value is the target's; setting one writes the target (a plain value is set).
+    const COleVariant& deref() const { return type == ByRef && pvarVal != nullptr ? *pvarVal : *this; }
+    void set(const COleVariant& value) const {
+        if (type == ByRef && pvarVal != nullptr) *pvarVal = value;
+    }
 
     // The value as a number (a bool is 1 or 0; a string or an object 0).
     long asLong() const;
     double asDouble() const;
+    // A string as it is, a number in decimal, empty otherwise.
+    std::string asString() const;
     bool asBool() const { return asLong() != 0; }
 };
 
@@ -59,6 +75,18 @@ public:
 };
 
 class COleControlHost;
+LRESULT rzControlSiteProc(HWND, UINT, WPARAM, LPARAM);
+
+// A call on a control that failed: the status and the id of the interface called, as the typed
+// wrappers of controls raise it.
+class COleCallException : public CException {
+public:
+    COleCallException(long status, std::string iid) : m_status(status), m_iid(std::move(iid)) {}
+    long m_status;
+    std::string m_iid;
+};
+// The status of a call the control refused (an unknown id, a value or index out of range).
+constexpr long kOleCallRefused = static_cast<long>(0x80020009u);
 
 // A control's implementation, made by its class id's factory for one host window.
 class COleControl : public COleDispatch {
@@ -77,10 +105,14 @@ protected:
 
 private:
     friend class COleControlHost;
+    friend LRESULT rzControlSiteProc(HWND, UINT, WPARAM, LPARAM);
     COleControlHost* m_host = nullptr;
+    HWND m_site = nullptr;  // the window a dialog made for it, before a host takes it over
 };
 
-// Implemented by a window whose child controls tell it of their events (MFC's event sink map).
+// Implemented by a window whose child controls tell it of their events (MFC's event sink map); a
+// host that implements it hears its own control's events first (reflection) and answers TRUE to
+// keep them from the parent.
 class COleEventSink {
 public:
     virtual ~COleEventSink() = default;
@@ -108,12 +140,17 @@ public:
     COleVariant GetProperty(DISPID id) const;
     bool SetProperty(DISPID id, const COleVariant& value);
     COleVariant InvokeHelper(DISPID id, const std::vector<COleVariant>& args = {});
+    // The same call, answering whether the control took it.
+    bool InvokeHelper(DISPID id, const std::vector<COleVariant>& args, COleVariant& result);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    // Subclassing a dialog's control site takes its control over.
+    void PreSubclassWindow() override;
+
 private:
     friend class COleControl;
-    void fire(DISPID event, const std::vector<COleVariant>& args);
     std::unique_ptr<COleControl> m_control;
 };
 
@@ -123,4 +160,7 @@ using ControlFactory = std::function<std::unique_ptr<COleControl>()>;
 void registerControl(const std::string& clsid, ControlFactory factory);
 void unregisterControl(const std::string& clsid);
 bool isControlRegistered(const std::string& clsid);
+// Readies the class ids that the template's items name ("{…}") so that the dialog can make them
+// in sites; a class id without a control is left alone (the item then fails as any unknown class).
+void prepareControlSites(LPCDLGTEMPLATE dialogTemplate);
 }  // namespace rz::afx

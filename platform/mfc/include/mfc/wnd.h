@@ -46,6 +46,11 @@ struct AFX_SIZEPARENTPARAMS {
      &::rz::afx::notify<memberFxn>},
 #define ON_WM_NCDESTROY() {WM_NCDESTROY, 0, 0, 0, AfxSig_msg, &::rz::afx::msg_v<&ThisClass::OnNcDestroy>},
 
+// RunModalLoop's flags.
+#define MLF_NOIDLEMSG 0x0001u
+#define MLF_NOKICKIDLE 0x0002u
+#define MLF_SHOWONIDLE 0x0004u
+
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
 public:
@@ -83,6 +88,12 @@ public:
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
+    // A modal loop on this window as it is (a hidden modeless dialog stays hidden unless
+    // MLF_SHOWONIDLE) until EndModalLoop; answers the result given there, -1 when the window went
+    // away first, IDCANCEL headless without a test's hook. An exception out of the loop is logged
+    // and ends it with -1.
+    virtual int RunModalLoop(DWORD dwFlags = 0);
+    virtual void EndModalLoop(int nResult);
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual void PreSubclassWindow();
     virtual void PostNcDestroy();
@@ -206,6 +217,9 @@ public:
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
 protected:
+    int m_nModalLoopResult = -1;
+    bool m_bModalLoopRunning = false;
+
     // The current message's default handling (the previous procedure).
     LRESULT Default();
 

@@ -38,6 +38,17 @@
 // is left to do here.
 inline void InitCommonControls() {}
 
+// A bitmap resource with its colours replaced: each pixel equal to a map entry's `from` becomes its
+// `to`; without a map black, dark grey, light grey and white become the button text, shadow, face
+// and highlight colours. A new bitmap the caller deletes, or null when the resource is missing.
+struct COLORMAP {
+    COLORREF from;
+    COLORREF to;
+};
+typedef COLORMAP* LPCOLORMAP;
+#define CMB_MASKED 0x02u
+HBITMAP CreateMappedBitmap(HINSTANCE instance, INT_PTR idBitmap, UINT flags, LPCOLORMAP colorMap, int mapCount);
+
 // Notification codes of WM_NOTIFY.
 #define NM_FIRST 0u
 #define NM_CLICK (NM_FIRST - 2u)

@@ -4,6 +4,12 @@
 // is entered; OK on a name takes it relative to the folder shown. With OFN_FILEMUSTEXIST or
 // OFN_PATHMUSTEXIST a name that is not there is refused with a message and the dialog stays.
 // Headless it is a modal dialog like any other: a test's modal hook fills 1152 and presses OK.
+//
+// The save dialog (GetSaveFileName) is the same dialog with a filter box (1136) that lists the
+// filters' descriptions from nFilterIndex (1 the first) and shows the entries of the chosen one;
+// a name without an extension gets the default extension; a file that exists is overwritten only
+// after a Yes to the question (OFN_OVERWRITEPROMPT). "File must exist" does not apply. The chosen
+// filter comes back in nFilterIndex.
 #pragma once
 
 #include <win32/types.h>
@@ -21,6 +27,7 @@
 #define RZ_OFN_LIST 1120
 #define RZ_OFN_NAME 1152
 #define RZ_OFN_FOLDER 1088
+#define RZ_OFN_FILTER 1136
 
 struct OPENFILENAMEA {
     DWORD lStructSize;
@@ -52,3 +59,5 @@ typedef OPENFILENAMEA OPENFILENAME;
 // TRUE with the chosen path in lpstrFile; FALSE when cancelled or the path does not fit.
 BOOL GetOpenFileNameA(LPOPENFILENAMEA info);
 inline BOOL GetOpenFileName(LPOPENFILENAMEA info) { return GetOpenFileNameA(info); }
+BOOL GetSaveFileNameA(LPOPENFILENAMEA info);
+inline BOOL GetSaveFileName(LPOPENFILENAMEA info) { return GetSaveFileNameA(info); }

@@ -195,6 +195,7 @@ struct DialogTemplateInfo {
     WORD itemCount = 0;
     bool extended = false;  // DLGTEMPLATEEX: style at byte 12, extended style at byte 8
     size_t bytes = 0;       // the whole template with its items
+    std::vector<std::string> itemClasses;  // each item's class name, in order
 };
 bool readDialogTemplate(LPCDLGTEMPLATE dialogTemplate, DialogTemplateInfo& info);
 // A template without items, placed at 0, 0 with no size (the caller places it); with a font when

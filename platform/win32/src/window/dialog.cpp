@@ -431,6 +431,8 @@ bool rz::readDialogTemplate(LPCDLGTEMPLATE dialogTemplate, DialogTemplateInfo& i
     info.itemCount = static_cast<WORD>(spec.items.size());
     info.extended = spec.extended;
     info.bytes = spec.bytes;
+    info.itemClasses.clear();
+    for (const ItemSpec& item : spec.items) info.itemClasses.push_back(item.cls);
     return true;
 }
 

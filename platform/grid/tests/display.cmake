@@ -1,0 +1,2 @@
+# The grid on screen (display/).
+add_subdirectory(display)
