@@ -19,6 +19,7 @@
 #include <DataCheckResultTabCtrl.h>
 #include <DataCheckResultView.h>
 
+#include <fennix/Controller.h>
 #include <fennix/ControllerManager.h>
 #include <fennix/MacroMement.h>
 
@@ -981,6 +982,20 @@ TEST_F(DataCheckResultWindow, TheOutputButtonAsksTheMainWindowForTheResultList) 
     ASSERT_NE(view, nullptr);
     RecordingItem item;
     item.m_nID = 40035;
+    // nothing takes the inspection output: the button cannot do anything
+    EXPECT_EQ(view->OnUpdateCmdUI(&item), 1);
+    EXPECT_FALSE(item.enabled);
+    // once a controller takes it, the button is there for it
+    struct Output : Controller {
+        explicit Output(unsigned int productID) : Controller(productID) {}
+        int OnCommand(unsigned int, void*) override { return 0; }
+        int OnUpdateCmdUI(CCmdUI* cmdUI) override {
+            if (cmdUI->m_nID != 0x60CA) return 0;
+            cmdUI->Enable(TRUE);
+            return 1;
+        }
+    };
+    controllers->appendDefaultController(new Output(product));
     EXPECT_EQ(view->OnUpdateCmdUI(&item), 1);
     EXPECT_TRUE(item.enabled);
     EXPECT_EQ(view->OnCommand(40035, nullptr), 1);
