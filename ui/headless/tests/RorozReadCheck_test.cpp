@@ -24,6 +24,7 @@
 #include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
+#include <garnox/ViewNode.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <quenta/XmlDOMDocument.h>
@@ -48,6 +49,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -64,6 +66,9 @@ const char kReopenMark[] = "ROROZ_READCHECK_REOPEN";
 const char kViewsMark[] = "ROROZ_READCHECK_VIEWS";
 // Set as well when it writes each rule's inspection list and catalogue after the views.
 const char kOutputMark[] = "ROROZ_READCHECK_OUTPUT";
+// Set for the process that reopens the work area and writes, one a line, the files that the
+// management files list and that no node of the image or inspection view shows.
+const char kUnreachedMark[] = "ROROZ_READCHECK_UNREACHED";
 
 std::string appDir() {
     const char* dir = std::getenv("ROROZ_APP_DIR");
@@ -1287,6 +1292,25 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
 // exactly the table's findings (none for a table without finding rows), the media only read.
 class RorozReadCheckTable : public RorozReadCheck, public ::testing::WithParamInterface<std::string> {};
 
+// The listed files that no view of their guideline shows yet: the survey packs' views hold the
+// data files of the survey areas' result folders, and the survey documents' management file, in no
+// node. Every other table's files are all reachable.
+std::string unreachedYet(const std::string& table) {
+    const std::string area = u8"/default//SURVEY/SURVEY.XML/ファイル名称不明/";
+    if (table == "survey_h15_03_full")
+        return area + u8"地形測量/DATA_1/数値地形図データ/CZ1D1001.TXT 6142\n" + area +
+               u8"地形測量/DATA_1/数値地形図データ/MEMO.TXT 6142\n" + area +
+               u8"河川測量/DATA_1/河川縦断測量成果/KS1D1001.TXT 6162\n";
+    if (table == "survey_h16_06_full")
+        return area + u8"地形測量/DATA_1/数値地形図データ/CZ1D1001.TXT 6142\n" + area +
+               u8"地形測量/DATA_1/数値地形図データ/CZ1D1001.TXT 6142\n" + area +
+               u8"水準測量/DATA_1/水準測量成果表/SJ101001.TXT 6182\n" + area +
+               u8"河川測量/DATA_1/河川縦断測量成果/KS1D1001.TXT 6162\n";
+    if (table == "survey_h20_05_full")
+        return area + u8"地形測量/DATA_1/数値地形図データ/CZ1D1001.P21 6142\n/default//SURVEY/SURVEY.XML/DOC/SURV_DOC.XML 6301\n";
+    return "";
+}
+
 TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
     // the client edition's tables are read under the client class
     if (GetParam().compare(0, 12, "drawing_vesk") == 0) specClass = u8"発注者/土木/設計";
@@ -1302,6 +1326,18 @@ TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
     EXPECT_EQ(page.find(u8"<td>情報</td>"), std::string::npos);
     EXPECT_EQ(snapshot(copy), before);
     expectWrittenOnlyInItsRoots();
+
+    // every file the management files list can be reached from the tree of one of the two views
+    const std::string unreached = rz::test::makeTempDir("unreached") + "/files.txt";
+    setenv(kUnreachedMark, unreached.c_str(), 1);
+    std::string childErr;
+    EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=RorozReadCheckReachChild.ListsTheFilesNoViewShows"},
+                                   childErr),
+              0)
+        << childErr;
+    unsetenv(kUnreachedMark);
+    EXPECT_TRUE(rz::test::fileExists(unreached)) << childErr;
+    EXPECT_EQ(rz::toUtf8(rz::test::readFile(unreached)), unreachedYet(GetParam())) << "listed, in no view";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, RorozReadCheckTable, ::testing::ValuesIn(sampleTables()),
@@ -1316,6 +1352,38 @@ INSTANTIATE_TEST_SUITE_P(Tables, RorozReadCheckTable, ::testing::ValuesIn(sample
 // Runs in the process that AMediumWithFindingsRaisesTheTablesFindings and
 // TheBoringSampleReopensWithItsViews start: the product in this process, the recent work area
 // reopened as the application does at its start (and, for the latter, its views written).
+TEST(RorozReadCheckReachChild, ListsTheFilesNoViewShows) {
+    const char* unreached = std::getenv(kUnreachedMark);
+    if (unreached == nullptr) GTEST_SKIP() << "started by RorozReadCheckTable";
+    CoreMain::initialize(4003);
+    ASSERT_TRUE(SerializeOperator().deserialize());
+    ViewHierarchyManager& hierarchies = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY);
+    std::set<unsigned int> shown;
+    const std::function<void(const ViewNode*)> walk = [&](const ViewNode* parent) {
+        for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
+            if (IRoroz* object = node->getReference()) shown.insert(object->getID());
+            walk(node);
+        }
+    };
+    for (ViewHierarchy::VIEW_TYPE type : {ViewHierarchy::IMAGE_VIEW, ViewHierarchy::INSPECTION_VIEW}) {
+        walk(hierarchies.getView(type));
+    }
+    // a file that a management file lists: a real file with a management record
+    std::string lines;
+    const std::function<void(TreeNode*, const std::string&)> files = [&](TreeNode* node, const std::string& path) {
+        for (; node != nullptr; node = node->getNextSibling()) {
+            IRoroz* object = node->getReference();
+            const std::string mine = object != nullptr ? path + "/" + object->getName() : path;
+            if (object != nullptr && object->hasRole(ROLE_REALFILE) && object->hasRole(ROLE_XMLDATA) &&
+                shown.count(object->getID()) == 0)
+                lines += mine + " " + std::to_string(object->getType().rorozID) + "\n";
+            files(node->getFirstChild(), mine);
+        }
+    };
+    files(brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY).getRoot(), "");
+    rz::test::writeFile(unreached, lines);
+}
+
 TEST(RorozReadCheckChild, ReopensTheRecentWorkArea) {
     const char* view = std::getenv(kReopenMark);
     if (view == nullptr) GTEST_SKIP() << "started by RorozReadCheck";

@@ -6,10 +6,20 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/TreeNode.h>
+#include <garnox/ViewNode.h>
+#include <garnox/ViewNodeIterator.h>
+#include <garnox/ViewNodeKindFilter.h>
 
 #include <win32/path.h>
 
 namespace inspectedtree {
+
+bool hasFileBelow(ViewNode* node) {
+    if (node == nullptr || node->getFirstChild() == nullptr) return false;
+    ViewNodeKindFilter files({ViewNode::KIND_FILE, ViewNode::KIND_RELATED}, false);
+    ViewNodeIterator walk(node->getFirstChild(), true, &files);
+    return walk.getNext() != nullptr;
+}
 
 namespace {
 
