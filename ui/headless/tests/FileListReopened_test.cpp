@@ -46,6 +46,8 @@ namespace {
 // the first row's box and save.
 const char kFileListMark[] = "ROROZ_READCHECK_FILELIST";
 const char kFileListCheck[] = "ROROZ_READCHECK_FILELIST_CHECK";
+// Set as well to list another node than the index file's: its path of names (UTF-8, "/" between).
+const char kFileListNode[] = "ROROZ_READCHECK_FILELIST_NODE";
 
 // The ids that more than one node of the view (files aside) carries, as "id×count" words.
 std::string repeatedIds(ViewHierarchy* view) {
@@ -64,12 +66,22 @@ std::string repeatedIds(ViewHierarchy* view) {
     return out.empty() ? " none" : out;
 }
 
-// The top node of that name in the view; null when there is none.
-ViewNode* topNode(ViewHierarchy* view, const std::string& name) {
-    for (ViewNode* node = view->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
-        if (node->getName() == name) return node;
+// The node of that path of names ("/" between) in the view; null when there is none.
+ViewNode* nodeAt(ViewNode* view, const std::string& path) {
+    ViewNode* at = view;
+    size_t from = 0;
+    while (at != nullptr && from <= path.size()) {
+        const size_t slash = path.find('/', from);
+        const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        ViewNode* found = nullptr;
+        for (ViewNode* node = at->getFirstChild(); node != nullptr && found == nullptr; node = node->getNextSibling()) {
+            if (node->getName() == name) found = node;
+        }
+        at = found;
+        if (slash == std::string::npos) break;
+        from = slash + 1;
     }
-    return nullptr;
+    return at;
 }
 
 }  // namespace
@@ -88,7 +100,9 @@ TEST(RorozReadCheckFileListChild, ListsTheIndexFileOfTheReopenedWorkArea) {
     std::string out = "repeated ids, image:" + repeatedIds(views.getView(ViewHierarchy::IMAGE_VIEW)) +
                       "\nrepeated ids, inspection:" + repeatedIds(views.getView(ViewHierarchy::INSPECTION_VIEW)) + "\n";
     ASSERT_TRUE(views.setActiveView(ViewHierarchy::INSPECTION_VIEW));
-    ViewNode* index = topNode(views.getView(ViewHierarchy::INSPECTION_VIEW), rz::fromUtf8(u8"業務管理ファイル"));
+    const char* nodePath = std::getenv(kFileListNode);
+    ViewNode* index = nodeAt(views.getView(ViewHierarchy::INSPECTION_VIEW),
+                             rz::fromUtf8(nodePath != nullptr ? nodePath : u8"業務管理ファイル"));
     ASSERT_NE(index, nullptr);
 
     // the user interface's managers are the product's own: its master lists the extension

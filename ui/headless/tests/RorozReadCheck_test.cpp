@@ -1058,6 +1058,59 @@ TEST_F(RorozReadCheck, TheSurveyAreasKeepTheirFoldersBelowTheirOwnNodes) {
 // run in a process of its own on the reopened work area) lists the index file with the items its
 // inspection elements name, its size and time; its box checked there and saved is checked when
 // the work area is reopened again.
+// The file list of a node of the inspection view of a reopened sample (FileListReopened_test.cpp):
+// what it shows, as the child writes it.
+std::string fileListOf(RorozReadCheck& test, const std::string& sample, const char* nodePath) {
+    EXPECT_EQ(test.run(test.sample(sample)), 0) << test.out << test.err;
+    const std::string folder = rz::test::makeTempDir("filelist");
+    setenv("ROROZ_READCHECK_FILELIST", (folder + "/list.txt").c_str(), 1);
+    setenv("ROROZ_READCHECK_FILELIST_NODE", nodePath, 1);
+    std::string childErr;
+    EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(),
+                                    "--gtest_filter=RorozReadCheckFileListChild.ListsTheIndexFileOfTheReopenedWorkArea"},
+                                   childErr),
+              0)
+        << childErr;
+    unsetenv("ROROZ_READCHECK_FILELIST");
+    unsetenv("ROROZ_READCHECK_FILELIST_NODE");
+    return rz::test::readFile(folder + "/list.txt");
+}
+
+// Each file kind's list names its files: the file name, then the items of the file's record in
+// its management file.
+struct NamedList {
+    const char* name;
+    const char* sample;
+    const char* node;
+    const char* columns;
+    const char* firstRow;
+};
+
+const NamedList kNamedLists[] = {
+    {"Drawings", "drawing_h20_05_findings", u8"図面",
+     u8"column\t図面ファイル名\ncolumn\t図面名\ncolumn\t作成者名\ncolumn\t図面番号\ncolumn\t図面種類\ncolumn\t尺度\n",
+     u8"row\tD0PL001Z.P21\tnot checked\tD0PL001Z.P21\t"},
+    {"Reports", "design_h20_05_ok", u8"報告書管理ファイル/報告書", u8"column\t報告書ファイル名\ncolumn\t報告書名\n",
+     u8"row\tREPORT01.PDF\tnot checked\tREPORT01.PDF\t"},
+    {"Photographs", "design_h20_05_ok", u8"写真管理ファイル/写真", u8"column\t写真ファイル名\ncolumn\tシリアル番号\n",
+     u8"row\tP0000001.JPG\tnot checked\tP0000001.JPG\t1\t"},
+    {"BoringData", "boring_h15_07", u8"地質情報管理ファイル/ボーリング交換用データ",
+     u8"column\tボーリング交換用データファイル名\ncolumn\tボーリング名\n", u8"row\tBED0001.XML\tnot checked\tBED0001.XML\tBV-1\t"},
+};
+
+void PrintTo(const NamedList& list, std::ostream* out) { *out << list.name; }
+
+class RorozReadCheckFileList : public RorozReadCheck, public ::testing::WithParamInterface<NamedList> {};
+
+TEST_P(RorozReadCheckFileList, NamesEachFileWithItsRecord) {
+    const std::string shown = fileListOf(*this, GetParam().sample, GetParam().node);
+    EXPECT_NE(shown.find(GetParam().columns), std::string::npos) << shown;
+    EXPECT_NE(shown.find(GetParam().firstRow), std::string::npos) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RorozReadCheckFileList, ::testing::ValuesIn(kNamedLists),
+                         [](const ::testing::TestParamInfo<NamedList>& info) { return std::string(info.param.name); });
+
 TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
     ASSERT_EQ(run(sample("design_h20_05_ok")), 0) << out << err;
     const std::string folder = rz::test::makeTempDir("filelist");
