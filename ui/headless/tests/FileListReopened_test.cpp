@@ -11,6 +11,7 @@
 #include <tarrow/ResourceManager.h>
 #include <tarrow/TarrowChangeManager.h>
 #include <tarrow/TarrowCommandUtils.h>
+#include <tarrow/ThumbNailViewObserver.h>
 #include <tarrow/WndManager.h>
 
 #include <moldo/SerializeOperator.h>
@@ -150,6 +151,16 @@ TEST(RorozReadCheckFileListChild, ListsTheIndexFileOfTheReopenedWorkArea) {
             out += "\t" + rz::toUtf8(list->GetItemText(row, column).GetString());
         }
         out += "\n";
+    }
+    // the first row as a thumbnail labels it: its lines of the rule's thumbnail items
+    if (list->GetItemCount() > 0) {
+        IRoroz* first =
+            brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(static_cast<unsigned int>(list->GetItemData(0)));
+        ThumbNailViewObserver thumbnails;
+        ThumbNailViewObserver::ITEM_LINES lines;
+        if (first != nullptr && thumbnails.getXmlDataItems(lines, first)) {
+            for (const auto& line : lines) out += "thumbnail\t" + rz::toUtf8(line.first) + "\t" + rz::toUtf8(line.second) + "\n";
+        }
     }
     const char* check = std::getenv(kFileListCheck);
     if (check != nullptr && list->GetItemCount() > 0) {

@@ -1084,18 +1084,20 @@ struct NamedList {
     const char* node;
     const char* columns;
     const char* firstRow;
+    const char* thumbnail;  // the first row's label as a thumbnail
 };
 
 const NamedList kNamedLists[] = {
     {"Drawings", "drawing_h20_05_findings", u8"図面",
      u8"column\t図面ファイル名\ncolumn\t図面名\ncolumn\t作成者名\ncolumn\t図面番号\ncolumn\t図面種類\ncolumn\t尺度\n",
-     u8"row\tD0PL001Z.P21\tnot checked\tD0PL001Z.P21\t"},
+     u8"row\tD0PL001Z.P21\tnot checked\tD0PL001Z.P21\t", u8"thumbnail\t図面ファイル名\tD0PL001Z.P21\n"},
     {"Reports", "design_h20_05_ok", u8"報告書管理ファイル/報告書", u8"column\t報告書ファイル名\ncolumn\t報告書名\n",
-     u8"row\tREPORT01.PDF\tnot checked\tREPORT01.PDF\t"},
+     u8"row\tREPORT01.PDF\tnot checked\tREPORT01.PDF\t", u8"thumbnail\t報告書ファイル名\tREPORT01.PDF\n"},
     {"Photographs", "design_h20_05_ok", u8"写真管理ファイル/写真", u8"column\t写真ファイル名\ncolumn\tシリアル番号\n",
-     u8"row\tP0000001.JPG\tnot checked\tP0000001.JPG\t1\t"},
+     u8"row\tP0000001.JPG\tnot checked\tP0000001.JPG\t1\t", u8"thumbnail\t写真ファイル名\tP0000001.JPG\n"},
     {"BoringData", "boring_h15_07", u8"地質情報管理ファイル/ボーリング交換用データ",
-     u8"column\tボーリング交換用データファイル名\ncolumn\tボーリング名\n", u8"row\tBED0001.XML\tnot checked\tBED0001.XML\tBV-1\t"},
+     u8"column\tボーリング交換用データファイル名\ncolumn\tボーリング名\n", u8"row\tBED0001.XML\tnot checked\tBED0001.XML\tBV-1\t",
+     u8"thumbnail\tボーリング交換用データファイル名\tBED0001.XML\n"},
 };
 
 void PrintTo(const NamedList& list, std::ostream* out) { *out << list.name; }
@@ -1106,6 +1108,7 @@ TEST_P(RorozReadCheckFileList, NamesEachFileWithItsRecord) {
     const std::string shown = fileListOf(*this, GetParam().sample, GetParam().node);
     EXPECT_NE(shown.find(GetParam().columns), std::string::npos) << shown;
     EXPECT_NE(shown.find(GetParam().firstRow), std::string::npos) << shown;
+    EXPECT_NE(shown.find(GetParam().thumbnail), std::string::npos) << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RorozReadCheckFileList, ::testing::ValuesIn(kNamedLists),
