@@ -7,18 +7,18 @@
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/TreeNode.h>
 #include <garnox/ViewNode.h>
-#include <garnox/ViewNodeIterator.h>
-#include <garnox/ViewNodeKindFilter.h>
 
 #include <win32/path.h>
 
 namespace inspectedtree {
 
 bool hasFileBelow(ViewNode* node) {
-    if (node == nullptr || node->getFirstChild() == nullptr) return false;
-    ViewNodeKindFilter files({ViewNode::KIND_FILE, ViewNode::KIND_RELATED}, false);
-    ViewNodeIterator walk(node->getFirstChild(), true, &files);
-    return walk.getNext() != nullptr;
+    if (node == nullptr) return false;
+    for (ViewNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        if (child->getNodeKind() & (ViewNode::KIND_FILE | ViewNode::KIND_RELATED)) return true;
+        if (hasFileBelow(child)) return true;
+    }
+    return false;
 }
 
 namespace {
