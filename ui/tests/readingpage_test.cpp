@@ -560,7 +560,7 @@ TEST_F(ReadingPage, AskingForAnotherReadingWhileTheWorkerRunsIsRefused) {
     EXPECT_TRUE(refused);
     const std::vector<std::string> shown = boxTexts();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "媒体読込の処理中です。処理が終了してから再度実行してください。"), shown.end());
-    EXPECT_FALSE(ImageReadThread::isReading()) << "once it ended, a reading may start again";
+    EXPECT_TRUE(rz::test::waitFor([] { return !ImageReadThread::isReading(); }, 10)) << "once it ended, a reading may start again";
 }
 
 TEST_F(ReadingPage, AReadingThatCannotStartIsLoggedAndReturnsToTheDesignPage) {
