@@ -1058,13 +1058,12 @@ TEST_F(RorozReadCheck, TheSurveyAreasKeepTheirFoldersBelowTheirOwnNodes) {
 // run in a process of its own on the reopened work area) lists the index file with the items its
 // inspection elements name, its size and time; its box checked there and saved is checked when
 // the work area is reopened again.
-// The file list of a node of the inspection view of a reopened sample (FileListReopened_test.cpp):
-// what it shows, as the child writes it.
-std::string fileListOf(RorozReadCheck& test, const std::string& sample, const char* nodePath) {
-    EXPECT_EQ(test.run(test.sample(sample)), 0) << test.out << test.err;
-    const std::string folder = rz::test::makeTempDir("filelist");
+// What the file list of the reopened work area shows (FileListReopened_test.cpp, in a process of
+// its own): of the node at `nodePath`, the index file's without one; `check` ticks its first row.
+std::string reopenedFileList(const std::string& folder, const char* nodePath, bool check) {
     setenv("ROROZ_READCHECK_FILELIST", (folder + "/list.txt").c_str(), 1);
-    setenv("ROROZ_READCHECK_FILELIST_NODE", nodePath, 1);
+    if (nodePath != nullptr) setenv("ROROZ_READCHECK_FILELIST_NODE", nodePath, 1);
+    if (check) setenv("ROROZ_READCHECK_FILELIST_CHECK", "1", 1);
     std::string childErr;
     EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(),
                                     "--gtest_filter=RorozReadCheckFileListChild.ListsTheIndexFileOfTheReopenedWorkArea"},
@@ -1073,7 +1072,13 @@ std::string fileListOf(RorozReadCheck& test, const std::string& sample, const ch
         << childErr;
     unsetenv("ROROZ_READCHECK_FILELIST");
     unsetenv("ROROZ_READCHECK_FILELIST_NODE");
+    unsetenv("ROROZ_READCHECK_FILELIST_CHECK");
     return rz::test::readFile(folder + "/list.txt");
+}
+
+std::string fileListOf(RorozReadCheck& test, const std::string& sample, const char* nodePath) {
+    EXPECT_EQ(test.run(test.sample(sample)), 0) << test.out << test.err;
+    return reopenedFileList(rz::test::makeTempDir("filelist"), nodePath, false);
 }
 
 // Each file kind's list names its files: the file name, then the items of the file's record in
@@ -1117,19 +1122,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RorozReadCheckFileList, ::testing::ValuesIn(kNam
 TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
     ASSERT_EQ(run(sample("design_h20_05_ok")), 0) << out << err;
     const std::string folder = rz::test::makeTempDir("filelist");
-    const auto listed = [&folder](bool check) {
-        setenv("ROROZ_READCHECK_FILELIST", (folder + "/list.txt").c_str(), 1);
-        if (check) setenv("ROROZ_READCHECK_FILELIST_CHECK", "1", 1);
-        std::string childErr;
-        EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(),
-                                        "--gtest_filter=RorozReadCheckFileListChild.ListsTheIndexFileOfTheReopenedWorkArea"},
-                                       childErr),
-                  0)
-            << childErr;
-        unsetenv("ROROZ_READCHECK_FILELIST");
-        unsetenv("ROROZ_READCHECK_FILELIST_CHECK");
-        return rz::test::readFile(folder + "/list.txt");
-    };
+    const auto listed = [&folder](bool check) { return reopenedFileList(folder, nullptr, check); };
     const std::string first = listed(true);
     const std::regex row(u8"row\tINDEX_D\\.XML\tnot checked\t石狩川護岸詳細設計業務\t0123456789\t2008\t1\t土木200805-01\t"
                          u8"[0-9]+\t[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?\n");

@@ -185,6 +185,22 @@ struct Roots {
     std::string log() const { return data + "/ROROZ/4003/Roroz.log"; }
 };
 
+// The shell's side of a run, in a child process of this program with the home of `shell`; a child
+// that hangs is ended (status 137) rather than holding the run.
+void runShellChild(const Roots& shell, const std::string& test) {
+    rz::test::ScopedEnvironment roots({{"HOME", shell.home.c_str()},
+                                       {"XDG_CONFIG_HOME", shell.config.c_str()},
+                                       {"XDG_DATA_HOME", shell.data.c_str()},
+                                       {"TMPDIR", shell.temp.c_str()},
+                                       {"ROROZ_START_WAIT", "0"}});
+    std::string out, err;
+    EXPECT_EQ(rz::test::runProcess(
+                  {"/usr/bin/timeout", "-s", "KILL", "600", rz::test::selfExe(), "--gtest_filter=" + test}, out, err),
+              0)
+        << out << err;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out << err;
+}
+
 std::string copySample(const std::string& sample, const char* hint) {
     const std::string medium = rz::test::makeTempDir(hint) + "/" + sample;
     fs::copy(rz::osPath(samplesDir() + "/" + sample), rz::osPath(medium), fs::copy_options::recursive);
@@ -245,22 +261,11 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     const Roots shell;
     const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
     {
-        rz::test::ScopedEnvironment roots({{"HOME", shell.home.c_str()},
-                                           {"XDG_CONFIG_HOME", shell.config.c_str()},
-                                           {"XDG_DATA_HOME", shell.data.c_str()},
-                                           {"TMPDIR", shell.temp.c_str()},
-                                           {"ROROZ_START_WAIT", "0"},
-                                           {kMedium, medium.c_str()},
+        rz::test::ScopedEnvironment asked({{kMedium, medium.c_str()},
                                            {kSecondMedium, second.c_str()},
                                            {kVariant, variant.name},
                                            {kMediaRoot, mediaRoot.c_str()}});
-        std::string out, err;
-        EXPECT_EQ(rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "300", rz::test::selfExe(),
-                                        "--gtest_filter=WizardReadingChild.TheShellReadsThroughItsWizard"},
-                                       out, err),
-                  0)
-            << out << err;
-        EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out << err;
+        runShellChild(shell, "WizardReadingChild.TheShellReadsThroughItsWizard");
     }
     // read, never written; in the home only the settings, the per-user master and the shell's
     // profile (named after the program, which is this one here)
@@ -547,22 +552,11 @@ TEST_P(ReadingAgain, EachWayOpensTheWizardEveryTime) {
     const Roots shell;
     const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
     {
-        rz::test::ScopedEnvironment roots({{"HOME", shell.home.c_str()},
-                                           {"XDG_CONFIG_HOME", shell.config.c_str()},
-                                           {"XDG_DATA_HOME", shell.data.c_str()},
-                                           {"TMPDIR", shell.temp.c_str()},
-                                           {"ROROZ_START_WAIT", "0"},
-                                           {kAgainVariant, GetParam().name},
+        rz::test::ScopedEnvironment asked({{kAgainVariant, GetParam().name},
                                            {kAgainDesign, design.c_str()},
                                            {kAgainDrawing, drawing.c_str()},
                                            {kMediaRoot, mediaRoot.c_str()}});
-        std::string out, err;
-        EXPECT_EQ(rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "600", rz::test::selfExe(),
-                                        "--gtest_filter=ReadingAgainChild.EachWayOpensTheWizard"},
-                                       out, err),
-                  0)
-            << out << err;
-        EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out << err;
+        runShellChild(shell, "ReadingAgainChild.EachWayOpensTheWizard");
     }
     EXPECT_EQ(contents(design), designBefore);
     EXPECT_EQ(contents(drawing), drawingBefore);
