@@ -19,7 +19,7 @@
 #include <DataCheckResultTabCtrl.h>
 #include <DataCheckResultView.h>
 
-#include <fennix/Controller.h>
+#include "support/TakesCommand.h"
 #include <fennix/ControllerManager.h>
 #include <fennix/MacroMement.h>
 
@@ -986,16 +986,7 @@ TEST_F(DataCheckResultWindow, TheOutputButtonAsksTheMainWindowForTheResultList) 
     EXPECT_EQ(view->OnUpdateCmdUI(&item), 1);
     EXPECT_FALSE(item.enabled);
     // once a controller takes it, the button is there for it
-    struct Output : Controller {
-        explicit Output(unsigned int productID) : Controller(productID) {}
-        int OnCommand(unsigned int, void*) override { return 0; }
-        int OnUpdateCmdUI(CCmdUI* cmdUI) override {
-            if (cmdUI->m_nID != 0x60CA) return 0;
-            cmdUI->Enable(TRUE);
-            return 1;
-        }
-    };
-    controllers->appendDefaultController(new Output(product));
+    controllers->appendDefaultController(new tarrow_test::TakesCommand(product, 0x60CA));
     EXPECT_EQ(view->OnUpdateCmdUI(&item), 1);
     EXPECT_TRUE(item.enabled);
     EXPECT_EQ(view->OnCommand(40035, nullptr), 1);

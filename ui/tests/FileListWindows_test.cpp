@@ -23,7 +23,7 @@
 
 #include <brume/CRegistryKey.h>
 #include <brume/FileInfoGetter.h>
-#include <fennix/Controller.h>
+#include "support/TakesCommand.h"
 #include <fennix/ControllerManager.h>
 #include <fennix/ICommand.h>
 #include <fennix/MacroMement.h>
@@ -233,16 +233,7 @@ TEST_F(FileListWindows, ToolBarRulesFollowModeAndSelection) {
     EXPECT_TRUE(state(0xA024).first);
     EXPECT_FALSE(state(0xA01F).first) << "nothing takes the printing";
     // a printing extension's controller takes it
-    struct Printing : Controller {
-        explicit Printing(unsigned int productID) : Controller(productID) {}
-        int OnCommand(unsigned int, void*) override { return 0; }
-        int OnUpdateCmdUI(CCmdUI* cmdUI) override {
-            if (cmdUI->m_nID != 0xA100) return 0;
-            cmdUI->Enable(TRUE);
-            return 1;
-        }
-    };
-    controllers->appendDefaultController(new Printing(product));
+    controllers->appendDefaultController(new tarrow_test::TakesCommand(product, 0xA100));
     EXPECT_TRUE(state(0xA01F).first);
     EXPECT_FALSE(state(0xA025).first) << "display settings only in thumbnails";
     list->SetItemState(0, 0, LVIS_SELECTED);

@@ -201,6 +201,35 @@ void runShellChild(const Roots& shell, const std::string& test) {
     EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out << err;
 }
 
+// The reading page's last log line; empty while it has none (or one too long to take).
+std::string lastLogLine(HWND page) {
+    const LRESULT count = SendDlgItemMessage(page, 1004, LB_GETCOUNT, 0, 0);
+    if (count <= 0 || SendDlgItemMessage(page, 1004, LB_GETTEXTLEN, static_cast<WPARAM>(count - 1), 0) >= 511) return "";
+    char line[512] = {};
+    SendDlgItemMessage(page, 1004, LB_GETTEXT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(line));
+    return line;
+}
+
+// A click on the button of that id, as the dialog's own message.
+void click(HWND parent, int id) {
+    PostMessage(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(parent, id)));
+}
+
+// Whether the wizard's page (at its index) is newly shown, which makes it the shown one; the
+// reading page's last log line is taken meanwhile, until the end finishes the wizard by itself.
+bool isNewPage(HWND page, int index, HWND& shownPage, std::string& lastLine) {
+    if (index == 3) {
+        const std::string line = lastLogLine(page);
+        if (!line.empty()) lastLine = line;
+    }
+    if (page == shownPage) {
+        Sleep(5);
+        return false;
+    }
+    shownPage = page;
+    return true;
+}
+
 std::string copySample(const std::string& sample, const char* hint) {
     const std::string medium = rz::test::makeTempDir(hint) + "/" + sample;
     fs::copy(rz::osPath(samplesDir() + "/" + sample), rz::osPath(medium), fs::copy_options::recursive);
@@ -403,9 +432,6 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     std::string lastLine;
     HWND shownPage = nullptr;
     const DWORD deadline = GetTickCount() + 120000;
-    auto click = [](HWND parent, int id) {
-        PostMessage(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(parent, id)));
-    };
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -431,22 +457,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             EndDialog(sheet, IDCANCEL);
             return;
         }
-        if (index == 3) {
-            // the reading page: its log, until the end finishes the wizard by itself
-            const LRESULT count = SendDlgItemMessage(page, 1004, LB_GETCOUNT, 0, 0);
-            if (count > 0) {
-                char line[512] = {};
-                if (SendDlgItemMessage(page, 1004, LB_GETTEXTLEN, static_cast<WPARAM>(count - 1), 0) < 511) {
-                    SendDlgItemMessage(page, 1004, LB_GETTEXT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(line));
-                    lastLine = line;
-                }
-            }
-        }
-        if (page == shownPage) {
-            Sleep(5);
-            return;
-        }
-        shownPage = page;
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
         visited.push_back(index);
         switch (index) {
         case 1:  // the design page: the medium's folder typed
@@ -642,9 +653,6 @@ TEST(ReadingAgainChild, EachWayOpensTheWizard) {
         if (std::string(call.text) == "媒体読込を中止します。よろしいですか？") return IDYES;
         return rz::defaultMessageBoxAnswer(call.type);
     });
-    auto click = [](HWND parent, int id) {
-        PostMessage(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(parent, id)));
-    };
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -659,19 +667,7 @@ TEST(ReadingAgainChild, EachWayOpensTheWizard) {
             return;
         }
         const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        if (index == 3) {
-            const LRESULT count = SendDlgItemMessage(page, 1004, LB_GETCOUNT, 0, 0);
-            if (count > 0 && SendDlgItemMessage(page, 1004, LB_GETTEXTLEN, static_cast<WPARAM>(count - 1), 0) < 511) {
-                char line[512] = {};
-                SendDlgItemMessage(page, 1004, LB_GETTEXT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(line));
-                lastLine = line;
-            }
-        }
-        if (page == shownPage) {
-            Sleep(5);
-            return;
-        }
-        shownPage = page;
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
         if (sheet != shownSheet) {
             // a new wizard: cancelled on its first page unless a medium is to be read
             shownSheet = sheet;
