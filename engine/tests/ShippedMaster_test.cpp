@@ -268,7 +268,7 @@ TEST_F(ShippedMaster, TheClientClassResolvesItsIndexAndDrawingGuidelines) {
     SpecOperator specs;
     ASSERT_TRUE(specs.setClassPath(kClientClass));
     const std::vector<unsigned int> index = {101, 102, 103, 111, 116, 117};
-    const std::vector<unsigned int> drawing = {101, 102, 103, 111, 113, 115, 116, 117};
+    const std::vector<unsigned int> drawing = {101, 102, 103, 111, 113, 115, 116, 117, 118, 119};
     const struct {
         const char* control;
         const char* key;
@@ -287,7 +287,7 @@ TEST_F(ShippedMaster, TheClientClassResolvesItsIndexAndDrawingGuidelines) {
         {"INDEX_D.XML", "H30_04", "INDE_D04.DTD", "04", "", "1", "土木201603-01", "OstraD.dll", index},
         {"DRAWING.XML", "H30_04", "DRAW04.DTD", "04", "DRAWING", "2", "土木201703-01", "SkizzoG.dll", drawing},
         {"ZUMEN.XML", "VESK_H19_04", "ZUMEN01.DTD", "01", "ZUMEN", "3", "発注者図面200704", "SkizzoH.dll",
-         {101, 102, 103, 111, 115, 116, 117}},
+         {101, 102, 103, 111, 115, 116, 117, 118, 119}},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(std::string(file.control) + " " + file.key);
@@ -515,7 +515,7 @@ TEST_F(ShippedMaster, ReportAndPhotoFilesResolveForEachEditionTheyShipIn) {
                     EXPECT_EQ(rz::parentPath(rz::normaliseSeparators(master.m_file)), std::string("/") + file.folder);
                 }
             }
-            EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 116, 117}));
+            EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 116, 117, 118, 119}));
         }
     }
     // the editions without a photograph edition of their own
@@ -817,7 +817,7 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
             masterFiles[file.m_id] = rz::normaliseSeparators(file.m_file);
             EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, file.m_file))) << file.m_file;
         }
-        EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 113, 116, 117}));
+        EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 113, 116, 117, 118, 119}));
 
         const std::string folder = rz::join(masterFolder, std::string("DOBOKU/DRAWING/") + edition.key);
         SchemaMaster master(MASTER_TYPE{product, MASTER_SCHEMA});

@@ -580,6 +580,32 @@ TEST_F(AppCommands, MenuStates) {
     EXPECT_EQ(answer, 1);
 }
 
+TEST_F(AppCommands, MenuCommandsWhoseReceiverIsNotBuiltAreDisabled) {
+    auto update = [&](unsigned int id, int* answer) {
+        TestCmdUI ui;
+        ui.enabled = true;
+        ui.m_nID = id;
+        *answer = controller->OnUpdateCmdUI(&ui);
+        return ui.enabled;
+    };
+    int answer = -1;
+    // 検査資料作成, 検査表示, 検索, 検索解除, 目録, 検査結果, the three settings, 発注図書作成
+    for (unsigned int id : {0x6065u, 0x6066u, 0x6068u, 0x606Au, 0x60C9u, 0x60CAu, 0x612Du, 0x612Eu, 0x612Fu, 0x61A9u}) {
+        EXPECT_FALSE(update(id, &answer)) << std::hex << id;
+        EXPECT_EQ(answer, 1) << std::hex << id;
+    }
+    // a command the factory makes stays as the other controllers leave it
+    EXPECT_TRUE(update(0x6001, &answer));
+    EXPECT_EQ(answer, 0);
+    // so does one its receiver is given for
+    s_factory->recorded.insert(0x6068);
+    EXPECT_TRUE(update(0x6068, &answer));
+    EXPECT_EQ(answer, 0);
+    // commands of windows are theirs to decide
+    EXPECT_TRUE(update(0xA100, &answer));
+    EXPECT_EQ(answer, 0);
+}
+
 // ---- help, FAQ, version ------------------------------------------------------------------------
 
 TEST_F(AppCommands, HelpAndFaqOpenThroughTheShell) {

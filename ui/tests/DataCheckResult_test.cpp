@@ -19,6 +19,7 @@
 #include <DataCheckResultTabCtrl.h>
 #include <DataCheckResultView.h>
 
+#include "support/TakesCommand.h"
 #include <fennix/ControllerManager.h>
 #include <fennix/MacroMement.h>
 
@@ -981,6 +982,11 @@ TEST_F(DataCheckResultWindow, TheOutputButtonAsksTheMainWindowForTheResultList) 
     ASSERT_NE(view, nullptr);
     RecordingItem item;
     item.m_nID = 40035;
+    // nothing takes the inspection output: the button cannot do anything
+    EXPECT_EQ(view->OnUpdateCmdUI(&item), 1);
+    EXPECT_FALSE(item.enabled);
+    // once a controller takes it, the button is there for it
+    controllers->appendDefaultController(new tarrow_test::TakesCommand(product, 0x60CA));
     EXPECT_EQ(view->OnUpdateCmdUI(&item), 1);
     EXPECT_TRUE(item.enabled);
     EXPECT_EQ(view->OnCommand(40035, nullptr), 1);

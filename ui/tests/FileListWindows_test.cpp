@@ -23,6 +23,7 @@
 
 #include <brume/CRegistryKey.h>
 #include <brume/FileInfoGetter.h>
+#include "support/TakesCommand.h"
 #include <fennix/ControllerManager.h>
 #include <fennix/ICommand.h>
 #include <fennix/MacroMement.h>
@@ -230,6 +231,9 @@ TEST_F(FileListWindows, ToolBarRulesFollowModeAndSelection) {
     EXPECT_TRUE(state(0xA022).first);
     EXPECT_TRUE(state(0xA023).first);
     EXPECT_TRUE(state(0xA024).first);
+    EXPECT_FALSE(state(0xA01F).first) << "nothing takes the printing";
+    // a printing extension's controller takes it
+    controllers->appendDefaultController(new tarrow_test::TakesCommand(product, 0xA100));
     EXPECT_TRUE(state(0xA01F).first);
     EXPECT_FALSE(state(0xA025).first) << "display settings only in thumbnails";
     list->SetItemState(0, 0, LVIS_SELECTED);

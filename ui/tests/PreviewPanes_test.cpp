@@ -194,7 +194,7 @@ TEST_F(Panes, PageButtonsFollowThePagesAndTheLastPageTurnsNoFurther) {
     EXPECT_TRUE(enabled(PreviewViewController::ID_PV_ZOOMIN));
     EXPECT_TRUE(enabled(PreviewViewController::ID_PV_REDPEN));
     EXPECT_FALSE(enabled(PreviewViewController::ID_PV_REDSAVE)) << "nothing pending";
-    EXPECT_TRUE(enabled(PreviewViewController::ID_PV_PRINT));
+    EXPECT_FALSE(enabled(PreviewViewController::ID_PV_PRINT)) << "nothing takes the printing";
     EXPECT_TRUE(enabled(PreviewViewController::ID_PV_RELATE));
     EXPECT_FALSE(enabled(PreviewViewController::ID_PV_UPPERFILE)) << "no higher file";
 

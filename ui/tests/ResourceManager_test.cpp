@@ -311,6 +311,13 @@ TEST_F(TarrowResources, TheResourceEntryBuildsTheMenuBarToolBarAndFrameBars) {
     EXPECT_EQ(captions(bar), (std::vector<std::string>{"ファイル(&F)", "検査(&C)", "出力(&O)", "設定(&S)", "ツール(&T)",
                                                        "ウィンドウ(&W)", "ヘルプ(&H)"}))
         << "the frame's own menu gave way";
+    // ツール and ヘルプ end in separators for the items of other libraries; with none they end in an item
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        HMENU popup = GetSubMenu(bar, i);
+        ASSERT_NE(popup, nullptr);
+        const int last = GetMenuItemCount(popup) - 1;
+        EXPECT_EQ(GetMenuState(popup, static_cast<UINT>(last), MF_BYPOSITION) & MF_SEPARATOR, 0u) << captions(bar)[i];
+    }
     std::vector<unsigned int> shown;
     for (const WindowManager::WindowType& record : windows->getWndList()) shown.push_back(record.type);
     EXPECT_EQ(shown, (std::vector<unsigned int>{3, 1, 2}));

@@ -57,9 +57,9 @@ TEST(TarrowStart, TheFrameIsBuiltFromTarrowsResources) {
                         "24680 検索(&F) 24682 検索解除(&O) - 24681 最新の情報に更新(&N)",
                         "popup 出力(&O): 24777 目録(&I) 24778 検査結果(&L)",
                         "popup 設定(&S): 24877 環境設定(&F) 24878 拡張子設定(&E) 24879 管理項目設定(&M)",
-                        "popup ツール(&T): 25009 登録システム起動(&R) 25001 発注図書作成(&D) -",
+                        "popup ツール(&T): 25009 登録システム起動(&R) 25001 発注図書作成(&D)",
                         "popup ウィンドウ(&W): 57651 並べて表示(&T) 57650 重ねて表示(&C) 25077 すべて閉じる(&L)",
-                        "popup ヘルプ(&H): 25177 ヘルプ(&H) - 25179 バージョン情報(&A) -",
+                        "popup ヘルプ(&H): 25177 ヘルプ(&H) - 25179 バージョン情報(&A)",
                         "toolbar [媒体読込] [検査表示] [チェック結果] [検索] [検索解除] [地図表示] [] [発注図書作成] [] [ヘルプ] font 11",
                     }));
     // the start command, then the end command that the close after start sends

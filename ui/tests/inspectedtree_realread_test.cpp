@@ -63,9 +63,14 @@ TEST(RealReadChild, TheInspectedTreeListsTheViewAndItsFolders) {
     }
     EXPECT_EQ(written, (std::vector<std::string>{"folder 業務管理ファイル [] ",
                                                  "folder 報告書管理ファイル [REPORT] HOKAN/REPORT_0001.xml",
-                                                 "folder 写真管理ファイル [PHOTO] HOKAN/PHOTO_0002.xml"}));
+                                                 "folder 報告書 [REPORT] HOKAN/REPORT_0002.xml",
+                                                 "folder オリジナルファイル [REPORT] HOKAN/REPORT_0003.xml",
+                                                 "folder 写真管理ファイル [PHOTO] HOKAN/PHOTO_0004.xml",
+                                                 "folder 写真 [PHOTO] HOKAN/PHOTO_0005.xml",
+                                                 "folder 設計 [PHOTO] HOKAN/PHOTO_0006.xml",
+                                                 "folder 参考図 [PHOTO] HOKAN/PHOTO_0007.xml"}));
     // the index file lies in no delivery folder: no attribute file names it
-    for (const char* name : {"REPORT_0001.xml", "PHOTO_0002.xml"}) {
+    for (const char* name : {"REPORT_0001.xml", "PHOTO_0004.xml"}) {
         SCOPED_TRACE(name);
         std::unique_ptr<XmlDOMDocument> attributes(XmlDocumentFactory::createDocument());
         ASSERT_TRUE(attributes->load(work + "/HOKAN/" + name, false));

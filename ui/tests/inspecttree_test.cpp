@@ -219,8 +219,8 @@ TEST_F(InspectTrees, TheTreeIsTheThirdFolderClosedUntilAMediumIsRead) {
     EXPECT_TRUE(outBar->IsFolderEnabled(3));
 }
 
-// Groups show their file count, folders without any child are left out, a nameless node's
-// children move to the top; every item is expanded.
+// Groups show their file count, groups without a file anywhere below them are left out (図面 holds
+// an empty sub-folder only), a nameless node's children move to the top; every item is expanded.
 TEST_F(InspectTrees, TheInspectionViewShowsGroupsWithTheirFileCounts) {
     inspectionView();
     send(0xA04A);
@@ -228,7 +228,6 @@ TEST_F(InspectTrees, TheInspectionViewShowsGroupsWithTheirFileCounts) {
               "業務管理ファイル (1) 2/3+\n"
               "報告書 (3) 6/7+\n"
               "  REP01 (1) 2/3+\n"
-              "図面 (0) 2/3+\n"
               "関連フォルダ 2/3+\n"
               "管理XML 4/5+\n");
     EXPECT_EQ(images(), 8) << "no file nodes in the inspection view";
@@ -236,13 +235,13 @@ TEST_F(InspectTrees, TheInspectionViewShowsGroupsWithTheirFileCounts) {
     size_t withItem = 0;
     for (const auto& pair : subject->getItemList()) withItem += pair.first != nullptr ? 1 : 0;
     EXPECT_EQ(subject->getItemList().size(), 9u) << "every group and folder walked, the nameless one too";
-    EXPECT_EQ(withItem, 6u);
-    EXPECT_EQ(subject->findData(item("図面 (0)"))->getName(), "図面");
+    EXPECT_EQ(withItem, 5u);
+    EXPECT_EQ(subject->findData(item("報告書 (3)"))->getName(), "報告書");
     EXPECT_EQ(subject->findData(static_cast<ViewNode*>(nullptr)), nullptr);
     EXPECT_EQ(tree->GetSelectedItem(), nullptr) << "only the search view selects its root";
 
     send(0x6069);
-    EXPECT_EQ(tree->GetCount(), 6u) << "refresh: nothing changes";
+    EXPECT_EQ(tree->GetCount(), 5u) << "refresh: nothing changes";
 }
 
 // The delivery view shows the files lying in its nameless top with their type's icon; each
@@ -333,10 +332,7 @@ TEST_F(InspectTrees, GroupsOpenOnlyWithFilesAndSearchResultsInTheSearchView) {
     inspectionView();
     send(0xA04A);
     showTree();
-    tree->SelectItem(item("図面 (0)"));
-    EXPECT_TRUE(enter());
-    EXPECT_TRUE(trace.empty()) << "sub-folders only";
-    EXPECT_NE(controller->getSelectNode(), nullptr);
+    EXPECT_EQ(item("図面 (0)"), nullptr) << "a group with empty sub-folders only is not shown to be opened";
 
     ViewHierarchy* search = views->getView(ViewHierarchy::SEARCH_VIEW);
     ViewNode* results = node(search, search, 2, "検索結果");

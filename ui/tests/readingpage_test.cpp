@@ -8,6 +8,7 @@
 
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ImageReadThread.h>
+#include <tarrow/MediaReadController.h>
 #include <tarrow/MediaReadMidstPageController.h>
 #include <tarrow/MediaReadMidstPageObserver.h>
 #include <tarrow/MediaReadMidstPageSubject.h>
@@ -538,6 +539,28 @@ TEST_F(ReadingPage, CancelStopsTheReaderAndAFailureReturnsToTheDesignPage) {
     const std::vector<std::string> shown = boxTexts();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "媒体読込に失敗しました。処理を中止します。"), shown.end());
     EXPECT_TRUE(ends->taken().empty());
+}
+
+TEST_F(ReadingPage, AskingForAnotherReadingWhileTheWorkerRunsIsRefused) {
+    // 媒体読込 asked for while the reader still works: a warning, and no second wizard or worker
+    std::atomic<bool> asked{false};
+    script = [&](IThread* t) {
+        while (!asked.load()) Sleep(5);
+        return finishing(2)(t);
+    };
+    bool readingSeen = false, refused = false;
+    EXPECT_TRUE(read({[&](HWND) {
+                          readingSeen = ImageReadThread::isReading();
+                          MediaReadController controller(product);
+                          refused = controller.OnCommand(0x6001, nullptr) == 1;
+                          asked = true;
+                      },
+                      untilEnded(), advance(3000)}));
+    EXPECT_TRUE(readingSeen);
+    EXPECT_TRUE(refused);
+    const std::vector<std::string> shown = boxTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "媒体読込の処理中です。処理が終了してから再度実行してください。"), shown.end());
+    EXPECT_TRUE(rz::test::waitFor([] { return !ImageReadThread::isReading(); }, 10)) << "once it ended, a reading may start again";
 }
 
 TEST_F(ReadingPage, AReadingThatCannotStartIsLoggedAndReturnsToTheDesignPage) {

@@ -30,12 +30,19 @@ TEST(RealReadChild, TheSampleReadFillsTheFrameBars) {
     EXPECT_EQ(bars.workName(), "石狩川護岸詳細設計業務");
     EXPECT_EQ(bars.folders(), "媒体読込+ 検査資料作成+ 検査+ 出力+ open 2");
     EXPECT_EQ(bars.progress(), "100 完了") << "nothing is converted";
-    // the view's groups of management files, each with its one file; the empty group is left out
+    // the view's groups of management files, each with its one file, and below them the files
+    // they list: the reports with their originals, the photographs by their category, the
+    // reference drawings; headings without a file below them are left out
     const std::string tree = bars.shown();
     EXPECT_EQ(tree,
               "業務管理ファイル (1) 2/3+\n"
               "報告書管理ファイル (1) 2/3+\n"
-              "写真管理ファイル (1) 2/3+\n");
+              "  報告書 (2) 2/3+\n"
+              "    オリジナルファイル (1) 2/3+\n"
+              "写真管理ファイル (1) 2/3+\n"
+              "  写真 (2) 2/3+\n"
+              "    設計 (2) 2/3+\n"
+              "  参考図 (1) 2/3+\n");
     const int images = bars.images();
 
     // closed, then announced again: the same tree, no image added

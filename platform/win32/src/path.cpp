@@ -439,7 +439,10 @@ std::string programPath(const std::string& os) {
     return wellFormedUtf8(os) ? fromUtf8(os) : eachComponent(os, programName);
 }
 
-std::string diskSpelling(const std::string& path) { return programPath(osPath(path)); }
+std::string diskSpelling(const std::string& path) {
+    if (path.empty()) return path;
+    return programPath(osPath(path));
+}
 
 bool programPathExact(const std::string& os, std::string& out) {
     if (asciiOnly(os)) {

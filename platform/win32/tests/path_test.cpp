@@ -211,6 +211,17 @@ TEST_F(OsPath, DoubleByteNamesCompareExactly) {
     EXPECT_EQ(rz::programPath(os("表示/ソフトア.XML")), root_ + "/表示/ソフトア.xml");
 }
 
+TEST_F(OsPath, TheDiskSpellingOfAnUpperCasedKey) {
+    mkdir("新しいフォルダー");
+    mkdir("新しいフォルダー/Medium");
+    touch("新しいフォルダー/Medium/Index_D.xml");
+    const std::string key = rz::upperPath(root_ + "/新しいフォルダー/Medium/Index_D.xml");
+    EXPECT_EQ(rz::diskSpelling(key), root_ + "/新しいフォルダー/Medium/Index_D.xml");
+    // what is not on the disk keeps the spelling given; nothing gives nothing
+    EXPECT_EQ(rz::diskSpelling(root_ + "/新しいフォルダー/MEDIUM/GONE.TXT"), root_ + "/新しいフォルダー/Medium/GONE.TXT");
+    EXPECT_EQ(rz::diskSpelling(""), "");
+}
+
 // A folder unpacked on Linux as it was archived on Windows keeps its CP932 names as raw bytes.
 TEST_F(OsPath, NamesThatAreNotUtf8AreTakenAsTheirCp932Bytes) {
     const std::string raw = rz::toUtf8(root_) + "/\x95\x5C";  // "表": its trail byte is '\'

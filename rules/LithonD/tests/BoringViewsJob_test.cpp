@@ -160,8 +160,8 @@ TEST_F(BoringViewsJob, TheJuly2003SampleShowsTheBoringFilesAndLeavesTheDataFolde
                                         "基準外フォルダ||P.TXT"}));
     const std::string top = "地質情報管理ファイル";
     EXPECT_EQ(output(8, "目録"),
-              (std::vector<std::string>{top + "|3", top + "/管理ファイル|2", top + "/ボーリング交換用データ|4",
-                                        top + "/電子柱状図|4", top + "/電子簡略柱状図|", top + "/コア写真|4",
+              (std::vector<std::string>{top + "|4", top + "/管理ファイル|2", top + "/ボーリング交換用データ|12",
+                                        top + "/電子柱状図|8", top + "/電子簡略柱状図|", top + "/コア写真|12",
                                         top + "/土質試験|2", top + "/土質試験/データフォルダ|",
                                         top + "/土質試験/土質試験結果一覧表|"}));
     EXPECT_EQ(output(8, "成果物情報"),

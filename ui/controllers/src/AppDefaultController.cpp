@@ -45,6 +45,9 @@ const char kStopFailed[] = "プレビュー変換の中止に失敗しました�
 const char kSaveFailed[] = "作業領域を保存できませんでした。\n保存せずに終了しますか？";
 
 const int kTemporaryMediaInfo = 999;
+// The commands of the menu bar's domains (ファイル to ヘルプ).
+const unsigned int kFirstMenuCommand = 0x6000;
+const unsigned int kLastMenuCommand = 0x62BB;
 
 CWnd* mainWindow() {
     CWinThread* thread = AfxGetThread();
@@ -113,7 +116,12 @@ int AppDefaultController::dispatchUpdate(CCmdUI* cmdUI) {
     case 0x61F5: handled = onUpdateAllWndColse(cmdUI); break;
     case 0x6259: handled = onUpdateOpenHelp(cmdUI); break;
     case 0x61B1: handled = onUpdateHokantouroku(cmdUI); break;
-    default: return 0;
+    default:
+        // the menu bar's commands (the main tool bar and the folder bar show them too) that no
+        // controller took: one whose receiver is not built cannot run, so it shows disabled
+        if (cmdUI->m_nID < kFirstMenuCommand || cmdUI->m_nID > kLastMenuCommand || hasCommand(cmdUI->m_nID)) return 0;
+        cmdUI->Enable(FALSE);
+        return 1;
     }
     return handled ? 1 : 0;
 }

@@ -1,4 +1,5 @@
 #include <tarrow/DataCheckResultViewController.h>
+#include <tarrow/CommandFunctions.h>
 
 #include <brume/CoreMain.h>
 #include <brume/ManagerAccess.h>
@@ -32,7 +33,8 @@ int DataCheckResultViewController::OnCommand(unsigned int commandID, void* data)
 
 int DataCheckResultViewController::OnUpdateCmdUI(CCmdUI* cmdUI) {
     if (cmdUI == nullptr || cmdUI->m_nID != ID_CHECKRESULT_OUTPUT) return 0;
-    cmdUI->Enable(TRUE);
+    // the button hands its work to the inspection output, which may not be there
+    cmdUI->Enable(isCommandAvailable(kInspectionOutput) ? TRUE : FALSE);
     return 1;
 }
 

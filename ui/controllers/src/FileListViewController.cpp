@@ -193,6 +193,11 @@ IRoroz* FileListViewController::resolveRealFile(IRoroz* object) {
 }
 
 bool FileListViewController::onUpdateFilePrint(CCmdUI* cmdUI) {
+    // printing is the printing extension's: without a controller that takes it, nothing would print
+    if (!isCommandAvailable(0xA100)) {
+        enable(cmdUI, false);
+        return true;
+    }
     FileListViewSubject* subject = fileList();
     switch (getViewMode()) {
     case 1: enable(cmdUI, hasItems()); break;

@@ -1,6 +1,7 @@
 #include <tarrow/MediaReadController.h>
 
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/ImageReadThread.h>
 
 #include <brume/ManagerAccess.h>
 
@@ -54,6 +55,11 @@ void MediaReadController::setParam_onMediaRead(CommandParameter* parameter, void
 }
 
 bool MediaReadController::onMediaRead(void* data) {
+    if (ImageReadThread::isReading()) {
+        // one reading at a time: its worker owns the work area until it ends
+        AfxMessageBox("媒体読込の処理中です。処理が終了してから再度実行してください。", MB_OK | MB_ICONWARNING);
+        return true;
+    }
     CommandUtils& factory = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
     std::unique_ptr<MacroCommand> macro(factory.createMacroCommand(0x6001, false));
     if (!macro) return false;

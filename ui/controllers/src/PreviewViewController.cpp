@@ -180,7 +180,10 @@ bool PreviewViewController::isHtmlPreviewShown() {
     return subject != nullptr && subject->getHtmlPreview();
 }
 
-bool PreviewViewController::canPrint() { return isFileAvailable() && !(isPdfFile() && isImageShown()); }
+bool PreviewViewController::canPrint() {
+    // printing is the printing extension's: without a controller that takes it, nothing would print
+    return isFileAvailable() && !(isPdfFile() && isImageShown()) && isCommandAvailable(0xA102);
+}
 
 bool PreviewViewController::canRedPen() { return !isPdfFile() && !isHtmlPreviewShown() && isImageShown(); }
 

@@ -6,7 +6,10 @@
 #include <fennix/CommandUtils.h>
 #include <fennix/DefaultCommand.h>
 #include <fennix/MacroCommand.h>
+#include <fennix/ControllerManager.h>
 #include <garnox/RorozNumbers.h>
+
+#include <mfc/cmdui.h>
 
 #include <memory>
 
@@ -63,6 +66,31 @@ bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter
     if (command == nullptr) return false;
     owned.release();
     return runInProcessCommand(command.get());
+}
+
+bool hasCommand(unsigned int id) {
+    try {
+        std::unique_ptr<ICommand> command(factory().createCommand(id));
+        return command != nullptr;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isCommandAvailable(unsigned int id) {
+    struct Probe : CCmdUI {
+        void Enable(BOOL on) override { enabled = on != FALSE; }
+        bool enabled = true;
+    } probe;
+    probe.m_nID = id;
+    try {
+        auto* controllers = brume::findActiveManager<ControllerManager>(MANAGER_CONTROLLER);
+        if (controllers == nullptr) return false;
+        const int kUpdate = -1;  // CN_UPDATE_COMMAND_UI
+        return controllers->OnCmdMsg(id, kUpdate, &probe, nullptr) != 0 && probe.enabled;
+    } catch (...) {
+        return false;
+    }
 }
 
 bool executeCommand(unsigned int id, CommandParameter* parameter) {

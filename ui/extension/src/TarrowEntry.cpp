@@ -69,6 +69,19 @@ T& productManager(unsigned int productID, unsigned int number) {
     return *manager;
 }
 
+// A template ends with a separator so that the items other libraries add to its domain stand apart;
+// where none follow, a popup would end in a bare line.
+void trimSeparators(HMENU menuBar) {
+    for (int i = 0; i < GetMenuItemCount(menuBar); ++i) {
+        HMENU popup = GetSubMenu(menuBar, i);
+        if (popup == nullptr) continue;
+        for (int last = GetMenuItemCount(popup) - 1; last >= 0; --last) {
+            if ((GetMenuState(popup, static_cast<UINT>(last), MF_BYPOSITION) & MF_SEPARATOR) == 0) break;
+            DeleteMenu(popup, static_cast<UINT>(last), MF_BYPOSITION);
+        }
+    }
+}
+
 }  // namespace
 
 namespace tarrow {
@@ -127,6 +140,7 @@ __attribute__((visibility("default"))) bool createResouce(unsigned int productID
     if (menuBar != nullptr) {
         while (GetMenuItemCount(menuBar) > 0) DeleteMenu(menuBar, 0, MF_BYPOSITION);
         for (unsigned int domain : kMenuDomains) resources.getSubDomainMenu(domain, menuBar, false);
+        trimSeparators(menuBar);
         mainWnd->DrawMenuBar();
     }
     const bool toolBar = resources.createMainToolBar(0);

@@ -2,6 +2,7 @@
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/MediaReadController.h>
 #include <tarrow/WebMapController.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
 #include <tarrow/ImageReadLogAppender.h>
@@ -75,12 +76,16 @@ Controller* makeController(unsigned int productID) {
     return new C(productID);
 }
 
-// The application controllers, in the order appended; controllers not built yet have no row.
+// The application controllers, in the order appended (each goes in front of the earlier ones);
+// controllers not built yet have no row, the others keep their place among them.
 typedef Controller* (*ControllerMaker)(unsigned int productID);
 const std::vector<ControllerMaker>& controllerTable() {
-    static const std::vector<ControllerMaker> rows = {&makeController<AppDefaultController>,
-                                                      &makeController<DataCheckResultController>,
-                                                      &makeController<WebMapController>};
+    static const std::vector<ControllerMaker> rows = {
+        &makeController<AppDefaultController>,  // asked last
+        &makeController<MediaReadController>,
+        &makeController<WebMapController>,
+        &makeController<DataCheckResultController>,  // asked first
+    };
     return rows;
 }
 

@@ -11,6 +11,7 @@
 #include <tarrow/ResourceManager.h>
 #include <tarrow/TarrowChangeManager.h>
 #include <tarrow/TarrowCommandUtils.h>
+#include <tarrow/ThumbNailViewObserver.h>
 #include <tarrow/WndManager.h>
 
 #include <moldo/SerializeOperator.h>
@@ -46,6 +47,8 @@ namespace {
 // the first row's box and save.
 const char kFileListMark[] = "ROROZ_READCHECK_FILELIST";
 const char kFileListCheck[] = "ROROZ_READCHECK_FILELIST_CHECK";
+// Set as well to list another node than the index file's: its path of names (UTF-8, "/" between).
+const char kFileListNode[] = "ROROZ_READCHECK_FILELIST_NODE";
 
 // The ids that more than one node of the view (files aside) carries, as "id×count" words.
 std::string repeatedIds(ViewHierarchy* view) {
@@ -64,12 +67,22 @@ std::string repeatedIds(ViewHierarchy* view) {
     return out.empty() ? " none" : out;
 }
 
-// The top node of that name in the view; null when there is none.
-ViewNode* topNode(ViewHierarchy* view, const std::string& name) {
-    for (ViewNode* node = view->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
-        if (node->getName() == name) return node;
+// The node of that path of names ("/" between) in the view; null when there is none.
+ViewNode* nodeAt(ViewNode* view, const std::string& path) {
+    ViewNode* at = view;
+    size_t from = 0;
+    while (at != nullptr && from <= path.size()) {
+        const size_t slash = path.find('/', from);
+        const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        ViewNode* found = nullptr;
+        for (ViewNode* node = at->getFirstChild(); node != nullptr && found == nullptr; node = node->getNextSibling()) {
+            if (node->getName() == name) found = node;
+        }
+        at = found;
+        if (slash == std::string::npos) break;
+        from = slash + 1;
     }
-    return nullptr;
+    return at;
 }
 
 }  // namespace
@@ -88,7 +101,9 @@ TEST(RorozReadCheckFileListChild, ListsTheIndexFileOfTheReopenedWorkArea) {
     std::string out = "repeated ids, image:" + repeatedIds(views.getView(ViewHierarchy::IMAGE_VIEW)) +
                       "\nrepeated ids, inspection:" + repeatedIds(views.getView(ViewHierarchy::INSPECTION_VIEW)) + "\n";
     ASSERT_TRUE(views.setActiveView(ViewHierarchy::INSPECTION_VIEW));
-    ViewNode* index = topNode(views.getView(ViewHierarchy::INSPECTION_VIEW), rz::fromUtf8(u8"業務管理ファイル"));
+    const char* nodePath = std::getenv(kFileListNode);
+    ViewNode* index = nodeAt(views.getView(ViewHierarchy::INSPECTION_VIEW),
+                             rz::fromUtf8(nodePath != nullptr ? nodePath : u8"業務管理ファイル"));
     ASSERT_NE(index, nullptr);
 
     // the user interface's managers are the product's own: its master lists the extension
@@ -136,6 +151,16 @@ TEST(RorozReadCheckFileListChild, ListsTheIndexFileOfTheReopenedWorkArea) {
             out += "\t" + rz::toUtf8(list->GetItemText(row, column).GetString());
         }
         out += "\n";
+    }
+    // the first row as a thumbnail labels it: its lines of the rule's thumbnail items
+    if (list->GetItemCount() > 0) {
+        IRoroz* first =
+            brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(static_cast<unsigned int>(list->GetItemData(0)));
+        ThumbNailViewObserver thumbnails;
+        ThumbNailViewObserver::ITEM_LINES lines;
+        if (first != nullptr && thumbnails.getXmlDataItems(lines, first)) {
+            for (const auto& line : lines) out += "thumbnail\t" + rz::toUtf8(line.first) + "\t" + rz::toUtf8(line.second) + "\n";
+        }
     }
     const char* check = std::getenv(kFileListCheck);
     if (check != nullptr && list->GetItemCount() > 0) {

@@ -24,6 +24,7 @@
 #include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
+#include <garnox/ViewNode.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <quenta/XmlDOMDocument.h>
@@ -49,6 +50,7 @@
 #include <memory>
 #include <regex>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -68,6 +70,9 @@ const char kReopenMark[] = "ROROZ_READCHECK_REOPEN";
 const char kViewsMark[] = "ROROZ_READCHECK_VIEWS";
 // Set as well when it writes each rule's inspection list and catalogue after the views.
 const char kOutputMark[] = "ROROZ_READCHECK_OUTPUT";
+// Set for the process that reopens the work area and writes, one a line, the files that the
+// management files list and that no node of the image or inspection view shows.
+const char kUnreachedMark[] = "ROROZ_READCHECK_UNREACHED";
 
 std::string appDir() {
     const char* dir = std::getenv("ROROZ_APP_DIR");
@@ -1189,22 +1194,71 @@ TEST_F(RorozReadCheck, TheSurveyAreasKeepTheirFoldersBelowTheirOwnNodes) {
 // run in a process of its own on the reopened work area) lists the index file with the items its
 // inspection elements name, its size and time; its box checked there and saved is checked when
 // the work area is reopened again.
+// What the file list of the reopened work area shows (FileListReopened_test.cpp, in a process of
+// its own): of the node at `nodePath`, the index file's without one; `check` ticks its first row.
+std::string reopenedFileList(const std::string& folder, const char* nodePath, bool check) {
+    setenv("ROROZ_READCHECK_FILELIST", (folder + "/list.txt").c_str(), 1);
+    if (nodePath != nullptr) setenv("ROROZ_READCHECK_FILELIST_NODE", nodePath, 1);
+    if (check) setenv("ROROZ_READCHECK_FILELIST_CHECK", "1", 1);
+    std::string childErr;
+    EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(),
+                                    "--gtest_filter=RorozReadCheckFileListChild.ListsTheIndexFileOfTheReopenedWorkArea"},
+                                   childErr),
+              0)
+        << childErr;
+    unsetenv("ROROZ_READCHECK_FILELIST");
+    unsetenv("ROROZ_READCHECK_FILELIST_NODE");
+    unsetenv("ROROZ_READCHECK_FILELIST_CHECK");
+    return rz::test::readFile(folder + "/list.txt");
+}
+
+std::string fileListOf(RorozReadCheck& test, const std::string& sample, const char* nodePath) {
+    EXPECT_EQ(test.run(test.sample(sample)), 0) << test.out << test.err;
+    return reopenedFileList(rz::test::makeTempDir("filelist"), nodePath, false);
+}
+
+// Each file kind's list names its files: the file name, then the items of the file's record in
+// its management file.
+struct NamedList {
+    const char* name;
+    const char* sample;
+    const char* node;
+    const char* columns;
+    const char* firstRow;
+    const char* thumbnail;  // the first row's label as a thumbnail
+};
+
+const NamedList kNamedLists[] = {
+    {"Drawings", "drawing_h20_05_findings", u8"図面",
+     u8"column\t図面ファイル名\ncolumn\t図面名\ncolumn\t作成者名\ncolumn\t図面番号\ncolumn\t図面種類\ncolumn\t尺度\n",
+     u8"row\tD0PL001Z.P21\tnot checked\tD0PL001Z.P21\t", u8"thumbnail\t図面ファイル名\tD0PL001Z.P21\n"},
+    {"Reports", "design_h20_05_ok", u8"報告書管理ファイル/報告書", u8"column\t報告書ファイル名\ncolumn\t報告書名\n",
+     u8"row\tREPORT01.PDF\tnot checked\tREPORT01.PDF\t", u8"thumbnail\t報告書ファイル名\tREPORT01.PDF\n"},
+    {"Photographs", "design_h20_05_ok", u8"写真管理ファイル/写真", u8"column\t写真ファイル名\ncolumn\tシリアル番号\n",
+     u8"row\tP0000001.JPG\tnot checked\tP0000001.JPG\t1\t", u8"thumbnail\t写真ファイル名\tP0000001.JPG\n"},
+    {"BoringData", "boring_h15_07", u8"地質情報管理ファイル/ボーリング交換用データ",
+     u8"column\tボーリング交換用データファイル名\ncolumn\tボーリング名\n", u8"row\tBED0001.XML\tnot checked\tBED0001.XML\tBV-1\t",
+     u8"thumbnail\tボーリング交換用データファイル名\tBED0001.XML\n"},
+};
+
+void PrintTo(const NamedList& list, std::ostream* out) { *out << list.name; }
+
+class RorozReadCheckFileList : public RorozReadCheck, public ::testing::WithParamInterface<NamedList> {};
+
+TEST_P(RorozReadCheckFileList, NamesEachFileWithItsRecord) {
+    const std::string shown = fileListOf(*this, GetParam().sample, GetParam().node);
+    EXPECT_NE(shown.find(GetParam().columns), std::string::npos) << shown;
+    EXPECT_NE(shown.find(GetParam().firstRow), std::string::npos) << shown;
+    EXPECT_NE(shown.find(GetParam().thumbnail), std::string::npos) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RorozReadCheckFileList, ::testing::ValuesIn(kNamedLists),
+                         [](const ::testing::TestParamInfo<NamedList>& info) { return std::string(info.param.name); });
+
 TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
     ASSERT_EQ(run(sample("design_h20_05_ok")), 0) << out << err;
     const std::string folder = rz::test::makeTempDir("filelist");
-    const auto listed = [&folder](bool check) {
-        setenv("ROROZ_READCHECK_FILELIST", (folder + "/list.txt").c_str(), 1);
-        if (check) setenv("ROROZ_READCHECK_FILELIST_CHECK", "1", 1);
-        std::string childErr;
-        EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(),
-                                        "--gtest_filter=RorozReadCheckFileListChild.ListsTheIndexFileOfTheReopenedWorkArea"},
-                                       childErr),
-                  0)
-            << childErr;
-        unsetenv("ROROZ_READCHECK_FILELIST");
-        unsetenv("ROROZ_READCHECK_FILELIST_CHECK");
-        return rz::test::readFile(folder + "/list.txt");
-    };
+    const auto listed = [&folder](bool check) { return reopenedFileList(folder, nullptr, check); };
     const std::string first = listed(true);
     const std::regex row(u8"row\tINDEX_D\\.XML\tnot checked\t石狩川護岸詳細設計業務\t0123456789\t2008\t1\t土木200805-01\t"
                          u8"[0-9]+\t[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?\n");
@@ -1578,7 +1632,7 @@ TEST_F(RorozReadCheck, SurveyNamesThatLeaveTheMediumOrNameNoFileAreFindings) {
         {"record folder outside", "SURVEY/SURVEY.XML", ">SURVEY/CHIKEI/WORK<", ">SURVEY/../../outside<", "SURVEY.XML",
          "測量記録フォルダパス名に書かれたフォルダ[SURVEY/../../outside]は媒体の外を指しているため、どの媒体にもありません。"},
         {"missing result file", "SURVEY/CHIKEI/SURV_CHI.XML", "<測量成果ファイル名>CZ1D1001.P21<",
-         "<測量成果ファイル名>CZ1D1009.P21<", "CZ1D1009.P21", "測量成果ファイル のファイルがどの媒体にもありません。"},
+         "<測量成果ファイル名>CZ1D1009.P21<", "CZ1D1009.P21", "測量成果ファイルのファイルがどの媒体にもありません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1689,6 +1743,25 @@ TEST_F(RorozReadCheck, ADrawingThatIsNoDrawingIsUnreadableAndTheOtherFindingsSta
 // exactly the table's findings (none for a table without finding rows), the media only read.
 class RorozReadCheckTable : public RorozReadCheck, public ::testing::WithParamInterface<std::string> {};
 
+// The listed files that no view of their guideline shows yet: the survey packs' views hold the
+// data files of the survey areas' result folders, and the survey documents' management file, in no
+// node. Every other table's files are all reachable.
+std::string unreachedYet(const std::string& table) {
+    const std::string area = u8"/default//SURVEY/SURVEY.XML/ファイル名称不明/";
+    if (table == "survey_h15_03_full")
+        return area + u8"地形測量/DATA_1/数値地形図データ/CZ1D1001.TXT 6142\n" + area +
+               u8"地形測量/DATA_1/数値地形図データ/MEMO.TXT 6142\n" + area +
+               u8"河川測量/DATA_1/河川縦断測量成果/KS1D1001.TXT 6162\n";
+    if (table == "survey_h16_06_full")
+        return area + u8"地形測量/DATA_1/数値地形図データ/CZ1D1001.TXT 6142\n" + area +
+               u8"地形測量/DATA_1/数値地形図データ/CZ1D1001.TXT 6142\n" + area +
+               u8"水準測量/DATA_1/水準測量成果表/SJ101001.TXT 6182\n" + area +
+               u8"河川測量/DATA_1/河川縦断測量成果/KS1D1001.TXT 6162\n";
+    if (table == "survey_h20_05_full")
+        return area + u8"地形測量/DATA_1/数値地形図データ/CZ1D1001.P21 6142\n/default//SURVEY/SURVEY.XML/DOC/SURV_DOC.XML 6301\n";
+    return "";
+}
+
 // Under every product whose master holds the table's class: the client's tables under 4003 alone.
 TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
     const bool client = GetParam().compare(0, 12, "drawing_vesk") == 0;
@@ -1723,6 +1796,19 @@ TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
         }
         EXPECT_EQ(snapshot(copy), before);
         expectWrittenOnlyInItsRoots();
+        if (product == "4003") {
+            // every file the management files list can be reached from the tree of one of the two views
+            const std::string unreached = rz::test::makeTempDir("unreached") + "/files.txt";
+            setenv(kUnreachedMark, unreached.c_str(), 1);
+            std::string childErr;
+            EXPECT_EQ(rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=RorozReadCheckReachChild.ListsTheFilesNoViewShows"},
+                                           childErr),
+                      0)
+                << childErr;
+            unsetenv(kUnreachedMark);
+            EXPECT_TRUE(rz::test::fileExists(unreached)) << childErr;
+            EXPECT_EQ(rz::toUtf8(rz::test::readFile(unreached)), unreachedYet(GetParam())) << "listed, in no view";
+        }
         TearDown();
     }
 }
@@ -1770,6 +1856,38 @@ INSTANTIATE_TEST_SUITE_P(Tables, RorozReadCheckTable, ::testing::ValuesIn(sample
 // Runs in the process that AMediumWithFindingsRaisesTheTablesFindings and
 // TheBoringSampleReopensWithItsViews start: the product in this process, the recent work area
 // reopened as the application does at its start (and, for the latter, its views written).
+TEST(RorozReadCheckReachChild, ListsTheFilesNoViewShows) {
+    const char* unreached = std::getenv(kUnreachedMark);
+    if (unreached == nullptr) GTEST_SKIP() << "started by RorozReadCheckTable";
+    CoreMain::initialize(4003);
+    ASSERT_TRUE(SerializeOperator().deserialize());
+    ViewHierarchyManager& hierarchies = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY);
+    std::set<unsigned int> shown;
+    const std::function<void(const ViewNode*)> walk = [&](const ViewNode* parent) {
+        for (const ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
+            if (IRoroz* object = node->getReference()) shown.insert(object->getID());
+            walk(node);
+        }
+    };
+    for (ViewHierarchy::VIEW_TYPE type : {ViewHierarchy::IMAGE_VIEW, ViewHierarchy::INSPECTION_VIEW}) {
+        walk(hierarchies.getView(type));
+    }
+    // a file that a management file lists: a real file with a management record
+    std::string lines;
+    const std::function<void(TreeNode*, const std::string&)> files = [&](TreeNode* node, const std::string& path) {
+        for (; node != nullptr; node = node->getNextSibling()) {
+            IRoroz* object = node->getReference();
+            const std::string mine = object != nullptr ? path + "/" + object->getName() : path;
+            if (object != nullptr && object->hasRole(ROLE_REALFILE) && object->hasRole(ROLE_XMLDATA) &&
+                shown.count(object->getID()) == 0)
+                lines += mine + " " + std::to_string(object->getType().rorozID) + "\n";
+            files(node->getFirstChild(), mine);
+        }
+    };
+    files(brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY).getRoot(), "");
+    rz::test::writeFile(unreached, lines);
+}
+
 TEST(RorozReadCheckChild, ReopensTheRecentWorkArea) {
     const char* view = std::getenv(kReopenMark);
     if (view == nullptr) GTEST_SKIP() << "started by RorozReadCheck";

@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <vector>
+#include <win32/path.h>
 
 namespace {
 
@@ -105,7 +106,7 @@ bool AttribObserver::showAttributes() {
         }
         if (object->hasRole(ROLE_REALFILE)) {
             auto& real = dynamic_cast<RorozRealFile&>(object->getRole(ROLE_REALFILE));
-            appendRow("パス", real.getPath());
+            appendRow("パス", rz::diskSpelling(real.getPath()));
             appendRow("サイズ", std::to_string(static_cast<long long>(real.getSize())) + "KB");
             appendRow("更新日時", real.getUpdateTime());
         }

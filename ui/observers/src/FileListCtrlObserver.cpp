@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <win32/path.h>
 
 namespace {
 
@@ -386,7 +387,8 @@ bool FileListCtrlObserver::setItem(IRoroz* object, ITEM_MODE mode, int row) {
             const int size = count - (m_pathColumn ? 3 : 2);
             list->SetItemText(row, size, std::to_string(file->getSize()).c_str());
             list->SetItemText(row, size + 1, file->getUpdateTime().c_str());
-            if (m_pathColumn) list->SetItemText(row, count - 1, file->getPath().c_str());
+            // the work area keys its files upper-cased; a person reads the disk's spelling
+            if (m_pathColumn) list->SetItemText(row, count - 1, rz::diskSpelling(file->getPath()).c_str());
         }
         return true;
     } catch (...) {

@@ -4,6 +4,7 @@
 #include <tarrow/IconOperator.h>
 
 #include "InspectTree.h"
+#include "InspectedTreeParts.h"
 
 #include <brume/FileInfoGetter.h>
 #include <brume/ManagerAccess.h>
@@ -134,7 +135,7 @@ void InspectTreeObserver::getIconIndex(ViewNode* node, int& image, int& selected
 std::string InspectTreeObserver::getNodeName(ViewNode* node) {
     const unsigned int kind = node->getNodeKind();
     if (kind == 2 || kind == 4 || kind == 8) {
-        if (node->getFirstChild() == nullptr) return std::string();
+        if (!inspectedtree::hasFileBelow(node)) return std::string();
         return formatString("%s (%d)", node->getName().c_str(), getChildCount(node));
     }
     return node->getName();

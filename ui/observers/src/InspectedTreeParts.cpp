@@ -6,10 +6,20 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/TreeNode.h>
+#include <garnox/ViewNode.h>
 
 #include <win32/path.h>
 
 namespace inspectedtree {
+
+bool hasFileBelow(ViewNode* node) {
+    if (node == nullptr) return false;
+    for (ViewNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        if (child->getNodeKind() & (ViewNode::KIND_FILE | ViewNode::KIND_RELATED)) return true;
+        if (hasFileBelow(child)) return true;
+    }
+    return false;
+}
 
 namespace {
 

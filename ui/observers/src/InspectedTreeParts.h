@@ -6,6 +6,7 @@
 #include <string>
 
 class IRoroz;
+class ViewNode;
 
 namespace inspectedtree {
 
@@ -23,5 +24,9 @@ bool pathBelow(const std::string& path, const std::string& folder, std::string& 
 // (or below the medium's root folder, which stands for the root), when that is a folder; empty
 // otherwise.
 std::string topFolderName(IRoroz* object);
+
+// Whether a file node lies anywhere below the node: a heading with nothing below it (a category no
+// file of the delivery falls in) is not shown.
+bool hasFileBelow(ViewNode* node);
 
 }  // namespace inspectedtree

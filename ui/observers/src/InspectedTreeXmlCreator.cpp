@@ -229,7 +229,7 @@ bool InspectedTreeXmlCreator::appendEntryItem(XmlDOMDocument& document, Xcs270Xm
 }
 
 bool InspectedTreeXmlCreator::appendFolderItem(XmlDOMDocument& document, Xcs270XmlNode& topList, ViewNode* node) {
-    if (node->getFirstChild() == nullptr) return true;
+    if (!inspectedtree::hasFileBelow(node)) return true;
     Xcs270XmlNode item = placeItem(document, topList, node);
     std::string folderName;
     const std::string path = replaceAll(writeFolderAttrXml(node, folderName), "\\", "/");

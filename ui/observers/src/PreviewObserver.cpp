@@ -133,7 +133,7 @@ bool PreviewObserver::displayFile(bool showMessages) {
             if (shown->hasRole(ROLE_REALFILE)) {
                 auto& real = dynamic_cast<RorozRealFile&>(shown->getRole(ROLE_REALFILE));
                 pane->setExist(real.isExsit());
-                const std::string path = real.getPath();
+                const std::string path = rz::diskSpelling(real.getPath());
                 pane->setRealFileName(FileInfoGetter::getFileName(path));
             }
         }

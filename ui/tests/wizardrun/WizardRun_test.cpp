@@ -29,7 +29,10 @@
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
+#include <outbar/GfxOutBarCtrl.h>
+
 #include <mfc/propsheet.h>
+#include <mfc/toolbar.h>
 #include <win32/fileapi.h>
 #include <win32/listview.h>
 #include <win32/modal.h>
@@ -166,6 +169,12 @@ std::vector<std::string> findingKeys(const std::string& file) {
 }
 
 std::string samplesDir() { return ROROZ_SAMPLES_DIR; }
+
+std::string caption(HWND window) {
+    char text[128] = {};
+    GetWindowText(window, text, sizeof text);
+    return text;
+}
 std::string appDir() { return std::getenv("ROROZ_APP_DIR"); }
 
 // A home of its own with the configuration, data and temporary roots inside it.
@@ -181,6 +190,51 @@ struct Roots {
     }
     std::string log() const { return tarrow_test::productFolder(data + "/ROROZ") + "/Roroz.log"; }
 };
+
+// The shell's side of a run, in a child process of this program with the home of `shell`; a child
+// that hangs is ended (status 137) rather than holding the run.
+void runShellChild(const Roots& shell, const std::string& test) {
+    rz::test::ScopedEnvironment roots({{"HOME", shell.home.c_str()},
+                                       {"XDG_CONFIG_HOME", shell.config.c_str()},
+                                       {"XDG_DATA_HOME", shell.data.c_str()},
+                                       {"TMPDIR", shell.temp.c_str()},
+                                       {"ROROZ_START_WAIT", "0"}});
+    std::string out, err;
+    EXPECT_EQ(rz::test::runProcess(
+                  {"/usr/bin/timeout", "-s", "KILL", "600", rz::test::selfExe(), "--gtest_filter=" + test}, out, err),
+              0)
+        << out << err;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out << err;
+}
+
+// The reading page's last log line; empty while it has none (or one too long to take).
+std::string lastLogLine(HWND page) {
+    const LRESULT count = SendDlgItemMessage(page, 1004, LB_GETCOUNT, 0, 0);
+    if (count <= 0 || SendDlgItemMessage(page, 1004, LB_GETTEXTLEN, static_cast<WPARAM>(count - 1), 0) >= 511) return "";
+    char line[512] = {};
+    SendDlgItemMessage(page, 1004, LB_GETTEXT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(line));
+    return line;
+}
+
+// A click on the button of that id, as the dialog's own message.
+void click(HWND parent, int id) {
+    PostMessage(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(parent, id)));
+}
+
+// Whether the wizard's page (at its index) is newly shown, which makes it the shown one; the
+// reading page's last log line is taken meanwhile, until the end finishes the wizard by itself.
+bool isNewPage(HWND page, int index, HWND& shownPage, std::string& lastLine) {
+    if (index == 3) {
+        const std::string line = lastLogLine(page);
+        if (!line.empty()) lastLine = line;
+    }
+    if (page == shownPage) {
+        Sleep(5);
+        return false;
+    }
+    shownPage = page;
+    return true;
+}
 
 std::string copySample(const std::string& sample, const char* hint) {
     const std::string medium = rz::test::makeTempDir(hint) + "/" + sample;
@@ -253,22 +307,11 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     const Roots shell;
     const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
     {
-        rz::test::ScopedEnvironment roots({{"HOME", shell.home.c_str()},
-                                           {"XDG_CONFIG_HOME", shell.config.c_str()},
-                                           {"XDG_DATA_HOME", shell.data.c_str()},
-                                           {"TMPDIR", shell.temp.c_str()},
-                                           {"ROROZ_START_WAIT", "0"},
-                                           {kMedium, medium.c_str()},
+        rz::test::ScopedEnvironment asked({{kMedium, medium.c_str()},
                                            {kSecondMedium, second.c_str()},
                                            {kVariant, variant.name},
                                            {kMediaRoot, mediaRoot.c_str()}});
-        std::string out, err;
-        EXPECT_EQ(rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "300", rz::test::selfExe(),
-                                        "--gtest_filter=WizardReadingChild.TheShellReadsThroughItsWizard"},
-                                       out, err),
-                  0)
-            << out << err;
-        EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out << err;
+        runShellChild(shell, "WizardReadingChild.TheShellReadsThroughItsWizard");
     }
     // read, never written; in the home only the settings, the per-user master and the shell's
     // profile (named after the program, which is this one here)
@@ -320,6 +363,53 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
 INSTANTIATE_TEST_SUITE_P(Readings, WizardReading, ::testing::ValuesIn(variants()),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
+// The check-result window, opened by the end of a reading, lists the findings that the active work
+// area's CHECKRESULT.DXML holds, page by page, with the counts in the tab captions.
+void expectCheckResultShowsTheWorkArea() {
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    const WindowManager::WindowType window = windows.getWndType(31, 0);
+    ASSERT_NE(window.wnd, nullptr) << "no check-result window";
+    CString title;
+    window.wnd->GetWindowText(title);
+    EXPECT_EQ(std::string(title), "チェック結果");
+    auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(window.mvc.controller);
+    ASSERT_NE(frame, nullptr);
+    auto& parts = frame->getWindowTypes();
+    auto* tab = dynamic_cast<DataCheckResultTabCtrl*>(parts[1].wnd);
+    ASSERT_NE(tab, nullptr);
+    const std::string work =
+        brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties().getProperty("WorkPath").toString();
+    const std::vector<Record> saved = findingsOf(work + "/WORK/CHECKRESULT.DXML");
+    ASSERT_FALSE(saved.empty());
+    int firstCounted = -1;
+    for (uint32_t p = 0; p < checkresult::PAGE_COUNT; ++p) {
+        auto* shown = dynamic_cast<DataCheckResultPage*>(parts[p + 2].wnd);
+        ASSERT_NE(shown, nullptr) << p;
+        std::vector<Record> expected;
+        for (const Record& record : saved) {
+            if (record.at("CheckType") == std::to_string(p)) expected.push_back(record);
+        }
+        CListCtrl& list = shown->getListCtrl();
+        ASSERT_EQ(static_cast<size_t>(list.GetItemCount()), expected.size()) << p;
+        const std::vector<std::string> keys = shown->getColumnKeys();
+        unsigned int counted = 0;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            const Record& record = expected[static_cast<size_t>(row)];
+            for (const char* name : {"評価", "ファイル名", "メッセージ"}) {
+                const auto column = std::find(keys.begin(), keys.end(), name);
+                ASSERT_NE(column, keys.end()) << name;
+                EXPECT_EQ(std::string(list.GetItemText(row, static_cast<int>(column - keys.begin()))), record.at(name))
+                    << p << "/" << row << " " << name;
+            }
+            counted += record.at("評価") == "エラー" || record.at("評価") == "注意" ? 1 : 0;
+        }
+        EXPECT_EQ(tarrow_test::tabCaption(*tab, static_cast<int>(p)), checkresult::tabCaption(p, counted));
+        if (firstCounted < 0 && counted > 0) firstCounted = static_cast<int>(p);
+    }
+    EXPECT_EQ(tab->GetCurSel(), firstCounted < 0 ? 0 : firstCounted);
+
+}
+
 // The child's side: the shell started as its program starts it, driven through the wizard.
 TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     const char* medium = std::getenv(kMedium);
@@ -361,9 +451,6 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     std::string lastLine;
     HWND shownPage = nullptr;
     const DWORD deadline = GetTickCount() + 120000;
-    auto click = [](HWND parent, int id) {
-        PostMessage(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(parent, id)));
-    };
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -389,22 +476,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             EndDialog(sheet, IDCANCEL);
             return;
         }
-        if (index == 3) {
-            // the reading page: its log, until the end finishes the wizard by itself
-            const LRESULT count = SendDlgItemMessage(page, 1004, LB_GETCOUNT, 0, 0);
-            if (count > 0) {
-                char line[512] = {};
-                if (SendDlgItemMessage(page, 1004, LB_GETTEXTLEN, static_cast<WPARAM>(count - 1), 0) < 511) {
-                    SendDlgItemMessage(page, 1004, LB_GETTEXT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(line));
-                    lastLine = line;
-                }
-            }
-        }
-        if (page == shownPage) {
-            Sleep(5);
-            return;
-        }
-        shownPage = page;
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
         visited.push_back(index);
         switch (index) {
         case 1:  // the design page: the medium's folder typed
@@ -478,49 +550,237 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     EXPECT_EQ(visited, pages);
     EXPECT_EQ(lastLine, kReadDone);
 
-    // the check-result window, opened by the end of the wizard, lists the saved findings
-    const WindowManager::WindowType window = windows.getWndType(31, 0);
-    ASSERT_NE(window.wnd, nullptr) << "no check-result window";
-    CString title;
-    window.wnd->GetWindowText(title);
-    EXPECT_EQ(std::string(title), "チェック結果");
-    auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(window.mvc.controller);
-    ASSERT_NE(frame, nullptr);
-    auto& parts = frame->getWindowTypes();
-    auto* tab = dynamic_cast<DataCheckResultTabCtrl*>(parts[1].wnd);
-    ASSERT_NE(tab, nullptr);
-    const std::string work =
-        brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties().getProperty("WorkPath").toString();
-    const std::vector<Record> saved = findingsOf(work + "/WORK/CHECKRESULT.DXML");
-    ASSERT_FALSE(saved.empty());
-    int firstCounted = -1;
-    for (uint32_t p = 0; p < checkresult::PAGE_COUNT; ++p) {
-        auto* shown = dynamic_cast<DataCheckResultPage*>(parts[p + 2].wnd);
-        ASSERT_NE(shown, nullptr) << p;
-        std::vector<Record> expected;
-        for (const Record& record : saved) {
-            if (record.at("CheckType") == std::to_string(p)) expected.push_back(record);
-        }
-        CListCtrl& list = shown->getListCtrl();
-        ASSERT_EQ(static_cast<size_t>(list.GetItemCount()), expected.size()) << p;
-        const std::vector<std::string> keys = shown->getColumnKeys();
-        unsigned int counted = 0;
-        for (int row = 0; row < list.GetItemCount(); ++row) {
-            const Record& record = expected[static_cast<size_t>(row)];
-            for (const char* name : {"評価", "ファイル名", "メッセージ"}) {
-                const auto column = std::find(keys.begin(), keys.end(), name);
-                ASSERT_NE(column, keys.end()) << name;
-                EXPECT_EQ(std::string(list.GetItemText(row, static_cast<int>(column - keys.begin()))), record.at(name))
-                    << p << "/" << row << " " << name;
-            }
-            counted += record.at("評価") == "エラー" || record.at("評価") == "注意" ? 1 : 0;
-        }
-        EXPECT_EQ(tarrow_test::tabCaption(*tab, static_cast<int>(p)), checkresult::tabCaption(p, counted));
-        if (firstCounted < 0 && counted > 0) firstCounted = static_cast<int>(p);
-    }
-    EXPECT_EQ(tab->GetCurSel(), firstCounted < 0 ? 0 : firstCounted);
+    expectCheckResultShowsTheWorkArea();
 
     // closing the main window saves the work area and ends the shell
+    main->SendMessage(WM_CLOSE);
+    ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
+    EXPECT_FALSE(IsWindow(mainWindow));
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+// 媒体読込 again and again in one run of the shell: the menu, the main tool bar and the folder bar
+// each open the wizard after Esc on the first storage dialog, after Cancel in the wizard of the
+// start, after a reading (the next medium is read, its findings shown) and after 閉じる.
+const char kAgainVariant[] = "ROROZ_AGAIN_VARIANT";
+const char kAgainDesign[] = "ROROZ_AGAIN_DESIGN";
+const char kAgainDrawing[] = "ROROZ_AGAIN_DRAWING";
+
+struct AgainVariant {
+    const char* name;
+    bool proposedRoot;  // the storage root only proposed ("!"): the first storage dialog asks
+};
+
+const AgainVariant kAgainVariants[] = {{"AfterEscOnTheStorageDialog", true}, {"AfterCancelAtStart", false}};
+
+void PrintTo(const AgainVariant& variant, std::ostream* out) { *out << variant.name; }
+
+class ReadingAgain : public ::testing::TestWithParam<AgainVariant> {};
+
+TEST_P(ReadingAgain, EachWayOpensTheWizardEveryTime) {
+    const std::string design = copySample("design_h20_05_findings", "design");
+    const std::string drawing = copySample("drawing_h20_05_findings", "drawing");
+    const std::map<std::string, std::string> designBefore = contents(design), drawingBefore = contents(drawing);
+    const Roots shell;
+    const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    {
+        rz::test::ScopedEnvironment asked({{kAgainVariant, GetParam().name},
+                                           {kAgainDesign, design.c_str()},
+                                           {kAgainDrawing, drawing.c_str()},
+                                           {kMediaRoot, mediaRoot.c_str()}});
+        runShellChild(shell, "ReadingAgainChild.EachWayOpensTheWizard");
+    }
+    EXPECT_EQ(contents(design), designBefore);
+    EXPECT_EQ(contents(drawing), drawingBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, ReadingAgain, ::testing::ValuesIn(kAgainVariants),
+                         [](const ::testing::TestParamInfo<AgainVariant>& info) { return std::string(info.param.name); });
+
+enum class Way { Menu, ToolBar, FolderBar };
+
+const char* nameOf(Way way) { return way == Way::Menu ? "menu" : way == Way::ToolBar ? "tool bar" : "folder bar"; }
+
+// The first window below `parent` (itself included) that is a W.
+template <class W>
+W* descendantOf(HWND parent) {
+    if (auto* found = dynamic_cast<W*>(CWnd::FromHandlePermanent(parent))) return found;
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (W* found = descendantOf<W>(child)) return found;
+    }
+    return nullptr;
+}
+
+// 媒体読込 as a person asks for it: the menu item's command, a click on the tool-bar button or on
+// the folder bar's item.
+void ask(Way way, HWND main) {
+    constexpr UINT kMediaRead = 0x6001;
+    switch (way) {
+    case Way::Menu: PostMessage(main, WM_COMMAND, MAKEWPARAM(kMediaRead, 0), 0); return;
+    case Way::ToolBar: {
+        CToolBar* bar = nullptr;
+        for (HWND child = GetWindow(main, GW_CHILD); child != nullptr && bar == nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            CToolBar* candidate = descendantOf<CToolBar>(child);
+            if (candidate != nullptr && candidate->CommandToIndex(kMediaRead) >= 0) bar = candidate;
+        }
+        ASSERT_NE(bar, nullptr) << "no tool-bar button for 媒体読込";
+        RECT button{};
+        bar->GetItemRect(bar->CommandToIndex(kMediaRead), &button);
+        ui::click(bar->GetSafeHwnd(), POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        return;
+    }
+    case Way::FolderBar: {
+        CGfxOutBarCtrl* bar = descendantOf<CGfxOutBarCtrl>(main);
+        ASSERT_NE(bar, nullptr) << "no folder bar";
+        if (bar->GetSelFolder() != 0) bar->SetSelFolder(0);
+        int item = -1;
+        for (int i = 0; i < bar->GetItemCount(); ++i) {
+            if (bar->GetItemData(i) == kMediaRead) item = i;
+        }
+        ASSERT_GE(item, 0) << "no folder-bar item for 媒体読込";
+        CRect icon;
+        bar->GetIconRect(item, icon);
+        ui::click(bar->GetSafeHwnd(), icon.CenterPoint());
+        return;
+    }
+    }
+}
+
+TEST(ReadingAgainChild, EachWayOpensTheWizard) {
+    const char* variantName = std::getenv(kAgainVariant);
+    if (variantName == nullptr) GTEST_SKIP() << "started by ReadingAgain";
+    const std::string variant = variantName;
+    const bool proposed = variant == "AfterEscOnTheStorageDialog";
+    const std::string root = std::getenv(kMediaRoot);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const std::string registered = (proposed ? "!" : "") + root;
+    ASSERT_EQ(RegSetValueEx(key, "MediaInfoRootPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(registered.c_str()),
+                            static_cast<DWORD>(registered.size() + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    // what the next wizard is to do: cancel on its first page, or read this medium
+    std::string toRead;
+    bool escapeStorage = proposed;  // the first storage dialog only
+    int wizards = 0, storageDialogs = 0;
+    std::string lastLine;
+    HWND shownPage = nullptr, shownSheet = nullptr;
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        if (std::string(call.text) == "媒体読込を中止します。よろしいですか？") return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) {
+            if (caption(sheet) != "保存場所選択") return;
+            if (sheet == shownPage) return;
+            shownPage = sheet;
+            ++storageDialogs;
+            PostMessage(sheet, WM_COMMAND, escapeStorage ? IDCANCEL : IDOK, 0);
+            escapeStorage = false;
+            return;
+        }
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
+        if (sheet != shownSheet) {
+            // a new wizard: cancelled on its first page unless a medium is to be read
+            shownSheet = sheet;
+            ++wizards;
+            if (toRead.empty()) {
+                click(sheet, IDCANCEL);
+                return;
+            }
+        }
+        switch (index) {
+        case 0:  // the start page, as the menu opens the wizard: 媒体チェック
+            SendMessage(page, WM_COMMAND, MAKEWPARAM(1047, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1047)));
+            break;
+        case 1:
+            SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
+            SetDlgItemText(page, 1016, toRead.c_str());
+            click(sheet, ID_WIZNEXT);
+            break;
+        case 5: {
+            HWND list = GetDlgItem(page, 1032);
+            const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+            for (int i = 0; i < count; ++i) {
+                char text[256] = {};
+                SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                if (std::string(text).find(kNational) != 0) continue;
+                SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
+                break;
+            }
+            SendMessage(page, WM_COMMAND, MAKEWPARAM(1032, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+            click(sheet, ID_WIZNEXT);
+            break;
+        }
+        case 17:
+        case 2: click(sheet, ID_WIZNEXT); break;
+        default: break;
+        }
+    });
+
+    theApp.m_hInstance = GetModuleHandle(nullptr);
+    char noFile[] = "";
+    theApp.m_lpCmdLine = noFile;
+    ASSERT_TRUE(theApp.InitInstance());
+    CWnd* main = theApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    HWND mainWindow = main->GetSafeHwnd();
+    ui::pumpUntilIdle();
+    // the start: Esc on the storage dialog opens no wizard; otherwise the wizard, cancelled
+    EXPECT_EQ(storageDialogs, proposed ? 1 : 0);
+    EXPECT_EQ(wizards, proposed ? 0 : 1);
+
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    auto askAndWait = [&](Way way, const std::string& medium) {
+        toRead = medium;
+        lastLine.clear();
+        const int before = wizards;
+        ask(way, mainWindow);
+        // the wizard runs inside the message that asked for it; it has ended once pumping goes on
+        EXPECT_TRUE(ui::pumpUntil([&] { return wizards > before; }, medium.empty() ? 20000 : 240000)) << nameOf(way);
+        ui::pumpUntilIdle(100, 10000);
+        EXPECT_EQ(wizards, before + 1) << nameOf(way) << ": the wizard, once";
+        if (!medium.empty()) {
+            EXPECT_EQ(lastLine, kReadDone) << nameOf(way);
+        }
+    };
+    const Way ways[] = {Way::Menu, Way::ToolBar, Way::FolderBar};
+    if (proposed) {
+        // after Esc on the storage dialog: each way asks for the place once more (then no more), the
+        // wizard opens and is cancelled
+        for (Way way : ways) askAndWait(way, "");
+        EXPECT_EQ(storageDialogs, 2);
+        EXPECT_FALSE(workArea.isCompleted());
+    } else {
+        // after Cancel at start and after each reading: the next medium is read, its findings shown
+        const std::string design = std::getenv(kAgainDesign), drawing = std::getenv(kAgainDrawing);
+        const std::string media[] = {design, drawing, design};
+        std::vector<std::string> works;
+        for (size_t i = 0; i < 3; ++i) {
+            askAndWait(ways[i], media[i]);
+            ASSERT_TRUE(workArea.isCompleted()) << nameOf(ways[i]);
+            works.push_back(workArea.getProperties().getProperty("WorkPath").toString());
+            expectCheckResultShowsTheWorkArea();
+        }
+        EXPECT_NE(works[0], works[1]) << "each reading its own work area";
+        // after 閉じる: each way once more, cancelled
+        PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6002, 0), 0);
+        ui::pumpUntil([&] { return !workArea.isCompleted(); }, 30000);
+        EXPECT_FALSE(workArea.isCompleted());
+        for (Way way : ways) askAndWait(way, "");
+        EXPECT_EQ(storageDialogs, 0);
+    }
+    rz::setModalHook(nullptr);
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
     EXPECT_FALSE(IsWindow(mainWindow));

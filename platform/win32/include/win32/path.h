@@ -25,7 +25,9 @@ std::string programPath(const std::string& osPath);
 // `out`, and osPath does not find the file again by that name.
 bool programPathExact(const std::string& osPath, std::string& out);
 
-// The path as the disk spells it (what a person or a log is shown): programPath of osPath.
+// The path as the disk spells it (program form): what to show a person, write into a log or hand
+// to the desktop when the program holds an upper-cased key. Components that do not exist keep the
+// spelling given.
 std::string diskSpelling(const std::string& path);
 
 // Forgets every cached resolution (cached entries are verified on use anyway).

@@ -24,6 +24,13 @@ bool executeCommand(unsigned int id, CommandParameter* parameter);
 // The same, run by the factory under the wait cursor.
 bool processCommandWithParameter(unsigned int id, CommandParameter* parameter);
 
+// True when the factory makes a command of the number (its receiver is built); a command without
+// one shows disabled. False without a factory.
+bool hasCommand(unsigned int id);
+// True when a controller of the product answers the command's update and leaves it enabled: a
+// request that a window hands to the main window is offered only then. False without controllers.
+bool isCommandAvailable(unsigned int id);
+
 // Runs the command at once through the factory; the caller keeps it. False for a null command.
 bool runInProcessCommand(ICommand* command);
 // Runs default command `id` of the product with the bag (taken over) and deletes it; false when
