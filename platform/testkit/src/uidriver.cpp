@@ -224,6 +224,27 @@ HBITMAP capture(HWND top) {
     return result;
 }
 
+::testing::AssertionResult matchesFullRepaint(HWND top, const std::string& name, int tolerance, double share) {
+    pumpUntilIdle();
+    HBITMAP before = rz::display::screenshot(top);
+    if (!before) return ::testing::AssertionFailure() << name << ": the window is not on screen";
+    rz::display::repaintWhole(top);
+    pumpUntilIdle();
+    HBITMAP after = rz::display::screenshot(top);
+    double d = rz::gdi::difference(before, after, tolerance);
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    if (d > share) {
+        rz::gdi::savePng(before, name + ".before.png");
+        rz::gdi::savePng(after, name + ".after.png");
+        result = ::testing::AssertionFailure() << name << ": " << d * 100 << "% of the pixels differ from a full "
+                                               << "repaint; pictures " << name << ".before.png and " << name
+                                               << ".after.png";
+    }
+    DeleteObject(before);
+    if (after) DeleteObject(after);
+    return result;
+}
+
 namespace {
 
 const char kHostProperty[] = "RzWebViewHost";

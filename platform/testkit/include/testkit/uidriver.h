@@ -62,6 +62,14 @@ HBITMAP capture(HWND top);
 ::testing::AssertionResult matchesReference(HBITMAP image, const std::string& reference, int tolerance = 24,
                                             double share = 0.005);
 
+// Whether what the screen shows of the top-level window equals what it shows after a full
+// repaint of the same state (rz::display::repaintWhole): any difference is a pixel left stale by
+// a change that invalidated too little, or a native view out of step with its window. On a
+// difference both pictures are written to the test's working folder (<name>.before.png,
+// <name>.after.png) and named.
+::testing::AssertionResult matchesFullRepaint(HWND top, const std::string& name, int tolerance = 8,
+                                              double share = 0.0);
+
 // The recording device (headless): the window repainted whole now, and what that paint drew.
 std::vector<rz::rec::Entry> repaint(HWND h);
 // Whether the window's last paint drew `text` (CP932) in an entry; on failure the paint's dump.

@@ -406,6 +406,9 @@ bool takeInput(ThreadQueue& q) {
 void activate(HWND top, bool byClick) {
     ThreadQueue& q = myQueue();
     if (top && !IsWindow(top)) return;
+    // a window disabled by its modal dialog hands the activation to that dialog
+    top = enabledPopupOf(top);
+    raiseTopLevel(top);
     HWND old = q.active && IsWindow(q.active) ? q.active : nullptr;
     if (old == top) return;
     q.active = top;
@@ -432,7 +435,11 @@ void activate(HWND top, bool byClick) {
                     Window* w = find(top);
                     onScreen = w && w->onScreen && w->thread == GetCurrentThreadId();
                 }
-                if (onScreen && onGuiThread()) b->activate(top);
+                if (onScreen && onGuiThread()) {
+                    b->activate(top);
+                    // the desktop raised the window: what it owns goes back above it
+                    screenStack();
+                }
             }
         }
     } else if (!top) {
