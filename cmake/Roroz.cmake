@@ -208,7 +208,8 @@ endfunction()
 # method: <name> on the bare server, <name>UnderWm with a window manager (openbox) on it, since
 # placement, stacking and activation differ between the two. The program starts the GTK backend
 # itself; its child processes find the same server (tests that only run as a child are left out as
-# in roroz_test).
+# in roroz_test). ROROZ_DISPLAY_WM_SKIP, when set by the caller, names tests (a gtest filter) that
+# are not yet run under the window manager.
 set(ROROZ_FONT_CACHE "${CMAKE_BINARY_DIR}/display-fonts-cache")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/display-fonts.conf.in" "${CMAKE_BINARY_DIR}/display-fonts.conf" @ONLY)
 find_program(ROROZ_XVFB_RUN xvfb-run)
@@ -226,9 +227,13 @@ function(roroz_display_test name)
            WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   set(_rdt_tests ${name})
   if(ROROZ_OPENBOX)
+    set(_rdt_wm_filter "--gtest_filter=-*Child.*:*.ChildSide")
+    if(ROROZ_DISPLAY_WM_SKIP)
+      set(_rdt_wm_filter "${_rdt_wm_filter}:${ROROZ_DISPLAY_WM_SKIP}")
+    endif()
     add_test(NAME ${name}UnderWm
              COMMAND "${ROROZ_XVFB_RUN}" ${_rdt_server} "${PROJECT_SOURCE_DIR}/cmake/display-under-wm.sh"
-                     "${ROROZ_OPENBOX}" ${_rdt_args}
+                     "${ROROZ_OPENBOX}" $<TARGET_FILE:${name}> "${_rdt_wm_filter}"
              WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     list(APPEND _rdt_tests ${name}UnderWm)
   else()

@@ -211,13 +211,19 @@ double scrollCairo(int pages) {
     return ms;
 }
 
-int scrolling() {
+// The display started and the rows' font made; false (and why) without a display.
+bool startRows() {
     std::string error;
     if (!rz::display::start(rz::display::Mode::Gtk, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
+        return false;
     }
     g_rows.font = CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+    return true;
+}
+
+int scrolling() {
+    if (!startRows()) return 1;
     WNDCLASS wc{};
     wc.lpfnWndProc = rowsProc;
     wc.lpszClassName = "RzBenchRows";
@@ -343,12 +349,7 @@ double switchCairo(int switches) {
 }
 
 int mdiSwitching() {
-    std::string error;
-    if (!rz::display::start(rz::display::Mode::Gtk, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    g_rows.font = CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+    if (!startRows()) return 1;
     WNDCLASS wc{};
     wc.lpfnWndProc = listProc;
     wc.lpszClassName = "RzBenchList";

@@ -149,7 +149,8 @@ void onPreedit(GtkIMContext* im, gpointer data) {
 
 gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer) {
     TopLevel* t = topFor(widget);
-    if (!t) return FALSE;
+    // while the window is kept off the screen, what the desktop last knew of it is stale
+    if (!t || t->away) return FALSE;
     int x = e->x, y = e->y;
     if (GdkWindow* w = gtk_widget_get_window(t->area)) gdk_window_get_origin(w, &x, &y);
     rz::input::configured(t->h, RECT{x, y, x + e->width, y + e->height});

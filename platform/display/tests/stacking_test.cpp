@@ -335,7 +335,7 @@ TEST_F(Stacking, AWindowPutOffTheScreenShowsNothingThereAndComesBackWhereItWas) 
         RECT after{};
         GetWindowRect(w, &after);
         EXPECT_TRUE(EqualRect(&before, &after)) << "round " << round << ": " << after.left << "," << after.top;
-        EXPECT_EQ(shownAt(w, POINT{2, 2}), kRed) << "round " << round;
+        EXPECT_TRUE(ui::pumpUntil([&] { return shownAt(w, POINT{2, 2}) == kRed; }, 3000)) << "round " << round;
     }
     DestroyWindow(w);
 }

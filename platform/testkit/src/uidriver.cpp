@@ -1,4 +1,5 @@
 // The test kit's window driver (see uidriver.h).
+#include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
 #include <win32/text.h>
@@ -78,6 +79,13 @@ BOOL searchOne(HWND h, LPARAM data) {
     }();
     if (failure.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << failure;
+}
+
+bool windowManagerRunning() {
+    if (!onScreen()) return false;
+    std::string out, errors;
+    int status = rz::test::runProcess({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, out, errors);
+    return status == 0 && out.find("window id") != std::string::npos;
 }
 
 void pumpUntilIdle(int quietMs, int limitMs) {

@@ -22,6 +22,10 @@ namespace rz::test::ui {
 // the reason when there is no display.
 ::testing::AssertionResult startScreen();
 
+// Whether a window manager runs on the display (it says so on the root window, as the desktop
+// specification has it): placement and stacking then go through it.
+bool windowManagerRunning();
+
 // Dispatches what the queue holds (TranslateMessage, DispatchMessage) until it stays empty:
 // headless at once, on screen once nothing came for `quietMs`; at most `limitMs` in all.
 void pumpUntilIdle(int quietMs = 50, int limitMs = 5000);
