@@ -303,6 +303,7 @@ WebView* GtkBackend::webViewOf(GtkWidget* widget) {
 void GtkBackend::create(HWND top, const TopLevelInfo& info) {
     TopLevel t;
     t.h = top;
+    t.owner = info.owner;
     t.popup = info.popup;
     t.window = gtk_window_new(info.popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(t.window), info.titleUtf8.c_str());
@@ -379,6 +380,16 @@ void GtkBackend::show(HWND top, int command) {
 void GtkBackend::apply(TopLevel& t, int command) {
     GtkWindow* w = GTK_WINDOW(t.window);
     if (t.away) command = SW_HIDE;
+    if (command != SW_HIDE && !t.popup) {
+        // a window manager keeps a window over its owner and may place it by the owner; an owner
+        // that is minimised or off the screen has no place to lend, and the window goes where
+        // the tree put it
+        TopLevel* o = topLevel(t.owner);
+        GdkWindow* ow = o ? gtk_widget_get_window(o->window) : nullptr;
+        const bool ownerShown = o && !o->away && gtk_widget_get_visible(o->window) && ow &&
+                                !(gdk_window_get_state(ow) & GDK_WINDOW_STATE_ICONIFIED);
+        gtk_window_set_transient_for(w, ownerShown ? GTK_WINDOW(o->window) : nullptr);
+    }
     switch (command) {
     case SW_HIDE: gtk_widget_hide(t.window); return;
     case SW_SHOWMAXIMIZED:

@@ -15,6 +15,7 @@ namespace rz::display::gtk {
 
 struct TopLevel {
     HWND h = nullptr;
+    HWND owner = nullptr;
     GtkWidget* window = nullptr;
     GtkWidget* overlay = nullptr;
     GtkWidget* area = nullptr;

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <string>
 
@@ -311,6 +312,41 @@ TEST_F(Stacking, AModalBoxLeavesItsOwnerShownAndTakesTheKeys) {
     EXPECT_LE(std::abs((boxRect.left + boxRect.right) / 2 - (ownerRect.left + ownerRect.right) / 2), 2);
     EXPECT_LE(std::abs((boxRect.top + boxRect.bottom) / 2 - (ownerRect.top + ownerRect.bottom) / 2), 2);
     EXPECT_TRUE(IsWindowEnabled(owner));
+    DestroyWindow(owner);
+}
+
+TEST_F(Stacking, ABoxWhoseOwnerIsAwayOrMinimisedIsCentredInTheWorkArea) {
+    HWND owner = colourWindow(WS_OVERLAPPEDWINDOW, RECT{100, 100, 500, 400}, nullptr, kRed, "owner");
+    ShowWindow(owner, SW_SHOW);
+    ui::pumpUntilIdle(100);
+    RECT work{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    struct Case {
+        const char* name;
+        std::function<void()> put;
+    };
+    const std::vector<Case> cases = {
+        {"off the screen", [&] { SetWindowPos(owner, nullptr, -3000, -3000, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"minimised", [&] {
+             SetWindowPos(owner, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+             ShowWindow(owner, SW_MINIMIZE);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.put();
+        ui::pumpUntilIdle(100);
+        RECT box{};
+        ui::driveModal({[&](HWND b) {
+                            GetWindowRect(b, &box);
+                            EndDialog(b, IDOK);
+                        }});
+        MessageBox(owner, "保存しました。", "確認", MB_OK);
+        rz::setModalHook(nullptr);
+        EXPECT_LE(std::abs((box.left + box.right) / 2 - (work.left + work.right) / 2), 2) << c.name;
+        EXPECT_LE(std::abs((box.top + box.bottom) / 2 - (work.top + work.bottom) / 2), 2) << c.name;
+        EXPECT_GE(box.left, work.left) << c.name;
+        EXPECT_GE(box.top, work.top) << c.name;
+    }
     DestroyWindow(owner);
 }
 
