@@ -65,34 +65,11 @@ bool reallyVisible(const Window& w) {
     return true;
 }
 
-rz::gdi::Region seenRegion(const Window& w) {
-    if (!reallyVisible(w)) return rz::gdi::Region();
-    POINT o = originInTop(w);
-    rz::gdi::Region region(moved(w.client, o.x, o.y));
-    for (const Window* c = &w; isChild(*c);) {
-        const Window* parent = find(c->parent);
-        if (!parent) break;
-        POINT po = originInTop(*parent);
-        region.intersect(moved(parent->client, po.x, po.y));
-        for (HWND sib : parent->children) {
-            if (sib == c->h) break;
-            const Window* s = find(sib);
-            if (!s || !(s->style & WS_VISIBLE)) continue;
-            POINT so = originInTop(*s);
-            region.subtract(RECT{so.x, so.y, so.x + (s->rect.right - s->rect.left), so.y + (s->rect.bottom - s->rect.top)});
-        }
-        c = parent;
-    }
-    return region;
-}
-
-rz::gdi::Region visibleRegion(const Window& w, bool clientOnly, bool clipChildren, bool clipSiblings) {
-    if (!reallyVisible(w)) return rz::gdi::Region();
-    POINT o = originInTop(w);
-    RECT own = clientOnly ? moved(w.client, o.x, o.y)
-                          : RECT{o.x, o.y, o.x + (w.rect.right - w.rect.left), o.y + (w.rect.bottom - w.rect.top)};
-    rz::gdi::Region region(own);
-    // the parents' client areas, and the siblings above each window with WS_CLIPSIBLINGS
+namespace {
+// The region (top-level coordinates) cut to the parents' client areas, less the visible siblings
+// above the window (when `ownSiblings`) and above each parent that clips its siblings (all of
+// them with `allSiblings`).
+rz::gdi::Region clippedByParents(const Window& w, rz::gdi::Region region, bool ownSiblings, bool allSiblings) {
     const Window* c = &w;
     bool first = true;
     while (isChild(*c)) {
@@ -100,7 +77,7 @@ rz::gdi::Region visibleRegion(const Window& w, bool clientOnly, bool clipChildre
         if (!parent) break;
         POINT po = originInTop(*parent);
         region.intersect(moved(parent->client, po.x, po.y));
-        if ((c->style & WS_CLIPSIBLINGS) || (first && clipSiblings)) {
+        if (allSiblings || (c->style & WS_CLIPSIBLINGS) || (first && ownSiblings)) {
             for (HWND sib : parent->children) {
                 if (sib == c->h) break;
                 const Window* s = find(sib);
@@ -112,6 +89,22 @@ rz::gdi::Region visibleRegion(const Window& w, bool clientOnly, bool clipChildre
         first = false;
         c = parent;
     }
+    return region;
+}
+}  // namespace
+
+rz::gdi::Region seenRegion(const Window& w) {
+    if (!reallyVisible(w)) return rz::gdi::Region();
+    POINT o = originInTop(w);
+    return clippedByParents(w, rz::gdi::Region(moved(w.client, o.x, o.y)), true, true);
+}
+
+rz::gdi::Region visibleRegion(const Window& w, bool clientOnly, bool clipChildren, bool clipSiblings) {
+    if (!reallyVisible(w)) return rz::gdi::Region();
+    POINT o = originInTop(w);
+    RECT own = clientOnly ? moved(w.client, o.x, o.y)
+                          : RECT{o.x, o.y, o.x + (w.rect.right - w.rect.left), o.y + (w.rect.bottom - w.rect.top)};
+    rz::gdi::Region region = clippedByParents(w, rz::gdi::Region(own), clipSiblings, false);
     if (clipChildren) {
         for (HWND ch : w.children) {
             const Window* k = find(ch);
