@@ -292,6 +292,8 @@ bool takeTimer(ThreadQueue& q, MSG* msg, HWND filter, bool remove);
 void killWindowTimers(ThreadQueue& q, HWND h);
 void caretBlink(ThreadQueue& q);
 void caretWindowGone(HWND h);
+// Whether the window was made from a dialog template.
+bool isDialog(HWND h);
 // Focus and activation.
 void activate(HWND top, bool byClick);
 // The window itself, or when it is disabled the visible, enabled window it owns (its modal
