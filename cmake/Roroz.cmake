@@ -208,13 +208,17 @@ function(roroz_test name)
 endfunction()
 
 # roroz_display_test(<name> SOURCES ... [LINKS ...]): a GoogleTest program of windows on screen,
-# registered as one CTest test that runs it whole on a private X server (xvfb-run -a, 1280x1024 at
-# 24 bits) with the IPA fonts alone, GDK_SCALE=1 and the simple input method. The program starts
-# the GTK backend itself; its child processes find the same server (tests that only run as a child
-# are left out as in roroz_test).
+# registered as two CTest tests (label display) that each run it whole on a private X server
+# (xvfb-run -a, 1280x1024 at 24 bits) with the IPA fonts alone, GDK_SCALE=1 and the simple input
+# method: <name> on the bare server, <name>UnderWm with a window manager (openbox) on it, since
+# placement, stacking and activation differ between the two. The program starts the GTK backend
+# itself; its child processes find the same server (tests that only run as a child are left out as
+# in roroz_test). ROROZ_DISPLAY_WM_SKIP, when set by the caller, names tests (a gtest filter) that
+# are not yet run under the window manager.
 set(ROROZ_FONT_CACHE "${CMAKE_BINARY_DIR}/display-fonts-cache")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/display-fonts.conf.in" "${CMAKE_BINARY_DIR}/display-fonts.conf" @ONLY)
 find_program(ROROZ_XVFB_RUN xvfb-run)
+find_program(ROROZ_OPENBOX openbox)
 function(roroz_display_test name)
   roroz_test_program(${name} ${ARGN})
   add_dependencies(${name} RzDisplayGtk)
@@ -222,17 +226,31 @@ function(roroz_display_test name)
     message(WARNING "xvfb-run not found: ${name} is built but not run (scripts/install-deps)")
     return()
   endif()
-  add_test(NAME ${name}
-    COMMAND "${ROROZ_XVFB_RUN}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" $<TARGET_FILE:${name}>
-            "--gtest_filter=-*Child.*:*.ChildSide"
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-  set_tests_properties(${name} PROPERTIES
+  set(_rdt_server -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+  set(_rdt_args $<TARGET_FILE:${name}> "--gtest_filter=-*Child.*:*.ChildSide")
+  add_test(NAME ${name} COMMAND "${ROROZ_XVFB_RUN}" ${_rdt_server} ${_rdt_args}
+           WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  set(_rdt_tests ${name})
+  if(ROROZ_OPENBOX)
+    set(_rdt_wm_filter "--gtest_filter=-*Child.*:*.ChildSide")
+    if(ROROZ_DISPLAY_WM_SKIP)
+      set(_rdt_wm_filter "${_rdt_wm_filter}:${ROROZ_DISPLAY_WM_SKIP}")
+    endif()
+    add_test(NAME ${name}UnderWm
+             COMMAND "${ROROZ_XVFB_RUN}" ${_rdt_server} "${PROJECT_SOURCE_DIR}/cmake/display-under-wm.sh"
+                     "${ROROZ_OPENBOX}" $<TARGET_FILE:${name}> "${_rdt_wm_filter}"
+             WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    list(APPEND _rdt_tests ${name}UnderWm)
+  else()
+    message(WARNING "openbox not found: ${name} runs without a window manager only (scripts/install-deps)")
+  endif()
+  set_tests_properties(${_rdt_tests} PROPERTIES
     LABELS display
     ENVIRONMENT "ROROZ_APP_DIR=${ROROZ_APP_DIR};FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/display-fonts.conf;GDK_SCALE=1;GDK_DPI_SCALE=1;GDK_BACKEND=x11;GTK_IM_MODULE=gtk-im-context-simple;NO_AT_BRIDGE=1;GTK_THEME=Adwaita;ROROZ_DISPLAY=gtk")
   if(ROROZ_SANITIZE_ADDRESS)
     # Memory errors are checked, leaks not: LeakSanitizer misreads the dynamically allocated TLS
     # of the GTK and WebKit libraries and crashes. The headless tests check the same code for leaks.
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+    set_tests_properties(${_rdt_tests} PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
 endfunction()
 

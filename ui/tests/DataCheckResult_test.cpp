@@ -868,6 +868,7 @@ TEST_F(DataCheckResultWindow, OnePagePerCheckTypeOpeningOnTheFirstTabWithACount)
         DataCheckResultTabCtrl* tab = tabOf();
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->GetDlgCtrlID(), 1060);
+        EXPECT_EQ(tab->GetExtendedStyle() & 0x67u, 0x67u) << c.name;
         EXPECT_EQ(captions(tab), c.captions) << c.name;
         EXPECT_EQ(tab->GetCurSel(), c.selected) << c.name;
         EXPECT_EQ(shownPages(tab), (std::vector<int>{c.selected})) << c.name;

@@ -89,6 +89,28 @@ TEST_F(WizardPages, TheGuidelineListKeepsOneTickAndSpaceTicksNothing) {
     EXPECT_EQ(afterSpace, (std::vector<int>{0, 0, 1}));
 }
 
+TEST_F(WizardPages, AClickOnAGuidelineTicksItWhereverOnItsLine) {
+    CMediaReadYSelectPage guidelines;
+    sheet.AddPage(&guidelines);
+    std::vector<int> onBox, onText;
+    run({[&](HWND) {
+             for (const char* name : {"土木設計業務等", "地質・土質調査", "工事完成図書"}) guidelines.m_list.AddString(name);
+             RECT line{};
+             guidelines.m_list.SendMessage(LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&line));
+             // the first line, on its check box
+             ui::click(guidelines.m_list.GetSafeHwnd(), POINT{line.left + 5, (line.top + line.bottom) / 2});
+         },
+         [&](HWND) {
+             onBox = ticks(guidelines.m_list);
+             RECT line{};
+             guidelines.m_list.SendMessage(LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&line));
+             ui::click(guidelines.m_list.GetSafeHwnd(), POINT{line.left + 60, (line.top + line.bottom) / 2});
+         },
+         [&](HWND) { onText = ticks(guidelines.m_list); }});
+    EXPECT_EQ(onBox, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(onText, (std::vector<int>{0, 1, 0}));
+}
+
 TEST_F(WizardPages, AClickOnALinesTextTogglesItsTickAndKeysDoNot) {
     CMediaSelectSpecPage documents;
     sheet.AddPage(&documents);

@@ -149,7 +149,8 @@ void onPreedit(GtkIMContext* im, gpointer data) {
 
 gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer) {
     TopLevel* t = topFor(widget);
-    if (!t) return FALSE;
+    // while the window is kept off the screen, what the desktop last knew of it is stale
+    if (!t || t->away) return FALSE;
     int x = e->x, y = e->y;
     if (GdkWindow* w = gtk_widget_get_window(t->area)) gdk_window_get_origin(w, &x, &y);
     rz::input::configured(t->h, RECT{x, y, x + e->width, y + e->height});
@@ -193,10 +194,27 @@ void onRealize(GtkWidget* widget, gpointer) {
 }
 
 gboolean placeWebView(GtkOverlay*, GtkWidget* child, GdkRectangle* allocation, gpointer) {
-    WebView* v = g_backend ? g_backend->webViewOf(child) : nullptr;
-    if (!v) return FALSE;
-    *allocation = v->area;
+    if (!g_backend) return FALSE;
+    if (WebView* v = g_backend->webViewOf(child)) {
+        *allocation = v->area;
+        return TRUE;
+    }
+    return g_backend->coverPlace(child, *allocation);
+}
+
+// A cover shows the window's own pixels over the part of a web view that windows of the tree
+// lie over (a web view cannot be clipped: it paints its whole area).
+gboolean drawCover(GtkWidget* widget, cairo_t* cr, gpointer) {
+    GdkRectangle at{0, 0, 0, 0};
+    HWND top = g_backend ? g_backend->coverOf(widget, at) : nullptr;
+    if (!top) return FALSE;
+    cairo_translate(cr, -at.x, -at.y);
+    host::paint(top, cr, RECT{at.x, at.y, at.x + at.width, at.y + at.height});
     return TRUE;
+}
+
+bool overlaps(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 const char* cursorName(int id) {
@@ -285,9 +303,13 @@ WebView* GtkBackend::webViewOf(GtkWidget* widget) {
 void GtkBackend::create(HWND top, const TopLevelInfo& info) {
     TopLevel t;
     t.h = top;
+    t.owner = info.owner;
     t.popup = info.popup;
     t.window = gtk_window_new(info.popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(t.window), info.titleUtf8.c_str());
+    // the tree's rectangle is the drawn area's: a window manager's frame goes around it, so the
+    // window comes back where it was however often it is placed
+    gtk_window_set_gravity(GTK_WINDOW(t.window), GDK_GRAVITY_STATIC);
     if (TopLevel* owner = topLevel(info.owner)) gtk_window_set_transient_for(GTK_WINDOW(t.window), GTK_WINDOW(owner->window));
     if (info.dialog) gtk_window_set_type_hint(GTK_WINDOW(t.window), GDK_WINDOW_TYPE_HINT_DIALOG);
     if (info.popup) gtk_window_set_type_hint(GTK_WINDOW(t.window), GDK_WINDOW_TYPE_HINT_POPUP_MENU);
@@ -334,6 +356,7 @@ void GtkBackend::destroy(HWND top) {
     if (grabbed_ == top) grabPointer(top, false);
     for (auto v = views_.begin(); v != views_.end();) {
         if (v->second.top == top) {
+            dropCovers(v->second);
             if (v->second.widget) gtk_widget_destroy(v->second.widget);
             v = views_.erase(v);
         } else {
@@ -349,12 +372,29 @@ void GtkBackend::destroy(HWND top) {
 void GtkBackend::show(HWND top, int command) {
     TopLevel* t = topLevel(top);
     if (!t) return;
-    GtkWindow* w = GTK_WINDOW(t->window);
+    // minimising and restoring leave the window shown
+    if (command != SW_MINIMIZE && command != SW_SHOWMINIMIZED && command != SW_SHOWMINNOACTIVE) t->shown = command;
+    apply(*t, command);
+}
+
+void GtkBackend::apply(TopLevel& t, int command) {
+    GtkWindow* w = GTK_WINDOW(t.window);
+    if (t.away) command = SW_HIDE;
+    if (command != SW_HIDE && !t.popup) {
+        // a window manager keeps a window over its owner and may place it by the owner; an owner
+        // that is minimised or off the screen has no place to lend, and the window goes where
+        // the tree put it
+        TopLevel* o = topLevel(t.owner);
+        GdkWindow* ow = o ? gtk_widget_get_window(o->window) : nullptr;
+        const bool ownerShown = o && !o->away && gtk_widget_get_visible(o->window) && ow &&
+                                !(gdk_window_get_state(ow) & GDK_WINDOW_STATE_ICONIFIED);
+        gtk_window_set_transient_for(w, ownerShown ? GTK_WINDOW(o->window) : nullptr);
+    }
     switch (command) {
-    case SW_HIDE: gtk_widget_hide(t->window); return;
+    case SW_HIDE: gtk_widget_hide(t.window); return;
     case SW_SHOWMAXIMIZED:
         gtk_window_maximize(w);
-        gtk_widget_show(t->window);
+        gtk_widget_show(t.window);
         return;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
@@ -362,23 +402,49 @@ void GtkBackend::show(HWND top, int command) {
     case SW_RESTORE:
         gtk_window_deiconify(w);
         gtk_window_unmaximize(w);
-        gtk_widget_show(t->window);
+        gtk_widget_show(t.window);
         return;
     case SW_SHOWNA:
     case SW_SHOWNOACTIVATE:
         gtk_window_set_focus_on_map(w, FALSE);
-        gtk_widget_show(t->window);
+        gtk_widget_show(t.window);
         gtk_window_set_focus_on_map(w, TRUE);
         return;
-    default: gtk_widget_show(t->window); return;
+    default: gtk_widget_show(t.window); return;
     }
 }
 
 void GtkBackend::place(HWND top, const RECT& r) {
     TopLevel* t = topLevel(top);
     if (!t) return;
+    t->rect = r;
+    RECT screen{}, work{};
+    desktop(screen, work);
+    const bool away = r.right > r.left && r.bottom > r.top && !overlaps(r, screen);
+    if (away && !t->away) {
+        t->away = true;
+        apply(*t, SW_HIDE);
+    }
     gtk_window_move(GTK_WINDOW(t->window), r.left, r.top);
     gtk_window_resize(GTK_WINDOW(t->window), std::max<int>(1, r.right - r.left), std::max<int>(1, r.bottom - r.top));
+    if (!away && t->away) {
+        t->away = false;
+        apply(*t, t->shown);
+    }
+}
+
+void GtkBackend::stack(const std::vector<HWND>& topmostFirst) {
+    GdkWindow* above = nullptr;
+    for (HWND h : topmostFirst) {
+        TopLevel* t = topLevel(h);
+        GdkWindow* w = t ? gtk_widget_get_window(t->window) : nullptr;
+        if (!w || !gdk_window_is_visible(w)) continue;
+        if (above)
+            gdk_window_restack(w, above, FALSE);
+        else if (!t->popup)
+            gdk_window_raise(w);
+        above = w;
+    }
 }
 
 void GtkBackend::setTitle(HWND top, const std::string& utf8) {
@@ -388,7 +454,8 @@ void GtkBackend::setTitle(HWND top, const std::string& utf8) {
 void GtkBackend::present(HWND top, const std::vector<RECT>& damage) {
     TopLevel* t = topLevel(top);
     if (!t) return;
-    for (const RECT& r : damage) gtk_widget_queue_draw_area(t->area, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    // the overlay: covers of web views show the same pixels
+    for (const RECT& r : damage) gtk_widget_queue_draw_area(t->overlay, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 void GtkBackend::activate(HWND top) {
@@ -556,13 +623,68 @@ void GtkBackend::webCreate(HWND view, HWND top) {
     views_[view] = v;
 }
 
-void GtkBackend::webPlace(HWND view, const RECT& area, bool visible) {
+void GtkBackend::webPlace(HWND view, const RECT& area, const std::vector<RECT>& seen) {
     auto it = views_.find(view);
     if (it == views_.end()) return;
-    it->second.area = GdkRectangle{area.left, area.top, std::max<int>(0, area.right - area.left),
-                                   std::max<int>(0, area.bottom - area.top)};
-    gtk_widget_set_visible(it->second.widget, visible);
-    gtk_widget_queue_resize(it->second.widget);
+    WebView& v = it->second;
+    v.area = GdkRectangle{area.left, area.top, std::max<int>(0, area.right - area.left),
+                          std::max<int>(0, area.bottom - area.top)};
+    v.seen = seen;
+    gtk_widget_set_visible(v.widget, !seen.empty());
+    gtk_widget_queue_resize(v.widget);
+    coverWebView(v);
+}
+
+void GtkBackend::coverWebView(WebView& v) {
+    TopLevel* t = topLevel(v.top);
+    std::vector<GdkRectangle> covered;
+    if (t && !v.seen.empty()) {
+        cairo_rectangle_int_t whole{v.area.x, v.area.y, v.area.width, v.area.height};
+        cairo_region_t* region = cairo_region_create_rectangle(&whole);
+        for (const RECT& r : v.seen) {
+            cairo_rectangle_int_t part{r.left, r.top, r.right - r.left, r.bottom - r.top};
+            cairo_region_subtract_rectangle(region, &part);
+        }
+        for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(region, i, &r);
+            covered.push_back(GdkRectangle{r.x, r.y, r.width, r.height});
+        }
+        cairo_region_destroy(region);
+    }
+    while (v.covers.size() > covered.size()) {
+        covers_.erase(v.covers.back());
+        gtk_widget_destroy(v.covers.back());
+        v.covers.pop_back();
+    }
+    while (t && v.covers.size() < covered.size()) {
+        GtkWidget* cover = gtk_drawing_area_new();
+        g_signal_connect(cover, "draw", G_CALLBACK(drawCover), nullptr);
+        gtk_overlay_add_overlay(GTK_OVERLAY(t->overlay), cover);
+        // clicks go through to the window's drawing below
+        gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(t->overlay), cover, TRUE);
+        gtk_widget_show(cover);
+        v.covers.push_back(cover);
+    }
+    for (size_t i = 0; i < covered.size(); ++i) {
+        covers_[v.covers[i]] = Cover{v.top, covered[i]};
+        gtk_widget_queue_resize(v.covers[i]);
+        gtk_widget_queue_draw(v.covers[i]);
+    }
+}
+
+bool GtkBackend::coverPlace(GtkWidget* widget, GdkRectangle& allocation) {
+    auto it = covers_.find(widget);
+    if (it == covers_.end()) return false;
+    allocation = it->second.rect;
+    return true;
+}
+
+HWND GtkBackend::coverOf(GtkWidget* widget, GdkRectangle& rect) {
+    auto it = covers_.find(widget);
+    if (it == covers_.end()) return nullptr;
+    rect = it->second.rect;
+    return it->second.top;
 }
 
 void GtkBackend::webLoad(HWND view, const std::string& uri, bool scripts) {
@@ -579,8 +701,17 @@ void GtkBackend::webPrint(HWND view) {
 void GtkBackend::webDestroy(HWND view) {
     auto it = views_.find(view);
     if (it == views_.end()) return;
+    dropCovers(it->second);
     if (it->second.widget) gtk_widget_destroy(it->second.widget);
     views_.erase(it);
+}
+
+void GtkBackend::dropCovers(WebView& v) {
+    for (GtkWidget* cover : v.covers) {
+        covers_.erase(cover);
+        gtk_widget_destroy(cover);
+    }
+    v.covers.clear();
 }
 
 cairo_surface_t* GtkBackend::snapshot(HWND top) {

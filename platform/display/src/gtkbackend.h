@@ -9,17 +9,25 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace rz::display::gtk {
 
 struct TopLevel {
     HWND h = nullptr;
+    HWND owner = nullptr;
     GtkWidget* window = nullptr;
     GtkWidget* overlay = nullptr;
     GtkWidget* area = nullptr;
     GtkIMContext* im = nullptr;
     bool popup = false;
     bool focused = false;
+    // What the tree asked (SW_HIDE or another command) and whether the window lies wholly off
+    // the screen: such a window is kept unmapped, so that nothing of it shows (a window manager
+    // may pull a window back onto the screen, or a frame of it may stay).
+    int shown = SW_HIDE;
+    bool away = false;
+    RECT rect{0, 0, 0, 0};
     std::string testPreedit;  // a test's composition, standing for the input method's
     bool hasTestPreedit = false;
 };
@@ -29,6 +37,13 @@ struct WebView {
     HWND top = nullptr;
     GtkWidget* widget = nullptr;
     GdkRectangle area{0, 0, 0, 0};
+    std::vector<RECT> seen;         // top-level coordinates
+    std::vector<GtkWidget*> covers;  // over the parts that are not seen
+};
+
+struct Cover {
+    HWND top = nullptr;
+    GdkRectangle rect{0, 0, 0, 0};
 };
 
 class GtkBackend : public Backend {
@@ -43,6 +58,7 @@ public:
     void setTitle(HWND top, const std::string& utf8) override;
     void present(HWND top, const std::vector<RECT>& damage) override;
     void activate(HWND top) override;
+    void stack(const std::vector<HWND>& topmostFirst) override;
     void setCursor(HWND top, const CursorImage& cursor) override;
     void grabPointer(HWND top, bool grab) override;
     void imeFocus(HWND top, bool focus) override;
@@ -60,7 +76,12 @@ public:
     int scale() override;
     double textScale() override;
     void webCreate(HWND view, HWND top) override;
-    void webPlace(HWND view, const RECT& area, bool visible) override;
+    void webPlace(HWND view, const RECT& area, const std::vector<RECT>& seen) override;
+    // The covers of a web view: one over each part of it that is not seen.
+    void coverWebView(WebView& v);
+    void dropCovers(WebView& v);
+    bool coverPlace(GtkWidget* widget, GdkRectangle& allocation);
+    HWND coverOf(GtkWidget* widget, GdkRectangle& rect);
     void webLoad(HWND view, const std::string& uri, bool scripts) override;
     void webDestroy(HWND view) override;
     void webPrint(HWND view) override;
@@ -80,8 +101,12 @@ public:
     WebView* webViewOf(GtkWidget* widget);
 
 private:
+    // Maps or unmaps the GTK window as the tree's command and its place on the screen say.
+    void apply(TopLevel& t, int command);
+
     std::map<HWND, TopLevel> tops_;
     std::map<HWND, WebView> views_;
+    std::map<GtkWidget*, Cover> covers_;
     bool imeOpen_ = true;
     HWND grabbed_ = nullptr;
     guint modifiers_ = 0;  // of the keys a test pressed

@@ -130,10 +130,16 @@ TEST_F(Screen, AHugeWindowIsShownClamped) {
     HWND h = shownWindow(100000, 60);
     RECT r{};
     GetWindowRect(h, &r);
-    EXPECT_EQ(r.right - r.left, 100000);  // the tree keeps what it was asked
     SIZE b = rz::display::backBufferSize(h);
-    EXPECT_EQ(b.cx, 32767);
-    EXPECT_EQ(b.cy, 60);
+    if (ui::windowManagerRunning()) {
+        // a window manager fits the window to the screen, and the tree takes the size it gave
+        EXPECT_LE(r.right - r.left, GetSystemMetrics(SM_CXSCREEN));
+        EXPECT_EQ(b.cx, r.right - r.left);
+    } else {
+        EXPECT_EQ(r.right - r.left, 100000);  // the tree keeps what it was asked
+        EXPECT_EQ(b.cx, 32767);
+        EXPECT_EQ(b.cy, 60);
+    }
     EXPECT_GT(rz::display::presentedFrames(h), 0u);
     DestroyWindow(h);
 }

@@ -72,22 +72,33 @@ LRESULT CCheckListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-void CCheckListBox::toggle(int nIndex) {
-    if (!valid(nIndex) || !m_checks[static_cast<size_t>(nIndex)].enabled) return;
+bool CCheckListBox::flip(int nIndex) {
+    if (!valid(nIndex) || !m_checks[static_cast<size_t>(nIndex)].enabled) return false;
     if (m_nStyle == BS_AUTOCHECKBOX || m_nStyle == BS_AUTO3STATE) {
         int next = (m_checks[static_cast<size_t>(nIndex)].state + 1) % (m_nStyle == BS_AUTO3STATE ? 3 : 2);
         SetCheck(nIndex, next);
     }
+    return true;
+}
+
+void CCheckListBox::tellCheckChange() {
     if (CWnd* parent = GetParent())
         parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), CLBN_CHKCHANGE), reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+void CCheckListBox::toggle(int nIndex) {
+    if (flip(nIndex)) tellCheckChange();
 }
 
 void CCheckListBox::OnLButtonDown(UINT nFlags, CPoint point) {
     LRESULT at = SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
     int index = LOWORD(at);
     bool onBox = HIWORD(at) == 0 && point.x < kBoxWidth;
+    // the box flips before the line is selected: what the owner does on the selection (tick
+    // the chosen line only, say) has the last word
+    const bool flipped = onBox && flip(index);
     Default();
-    if (onBox && ::IsWindow(m_hWnd)) toggle(index);
+    if (flipped && ::IsWindow(m_hWnd)) tellCheckChange();
     (void)nFlags;
 }
 

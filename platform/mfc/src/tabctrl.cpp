@@ -47,6 +47,14 @@ BOOL CTabCtrl::SetItem(int nItem, TCITEM* pTabCtrlItem) {
     return static_cast<BOOL>(send(this, TCM_SETITEM, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(pTabCtrlItem)));
 }
 
+DWORD CTabCtrl::SetExtendedStyle(DWORD dwNewStyle, DWORD dwExMask) {
+    return static_cast<DWORD>(::SendMessage(m_hWnd, TCM_SETEXTENDEDSTYLE, dwExMask, static_cast<LPARAM>(dwNewStyle)));
+}
+
+DWORD CTabCtrl::GetExtendedStyle() const {
+    return static_cast<DWORD>(send(this, TCM_GETEXTENDEDSTYLE));
+}
+
 int CTabCtrl::GetCurSel() const {
     return static_cast<int>(send(this, TCM_GETCURSEL));
 }

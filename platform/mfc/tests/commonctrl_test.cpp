@@ -195,3 +195,16 @@ TEST_F(Host, ListBoxTextsAndData) {
 }
 
 }  // namespace
+
+TEST_F(Host, TabCtrlExtendedStylesChangeOnlyTheMaskedBits) {
+    CTabCtrl tab;
+    ASSERT_TRUE(tab.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &parent, 4));
+    EXPECT_EQ(tab.GetExtendedStyle(), 0u);
+    EXPECT_EQ(tab.SetExtendedStyle(0x67), 0u);  // no mask: every bit as given
+    EXPECT_EQ(tab.GetExtendedStyle(), 0x67u);
+    EXPECT_EQ(tab.SetExtendedStyle(0, TCS_EX_FLATSEPARATORS), 0x67u);
+    EXPECT_EQ(tab.GetExtendedStyle(), 0x66u);
+    EXPECT_EQ(tab.SetExtendedStyle(0x100 | TCS_EX_FLATSEPARATORS, 0x100), 0x66u);  // bits outside the mask stay
+    EXPECT_EQ(tab.GetExtendedStyle(), 0x166u);
+    tab.DestroyWindow();
+}

@@ -238,3 +238,32 @@ TEST_F(RzMfcDialog, RadioHelpersAndDefaultButton) {
 }
 
 }  // namespace
+
+namespace {
+INT_PTR closeLessProc(HWND d, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        if (HMENU system = GetSystemMenu(d, FALSE)) DeleteMenu(system, SC_CLOSE, MF_BYCOMMAND);
+        return TRUE;
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        EndDialog(d, IDCANCEL);
+        return TRUE;
+    }
+    return FALSE;
+}
+}  // namespace
+
+TEST(DialogClose, TheDesktopsCloseOfADialogWithoutItsOwnAnswersAsEscape) {
+    std::vector<WORD> t = rz::emptyDialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, "保存場所選択", 9, "ＭＳ Ｐゴシック");
+    bool stillOpen = false;
+    ui::driveModal({[](HWND d) { rz::input::closeRequest(d); },
+                    // a close that went nowhere leaves the loop running: this ends it, and says so
+                    [&](HWND d) {
+                        stillOpen = true;
+                        EndDialog(d, 99);
+                    }});
+    INT_PTR answer = DialogBoxIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(t.data()), nullptr, closeLessProc, 0);
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_FALSE(stillOpen);
+}

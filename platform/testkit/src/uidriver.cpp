@@ -1,4 +1,5 @@
 // The test kit's window driver (see uidriver.h).
+#include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
 #include <win32/text.h>
@@ -78,6 +79,13 @@ BOOL searchOne(HWND h, LPARAM data) {
     }();
     if (failure.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << failure;
+}
+
+bool windowManagerRunning() {
+    if (!onScreen()) return false;
+    std::string out, errors;
+    int status = rz::test::runProcess({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, out, errors);
+    return status == 0 && out.find("window id") != std::string::npos;
 }
 
 void pumpUntilIdle(int quietMs, int limitMs) {
@@ -221,6 +229,27 @@ HBITMAP capture(HWND top) {
     }
     DeleteObject(expected);
     DeleteObject(image);
+    return result;
+}
+
+::testing::AssertionResult matchesFullRepaint(HWND top, const std::string& name, int tolerance, double share) {
+    pumpUntilIdle();
+    HBITMAP before = rz::display::screenshot(top);
+    if (!before) return ::testing::AssertionFailure() << name << ": the window is not on screen";
+    rz::display::repaintWhole(top);
+    pumpUntilIdle();
+    HBITMAP after = rz::display::screenshot(top);
+    double d = rz::gdi::difference(before, after, tolerance);
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    if (d > share) {
+        rz::gdi::savePng(before, name + ".before.png");
+        rz::gdi::savePng(after, name + ".after.png");
+        result = ::testing::AssertionFailure() << name << ": " << d * 100 << "% of the pixels differ from a full "
+                                               << "repaint; pictures " << name << ".before.png and " << name
+                                               << ".after.png";
+    }
+    DeleteObject(before);
+    if (after) DeleteObject(after);
     return result;
 }
 

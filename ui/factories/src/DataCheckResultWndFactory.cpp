@@ -130,6 +130,7 @@ WindowManager::WindowType DataCheckResultWndFactory::createWindow(unsigned int k
             return fail();
         }
         tabObserver->setTargetWindow(tab);
+        tab->SetExtendedStyle(tab->GetExtendedStyle() | 0x67);
 
         if (m_pFont == nullptr) {
             LOGFONT logFont{};

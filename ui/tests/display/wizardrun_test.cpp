@@ -49,18 +49,23 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
+// Where the window's own area lies on the screen. X's own tool says it whether or not a window
+// manager has put a frame around the window (xdotool adds the frame's offset once more).
 Placed placed(const std::string& id) {
     Placed p;
     p.id = id;
-    for (const std::string& line : lines(xdotool({"getwindowgeometry", "--shell", id}))) {
-        const size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = line.substr(0, eq);
-        const int value = std::atoi(line.c_str() + eq + 1);
-        if (key == "X") p.x = value;
-        if (key == "Y") p.y = value;
-        if (key == "WIDTH") p.width = value;
-        if (key == "HEIGHT") p.height = value;
+    std::string out, err;
+    rz::test::runProcess({"/usr/bin/xwininfo", "-id", id}, out, err);
+    for (const std::string& line : lines(out)) {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        std::string key = line.substr(0, colon);
+        key.erase(0, key.find_first_not_of(' '));
+        const int value = std::atoi(line.c_str() + colon + 1);
+        if (key == "Absolute upper-left X") p.x = value;
+        if (key == "Absolute upper-left Y") p.y = value;
+        if (key == "Width") p.width = value;
+        if (key == "Height") p.height = value;
     }
     return p;
 }

@@ -33,8 +33,14 @@ protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    // The next check of an item by the style (off → on → indeterminate with the 3-state styles).
+    // The next check of an item by the style (off → on → indeterminate with the 3-state styles),
+    // then CLBN_CHKCHANGE to the parent.
     void toggle(int nIndex);
+
+private:
+    // The next check without telling; false for a disabled or absent item.
+    bool flip(int nIndex);
+    void tellCheckChange();
 
 private:
     struct Check {

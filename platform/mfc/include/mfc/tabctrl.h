@@ -23,4 +23,7 @@ public:
     BOOL GetItemRect(int nItem, LPRECT lpRect) const;
     int HitTest(TCHITTESTINFO* pHitTestInfo) const;
     void AdjustRect(BOOL bLarger, LPRECT lpRect);
+    // The styles before; a mask of 0 changes them all.
+    DWORD SetExtendedStyle(DWORD dwNewStyle, DWORD dwExMask = 0);
+    DWORD GetExtendedStyle() const;
 };

@@ -22,6 +22,10 @@ namespace rz::test::ui {
 // the reason when there is no display.
 ::testing::AssertionResult startScreen();
 
+// Whether a window manager runs on the display (it says so on the root window, as the desktop
+// specification has it): placement and stacking then go through it.
+bool windowManagerRunning();
+
 // Dispatches what the queue holds (TranslateMessage, DispatchMessage) until it stays empty:
 // headless at once, on screen once nothing came for `quietMs`; at most `limitMs` in all.
 void pumpUntilIdle(int quietMs = 50, int limitMs = 5000);
@@ -61,6 +65,14 @@ HBITMAP capture(HWND top);
 // instead (scripts/update-screenshots). Takes ownership of `image`.
 ::testing::AssertionResult matchesReference(HBITMAP image, const std::string& reference, int tolerance = 24,
                                             double share = 0.005);
+
+// Whether what the screen shows of the top-level window equals what it shows after a full
+// repaint of the same state (rz::display::repaintWhole): any difference is a pixel left stale by
+// a change that invalidated too little, or a native view out of step with its window. On a
+// difference both pictures are written to the test's working folder (<name>.before.png,
+// <name>.after.png) and named.
+::testing::AssertionResult matchesFullRepaint(HWND top, const std::string& name, int tolerance = 8,
+                                              double share = 0.0);
 
 // The recording device (headless): the window repainted whole now, and what that paint drew.
 std::vector<rz::rec::Entry> repaint(HWND h);

@@ -54,6 +54,10 @@ HBITMAP screenshot(HWND top);
 HBITMAP screenshotOfScreen(const RECT& area);
 // How many times the backend has put the window on the screen.
 unsigned presentedFrames(HWND top);
+// The top-level window and everything in it painted again whole, frames included, and its
+// native views placed again from the tree, as if the window were shown for the first time.
+// What the screen showed before should not differ from what it shows after (tests).
+void repaintWhole(HWND top);
 
 // Web views.
 #define RZ_WEBVIEW_CLASS "RzWebView"

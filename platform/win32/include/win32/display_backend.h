@@ -45,6 +45,8 @@ public:
     // The back buffer changed within `damage` (window coordinates of the top-level window).
     virtual void present(HWND top, const std::vector<RECT>& damage) = 0;
     virtual void activate(HWND top) = 0;
+    // The shown top-level windows, the topmost first: the screen stacks them so.
+    virtual void stack(const std::vector<HWND>& topmostFirst) { (void)topmostFirst; }
 
     virtual void setCursor(HWND top, const CursorImage& cursor) = 0;
     // Pointer events go to the window wherever the pointer is, until released.
@@ -72,8 +74,9 @@ public:
     virtual double textScale() = 0;
 
     virtual void webCreate(HWND view, HWND top) = 0;
-    // The view's area in window coordinates of its top-level window.
-    virtual void webPlace(HWND view, const RECT& area, bool visible) = 0;
+    // The view's area in window coordinates of its top-level window, and the parts of it that
+    // are seen (none: the view is hidden); what covers the rest is drawn in the window.
+    virtual void webPlace(HWND view, const RECT& area, const std::vector<RECT>& seen) = 0;
     virtual void webLoad(HWND view, const std::string& uri, bool scripts) = 0;
     virtual void webDestroy(HWND view) = 0;
     // The desktop's print dialog for the view's page; nothing where the backend cannot print.

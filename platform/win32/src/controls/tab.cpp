@@ -25,6 +25,7 @@ struct TabState {
     int selected = -1;
     HIMAGELIST images = nullptr;
     HFONT font = nullptr;
+    DWORD exStyle = 0;  // kept as given: the tabs draw the same whatever it holds
 };
 
 int rowHeight(HWND h, const TabState& s) {
@@ -273,6 +274,15 @@ LRESULT tabProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case TCM_GETROWCOUNT: return 1;
+    case TCM_GETEXTENDEDSTYLE: return static_cast<LRESULT>(stateOf<TabState>(h).exStyle);
+    case TCM_SETEXTENDEDSTYLE: {
+        const DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
+        return static_cast<LRESULT>(change<TabState>(h, [&](TabState& s) {
+            const DWORD before = s.exStyle;
+            s.exStyle = (before & ~mask) | (static_cast<DWORD>(lParam) & mask);
+            return before;
+        }));
+    }
     case TCM_GETIMAGELIST: return reinterpret_cast<LRESULT>(stateOf<TabState>(h).images);
     case TCM_SETIMAGELIST: {
         HIMAGELIST old = change<TabState>(h, [&](TabState& s) {

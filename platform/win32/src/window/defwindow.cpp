@@ -88,9 +88,14 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_NCHITTEST: return hitTest(hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_NCPAINT: paintNonClient(hWnd, reinterpret_cast<HRGN>(wParam)); return 0;
-    case WM_NCACTIVATE:
-        RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN | RDW_VALIDATE);
+    case WM_NCACTIVATE: {
+        // the caption's colours change, nothing of the client area
+        auto& s = state();
+        std::lock_guard<std::recursive_mutex> lock(s.mu);
+        Window* w = find(hWnd);
+        if (w && reallyVisible(*w)) w->ncPaint = true;
         return TRUE;
+    }
     case WM_SETTEXT: return setText(hWnd, reinterpret_cast<LPCSTR>(lParam));
     case WM_GETTEXT: {
         auto& s = state();

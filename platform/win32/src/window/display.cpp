@@ -186,6 +186,21 @@ void screenPlace(HWND top) {
     webViewsMoved(top);
 }
 
+void screenStack() {
+    if (!onGuiThread()) return;
+    std::vector<HWND> order;
+    {
+        auto& s = state();
+        std::lock_guard<std::recursive_mutex> lock(s.mu);
+        const DWORD me = GetCurrentThreadId();
+        for (HWND t : s.topLevels) {
+            Window* w = find(t);
+            if (w && w->onScreen && w->thread == me && (w->style & WS_VISIBLE)) order.push_back(t);
+        }
+    }
+    backend()->stack(order);
+}
+
 void screenTitle(HWND top) {
     std::string title;
     {
@@ -373,6 +388,12 @@ unsigned presentedFrames(HWND top) {
     if (!buffer) return 0;
     std::lock_guard<std::mutex> lock(buffer->mu);
     return buffer->frames;
+}
+
+void repaintWhole(HWND top) {
+    if (!IsWindow(top)) return;
+    RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    webViewsMoved(top);
 }
 
 namespace host {

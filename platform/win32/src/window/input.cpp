@@ -1,5 +1,6 @@
 // Input: focus and activation, capture, the key state, mouse tracking, and the queued input
 // that GetMessage turns into messages (see input.h).
+#include <win32/dialog.h>
 #include <win32/input.h>
 #include <win32/mbstring.h>
 #include <win32/text.h>
@@ -373,7 +374,14 @@ bool takeInput(ThreadQueue& q) {
     case InputEvent::Commit: imeInput(q, e); break;
     case InputEvent::Drop: dropInput(q, e); break;
     case InputEvent::Close:
-        if (IsWindow(e.top)) pushMade(q, e.top, WM_SYSCOMMAND, SC_CLOSE, 0, e.time, POINT{0, 0});
+        if (!IsWindow(e.top)) break;
+        if (isDialog(e.top) && closeRemovedFromSystemMenu(e.top)) {
+            // a dialog without a Close of its own still has the desktop's: it answers as Escape
+            // does, the dialog's way of choosing nothing, so the close is never swallowed
+            pushMade(q, e.top, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0, e.time, POINT{0, 0});
+        } else {
+            pushMade(q, e.top, WM_SYSCOMMAND, SC_CLOSE, 0, e.time, POINT{0, 0});
+        }
         break;
     case InputEvent::Configure:
         if (IsWindow(e.top)) {
@@ -403,9 +411,19 @@ bool takeInput(ThreadQueue& q) {
     return true;
 }
 
+bool isDialog(HWND h) {
+    auto& s = state();
+    std::lock_guard<std::recursive_mutex> lock(s.mu);
+    Window* w = find(h);
+    return w && w->dialog != nullptr;
+}
+
 void activate(HWND top, bool byClick) {
     ThreadQueue& q = myQueue();
     if (top && !IsWindow(top)) return;
+    // a window disabled by its modal dialog hands the activation to that dialog
+    top = enabledPopupOf(top);
+    raiseTopLevel(top);
     HWND old = q.active && IsWindow(q.active) ? q.active : nullptr;
     if (old == top) return;
     q.active = top;
@@ -432,7 +450,11 @@ void activate(HWND top, bool byClick) {
                     Window* w = find(top);
                     onScreen = w && w->onScreen && w->thread == GetCurrentThreadId();
                 }
-                if (onScreen && onGuiThread()) b->activate(top);
+                if (onScreen && onGuiThread()) {
+                    b->activate(top);
+                    // the desktop raised the window: what it owns goes back above it
+                    screenStack();
+                }
             }
         }
     } else if (!top) {

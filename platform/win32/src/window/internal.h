@@ -263,6 +263,10 @@ POINT originInTop(const Window& w);
 // children; in window coordinates of the top-level window. Empty for a hidden window.
 gdi::Region visibleRegion(const Window& w, bool clientOnly, bool clipChildren, bool clipSiblings);
 bool reallyVisible(const Window& w);
+// What of the window's client area is seen when it is shown above everything drawn in its
+// top-level window (a native view): the parents' client areas less every visible sibling above
+// the window or above one of its parents, whatever their clip styles; top-level coordinates.
+gdi::Region seenRegion(const Window& w);
 // Not locked: asks the window (WM_NCCALCSIZE) for its client rectangle and stores it.
 void recalcClient(HWND h);
 // The default non-client layout: the client rectangle (parent's coordinates) of a window rectangle.
@@ -288,8 +292,16 @@ bool takeTimer(ThreadQueue& q, MSG* msg, HWND filter, bool remove);
 void killWindowTimers(ThreadQueue& q, HWND h);
 void caretBlink(ThreadQueue& q);
 void caretWindowGone(HWND h);
+// Whether the window was made from a dialog template.
+bool isDialog(HWND h);
 // Focus and activation.
 void activate(HWND top, bool byClick);
+// The window itself, or when it is disabled the visible, enabled window it owns (its modal
+// dialog), deepest first.
+HWND enabledPopupOf(HWND top);
+// Puts a top-level window at the top of the z-order with the windows it owns above it, and the
+// screen's stacking after the tree's.
+void raiseTopLevel(HWND top);
 void forgetWindow(HWND h);  // a destroyed window's traces in its thread's state
 
 // The display backend (null headless or on other threads than the GUI thread).
@@ -302,6 +314,8 @@ void screenDestroy(HWND top);
 void screenShow(HWND top, int command);
 void screenPlace(HWND top);
 void screenTitle(HWND top);
+// The screen stacks the thread's shown top-level windows as the tree orders them.
+void screenStack();
 // Web views below a window that moved, sized, showed or hid follow it on screen.
 void webViewsMoved(HWND h);
 // Set while the tree follows what the desktop did (a move, an activation): nothing goes back.

@@ -155,7 +155,8 @@ void rz::win::centreOverOwner(HWND dialog, int clientWidth, int clientHeight) {
     RECT ownerRect{}, shown{};
     // an owner moved off the screen (the main window while the reading wizard runs) would take
     // its boxes with it, out of the user's reach
-    if (owner && IsWindowVisible(owner) && GetWindowRect(owner, &ownerRect) && IntersectRect(&shown, &ownerRect, &screen))
+    if (owner && IsWindowVisible(owner) && !IsIconic(owner) && GetWindowRect(owner, &ownerRect) &&
+        IntersectRect(&shown, &ownerRect, &screen))
         area = ownerRect;
     int w = frame.right - frame.left, h = frame.bottom - frame.top;
     int x = area.left + (area.right - area.left - w) / 2, y = area.top + (area.bottom - area.top - h) / 2;

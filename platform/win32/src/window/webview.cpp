@@ -312,17 +312,17 @@ void webViewsMoved(HWND h) {
     }
     for (HWND view : list) {
         RECT area{};
-        bool visible = false;
+        std::vector<RECT> seen;
         {
             auto& s = state();
             std::lock_guard<std::recursive_mutex> lock(s.mu);
             Window* w = find(view);
-            if (!w) continue;
+            if (!w || w->destroying) continue;
             POINT o = originInTop(*w);
             area = RECT{o.x + w->client.left, o.y + w->client.top, o.x + w->client.right, o.y + w->client.bottom};
-            visible = reallyVisible(*w);
+            seen = seenRegion(*w).rects();
         }
-        b->webPlace(view, area, visible);
+        b->webPlace(view, area, seen);
     }
 }
 

@@ -262,6 +262,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         w->exStyle = exStyle;
         w->thread = GetCurrentThreadId();
         w->extra.assign(static_cast<size_t>(std::max(0, wc.cbWndExtra) + 7) / 8, 0);
+        // MDI children always clip one another: a lower child's controls never paint over an
+        // upper child's frame
+        if (child && upper(find(parent)->cls) == "MDICLIENT") w->style |= WS_CLIPSIBLINGS;
         if (child) {
             w->parent = parent;
             w->id = reinterpret_cast<LONG_PTR>(menuOrId);

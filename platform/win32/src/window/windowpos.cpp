@@ -65,13 +65,11 @@ bool reallyVisible(const Window& w) {
     return true;
 }
 
-rz::gdi::Region visibleRegion(const Window& w, bool clientOnly, bool clipChildren, bool clipSiblings) {
-    if (!reallyVisible(w)) return rz::gdi::Region();
-    POINT o = originInTop(w);
-    RECT own = clientOnly ? moved(w.client, o.x, o.y)
-                          : RECT{o.x, o.y, o.x + (w.rect.right - w.rect.left), o.y + (w.rect.bottom - w.rect.top)};
-    rz::gdi::Region region(own);
-    // the parents' client areas, and the siblings above each window with WS_CLIPSIBLINGS
+namespace {
+// The region (top-level coordinates) cut to the parents' client areas, less the visible siblings
+// above the window (when `ownSiblings`) and above each parent that clips its siblings (all of
+// them with `allSiblings`).
+rz::gdi::Region clippedByParents(const Window& w, rz::gdi::Region region, bool ownSiblings, bool allSiblings) {
     const Window* c = &w;
     bool first = true;
     while (isChild(*c)) {
@@ -79,7 +77,7 @@ rz::gdi::Region visibleRegion(const Window& w, bool clientOnly, bool clipChildre
         if (!parent) break;
         POINT po = originInTop(*parent);
         region.intersect(moved(parent->client, po.x, po.y));
-        if ((c->style & WS_CLIPSIBLINGS) || (first && clipSiblings)) {
+        if (allSiblings || (c->style & WS_CLIPSIBLINGS) || (first && ownSiblings)) {
             for (HWND sib : parent->children) {
                 if (sib == c->h) break;
                 const Window* s = find(sib);
@@ -91,6 +89,22 @@ rz::gdi::Region visibleRegion(const Window& w, bool clientOnly, bool clipChildre
         first = false;
         c = parent;
     }
+    return region;
+}
+}  // namespace
+
+rz::gdi::Region seenRegion(const Window& w) {
+    if (!reallyVisible(w)) return rz::gdi::Region();
+    POINT o = originInTop(w);
+    return clippedByParents(w, rz::gdi::Region(moved(w.client, o.x, o.y)), true, true);
+}
+
+rz::gdi::Region visibleRegion(const Window& w, bool clientOnly, bool clipChildren, bool clipSiblings) {
+    if (!reallyVisible(w)) return rz::gdi::Region();
+    POINT o = originInTop(w);
+    RECT own = clientOnly ? moved(w.client, o.x, o.y)
+                          : RECT{o.x, o.y, o.x + (w.rect.right - w.rect.left), o.y + (w.rect.bottom - w.rect.top)};
+    rz::gdi::Region region = clippedByParents(w, rz::gdi::Region(own), clipSiblings, false);
     if (clipChildren) {
         for (HWND ch : w.children) {
             const Window* k = find(ch);
@@ -176,11 +190,78 @@ void recalcClient(HWND h) {
     w->client = c;
 }
 
+HWND enabledPopupOf(HWND top) {
+    auto& s = state();
+    std::lock_guard<std::recursive_mutex> lock(s.mu);
+    for (int depth = 0; depth < 16; ++depth) {
+        Window* w = find(top);
+        if (!w || !(w->style & WS_DISABLED)) return top;
+        HWND popup = nullptr;
+        for (HWND t : s.topLevels) {
+            Window* o = find(t);
+            if (o && o->owner == top && (o->style & WS_VISIBLE) && !o->destroying) {
+                popup = t;
+                break;
+            }
+        }
+        if (!popup) return top;
+        top = popup;
+    }
+    return top;
+}
+
+void raiseTopLevel(HWND top) {
+    {
+        auto& s = state();
+        std::lock_guard<std::recursive_mutex> lock(s.mu);
+        Window* w = find(top);
+        if (!w || isChild(*w)) return;
+        // the window, then what it owns (at any depth) above it, each keeping its order
+        std::vector<HWND> lifted{top};
+        for (size_t i = 0; i < lifted.size(); ++i) {
+            for (HWND t : s.topLevels) {
+                Window* o = find(t);
+                if (o && o->owner == lifted[i] && std::find(lifted.begin(), lifted.end(), t) == lifted.end())
+                    lifted.push_back(t);
+            }
+        }
+        std::vector<HWND> order;
+        for (HWND t : s.topLevels) {
+            if (std::find(lifted.begin(), lifted.end(), t) != lifted.end() && t != top) order.push_back(t);
+        }
+        order.push_back(top);
+        for (HWND t : s.topLevels) {
+            if (std::find(lifted.begin(), lifted.end(), t) == lifted.end()) order.push_back(t);
+        }
+        if (order == s.topLevels) return;
+        s.topLevels = order;
+    }
+    screenStack();
+}
+
 }  // namespace rz::win
 
 using namespace rz::win;
 
 namespace {
+
+// Where the window (at `rect`) and the visible siblings whose order against it changed overlap.
+rz::gdi::Region crossedArea(const std::vector<HWND>& before, const std::vector<HWND>& after, HWND h, const RECT& rect) {
+    rz::gdi::Region out;
+    auto at = [](const std::vector<HWND>& list, HWND x) { return std::find(list.begin(), list.end(), x) - list.begin(); };
+    const auto hBefore = at(before, h), hAfter = at(after, h);
+    for (HWND sib : after) {
+        if (sib == h) continue;
+        const bool wasAbove = at(before, sib) < hBefore, isAbove = at(after, sib) < hAfter;
+        if (wasAbove == isAbove) continue;
+        const Window* w = find(sib);
+        if (!w || !(w->style & WS_VISIBLE)) continue;
+        rz::gdi::Region both(rect);
+        both.intersect(w->rect);
+        out.unite(both);
+    }
+    return out;
+}
 
 // Moves, sizes, reorders, shows or hides a window as SetWindowPos does.
 BOOL setWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
@@ -222,6 +303,8 @@ BOOL setWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     bool movedIt = newRect.left != oldRect.left || newRect.top != oldRect.top;
     bool show = (flags & SWP_SHOWWINDOW) && !wasVisible;
     bool hide = (flags & SWP_HIDEWINDOW) && wasVisible;
+    bool restacked = false;
+    rz::gdi::Region crossed;  // parent's client coordinates
     {
         std::lock_guard<std::recursive_mutex> lock(s.mu);
         Window* w = find(hWnd);
@@ -229,6 +312,7 @@ BOOL setWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         w->rect = newRect;
         if (!(flags & SWP_NOZORDER)) {
             std::vector<HWND>& list = child ? (find(parent) ? find(parent)->children : s.topLevels) : s.topLevels;
+            const std::vector<HWND> before = list;
             auto it = std::find(list.begin(), list.end(), hWnd);
             if (it != list.end()) {
                 list.erase(it);
@@ -242,6 +326,8 @@ BOOL setWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
                     list.insert(pos == list.end() ? list.begin() : pos + 1, hWnd);
                 }
             }
+            restacked = before != list;
+            if (restacked && child && wasVisible) crossed = crossedArea(before, list, hWnd, newRect);
         }
     }
     if (sized || movedIt || (flags & SWP_FRAMECHANGED)) recalcClient(hWnd);
@@ -278,14 +364,20 @@ BOOL setWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         }
     }
+    // a new place in the z-order changes what is seen where the window and the siblings it
+    // passed overlap, and nothing else
+    if (!crossed.empty() && !(flags & SWP_NOREDRAW) && !hide && IsWindow(parent))
+        invalidate(parent, &crossed, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (show || hide) SendMessage(hWnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     if (!IsWindow(hWnd)) return TRUE;
     if (!child) {
         if (sized || movedIt) screenPlace(hWnd);
         if (show) screenShow(hWnd, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
         if (hide) screenShow(hWnd, SW_HIDE);
-    } else if (sized || movedIt || show || hide) {
-        webViewsMoved(hWnd);
+        if (restacked || show) screenStack();
+    } else if (sized || movedIt || show || hide || restacked) {
+        // native views anywhere in the window may be covered or uncovered by this one
+        webViewsMoved(GetAncestor(hWnd, GA_ROOT));
     }
     wp.flags = flags;
     if (!movedIt && !(flags & kStateChanged) && oldClient.left == newClient.left && oldClient.top == newClient.top)
