@@ -165,6 +165,13 @@ bool setFileTimes(const std::string& path, long long seconds) {
     return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
+long long diskBytesUsed(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_blocks) * 512 : -1;
+}
+
+bool runningAsRoot() { return ::geteuid() == 0; }
+
 bool makeExecutable(const std::string& path) { return ::chmod(path.c_str(), 0755) == 0; }
 
 bool makeSocketFile(const std::string& path) { return ::mknod(path.c_str(), S_IFSOCK | 0600, 0) == 0; }

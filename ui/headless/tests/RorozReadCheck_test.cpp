@@ -55,9 +55,6 @@
 #include <tuple>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -1537,7 +1534,7 @@ TEST_F(RorozReadCheck, ACopyThatTheFileSystemRefusesNamesTheFileAndTheReason) {
         fs::permissions(unreadable, fs::perms::none);
         // root reads any file: the run goes without the capabilities that pass over permissions
         std::vector<std::string> args = {driver, "--class", specClass, medium};
-        if (::geteuid() == 0) {
+        if (rz::test::runningAsRoot()) {
             args.insert(args.begin(), {"/usr/bin/setpriv", "--bounding-set", "-dac_override,-dac_read_search", "--"});
         }
         EXPECT_NE(rz::test::runProcess(args, out, err), 0) << out << err;
@@ -1725,12 +1722,12 @@ TEST_F(RorozReadCheck, ADrawingThatIsNoDrawingIsUnreadableAndTheOtherFindingsSta
                 EXPECT_EQ(snapshot(copy), before);
             } else {
                 // the holes stay holes in the work copy: it takes no more disk than the original
-                struct stat original {};
-                struct stat worked {};
-                ASSERT_EQ(::stat((copy + "/" + sampleCase.file).c_str(), &original), 0);
-                ASSERT_EQ(::stat((work + "/DISK1/" + sampleCase.file).c_str(), &worked), 0);
-                EXPECT_EQ(worked.st_size, original.st_size);
-                EXPECT_LE(worked.st_blocks, original.st_blocks);
+                const std::string original = copy + "/" + sampleCase.file;
+                const std::string worked = work + "/DISK1/" + sampleCase.file;
+                EXPECT_EQ(fs::file_size(worked), fs::file_size(original));
+                const long long originalDisk = rz::test::diskBytesUsed(original);
+                ASSERT_GE(originalDisk, 0);
+                EXPECT_LE(rz::test::diskBytesUsed(worked), originalDisk);
             }
             fs::remove_all(work);
             fs::remove_all(copy);

@@ -54,6 +54,10 @@ long ownPeakKilobytes();
 bool setFileMode(const std::string& path, unsigned int mode);
 // A file's access and modification times set to `seconds` since 1970; true on success.
 bool setFileTimes(const std::string& path, long long seconds);
+// The disk a file takes (its allocated blocks, in bytes; holes take none); -1 when it cannot be read.
+long long diskBytesUsed(const std::string& path);
+// True when the test runs as the superuser, whom file permissions do not stop.
+bool runningAsRoot();
 
 // CP932 text for a UTF-8 literal written in a test (for building fixtures from readable text).
 std::string sjis(const std::string& utf8);
