@@ -121,7 +121,7 @@ class FennixFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         static unsigned nextProduct = 8100;
-        product = ++nextProduct;
+        product = ownProduct != 0 ? ownProduct : ++nextProduct;
         CoreMain::getInstance()->setActiveProductID(product);
         logging = new LoggingManager(MANAGER_TYPE{product, MANAGER_LOGGING});
         logging->setAppender(LoggingManager::SYSTEM_LOG, new CaptureAppender(&records, &recordLock));
@@ -169,6 +169,9 @@ protected:
     }
 
     unsigned product = 0;
+    // A fixture whose code runs under given products only names one; its managers go at the end
+    // of each test as the numbered products' do.
+    unsigned ownProduct = 0;
     LoggingManager* logging = nullptr;
     ChangeManager* changes = nullptr;
     TestCommandUtils* factory = nullptr;

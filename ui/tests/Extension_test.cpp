@@ -99,6 +99,15 @@ protected:
     std::vector<std::string> trace;
 };
 
+// The load under a product of the library's own edition: the client edition's library loads
+// under a client product only, which the numbered test products are not.
+class TarrowLoadOwnEdition : public TarrowLoad {
+protected:
+    TarrowLoadOwnEdition() {
+        if (tarrow::kClientEdition) ownProduct = 4004;
+    }
+};
+
 // Keeps the order in which children go.
 class NamedChild : public CMDIChildWnd {
 public:
@@ -163,10 +172,7 @@ TEST_F(TarrowLoad, UnderTheOtherEditionsProductTheLoadAnswersFalse) {
     }
 }
 
-TEST_F(TarrowLoad, AMissingManagerStopsTheLoad) {
-    // VeskTarrow loads under a client product only (4003, 4004), which the fixture's test
-    // product is not; its load runs under 4003 in the start-up tests (TarrowStart)
-    if (tarrow::kClientEdition) GTEST_SKIP() << "the edition guard refuses the test product";
+TEST_F(TarrowLoadOwnEdition, AMissingManagerStopsTheLoad) {
     makeFrame(new CFrameWnd);
     for (unsigned int number : {MANAGER_CONTROLLER, MANAGER_RESOURCE, MANAGER_LOGGING, MANAGER_FILE_CONVERT}) {
         addMissing();
@@ -181,10 +187,7 @@ TEST_F(TarrowLoad, AMissingManagerStopsTheLoad) {
     EXPECT_EQ(trace, std::vector<std::string>{"5"}) << "loaded again: one hook, no loop";
 }
 
-TEST_F(TarrowLoad, TheMainWindowsRequestsGoToTheControllers) {
-    // VeskTarrow loads under a client product only (4003, 4004), which the fixture's test
-    // product is not; its load runs under 4003 in the start-up tests (TarrowStart)
-    if (tarrow::kClientEdition) GTEST_SKIP() << "the edition guard refuses the test product";
+TEST_F(TarrowLoadOwnEdition, TheMainWindowsRequestsGoToTheControllers) {
     makeFrame(new CFrameWnd);
     ASSERT_TRUE(getExtension()->load(product));
     // in front of the extension's own controllers
@@ -213,10 +216,7 @@ TEST_F(TarrowLoad, TheMainWindowsRequestsGoToTheControllers) {
 }
 
 // The application's controller cannot end the run without the managers it needs.
-TEST_F(TarrowLoad, WhenTheEndCannotRunTheWindowStays) {
-    // VeskTarrow loads under a client product only (4003, 4004), which the fixture's test
-    // product is not; its load runs under 4003 in the start-up tests (TarrowStart)
-    if (tarrow::kClientEdition) GTEST_SKIP() << "the edition guard refuses the test product";
+TEST_F(TarrowLoadOwnEdition, WhenTheEndCannotRunTheWindowStays) {
     makeFrame(new CFrameWnd);
     ASSERT_TRUE(getExtension()->load(product));
     EXPECT_EQ(frame->SendMessage(WM_CLOSE), 1);

@@ -127,12 +127,16 @@ public:
 
 // Before a test moves to an application folder of its own: the machine's product list goes into
 // the machine store itself, so that the product's key is the same with or without the shipped
-// defaults of the folder the test started in.
+// defaults of the folder the test started in. The store holds what differs from the defaults: a
+// key the defaults hold is stored once a value of the tests' own is written below it.
 inline void keepProductListInTheStore() {
     HKEY key = nullptr;
     if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault", 0, nullptr,
-                       REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr) == ERROR_SUCCESS)
+                       REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr) == ERROR_SUCCESS) {
+        const char mark[] = "1";
+        RegSetValueEx(key, "UiTests", 0, REG_SZ, reinterpret_cast<const BYTE*>(mark), sizeof mark);
         RegCloseKey(key);
+    }
 }
 
 // Takes every message waiting for this thread's windows.

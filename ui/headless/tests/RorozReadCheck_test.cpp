@@ -156,7 +156,10 @@ std::vector<Finding> findingsOf(const std::string& checkResult) {
 
 // The findings a table lists, each message taken from the error-message master (master 7) by
 // category and number and filled with the table's arguments, or as the table writes it; sorted.
-std::vector<Finding> tableFindings(const roroz_samples::SampleMedia& media, const std::string& errorMaster) {
+// The client edition's reader (`clientReader`) notices a management file that the parser refuses
+// with its own line; the general one keeps the parser's text, as the tables write it.
+std::vector<Finding> tableFindings(const roroz_samples::SampleMedia& media, const std::string& errorMaster,
+                                   bool clientReader = true) {
     std::unique_ptr<XmlDOMDocument> document = loaded(errorMaster);
     std::vector<Finding> out;
     if (!document) {
@@ -176,9 +179,7 @@ std::vector<Finding> tableFindings(const roroz_samples::SampleMedia& media, cons
             }
         }
         EXPECT_FALSE(message.empty()) << "no message: " << finding.category << " " << finding.number;
-        // the driver reads as the client edition, whose reader notices a management file that the
-        // parser refuses with its own line instead of the parser's
-        if (finding.literal() && finding.item.empty() && finding.content.empty() &&
+        if (clientReader && finding.literal() && finding.item.empty() && finding.content.empty() &&
             message.find("行目：") != std::string::npos && message.find("文字目 / ") != std::string::npos) {
             message = finding.file + "の読込みに失敗しました。" + finding.file + "は無効になります。";
         }
@@ -1770,15 +1771,8 @@ TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
         // the client edition's tables are read under the client class
         specClass = client ? u8"発注者/土木/設計" : u8"国土交通省/土木/設計";
         const roroz_samples::SampleMedia media = sampleTable(GetParam());
-        const std::vector<Finding> expected = tableFindings(media, appDir() + "/Master/" + product + "/CONF/ERRMSG.XML");
-        // a management file that does not load: the client reader reports that it is dropped, the
-        // general one the parser's own text, which the tables do not hold
-        if (product == "4001" && std::any_of(expected.begin(), expected.end(), [](const Finding& f) {
-                return std::get<4>(f).find("は無効になります。") != std::string::npos;
-            })) {
-            TearDown();
-            continue;
-        }
+        const std::vector<Finding> expected =
+            tableFindings(media, appDir() + "/Master/" + product + "/CONF/ERRMSG.XML", product == "4003");
         const std::string copy = sample(GetParam());
         const auto before = snapshot(copy);
         ASSERT_EQ(run(media.mediumFolders(copy)), 0) << out << err;

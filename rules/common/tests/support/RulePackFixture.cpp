@@ -167,10 +167,13 @@ void RulePackJob::SetUp() {
     add(new MediaInfoManager(MANAGER_TYPE{product, MANAGER_MEDIA_INFO}))
         ->setMediaInfoRootPath(rz::test::makeTempDir("mediainfo"));
     add(new FileConvertManager(MANAGER_TYPE{product, MANAGER_FILE_CONVERT}))->initialize();
-    // the save records the work as the product's recent one, below the machine's product list; the
-    // test product's own key goes into the machine store, as a key that the shipped defaults
-    // already hold would not, and the pack tests' own application folder has no defaults
-    CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault");
+    // the save records the work as the product's recent one, below the machine's product list.
+    // The product's key must be in the machine store itself: a key only the shipped defaults hold
+    // is gone once a test names an application folder of its own, which has no defaults. A key
+    // is stored when the store differs from the defaults below it: a value of the tests' own.
+    CRegistryKey(HKEY_LOCAL_MACHINE)
+        .CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault")
+        .SetValue("PackTests", "1");
     // the check list the job saves with the work area
     logging->removeCategory(LoggingManager::CHECK_LOG);
     checkList = new CheckLogAppender(LoggingManager::CHECK_LOG);
