@@ -31,20 +31,6 @@ const char* const kCaution = "注意";
 // the item of message "10" under every guideline
 const char* const kResultName = "測量成果名称";
 
-// A sub-division ending in a letter or in a digit other than "0" is its class with a number: that
-// character is its suffix and leaves the value; any other ending gives "A" and keeps it whole.
-std::string takeSuffix(std::string& value) {
-    const size_t size = value.size();
-    // the last byte may also be the second of a double-byte character; only a scan from the start tells
-    if (size >= 2 && _ismbstrail(value.c_str(), value.c_str() + size - 1)) return "A";
-    const char last = value.back();
-    if ((last >= 'A' && last <= 'Z') || (last >= '1' && last <= '9') || (last >= 'a' && last <= 'z')) {
-        value.pop_back();
-        return std::string(1, last);
-    }
-    return "A";
-}
-
 }  // namespace
 
 SurveyNamingChecker::SurveyNamingChecker(IRule* rule, CheckErrReporter* reporter) : NamingChecker(rule, reporter) {}
@@ -208,7 +194,7 @@ CheckReturnTyp SurveyNamingChecker::formatsOfPlace(
         std::string value = recordData->getData(survey::getSurveyLabel(m_pRule, survey::LABEL_SUBDIVISION));
         if (value.empty()) return NAMING_NOTHING;
         if (value.size() == 1) return NAMING_ERROR;
-        suffix = takeSuffix(value);
+        suffix = tamrik::takeSubDivisionSuffix(value);
         const std::string regulation = classes->getRegulationName(value, place, SurveyClassMasterOperator::SVY_LEVEL_3);
         if (!regulation.empty()) place += "/" + regulation;
         subDivision = value;
