@@ -7,6 +7,7 @@
 #include <fennix/FennixExtension.h>
 #include <fennix/critical_section.h>
 
+#include <brume/ExtensionEntry.h>
 #include <brume/MANAGER_TYPE.h>
 #include <brume/RorozManager.h>
 #include <garnox/RorozNumbers.h>
@@ -67,11 +68,11 @@ HMODULE moduleHandle() {
 
 extern "C" {
 
-__attribute__((visibility("default"))) IExtension* getExtension() {
+RZ_EXPORT IExtension* getExtension() {
     return s_extensionModule.extension();
 }
 
-__attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE type) {
+RZ_EXPORT RorozManager* createManager(MANAGER_TYPE type) {
     try {
         switch (type.managerID) {
         case MANAGER_COMMAND:
@@ -88,9 +89,7 @@ __attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE 
     }
 }
 
-// The core's self test, answered unchanged; 0 when the core or its export cannot be found.
-__attribute__((visibility("default"))) int runtest() { return rz::callOrdinal("Brume.dll", 1); }
-
 }  // extern "C"
 
-RZ_ORDINAL_TABLE({1, "runtest"});
+// The core's self test, answered unchanged.
+RZ_FORWARDED_SELF_TEST("Brume.dll");

@@ -6,6 +6,7 @@
 
 #include <brume/StringUtil.h>
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/mbstring.h>
 
 #include <new>
@@ -91,9 +92,7 @@ HMODULE findLibrary(const CoreMain::LIBRARY_LIST& list, const std::string& name)
 }
 
 void freeAll(CoreMain::LIBRARY_LIST& list) {
-    for (auto& entry : list) {
-        if (entry.second) FreeLibrary(entry.second);
-    }
+    for (auto& entry : list) rz::OwnedModule::adopt(entry.second).reset();
     list.clear();
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/path.h>
 #include <win32/process.h>
 
@@ -280,7 +281,7 @@ void CoreMain::releaseFailedExtension(LIBRARY_ENTRY& entry) {
         const auto made = m_managerLibraries.find(registered.second);
         if (made != m_managerLibraries.end() && made->second == entry.second) return;
     }
-    FreeLibrary(entry.second);
+    rz::OwnedModule::adopt(entry.second).reset();
     entry.second = nullptr;
 }
 
@@ -291,16 +292,21 @@ bool CoreMain::loadAddInLibrary(unsigned int productID) {
     for (const rz::FolderEntry& entry : entries) {
         std::string path;
         if (entry.folder || !endsWithLibrarySuffix(entry.name) || !libraryInFolder(folder, entry.name, path)) continue;
-        HMODULE module = LoadLibraryEx(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+        rz::OwnedModule module(path);
         if (!module) continue;
-        GetAddInEntry get = exportOf<GetAddInEntry>(module, "getAddIn");
+        GetAddInEntry get = module.function<GetAddInEntry>("getAddIn");
         IAddIn* addIn = get ? get() : nullptr;
-        if (!addIn || !addIn->load(productID)) {
-            // not an add-in, or one that did not start: nothing of it stays loaded
-            FreeLibrary(module);
-            continue;
+        bool started = false;
+        try {
+            started = addIn != nullptr && addIn->load(productID);
+        } catch (...) {
+            // its exception needs its code: the library stays loaded
+            module.release();
+            throw;
         }
-        appendAddInLibrary(entry.name, module);
+        // not an add-in, or one that did not start: nothing of it stays loaded
+        if (!started) continue;
+        appendAddInLibrary(entry.name, module.release());
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <tholm/DmWorkAreaManager.h>
 #include <tholm/TholmExtension.h>
 
+#include <brume/ExtensionEntry.h>
 #include <brume/MANAGER_TYPE.h>
 #include <brume/RorozManager.h>
 #include <garnox/RorozNumbers.h>
@@ -16,27 +17,14 @@
 #include "TholmModule.h"
 
 RZ_LIBRARY_TRACE("Tholm")
+RZ_EXTENSION_MODULE_HANDLE(tholm)
 
-namespace {
-// Taken when the library is loaded, before any export is called.
-const HMODULE s_module = RzThisModule();
-}  // namespace
-
-namespace tholm {
-HMODULE moduleHandle() {
-    return s_module;
-}
-}  // namespace tholm
-
-extern "C" {
-
-__attribute__((visibility("default"))) IExtension* getExtension() {
-    return TholmExtension::getInstance();
-}
+// The extension object is the library's own static: it goes with the library, nothing to release.
+extern "C" RZ_EXPORT IExtension* getExtension() { return TholmExtension::getInstance(); }
 
 // One case per manager this library makes; every other number answers null, and so does a
 // constructor that throws: the core reports a null manager itself.
-__attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE type) {
+extern "C" RZ_EXPORT RorozManager* createManager(MANAGER_TYPE type) {
     try {
         switch (type.managerID) {
             case MANAGER_DM_HIERARCHY: return new DmHierarchyManager(type);
@@ -50,9 +38,4 @@ __attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE 
     }
 }
 
-// Forwards to the XML wrapper's ordinal 1; 0 when the wrapper or its export cannot be found.
-__attribute__((visibility("default"))) int runtest() { return rz::callOrdinal("Quenta.dll", 1); }
-
-}  // extern "C"
-
-RZ_ORDINAL_TABLE({1, "runtest"});
+RZ_FORWARDED_SELF_TEST("Quenta.dll");

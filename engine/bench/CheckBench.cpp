@@ -50,6 +50,7 @@
 #include <win32/fileapi.h>
 #include <win32/text.h>
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/path.h>
 
 #include <algorithm>
@@ -647,9 +648,9 @@ int pdfBench(const std::string& folder) {
     // The floor: the library loaded once, the same options and paths.
     const std::string kettrel = rz::join(extension, "Kettrel.exe");
     const std::string fonts = rz::join(extension, "xpdf/pdffonts.exe");
-    HMODULE library = LoadLibraryEx(rz::join(extension, "Pagewarden.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    rz::OwnedModule library(rz::join(extension, "Pagewarden.dll"));
     typedef unsigned char (*CheckPDFV)(const char*, const char*, const char*, unsigned char*, unsigned char*);
-    auto checkPDFV = library ? reinterpret_cast<CheckPDFV>(GetProcAddress(library, "checkPDFV")) : nullptr;
+    const auto checkPDFV = library.function<CheckPDFV>("checkPDFV");
     if (checkPDFV == nullptr) {
         std::printf("the PDF check library has no checkPDFV\n");
         return 1;
@@ -669,7 +670,7 @@ int pdfBench(const std::string& folder) {
         product.logging->reset();
         oursBest = std::min(oursBest, secondsOf(ours));
     }
-    FreeLibrary(library);
+    library.reset();
     // What the last run reported, by message, to see that the library answered.
     std::map<std::string, int> messages;
     Category* checkLog = product.logging->getCategory(LoggingManager::CHECK_LOG);

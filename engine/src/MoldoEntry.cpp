@@ -7,6 +7,7 @@
 #include <moldo/RulesFactoryImpl.h>
 #include <moldo/SchemaMasterManagerImpl.h>
 
+#include <brume/ExtensionEntry.h>
 #include <brume/MANAGER_TYPE.h>
 #include <brume/RorozManager.h>
 #include <garnox/RorozNumbers.h>
@@ -17,37 +18,19 @@
 #include "MoldoModule.h"
 
 RZ_LIBRARY_TRACE("Moldo")
+RZ_EXTENSION_MODULE_HANDLE(moldo)
 
+// Every transformation of the engine relies on the XSLT processor having been started here; it is
+// never terminated (transformer objects may outlive the library).
 namespace {
-// Taken when the library is loaded, before any export is called.
-const HMODULE s_module = RzThisModule();
+const bool s_xsltStarted = (quenta::startXslt(), true);
 }  // namespace
 
-namespace moldo {
-HMODULE moduleHandle() { return s_module; }
-}  // namespace moldo
-
-// Made after the trace and the module handle, so undone before them. Every transformation of
-// the engine relies on the XSLT processor having been started here; it is never terminated
-// (transformer objects may outlive the library), so the unload only deletes the extension.
-struct MoldoLoadHook {
-    MoldoLoadHook() { quenta::startXslt(); }
-    ~MoldoLoadHook() { MoldoExtension::releaseInstance(); }
-    MoldoLoadHook(const MoldoLoadHook&) = delete;
-    MoldoLoadHook& operator=(const MoldoLoadHook&) = delete;
-};
-
-namespace {
-const MoldoLoadHook s_loadHook;
-}  // namespace
-
-extern "C" {
-
-__attribute__((visibility("default"))) IExtension* getExtension() { return MoldoExtension::getInstance(); }
+RZ_EXTENSION_ENTRY(MoldoExtension)
 
 // One case per manager this library makes; every other number answers null, and so does a
 // constructor that throws: the core reports a null manager itself.
-__attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE type) {
+extern "C" RZ_EXPORT RorozManager* createManager(MANAGER_TYPE type) {
     try {
         switch (type.managerID) {
             case MANAGER_SCHEMA_MASTER: return new SchemaMasterManagerImpl(type);
@@ -61,9 +44,4 @@ __attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE 
     }
 }
 
-// Forwards to the XML wrapper's ordinal 1; 0 when the wrapper or its export cannot be found.
-__attribute__((visibility("default"))) int runtest() { return rz::callOrdinal("Quenta.dll", 1); }
-
-}  // extern "C"
-
-RZ_ORDINAL_TABLE({1, "runtest"});
+RZ_FORWARDED_SELF_TEST("Quenta.dll");

@@ -30,6 +30,7 @@
 #include <win32/module.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 using namespace moldo_test;
@@ -350,6 +351,7 @@ TEST_F(DmHelperFileTest, AFileThatCannotBeTakenLeavesTheWorkAreaUntouched) {
     const std::string items = specInfoElement() + item(1000) + item(1001);
     const std::string elsewhere = rz::join(work, std::string("OTHER/") + kStamp);
     ASSERT_TRUE(rz::createFolderTree(elsewhere));
+    std::filesystem::create_symlink(rz::osPath(elsewhere), rz::osPath(rz::join(workFolder, "OUT")));
     struct Case {
         const char* name;
         std::string content;
@@ -361,6 +363,8 @@ TEST_F(DmHelperFileTest, AFileThatCannotBeTakenLeavesTheWorkAreaUntouched) {
         {"workpath relative", tnx(goodAttributes(std::string("_ROROZ_DM/") + kStamp, ""), items), "[workpath]"},
         {"temppathdisk1 outside the work folder", tnx(goodAttributes(workFolder, rz::join(workFolder, "../X")), items),
          "[temppathdisk1]"},
+        {"temppathdisk1 through a link out of the work folder",
+         tnx(goodAttributes(workFolder, rz::join(workFolder, "OUT/DISK01")), items), "[temppathdisk1]"},
         {"no specinfo", tnx(goodAttributes(workFolder, ""), item(1000) + item(1001)), "要領の情報"},
         {"no dennodata", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><other version=\"1.0\">" + items + "</other>",
          "要領ごとのタグがひとつも見つかりませんでした。"},

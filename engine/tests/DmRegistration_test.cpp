@@ -271,6 +271,9 @@ TEST_F(DmRegistration, DrawingSectionsNeedAUsableFileNameAndAKnownSection) {
         {"empty file name", "<データ情報><図面ファイル名></図面ファイル名></データ情報>"},
         {"dot", "<データ情報><図面ファイル名>.</図面ファイル名></データ情報>"},
         {"dot dot", "<データ情報><図面ファイル名>..</図面ファイル名></データ情報>"},
+        // ".." once Windows drops the trailing dots and blanks of a name
+        {"three dots", "<データ情報><図面ファイル名>...</図面ファイル名></データ情報>"},
+        {"dots and a blank", "<データ情報><図面ファイル名>. .</図面ファイル名></データ情報>"},
         {"invalid character", "<データ情報><図面ファイル名>A?B.P21</図面ファイル名></データ情報>"},
     };
     for (const auto& c : bad) {

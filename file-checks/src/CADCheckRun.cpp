@@ -2,6 +2,8 @@
 #include <sentrel/CADCheckSteps.h>
 #include <sentrel/CZamberBaseCmd.h>
 
+#include <moldo/DraftlinkLibrary.h>
+
 #include <garnox/BrastelFolder.h>
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonFunction.h>
@@ -38,30 +40,20 @@ typedef bool (*ClearUnzipSxf)(const char* folder);
 // with it as the current resource module.
 class SxfLibrary {
 public:
-    SxfLibrary() {
-        const std::string path = CoreMain::getApplicationPath() + "/EXTENSION/Draftlink.dll";
-        m_module = LoadLibraryEx(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    }
-    ~SxfLibrary() {
-        if (m_module) FreeLibrary(m_module);
-    }
-    SxfLibrary(const SxfLibrary&) = delete;
-    SxfLibrary& operator=(const SxfLibrary&) = delete;
-
     template <class F, class... A>
     bool call(int ordinal, bool& answer, A... args) {
-        F function = m_module ? reinterpret_cast<F>(GetProcAddress(m_module, MAKEINTRESOURCE(ordinal))) : nullptr;
+        const F function = m_library.entry<F>(static_cast<unsigned int>(ordinal));
         if (function == nullptr) return false;
         const HINSTANCE previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_module);
+        AfxSetResourceHandle(m_library.get());
         answer = function(args...);
         AfxSetResourceHandle(previous);
         return true;
     }
-    bool loaded() const { return m_module != nullptr; }
+    bool loaded() const { return m_library.loaded(); }
 
 private:
-    HMODULE m_module = nullptr;
+    moldo::DraftlinkLibrary m_library;
 };
 
 std::string rlt(const std::string& folder, const std::string& drawing) {

@@ -7,6 +7,7 @@
 #include <sentrel/CADCheckSteps.h>
 #include <sentrel/RedSettingSteps.h>
 
+#include <moldo/DraftlinkLibrary.h>
 #include <moldo/MoldoUtils.h>
 
 #include <axiomet/CheckErrReporter.h>
@@ -197,13 +198,11 @@ bool CADDrawingStandardChecker::checkVesk(IRoroz* object) const {
         delete array;
     }
 
-    HMODULE library = LoadLibraryEx((CoreMain::getApplicationPath() + "/EXTENSION/Draftlink.dll").c_str(), nullptr,
-                                    LOAD_WITH_ALTERED_SEARCH_PATH);
-    ChkSxfLayer layerCheck =
-        library ? reinterpret_cast<ChkSxfLayer>(GetProcAddress(library, MAKEINTRESOURCE(10))) : nullptr;
+    const moldo::DraftlinkLibrary library;
+    const auto layerCheck = library.entry<ChkSxfLayer>(10);
     if (layerCheck != nullptr) {
         const HINSTANCE previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(library);
+        AfxSetResourceHandle(library.get());
         try {
             std::string version, saf;
             bool safRead = false;
@@ -249,7 +248,6 @@ bool CADDrawingStandardChecker::checkVesk(IRoroz* object) const {
         }
         AfxSetResourceHandle(previous);
     }
-    if (library) FreeLibrary(library);
     cleanUp();
     return true;
 }

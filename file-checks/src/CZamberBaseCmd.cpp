@@ -25,11 +25,7 @@ const double kLastProtocol3 = 3.99;
 }  // namespace
 
 CZamberBaseCmd::CZamberBaseCmd()
-    : m_hZamber(nullptr),
-      m_hZamberV(nullptr),
-      m_hZamberFunc(nullptr),
-      m_hPellick(nullptr),
-      processInfo{},
+    : processInfo{},
       m_bLayerTemplate(TRUE),
       checkerHandle(0),
       m_templateWord(0),
@@ -40,10 +36,10 @@ CZamberBaseCmd::CZamberBaseCmd()
       version4(false) {
     m_pWorkArea = &brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     const std::string folder = garnox::brastelFolder(m_pWorkArea);
-    m_hZamber = LoadLibraryA((folder + "Zamber.dll").c_str());
-    m_hZamberV = LoadLibraryA((folder + "ZamberV.dll").c_str());
-    m_hZamberFunc = LoadLibraryA((folder + "ZamberFunc.dll").c_str());
-    m_hPellick = LoadLibraryA((folder + "Pellick.dll").c_str());
+    m_hZamber = rz::OwnedModule::adopt(LoadLibraryA((folder + "Zamber.dll").c_str()));
+    m_hZamberV = rz::OwnedModule::adopt(LoadLibraryA((folder + "ZamberV.dll").c_str()));
+    m_hZamberFunc = rz::OwnedModule::adopt(LoadLibraryA((folder + "ZamberFunc.dll").c_str()));
+    m_hPellick = rz::OwnedModule::adopt(LoadLibraryA((folder + "Pellick.dll").c_str()));
     if (m_pWorkArea->isDataCheck()) {
         char version[260] = {};
         GetPrivateProfileStringA("Root", "Version", "2.00", version, sizeof version, (folder + "CheckData.ini").c_str());
@@ -62,8 +58,8 @@ CZamberBaseCmd::CZamberBaseCmd()
         char exeName[260] = {};
         GetPrivateProfileStringA("Root", "ExeName", "Rudkin", exeName, sizeof exeName, (folder + "CheckData.ini").c_str());
         const std::string base = folder + exeName;
-        auto start = reinterpret_cast<zamber_calls::StartProgram>(ordinal(m_hZamberV, 100));
-        auto loadProgramLibrary = reinterpret_cast<zamber_calls::LoadProgramLibrary>(ordinal(m_hZamberV, 101));
+        auto start = reinterpret_cast<zamber_calls::StartProgram>(ordinal(m_hZamberV.get(), 100));
+        auto loadProgramLibrary = reinterpret_cast<zamber_calls::LoadProgramLibrary>(ordinal(m_hZamberV.get(), 101));
         if (start && loadProgramLibrary) {
             CString program(base + ".exe");
             if (start(program, &processInfo)) {
@@ -75,21 +71,18 @@ CZamberBaseCmd::CZamberBaseCmd()
             status = -1;
             return;
         }
-        if (auto open = reinterpret_cast<zamber_calls::OpenChecker>(ordinal(m_hZamberV, 211)))
+        if (auto open = reinterpret_cast<zamber_calls::OpenChecker>(ordinal(m_hZamberV.get(), 211)))
             open(&checkerHandle, &resultFolder);
     } else if (version4) {
-        if (auto open = reinterpret_cast<zamber_calls::OpenChecker>(ordinal(m_hZamberFunc, 912)))
+        if (auto open = reinterpret_cast<zamber_calls::OpenChecker>(ordinal(m_hZamberFunc.get(), 912)))
             open(&checkerHandle, &resultFolder);
-    } else if (auto open = reinterpret_cast<zamber_calls::OpenChecker>(ordinal(m_hZamberV, 211))) {
+    } else if (auto open = reinterpret_cast<zamber_calls::OpenChecker>(ordinal(m_hZamberV.get(), 211))) {
         open(&checkerHandle, &resultFolder);
     }
 }
 
 CZamberBaseCmd::~CZamberBaseCmd() {
-    for (HMODULE* module : {&m_hZamber, &m_hZamberV, &m_hZamberFunc, &m_hPellick}) {
-        if (*module) FreeLibrary(*module);
-        *module = nullptr;
-    }
+    for (rz::OwnedModule* module : {&m_hZamber, &m_hZamberV, &m_hZamberFunc, &m_hPellick}) module->reset();
     if (programRunning()) TerminateProcess(processInfo.hProcess, 3);
     if (processInfo.hProcess) CloseHandle(processInfo.hProcess);
     if (processInfo.hThread) CloseHandle(processInfo.hThread);
@@ -126,7 +119,7 @@ void CZamberBaseCmd::AddInList(CString& name, CStringArray& items) {
 
 bool CZamberBaseCmd::Checks() {
     if (status != 0) return false;
-    void* check = ordinal(m_hZamberFunc, 906);
+    void* check = ordinal(m_hZamberFunc.get(), 906);
     if (check == nullptr) return false;
     try {
         if (version3 || version4) {
@@ -141,21 +134,21 @@ bool CZamberBaseCmd::Checks() {
 }
 
 void CZamberBaseCmd::SetCheckData() {
-    if (auto edit = reinterpret_cast<zamber_calls::EditCheckData>(ordinal(m_hZamberFunc, 907))) edit();
+    if (auto edit = reinterpret_cast<zamber_calls::EditCheckData>(ordinal(m_hZamberFunc.get(), 907))) edit();
 }
 
 bool CZamberBaseCmd::SetCurCheckData(CString& key) {
-    auto set = reinterpret_cast<zamber_calls::SetCurrentKey>(ordinal(m_hZamberFunc, 905));
+    auto set = reinterpret_cast<zamber_calls::SetCurrentKey>(ordinal(m_hZamberFunc.get(), 905));
     return set && set(key);
 }
 
 bool CZamberBaseCmd::GetCurCheckData(CString& key) {
-    auto get = reinterpret_cast<zamber_calls::GetCurrentKey>(ordinal(m_hZamberFunc, 908));
+    auto get = reinterpret_cast<zamber_calls::GetCurrentKey>(ordinal(m_hZamberFunc.get(), 908));
     return get && get(key);
 }
 
 bool CZamberBaseCmd::SelectLayerTemplate() {
-    auto select = reinterpret_cast<zamber_calls::SelectTemplate>(ordinal(m_hZamberFunc, 901));
+    auto select = reinterpret_cast<zamber_calls::SelectTemplate>(ordinal(m_hZamberFunc.get(), 901));
     CString name;
     return select && select(m_bLayerTemplate, name, m_templateArray, &m_templateWord, 0, 0);
 }

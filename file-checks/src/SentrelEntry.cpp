@@ -1,29 +1,15 @@
 // The library's load and unload and its one export for the core: the extension object.
 #include <sentrel/SentrelExtension.h>
 
-#include <win32/module.h>
+#include <brume/ExtensionEntry.h>
 
 RZ_LIBRARY_TRACE("Sentrel")
+RZ_EXTENSION_MODULE_HANDLE(sentrel)
 
 namespace {
-// Taken when the library is loaded, before any export is called.
-const HMODULE s_module = RzThisModule();
 const std::string s_name = "Tarrow Module";
 const std::string s_comment = "Tarrow Module";
 const unsigned int kVersion = 1000000;
-}  // namespace
-
-// Made after the trace, so undone before it: the unload deletes the instance. The pointer itself
-// is left as it is; nothing of the library runs after this.
-struct SentrelLoadHook {
-    SentrelLoadHook() = default;
-    ~SentrelLoadHook() { delete SentrelExtension::getInstance(); }
-    SentrelLoadHook(const SentrelLoadHook&) = delete;
-    SentrelLoadHook& operator=(const SentrelLoadHook&) = delete;
-};
-
-namespace {
-const SentrelLoadHook s_loadHook;
 }  // namespace
 
 SentrelExtension* SentrelExtension::m_pInstance = nullptr;
@@ -31,6 +17,11 @@ SentrelExtension* SentrelExtension::m_pInstance = nullptr;
 SentrelExtension* SentrelExtension::getInstance() {
     if (m_pInstance == nullptr) m_pInstance = new SentrelExtension();
     return m_pInstance;
+}
+
+void SentrelExtension::releaseInstance() {
+    delete m_pInstance;
+    m_pInstance = nullptr;
 }
 
 SentrelExtension::SentrelExtension() = default;
@@ -50,11 +41,11 @@ const std::string& SentrelExtension::getComment() { return s_comment; }
 
 unsigned int SentrelExtension::getVersion() { return kVersion; }
 
-HMODULE SentrelExtension::getModuleHandle() { return s_module; }
+HMODULE SentrelExtension::getModuleHandle() { return sentrel::moduleHandle(); }
 
 bool SentrelExtension::load(unsigned int productID) {
     setProductID(productID);
     return true;
 }
 
-extern "C" __attribute__((visibility("default"))) IExtension* getExtension() { return SentrelExtension::getInstance(); }
+RZ_EXTENSION_ENTRY(SentrelExtension)

@@ -46,7 +46,7 @@ TEST_F(ZamberBaseCmd, OutsideDataCheckingProtocolFourOpensWithoutReadingTheSetti
         EXPECT_EQ(cmd.status, 0);
         EXPECT_TRUE(cmd.version4);
         EXPECT_FALSE(cmd.version3);
-        EXPECT_EQ(cmd.m_hZamberV, nullptr);
+        EXPECT_FALSE(cmd.m_hZamberV);
         EXPECT_NE(cmd.checkerHandle, 0u);
         folder = cmd.resultFolder.str();
         ASSERT_FALSE(folder.empty());

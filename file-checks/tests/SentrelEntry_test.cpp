@@ -40,8 +40,18 @@ TEST(SentrelEntry, GetExtensionHandsOutOneExtensionThatLoads) {
     EXPECT_EQ(copy.getProductID(), 4712u);
 }
 
+// The unload's release deletes the instance and clears the pointer, so that nothing reaches the
+// deleted object through it; a later ask makes a fresh one.
+TEST(SentrelEntry, TheReleaseLeavesNoPointerToTheDeletedInstance) {
+    ASSERT_TRUE(SentrelExtension::getInstance()->load(4711));
+    SentrelExtension::releaseInstance();
+    EXPECT_EQ(SentrelExtension::m_pInstance, nullptr);
+    SentrelExtension::releaseInstance();  // none to release: nothing happens
+    EXPECT_EQ(SentrelExtension::getInstance()->getProductID(), 0u);
+}
+
 // Loading the library traces it, freeing it traces it again, whether or not its extension was
-// asked for (the unload makes one to delete when none was).
+// asked for.
 TEST(SentrelEntry, LoadingAndFreeingTraceInAProcessOfItsOwn) {
     setenv("ROROZ_DEBUG", "1", 1);
     for (const char* ask : {"", "ask"}) {

@@ -11,6 +11,7 @@
 #include <win32/folders.h>
 #include <win32/handle.h>
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/path.h>
 #include <win32/process.h>
 #include <win32/sync.h>
@@ -95,8 +96,8 @@ int main(int argc, char** argv) {
     std::string app = rz::applicationFolderOverride();
     if (app.empty()) app = BUILD_APP_DIR;
     std::string extension = rz::join(app, "EXTENSION");
-    HMODULE library = LoadLibrary(rz::join(extension, "Pagewarden.dll").c_str());
-    auto check = library ? reinterpret_cast<CheckPDFVFunc>(GetProcAddress(library, "checkPDFV")) : nullptr;
+    const rz::OwnedModule library(rz::join(extension, "Pagewarden.dll"));
+    const auto check = library.function<CheckPDFVFunc>("checkPDFV");
     if (!check) {
         std::printf("Pagewarden cannot be loaded from %s\n", extension.c_str());
         return 1;
@@ -129,7 +130,6 @@ int main(int argc, char** argv) {
         std::printf("%-22s %10.1f %12.3f %14.3f %7.2f%s\n", c.name, size, ours, floor, ours / floor,
                     answer ? "" : "  (checkPDFV answered false)");
     }
-    FreeLibrary(library);
     rz::removeTree(folder, rz::tempFolder());
     return 0;
 }

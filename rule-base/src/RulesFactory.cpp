@@ -4,6 +4,7 @@
 #include <brume/IRule.h>
 #include <brume/StringUtil.h>
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/path.h>
 
 namespace {
@@ -110,18 +111,17 @@ IRule* RulesFactory::loadPack(const std::string& key, const std::string& fileNam
     // Without the application folder the path would point at the file-system root.
     if (application.empty()) return nullptr;
     const std::string path = formatString("%s/%s/%s", application.c_str(), "RULES", fileName.c_str());
-    HINSTANCE library = LoadLibraryEx(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    rz::OwnedModule library(path);
     if (!library) return nullptr;
 
     const unsigned int productID = activeProductID();
     for (const SpecDefType& other : serving) {
-        if (other.productID == productID && other.hLibrary == library &&
+        if (other.productID == productID && other.hLibrary == library.get() &&
             guidelineOf(other.specKeyType) != guidelineOf(key)) {
-            FreeLibrary(library);
             return nullptr;
         }
     }
-    IRule* rule = getIRule(library);
+    IRule* rule = getIRule(library.get());
     bool started = false;
     if (rule) {
         // The pack's code must not be unloaded while its exception is in flight: a failing
@@ -134,11 +134,8 @@ IRule* RulesFactory::loadPack(const std::string& key, const std::string& fileNam
             started = false;
         }
     }
-    if (!started) {
-        FreeLibrary(library);
-        return nullptr;
-    }
-    entry = SpecDefType{productID, key, library};
+    if (!started) return nullptr;
+    entry = SpecDefType{productID, key, library.release()};
     return rule;
 }
 
@@ -154,9 +151,9 @@ bool RulesFactory::removeSpecLibraryDm(const std::string& key) { return removeFr
 bool RulesFactory::removeFrom(SPEC_LIST& list, const std::string& key) {
     const auto it = findEntry(list, key);
     if (it == list.end()) return false;
-    const HINSTANCE library = it->hLibrary;
-    if (IRule* rule = getIRule(library)) rule->unload();
-    FreeLibrary(library);
+    if (IRule* rule = getIRule(it->hLibrary)) rule->unload();
+    // freed once the entry is gone
+    const rz::OwnedModule library = rz::OwnedModule::adopt(it->hLibrary);
     list.erase(it);
     return true;
 }
@@ -175,12 +172,12 @@ void RulesFactory::freeRuleLibraryDm() { freeAll(m_specListDm); }
 
 void RulesFactory::freeAll(SPEC_LIST& list) {
     for (const SpecDefType& entry : list) {
+        // a pack that fails to stop is freed all the same
+        const rz::OwnedModule library = rz::OwnedModule::adopt(entry.hLibrary);
         try {
-            if (IRule* rule = getIRule(entry.hLibrary)) rule->unload();
+            if (IRule* rule = getIRule(library.get())) rule->unload();
         } catch (...) {
-            // a pack that fails to stop is freed all the same
         }
-        FreeLibrary(entry.hLibrary);
     }
     list.clear();
 }

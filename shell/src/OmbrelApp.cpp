@@ -4,6 +4,7 @@
 #include "resource.h"
 
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/path.h>
 #include <win32/process.h>
 #include <win32/registry.h>
@@ -122,10 +123,8 @@ BOOL COmbrelApp::InitInstance() {
 
 int COmbrelApp::ExitInstance() {
     restoreOtherProgram();
-    if (m_hFramework != nullptr) {
-        FreeLibrary(m_hFramework);
-        m_hFramework = nullptr;
-    }
+    rz::OwnedModule::adopt(m_hFramework).reset();
+    m_hFramework = nullptr;
     if (m_hMutex != nullptr) {
         if (ReleaseMutex(m_hMutex)) CloseHandle(m_hMutex);
         m_hMutex = nullptr;

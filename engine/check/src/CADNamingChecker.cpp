@@ -1,4 +1,5 @@
 #include <moldo/CADNamingChecker.h>
+#include <moldo/CADNamingSteps.h>
 #include <moldo/CheckerSupport.h>
 #include <moldo/DrawingNameChecks.h>
 
@@ -12,27 +13,14 @@ CADNamingChecker::CADNamingChecker(IRule* rule, CheckErrReporter* reporter) : Na
 
 CADNamingChecker::~CADNamingChecker() = default;
 
-bool CADNamingChecker::check(IRoroz* object) const {
-    const auto isTarget = [&](const CheckerItems& row) {
-        return isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(row));
-    };
-    const auto followsRule = [this](const std::string& name) { return check_CADNamingRule(name); };
-    const auto is83 = [this](const std::string& name) { return check83Format(name); };
-    return moldo::checkDrawingNames(object, moldo::rowsOf(m_pParam), m_pCheckerItems, m_itemName, isTarget, followsRule,
-                                    is83, *m_pReporter);
-}
+bool CADNamingChecker::check(IRoroz* object) const { return moldo::CADNamingSteps<CADNamingChecker>::check(*this, object); }
 
 bool CADNamingChecker::check_CADNamingRule(const std::string& name) const {
-    std::map<std::string, std::string> fields;
-    if (!DrawAnalysisStr(name, fields)) return false;
-    if (!check_LifeCycleNamingRule(fields["ライフサイクル"])) return false;
-    if (!check_DrawingKindNamingRule(fields["図面種類"])) return false;
-    return checkChgString(name);
+    return moldo::CADNamingSteps<CADNamingChecker>::followsRule(*this, name);
 }
 
 bool CADNamingChecker::DrawAnalysisStr(const std::string& name, std::map<std::string, std::string>& fields) const {
-    return m_pCheckerItems == nullptr ||
-           moldo::drawingFields(getChgString(m_pCheckerItems->getValue("命名規則"), true), name, fields);
+    return moldo::CADNamingSteps<CADNamingChecker>::fields(*this, name, fields);
 }
 
 bool CADNamingChecker::check_LifeCycleNamingRule(const std::string& lifeCycle) const {

@@ -21,6 +21,7 @@
 
 #include <win32/mbstring.h>
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/path.h>
 
 #include <algorithm>
@@ -64,23 +65,6 @@ int byteOf(const std::string& number) {
     }
     return 0;
 }
-
-// The library, loaded for one file and freed on every way out.
-class Library {
-public:
-    explicit Library(const std::string& path) : m_module(LoadLibraryEx(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)) {}
-    ~Library() {
-        if (m_module != nullptr) FreeLibrary(m_module);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    CheckPDFV entry() const {
-        return m_module ? reinterpret_cast<CheckPDFV>(GetProcAddress(m_module, "checkPDFV")) : nullptr;
-    }
-
-private:
-    HMODULE m_module;
-};
 
 WorkAreaManager& workArea() { return brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA); }
 
@@ -164,8 +148,9 @@ bool PDFFileCheckerEx::checkProcessing() const {
     CommonFunction::normalLogging(formatString(kChecking, m_pTarget->getName().c_str(), kProgressCode));
 
     const std::string extension = rz::join(CoreMain::getApplicationPath(), "EXTENSION");
-    Library library(rz::join(extension, "Pagewarden.dll"));
-    const CheckPDFV checkPDFV = library.entry();
+    // loaded for one file and freed on every way out
+    const rz::OwnedModule library(rz::join(extension, "Pagewarden.dll"));
+    const auto checkPDFV = library.function<CheckPDFV>("checkPDFV");
     if (checkPDFV == nullptr) {
         if (getCheckErrMsgOperator() == nullptr) return false;
         std::vector<MasterData> records;

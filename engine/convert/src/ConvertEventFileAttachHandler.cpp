@@ -53,8 +53,7 @@ std::string newPath(const std::string& path, unsigned int id) {
 bool liesInTarget(const std::string& path, const std::string& target, bool mustExist) {
     if (path.empty()) return true;
     if (rz::parentPath(path) != target) return false;
-    const std::string name = rz::fileName(path);
-    if (name.empty() || name == "." || name == "..") return false;
+    if (!rz::isPlainFileName(rz::fileName(path))) return false;
     return !mustExist || (rz::fileExists(path) && !rz::isSymbolicLink(path));
 }
 

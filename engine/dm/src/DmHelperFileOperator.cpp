@@ -118,8 +118,11 @@ bool isOwnWorkFolder(const std::string& work) {
     return rz::folderExists(work) && !garnox::isLinkedOwnedFolder(work);
 }
 
-// Strictly below the folder, without "." or ".." on the way.
+// Strictly below the work folder, without "." or ".." on the way. A work folder that exists is
+// asked of the disk, so that no link inside it leads out; one that does not exist yet (the work
+// area is restored into it) holds nothing, and the path's text alone tells.
 bool isBelow(const std::string& path, const std::string& folder) {
+    if (rz::folderExists(folder)) return rz::liesInside(path, folder);
     if (path.size() <= folder.size() + 1 || path.compare(0, folder.size(), folder) != 0 || path[folder.size()] != '/') {
         return false;
     }

@@ -226,8 +226,7 @@ bool DmImageReaderImpl::registOrgFile(unsigned int section, Xcs270XmlNode& eleme
 
 bool DmImageReaderImpl::hasFileNameInDrawingInfo(std::string& name, Xcs270XmlNode& element) const {
     if (!hasTagNameInDrawingInfo(name, kDrawingFileName, element)) return false;
-    if (name.empty() || name == "." || name == "..") return false;
-    return FileInfoGetter::isValidCharTypeForFileName(name);
+    return rz::isPlainFileName(name) && FileInfoGetter::isValidCharTypeForFileName(name);
 }
 
 bool DmImageReaderImpl::hasTagNameInDrawingInfo(std::string& value, const std::string& tag,

@@ -7,6 +7,11 @@
 
 #include <string>
 
+namespace brume {
+template <class Extension>
+class ExtensionRelease;
+}
+
 class MoldoExtension : public IExtension {
 public:
     static MoldoExtension* getInstance();
@@ -27,7 +32,7 @@ private:
     MoldoExtension();
 
     // The library's unload deletes the instance (making one first when none was asked for).
-    friend struct MoldoLoadHook;
+    friend class brume::ExtensionRelease<MoldoExtension>;
     static void releaseInstance();
 
     static MoldoExtension* s_instance;

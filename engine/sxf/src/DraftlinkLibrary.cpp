@@ -7,18 +7,9 @@
 
 namespace moldo {
 
-DraftlinkLibrary::DraftlinkLibrary() : m_module(nullptr), m_chkSxf(nullptr) {
-    const std::string file = path();
-    m_module = LoadLibraryEx(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    if (m_module == nullptr) m_module = LoadLibrary(file.c_str());
-    if (m_module != nullptr) {
-        m_chkSxf = reinterpret_cast<ChkSxfFunc>(reinterpret_cast<void*>(GetProcAddress(m_module, MAKEINTRESOURCE(1))));
-    }
-}
+DraftlinkLibrary::DraftlinkLibrary() : m_module(path()), m_chkSxf(entry<ChkSxfFunc>(1)) {}
 
-DraftlinkLibrary::~DraftlinkLibrary() {
-    if (m_module != nullptr) FreeLibrary(m_module);
-}
+DraftlinkLibrary::~DraftlinkLibrary() = default;
 
 std::string DraftlinkLibrary::path() {
     return rz::join(rz::join(CoreMain::getApplicationPath(), "EXTENSION"), "Draftlink.dll");

@@ -7,6 +7,7 @@
 
 #include <mfc/collections.h>
 #include <mfc/cstring.h>
+#include <win32/ownedmodule.h>
 #include <win32/process.h>
 #include <win32/types.h>
 
@@ -36,10 +37,10 @@ public:
     // The library's own folder first, then the standard search.
     HMODULE LoadLibraryA(const CString& path);
 
-    HMODULE m_hZamber;
-    HMODULE m_hZamberV;
-    HMODULE m_hZamberFunc;
-    HMODULE m_hPellick;
+    rz::OwnedModule m_hZamber;
+    rz::OwnedModule m_hZamberV;
+    rz::OwnedModule m_hZamberFunc;
+    rz::OwnedModule m_hPellick;
     PROCESS_INFORMATION processInfo;
     BOOL m_bLayerTemplate;
     DWORD checkerHandle;

@@ -10,6 +10,8 @@
 class SentrelExtension : public IExtension {
 public:
     static SentrelExtension* getInstance();
+    // Deletes the instance and clears the pointer (when the library unloads).
+    static void releaseInstance();
 
     SentrelExtension(const SentrelExtension& other);
     SentrelExtension& operator=(const SentrelExtension& other);

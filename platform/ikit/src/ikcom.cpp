@@ -76,7 +76,7 @@ size_t heldImages() {
 
 extern "C" {
 
-__attribute__((visibility("default"))) int32_t IKGetImageType(uint32_t image, IKINFO* info) {
+RZ_EXPORT int32_t IKGetImageType(uint32_t image, IKINFO* info) {
     if (info == nullptr) return 0;
     std::shared_ptr<const ikit::Image> found = ikit::findImage(image);
     if (!found) return 0;
@@ -88,7 +88,7 @@ __attribute__((visibility("default"))) int32_t IKGetImageType(uint32_t image, IK
 }
 
 // A white raster of the size; the bit depth asked for is kept as 24 here.
-__attribute__((visibility("default"))) uint32_t IKCreateImage(int32_t width, int32_t height, int32_t, int32_t,
+RZ_EXPORT uint32_t IKCreateImage(int32_t width, int32_t height, int32_t, int32_t,
                                                               int32_t, int32_t, int32_t, int32_t, int32_t,
                                                               int32_t) {
     if (!ikit::sizeFits(width, height)) return 0;
@@ -100,7 +100,7 @@ __attribute__((visibility("default"))) uint32_t IKCreateImage(int32_t width, int
 }
 
 // An empty vector image (an annotation layer) of the size.
-__attribute__((visibility("default"))) uint32_t IKCreateVectImage(int32_t width, int32_t height, int32_t, int32_t) {
+RZ_EXPORT uint32_t IKCreateVectImage(int32_t width, int32_t height, int32_t, int32_t) {
     ikit::Image image;
     image.kind = 2;
     image.width = width;

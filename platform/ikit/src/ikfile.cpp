@@ -155,7 +155,7 @@ std::shared_ptr<const Image> pixelsFor(uint32_t handle, int32_t width, int32_t h
 
 extern "C" {
 
-__attribute__((visibility("default"))) int32_t IKFileType(const char* file, int32_t, IKINFO* info) {
+RZ_EXPORT int32_t IKFileType(const char* file, int32_t, IKINFO* info) {
     if (file == nullptr || info == nullptr) return 0;
     IKINFO found{};
     if (!describe(file, found)) return 0;
@@ -163,7 +163,7 @@ __attribute__((visibility("default"))) int32_t IKFileType(const char* file, int3
     return 1;
 }
 
-__attribute__((visibility("default"))) uint32_t IKFileLoad(const char* file, int32_t, int32_t, int32_t, int32_t,
+RZ_EXPORT uint32_t IKFileLoad(const char* file, int32_t, int32_t, int32_t, int32_t,
                                                            int32_t, int32_t, int32_t) {
     return file == nullptr ? 0 : ikit::loadFile(file, 0, 0);
 }

@@ -8,7 +8,7 @@
 RZ_ORDINAL_TABLE({1, "QuentaSelfTest"});
 
 // Builds a small document in memory and reads it back through the handles.
-extern "C" __attribute__((visibility("default"))) int QuentaSelfTest() {
+extern "C" RZ_EXPORT int QuentaSelfTest() {
     try {
         std::unique_ptr<XmlDOMDocument> dom(XmlDocumentFactory::createDocument());
         if (!dom->createDocument("selftest")) return 0;

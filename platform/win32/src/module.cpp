@@ -1,6 +1,7 @@
 #include <win32/debug.h>
 #include <win32/mbstring.h>
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/path.h>
 
 #include "binaries.h"
@@ -371,14 +372,39 @@ bool isPlainLibraryName(const std::string& name) {
 }
 
 int callOrdinal(const char* library, unsigned int ordinal) {
-    HMODULE module = LoadLibrary(library);
-    if (!module) return 0;
-    typedef int (*Entry)();
-    const Entry entry =
-        reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCE(ordinal))));
-    const int result = entry ? entry() : 0;
-    FreeLibrary(module);
-    return result;
+    const OwnedModule module(library);
+    const auto entry = module.function<int (*)()>(MAKEINTRESOURCE(ordinal));
+    return entry ? entry() : 0;
+}
+
+OwnedModule::OwnedModule(const std::string& name) : module_(LoadLibrary(name.c_str())) {}
+
+OwnedModule::~OwnedModule() { reset(); }
+
+OwnedModule::OwnedModule(OwnedModule&& other) noexcept : module_(other.release()) {}
+
+OwnedModule& OwnedModule::operator=(OwnedModule&& other) noexcept {
+    if (this != &other) {
+        reset();
+        module_ = other.release();
+    }
+    return *this;
+}
+
+OwnedModule OwnedModule::adopt(HMODULE module) {
+    OwnedModule owner;
+    owner.module_ = module;
+    return owner;
+}
+
+HMODULE OwnedModule::release() {
+    HMODULE module = module_;
+    module_ = nullptr;
+    return module;
+}
+
+void OwnedModule::reset() {
+    if (module_ != nullptr) FreeLibrary(release());
 }
 
 LibraryTrace::LibraryTrace(const char* name) : name_(name) {

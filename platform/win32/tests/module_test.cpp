@@ -3,6 +3,7 @@
 
 #include <win32/debug.h>
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/resource.h>
 
 #include <climits>
@@ -110,6 +111,48 @@ TEST(Module, SameFileSameHandleCountedUntilTheLastFree) {
     EXPECT_EQ(trace.count("RzModBeta.DLL Initializing!\n"), 2);
     EXPECT_EQ(rz::loadString(again, 100), std::string("ベータの文字列"));
     EXPECT_TRUE(FreeLibrary(again));
+}
+
+// The owner frees its one load on destruction, reset and move-assignment; a move hands the load
+// on without a second free; release hands it to the caller.
+TEST(Module, AnOwnedModuleFreesItsOneLoadOnEveryWayOut) {
+    TraceCapture trace;
+    const std::string loaded = "RzModBeta.DLL Initializing!\n";
+    const std::string freed = "RzModBeta.DLL Terminating!\n";
+    {
+        rz::OwnedModule owner(kBetaPath);
+        ASSERT_TRUE(owner) << GetLastError();
+        const auto name = owner.function<NameFn>("rzName");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(owner.function<NameFn>("noSuchExport"), nullptr);
+        rz::OwnedModule moved(std::move(owner));
+        EXPECT_FALSE(owner);
+        EXPECT_EQ(moved.function<ModuleFn>("rzModule")(), moved.get());
+        EXPECT_EQ(trace.count(freed), 0);
+    }
+    EXPECT_EQ(trace.count(loaded), 1);
+    EXPECT_EQ(trace.count(freed), 1);
+
+    rz::OwnedModule first(kBetaPath);
+    rz::OwnedModule other(kBetaPath);
+    EXPECT_EQ(first.get(), other.get());
+    first.reset();
+    EXPECT_FALSE(first);
+    EXPECT_NE(GetModuleHandle("RzModBeta.dll"), nullptr) << "the other load holds it";
+    other = rz::OwnedModule();
+    EXPECT_EQ(trace.count(freed), 2);
+
+    HMODULE handed = rz::OwnedModule(kBetaPath).release();
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(trace.count(freed), 2);
+    rz::OwnedModule::adopt(handed);
+    EXPECT_EQ(trace.count(freed), 3);
+
+    SetLastError(0);
+    const rz::OwnedModule missing("RzModNone.dll");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+    EXPECT_EQ(missing.function<NameFn>("rzName"), nullptr);
 }
 
 TEST(Module, LoadFailuresGiveWindowsErrors) {

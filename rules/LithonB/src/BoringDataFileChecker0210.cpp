@@ -1,5 +1,7 @@
 #include <lithonb/BoringDataFileChecker0210.h>
 
+#include <lithona/BoringVersionCodes.h>
+
 namespace mlit_doboku_sekkei_BORING_H16_06 {
 
 using mlit_doboku_sekkei_BORING_H15_07::BoringVocabulary;
@@ -37,61 +39,6 @@ std::list<std::string> BoringDataFileChecker0210::checkIndependData_getTargetABE
 
 std::string BoringDataFileChecker0210::getBoringDataDTDFileName() const { return vocabulary().dtdFileName; }
 
-bool BoringDataFileChecker0210::checkAcquisitionMethodCode(std::string& message, const std::string& value) const {
-    return checkFrom01To03_Or09(message, value);
-}
-
-bool BoringDataFileChecker0210::checShisuiMachineMethod(std::string& message, const std::string& value) const {
-    return checkFrom1To3_Or9(message, value);
-}
-
-bool BoringDataFileChecker0210::checkYaguraKindCode(std::string& message, const std::string& value) const {
-    return checkFrom1To4_Or9(message, value);
-}
-
-bool BoringDataFileChecker0210::checkDansouHasaitaiKubun(std::string& message, const std::string& value) const {
-    return checkFrom1To6_Or9(message, value);
-}
-
-bool BoringDataFileChecker0210::checkCoreFormClass(std::string& message, const std::string& value) const {
-    return checkCodeRanges(message, value, vocabulary().coreForm);
-}
-
-bool BoringDataFileChecker0210::checkCrackFormClass(std::string& message, const std::string& value) const {
-    return checkCodeRanges(message, value, vocabulary().crack);
-}
-
-bool BoringDataFileChecker0210::checkWeatheringClass(std::string& message, const std::string& value) const {
-    return checkCodeRanges(message, value, vocabulary().weathering);
-}
-
-bool BoringDataFileChecker0210::checkDeteriorationClass(std::string& message, const std::string& value) const {
-    return checkCodeRanges(message, value, vocabulary().deterioration);
-}
-
-bool BoringDataFileChecker0210::checkTousuiCode(std::string& message, const std::string& value) const {
-    return checkTestCodes(message, value, vocabulary().permeability);
-}
-
-bool BoringDataFileChecker0210::checkTecrisCode(std::string& message, const std::string& value) const {
-    return checkOrdererCode(message, value, vocabulary().ordererCodes);
-}
-
-bool BoringDataFileChecker0210::checkFrom01To03_Or09(std::string& message, const std::string& value) const {
-    return from01To03Or09(message, value);
-}
-
-bool BoringDataFileChecker0210::checkFrom1To3_Or9(std::string& message, const std::string& value) const {
-    return from1To3Or9(message, value);
-}
-
-bool BoringDataFileChecker0210::check_FixedDataInFile(const std::string& value, const std::string& fileName) const {
-    return inList(value, fileName);
-}
-
-bool BoringDataFileChecker0210::check_FixedDataInSameFile(const std::string& value,
-                                                          const std::string& fileName) const {
-    return inListField(value, fileName);
-}
+LITHON_VERSION_CODE_CHECKS(BoringDataFileChecker0210)
 
 }  // namespace mlit_doboku_sekkei_BORING_H16_06

@@ -3,6 +3,7 @@
 #include <lithonc/BoringDataFileChecker0300.h>
 
 #include <lithona/BoringDataNodes.h>
+#include <lithona/BoringVersionCodes.h>
 
 #include <garnox/CommonMasterOperator.h>
 
@@ -150,54 +151,6 @@ std::string BoringDataFileChecker0300::getBoringDataDTDFileName() const { return
 
 // ---- the codes of single values -------------------------------------------------------------
 
-bool BoringDataFileChecker0300::checkAcquisitionMethodCode(std::string& message, const std::string& value) const {
-    return checkFrom01To03_Or09(message, value);
-}
-
-bool BoringDataFileChecker0300::checShisuiMachineMethod(std::string& message, const std::string& value) const {
-    return checkFrom1To3_Or9(message, value);
-}
-
-bool BoringDataFileChecker0300::checkYaguraKindCode(std::string& message, const std::string& value) const {
-    return checkFrom1To4_Or9(message, value);
-}
-
-bool BoringDataFileChecker0300::checkDansouHasaitaiKubun(std::string& message, const std::string& value) const {
-    return checkFrom1To6_Or9(message, value);
-}
-
-bool BoringDataFileChecker0300::checkCoreFormClass(std::string& message, const std::string& value) const {
-    return checkCodeRanges(message, value, vocabulary().coreForm);
-}
-
-bool BoringDataFileChecker0300::checkCrackFormClass(std::string& message, const std::string& value) const {
-    return checkCodeRanges(message, value, vocabulary().crack);
-}
-
-bool BoringDataFileChecker0300::checkWeatheringClass(std::string& message, const std::string& value) const {
-    return checkCodeRanges(message, value, vocabulary().weathering);
-}
-
-bool BoringDataFileChecker0300::checkDeteriorationClass(std::string& message, const std::string& value) const {
-    return checkCodeRanges(message, value, vocabulary().deterioration);
-}
-
-bool BoringDataFileChecker0300::checkTousuiCode(std::string& message, const std::string& value) const {
-    return checkTestCodes(message, value, vocabulary().permeability);
-}
-
-bool BoringDataFileChecker0300::checkTecrisCode(std::string& message, const std::string& value) const {
-    return checkOrdererCode(message, value, vocabulary().ordererCodes);
-}
-
-bool BoringDataFileChecker0300::checkFrom01To03_Or09(std::string& message, const std::string& value) const {
-    return from01To03Or09(message, value);
-}
-
-bool BoringDataFileChecker0300::checkFrom1To3_Or9(std::string& message, const std::string& value) const {
-    return from1To3Or9(message, value);
-}
-
 bool BoringDataFileChecker0300::checkTekiyouKikaku(std::string& message, const std::string& value) const {
     if (m_nTekiyouKikakuCount == 0) {
         m_nTekiyouKikakuCount = 1;
@@ -237,13 +190,6 @@ bool BoringDataFileChecker0300::checkGansekiTuchiKigou(std::string& message, con
     return false;
 }
 
-bool BoringDataFileChecker0300::check_FixedDataInFile(const std::string& value, const std::string& fileName) const {
-    return inList(value, fileName);
-}
-
-bool BoringDataFileChecker0300::check_FixedDataInSameFile(const std::string& value,
-                                                          const std::string& fileName) const {
-    return inListField(value, fileName);
-}
+LITHON_VERSION_CODE_CHECKS(BoringDataFileChecker0300)
 
 }  // namespace mlit_doboku_sekkei_BORING_H20_08

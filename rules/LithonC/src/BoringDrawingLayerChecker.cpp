@@ -3,10 +3,10 @@
 #include <lithona/BoringDataFileChecker.h>
 
 #include <moldo/CheckMessage.h>
+#include <moldo/DraftlinkLibrary.h>
 #include <moldo/RoleAccess.h>
 
 #include <axiomet/CheckErrReporter.h>
-#include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
 #include <garnox/CheckErrMsgOperator.h>
@@ -45,28 +45,23 @@ bool isBoringLayer(const std::string& layer) {
 BoringDrawingLayerChecker::BoringDrawingLayerChecker(IRule* rule, CheckErrReporter* reporter)
     : IDataDiskLastChecker(rule, reporter) {}
 
-BoringDrawingLayerChecker::~BoringDrawingLayerChecker() {
-    if (m_module != nullptr) FreeLibrary(m_module);
-}
+BoringDrawingLayerChecker::~BoringDrawingLayerChecker() = default;
 
 bool BoringDrawingLayerChecker::check(IRoroz* target) const {
     if (target != nullptr) const_cast<BoringDrawingLayerChecker*>(this)->setTarget(target);
-    const std::string library = rz::join(rz::join(CoreMain::getApplicationPath(), "EXTENSION"), "Draftlink.dll");
-    m_module = LoadLibraryEx(library.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    if (m_module == nullptr) m_module = LoadLibrary(library.c_str());
+    const std::string library = moldo::DraftlinkLibrary::path();
+    m_draftlink = std::make_unique<moldo::DraftlinkLibrary>();
     // without the library every drawing that would be read is one not checked
-    const bool loaded = m_module != nullptr;
+    const bool loaded = m_draftlink->loaded();
     if (!loaded) mlit_doboku_sekkei_BORING_H15_07::logOncePerReading(library, formatString(kNoDraftlink, library.c_str()));
     bool inOrder = true;
     try {
         inOrder = checkProcessing();
     } catch (...) {
-        if (m_module != nullptr) FreeLibrary(m_module);
-        m_module = nullptr;
+        m_draftlink.reset();
         throw;
     }
-    if (m_module != nullptr) FreeLibrary(m_module);
-    m_module = nullptr;
+    m_draftlink.reset();
     if (inOrder) return loaded;
     std::string message;
     switch (m_returnValueEx) {
@@ -110,10 +105,7 @@ bool BoringDrawingLayerChecker::checkProcessing() const {
 }
 
 bool BoringDrawingLayerChecker::checkDataFile(std::string path) const {
-    auto getLayer =
-        m_module == nullptr
-            ? nullptr
-            : reinterpret_cast<GetLayerFunc>(reinterpret_cast<void*>(GetProcAddress(m_module, MAKEINTRESOURCE(kGetLayer))));
+    const auto getLayer = m_draftlink == nullptr ? nullptr : m_draftlink->entry<GetLayerFunc>(kGetLayer);
     if (getLayer == nullptr) {
         m_returnValueEx = RETURN_EX_NOT_CHECKED;
         return false;

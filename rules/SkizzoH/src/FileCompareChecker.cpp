@@ -29,6 +29,8 @@
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <win32/path.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <list>
@@ -60,7 +62,9 @@ std::vector<IRoroz*> objectsOf(HierarchyManager& hierarchy, unsigned int kind) {
     return found;
 }
 
-bool holdsSeparator(const std::string& path) { return path.find_first_of("/\\") != std::string::npos; }
+// A path with a folder part, as opposed to a name alone. The second byte of a double-byte character
+// (表, ソ, 能) may be a backslash: it separates nothing.
+bool holdsSeparator(const std::string& path) { return rz::normaliseSeparators(path).find('/') != std::string::npos; }
 
 std::vector<std::string> valuesOf(RorozXmlData& data, const std::string& element) {
     std::list<std::string> values;
@@ -236,8 +240,7 @@ void FileCompareChecker::checkFileCorrespondence() const {
 bool FileCompareChecker::isFolderOnMedium(IRoroz* folder, const std::string& subPath, std::string& relative) const {
     try {
         auto* role = getRole<RorozFolder>(folder, ROLE_FOLDER);
-        std::string path = role == nullptr ? std::string() : role->getPath();
-        std::replace(path.begin(), path.end(), '\\', '/');
+        const std::string path = role == nullptr ? std::string() : rz::normaliseSeparators(role->getPath());
         const std::string own = path.empty() ? path : path.substr(1);
         WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
         const unsigned int media = moldo::mediaOfRun(workArea);

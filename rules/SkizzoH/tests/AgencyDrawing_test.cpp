@@ -219,6 +219,21 @@ TEST_F(AgencyDrawing, TheImageFolderAndItsFilesOncePerRow) {
     EXPECT_EQ(reports(), twice);
 }
 
+// Only files with a folder part are compared. A name alone whose double-byte character ends in the
+// byte of a backslash (表) is a name: the drawing is not compared and the image is no candidate.
+TEST_F(AgencyDrawing, ANameWhoseCharacterEndsInABackslashByteIsNoPath) {
+    IRoroz* file = management({"A.TIF", "図面表.TIF"}, {"平面図", "x"}, {"", ""});
+    builder->makeRecord(3007, "<IMAGE/>", ROLE_XMLDATA | ROLE_FOLDER, 3007, "IMAGE");
+    drawing("A.P21", "平面図", "/m/ZUMEN/A.P21");
+    drawing("図面表.P21", "x", "図面表.P21");
+    image("/m/ZUMEN/IMAGE/A.TIF");
+    image("表.TIF");
+    H::FileCompareChecker checker(rule, new CheckErrReporterImpl());
+    checker.setParam(compareRow());
+    checker.check(file);
+    EXPECT_EQ(reports(), (std::vector<std::vector<std::string>>{{message(kCategory, "5", {"IMAGE"}), "", ""}}));
+}
+
 TEST_F(AgencyDrawing, NamesOfOneDrawingAndDrawingNumberCharacters) {
     const struct {
         const char* a;

@@ -15,6 +15,8 @@
 #include <garnox/TreeNode.h>
 #include <garnox/ROROZ_TYPE.h>
 
+#include <win32/mbstring.h>
+
 #include <algorithm>
 
 namespace tamrik {
@@ -107,5 +109,18 @@ std::string messageText(const std::string& category, const std::string& number,
 }
 
 void logInitFailed() { CommonFunction::errorLogging(message::kInitFailed); }
+
+std::string takeSubDivisionSuffix(std::string& value) {
+    const size_t size = value.size();
+    if (size == 0) return "A";
+    // the last byte may also be the second of a double-byte character; only a scan from the start tells
+    if (size >= 2 && _ismbstrail(value.c_str(), value.c_str() + size - 1)) return "A";
+    const char last = value.back();
+    if ((last >= 'A' && last <= 'Z') || (last >= '1' && last <= '9') || (last >= 'a' && last <= 'z')) {
+        value.pop_back();
+        return std::string(1, last);
+    }
+    return "A";
+}
 
 }  // namespace tamrik

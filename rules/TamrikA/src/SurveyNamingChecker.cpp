@@ -31,25 +31,6 @@ const char* const kCaution = "注意";
 // the item of message "10" under every guideline
 const char* const kResultName = "測量成果名称";
 
-bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool isTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
-
-// A sub-division ending in a letter or in a digit other than "0" is its class with a number: that
-// character is its suffix and leaves the value; any other ending gives "A" and keeps it whole.
-std::string takeSuffix(std::string& value) {
-    const size_t size = value.size();
-    if (size >= 2 && isLeadByte(static_cast<unsigned char>(value[size - 2])) &&
-        isTrailByte(static_cast<unsigned char>(value[size - 1]))) {
-        return "A";
-    }
-    const char last = value.back();
-    if ((last >= 'A' && last <= 'Z') || (last >= '1' && last <= '9') || (last >= 'a' && last <= 'z')) {
-        value.pop_back();
-        return std::string(1, last);
-    }
-    return "A";
-}
-
 }  // namespace
 
 SurveyNamingChecker::SurveyNamingChecker(IRule* rule, CheckErrReporter* reporter) : NamingChecker(rule, reporter) {}
@@ -213,7 +194,7 @@ CheckReturnTyp SurveyNamingChecker::formatsOfPlace(
         std::string value = recordData->getData(survey::getSurveyLabel(m_pRule, survey::LABEL_SUBDIVISION));
         if (value.empty()) return NAMING_NOTHING;
         if (value.size() == 1) return NAMING_ERROR;
-        suffix = takeSuffix(value);
+        suffix = tamrik::takeSubDivisionSuffix(value);
         const std::string regulation = classes->getRegulationName(value, place, SurveyClassMasterOperator::SVY_LEVEL_3);
         if (!regulation.empty()) place += "/" + regulation;
         subDivision = value;

@@ -4,6 +4,7 @@
 // from survey management files.
 #include "RulePackFixture.h"
 
+#include <tamrika/SurveyCheckSupport.h>
 #include <tamrika/SurveySteps.h>
 
 #include <survey/SurveyRule.h>
@@ -94,6 +95,26 @@ TEST(SurveySteps, NumberedFolderNamesSplitIntoPatternAndParent) {
         {"DATA_", false}, {"DATA", true},
     };
     for (const auto& s : suffixes) EXPECT_EQ(tamrik::numberedSuffixRegisters(s.first), s.second) << s.first;
+}
+
+// A double-byte character whose second byte lies in the lead range (級 8B 89, 亜 88 9F) does not
+// swallow the letter after it.
+TEST(SurveySteps, ASubDivisionsLastCharacterIsItsSuffix) {
+    struct Case {
+        const char* value;
+        const char* kept;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"基準点測量2", "基準点測量", "2"}, {"基準点測量B", "基準点測量", "B"}, {"基準点測量0", "基準点測量0", "A"},
+        {"基準点測量", "基準点測量", "A"},   {"二級A", "二級", "A"},             {"亜b", "亜", "b"},
+        {"K_", "K_", "A"},
+    };
+    for (const Case& c : cases) {
+        std::string value = c.value;
+        EXPECT_EQ(tamrik::takeSubDivisionSuffix(value), c.suffix) << c.value;
+        EXPECT_EQ(value, c.kept) << c.value;
+    }
 }
 
 class SurveyMasters : public RulePackFixture {

@@ -7,6 +7,11 @@
 
 #include <string>
 
+namespace brume {
+template <class Extension>
+class ExtensionRelease;
+}
+
 class VeskMoldoExtension : public IExtension {
 public:
     static VeskMoldoExtension* getInstance();
@@ -26,7 +31,7 @@ public:
 private:
     VeskMoldoExtension();
 
-    friend struct VeskMoldoLoadHook;
+    friend class brume::ExtensionRelease<VeskMoldoExtension>;
     static void releaseInstance();
 
     static VeskMoldoExtension* s_instance;

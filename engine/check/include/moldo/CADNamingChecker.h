@@ -8,10 +8,17 @@
 
 #include <moldo/NamingChecker.h>
 
+namespace moldo {
+template <class Checker>
+struct CADNamingSteps;
+}
+
 #include <map>
 #include <string>
 
 class CADNamingChecker : public NamingChecker {
+    friend struct moldo::CADNamingSteps<CADNamingChecker>;
+
 public:
     CADNamingChecker(IRule* rule, CheckErrReporter* reporter);
     ~CADNamingChecker() override;

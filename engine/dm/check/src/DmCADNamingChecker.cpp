@@ -1,3 +1,4 @@
+#include <moldo/CADNamingSteps.h>
 #include <moldo/CheckerSupport.h>
 #include <moldo/DmCADNamingChecker.h>
 #include <moldo/DrawingNameChecks.h>
@@ -8,25 +9,14 @@ DmCADNamingChecker::DmCADNamingChecker(IRule* rule, CheckErrReporter* reporter) 
 
 DmCADNamingChecker::~DmCADNamingChecker() = default;
 
-bool DmCADNamingChecker::check(IRoroz* object) const {
-    const auto isTarget = [&](const CheckerItems& row) {
-        return isCheckTarget(moldo::rorozIDOf(object), moldo::targetsOf(row));
-    };
-    const auto followsRule = [this](const std::string& name) { return check_CADNamingRule(name); };
-    const auto is83 = [this](const std::string& name) { return check83Format(name); };
-    return moldo::checkDrawingNames(object, moldo::rowsOf(m_pParam), m_pCheckerItems, m_itemName, isTarget, followsRule,
-                                    is83, *m_pReporter);
-}
+bool DmCADNamingChecker::check(IRoroz* object) const { return moldo::CADNamingSteps<DmCADNamingChecker>::check(*this, object); }
 
 bool DmCADNamingChecker::check_CADNamingRule(const std::string& name) const {
-    std::map<std::string, std::string> fields;
-    return DrawAnalysisStr(name, fields) && check_LifeCycleNamingRule(fields["ライフサイクル"]) &&
-           check_DrawingKindNamingRule(fields["図面種類"]) && checkChgString(name);
+    return moldo::CADNamingSteps<DmCADNamingChecker>::followsRule(*this, name);
 }
 
 bool DmCADNamingChecker::DrawAnalysisStr(const std::string& name, std::map<std::string, std::string>& fields) const {
-    return m_pCheckerItems == nullptr ||
-           moldo::drawingFields(getChgString(m_pCheckerItems->getValue("命名規則"), true), name, fields);
+    return moldo::CADNamingSteps<DmCADNamingChecker>::fields(*this, name, fields);
 }
 
 bool DmCADNamingChecker::check_LifeCycleNamingRule(const std::string& lifeCycle) const {

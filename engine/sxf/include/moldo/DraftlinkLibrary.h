@@ -4,6 +4,7 @@
 // its raster files. Owned, never copied: one object is one load.
 #pragma once
 
+#include <win32/ownedmodule.h>
 #include <win32/types.h>
 
 #include <cstdint>
@@ -29,7 +30,7 @@ public:
         std::vector<bool> rasterExists;
     };
 
-    // Loads the library (with the altered search path, then plainly).
+    // Loads the library; loaded() tells whether it could be.
     DraftlinkLibrary();
     ~DraftlinkLibrary();
     DraftlinkLibrary(const DraftlinkLibrary&) = delete;
@@ -38,16 +39,22 @@ public:
     // The library file: <application folder>/EXTENSION/Draftlink.dll.
     static std::string path();
 
-    bool loaded() const { return m_module != nullptr; }
-    HMODULE get() const { return m_module; }
+    bool loaded() const { return static_cast<bool>(m_module); }
+    HMODULE get() const { return m_module.get(); }
     // Export ordinal 1; null when the library is not loaded or lacks it.
     ChkSxfFunc chkSxf() const { return m_chkSxf; }
+    // Another export by its ordinal, as a function of type F; null when the library is not loaded
+    // or lacks it.
+    template <class F>
+    F entry(unsigned int ordinal) const {
+        return m_module.function<F>(MAKEINTRESOURCE(ordinal));
+    }
     // CHKSXF on the drawing, with fresh out-values; -1 without the export.
     int readDrawing(const std::string& drawing, Drawing& out) const;
 
 private:
-    HMODULE m_module;
-    ChkSxfFunc m_chkSxf;
+    rz::OwnedModule m_module;
+    ChkSxfFunc m_chkSxf = nullptr;
 };
 
 }  // namespace moldo

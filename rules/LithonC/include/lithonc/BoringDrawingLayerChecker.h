@@ -13,7 +13,12 @@
 #include <axiomet/IDataDiskLastChecker.h>
 #include <win32/module.h>
 
+#include <memory>
 #include <string>
+
+namespace moldo {
+class DraftlinkLibrary;
+}
 
 namespace mlit_doboku_sekkei_BORING_H20_08 {
 
@@ -56,7 +61,7 @@ protected:
 
 private:
     // Draftlink while a check runs.
-    mutable HMODULE m_module = nullptr;
+    mutable std::unique_ptr<moldo::DraftlinkLibrary> m_draftlink;
     mutable ReturnValueEx m_returnValueEx = RETURN_EX_NOT_CHECKED;
 };
 

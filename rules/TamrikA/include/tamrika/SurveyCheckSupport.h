@@ -46,6 +46,11 @@ RZ_EXPORT IRoroz* relatedSurveyInfo(IRoroz* record);
 // The same counting the records of `alsoKind` too (the second guideline's 6212).
 RZ_EXPORT IRoroz* relatedSurveyInfo(IRoroz* record, unsigned int alsoKind);
 
+// A sub-division ending in a letter or in a digit other than "0" is its class with a number: that
+// character is its suffix and leaves the value; any other ending, a double-byte character among
+// them, gives "A" and keeps the value whole.
+RZ_EXPORT std::string takeSubDivisionSuffix(std::string& value);
+
 // The survey class master's folder path of a result place: "/SURVEY/<division>/<result class>".
 RZ_EXPORT std::string surveyClassPath(const std::string& division, const std::string& resultClass);
 

@@ -8,10 +8,17 @@
 
 #include <moldo/NamingChecker.h>
 
+namespace moldo {
+template <class Checker>
+struct CADNamingSteps;
+}
+
 #include <map>
 #include <string>
 
 class DmCADNamingChecker : public NamingChecker {
+    friend struct moldo::CADNamingSteps<DmCADNamingChecker>;
+
 public:
     DmCADNamingChecker(IRule* rule, CheckErrReporter* reporter);
     ~DmCADNamingChecker() override;
