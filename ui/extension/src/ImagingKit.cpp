@@ -1,5 +1,7 @@
 #include <tarrow/ImagingKit.h>
 
+#include <win32/ownedmodule.h>
+
 #include <array>
 
 namespace tarrow::ikit {
@@ -7,7 +9,7 @@ namespace tarrow::ikit {
 namespace {
 
 struct Binding {
-    HMODULE module = nullptr;
+    rz::OwnedModule module;
     std::vector<FARPROC> entries;
 };
 
@@ -47,13 +49,12 @@ void bind() {
     for (int i = IK6COM; i <= IK6PRINT; ++i) {
         const Library library = static_cast<Library>(i);
         Binding& binding = s_bindings[i];
-        if (binding.module != nullptr) FreeLibrary(binding.module);
-        binding.module = nullptr;
+        binding.module.reset();
         binding.entries.assign(entryNames(library).size(), nullptr);
-        binding.module = LoadLibrary(libraryName(library));
-        if (binding.module == nullptr) continue;
+        binding.module = rz::OwnedModule(libraryName(library));
+        if (!binding.module) continue;
         for (size_t n = 0; n < binding.entries.size(); ++n) {
-            binding.entries[n] = GetProcAddress(binding.module, entryNames(library)[n].c_str());
+            binding.entries[n] = GetProcAddress(binding.module.get(), entryNames(library)[n].c_str());
         }
     }
 }
@@ -61,13 +62,12 @@ void bind() {
 void release() {
     for (Binding& binding : s_bindings) {
         binding.entries.assign(binding.entries.size(), nullptr);
-        if (binding.module != nullptr) FreeLibrary(binding.module);
-        binding.module = nullptr;
+        binding.module.reset();
     }
 }
 
 bool isLoaded(Library library) {
-    return s_bindings[library].module != nullptr;
+    return static_cast<bool>(s_bindings[library].module);
 }
 
 FARPROC entry(Library library, const std::string& name) {

@@ -103,7 +103,7 @@ std::string loadModuleString(unsigned int id) {
 
 extern "C" {
 
-__attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE type) {
+RZ_EXPORT RorozManager* createManager(MANAGER_TYPE type) {
     try {
         switch (type.managerID) {
         case MANAGER_COMMAND_FACTORY:
@@ -122,11 +122,11 @@ __attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE 
     }
 }
 
-__attribute__((visibility("default"))) IExtension* getExtension() {
+RZ_EXPORT IExtension* getExtension() {
     return &s_extensionModule.extension();
 }
 
-__attribute__((visibility("default"))) bool createResouce(unsigned int productID) {
+RZ_EXPORT bool createResouce(unsigned int productID) {
     ResourceManager& resources = productManager<ResourceManager>(productID, MANAGER_RESOURCE);
     CWinThread* thread = AfxGetThread();
     CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
@@ -151,7 +151,7 @@ __attribute__((visibility("default"))) bool createResouce(unsigned int productID
     return toolBar;
 }
 
-__attribute__((visibility("default"))) CWnd* createToolBar(unsigned int type, unsigned int kind, CWnd* parent,
+RZ_EXPORT CWnd* createToolBar(unsigned int type, unsigned int kind, CWnd* parent,
                                                            Subject* /*subject*/) {
     ToolBarCreater creater;
     return creater.create(type, kind, parent);

@@ -6,6 +6,7 @@
 #include <garnox/RorozNumbers.h>
 
 #include <win32/fileapi.h>
+#include <win32/module.h>
 #include <win32/text.h>
 
 #include <cstdlib>
@@ -25,6 +26,6 @@ public:
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) RorozManager* createManager(MANAGER_TYPE type) {
+extern "C" RZ_EXPORT RorozManager* createManager(MANAGER_TYPE type) {
     return type.managerID == MANAGER_FILE_CONVERT ? new FakeConvert(type) : nullptr;
 }

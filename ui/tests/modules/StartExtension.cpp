@@ -240,6 +240,6 @@ StartExtension s_extension;
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) IExtension* getExtension() {
+extern "C" RZ_EXPORT IExtension* getExtension() {
     return &s_extension;
 }
