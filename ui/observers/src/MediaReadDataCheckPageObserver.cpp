@@ -95,12 +95,10 @@ bool MediaReadDataCheckPageObserver::initUpdate() {
     return initData();
 }
 
-bool MediaReadDataCheckPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
+bool MediaReadDataCheckPageObserver::onInit(CommandParameter*) { return initData(); }
+
+bool MediaReadDataCheckPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
+    switch (commandID) {
     case 0xA012: return onSelChanged();
     default: return false;
     }
