@@ -230,7 +230,7 @@ bool MediaReadDesignPageObserver::getNextPageIndex(CommandParameter* parameter) 
 
 int MediaReadDesignPageObserver::dispMap() {
     auto* subject = design();
-    if (subject == nullptr) return 1161;
+    if (subject == nullptr) return tarrow::kConfirmationNotRun;
     tarrow::DeliveryConfirmation step;
     const unsigned int type = appType();
     step.outsideGuideline = true;

@@ -155,7 +155,7 @@ void MediaSelectSpecPageObserver::selectByPrefix(std::string text) {
 
 int MediaSelectSpecPageObserver::dispMap() {
     auto* subject = dynamic_cast<MediaSelectSpecPageSubject*>(getSubject());
-    if (subject == nullptr) return 1161;
+    if (subject == nullptr) return tarrow::kConfirmationNotRun;
     tarrow::DeliveryConfirmation step;
     step.outsideGuideline = false;
     step.locationAlways = true;
