@@ -44,9 +44,9 @@ protected:
     // Activates the page the subject's page was entered from; false when the subject, the page
     // window or the wizard sheet is missing.
     virtual bool onBack(CommandParameter* parameter);
+    virtual void destroyWindow();
     // The page shown: false (not handled) unless the page fills itself then.
     virtual bool onInit(CommandParameter* parameter);
     // A command of the page's own: false (not handled) unless the page knows it.
     virtual bool onPageCommand(unsigned int commandID, CommandParameter* parameter);
-    virtual void destroyWindow();
 };
