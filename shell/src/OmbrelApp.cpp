@@ -261,7 +261,7 @@ std::vector<std::string> commaList(const CString& text) {
     for (size_t i = 0; i < all.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(all[i]);
         // a comma is never the second byte of a double-byte character
-        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+        if (rz::isLeadByte(c)) {
             item += all[i];
             if (i + 1 < all.size()) item += all[++i];
             continue;

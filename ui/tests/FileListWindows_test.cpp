@@ -830,6 +830,26 @@ TEST_F(FileListWindows, CopyRefusesWhatItCannotPlace) {
     EXPECT_TRUE(rz::shell::recordedOpens().empty());
 }
 
+TEST(FileCopyNames, ADestinationNameIsOneComponentOfTheDestination) {
+    const struct {
+        const char* name;
+        bool plain;
+    } cases[] = {
+        {"A.PDF", true},
+        {"図面表.jpg", true},  // the second byte of 表 is that of a backslash
+        {"ソ能十予", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {". .", false},
+        {"../E.PDF", false},
+        {"SUB\\E.PDF", false},
+        {"C:E.PDF", false},
+        {"E\tF.PDF", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileCopyReceiver::isPlainName(c.name), c.plain) << c.name;
+}
+
 TEST_F(FileListWindows, OpeningDrawingsAndOtherFiles) {
     IRoroz* drawing = file("D1.P21");
     IRoroz* pdf = file("R.PDF");

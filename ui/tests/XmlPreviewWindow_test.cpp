@@ -193,6 +193,53 @@ TEST_F(XmlPreviewWindows, EachWindowHasItsOwnCopiesAndTheFilesOwnStylesheetComes
     EXPECT_TRUE(rz::fileExists(b.subject->getSchemaCopy()));
 }
 
+TEST_F(XmlPreviewWindows, AnXmlCopyShowsThroughTheSheetItNamesBesideIt) {
+    ASSERT_TRUE(preview(index));
+    Window w = windowOf(index);
+    ASSERT_NE(w.view, nullptr);
+    const std::string sheetText =
+        "<?xml version=\"1.0\"?>\n<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:template match=\"/\"><html><body>styled <xsl:value-of select=\"a\"/></body></html></xsl:template>"
+        "</xsl:stylesheet>\n";
+    // 表 and ソ end on the byte of a backslash
+    struct Case {
+        const char* name;
+        const char* document;
+        const char* href;
+        const char* sheet;  // written beside the document
+        bool styled;
+    };
+    const Case cases[] = {
+        {"a double-byte sheet name", "A.XML", "表.xsl", "表.xsl", true},
+        {"a double-byte document name", "表ソ.XML", "S.XSL", "S.XSL", true},
+        {"both", "図面表.xml", "能十予.xsl", "能十予.xsl", true},
+        {"a sheet in a sub-folder", "B.XML", "SUB\\S.XSL", "S.XSL", false},
+        {"a sheet above the folder", "C.XML", "../S.XSL", "S.XSL", false},
+        {"a sheet that is not there", "D.XML", "NONE.XSL", "S.XSL", false},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = rz::join(workFolder, std::string("styled_") + c.document);
+        ASSERT_TRUE(rz::createFolderTree(rz::join(dir, "SUB"))) << c.name;
+        const std::string page = rz::join(dir, c.document);
+        rz::test::writeFile(page, std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<?xml-stylesheet type=\"text/xsl\" href=\"") +
+                                      c.href + "\"?>\n<a>KANRI</a>\n");
+        rz::test::writeFile(rz::join(dir, c.sheet), sheetText);
+        rz::test::writeFile(rz::join(rz::join(dir, "SUB"), c.sheet), sheetText);
+        const size_t before = navigations(w).size();
+        w.view->setPaths(page, "", "");
+        ASSERT_TRUE(w.view->refresh());
+        ASSERT_EQ(navigations(w).size(), before + 1) << c.name;
+        // the address is escaped: its end tells the page made from the one shown as it stands
+        const std::string shown = navigations(w).back();
+        const std::string styledEnd = rz::extensionWithDot(c.document) + ".html";
+        EXPECT_EQ(shown.size() > styledEnd.size() && shown.compare(shown.size() - styledEnd.size(), styledEnd.size(), styledEnd) == 0,
+                  c.styled)
+            << c.name << ": " << shown;
+        if (c.styled) EXPECT_NE(rz::test::readFile(page + ".html").find("styled KANRI"), std::string::npos) << c.name;
+        else EXPECT_FALSE(rz::fileExists(page + ".html")) << c.name;
+    }
+}
+
 TEST_F(XmlPreviewWindows, WhatCannotBeShownLeavesTheViewAsItWas) {
     ASSERT_TRUE(preview(index));
     Window w = windowOf(index);

@@ -8,8 +8,10 @@
 #include <tarrow/MediaReadController.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadReceiver.h>
+#include <tarrow/MediaReadPlainPageObserver.h>
 
 #include <brume/BrumeException.h>
+#include <fennix/CommandParameter.h>
 #include <fennix/ICommand.h>
 #include <quenta/XmlDOMDocument.h>
 
@@ -33,6 +35,8 @@
 #include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace ui = rz::test::ui;
 using namespace tarrow_test;
@@ -767,6 +771,61 @@ TEST_F(Wizard, AFailingNextIsToldAndACancelNobodyAnswersClosesTheSheet) {
     EXPECT_EQ(boxes, std::vector<std::string>{"予期せぬエラーが発生しました。"});
     EXPECT_TRUE(logged("キャンセルに応答するページがありませんでした。"));
     EXPECT_EQ(wizard->destroyed, 1);
+}
+
+// A page that tells which of its handlers the shared dispatch chose; it has no activation of
+// its own.
+class DispatchedPage : public MediaReadPageBaseObserver {
+public:
+    bool getNextPageIndex(CommandParameter*) override { return told("next"); }
+    std::vector<std::string> log;
+
+protected:
+    bool onBack(CommandParameter*) override { return told("back"); }
+    bool onPageCommand(unsigned int commandID, CommandParameter*) override {
+        return commandID == 0xA012 && told("own");
+    }
+
+private:
+    bool told(const char* handler) {
+        log.push_back(handler);
+        return true;
+    }
+};
+
+TEST(WizardPageCommands, TheBaseSendsEachPageCommandToItsHandler) {
+    const struct {
+        unsigned int command;
+        std::vector<std::string> handlers;
+        bool handled;
+    } cases[] = {
+        {0xA008, {"next"}, true},
+        {0xA009, {"back"}, true},
+        {0xA00C, {}, false},  // not filled on activation: not handled
+        {0xA012, {"own"}, true},
+        {0xA00F, {}, false},
+    };
+    for (const auto& c : cases) {
+        DispatchedPage page;
+        CommandParameter bag(COMMAND_TYPE{1, c.command, 0});
+        EXPECT_EQ(page.update(&bag), c.handled) << std::hex << c.command;
+        EXPECT_EQ(page.log, c.handlers) << std::hex << c.command;
+    }
+    DispatchedPage page;
+    EXPECT_FALSE(page.update(nullptr));
+    EXPECT_TRUE(page.log.empty());
+}
+
+TEST(WizardPageCommands, APageWithoutLogicTakesItsCommandsAndStays) {
+    const struct {
+        unsigned int command;
+        bool handled;
+    } cases[] = {{0xA008, true}, {0xA00A, true}, {0xA00B, true}, {0xA00C, true}, {0xA009, false}, {0xA012, false}};
+    MediaReadPlainPageObserver page;  // without a subject Back has no page to return to
+    for (const auto& c : cases) {
+        CommandParameter bag(COMMAND_TYPE{1, c.command, 0});
+        EXPECT_EQ(page.update(&bag), c.handled) << std::hex << c.command;
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <win32/wingdi.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,174 @@ namespace {
 const WindowManager::WindowType kNoWindow{0, nullptr, 0, MVC_Type()};
 const char kTitle[] = "チェック結果";
 const char kFontFace[] = "ＭＳ Ｐゴシック";
+
+// A window being made: unless it is finished, the frame and all recorded for it go when this
+// goes, on every return and every exception.
+class UnfinishedFrame {
+public:
+    UnfinishedFrame(DataCheckResultWndFactory& factory, WindowManager::WindowType& record, CFrameWnd* frame)
+        : m_factory(factory), m_record(record), m_frame(frame) {}
+    ~UnfinishedFrame() {
+        if (m_finished) return;
+        try {
+            m_factory.destroyWindow(m_record);
+            m_frame->DestroyWindow();
+        } catch (...) {
+        }
+    }
+    UnfinishedFrame(const UnfinishedFrame&) = delete;
+    UnfinishedFrame& operator=(const UnfinishedFrame&) = delete;
+    void finished() { m_finished = true; }
+
+private:
+    DataCheckResultWndFactory& m_factory;
+    WindowManager::WindowType& m_record;
+    CFrameWnd* m_frame;
+    bool m_finished = false;
+};
+
+// One page's observer, subject, controller and dialog: this owner's until the frame's record
+// holds them, and left out together (tab, window, registration) when the page cannot be made.
+class PageParts {
+public:
+    PageParts(unsigned int product, DataCheckResultTabCtrl& tab)
+        : m_tab(tab),
+          observer(new DataCheckResultPageObserver()),
+          controller(new DataCheckResultPageController(product, observer)),
+          page(controller->getVisitorWnd()),
+          subject(new DataCheckResultPageSubject(product)) {
+        subject->attachObserver(observer);
+    }
+    ~PageParts() {
+        if (m_handedOver) return;
+        if (m_inTab >= 0) {
+            m_tab.DeleteItem(m_inTab);
+            m_tab.removePage(page);
+        }
+        if (page != nullptr && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+        try {
+            brume::activeManager<ChangeManager>(MANAGER_CHANGE).removeSubject(subject);
+        } catch (...) {
+        }
+        controller->detachWindow();
+        delete controller;
+        delete subject;  // and its observer
+        delete page;
+    }
+    PageParts(const PageParts&) = delete;
+    PageParts& operator=(const PageParts&) = delete;
+
+    // The tab the page was given, at `position`.
+    void inTab(int position) { m_inTab = position; }
+    void handedOver() { m_handedOver = true; }
+
+private:
+    DataCheckResultTabCtrl& m_tab;
+    int m_inTab = -1;
+    bool m_handedOver = false;
+
+public:
+    DataCheckResultPageObserver* const observer;
+    DataCheckResultPageController* const controller;
+    DataCheckResultPage* const page;
+    DataCheckResultPageSubject* const subject;
+};
+
+// The view with its observer, subject and controller, under 0 of the frame's table; null when
+// the view cannot be made.
+DataCheckResultViewController::VisitorWnd* addView(ChildFrameWndFactory::FrameController& frameController,
+                                                   SubjectComposite& composite, unsigned int product) {
+    auto* frame = frameController.getVisitorWnd();
+    CCreateContext context;
+    context.m_pNewViewClass = DataCheckResultViewController::VisitorWnd::runtimeClass();
+    auto* view = dynamic_cast<DataCheckResultViewController::VisitorWnd*>(frame->CreateView(&context, AFX_IDW_PANE_FIRST));
+    if (view == nullptr) return nullptr;
+    frame->SetActiveView(view, TRUE);
+    frame->SetWindowText(kTitle);
+    frame->SetTitle(kTitle);
+    if (HICON icon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(DataCheckResultWndFactory::FRAME_ICON)))
+        frame->SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+
+    auto* viewObserver = new DataCheckResultViewObserver();
+    auto* viewController = new DataCheckResultViewController(viewObserver, view);
+    auto* viewSubject = new DataCheckResultViewSubject(product);
+    composite.append(viewSubject);  // the frame's subject owns it from here
+    viewSubject->attachObserver(viewObserver);
+    viewObserver->setTargetWindow(view);
+    frameController.setWindowType(0, WindowManager::WindowType{31, view, 0, MVC_Type(viewObserver, viewSubject, viewController)});
+    return view;
+}
+
+// The tab control filling the view, with its observer, subject and controller, under 1 of the
+// frame's table; null when it cannot be made.
+DataCheckResultTabCtrl* addTabControl(ChildFrameWndFactory::FrameController& frameController, SubjectComposite& composite,
+                                      DataCheckResultView& view, unsigned int product) {
+    auto* tabObserver = new DataCheckResultTabObserver();
+    auto* tabController = new DataCheckResultTabController(product, tabObserver);
+    auto* tabSubject = new DataCheckResultTabSubject(product);
+    composite.append(tabSubject);
+    tabSubject->attachObserver(tabObserver);
+    DataCheckResultTabCtrl* tab = tabController->getVisitorWnd();
+    // recorded before the window exists, so a failure below takes the tab control along
+    frameController.setWindowType(1, WindowManager::WindowType{31, tab, 1, MVC_Type(tabObserver, tabSubject, tabController)});
+    if (tab == nullptr) return nullptr;
+    view.setTabCtrl(tab);
+    CRect client;
+    view.GetClientRect(&client);
+    if (!tab->Create(WS_CHILD | WS_VISIBLE, client, &view, DataCheckResultWndFactory::TAB_CONTROL_ID)) {
+        view.setTabCtrl(nullptr);
+        return nullptr;
+    }
+    tabObserver->setTargetWindow(tab);
+    tab->SetExtendedStyle(tab->GetExtendedStyle() | 0x67);
+    return tab;
+}
+
+// The tab font, made from the control's own; null when it cannot be made.
+CFont* tabFont(DataCheckResultTabCtrl& tab) {
+    LOGFONT logFont{};
+    if (CFont* current = tab.GetFont()) current->GetLogFont(&logFont);
+    logFont.lfHeight = 12;
+    logFont.lfWidth = 0;
+    logFont.lfWeight = FW_LIGHT;
+    std::strncpy(logFont.lfFaceName, kFontFace, sizeof logFont.lfFaceName - 1);
+    auto font = std::make_unique<CFont>();
+    return font->CreateFontIndirect(&logFont) ? font.release() : nullptr;
+}
+
+// The page of check type `p` as the tab control's last tab, under p + 2 of the frame's table; a
+// page that cannot be made is left out. `chosen` becomes its tab when it is the first with a
+// count.
+void addPage(ChildFrameWndFactory::FrameController& frameController, SubjectComposite& composite, DataCheckResultTabCtrl& tab,
+             unsigned int product, uint32_t p, int& chosen) {
+    PageParts parts(product, tab);
+    DataCheckResultPage* page = parts.page;
+    if (page == nullptr) return;
+    parts.observer->setTargetWindow(page);
+    page->setPageIndex(p);
+    const int position = tab.GetItemCount();
+    const std::string caption = checkresult::pageCaption(p);
+    TCITEM item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<char*>(caption.c_str());
+    tab.InsertItem(position, &item);
+    tab.addPage(page);
+    parts.inTab(position);
+    if (!page->Create(DataCheckResultWndFactory::PAGE_DIALOG, &tab)) return;
+    if (chosen < 0) {
+        char buffer[51] = {};
+        TCITEM read{};
+        read.mask = TCIF_TEXT;
+        read.pszText = buffer;
+        read.cchTextMax = 50;
+        if (tab.GetItem(position, &read) && checkresult::captionCount(buffer) > 0) chosen = position;
+    }
+    parts.subject->setCheckType(p);
+    frameController.setWindowType(p + 2, WindowManager::WindowType{31, page, p + 2,
+                                                                    MVC_Type(parts.observer, parts.subject, parts.controller)});
+    parts.handedOver();
+    composite.append(parts.subject);
+}
 
 }  // namespace
 
@@ -84,147 +253,27 @@ WindowManager::WindowType DataCheckResultWndFactory::createWindow(unsigned int k
         const unsigned int product = brume::activeProductID();
 
         // whatever fails below takes the frame and all made for it along
-        auto fail = [&]() {
-            destroyWindow(record);
-            frame->DestroyWindow();
-            return kNoWindow;
-        };
-        if (composite == nullptr) return fail();
-        try {
-        CCreateContext context;
-        context.m_pNewViewClass = DataCheckResultViewController::VisitorWnd::runtimeClass();
-        auto* view = dynamic_cast<DataCheckResultViewController::VisitorWnd*>(frame->CreateView(&context, AFX_IDW_PANE_FIRST));
-        if (view == nullptr) return fail();
-        frame->SetActiveView(view, TRUE);
-        frame->SetWindowText(kTitle);
-        frame->SetTitle(kTitle);
-        if (HICON icon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(FRAME_ICON)))
-            frame->SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-
-        auto* viewObserver = new DataCheckResultViewObserver();
-        auto* viewController = new DataCheckResultViewController(viewObserver, view);
-        auto* viewSubject = new DataCheckResultViewSubject(product);
-        composite->append(viewSubject);  // the frame's subject owns it from here
-        viewSubject->attachObserver(viewObserver);
-        viewObserver->setTargetWindow(view);
-        frameController->setWindowType(0, WindowManager::WindowType{31, view, 0,
-                                                                    MVC_Type(viewObserver, viewSubject, viewController)});
-
-        if (!addToolBar(frame, 2, viewSubject)) return fail();
-
-        auto* tabObserver = new DataCheckResultTabObserver();
-        auto* tabController = new DataCheckResultTabController(product, tabObserver);
-        auto* tabSubject = new DataCheckResultTabSubject(product);
-        composite->append(tabSubject);
-        tabSubject->attachObserver(tabObserver);
-        DataCheckResultTabCtrl* tab = tabController->getVisitorWnd();
-        // recorded before the window exists, so a failure below takes the tab control along
-        frameController->setWindowType(1, WindowManager::WindowType{31, tab, 1,
-                                                                    MVC_Type(tabObserver, tabSubject, tabController)});
-        if (tab == nullptr) return fail();
-        view->setTabCtrl(tab);
-        CRect client;
-        view->GetClientRect(&client);
-        if (!tab->Create(WS_CHILD | WS_VISIBLE, client, view, TAB_CONTROL_ID)) {
-            view->setTabCtrl(nullptr);
-            return fail();
-        }
-        tabObserver->setTargetWindow(tab);
-        tab->SetExtendedStyle(tab->GetExtendedStyle() | 0x67);
-
-        if (m_pFont == nullptr) {
-            LOGFONT logFont{};
-            if (CFont* current = tab->GetFont()) current->GetLogFont(&logFont);
-            logFont.lfHeight = 12;
-            logFont.lfWidth = 0;
-            logFont.lfWeight = FW_LIGHT;
-            std::strncpy(logFont.lfFaceName, kFontFace, sizeof logFont.lfFaceName - 1);
-            auto* font = new CFont;
-            if (font->CreateFontIndirect(&logFont)) {
-                m_pFont = font;
-            } else {
-                delete font;
-            }
-        }
+        UnfinishedFrame unfinished(*this, record, frame);
+        if (composite == nullptr) return kNoWindow;
+        DataCheckResultViewController::VisitorWnd* view = addView(*frameController, *composite, product);
+        if (view == nullptr) return kNoWindow;
+        if (!addToolBar(frame, 2, frameController->getWindowTypes()[0].mvc.subject)) return kNoWindow;
+        DataCheckResultTabCtrl* tab = addTabControl(*frameController, *composite, *view, product);
+        if (tab == nullptr) return kNoWindow;
+        if (m_pFont == nullptr) m_pFont = tabFont(*tab);
         if (m_pFont != nullptr) tab->SetFont(m_pFont, TRUE);
 
         WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-        const bool dataCheck = workArea.getProperties().getBoolProperty("DataCheck");
         std::vector<uint32_t> types;
-        if (dataCheck) {
+        if (workArea.getProperties().getBoolProperty("DataCheck")) {
             for (uint32_t p = 0; p < checkresult::PAGE_COUNT; ++p) types.push_back(p);
         } else {
             types.push_back(1);
         }
         int chosen = -1;
-        for (uint32_t p : types) {
-            auto* pageObserver = new DataCheckResultPageObserver();
-            auto* pageController = new DataCheckResultPageController(product, pageObserver);
-            DataCheckResultPage* page = pageController->getVisitorWnd();
-            auto* pageSubject = new DataCheckResultPageSubject(product);
-            pageSubject->attachObserver(pageObserver);
-            // a page left out takes its parts along
-            auto leaveOut = [&]() {
-                try {
-                    brume::activeManager<ChangeManager>(MANAGER_CHANGE).removeSubject(pageSubject);
-                } catch (...) {
-                }
-                pageController->detachWindow();
-                delete pageController;
-                delete pageSubject;  // and its observer
-                delete page;
-            };
-            // the page's parts are this loop's own until the frame's record holds them
-            int inTab = -1;
-            try {
-                if (page == nullptr) {
-                    leaveOut();
-                    continue;
-                }
-                pageObserver->setTargetWindow(page);
-                page->setPageIndex(p);
-                const int position = tab->GetItemCount();
-                const std::string caption = checkresult::pageCaption(p);
-                TCITEM item{};
-                item.mask = TCIF_TEXT;
-                item.pszText = const_cast<char*>(caption.c_str());
-                tab->InsertItem(position, &item);
-                tab->addPage(page);
-                inTab = position;
-                if (!page->Create(PAGE_DIALOG, tab)) {
-                    tab->DeleteItem(position);
-                    tab->removePage(page);
-                    inTab = -1;
-                    leaveOut();
-                    continue;
-                }
-                if (chosen < 0) {
-                    char buffer[51] = {};
-                    TCITEM read{};
-                    read.mask = TCIF_TEXT;
-                    read.pszText = buffer;
-                    read.cchTextMax = 50;
-                    if (tab->GetItem(position, &read) && checkresult::captionCount(buffer) > 0) chosen = position;
-                }
-                pageSubject->setCheckType(p);
-                frameController->setWindowType(p + 2, WindowManager::WindowType{31, page, p + 2,
-                                                                                MVC_Type(pageObserver, pageSubject, pageController)});
-            } catch (...) {
-                if (inTab >= 0) {
-                    tab->DeleteItem(inTab);
-                    tab->removePage(page);
-                }
-                if (page != nullptr && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
-                leaveOut();
-                throw;
-            }
-            composite->append(pageSubject);
-        }
+        for (uint32_t p : types) addPage(*frameController, *composite, *tab, product, p, chosen);
         tab->showPage(chosen >= 0 ? chosen : 0);
-        } catch (...) {
-            fail();
-            throw;
-        }
+        unfinished.finished();
     }
 
     auto* frameController = static_cast<FrameController*>(record.mvc.controller);

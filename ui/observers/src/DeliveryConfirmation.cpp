@@ -75,6 +75,150 @@ std::string folderName(const std::string& target) {
     return slash == std::string::npos ? folder : folder.substr(slash + 1);
 }
 
+// The project values of a delivery, in the order the project page takes them.
+struct ProjectValues {
+    int industry = 0;  // the project page's industry-type entry
+    std::string contractNumber, name, startDate, endDate, orderYear, contractAmount, address, west, east, north, south,
+        orderDepartment, contractor, outline;
+};
+
+// The management file as the basic-information page shows it: a copy with the guideline's DTD and
+// stylesheet beside it.
+struct ShownDocument {
+    std::string copy, dtd, xsl;
+    bool valid = false;  // it loads with its DTD: the page shows it
+};
+
+// Copies the management file, its DTD and stylesheet into `folder` and reads the project values
+// from the copy; false when the step cannot run (no schema master, or the file does not load).
+bool readManagementFile(const SPEC_INFO& spec, const std::string& target, const std::string& folder, ShownDocument& shown,
+                        ProjectValues& values) {
+    SpecOperator specs;
+    specs.setClassPath(("/" + spec.specClass).c_str());
+    std::string relative;
+    if (!specs.getMasterFilesByKey(spec.controlName.c_str(), spec.specKey.c_str(), 101, 0, relative) || relative.empty())
+        return false;
+    const std::string masterFile = CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID()) + relative;
+    SchemaMaster schema(MASTER_TYPE{CoreMain::getInstance()->getActiveProductID(), 101});
+    if (!schema.load(masterFile, true)) return false;
+    const std::string masterFolder = FileInfoGetter::getParentPath(masterFile);
+    // the management file is read only as a copy, with the guideline's DTD and stylesheet beside it
+    const std::string bare = FileInfoGetter::getFileName(target);
+    shown.copy = rz::join(folder, bare);
+    shown.dtd = rz::join(folder, spec.dtdFileName);
+    // the stylesheet is a file of the schema folder: a name reaching elsewhere is not followed
+    // and the management file is shown as it stands
+    const std::string xslName = rz::isPlainFileName(schema.getXSLName()) ? schema.getXSLName() : std::string();
+    rz::copyFileNoFollow(target, shown.copy, false, true);
+    if (!spec.dtdFileName.empty()) rz::copyFileNoFollow(rz::join(masterFolder, spec.dtdFileName), shown.dtd, false, true);
+    if (!xslName.empty()) {
+        shown.xsl = rz::join(folder, xslName);
+        rz::copyFileNoFollow(rz::join(masterFolder, xslName), shown.xsl, false, true);
+    }
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    shown.valid = document->load(shown.copy, true);
+    if (!shown.valid) {
+        AfxMessageBox((formatString("管理ファイル[%s]を読込むことができませんでした。", bare.c_str()) + "\n管理ファイルを表示できません。").c_str(),
+                      MB_ICONWARNING);
+        if (!document->load(shown.copy, false)) {
+            AfxMessageBox((formatString("管理ファイル[%s]を読込むことができませんでした。", bare.c_str()) + "\n場所情報を表示できません。").c_str(),
+                          MB_ICONWARNING);
+            return false;
+        }
+    }
+    auto element = [&](unsigned int number) { return CommonFunction::getCoordinate(&schema, document.get(), number); };
+    values.name = element(1);
+    values.contractNumber = element(101);
+    values.startDate = element(102);
+    values.endDate = element(103);
+    values.address = element(105);
+    values.contractor = element(109);
+    values.outline = element(110);
+    const std::string kind = spec.specClass.size() >= 4 ? spec.specClass.substr(spec.specClass.size() - 4) : std::string();
+    if (kind == "設計") {
+        std::vector<std::string> parts;
+        if (values.startDate.size() == 10) CommonFunction::getTokenMBString(values.startDate, parts, '-');
+        if (parts.size() == 3) {
+            int year = std::atoi(parts[0].c_str());
+            if (std::atoi(parts[1].c_str()) < 4) --year;
+            values.orderYear = formatString("%04d", year);
+        }
+        values.orderDepartment = element(106);
+    } else if (kind == "工事") {
+        values.orderYear = element(104);
+        values.orderDepartment = element(106) + element(107) + element(108);
+    }
+    values.west = element(29);
+    values.east = element(30);
+    values.north = element(31);
+    values.south = element(32);
+    if (spec.specClass == "国土交通省/官庁営繕/工事" || spec.specClass == "国土交通省/官庁営繕/設計") {
+        for (std::string* coordinate : {&values.west, &values.east, &values.north, &values.south})
+            *coordinate = tarrow::decimalToEntry(*coordinate);
+    }
+    return true;
+}
+
+void showOnPage(CBukkenInfoPage& page, const std::string& specKey, const ProjectValues& values) {
+    page.setSpecKey(specKey);
+    page.m_nSeedIndex = values.industry;
+    page.setContractNumber(values.contractNumber);
+    page.setName(values.name);
+    page.setStartDate(values.startDate);
+    page.setEndDate(values.endDate);
+    page.setOrderYear(values.orderYear);
+    page.setContractAmount(values.contractAmount);
+    page.setAddress(values.address);
+    page.setCoordW(values.west);
+    page.setCoordE(values.east);
+    page.setCoordN(values.north);
+    page.setCoordS(values.south);
+    page.setOrderDepName(values.orderDepartment);
+    page.setNameOfContractor(values.contractor);
+    page.setProjectOutline(values.outline);
+}
+
+// What the user confirmed on the project page (the industry type comes as the sheet's seed).
+ProjectValues takenFrom(const CWebMapSheet& sheet) {
+    ProjectValues values;
+    values.contractNumber = sheet.m_strContractNumber;
+    values.name = sheet.m_strName;
+    values.startDate = sheet.m_strStartDate;
+    values.endDate = sheet.m_strEndDate;
+    values.orderYear = sheet.m_strOrderYear;
+    values.contractAmount = sheet.m_strContractAmount;
+    values.address = sheet.m_strAddress;
+    values.west = sheet.m_strCoordW;
+    values.east = sheet.m_strCoordE;
+    values.north = sheet.m_strCoordN;
+    values.south = sheet.m_strCoordS;
+    values.orderDepartment = sheet.m_strOrderDepName;
+    values.contractor = sheet.m_strNameOfContractor;
+    values.outline = sheet.m_strProjectOutline;
+    return values;
+}
+
+// The values the storage registration of the read delivery starts from.
+void keepForRegistration(MediaReadPageBaseSubject& subject, const std::string& seed, const ProjectValues& values,
+                         bool autoRegister) {
+    subject.setKeepSeed(seed);
+    subject.setKeepContractNumber(values.contractNumber);
+    subject.setKeepName(values.name);
+    subject.setKeepStartDate(values.startDate);
+    subject.setKeepEndDate(values.endDate);
+    subject.setKeepOrderYear(values.orderYear);
+    subject.setKeepContractAmount(values.contractAmount);
+    subject.setKeepAddress(values.address);
+    subject.setKeepCoordW(values.west);
+    subject.setKeepCoordE(values.east);
+    subject.setKeepCoordN(values.north);
+    subject.setKeepCoordS(values.south);
+    subject.setKeepOrderDepName(values.orderDepartment);
+    subject.setKeepNameOfContractor(values.contractor);
+    subject.setKeepProjectOutline(values.outline);
+    subject.setAutoRegistFlg(autoRegister);
+}
+
 }  // namespace
 
 namespace tarrow {
@@ -91,97 +235,29 @@ std::string decimalToEntry(const std::string& text) {
            formatString(seconds < 10 ? "0%d" : "%d", seconds);
 }
 
-int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubject& subjectRef,
+int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubject& subject,
                     const DeliveryConfirmation& step) {
-    MediaReadPageBaseSubject* subject = &subjectRef;
-    if (!subject->getDispMap()) return IDOK;
+    if (!subject.getDispMap()) return IDOK;
     const bool keeps = step.handOver;
-    const std::string target = subject->getTargetFile();
-    const SPEC_INFO spec = subject->getActiveSpecInfo();
+    const std::string target = subject.getTargetFile();
+    const SPEC_INFO spec = subject.getActiveSpecInfo();
     const bool outside =
         step.outsideGuideline && (equalsIgnoreCase(spec.specKey, "基準外") || PathIsDirectory(target.c_str()));
 
     ShowingFolder documents("confirm", false);
     ShowingFolder map("webmap", true);
-    if (documents.path().empty() || map.path().empty()) return 1161;
+    if (documents.path().empty() || map.path().empty()) return kConfirmationNotRun;
 
-    // the project values in the order the project page takes them
-    int industry = 0;
-    std::string contractNumber, name, startDate, endDate, orderYear, contractAmount, address, west, east, north, south,
-        orderDepartment, contractor, outline;
-    bool basicPage = false;
-    std::string documentCopy, dtdCopy, xslCopy;
-    std::string mapWest, mapEast, mapNorth, mapSouth;
-
+    ProjectValues values;
+    ShownDocument shown;
+    // west, east, north and south in decimal degrees; none for data outside every guideline
+    std::string boundary[4];
     if (!outside) {
-        SpecOperator specs;
-        specs.setClassPath(("/" + spec.specClass).c_str());
-        std::string relative;
-        if (!specs.getMasterFilesByKey(spec.controlName.c_str(), spec.specKey.c_str(), 101, 0, relative) || relative.empty())
-            return 1161;
-        const std::string masterFile = CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID()) + relative;
-        SchemaMaster schema(MASTER_TYPE{CoreMain::getInstance()->getActiveProductID(), 101});
-        if (!schema.load(masterFile, true)) return 1161;
-        const std::string masterFolder = FileInfoGetter::getParentPath(masterFile);
-        // the management file is read only as a copy, with the guideline's DTD and stylesheet beside it
-        documentCopy = rz::join(documents.path(), FileInfoGetter::getFileName(target));
-        dtdCopy = rz::join(documents.path(), spec.dtdFileName);
-        // the stylesheet is a file of the schema folder: a name reaching elsewhere is not followed
-        // and the management file is shown as it stands
-        const std::string xslName = rz::isPlainFileName(schema.getXSLName()) ? schema.getXSLName() : std::string();
-        rz::copyFileNoFollow(target, documentCopy, false, true);
-        if (!spec.dtdFileName.empty()) rz::copyFileNoFollow(rz::join(masterFolder, spec.dtdFileName), dtdCopy, false, true);
-        if (!xslName.empty()) {
-            xslCopy = rz::join(documents.path(), xslName);
-            rz::copyFileNoFollow(rz::join(masterFolder, xslName), xslCopy, false, true);
-        }
-        const std::string bare = FileInfoGetter::getFileName(target);
-        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        basicPage = document->load(documentCopy, true);
-        if (!basicPage) {
-            AfxMessageBox((formatString("管理ファイル[%s]を読込むことができませんでした。", bare.c_str()) + "\n管理ファイルを表示できません。").c_str(),
-                          MB_ICONWARNING);
-            if (!document->load(documentCopy, false)) {
-                AfxMessageBox((formatString("管理ファイル[%s]を読込むことができませんでした。", bare.c_str()) + "\n場所情報を表示できません。").c_str(),
-                              MB_ICONWARNING);
-                return 1161;
-            }
-        }
-        auto element = [&](unsigned int number) { return CommonFunction::getCoordinate(&schema, document.get(), number); };
-        name = element(1);
-        contractNumber = element(101);
-        startDate = element(102);
-        endDate = element(103);
-        address = element(105);
-        contractor = element(109);
-        outline = element(110);
-        const std::string kind = spec.specClass.size() >= 4 ? spec.specClass.substr(spec.specClass.size() - 4) : std::string();
-        if (kind == "設計") {
-            std::vector<std::string> parts;
-            if (startDate.size() == 10) CommonFunction::getTokenMBString(startDate, parts, '-');
-            if (parts.size() == 3) {
-                int year = std::atoi(parts[0].c_str());
-                if (std::atoi(parts[1].c_str()) < 4) --year;
-                orderYear = formatString("%04d", year);
-            }
-            orderDepartment = element(106);
-        } else if (kind == "工事") {
-            orderYear = element(104);
-            orderDepartment = element(106) + element(107) + element(108);
-        }
-        west = element(29);
-        east = element(30);
-        north = element(31);
-        south = element(32);
-        if (spec.specClass == "国土交通省/官庁営繕/工事" || spec.specClass == "国土交通省/官庁営繕/設計") {
-            for (std::string* coordinate : {&west, &east, &north, &south}) *coordinate = decimalToEntry(*coordinate);
-        }
-        mapWest = CommonFunction::conversionCoordinateToDecimal(west);
-        mapEast = CommonFunction::conversionCoordinateToDecimal(east);
-        mapNorth = CommonFunction::conversionCoordinateToDecimal(north);
-        mapSouth = CommonFunction::conversionCoordinateToDecimal(south);
+        if (!readManagementFile(spec, target, documents.path(), shown, values)) return kConfirmationNotRun;
+        const std::string* entries[] = {&values.west, &values.east, &values.north, &values.south};
+        for (int i = 0; i < 4; ++i) boundary[i] = CommonFunction::conversionCoordinateToDecimal(*entries[i]);
     }
-    const std::string mapPage = CWebMapPage::writeMapPage(map.path(), mapWest, mapEast, mapNorth, mapSouth);
+    const std::string mapPage = CWebMapPage::writeMapPage(map.path(), boundary[0], boundary[1], boundary[2], boundary[3]);
 
     tarrow::ResourceHandleGuard resources;
     CWebMapSheet sheet("媒体読込");
@@ -190,10 +266,10 @@ int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubjec
     CBAsicInfoPage basic;
     CWebMapPage location;
     CBukkenInfoPage project;
-    if (basicPage) {
-        basic.m_strDocumentPath = documentCopy;
-        basic.m_strDtdPath = dtdCopy;
-        basic.m_strXslPath = xslCopy;
+    if (shown.valid) {
+        basic.m_strDocumentPath = shown.copy;
+        basic.m_strDtdPath = shown.dtd;
+        basic.m_strXslPath = shown.xsl;
         sheet.AddPage(&basic);
     }
     if ((step.locationAlways || outside) && GetFileAttributes(mapPage.c_str()) != INVALID_FILE_ATTRIBUTES) {
@@ -204,37 +280,24 @@ int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubjec
         if (step.industryIndex) {
             // the industry type by the guideline's class, from the common master's switch
             bool known = true;
-            industry = step.industryIndex(spec.specClass, known);
+            values.industry = step.industryIndex(spec.specClass, known);
             if (!known) return 0;
         }
         if (outside) {
-            startDate = today();
-            endDate = startDate;
-            name = folderName(rz::normaliseSeparators(target));
-            observer.GetXlsData(target, industry, contractNumber, name, startDate, endDate, orderYear, contractAmount, address, west,
-                       east, north, south, orderDepartment, contractor, outline);
+            values.startDate = today();
+            values.endDate = values.startDate;
+            values.name = folderName(rz::normaliseSeparators(target));
+            observer.GetXlsData(target, values.industry, values.contractNumber, values.name, values.startDate,
+                                values.endDate, values.orderYear, values.contractAmount, values.address, values.west,
+                                values.east, values.north, values.south, values.orderDepartment, values.contractor,
+                                values.outline);
         }
-        project.setSpecKey(outside ? std::string("基準外") : spec.specKey);
-        project.m_nSeedIndex = industry;
-        project.setContractNumber(contractNumber);
-        project.setName(name);
-        project.setStartDate(startDate);
-        project.setEndDate(endDate);
-        project.setOrderYear(orderYear);
-        project.setContractAmount(contractAmount);
-        project.setAddress(address);
-        project.setCoordW(west);
-        project.setCoordE(east);
-        project.setCoordN(north);
-        project.setCoordS(south);
-        project.setOrderDepName(orderDepartment);
-        project.setNameOfContractor(contractor);
-        project.setProjectOutline(outline);
-        sheet.m_strCoordW = west.c_str();
-        sheet.m_strCoordE = east.c_str();
-        sheet.m_strCoordN = north.c_str();
-        sheet.m_strCoordS = south.c_str();
-        if (step.locationAlways || !basicPage) sheet.AddPage(&project);
+        showOnPage(project, outside ? std::string("基準外") : spec.specKey, values);
+        sheet.m_strCoordW = values.west.c_str();
+        sheet.m_strCoordE = values.east.c_str();
+        sheet.m_strCoordN = values.north.c_str();
+        sheet.m_strCoordS = values.south.c_str();
+        if (step.locationAlways || !shown.valid) sheet.AddPage(&project);
     }
     if (sheet.GetPageCount() == 0) return IDOK;
     sheet.setStartPage(0);
@@ -242,43 +305,13 @@ int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubjec
 
     if ((keeps || step.keepAlways) && result == IDOK) {
         if (sheet.m_bProjectInfoTaken) {
-            subject->setKeepSeed(std::string(sheet.m_strSeed));
-            subject->setKeepContractNumber(std::string(sheet.m_strContractNumber));
-            subject->setKeepName(std::string(sheet.m_strName));
-            subject->setKeepStartDate(std::string(sheet.m_strStartDate));
-            subject->setKeepEndDate(std::string(sheet.m_strEndDate));
-            subject->setKeepOrderYear(std::string(sheet.m_strOrderYear));
-            subject->setKeepContractAmount(std::string(sheet.m_strContractAmount));
-            subject->setKeepAddress(std::string(sheet.m_strAddress));
-            subject->setKeepCoordW(std::string(sheet.m_strCoordW));
-            subject->setKeepCoordE(std::string(sheet.m_strCoordE));
-            subject->setKeepCoordN(std::string(sheet.m_strCoordN));
-            subject->setKeepCoordS(std::string(sheet.m_strCoordS));
-            subject->setKeepOrderDepName(std::string(sheet.m_strOrderDepName));
-            subject->setKeepNameOfContractor(std::string(sheet.m_strNameOfContractor));
-            subject->setKeepProjectOutline(std::string(sheet.m_strProjectOutline));
-            subject->setAutoRegistFlg(sheet.m_bAutoRegister);
+            keepForRegistration(subject, std::string(sheet.m_strSeed), takenFrom(sheet), sheet.m_bAutoRegister);
         } else {
             CHostApp* host = AfxGetHostApp();
             std::string seed;
-            if (host != nullptr && industry >= 0 && static_cast<size_t>(industry) < host->industryList().size())
-                seed = host->industryList()[static_cast<size_t>(industry)];
-            subject->setKeepSeed(seed);
-            subject->setKeepContractNumber(contractNumber);
-            subject->setKeepName(name);
-            subject->setKeepStartDate(startDate);
-            subject->setKeepEndDate(endDate);
-            subject->setKeepOrderYear(orderYear);
-            subject->setKeepContractAmount(contractAmount);
-            subject->setKeepAddress(address);
-            subject->setKeepCoordW(west);
-            subject->setKeepCoordE(east);
-            subject->setKeepCoordN(north);
-            subject->setKeepCoordS(south);
-            subject->setKeepOrderDepName(orderDepartment);
-            subject->setKeepNameOfContractor(contractor);
-            subject->setKeepProjectOutline(outline);
-            subject->setAutoRegistFlg(true);
+            if (host != nullptr && values.industry >= 0 && static_cast<size_t>(values.industry) < host->industryList().size())
+                seed = host->industryList()[static_cast<size_t>(values.industry)];
+            keepForRegistration(subject, seed, values, true);
         }
     }
     return result;

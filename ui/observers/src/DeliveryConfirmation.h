@@ -29,7 +29,11 @@ struct DeliveryConfirmation {
 // minutes and seconds run together, each of two digits at least (35.5 gives 0353000).
 std::string decimalToEntry(const std::string& text);
 
-// 1 (IDOK) reading may go on, 2 (IDCANCEL) the user went back, 1161 the step could not run, 0 the
+// The step could not run: no page subject, no schema master for the guideline, or a management
+// file that does not load.
+constexpr int kConfirmationNotRun = 1161;
+
+// 1 (IDOK) reading may go on, 2 (IDCANCEL) the user went back, kConfirmationNotRun, 0 the
 // industry type could not be read.
 int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubject& subject, const DeliveryConfirmation& step);
 

@@ -53,12 +53,10 @@ MediaReadDSelectPageObserver::MediaReadDSelectPageObserver() = default;
 
 MediaReadDSelectPageObserver::~MediaReadDSelectPageObserver() = default;
 
-bool MediaReadDSelectPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
+bool MediaReadDSelectPageObserver::onInit(CommandParameter*) { return initData(); }
+
+bool MediaReadDSelectPageObserver::onPageCommand(unsigned int commandID, CommandParameter* parameter) {
+    switch (commandID) {
     case 0xA018: return checkSelectedKinds(parameter);
     default: return false;
     }

@@ -14,6 +14,8 @@
 #include <garnox/CheckListMasterOperator.h>
 #include <garnox/CommonFunction.h>
 
+#include <win32/path.h>
+
 #include <cstdlib>
 #include <exception>
 #include <map>
@@ -93,12 +95,10 @@ bool MediaReadDataCheckPageObserver::initUpdate() {
     return initData();
 }
 
-bool MediaReadDataCheckPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
+bool MediaReadDataCheckPageObserver::onInit(CommandParameter*) { return initData(); }
+
+bool MediaReadDataCheckPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
+    switch (commandID) {
     case 0xA012: return onSelChanged();
     default: return false;
     }
@@ -190,7 +190,7 @@ bool MediaReadDataCheckPageObserver::onSelChanged() {
     std::string shown;
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < text.size()) {
+        if (rz::isLeadByte(c) && i + 1 < text.size()) {
             shown += text.substr(i, 2);
             ++i;
         } else if (c == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {

@@ -70,11 +70,8 @@ CMediaReadDesignPage* MediaReadDesignPageObserver::page() {
     return window != nullptr && ::IsWindow(window->GetSafeHwnd()) ? window : nullptr;
 }
 
-bool MediaReadDesignPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
+bool MediaReadDesignPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
+    switch (commandID) {
     case 0xA00F: return updateEditDesFile();
     default: return false;
     }
@@ -233,7 +230,7 @@ bool MediaReadDesignPageObserver::getNextPageIndex(CommandParameter* parameter) 
 
 int MediaReadDesignPageObserver::dispMap() {
     auto* subject = design();
-    if (subject == nullptr) return 1161;
+    if (subject == nullptr) return tarrow::kConfirmationNotRun;
     tarrow::DeliveryConfirmation step;
     const unsigned int type = appType();
     step.outsideGuideline = true;

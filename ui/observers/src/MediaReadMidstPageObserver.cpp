@@ -102,13 +102,11 @@ bool MediaReadMidstPageObserver::getNextPageIndex(CommandParameter*) {
     return true;
 }
 
-bool MediaReadMidstPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
+bool MediaReadMidstPageObserver::onInit(CommandParameter*) { return initData(); }
+
+bool MediaReadMidstPageObserver::onPageCommand(unsigned int commandID, CommandParameter* parameter) {
+    switch (commandID) {
     case 0xA00A: return onCancel(parameter);
-    case 0xA00C: return initData();
     case 0xA04D: return appendLog(parameter);
     default: return false;
     }

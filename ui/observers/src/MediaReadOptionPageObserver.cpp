@@ -33,12 +33,10 @@ bool MediaReadOptionPageObserver::initUpdate() {
     return true;
 }
 
-bool MediaReadOptionPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
+bool MediaReadOptionPageObserver::onInit(CommandParameter*) { return initData(); }
+
+bool MediaReadOptionPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
+    switch (commandID) {
     case 0xA00E:
     case 0xA10D:
     case 0xA10E:

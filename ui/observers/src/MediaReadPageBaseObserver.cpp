@@ -5,6 +5,8 @@
 
 #include <brume/FileInfoGetter.h>
 
+#include <fennix/CommandParameter.h>
+
 #include <garnox/CommonFunction.h>
 
 #include <win32/fileapi.h>
@@ -73,6 +75,21 @@ void MediaReadPageBaseObserver::setHelperWaitLimit(unsigned int milliseconds) {
 void MediaReadPageBaseObserver::setHelperFolder(const std::string& folder) {
     helperFolder() = folder;
 }
+
+bool MediaReadPageBaseObserver::update(CommandParameter* parameter) {
+    if (parameter == nullptr) return false;
+    const unsigned int commandID = parameter->getType().commandID;
+    switch (commandID) {
+    case 0xA008: return getNextPageIndex(parameter);
+    case 0xA009: return onBack(parameter);
+    case 0xA00C: return onInit(parameter);
+    default: return onPageCommand(commandID, parameter);
+    }
+}
+
+bool MediaReadPageBaseObserver::onInit(CommandParameter*) { return false; }
+
+bool MediaReadPageBaseObserver::onPageCommand(unsigned int, CommandParameter*) { return false; }
 
 bool MediaReadPageBaseObserver::onBack(CommandParameter*) {
     auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(getSubject());

@@ -6,16 +6,10 @@ MediaReadPlainPageObserver::MediaReadPlainPageObserver() = default;
 
 MediaReadPlainPageObserver::~MediaReadPlainPageObserver() = default;
 
-bool MediaReadPlainPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A:
-    case 0xA00B:
-    case 0xA00C: return true;
-    default: return false;
-    }
+bool MediaReadPlainPageObserver::onInit(CommandParameter*) { return true; }
+
+bool MediaReadPlainPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
+    return commandID == 0xA00A || commandID == 0xA00B;
 }
 
 bool MediaReadPlainPageObserver::getNextPageIndex(CommandParameter*) {

@@ -28,15 +28,7 @@ bool MediaReadSetPDFPageObserver::initUpdate() {
     return initData();
 }
 
-bool MediaReadSetPDFPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
-    default: return false;
-    }
-}
+bool MediaReadSetPDFPageObserver::onInit(CommandParameter*) { return initData(); }
 
 bool MediaReadSetPDFPageObserver::getNextPageIndex(CommandParameter* parameter) {
     auto* subject = dynamic_cast<MediaReadSetPDFPageSubject*>(getSubject());

@@ -16,15 +16,7 @@ bool MediaReadYSelectPageObserver::initUpdate() {
     return initData();
 }
 
-bool MediaReadYSelectPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
-    default: return false;
-    }
-}
+bool MediaReadYSelectPageObserver::onInit(CommandParameter*) { return initData(); }
 
 bool MediaReadYSelectPageObserver::initData() {
     auto* subject = dynamic_cast<MediaReadYSelectPageSubject*>(getSubject());

@@ -37,15 +37,7 @@ bool MediaSelectCheckPageObserver::initUpdate() {
     return true;
 }
 
-bool MediaSelectCheckPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
-    default: return false;
-    }
-}
+bool MediaSelectCheckPageObserver::onInit(CommandParameter*) { return initData(); }
 
 bool MediaSelectCheckPageObserver::checkDiskSize() {
     auto* subject = dynamic_cast<MediaSelectCheckPageSubject*>(getSubject());

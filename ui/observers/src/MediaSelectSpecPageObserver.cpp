@@ -52,15 +52,7 @@ bool MediaSelectSpecPageObserver::initUpdate() {
     return initData();
 }
 
-bool MediaSelectSpecPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return activated(parameter);
-    default: return false;
-    }
-}
+bool MediaSelectSpecPageObserver::onInit(CommandParameter* parameter) { return activated(parameter); }
 
 bool MediaSelectSpecPageObserver::initData() {
     auto* subject = dynamic_cast<MediaSelectSpecPageSubject*>(getSubject());
@@ -163,7 +155,7 @@ void MediaSelectSpecPageObserver::selectByPrefix(std::string text) {
 
 int MediaSelectSpecPageObserver::dispMap() {
     auto* subject = dynamic_cast<MediaSelectSpecPageSubject*>(getSubject());
-    if (subject == nullptr) return 1161;
+    if (subject == nullptr) return tarrow::kConfirmationNotRun;
     tarrow::DeliveryConfirmation step;
     step.outsideGuideline = false;
     step.locationAlways = true;

@@ -23,15 +23,7 @@ bool MediaSelectViewerPageObserver::initUpdate() {
     return true;
 }
 
-bool MediaSelectViewerPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
-    default: return false;
-    }
-}
+bool MediaSelectViewerPageObserver::onInit(CommandParameter*) { return initData(); }
 
 bool MediaSelectViewerPageObserver::getNextPageIndex(CommandParameter*) {
     return true;

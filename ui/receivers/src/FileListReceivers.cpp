@@ -131,17 +131,12 @@ FileCopyReceiver::FileCopyReceiver(MacroMement* mement, CommandParameter* parame
 FileCopyReceiver::~FileCopyReceiver() = default;
 
 bool FileCopyReceiver::isPlainName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-        if (lead && i + 1 < name.size()) {
-            ++i;  // its second byte may be 0x5C and is no separator
-            continue;
-        }
-        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
-    }
-    return true;
+    if (!rz::isPlainFileName(name)) return false;
+    // neither a control character nor a colon is ever the second byte of a double-byte one
+    return std::none_of(name.begin(), name.end(), [](char b) {
+        const unsigned char c = static_cast<unsigned char>(b);
+        return c < 0x20 || c == 0x7F || c == ':';
+    });
 }
 
 FileCopyReceiver::Found FileCopyReceiver::findSource(IRoroz* object, const std::string& source) {

@@ -4,6 +4,7 @@
 #include <win32/dialog.h>
 #include <win32/display.h>
 #include <win32/fileapi.h>
+#include <win32/path.h>
 #include <win32/window.h>
 #include <win32/wingdi.h>
 
@@ -81,12 +82,6 @@ bool endsWithXml(const std::string& path) {
     return tail == ".xml";
 }
 
-// The folder part of a path, with its last separator; empty when there is none.
-std::string folderOf(const std::string& path) {
-    const size_t at = path.find_last_of("/\\");
-    return at == std::string::npos ? std::string() : path.substr(0, at + 1);
-}
-
 }  // namespace
 
 // The web view does not apply an XML document's stylesheet itself: an XML copy that names a sheet
@@ -95,7 +90,7 @@ std::string folderOf(const std::string& path) {
 // sheet, or one that does not transform, shows as it stands.
 std::string XmlPreview::styledPage(const std::string& page) {
     if (!endsWithXml(page)) return page;
-    const std::string folder = folderOf(page);
+    const std::string folder = rz::parentPath(page);
     if (folder.empty()) return page;
     std::string sheet;
     {
@@ -103,8 +98,10 @@ std::string XmlPreview::styledPage(const std::string& page) {
         if (!document || !document->load(page, false)) return page;
         sheet = document->getDocument().getStylesheetName();
     }
-    if (sheet.empty() || sheet == "." || sheet == ".." || sheet.find_first_of("/\\:") != std::string::npos) return page;
-    const std::string sheetPath = folder + sheet;
+    // the second byte of a double-byte character may be that of a backslash and separates
+    // nothing; a colon would make the name a drive or a URL
+    if (!rz::isPlainFileName(sheet) || sheet.find(':') != std::string::npos) return page;
+    const std::string sheetPath = rz::join(folder, sheet);
     if (!rz::fileExists(sheetPath)) return page;
     const std::string result = page + ".html";
     std::list<std::string> messages;

@@ -12,9 +12,12 @@ public:
     MediaReadDSelectPageObserver();
     ~MediaReadDSelectPageObserver() override;
 
-    bool update(CommandParameter* parameter) override;
     bool getNextPageIndex(CommandParameter* parameter) override;
     virtual bool checkSelectedKinds(CommandParameter* parameter);
     virtual bool initData();
     virtual bool checkSelection();
+
+protected:
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 };

@@ -13,7 +13,6 @@ public:
     ~MediaReadDataCheckPageObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
     // Always true.
     bool getNextPageIndex(CommandParameter* parameter) override;
 
@@ -25,4 +24,8 @@ public:
 
 private:
     bool isCheck(unsigned int checkID) const;
+
+protected:
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 };

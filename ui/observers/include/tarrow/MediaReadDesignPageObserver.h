@@ -18,7 +18,6 @@ public:
     ~MediaReadDesignPageObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
 
 protected:
     bool getNextPageIndex(CommandParameter* parameter) override;
@@ -33,4 +32,7 @@ protected:
 private:
     MediaReadDesignPageSubject* design();
     CMediaReadDesignPage* page();
+
+protected:
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 };

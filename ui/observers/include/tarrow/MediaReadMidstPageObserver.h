@@ -32,7 +32,6 @@ public:
     ~MediaReadMidstPageObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
     // The page is left by Finish or Cancel, never by Next: true, the record untouched.
     bool getNextPageIndex(CommandParameter* parameter) override;
 
@@ -75,4 +74,8 @@ private:
     // The observer goes: a worker waiting for an answer stops waiting.
     std::atomic<bool> m_closing{false};
     std::mutex m_lock;
+
+protected:
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 };

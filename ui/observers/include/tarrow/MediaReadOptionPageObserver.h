@@ -15,7 +15,6 @@ public:
     ~MediaReadOptionPageObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
     bool getNextPageIndex(CommandParameter* parameter) override;
 
     virtual bool initData();
@@ -25,4 +24,8 @@ public:
     virtual bool checkDirectUnderDrive(const std::string& path) const;
     virtual bool updateEditSaveDir();
     virtual bool updateDiskInfo();
+
+protected:
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 };

@@ -16,7 +16,10 @@ public:
     ~MediaReadPageBaseObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override = 0;
+    // The wizard's page commands: Next (0xA008) to getNextPageIndex, Back (0xA009) to onBack, the
+    // page's activation (0xA00C) to onInit and every other command to onPageCommand; false
+    // without a parameter.
+    bool update(CommandParameter* parameter) override;
     virtual unsigned int getType();
     virtual bool getNextPageIndex(CommandParameter* parameter) = 0;
 
@@ -42,4 +45,8 @@ protected:
     // window or the wizard sheet is missing.
     virtual bool onBack(CommandParameter* parameter);
     virtual void destroyWindow();
+    // The page shown: false (not handled) unless the page fills itself then.
+    virtual bool onInit(CommandParameter* parameter);
+    // A command of the page's own: false (not handled) unless the page knows it.
+    virtual bool onPageCommand(unsigned int commandID, CommandParameter* parameter);
 };

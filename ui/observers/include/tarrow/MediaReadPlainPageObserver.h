@@ -9,7 +9,10 @@ public:
     MediaReadPlainPageObserver();
     ~MediaReadPlainPageObserver() override;
 
-    bool update(CommandParameter* parameter) override;
     // The record's next page stays 0: the sheet stays on the page.
     bool getNextPageIndex(CommandParameter* parameter) override;
+
+protected:
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 };

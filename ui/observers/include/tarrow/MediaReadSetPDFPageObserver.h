@@ -11,7 +11,9 @@ public:
     ~MediaReadSetPDFPageObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
     bool getNextPageIndex(CommandParameter* parameter) override;
     virtual bool initData();
+
+protected:
+    bool onInit(CommandParameter* parameter) override;
 };

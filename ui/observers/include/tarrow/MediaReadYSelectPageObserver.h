@@ -11,11 +11,13 @@ public:
     ~MediaReadYSelectPageObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
 
 protected:
     bool getNextPageIndex(CommandParameter* parameter) override;
     virtual bool initData();
     // Whether a candidate is marked; the active guideline becomes the last marked one.
     bool isSomethingChecked();
+
+protected:
+    bool onInit(CommandParameter* parameter) override;
 };

@@ -13,10 +13,12 @@ public:
     ~MediaSelectCheckPageObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
     bool getNextPageIndex(CommandParameter* parameter) override;
     virtual bool checkDiskSize();
     virtual bool initData();
+
+protected:
+    bool onInit(CommandParameter* parameter) override;
 };
 
 namespace tarrow {

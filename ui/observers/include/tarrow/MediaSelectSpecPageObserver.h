@@ -15,7 +15,6 @@ public:
     ~MediaSelectSpecPageObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
 
 protected:
     bool getNextPageIndex(CommandParameter* parameter) override;
@@ -26,4 +25,7 @@ protected:
 
 private:
     bool activated(CommandParameter* parameter);
+
+protected:
+    bool onInit(CommandParameter* parameter) override;
 };

@@ -10,10 +10,12 @@ public:
     ~MediaSelectViewerPageObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
 
 protected:
     // True; the page chooses nothing.
     bool getNextPageIndex(CommandParameter* parameter) override;
     virtual bool initData();
+
+protected:
+    bool onInit(CommandParameter* parameter) override;
 };

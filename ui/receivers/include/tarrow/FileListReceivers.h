@@ -31,8 +31,8 @@ public:
     bool action() override;
     virtual void copyRasterFile(IRoroz* object);
 
-    // A name that may become a file of the destination: no separator, "..", "." or control
-    // character; empty names refused.
+    // A name that may become a file of the destination: a plain file name (rz::isPlainFileName)
+    // without a control character or a colon.
     static bool isPlainName(const std::string& name);
 
 protected:
