@@ -70,4 +70,21 @@ TEST(PublishedShapes, TheEarlierFormsAreRefused) {
     EXPECT_FALSE(validates("BED0001.XML", moved, "H20_08/BORING-DATA/BED0300.DTD", messages));
 }
 
+// The exchange data of 2002 ask for what 2.01 let go: a 2.01 file that leaves out 事業工事名 and the
+// second layer name is refused when it says it is 2.00, so the two grammars are not one.
+TEST(PublishedShapes, TheGrammarOf2002AsksWhat201LetsGo) {
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    const std::string later = rz::test::readFile(std::string(PUBLISHED_SHAPES_DIR) + "/BED0201_LAYERS.XML");
+    const std::string earlier = replaced(replaced(later, "BED0201.DTD", "BED0200.DTD"), "\"2.01\"", "\"2.00\"");
+    std::string messages;
+    EXPECT_FALSE(validates("BED0001.XML", earlier, "H14_07/BORING-DATA/BED0200.DTD", messages));
+    EXPECT_NE(messages.find(u8"事業工事名"), std::string::npos) << messages;
+    messages.clear();
+    EXPECT_TRUE(validates("BED0001.XML", later, "H15_07/BORING-DATA/BED0201.DTD", messages)) << messages;
+}
+
 }  // namespace

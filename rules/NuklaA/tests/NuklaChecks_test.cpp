@@ -13,6 +13,8 @@
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/RuleImpl.h>
 
+#include <garnox/CheckerParam.h>
+#include <garnox/DataCheckMasterOperator.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -24,6 +26,7 @@
 #include <win32/path.h>
 
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +186,54 @@ TEST_F(NuklaChecks, TheFixedPartsAreLookedForInEveryRow) {
     EXPECT_EQ(run<a::NamingBoringPicChecker>(photo({{"写真ファイル名", "D000701_.JPG"}}, seven), {underscore}),
               (std::vector<Report>{{"エラー", message("命名チェック", "4"), "写真ファイル名", "D000701_.JPG"}}));
 }
+
+// The shipped naming rows of each edition take the names its deliveries give core photographs and
+// their arranged results (R), the December 2008 edition's photographs named C as well as D, and
+// still refuse a name of no kind. One edition per run: a pack's rule serves one guideline at a time.
+struct NamedPhoto {
+    const char* name;
+    bool passes;
+};
+struct EditionNames {
+    const char* edition;
+    std::vector<NamedPhoto> photos;
+};
+
+void PrintTo(const EditionNames& names, std::ostream* out) { *out << names.edition; }
+
+class ShippedNamingRows : public NuklaChecks, public ::testing::WithParamInterface<EditionNames> {};
+
+TEST_P(ShippedNamingRows, TakeTheNamesOfTheEdition) {
+    RuleImpl* rule = loadBoringRule("COREPIC.XML", GetParam().edition);
+    ASSERT_NE(rule, nullptr);
+    DataCheckMasterOperator checks(rule->getMaster(103));
+    ASSERT_TRUE(checks.initData());
+    IRoroz* seven = boringObject(boringRecord("7"));
+    for (const NamedPhoto& photoName : GetParam().photos) {
+        auto* param = new CheckerParam();
+        ASSERT_TRUE(checks.getCheckParam(param, 3));
+        a::NamingBoringPicChecker checker(nullptr, new CheckErrReporterImpl());
+        checker.setParam(param);
+        checker.check(photo({{"写真ファイル名", photoName.name}}, seven));
+        const std::vector<Report> reports = takeReports();
+        if (photoName.passes) {
+            EXPECT_EQ(reports, std::vector<Report>{}) << photoName.name;
+        } else {
+            ASSERT_FALSE(reports.empty()) << photoName.name;
+            EXPECT_EQ(reports.front().message, message("命名チェック", "4")) << photoName.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, ShippedNamingRows,
+    ::testing::Values(
+        EditionNames{"H15_07", {{"D0007001.JPG", true}, {"R0007001.JPG", true}, {"C0007001.JPG", false}}},
+        EditionNames{"H16_06", {{"D0007001.JPG", true}, {"R0007001.JPG", true}, {"C0007001.JPG", false}}},
+        EditionNames{"H20_08",
+                     {{"C0007001.JPG", true}, {"R0007001.JPG", true}, {"D0007001.JPG", true}, {"X0007001.JPG", false}}},
+        EditionNames{"H28_10", {{"C0007001.JPG", true}, {"R0007002.JPG", true}, {"X0007001.JPG", false}}}),
+    [](const ::testing::TestParamInfo<EditionNames>& info) { return std::string(info.param.edition); });
 
 class NuklaStylesheet : public NuklaChecks {
 protected:
