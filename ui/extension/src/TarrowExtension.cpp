@@ -3,6 +3,7 @@
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/MediaReadController.h>
+#include <tarrow/TableOutputController.h>
 #include <tarrow/WebMapController.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
 #include <tarrow/ImageReadLogAppender.h>
@@ -84,6 +85,7 @@ const std::vector<ControllerMaker>& controllerTable() {
         &makeController<AppDefaultController>,  // asked last
         &makeController<MediaReadController>,
         &makeController<WebMapController>,
+        &makeController<TableOutputController>,
         &makeController<DataCheckResultController>,  // asked first
     };
     return rows;

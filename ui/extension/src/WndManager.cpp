@@ -7,6 +7,7 @@
 #include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
+#include <tarrow/TableOutputWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
 #include <tarrow/XmlPreviewWndFactory.h>
 
@@ -60,6 +61,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {33, &makeFactory<PreviewWndFactory>},
         {34, &makeFactory<SearchViewWndFactory>},
         {20, &makeFactory<MediaReadWndFactory>},
+        {55, &makeFactory<TableOutputWndFactory>},
     };
     return rows;
 }

@@ -1,0 +1,285 @@
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/OutputFiles.h>
+#include <tarrow/TableOutputSubject.h>
+#include <tarrow/TableOutputSubjectFilter.h>
+#include <tarrow/TableOutputWndController.h>
+#include <tarrow/WindowRelease.h>
+
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/RulesFactory.h>
+
+#include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SpecOperator.h>
+#include <garnox/ThreadManager.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <mfc/winapp.h>
+#include <win32/modal.h>
+#include <win32/progress.h>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+const unsigned int kFileSave = 0xA080;
+const unsigned int kSelectAll = 0xA051;
+const char* const kOutputFailed = "目録ファイルの作成に失敗しました。";
+const char* const kBaseName = "MOKUROKU";
+
+}  // namespace
+
+TableOutputWndController::TableOutputWndController(unsigned int productID, Observer* observer)
+    : DlgController<CTableOutputDlg>(productID, observer) {
+    construct();
+}
+
+TableOutputWndController::TableOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog)
+    : DlgController<CTableOutputDlg>(productID, observer, dialog) {
+    construct();
+}
+
+void TableOutputWndController::construct() {
+    try {
+        m_pGuidanceCommand = tarrow::createGuidanceCommand(m_productID);
+    } catch (const std::exception&) {
+        // without a command factory the dialog shows no guidance
+    }
+    m_outputPath = getDefaultSavePath();
+}
+
+TableOutputWndController::~TableOutputWndController() {
+    deleteListData();
+    endThread();
+}
+
+int TableOutputWndController::OnCommand(unsigned int, void*) { return 1; }
+
+int TableOutputWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
+
+bool TableOutputWndController::PreTranslateMessage(MSG*) { return false; }
+
+bool TableOutputWndController::initUpdate() { return DlgController<CTableOutputDlg>::initUpdate(); }
+
+bool TableOutputWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    CTableOutputDlg* dialog = m_pWnd;
+    if (dialog == nullptr) return false;
+    try {
+        if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+            const HWND from = reinterpret_cast<HWND>(lParam);
+            if (from == dialog->m_chkSave.GetSafeHwnd()) {
+                onPress_SaveSW();
+            } else if (from == dialog->m_btnSelectAll.GetSafeHwnd()) {
+                onPress_SelectALL();
+            } else if (from == dialog->m_btnExecute.GetSafeHwnd()) {
+                onExecute();
+            } else if (from == ::GetDlgItem(dialog->GetSafeHwnd(), IDCANCEL)) {
+                onQueryCancel();
+            }
+            return false;
+        }
+        if (message == WM_USER + 1) {
+            onOpenFile();
+            return false;
+        }
+        if (message == WM_USER + 2) {
+            errEndThread();
+            return false;
+        }
+    } catch (const std::exception& error) {
+        // a click that could not be carried out changes nothing
+        CommonFunction::generalLogging(error.what(), 400, nullptr);
+        return false;
+    }
+    return DlgController<CTableOutputDlg>::WindowProc(message, wParam, lParam);
+}
+
+bool TableOutputWndController::showGuidance(UINT controlID, std::string& text) {
+    switch (controlID) {
+    case IDCANCEL:
+    case 1010:
+    case 1011:
+    case 1019:
+    case 1037: break;
+    default: return false;
+    }
+    return tarrow::guidanceText(std::to_string(controlID), "129", text) && !text.empty();
+}
+
+void TableOutputWndController::setWindowType(int key, const WindowManager::WindowType& record) {
+    m_windowTypes[key] = record;
+}
+
+WindowManager::WindowType TableOutputWndController::getWindowType(int key) {
+    auto found = m_windowTypes.find(key);
+    return found == m_windowTypes.end() ? WindowManager::WindowType{} : found->second;
+}
+
+void TableOutputWndController::deleteListData() {
+    for (auto& entry : m_windowTypes) {
+        tarrow::releaseWindowObjects(entry.second);
+        delete entry.second.wnd;
+    }
+    m_windowTypes.clear();
+}
+
+bool TableOutputWndController::onPress_SaveSW() {
+    Subject* subject = getSubject();
+    if (subject == nullptr || m_pWnd == nullptr) return false;
+    std::unique_ptr<CommandParameter> parameter(new CommandParameter(COMMAND_TYPE{m_productID, kFileSave, 0}));
+    parameter->setParameter("Generalbool", new TParameter<bool>(m_pWnd->m_chkSave.GetCheck() == BST_CHECKED));
+    return subject->update(parameter.get());
+}
+
+bool TableOutputWndController::onPress_SelectALL() {
+    CWinThread* thread = AfxGetThread();
+    CWnd* main = thread != nullptr ? thread->GetMainWnd() : nullptr;
+    if (main == nullptr || main->GetSafeHwnd() == nullptr) return false;
+    std::unique_ptr<CommandParameter> parameter(new CommandParameter(COMMAND_TYPE{m_productID, kSelectAll, 0}));
+    return ::SendMessage(main->GetSafeHwnd(), WM_USER, kSelectAll, reinterpret_cast<LPARAM>(parameter.get())) != 0;
+}
+
+bool TableOutputWndController::onQueryCancel() {
+    // a catalogue being written stops; the worker ends on its own and writes nothing
+    if (isRunning() && m_pOperator != nullptr) m_pOperator->cancel();
+    return true;
+}
+
+bool TableOutputWndController::onExecute() {
+    auto* subject = dynamic_cast<TableOutputSubject*>(getSubject());
+    if (subject == nullptr || subject->getControlNames().empty() || isRunning()) return false;
+    if (!TableOutputSubjectFilter::getFileSaveFlag()) {
+        // the default file each time: a run after a failed one must not add a second extension
+        m_saveType = SAVE_HTML;
+        m_outputPath = getDefaultSavePath() + ".XML";
+    } else if (!showFileSaveDialog()) {
+        return true;
+    }
+    if (beginThread() && m_pWnd != nullptr) enableChoices(false);
+    return true;
+}
+
+bool TableOutputWndController::beginThread() {
+    try {
+        endThread();
+        std::unique_ptr<MokurokuCreateOperator> mokuroku(new MokurokuCreateOperator(m_outputPath, m_saveType));
+        setProperties(mokuroku.get());
+        MokurokuCreateOperator* job = mokuroku.get();
+        auto work = static_cast<int (MokurokuCreateOperator::*)(IThread*)>(&OutputCreateOperator::action);
+        std::unique_ptr<Worker> worker(new Worker(job, work, this, &TableOutputWndController::onMokurokuCreate, false));
+        mokuroku.release();  // the worker owns it now
+        worker->setStop([job] { job->cancel(); });
+        ThreadManager& threads = brume::activeManager<ThreadManager>(MANAGER_THREAD);
+        if (!threads.setThread(worker.get())) return false;
+        m_pThread = worker.release();
+        m_pOperator = job;
+        m_ended = false;
+        m_pThread->start();
+        return true;
+    } catch (const std::exception& error) {
+        CommonFunction::generalLogging(error.what(), 400, nullptr);
+        if (m_pThread != nullptr) endThread();
+        return false;
+    }
+}
+
+bool TableOutputWndController::endThread() {
+    if (m_pThread == nullptr) return true;
+    Worker* worker = m_pThread;
+    m_pThread = nullptr;
+    m_pOperator = nullptr;
+    // no report reaches this controller any more; the worker is stopped and waited for
+    worker->abandon();
+    try {
+        brume::activeManager<ThreadManager>(MANAGER_THREAD).removeThread(worker);
+    } catch (const std::exception&) {
+        // no thread manager: the worker is not listed anywhere and goes here
+        delete worker;
+    }
+    return true;
+}
+
+bool TableOutputWndController::showFileSaveDialog() {
+    return tarrow::chooseOutputFile(m_pWnd, kBaseName, m_outputPath, m_saveType);
+}
+
+bool TableOutputWndController::setProperties(MokurokuCreateOperator* mokuroku) {
+    RulesFactory& factory = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    SpecOperator spec;
+    spec.setClassPath(workArea.getProperties().getProperty("SpecClass").toString().c_str());
+    std::vector<AbstractIRule*> rules;
+    for (auto entry = factory.begin(); entry != factory.end(); ++entry) {
+        if (auto* rule = dynamic_cast<AbstractIRule*>(factory.getIRule(entry->specKeyType))) rules.push_back(rule);
+    }
+    std::list<IRule*>& chosen = mokuroku->getIRules();
+    for (AbstractIRule* rule : rules) {
+        if (spec.getSpecID(rule->getControlName()) == 1) {
+            chosen.push_back(rule);
+            break;
+        }
+    }
+    if (m_pWnd == nullptr || m_pWnd->m_list.GetSafeHwnd() == nullptr) return true;
+    CCheckListBox& list = m_pWnd->m_list;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (list.GetCheck(i) != 1) continue;
+        CString text;
+        list.GetText(i, text);
+        for (AbstractIRule* rule : rules) {
+            if (rule->getControlName() == std::string(text)) chosen.push_back(rule);
+        }
+    }
+    return true;
+}
+
+bool TableOutputWndController::onOpenFile() {
+    m_ended = true;
+    tarrow::openProducedFile(tarrow::producedFile(m_outputPath, m_saveType));
+    if (m_pWnd != nullptr) ::PostMessage(m_pWnd->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+    return true;
+}
+
+bool TableOutputWndController::errEndThread() {
+    m_ended = true;
+    if (m_pWnd != nullptr) {
+        enableChoices(true);
+        // the same output would fail again until the dialog is opened anew
+        m_pWnd->m_btnExecute.EnableWindow(FALSE);
+    }
+    AfxMessageBox(kOutputFailed, MB_OK | MB_ICONWARNING);
+    return true;
+}
+
+std::string TableOutputWndController::getDefaultSavePath() {
+    return tarrow::defaultOutputPath(m_productID, kBaseName);
+}
+
+int TableOutputWndController::onMokurokuCreate(int position, int range, unsigned int kind, void*) {
+    CTableOutputDlg* dialog = m_pWnd;
+    if (dialog == nullptr) return 1;
+    const HWND handle = dialog->GetSafeHwnd();
+    const HWND progress = dialog->m_progress.GetSafeHwnd();
+    if (kind == 2) {
+        ::PostMessage(handle, WM_USER + 1, 0, 0);
+    } else if (kind == 3) {
+        ::PostMessage(handle, WM_USER + 2, 0, 0);
+        ::SendMessage(progress, PBM_SETPOS, 0, 0);
+    } else {
+        ::SendMessage(progress, PBM_SETRANGE32, 0, range);
+        ::SendMessage(progress, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+    }
+    return 1;
+}
+
+void TableOutputWndController::enableChoices(bool enable) {
+    const BOOL on = enable ? TRUE : FALSE;
+    m_pWnd->m_list.EnableWindow(on);
+    m_pWnd->m_btnSelectAll.EnableWindow(on);
+    m_pWnd->m_chkSave.EnableWindow(on);
+    m_pWnd->m_btnExecute.EnableWindow(on);
+}
