@@ -11,6 +11,7 @@
 #include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
 #include <tarrow/DataCheckResultReceiver.h>
@@ -85,6 +86,8 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultReceiver>*>(c) != nullptr; }},
         {"DataCheckResultSaveReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultSaveReceiver>*>(c) != nullptr; }},
+        {"InspectionOutputReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<InspectionOutputReceiver>*>(c) != nullptr; }},
         {"TableOutputReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<TableOutputReceiver>*>(c) != nullptr; }},
         {"MediaReadReceiver", [](ICommand* c) { return dynamic_cast<MediaReadCommand*>(c) != nullptr; }},

@@ -15,7 +15,6 @@
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SpecOperator.h>
-#include <garnox/ThreadManager.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <mfc/winapp.h>
@@ -146,7 +145,7 @@ bool TableOutputWndController::onPress_SelectALL() {
 
 bool TableOutputWndController::onQueryCancel() {
     // a catalogue being written stops; the worker ends on its own and writes nothing
-    if (isRunning() && m_pOperator != nullptr) m_pOperator->cancel();
+    m_worker.cancel();
     return true;
 }
 
@@ -165,42 +164,19 @@ bool TableOutputWndController::onExecute() {
 }
 
 bool TableOutputWndController::beginThread() {
+    std::unique_ptr<MokurokuCreateOperator> mokuroku;
     try {
-        endThread();
-        std::unique_ptr<MokurokuCreateOperator> mokuroku(new MokurokuCreateOperator(m_outputPath, m_saveType));
+        mokuroku.reset(new MokurokuCreateOperator(m_outputPath, m_saveType));
         setProperties(mokuroku.get());
-        MokurokuCreateOperator* job = mokuroku.get();
-        auto work = static_cast<int (MokurokuCreateOperator::*)(IThread*)>(&OutputCreateOperator::action);
-        std::unique_ptr<Worker> worker(new Worker(job, work, this, &TableOutputWndController::onMokurokuCreate, false));
-        mokuroku.release();  // the worker owns it now
-        worker->setStop([job] { job->cancel(); });
-        ThreadManager& threads = brume::activeManager<ThreadManager>(MANAGER_THREAD);
-        if (!threads.setThread(worker.get())) return false;
-        m_pThread = worker.release();
-        m_pOperator = job;
-        m_ended = false;
-        m_pThread->start();
-        return true;
     } catch (const std::exception& error) {
         CommonFunction::generalLogging(error.what(), 400, nullptr);
-        if (m_pThread != nullptr) endThread();
         return false;
     }
+    return m_worker.start(std::move(mokuroku), this, &TableOutputWndController::onMokurokuCreate);
 }
 
 bool TableOutputWndController::endThread() {
-    if (m_pThread == nullptr) return true;
-    Worker* worker = m_pThread;
-    m_pThread = nullptr;
-    m_pOperator = nullptr;
-    // no report reaches this controller any more; the worker is stopped and waited for
-    worker->abandon();
-    try {
-        brume::activeManager<ThreadManager>(MANAGER_THREAD).removeThread(worker);
-    } catch (const std::exception&) {
-        // no thread manager: the worker is not listed anywhere and goes here
-        delete worker;
-    }
+    m_worker.end();
     return true;
 }
 
@@ -238,14 +214,14 @@ bool TableOutputWndController::setProperties(MokurokuCreateOperator* mokuroku) {
 }
 
 bool TableOutputWndController::onOpenFile() {
-    m_ended = true;
+    m_worker.setFinished();
     tarrow::openProducedFile(tarrow::producedFile(m_outputPath, m_saveType));
     if (m_pWnd != nullptr) ::PostMessage(m_pWnd->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
     return true;
 }
 
 bool TableOutputWndController::errEndThread() {
-    m_ended = true;
+    m_worker.setFinished();
     if (m_pWnd != nullptr) {
         enableChoices(true);
         // the same output would fail again until the dialog is opened anew

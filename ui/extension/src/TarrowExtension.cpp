@@ -2,6 +2,7 @@
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/InspectionOutputController.h>
 #include <tarrow/MediaReadController.h>
 #include <tarrow/TableOutputController.h>
 #include <tarrow/WebMapController.h>
@@ -85,6 +86,7 @@ const std::vector<ControllerMaker>& controllerTable() {
         &makeController<AppDefaultController>,  // asked last
         &makeController<MediaReadController>,
         &makeController<WebMapController>,
+        &makeController<InspectionOutputController>,
         &makeController<TableOutputController>,
         &makeController<DataCheckResultController>,  // asked first
     };

@@ -6,6 +6,7 @@
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/SearchViewWndFactory.h>
+#include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/TableOutputWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
@@ -62,6 +63,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {34, &makeFactory<SearchViewWndFactory>},
         {20, &makeFactory<MediaReadWndFactory>},
         {55, &makeFactory<TableOutputWndFactory>},
+        {56, &makeFactory<InspectionOutputWndFactory>},
     };
     return rows;
 }

@@ -6,12 +6,11 @@
 #pragma once
 
 #include <tarrow/DlgController.h>
-#include <tarrow/ThreadImpl.h>
+#include <tarrow/OutputWorker.h>
 
 #include "CTableOutputDlg.h"
 
 #include <fennix/WindowManager.h>
-#include <garnox/ProgressCounter.h>
 #include <moldo/MokurokuCreateOperator.h>
 
 #include <map>
@@ -19,8 +18,6 @@
 
 class TableOutputWndController : public DlgController<CTableOutputDlg> {
 public:
-    typedef ThreadImpl<MokurokuCreateOperator, TableOutputWndController, ProgressCounter> Worker;
-
     TableOutputWndController(unsigned int productID, Observer* observer);
     TableOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog);
     ~TableOutputWndController() override;
@@ -58,18 +55,15 @@ public:
 
     const std::string& getOutputPath() const { return m_outputPath; }
     SAVE_TYPE getSaveType() const { return m_saveType; }
-    bool isRunning() const { return m_pThread != nullptr && !m_ended; }
+    bool isRunning() const { return m_worker.isRunning(); }
 
 private:
     void construct();
     // The choices and 1019 while a worker runs.
     void enableChoices(bool enable);
 
-    Worker* m_pThread = nullptr;
-    // the worker's job, alive as long as the worker object
-    MokurokuCreateOperator* m_pOperator = nullptr;
+    tarrow::OutputWorker<MokurokuCreateOperator, TableOutputWndController> m_worker;
     std::string m_outputPath;
     SAVE_TYPE m_saveType = SAVE_HTML;
     std::map<int, WindowManager::WindowType> m_windowTypes;
-    bool m_ended = false;
 };

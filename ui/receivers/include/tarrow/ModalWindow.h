@@ -1,5 +1,5 @@
-// The common run of a dialog window of the window manager: asked for (type, key 0), run modally
-// with Tarrow as the resource module, handed back with destroyWnd however the run ends.
+// The common run of a dialog window of the window manager: asked for (type, key 0), run with
+// Tarrow as the resource module, handed back with destroyWnd however the run ends.
 #pragma once
 
 #include <tarrow/ResourceHandleGuard.h>
@@ -12,23 +12,39 @@
 
 namespace tarrow {
 
+// The window of (type, 0) as a D, handed back to the window manager when this goes; a window of
+// another class is handed back at once and get() is null.
+template <class D>
+class ShownWindow {
+public:
+    ShownWindow(WindowManager& windows, unsigned int type) : m_windows(windows), m_window(windows.showWnd(type, 0)) {
+        m_dialog = dynamic_cast<D*>(m_window);
+        if (m_dialog == nullptr && m_window != nullptr) {
+            m_windows.destroyWnd(m_window);
+            m_window = nullptr;
+        }
+    }
+    ~ShownWindow() {
+        if (m_window != nullptr) m_windows.destroyWnd(m_window);
+    }
+    ShownWindow(const ShownWindow&) = delete;
+    ShownWindow& operator=(const ShownWindow&) = delete;
+
+    D* get() const { return m_dialog; }
+
+private:
+    WindowManager& m_windows;
+    CWnd* m_window;
+    D* m_dialog = nullptr;
+};
+
 // False, with nothing run, when the window is not a D; BrumeException without a window manager.
 template <class D>
 bool runModalWindow(unsigned int type, INT_PTR& answer) {
-    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    CWnd* window = windows.showWnd(type, 0);
-    auto* dialog = dynamic_cast<D*>(window);
-    if (dialog == nullptr) {
-        if (window != nullptr) windows.destroyWnd(window);
-        return false;
-    }
-    struct HandBack {
-        WindowManager& windows;
-        CWnd* window;
-        ~HandBack() { windows.destroyWnd(window); }
-    } handBack{windows, window};
+    ShownWindow<D> shown(brume::activeManager<WindowManager>(MANAGER_WINDOW), type);
+    if (shown.get() == nullptr) return false;
     ResourceHandleGuard resources;
-    answer = dialog->DoModal();
+    answer = shown.get()->DoModal();
     return true;
 }
 
