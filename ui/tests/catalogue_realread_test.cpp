@@ -5,6 +5,7 @@
 #include "support/RealRead.h"
 
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/TableOutputWndController.h>
 
 #include <brume/CoreMain.h>
 #include <testkit/uidriver.h>
@@ -73,6 +74,15 @@ TEST(RealReadChild, TheCatalogueOfTheSampleIsWrittenAndOpened) {
         ASSERT_NE(box, nullptr);
         for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(box->GetCheck(static_cast<int>(i)), 1) << i;
         EXPECT_EQ(IsDlgButtonChecked(d, 1010), BST_UNCHECKED);
+        auto* controller = dynamic_cast<TableOutputWndController*>(
+            static_cast<MidWndController*>(real.windows->getWndType(55, 0).mvc.controller));
+        ASSERT_NE(controller, nullptr);
+        std::string guidance = "kept";
+        EXPECT_TRUE(controller->showGuidance(1019, guidance));
+        EXPECT_EQ(guidance, "チェックした管理ファイルの目録を作成し、作成した目録を開きます。");
+        guidance = "kept";
+        EXPECT_FALSE(controller->showGuidance(1003, guidance));
+        EXPECT_EQ(guidance, "kept");
         // the photographs left out
         for (size_t i = 0; i < names.size(); ++i) {
             if (names[i].find("PHOTO") != std::string::npos) box->SetCheck(static_cast<int>(i), 0);

@@ -5,6 +5,7 @@
 #include "support/RealRead.h"
 
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/InspectionOutputWndController.h>
 
 #include <brume/CoreMain.h>
 #include <mapi/mapi.h>
@@ -68,6 +69,12 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
         tags = IsDlgButtonChecked(d, 1016);
         reds = IsDlgButtonChecked(d, 1017);
         save = IsDlgButtonChecked(d, 1010);
+        auto* controller = dynamic_cast<InspectionOutputWndController*>(
+            static_cast<MidWndController*>(real.windows->getWndType(56, 0).mvc.controller));
+        ASSERT_NE(controller, nullptr);
+        std::string guidance;
+        EXPECT_TRUE(controller->showGuidance(1015, guidance));
+        EXPECT_EQ(guidance, "まだ検査していない項目だけをリストに含めます。");
         click(d, 1018);
     }});
     EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
