@@ -26,4 +26,9 @@ std::vector<RulePack> loadedRulePacks() {
     return packs;
 }
 
+IMaster* ruleMaster(IRule* rule, unsigned int number) {
+    auto* abstract = dynamic_cast<AbstractIRule*>(rule);
+    return abstract != nullptr ? abstract->getMaster(number) : nullptr;
+}
+
 }  // namespace tarrow

@@ -6,6 +6,8 @@
 #include <vector>
 
 class AbstractIRule;
+class IMaster;
+class IRule;
 
 namespace tarrow {
 
@@ -18,5 +20,8 @@ struct RulePack {
 // Packs whose rule is missing or whose spec class cannot be chosen are left out. BrumeException
 // without a rules factory.
 std::vector<RulePack> loadedRulePacks();
+
+// The rule's master of that number; null for a rule that holds none or is not a pack's rule.
+IMaster* ruleMaster(IRule* rule, unsigned int number);
 
 }  // namespace tarrow
