@@ -31,6 +31,7 @@ TEST(CatalogueFiles, OfferedByTheirSpecAndMainControlName) {
         {"spec 1 other than its main", 1, "REPORT.XML", "INDEX_D.XML", true},
         {"spec 1 holding its main", 1, "INDEX_D.XML", "INDEX_D.XML", false},
         {"spec 1 holding it inside", 1, "XINDEX_D.XMLX", "INDEX_D.XML", false},
+        {"spec 1 default", 1, "default", "INDEX_D.XML", false},
         {"spec 2 always", 2, "anything", "", true},
         {"other spec, its main", 3, "drawing.xml", "DRAWING.XML", true},
         {"other spec, not its main", 3, "PLAN.XML", "DRAWING.XML", false},

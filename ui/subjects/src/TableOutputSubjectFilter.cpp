@@ -35,9 +35,11 @@ bool TableOutputSubjectFilter::isInclude(CommandParameter*) { return false; }
 
 bool TableOutputSubjectFilter::isOffered(unsigned int specID, const std::string& controlName,
                                          const std::string& mainControlName) {
+    // a pack without a management file of its own (the guideline's shared rules) is never listed
+    if (rz::mbEqualsNoCase(controlName, "default")) return false;
     if (specID == 1) return controlName.find(mainControlName) == std::string::npos;
     if (specID == 2) return true;
-    return rz::mbEqualsNoCase(controlName, mainControlName) && !rz::mbEqualsNoCase(controlName, "default");
+    return rz::mbEqualsNoCase(controlName, mainControlName);
 }
 
 bool TableOutputSubjectFilter::initUpdate() {
