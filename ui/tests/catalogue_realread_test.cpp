@@ -2,6 +2,7 @@
 // sample is read, the dialog listing the sample's management files, a catalogue written without
 // an unticked file and opened, and the same written as XML with its style sheet where a Save As
 // dialog chose; the HTML and the XML are judged by xmllint.
+#include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
 #include <tarrow/CommandFunctions.h>
@@ -40,17 +41,6 @@ std::vector<std::string> listed(HWND dialog) {
     return names;
 }
 
-void click(HWND dialog, int id) {
-    PostMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
-int xmllint(const std::vector<std::string>& arguments, std::string& err) {
-    std::vector<std::string> command = {"/usr/bin/xmllint", "--noout"};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    std::string out;
-    return rz::test::runProcess(command, out, err);
-}
-
 TEST(RealRead, TheCatalogueOfTheSampleIsWrittenAndOpened) {
     runRealReadChild("RealReadChild.TheCatalogueOfTheSampleIsWrittenAndOpened");
 }
@@ -87,7 +77,7 @@ TEST(RealReadChild, TheCatalogueOfTheSampleIsWrittenAndOpened) {
         for (size_t i = 0; i < names.size(); ++i) {
             if (names[i].find("PHOTO") != std::string::npos) box->SetCheck(static_cast<int>(i), 0);
         }
-        click(d, 1019);
+        postClick(d, 1019);
     }});
     EXPECT_EQ(SendMessage(main, WM_USER, kCatalogue, 0), 1);
     rz::setModalHook(nullptr);
@@ -110,15 +100,11 @@ TEST(RealReadChild, TheCatalogueOfTheSampleIsWrittenAndOpened) {
     rz::shell::clearRecordedOpens();
     ui::driveModal({[&](HWND d) {
                         CheckDlgButton(d, 1010, BST_CHECKED);
-                        click(d, 1010);
-                        click(d, 1019);
+                        postClick(d, 1010);
+                        postClick(d, 1019);
                     },
                     [&](HWND d) {
-                        HWND box = GetDlgItem(d, RZ_OFN_FILTER);
-                        SendMessage(box, CB_SETCURSEL, 1, 0);
-                        SendMessage(d, WM_COMMAND, MAKEWPARAM(RZ_OFN_FILTER, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
-                        SetDlgItemText(d, RZ_OFN_NAME, (folder + "/list.xml").c_str());
-                        SendMessage(d, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                        answerSaveAs(d, 2, folder + "/list.xml");
                     }});
     EXPECT_EQ(SendMessage(main, WM_USER, kCatalogue, 0), 1);
     rz::setModalHook(nullptr);
@@ -141,8 +127,8 @@ TEST(RealReadChild, TheCatalogueOfTheSampleIsWrittenAndOpened) {
     bool executeOff = false;
     ui::driveModal({[&](HWND d) {
                         CheckDlgButton(d, 1010, BST_UNCHECKED);
-                        click(d, 1010);
-                        click(d, 1019);
+                        postClick(d, 1010);
+                        postClick(d, 1019);
                     },
                     [&](HWND d) {
                         for (int i = 0; i < 1000 && boxes.empty(); ++i) {
@@ -150,7 +136,7 @@ TEST(RealReadChild, TheCatalogueOfTheSampleIsWrittenAndOpened) {
                             Sleep(10);
                         }
                         executeOff = IsWindowEnabled(GetDlgItem(d, 1019)) == FALSE;
-                        click(d, IDCANCEL);
+                        postClick(d, IDCANCEL);
                     }});
     EXPECT_EQ(SendMessage(main, WM_USER, kCatalogue, 0), 1);
     rz::setModalHook(nullptr);

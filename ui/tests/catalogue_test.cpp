@@ -2,6 +2,7 @@
 // offered, the file-save choice that outlives a dialog, and where a Save As answer sends the
 // output and which file a run then produces.
 #include "TarrowFixture.h"
+#include "support/OutputDialogs.h"
 
 #include <tarrow/OutputFiles.h>
 #include <tarrow/TableOutputSubject.h>
@@ -80,11 +81,7 @@ TEST(CatalogueFiles, TheSaveAsAnswerGivesTheOutputAndTheProducedFile) {
     };
     for (const Case& c : cases) {
         ui::driveModal({[&](HWND d) {
-            HWND box = GetDlgItem(d, RZ_OFN_FILTER);
-            SendMessage(box, CB_SETCURSEL, static_cast<WPARAM>(c.filter - 1), 0);
-            SendMessage(d, WM_COMMAND, MAKEWPARAM(RZ_OFN_FILTER, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
-            SetDlgItemText(d, RZ_OFN_NAME, (folder + "/" + c.typed).c_str());
-            SendMessage(d, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            answerSaveAs(d, c.filter, folder + "/" + c.typed);
         }});
         std::string output = "unchanged";
         SAVE_TYPE type = c.type == SAVE_HTML ? SAVE_XML : SAVE_HTML;

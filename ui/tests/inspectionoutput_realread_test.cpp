@@ -2,6 +2,7 @@
 // writes and opens KENSA.HTML; an own XML file comes with its style sheet and is mailed with it;
 // a mail program that fails is reported; the automatic run after an unattended reading is never
 // shown and happens once. xmllint judges what was written.
+#include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
 #include <tarrow/CommandFunctions.h>
@@ -29,20 +30,9 @@ namespace {
 
 const unsigned int kInspectionOutput = 0x60CA;
 
-void click(HWND dialog, int id) {
-    PostMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
 void toggle(HWND dialog, int id) {
     CheckDlgButton(dialog, id, IsDlgButtonChecked(dialog, id) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
-    click(dialog, id);
-}
-
-int xmllint(const std::vector<std::string>& arguments, std::string& err) {
-    std::vector<std::string> command = {"/usr/bin/xmllint", "--noout"};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    std::string out;
-    return rz::test::runProcess(command, out, err);
+    postClick(dialog, id);
 }
 
 TEST(RealRead, TheInspectionResultListIsWrittenOpenedAndMailed) {
@@ -75,7 +65,7 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
         std::string guidance;
         EXPECT_TRUE(controller->showGuidance(1015, guidance));
         EXPECT_EQ(guidance, "まだ検査していない項目だけをリストに含めます。");
-        click(d, 1018);
+        postClick(d, 1018);
     }});
     EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
@@ -94,14 +84,10 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
     ui::driveModal({[&](HWND d) {
                         toggle(d, 1010);
                         toggle(d, 1040);
-                        click(d, 1018);
+                        postClick(d, 1018);
                     },
                     [&](HWND d) {
-                        HWND box = GetDlgItem(d, RZ_OFN_FILTER);
-                        SendMessage(box, CB_SETCURSEL, 1, 0);
-                        SendMessage(d, WM_COMMAND, MAKEWPARAM(RZ_OFN_FILTER, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
-                        SetDlgItemText(d, RZ_OFN_NAME, (folder + "/list.xml").c_str());
-                        SendMessage(d, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                        answerSaveAs(d, 2, folder + "/list.xml");
                     }});
     EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
@@ -129,7 +115,7 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
         EXPECT_EQ(IsDlgButtonChecked(d, 1040), BST_UNCHECKED) << "not kept";
         toggle(d, 1010);
         toggle(d, 1040);
-        click(d, 1018);
+        postClick(d, 1018);
     }});
     EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
     rz::setModalHook(nullptr);

@@ -1,5 +1,6 @@
 #include <tarrow/InspectionOutputSubject.h>
 #include <tarrow/InspectionOutputWndController.h>
+#include <tarrow/OutputDialog.h>
 #include <tarrow/OutputFiles.h>
 
 #include <brume/CoreMain.h>
@@ -58,11 +59,7 @@ InspectionOutputWndController::InspectionOutputWndController(unsigned int produc
 }
 
 void InspectionOutputWndController::construct() {
-    try {
-        m_pGuidanceCommand = tarrow::createGuidanceCommand(m_productID);
-    } catch (const std::exception&) {
-        // without a command factory the dialog shows no guidance
-    }
+    m_pGuidanceCommand = tarrow::outputGuidanceCommand(m_productID);
     m_outputPath = getDefaultSavePath();
 }
 
@@ -82,60 +79,30 @@ bool InspectionOutputWndController::initUpdate() {
 }
 
 bool InspectionOutputWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    CInspectionOutputDlg* dialog = m_pWnd;
-    if (dialog == nullptr) return false;
-    try {
-        if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam != 0) {
-            const HWND from = reinterpret_cast<HWND>(lParam);
-            struct Row {
-                CWnd* control;
-                bool (InspectionOutputWndController::*handler)();
-            } rows[] = {
-                {&dialog->m_chkListAdd, &InspectionOutputWndController::onPress_ListAddSW},
-                {&dialog->m_rdoOption1, &InspectionOutputWndController::onPress_Option1},
-                {&dialog->m_rdoOption2, &InspectionOutputWndController::onPress_Option2},
-                {&dialog->m_chkTagInfo, &InspectionOutputWndController::onPress_TagInfoSW},
-                {&dialog->m_chkRedInfo, &InspectionOutputWndController::onPress_RedInfoSW},
-                {&dialog->m_chkFileSave, &InspectionOutputWndController::onPress_FileSaveSW},
-                {&dialog->m_chkSendMail, &InspectionOutputWndController::onPress_SendMailSW},
-                {&dialog->m_btnExecute, &InspectionOutputWndController::onExecute},
-            };
-            for (const Row& row : rows) {
-                if (from == row.control->GetSafeHwnd()) (this->*row.handler)();
-            }
-            if (from == ::GetDlgItem(dialog->GetSafeHwnd(), IDCANCEL)) onQueryCancel();
-            return false;
-        }
-        if (message == WM_USER + 1) {
-            onOpenFile();
-            sendMail();
-            return false;
-        }
-        if (message == WM_USER + 2) {
-            errEndThread();
-            return false;
-        }
-    } catch (const std::exception& error) {
-        // a click that could not be carried out changes nothing
-        CommonFunction::generalLogging(error.what(), 400, nullptr);
-        return false;
-    }
+    CInspectionOutputDlg* d = m_pWnd;
+    if (d == nullptr) return false;
+    const tarrow::OutputClicks clicks = {
+        {d->m_chkListAdd.GetSafeHwnd(), [this] { onPress_ListAddSW(); }},
+        {d->m_rdoOption1.GetSafeHwnd(), [this] { onPress_Option1(); }},
+        {d->m_rdoOption2.GetSafeHwnd(), [this] { onPress_Option2(); }},
+        {d->m_chkTagInfo.GetSafeHwnd(), [this] { onPress_TagInfoSW(); }},
+        {d->m_chkRedInfo.GetSafeHwnd(), [this] { onPress_RedInfoSW(); }},
+        {d->m_chkFileSave.GetSafeHwnd(), [this] { onPress_FileSaveSW(); }},
+        {d->m_chkSendMail.GetSafeHwnd(), [this] { onPress_SendMailSW(); }},
+        {d->m_btnExecute.GetSafeHwnd(), [this] { onExecute(); }},
+        {::GetDlgItem(d->GetSafeHwnd(), IDCANCEL), [this] { onQueryCancel(); }},
+    };
+    const auto ended = [this] {
+        onOpenFile();
+        sendMail();
+    };
+    // the dialog's own handling always follows
+    if (tarrow::dispatchOutputMessage(message, wParam, lParam, clicks, ended, [this] { errEndThread(); })) return false;
     return DlgController<CInspectionOutputDlg>::WindowProc(message, wParam, lParam);
 }
 
 bool InspectionOutputWndController::showGuidance(UINT controlID, std::string& text) {
-    switch (controlID) {
-    case IDCANCEL:
-    case 1010:
-    case 1013:
-    case 1014:
-    case 1015:
-    case 1016:
-    case 1017:
-    case 1018: break;
-    default: return false;
-    }
-    return tarrow::guidanceText(std::to_string(controlID), "130", text) && !text.empty();
+    return tarrow::outputGuidance(controlID, {IDCANCEL, 1010, 1013, 1014, 1015, 1016, 1017, 1018}, "130", text);
 }
 
 bool InspectionOutputWndController::sendChange(unsigned int code, const CButton* box) {
@@ -283,19 +250,7 @@ std::string InspectionOutputWndController::getDefaultSavePath() {
 
 int InspectionOutputWndController::onCreateList(int position, int range, unsigned int kind, void*) {
     CInspectionOutputDlg* dialog = m_pWnd;
-    if (dialog == nullptr) return 1;
-    const HWND handle = dialog->GetSafeHwnd();
-    const HWND progress = dialog->m_progress.GetSafeHwnd();
-    if (kind == 2) {
-        ::PostMessage(handle, WM_USER + 1, 0, 0);
-        ::PostMessage(handle, WM_COMMAND, IDOK, 0);
-    } else if (kind == 3) {
-        ::PostMessage(handle, WM_USER + 2, 0, 0);
-        ::SendMessage(progress, PBM_SETPOS, 0, 0);
-    } else {
-        ::SendMessage(progress, PBM_SETRANGE32, 0, range);
-        ::SendMessage(progress, PBM_SETPOS, static_cast<WPARAM>(position), 0);
-    }
+    if (dialog != nullptr) tarrow::reportOutputRun(dialog->GetSafeHwnd(), dialog->m_progress.GetSafeHwnd(), position, range, kind, true);
     return 1;
 }
 

@@ -1,4 +1,5 @@
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/OutputDialog.h>
 #include <tarrow/OutputFiles.h>
 #include <tarrow/TableOutputSubject.h>
 #include <tarrow/TableOutputSubjectFilter.h>
@@ -44,11 +45,7 @@ TableOutputWndController::TableOutputWndController(unsigned int productID, Obser
 }
 
 void TableOutputWndController::construct() {
-    try {
-        m_pGuidanceCommand = tarrow::createGuidanceCommand(m_productID);
-    } catch (const std::exception&) {
-        // without a command factory the dialog shows no guidance
-    }
+    m_pGuidanceCommand = tarrow::outputGuidanceCommand(m_productID);
     m_outputPath = getDefaultSavePath();
 }
 
@@ -68,46 +65,21 @@ bool TableOutputWndController::initUpdate() { return DlgController<CTableOutputD
 bool TableOutputWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     CTableOutputDlg* dialog = m_pWnd;
     if (dialog == nullptr) return false;
-    try {
-        if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam != 0) {
-            const HWND from = reinterpret_cast<HWND>(lParam);
-            if (from == dialog->m_chkSave.GetSafeHwnd()) {
-                onPress_SaveSW();
-            } else if (from == dialog->m_btnSelectAll.GetSafeHwnd()) {
-                onPress_SelectALL();
-            } else if (from == dialog->m_btnExecute.GetSafeHwnd()) {
-                onExecute();
-            } else if (from == ::GetDlgItem(dialog->GetSafeHwnd(), IDCANCEL)) {
-                onQueryCancel();
-            }
-            return false;
-        }
-        if (message == WM_USER + 1) {
-            onOpenFile();
-            return false;
-        }
-        if (message == WM_USER + 2) {
-            errEndThread();
-            return false;
-        }
-    } catch (const std::exception& error) {
-        // a click that could not be carried out changes nothing
-        CommonFunction::generalLogging(error.what(), 400, nullptr);
+    const tarrow::OutputClicks clicks = {
+        {dialog->m_chkSave.GetSafeHwnd(), [this] { onPress_SaveSW(); }},
+        {dialog->m_btnSelectAll.GetSafeHwnd(), [this] { onPress_SelectALL(); }},
+        {dialog->m_btnExecute.GetSafeHwnd(), [this] { onExecute(); }},
+        {::GetDlgItem(dialog->GetSafeHwnd(), IDCANCEL), [this] { onQueryCancel(); }},
+    };
+    // the dialog's own handling always follows
+    if (tarrow::dispatchOutputMessage(message, wParam, lParam, clicks, [this] { onOpenFile(); },
+                                      [this] { errEndThread(); }))
         return false;
-    }
     return DlgController<CTableOutputDlg>::WindowProc(message, wParam, lParam);
 }
 
 bool TableOutputWndController::showGuidance(UINT controlID, std::string& text) {
-    switch (controlID) {
-    case IDCANCEL:
-    case 1010:
-    case 1011:
-    case 1019:
-    case 1037: break;
-    default: return false;
-    }
-    return tarrow::guidanceText(std::to_string(controlID), "129", text) && !text.empty();
+    return tarrow::outputGuidance(controlID, {IDCANCEL, 1010, 1011, 1019, 1037}, "129", text);
 }
 
 void TableOutputWndController::setWindowType(int key, const WindowManager::WindowType& record) {
@@ -237,18 +209,7 @@ std::string TableOutputWndController::getDefaultSavePath() {
 
 int TableOutputWndController::onMokurokuCreate(int position, int range, unsigned int kind, void*) {
     CTableOutputDlg* dialog = m_pWnd;
-    if (dialog == nullptr) return 1;
-    const HWND handle = dialog->GetSafeHwnd();
-    const HWND progress = dialog->m_progress.GetSafeHwnd();
-    if (kind == 2) {
-        ::PostMessage(handle, WM_USER + 1, 0, 0);
-    } else if (kind == 3) {
-        ::PostMessage(handle, WM_USER + 2, 0, 0);
-        ::SendMessage(progress, PBM_SETPOS, 0, 0);
-    } else {
-        ::SendMessage(progress, PBM_SETRANGE32, 0, range);
-        ::SendMessage(progress, PBM_SETPOS, static_cast<WPARAM>(position), 0);
-    }
+    if (dialog != nullptr) tarrow::reportOutputRun(dialog->GetSafeHwnd(), dialog->m_progress.GetSafeHwnd(), position, range, kind, false);
     return 1;
 }
 
