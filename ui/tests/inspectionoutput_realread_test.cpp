@@ -1,7 +1,7 @@
 // The inspection-result list of a real reading (support/RealRead.h): a menu run without a choice
 // writes and opens KENSA.HTML; an own XML file comes with its style sheet and is mailed with it;
 // a mail program that fails is reported; the automatic run after an unattended reading is never
-// shown and happens once. xmllint judges what was written.
+// shown and happens once; a run that fails says so once. xmllint judges what was written.
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
@@ -144,6 +144,31 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(opens[0].target, html);
     EXPECT_TRUE(std::filesystem::exists(rz::osPath(html)));
+
+    // the master's style sheet gone: one warning, 出力 stays disabled, nothing opened
+    ASSERT_TRUE(std::filesystem::remove(rz::osPath(rz::join(CoreMain::getMasterPath(kProduct), "CONF/KENSA.XSL"))));
+    boxes.clear();
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return IDOK;
+    });
+    rz::shell::clearRecordedOpens();
+    bool executeOff = false;
+    ui::driveModal({[&](HWND d) { postClick(d, 1018); },
+                    [&](HWND d) {
+                        for (int i = 0; i < 1000 && boxes.empty(); ++i) {
+                            pump();
+                            Sleep(10);
+                        }
+                        executeOff = IsWindowEnabled(GetDlgItem(d, 1018)) == FALSE;
+                        postClick(d, IDCANCEL);
+                    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
+    rz::setModalHook(nullptr);
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(boxes, std::vector<std::string>{"検査結果リストファイルの作成に失敗しました。"});
+    EXPECT_TRUE(executeOff);
+    EXPECT_TRUE(rz::shell::recordedOpens().empty());
 }
 
 }  // namespace
