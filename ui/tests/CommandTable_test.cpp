@@ -11,7 +11,9 @@
 #include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
+#include <tarrow/TableOutputReceiver.h>
 #include <tarrow/DataCheckResultReceiver.h>
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/CommandFunctions.h>
@@ -84,6 +86,10 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultReceiver>*>(c) != nullptr; }},
         {"DataCheckResultSaveReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultSaveReceiver>*>(c) != nullptr; }},
+        {"InspectionOutputReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<InspectionOutputReceiver>*>(c) != nullptr; }},
+        {"TableOutputReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<TableOutputReceiver>*>(c) != nullptr; }},
         {"MediaReadReceiver", [](ICommand* c) { return dynamic_cast<MediaReadCommand*>(c) != nullptr; }},
         {"FileCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<FileCloseReceiver>*>(c) != nullptr; }},
         {"FileInfoContextMenuReceiver",

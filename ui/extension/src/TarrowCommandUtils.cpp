@@ -10,7 +10,9 @@
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
+#include <tarrow/TableOutputReceiver.h>
 #include <tarrow/MediaReadCommand.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
@@ -49,6 +51,8 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x6001, &make<MediaReadCommand>},
         {0x6002, &make<VirtualCommand<FileCloseReceiver>>},
         {0x6067, &make<VirtualCommand<DataCheckResultReceiver>>},
+        {0x60C9, &make<VirtualCommand<TableOutputReceiver>>},
+        {0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x6259, &make<VirtualCommand<OpenHelpReceiver>>},

@@ -2,7 +2,9 @@
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/InspectionOutputController.h>
 #include <tarrow/MediaReadController.h>
+#include <tarrow/TableOutputController.h>
 #include <tarrow/WebMapController.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
 #include <tarrow/ImageReadLogAppender.h>
@@ -84,6 +86,8 @@ const std::vector<ControllerMaker>& controllerTable() {
         &makeController<AppDefaultController>,  // asked last
         &makeController<MediaReadController>,
         &makeController<WebMapController>,
+        &makeController<InspectionOutputController>,
+        &makeController<TableOutputController>,
         &makeController<DataCheckResultController>,  // asked first
     };
     return rows;

@@ -6,7 +6,9 @@
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/SearchViewWndFactory.h>
+#include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
+#include <tarrow/TableOutputWndFactory.h>
 #include <tarrow/WorkBarWndFactory.h>
 #include <tarrow/XmlPreviewWndFactory.h>
 
@@ -60,6 +62,8 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {33, &makeFactory<PreviewWndFactory>},
         {34, &makeFactory<SearchViewWndFactory>},
         {20, &makeFactory<MediaReadWndFactory>},
+        {55, &makeFactory<TableOutputWndFactory>},
+        {56, &makeFactory<InspectionOutputWndFactory>},
     };
     return rows;
 }

@@ -2,6 +2,7 @@
 #include <tarrow/FileListSubjectFilter.h>
 #include <tarrow/PreviewSubjectFilters.h>
 #include <tarrow/RorozCasts.h>
+#include <tarrow/RulePacks.h>
 #include <tarrow/SortFunctor.h>
 
 #include <axiomet/AbstractIRule.h>
@@ -54,11 +55,6 @@ ViewHierarchy* createdView() {
 
 bool isInspectionType(ViewHierarchy* view) {
     return view->getViewType() == ViewHierarchy::INSPECTION_VIEW || view->getViewType() == ViewHierarchy::SEARCH_VIEW;
-}
-
-IMaster* ruleMaster(IRule* rule, unsigned int number) {
-    auto* abstract = dynamic_cast<AbstractIRule*>(rule);
-    return abstract != nullptr ? abstract->getMaster(number) : nullptr;
 }
 
 }  // namespace
@@ -287,7 +283,7 @@ bool FileListSubjectFilter::updateView() {
 
 bool FileListSubjectFilter::initFileListSort(unsigned int rorozID) {
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(rorozID);
-    IMaster* elements = ruleMaster(rule, 118);
+    IMaster* elements = tarrow::ruleMaster(rule, 118);
     if (elements == nullptr) return true;
     try {
         InspectElementMasterOperator reader(elements, false);

@@ -94,6 +94,8 @@ std::map<std::string, long long> builtinNames() {
     m["ES_NUMBER"] = 0x2000;
     m["LBS_NOTIFY"] = 0x0001;
     m["LBS_SORT"] = 0x0002;
+    m["LBS_OWNERDRAWFIXED"] = 0x0010;
+    m["LBS_HASSTRINGS"] = 0x0040;
     m["LBS_NOINTEGRALHEIGHT"] = 0x0100;
     m["LBS_EXTENDEDSEL"] = 0x0800;
     m["CBS_DROPDOWN"] = 0x0002;

@@ -1,0 +1,72 @@
+// The inspection-result list dialog's controller: its boxes set the subject (0xA082 to 0xA087,
+// 0xA10A); 出力 (1018) writes the list on a worker (to the master's TEMP, or where a Save As
+// dialog chose), opens it, hands it to the mail program when asked and ends the dialog. A dialog
+// marked for automatic output starts at once. While the worker runs the choices and 1018 are
+// disabled; closing the dialog stops the worker. Messages: "検査結果リストファイルの作成に失敗しました。",
+// "メールアプリケーションの起動に失敗しました。…", "MAPISendMailがエラーを返しました。[エラー]%u",
+// "メール送信に失敗しました。".
+#pragma once
+
+#include <tarrow/DlgController.h>
+#include <tarrow/OutputWorker.h>
+
+#include "CInspectionOutputDlg.h"
+
+#include <moldo/InspectListCreateOperator.h>
+
+#include <string>
+
+class InspectionOutputWndController : public DlgController<CInspectionOutputDlg> {
+public:
+    InspectionOutputWndController(unsigned int productID, Observer* observer);
+    InspectionOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog);
+    ~InspectionOutputWndController() override;
+
+    int OnCommand(unsigned int commandID, void* data) override;  // 1, nothing done
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;                   // 1, nothing changed
+    // The boxes' clicks, the worker's end (WM_USER+1) and failure (WM_USER+2); the dialog's own
+    // handling always follows (false).
+    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Common master 8's text for 2, 1010 and 1013 to 1018 in this dialog (130).
+    bool showGuidance(UINT controlID, std::string& text) override;
+    bool PreTranslateMessage(MSG* pMsg) override;
+    // The subject's start; with the automatic mark, the output at once.
+    bool initUpdate() override;
+
+    virtual bool onQueryCancel();
+    virtual bool onPress_ListAddSW();
+    virtual bool onPress_Option1();
+    virtual bool onPress_Option2();
+    virtual bool onPress_TagInfoSW();
+    virtual bool onPress_RedInfoSW();
+    virtual bool onPress_FileSaveSW();
+    virtual bool onPress_SendMailSW();
+    virtual bool onExecute();
+    virtual bool beginThread();
+    virtual bool endThread();
+    virtual bool showFileSaveDialog();
+    // With the list added: "検査結果出力", "検査済のみ", "付箋あり", "朱書あり"; otherwise nothing.
+    virtual bool setProperties(InspectListCreateOperator* list);
+    virtual bool onOpenFile();
+    virtual bool errEndThread();
+    virtual bool sendMail();
+    virtual std::string getOutputFilePath();
+    virtual InspectListCreateOperator* _createInspectListCreateOperator(const std::string& path, SAVE_TYPE type);
+    // "KENSA.XSL" for a checked reading, else "KENSAVW.XSL".
+    virtual std::string getXSLName();
+
+    std::string getDefaultSavePath();
+    int onCreateList(int position, int range, unsigned int kind, void* data);
+
+    const std::string& getOutputPath() const { return m_outputPath; }
+    SAVE_TYPE getSaveType() const { return m_saveType; }
+
+private:
+    void construct();
+    bool sendChange(unsigned int code, const CButton* box);
+    void enableChoices(bool enable);
+
+    tarrow::OutputWorker<InspectListCreateOperator, InspectionOutputWndController> m_worker;
+    std::string m_outputPath;
+    SAVE_TYPE m_saveType = SAVE_HTML;
+};

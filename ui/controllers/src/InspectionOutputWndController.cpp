@@ -1,0 +1,268 @@
+#include <tarrow/InspectionOutputSubject.h>
+#include <tarrow/InspectionOutputWndController.h>
+#include <tarrow/OutputDialog.h>
+#include <tarrow/OutputFiles.h>
+
+#include <brume/CoreMain.h>
+#include <brume/ManagerAccess.h>
+#include <brume/MasterData.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <mapi/mapi.h>
+#include <mfc/winapp.h>
+#include <win32/module.h>
+#include <win32/path.h>
+#include <win32/progress.h>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kOutputFailed = "検査結果リストファイルの作成に失敗しました。";
+const char* const kNoMailProgram =
+    "メールアプリケーションの起動に失敗しました。\nメール送信に対応したアプリケーションがインストールされていない可能性があります。";
+const char* const kMailFailed = "メール送信に失敗しました。";
+const char* const kBaseName = "KENSA";
+const unsigned int kExit = 0x6003;
+
+// A text the mail call may hold on to for as long as the message lives.
+std::vector<char> buffer(const std::string& text) {
+    std::vector<char> held(text.begin(), text.end());
+    held.push_back(0);
+    return held;
+}
+
+HWND mainWindow() {
+    CWinThread* thread = AfxGetThread();
+    CWnd* main = thread != nullptr ? thread->GetMainWnd() : nullptr;
+    return main != nullptr ? main->GetSafeHwnd() : nullptr;
+}
+
+}  // namespace
+
+InspectionOutputWndController::InspectionOutputWndController(unsigned int productID, Observer* observer)
+    : DlgController<CInspectionOutputDlg>(productID, observer) {
+    construct();
+}
+
+InspectionOutputWndController::InspectionOutputWndController(unsigned int productID, Observer* observer,
+                                                             VisitorWnd* dialog)
+    : DlgController<CInspectionOutputDlg>(productID, observer, dialog) {
+    construct();
+}
+
+void InspectionOutputWndController::construct() {
+    m_pGuidanceCommand = tarrow::outputGuidanceCommand(m_productID);
+    m_outputPath = getDefaultSavePath();
+}
+
+InspectionOutputWndController::~InspectionOutputWndController() { endThread(); }
+
+int InspectionOutputWndController::OnCommand(unsigned int, void*) { return 1; }
+
+int InspectionOutputWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
+
+bool InspectionOutputWndController::PreTranslateMessage(MSG*) { return false; }
+
+bool InspectionOutputWndController::initUpdate() {
+    if (!DlgController<CInspectionOutputDlg>::initUpdate()) return false;
+    auto* subject = dynamic_cast<InspectionOutputSubject*>(getSubject());
+    if (subject != nullptr && subject->isAutoOutput()) onExecute();
+    return true;
+}
+
+bool InspectionOutputWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    CInspectionOutputDlg* d = m_pWnd;
+    if (d == nullptr) return false;
+    const tarrow::OutputClicks clicks = {
+        {d->m_chkListAdd.GetSafeHwnd(), [this] { onPress_ListAddSW(); }},
+        {d->m_rdoOption1.GetSafeHwnd(), [this] { onPress_Option1(); }},
+        {d->m_rdoOption2.GetSafeHwnd(), [this] { onPress_Option2(); }},
+        {d->m_chkTagInfo.GetSafeHwnd(), [this] { onPress_TagInfoSW(); }},
+        {d->m_chkRedInfo.GetSafeHwnd(), [this] { onPress_RedInfoSW(); }},
+        {d->m_chkFileSave.GetSafeHwnd(), [this] { onPress_FileSaveSW(); }},
+        {d->m_chkSendMail.GetSafeHwnd(), [this] { onPress_SendMailSW(); }},
+        {d->m_btnExecute.GetSafeHwnd(), [this] { onExecute(); }},
+        {::GetDlgItem(d->GetSafeHwnd(), IDCANCEL), [this] { onQueryCancel(); }},
+    };
+    const auto ended = [this] {
+        onOpenFile();
+        sendMail();
+    };
+    // the dialog's own handling always follows
+    if (tarrow::dispatchOutputMessage(message, wParam, lParam, clicks, ended, [this] { errEndThread(); })) return false;
+    return DlgController<CInspectionOutputDlg>::WindowProc(message, wParam, lParam);
+}
+
+bool InspectionOutputWndController::showGuidance(UINT controlID, std::string& text) {
+    return tarrow::outputGuidance(controlID, {IDCANCEL, 1010, 1013, 1014, 1015, 1016, 1017, 1018}, "130", text);
+}
+
+bool InspectionOutputWndController::sendChange(unsigned int code, const CButton* box) {
+    Subject* subject = getSubject();
+    if (subject == nullptr) return false;
+    std::unique_ptr<CommandParameter> parameter(new CommandParameter(COMMAND_TYPE{m_productID, code, 0}));
+    if (box != nullptr) parameter->setParameter("Generalbool", new TParameter<bool>(box->GetCheck() == BST_CHECKED));
+    subject->update(parameter.get());
+    return true;
+}
+
+bool InspectionOutputWndController::onPress_ListAddSW() { return sendChange(0xA082, &m_pWnd->m_chkListAdd); }
+bool InspectionOutputWndController::onPress_Option1() { return sendChange(0xA083, nullptr); }
+bool InspectionOutputWndController::onPress_Option2() { return sendChange(0xA084, nullptr); }
+bool InspectionOutputWndController::onPress_TagInfoSW() { return sendChange(0xA085, &m_pWnd->m_chkTagInfo); }
+bool InspectionOutputWndController::onPress_RedInfoSW() { return sendChange(0xA086, &m_pWnd->m_chkRedInfo); }
+bool InspectionOutputWndController::onPress_FileSaveSW() { return sendChange(0xA087, &m_pWnd->m_chkFileSave); }
+bool InspectionOutputWndController::onPress_SendMailSW() { return sendChange(0xA10A, &m_pWnd->m_chkSendMail); }
+
+bool InspectionOutputWndController::onQueryCancel() {
+    // a list being written stops; the worker ends on its own and writes nothing
+    m_worker.cancel();
+    return true;
+}
+
+bool InspectionOutputWndController::onExecute() {
+    auto* subject = dynamic_cast<InspectionOutputSubject*>(getSubject());
+    if (subject == nullptr || m_worker.isRunning()) return false;
+    if (!subject->isFileSave()) {
+        // the default file each time, never a second extension
+        m_outputPath = getDefaultSavePath() + ".XML";
+    } else if (!showFileSaveDialog()) {
+        return true;
+    }
+    if (beginThread() && m_pWnd != nullptr) enableChoices(false);
+    return true;
+}
+
+InspectListCreateOperator* InspectionOutputWndController::_createInspectListCreateOperator(const std::string& path,
+                                                                                          SAVE_TYPE type) {
+    return new InspectListCreateOperator(path, type);
+}
+
+bool InspectionOutputWndController::beginThread() {
+    std::unique_ptr<InspectListCreateOperator> list;
+    try {
+        list.reset(_createInspectListCreateOperator(m_outputPath, m_saveType));
+        setProperties(list.get());
+    } catch (const std::exception& error) {
+        CommonFunction::generalLogging(error.what(), 400, nullptr);
+        return false;
+    }
+    return m_worker.start(std::move(list), this, &InspectionOutputWndController::onCreateList);
+}
+
+bool InspectionOutputWndController::endThread() {
+    m_worker.end();
+    return true;
+}
+
+bool InspectionOutputWndController::showFileSaveDialog() {
+    return tarrow::chooseOutputFile(m_pWnd, kBaseName, m_outputPath, m_saveType);
+}
+
+bool InspectionOutputWndController::setProperties(InspectListCreateOperator* list) {
+    auto* subject = dynamic_cast<InspectionOutputSubject*>(getSubject());
+    if (subject == nullptr || !subject->isListAdd()) return true;
+    Properties& properties = list->getProperties();
+    const auto flag = [](bool on) { return MasterItem(std::string(on ? "1" : "0")); };
+    properties.setProperty("検査結果出力", flag(true));
+    properties.setProperty("検査済のみ", flag(subject->getOption() == 0));
+    properties.setProperty("付箋あり", flag(subject->isTagInfo()));
+    properties.setProperty("朱書あり", flag(subject->isRedInfo()));
+    return true;
+}
+
+std::string InspectionOutputWndController::getOutputFilePath() { return tarrow::producedFile(m_outputPath, m_saveType); }
+
+std::string InspectionOutputWndController::getXSLName() {
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    return workArea.getProperties().getBoolProperty("DataCheck") ? "KENSA.XSL" : "KENSAVW.XSL";
+}
+
+bool InspectionOutputWndController::onOpenFile() {
+    m_worker.setFinished();
+    tarrow::openProducedFile(getOutputFilePath());
+    return true;
+}
+
+bool InspectionOutputWndController::sendMail() {
+    auto* subject = dynamic_cast<InspectionOutputSubject*>(getSubject());
+    if (subject == nullptr || !subject->isSendMail()) return true;
+    HMODULE library = LoadLibrary("MAPI32.DLL");
+    auto send = library != nullptr ? reinterpret_cast<LPMAPISENDMAIL>(GetProcAddress(library, "MAPISendMail")) : nullptr;
+    if (send == nullptr) {
+        // a library without its entry is as good as none
+        if (library != nullptr) FreeLibrary(library);
+        CommonFunction::errorLogging(kNoMailProgram);
+        AfxMessageBox(kNoMailProgram, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    std::vector<std::string> paths = {getOutputFilePath()};
+    if (m_saveType == SAVE_XML) paths.push_back(rz::join(rz::parentPath(m_outputPath), getXSLName()));
+    std::vector<std::vector<char>> texts;
+    texts.reserve(paths.size() * 2 + 1);
+    std::vector<MapiFileDesc> files;
+    for (const std::string& path : paths) {
+        texts.push_back(buffer(path));
+        char* pathName = texts.back().data();
+        texts.push_back(buffer(rz::fileName(path)));
+        files.push_back(MapiFileDesc{0, 0, static_cast<ULONG>(-1), pathName, texts.back().data(), nullptr});
+    }
+    texts.push_back(buffer(" "));
+    MapiMessage mail{};
+    mail.lpszNoteText = texts.back().data();
+    mail.nFileCount = static_cast<ULONG>(files.size());
+    mail.lpFiles = files.data();
+    const HWND owner = m_pWnd != nullptr ? m_pWnd->GetSafeHwnd() : mainWindow();
+    const ULONG result = send(0, reinterpret_cast<ULONG_PTR>(owner), &mail, MAPI_LOGON_UI | MAPI_DIALOG, 0);
+    FreeLibrary(library);
+    if (result == SUCCESS_SUCCESS || result == MAPI_USER_ABORT || result == 3) return true;
+    CommonFunction::errorLogging("MAPISendMailがエラーを返しました。[エラー]" + std::to_string(result));
+    AfxMessageBox(kMailFailed, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+bool InspectionOutputWndController::errEndThread() {
+    m_worker.setFinished();
+    if (m_pWnd != nullptr) {
+        enableChoices(true);
+        // the same output would fail again until the dialog is opened anew
+        m_pWnd->m_btnExecute.EnableWindow(FALSE);
+    }
+    AfxMessageBox(kOutputFailed, MB_OK | MB_ICONWARNING);
+    CoreMain* core = CoreMain::getInstance();
+    if (core != nullptr && core->getAppType(core->getActiveProductID()) == 2) {
+        ::PostMessage(mainWindow(), WM_USER, kExit, 0);
+    }
+    return true;
+}
+
+std::string InspectionOutputWndController::getDefaultSavePath() {
+    return tarrow::defaultOutputPath(m_productID, kBaseName);
+}
+
+int InspectionOutputWndController::onCreateList(int position, int range, unsigned int kind, void*) {
+    CInspectionOutputDlg* dialog = m_pWnd;
+    if (dialog != nullptr) tarrow::reportOutputRun(dialog->GetSafeHwnd(), dialog->m_progress.GetSafeHwnd(), position, range, kind, true);
+    return 1;
+}
+
+void InspectionOutputWndController::enableChoices(bool enable) {
+    const BOOL on = enable ? TRUE : FALSE;
+    CInspectionOutputDlg* d = m_pWnd;
+    for (CWnd* control : std::vector<CWnd*>{&d->m_chkListAdd, &d->m_chkFileSave, &d->m_chkSendMail, &d->m_btnExecute})
+        control->EnableWindow(on);
+    if (enable) {
+        d->enableListChoices();
+    } else {
+        for (CWnd* control : std::vector<CWnd*>{&d->m_rdoOption1, &d->m_rdoOption2, &d->m_chkTagInfo, &d->m_chkRedInfo})
+            control->EnableWindow(FALSE);
+    }
+}

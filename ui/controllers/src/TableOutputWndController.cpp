@@ -1,0 +1,222 @@
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/OutputDialog.h>
+#include <tarrow/OutputFiles.h>
+#include <tarrow/TableOutputSubject.h>
+#include <tarrow/TableOutputSubjectFilter.h>
+#include <tarrow/TableOutputWndController.h>
+#include <tarrow/WindowRelease.h>
+
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/RulesFactory.h>
+
+#include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SpecOperator.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <mfc/winapp.h>
+#include <win32/modal.h>
+#include <win32/progress.h>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+const unsigned int kFileSave = 0xA080;
+const unsigned int kSelectAll = 0xA051;
+const char* const kOutputFailed = "目録ファイルの作成に失敗しました。";
+const char* const kBaseName = "MOKUROKU";
+
+}  // namespace
+
+TableOutputWndController::TableOutputWndController(unsigned int productID, Observer* observer)
+    : DlgController<CTableOutputDlg>(productID, observer) {
+    construct();
+}
+
+TableOutputWndController::TableOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog)
+    : DlgController<CTableOutputDlg>(productID, observer, dialog) {
+    construct();
+}
+
+void TableOutputWndController::construct() {
+    m_pGuidanceCommand = tarrow::outputGuidanceCommand(m_productID);
+    m_outputPath = getDefaultSavePath();
+}
+
+TableOutputWndController::~TableOutputWndController() {
+    deleteListData();
+    endThread();
+}
+
+int TableOutputWndController::OnCommand(unsigned int, void*) { return 1; }
+
+int TableOutputWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
+
+bool TableOutputWndController::PreTranslateMessage(MSG*) { return false; }
+
+bool TableOutputWndController::initUpdate() { return DlgController<CTableOutputDlg>::initUpdate(); }
+
+bool TableOutputWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    CTableOutputDlg* dialog = m_pWnd;
+    if (dialog == nullptr) return false;
+    const tarrow::OutputClicks clicks = {
+        {dialog->m_chkSave.GetSafeHwnd(), [this] { onPress_SaveSW(); }},
+        {dialog->m_btnSelectAll.GetSafeHwnd(), [this] { onPress_SelectALL(); }},
+        {dialog->m_btnExecute.GetSafeHwnd(), [this] { onExecute(); }},
+        {::GetDlgItem(dialog->GetSafeHwnd(), IDCANCEL), [this] { onQueryCancel(); }},
+    };
+    // the dialog's own handling always follows
+    if (tarrow::dispatchOutputMessage(message, wParam, lParam, clicks, [this] { onOpenFile(); },
+                                      [this] { errEndThread(); }))
+        return false;
+    return DlgController<CTableOutputDlg>::WindowProc(message, wParam, lParam);
+}
+
+bool TableOutputWndController::showGuidance(UINT controlID, std::string& text) {
+    return tarrow::outputGuidance(controlID, {IDCANCEL, 1010, 1011, 1019, 1037}, "129", text);
+}
+
+void TableOutputWndController::setWindowType(int key, const WindowManager::WindowType& record) {
+    m_windowTypes[key] = record;
+}
+
+WindowManager::WindowType TableOutputWndController::getWindowType(int key) {
+    auto found = m_windowTypes.find(key);
+    return found == m_windowTypes.end() ? WindowManager::WindowType{} : found->second;
+}
+
+void TableOutputWndController::deleteListData() {
+    for (auto& entry : m_windowTypes) {
+        tarrow::releaseWindowObjects(entry.second);
+        delete entry.second.wnd;
+    }
+    m_windowTypes.clear();
+}
+
+bool TableOutputWndController::onPress_SaveSW() {
+    Subject* subject = getSubject();
+    if (subject == nullptr || m_pWnd == nullptr) return false;
+    std::unique_ptr<CommandParameter> parameter(new CommandParameter(COMMAND_TYPE{m_productID, kFileSave, 0}));
+    parameter->setParameter("Generalbool", new TParameter<bool>(m_pWnd->m_chkSave.GetCheck() == BST_CHECKED));
+    return subject->update(parameter.get());
+}
+
+bool TableOutputWndController::onPress_SelectALL() {
+    CWinThread* thread = AfxGetThread();
+    CWnd* main = thread != nullptr ? thread->GetMainWnd() : nullptr;
+    if (main == nullptr || main->GetSafeHwnd() == nullptr) return false;
+    std::unique_ptr<CommandParameter> parameter(new CommandParameter(COMMAND_TYPE{m_productID, kSelectAll, 0}));
+    return ::SendMessage(main->GetSafeHwnd(), WM_USER, kSelectAll, reinterpret_cast<LPARAM>(parameter.get())) != 0;
+}
+
+bool TableOutputWndController::onQueryCancel() {
+    // a catalogue being written stops; the worker ends on its own and writes nothing
+    m_worker.cancel();
+    return true;
+}
+
+bool TableOutputWndController::onExecute() {
+    auto* subject = dynamic_cast<TableOutputSubject*>(getSubject());
+    if (subject == nullptr || subject->getControlNames().empty() || isRunning()) return false;
+    if (!TableOutputSubjectFilter::getFileSaveFlag()) {
+        // the default file each time: a run after a failed one must not add a second extension
+        m_saveType = SAVE_HTML;
+        m_outputPath = getDefaultSavePath() + ".XML";
+    } else if (!showFileSaveDialog()) {
+        return true;
+    }
+    if (beginThread() && m_pWnd != nullptr) enableChoices(false);
+    return true;
+}
+
+bool TableOutputWndController::beginThread() {
+    std::unique_ptr<MokurokuCreateOperator> mokuroku;
+    try {
+        mokuroku.reset(new MokurokuCreateOperator(m_outputPath, m_saveType));
+        setProperties(mokuroku.get());
+    } catch (const std::exception& error) {
+        CommonFunction::generalLogging(error.what(), 400, nullptr);
+        return false;
+    }
+    return m_worker.start(std::move(mokuroku), this, &TableOutputWndController::onMokurokuCreate);
+}
+
+bool TableOutputWndController::endThread() {
+    m_worker.end();
+    return true;
+}
+
+bool TableOutputWndController::showFileSaveDialog() {
+    return tarrow::chooseOutputFile(m_pWnd, kBaseName, m_outputPath, m_saveType);
+}
+
+bool TableOutputWndController::setProperties(MokurokuCreateOperator* mokuroku) {
+    RulesFactory& factory = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    SpecOperator spec;
+    spec.setClassPath(workArea.getProperties().getProperty("SpecClass").toString().c_str());
+    std::vector<AbstractIRule*> rules;
+    for (auto entry = factory.begin(); entry != factory.end(); ++entry) {
+        if (auto* rule = dynamic_cast<AbstractIRule*>(factory.getIRule(entry->specKeyType))) rules.push_back(rule);
+    }
+    std::list<IRule*>& chosen = mokuroku->getIRules();
+    for (AbstractIRule* rule : rules) {
+        if (spec.getSpecID(rule->getControlName()) == 1) {
+            chosen.push_back(rule);
+            break;
+        }
+    }
+    if (m_pWnd == nullptr || m_pWnd->m_list.GetSafeHwnd() == nullptr) return true;
+    CCheckListBox& list = m_pWnd->m_list;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (list.GetCheck(i) != 1) continue;
+        CString text;
+        list.GetText(i, text);
+        for (AbstractIRule* rule : rules) {
+            if (rule->getControlName() == std::string(text)) chosen.push_back(rule);
+        }
+    }
+    return true;
+}
+
+bool TableOutputWndController::onOpenFile() {
+    m_worker.setFinished();
+    tarrow::openProducedFile(tarrow::producedFile(m_outputPath, m_saveType));
+    if (m_pWnd != nullptr) ::PostMessage(m_pWnd->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+    return true;
+}
+
+bool TableOutputWndController::errEndThread() {
+    m_worker.setFinished();
+    if (m_pWnd != nullptr) {
+        enableChoices(true);
+        // the same output would fail again until the dialog is opened anew
+        m_pWnd->m_btnExecute.EnableWindow(FALSE);
+    }
+    AfxMessageBox(kOutputFailed, MB_OK | MB_ICONWARNING);
+    return true;
+}
+
+std::string TableOutputWndController::getDefaultSavePath() {
+    return tarrow::defaultOutputPath(m_productID, kBaseName);
+}
+
+int TableOutputWndController::onMokurokuCreate(int position, int range, unsigned int kind, void*) {
+    CTableOutputDlg* dialog = m_pWnd;
+    if (dialog != nullptr) tarrow::reportOutputRun(dialog->GetSafeHwnd(), dialog->m_progress.GetSafeHwnd(), position, range, kind, false);
+    return 1;
+}
+
+void TableOutputWndController::enableChoices(bool enable) {
+    const BOOL on = enable ? TRUE : FALSE;
+    m_pWnd->m_list.EnableWindow(on);
+    m_pWnd->m_btnSelectAll.EnableWindow(on);
+    m_pWnd->m_chkSave.EnableWindow(on);
+    m_pWnd->m_btnExecute.EnableWindow(on);
+}

@@ -1,0 +1,39 @@
+// The inspection-result list dialog's model: whether the list of results is added and which part
+// of it, the own-file choice (one for every dialog while the library is loaded), the mail and
+// the automatic run.
+#pragma once
+
+#include <fennix/Subject.h>
+
+class InspectionOutputSubject : public Subject {
+public:
+    explicit InspectionOutputSubject(unsigned int productID);
+    ~InspectionOutputSubject() override;
+
+    virtual void setListAdd(bool on) { m_listAdd = on; }
+    virtual void setOption(int option) { m_option = option; }
+    virtual void setRedInfo(bool on) { m_redInfo = on; }
+    virtual void setTagInfo(bool on) { m_tagInfo = on; }
+    virtual void setFileSave(bool on);
+    virtual void setSendMail(bool on) { m_sendMail = on; }
+    virtual bool isListAdd() { return m_listAdd; }
+    // 0: inspected items only; 1: items not inspected yet only.
+    virtual int getOption() { return m_option; }
+    virtual bool isRedInfo() { return m_redInfo; }
+    virtual bool isTagInfo() { return m_tagInfo; }
+    virtual bool isFileSave();
+    virtual bool isSendMail() { return m_sendMail; }
+    virtual void setAutoOutput(bool on) { m_autoOutput = on; }
+    virtual bool isAutoOutput() { return m_autoOutput; }
+
+protected:
+    SubjectFilter* createFilter() override;
+
+private:
+    bool m_listAdd = false;
+    int m_option = 0;
+    bool m_redInfo = false;
+    bool m_tagInfo = false;
+    bool m_sendMail = false;
+    bool m_autoOutput = false;
+};

@@ -1,0 +1,3 @@
+#include <tarrow/InspectItemData.h>
+
+InspectItemData::~InspectItemData() = default;

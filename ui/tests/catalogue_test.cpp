@@ -1,0 +1,105 @@
+// The catalogue dialog's model and the choice of an output file: which management files are
+// offered, the file-save choice that outlives a dialog, and where a Save As answer sends the
+// output and which file a run then produces.
+#include "TarrowFixture.h"
+#include "support/OutputDialogs.h"
+
+#include <tarrow/OutputFiles.h>
+#include <tarrow/TableOutputSubject.h>
+#include <tarrow/TableOutputSubjectFilter.h>
+
+#include <testkit/uidriver.h>
+#include <win32/combobox.h>
+#include <win32/commdlg.h>
+#include <win32/dialog.h>
+#include <win32/modal.h>
+
+#include <filesystem>
+
+using namespace tarrow_test;
+namespace ui = rz::test::ui;
+
+namespace {
+
+TEST(CatalogueFiles, OfferedByTheirSpecAndMainControlName) {
+    struct Case {
+        const char* name;
+        unsigned int spec;
+        const char* control;
+        const char* main;
+        bool offered;
+    } cases[] = {
+        {"spec 1 other than its main", 1, "REPORT.XML", "INDEX_D.XML", true},
+        {"spec 1 holding its main", 1, "INDEX_D.XML", "INDEX_D.XML", false},
+        {"spec 1 holding it inside", 1, "XINDEX_D.XMLX", "INDEX_D.XML", false},
+        {"spec 1 default", 1, "default", "INDEX_D.XML", false},
+        {"spec 2 always", 2, "anything", "", true},
+        {"other spec, its main", 3, "drawing.xml", "DRAWING.XML", true},
+        {"other spec, not its main", 3, "PLAN.XML", "DRAWING.XML", false},
+        {"other spec, default", 3, "Default", "DEFAULT", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TableOutputSubjectFilter::isOffered(c.spec, c.control, c.main), c.offered) << c.name;
+    }
+}
+
+TEST_F(TarrowFixture, TheFileSaveChoiceOutlivesItsDialog) {
+    TableOutputSubject subject(product);
+    TableOutputSubjectFilter filter(&subject);
+    EXPECT_FALSE(filter.get(nullptr));
+    CommandParameter other(COMMAND_TYPE{product, 0xA081, 0});
+    other.setParameter("Generalbool", new TParameter<bool>(true));
+    EXPECT_FALSE(filter.get(&other));
+    EXPECT_FALSE(TableOutputSubjectFilter::getFileSaveFlag());
+    for (bool ticked : {true, false, true}) {
+        CommandParameter save(COMMAND_TYPE{product, 0xA080, 0});
+        save.setParameter("Generalbool", new TParameter<bool>(ticked));
+        EXPECT_TRUE(filter.get(&save));
+        TableOutputSubjectFilter later(&subject);
+        EXPECT_EQ(TableOutputSubjectFilter::getFileSaveFlag(), ticked) << "a later dialog starts so";
+    }
+    CommandParameter reset(COMMAND_TYPE{product, 0xA080, 0});
+    reset.setParameter("Generalbool", new TParameter<bool>(false));
+    filter.get(&reset);
+}
+
+// The Save As dialog answered with a filter (1 HTML, 2 XML) and a typed name.
+TEST(CatalogueFiles, TheSaveAsAnswerGivesTheOutputAndTheProducedFile) {
+    const std::string folder = rz::test::makeTempDir("Output");
+    struct Case {
+        const char* name;
+        int filter;
+        const char* typed;
+        const char* output;
+        SAVE_TYPE type;
+        const char* produced;
+    } cases[] = {
+        {"HTML keeps the chosen name", 1, "report.html", "REPORT.HTML.XML", SAVE_HTML, "REPORT.HTML"},
+        {"HTML without extension", 1, "mokuroku", "MOKUROKU.HTML.XML", SAVE_HTML, "MOKUROKU.HTML"},
+        {"XML as chosen", 2, "list.xml", "LIST.XML", SAVE_XML, "LIST.XML"},
+        {"XML of another name", 2, "list.htm", "LIST.HTM.XML", SAVE_XML, "LIST.HTM.XML"},
+    };
+    for (const Case& c : cases) {
+        ui::driveModal({[&](HWND d) {
+            answerSaveAs(d, c.filter, folder + "/" + c.typed);
+        }});
+        std::string output = "unchanged";
+        SAVE_TYPE type = c.type == SAVE_HTML ? SAVE_XML : SAVE_HTML;
+        ASSERT_TRUE(tarrow::chooseOutputFile(nullptr, "MOKUROKU", output, type)) << c.name;
+        rz::setModalHook(nullptr);
+        // the folder keeps its spelling; only the file name is upper-cased
+        EXPECT_EQ(output, folder + "/" + c.output) << c.name;
+        EXPECT_EQ(type, c.type) << c.name;
+        EXPECT_EQ(tarrow::producedFile(output, type), folder + "/" + c.produced) << c.name;
+    }
+
+    ui::driveModal({[&](HWND d) { SendMessage(d, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }});
+    std::string output = "kept";
+    SAVE_TYPE type = SAVE_XML;
+    EXPECT_FALSE(tarrow::chooseOutputFile(nullptr, "MOKUROKU", output, type));
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(output, "kept");
+    EXPECT_EQ(type, SAVE_XML);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "CTableOutputDlg.h"
+
+IMPLEMENT_DYNCREATE(CTableOutputDlg, CDialog)
+
+BEGIN_MESSAGE_MAP(CTableOutputDlg, CDialog)
+    ON_BN_CLICKED(1011, &CTableOutputDlg::OnSelectAll)
+END_MESSAGE_MAP()
+
+CTableOutputDlg::CTableOutputDlg(CWnd* pParent) : CDialog(static_cast<UINT>(IDD), pParent) {}
+
+CTableOutputDlg::~CTableOutputDlg() = default;
+
+BOOL CTableOutputDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (!m_list.SubclassDlgItem(1037, this) || !m_btnSelectAll.SubclassDlgItem(1011, this) ||
+        !m_chkSave.SubclassDlgItem(1010, this) || !m_btnExecute.SubclassDlgItem(1019, this) ||
+        !m_progress.SubclassDlgItem(1003, this)) {
+        return FALSE;
+    }
+    m_list.SetCheckStyle(BS_AUTOCHECKBOX);
+    return TRUE;
+}
+
+void CTableOutputDlg::OnSelectAll() {
+    for (int i = 0; i < m_list.GetCount(); ++i) m_list.SetCheck(i, 1);
+}
