@@ -215,7 +215,9 @@ MasterData IMasterOperator::appendData() {
     }
     forgetElements();
     placeAtEnd(list, element, last);
-    if (!findTarget()) throw BrumeException();
+    // the live list already shows the new element; a search again is needed only to collect
+    // the records of a master that had none
+    if (collectsNew && !findTarget()) throw BrumeException();
     std::vector<MasterDataEx*>& recs = records();
     MasterDataEx* record = nullptr;
     if (collectsNew && !recs.empty()) {
@@ -265,7 +267,7 @@ MasterData IMasterOperator::appendData(MasterData& data) {
     }
     if (!keep) forgetElements();
     placeAtEnd(list, data.m_element, last);
-    if (!findTarget()) throw BrumeException();
+    if (collectsNew && !findTarget()) throw BrumeException();
     std::vector<MasterDataEx*>& recs = records();
     if (collectsNew && !recs.empty() && recs.back() != data.m_pExtension) {
         // The search made an entry for the element; the record's own list takes its place.
