@@ -3,6 +3,8 @@
 #include <brume/BrumeException.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace master_test;
 
@@ -17,6 +19,16 @@ protected:
     }
 
     std::string name(IMasterOperator& op, unsigned int i) { return op.indexOf(i).getParam("名前").toString(); }
+
+    // The saved file, loaded afresh, holds records of these names in this order.
+    void expectSavedNames(const std::vector<std::string>& expected) {
+        IMaster reloaded(MASTER_TYPE{4003, kMasterNo});
+        ASSERT_TRUE(reloaded.load(path, true));
+        ItemOperator reader(&reloaded, false);
+        ASSERT_TRUE(reader.initData());
+        ASSERT_EQ(reader.getCount(), expected.size());
+        for (unsigned int i = 1; i <= reader.getCount(); ++i) EXPECT_EQ(name(reader, i), expected[i - 1]) << i;
+    }
 
     std::string path;
     std::unique_ptr<IMaster> master;
@@ -392,12 +404,7 @@ TEST_F(MasterOperatorTest, ManyAppendsKeepTheDocumentsOrder) {
         }
         ASSERT_TRUE(master->save());
     }
-    IMaster reloaded(MASTER_TYPE{4003, kMasterNo});
-    ASSERT_TRUE(reloaded.load(path, true));
-    ItemOperator reader(&reloaded, false);
-    ASSERT_TRUE(reader.initData());
-    ASSERT_EQ(reader.getCount(), expected.size());
-    for (unsigned int i = 1; i <= reader.getCount(); ++i) EXPECT_EQ(name(reader, i), expected[i - 1]) << i;
+    expectSavedNames(expected);
 }
 
 // Removals and moves of records at the front, in the middle and at the end, between appends of
@@ -448,10 +455,5 @@ TEST_F(MasterOperatorTest, RemovalsAndMovesAmongManyRecordsKeepTheOrder) {
         }
         ASSERT_TRUE(master->save());
     }
-    IMaster reloaded(MASTER_TYPE{4003, kMasterNo});
-    ASSERT_TRUE(reloaded.load(path, true));
-    ItemOperator reader(&reloaded, false);
-    ASSERT_TRUE(reader.initData());
-    ASSERT_EQ(reader.getCount(), expected.size());
-    for (unsigned int i = 1; i <= reader.getCount(); ++i) EXPECT_EQ(name(reader, i), expected[i - 1]) << i;
+    expectSavedNames(expected);
 }
