@@ -134,17 +134,33 @@ void IMasterOperator::eraseRecord(std::vector<MasterDataEx*>& list, const Master
     list.erase(std::remove(list.begin(), list.end(), record), list.end());
 }
 
+bool IMasterOperator::elementsKnown(const std::vector<MasterDataEx*>& recs) const {
+    const IMaster::RecordList& shared = *m_pMaster->m_records;
+    return !recs.empty() && shared.elementsTarget == m_targetName && shared.elementRecords.size() == recs.size() &&
+           shared.elementRecords.front() == recs.front() && shared.elementRecords.back() == recs.back();
+}
+
 bool IMasterOperator::removeData(unsigned int i) {
     if (!m_targetList || !m_bEditable || i == 0) throw BrumeException();
     Xcs270XmlNodeList& list = targets();
     std::vector<MasterDataEx*>& recs = records();
-    Xcs270XmlNode element = list.item(static_cast<int>(i));
-    if (element.isNull() || i > recs.size()) return false;
+    if (i > recs.size()) return false;
+    // the elements known in order answer without a walk of the document, and stay known
+    Xcs270XmlNode element = elementAt(list, recs, i);
+    if (element.isNull()) return false;
+    IMaster::RecordList& shared = *m_pMaster->m_records;
+    const bool known = elementsKnown(recs) && shared.elementRecords[i - 1] == recs[i - 1];
     element.getParentNode().removeChild(element);
-    forgetElements();
+    if (known) {
+        shared.elements.erase(shared.elements.begin() + (i - 1));
+        shared.elementRecords.erase(shared.elementRecords.begin() + (i - 1));
+    } else {
+        forgetElements();
+    }
     MasterDataEx* record = recs[i - 1];
     recs.erase(recs.begin() + (i - 1));
     delete record;
+    if (recs.empty()) forgetElements();
     return findTarget();
 }
 
@@ -199,7 +215,9 @@ MasterData IMasterOperator::appendData() {
     }
     forgetElements();
     placeAtEnd(list, element, last);
-    if (!findTarget()) throw BrumeException();
+    // the live list already shows the new element; a search again is needed only to collect
+    // the records of a master that had none
+    if (collectsNew && !findTarget()) throw BrumeException();
     std::vector<MasterDataEx*>& recs = records();
     MasterDataEx* record = nullptr;
     if (collectsNew && !recs.empty()) {
@@ -224,9 +242,32 @@ MasterData IMasterOperator::appendData(MasterData& data) {
     requireInsertable(data);
     Xcs270XmlNodeList& list = targets();
     const bool collectsNew = records().empty();
-    forgetElements();
-    placeAtEnd(list, data.m_element, Xcs270XmlNode());
-    if (!findTarget()) throw BrumeException();
+    // With every record's element known in order, the record moves to the end without a walk of
+    // the document, and what is known moves with it.
+    IMaster::RecordList& shared = *m_pMaster->m_records;
+    Xcs270XmlNode last;
+    bool keep = false;
+    if (!collectsNew) {
+        std::vector<MasterDataEx*>& before = records();
+        elementAt(list, before, static_cast<unsigned int>(before.size()));
+        if (elementsKnown(before)) {
+            last = shared.elements.back();
+            const auto at = std::find(shared.elementRecords.begin(), shared.elementRecords.end(), data.m_pExtension);
+            if (at != shared.elementRecords.end()) {
+                const auto place = at - shared.elementRecords.begin();
+                keep = shared.elements[static_cast<size_t>(place)] == data.m_element;
+                if (keep) {
+                    shared.elements.erase(shared.elements.begin() + place);
+                    shared.elementRecords.erase(at);
+                }
+            } else {
+                keep = std::find(shared.elements.begin(), shared.elements.end(), data.m_element) == shared.elements.end();
+            }
+        }
+    }
+    if (!keep) forgetElements();
+    placeAtEnd(list, data.m_element, last);
+    if (collectsNew && !findTarget()) throw BrumeException();
     std::vector<MasterDataEx*>& recs = records();
     if (collectsNew && !recs.empty() && recs.back() != data.m_pExtension) {
         // The search made an entry for the element; the record's own list takes its place.
@@ -235,6 +276,11 @@ MasterData IMasterOperator::appendData(MasterData& data) {
     }
     eraseRecord(recs, data.m_pExtension);
     recs.push_back(data.m_pExtension);
+    if (keep) {
+        shared.elements.push_back(data.m_element);
+        shared.elementRecords.push_back(data.m_pExtension);
+        if (shared.elementRecords.size() != recs.size()) forgetElements();
+    }
     data.passOwnershipToMaster();
     return MasterData(m_bEditable, data.m_element, data.m_pExtension);
 }

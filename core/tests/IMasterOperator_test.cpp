@@ -3,6 +3,8 @@
 #include <brume/BrumeException.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace master_test;
 
@@ -17,6 +19,16 @@ protected:
     }
 
     std::string name(IMasterOperator& op, unsigned int i) { return op.indexOf(i).getParam("名前").toString(); }
+
+    // The saved file, loaded afresh, holds records of these names in this order.
+    void expectSavedNames(const std::vector<std::string>& expected) {
+        IMaster reloaded(MASTER_TYPE{4003, kMasterNo});
+        ASSERT_TRUE(reloaded.load(path, true));
+        ItemOperator reader(&reloaded, false);
+        ASSERT_TRUE(reader.initData());
+        ASSERT_EQ(reader.getCount(), expected.size());
+        for (unsigned int i = 1; i <= reader.getCount(); ++i) EXPECT_EQ(name(reader, i), expected[i - 1]) << i;
+    }
 
     std::string path;
     std::unique_ptr<IMaster> master;
@@ -392,10 +404,56 @@ TEST_F(MasterOperatorTest, ManyAppendsKeepTheDocumentsOrder) {
         }
         ASSERT_TRUE(master->save());
     }
-    IMaster reloaded(MASTER_TYPE{4003, kMasterNo});
-    ASSERT_TRUE(reloaded.load(path, true));
-    ItemOperator reader(&reloaded, false);
-    ASSERT_TRUE(reader.initData());
-    ASSERT_EQ(reader.getCount(), expected.size());
-    for (unsigned int i = 1; i <= reader.getCount(); ++i) EXPECT_EQ(name(reader, i), expected[i - 1]) << i;
+    expectSavedNames(expected);
+}
+
+// Removals and moves of records at the front, in the middle and at the end, between appends of
+// new and made records: each step leaves the operator, its elements and the saved file in the
+// order of a plain list that went through the same steps.
+TEST_F(MasterOperatorTest, RemovalsAndMovesAmongManyRecordsKeepTheOrder) {
+    enum Step { APPEND, MADE, REMOVE, MOVE };
+    struct Case {
+        Step step;
+        unsigned int at;  // the record removed or moved (from one), unused for appends
+    };
+    const Case steps[] = {{APPEND, 0}, {APPEND, 0}, {REMOVE, 1}, {MOVE, 2},  {APPEND, 0}, {REMOVE, 4},
+                          {MADE, 0},   {MOVE, 1},   {MOVE, 5},   {REMOVE, 3}, {APPEND, 0}, {MADE, 0},
+                          {REMOVE, 7}, {MOVE, 6},   {REMOVE, 1}, {APPEND, 0}};
+    std::vector<std::string> expected = {"一", "二", "三"};
+    {
+        ItemOperator editor(master.get(), true);
+        ASSERT_TRUE(editor.initData());
+        for (int round = 0; round < 3; ++round) {
+            for (size_t k = 0; k < sizeof(steps) / sizeof(steps[0]); ++k) {
+                const Case& c = steps[k];
+                const std::string label = std::to_string(round) + "-" + std::to_string(k);
+                if (c.step == APPEND) {
+                    editor.appendData().setParam("名前", MasterItem(label));
+                    expected.push_back(label);
+                } else if (c.step == MADE) {
+                    MasterData made;
+                    ASSERT_TRUE(made.create(&editor));
+                    made.setParam("名前", MasterItem(label));
+                    editor.appendData(made);
+                    expected.push_back(label);
+                } else if (c.at <= expected.size()) {
+                    if (c.step == REMOVE) {
+                        ASSERT_TRUE(editor.removeData(c.at)) << label;
+                    } else {
+                        MasterData moved = editor.indexOf(c.at);
+                        editor.appendData(moved);
+                        expected.push_back(expected[c.at - 1]);
+                    }
+                    expected.erase(expected.begin() + (c.at - 1));
+                }
+                ASSERT_EQ(editor.getCount(), expected.size()) << label;
+                for (unsigned int i = 1; i <= editor.getCount(); ++i) {
+                    ASSERT_EQ(name(editor, i), expected[i - 1]) << label << " record " << i;
+                    ASSERT_TRUE(cacheMatchesElement(editor.indexOf(i))) << label << " record " << i;
+                }
+            }
+        }
+        ASSERT_TRUE(master->save());
+    }
+    expectSavedNames(expected);
 }

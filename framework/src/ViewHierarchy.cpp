@@ -150,12 +150,7 @@ ViewNode* ViewHierarchy::getChildNode(ViewNode* parent, const std::string& name,
     if (parent == nullptr || name.empty()) {
         return nullptr;
     }
-    for (ViewNode* child = parent->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-        if (child->getName() == name && (kinds == nullptr || kinds->count(child->getNodeKind()) != 0)) {
-            return child;
-        }
-    }
-    return nullptr;
+    return parent->getFirstChildNamed(name, kinds);
 }
 
 ViewNode* ViewHierarchy::getNode(const std::string& path, const std::set<NodeKind>* kinds) {

@@ -7,6 +7,24 @@
 
 #include "TreeLinks.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+// Below this many children a walk is as quick as the index.
+const uint32_t kIndexedFrom = 8;
+}  // namespace
+
+struct ViewNode::ChildIndex {
+    // The children of each name (views into the children's own names, which live as long as
+    // their entries), in no particular order.
+    std::unordered_map<std::string_view, std::vector<ViewNode*>> byName;
+    // No child has a greater node number (a bound: a child's leaving does not lower it).
+    unsigned int nodeIDBound = 0;
+};
+
 ViewNode::ViewNode()
     : m_firstChild(nullptr),
       m_nextSibling(nullptr),
@@ -15,6 +33,7 @@ ViewNode::ViewNode()
       m_referenceID(0),
       m_flags(0),
       m_kind(KIND_NONE),
+      m_childCount(0),
       m_nodeID(0),
       m_selfRorozID(0) {}
 
@@ -83,10 +102,63 @@ void ViewNode::setNodeKind(NodeKind kind) {
 
 void ViewNode::setNodeID(unsigned int id) {
     m_nodeID = id;
+    if (m_parent != nullptr && m_parent->m_childIndex) {
+        m_parent->m_childIndex->nodeIDBound = std::max(m_parent->m_childIndex->nodeIDBound, id);
+    }
 }
 
 void ViewNode::setName(const std::string& name) {
+    ViewNode* parent = m_parent;
+    if (parent != nullptr && parent->m_childIndex) parent->unindexChild(this);
     m_name = name;
+    if (parent != nullptr && parent->m_childIndex) parent->indexChild(this);
+}
+
+void ViewNode::indexChild(ViewNode* child) {
+    m_childIndex->byName[child->m_name].push_back(child);
+    m_childIndex->nodeIDBound = std::max(m_childIndex->nodeIDBound, child->m_nodeID);
+}
+
+void ViewNode::unindexChild(ViewNode* child) {
+    const auto found = m_childIndex->byName.find(child->m_name);
+    if (found == m_childIndex->byName.end()) return;
+    std::vector<ViewNode*>& same = found->second;
+    same.erase(std::remove(same.begin(), same.end(), child), same.end());
+    if (same.empty()) m_childIndex->byName.erase(found);
+}
+
+ViewNode* ViewNode::getFirstChildNamed(const std::string& name, const std::set<NodeKind>* kinds) const {
+    const auto fits = [&](const ViewNode* child) {
+        return child->m_name == name && (kinds == nullptr || kinds->count(child->m_kind) != 0);
+    };
+    if (m_childIndex) {
+        const auto found = m_childIndex->byName.find(name);
+        if (found == m_childIndex->byName.end()) return nullptr;
+        ViewNode* only = nullptr;
+        for (ViewNode* child : found->second) {
+            if (!fits(child)) continue;
+            // several of the name: the first in the children's order is the walk's
+            if (only != nullptr) {
+                only = nullptr;
+                break;
+            }
+            only = child;
+        }
+        if (only != nullptr) return only;
+        if (std::none_of(found->second.begin(), found->second.end(), fits)) return nullptr;
+    }
+    for (ViewNode* child = m_firstChild; child != nullptr; child = child->m_nextSibling) {
+        if (fits(child)) return child;
+    }
+    return nullptr;
+}
+
+ViewNode* ViewNode::getFirstChildFromNodeID(unsigned int nodeID) const {
+    if (m_childIndex && m_childIndex->nodeIDBound < nodeID) return nullptr;
+    for (ViewNode* child = m_firstChild; child != nullptr; child = child->m_nextSibling) {
+        if (child->getNodeID() >= nodeID) return child;
+    }
+    return nullptr;
 }
 
 IRoroz* ViewNode::getReference() const {
@@ -144,10 +216,22 @@ ViewNode& ViewNode::insertBefore(ViewNode* node, ViewNode* ref) {
         node->m_parent->removeChild(node);
     }
     TreeLinks<ViewNode>::insert(this, node, ref);
+    ++m_childCount;
+    if (m_childIndex) {
+        indexChild(node);
+    } else if (m_childCount >= kIndexedFrom) {
+        m_childIndex = std::make_unique<ChildIndex>();
+        for (ViewNode* child = m_firstChild; child != nullptr; child = child->m_nextSibling) indexChild(child);
+    }
     return *node;
 }
 
 ViewNode& ViewNode::removeChild(ViewNode* child) {
     TreeLinks<ViewNode>::remove(this, child);
+    --m_childCount;
+    if (m_childIndex) {
+        unindexChild(child);
+        if (m_childCount == 0) m_childIndex.reset();
+    }
     return *child;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 using garnox_test::ObjectModelFixture;
 
@@ -162,6 +163,62 @@ TEST_F(GarnoxViewHierarchy, PathsFollowNamesAndKinds) {
     EXPECT_EQ(view->getNode("/DRAWING", nullptr), nullptr);
     EXPECT_EQ(view->getNode("DRAWING//D0001.P21", nullptr), nullptr);
     EXPECT_NE(view->getNode("図面", nullptr), nullptr);
+}
+
+// Look-ups among many children answer as a walk of the children would, through links, moves,
+// removals and names that repeat with other kinds.
+TEST_F(GarnoxViewHierarchy, LookUpsAmongManyChildrenAnswerAsAWalk) {
+    const auto walkNamed = [](ViewNode* parent, const std::string& name, const std::set<ViewNode::NodeKind>* kinds) {
+        for (ViewNode* child = parent->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+            if (child->getName() == name && (kinds == nullptr || kinds->count(child->getNodeKind()) != 0)) return child;
+        }
+        return static_cast<ViewNode*>(nullptr);
+    };
+    const auto walkFrom = [](ViewNode* parent, unsigned int id) {
+        for (ViewNode* child = parent->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+            if (child->getNodeID() >= id) return child;
+        }
+        return static_cast<ViewNode*>(nullptr);
+    };
+    ViewNode* folder = node("FOLDER", 2, view);
+    ViewNode* other = node("OTHER", 2, view);
+    std::vector<ViewNode*> made;
+    for (unsigned int i = 0; i < 40; ++i) {
+        // every fifth name comes twice, the second time of another kind and a smaller number
+        const std::string name = "F" + std::to_string(i % 5 == 0 ? i : i + 100);
+        made.push_back(node(name.c_str(), i % 2 == 0 ? 2 : 4, folder, 10 * (i + 1)));
+        if (i % 5 == 0) made.push_back(node(name.c_str(), 8, folder, i));
+    }
+    const std::set<ViewNode::NodeKind> kinds{kind(4), kind(8)};
+    const auto agree = [&](const char* step) {
+        for (ViewNode* parent : {folder, other}) {
+            for (unsigned int i = 0; i < 45; ++i) {
+                for (const std::string& name : {"F" + std::to_string(i), "F" + std::to_string(i + 100)}) {
+                    EXPECT_EQ(view->getChildNode(parent, name, nullptr), walkNamed(parent, name, nullptr)) << step << " " << name;
+                    EXPECT_EQ(view->getChildNode(parent, name, &kinds), walkNamed(parent, name, &kinds)) << step << " " << name;
+                }
+            }
+            for (unsigned int id : {0u, 1u, 5u, 10u, 15u, 200u, 395u, 400u, 401u}) {
+                EXPECT_EQ(parent->getFirstChildFromNodeID(id), walkFrom(parent, id)) << step << " id " << id;
+            }
+        }
+    };
+    agree("linked");
+    // a repeated name's first child goes before the other of its name
+    view->insertBefore(made[7], made[0]);
+    agree("moved forward");
+    view->appendChild(other, made[0]);
+    view->appendChild(other, made[12]);
+    agree("moved to another parent");
+    view->remove(made[1]);
+    view->remove(made[20]);
+    agree("removed");
+    EXPECT_EQ(view->getNode("FOLDER/F100", &kinds), nullptr);  // a name never linked
+    EXPECT_EQ(view->getNode("OTHER/F0", nullptr), made[0]);
+    while (folder->getFirstChild() != nullptr) view->remove(folder->getFirstChild());
+    agree("emptied");
+    node("F3", 4, folder, 1);
+    EXPECT_EQ(view->getChildNode(folder, "F3", nullptr), folder->getFirstChild());
 }
 
 TEST_F(GarnoxViewHierarchy, OnlyAViewWithNodesBecomesActive) {

@@ -89,6 +89,8 @@ private:
     // and masters are asked record by record all the time. They are taken again when the
     // master's records are not those they were taken with (a reload starts a new record list).
     void forgetElements();
+    // The shared elements stand for these records in order (kept so by every edit).
+    bool elementsKnown(const std::vector<MasterDataEx*>& recs) const;
     Xcs270XmlNode elementAt(Xcs270XmlNodeList& list, const std::vector<MasterDataEx*>& recs, unsigned int i);
 
     // The document the target list was taken from, kept alive as long as the list is.

@@ -468,9 +468,7 @@ IRoroz* ViewCreaterImpl::getViewRegistIRoroz(ViewNode::NodeKind kind, MasterData
 
 ViewNode* ViewCreaterImpl::setSelf_ViewHierarchy(ViewNode* parent, ViewNode* node) {
     if (parent == node) return node;
-    for (ViewNode* child = parent->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-        if (child->getNodeID() >= node->getNodeID()) return m_pViewHierarchy->insertBefore(node, child);
-    }
+    if (ViewNode* next = parent->getFirstChildFromNodeID(node->getNodeID())) return m_pViewHierarchy->insertBefore(node, next);
     return m_pViewHierarchy->appendChild(parent, node);
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <string>
 
 class IRoroz;
@@ -51,6 +53,11 @@ public:
     bool isFirstChild() const;
     void isFirstChild(bool flag);
 
+    // The first child of that name (and of one of the kinds, when given); null when none.
+    ViewNode* getFirstChildNamed(const std::string& name, const std::set<NodeKind>* kinds) const;
+    // The first child whose node number is `nodeID` or more; null when none.
+    ViewNode* getFirstChildFromNodeID(unsigned int nodeID) const;
+
     // Links, reference id, kind, name, node id and self RorozID equal; flags not compared.
     int operator==(const ViewNode& other) const;
 
@@ -80,6 +87,12 @@ protected:
 private:
     void setFlag(uint16_t flag, bool on);
 
+    // A parent of many children finds a child by name, or the place of a node number, without a
+    // walk of the children: their names and a bound of their node numbers, kept as they are linked.
+    struct ChildIndex;
+    void indexChild(ViewNode* child);
+    void unindexChild(ViewNode* child);
+
     template <class>
     friend struct TreeLinks;
 
@@ -90,7 +103,9 @@ private:
     unsigned int m_referenceID;
     uint16_t m_flags;
     NodeKind m_kind;
+    uint32_t m_childCount;
     std::string m_name;
     unsigned int m_nodeID;
     unsigned int m_selfRorozID;
+    std::unique_ptr<ChildIndex> m_childIndex;
 };
