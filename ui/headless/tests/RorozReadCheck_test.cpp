@@ -1308,6 +1308,9 @@ TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
     EXPECT_NE(target.rfind(medium, 0), 0u) << target << " is the medium's file";
     EXPECT_EQ(fs::path(target).filename().string(), "REPORT01.PDF") << target;
     EXPECT_TRUE(fs::is_regular_file(target)) << target;
+    // a desktop that cannot open it says so through the open command's own messages
+    EXPECT_NE(seen.find("failed\t31\t" + std::string(u8"アプリケーションを起動できません。\n")), std::string::npos) << seen;
+    EXPECT_NE(seen.find("failed\t2\t" + target + u8"が見つかりません。\n"), std::string::npos) << seen;
 }
 
 // The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
