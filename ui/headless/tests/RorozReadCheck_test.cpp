@@ -1311,6 +1311,9 @@ TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
     // a desktop that cannot open it says so through the open command's own messages
     EXPECT_NE(seen.find("failed\t31\t" + std::string(u8"アプリケーションを起動できません。\n")), std::string::npos) << seen;
     EXPECT_NE(seen.find("failed\t2\t" + target + u8"が見つかりません。\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(u8"lacking\t媒体内にファイルが存在しないため、表示することができません。\nlacking opened\t0\n"),
+              std::string::npos)
+        << seen;
 }
 
 // The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
