@@ -51,6 +51,7 @@
 #include <regex>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1314,6 +1315,28 @@ TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
     EXPECT_NE(seen.find(u8"lacking\t媒体内にファイルが存在しないため、表示することができません。\nlacking opened\t0\n"),
               std::string::npos)
         << seen;
+}
+
+// A medium in folders named in mixed case, read and converted: every path the run prints or logs
+// is spelt as on the disk, never as the upper-cased key the work area files by.
+TEST_F(RorozReadCheck, PathsShownOrLoggedTakeTheDisksSpelling) {
+    specClass = u8"国土交通省/土木/設計";
+    const std::string medium = rz::test::makeTempDir("medium") + "/Nouhin/Design_H20";
+    fs::create_directories(fs::path(medium).parent_path());
+    fs::rename(sample("drawing_h20_05_findings"), medium);
+    ASSERT_EQ(runConverting(medium), 0) << out << err;
+    const std::string log = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"ログ"))));
+    ASSERT_FALSE(log.empty()) << out;
+    std::string upperTemp = temp, upperMedium = medium;
+    for (std::string* text : {&upperTemp, &upperMedium})
+        for (char& c : *text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const auto& [name, text] : {std::pair<const char*, const std::string&>{"output", out}, {"errors", err}, {"log", log}}) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_EQ(line.find(upperTemp), std::string::npos) << name << ": " << line;
+            EXPECT_EQ(line.find(upperMedium), std::string::npos) << name << ": " << line;
+        }
+    }
 }
 
 // The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
