@@ -7,6 +7,7 @@
 #include <moldo/InspectListCreaterImpl.h>
 #include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/SerializeOperator.h>
+#include <rzimage/ImageFile.h>
 #include <rzimage/ImageWriter.h>
 #include <samples/SampleMedia.h>
 
@@ -871,6 +872,46 @@ TEST_F(RorozReadCheck, WithConversionTheWorkAreasFilesAreConvertedAndTheMediumSt
     EXPECT_EQ(pages, 3u);
 }
 
+// The drawing sample converted: each of its SXF drawings to a page, whose thumbnail shows the
+// sheet's frame and the cross drawn on it.
+TEST_F(RorozReadCheck, EveryDrawingOfTheDrawingSampleConvertsToAPageWithLines) {
+    specClass = u8"国土交通省/土木/設計";
+    const std::string medium = sample("drawing_h20_05_findings");
+    ASSERT_EQ(runConverting(medium), 0) << out << err;
+    EXPECT_EQ(err.find(u8".P21のイメージ変換に失敗しました。"), std::string::npos) << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    std::vector<std::string> drawings;
+    for (const SavedFile& file : savedFiles(work)) {
+        if (file.name.size() < 4 || file.name.substr(file.name.size() - 4) != ".P21") continue;
+        drawings.push_back(file.name);
+        SCOPED_TRACE(file.name);
+        const std::string thumbnail = work + "/WORK/DISK1/DRAWING/" + file.id + ".PNG";
+        ASSERT_TRUE(fs::exists(work + "/WORK/DISK1/DRAWING/" + file.id + ".EMF(P1)"));
+        rz::image::ImageFile image;
+        rz::image::PageInfo info;
+        rz::image::Raster raster;
+        ASSERT_EQ(image.open(thumbnail), rz::image::Result::Ok);
+        ASSERT_EQ(image.info(0, info), rz::image::Result::Ok);
+        ASSERT_EQ(image.decode(0, info.width, info.height, raster), rz::image::Result::Ok);
+        const auto inked = [&](int32_t x, int32_t y) {
+            const uint8_t* p = raster.row(y) + size_t(x) * 3;
+            return p[0] < 240 || p[1] < 240 || p[2] < 240;
+        };
+        // the frame's top and bottom edges and the diagonals' crossing in the middle
+        int top = 0, bottom = 0, middle = 0;
+        for (int32_t x = 0; x < raster.width; ++x) {
+            for (int32_t y = 0; y < raster.height / 8; ++y) top += inked(x, y) ? 1 : 0;
+            for (int32_t y = raster.height * 7 / 8; y < raster.height; ++y) bottom += inked(x, y) ? 1 : 0;
+        }
+        for (int32_t y = raster.height / 2 - 4; y <= raster.height / 2 + 4; ++y)
+            for (int32_t x = raster.width / 2 - 4; x <= raster.width / 2 + 4; ++x) middle += inked(x, y) ? 1 : 0;
+        EXPECT_GT(top, raster.width / 2);
+        EXPECT_GT(bottom, raster.width / 2);
+        EXPECT_GT(middle, 0);
+    }
+    EXPECT_EQ(drawings.size(), 4u);
+}
+
 // The check records of CHECKRESULT.DXML: (ファイル名, 評価, メッセージ), in their order.
 std::vector<std::tuple<std::string, std::string, std::string>> recordsOf(const std::string& checkResult) {
     std::vector<std::tuple<std::string, std::string, std::string>> out;
@@ -1423,6 +1464,9 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
     const std::vector<std::string> notConverted = {u8"/DISK1/DRAWING/D0PL001Z.P21のイメージ変換に失敗しました。",
                                                    u8"/DISK1/DRAWING/D0PL002Z.SFCのイメージ変換に失敗しました。",
                                                    u8"媒体読込が完了しました。"};
+    // an instance that does not parse is passed over: both drawings still convert, only their
+    // rasters (no real pictures) do not
+    const std::vector<std::string> converted = {u8"イメージ変換: 成功 2件, 失敗 2件", u8"媒体読込が完了しました。"};
     const struct {
         const char* name;
         int status;
@@ -1442,7 +1486,7 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         {"huge-text", 0, nullptr, notLoaded, "REPORT.XMLの読込みに失敗しました。", false},
         {"deep-nesting", 0, nullptr, notLoaded, "REPORT.XMLの読込みに失敗しました。", false},
         {"drawing-endsec", 0, nullptr, notConverted, nullptr, true},
-        {"drawing-instance", 0, nullptr, notConverted, nullptr, true},
+        {"drawing-instance", 0, nullptr, converted, nullptr, true},
     };
     const auto outside = snapshot(made + "/outside");
     for (const auto& c : cases) {
