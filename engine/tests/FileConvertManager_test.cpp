@@ -121,7 +121,7 @@ TEST_F(FileConvertManagerTest, ARunConvertsTheListAndAttachesTheFilesUnderTheObj
     EXPECT_EQ(files[1].count, 2);
     EXPECT_FALSE(files[0].loggedBefore);
     EXPECT_EQ(recorder.withCode("#CS#").size(), 1u);
-    EXPECT_EQ(logLinesWith(key("DRAWING/A.P21") + "のイメージ変換を行いました。").size(), 1u);
+    EXPECT_EQ(logLinesWith(onDisk("DRAWING/A.P21") + "のイメージ変換を行いました。").size(), 1u);
     EXPECT_EQ(logLinesWith("イメージ変換が終了").size(), 1u);
 
     // The converted files now lie under WORK, named by the object's id; a PDF preview is copied.
@@ -187,10 +187,10 @@ TEST_F(FileConvertManagerTest, OtherResultsAreLoggedAndTheDiskFullStopIsNamed) {
     ASSERT_TRUE(convert->start());
     ASSERT_TRUE(waitForRunEnd());
     for (const auto& seen : recorder.withCode("#FE#")) EXPECT_EQ(seen.objectId, 0u);
-    EXPECT_EQ(logLinesWith("プレビュー未対応ファイルの為、イメージ変換を行いませんでした。" + key("DRAWING/A.P21")).size(), 1u);
-    EXPECT_EQ(logLinesWith("ファイルが存在しない為、イメージ変換を行いませんでした。" + key("DRAWING/B.P21")).size(), 1u);
-    EXPECT_EQ(logLinesWith("イメージ変換失敗 : " + key("DRAWING/C.P21") + " : 9").size(), 1u);
-    EXPECT_EQ(logLinesWith(key("DRAWING/C.P21") + "のイメージ変換に失敗しました。").size(), 1u);
+    EXPECT_EQ(logLinesWith("プレビュー未対応ファイルの為、イメージ変換を行いませんでした。" + onDisk("DRAWING/A.P21")).size(), 1u);
+    EXPECT_EQ(logLinesWith("ファイルが存在しない為、イメージ変換を行いませんでした。" + onDisk("DRAWING/B.P21")).size(), 1u);
+    EXPECT_EQ(logLinesWith("イメージ変換失敗 : " + onDisk("DRAWING/C.P21") + " : 9").size(), 1u);
+    EXPECT_EQ(logLinesWith(onDisk("DRAWING/C.P21") + "のイメージ変換に失敗しました。").size(), 1u);
     EXPECT_EQ(logLinesWith("イメージ変換を停止:ディスク容量が足りません。").size(), 1u);
     EXPECT_TRUE(convert->isStop());
     EXPECT_FALSE(convert->isCompleted());

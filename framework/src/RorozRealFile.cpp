@@ -8,6 +8,7 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <brume/FileInfoGetter.h>
+#include <win32/path.h>
 
 #include <cstdlib>
 
@@ -61,7 +62,9 @@ std::string RorozRealFile::getExt() {
 }
 
 bool RorozRealFile::isExsit() {
-    return FileInfoGetter::isExist(m_path);
+    // a file listed but never found keeps the bare name it was listed with: no file of the
+    // delivery, whatever the current folder holds
+    return rz::isAbsolute(m_path) && FileInfoGetter::isExist(m_path);
 }
 
 std::string RorozRealFile::getFileName() {

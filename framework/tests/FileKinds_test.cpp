@@ -17,6 +17,9 @@
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 
+#include <win32/text.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -219,6 +222,16 @@ TEST_F(GarnoxFileKinds, RealFileMeasuresSizeAndTimeOnDemandAndNamesTheObject) {
         EXPECT_EQ(real.getSize(), c.kilobytes) << c.bytes << " bytes";
     }
     EXPECT_TRUE(real.isExsit());
+    // a listed file never found keeps its bare name: absent, though the current folder has one
+    {
+        IRoroz* listed = make(1, ROLE_REALFILE);
+        auto& bare = role<RorozRealFile>(listed, ROLE_REALFILE);
+        bare.setPath("D0001.P21");
+        const std::filesystem::path before = std::filesystem::current_path();
+        std::filesystem::current_path(rz::toUtf8(dir));
+        EXPECT_FALSE(bare.isExsit());
+        std::filesystem::current_path(before);
+    }
     const std::string time = real.getUpdateTime();
     EXPECT_GE(time.size(), 14u) << time;
     EXPECT_EQ(time[4], '/') << time;

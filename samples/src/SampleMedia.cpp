@@ -471,6 +471,10 @@ bool SampleMedia::readDrawing(unsigned int line, const std::vector<std::string>&
         for (const std::string& layer : layers) drawing.layer(layer, {drawing.line()});
         for (const std::string& raster : rasters) drawing.figure("$$RASTER$$" + raster, {drawing.line()});
         if (attributes) drawing.figure("$$ATRF$$1", {drawing.line()});
+        // an A1 sheet with its frame and a cross, so that the drawing converts to a page with lines
+        drawing.sheet("A1_horizontal", rz::fileStem(path), 841, 594,
+                      {drawing.polyline({{20, 10}, {831, 10}, {831, 584}, {20, 584}, {20, 10}}),
+                       drawing.polyline({{20, 10}, {831, 584}}), drawing.polyline({{20, 584}, {831, 10}})});
         text = drawing.str();
     } else {
         fixture::Sfc drawing;
@@ -478,6 +482,8 @@ bool SampleMedia::readDrawing(unsigned int line, const std::vector<std::string>&
         for (const std::string& layer : layers) drawing.layer(layer).line();
         for (const std::string& raster : rasters) drawing.line().figure("$$RASTER$$" + raster);
         if (attributes) drawing.line().figure("$$ATRF$$1");
+        // an A1 sheet, so that the drawing converts to a page
+        drawing.sheet(rz::fileStem(path), 1, 1, 0, 0);
         text = drawing.str();
     }
     std::vector<std::pair<std::string, std::string>> written = {{path, text}};

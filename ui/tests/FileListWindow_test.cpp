@@ -4,6 +4,7 @@
 #include "support/FileListWindow.h"
 
 #include <testkit/uidriver.h>
+#include <win32/fileapi.h>
 
 namespace ui = rz::test::ui;
 
@@ -48,6 +49,27 @@ TEST_F(FileListWindow, EmptyNodeAndPlainFiles) {
     EXPECT_EQ(list->GetItemText(0, 6), rz::join(folder, "B.PDF").c_str());
     EXPECT_EQ(subImage(0, 1), static_cast<int>(IconOperator().getImageIndex(std::string("LABEL"))));
     EXPECT_TRUE(list->GetExtendedStyle() & LVS_EX_CHECKBOXES);
+}
+
+// A file its management file lists but the delivery lacks (kept by its bare name, or a path that
+// is gone) is listed with the others, its row ghosted; present files are not.
+TEST_F(FileListWindow, ListedFilesTheDeliveryLacksAreGhosted) {
+    ViewNode* top = node(nullptr, 1, "検査");
+    ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
+    ASSERT_TRUE(observer->createList(nullptr));
+    ViewNode* reports = node(top, 11, "報告書");
+    IRoroz* present = realFile("A.PDF", 10);
+    IRoroz* bare = make(kFile, ROLE_REALFILE | ROLE_INSPECTIONINFO, "B.PDF");
+    dynamic_cast<RorozRealFile&>(bare->getRole(ROLE_REALFILE)).setPath("B.PDF");
+    IRoroz* gone = realFile("C.PDF", 10);
+    ASSERT_TRUE(DeleteFile(rz::join(folder, "C.PDF").c_str()));
+    for (IRoroz* file : {present, bare, gone}) fileNode(reports, file);
+    ASSERT_TRUE(show(11));
+    ASSERT_EQ(list->GetItemCount(), 3);
+    std::vector<std::string> rows;
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        rows.push_back(std::string(list->GetItemText(row, 3)) + ((list->GetItemState(row, LVIS_CUT) & LVIS_CUT) ? " cut" : ""));
+    EXPECT_EQ(rows, (std::vector<std::string>{"A.PDF", "B.PDF cut", "C.PDF cut"}));
 }
 
 // Records: the master's columns in its order, the default order by B then A with the ascending

@@ -5,6 +5,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/LoggingManager.h>
+#include <win32/path.h>
 
 #include <cstdlib>
 
@@ -19,7 +20,8 @@ void logMessage(const char* label, const FC_Event& event) {
 }
 
 void logFinishedFile(const FC_Event& event) {
-    const std::string& path = event.fields[1];
+    // the converter names the file by its work-area key: the log shows the disk's spelling
+    const std::string path = rz::diskSpelling(event.fields[1]);
     const int result = std::atoi(event.fields[0].c_str());
     switch (result) {
     case 1: CommonFunction::normalLogging(formatString("%sのイメージ変換を行いました。", path.c_str())); break;

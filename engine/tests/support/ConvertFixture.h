@@ -142,6 +142,8 @@ protected:
 
     // Upper case, as the work area and the list hold it.
     std::string key(const std::string& relative) const { return rz::upperPath(work + "/DISK1/" + relative); }
+    // The same file as the disk spells it: what the log names.
+    std::string onDisk(const std::string& relative) const { return work + "/DISK1/" + relative; }
     std::string target(const std::string& folder) const { return rz::upperPath(work + "/DISK1/" + folder); }
     std::string workFolder(const std::string& folder) const { return rz::upperPath(work + "/WORK/DISK1/" + folder); }
 

@@ -8,6 +8,7 @@
 #include <win32/process.h>
 #include <win32/registry.h>
 #include <win32/shellapi.h>
+#include <win32/sync.h>
 #include <win32/text.h>
 #include <win32/folders.h>
 #include <win32/wingdi.h>
@@ -73,12 +74,13 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
     return s.size() >= p.size() && lower(s.substr(0, p.size())) == p;
 }
 
+// The desktop's opener hands the file on and ends within moments; one that runs the program
+// itself is still running when the wait ends, and that program is then showing the file.
+const DWORD kOpenerWait = 2000;
+
 int defaultHandler(const OpenRequest& request) {
     if (rz::display::mode() == rz::display::Mode::Gtk) {
-        HANDLE process = rz::startHiddenProgram({"/usr/bin/xdg-open", request.target});
-        if (!process) return SE_ERR_NOASSOC;
-        CloseHandle(process);
-        return 42;
+        return openerAnswer(rz::startHiddenProgram({"/usr/bin/xdg-open", request.target}), kOpenerWait);
     }
     HandlerState& s = handlerState();
     std::lock_guard<std::mutex> lock(s.mu);
@@ -87,6 +89,20 @@ int defaultHandler(const OpenRequest& request) {
 }
 
 }  // namespace
+
+int openerAnswer(HANDLE process, DWORD wait) {
+    if (!process) return SE_ERR_NOASSOC;
+    int answer = 42;
+    if (WaitForSingleObject(process, wait) == WAIT_OBJECT_0) {
+        DWORD code = 0;
+        if (!GetExitCodeProcess(process, &code)) code = 4;
+        // the opener's own codes: 2 the file is gone, 3 no tool to open it, 4 opening failed
+        if (code == 2) answer = SE_ERR_FNF;
+        else if (code != 0) answer = SE_ERR_NOASSOC;
+    }
+    CloseHandle(process);
+    return answer;
+}
 
 OpenHandler setOpenHandler(OpenHandler handler) {
     HandlerState& s = handlerState();

@@ -369,6 +369,16 @@ TEST_F(ListView, SubItemImagesUnfilledRowsAndOneRowRepaint) {
     setState(3, 2u << 12, LVIS_STATEIMAGEMASK);
     UpdateWindow(list);
     EXPECT_EQ(rz::rec::paintedTexts(list), (std::vector<std::string>{"行3", "図面"}));
+    // a cut row is ghosted, its text grey and its images half blended; the others not
+    setState(1, LVIS_CUT, LVIS_CUT);
+    ui::repaint(list);
+    std::string seen;
+    for (const rz::rec::Entry& e : rz::rec::lastPaint(list)) {
+        const bool grey = e.textColor == GetSysColor(COLOR_GRAYTEXT);
+        if (e.kind == "DrawText" && (e.text == "行1" || e.text == "行2")) seen += e.text + (grey ? " grey " : " plain ");
+        if (e.kind == "ImageList_Draw" && e.index == 2) seen += (e.flags & ILD_BLEND50) ? "blended" : "image";
+    }
+    EXPECT_EQ(seen, "行1 grey blended行2 plain ") << rz::rec::dump(rz::rec::lastPaint(list));
     ImageList_Destroy(images);
 }
 

@@ -4,6 +4,7 @@
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
+#include <win32/process.h>
 #include <win32/shellapi.h>
 #include <win32/text.h>
 
@@ -88,6 +89,28 @@ TEST_F(Shell, OneHandlerSeesEveryRequest) {
     EXPECT_EQ(reinterpret_cast<intptr_t>(info.hInstApp), 2);
     rz::shell::setOpenHandler(nullptr);
     EXPECT_EQ(seen, std::vector<std::string>{"mailto:someone@example.org"});
+}
+
+// The desktop's opener ends with a code when it cannot open the file: that failure is the answer,
+// while an opener still running when the wait ends (it shows the file itself) counts as done.
+TEST_F(Shell, TheOpenersFailureIsTheAnswer) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> opener;
+        int answer;
+    } cases[] = {
+        {"opened", {"/bin/sh", "-c", "exit 0"}, 42},
+        {"file gone", {"/bin/sh", "-c", "exit 2"}, SE_ERR_FNF},
+        {"no tool", {"/bin/sh", "-c", "exit 3"}, SE_ERR_NOASSOC},
+        {"action failed", {"/bin/sh", "-c", "exit 4"}, SE_ERR_NOASSOC},
+        {"still showing", {"/bin/sleep", "3"}, 42},
+    };
+    for (const Case& c : cases) {
+        HANDLE process = rz::startHiddenProgram(c.opener);
+        ASSERT_NE(process, nullptr) << c.name;
+        EXPECT_EQ(rz::shell::openerAnswer(process, 1000), c.answer) << c.name;
+    }
+    EXPECT_EQ(rz::shell::openerAnswer(nullptr, 1000), SE_ERR_NOASSOC);
 }
 
 }  // namespace

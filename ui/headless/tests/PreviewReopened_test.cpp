@@ -3,8 +3,9 @@
 // interface's managers beside the product's and opens the preview window with command 0xA023, as
 // the program does: on the index file (its HTML rendering and its attribute rows), then on the
 // report's PDF, whose pages were never made (the question, answered Yes, the command posted to the
-// main window, and that command handled: the file opened with its application). It writes what it
-// saw to the file the parent names.
+// main window, and that command handled: the file opened with its application, and each failure of
+// the desktop's opener told; then on the report that was
+// listed but not delivered. It writes what it saw to the file the parent names.
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/PreviewPanes.h>
 #include <tarrow/PreviewWndFactory.h>
@@ -145,6 +146,25 @@ TEST(RorozReadCheckPreviewChild, ShowsTheFilesOfTheReopenedWorkArea) {
                "\n";
     for (const rz::shell::OpenRequest& opened : rz::shell::recordedOpens())
         out += "opened\t" + opened.verb + "\t" + rz::toUtf8(opened.target) + "\n";
+    // the desktop fails to open it: the person is told, once for each way it fails
+    for (const int failure : {SE_ERR_NOASSOC, SE_ERR_FNF}) {
+        rz::shell::setOpenHandler([failure](const rz::shell::OpenRequest&) { return failure; });
+        asked.clear();
+        for (const MSG& request : requests)
+            controllers.OnCmdMsg(static_cast<UINT>(request.wParam), WM_COMMAND, reinterpret_cast<void*>(request.lParam), nullptr);
+        for (const std::string& text : asked) out += "failed\t" + std::to_string(failure) + "\t" + rz::toUtf8(text) + "\n";
+    }
+    rz::shell::setOpenHandler(nullptr);
+
+    // the second report, listed but not delivered: opening it says so, nothing is offered to open
+    IRoroz* lacking = objectNamed("REPORT02.PDF");
+    ASSERT_NE(lacking, nullptr);
+    asked.clear();
+    rz::shell::clearRecordedOpens();
+    ASSERT_TRUE(preview(product, lacking));
+    pump();
+    for (const std::string& text : asked) out += "lacking\t" + rz::toUtf8(text) + "\n";
+    out += "lacking opened\t" + std::to_string(rz::shell::recordedOpens().size()) + "\n";
     rz::test::writeFile(seen, out);
 
     rz::setMessageBoxScript(nullptr);

@@ -7,6 +7,7 @@
 #include <moldo/InspectListCreaterImpl.h>
 #include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/SerializeOperator.h>
+#include <rzimage/ImageFile.h>
 #include <rzimage/ImageWriter.h>
 #include <samples/SampleMedia.h>
 
@@ -51,6 +52,7 @@
 #include <regex>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -871,6 +873,46 @@ TEST_F(RorozReadCheck, WithConversionTheWorkAreasFilesAreConvertedAndTheMediumSt
     EXPECT_EQ(pages, 3u);
 }
 
+// The drawing sample converted: each of its SXF drawings to a page, whose thumbnail shows the
+// sheet's frame and the cross drawn on it.
+TEST_F(RorozReadCheck, EveryDrawingOfTheDrawingSampleConvertsToAPageWithLines) {
+    specClass = u8"国土交通省/土木/設計";
+    const std::string medium = sample("drawing_h20_05_findings");
+    ASSERT_EQ(runConverting(medium), 0) << out << err;
+    EXPECT_EQ(err.find(u8".P21のイメージ変換に失敗しました。"), std::string::npos) << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    std::vector<std::string> drawings;
+    for (const SavedFile& file : savedFiles(work)) {
+        if (file.name.size() < 4 || file.name.substr(file.name.size() - 4) != ".P21") continue;
+        drawings.push_back(file.name);
+        SCOPED_TRACE(file.name);
+        const std::string thumbnail = work + "/WORK/DISK1/DRAWING/" + file.id + ".PNG";
+        ASSERT_TRUE(fs::exists(work + "/WORK/DISK1/DRAWING/" + file.id + ".EMF(P1)"));
+        rz::image::ImageFile image;
+        rz::image::PageInfo info;
+        rz::image::Raster raster;
+        ASSERT_EQ(image.open(thumbnail), rz::image::Result::Ok);
+        ASSERT_EQ(image.info(0, info), rz::image::Result::Ok);
+        ASSERT_EQ(image.decode(0, info.width, info.height, raster), rz::image::Result::Ok);
+        const auto inked = [&](int32_t x, int32_t y) {
+            const uint8_t* p = raster.row(y) + size_t(x) * 3;
+            return p[0] < 240 || p[1] < 240 || p[2] < 240;
+        };
+        // the frame's top and bottom edges and the diagonals' crossing in the middle
+        int top = 0, bottom = 0, middle = 0;
+        for (int32_t x = 0; x < raster.width; ++x) {
+            for (int32_t y = 0; y < raster.height / 8; ++y) top += inked(x, y) ? 1 : 0;
+            for (int32_t y = raster.height * 7 / 8; y < raster.height; ++y) bottom += inked(x, y) ? 1 : 0;
+        }
+        for (int32_t y = raster.height / 2 - 4; y <= raster.height / 2 + 4; ++y)
+            for (int32_t x = raster.width / 2 - 4; x <= raster.width / 2 + 4; ++x) middle += inked(x, y) ? 1 : 0;
+        EXPECT_GT(top, raster.width / 2);
+        EXPECT_GT(bottom, raster.width / 2);
+        EXPECT_GT(middle, 0);
+    }
+    EXPECT_EQ(drawings.size(), 4u);
+}
+
 // The check records of CHECKRESULT.DXML: (ファイル名, 評価, メッセージ), in their order.
 std::vector<std::tuple<std::string, std::string, std::string>> recordsOf(const std::string& checkResult) {
     std::vector<std::tuple<std::string, std::string, std::string>> out;
@@ -1309,6 +1351,34 @@ TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
     EXPECT_NE(target.rfind(medium, 0), 0u) << target << " is the medium's file";
     EXPECT_EQ(fs::path(target).filename().string(), "REPORT01.PDF") << target;
     EXPECT_TRUE(fs::is_regular_file(target)) << target;
+    // a desktop that cannot open it says so through the open command's own messages
+    EXPECT_NE(seen.find("failed\t31\t" + std::string(u8"アプリケーションを起動できません。\n")), std::string::npos) << seen;
+    EXPECT_NE(seen.find("failed\t2\t" + target + u8"が見つかりません。\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(u8"lacking\t媒体内にファイルが存在しないため、表示することができません。\nlacking opened\t0\n"),
+              std::string::npos)
+        << seen;
+}
+
+// A medium in folders named in mixed case, read and converted: every path the run prints or logs
+// is spelt as on the disk, never as the upper-cased key the work area files by.
+TEST_F(RorozReadCheck, PathsShownOrLoggedTakeTheDisksSpelling) {
+    specClass = u8"国土交通省/土木/設計";
+    const std::string medium = rz::test::makeTempDir("medium") + "/Nouhin/Design_H20";
+    fs::create_directories(fs::path(medium).parent_path());
+    fs::rename(sample("drawing_h20_05_findings"), medium);
+    ASSERT_EQ(runConverting(medium), 0) << out << err;
+    const std::string log = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"ログ"))));
+    ASSERT_FALSE(log.empty()) << out;
+    std::string upperTemp = temp, upperMedium = medium;
+    for (std::string* text : {&upperTemp, &upperMedium})
+        for (char& c : *text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const auto& [name, text] : {std::pair<const char*, const std::string&>{"output", out}, {"errors", err}, {"log", log}}) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_EQ(line.find(upperTemp), std::string::npos) << name << ": " << line;
+            EXPECT_EQ(line.find(upperMedium), std::string::npos) << name << ": " << line;
+        }
+    }
 }
 
 // The soil tests' sample as the work area keeps it: below BORING/TEST the management file and the
@@ -1395,6 +1465,9 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
     const std::vector<std::string> notConverted = {u8"/DISK1/DRAWING/D0PL001Z.P21のイメージ変換に失敗しました。",
                                                    u8"/DISK1/DRAWING/D0PL002Z.SFCのイメージ変換に失敗しました。",
                                                    u8"媒体読込が完了しました。"};
+    // an instance that does not parse is passed over: both drawings still convert, only their
+    // rasters (no real pictures) do not
+    const std::vector<std::string> converted = {u8"イメージ変換: 成功 2件, 失敗 2件", u8"媒体読込が完了しました。"};
     const struct {
         const char* name;
         int status;
@@ -1414,7 +1487,7 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         {"huge-text", 0, nullptr, notLoaded, "REPORT.XMLの読込みに失敗しました。", false},
         {"deep-nesting", 0, nullptr, notLoaded, "REPORT.XMLの読込みに失敗しました。", false},
         {"drawing-endsec", 0, nullptr, notConverted, nullptr, true},
-        {"drawing-instance", 0, nullptr, notConverted, nullptr, true},
+        {"drawing-instance", 0, nullptr, converted, nullptr, true},
     };
     const auto outside = snapshot(made + "/outside");
     for (const auto& c : cases) {

@@ -358,6 +358,13 @@ bool FileListCtrlObserver::setItem(IRoroz* object, ITEM_MODE mode, int row) {
                 item.stateMask = LVIS_STATEIMAGEMASK;
                 item.state = (info->isInspectionFlag() ? 2u : 1u) << 12;
             }
+            // a file its management file lists but the delivery lacks stays listed, ghosted
+            auto* real = getRole<RorozRealFile>(object, ROLE_REALFILE);
+            if (real != nullptr && !real->isExsit()) {
+                item.mask |= LVIF_STATE;
+                item.stateMask |= LVIS_CUT;
+                item.state |= LVIS_CUT;
+            }
             row = list->InsertItem(&item);
             if (row < 0) return false;
             if (info == nullptr && boxes) {

@@ -306,7 +306,7 @@ bool FileAppOpenReceiver::shellOpen(const std::string& file, const std::string& 
     if (result > 32) return true;
     if (!showErrors) return false;
     if (result == SE_ERR_FNF || result == SE_ERR_PNF) {
-        AfxMessageBox(format("%sが見つかりません。", file).c_str(), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(format("%sが見つかりません。", rz::diskSpelling(file)).c_str(), MB_OK | MB_ICONWARNING);
     } else {
         AfxMessageBox("アプリケーションを起動できません。", MB_OK | MB_ICONWARNING);
     }

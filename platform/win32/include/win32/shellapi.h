@@ -24,8 +24,8 @@ void DragAcceptFiles(HWND hWnd, BOOL accept);
 // desktop's handler; it never runs a program: an executable, a script, a .desktop file or a file
 // with an execute bit is refused (SE_ERR_ACCESSDENIED), a missing file answers SE_ERR_FNF. The
 // verbs are "open" (or none) and "explore". Parameters are not passed on. Success answers a value
-// above 32. On screen the handler runs xdg-open with the target as its one argument; headless the
-// request is recorded and succeeds.
+// above 32. On screen the handler runs xdg-open with the target as its one argument and answers
+// the failure it ends with (openerAnswer); headless the request is recorded and succeeds.
 #define SE_ERR_FNF 2
 #define SE_ERR_PNF 3
 #define SE_ERR_ACCESSDENIED 5
@@ -68,6 +68,10 @@ struct OpenRequest {
 using OpenHandler = std::function<int(const OpenRequest&)>;
 // Replaces the handler (null: the default); answers the one before.
 OpenHandler setOpenHandler(OpenHandler handler);
+// The answer of a started desktop opener (its handle, closed here): a failure it ends with
+// within `wait` milliseconds (2 SE_ERR_FNF, any other SE_ERR_NOASSOC), else done; a program that
+// did not start (null) SE_ERR_NOASSOC.
+int openerAnswer(HANDLE process, DWORD wait);
 // What the default handler was asked headless, oldest first.
 std::vector<OpenRequest> recordedOpens();
 void clearRecordedOpens();

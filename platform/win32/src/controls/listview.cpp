@@ -517,8 +517,11 @@ void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, 
         SendMessage(GetParent(h), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
         return;
     }
-    COLORREF text = selected ? GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT)
-                             : (l.fg != CLR_INVALID ? l.fg : GetSysColor(COLOR_WINDOWTEXT));
+    // a cut row is ghosted: grey text, images blended into the background
+    const bool cut = (row.state & LVIS_CUT) != 0;
+    const COLORREF plain = cut ? GetSysColor(COLOR_GRAYTEXT) : (l.fg != CLR_INVALID ? l.fg : GetSysColor(COLOR_WINDOWTEXT));
+    const UINT ghost = cut ? ILD_BLEND50 : 0u;
+    COLORREF text = selected ? GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT) : plain;
     COLORREF textBk = selected ? GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE) : l.textBk;
     NMLVCUSTOMDRAW cd{};
     cd.nmcd.hdc = dc;
@@ -557,7 +560,7 @@ void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, 
             if (selected && !(cd.nmcd.uItemState & CDIS_SELECTED)) {
                 // the parent took the selection look off this cell
                 cellSelected = false;
-                cellText = l.fg != CLR_INVALID ? l.fg : GetSysColor(COLOR_WINDOWTEXT);
+                cellText = plain;
                 cellBk = l.textBk;
             }
         }
@@ -575,15 +578,19 @@ void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, 
                 }
             }
             if (l.small && g.icon.right > g.icon.left && row.image >= 0) {
-                ImageList_Draw(l.small, row.image, dc, g.icon.left, g.icon.top, cellSelected ? ILD_SELECTED : ILD_TRANSPARENT);
+                if (cut && !cellSelected) {
+                    ImageList_DrawEx(l.small, row.image, dc, g.icon.left, g.icon.top, 0, 0, CLR_NONE, bk, ILD_TRANSPARENT | ghost);
+                } else {
+                    ImageList_Draw(l.small, row.image, dc, g.icon.left, g.icon.top, cellSelected ? ILD_SELECTED : ILD_TRANSPARENT);
+                }
             }
             area.left = g.label.left;
         } else if ((l.exStyle & LVS_EX_SUBITEMIMAGES) && l.small) {
             int image = row.subImage(l.columns[static_cast<size_t>(c)].subItem);
             int cx = 0, cy = 0;
             if (image >= 0 && ImageList_GetIconSize(l.small, &cx, &cy)) {
-                ImageList_Draw(l.small, image, dc, area.left + 2, area.top + std::max(0, (area.bottom - area.top - cy) / 2),
-                               ILD_TRANSPARENT);
+                ImageList_DrawEx(l.small, image, dc, area.left + 2, area.top + std::max(0, (area.bottom - area.top - cy) / 2),
+                                 0, 0, CLR_NONE, bk, ILD_TRANSPARENT | ghost);
                 area.left += cx + 2;
             }
         }
@@ -594,7 +601,7 @@ void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, 
             DeleteObject(b);
         }
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, (c == 0 || fullRow) ? cellText : (l.fg != CLR_INVALID ? l.fg : GetSysColor(COLOR_WINDOWTEXT)));
+        SetTextColor(dc, (c == 0 || fullRow) ? cellText : plain);
         int fmt = l.columns[static_cast<size_t>(c)].fmt & LVCFMT_JUSTIFYMASK;
         UINT align = fmt == LVCFMT_RIGHT ? DT_RIGHT : fmt == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
         RECT t{area.left + 2, area.top, area.right - 2, area.bottom};
