@@ -19,6 +19,7 @@
 #include <functional>
 #include <thread>
 #include <string>
+#include <vector>
 
 namespace ui = rz::test::ui;
 
@@ -195,6 +196,51 @@ TEST_F(Stacking, ManyChildrenTiledAndRapidActivationByKeys) {
     HWND active = reinterpret_cast<HWND>(SendMessage(mdi.client, WM_MDIGETACTIVE, 0, 0));
     ASSERT_TRUE(active);
     EXPECT_EQ(GetWindow(mdi.client, GW_CHILD), active);
+}
+
+// Ctrl+F6 typed on the desktop's keyboard (through the X server) steps through the children as a
+// frame's loop lets the MDI keys go: every press activates the next one, the focus stays in the
+// active child, and the frame shows what a full repaint shows.
+TEST_F(Stacking, CtrlF6OnTheKeyboardStepsThroughTheChildren) {
+    MdiFrame mdi;
+    std::vector<HWND> kids;
+    for (int i = 0; i < 50; ++i)
+        kids.push_back(mdi.child(RECT{5 * i, 4 * i, 160 + 5 * i, 120 + 4 * i}, RGB(5 * i, 255 - 5 * i, (i * 37) % 256)));
+    SetFocus(kids.back());
+    std::string ids, errors;
+    ASSERT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "search", "--name", "^mdi$"}, ids, errors), 0);
+    const std::string id = ids.substr(0, ids.find('\n'));
+    ASSERT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "windowfocus", "--sync", id}), 0);
+    int presses = 0;
+    auto press = [&](int times) {
+        presses += times;
+        ASSERT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "--delay", "5", "--repeat", std::to_string(times),
+                                        "ctrl+F6"}),
+                  0);
+        // the frame's loop: the MDI keys first, as a frame's own loop does
+        const HWND want = kids[static_cast<size_t>(presses - 1) % kids.size()];
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        HWND active = nullptr;
+        while (std::chrono::steady_clock::now() < end) {
+            MSG m;
+            while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+                if (TranslateMDISysAccel(mdi.client, &m)) continue;
+                TranslateMessage(&m);
+                DispatchMessage(&m);
+            }
+            active = reinterpret_cast<HWND>(SendMessage(mdi.client, WM_MDIGETACTIVE, 0, 0));
+            if (active == want) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(active, want) << presses << " presses";
+    };
+    // each press brings up the lowest child: after n presses the n-th made is active
+    press(37);
+    press(63);
+    HWND active = reinterpret_cast<HWND>(SendMessage(mdi.client, WM_MDIGETACTIVE, 0, 0));
+    EXPECT_EQ(GetWindow(mdi.client, GW_CHILD), active);
+    EXPECT_TRUE(GetFocus() == active || IsChild(active, GetFocus()));
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "ctrlf6"));
 }
 
 // A web view showing a page of one colour.

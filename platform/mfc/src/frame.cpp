@@ -389,6 +389,7 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
         if (CMDIChildWnd* child = MDIGetActive()) {
             if (child->m_hAccelTable && ::TranslateAccelerator(m_hWnd, child->m_hAccelTable, pMsg)) return TRUE;
         }
+        if (::TranslateMDISysAccel(m_hWndMDIClient, pMsg)) return TRUE;
     }
     return CFrameWnd::PreTranslateMessage(pMsg);
 }

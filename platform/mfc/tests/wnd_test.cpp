@@ -2,6 +2,7 @@
 // frames, reflection, subclassing, SendMessage across threads, the message loop and message boxes.
 #include <mfc/afx.h>
 #include <testkit/testkit.h>
+#include <testkit/uidriver.h>
 #include <win32/debug.h>
 #include <win32/text.h>
 #include <win32/thread.h>
@@ -11,6 +12,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace ui = rz::test::ui;
 
 namespace {
 
@@ -351,6 +354,38 @@ TEST_F(RzMfcWnd, MdiCommandsReachTheActiveChildThenTheFrameThenTheApp) {
     frame->PostMessage(WM_CLOSE);
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+// Ctrl+F6 in the application's loop activates the next child and Ctrl+Shift+F6 the previous one;
+// F6 alone is an ordinary key.
+TEST_F(RzMfcWnd, CtrlF6InTheLoopStepsThroughTheChildren) {
+    App app;
+    auto* frame = new MainFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "main"));
+    app.m_pMainWnd = frame;
+    frame->ShowWindow(SW_SHOW);
+    std::vector<CMDIChildWnd*> kids;
+    for (int i = 0; i < 3; ++i) kids.push_back(frame->CreateNewChild(RUNTIME_CLASS(Child), 0));
+    ASSERT_EQ(frame->MDIGetActive(), kids[2]);
+    auto pump = [&] {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (app.PreTranslateMessage(&m)) continue;
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    };
+    struct Step {
+        std::initializer_list<UINT> held;
+        size_t active;  // afterwards
+    } steps[] = {{{VK_CONTROL}, 0}, {{VK_CONTROL}, 1}, {{VK_CONTROL, VK_SHIFT}, 0}, {{}, 0}};
+    for (const Step& step : steps) {
+        ::SetFocus(frame->MDIGetActive()->m_hWnd);
+        ui::withKeys(step.held, [] { ui::key(VK_F6); });
+        pump();
+        EXPECT_EQ(frame->MDIGetActive(), kids[step.active]);
+    }
+    frame->DestroyWindow();
 }
 
 TEST_F(RzMfcWnd, PlacementKeepsTheNormalRectangleWhileMaximised) {

@@ -9,10 +9,12 @@
 #include <win32/treeview.h>
 #include <win32/wingdi.h>
 
+#include "commctrl/common.h"
 #include "window/internal.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -247,6 +249,36 @@ void newFolder(Browser& b) {
     }
     refill(b, at);
     selectPath(b, made);
+    // the new folder is named at once, as a person expects to
+    HTREEITEM item = reinterpret_cast<HTREEITEM>(SendMessage(b.tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    SendMessage(b.tree, TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(item));
+}
+
+// Folders inside the roots may be renamed; the roots and their group may not.
+bool renamable(Browser& b, HTREEITEM item) {
+    std::string path, parent;
+    HTREEITEM up = item ? reinterpret_cast<HTREEITEM>(SendMessage(b.tree, TVM_GETNEXTITEM, TVGN_PARENT,
+                                                                  reinterpret_cast<LPARAM>(item)))
+                        : nullptr;
+    return pathOf(b, item, path) && pathOf(b, up, parent);
+}
+
+// Renames the item's folder within its parent; false (with a beep) when the name is no plain
+// folder name, is taken, or the rename fails, and the label then stays as it was.
+bool renameFolder(Browser& b, HTREEITEM item, const std::string& name) {
+    std::string from;
+    if (!pathOf(b, item, from)) return false;
+    if (name == rz::fileName(from)) return true;
+    const std::string to = rz::join(rz::parentPath(from), name);
+    if (!rz::isPlainFileName(name) || GetFileAttributes(to.c_str()) != INVALID_FILE_ATTRIBUTES ||
+        !MoveFile(from.c_str(), to.c_str())) {
+        MessageBeep(MB_ICONWARNING);
+        return false;
+    }
+    b.paths[static_cast<size_t>(dataOf(b.tree, item)) - 1] = to;
+    if (b.filled.count(item)) refill(b, item);  // the folders inside have new paths
+    selectionChanged(b, item);
+    return true;
 }
 
 HWND control(HWND dialog, LPCSTR cls, LPCSTR text, DWORD style, int x, int y, int cx, int cy, int id, HFONT font) {
@@ -259,19 +291,23 @@ HWND control(HWND dialog, LPCSTR cls, LPCSTR text, DWORD style, int x, int y, in
 void build(Browser& b) {
     HWND d = b.dialog;
     HFONT font = reinterpret_cast<HFONT>(SendMessage(d, WM_GETFONT, 0, 0));
-    const int width = 320, height = 360, margin = 12;
+    const int height = 360, margin = 12, button = 80, gap = 8;
+    // the new-folder button fits its text, and the dialog the three buttons in a row
+    const char newFolderText[] = "新しいフォルダーの作成(&M)";
+    const int create = std::max(136, rz::controls::textWidth(d, font, "新しいフォルダーの作成(M)") + 2 * gap);
+    const int width = std::max(320, margin + create + gap + 2 * button + gap + margin);
     control(d, "Static", b.info->lpszTitle ? b.info->lpszTitle : "", SS_LEFT | SS_NOPREFIX, margin, margin,
             width - 2 * margin, 30, RZ_BFF_TITLE, font);
     b.tree = control(d, WC_TREEVIEW, "",
                      WS_BORDER | WS_TABSTOP | WS_VSCROLL | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                         TVS_SHOWSELALWAYS,
+                         TVS_SHOWSELALWAYS | TVS_EDITLABELS,
                      margin, 48, width - 2 * margin, 256, RZ_BFF_TREE, font);
     int y = height - margin - 24;
-    HWND create = control(d, "Button", "新しいフォルダーの作成(&M)", WS_TABSTOP, margin, y, 136, 24,
-                          RZ_BFF_NEWFOLDER, font);
-    if (b.info->ulFlags & BIF_NONEWFOLDERBUTTON) ShowWindow(create, SW_HIDE);
-    control(d, "Button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, width - margin - 2 * 80 - 8, y, 80, 24, IDOK, font);
-    control(d, "Button", "キャンセル", WS_TABSTOP, width - margin - 80, y, 80, 24, IDCANCEL, font);
+    HWND creator = control(d, "Button", newFolderText, WS_TABSTOP, margin, y, create, 24, RZ_BFF_NEWFOLDER, font);
+    if (b.info->ulFlags & BIF_NONEWFOLDERBUTTON) ShowWindow(creator, SW_HIDE);
+    control(d, "Button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, width - margin - 2 * button - gap, y, button, 24, IDOK,
+            font);
+    control(d, "Button", "キャンセル", WS_TABSTOP, width - margin - button, y, button, 24, IDCANCEL, font);
     SendMessage(d, DM_SETDEFID, IDOK, 0);
 
     rz::win::centreOverOwner(d, width, height);
@@ -310,17 +346,27 @@ INT_PTR browserProc(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* nm = reinterpret_cast<NMTREEVIEWA*>(lParam);
         if (hdr->code == TVN_ITEMEXPANDING && (nm->action & TVE_EXPAND)) fill(*b, nm->itemNew.hItem);
         if (hdr->code == TVN_SELCHANGED) selectionChanged(*b, nm->itemNew.hItem);
+        if (hdr->code == TVN_BEGINLABELEDIT || hdr->code == TVN_ENDLABELEDIT) {
+            auto* info = reinterpret_cast<NMTVDISPINFOA*>(lParam);
+            LRESULT answer = hdr->code == TVN_BEGINLABELEDIT
+                                 ? !renamable(*b, info->item.hItem)
+                                 : info->item.pszText && renameFolder(*b, info->item.hItem, info->item.pszText);
+            SetWindowLongPtr(d, DWLP_MSGRESULT, answer);
+            return TRUE;
+        }
         return FALSE;
     }
     case WM_COMMAND:
         if (!b) return FALSE;
         if (LOWORD(wParam) == IDOK) {
+            SendMessage(b->tree, TVM_ENDEDITLABELNOW, FALSE, 0);  // a name being typed is taken first
             HTREEITEM at = reinterpret_cast<HTREEITEM>(SendMessage(b->tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
             if (!at || !IsWindowEnabled(GetDlgItem(d, IDOK))) return TRUE;
             b->hasPath = pathOf(*b, at, b->chosen);
             b->chosenName = labelOf(b->tree, at);
             EndDialog(d, IDOK);
         } else if (LOWORD(wParam) == IDCANCEL) {
+            SendMessage(b->tree, TVM_ENDEDITLABELNOW, TRUE, 0);
             EndDialog(d, IDCANCEL);
         } else if (LOWORD(wParam) == RZ_BFF_NEWFOLDER && HIWORD(wParam) == BN_CLICKED) {
             newFolder(*b);

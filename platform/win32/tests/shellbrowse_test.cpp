@@ -125,6 +125,74 @@ TEST_F(FolderBrowser, NewFolderInTheSelection) {
     EXPECT_FALSE(shown);
 }
 
+// A new folder is named at once: the name typed is taken on Return or by OK; a name that is no
+// plain folder name or is taken leaves the folder as it was made; Escape keeps the made name. The
+// roots are not renamed.
+TEST_F(FolderBrowser, ANewFolderIsNamedInPlace) {
+    const std::string at = rz::join(home, "命名");  // a folder of this test alone
+    ASSERT_TRUE(rz::createFolderTree(rz::join(at, "既存")));
+    struct Case {
+        const char* typed;
+        UINT endKey;  // 0: OK pressed while typing
+        const char* chosen;
+    } cases[] = {
+        {"図面", VK_RETURN, "図面"},
+        {"写真", 0, "写真"},
+        {"a/b", VK_RETURN, "新しいフォルダー"},
+        {"..", VK_RETURN, "新しいフォルダー"},
+        {"既存", VK_RETURN, "新しいフォルダー"},
+        {"捨てる", VK_ESCAPE, "新しいフォルダー"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        HWND edit = nullptr;
+        driveWith({[&](HWND d) {
+                       SendMessage(d, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(at.c_str()));
+                       SendMessage(d, WM_COMMAND, MAKEWPARAM(RZ_BFF_NEWFOLDER, BN_CLICKED), 0);
+                       edit = reinterpret_cast<HWND>(SendMessage(GetDlgItem(d, RZ_BFF_TREE), TVM_GETEDITCONTROL, 0, 0));
+                       if (!edit) return;
+                       SetWindowText(edit, c.typed);
+                       if (c.endKey) SendMessage(edit, WM_KEYDOWN, c.endKey, 0);
+                   },
+                   [](HWND d) { PostMessage(d, WM_COMMAND, IDOK, 0); }});
+        EXPECT_EQ(chosen(SHBrowseForFolder(&info)), rz::join(at, c.chosen));
+        EXPECT_TRUE(edit);
+        EXPECT_NE(GetFileAttributes(rz::join(at, c.chosen).c_str()), INVALID_FILE_ATTRIBUTES);
+        if (std::string(c.chosen) == "新しいフォルダー") RemoveDirectory(rz::join(at, c.chosen).c_str());
+    }
+    EXPECT_NE(GetFileAttributes(rz::join(at, "既存").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    HWND rootEdit = reinterpret_cast<HWND>(1);
+    driveWith({[&](HWND d) {
+        HWND tree = GetDlgItem(d, RZ_BFF_TREE);
+        HTREEITEM group = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        HTREEITEM first = reinterpret_cast<HTREEITEM>(
+            SendMessage(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(group)));
+        rootEdit = reinterpret_cast<HWND>(SendMessage(tree, TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(first)));
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
+    EXPECT_EQ(rootEdit, nullptr);
+}
+
+// The new-folder button is wide enough for its text, and the buttons of the row do not overlap.
+TEST_F(FolderBrowser, TheButtonsFitTheirTexts) {
+    RECT create{}, ok{}, fits{};
+    driveWith({[&](HWND d) {
+        GetWindowRect(GetDlgItem(d, RZ_BFF_NEWFOLDER), &create);
+        GetWindowRect(GetDlgItem(d, IDOK), &ok);
+        HDC dc = GetDC(d);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessage(d, WM_GETFONT, 0, 0)));
+        DrawText(dc, "新しいフォルダーの作成(M)", -1, &fits, DT_CALCRECT | DT_SINGLELINE);
+        SelectObject(dc, old);
+        ReleaseDC(d, dc);
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
+    EXPECT_GE(create.right - create.left, fits.right - fits.left + 8);
+    EXPECT_LE(create.right, ok.left);
+}
+
 TEST_F(FolderBrowser, MediumRootsAndLongPaths) {
     std::string medium = rz::join(home, "medium");
     ASSERT_TRUE(rz::createFolderTree(rz::join(medium, "DISK1")));

@@ -6,6 +6,7 @@
 
 #include <win32/commctrl.h>
 #include <win32/input.h>
+#include <win32/timeapi.h>
 
 #include <cstring>
 #include <functional>
@@ -200,6 +201,103 @@ TEST_F(TreeView, ParentDestroyingTheTreeInANotification) {
     ui::click(tree, POINT{label.left + 4, label.top + 3});
     ui::pumpUntilIdle();
     EXPECT_FALSE(IsWindow(tree));
+}
+
+}  // namespace
+
+namespace {
+
+std::string labelText(HWND tree, HTREEITEM item) {
+    char text[64] = {};
+    TVITEMA v{};
+    v.mask = TVIF_TEXT | TVIF_HANDLE;
+    v.hItem = item;
+    v.pszText = text;
+    v.cchTextMax = sizeof text;
+    SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&v));
+    return text;
+}
+
+// Renaming in place: only with TVS_EDITLABELS; F2 edits the selection; Return keeps the text
+// when the parent accepts it, the parent's refusal or Escape leaves the label; the parent may
+// refuse the edit at its start; an item deleted while it is edited ends the edit unkept.
+TEST_F(TreeView, LabelsAreRenamedInPlace) {
+    EXPECT_EQ(SendMessage(tree, TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(a)), 0);  // not editable
+    SetWindowLongPtr(tree, GWL_STYLE, GetWindowLongPtr(tree, GWL_STYLE) | TVS_EDITLABELS);
+    bool accept = true, refuseStart = false;
+    std::vector<std::string> ended;  // what each end told the parent ("-" when dropped)
+    g_answer = [&](NMHDR* hdr) -> LRESULT {
+        if (hdr->code == TVN_BEGINLABELEDIT) return refuseStart;
+        if (hdr->code != TVN_ENDLABELEDIT) return 0;
+        auto* info = reinterpret_cast<NMTVDISPINFOA*>(hdr);
+        ended.push_back(info->item.pszText ? info->item.pszText : "-");
+        return accept;
+    };
+    struct Case {
+        const char* name;
+        UINT endKey;
+        bool accept;
+        const char* label;  // afterwards
+    } cases[] = {{"kept", VK_RETURN, true, "図面2"}, {"refused", VK_RETURN, false, "図面"}, {"dropped", VK_ESCAPE, true, "図面"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVITEMA reset{};
+        reset.mask = TVIF_TEXT | TVIF_HANDLE;
+        reset.hItem = a;
+        reset.pszText = const_cast<LPSTR>("図面");
+        SendMessage(tree, TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&reset));
+        SendMessage(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(a));
+        accept = c.accept;
+        SendMessage(tree, WM_KEYDOWN, VK_F2, 0);
+        auto edit = reinterpret_cast<HWND>(SendMessage(tree, TVM_GETEDITCONTROL, 0, 0));
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(GetFocus(), edit);
+        SetWindowText(edit, "図面2");
+        SendMessage(edit, WM_KEYDOWN, c.endKey, 0);
+        EXPECT_FALSE(IsWindow(edit));
+        EXPECT_EQ(SendMessage(tree, TVM_GETEDITCONTROL, 0, 0), 0);
+        EXPECT_EQ(labelText(tree, a), c.label);
+    }
+    EXPECT_EQ(ended, (std::vector<std::string>{"図面2", "図面2", "-"}));
+
+    refuseStart = true;
+    EXPECT_EQ(SendMessage(tree, TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(b)), 0);
+    refuseStart = false;
+    auto edit = reinterpret_cast<HWND>(SendMessage(tree, TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(b)));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(next(TVGN_CARET), b);  // the edited item is the selection
+    SendMessage(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(b));
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(ended.back(), "-");
+}
+
+// Characters typed in a run jump to the next shown item whose label starts with them, without
+// regard to ASCII case; a longer start narrows from the selection; the same character again steps
+// on, round the end; a double-byte character is searched once both its bytes have come; a pause
+// (twice the double-click time) starts a new run.
+TEST_F(TreeView, TypedCharactersJumpToALabel) {
+    HTREEITEM bravo = add(TVI_ROOT, "Bravo");
+    HTREEITEM beta = add(TVI_ROOT, "beta");
+    HTREEITEM banana = add(TVI_ROOT, "Banana");
+    SendMessage(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(root));
+    struct Step {
+        char typed;  // 0: a pause
+        HTREEITEM to;
+    } steps[] = {
+        {'b', bravo}, {'E', beta}, {0, beta},                                      // narrowed
+        {'b', banana}, {'b', bravo}, {'b', beta}, {0, beta},                       // stepped round
+        {'b', banana}, {'a', banana}, {'n', banana}, {'x', banana}, {0, banana},  // no such start
+        {'\x8C', banana}, {'\x9F', root},                                          // 検, in CP932
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(++n);
+        if (s.typed)
+            SendMessage(tree, WM_CHAR, static_cast<unsigned char>(s.typed), 0);
+        else
+            Sleep(2 * GetDoubleClickTime() + 100);
+        EXPECT_EQ(next(TVGN_CARET), s.to);
+    }
 }
 
 }  // namespace

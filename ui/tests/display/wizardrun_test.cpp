@@ -70,10 +70,13 @@ Placed placed(const std::string& id) {
     return p;
 }
 
-// The visible windows whose name matches the pattern, with their places on the screen.
-std::vector<Placed> shown(const std::string& pattern) {
+// The shell's visible windows whose name holds the text, with their places on the screen. A window
+// manager's frames around them are windows of its own, of no class, and are left out (xdotool
+// does not match a name and a class at once, so the name is compared here).
+std::vector<Placed> shown(const std::string& name) {
     std::vector<Placed> out;
-    for (const std::string& id : lines(xdotool({"search", "--onlyvisible", "--name", pattern}))) {
+    for (const std::string& id : lines(xdotool({"search", "--onlyvisible", "--class", tarrow_test::kShell}))) {
+        if (xdotool({"getwindowname", id}).find(name) == std::string::npos) continue;
         Placed p = placed(id);
         if (p.width > 1 && p.height > 1 && p.x >= 0 && p.y >= 0) out.push_back(p);
     }
@@ -81,11 +84,11 @@ std::vector<Placed> shown(const std::string& pattern) {
 }
 
 // The first window on the screen that `pick` accepts, within `seconds`.
-bool waitForWindow(const std::string& pattern, Placed& found, int seconds,
+bool waitForWindow(const std::string& name, Placed& found, int seconds,
                    bool (*pick)(const Placed&) = [](const Placed&) { return true; }) {
     return rz::test::waitFor(
         [&] {
-            for (const Placed& p : shown(pattern)) {
+            for (const Placed& p : shown(name)) {
                 if (pick(p)) {
                     found = p;
                     return true;

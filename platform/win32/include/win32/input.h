@@ -174,6 +174,9 @@ int CopyAcceleratorTable(HACCEL table, LPACCEL entries, int count);
 // From the module's ACCELERATORS resource (null module: the program).
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);
 int TranslateAccelerator(HWND hWnd, HACCEL table, LPMSG msg);
+// The MDI keys of a frame's loop: Ctrl+F6 and Ctrl+Tab activate the next child of the MDI client
+// (WM_MDINEXT), with Shift the previous one; TRUE when the key was one of them.
+BOOL TranslateMDISysAccel(HWND client, LPMSG msg);
 
 namespace rz::input {
 

@@ -124,9 +124,12 @@ typedef TVHITTESTINFO* LPTVHITTESTINFO;
 #define TVM_SELECTITEM (TV_FIRST + 11)      // TVGN_CARET / TVGN_FIRSTVISIBLE, item
 #define TVM_GETITEM (TV_FIRST + 12)
 #define TVM_SETITEM (TV_FIRST + 13)
+#define TVM_EDITLABEL (TV_FIRST + 14)       // 0, item → the edit control (TVS_EDITLABELS)
+#define TVM_GETEDITCONTROL (TV_FIRST + 15)
 #define TVM_GETVISIBLECOUNT (TV_FIRST + 16)
 #define TVM_HITTEST (TV_FIRST + 17)         // 0, TVHITTESTINFO* → item
 #define TVM_SORTCHILDREN (TV_FIRST + 19)    // 0, item
+#define TVM_ENDEDITLABELNOW (TV_FIRST + 22) // TRUE: the text is dropped
 #define TVM_ENSUREVISIBLE (TV_FIRST + 20)
 #define TVM_SETITEMHEIGHT (TV_FIRST + 27)
 #define TVM_GETITEMHEIGHT (TV_FIRST + 28)
@@ -142,6 +145,8 @@ typedef TVHITTESTINFO* LPTVHITTESTINFO;
 #define TVN_ITEMEXPANDING (TVN_FIRST - 5u)
 #define TVN_ITEMEXPANDED (TVN_FIRST - 6u)
 #define TVN_DELETEITEM (TVN_FIRST - 9u)
+#define TVN_BEGINLABELEDIT (TVN_FIRST - 10u)  // NMTVDISPINFO; nonzero refuses the edit
+#define TVN_ENDLABELEDIT (TVN_FIRST - 11u)    // NMTVDISPINFO (pszText null: dropped); nonzero keeps it
 #define TVN_KEYDOWN (TVN_FIRST - 12u)
 
 #define TVC_UNKNOWN 0x0000u
@@ -157,6 +162,13 @@ struct NMTREEVIEWA {
 };
 typedef NMTREEVIEWA NMTREEVIEW;
 typedef NMTREEVIEW* LPNMTREEVIEW;
+
+struct NMTVDISPINFOA {
+    NMHDR hdr;
+    TVITEMA item;  // handle, state, lParam and (ending) the text
+};
+typedef NMTVDISPINFOA NMTVDISPINFO;
+typedef NMTVDISPINFO* LPNMTVDISPINFO;
 
 struct NMTVKEYDOWN {
     NMHDR hdr;

@@ -7,6 +7,7 @@
 #include <win32/window.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -99,8 +100,17 @@ inline LRESULT notifyParent(HWND h, NMHDR& hdr, UINT code) {
     return parent ? SendMessage(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
 }
 
+// An edit control over a label of `owner` while it is renamed: Return keeps the text, Escape drops
+// it, losing the focus keeps it. `ended` runs once, after the edit is gone, with no lock held.
+using LabelEditEnd = std::function<void(bool keep, const std::string& text)>;
+HWND beginLabelEdit(HWND owner, const RECT& at, const std::string& text, HFONT font, LabelEditEnd ended);
+// Ends the edit now; nothing when it has ended already.
+void endLabelEdit(HWND edit, bool keep);
+
 // The height of a line of text in the font (null: the default GUI font).
 int fontHeight(HWND h, HFONT font);
+// The width of a line of text in the font (null: the default GUI font).
+int textWidth(HWND h, HFONT font, const std::string& text);
 
 // The scroll position that WM_VSCROLL, WM_HSCROLL or WM_MOUSEWHEEL asks for, from `pos`, in steps
 // of `line` and `page` (three lines a notch); the caller clamps it.

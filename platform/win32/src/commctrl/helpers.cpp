@@ -1,4 +1,4 @@
-// What the common controls share: text heights and scroll requests (see commctrl/common.h).
+// What the common controls share: text heights and widths, and scroll requests (see commctrl/common.h).
 #include <win32/input.h>
 #include <win32/wingdi.h>
 
@@ -18,6 +18,16 @@ int fontHeight(HWND h, HFONT font) {
     SelectObject(dc, old);
     ReleaseDC(h, dc);
     return tm.tmHeight;
+}
+
+int textWidth(HWND h, HFONT font, const std::string& text) {
+    HDC dc = GetDC(h);
+    HGDIOBJ old = SelectObject(dc, font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    SIZE size{0, 0};
+    GetTextExtentPoint32(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(h, dc);
+    return size.cx;
 }
 
 int scrollRequest(UINT message, WPARAM wParam, int pos, int line, int page) {

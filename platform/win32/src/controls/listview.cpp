@@ -142,7 +142,6 @@ struct List {
     int rowHeight = 0;  // 0: not measured yet
     HWND edit = nullptr;
     int editing = -1;
-    WNDPROC editProc = nullptr;
     bool pressed = false;
 };
 
@@ -679,48 +678,28 @@ void paint(HWND h, HDC dc) {
 }
 
 // Label editing.
-void endEdit(HWND h, const ListPtr& list, bool keep);
-
-LRESULT inPlaceEditProc(HWND e, UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND h = GetParent(e);
-    ListPtr list = listOf(h);
-    WNDPROC base = list->editProc ? list->editProc : &DefWindowProc;
-    if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS | CallWindowProc(base, e, message, wParam, lParam);
-    if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
-        endEdit(h, list, wParam == VK_RETURN);
-        return 0;
-    }
-    if (message == WM_CHAR && (wParam == '\r' || wParam == 0x1B)) return 0;
-    if (message == WM_KILLFOCUS) {
-        LRESULT r = CallWindowProc(base, e, message, wParam, lParam);
-        if (list->edit == e) endEdit(h, list, true);
-        return r;
-    }
-    return CallWindowProc(base, e, message, wParam, lParam);
-}
-
-void endEdit(HWND h, const ListPtr& list, bool keep) {
+void editEnded(HWND h, const ListPtr& list, int item, bool keep, const std::string& text) {
     List& l = *list;
-    HWND e = l.edit;
-    int item = l.editing;
-    if (!e) return;
     l.edit = nullptr;
     l.editing = -1;
+    if (!IsWindow(h)) return;
     char buffer[1024] = {};
-    GetWindowText(e, buffer, sizeof buffer);
+    copyText(text, buffer, sizeof buffer);
     NMLVDISPINFOA info{};
     info.item.iItem = item;
     info.item.mask = LVIF_TEXT;
     info.item.pszText = keep ? buffer : nullptr;
     info.item.cchTextMax = sizeof buffer;
-    DestroyWindow(e);
-    if (!IsWindow(h)) return;
     LRESULT accept = notify(h, info.hdr, LVN_ENDLABELEDIT);
     if (!IsWindow(h)) return;
     if (keep && accept && validItem(l, item)) {
         if (!l.ownerData) setText(l.rows[static_cast<size_t>(item)], 0, buffer);  // else the parent keeps it
         InvalidateRect(h, nullptr, TRUE);
     }
+}
+
+void endEdit(HWND, const ListPtr& list, bool keep) {
+    endLabelEdit(list->edit, keep);
 }
 
 HWND beginEdit(HWND h, const ListPtr& list, int item) {
@@ -737,16 +716,11 @@ HWND beginEdit(HWND h, const ListPtr& list, int item) {
     const std::string text = textAt(h, l, item, 0);
     if (!IsWindow(h) || !validItem(l, item)) return nullptr;
     RowGeometry g = geometry(h, l, item);
-    HWND e = CreateWindowEx(0, "Edit", text.c_str(),
-                            WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, g.label.left, g.label.top,
-                            g.label.right - g.label.left, g.label.bottom - g.label.top, h, nullptr, nullptr, nullptr);
+    HWND e = beginLabelEdit(h, g.label, text, fontOf(l),
+                            [h, list, item](bool keep, const std::string& t) { editEnded(h, list, item, keep, t); });
     if (!e) return nullptr;
-    SendMessage(e, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(l)), FALSE);
-    l.editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(e, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&inPlaceEditProc)));
     l.edit = e;
     l.editing = item;
-    SetFocus(e);
-    SendMessage(e, EM_SETSEL, 0, -1);
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include <win32/dialog.h>
 #include <win32/input.h>
 #include <win32/mbstring.h>
+#include <win32/timeapi.h>
 #include <win32/treeview.h>
 #include <win32/wingdi.h>
 
@@ -46,6 +47,10 @@ struct Tree {
     COLORREF bk = CLR_INVALID;
     COLORREF fg = CLR_INVALID;
     bool pressed = false;
+    HWND edit = nullptr;  // the label being renamed
+    HTREEITEM editing = nullptr;
+    std::string typed;  // the start of a label typed to jump to it
+    DWORD typedAt = 0;
     // Where the last sibling step found its item: walking a long row of siblings item by item
     // then costs one step each instead of a search from the row's start.
     mutable const std::vector<HTREEITEM>* stepRow = nullptr;
@@ -112,16 +117,6 @@ int rowHeight(HWND h, const Tree& t) {
     return std::max(height, 16);
 }
 
-int textWidth(HWND h, const Tree& t, const std::string& s) {
-    HDC dc = GetDC(h);
-    HGDIOBJ old = SelectObject(dc, t.font ? t.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-    SIZE size{0, 0};
-    GetTextExtentPoint32(dc, s.data(), static_cast<int>(s.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(h, dc);
-    return size.cx;
-}
-
 // Where an item's parts lie on its row.
 struct Geometry {
     RECT row{0, 0, 0, 0};
@@ -154,7 +149,7 @@ Geometry geometry(HWND h, const Tree& t, HTREEITEM item, const std::vector<HTREE
         g.icon = RECT{x, y, x + cx, y + height};
         x += cx;
     }
-    g.label = RECT{x, y, x + textWidth(h, t, t.items.at(item).text) + 4, y + height};
+    g.label = RECT{x, y, x + textWidth(h, t.font, t.items.at(item).text) + 4, y + height};
     return g;
 }
 
@@ -270,6 +265,8 @@ void deleteItem(HWND h, const TreePtr& tree, HTREEITEM item) {
     std::vector<HTREEITEM> kids = t.items.at(item).children;
     for (HTREEITEM c : kids) deleteItem(h, tree, c);
     if (!valid(t, item)) return;
+    if (t.editing == item) endLabelEdit(t.edit, false);
+    if (!IsWindow(h) || !valid(t, item)) return;
     NMTREEVIEWA nm{};
     fillItem(t, item, nm.itemOld);
     notify(h, nm.hdr, TVN_DELETEITEM);
@@ -500,6 +497,88 @@ void paint(HWND h, HDC dc) {
     SelectObject(dc, oldFont);
 }
 
+// Label editing.
+void editEnded(HWND h, const TreePtr& tree, HTREEITEM item, bool keep, const std::string& text) {
+    Tree& t = *tree;
+    t.edit = nullptr;
+    t.editing = nullptr;
+    if (!IsWindow(h) || !valid(t, item)) return;
+    char buffer[1024] = {};
+    copyText(text, buffer, sizeof buffer);
+    NMTVDISPINFOA info{};
+    fillItem(t, item, info.item);
+    info.item.mask |= TVIF_TEXT;
+    info.item.pszText = keep ? buffer : nullptr;
+    info.item.cchTextMax = sizeof buffer;
+    LRESULT accept = notify(h, info.hdr, TVN_ENDLABELEDIT);
+    if (!IsWindow(h)) return;
+    if (keep && accept && valid(t, item)) {
+        t.items.at(item).text = buffer;
+        InvalidateRect(h, nullptr, TRUE);
+    }
+}
+
+// Selects the item and puts an edit over its label, unless the parent refuses.
+HWND beginEdit(HWND h, const TreePtr& tree, HTREEITEM item) {
+    Tree& t = *tree;
+    if (t.edit) endLabelEdit(t.edit, true);
+    if (!IsWindow(h) || !valid(t, item)) return nullptr;
+    if (GetFocus() != h) SetFocus(h);
+    if (!IsWindow(h) || !selectItem(h, tree, item, TVC_UNKNOWN) || !valid(t, item)) return nullptr;
+    NMTVDISPINFOA info{};
+    fillItem(t, item, info.item);
+    if (notify(h, info.hdr, TVN_BEGINLABELEDIT) || !IsWindow(h) || !valid(t, item)) return nullptr;
+    Geometry g = geometry(h, t, item, visibleRows(t), rowHeight(h, t));
+    if (!g.shown) return nullptr;
+    RECT client;
+    GetClientRect(h, &client);
+    RECT at = g.label;
+    at.right = std::min(static_cast<int>(client.right), std::max(static_cast<int>(at.right) + 16, static_cast<int>(at.left) + 80));
+    HFONT font = t.font ? t.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HWND e = beginLabelEdit(h, at, t.items.at(item).text, font,
+                            [h, tree, item](bool keep, const std::string& text) { editEnded(h, tree, item, keep, text); });
+    if (!e) return nullptr;
+    t.edit = e;
+    t.editing = item;
+    return e;
+}
+
+// Characters typed in a row jump to the next shown item whose label starts with them; the same
+// character again steps on to the next item that starts with it.
+void typeAhead(HWND h, const TreePtr& tree, unsigned char c) {
+    Tree& t = *tree;
+    if (c < 0x20) return;
+    const DWORD at = GetTickCount();
+    if (at - t.typedAt > 2 * GetDoubleClickTime()) t.typed.clear();
+    t.typedAt = at;
+    t.typed += static_cast<char>(c);
+    size_t first = 0;  // the length of the first character
+    bool whole = true, repeated = true;
+    for (size_t i = 0; i < t.typed.size();) {
+        size_t n = isLeadByte(static_cast<unsigned char>(t.typed[i])) ? 2 : 1;
+        if (i + n > t.typed.size()) whole = false;  // the second byte is still to come
+        if (i == 0) first = n;
+        else if (t.typed.compare(i, n, t.typed, 0, first) != 0) repeated = false;
+        i += n;
+    }
+    if (!whole) return;
+    const std::string prefix = repeated ? t.typed.substr(0, first) : t.typed;
+    const std::vector<HTREEITEM> rows = visibleRows(t);
+    if (rows.empty()) return;
+    auto sel = std::find(rows.begin(), rows.end(), t.selected);
+    size_t start = sel == rows.end() ? rows.size() - 1 : static_cast<size_t>(sel - rows.begin());
+    // a new search (or a repeated character) starts after the selection, a longer one at it
+    if (t.typed.size() > first && !repeated) start = (start + rows.size() - 1) % rows.size();
+    for (size_t n = 1; n <= rows.size(); ++n) {
+        HTREEITEM item = rows[(start + n) % rows.size()];
+        const std::string& label = t.items.at(item).text;
+        if (label.size() >= prefix.size() && _mbsnbicmp(label.c_str(), prefix.c_str(), prefix.size()) == 0) {
+            selectItem(h, tree, item, TVC_BYKEYBOARD);
+            return;
+        }
+    }
+}
+
 void key(HWND h, const TreePtr& tree, UINT vk) {
     NMTVKEYDOWN kd{};
     kd.wVKey = static_cast<WORD>(vk);
@@ -537,6 +616,9 @@ void key(HWND h, const TreePtr& tree, UINT vk) {
         return;
     case VK_SPACE:
         if ((styleOf(h) & TVS_CHECKBOXES) && valid(t, sel)) toggleCheck(h, t, sel);
+        return;
+    case VK_F2:
+        if ((styleOf(h) & TVS_EDITLABELS) && valid(t, sel)) beginEdit(h, tree, sel);
         return;
     default: return;
     }
@@ -607,8 +689,10 @@ LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_KEYDOWN: key(h, tree, static_cast<UINT>(wParam)); return 0;
+    case WM_CHAR: typeAhead(h, tree, static_cast<unsigned char>(wParam)); return 0;
     case WM_VSCROLL:
     case WM_MOUSEWHEEL: {
+        if (t.edit) endLabelEdit(t.edit, true);
         RECT r;
         GetClientRect(h, &r);
         int page = std::max(1, static_cast<int>(r.bottom - r.top) / rowHeight(h, t));
@@ -645,6 +729,15 @@ LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(h, nullptr, TRUE);
         }
         return TRUE;
+    }
+    case TVM_EDITLABEL:
+        return (styleOf(h) & TVS_EDITLABELS) ? reinterpret_cast<LRESULT>(beginEdit(h, tree, reinterpret_cast<HTREEITEM>(lParam)))
+                                             : 0;
+    case TVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(t.edit);
+    case TVM_ENDEDITLABELNOW: {
+        bool had = t.edit != nullptr;
+        endLabelEdit(t.edit, wParam == 0);
+        return had;
     }
     case TVM_EXPAND: return expand(h, tree, reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam), 0);
     case TVM_GETITEMRECT: {

@@ -169,3 +169,12 @@ LRESULT mdiClientProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 }  // namespace rz::win
+
+BOOL TranslateMDISysAccel(HWND client, LPMSG msg) {
+    if (!client || !msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+    if (msg->wParam != VK_F6 && msg->wParam != VK_TAB) return FALSE;
+    if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0) return FALSE;
+    if (!IsWindow(client) || !SendMessage(client, WM_MDIGETACTIVE, 0, 0)) return FALSE;
+    SendMessage(client, WM_MDINEXT, 0, GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
+    return TRUE;
+}
