@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 namespace {
+// The names by hundred, as the logs write them. lint-ids: specified data
 const std::string kNames[10] = {"重大", "警戒", "危険", "エラー", "警告",
                                 "注意", "情報", "デバッグ", "その他", "不明"};
 }

@@ -31,6 +31,7 @@ using namespace tarrow_test;
 namespace {
 
 // Every number of the table, in order, with its command class and receiver as the table names them.
+// lint-ids: specified data
 struct TableRow {
     unsigned int id;
     const char* receiver;

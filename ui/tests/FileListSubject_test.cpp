@@ -242,7 +242,7 @@ TEST_F(FileListFilter, CommandsThatPassAndSearchResult) {
     } cases[] = {
         {0xA021, nullptr, true}, {0xA064, nullptr, true}, {0xA09E, nullptr, true}, {0xA108, nullptr, true},
         {0xA109, nullptr, true}, {0xA106, first, true}, {0xA14B, first, true}, {0xA106, nullptr, false},
-        {0xA041, second, true}, {0xA105, nullptr, false}, {0xA070, first, false},
+        {0xA041, second, true}, {0xA105, nullptr, false}, {0xA06F + 1, first, false},  // a number beside LowerFile that no window takes
     };
     IRoroz* stranger = make(kFile, ROLE_REALFILE, "OTHER.PDF");
     for (const Case& c : cases) {
