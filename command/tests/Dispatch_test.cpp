@@ -19,7 +19,10 @@
 namespace fennix_test {
 namespace {
 
+// A menu command and a worker thread's request, as the user interface numbers them; the framework
+// only carries them. lint-ids: specified data
 const unsigned int MENU_COMMAND = 0x6001;
+const unsigned int WORKER_REQUEST = 0xA04D;
 
 // Undo record that counts its replays.
 class CountingMement : public Mement {
@@ -335,7 +338,7 @@ TEST_F(FennixPostCmdExecute, TwoWorkersPostingAtOnceRunOneAfterTheOther) {
     std::vector<std::thread> workers;
     for (int i = 0; i < 2; ++i) {
         workers.emplace_back([&, i] {
-            auto* command = new Slow(type(0xA04D), &replays, &inside, &overlaps, &runs);
+            auto* command = new Slow(type(WORKER_REQUEST), &replays, &inside, &overlaps, &runs);
             withBag(command);
             PostCmdExecute post(command);
             results[i] = post.action(nullptr);

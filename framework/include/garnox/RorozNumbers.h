@@ -33,6 +33,7 @@ enum RorozManagerNumber : uint32_t {
 
 // Master files, handed to master managers under these numbers by the product configuration.
 enum RorozMasterNumber : uint32_t {
+    MASTER_NONE = 0,  // a master read for its content only, under no number
     MASTER_COMMON = 1,
     MASTER_APPLICATION = 2,
     MASTER_LOADMAP = 3,

@@ -36,6 +36,9 @@ namespace {
 namespace lithon = mlit_doboku_sekkei_BORING_H15_07;
 using boring_test::BoringFixture;
 
+// No rule has a role of this number.
+const unsigned int kNoSuchRole = 99;
+
 class FactoryProbe : public lithon::DataChecker {
 public:
     using lithon::DataChecker::DataChecker;
@@ -72,7 +75,7 @@ TEST_F(LithonPack, LoadsForBoringXmlWithItsMastersAndHandsOutItsRoles) {
     EXPECT_TRUE(isA<lithon::InspectListCreater>(rule->getOperator(7)));
     // the relation is the engine's
     EXPECT_TRUE(isA<RelateImpl>(rule->getOperator(5)));
-    EXPECT_FALSE(isA<IRuleOperator>(rule->getOperator(99)));
+    EXPECT_FALSE(isA<IRuleOperator>(rule->getOperator(kNoSuchRole)));
     std::unique_ptr<IRuleOperator> first(rule->getOperator(1));
     std::unique_ptr<IRuleOperator> second(rule->getOperator(1));
     EXPECT_NE(first.get(), second.get());
