@@ -11,6 +11,8 @@
 
 #include <win32/module.h>
 
+#include <garnox/LogPriority.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -169,7 +171,7 @@ TEST_F(FennixDispatch, ACommandNoSubjectTakesFailsLogsAndIsUndone) {
     const std::vector<LogRecord> failures = recordsWith("コマンドの実行に失敗しました。");
     ASSERT_EQ(failures.size(), 1u);
     LogRecord failure = failures.front();
-    EXPECT_EQ(failure.priority, 300);
+    EXPECT_EQ(failure.priority, PRIORITY_ERROR);
     EXPECT_EQ(std::string(failure.properties.getProperty("CmdID,x")), "24577");
     EXPECT_EQ(std::string(failure.properties.getProperty("Func")), "processCommand");
     EXPECT_EQ(recordsWith("コマンドが何らかの理由でFALSEを返しました。").size(), 1u);

@@ -9,6 +9,7 @@
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingEvent.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/NodeIterator.h>
@@ -33,8 +34,6 @@ const char* const kFileName = "ファイル名";
 const char* const kQuilletObjectID = "QuilletObjectID";
 const unsigned int kControlFileRole = 4;
 const unsigned int kRegulationFolderRole = 0x100;
-const int kNormal = 600;
-const int kError = 300;
 
 // A record of the category through the logging manager of that number.
 void toCategory(unsigned int manager, const std::string& category, const std::string& message, int priority,
@@ -179,7 +178,7 @@ std::vector<MasterData> valuesNamed(CommonMasterOperator& op, const std::string&
 
 IMaster* commonValues() {
     auto& manager = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-    return manager.getMaster(MASTER_TYPE{brume::activeProductID(), 9});
+    return manager.getMaster(MASTER_TYPE{brume::activeProductID(), MASTER_CAD_COMMON});
 }
 
 }  // namespace
@@ -225,11 +224,11 @@ void MoldoUtils::generalLog(const std::string& logName, const std::string& messa
 }
 
 void MoldoUtils::normalLog(const std::string& logName, const std::string& message, Properties* properties) {
-    generalLog(logName, message, kNormal, properties);
+    generalLog(logName, message, PRIORITY_INFO, properties);
 }
 
 void MoldoUtils::errLog(const std::string& logName, const std::string& message, Properties* properties) {
-    generalLog(logName, message, kError, properties);
+    generalLog(logName, message, PRIORITY_ERROR, properties);
 }
 
 void MoldoUtils::dmgeneralLog(const std::string& logName, const std::string& message, int priority,
@@ -244,11 +243,11 @@ void MoldoUtils::dmgeneralLog(const std::string& logName, const std::string& mes
 }
 
 void MoldoUtils::dmnormalLog(const std::string& logName, const std::string& message, Properties* properties) {
-    dmgeneralLog(logName, message, kNormal, properties);
+    dmgeneralLog(logName, message, PRIORITY_INFO, properties);
 }
 
 void MoldoUtils::dmerrLog(const std::string& logName, const std::string& message, Properties* properties) {
-    dmgeneralLog(logName, message, kError, properties);
+    dmgeneralLog(logName, message, PRIORITY_ERROR, properties);
 }
 
 void MoldoUtils::traceNode() { traceTree(MANAGER_HIERARCHY); }

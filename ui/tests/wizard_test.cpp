@@ -5,6 +5,7 @@
 #include "TarrowFixture.h"
 #include "support/WizardFactory.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadController.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadReceiver.h>
@@ -531,8 +532,8 @@ TEST_F(Wizard, APageCommandWithoutItsParameterFailsAsACommand) {
     int stayedOn = -1;
     EXPECT_TRUE(open(startingAt(1), {[&](HWND) {
                                          // Back and Cancel name the page by "GeneralUint"
-                                         ran = runDefaultCommand(product, 0xA00A,
-                                                                 new CommandParameter(COMMAND_TYPE{product, 0xA00A, 0}));
+                                         ran = runDefaultCommand(product, Command::WizardCancel,
+                                                                 new CommandParameter(COMMAND_TYPE{product, Command::WizardCancel, 0}));
                                          stayedOn = active();
                                      },
                                      cancelled()}));

@@ -2,6 +2,7 @@
 #include <moldo/RoleAccess.h>
 
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
 
@@ -12,7 +13,6 @@ namespace moldo {
 namespace {
 
 const unsigned int kMediumRole = 16;
-const int kReportPriority = 300;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ bool reportCheck(CheckLog log, const CheckFields& fields, const std::string& eva
     try {
         std::unique_ptr<Properties> record = checkRecord(fields, evaluation, message);
         // A missing manager throws before the log takes the record, which is then freed here.
-        log(kLogMessage, kReportPriority, record.get());
+        log(kLogMessage, PRIORITY_ERROR, record.get());
         record.release();
         return true;
     } catch (...) {

@@ -8,6 +8,7 @@
 #include <brume/MsgLoader.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -25,7 +26,6 @@
 
 namespace {
 
-const int kWarning = 400;
 const unsigned int kRealFileRole = 1;
 
 std::string systemMessage() { return MsgLoader::getMessageStringFromWinAPI(GetLastError()); }
@@ -117,7 +117,7 @@ unsigned int ConvertEventFileAttachHandler::attachFile(FC_Event& event, bool def
         (!sourceIsPreview && !liesInTarget(f[2], target, true)) || !liesInTarget(f[5], target, true) ||
         !liesInTarget(f[3], target, false) || !liesInTarget(f[4], target, false)) {
         CommonFunction::generalLogging(
-            formatString("イメージ変換ファイルが変換先フォルダーにないため、取り込みませんでした。%s", f[1].c_str()), kWarning,
+            formatString("イメージ変換ファイルが変換先フォルダーにないため、取り込みませんでした。%s", f[1].c_str()), PRIORITY_WARNING,
             nullptr);
         return 0;
     }
@@ -139,7 +139,7 @@ std::string ConvertEventFileAttachHandler::copySource(const std::string& source,
     if (!rz::copyFileNoFollow(source, destination, false)) {
         CommonFunction::generalLogging(formatString("イメージ変換ファイルのリネームに失敗しました。%s:%s>%s",
                                                     systemMessage().c_str(), source.c_str(), destination.c_str()),
-                                       kWarning, nullptr);
+                                       PRIORITY_WARNING, nullptr);
         return std::string();
     }
     return destination;
@@ -155,7 +155,7 @@ std::string ConvertEventFileAttachHandler::renameConvertFile(const std::string& 
     if (!done) {
         CommonFunction::generalLogging(formatString("イメージ変換ファイルのリネームに失敗しました。%s:%s>%s",
                                                     systemMessage().c_str(), path.c_str(), target.c_str()),
-                                       kWarning, nullptr);
+                                       PRIORITY_WARNING, nullptr);
         return std::string();
     }
     return target;
@@ -172,13 +172,13 @@ std::string ConvertEventFileAttachHandler::renameConvertMetaFile(const std::stri
             SetLastError(ERROR_FILE_NOT_FOUND);
             CommonFunction::generalLogging(formatString("イメージ変換ファイルのリネームに失敗しました。%s:%s>%s",
                                                         systemMessage().c_str(), from.c_str(), target.c_str()),
-                                           kWarning, nullptr);
+                                           PRIORITY_WARNING, nullptr);
             break;
         }
         if (!MoveFileA(from.c_str(), formatString("%s(P%u)", target.c_str(), page).c_str())) {
             CommonFunction::generalLogging(formatString("イメージ変換ファイルのリネームに失敗しました。%s:%s>%s",
                                                         systemMessage().c_str(), path.c_str(), target.c_str()),
-                                           kWarning, nullptr);
+                                           PRIORITY_WARNING, nullptr);
         }
     }
 
@@ -202,7 +202,7 @@ std::string ConvertEventFileAttachHandler::renameConvertMetaFile(const std::stri
         if (!rz::copyFileNoFollow(from, destination, false)) {
             CommonFunction::generalLogging(formatString("ラスターファイルのリネームに失敗しました。%s:%s>%s",
                                                         systemMessage().c_str(), path.c_str(), destination.c_str()),
-                                           kWarning, nullptr);
+                                           PRIORITY_WARNING, nullptr);
         }
     }
     return target;

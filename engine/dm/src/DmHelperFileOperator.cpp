@@ -13,6 +13,7 @@
 #include <brume/MasterItem.h>
 #include <brume/StringUtil.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/OwnedFolders.h>
@@ -74,13 +75,12 @@ const char* const kBadTempPath = "中間ファイルの一時フォルダが不�
 const char* const kNoSpecInfo = "中間ファイルに要領の情報がありません。";
 const char* const kNoReader = "要領の読込部品がありません。[SpecClass]%s [KEY]%s";
 const char* const kNoSpecObject = "管理ファイルのデータが復元できませんでした。[dennoid]%u";
-const int kError = 300;
 const unsigned int kSpecObject = 1001;
 const unsigned int kRoleImageCreater = 15;
 const unsigned int kRoleDmReader = 11;
 
 void logError(const std::string& message) {
-    MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, kError, nullptr);
+    MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, PRIORITY_ERROR, nullptr);
 }
 
 std::string tempPathKey() { return formatString("TempPathDisk%d", 1); }

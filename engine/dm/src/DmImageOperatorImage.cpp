@@ -15,6 +15,7 @@
 #include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
 #include <garnox/IThread.h>
+#include <garnox/LogPriority.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -50,7 +51,6 @@ const char* const kCopyFailed = "ファイルのコピーに失敗しました�
 const char* const kOutside = "作成フォルダの外には書込めません。[%s]";
 const char* const kFolderFailed = "フォルダを作成できませんでした。[%s]";
 const char* const kBadMediaMax = "媒体容量の値が不正です。[DmMediaMax]%s";
-const int kErrorPriority = 300;
 const int kSignalDone = 2;
 const int kSignalFailed = 3;
 const int kSignalItemRange = 1138;
@@ -96,7 +96,7 @@ int DmImageOperator::createImage(IThread* thread) {
             if (m_thread != nullptr) m_thread->notify(kSignalFailed);
         }
     } catch (...) {
-        imageRead(kFailed, kErrorPriority);
+        imageRead(kFailed, PRIORITY_ERROR);
         if (m_thread != nullptr) m_thread->notify(kSignalFailed);
     }
     // the temporary copies are the run's own; a cancel takes its DISK folders too
@@ -123,11 +123,11 @@ bool DmImageOperator::createImageImpl() {
     int64_t capacity = 0;
     // refused before anything is written
     if (!mediumCapacity(m_mediaMax, capacity)) {
-        imageRead(formatString(kBadMediaMax, m_mediaMax.c_str()), kErrorPriority);
+        imageRead(formatString(kBadMediaMax, m_mediaMax.c_str()), PRIORITY_ERROR);
         return false;
     }
     if (!rz::isAbsolute(m_createPath)) {
-        imageRead(formatString(kFolderFailed, m_createPath.c_str()), kErrorPriority);
+        imageRead(formatString(kFolderFailed, m_createPath.c_str()), PRIORITY_ERROR);
         return false;
     }
     m_progressMsg = kPreparing;
@@ -216,7 +216,7 @@ bool DmImageOperator::creatImageList(std::list<IMAGE_ITEM>& items) {
 }
 
 void DmImageOperator::imageEntryFailed(const char* message, const std::string& path) {
-    imageRead(formatString(message, path.c_str()), kErrorPriority);
+    imageRead(formatString(message, path.c_str()), PRIORITY_ERROR);
     m_imageFailed = true;
 }
 
@@ -355,7 +355,7 @@ bool DmImageOperator::fileCopy(const std::string& source, const std::string& tar
         if (m_currentFolder.empty()) return false;
         // a name with a folder part could leave the creation folder
         if (!rz::isPlainFileName(name)) {
-            imageRead(formatString(kOutside, name.c_str()), kErrorPriority);
+            imageRead(formatString(kOutside, name.c_str()), PRIORITY_ERROR);
             return false;
         }
         m_progressMsg = formatString(kCopying, name.c_str());

@@ -18,7 +18,9 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IThread.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -42,7 +44,6 @@ const char* const kCancelledMedia = "媒体読込を中止しました。現時�
 const char* const kNoLastReader = "要領ライブラリのロードに失敗しました。[SpecKey]%s [ControlName]%s [RuleID]%s";
 const char* const kUnloadFailed = "要領ライブラリのアンロードに失敗しました。[KEY]%s";
 const char* const kConvertUnfinished = "プレビュー変換の終了処理が完了しませんでした。";
-const int kErrorPriority = 300;
 const int kPreparingPriority = 603;
 const int kFinishingPriority = 604;
 const int kFinishedPriority = 605;
@@ -73,7 +74,7 @@ int ImageOperator::readImage(IThread* thread) {
             sendSignal(kSignalDone);
             result = 2;
         } else {
-            imageRead(kFailed, kErrorPriority);
+            imageRead(kFailed, PRIORITY_ERROR);
             rollback();
             sendSignal(kSignalFailed);
         }
@@ -102,7 +103,7 @@ int ImageOperator::readImage(IThread* thread) {
                 result = 3;
             }
             if (result != 2) {
-                imageRead(kFailed, kErrorPriority);
+                imageRead(kFailed, PRIORITY_ERROR);
                 rollback();
                 sendSignal(kSignalFailed);
             }
@@ -114,7 +115,7 @@ int ImageOperator::readImage(IThread* thread) {
         rollback();
         stepSignal(kSignalMediumNeverCame, nullptr);
     } catch (...) {
-        imageRead(kFailed, kErrorPriority);
+        imageRead(kFailed, PRIORITY_ERROR);
         rollback();
         sendSignal(kSignalFailed);
     }
@@ -292,10 +293,10 @@ void ImageOperator::loggingImageReadSuspendError(unsigned int mediaNum) {
     const MasterItem* index = m_properties == nullptr ? nullptr : m_properties->findProperty("IndexName");
     record->setProperty("ファイル名", MasterItem(index == nullptr ? std::string() : index->toString()));
     record->setProperty("メディア番号", MasterItem(mediaNum));
-    record->setProperty("評価", MasterItem(std::string("注意")));
+    record->setProperty("評価", MasterItem(std::string(Evaluation::Warning)));
     record->setProperty("メッセージ", MasterItem(message));
-    imageRead(message, kErrorPriority);
-    MoldoUtils::CH_Log("データチェック結果", kErrorPriority, record);
+    imageRead(message, PRIORITY_ERROR);
+    MoldoUtils::CH_Log("データチェック結果", PRIORITY_ERROR, record);
 }
 
 void ImageOperator::rollback() {

@@ -11,6 +11,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
 #include <garnox/IThread.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
@@ -256,12 +257,12 @@ bool SearchOperator::ReferencebyFileInfo(IRoroz* object, const std::string& word
         const std::string path = OrgfileUtils::getMetaPath(object, page);
         Metafile metafile(path);
         if (metafile.handle == nullptr) {
-            CommonFunction::generalLogging(withPath(kMetaOpenFailed, path), 400, nullptr);
+            CommonFunction::generalLogging(withPath(kMetaOpenFailed, path), PRIORITY_WARNING, nullptr);
             return false;
         }
         PageSearch search{&word, false};
         if (!EnumEnhMetaFile(nullptr, metafile.handle, &textRecord, &search, nullptr)) {
-            CommonFunction::generalLogging(withPath(kMetaSearchFailed, path), 400, nullptr);
+            CommonFunction::generalLogging(withPath(kMetaSearchFailed, path), PRIORITY_WARNING, nullptr);
         }
         if (search.found) return true;
     }
@@ -629,6 +630,6 @@ void SearchOperator::insertFileConvert() {
     }
     if (entries.empty()) return;
     if (convert.createOutfileThumbnailList(entries) != 0 && !convert.insert()) {
-        MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, kConvertFailed, 300, nullptr);
+        MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, kConvertFailed, PRIORITY_ERROR, nullptr);
     }
 }

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DataCheckResultPageController.h>
 #include <tarrow/RorozCasts.h>
@@ -114,7 +115,7 @@ bool DataCheckResultPageController::showInFileList() {
         auto* parameter = new CommandParameter();
         parameter->setParameter("ViewNodeID", new TParameter<unsigned int>(key));
         parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(id));
-        return executeCommand(0xA071, parameter);
+        return executeCommand(Command::ShowFileList, parameter);
     }
     CWnd* frame = window.wnd->GetParentFrame();
     if (frame == nullptr) return false;
@@ -123,7 +124,7 @@ bool DataCheckResultPageController::showInFileList() {
     parameter->setParameter("WndType", new TParameter<unsigned int>(kFileListWindow));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(key));
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(id));
-    std::unique_ptr<ICommand> change(createDefaultCommand(COMMAND_TYPE{m_productID, 0xA064, 0}, parameter));
+    std::unique_ptr<ICommand> change(createDefaultCommand(COMMAND_TYPE{m_productID, Command::SelectInFileList, 0}, parameter));
     if (!change) {
         delete parameter;
         return false;
@@ -135,7 +136,7 @@ bool DataCheckResultPageController::showPreview(unsigned int objectID) {
     try {
         auto* parameter = new CommandParameter();
         parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(objectID));
-        return executeCommand(0xA023, parameter);
+        return executeCommand(Command::FilePreview, parameter);
     } catch (...) {
         return false;
     }
@@ -155,7 +156,7 @@ bool DataCheckResultPageController::saveCheckMark(int row, unsigned int number) 
     parameter->setParameter("CheckType", new ULongParameter(m_pWnd->getPageIndex()));
     parameter->setParameter("済", new TParameter<int>(m_pWnd->getListCtrl().GetCheck(row) ? 1 : 0));
     parameter->setParameter("NO", new ULongParameter(number));
-    return executeCommand(0xA04E, parameter);
+    return executeCommand(Command::DataCheckResultSave, parameter);
 }
 
 bool DataCheckResultPageController::onColumnClick(NMHDR* header, LRESULT* result) {

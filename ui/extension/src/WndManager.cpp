@@ -12,6 +12,7 @@
 
 #include <fennix/WndFactory.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 
 #include <mfc/frame.h>
 #include <mfc/winapp.h>
@@ -123,7 +124,7 @@ bool WndManager::destroyAllWnd() {
         });
         if (listed != m_wndList.end()) m_wndList.erase(listed);
     }
-    if (!all) CommonFunction::generalLogging("ウィンドウを閉じられませんでした。", 400, nullptr);
+    if (!all) CommonFunction::generalLogging("ウィンドウを閉じられませんでした。", PRIORITY_WARNING, nullptr);
     return all;
 }
 

@@ -57,6 +57,7 @@
 #include <fennix/Observer.h>
 #include <fennix/Subject.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozNumbers.h>
 
 #include <exception>
@@ -312,7 +313,7 @@ bool MediaReadWndFactory::destroyWindow(WindowManager::WindowType) {
     ControllerManager* controllers = brume::findActiveManager<ControllerManager>(MANAGER_CONTROLLER);
     // the wizard goes whatever is missing: a manager that is gone holds nothing of it any more
     if (changes == nullptr || controllers == nullptr) {
-        CommonFunction::generalLogging("媒体読込ウィザードの破棄: マネージャが存在しません。", 400, nullptr);
+        CommonFunction::generalLogging("媒体読込ウィザードの破棄: マネージャが存在しません。", PRIORITY_WARNING, nullptr);
     }
     for (auto& entry : m_pageTable) {
         WindowManager::WindowType& record = entry.second;

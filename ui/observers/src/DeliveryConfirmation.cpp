@@ -21,6 +21,7 @@
 #include <brume/StringUtil.h>
 
 #include <garnox/CommonFunction.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SpecOperator.h>
 
@@ -120,7 +121,7 @@ int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubjec
         if (!specs.getMasterFilesByKey(spec.controlName.c_str(), spec.specKey.c_str(), 101, 0, relative) || relative.empty())
             return 1161;
         const std::string masterFile = CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID()) + relative;
-        SchemaMaster schema(MASTER_TYPE{CoreMain::getInstance()->getActiveProductID(), 101});
+        SchemaMaster schema(MASTER_TYPE{CoreMain::getInstance()->getActiveProductID(), MASTER_SCHEMA});
         if (!schema.load(masterFile, true)) return 1161;
         const std::string masterFolder = FileInfoGetter::getParentPath(masterFile);
         // the management file is read only as a copy, with the guideline's DTD and stylesheet beside it

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDSelectPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadDSelectPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -56,10 +57,10 @@ MediaReadDSelectPageObserver::~MediaReadDSelectPageObserver() = default;
 bool MediaReadDSelectPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
-    case 0xA018: return checkSelectedKinds(parameter);
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::PageActivated: return initData();
+    case Command::SelectAllDrawingKinds: return checkSelectedKinds(parameter);
     default: return false;
     }
 }

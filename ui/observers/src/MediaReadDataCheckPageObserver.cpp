@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDataCheckPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadDataCheckPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -96,10 +97,10 @@ bool MediaReadDataCheckPageObserver::initUpdate() {
 bool MediaReadDataCheckPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
-    case 0xA012: return onSelChanged();
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::PageActivated: return initData();
+    case Command::CheckItemSelected: return onSelChanged();
     default: return false;
     }
 }

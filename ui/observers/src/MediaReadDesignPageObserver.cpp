@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDesignPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -73,9 +74,9 @@ CMediaReadDesignPage* MediaReadDesignPageObserver::page() {
 bool MediaReadDesignPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00F: return updateEditDesFile();
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::DesignFileEdited: return updateEditDesFile();
     default: return false;
     }
 }

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadOptionPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadOptionPageSubject.h>
 #include <tarrow/MediaSelectCheckPageObserver.h>
 #include <tarrow/WIZ_PARAM.h>
@@ -36,12 +37,12 @@ bool MediaReadOptionPageObserver::initUpdate() {
 bool MediaReadOptionPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
-    case 0xA00E:
-    case 0xA10D:
-    case 0xA10E:
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::PageActivated: return initData();
+    case Command::OptionChanged:
+    case Command::HddSaveCheck:
+    case Command::PreviewConvertCheck:
         updateEditSaveDir();
         return updateDiskInfo();
     default: return false;

@@ -2,6 +2,8 @@
 
 #include <fennix/CommandParameter.h>
 
+#include <tarrow/Command.h>
+
 MediaReadPlainPageObserver::MediaReadPlainPageObserver() = default;
 
 MediaReadPlainPageObserver::~MediaReadPlainPageObserver() = default;
@@ -9,11 +11,11 @@ MediaReadPlainPageObserver::~MediaReadPlainPageObserver() = default;
 bool MediaReadPlainPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A:
-    case 0xA00B:
-    case 0xA00C: return true;
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::WizardCancel:
+    case Command::CollectReadData:
+    case Command::PageActivated: return true;
     default: return false;
     }
 }

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadSetPDFPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadSetPDFPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -31,9 +32,9 @@ bool MediaReadSetPDFPageObserver::initUpdate() {
 bool MediaReadSetPDFPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::PageActivated: return initData();
     default: return false;
     }
 }

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadYSelectPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadYSelectPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -19,9 +20,9 @@ bool MediaReadYSelectPageObserver::initUpdate() {
 bool MediaReadYSelectPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::PageActivated: return initData();
     default: return false;
     }
 }

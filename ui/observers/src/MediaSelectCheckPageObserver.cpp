@@ -1,5 +1,6 @@
 #include <tarrow/MediaSelectCheckPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaSelectCheckPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -40,9 +41,9 @@ bool MediaSelectCheckPageObserver::initUpdate() {
 bool MediaSelectCheckPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::PageActivated: return initData();
     default: return false;
     }
 }

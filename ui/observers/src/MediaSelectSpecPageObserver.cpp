@@ -1,5 +1,6 @@
 #include <tarrow/MediaSelectSpecPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommonMasterValues.h>
 #include <tarrow/MediaSelectSpecPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
@@ -14,6 +15,7 @@
 
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/LogPriority.h>
 
 #include <mfc/hostapp.h>
 #include <mfc/winapp.h>
@@ -55,9 +57,9 @@ bool MediaSelectSpecPageObserver::initUpdate() {
 bool MediaSelectSpecPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return activated(parameter);
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::PageActivated: return activated(parameter);
     default: return false;
     }
 }
@@ -71,7 +73,7 @@ bool MediaSelectSpecPageObserver::initData() {
     std::vector<std::string> values;
     if (!tarrow::commonMasterValues("選択項目チェック", values)) {
         // without the common master every entry starts ticked; the page stays usable
-        CommonFunction::generalLogging("共通マスタを読込めませんでした。", 300, nullptr);
+        CommonFunction::generalLogging("共通マスタを読込めませんでした。", PRIORITY_ERROR, nullptr);
     } else if (!values.empty()) {
         tick = std::atoi(values.back().c_str()) == 1;
     }

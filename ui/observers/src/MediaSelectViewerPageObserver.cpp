@@ -4,6 +4,8 @@
 
 #include <fennix/CommandParameter.h>
 
+#include <tarrow/Command.h>
+
 MediaSelectViewerPageObserver::MediaSelectViewerPageObserver() = default;
 
 MediaSelectViewerPageObserver::~MediaSelectViewerPageObserver() = default;
@@ -26,9 +28,9 @@ bool MediaSelectViewerPageObserver::initUpdate() {
 bool MediaSelectViewerPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return initData();
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::PageActivated: return initData();
     default: return false;
     }
 }

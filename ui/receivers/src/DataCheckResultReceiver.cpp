@@ -6,6 +6,7 @@
 #include <fennix/ChangeManager.h>
 #include <fennix/WindowManager.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozNumbers.h>
 
 #include <win32/window.h>
@@ -32,7 +33,7 @@ bool DataCheckResultReceiver::action() {
                 HWND handle = child->GetSafeHwnd();
                 SendMessage(GetParent(handle), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(handle), 0);
             } else {
-                CommonFunction::generalLogging(kWindowControlFailed, 400, nullptr);
+                CommonFunction::generalLogging(kWindowControlFailed, PRIORITY_WARNING, nullptr);
             }
         } else {
             windows.showWnd(kCheckResultWindow, 0);
