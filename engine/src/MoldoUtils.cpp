@@ -14,6 +14,7 @@
 #include <garnox/LoggingManager.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
@@ -32,8 +33,6 @@ namespace {
 const char* const kObjectID = "ObjectID";
 const char* const kFileName = "ファイル名";
 const char* const kQuilletObjectID = "QuilletObjectID";
-const unsigned int kControlFileRole = 4;
-const unsigned int kRegulationFolderRole = 0x100;
 
 // A record of the category through the logging manager of that number.
 void toCategory(unsigned int manager, const std::string& category, const std::string& message, int priority,
@@ -110,7 +109,7 @@ IRoroz* ruleXmlFile(IRule* rule, unsigned int hierarchy) {
     if (!structure) return nullptr;
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
-        if ((fieldOf(record, StructMasterOperator::DRT_ROLETYPE) & kControlFileRole) == 0) continue;
+        if ((fieldOf(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_CONTROLFILE) == 0) continue;
         TreeNode* node = findKind(hierarchy, fieldOf(record, StructMasterOperator::DRT_DENNOID));
         return node ? node->getReference() : nullptr;
     }
@@ -122,7 +121,7 @@ TreeNode* ruleRootNode(IRule* rule, unsigned int hierarchy) {
     if (!structure) return nullptr;
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
-        if ((fieldOf(record, StructMasterOperator::DRT_ROLETYPE) & (kRegulationFolderRole | kControlFileRole)) == 0) {
+        if ((fieldOf(record, StructMasterOperator::DRT_ROLETYPE) & (ROLE_REGURATIONFOLDER | ROLE_CONTROLFILE)) == 0) {
             continue;
         }
         if (TreeNode* node = findKind(hierarchy, fieldOf(record, StructMasterOperator::DRT_DENNOID))) return node;
@@ -135,7 +134,7 @@ TreeNode* rootFolderInCtrlFile(IRule* rule, unsigned int hierarchy) {
     if (!structure) return nullptr;
     const unsigned int count = structure->getCount();
     unsigned int i = 1;
-    while (i <= count && (fieldOf(structure->indexOf(i), StructMasterOperator::DRT_ROLETYPE) & kControlFileRole) == 0) ++i;
+    while (i <= count && (fieldOf(structure->indexOf(i), StructMasterOperator::DRT_ROLETYPE) & ROLE_CONTROLFILE) == 0) ++i;
     if (i > count) return nullptr;
     const unsigned int parent = fieldOf(structure->indexOf(i), StructMasterOperator::DRT_PARENTID);
     for (unsigned int j = 1; j <= count; ++j) {

@@ -4,6 +4,7 @@
 #include <garnox/IRoroz.h>
 #include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozMedia.h>
 
 #include <memory>
@@ -12,7 +13,6 @@ namespace moldo {
 
 namespace {
 
-const unsigned int kMediumRole = 16;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ std::unique_ptr<Properties> checkRecord(const CheckFields& fields, const std::st
     if (fields.named) keys.setProperty(kObjectID, MasterItem(fields.objectID));
     if (fields.named) keys.setProperty(kFileName, MasterItem(fields.fileName));
     keys.setProperty(kMessage, MasterItem(message));
-    if (auto* medium = getRole<RorozMedia>(fields.mediumOf, kMediumRole)) {
+    if (auto* medium = getRole<RorozMedia>(fields.mediumOf, ROLE_MEDIA)) {
         keys.setProperty(kMediumNumber, MasterItem(medium->getMediaNum()));
     }
     if (fields.itemName != nullptr) keys.setProperty(kItemName, MasterItem(*fields.itemName));

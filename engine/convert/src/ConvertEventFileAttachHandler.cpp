@@ -11,6 +11,7 @@
 #include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/WorkAreaManager.h>
@@ -26,7 +27,6 @@
 
 namespace {
 
-const unsigned int kRealFileRole = 1;
 
 std::string systemMessage() { return MsgLoader::getMessageStringFromWinAPI(GetLastError()); }
 
@@ -104,7 +104,7 @@ unsigned int ConvertEventFileAttachHandler::attachFile(FC_Event& event, bool def
         return 0;
     }
     IRoroz* object = brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(id);
-    RorozRealFile* realFile = getRole<RorozRealFile>(object, kRealFileRole);
+    RorozRealFile* realFile = getRole<RorozRealFile>(object, ROLE_REALFILE);
     if (realFile == nullptr) return 0;
 
     // The worker names the files; only those it wrote into the folder we gave it for this source
@@ -187,7 +187,7 @@ std::string ConvertEventFileAttachHandler::renameConvertMetaFile(const std::stri
     const std::string ext = FileInfoGetter::getExt(path);
     if (ext.empty()) return target;
     IRoroz* object = brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(id);
-    RorozRealFile* realFile = getRole<RorozRealFile>(object, kRealFileRole);
+    RorozRealFile* realFile = getRole<RorozRealFile>(object, ROLE_REALFILE);
     if (realFile == nullptr) return target;
     const std::string objectFolder = FileConvertManager::getParentPath(realFile->getPath());
     const std::string destinationFolder = workFolderOf(path);

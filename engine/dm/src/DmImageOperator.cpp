@@ -16,6 +16,7 @@
 #include <garnox/LoadMapMasterOperator.h>
 #include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SpecOperator.h>
@@ -50,7 +51,6 @@ const int kSignalItemStep = 1139;
 const int kSignalNewMedium = 1140;
 const int kSignalMediumDone = 1142;
 const int kItemRangeFloor = 10;
-const unsigned int kReaderRole = 11;
 
 // The progress record of 1127: the item, its value and the text shown.
 struct ProgressText {
@@ -358,7 +358,7 @@ bool DmImageOperator::lastImageReadAction() {
 DmImageReaderImpl* DmImageOperator::createDmReader(const std::string& key) {
     std::unique_ptr<IRuleOperator> role;
     try {
-        role.reset(brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY).createDmRuleOperator(key, kReaderRole));
+        role.reset(brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY).createDmRuleOperator(key, OPERATOR_DM_IMAGE_READER));
     } catch (...) {
         return nullptr;
     }

@@ -17,6 +17,7 @@
 #include <garnox/IThread.h>
 #include <garnox/LogPriority.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RoleTypeFilter.h>
@@ -55,7 +56,6 @@ const int kSignalDone = 2;
 const int kSignalFailed = 3;
 const int kSignalItemRange = 1138;
 const int kSignalMediumDone = 1142;
-const unsigned int kImageCreaterRole = 15;
 const unsigned int kMarker = 0;
 const unsigned int kPlainFile = 1;
 const int64_t kMegabyte = 1000000;
@@ -146,7 +146,7 @@ DmImageCreaterImpl* DmImageOperator::createImageCreater(IRoroz* object) {
     auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
     auto* rule = dynamic_cast<AbstractIRule*>(rules.getDmIRuleByRorozID(object->getType().rorozID));
     if (rule == nullptr) return nullptr;
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(kImageCreaterRole));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_IMAGE_CREATER));
     auto* builder = dynamic_cast<DmImageCreaterImpl*>(role.get());
     if (builder != nullptr) role.release();
     return builder;

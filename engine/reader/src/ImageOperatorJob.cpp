@@ -22,6 +22,7 @@
 #include <garnox/IThread.h>
 #include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ViewHierarchyManager.h>
@@ -57,7 +58,6 @@ const int kSignalComplete = 1141;
 const int kSignalProgressTotal = 1142;
 const int kAnswerYes = 6;
 const unsigned long kLastReaderTime = 20000;
-const unsigned int kLastReaderRole = 10;
 
 void imageRead(const std::string& message, int priority) {
     MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, message, priority, nullptr);
@@ -195,7 +195,7 @@ bool ImageOperator::lastImageReadAction() {
         if (rule == nullptr) continue;
         std::unique_ptr<IRuleOperator> role;
         try {
-            role.reset(rules.createRuleOperator(rule->getSpecKeyType(), kLastReaderRole));
+            role.reset(rules.createRuleOperator(rule->getSpecKeyType(), OPERATOR_LAST_IMAGE_READER));
         } catch (...) {
             role.reset();
         }

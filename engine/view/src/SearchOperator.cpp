@@ -15,6 +15,7 @@
 #include <garnox/LoggingManager.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RelateMasterOperator.h>
 #include <garnox/RorozInspectionInfo.h>
 #include <garnox/RorozNumbers.h>
@@ -44,9 +45,6 @@
 
 namespace {
 
-const unsigned int kUserFileRole = 0x4000;
-const unsigned int kInspectionRole = 0x10000;
-const unsigned int kPaperFileRole = 0x20000;
 const char* const kMetaOpenFailed = "メタファイルのオープンに失敗しました。[%s]";
 const char* const kMetaSearchFailed = "メタファイル内の検索に失敗した可能性があります。[%s]";
 const char* const kConvertFailed = "変換処理の初期化に失敗したため、イメージ変換を開始することが出来ません。";
@@ -190,17 +188,17 @@ void SearchOperator::appendResultObjID(unsigned int id) { m_resultIDs.push_back(
 bool SearchOperator::IsExist(unsigned int id) { return contains(m_resultIDs, id); }
 
 bool SearchOperator::checkOption_Inspect(IRoroz* object) {
-    auto* info = getRole<RorozInspectionInfo>(object, kInspectionRole);
+    auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
     return info != nullptr && info->isInspectionFlag() == m_inspectOptChk;
 }
 
 bool SearchOperator::checkOption_RedInfo(IRoroz* object) {
-    auto* info = getRole<RorozInspectionInfo>(object, kInspectionRole);
+    auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
     return info != nullptr && object->hasRole(ROLE_REALFILE) && info->isExistRedInfo() == m_redOptChk;
 }
 
 bool SearchOperator::checkOption_TagInfo(IRoroz* object) {
-    auto* info = getRole<RorozInspectionInfo>(object, kInspectionRole);
+    auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
     return info != nullptr && !info->getLabelInfo().empty() == m_tagOptChk;
 }
 
@@ -216,7 +214,7 @@ bool SearchOperator::checkOption_CharInfo(IRoroz* object, CHR_OPT target, const 
 
 bool SearchOperator::ReferencebyFileName(IRoroz* object, const std::string& word) {
     if (object == nullptr || object->hasRole(ROLE_SCHEMA)) return false;
-    if (!object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_VIRTUALFILE) && !object->hasRole(kPaperFileRole)) {
+    if (!object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_VIRTUALFILE) && !object->hasRole(ROLE_PAPERFILE)) {
         return false;
     }
     const std::string& name = object->getName();
@@ -224,7 +222,7 @@ bool SearchOperator::ReferencebyFileName(IRoroz* object, const std::string& word
 }
 
 bool SearchOperator::ReferencebyXmlData(IRoroz* object, const std::string& word) {
-    if (object == nullptr || object->hasRole(kUserFileRole)) return false;
+    if (object == nullptr || object->hasRole(ROLE_USERFILE)) return false;
     auto* xml = getRole<RorozXmlData>(object, ROLE_XMLDATA);
     if (xml == nullptr) return false;
     try {
@@ -270,7 +268,7 @@ bool SearchOperator::ReferencebyFileInfo(IRoroz* object, const std::string& word
 }
 
 bool SearchOperator::ReferencebyTagInfo(IRoroz* object, const std::string& word) {
-    auto* info = getRole<RorozInspectionInfo>(object, kInspectionRole);
+    auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
     if (info == nullptr) return false;
     const std::string label = info->getLabelInfo();
     return !label.empty() && FindKeyWordByUpper(label, word);

@@ -2,6 +2,7 @@
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DataCheckResultPageController.h>
 #include <tarrow/RorozCasts.h>
+#include <tarrow/WndType.h>
 
 #include <tarrow/CheckResultCompare.h>
 #include <tarrow/DataCheckResultSubjects.h>
@@ -29,7 +30,6 @@
 
 namespace {
 
-const unsigned int kFileListWindow = 30;
 
 }  // namespace
 
@@ -110,7 +110,7 @@ bool DataCheckResultPageController::showInFileList() {
     const unsigned int key = found->getParentNode()->getNodeID();
 
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    const WindowManager::WindowType window = windows.getWndType(kFileListWindow, key);
+    const WindowManager::WindowType window = windows.getWndType(WndType::FileList, key);
     if (window.wnd == nullptr || !windows.isCreateWindow(window)) {
         auto* parameter = new CommandParameter();
         parameter->setParameter("ViewNodeID", new TParameter<unsigned int>(key));
@@ -121,7 +121,7 @@ bool DataCheckResultPageController::showInFileList() {
     if (frame == nullptr) return false;
     SendMessage(GetParent(frame->GetSafeHwnd()), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame->GetSafeHwnd()), 0);
     auto* parameter = new CommandParameter();
-    parameter->setParameter("WndType", new TParameter<unsigned int>(kFileListWindow));
+    parameter->setParameter("WndType", new TParameter<unsigned int>(WndType::FileList));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(key));
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(id));
     std::unique_ptr<ICommand> change(createDefaultCommand(COMMAND_TYPE{m_productID, Command::SelectInFileList, 0}, parameter));

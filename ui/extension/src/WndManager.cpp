@@ -7,6 +7,7 @@
 #include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
+#include <tarrow/WndType.h>
 #include <tarrow/WorkBarWndFactory.h>
 #include <tarrow/XmlPreviewWndFactory.h>
 
@@ -28,13 +29,13 @@ WndFactory* makeFactory() {
 }
 
 bool isFileListType(unsigned int type) {
-    return type == 30 || type == 34;
+    return type == WndType::FileList || type == WndType::SearchView;
 }
 
 // Whether opening (type, key) closes the open window of the record.
 bool closesOnOpen(unsigned int type, unsigned int key, const WindowManager::WindowType& open) {
     if (open.key == key) return false;
-    if (type == 33) return open.type == 33;
+    if (type == WndType::Preview) return open.type == WndType::Preview;
     if (isFileListType(type)) return isFileListType(open.type);
     return false;
 }
@@ -52,15 +53,15 @@ WndManager::~WndManager() {
 const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
     // Types whose factory is not built yet have no row: asking for them gives no window.
     static const std::vector<FactoryRow> rows = {
-        {3, &makeFactory<StatusBarWndFactory>},
-        {1, &makeFactory<MainSlideBarWndFactory>},
-        {2, &makeFactory<WorkBarWndFactory>},
-        {30, &makeFactory<FileListWndFactory>},
-        {31, &makeFactory<DataCheckResultWndFactory>},
-        {32, &makeFactory<XmlPreviewWndFactory>},
-        {33, &makeFactory<PreviewWndFactory>},
-        {34, &makeFactory<SearchViewWndFactory>},
-        {20, &makeFactory<MediaReadWndFactory>},
+        {WndType::StatusBar, &makeFactory<StatusBarWndFactory>},
+        {WndType::MainSlideBar, &makeFactory<MainSlideBarWndFactory>},
+        {WndType::WorkBar, &makeFactory<WorkBarWndFactory>},
+        {WndType::FileList, &makeFactory<FileListWndFactory>},
+        {WndType::CheckResult, &makeFactory<DataCheckResultWndFactory>},
+        {WndType::XmlPreview, &makeFactory<XmlPreviewWndFactory>},
+        {WndType::Preview, &makeFactory<PreviewWndFactory>},
+        {WndType::SearchView, &makeFactory<SearchViewWndFactory>},
+        {WndType::MediaRead, &makeFactory<MediaReadWndFactory>},
     };
     return rows;
 }

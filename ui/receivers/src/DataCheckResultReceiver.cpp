@@ -11,9 +11,10 @@
 
 #include <win32/window.h>
 
+#include <tarrow/WndType.h>
+
 namespace {
 
-const unsigned int kCheckResultWindow = 31;
 const char* const kWindowControlFailed = "ウィンドウの制御に失敗しました。";
 
 }  // namespace
@@ -26,7 +27,7 @@ DataCheckResultReceiver::~DataCheckResultReceiver() = default;
 bool DataCheckResultReceiver::action() {
     try {
         WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-        const WindowManager::WindowType window = windows.getWndType(kCheckResultWindow, 0);
+        const WindowManager::WindowType window = windows.getWndType(WndType::CheckResult, 0);
         if (window.wnd != nullptr && windows.isCreateWindow(window)) {
             auto* child = dynamic_cast<CMDIChildWndEx*>(window.wnd);
             if (child != nullptr) {
@@ -36,7 +37,7 @@ bool DataCheckResultReceiver::action() {
                 CommonFunction::generalLogging(kWindowControlFailed, PRIORITY_WARNING, nullptr);
             }
         } else {
-            windows.showWnd(kCheckResultWindow, 0);
+            windows.showWnd(WndType::CheckResult, 0);
         }
         return true;
     } catch (...) {
