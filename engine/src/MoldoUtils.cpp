@@ -61,7 +61,8 @@ void addQuilletObjectID(Properties& properties) {
     if (workArea == nullptr) throw BrumeException();
     if (objectID != nullptr) {
         const unsigned int id = static_cast<unsigned int>(std::atoi(objectID->toString().c_str()));
-        if (const unsigned int quillet = workArea->IsQuillet(id)) properties.setProperty(quilletKey, MasterItem(quillet));
+        if (const unsigned int quillet = workArea->IsQuillet(id))
+            properties.setProperty(quilletKey, MasterItem(quillet));
     }
     if (fileName != nullptr && !properties.isExistPropety(quilletKey)) {
         const unsigned int quillet = workArea->IsQuilletFileName(fileName->toString());
@@ -82,8 +83,7 @@ void checkRecord(unsigned int manager, const std::string& category, const std::s
         // never fails the record.
         try {
             logging.logging(&event);
-        } catch (...) {
-        }
+        } catch (...) {}
     } else {
         CommonFunction::generalLogging(event);
     }
@@ -134,11 +134,13 @@ TreeNode* rootFolderInCtrlFile(IRule* rule, unsigned int hierarchy) {
     if (!structure) return nullptr;
     const unsigned int count = structure->getCount();
     unsigned int i = 1;
-    while (i <= count && (fieldOf(structure->indexOf(i), StructMasterOperator::DRT_ROLETYPE) & ROLE_CONTROLFILE) == 0) ++i;
+    while (i <= count && (fieldOf(structure->indexOf(i), StructMasterOperator::DRT_ROLETYPE) & ROLE_CONTROLFILE) == 0)
+        ++i;
     if (i > count) return nullptr;
     const unsigned int parent = fieldOf(structure->indexOf(i), StructMasterOperator::DRT_PARENTID);
     for (unsigned int j = 1; j <= count; ++j) {
-        if (fieldOf(structure->indexOf(j), StructMasterOperator::DRT_DENNOID) == parent) return findKind(hierarchy, parent);
+        if (fieldOf(structure->indexOf(j), StructMasterOperator::DRT_DENNOID) == parent)
+            return findKind(hierarchy, parent);
     }
     return nullptr;
 }
@@ -147,7 +149,8 @@ TreeNode* rootFolderInCtrlFile(IRule* rule, unsigned int hierarchy) {
 std::string describe(const TreeNode* node) {
     IRoroz* object = node ? node->getReference() : nullptr;
     if (object == nullptr) return std::string();
-    return object->getName() + "(" + std::to_string(object->getType().rorozID) + "," + std::to_string(object->getID()) + ")";
+    return object->getName() + "(" + std::to_string(object->getType().rorozID) + "," + std::to_string(object->getID()) +
+           ")";
 }
 
 void traceTree(unsigned int hierarchy) {

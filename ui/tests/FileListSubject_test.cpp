@@ -242,9 +242,17 @@ TEST_F(FileListFilter, CommandsThatPassAndSearchResult) {
         IRoroz* object;  // "RorozObjectID" when set
         bool passes;
     } cases[] = {
-        {Command::ShowThumbnails, nullptr, true}, {Command::SelectInFileList, nullptr, true}, {Command::ThumbnailSettingChanged, nullptr, true}, {Command::ListSelectionChanged, nullptr, true},
-        {Command::ThumbnailSelectionChanged, nullptr, true}, {Command::CheckItem, first, true}, {Command::FileConverted, first, true}, {Command::CheckItem, nullptr, false},
-        {Command::FilePreviewLabelSave, second, true}, {Command::RedInfoUpdate, nullptr, false}, {Command::LowerFile + 1, first, false},  // a number beside LowerFile that no window takes
+        {Command::ShowThumbnails, nullptr, true},
+        {Command::SelectInFileList, nullptr, true},
+        {Command::ThumbnailSettingChanged, nullptr, true},
+        {Command::ListSelectionChanged, nullptr, true},
+        {Command::ThumbnailSelectionChanged, nullptr, true},
+        {Command::CheckItem, first, true},
+        {Command::FileConverted, first, true},
+        {Command::CheckItem, nullptr, false},
+        {Command::FilePreviewLabelSave, second, true},
+        {Command::RedInfoUpdate, nullptr, false},
+        {Command::LowerFile + 1, first, false},  // a number beside LowerFile that no window takes
     };
     IRoroz* stranger = make(kFile, ROLE_REALFILE, "OTHER.PDF");
     for (const Case& c : cases) {

@@ -11,10 +11,7 @@
 
 namespace moldo {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<Properties> checkRecord(const CheckFields& fields, const std::string& evaluation,
                                         const std::string& message) {

@@ -117,8 +117,8 @@ unsigned int ConvertEventFileAttachHandler::attachFile(FC_Event& event, bool def
         (!sourceIsPreview && !liesInTarget(f[2], target, true)) || !liesInTarget(f[5], target, true) ||
         !liesInTarget(f[3], target, false) || !liesInTarget(f[4], target, false)) {
         CommonFunction::generalLogging(
-            formatString("イメージ変換ファイルが変換先フォルダーにないため、取り込みませんでした。%s", f[1].c_str()), PRIORITY_WARNING,
-            nullptr);
+            formatString("イメージ変換ファイルが変換先フォルダーにないため、取り込みませんでした。%s", f[1].c_str()),
+            PRIORITY_WARNING, nullptr);
         return 0;
     }
 

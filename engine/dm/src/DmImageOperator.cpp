@@ -200,8 +200,7 @@ int DmImageOperator::readImage(IThread* thread) {
         imageRead(kFailed, PRIORITY_ERROR);
         try {
             rollback();
-        } catch (...) {
-        }
+        } catch (...) {}
         if (m_thread != nullptr) m_thread->notify(kSignalFailed);
     };
     try {
@@ -214,14 +213,12 @@ int DmImageOperator::readImage(IThread* thread) {
     } catch (const ImageReadCancelException&) {
         try {
             rollback();
-        } catch (...) {
-        }
+        } catch (...) {}
         if (m_thread != nullptr) m_thread->stepNotify(kSignalCancelled, nullptr);
     } catch (const ImageReadInternalCancelException&) {
         try {
             rollback();
-        } catch (...) {
-        }
+        } catch (...) {}
         if (m_thread != nullptr) m_thread->stepNotify(kSignalInternalCancel, nullptr);
     } catch (...) {
         failed(false);
@@ -358,7 +355,8 @@ bool DmImageOperator::lastImageReadAction() {
 DmImageReaderImpl* DmImageOperator::createDmReader(const std::string& key) {
     std::unique_ptr<IRuleOperator> role;
     try {
-        role.reset(brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY).createDmRuleOperator(key, OPERATOR_DM_IMAGE_READER));
+        role.reset(brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY)
+                       .createDmRuleOperator(key, OPERATOR_DM_IMAGE_READER));
     } catch (...) {
         return nullptr;
     }

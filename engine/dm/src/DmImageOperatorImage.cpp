@@ -103,8 +103,7 @@ int DmImageOperator::createImage(IThread* thread) {
     try {
         if (!m_runFolder.empty()) rz::removeTree(m_runFolder, rz::parentPath(m_runFolder));
         if (isCancel()) removeCreatedDisks();
-    } catch (...) {
-    }
+    } catch (...) {}
     return result;
 }
 

@@ -202,8 +202,8 @@ bool ImageOperator::lastImageReadAction() {
         auto* reader = dynamic_cast<ILastImageReader*>(role.get());
         if (reader == nullptr) {
             delete defaultReader;
-            CommonFunction::errorLogging(formatString(kNoLastReader, rule->getSpecKeyType().c_str(),
-                                                      rule->getControlName().c_str(), "10"));
+            CommonFunction::errorLogging(
+                formatString(kNoLastReader, rule->getSpecKeyType().c_str(), rule->getControlName().c_str(), "10"));
             return false;
         }
         role.release();
@@ -256,8 +256,8 @@ bool ImageOperator::diskLastCheckerProcess() {
 bool ImageOperator::setActiveView() {
     if (m_workAreaManager->isDataCheck()) return true;
     auto& views = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY);
-    const bool set = views.setActiveView(workProperty("InspectCreate") ? ViewHierarchy::INSPECTION_VIEW
-                                                                         : ViewHierarchy::IMAGE_VIEW);
+    const bool set =
+        views.setActiveView(workProperty("InspectCreate") ? ViewHierarchy::INSPECTION_VIEW : ViewHierarchy::IMAGE_VIEW);
     return m_cancelState.load() == 2 || set;
 }
 
@@ -287,7 +287,8 @@ void ImageOperator::complete() {
 }
 
 void ImageOperator::loggingImageReadSuspendError(unsigned int mediaNum) {
-    const std::string message = formatString("%u枚目以降の媒体読込を中断しました。媒体読込は完了していません。", mediaNum);
+    const std::string message =
+        formatString("%u枚目以降の媒体読込を中断しました。媒体読込は完了していません。", mediaNum);
     auto* record = new Properties();
     record->setProperty("CheckType", MasterItem(std::string("1")));
     const MasterItem* index = m_properties == nullptr ? nullptr : m_properties->findProperty("IndexName");

@@ -40,24 +40,24 @@ RuleImpl::~RuleImpl() {
 IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
-            case OPERATOR_IMAGE_READER: return new ImageReaderImpl(this);
-            case OPERATOR_RULE_CHECKER: return new RuleCheckerImpl(this);
-            case OPERATOR_INSPECT_VIEW_CREATER: return new InspectViewCreaterImpl(this);
-            case OPERATOR_IMAGE_VIEW_CREATER: return new ImageViewCreaterImpl(this);
-            case OPERATOR_RELATE: return new RelateImpl(this);
-            case OPERATOR_IRREGULAR_IMAGE_READER: return new IrregularImageReaderImpl(this);
-            case OPERATOR_INSPECT_LIST_CREATER: return new InspectListCreaterImpl(this);
-            case OPERATOR_MOKUROKU_CREATER: return new MokurokuCreaterImpl(this);
-            case OPERATOR_XML_PREVIEW_CREATER: return new XmlPreviewCreaterImpl(this);
-            case OPERATOR_LAST_IMAGE_READER: return new LastImageReaderImpl(this);
-            case OPERATOR_DM_IMAGE_READER: return new DmImageReaderImpl(this);
-            case OPERATOR_COMBO_SELECT_DATA_CREATER: return new ComboSelectDataCreaterImpl(this);
-            case OPERATOR_REPEAT_PARENT_ELEMENT: return new RepeatParentElementImpl(this);
-            case OPERATOR_DM_IRREGULAR_IMAGE_READER: return new DmIrregularImageReaderImpl(this);
-            case OPERATOR_DM_IMAGE_CREATER: return new DmImageCreaterImpl(this);
-            case OPERATOR_DM_FILE_REGISTER: return new DmFileRegisterImpl(this);
-            case OPERATOR_DM_RULE_CHECKER: return new DmRuleCheckerImpl(this);
-            default: return nullptr;
+        case OPERATOR_IMAGE_READER: return new ImageReaderImpl(this);
+        case OPERATOR_RULE_CHECKER: return new RuleCheckerImpl(this);
+        case OPERATOR_INSPECT_VIEW_CREATER: return new InspectViewCreaterImpl(this);
+        case OPERATOR_IMAGE_VIEW_CREATER: return new ImageViewCreaterImpl(this);
+        case OPERATOR_RELATE: return new RelateImpl(this);
+        case OPERATOR_IRREGULAR_IMAGE_READER: return new IrregularImageReaderImpl(this);
+        case OPERATOR_INSPECT_LIST_CREATER: return new InspectListCreaterImpl(this);
+        case OPERATOR_MOKUROKU_CREATER: return new MokurokuCreaterImpl(this);
+        case OPERATOR_XML_PREVIEW_CREATER: return new XmlPreviewCreaterImpl(this);
+        case OPERATOR_LAST_IMAGE_READER: return new LastImageReaderImpl(this);
+        case OPERATOR_DM_IMAGE_READER: return new DmImageReaderImpl(this);
+        case OPERATOR_COMBO_SELECT_DATA_CREATER: return new ComboSelectDataCreaterImpl(this);
+        case OPERATOR_REPEAT_PARENT_ELEMENT: return new RepeatParentElementImpl(this);
+        case OPERATOR_DM_IRREGULAR_IMAGE_READER: return new DmIrregularImageReaderImpl(this);
+        case OPERATOR_DM_IMAGE_CREATER: return new DmImageCreaterImpl(this);
+        case OPERATOR_DM_FILE_REGISTER: return new DmFileRegisterImpl(this);
+        case OPERATOR_DM_RULE_CHECKER: return new DmRuleCheckerImpl(this);
+        default: return nullptr;
         }
     } catch (const std::bad_alloc&) {
         return nullptr;
@@ -101,8 +101,10 @@ bool RuleImpl::serialize(void* node) {
     if (element == nullptr || element->isNull()) return false;
     try {
         const Xcs270XmlDocument document = element->getOwner();
-        const std::pair<const char*, const std::string*> fields[] = {
-            {"SpecClass", &m_specClass}, {"SpecKey", &m_specKey}, {"ControlName", &m_controlName}, {"RuleID", &m_ruleID}};
+        const std::pair<const char*, const std::string*> fields[] = {{"SpecClass", &m_specClass},
+                                                                     {"SpecKey", &m_specKey},
+                                                                     {"ControlName", &m_controlName},
+                                                                     {"RuleID", &m_ruleID}};
         for (const auto& field : fields) {
             Xcs270XmlNode child = document.createElement(field.first);
             child.appendChild(document.createTextNode(*field.second));

@@ -28,7 +28,9 @@ void put(MasterData& record, const char* name, const MasterItem& value) {
 }  // namespace
 
 ImageViewCreaterImpl::ImageViewCreaterImpl(IRule* rule)
-    : ViewCreaterImpl(rule), m_pAppendedTo(nullptr), m_recordsBefore(0) {}
+    : ViewCreaterImpl(rule),
+      m_pAppendedTo(nullptr),
+      m_recordsBefore(0) {}
 
 ImageViewCreaterImpl::~ImageViewCreaterImpl() { m_userFolders.clear(); }
 
@@ -76,9 +78,7 @@ IMaster* ImageViewCreaterImpl::getViewDefMaster() {
     return master;
 }
 
-IMaster* ImageViewCreaterImpl::getViewDefMasterExtend() {
-    return ruleMaster(getIRule(), 117);
-}
+IMaster* ImageViewCreaterImpl::getViewDefMasterExtend() { return ruleMaster(getIRule(), 117); }
 
 bool ImageViewCreaterImpl::setUserFolder(IMaster* master) {
     try {
@@ -177,8 +177,7 @@ bool ImageViewCreaterImpl::getRegulationName(const std::string& folderName, std:
                 return true;
             }
         }
-    } catch (const BrumeException&) {
-    }
+    } catch (const BrumeException&) {}
     return false;
 }
 

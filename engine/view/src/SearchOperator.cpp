@@ -135,7 +135,8 @@ int SearchOperator::action(IThread* thread) {
     return moldo::endWorkerRun(m_thread, done);
 }
 
-int SearchOperator::tokenizer(const std::string& text, const std::string& delimiters, std::vector<std::string>& tokens) {
+int SearchOperator::tokenizer(const std::string& text, const std::string& delimiters,
+                              std::vector<std::string>& tokens) {
     tokens.clear();
     if (text.empty()) return 0;
     if (delimiters.empty()) {
@@ -204,11 +205,11 @@ bool SearchOperator::checkOption_TagInfo(IRoroz* object) {
 
 bool SearchOperator::checkOption_CharInfo(IRoroz* object, CHR_OPT target, const std::string& word) {
     switch (target) {
-        case Reference_String::CHR_FILENAME: return ReferencebyFileName(object, word);
-        case Reference_String::CHR_XMLDATA: return ReferencebyXmlData(object, word);
-        case Reference_String::CHR_FILEINFO: return ReferencebyFileInfo(object, word);
-        case Reference_String::CHR_TAGINFO: return ReferencebyTagInfo(object, word);
-        default: return false;
+    case Reference_String::CHR_FILENAME: return ReferencebyFileName(object, word);
+    case Reference_String::CHR_XMLDATA: return ReferencebyXmlData(object, word);
+    case Reference_String::CHR_FILEINFO: return ReferencebyFileInfo(object, word);
+    case Reference_String::CHR_TAGINFO: return ReferencebyTagInfo(object, word);
+    default: return false;
     }
 }
 
@@ -410,7 +411,8 @@ bool SearchOperator::createSearchView(int done, int share) {
         ViewHierarchy* target = views.getView(ViewHierarchy::SEARCH_VIEW);
         if (source == nullptr || !source->isCreate() || target == nullptr) return false;
         if (target->isCreate() && !target->removeAll()) return false;
-        ViewNode* top = target->appendChild(target, target->createViewNode(1, ViewNode::KIND_FOLDER, "検索結果", nullptr));
+        ViewNode* top =
+            target->appendChild(target, target->createViewNode(1, ViewNode::KIND_FOLDER, "検索結果", nullptr));
         m_nodeMap.clear();
         if (!copyNode(source, target, top)) return false;
         auto advance = [&] {
@@ -445,8 +447,8 @@ bool SearchOperator::copyNode(ViewHierarchy* source, ViewHierarchy* target, View
                 parentCopy = last == nullptr ? top : last;
                 m_nodeMap[node->getParentNode()] = parentCopy;
             }
-            ViewNode* copy = target->createViewNode(node->getNodeID(), node->getNodeKind(), node->getName(),
-                                                    node->getReference());
+            ViewNode* copy =
+                target->createViewNode(node->getNodeID(), node->getNodeKind(), node->getName(), node->getReference());
             if (copy == nullptr) return false;
             target->appendChild(parentCopy, copy);
             last = copy;
@@ -498,7 +500,8 @@ bool SearchOperator::screenViewNode(ViewHierarchy* target, ViewNode*& first) {
             }
             bool stays = false;
             IRoroz* object = node->getReference();
-            if (node->getNodeKind() == ViewNode::KIND_RELATED || (object != nullptr && object->hasRole(ROLE_VIRTUALFILE))) {
+            if (node->getNodeKind() == ViewNode::KIND_RELATED ||
+                (object != nullptr && object->hasRole(ROLE_VIRTUALFILE))) {
                 IRoroz* file = getReferFile(object);
                 stays = file != nullptr ? checkAreference(file) : checkAreference(node);
             } else {
@@ -519,9 +522,7 @@ bool SearchOperator::screenViewNode(ViewHierarchy* target, ViewNode*& first) {
     }
 }
 
-bool SearchOperator::checkAreference(ViewNode*& node) {
-    return node != nullptr && IsExist(node->getReferenceID());
-}
+bool SearchOperator::checkAreference(ViewNode*& node) { return node != nullptr && IsExist(node->getReferenceID()); }
 
 bool SearchOperator::checkAreference(IRoroz* object) {
     try {
@@ -581,24 +582,24 @@ bool SearchOperator::deleteFolder(ViewHierarchy* target, ViewNode* node) {
         if (node->getFirstChild() != nullptr) deleteFolder(target, node->getFirstChild());
         const uint32_t kind = node->getNodeKind();
         switch (kind) {
-            case ViewNode::KIND_NONE:
-            case ViewNode::KIND_XML:
-            case ViewNode::KIND_FILE:
-            case ViewNode::KIND_GROUP: break;
-            case ViewNode::KIND_FOLDER:
-            case ViewNode::KIND_OTHERS: {
-                ViewNode* child = node->getFirstChild();
-                const bool empty = child == nullptr ||
-                                   (child->getNodeKind() == ViewNode::KIND_XML &&
-                                    (child->getNextSibling() == nullptr ||
-                                     child->getNextSibling()->getNodeKind() == ViewNode::KIND_USERFOLDER));
-                if (empty) target->remove(node);
-                break;
-            }
-            case ViewNode::KIND_USERFOLDER:
-                if (node->getFirstChild() == nullptr) target->remove(node);
-                break;
-            default: return true;
+        case ViewNode::KIND_NONE:
+        case ViewNode::KIND_XML:
+        case ViewNode::KIND_FILE:
+        case ViewNode::KIND_GROUP: break;
+        case ViewNode::KIND_FOLDER:
+        case ViewNode::KIND_OTHERS: {
+            ViewNode* child = node->getFirstChild();
+            const bool empty =
+                child == nullptr || (child->getNodeKind() == ViewNode::KIND_XML &&
+                                     (child->getNextSibling() == nullptr ||
+                                      child->getNextSibling()->getNodeKind() == ViewNode::KIND_USERFOLDER));
+            if (empty) target->remove(node);
+            break;
+        }
+        case ViewNode::KIND_USERFOLDER:
+            if (node->getFirstChild() == nullptr) target->remove(node);
+            break;
+        default: return true;
         }
         node = next;
     }

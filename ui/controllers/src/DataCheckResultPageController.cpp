@@ -28,13 +28,11 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 DataCheckResultPageController::DataCheckResultPageController(unsigned int productID, Observer* observer)
-    : DlgController<DataCheckResultPage>(productID, observer), m_sortAscending(false) {}
+    : DlgController<DataCheckResultPage>(productID, observer),
+      m_sortAscending(false) {}
 
 DataCheckResultPageController::~DataCheckResultPageController() = default;
 
@@ -52,17 +50,10 @@ bool DataCheckResultPageController::WindowProc(UINT message, WPARAM, LPARAM lPar
     if (header->idFrom != DataCheckResultPage::IDC_LIST) return false;
     LRESULT result = 0;
     switch (header->code) {
-    case NM_DBLCLK:
-        onDblClick(header, &result);
-        break;
-    case LVN_ITEMCHANGED:
-        onItemChanged(header, &result);
-        break;
-    case LVN_COLUMNCLICK:
-        onColumnClick(header, &result);
-        break;
-    default:
-        break;
+    case NM_DBLCLK: onDblClick(header, &result); break;
+    case LVN_ITEMCHANGED: onItemChanged(header, &result); break;
+    case LVN_COLUMNCLICK: onColumnClick(header, &result); break;
+    default: break;
     }
     return result != 0;
 }
@@ -124,7 +115,8 @@ bool DataCheckResultPageController::showInFileList() {
     parameter->setParameter("WndType", new TParameter<unsigned int>(WndType::FileList));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(key));
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(id));
-    std::unique_ptr<ICommand> change(createDefaultCommand(COMMAND_TYPE{m_productID, Command::SelectInFileList, 0}, parameter));
+    std::unique_ptr<ICommand> change(
+        createDefaultCommand(COMMAND_TYPE{m_productID, Command::SelectInFileList, 0}, parameter));
     if (!change) {
         delete parameter;
         return false;

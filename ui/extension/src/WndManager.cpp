@@ -28,9 +28,7 @@ WndFactory* makeFactory() {
     return new F();
 }
 
-bool isFileListType(unsigned int type) {
-    return type == WndType::FileList || type == WndType::SearchView;
-}
+bool isFileListType(unsigned int type) { return type == WndType::FileList || type == WndType::SearchView; }
 
 // Whether opening (type, key) closes the open window of the record.
 bool closesOnOpen(unsigned int type, unsigned int key, const WindowManager::WindowType& open) {
@@ -66,9 +64,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
     return rows;
 }
 
-void WndManager::initialize() {
-    createWndFactory();
-}
+void WndManager::initialize() { createWndFactory(); }
 
 void WndManager::createWndFactory() {
     for (const FactoryRow& row : factoryTable()) m_wndFactories[row.type] = row.make();

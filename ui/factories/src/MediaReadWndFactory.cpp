@@ -66,7 +66,6 @@
 
 namespace {
 
-
 // A page whose own logic this build does not have: the page pattern's answers on window T.
 template <class T>
 struct PlainPage {
@@ -110,7 +109,8 @@ struct OwnPage {
 template <class C>
 struct TreeEntry {
     static CCheckBoxTreeView* make(MediaReadWndFactory& factory, unsigned int product,
-                                   bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*, CWnd*)) {
+                                   bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*,
+                                                                    CWnd*)) {
         auto* observer = new CheckBoxTreeViewObserver;
         auto* subject = new CheckBoxTreeViewSubject(product);
         subject->attachObserver(observer);
@@ -197,8 +197,9 @@ bool MediaReadWndFactory::createMediaReadOptionPageController(unsigned int produ
 }
 
 bool MediaReadWndFactory::createMediaReadDataCheckPageController(unsigned int productID) {
-    return OwnPage<MediaReadDataCheckPageObserver, MediaReadDataCheckPageSubject, MediaReadDataCheckPageController>::make(
-        *this, productID, WizardPage::DataCheck, &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaReadDataCheckPageObserver, MediaReadDataCheckPageSubject,
+                   MediaReadDataCheckPageController>::make(*this, productID, WizardPage::DataCheck,
+                                                           &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadYSelectPageController(unsigned int productID) {
@@ -217,7 +218,8 @@ bool MediaReadWndFactory::createMediaReadDSelectPageController(unsigned int prod
 }
 
 bool MediaReadWndFactory::createMediaInfoControlPageController(unsigned int productID) {
-    return PlainPage<CMediaReadPendingPage>::make(*this, productID, WizardPage::MediaInfoPending, &MediaReadWndFactory::addEntry);
+    return PlainPage<CMediaReadPendingPage>::make(*this, productID, WizardPage::MediaInfoPending,
+                                                  &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaSelectViewerPageController(unsigned int productID) {
@@ -234,14 +236,28 @@ bool MediaReadWndFactory::createOrderDocsPage(unsigned int productID, int page) 
     return PlainPage<COrderDocsPlaceholderPage>::make(*this, productID, page, &MediaReadWndFactory::addEntry);
 }
 
-bool MediaReadWndFactory::createDmDSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, WizardPage::DmDrawingSelect); }
-bool MediaReadWndFactory::createDmRSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, WizardPage::DmStandardSelect); }
-bool MediaReadWndFactory::createDmYSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, WizardPage::DmSpecSelect); }
-bool MediaReadWndFactory::createDmIndexPageController(unsigned int productID) { return createOrderDocsPage(productID, WizardPage::DmIndex); }
+bool MediaReadWndFactory::createDmDSelectPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmDrawingSelect);
+}
+bool MediaReadWndFactory::createDmRSelectPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmStandardSelect);
+}
+bool MediaReadWndFactory::createDmYSelectPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmSpecSelect);
+}
+bool MediaReadWndFactory::createDmIndexPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmIndex);
+}
 bool MediaReadWndFactory::createDmDrawingPageController(unsigned int) { return true; }
-bool MediaReadWndFactory::createDmSpecSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, WizardPage::DmSourceFiles); }
-bool MediaReadWndFactory::createDmCreateSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, WizardPage::DmCreateSelect); }
-bool MediaReadWndFactory::createDmFinishPageController(unsigned int productID) { return createOrderDocsPage(productID, WizardPage::DmFinish); }
+bool MediaReadWndFactory::createDmSpecSelectPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmSourceFiles);
+}
+bool MediaReadWndFactory::createDmCreateSelectPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmCreateSelect);
+}
+bool MediaReadWndFactory::createDmFinishPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmFinish);
+}
 
 WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
     const WindowManager::WindowType none{0, nullptr, 0, MVC_Type()};
@@ -283,11 +299,17 @@ WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
     auto* checkStart = dynamic_cast<MediaSelectCheckPageSubject*>(m_pageTable[WizardPage::CheckStart].mvc.subject);
     auto* dataCheckPage = dynamic_cast<CMediaReadSetDataCheck*>(m_pageTable[WizardPage::DataCheck].wnd);
     auto* drawingsPage = dynamic_cast<CMediaReadDSelectPage*>(m_pageTable[WizardPage::DrawingSelect].wnd);
-    if (dynamic_cast<CMediaSelectCheckPage*>(m_pageTable[WizardPage::CheckStart].wnd) == nullptr || checkStart == nullptr ||
-        dataCheckPage == nullptr || dynamic_cast<CMediaReadSetPDF*>(m_pageTable[WizardPage::PdfSetting].wnd) == nullptr || drawingsPage == nullptr)
+    if (dynamic_cast<CMediaSelectCheckPage*>(m_pageTable[WizardPage::CheckStart].wnd) == nullptr ||
+        checkStart == nullptr || dataCheckPage == nullptr ||
+        dynamic_cast<CMediaReadSetPDF*>(m_pageTable[WizardPage::PdfSetting].wnd) == nullptr || drawingsPage == nullptr)
         return none;
     auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(m_pageTable[WizardPage::Sheet].mvc.subject);
-    for (int page : {WizardPage::Design, WizardPage::CheckStart, WizardPage::Reading, WizardPage::DataCheck, WizardPage::SpecSelect, WizardPage::PdfSetting, WizardPage::DrawingSelect, WizardPage::Viewer, WizardPage::SpecChoice, WizardPage::Start, WizardPage::DmDrawingSelect, WizardPage::DmStandardSelect, WizardPage::DmSpecSelect, WizardPage::DmIndex, WizardPage::DmSourceFiles, WizardPage::DmCreateSelect, WizardPage::DmFinish, WizardPage::MediaInfoPending}) {
+    for (int page :
+         {WizardPage::Design, WizardPage::CheckStart, WizardPage::Reading, WizardPage::DataCheck,
+          WizardPage::SpecSelect, WizardPage::PdfSetting, WizardPage::DrawingSelect, WizardPage::Viewer,
+          WizardPage::SpecChoice, WizardPage::Start, WizardPage::DmDrawingSelect, WizardPage::DmStandardSelect,
+          WizardPage::DmSpecSelect, WizardPage::DmIndex, WizardPage::DmSourceFiles, WizardPage::DmCreateSelect,
+          WizardPage::DmFinish, WizardPage::MediaInfoPending}) {
         if (auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pageTable[page].mvc.subject))
             subject->setParentSubject(sheetSubject);
     }
@@ -297,11 +319,14 @@ WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
             checkStart->setCheckPageSubject(subject);
     }
     // the two check trees land after the pages (19, 20); a page whose tree was not made keeps none
-    if (CCheckBoxTreeView* tree = TreeEntry<CheckBoxTreeViewController>::make(*this, product, &MediaReadWndFactory::addEntry))
+    if (CCheckBoxTreeView* tree =
+            TreeEntry<CheckBoxTreeViewController>::make(*this, product, &MediaReadWndFactory::addEntry))
         dataCheckPage->setTreeView(tree);
-    if (CCheckBoxTreeView* tree = TreeEntry<DSelectTreeViewController>::make(*this, product, &MediaReadWndFactory::addEntry))
+    if (CCheckBoxTreeView* tree =
+            TreeEntry<DSelectTreeViewController>::make(*this, product, &MediaReadWndFactory::addEntry))
         drawingsPage->setTreeView(tree);
-    for (int page = WizardPage::Start; page <= WizardPage::LastPage; ++page) sheet->AddPage(static_cast<CPropertyPage*>(m_pageTable[page].wnd));
+    for (int page = WizardPage::Start; page <= WizardPage::LastPage; ++page)
+        sheet->AddPage(static_cast<CPropertyPage*>(m_pageTable[page].wnd));
     auto* sheetController = dynamic_cast<MediaReadSheetWndController*>(m_pageTable[WizardPage::Sheet].mvc.controller);
     if (sheetController == nullptr) return none;
     sheetController->setPageList(m_pageTable);
@@ -313,19 +338,18 @@ bool MediaReadWndFactory::destroyWindow(WindowManager::WindowType) {
     ControllerManager* controllers = brume::findActiveManager<ControllerManager>(MANAGER_CONTROLLER);
     // the wizard goes whatever is missing: a manager that is gone holds nothing of it any more
     if (changes == nullptr || controllers == nullptr) {
-        CommonFunction::generalLogging("媒体読込ウィザードの破棄: マネージャが存在しません。", PRIORITY_WARNING, nullptr);
+        CommonFunction::generalLogging("媒体読込ウィザードの破棄: マネージャが存在しません。", PRIORITY_WARNING,
+                                       nullptr);
     }
     for (auto& entry : m_pageTable) {
         WindowManager::WindowType& record = entry.second;
         try {
             if (changes != nullptr && record.mvc.subject != nullptr) changes->removeSubject(record.mvc.subject);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         try {
             auto* controller = dynamic_cast<MidWndController*>(record.mvc.controller);
             if (controllers != nullptr && controller != nullptr) controllers->removeWndController(controller);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         try {
             if (record.wnd != nullptr && record.wnd->GetSafeHwnd() != nullptr) record.wnd->DestroyWindow();
             delete record.wnd;
@@ -334,8 +358,7 @@ bool MediaReadWndFactory::destroyWindow(WindowManager::WindowType) {
             record.mvc.controller = nullptr;
             delete record.mvc.subject;
             record.mvc.subject = nullptr;
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     m_pageTable.clear();
     return true;

@@ -9,11 +9,11 @@
 struct Command {
     enum Id : uint32_t {
         // The wizard's page protocol.
-        WizardNext = 0xA008,      // the active page names the page that follows
-        WizardBack = 0xA009,      // the page returns to the page it was entered from
-        WizardCancel = 0xA00A,    // the page answers whether the sheet stays open
-        CollectReadData = 0xA00B, // every page adds its keys to the reading request
-        PageActivated = 0xA00C,   // a page became active (also on every page jump)
+        WizardNext = 0xA008,  // the active page names the page that follows
+        WizardBack = 0xA009,  // the page returns to the page it was entered from
+        WizardCancel = 0xA00A,  // the page answers whether the sheet stays open
+        CollectReadData = 0xA00B,  // every page adds its keys to the reading request
+        PageActivated = 0xA00C,  // a page became active (also on every page jump)
         PageInitialize = 0xA00D,
         OptionChanged = 0xA00E,  // a reading option changed: the save folder and disk sizes follow
         DesignFileEdited = 0xA00F,
@@ -42,14 +42,14 @@ struct Command {
         FileAppOpen = 0xA024,
         ThumbnailSetting = 0xA025,
         TagSetting = 0xA026,
-        RelateListSwitch = 0xA027,      // the file-list window's related-file pane on or off
-        SelectedObjectChanged = 0xA03D, // "WndType", "WndKey", "RorozObjectID"
+        RelateListSwitch = 0xA027,  // the file-list window's related-file pane on or off
+        SelectedObjectChanged = 0xA03D,  // "WndType", "WndKey", "RorozObjectID"
         SortByColumn = 0xA03F,
         FilePreviewLabelSave = 0xA041,
         ShowXml = 0xA046,
         ShowXmlStyled = 0xA047,
-        XmlTagSetting = 0xA048,         // the label dialog of the XML preview
-        MediaReadComplete = 0xA04A,     // a medium was read or a work area opened
+        XmlTagSetting = 0xA048,  // the label dialog of the XML preview
+        MediaReadComplete = 0xA04A,  // a medium was read or a work area opened
         InsertOutBarFolder = 0xA04B,
         ImageReadLogLine = 0xA04D,
         DataCheckResultSave = 0xA04E,
@@ -58,7 +58,7 @@ struct Command {
         SelectInFileList = 0xA064,
         PreviousFile = 0xA065,
         NextFile = 0xA066,
-        RelateFileView = 0xA067,        // the preview's related-file list on or off
+        RelateFileView = 0xA067,  // the preview's related-file list on or off
         RedPenSave = 0xA068,
         PreviousPage = 0xA06A,
         NextPage = 0xA06B,
@@ -79,12 +79,12 @@ struct Command {
         PrintEnded = 0xA103,
 
         RedInfoUpdate = 0xA105,
-        CheckItem = 0xA106,             // an object's inspected mark set or cleared
-        Guidance = 0xA107,              // hover guidance for the main slide bar
+        CheckItem = 0xA106,  // an object's inspected mark set or cleared
+        Guidance = 0xA107,  // hover guidance for the main slide bar
         ListSelectionChanged = 0xA108,
         ThumbnailSelectionChanged = 0xA109,
-        HddSaveCheck = 0xA10D,          // copy the medium to the hard disk: on or off
-        PreviewConvertCheck = 0xA10E,   // make preview images while reading: on or off
+        HddSaveCheck = 0xA10D,  // copy the medium to the hard disk: on or off
+        PreviewConvertCheck = 0xA10E,  // make preview images while reading: on or off
 
         // Ordering documents.
         HacchuzuXml = 0xA119,
@@ -98,7 +98,7 @@ struct Command {
         MediaInfoDelete = 0xA144,
         MediaInfoOpen = 0xA145,
         MediaInfoSave = 0xA146,
-        StartReading = 0xA147,          // the reading request, sent to the main window
+        StartReading = 0xA147,  // the reading request, sent to the main window
 
         // The preview conversion, as the status bar shows it.
         ConvertStarted = 0xA148,
@@ -121,7 +121,7 @@ struct Command {
         Hacchuzu = 0xA220,
         DmClose = 0xA221,
 
-        MediaInfoOpened = 0xA222,       // the work area was opened from stored medium information
+        MediaInfoOpened = 0xA222,  // the work area was opened from stored medium information
         // The PDF page's switches; the client edition prints the check-result report under the first.
         PdfBookmarkCheck = 0xA223,
         PdfFontCheck = 0xA224,
@@ -132,7 +132,7 @@ struct Command {
 // The messages that the reading wizard's sheet sends to the active page dialog.
 struct SheetMessage {
     enum Id : uint32_t {
-        BeforeNext = 0xA408,   // a non-zero answer keeps the page
+        BeforeNext = 0xA408,  // a non-zero answer keeps the page
         BeforeBack = 0xA409,
         BeforeCancel = 0xA40A,
     };

@@ -10,23 +10,23 @@ struct WndType {
         MainSlideBar = 1,
         WorkBar = 2,
         StatusBar = 3,
-        MediaRead = 20,     // the reading wizard
-        FileList = 30,      // keyed by view node
+        MediaRead = 20,  // the reading wizard
+        FileList = 30,  // keyed by view node
         CheckResult = 31,
-        XmlPreview = 32,    // keyed by object
-        Preview = 33,       // keyed by object
+        XmlPreview = 32,  // keyed by object
+        Preview = 33,  // keyed by object
         SearchView = 34,
         SysSet = 50,
         SchemaMst = 51,
         ExtSetting = 52,
         InspectionMake = 53,
-        Reference = 54,     // the file search dialog
+        Reference = 54,  // the file search dialog
         TableOutput = 55,
         InspectionOutput = 56,
         TagSetting = 57,
         ThumbnailSetting = 58,
-        HacchuzuXml = 59,   // the order-drawing register
-        PdfSetting = 62,    // the wizard with the PDF check-settings page alone
+        HacchuzuXml = 59,  // the order-drawing register
+        PdfSetting = 62,  // the wizard with the PDF check-settings page alone
     };
 };
 
@@ -47,7 +47,7 @@ struct WizardPage {
         DmStandardSelect = 11,  // the standard the drawings were made under
         DmSpecSelect = 12,
         DmIndex = 13,
-        DmSourceFiles = 14,     // the source files of the special specifications
+        DmSourceFiles = 14,  // the source files of the special specifications
         DmCreateSelect = 15,
         DmFinish = 16,
         Viewer = 17,
