@@ -11,6 +11,8 @@
 
 #include <win32/module.h>
 
+#include <garnox/LogPriority.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -19,7 +21,10 @@
 namespace fennix_test {
 namespace {
 
+// A menu command and a worker thread's request, as the user interface numbers them; the framework
+// only carries them. lint-ids: specified data
 const unsigned int MENU_COMMAND = 0x6001;
+const unsigned int WORKER_REQUEST = 0xA04D;
 
 // Undo record that counts its replays.
 class CountingMement : public Mement {
@@ -166,7 +171,7 @@ TEST_F(FennixDispatch, ACommandNoSubjectTakesFailsLogsAndIsUndone) {
     const std::vector<LogRecord> failures = recordsWith("コマンドの実行に失敗しました。");
     ASSERT_EQ(failures.size(), 1u);
     LogRecord failure = failures.front();
-    EXPECT_EQ(failure.priority, 300);
+    EXPECT_EQ(failure.priority, PRIORITY_ERROR);
     EXPECT_EQ(std::string(failure.properties.getProperty("CmdID,x")), "24577");
     EXPECT_EQ(std::string(failure.properties.getProperty("Func")), "processCommand");
     EXPECT_EQ(recordsWith("コマンドが何らかの理由でFALSEを返しました。").size(), 1u);
@@ -335,7 +340,7 @@ TEST_F(FennixPostCmdExecute, TwoWorkersPostingAtOnceRunOneAfterTheOther) {
     std::vector<std::thread> workers;
     for (int i = 0; i < 2; ++i) {
         workers.emplace_back([&, i] {
-            auto* command = new Slow(type(0xA04D), &replays, &inside, &overlaps, &runs);
+            auto* command = new Slow(type(WORKER_REQUEST), &replays, &inside, &overlaps, &runs);
             withBag(command);
             PostCmdExecute post(command);
             results[i] = post.action(nullptr);

@@ -101,7 +101,9 @@ TEST(IMaster, CopiesShareTheDocumentRecordsAndLockWithoutDoubleDeletes) {
     ASSERT_EQ(reader.getCount(), 3u);
     EXPECT_EQ(reader.indexOf(2).getParam("名前").toString(), "に");
 
+    // Any other kind: assignment takes the copy's. lint-ids: specified data
     IMaster assigned(MASTER_TYPE{1, 1});
+
     assigned = copy;
     EXPECT_EQ(assigned.getType(), (MASTER_TYPE{4003, kMasterNo}));
     EXPECT_EQ(assigned.getPath(), path);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <garnox/RorozNumbers.h>
+
 #include <list>
 
 using namespace tholm_test;
@@ -130,7 +132,7 @@ TEST_F(TholmXmlData, MissingOrUnloadedSchemaMasterThrows) {
     DmRorozXmlData data(ROROZ_TYPE{product, 5, ROLE_XMLDATA});
     dm->answer = nullptr;
     EXPECT_THROW(data.initData(), BrumeException);
-    SchemaMaster unloaded(MASTER_TYPE{product, 101});
+    SchemaMaster unloaded(MASTER_TYPE{product, MASTER_SCHEMA});
     dm->answer = &unloaded;
     EXPECT_THROW(data.initData(), BrumeException);
     // the new, empty document stays

@@ -7,6 +7,8 @@
 
 #include <testkit/testkit.h>
 
+#include <garnox/RorozNumbers.h>
+
 #include <memory>
 #include <string>
 
@@ -37,7 +39,7 @@ protected:
                        "<INDEX_SPEC_KEY>I2</INDEX_SPEC_KEY><INDEX_SPEC_KEY/><INDEX_SPEC_KEY>I3</INDEX_SPEC_KEY>") +
                 record("PLAN.XML", "計画", "PLANORDER.XML", "発注/土木", "<INDEX_SPEC_KEY>I4</INDEX_SPEC_KEY>") +
                 "</drawconvert>\n");
-        master = std::make_unique<IMaster>(MASTER_TYPE{4003, 10});
+        master = std::make_unique<IMaster>(MASTER_TYPE{4003, MASTER_DRAWING_CONVERT});
         ASSERT_TRUE(master->load(dir + "/DRAWCONVERT.XML", true));
         op = std::make_unique<DrawingConvertMasterOperator>(master.get(), false);
         ASSERT_TRUE(op->initData());
@@ -58,7 +60,7 @@ protected:
 TEST_F(TholmDrawingConvert, TheOperatorRefusesAnotherMasterNumber) {
     const std::string dir = rz::test::makeTempDir("othermaster");
     rz::test::writeFile(dir + "/M.XML", "<?xml version=\"1.0\"?><m><example><drawconvertitem/></example></m>");
-    IMaster other(MASTER_TYPE{4003, 3});
+    IMaster other(MASTER_TYPE{4003, MASTER_LOADMAP});
     ASSERT_TRUE(other.load(dir + "/M.XML", true));
     EXPECT_THROW(DrawingConvertMasterOperator(&other, false), BrumeException);
 }

@@ -11,6 +11,7 @@
 #include <tholm/DmSchemaMasterManager.h>
 
 #include <garnox/LoggingManager.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterManager.h>
 #include <garnox/StructMasterOperator.h>
@@ -111,7 +112,7 @@ protected:
     std::unique_ptr<SchemaMaster> loadSchema(const std::string& xml) {
         const std::string dir = rz::test::makeTempDir("schemamst");
         rz::test::writeFile(dir + "/SCHEMAMST.XML", xml);
-        auto master = std::make_unique<SchemaMaster>(MASTER_TYPE{product, 101});
+        auto master = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
         EXPECT_TRUE(master->load(dir + "/SCHEMAMST.XML", true));
         return master;
     }

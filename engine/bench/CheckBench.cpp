@@ -34,7 +34,9 @@
 #include <garnox/IRoroz.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/RorozRelate.h>
 #include <garnox/RorozXmlData.h>
@@ -295,14 +297,14 @@ void compare(const char* what, double ours, double floor, double goal) {
 int driverBench(const std::string& folder) {
     Product product(folder);
     const std::string schemaText = schemaMaster();
-    auto* schema = new SchemaMaster(MASTER_TYPE{kProduct, 101}, "BENCH");
+    auto* schema = new SchemaMaster(MASTER_TYPE{kProduct, MASTER_SCHEMA}, "BENCH");
     loadedMaster(schema, rz::join(product.masters, "SCHEMA.XML"), schemaText.c_str());
     BenchRule rule;
     rule.setSpecKeyType("BENCH_BENCH.XML_1");
     rule.setMaster(101, schema);
-    rule.setMaster(102, loadedMaster(new IMaster(MASTER_TYPE{kProduct, 102}), rz::join(product.masters, "STRUCT.XML"), kStructure));
-    rule.setMaster(103, loadedMaster(new IMaster(MASTER_TYPE{kProduct, 103}), rz::join(product.masters, "CHECK.XML"), kChecks));
-    rule.setMaster(113, loadedMaster(new IMaster(MASTER_TYPE{kProduct, 113}), rz::join(product.masters, "CADDEF.XML"), kCadDefinitions));
+    rule.setMaster(102, loadedMaster(new IMaster(MASTER_TYPE{kProduct, MASTER_STRUCT}), rz::join(product.masters, "STRUCT.XML"), kStructure));
+    rule.setMaster(103, loadedMaster(new IMaster(MASTER_TYPE{kProduct, MASTER_DATACHECK}), rz::join(product.masters, "CHECK.XML"), kChecks));
+    rule.setMaster(113, loadedMaster(new IMaster(MASTER_TYPE{kProduct, MASTER_CAD_DEF}), rz::join(product.masters, "CADDEF.XML"), kCadDefinitions));
     product.add(new BenchSchemas(MANAGER_TYPE{kProduct, 4}, schema));
 
     // Each size has its management file of its own.
@@ -318,7 +320,7 @@ int driverBench(const std::string& folder) {
 
     auto ours = [&](const std::vector<IRoroz*>& targets) {
         for (IRoroz* target : targets) {
-            std::unique_ptr<IRuleOperator> role(rule.getOperator(2));
+            std::unique_ptr<IRuleOperator> role(rule.getOperator(OPERATOR_RULE_CHECKER));
             auto& driver = static_cast<RuleCheckerImpl&>(*role);
             driver.setIRoroz(target);
             driver.action();
@@ -541,10 +543,10 @@ double lastCheckers(const std::string& folder, int count, size_t& reports) {
     Product product(folder);
     BenchRule rule;
     rule.setSpecKeyType("BENCH_BENCH.XML_1");
-    rule.setMaster(102, loadedMaster(new IMaster(MASTER_TYPE{kProduct, 102}), rz::join(product.masters, "STRUCT.XML"), kStructure));
-    auto* checks = new IMaster(MASTER_TYPE{kProduct, 103});
+    rule.setMaster(102, loadedMaster(new IMaster(MASTER_TYPE{kProduct, MASTER_STRUCT}), rz::join(product.masters, "STRUCT.XML"), kStructure));
+    auto* checks = new IMaster(MASTER_TYPE{kProduct, MASTER_DATACHECK});
     rule.setMaster(103, loadedMaster(checks, rz::join(product.masters, "CHECK.XML"), kLastChecks));
-    rule.setMaster(115, loadedMaster(new IMaster(MASTER_TYPE{kProduct, 115}), rz::join(product.masters, "EXT.XML"), kExtensions));
+    rule.setMaster(115, loadedMaster(new IMaster(MASTER_TYPE{kProduct, MASTER_EXT}), rz::join(product.masters, "EXT.XML"), kExtensions));
     const Delivery delivery = makeDelivery(product, folder, count);
     DataCheckMasterOperator master(checks);
     master.initData();

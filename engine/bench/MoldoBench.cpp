@@ -67,11 +67,14 @@
 
 #include <brume/CoreMain.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozHasCadRefFile.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/StructMasterOperator.h>
@@ -232,10 +235,10 @@ int logBench(const std::string& folder) {
     compare(
         "100,000 createReport_XMLContents",
         [&] {
-            for (int i = 0; i < count; ++i) reporter.createReport_XMLContents(object, "エラー", "件名", "値", "必須項目です。");
+            for (int i = 0; i < count; ++i) reporter.createReport_XMLContents(object, Evaluation::Error, "件名", "値", "必須項目です。");
         },
         [&] {
-            for (int i = 0; i < count; ++i) CommonFunction::generalLogging("データチェック結果", 300, &same);
+            for (int i = 0; i < count; ++i) CommonFunction::generalLogging("データチェック結果", PRIORITY_ERROR, &same);
         },
         3, 1.5);
     for (RorozManager* manager : std::vector<RorozManager*>{workArea, objects, logging}) {
@@ -274,7 +277,7 @@ int sxfBench(const std::string& folder) {
         std::fputs(sxf_test::schemaMasterXml(), file);
         std::fclose(file);
     }
-    SchemaMaster schema(MASTER_TYPE{product, 101});
+    SchemaMaster schema(MASTER_TYPE{product, MASTER_SCHEMA});
     if (!schema.load(schemaPath, true)) {
         std::printf("schema master not loaded\n");
         return 1;

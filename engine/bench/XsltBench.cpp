@@ -16,6 +16,7 @@
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
 #include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IThread.h>
 #include <garnox/LoggingManager.h>
@@ -144,7 +145,7 @@ int run(const std::string& folder) {
             ids.push_back(file->getID());
         }
         CheckLogAppender::ErrList reports;
-        static const char* const evaluations[] = {"エラー", "注意", "情報"};
+        static const char* const evaluations[] = {Evaluation::Error, Evaluation::Warning, Evaluation::Info};
         for (unsigned int i = 0; i < kReports; ++i) {
             auto* record = new Properties();
             record->setProperty("CheckType", MasterItem(std::to_string(i % 4)));

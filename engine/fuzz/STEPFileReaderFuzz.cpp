@@ -57,7 +57,7 @@ private:
         core->appendManager(schemas->getType(), schemas);
         const std::string schemaPath = rz::join(rz::fuzz::folder("masters"), "SCHEMAMST.XML");
         rz::fuzz::writeFile(schemaPath, sxf_test::schemaMasterXml());
-        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{kProduct, 101});
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{kProduct, MASTER_SCHEMA});
         if (!schema->load(schemaPath, true)) rz::fuzz::fail("the schema master does not load");
         schemas->answer = schema.get();
     }

@@ -9,10 +9,12 @@
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingEvent.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
@@ -31,10 +33,6 @@ namespace {
 const char* const kObjectID = "ObjectID";
 const char* const kFileName = "ファイル名";
 const char* const kQuilletObjectID = "QuilletObjectID";
-const unsigned int kControlFileRole = 4;
-const unsigned int kRegulationFolderRole = 0x100;
-const int kNormal = 600;
-const int kError = 300;
 
 // A record of the category through the logging manager of that number.
 void toCategory(unsigned int manager, const std::string& category, const std::string& message, int priority,
@@ -63,7 +61,8 @@ void addQuilletObjectID(Properties& properties) {
     if (workArea == nullptr) throw BrumeException();
     if (objectID != nullptr) {
         const unsigned int id = static_cast<unsigned int>(std::atoi(objectID->toString().c_str()));
-        if (const unsigned int quillet = workArea->IsQuillet(id)) properties.setProperty(quilletKey, MasterItem(quillet));
+        if (const unsigned int quillet = workArea->IsQuillet(id))
+            properties.setProperty(quilletKey, MasterItem(quillet));
     }
     if (fileName != nullptr && !properties.isExistPropety(quilletKey)) {
         const unsigned int quillet = workArea->IsQuilletFileName(fileName->toString());
@@ -84,8 +83,7 @@ void checkRecord(unsigned int manager, const std::string& category, const std::s
         // never fails the record.
         try {
             logging.logging(&event);
-        } catch (...) {
-        }
+        } catch (...) {}
     } else {
         CommonFunction::generalLogging(event);
     }
@@ -111,7 +109,7 @@ IRoroz* ruleXmlFile(IRule* rule, unsigned int hierarchy) {
     if (!structure) return nullptr;
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
-        if ((fieldOf(record, StructMasterOperator::DRT_ROLETYPE) & kControlFileRole) == 0) continue;
+        if ((fieldOf(record, StructMasterOperator::DRT_ROLETYPE) & ROLE_CONTROLFILE) == 0) continue;
         TreeNode* node = findKind(hierarchy, fieldOf(record, StructMasterOperator::DRT_DENNOID));
         return node ? node->getReference() : nullptr;
     }
@@ -123,7 +121,7 @@ TreeNode* ruleRootNode(IRule* rule, unsigned int hierarchy) {
     if (!structure) return nullptr;
     for (unsigned int i = 1; i <= structure->getCount(); ++i) {
         const MasterData record = structure->indexOf(i);
-        if ((fieldOf(record, StructMasterOperator::DRT_ROLETYPE) & (kRegulationFolderRole | kControlFileRole)) == 0) {
+        if ((fieldOf(record, StructMasterOperator::DRT_ROLETYPE) & (ROLE_REGURATIONFOLDER | ROLE_CONTROLFILE)) == 0) {
             continue;
         }
         if (TreeNode* node = findKind(hierarchy, fieldOf(record, StructMasterOperator::DRT_DENNOID))) return node;
@@ -136,11 +134,13 @@ TreeNode* rootFolderInCtrlFile(IRule* rule, unsigned int hierarchy) {
     if (!structure) return nullptr;
     const unsigned int count = structure->getCount();
     unsigned int i = 1;
-    while (i <= count && (fieldOf(structure->indexOf(i), StructMasterOperator::DRT_ROLETYPE) & kControlFileRole) == 0) ++i;
+    while (i <= count && (fieldOf(structure->indexOf(i), StructMasterOperator::DRT_ROLETYPE) & ROLE_CONTROLFILE) == 0)
+        ++i;
     if (i > count) return nullptr;
     const unsigned int parent = fieldOf(structure->indexOf(i), StructMasterOperator::DRT_PARENTID);
     for (unsigned int j = 1; j <= count; ++j) {
-        if (fieldOf(structure->indexOf(j), StructMasterOperator::DRT_DENNOID) == parent) return findKind(hierarchy, parent);
+        if (fieldOf(structure->indexOf(j), StructMasterOperator::DRT_DENNOID) == parent)
+            return findKind(hierarchy, parent);
     }
     return nullptr;
 }
@@ -149,7 +149,8 @@ TreeNode* rootFolderInCtrlFile(IRule* rule, unsigned int hierarchy) {
 std::string describe(const TreeNode* node) {
     IRoroz* object = node ? node->getReference() : nullptr;
     if (object == nullptr) return std::string();
-    return object->getName() + "(" + std::to_string(object->getType().rorozID) + "," + std::to_string(object->getID()) + ")";
+    return object->getName() + "(" + std::to_string(object->getType().rorozID) + "," + std::to_string(object->getID()) +
+           ")";
 }
 
 void traceTree(unsigned int hierarchy) {
@@ -179,7 +180,7 @@ std::vector<MasterData> valuesNamed(CommonMasterOperator& op, const std::string&
 
 IMaster* commonValues() {
     auto& manager = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-    return manager.getMaster(MASTER_TYPE{brume::activeProductID(), 9});
+    return manager.getMaster(MASTER_TYPE{brume::activeProductID(), MASTER_CAD_COMMON});
 }
 
 }  // namespace
@@ -225,11 +226,11 @@ void MoldoUtils::generalLog(const std::string& logName, const std::string& messa
 }
 
 void MoldoUtils::normalLog(const std::string& logName, const std::string& message, Properties* properties) {
-    generalLog(logName, message, kNormal, properties);
+    generalLog(logName, message, PRIORITY_INFO, properties);
 }
 
 void MoldoUtils::errLog(const std::string& logName, const std::string& message, Properties* properties) {
-    generalLog(logName, message, kError, properties);
+    generalLog(logName, message, PRIORITY_ERROR, properties);
 }
 
 void MoldoUtils::dmgeneralLog(const std::string& logName, const std::string& message, int priority,
@@ -244,11 +245,11 @@ void MoldoUtils::dmgeneralLog(const std::string& logName, const std::string& mes
 }
 
 void MoldoUtils::dmnormalLog(const std::string& logName, const std::string& message, Properties* properties) {
-    dmgeneralLog(logName, message, kNormal, properties);
+    dmgeneralLog(logName, message, PRIORITY_INFO, properties);
 }
 
 void MoldoUtils::dmerrLog(const std::string& logName, const std::string& message, Properties* properties) {
-    dmgeneralLog(logName, message, kError, properties);
+    dmgeneralLog(logName, message, PRIORITY_ERROR, properties);
 }
 
 void MoldoUtils::traceNode() { traceTree(MANAGER_HIERARCHY); }

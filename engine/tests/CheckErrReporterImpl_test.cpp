@@ -6,7 +6,9 @@
 #include <moldo/CheckErrReporterImpl.h>
 
 #include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozMedia.h>
@@ -57,7 +59,7 @@ TEST_F(MoldoCheckErrReporter, EachOperationMakesItsRecord) {
         keys.insert(more.begin(), more.end());
         return keys;
     };
-    const Record texts{{"評価", "エラー"}, {"メッセージ", "文言"}};
+    const Record texts{{"評価", Evaluation::Error}, {"メッセージ", "文言"}};
     const Record item{{"項目名", "件名"}, {"要素内容", "値"}};
     const Case cases[] = {
         {"file composition, no object", FILE_COMPOSITION, nullptr, 0, texts},
@@ -76,16 +78,16 @@ TEST_F(MoldoCheckErrReporter, EachOperationMakesItsRecord) {
         reports.clear();
         bool done = false;
         switch (c.operation) {
-            case FILE_COMPOSITION: done = reporter.createReport_FileComposition(c.object, "エラー", "文言"); break;
-            case XML_COMPOSITION: done = reporter.createReport_XMLComposition(c.object, "エラー", "文言"); break;
-            case FILE_CONTENTS: done = reporter.createReport_FileContents(c.object, "エラー", "文言"); break;
-            case XML_CONTENTS: done = reporter.createReport_XMLContents(c.object, "エラー", "件名", "値", "文言"); break;
+            case FILE_COMPOSITION: done = reporter.createReport_FileComposition(c.object, Evaluation::Error, "文言"); break;
+            case XML_COMPOSITION: done = reporter.createReport_XMLComposition(c.object, Evaluation::Error, "文言"); break;
+            case FILE_CONTENTS: done = reporter.createReport_FileContents(c.object, Evaluation::Error, "文言"); break;
+            case XML_CONTENTS: done = reporter.createReport_XMLContents(c.object, Evaluation::Error, "件名", "値", "文言"); break;
         }
         EXPECT_TRUE(done) << c.name;
         ASSERT_EQ(reports.size(), 1u) << c.name;
         const CapturedEvent& report = reports.front();
         EXPECT_EQ(report.message, "データチェック結果") << c.name;
-        EXPECT_EQ(report.priority, 300) << c.name;
+        EXPECT_EQ(report.priority, PRIORITY_ERROR) << c.name;
         Record keys = report.record;
         ASSERT_EQ(keys.count("CheckType"), 1u) << c.name;
         EXPECT_EQ(std::stoi(keys["CheckType"]), c.checkType) << c.name;
@@ -94,11 +96,11 @@ TEST_F(MoldoCheckErrReporter, EachOperationMakesItsRecord) {
     }
     // Equal findings are two records.
     reports.clear();
-    reporter.createReport_XMLContents(plain, "注意", "件名", "", "");
-    reporter.createReport_XMLContents(plain, "注意", "件名", "", "");
+    reporter.createReport_XMLContents(plain, Evaluation::Warning, "件名", "", "");
+    reporter.createReport_XMLContents(plain, Evaluation::Warning, "件名", "", "");
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].record["要素内容"], "");
-    EXPECT_EQ(reports[1].record["評価"], "注意");
+    EXPECT_EQ(reports[1].record["評価"], Evaluation::Warning);
 }
 
 TEST_F(MoldoCheckErrReporter, TheSystemLineIsWrittenEvenWhenTheCheckListDropsTheRecord) {
@@ -107,7 +109,7 @@ TEST_F(MoldoCheckErrReporter, TheSystemLineIsWrittenEvenWhenTheCheckListDropsThe
     auto* list = new CheckLogAppender(LoggingManager::CHECK_LOG);
     logging->setAppender(LoggingManager::CHECK_LOG, list);
     CheckErrReporterImpl reporter;
-    EXPECT_TRUE(reporter.createReport_FileContents(plain, "エラー", "壊れています"));
+    EXPECT_TRUE(reporter.createReport_FileContents(plain, Evaluation::Error, "壊れています"));
     EXPECT_TRUE(list->copyErrList().empty());
     const std::vector<std::string> lines = logLinesWith("データチェック結果");
     ASSERT_EQ(lines.size(), 1u);
@@ -116,7 +118,7 @@ TEST_F(MoldoCheckErrReporter, TheSystemLineIsWrittenEvenWhenTheCheckListDropsThe
 
     // Without a logging manager nothing is written and nothing leaks.
     CoreMain::getInstance()->appendManager(logging->getType(), nullptr);
-    EXPECT_FALSE(reporter.createReport_XMLComposition(plain, "エラー", "記録されない"));
+    EXPECT_FALSE(reporter.createReport_XMLComposition(plain, Evaluation::Error, "記録されない"));
     CoreMain::getInstance()->appendManager(logging->getType(), logging);
     EXPECT_TRUE(logLinesWith("記録されない").empty());
 }

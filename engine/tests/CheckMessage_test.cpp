@@ -9,6 +9,7 @@
 #include <brume/IMaster.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/RorozNumbers.h>
 #include <win32/path.h>
 
 #include <string>
@@ -42,7 +43,7 @@ TEST_F(MoldoCheckMessage, TextsOfACategoryAndNumber) {
     // Another master 7 of the product replaces the cached texts; this one has no records.
     const std::string path = rz::join(masterFolder, "CONF/EMPTY.XML");
     rz::test::writeFile(path, "<?xml version=\"1.0\"?><ErrMsgMaster><items/></ErrMsgMaster>");
-    auto* empty = new IMaster(MASTER_TYPE{product, 7});
+    auto* empty = new IMaster(MASTER_TYPE{product, MASTER_CHECK_MESSAGE});
     ASSERT_TRUE(empty->load(path, true));
     commonMasters->setMasterType(7, empty);
     text = CheckMessage::find("共通チェック", "2");
@@ -57,7 +58,7 @@ TEST_F(MoldoCheckMessage, TextsOfACategoryAndNumber) {
 TEST_F(MoldoCheckMessage, TheCacheIsClearedWhenTheRulesFactoryReinitialises) {
     const std::string path = rz::join(masterFolder, "CONF/ERRMSG.XML");
     EXPECT_EQ(CheckMessage::find("命名チェック", "4").text, "命名規則の固定部分と合いません。");
-    IMaster* master = commonMasters->getMaster(MASTER_TYPE{product, 7});
+    IMaster* master = commonMasters->getMaster(MASTER_TYPE{product, MASTER_CHECK_MESSAGE});
     ASSERT_NE(master, nullptr);
     // The master reloaded in place with other words: the cache answers until it is cleared.
     const std::string edited = replaceAll(rz::test::readFile(path), std::string("命名規則の固定部分と合いません。"),

@@ -8,8 +8,10 @@
 
 #include <brume/IMaster.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/RorozNumbers.h>
 #include <moldo/SchemaMasterManagerImpl.h>
 
 #include <string>
@@ -38,7 +40,7 @@ protected:
 
     static Finding error(const std::string& item, const std::string& content, const char* number,
                          const std::vector<CheckMessage::Value>& values = {}) {
-        return Finding{item, content, "エラー", messageOf(kCommon, number, values)};
+        return Finding{item, content, Evaluation::Error, messageOf(kCommon, number, values)};
     }
 };
 
@@ -104,7 +106,7 @@ TEST_F(MoldoCommonXmlDataChecker, FailuresWithoutAReport) {
     // A master 7 whose records cannot be read: the value fails unreported.
     const std::string path = rz::join(masterFolder, "CONF/EMPTY.XML");
     rz::test::writeFile(path, "<?xml version=\"1.0\"?><ErrMsgMaster><items/></ErrMsgMaster>");
-    auto* empty = new IMaster(MASTER_TYPE{product, 7});
+    auto* empty = new IMaster(MASTER_TYPE{product, MASTER_CHECK_MESSAGE});
     ASSERT_TRUE(empty->load(path, true));
     commonMasters->setMasterType(7, empty);
     EXPECT_FALSE(run(fileRecord("<基礎情報><件名></件名></基礎情報>"), findings));

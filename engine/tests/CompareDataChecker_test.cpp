@@ -6,6 +6,7 @@
 
 #include <brume/BrumeException.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 
@@ -63,7 +64,7 @@ TEST_F(MoldoCompareDataChecker, EveryMethodOnATableOfCases) {
         const bool passed = runChecker<CompareDataChecker>(indexRule, dataRecord(c.elements), {c.row}, findings);
         EXPECT_EQ(passed, !*c.number) << c.name;
         std::vector<Finding> expected;
-        if (*c.number) expected.push_back(Finding{"A", c.content, "エラー", messageOf(kCompare, c.number, c.values)});
+        if (*c.number) expected.push_back(Finding{"A", c.content, Evaluation::Error, messageOf(kCompare, c.number, c.values)});
         EXPECT_EQ(findings, expected) << c.name;
     }
 }

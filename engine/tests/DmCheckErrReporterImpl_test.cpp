@@ -5,7 +5,9 @@
 
 #include <moldo/DmCheckErrReporterImpl.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <tholm/DmCheckLogAppender.h>
@@ -38,7 +40,7 @@ protected:
     }
 
     Record expected(IRoroz* object, bool medium) const {
-        Record keys{{"評価", "エラー"}, {"メッセージ", "文言"}};
+        Record keys{{"評価", Evaluation::Error}, {"メッセージ", "文言"}};
         if (object == nullptr) return keys;
         keys["ファイル名"] = object->getName();
         keys["ObjectID"] = std::to_string(object->getID());
@@ -77,17 +79,17 @@ TEST_F(MoldoDmCheckErrReporter, EachOperationMakesItsRecordInTheDmCheckLog) {
     for (const Case& c : cases) {
         bool done = false;
         switch (c.operation) {
-            case FILE_COMPOSITION: done = reporter.createReport_FileComposition(c.object, "エラー", "文言"); break;
-            case XML_COMPOSITION: done = reporter.createReport_XMLComposition(c.object, "エラー", "文言"); break;
-            case FILE_CONTENTS: done = reporter.createReport_FileContents(c.object, "エラー", "文言"); break;
-            case XML_CONTENTS: done = reporter.createReport_XMLContents(c.object, "エラー", "件名", "", "文言"); break;
+            case FILE_COMPOSITION: done = reporter.createReport_FileComposition(c.object, Evaluation::Error, "文言"); break;
+            case XML_COMPOSITION: done = reporter.createReport_XMLComposition(c.object, Evaluation::Error, "文言"); break;
+            case FILE_CONTENTS: done = reporter.createReport_FileContents(c.object, Evaluation::Error, "文言"); break;
+            case XML_CONTENTS: done = reporter.createReport_XMLContents(c.object, Evaluation::Error, "件名", "", "文言"); break;
         }
         EXPECT_TRUE(done) << c.name;
         const std::vector<CapturedEvent> taken = takeReports();
         ASSERT_EQ(taken.size(), 1u) << c.name;
         EXPECT_EQ(taken[0].category, DmLoggingManager::CHECK_LOG) << c.name;
         EXPECT_EQ(taken[0].message, "データチェック結果") << c.name;
-        EXPECT_EQ(taken[0].priority, 300) << c.name;
+        EXPECT_EQ(taken[0].priority, PRIORITY_ERROR) << c.name;
         Record keys = taken[0].record;
         EXPECT_EQ(keys["CheckType"], c.checkType) << c.name;
         keys.erase("CheckType");
@@ -107,11 +109,11 @@ TEST_F(MoldoDmCheckErrReporter, ARecordNoLogCanKeepIsFreedAndAnsweredFalse) {
     dmLogging->removeCategory(DmLoggingManager::CHECK_LOG);
     dmLogging->setAppender(DmLoggingManager::CHECK_LOG, new DmCheckLogAppender(DmLoggingManager::CHECK_LOG));
     ASSERT_TRUE(dmWorkArea->initWorkArea(nullptr));
-    EXPECT_FALSE(reporter.createReport_XMLContents(plain, "エラー", "件名", "値", "番号なし"));
+    EXPECT_FALSE(reporter.createReport_XMLContents(plain, Evaluation::Error, "件名", "値", "番号なし"));
 
     // Without the Dm logging manager nothing reaches a log.
     CoreMain::getInstance()->appendManager(dmLogging->getType(), nullptr);
-    EXPECT_FALSE(reporter.createReport_FileComposition(plain, "エラー", "記録されない"));
+    EXPECT_FALSE(reporter.createReport_FileComposition(plain, Evaluation::Error, "記録されない"));
     CoreMain::getInstance()->appendManager(dmLogging->getType(), dmLogging);
     EXPECT_TRUE(logLinesWith("記録されない").empty());
     EXPECT_TRUE(delivered.empty());

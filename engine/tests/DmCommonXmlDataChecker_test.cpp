@@ -6,6 +6,7 @@
 
 #include <moldo/DmCommonXmlDataChecker.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 
@@ -30,7 +31,7 @@ protected:
 
     static Finding error(const std::string& item, const std::string& content, const char* number,
                          const std::vector<CheckMessage::Value>& values = {}) {
-        return Finding{item, content, "エラー", messageOf(kCommon, number, values)};
+        return Finding{item, content, Evaluation::Error, messageOf(kCommon, number, values)};
     }
 };
 

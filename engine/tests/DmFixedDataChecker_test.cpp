@@ -8,6 +8,7 @@
 
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
+#include <garnox/Evaluation.h>
 
 
 #include <string>
@@ -30,7 +31,7 @@ protected:
     }
 
     static Finding error(const std::string& value, const char* number, const std::vector<CheckMessage::Value>& values = {}) {
-        return Finding{"データ区分", value, "エラー", messageOf(kFixed, number, values)};
+        return Finding{"データ区分", value, Evaluation::Error, messageOf(kFixed, number, values)};
     }
 };
 
@@ -112,7 +113,7 @@ TEST_F(MoldoDmFixedDataChecker, EveryRowRunsAndAnUnreadableMessageMasterStillRep
 
     useUnreadableMessageMaster();
     EXPECT_FALSE(runDmChecker<DmFixedDataChecker>(record({"調査"}), {row("M", {{"固定データ", "測定"}})}, findings));
-    EXPECT_EQ(findings, (std::vector<Finding>{Finding{"データ区分", "調査", "エラー", ""}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{Finding{"データ区分", "調査", Evaluation::Error, ""}}));
 }
 
 TEST_F(MoldoDmFixedDataChecker, AValueEndingInALoneLeadByteFailsWithoutReadingPastIt) {

@@ -5,6 +5,7 @@
 
 #include <moldo/DmFormatChecker.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 
 #include <string>
@@ -78,7 +79,7 @@ TEST_F(MoldoDmFormatChecker, TypesOnATableOfValues) {
         EXPECT_EQ(passed, number.empty()) << rz::toUtf8(name);
         std::vector<Finding> expected;
         if (!number.empty() && number != "-") {
-            expected.push_back(Finding{"データ名称", c.value, "エラー", messageOf(kFormat, number, c.values)});
+            expected.push_back(Finding{"データ名称", c.value, Evaluation::Error, messageOf(kFormat, number, c.values)});
         }
         EXPECT_EQ(findings, expected) << rz::toUtf8(name);
     }
@@ -98,8 +99,8 @@ TEST_F(MoldoDmFormatChecker, ValuesAndRowsLeftAlone) {
                                 {{"項目名", "データ名称"}, {"チェックタイプ", "d"}}};
     EXPECT_FALSE(runDmChecker<DmFormatChecker>(object, rows, findings));
     const std::string message = messageOf(kFormat, "12");
-    EXPECT_EQ(findings, (std::vector<Finding>{{"図面ファイル名", "AB|CD", "エラー", message},
-                                              {"図面ファイル名", "ab", "エラー", message}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{"図面ファイル名", "AB|CD", Evaluation::Error, message},
+                                              {"図面ファイル名", "ab", Evaluation::Error, message}}));
     // A type outside the table: a warning per value, and the value passes.
     EXPECT_EQ(logLinesWith("書式チェックで不明なタイプ"),
               (std::vector<std::string>{"警告,書式チェックで不明なタイプが指定されました。[Type]d"}));

@@ -13,8 +13,10 @@
 #include <brume/BrumeException.h>
 #include <brume/IRuleOperator.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/MediaInfoManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
@@ -123,7 +125,7 @@ protected:
     void buildTree() {
         IRule* rule = tnxRule(1000);
         ASSERT_NE(rule, nullptr);
-        std::unique_ptr<IRuleOperator> role(rule->getOperator(11));
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_IMAGE_READER));
         auto* reader = dynamic_cast<DmTnxReader*>(role.get());
         ASSERT_NE(reader, nullptr);
         Xcs270XmlNode none;
@@ -386,7 +388,7 @@ TEST_F(DmHelperFileTest, AFileThatCannotBeTakenLeavesTheWorkAreaUntouched) {
         EXPECT_FALSE(dmWorkArea->getTNXMode());
         ASSERT_EQ(imageRead.size(), 1u);
         EXPECT_NE(imageRead[0].message.find(c.logged), std::string::npos) << rz::toUtf8(imageRead[0].message);
-        EXPECT_EQ(imageRead[0].priority, 300);
+        EXPECT_EQ(imageRead[0].priority, PRIORITY_ERROR);
     }
 }
 

@@ -23,8 +23,10 @@
 #include <brume/StringUtil.h>
 #include <brume/IMaster.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -596,12 +598,12 @@ TEST_F(DmReading, ParseErrorsBecomeOneCheckRecordEach) {
     dm.loggingXmlCheckError("/x/ORDER_D.XML", {first, second});
     ASSERT_EQ(checks.size(), 2u);
     EXPECT_EQ(checks[0].message, "データチェック結果");
-    EXPECT_EQ(checks[0].priority, 300);
+    EXPECT_EQ(checks[0].priority, PRIORITY_ERROR);
     EXPECT_EQ(checks[0].record["メッセージ"], "3行目：7文字目 / 一つ目");
     EXPECT_EQ(checks[1].record["メッセージ"], "9行目：1文字目 / 二つ目");
     EXPECT_EQ(checks[1].record["ファイル名"], "ORDER_D.XML");
     EXPECT_EQ(checks[1].record["メディア番号"], "2");
-    EXPECT_EQ(checks[1].record["評価"], "エラー");
+    EXPECT_EQ(checks[1].record["評価"], Evaluation::Error);
     EXPECT_EQ(checks[1].record["CheckType"], "1");
 }
 

@@ -8,6 +8,7 @@
 
 #include <brume/BrumeException.h>
 #include <brume/IMaster.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -52,11 +53,11 @@ protected:
 };
 
 Line caution(IRoroz* object, const std::string& folder, const std::string& extension) {
-    return {"2", object->getName(), "注意", messageOf(kExist, "1", {folder, extension})};
+    return {"2", object->getName(), Evaluation::Warning, messageOf(kExist, "1", {folder, extension})};
 }
 
 Line missing(IRoroz* object, const char* number, const std::vector<CheckMessage::Value>& values) {
-    return {"0", object->getName(), "エラー", messageOf(kExist, number, values)};
+    return {"0", object->getName(), Evaluation::Error, messageOf(kExist, number, values)};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <moldo/DmIdoKeidoChecker.h>
 #include <moldo/DmLocationDataChecker.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 
 #include <string>
@@ -26,7 +27,7 @@ protected:
         return dmObject(kDataRecord, named);
     }
     static Finding coordinate(const std::string& value, const char* number) {
-        return Finding{kValues, value, "エラー", messageOf(kIdoKeido, number)};
+        return Finding{kValues, value, Evaluation::Error, messageOf(kIdoKeido, number)};
     }
 };
 
@@ -75,7 +76,7 @@ TEST_F(MoldoDmLocationCheckers, RangesNotGivenCompletelyAreNotTested) {
 }
 
 TEST_F(MoldoDmLocationCheckers, ACompleteGroupOfLocationElementsIsEnough) {
-    const Finding missing{"", "", "エラー", "場所情報のデータが未記入です。"};
+    const Finding missing{"", "", Evaluation::Error, "場所情報のデータが未記入です。"};
     const std::vector<Row> groups{{{"チェック対象", "データ名称"}, {"チェック対象", "データファイル名"}},
                                   {{"チェック対象", kValues}}};
     struct Case {

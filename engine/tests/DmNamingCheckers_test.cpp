@@ -8,6 +8,7 @@
 #include <moldo/DmNamingChecker.h>
 
 #include <brume/IMaster.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 
@@ -34,10 +35,10 @@ protected:
         return dmObject(kDataRecord, values);
     }
     static Finding named(const std::string& name, const char* number) {
-        return Finding{kDrawings, name, "エラー", messageOf(kNaming, number)};
+        return Finding{kDrawings, name, Evaluation::Error, messageOf(kNaming, number)};
     }
     static Finding drawing(const std::string& name, const char* number) {
-        return Finding{kDrawings, name, number == std::string("1") ? "注意" : "エラー", messageOf(kCad, number)};
+        return Finding{kDrawings, name, number == std::string("1") ? Evaluation::Warning : Evaluation::Error, messageOf(kCad, number)};
     }
 };
 
@@ -108,12 +109,12 @@ TEST_F(MoldoDmNamingCheckers, CheckTypesTargetsAndObjectNames) {
     IRoroz* folder = dmObject(kDataFolder, {}, 0, "B12");
     ASSERT_NE(folder, nullptr);
     EXPECT_FALSE(runDmChecker<DmNamingChecker>(folder, {typed("")}, findings));
-    EXPECT_EQ(findings, (std::vector<Finding>{Finding{kDrawings, "B12", "エラー", messageOf(kNaming, "4")}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{Finding{kDrawings, "B12", Evaluation::Error, messageOf(kNaming, "4")}}));
     // A name ending in a lone lead byte: the byte is no character, read no further, and passes.
     const Row open{{"項目名", kDrawings}, {"命名規則", "ABnn"}, {"nn", "N"}};
     EXPECT_TRUE(runDmChecker<DmNamingChecker>(dmObject(kDataFolder, {}, 0, "AB1\x81"), {open}, findings));
     EXPECT_FALSE(runDmChecker<DmNamingChecker>(dmObject(kDataFolder, {}, 0, "AB\x81"), {open}, findings));
-    EXPECT_EQ(findings, (std::vector<Finding>{Finding{kDrawings, "AB\x81", "エラー", messageOf(kNaming, "5")}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{Finding{kDrawings, "AB\x81", Evaluation::Error, messageOf(kNaming, "5")}}));
 }
 
 TEST_F(MoldoDmNamingCheckers, DrawingNamesAgainstTheDrawingRule) {
@@ -160,8 +161,8 @@ TEST_F(MoldoDmNamingCheckers, DrawingsOfListedKindsNeedTheirLocationGroups) {
                   {"G1", "データファイル名"},
                   {"G2", "データ区分"},
                   {"基準点チェック対象項目種類", "G3"}};
-    const Finding location{"場所情報", "", "エラー", messageOf(kCadLocation, "1")};
-    const Finding reference{"基準点情報", "", "エラー", messageOf(kCadLocation, "2")};
+    const Finding location{"場所情報", "", Evaluation::Error, messageOf(kCadLocation, "1")};
+    const Finding reference{"基準点情報", "", Evaluation::Error, messageOf(kCadLocation, "2")};
     struct Case {
         const char* name;
         DmValues values;

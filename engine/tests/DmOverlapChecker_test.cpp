@@ -5,6 +5,7 @@
 
 #include <moldo/DmOverlapChecker.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 
@@ -113,7 +114,7 @@ TEST_F(MoldoDmOverlapChecker, EndOfRunFindingsNameTheFirstObject) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].record.at("CheckType"), "2");
     EXPECT_EQ(reports[0].record.at("メディア番号"), "3");
-    EXPECT_EQ(reports[0].record.at("評価"), "エラー");
+    EXPECT_EQ(reports[0].record.at("評価"), Evaluation::Error);
     EXPECT_EQ(reports[0].record.at("ファイル名"), "INDEX_T.XML");
     // With no object collected there is none.
     EXPECT_TRUE(runDmLastChecker<DmOverlapChecker>({typed("整理番号", "S")}, {}).empty());

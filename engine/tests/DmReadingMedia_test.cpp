@@ -17,6 +17,7 @@
 #include <moldo/RulesFactoryImpl.h>
 
 #include <garnox/Category.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/RorozNumbers.h>
@@ -113,7 +114,7 @@ TEST_F(DmReadingMedia, ADoctypeNamingAUrlOrAnAbsolutePathIsNeverFetched) {
         read(xml);
         // the file does not load: its error is recorded as for any other parse error
         bool error = false;
-        for (CapturedEvent& report : reports) error = error || report.record["評価"] == "エラー";
+        for (CapturedEvent& report : reports) error = error || report.record["評価"] == Evaluation::Error;
         EXPECT_TRUE(error) << c.name;
         EXPECT_TRUE(server.nobodyConnected()) << c.name;
         EXPECT_FALSE(anyTitleHolds("外部の内容")) << c.name;

@@ -12,6 +12,7 @@
 
 #include <moldo/DmImageOperator.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
@@ -159,7 +160,7 @@ TEST_F(DmRegister, TheRegisterIsReadIntoTheTreeWithItsValuesAndItsDrawings) {
     // the register's read is reported once a medium, as information
     for (CapturedEvent check : checks) {
         if (check.record["ファイル名"] == "ORDER_D.XML") {
-            EXPECT_EQ(check.record["評価"], "情報") << check.record["メッセージ"];
+            EXPECT_EQ(check.record["評価"], Evaluation::Info) << check.record["メッセージ"];
         }
     }
     EXPECT_EQ(snapshot(first.root()), before) << "the medium is only read";

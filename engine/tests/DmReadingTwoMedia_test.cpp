@@ -11,6 +11,7 @@
 
 #include <moldo/DmImageOperator.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
@@ -139,7 +140,7 @@ TEST_F(DmTwoMedia, AnOrderingDocumentsFileInUtf16FailsTheReadingAndLeavesNoTree)
               messages.end());
     EXPECT_EQ(std::find(messages.begin(), messages.end(), "2枚目の納品媒体を読込開始します。"), messages.end());
     ASSERT_EQ(checks.size(), 1u);
-    EXPECT_EQ(checks[0].record["評価"], "エラー");
+    EXPECT_EQ(checks[0].record["評価"], Evaluation::Error);
     EXPECT_EQ(checks[0].record["ファイル名"], "ORDER_D.XML");
     // rolled back: no Dm object is left
     for (unsigned int id = 1; id < 20; ++id) EXPECT_EQ(dmObjects->getIRoroz(id), nullptr) << id;

@@ -15,8 +15,10 @@
 
 #include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
+#include <garnox/Evaluation.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
@@ -186,7 +188,7 @@ TEST_F(DmRegistration, PublishedDtdReplacesOnlyTheWorkCopy) {
         reports.clear();
         EXPECT_TRUE(reader.checkAndcopyDTDFile());
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].record["評価"], "注意");
+        EXPECT_EQ(reports[0].record["評価"], Evaluation::Warning);
         EXPECT_EQ(reports[0].record["ファイル名"], "INDEX_T.DTD");
         EXPECT_EQ(rz::test::readFile(dtd), published);
     }
@@ -291,10 +293,10 @@ TEST_F(DmRegistration, DrawingSectionsNeedAUsableFileNameAndAKnownSection) {
 }
 
 TEST_F(DmRegistration, TheDmRolesOfARuleWithTheDmWorkArea) {
-    std::unique_ptr<IRuleOperator> reader(indexRule->getOperator(11));
+    std::unique_ptr<IRuleOperator> reader(indexRule->getOperator(OPERATOR_DM_IMAGE_READER));
     ASSERT_NE(dynamic_cast<DmImageReaderImpl*>(reader.get()), nullptr);
     EXPECT_NE(dynamic_cast<DmTnxReader*>(reader.get()), nullptr);
-    std::unique_ptr<IRuleOperator> registration(indexRule->getOperator(18));
+    std::unique_ptr<IRuleOperator> registration(indexRule->getOperator(OPERATOR_DM_FILE_REGISTER));
     EXPECT_NE(dynamic_cast<DmFileRegisterImpl*>(registration.get()), nullptr);
 }
 
@@ -423,7 +425,7 @@ TEST_F(DmRegistration, AManagementFileIsReadIntoTheDmTreeWithItsRecords) {
     // the information record of the file, sent with the object's id
     bool information = false;
     for (CapturedEvent& report : reports) {
-        if (report.record["評価"] != "情報") continue;
+        if (report.record["評価"] != Evaluation::Info) continue;
         information = true;
         EXPECT_EQ(report.record["ObjectID"], std::to_string(management->getID()));
     }
@@ -496,7 +498,7 @@ TEST_F(DmRegistration, AManagementFileInUtf16IsRefusedAndCreatesNothing) {
     // the root alone: no object of the file was made
     EXPECT_EQ(dmObjects->getIRoroz(2), nullptr);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].record["評価"], "エラー");
+    EXPECT_EQ(reports[0].record["評価"], Evaluation::Error);
     EXPECT_NE(reports[0].record["メッセージ"].find("文字コードをShift_JISに変更してください。"), std::string::npos);
 }
 
@@ -525,7 +527,7 @@ TEST_F(DmRegistration, AManagementFileThatDiffersFromTheFirstMediumsIsReported) 
     ASSERT_TRUE(readMedium(2, "別の発注図書"));
     std::vector<std::string> messages;
     for (CapturedEvent& report : reports) {
-        if (report.record["評価"] == "エラー") messages.push_back(report.record["メッセージ"]);
+        if (report.record["評価"] == Evaluation::Error) messages.push_back(report.record["メッセージ"]);
     }
     EXPECT_EQ(messages, std::vector<std::string>{"1枚目と2枚目の管理ファイル[INDEX_T.XML]の内容が異なります。"});
 }

@@ -12,7 +12,9 @@
 #include <brume/IMaster.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/DataCheckMasterOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozNumbers.h>
 #include <tholm/DmRorozXmlData.h>
@@ -32,7 +34,7 @@ class RecordingChecker : public Base {
 public:
     RecordingChecker(IRule* rule, uint32_t id) : Base(rule, new DmCheckErrReporterImpl), m_id(id) {}
     bool check(IRoroz* object) const override {
-        this->m_pReporter->createReport_FileContents(object, "エラー", "検査 " + std::to_string(m_id));
+        this->m_pReporter->createReport_FileContents(object, Evaluation::Error, "検査 " + std::to_string(m_id));
         return true;
     }
 
@@ -165,7 +167,7 @@ TEST_F(MoldoDmRuleChecker, RunsItsOwnCheckersInOrderOnOneObjectEachFindingOnce) 
     EXPECT_EQ(expected[expected.size() - 2], messageOf("数値範囲チェック", "1", {"100"}));
     EXPECT_EQ(expected.back(), messageOf("整合チェック", "1", {"DATA", "TXT"}));
 
-    std::unique_ptr<IRuleOperator> made(indexRule->getOperator(19));
+    std::unique_ptr<IRuleOperator> made(indexRule->getOperator(OPERATOR_DM_RULE_CHECKER));
     auto& driver = dynamic_cast<DmRuleCheckerImpl&>(*made);
     driver.setIRoroz(file);
     ASSERT_TRUE(driver.action());
@@ -179,7 +181,7 @@ TEST_F(MoldoDmRuleChecker, IdsWithoutAnOrderingDocumentsCheckerGiveNoFinding) {
     // 1500 give nothing, and no unknown-checker line is logged.
     std::vector<Finding> standard;
     runDmChecker<DmCommonXmlDataChecker>(file, {{}}, standard);
-    std::unique_ptr<IRuleOperator> made(indexRule->getOperator(19));
+    std::unique_ptr<IRuleOperator> made(indexRule->getOperator(OPERATOR_DM_RULE_CHECKER));
     auto* driver = dynamic_cast<DmRuleCheckerImpl*>(made.get());
     ASSERT_NE(driver, nullptr);
     driver->setIRoroz(file);
@@ -259,7 +261,7 @@ TEST_F(MoldoDmRuleChecker, EveryRecordCheckerOfTheTableThroughTheDriver) {
     expected.push_back(messageOf("CAD場所情報チェック", "1"));
     expected.push_back(messageOf("CAD図面チェック", "1"));
 
-    std::unique_ptr<IRuleOperator> made(indexRule->getOperator(19));
+    std::unique_ptr<IRuleOperator> made(indexRule->getOperator(OPERATOR_DM_RULE_CHECKER));
     auto* driver = dynamic_cast<DmRuleCheckerImpl*>(made.get());
     ASSERT_NE(driver, nullptr);
     driver->setIRoroz(file);

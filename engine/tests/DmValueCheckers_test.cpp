@@ -9,6 +9,7 @@
 
 #include <axiomet/IDataChecker.h>
 #include <garnox/CheckerParam.h>
+#include <garnox/Evaluation.h>
 
 #include <memory>
 #include <string>
@@ -47,7 +48,7 @@ protected:
 
 Finding error(const char* category, const std::string& item, const std::string& value, const char* number,
               const std::vector<CheckMessage::Value>& values = {}) {
-    return Finding{item, value, "エラー", messageOf(category, number, values)};
+    return Finding{item, value, Evaluation::Error, messageOf(category, number, values)};
 }
 
 }  // namespace

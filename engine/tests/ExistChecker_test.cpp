@@ -8,6 +8,7 @@
 
 #include <brume/BrumeException.h>
 #include <brume/IMaster.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
@@ -66,7 +67,7 @@ protected:
     }
 
     static Line missing(IRoroz* object, const char* number, const std::vector<CheckMessage::Value>& values) {
-        return {"0", object->getName(), "エラー", messageOf(kExist, number, values)};
+        return {"0", object->getName(), Evaluation::Error, messageOf(kExist, number, values)};
     }
 
     std::string image;
@@ -131,7 +132,7 @@ TEST_F(MoldoExistChecker, ExtensionsAgainstTheExtensionMaster) {
     setting("ImagePathDisk1", image + "/DISK1");
     setting("ImagePathDisk2", image + "/DISK2");
     auto caution = [](IRoroz* object, const std::string& folder, const std::string& extension) {
-        return Line{"2", object->getName(), "注意", messageOf(kExist, "1", {folder, extension})};
+        return Line{"2", object->getName(), Evaluation::Warning, messageOf(kExist, "1", {folder, extension})};
     };
     IRoroz* p21 = file(kDataFile, image + "/DISK1/DRAWING/A.P21");
     IRoroz* lower = file(kDataFile, image + "/disk2/drawing/b.p21");

@@ -7,6 +7,7 @@
 #include <moldo/FileRegistCommonFunction.h>
 
 #include <brume/BrumeException.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -131,7 +132,7 @@ TEST_F(MoldoFileRegistHelpers, TheOverlapReportTakesTheMastersTextOrSaysItPlainl
     const std::vector<Properties> records = checkRecords();
     ASSERT_EQ(records.size(), 2u);
     const std::pair<const char*, std::string> first[] = {
-        {"CheckType", "0"}, {"ファイル名", "A.CSV"}, {"メディア番号", "2"}, {"評価", "エラー"},
+        {"CheckType", "0"}, {"ファイル名", "A.CSV"}, {"メディア番号", "2"}, {"評価", Evaluation::Error},
         {"メッセージ", "前の媒体と同じファイルが格納されています。"}, {"ObjectID", "12"}};
     Properties one = records[0];
     for (const auto& key : first) EXPECT_EQ(one.getProperty(key.first).toString(), key.second) << key.first;

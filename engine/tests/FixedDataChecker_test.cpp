@@ -7,6 +7,7 @@
 #include <moldo/FixedDataChecker.h>
 #include <moldo/ListFile.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 
@@ -33,7 +34,7 @@ protected:
     }
 
     static Finding error(const std::string& content, const char* number, const std::vector<CheckMessage::Value>& values = {}) {
-        return Finding{"値", content, "エラー", messageOf(kFixed, number, values)};
+        return Finding{"値", content, Evaluation::Error, messageOf(kFixed, number, values)};
     }
 };
 

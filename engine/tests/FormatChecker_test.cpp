@@ -7,8 +7,10 @@
 
 #include <brume/IMaster.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/RorozNumbers.h>
 
 #include <string>
 #include <vector>
@@ -79,7 +81,7 @@ TEST_F(MoldoFormatChecker, EveryTypeOnATableOfValues) {
         const std::string number = c.number;
         EXPECT_EQ(passed, number.empty()) << rz::toUtf8(name);
         std::vector<Finding> expected;
-        if (!number.empty() && number != "-") expected.push_back(Finding{"値", c.value, "エラー", messageOf(kFormat, number, c.values)});
+        if (!number.empty() && number != "-") expected.push_back(Finding{"値", c.value, Evaluation::Error, messageOf(kFormat, number, c.values)});
         EXPECT_EQ(findings, expected) << rz::toUtf8(name);
     }
 }
@@ -96,9 +98,9 @@ TEST_F(MoldoFormatChecker, ValuesLeftAloneAndFileNamePieces) {
                       {{"項目名", "記号"}, {"チェックタイプ", "A"}}},
                      findings));
     const std::string message = messageOf(kFormat, "12");
-    EXPECT_EQ(findings, (std::vector<Finding>{{"データファイル名", "A|B|C", "エラー", message},
-                                              {"記号", "AB|CD", "エラー", message},
-                                              {"記号", "|", "エラー", message}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{"データファイル名", "A|B|C", Evaluation::Error, message},
+                                              {"記号", "AB|CD", Evaluation::Error, message},
+                                              {"記号", "|", Evaluation::Error, message}}));
 }
 
 TEST_F(MoldoFormatChecker, RowsApplyToTheirKindsAndUnknownTypesWarn) {
@@ -108,7 +110,7 @@ TEST_F(MoldoFormatChecker, RowsApplyToTheirKindsAndUnknownTypesWarn) {
                                 {{"項目名", "値"}, {"チェックタイプ", "I"}, {"桁数", "2"}, {"チェック対象", "9999"}, {"チェック対象", "1204"}},
                                 {{"項目名", "値"}, {"チェックタイプ", "d"}}};
     EXPECT_FALSE(run(object, rows, findings));
-    EXPECT_EQ(findings, (std::vector<Finding>{{"値", "x", "エラー", messageOf(kFormat, "5", {2})}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{"値", "x", Evaluation::Error, messageOf(kFormat, "5", {2})}}));
     EXPECT_EQ(logLinesWith("書式チェックで不明なタイプ"),
               (std::vector<std::string>{"警告,書式チェックで不明なタイプが指定されました。[Type]d"}));
     // An unknown type alone leaves the result true.
@@ -126,7 +128,7 @@ TEST_F(MoldoFormatChecker, FailuresWithoutAReport) {
     // A master 7 whose records cannot be read: the value still fails, unreported.
     const std::string path = rz::join(masterFolder, "CONF/EMPTY.XML");
     rz::test::writeFile(path, "<?xml version=\"1.0\"?><ErrMsgMaster><items/></ErrMsgMaster>");
-    auto* empty = new IMaster(MASTER_TYPE{product, 7});
+    auto* empty = new IMaster(MASTER_TYPE{product, MASTER_CHECK_MESSAGE});
     ASSERT_TRUE(empty->load(path, true));
     commonMasters->setMasterType(7, empty);
     EXPECT_FALSE(run(dataRecord("<値>ab</値>"), {{{"項目名", "値"}, {"チェックタイプ", "A"}}}, findings));

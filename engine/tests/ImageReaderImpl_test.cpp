@@ -13,8 +13,10 @@
 #include <garnox/CheckLogAppender.h>
 #include <garnox/ControlXmlFile.h>
 #include <garnox/ControlXmlManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
@@ -154,7 +156,7 @@ TEST_F(MoldoImageReader, ReadsTheMediumIntoTheTreeTheWorkAreaAndTheLogs) {
     const auto info = checkRecordsWith("管理ファイルの読込に成功しました。：INDEX_T.XML 2024/04");
     ASSERT_EQ(info.size(), 1u);
     Properties infoRecord = info[0];
-    EXPECT_EQ(infoRecord.getProperty("評価").toString(), "情報");
+    EXPECT_EQ(infoRecord.getProperty("評価").toString(), Evaluation::Info);
     EXPECT_EQ(infoRecord.getProperty("CheckType").toString(), "1");
     EXPECT_EQ(infoRecord.getProperty("ファイル名").toString(), "INDEX_T.XML");
     EXPECT_EQ(infoRecord.getProperty("ObjectID").toString(), std::to_string(idOf(kIndexFile)));
@@ -207,7 +209,7 @@ TEST_F(MoldoImageReader, ThePublishedDtdStandsBesideTheWorkCopy) {
         ASSERT_EQ(notices.size(), c.notice ? 1u : 0u);
         if (c.notice) {
             Properties notice = notices[0];
-            EXPECT_EQ(notice.getProperty("評価").toString(), "注意");
+            EXPECT_EQ(notice.getProperty("評価").toString(), Evaluation::Warning);
             EXPECT_EQ(notice.getProperty("ファイル名").toString(), "INDEX_T.DTD");
             EXPECT_EQ(notice.getProperty("メディア番号").toString(), "1");
             EXPECT_EQ(imageReadWith("公開されているDTDファイルと一致していない").size(), 1u);
@@ -246,7 +248,7 @@ TEST_F(MoldoImageReader, EveryParseErrorIsOneRecordAndNothingIsCreated) {
     for (Properties one : records) {
         EXPECT_EQ(one.getProperty("メッセージ").toString(),
                   std::to_string(error->line) + "行目：" + std::to_string(error->column) + "文字目 / " + error->message);
-        EXPECT_EQ(one.getProperty("評価").toString(), "エラー");
+        EXPECT_EQ(one.getProperty("評価").toString(), Evaluation::Error);
         EXPECT_EQ(one.getProperty("ファイル名").toString(), "INDEX_T.XML");
         EXPECT_EQ(one.getProperty("メディア番号").toString(), "1");
         ++error;
@@ -380,7 +382,7 @@ TEST_F(MoldoImageReader, ValuePathCountsOnlyInsideTheMediumOrTheWorkArea) {
     const auto warnings = imageReadWith(outside);
     ASSERT_FALSE(warnings.empty());
     for (const CapturedEvent& warning : warnings) {
-        EXPECT_EQ(warning.priority, 400);
+        EXPECT_EQ(warning.priority, PRIORITY_WARNING);
         EXPECT_NE(warning.message.find("作業領域の外"), std::string::npos);
     }
     EXPECT_TRUE(imageReadWith(rz::upperPath(dataFile)).empty());
@@ -407,7 +409,7 @@ TEST_F(MoldoImageReader, Utf16FilesAreRefused) {
         const auto records = checkRecordsWith(message);
         ASSERT_EQ(records.size(), 1u);
         Properties refusal = records[0];
-        EXPECT_EQ(refusal.getProperty("評価").toString(), "エラー");
+        EXPECT_EQ(refusal.getProperty("評価").toString(), Evaluation::Error);
         EXPECT_EQ(refusal.getProperty("メディア番号").toString(), "1");
     }
 

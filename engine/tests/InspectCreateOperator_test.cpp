@@ -31,7 +31,7 @@ protected:
         SPEC_INFO info = moldo_test::specInfo(moldo_test::kIndexControl);
         index = dynamic_cast<RuleImpl*>(rules->loadRule(moldo_test::kSpecClass, &info));
         ASSERT_NE(index, nullptr);
-        auto* master = new IMaster(MASTER_TYPE{product, 116});
+        auto* master = new IMaster(MASTER_TYPE{product, MASTER_INSPECT_VIEW_DEF});
         ASSERT_TRUE(master->load(rz::join(masterFolder, "MINI/VIEW_I.XML"), true));
         index->setMaster(116, master);
     }

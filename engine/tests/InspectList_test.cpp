@@ -11,7 +11,9 @@
 
 #include <axiomet/AbstractIRule.h>
 #include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/LoggingManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozInspectionInfo.h>
@@ -151,11 +153,11 @@ TEST_F(InspectListTest, SectionsChecksAndTheListOfInspectedFiles) {
     fallback.specKey = moldo_test::kDefault;
     fallback.ruleID = "0";
     ASSERT_NE(rules->loadRule(moldo_test::kSpecClass, &fallback), nullptr);
-    report("0", "エラー", files[2]->getID(), "A.CSV");
-    report("1", "情報", 0);
-    report("1", "注意", 0);
-    report("2", "エラー", 0);
-    report("3", "情報", 0);
+    report("0", Evaluation::Error, files[2]->getID(), "A.CSV");
+    report("1", Evaluation::Info, 0);
+    report("1", Evaluation::Warning, 0);
+    report("2", Evaluation::Error, 0);
+    report("3", Evaluation::Info, 0);
     ASSERT_EQ(run(SAVE_XML, {"検査結果出力", "検査済のみ"}), 2);
     const Xcs270XmlNode root = loadList();
     EXPECT_EQ(root.getValue(), "inspectlist");
@@ -226,10 +228,10 @@ TEST_F(InspectListTest, CheckStateAndSheetFollowTheDataCheck) {
         const char* state;
         const char* sheet;
     } cases[] = {
-        {"no data check", false, "エラー", "未チェック", "KENSAVW.XSL"},
+        {"no data check", false, Evaluation::Error, "未チェック", "KENSAVW.XSL"},
         {"no reports", true, nullptr, "正常", "KENSA.XSL"},
-        {"cautions only", true, "注意", "正常", "KENSA.XSL"},
-        {"error on no known object", true, "エラー", "正常", "KENSA.XSL"},
+        {"cautions only", true, Evaluation::Warning, "正常", "KENSA.XSL"},
+        {"error on no known object", true, Evaluation::Error, "正常", "KENSA.XSL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,7 +251,7 @@ TEST_F(InspectListTest, CheckStateAndSheetFollowTheDataCheck) {
 }
 
 TEST_F(InspectListTest, BadReportsAndPacksWithoutBuildersWriteNothing) {
-    report("7", "エラー", 0);
+    report("7", Evaluation::Error, 0);
     EXPECT_EQ(run(SAVE_XML, {}), 3);
     EXPECT_FALSE(rz::test::fileExists(out + "/KENSA.XML"));
 
@@ -273,7 +275,7 @@ TEST_F(InspectListTest, ASecondBuilderNumbersOnFromTheFirst) {
     Properties options;
     options.setProperty("検査済のみ", MasterItem(1u));
     for (int pass = 0; pass < 2; ++pass) {
-        std::unique_ptr<IRuleOperator> made(index->getOperator(7));
+        std::unique_ptr<IRuleOperator> made(index->getOperator(OPERATOR_INSPECT_LIST_CREATER));
         auto* builder = dynamic_cast<InspectListCreaterImpl*>(made.get());
         ASSERT_NE(builder, nullptr);
         builder->setRootNode(root);
@@ -289,7 +291,7 @@ TEST_F(InspectListTest, ASecondBuilderNumbersOnFromTheFirst) {
     // Only a sticky note: the one file that has one.
     options.setProperty("付箋あり", MasterItem(1u));
     root.getElementsByTagName("検査リスト").item(0).removeAttribute("件数");
-    std::unique_ptr<IRuleOperator> made(index->getOperator(7));
+    std::unique_ptr<IRuleOperator> made(index->getOperator(OPERATOR_INSPECT_LIST_CREATER));
     auto* builder = dynamic_cast<InspectListCreaterImpl*>(made.get());
     builder->setRootNode(root);
     builder->setInfoKey("検査リスト");

@@ -7,6 +7,7 @@
 #include <moldo/IdoKeidoChecker.h>
 #include <moldo/LocationDataChecker.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 
@@ -25,7 +26,7 @@ class MoldoLocationCheckers : public CheckerFixture {};
 }  // namespace
 
 TEST_F(MoldoLocationCheckers, ACompleteLocationSetIsEnough) {
-    const Finding missing{"", "", "エラー", "場所情報のデータが未記入です。"};
+    const Finding missing{"", "", Evaluation::Error, "場所情報のデータが未記入です。"};
     const std::vector<Row> rows{{{"チェック対象", "A"}, {"チェック対象", "B"}}, {{"チェック対象", "C"}}};
     struct Case {
         const char* name;
@@ -56,8 +57,8 @@ TEST_F(MoldoLocationCheckers, DrawingsOfListedKindsNeedTheirLocationGroups) {
     const Row row{{"項目名", "図面"}, {"命名規則", "anbbmmmk"}, {"チェック対象", "pl"},
                   {"場所情報チェック対象項目種類", "G"}, {"G", "X"}, {"G", "Y"},
                   {"基準点チェック対象項目種類", "H"}, {"基準点チェック対象項目種類", "K"}, {"H", "R"}};
-    const Finding location{"場所情報", "", "エラー", messageOf(kCadLocation, "1")};
-    const Finding reference{"基準点情報", "", "エラー", messageOf(kCadLocation, "2")};
+    const Finding location{"場所情報", "", Evaluation::Error, messageOf(kCadLocation, "1")};
+    const Finding reference{"基準点情報", "", Evaluation::Error, messageOf(kCadLocation, "2")};
     struct Case {
         const char* name;
         Row row;
@@ -111,7 +112,7 @@ TEST_F(MoldoLocationCheckers, CoordinatesAgainstTheirRangesAndBounds) {
         const bool passed = runChecker<IdoKeidoChecker>(indexRule, dataRecord(std::string("<緯度>") + c.value + "</緯度>"), {row}, findings);
         EXPECT_EQ(passed, !*c.number) << c.value;
         std::vector<Finding> expected;
-        if (*c.number) expected.push_back(Finding{"緯度", c.value, "エラー", messageOf(kIdoKeido, c.number)});
+        if (*c.number) expected.push_back(Finding{"緯度", c.value, Evaluation::Error, messageOf(kIdoKeido, c.number)});
         EXPECT_EQ(findings, expected) << c.value;
     }
     EXPECT_TRUE(logLinesWith("緯度経度チェックの範囲").empty());
@@ -124,7 +125,7 @@ TEST_F(MoldoLocationCheckers, RangesTheRowDoesNotGiveAreNotTested) {
     std::vector<Finding> findings;
     EXPECT_TRUE(runChecker<IdoKeidoChecker>(indexRule, dataRecord("<緯度>353070</緯度><緯度>303099</緯度>"), {row}, findings));
     EXPECT_FALSE(runChecker<IdoKeidoChecker>(indexRule, dataRecord("<緯度>356030</緯度>"), {row}, findings));
-    EXPECT_EQ(findings, (std::vector<Finding>{{"緯度", "356030", "エラー", messageOf(kIdoKeido, "2")}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{"緯度", "356030", Evaluation::Error, messageOf(kIdoKeido, "2")}}));
     EXPECT_EQ(logLinesWith("緯度経度チェックの範囲"),
               (std::vector<std::string>(2, "警告,緯度経度チェックの範囲が指定されていません。[項目名]緯度")));
     // Rows of other kinds are skipped; a targeted object without XML data ends the check with true.

@@ -15,9 +15,11 @@
 #include <garnox/CommonMasterManager.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 #include <tholm/DmHierarchyManager.h>
@@ -104,7 +106,7 @@ TEST_F(MoldoUtilsTest, TheLogNameChoosesTheRecordAndEveryRecordHasItsSystemLine)
         const size_t images = imageRead.size();
         const size_t checks = checkRecords().size();
         Properties* given = record({{"ファイル名", "A.XML"}});
-        MoldoUtils::generalLog(c.logName, message, 600, given);
+        MoldoUtils::generalLog(c.logName, message, PRIORITY_INFO, given);
         // An image-read record stays its caller's; the check list and the unknown names take theirs.
         if (c.imageRecords != 0) delete given;
         EXPECT_EQ(imageRead.size() - images, c.imageRecords) << c.logName;
@@ -117,7 +119,7 @@ TEST_F(MoldoUtilsTest, TheLogNameChoosesTheRecordAndEveryRecordHasItsSystemLine)
     EXPECT_EQ(logLinesWith("誤りの記録"), (std::vector<std::string>{"エラー,誤りの記録"}));
     EXPECT_EQ(logLinesWith("通常の記録"), (std::vector<std::string>{"情報,通常の記録"}));
     ASSERT_FALSE(imageRead.empty());
-    EXPECT_EQ(imageRead.back().priority, 300);
+    EXPECT_EQ(imageRead.back().priority, PRIORITY_ERROR);
     EXPECT_FALSE(imageRead.back().hadRecord);
     EXPECT_EQ(imageRead.back().category, "imageread");
     EXPECT_EQ(logLinesWith("読込の誤り"), (std::vector<std::string>{"エラー,読込の誤り"}));
@@ -157,7 +159,7 @@ TEST_F(MoldoUtilsTest, CheckRecordsLearnTheirQuilletObjectByIdThenByFileName) {
         auto* properties = new Properties();
         for (const auto& key : c.keys) properties->setProperty(key.first, MasterItem(key.second));
         const std::string message = "検査その" + std::to_string(++n);
-        MoldoUtils::CH_Log(message, 300, properties);
+        MoldoUtils::CH_Log(message, PRIORITY_ERROR, properties);
         const std::vector<Properties> records = checkRecords();
         ASSERT_FALSE(records.empty()) << c.name;
         Properties last = records.back();
@@ -173,7 +175,7 @@ TEST_F(MoldoUtilsTest, CheckRecordsLearnTheirQuilletObjectByIdThenByFileName) {
     }
     // No record at all counts as an empty one.
     const size_t before = checkRecords().size();
-    MoldoUtils::CH_Log("記録なし", 300, nullptr);
+    MoldoUtils::CH_Log("記録なし", PRIORITY_ERROR, nullptr);
     EXPECT_EQ(checkRecords().size(), before + 1);
     EXPECT_EQ(logLinesWith("記録なし"), (std::vector<std::string>{"エラー,記録なし"}));
 }
@@ -195,15 +197,15 @@ TEST_F(MoldoUtilsTest, OrderingDocumentRecordsGoToTheirOwnLogWithoutQuilletObjec
     dmLogging->setAppender(DmLoggingManager::CHECK_LOG, new CaptureAppender(dmChecks, true));
 
     const size_t checks = checkRecords().size();
-    MoldoUtils::dmgeneralLog("check", "発注図書の検査", 300, record({{"ObjectID", "12"}, {"ファイル名", "A.XML"}}));
+    MoldoUtils::dmgeneralLog("check", "発注図書の検査", PRIORITY_ERROR, record({{"ObjectID", "12"}, {"ファイル名", "A.XML"}}));
     MoldoUtils::dmnormalLog("imageread", "発注図書の読込", nullptr);
     MoldoUtils::dmerrLog("system", "書かれない", nullptr);
-    MoldoUtils::DM_CH_Log("記録なしの発注図書", 300, nullptr);
+    MoldoUtils::DM_CH_Log("記録なしの発注図書", PRIORITY_ERROR, nullptr);
     ASSERT_EQ(dmChecks.size(), 2u);
     EXPECT_EQ(dmChecks[0].record.count("QuilletObjectID"), 0u);
     EXPECT_EQ(dmChecks[0].record["ObjectID"], "12");
     ASSERT_EQ(dmImages.size(), 1u);
-    EXPECT_EQ(dmImages[0].priority, 600);
+    EXPECT_EQ(dmImages[0].priority, PRIORITY_INFO);
     EXPECT_EQ(checkRecords().size(), checks) << "nothing on the delivered data's check list";
     EXPECT_EQ(imageRead.size(), 0u);
     EXPECT_EQ(logLinesWith("発注図書の検査").size(), 1u);
@@ -221,8 +223,8 @@ TEST_F(MoldoUtilsTest, CheckRecordsReachBothLogsUnderTheirOwnCategories) {
     logging->setAppender(LoggingManager::SYSTEM_LOG, systemCapture);
     logging->removeCategory(LoggingManager::CHECK_LOG);
     logging->setAppender(LoggingManager::CHECK_LOG, new CaptureAppender(checks, true));
-    MoldoUtils::CH_Log("二つの記録", 300, record({{"ファイル名", "A.XML"}}));
-    MoldoUtils::CH_Log("記録なしの検査", 600, nullptr);
+    MoldoUtils::CH_Log("二つの記録", PRIORITY_ERROR, record({{"ファイル名", "A.XML"}}));
+    MoldoUtils::CH_Log("記録なしの検査", PRIORITY_INFO, nullptr);
     ASSERT_EQ(system.size(), 2u);
     ASSERT_EQ(checks.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
@@ -233,10 +235,10 @@ TEST_F(MoldoUtilsTest, CheckRecordsReachBothLogsUnderTheirOwnCategories) {
         EXPECT_TRUE(checks[i].hadRecord) << "the check log is always handed a record";
     }
     EXPECT_EQ(checks[0].message, "二つの記録");
-    EXPECT_EQ(checks[0].priority, 300);
+    EXPECT_EQ(checks[0].priority, PRIORITY_ERROR);
     EXPECT_EQ(checks[0].record["ファイル名"], "A.XML");
     EXPECT_EQ(system[0].record["ファイル名"], "A.XML");
-    EXPECT_EQ(checks[1].priority, 600);
+    EXPECT_EQ(checks[1].priority, PRIORITY_INFO);
     // The managers' last lines come after `system` is gone.
     logging->getCategory(LoggingManager::SYSTEM_LOG)->removeAppender(systemCapture);
     logging->removeCategory(LoggingManager::CHECK_LOG);
@@ -245,14 +247,14 @@ TEST_F(MoldoUtilsTest, CheckRecordsReachBothLogsUnderTheirOwnCategories) {
 TEST_F(MoldoUtilsTest, MissingManagersThrowBeforeAnythingIsWritten) {
     auto* properties = record({{"ObjectID", "12"}});
     CoreMain::getInstance()->appendManager(workArea->getType(), nullptr);
-    EXPECT_THROW(MoldoUtils::CH_Log("作業領域なし", 300, properties), BrumeException);
+    EXPECT_THROW(MoldoUtils::CH_Log("作業領域なし", PRIORITY_ERROR, properties), BrumeException);
     CoreMain::getInstance()->appendManager(workArea->getType(), workArea);
     delete properties;
     EXPECT_TRUE(logLinesWith("作業領域なし").empty());
-    EXPECT_THROW(MoldoUtils::DM_IM_Log("発注図書の管理なし", 600, nullptr), BrumeException);
+    EXPECT_THROW(MoldoUtils::DM_IM_Log("発注図書の管理なし", PRIORITY_INFO, nullptr), BrumeException);
     CoreMain::getInstance()->appendManager(logging->getType(), nullptr);
-    EXPECT_THROW(MoldoUtils::IM_Log("記録管理なし", 600, nullptr), BrumeException);
-    EXPECT_THROW(MoldoUtils::CH_Log("記録管理なし", 300, nullptr), BrumeException);
+    EXPECT_THROW(MoldoUtils::IM_Log("記録管理なし", PRIORITY_INFO, nullptr), BrumeException);
+    EXPECT_THROW(MoldoUtils::CH_Log("記録管理なし", PRIORITY_ERROR, nullptr), BrumeException);
     CoreMain::getInstance()->appendManager(logging->getType(), logging);
     CoreMain::getInstance()->appendManager(hierarchy->getType(), nullptr);
     EXPECT_THROW(MoldoUtils::traceNode(), BrumeException);
@@ -289,7 +291,7 @@ TEST_F(MoldoUtilsTest, NavigationFromTheStructureMasterIntoTheTree) {
 
     // The first management-file kind decides, and its parent must be a kind of the master.
     TestRule edge;
-    auto* structure = new IMaster(MASTER_TYPE{product, 102});
+    auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
     ASSERT_TRUE(structure->load(rz::join(masterFolder, "MINI/EDGE/STRUCT_E.XML"), true));
     edge.setMaster(102, structure);
     TreeNode* second = node(objects, hierarchy, kEdgeSecondFile, "SECOND_T.XML", 7, root);

@@ -15,6 +15,7 @@
 #include <garnox/CommonMasterManager.h>
 #include <garnox/ControlXmlFile.h>
 #include <garnox/ControlXmlManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -227,7 +228,7 @@ TEST_F(MoldoMultiMediumReader, TheIndexFileOfALaterMediumAgainstTheFirst) {
         ASSERT_EQ(reports.size(), c.same ? 0u : 1u);
         if (!c.same) {
             EXPECT_EQ(reports[0].getProperty("メディア番号").toString(), "2");
-            EXPECT_EQ(reports[0].getProperty("評価").toString(), "エラー");
+            EXPECT_EQ(reports[0].getProperty("評価").toString(), Evaluation::Error);
         }
         EXPECT_EQ(scratchFolders(), scratchBefore) << "the comparison's files are gone";
     }
@@ -302,7 +303,7 @@ TEST_F(MoldoMultiMediumReader, TheGuidelineCombinationOfRelatedManagementFiles) 
         read(newReader<CompareReader>(1));
         std::vector<Properties> reports;
         for (Properties& report : checkRecords()) {
-            if (report.getProperty("評価").toString() == "エラー") reports.push_back(report);
+            if (report.getProperty("評価").toString() == Evaluation::Error) reports.push_back(report);
         }
         ASSERT_EQ(reports.size(), *c.message == '\0' ? 0u : 1u);
         if (!reports.empty()) {

@@ -9,6 +9,7 @@
 #include <moldo/NamingChecker.h>
 #include <moldo/RulesFactoryImpl.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 
@@ -45,10 +46,10 @@ protected:
     }
 
     static Finding named(const std::string& name, const char* number) {
-        return Finding{"名", name, "エラー", messageOf(kNaming, number)};
+        return Finding{"名", name, Evaluation::Error, messageOf(kNaming, number)};
     }
     static Finding drawing(const std::string& name, const char* number) {
-        return Finding{"図面", name, number == std::string("1") ? "注意" : "エラー", messageOf(kCad, number)};
+        return Finding{"図面", name, number == std::string("1") ? Evaluation::Warning : Evaluation::Error, messageOf(kCad, number)};
     }
 };
 

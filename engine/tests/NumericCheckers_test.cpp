@@ -5,6 +5,7 @@
 #include <moldo/NumRangeChecker.h>
 #include <moldo/NumStringChecker.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 
@@ -49,7 +50,7 @@ TEST_F(MoldoNumericCheckers, RangesIncludeBothBounds) {
         const bool passed = runChecker<NumRangeChecker>(indexRule, dataRecord(std::string("<値>") + c.value + "</値>"), {row}, findings);
         EXPECT_EQ(passed, !*c.number) << c.value;
         std::vector<Finding> expected;
-        if (*c.number && std::string(c.number) != "-") expected.push_back(Finding{"値", c.value, "エラー", messageOf(kRange, c.number, {c.bound})});
+        if (*c.number && std::string(c.number) != "-") expected.push_back(Finding{"値", c.value, Evaluation::Error, messageOf(kRange, c.number, {c.bound})});
         EXPECT_EQ(findings, expected) << c.value;
     }
     // A row without an upper bound fails every value unreported; empty values are not checked.
@@ -70,7 +71,7 @@ TEST_F(MoldoNumericCheckers, ADerivedCheckerTakesItsOwnValues) {
     std::vector<Finding> findings;
     EXPECT_FALSE(runChecker<ListedRangeChecker>(indexRule, dataRecord("<値>50</値>"),
                                                 {{{"項目名", "値"}, {"数値上限", "100"}, {"数値下限", "1"}}}, findings));
-    EXPECT_EQ(findings, (std::vector<Finding>{{"値", "500", "エラー", messageOf(kRange, "1", {"100"})}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{"値", "500", Evaluation::Error, messageOf(kRange, "1", {"100"})}}));
 }
 
 TEST_F(MoldoNumericCheckers, LeadingZerosAreReported) {
@@ -79,8 +80,8 @@ TEST_F(MoldoNumericCheckers, LeadingZerosAreReported) {
     EXPECT_FALSE(runChecker<NumStringChecker>(
         indexRule, dataRecord("<値>0</値><値>0.5</値><値>012</値><値>10</値><値>1.0</値><値></値><値>０1</値>"), {row}, findings));
     const std::string message = messageOf(kLeadingZero, "1");
-    EXPECT_EQ(findings, (std::vector<Finding>{{"値", "0", "エラー", message}, {"値", "0.5", "エラー", message},
-                                              {"値", "012", "エラー", message}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{"値", "0", Evaluation::Error, message}, {"値", "0.5", Evaluation::Error, message},
+                                              {"値", "012", Evaluation::Error, message}}));
     // A targeted object without XML data ends the check with false, unreported.
     IRoroz* file = objects->create(ROROZ_TYPE{product, kDataFile, ROLE_REALFILE}, 0);
     EXPECT_FALSE(runChecker<NumStringChecker>(indexRule, file, {row}, findings));

@@ -6,6 +6,7 @@
 
 #include <moldo/PDFFileCheckerEx.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
@@ -99,9 +100,9 @@ protected:
 
     static Report finding(const char* number) {
         const CheckMessage::Text text = CheckMessage::find(kPdf, number);
-        return Report(text.display == "1" ? "注意" : "エラー", text.text);
+        return Report(text.display == "1" ? Evaluation::Warning : Evaluation::Error, text.text);
     }
-    static Report caution(const char* number) { return Report("注意", CheckMessage::find(kPdf, number).text); }
+    static Report caution(const char* number) { return Report(Evaluation::Warning, CheckMessage::find(kPdf, number).text); }
 
     std::string folder;
     std::string answer;
@@ -181,7 +182,7 @@ TEST_F(MoldoPDFFileChecker, TheFileSizeLimit) {
     IRoroz* atLimit = file("LIMIT.PDF", std::string(10485760, 'x'));
     IRoroz* over = file("OVER.PDF", std::string(10485761, 'x'));
     EXPECT_TRUE(run(atLimit).empty());
-    EXPECT_EQ(run(over), (std::vector<Report>{{"エラー", messageOf(kPdf, "6", {10})}}));
+    EXPECT_EQ(run(over), (std::vector<Report>{{Evaluation::Error, messageOf(kPdf, "6", {10})}}));
     setting("PDF_SIZE_CHECK", "0");
     EXPECT_TRUE(run(over).empty());
 }
@@ -201,7 +202,7 @@ TEST_F(MoldoPDFFileChecker, FilesThatAreNotCheckedAndTheirReturnValues) {
     EXPECT_EQ(callLines().size(), 1u);
     // A target without a file cannot be processed: "2" as an error.
     IRoroz* fileless = objects->create(ROROZ_TYPE{product, kDataFile, ROLE_XMLDATA}, 0);
-    EXPECT_EQ(run(fileless), (std::vector<Report>{{"エラー", messageOf(kPdf, "2")}}));
+    EXPECT_EQ(run(fileless), (std::vector<Report>{{Evaluation::Error, messageOf(kPdf, "2")}}));
     // No target at all: nothing runs.
     PDFFileCheckerEx checker(indexRule, new CheckErrReporterImpl);
     EXPECT_FALSE(checker.action());

@@ -6,6 +6,7 @@
 #include <moldo/PairInputChecker.h>
 
 #include <garnox/ControlXmlFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozXmlData.h>
@@ -27,8 +28,8 @@ const Row kGroups{{"項目名", "G"}, {"チェックタイプ", "D"}, {"チェ�
 }  // namespace
 
 TEST_F(MoldoPairInputChecker, BothEnteredAndPairsInsideGroups) {
-    const Finding both{"P", "", "エラー", messageOf(kPair, "1", {"P", "A"})};
-    const Finding pair{"G", "", "エラー", messageOf(kPair, "1", {"A", "B"})};
+    const Finding both{"P", "", Evaluation::Error, messageOf(kPair, "1", {"P", "A"})};
+    const Finding pair{"G", "", Evaluation::Error, messageOf(kPair, "1", {"A", "B"})};
     const Row otherPair{{"項目名", "G"}, {"チェックタイプ", "D"}, {"チェック対象項目名", "C"}, {"比較対象項目名", "D"}};
     struct Case {
         const char* name;

@@ -8,6 +8,7 @@
 #include <moldo/OrgfileUtils.h>
 #include <moldo/RoleAccess.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozRealFile.h>
 
@@ -120,7 +121,7 @@ TEST_F(MoldoReadingJob, ThePhotographHashResultsAreSummarisedAndTheFileRemoved) 
     for (Properties& record : checkRecords()) {
         if (record.getProperty("ファイル名").toString() == "写真の信憑性チェック") {
             lines.push_back(record.getProperty("メッセージ").toString());
-            EXPECT_EQ(record.getProperty("評価").toString(), "情報");
+            EXPECT_EQ(record.getProperty("評価").toString(), Evaluation::Info);
         }
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"チェックファイル数合計：6", "正常ファイル数：5", "異常ファイル数：1",

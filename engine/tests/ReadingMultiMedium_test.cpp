@@ -14,6 +14,7 @@
 #include <brume/CRegistryKey.h>
 #include <brume/CoreMain.h>
 #include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ViewHierarchyManager.h>
@@ -227,7 +228,7 @@ TEST_F(MoldoReadingMedia, IndexFilesThatDifferInTheirMediumNumberOnly) {
         auto reports = checkRecordsWith("1枚目と2枚目の管理ファイル[INDEX_T.XML]の内容が異なります。");
         if (*reader == '\0') {
             ASSERT_EQ(reports.size(), 1u);
-            EXPECT_EQ(reports[0].getProperty("評価").toString(), "エラー");
+            EXPECT_EQ(reports[0].getProperty("評価").toString(), Evaluation::Error);
             EXPECT_EQ(reports[0].getProperty("メディア番号").toString(), "2");
             EXPECT_EQ(reports[0].getProperty("ファイル名").toString(), "INDEX_T.XML");
             EXPECT_EQ(imageReadWith("1枚目と2枚目の管理ファイル[INDEX_T.XML]の内容が異なります。").size(), 1u);

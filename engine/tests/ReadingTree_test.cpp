@@ -14,6 +14,8 @@
 
 #include <axiomet/IRuleChecker.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
 
 #include <garnox/CheckLogAppender.h>
 #include <garnox/GarnoxException.h>
@@ -176,7 +178,7 @@ TEST_F(MoldoReadingTree, ADtdNoDefinitionNamesIsReportedOncePerReading) {
     EXPECT_EQ(imageReadWith(message).size(), 1u);
     ASSERT_EQ(checkRecordsWith(message).size(), 1u);
     Properties record = checkRecordsWith(message)[0];
-    EXPECT_EQ(record.getProperty("評価").toString(), "注意");
+    EXPECT_EQ(record.getProperty("評価").toString(), Evaluation::Warning);
     EXPECT_EQ(record.getProperty("メディア番号").toString(), "1");
     // the second medium carries the same file: no second record
     prepare({{"INDEX_T.XML", indexXml("INDEX_X.DTD", "小型試験要領202404")}}, 2);
@@ -199,7 +201,7 @@ TEST_F(MoldoReadingTree, AStandardNoDefinitionKnowsReadsWithTheLatestDefinition)
     EXPECT_EQ(records[0].getProperty("ファイル名").toString(), "INDEX_T.XML");
     const auto lines = imageReadWith("INDEX_T.XML," + message);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].priority, 300);
+    EXPECT_EQ(lines[0].priority, PRIORITY_ERROR);
     EXPECT_EQ(logLinesWith(message).size(), 2u) << "the warning (400) and the image-read line";
 }
 

@@ -14,9 +14,12 @@
 #include <brume/IMaster.h>
 #include <brume/StringUtil.h>
 #include <garnox/ControlXmlFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/WorkAreaManager.h>
 #include <quenta/XmlDOMDocument.h>
@@ -119,7 +122,7 @@ protected:
 
     // The pack's driver run on the object.
     bool check(IRule* rule, IRoroz* object) {
-        std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_RULE_CHECKER));
         auto* driver = dynamic_cast<RuleCheckerImpl*>(role.get());
         EXPECT_NE(driver, nullptr);
         if (driver == nullptr) return false;
@@ -154,26 +157,26 @@ TEST_F(MoldoRuleChecker, TheMediumIsCheckedObjectByObjectInQueueOrder) {
     std::vector<Line> lines;
     for (CapturedEvent& event : takeReports()) lines.push_back(lineOf(event));
     const std::vector<Line> expected{
-        {"INDEX_T.XML", "2", "件名", "小型試験業務ｱ", "エラー", "入力形式「全角文字」で記入してください。"},
-        {"INDEX_T.XML", "2", "件名", "小型試験業務ｱ", "エラー", "使用できない文字が含まれています。\"ｱ\""},
-        {"INDEX_T.XML", "2", "作成日", "2024-02-30", "エラー", "存在しない日付です。"},
-        {"INDEX_T.XML", "2", "発注年度", "202", "エラー", "4 桁の整数で記入してください。"},
-        {"INDEX_T.XML", "2", "発注者", "未登録局", "エラー", "発注者一覧 に定められた値ではありません。"},
-        {"INDEX_T.XML", "2", "整理番号", "007", "エラー", "先頭に 0 を付けないでください。"},
-        {"INDEX_T.XML", "2", "件数", "120", "エラー", "上限値 100 を超えています。"},
-        {"INDEX_T.XML", "2", "着手日", "2024-06-01", "エラー", "完了日 より小さい値でなければなりません。（着手日）"},
-        {"INDEX_T.XML", "2", "北緯", "473030", "エラー", "度の値が範囲外です。"},
-        {"INDEX_T.XML", "2", "担当者", "", "エラー", "担当者 と 連絡先 は組にして記入してください。"},
-        {"INDEX_T.XML", "2", "", "", "エラー", "スタイルシートのファイルが媒体にありません。"},
-        {"INDEX_T.XML", "2", "基準点情報", "", "エラー", "基準点情報が記入されていません。"},
-        {"INDEX_T.XML", "2", "件数", "500", "エラー", "上限値 100 を超えています。"},
-        {"データ情報", "2", "データ名称", "", "エラー", "必須項目が記入されていません。"},
-        {"データ情報", "2", "図面ファイル名", "D0PF001ZZ.P21", "エラー", "データ長（12 バイト）を超えています。"},
-        {"データ情報", "2", "データファイル名", "DATA00A2.CSV", "エラー", "命名規則の可変部分と合いません。"},
-        {"データ情報", "2", "データ区分", "調査", "エラー", "定められた値ではありません。"},
-        {"データ情報", "2", "", "", "エラー", "場所情報のデータが未記入です。"},
-        {"データ情報", "2", "図面ファイル名", "X0PL001Z.P21", "注意", "図面の命名規則と合いません。"},
-        {"データ情報", "2", "図面ファイル名", "D0PF001ZZ.P21", "エラー", "図面ファイル名が 8.3 形式ではありません。"},
+        {"INDEX_T.XML", "2", "件名", "小型試験業務ｱ", Evaluation::Error, "入力形式「全角文字」で記入してください。"},
+        {"INDEX_T.XML", "2", "件名", "小型試験業務ｱ", Evaluation::Error, "使用できない文字が含まれています。\"ｱ\""},
+        {"INDEX_T.XML", "2", "作成日", "2024-02-30", Evaluation::Error, "存在しない日付です。"},
+        {"INDEX_T.XML", "2", "発注年度", "202", Evaluation::Error, "4 桁の整数で記入してください。"},
+        {"INDEX_T.XML", "2", "発注者", "未登録局", Evaluation::Error, "発注者一覧 に定められた値ではありません。"},
+        {"INDEX_T.XML", "2", "整理番号", "007", Evaluation::Error, "先頭に 0 を付けないでください。"},
+        {"INDEX_T.XML", "2", "件数", "120", Evaluation::Error, "上限値 100 を超えています。"},
+        {"INDEX_T.XML", "2", "着手日", "2024-06-01", Evaluation::Error, "完了日 より小さい値でなければなりません。（着手日）"},
+        {"INDEX_T.XML", "2", "北緯", "473030", Evaluation::Error, "度の値が範囲外です。"},
+        {"INDEX_T.XML", "2", "担当者", "", Evaluation::Error, "担当者 と 連絡先 は組にして記入してください。"},
+        {"INDEX_T.XML", "2", "", "", Evaluation::Error, "スタイルシートのファイルが媒体にありません。"},
+        {"INDEX_T.XML", "2", "基準点情報", "", Evaluation::Error, "基準点情報が記入されていません。"},
+        {"INDEX_T.XML", "2", "件数", "500", Evaluation::Error, "上限値 100 を超えています。"},
+        {"データ情報", "2", "データ名称", "", Evaluation::Error, "必須項目が記入されていません。"},
+        {"データ情報", "2", "図面ファイル名", "D0PF001ZZ.P21", Evaluation::Error, "データ長（12 バイト）を超えています。"},
+        {"データ情報", "2", "データファイル名", "DATA00A2.CSV", Evaluation::Error, "命名規則の可変部分と合いません。"},
+        {"データ情報", "2", "データ区分", "調査", Evaluation::Error, "定められた値ではありません。"},
+        {"データ情報", "2", "", "", Evaluation::Error, "場所情報のデータが未記入です。"},
+        {"データ情報", "2", "図面ファイル名", "X0PL001Z.P21", Evaluation::Warning, "図面の命名規則と合いません。"},
+        {"データ情報", "2", "図面ファイル名", "D0PF001ZZ.P21", Evaluation::Error, "図面ファイル名が 8.3 形式ではありません。"},
     };
     EXPECT_EQ(lines, expected);
 }
@@ -189,7 +192,7 @@ TEST_F(MoldoRuleChecker, ChecksRunOnlyWhereTheWorkAreaSwitchesThemOn) {
     enable({5});
     workArea->getProperties().setProperty("CheckID:0", MasterItem(std::string("0")));
     EXPECT_TRUE(check(indexRule, second));
-    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"データ区分", "調査", "エラー", "定められた値ではありません。"}}));
+    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"データ区分", "調査", Evaluation::Error, "定められた値ではありません。"}}));
 
     // Without a work area nothing is switched on; without a work-area manager the standard
     // checker's step fails, and with it the run.
@@ -212,7 +215,7 @@ TEST_F(MoldoRuleChecker, WithoutACheckMasterTheRunWarnsAndSucceeds) {
     EXPECT_EQ(logLinesWith("チェックマスタが存在しません。"),
               (std::vector<std::string>{"警告,チェックマスタが存在しません。[KEY]MINI-T01_SUB_T.XML_1"}));
     // A driver without a target runs nothing.
-    std::unique_ptr<IRuleOperator> driver(indexRule->getOperator(2));
+    std::unique_ptr<IRuleOperator> driver(indexRule->getOperator(OPERATOR_RULE_CHECKER));
     EXPECT_FALSE(dynamic_cast<RuleCheckerImpl&>(*driver).action());
 }
 
@@ -279,10 +282,10 @@ TEST_F(MoldoRuleChecker, TheEnginesLastCheckersRunWhenTheReadingEnds) {
     std::vector<Line> lines;
     for (CapturedEvent& event : takeReports()) lines.push_back(lineOf(event));
     EXPECT_EQ(lines, (std::vector<Line>{
-                         {"INDEX_T.XML", "2", "データ名称", "", "エラー", "通し番号 1 がありません。"},
-                         {"データ情報", "0", "", "", "エラー", "データファイル名 に記入されたフォルダ DATA0001.CSV が媒体にありません。"},
-                         {"データ情報", "0", "", "", "エラー", "データファイル名 に記入されたフォルダ DATA00A2.CSV が媒体にありません。"},
-                         {"INDEX_T.XML", "2", "件数", "120", "エラー", "担当者 の数と記入されたファイル数が合いません。"},
+                         {"INDEX_T.XML", "2", "データ名称", "", Evaluation::Error, "通し番号 1 がありません。"},
+                         {"データ情報", "0", "", "", Evaluation::Error, "データファイル名 に記入されたフォルダ DATA0001.CSV が媒体にありません。"},
+                         {"データ情報", "0", "", "", Evaluation::Error, "データファイル名 に記入されたフォルダ DATA00A2.CSV が媒体にありません。"},
+                         {"INDEX_T.XML", "2", "件数", "120", Evaluation::Error, "担当者 の数と記入されたファイル数が合いません。"},
                      }));
     Registers::last()->clear();
 }
@@ -372,7 +375,7 @@ TEST_F(MoldoRuleChecker, UnreadableMastersStopTheRunBeforeAnyChecker) {
         rules->reInitialize();
         RuleImpl* rule = dynamic_cast<RuleImpl*>(rules->loadRule(kSpecClass, &info));
         ASSERT_NE(rule, nullptr);
-        IMaster* unreadable = c.master == 101 ? new SchemaMaster(MASTER_TYPE{product, 101}) : new IMaster(MASTER_TYPE{product, c.master});
+        IMaster* unreadable = c.master == 101 ? new SchemaMaster(MASTER_TYPE{product, MASTER_SCHEMA}) : new IMaster(MASTER_TYPE{product, c.master});
         ASSERT_TRUE(unreadable->load(broken, true));
         rule->setMaster(c.master, unreadable);
         EXPECT_FALSE(check(rule, builder->managementFile())) << c.name;

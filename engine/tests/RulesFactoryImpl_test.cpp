@@ -9,6 +9,7 @@
 
 #include <brume/BrumeException.h>
 #include <brume/IMaster.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/WorkAreaManager.h>
@@ -232,7 +233,7 @@ TEST_F(MoldoRulesFactory, SchemaMastersByKindAndByKey) {
 TEST_F(MoldoRulesFactory, RoleThirteenOfALoadedRuleKeepsTheDefaults) {
     RuleImpl* rule = load(kIndexControl);
     ASSERT_NE(rule, nullptr);
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(13));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_REPEAT_PARENT_ELEMENT));
     auto* repeat = dynamic_cast<RepeatParentElementImpl*>(role.get());
     ASSERT_NE(repeat, nullptr);
     EXPECT_EQ(repeat->getIRule(), rule);

@@ -6,6 +6,7 @@
 
 #include <brume/IMaster.h>
 #include <brume/StringUtil.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <win32/path.h>
 #include <win32/text.h>
@@ -31,7 +32,7 @@ class MoldoSchemaChecker : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, 101});
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
         ASSERT_TRUE(schema->load(rz::join(masterFolder, kIndexSchemaFile), true));
         dtd = rz::test::readFile(rz::join(masterFolder, "MINI/INDEX_T.DTD"));
         folder = rz::test::makeTempDir("dtd");
@@ -90,11 +91,11 @@ TEST_F(MoldoSchemaChecker, FilesThatAreNoReadableDtdAnswerFalse) {
     EXPECT_FALSE(check(utf16le(dtd) + std::string(16 * 1024 * 1024, '\0'))) << "over 16 MiB";
 
     // A schema master that cannot be read.
-    IMaster unloaded(MASTER_TYPE{product, 101});
+    IMaster unloaded(MASTER_TYPE{product, MASTER_SCHEMA});
     EXPECT_FALSE(check(utf16le(dtd), &unloaded));
     const std::string noRecords = folder + "/EMPTY.XML";
     rz::test::writeFile(noRecords, "<?xml version=\"1.0\"?><SCHEMAMST><NAME>x</NAME></SCHEMAMST>");
-    SchemaMaster empty(MASTER_TYPE{product, 101});
+    SchemaMaster empty(MASTER_TYPE{product, MASTER_SCHEMA});
     ASSERT_TRUE(empty.load(noRecords, true));
     EXPECT_FALSE(check(utf16le(dtd), &empty));
 }

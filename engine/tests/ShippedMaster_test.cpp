@@ -142,7 +142,7 @@ TEST_F(ShippedMaster, EveryXmlFileParses) {
                                                              name.substr(name.size() - 4) != ".XSL"))) {
             continue;
         }
-        IMaster master(MASTER_TYPE{product, 0});
+        IMaster master(MASTER_TYPE{product, MASTER_NONE});
         EXPECT_TRUE(master.load(rz::programPath(entry.path().string()), true)) << entry.path().string();
         ++count;
     }
@@ -732,7 +732,7 @@ TEST_F(ShippedMaster, MessagesAreThoseTheCheckersReportWithTheirConversions) {
     const auto shipped = messages(common(7));
     std::map<std::pair<std::string, std::string>, std::string> fixture;
     for (const std::string& list : {kMiniMessages, kSurveyMessages}) {
-        auto listMaster = std::make_unique<IMaster>(MASTER_TYPE{product, 7});
+        auto listMaster = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_CHECK_MESSAGE});
         const std::string copy = rz::join(rz::test::makeTempDir("errmsg"), "ERRMSG.XML");
         rz::test::writeFile(copy, rz::test::sjis(rz::test::readFile(list)));
         ASSERT_TRUE(listMaster->load(copy, true)) << list;

@@ -12,6 +12,7 @@
 
 #include <brume/IMaster.h>
 #include <garnox/GarnoxException.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ViewDefMasterOperator.h>
 #include <garnox/ViewHierarchyManager.h>
@@ -121,7 +122,7 @@ protected:
 
 TEST_F(ViewBuilders, InspectionViewFollowsMaster116AndLeavesTheImageViewAlone) {
     buildMedium();
-    std::unique_ptr<IRuleOperator> op(rule.getOperator(3));
+    std::unique_ptr<IRuleOperator> op(rule.getOperator(OPERATOR_INSPECT_VIEW_CREATER));
     auto* builder = dynamic_cast<InspectViewCreaterImpl*>(op.get());
     ASSERT_NE(builder, nullptr);
     ASSERT_TRUE(builder->action());
@@ -141,7 +142,7 @@ TEST_F(ViewBuilders, ImageViewOrdersSiblingsSkipsRepeatsAndOrphansAndListsUserFo
     buildMedium();
     for (int build = 0; build < 2; ++build) {
         if (views->getView(ViewHierarchy::IMAGE_VIEW)->isCreate()) views->getView(ViewHierarchy::IMAGE_VIEW)->removeAll();
-        std::unique_ptr<IRuleOperator> op(rule.getOperator(4));
+        std::unique_ptr<IRuleOperator> op(rule.getOperator(OPERATOR_IMAGE_VIEW_CREATER));
         auto* builder = dynamic_cast<ImageViewCreaterImpl*>(op.get());
         ASSERT_NE(builder, nullptr);
         ASSERT_TRUE(builder->action()) << build;
@@ -289,7 +290,7 @@ TEST_F(ViewBuilders, EveryKindOfAManyKindTreeListsItsOwnFilesInWalkOrder) {
     master += "</viewdef>\n";
     const std::string path = rz::join(rz::test::makeTempDir("kinds"), "VIEW_K.XML");
     rz::test::writeFile(path, master);
-    auto* many = new IMaster(MASTER_TYPE{product, 116});
+    auto* many = new IMaster(MASTER_TYPE{product, MASTER_INSPECT_VIEW_DEF});
     ASSERT_TRUE(many->load(path, true));
     rule.setMaster(116, many);
 
@@ -449,7 +450,7 @@ TEST_F(ViewFilters, FolderExFilterTakesItsCriteriaByAttribute) {
 <nodedata><nodeid>2</nodeid><RorozID>10</RorozID>
   <基準項目名 no="1">写真区分</基準項目名><基準データ no="1">その他</基準データ></nodedata></viewdef>
 )"));
-    IMaster master(MASTER_TYPE{product, 117});
+    IMaster master(MASTER_TYPE{product, MASTER_IMAGE_VIEW_DEF});
     ASSERT_TRUE(master.load(file, true));
     ViewDefMasterOperator op(&master, false);
     ASSERT_TRUE(op.initData());

@@ -10,6 +10,7 @@
 #include <garnox/LoggingManager.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozControlFile.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/ObjectManager.h>
@@ -58,7 +59,7 @@ protected:
         work = setUpWorkArea();
         workArea->getProperties().setProperty("MediaMaxNum", MasterItem(std::string("3")));
         rz::test::writeFile(rz::join(masterFolder, "MINI/INDEX_T.XSL"), kSheet);
-        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, 101});
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
         ASSERT_TRUE(schema->load(rz::join(masterFolder, moldo_test::kIndexSchemaFile), true));
         for (const char* medium : {"DISK1", "DISK2", "DISK3"}) ASSERT_TRUE(rz::createFolderTree(work + "/WORK/" + medium + "/SUB"));
         for (const char* medium : {"DISK1", "DISK3"})

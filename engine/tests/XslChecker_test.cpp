@@ -5,6 +5,7 @@
 #include <moldo/XslChecker.h>
 
 #include <brume/BrumeException.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
@@ -40,7 +41,7 @@ protected:
         return builder->makeRecord(kind, reference + "<minidata/>", ROLE_CONTROLFILE, 1);
     }
 
-    static Finding finding(const char* number) { return Finding{"", "", "エラー", messageOf(kXsl, number)}; }
+    static Finding finding(const char* number) { return Finding{"", "", Evaluation::Error, messageOf(kXsl, number)}; }
 
     std::string image;
 };

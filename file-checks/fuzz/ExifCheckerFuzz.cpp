@@ -11,6 +11,7 @@
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
@@ -94,7 +95,7 @@ private:
         rz::fuzz::writeFile(rz::join(masters, "SCHEMA.XML"), sentrel_test::kPhotoSchema);
         common->setMasterType(7, rz::join(masters, "ERRMSG.XML"));
         common->setMasterType(1, rz::join(masters, "SETTINGS.XML"));
-        schema = std::make_unique<IMaster>(MASTER_TYPE{kProduct, 101});
+        schema = std::make_unique<IMaster>(MASTER_TYPE{kProduct, MASTER_SCHEMA});
         if (!schema->load(rz::join(masters, "SCHEMA.XML"), true)) rz::fuzz::fail("the schema master does not load");
         rule = std::make_unique<SchemaRule>(schema.get());
         auto* rules = new OneRuleFactory(MANAGER_TYPE{kProduct, MANAGER_RULES_FACTORY}, rule.get());
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (kinds.size() > 3) rz::fuzz::fail("more findings than the date pass has");
     for (const std::string& kind : kinds)
-        if (kind != "注意") rz::fuzz::fail("a finding that is no caution: " + kind);
+        if (kind != Evaluation::Warning) rz::fuzz::fail("a finding that is no caution: " + kind);
     product.objects->reInitialize();
     return 0;
 }

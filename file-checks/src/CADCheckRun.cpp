@@ -7,6 +7,8 @@
 #include <garnox/BrastelFolder.h>
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
 
 #include <brume/CRegistryKey.h>
 #include <brume/CoreMain.h>
@@ -125,7 +127,7 @@ void runCADCheck(const CADCheckRun& run) {
         run.finishedWithoutCheck();
         run.completed();
     } else if (decision == 3) {
-        run.report("情報", "[対象工種-数値]に定義された工種に含まれない図面種類のため、CADチェックをスキップしました。");
+        run.report(Evaluation::Info, "[対象工種-数値]に定義された工種に含まれない図面種類のため、CADチェックをスキップしました。");
         run.completed();
     } else {
         reachedChecker = true;
@@ -179,18 +181,18 @@ void runCADCheck(const CADCheckRun& run) {
                         if (!read) {
                             run.checkFailed(1, working);
                             if (kinds == 0 && run.reportUnreadResult)
-                                run.report("注意", "チェック結果取得に失敗したため、CADチェックを行っていません。");
+                                run.report(Evaluation::Warning, "チェック結果取得に失敗したため、CADチェックを行っていません。");
                             continue;
                         }
                         std::string skipped;
                         if (notExaminedItems(result.substr(0, result.size() - 4) + ".nex", skipped) && !skipped.empty())
-                            run.report("情報", "CADチェックを行っていない項目：" + skipped);
+                            run.report(Evaluation::Info, "CADチェックを行っていない項目：" + skipped);
                         if (run.resultRead) run.resultRead();
                     }
                 }
             }
             if (switched && !command->SetCurCheckData(previous))
-                CommonFunction::generalLogging("CADチェックにおけるカレント設定の復元に失敗しました。", 400, nullptr);
+                CommonFunction::generalLogging("CADチェックにおけるカレント設定の復元に失敗しました。", PRIORITY_WARNING, nullptr);
         } catch (...) {
             run.checkFailed(3, working);
         }

@@ -13,6 +13,8 @@
 
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
 
 #include <cstdio>
 #include <list>
@@ -32,7 +34,7 @@ public:
     // The object being checked.
     IRoroz* target() const { return m_checker.m_pTarget; }
 
-    // A report on the object being checked, "エラー" or "注意".
+    // A report on the object being checked, Evaluation::Error or Evaluation::Warning.
     bool report(const std::string& level, const std::string& message) const { return reportOn(m_checker, level, message); }
 
     // The red setting steps reach the checker's virtual members.
@@ -60,7 +62,7 @@ public:
         DataCheckResultReading reading;
         reading.skipLayer = [&c](const std::string& layer) { return c.isSkipLayer(layer); };
         reading.report = [&c](const std::string& message) { c.createReport_FileContents(message, kError); };
-        reading.malformed = [] { CommonFunction::generalLogging("", 400, nullptr); };
+        reading.malformed = [] { CommonFunction::generalLogging("", PRIORITY_WARNING, nullptr); };
         return readDataCheckResult(file, reading);
     }
 
@@ -145,8 +147,8 @@ public:
         }
     }
 
-    static constexpr const char* kError = "エラー";
-    static constexpr const char* kCaution = "注意";
+    static constexpr const char* kError = Evaluation::Error;
+    static constexpr const char* kCaution = Evaluation::Warning;
 
 private:
     static bool reportOn(const Checker& c, const std::string& level, const std::string& message) {

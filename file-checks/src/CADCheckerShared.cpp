@@ -8,6 +8,7 @@
 #include <garnox/BrastelFolder.h>
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -166,7 +167,7 @@ bool readDataCheckResultPath(const std::string& path, IRoroz* object, const std:
     }
     CommonFunction::errorLogging("CADチェック結果用ファイルのオープンに失敗しました。[" +
                                  (object ? object->getName() : std::string()) + "]");
-    report("注意", "チェック結果取得に失敗したため、CADチェックを行っていません。");
+    report(Evaluation::Warning, "チェック結果取得に失敗したため、CADチェックを行っていません。");
     return false;
 }
 

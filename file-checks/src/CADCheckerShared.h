@@ -45,7 +45,7 @@ int commonConstKindOf(CADDefMasterOperator* master, std::list<std::string>& kind
 bool replaceSeparator(const std::string& path, char separator, std::string& out, const std::string& newSeparator);
 
 // The data check result file at a path: false silently when it cannot be sized; an empty file or
-// one that does not open gives an error line and the "注意" report.
+// one that does not open gives an error line and the Evaluation::Warning report.
 bool readDataCheckResultPath(const std::string& path, IRoroz* object, const std::function<bool(FILE*)>& read,
                              const std::function<void(const std::string& level, const std::string& message)>& report);
 

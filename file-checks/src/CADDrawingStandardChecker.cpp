@@ -15,7 +15,9 @@
 #include <garnox/BrastelFolder.h>
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/RorozNumbers.h>
@@ -41,9 +43,6 @@ namespace {
 
 using Members = sentrel::CADCheckerMembers<CADDrawingStandardChecker>;
 
-const char kError[] = "エラー";
-const char kCaution[] = "注意";
-const char kInformation[] = "情報";
 const char kNotRead[] = "チェック結果取得に失敗したため、CADチェックを行っていません。";
 
 std::string completedLine(const std::string& drawing) {
@@ -110,7 +109,7 @@ bool CADDrawingStandardChecker::check(IRoroz* object) const {
     };
     run.completed = [&] { CommonFunction::normalLogging(completedLine(drawing)); };
     run.settingFailed = [&](const std::string& working) {
-        CommonFunction::generalLogging("CADチェック設定ファイル作成に失敗しました。[" + object->getName() + "]", 400,
+        CommonFunction::generalLogging("CADチェック設定ファイル作成に失敗しました。[" + object->getName() + "]", PRIORITY_WARNING,
                                        nullptr);
         MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG,
                                "予期せぬエラーのため、CAD製図基準適合チェックを実行できませんでした。[" + working + "]", 300,
@@ -120,7 +119,7 @@ bool CADDrawingStandardChecker::check(IRoroz* object) const {
         CommonFunction::generalLogging(
             formatString("CADチェック結果の取得に失敗している可能性があります。(%d)%s", number, working.c_str()), 400,
             nullptr);
-        if (number != 1) m_pReporter->createReport_FileContents(object, kCaution, kNotRead);
+        if (number != 1) m_pReporter->createReport_FileContents(object, Evaluation::Warning, kNotRead);
     };
     run.finishedWithoutCheck = [self] { self->setReturnValue(RETURN_NOT_TARGET); };
     sentrel::runCADCheck(run);
@@ -133,7 +132,7 @@ bool CADDrawingStandardChecker::endsBeforeCheck(IRoroz* object, std::string& dra
     drawing = sentrel::drawingPathOf(object);
     if (!rz::fileExists(drawing)) {
         self->setReturnValue(RETURN_NOT_IN_MEDIUM);
-        CommonFunction::generalLogging("ファイルが存在しなかった為、CADチェックをスキップします。[ファイル]" + drawing, 400,
+        CommonFunction::generalLogging("ファイルが存在しなかった為、CADチェックをスキップします。[ファイル]" + drawing, PRIORITY_WARNING,
                                        nullptr);
         return true;
     }
@@ -143,7 +142,7 @@ bool CADDrawingStandardChecker::endsBeforeCheck(IRoroz* object, std::string& dra
         self->setReturnValue(RETURN_NOT_EXAMINABLE);
         MoldoUtils::IM_Log("未対応のファイルフォーマットのため、CAD製図基準適合チェックをスキップしました。[" + drawing + "]",
                            400, nullptr);
-        m_pReporter->createReport_FileContents(object, kInformation,
+        m_pReporter->createReport_FileContents(object, Evaluation::Info,
                                                "未対応のファイルフォーマットのため、CAD製図基準適合チェックをスキップしました。");
         CommonFunction::normalLogging(completedLine(drawing));
         return true;
@@ -177,7 +176,7 @@ bool CADDrawingStandardChecker::checkVesk(IRoroz* object) const {
     const RED_SETTING_CREATE_RET decision = createRedSettingFile(settingFile, drawing);
     if (decision == RED_NOT_MADE || decision == RED_FINISHED || decision == RED_OUTSIDE_KINDS) {
         if (decision == RED_NOT_MADE) {
-            CommonFunction::generalLogging("CADチェック設定ファイル作成に失敗しました。[" + object->getName() + "]", 400,
+            CommonFunction::generalLogging("CADチェック設定ファイル作成に失敗しました。[" + object->getName() + "]", PRIORITY_WARNING,
                                            nullptr);
             MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG,
                                    "予期せぬエラーのため、CAD製図基準適合チェックを実行できませんでした。[" + drawing + "]",
@@ -186,7 +185,7 @@ bool CADDrawingStandardChecker::checkVesk(IRoroz* object) const {
             self->setReturnValue(RETURN_NOT_TARGET);
         } else {
             m_pReporter->createReport_FileContents(
-                object, kInformation, "[対象工種-数値]に定義された工種に含まれない図面種類のため、CADチェックをスキップしました。");
+                object, Evaluation::Info, "[対象工種-数値]に定義された工種に含まれない図面種類のため、CADチェックをスキップしました。");
         }
         CommonFunction::normalLogging(completedLine(drawing));
         cleanUp();
@@ -214,16 +213,16 @@ bool CADDrawingStandardChecker::checkVesk(IRoroz* object) const {
                                           &summary, &attributes, sheets, &sheetResult, forbidden, &texts, &characters,
                                           &layerCount, &unmatched, templates, &layers, &comments, &conforms, 1);
             if (answer != 0) {
-                CommonFunction::generalLogging("CADチェック結果の取得に失敗している可能性があります。(2)" + drawing, 400,
+                CommonFunction::generalLogging("CADチェック結果の取得に失敗している可能性があります。(2)" + drawing, PRIORITY_WARNING,
                                                nullptr);
-                m_pReporter->createReport_FileContents(object, kCaution, kNotRead);
+                m_pReporter->createReport_FileContents(object, Evaluation::Warning, kNotRead);
             } else {
                 if (!safRead)
                     m_pReporter->createReport_FileContents(
-                        object, kCaution, "SAFファイル[" + FileInfoGetter::getFileName(saf) + "]の取得に失敗している可能性があります。");
+                        object, Evaluation::Warning, "SAFファイル[" + FileInfoGetter::getFileName(saf) + "]の取得に失敗している可能性があります。");
                 for (int32_t i = 0; i < rasterCount && i < static_cast<int32_t>(rasters.size()); ++i) {
                     if (i < static_cast<int32_t>(rasterExists.size()) && rasterExists[i]) continue;
-                    m_pReporter->createReport_FileContents(object, kCaution,
+                    m_pReporter->createReport_FileContents(object, Evaluation::Warning,
                                                            "図面内で定義されているラスターファイル[" +
                                                                FileInfoGetter::getFileName(rasters[i]) + "]が存在していません。");
                 }
@@ -243,8 +242,8 @@ bool CADDrawingStandardChecker::checkVesk(IRoroz* object) const {
                 }
             }
         } catch (...) {
-            CommonFunction::generalLogging("CADチェック結果の取得に失敗している可能性があります。(3)" + drawing, 400, nullptr);
-            m_pReporter->createReport_FileContents(object, kCaution, kNotRead);
+            CommonFunction::generalLogging("CADチェック結果の取得に失敗している可能性があります。(3)" + drawing, PRIORITY_WARNING, nullptr);
+            m_pReporter->createReport_FileContents(object, Evaluation::Warning, kNotRead);
         }
         AfxSetResourceHandle(previous);
     }
@@ -356,10 +355,10 @@ CStringArray* CADDrawingStandardChecker::getTemplateInfo(const std::string& sett
 }
 
 bool CADDrawingStandardChecker::createReport_FileContents(const std::string& message, const std::string&) const {
-    return Members(*this).report(kError, message);
+    return Members(*this).report(Evaluation::Error, message);
 }
 
-bool CADDrawingStandardChecker::createReport_FileContentsH(const std::string& message) const { return Members(*this).report(kCaution, message); }
+bool CADDrawingStandardChecker::createReport_FileContentsH(const std::string& message) const { return Members(*this).report(Evaluation::Warning, message); }
 
 bool CADDrawingStandardChecker::createCADCheckResult(const CZamberResult& result, CADCHECK_KEY key) const {
     return Members(*this).createCADCheckResult(result, key);
@@ -385,28 +384,28 @@ CADDefMasterOperator* CADDrawingStandardChecker::getCADDefMasterOperator() const
 }
 
 // Findings of these kinds are errors whatever the checker.
-bool CADDrawingStandardChecker::createCADCheckReport_Paper(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_Frame(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_DependLayer(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_LineType(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_LineWidth(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_LineWidthCount(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_LineWidthRate(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_StringSize(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_StringCode(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_StringSyllabary(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_Font(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_StringAsc(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_Raster(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_LineChk(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_SxfLayerName(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_SxfOutofPaper(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_SxfOverlap(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_SxfShortVector(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_SxfBackColor(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_SxfTextLayout(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_SxfColor(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_SxfMuki(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_SxfVersion(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_SxfLineType(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool CADDrawingStandardChecker::createCADCheckReport_UseSheet(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool CADDrawingStandardChecker::createCADCheckReport_Paper(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_Frame(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_DependLayer(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_LineType(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_LineWidth(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_LineWidthCount(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_LineWidthRate(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_StringSize(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_StringCode(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_StringSyllabary(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_Font(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_StringAsc(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_Raster(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_LineChk(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfLayerName(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfOutofPaper(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfOverlap(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfShortVector(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfBackColor(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfTextLayout(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfColor(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfMuki(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfVersion(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_SxfLineType(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool CADDrawingStandardChecker::createCADCheckReport_UseSheet(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }

@@ -16,7 +16,9 @@
 #include <garnox/BrastelFolder.h>
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -31,9 +33,6 @@ namespace {
 
 using Members = sentrel::CADCheckerMembers<DmCADDrawingStandardChecker>;
 
-const char kError[] = "エラー";
-const char kCaution[] = "注意";
-const char kInformation[] = "情報";
 
 std::string completedLine(const std::string& drawing) {
     return formatString("[%s]のチェックが完了しました。(0x%X)", drawing.c_str(), 1004u);
@@ -54,15 +53,15 @@ bool DmCADDrawingStandardChecker::check(IRoroz* object) const {
     if (!rz::fileExists(drawing)) {
         self->setReturnValue(RETURN_NOT_IN_MEDIUM);
         const std::string message = "ファイルが存在しなかった為、CADチェックをスキップします。[ファイル]" + drawing;
-        CommonFunction::generalLogging(message, 400, nullptr);
-        m_pReporter->createReport_FileContents(object, kInformation, message);
+        CommonFunction::generalLogging(message, PRIORITY_WARNING, nullptr);
+        m_pReporter->createReport_FileContents(object, Evaluation::Info, message);
         return true;
     }
     if (!isCADFile()) {
         self->setReturnValue(RETURN_NOT_EXAMINABLE);
-        MoldoUtils::DM_IM_Log("未対応のファイルフォーマットのため、CAD製図基準適合チェックをスキップしました。[" + drawing + "]", 400,
+        MoldoUtils::DM_IM_Log("未対応のファイルフォーマットのため、CAD製図基準適合チェックをスキップしました。[" + drawing + "]", PRIORITY_WARNING,
                               nullptr);
-        m_pReporter->createReport_FileContents(object, kInformation,
+        m_pReporter->createReport_FileContents(object, Evaluation::Info,
                                                "未対応のファイルフォーマットのため、CAD製図基準適合チェックをスキップしました。");
         CommonFunction::normalLogging(completedLine(drawing));
         return true;
@@ -86,12 +85,12 @@ bool DmCADDrawingStandardChecker::check(IRoroz* object) const {
     };
     run.completed = [&] { CommonFunction::normalLogging(completedLine(drawing)); };
     run.settingFailed = [&](const std::string&) {
-        CommonFunction::generalLogging("CADチェック設定ファイル作成に失敗しました。[" + name + "]", 400, nullptr);
-        MoldoUtils::DM_IM_Log("予期せぬエラーのため、CAD製図基準適合チェックを実行できませんでした。[" + drawing + "]", 300,
+        CommonFunction::generalLogging("CADチェック設定ファイル作成に失敗しました。[" + name + "]", PRIORITY_WARNING, nullptr);
+        MoldoUtils::DM_IM_Log("予期せぬエラーのため、CAD製図基準適合チェックを実行できませんでした。[" + drawing + "]", PRIORITY_ERROR,
                               nullptr);
     };
     run.checkFailed = [&](int, const std::string&) {
-        CommonFunction::generalLogging("CADチェック結果の取得に失敗している可能性があります。" + drawing, 400, nullptr);
+        CommonFunction::generalLogging("CADチェック結果の取得に失敗している可能性があります。" + drawing, PRIORITY_WARNING, nullptr);
         MoldoUtils::DM_IM_Log("チェックプログラムを起動できませんでした。[" + name + "]", 608, nullptr);
     };
     run.resultRead = [&] { MoldoUtils::DM_IM_Log("[" + name + "]をチェック中...", 608, nullptr); };
@@ -135,7 +134,7 @@ bool DmCADDrawingStandardChecker::createCADCheckReport(const std::string& messag
 }
 
 bool DmCADDrawingStandardChecker::createCADCheckReport_OrderLayer(const std::string& message) const {
-    return createReport_FileContents(message, kError);
+    return createReport_FileContents(message, Evaluation::Error);
 }
 
 // ---- the members the twin shares, each handed to CADCheckerMembers or a shared step ----
@@ -176,10 +175,10 @@ CStringArray* DmCADDrawingStandardChecker::getTemplateInfo(const std::string& se
 }
 
 bool DmCADDrawingStandardChecker::createReport_FileContents(const std::string& message, const std::string&) const {
-    return Members(*this).report(kError, message);
+    return Members(*this).report(Evaluation::Error, message);
 }
 
-bool DmCADDrawingStandardChecker::createReport_FileContentsH(const std::string& message) const { return Members(*this).report(kCaution, message); }
+bool DmCADDrawingStandardChecker::createReport_FileContentsH(const std::string& message) const { return Members(*this).report(Evaluation::Warning, message); }
 
 bool DmCADDrawingStandardChecker::createCADCheckResult(const CZamberResult& result, CADCHECK_KEY key) const {
     return Members(*this).createCADCheckResult(result, key);
@@ -205,28 +204,28 @@ CADDefMasterOperator* DmCADDrawingStandardChecker::getCADDefMasterOperator() con
 }
 
 // Findings of these kinds are errors whatever the checker.
-bool DmCADDrawingStandardChecker::createCADCheckReport_Paper(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_Frame(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_DependLayer(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_LineType(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_LineWidth(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_LineWidthCount(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_LineWidthRate(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_StringSize(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_StringCode(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_StringSyllabary(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_Font(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_StringAsc(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_Raster(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_LineChk(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_SxfLayerName(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_SxfOutofPaper(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_SxfOverlap(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_SxfShortVector(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_SxfBackColor(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_SxfTextLayout(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_SxfColor(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_SxfMuki(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_SxfVersion(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_SxfLineType(const std::string& message) const { return createReport_FileContents(message, kError); }
-bool DmCADDrawingStandardChecker::createCADCheckReport_UseSheet(const std::string& message) const { return createReport_FileContents(message, kError); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_Paper(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_Frame(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_DependLayer(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_LineType(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_LineWidth(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_LineWidthCount(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_LineWidthRate(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_StringSize(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_StringCode(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_StringSyllabary(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_Font(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_StringAsc(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_Raster(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_LineChk(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfLayerName(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfOutofPaper(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfOverlap(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfShortVector(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfBackColor(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfTextLayout(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfColor(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfMuki(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfVersion(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_SxfLineType(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }
+bool DmCADDrawingStandardChecker::createCADCheckReport_UseSheet(const std::string& message) const { return createReport_FileContents(message, Evaluation::Error); }

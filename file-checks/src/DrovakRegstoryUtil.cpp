@@ -1,6 +1,7 @@
 #include <sentrel/DrovakRegstoryUtil.h>
 
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 
 #include <win32/mbstring.h>
 #include <win32/registry.h>
@@ -85,7 +86,7 @@ const Switch kHelpButton{DrovakRegstoryUtil::GetRegPath_CadchkOption, "VisibleHl
 const Switch kFileRead{DrovakRegstoryUtil::GetRegPath_AutoCADFileRead, "OpeningMsgDlg", "0", 0, false};
 const Switch kSynchronization{DrovakRegstoryUtil::GetRegPath_CadchkOption, "Run", "1", 0, false};
 
-void logLine(const char* text) { CommonFunction::generalLogging(std::string(text) + "\n", 400, nullptr); }
+void logLine(const char* text) { CommonFunction::generalLogging(std::string(text) + "\n", PRIORITY_WARNING, nullptr); }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -131,7 +132,7 @@ bool ExifChecker::run(IRoroz* object) {
             dynamic_cast<CommonMasterManager*>(core->getManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER}));
         if (masters == nullptr) throw BrumeException();
         try {
-            CommonMasterOperator settings(masters->getMaster(MASTER_TYPE{product, 1}), false);
+            CommonMasterOperator settings(masters->getMaster(MASTER_TYPE{product, MASTER_COMMON}), false);
             if (settings.initData()) {
                 std::vector<MasterData> records;
                 if (settings.getData(records, "詳細設定", "12") > 0)
@@ -216,11 +217,11 @@ bool ExifChecker::getExifInfo(const std::string& path, EXIF_INFO& info) {
 bool ExifChecker::checkExifInfo(IRoroz* object, const EXIF_INFO& info) {
     bool reported = false;
     if (info.model.empty()) {
-        m_pReporter->createReport_FileContents(object, "注意", getExifCheckErrMsg("1"));
+        m_pReporter->createReport_FileContents(object, Evaluation::Warning, getExifCheckErrMsg("1"));
         reported = true;
     }
     if (info.dateTimeOriginal.empty()) {
-        m_pReporter->createReport_FileContents(object, "注意", getExifCheckErrMsg("2"));
+        m_pReporter->createReport_FileContents(object, Evaluation::Warning, getExifCheckErrMsg("2"));
         reported = true;
     } else {
         const std::vector<std::string> parts = split(info.dateTimeOriginal, ' ');
@@ -235,7 +236,7 @@ bool ExifChecker::checkExifInfo(IRoroz* object, const EXIF_INFO& info) {
                 const std::string exifDate = pieces[0] + "-" + pieces[1] + "-" + pieces[2];
                 if (!rz::mbEqualsNoCase(exifDate, xmlDate)) {
                     m_pReporter->createReport_FileContents(
-                        object, "注意", CheckMessage::format(getExifCheckErrMsg("3"), {parts.front(), xmlDate}));
+                        object, Evaluation::Warning, CheckMessage::format(getExifCheckErrMsg("3"), {parts.front(), xmlDate}));
                     reported = true;
                 }
             }
@@ -323,14 +324,14 @@ bool ExifChecker::escapeExifData(std::string& text) {
 bool ExifChecker::credibilityFileTests(IRoroz* object, std::string& path) {
     RorozRealFile* file = sentrel::realFileOf(object);
     if (file == nullptr) {
-        m_pReporter->createReport_FileContents(object, "注意", "ファイルが存在しない");
+        m_pReporter->createReport_FileContents(object, Evaluation::Warning, "ファイルが存在しない");
         return false;
     }
     path = file->getPath();
-    if (path.empty()) m_pReporter->createReport_FileContents(object, "注意", "ファイルが存在しない");
+    if (path.empty()) m_pReporter->createReport_FileContents(object, Evaluation::Warning, "ファイルが存在しない");
     if (path.empty() || !FileInfoGetter::isExist(path))
-        m_pReporter->createReport_FileContents(object, "注意", "ファイルが存在しない");
-    if (path.empty() || !isJpegFile(path)) m_pReporter->createReport_FileContents(object, "注意", "検査対象外");
+        m_pReporter->createReport_FileContents(object, Evaluation::Warning, "ファイルが存在しない");
+    if (path.empty() || !isJpegFile(path)) m_pReporter->createReport_FileContents(object, Evaluation::Warning, "検査対象外");
     return true;
 }
 
@@ -357,7 +358,7 @@ bool ExifChecker::credibilityCheck(IRoroz* object) {
     if (outcome == pagewarden::RunOutcome::NotStarted) {
         const std::string text = getExifCheckErrMsg("4");
         if (!text.empty())
-            m_pReporter->createReport_FileContents(object, "注意", CheckMessage::format(text, {"の前処理に失敗しました。"}));
+            m_pReporter->createReport_FileContents(object, Evaluation::Warning, CheckMessage::format(text, {"の前処理に失敗しました。"}));
         return true;
     }
 
@@ -376,17 +377,17 @@ bool ExifChecker::credibilityCheck(IRoroz* object) {
         char* end = nullptr;
         const long value = std::strtol(answer.c_str(), &end, 10);
         const bool numeric = !answer.empty() && end != nullptr && *end == '\0';
-        const char* kind = "注意";
+        const char* kind = Evaluation::Warning;
         const char* result = "：対象外";
         int total = 4;
         if (numeric && value == 1) {
-            kind = "情報", result = "：正常", total = 0;
+            kind = Evaluation::Info, result = "：正常", total = 0;
         } else if (numeric && value == 0) {
-            kind = "エラー", result = "：異常", total = 1;
+            kind = Evaluation::Error, result = "：異常", total = 1;
         } else if (numeric && value == -1) {
-            kind = "エラー", result = "：異常（画像）", total = 2;
+            kind = Evaluation::Error, result = "：異常（画像）", total = 2;
         } else if (numeric && value == -2) {
-            kind = "エラー", result = "：異常（撮影日付）", total = 3;
+            kind = Evaluation::Error, result = "：異常（撮影日付）", total = 3;
         }
         ++totals[total];
         const std::string text = getExifCheckErrMsg("4");

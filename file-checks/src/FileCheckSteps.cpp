@@ -46,7 +46,7 @@ CheckErrMsgOperator* newCheckErrMsgOperator() {
     const unsigned int product = core->getActiveProductID();
     auto* masters = dynamic_cast<CommonMasterManager*>(core->getManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER}));
     if (masters == nullptr) throw BrumeException();
-    IMaster* master = masters->getMaster(MASTER_TYPE{product, 7});
+    IMaster* master = masters->getMaster(MASTER_TYPE{product, MASTER_CHECK_MESSAGE});
     if (master == nullptr) return nullptr;
     try {
         return new CheckErrMsgOperator(master);

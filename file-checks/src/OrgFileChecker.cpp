@@ -9,7 +9,9 @@
 #include <brume/FileInfoGetter.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozRealFile.h>
 
 #include <moldo/CharDataChecker.h>
@@ -60,7 +62,7 @@ bool OrgFileChecker::check(IRoroz*) const {
     if (!messages || !messages->initData()) return true;
     const char* code = m_returnValue == RETURN_NOT_PROCESSED ? "1" : m_returnValue == RETURN_NOT_EXAMINABLE ? "2" : nullptr;
     if (code != nullptr)
-        m_pReporter->createReport_FileContents(m_pTarget, "注意",
+        m_pReporter->createReport_FileContents(m_pTarget, Evaluation::Warning,
                                                messages->getErrMessage(CheckErrMsgOperator::CDM_ORGFILE, code));
     return true;
 }
@@ -82,7 +84,7 @@ bool OrgFileChecker::checkProcessing() {
 
     // The kind comes first: only kinds whose text we can read are opened at all.
     if (!checkFileType(path)) {
-        MoldoUtils::IM_Log(unsupportedText("[" + path + "]"), 400, nullptr);
+        MoldoUtils::IM_Log(unsupportedText("[" + path + "]"), PRIORITY_WARNING, nullptr);
         setReturnValue(RETURN_NOT_IN_MEDIUM);
         return false;
     }
@@ -103,7 +105,7 @@ bool OrgFileChecker::checkProcessing() {
                      : std::string();
         for (int i = 0; i < findings.getCount(); ++i) {
             const OrgCheckInfo* finding = findings.getItem(i);
-            m_pReporter->createReport_FileContents(getTarget(), "注意",
+            m_pReporter->createReport_FileContents(getTarget(), Evaluation::Warning,
                                                    CheckMessage::format(text, {finding->character, finding->position}));
         }
     }
@@ -122,7 +124,7 @@ int OrgFileChecker::checkFileType(const std::string& path) {
         m_fileType = 1;
         return 1;
     }
-    m_pReporter->createReport_FileContents(getTarget(), "情報", unsupportedText(""));
+    m_pReporter->createReport_FileContents(getTarget(), Evaluation::Info, unsupportedText(""));
     return 0;
 }
 

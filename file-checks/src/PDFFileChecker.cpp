@@ -11,6 +11,7 @@
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozRealFile.h>
@@ -53,7 +54,7 @@ bool PDFFileChecker::check(IRoroz* object) const {
         if (!sentrel::targetsKindOf(*items, object)) continue;
         if (!self->checkProcessing() && m_returnValue == RETURN_NOT_PROCESSED) {
             if (self->getCheckErrMsgOperator() == nullptr) return false;
-            self->report("2", "エラー");
+            self->report("2", Evaluation::Error);
         }
     }
     return true;
@@ -79,10 +80,10 @@ bool PDFFileChecker::checkProcessing() {
         if (doPDFCheck("サムネール") && !info.thumbNail) createErrMessage_ThumbNail();
         if (doPDFCheck("初期表示") && !info.equalZoom) createErrMessage_EqualZoom();
         std::string message;
-        if (doPDFCheck("ファイルサイズ") && !checkFileSize(message)) m_pReporter->createReport_FileContents(getTarget(), "エラー", message);
+        if (doPDFCheck("ファイルサイズ") && !checkFileSize(message)) m_pReporter->createReport_FileContents(getTarget(), Evaluation::Error, message);
     } else {
         if (getCheckErrMsgOperator() == nullptr) return false;
-        report("5", "注意");
+        report("5", Evaluation::Warning);
     }
     std::snprintf(line, sizeof line, "[%s]のチェックが完了しました。(0x%X)", file->getName().c_str(), kPdfCheckID);
     CommonFunction::normalLogging(line);
@@ -112,9 +113,9 @@ bool PDFFileChecker::checkFileSize(std::string& message) {
     return false;
 }
 
-void PDFFileChecker::createErrMessage_Outline() { report("2", "エラー"); }
-void PDFFileChecker::createErrMessage_ThumbNail() { report("3", "エラー"); }
-void PDFFileChecker::createErrMessage_EqualZoom() { report("4", "エラー"); }
+void PDFFileChecker::createErrMessage_Outline() { report("2", Evaluation::Error); }
+void PDFFileChecker::createErrMessage_ThumbNail() { report("3", Evaluation::Error); }
+void PDFFileChecker::createErrMessage_EqualZoom() { report("4", Evaluation::Error); }
 
 bool PDFFileChecker::doPDFCheck(const std::string& item) {
     if (m_pCheckerItems == nullptr) return true;

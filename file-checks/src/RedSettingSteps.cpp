@@ -2,6 +2,8 @@
 
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
 
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
@@ -15,7 +17,6 @@ namespace sentrel {
 
 namespace {
 
-const char kCaution[] = "注意";
 const char* const kLetters[4] = {"S", "D", "C", "M"};
 const char kNoTemplate[] = "チェックするレイヤーテンプレートが１つも見つからなかったのでレイヤのチェックは行いませんでした。";
 
@@ -68,7 +69,7 @@ int createRedSettingFiles(const std::string& settingFile, const std::string& dra
     }
     bool layerCheckOff = false;
     if (!anyParty) {
-        steps.report(kCaution, "CADチェック用の責任主体が選択されていませんのでレイヤのチェックは行いませんでした。");
+        steps.report(Evaluation::Warning, "CADチェック用の責任主体が選択されていませんのでレイヤのチェックは行いませんでした。");
         layerCheckOff = true;
     }
     std::list<std::string> kinds;
@@ -76,7 +77,7 @@ int createRedSettingFiles(const std::string& settingFile, const std::string& dra
     if (kindResult > 3 || (steps.orderingDocuments && kindResult == 0)) return kindResult;
     if (kindResult == 1) {
         if (!layerCheckOff && kinds.empty()) {
-            steps.report(kCaution, "対象工種－数値が選択されていませんのでレイヤのチェックは行いませんでした。");
+            steps.report(Evaluation::Warning, "対象工種－数値が選択されていませんのでレイヤのチェックは行いませんでした。");
             layerCheckOff = true;
         }
     } else {
@@ -84,7 +85,7 @@ int createRedSettingFiles(const std::string& settingFile, const std::string& dra
     }
     const std::string drawKind = steps.drawKind();
     if (!layerCheckOff && drawKind.empty()) {
-        steps.report(kCaution, "図面種類略語がファイル名から取得できませんのでレイヤのチェックは行いませんでした。");
+        steps.report(Evaluation::Warning, "図面種類略語がファイル名から取得できませんのでレイヤのチェックは行いませんでした。");
         layerCheckOff = true;
     }
 
@@ -108,8 +109,8 @@ int createRedSettingFiles(const std::string& settingFile, const std::string& dra
             if (steps.templateList(number, drawKind, names) == 0) {
                 const std::string message = "基準に定義されていない図面種類が存在します。 [工種番号]" + number +
                                             " ,[図面種類]" + drawKind;
-                CommonFunction::generalLogging(message, 400, nullptr);
-                if (!steps.orderingDocuments) steps.report(kCaution, message);
+                CommonFunction::generalLogging(message, PRIORITY_WARNING, nullptr);
+                if (!steps.orderingDocuments) steps.report(Evaluation::Warning, message);
                 ++kindsWithoutTemplates;
                 continue;
             }
@@ -143,7 +144,7 @@ int createRedSettingFiles(const std::string& settingFile, const std::string& dra
                     const auto missing = [&](const std::string& path) {
                         const std::string message = "チェックするレイヤーテンプレートが見つかりません。：" + path;
                         CommonFunction::errorLogging(message);
-                        if (!steps.orderingDocuments) steps.report(kCaution, message);
+                        if (!steps.orderingDocuments) steps.report(Evaluation::Warning, message);
                     };
                     if (!steps.orderingDocuments && steps.checkerVersion3 && first) {
                         const std::string common = join(
@@ -164,13 +165,13 @@ int createRedSettingFiles(const std::string& settingFile, const std::string& dra
                 }
             }
             if (!foundAny) {
-                steps.report(kCaution, kNoTemplate);
+                steps.report(Evaluation::Warning, kNoTemplate);
                 layerCheckOff = true;
             }
             list.write(layerLine(layerCheckOff ? '3' : '2', layerCheckOff ? "*図面未選択*" : folder, marks, root));
         }
         if (!layerCheckOff && kindsWithoutTemplates == kinds.size()) {
-            steps.report(kCaution, kNoTemplate);
+            steps.report(Evaluation::Warning, kNoTemplate);
             list.write(layerLine('3', "*図面未選択*", marks, root));
         }
     }
@@ -202,7 +203,7 @@ bool templatesOfRedSetting(const std::string& settingFile, bool checkerVersion3,
         const size_t dot = field.rfind('.');
         const std::string ext = dot == std::string::npos ? std::string() : rz::mbUpper(field.substr(dot + 1));
         if (field.size() <= 4 || ext != extension) {
-            CommonFunction::generalLogging("不正なレイヤーテンプレートパス：" + field, 400, nullptr);
+            CommonFunction::generalLogging("不正なレイヤーテンプレートパス：" + field, PRIORITY_WARNING, nullptr);
         } else if (!rz::fileExists(field)) {
             CommonFunction::errorLogging("チェックするレイヤーテンプレートが見つかりません。：" + field);
         } else {

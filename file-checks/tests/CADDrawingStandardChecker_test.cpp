@@ -13,7 +13,9 @@
 
 #include <tholm/DmLoggingManager.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRorozCore.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/RorozXmlData.h>
 
@@ -178,11 +180,11 @@ protected:
         std::filesystem::create_symlink(builtApp + "/Brastel/ZamberCheck", brastel + "ZamberCheck");
         const std::string masterFile = rz::test::makeTempDir("master") + "/CADDEF.XML";
         rz::test::writeFile(masterFile, kCadMaster);
-        master = std::make_unique<IMaster>(MASTER_TYPE{product, 113});
+        master = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_CAD_DEF});
         ASSERT_TRUE(master->load(masterFile, true));
         const std::string structFile = rz::test::makeTempDir("master") + "/STRUCT.XML";
         rz::test::writeFile(structFile, kStructMaster);
-        structure = std::make_unique<IMaster>(MASTER_TYPE{product, 102});
+        structure = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_STRUCT});
         ASSERT_TRUE(structure->load(structFile, true));
         rule = std::make_unique<FixtureRule>(master.get(), structure.get());
         root = rz::test::makeTempDir("LayerTemplate");
@@ -280,9 +282,9 @@ TEST_F(CADChecker, AnSxfDrawingIsCheckedThroughTheStandIn) {
     EXPECT_EQ(registryText("電納発注図書"), "0");
 
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0].first, "エラー");
+    EXPECT_EQ(reports[0].first, Evaluation::Error);
     EXPECT_NE(reports[0].second.find("500"), std::string::npos) << reports[0].second;
-    EXPECT_EQ(reports[1].first, "情報");
+    EXPECT_EQ(reports[1].first, Evaluation::Info);
     EXPECT_EQ(reports[1].second.find("CADチェックを行っていない項目："), 0u) << reports[1].second;
     EXPECT_NE(reports[1].second.find("、"), std::string::npos);
     EXPECT_TRUE(temporaryLeft().empty());
@@ -299,14 +301,14 @@ TEST_F(CADChecker, TheStandInsLayerWidthAndRasterFindingsAreReported) {
     EXPECT_EQ(seen.parties, "1,0,1,0");
 
     const Reports expected = {
-        {"エラー", "基準外のレイヤ[X-ZZZ]に要素が含まれています。"},
-        {"エラー", "基準外のレイヤ[D-PL]に要素が含まれています。"},
-        {"エラー", "線幅[0.30]mmは基準に適合していません。"},
-        {"エラー", "図面内に指定しているラスターファイル[" + media + "GONE.TIF]が存在しません。"},
+        {Evaluation::Error, "基準外のレイヤ[X-ZZZ]に要素が含まれています。"},
+        {Evaluation::Error, "基準外のレイヤ[D-PL]に要素が含まれています。"},
+        {Evaluation::Error, "線幅[0.30]mmは基準に適合していません。"},
+        {Evaluation::Error, "図面内に指定しているラスターファイル[" + media + "GONE.TIF]が存在しません。"},
     };
     ASSERT_EQ(reports.size(), expected.size() + 1);
     EXPECT_EQ(Reports(reports.begin(), reports.end() - 1), expected);
-    EXPECT_EQ(reports.back().first, "情報");
+    EXPECT_EQ(reports.back().first, Evaluation::Info);
     EXPECT_NE(reports.back().second.find("線幅の種類数と比率"), std::string::npos) << reports.back().second;
     EXPECT_EQ(reports.back().second.find("ラスター"), std::string::npos) << reports.back().second;
     EXPECT_EQ(reports.back().second.find("SXF色"), std::string::npos) << reports.back().second;
@@ -327,8 +329,8 @@ TEST_F(CADChecker, APackedDrawingIsUnpackedForTheCheckerAndTheUnpackFolderRemove
     EXPECT_EQ(seen.redSetting.find(media), std::string::npos) << "the unpacked drawing is handed on: " << seen.redSetting;
     EXPECT_NE(seen.redSetting.find("D0PL012Z.SFC|K1::K2|"), std::string::npos) << seen.redSetting;
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0].first, "エラー");
-    EXPECT_EQ(reports[1].first, "情報");
+    EXPECT_EQ(reports[0].first, Evaluation::Error);
+    EXPECT_EQ(reports[1].first, Evaluation::Info);
     std::vector<rz::FolderEntry> entries;
     rz::listFolder(rz::tempFolder(), entries);
     for (const rz::FolderEntry& entry : entries) EXPECT_FALSE(entry.folder && entry.name.compare(0, 3, "sxf") == 0) << entry.name;
@@ -338,7 +340,7 @@ TEST_F(CADChecker, FormatsItCannotExamineAndMissingFiles) {
     IRoroz* dxf = drawing("D0PL002Z.DXF", "0\nEOF\n");
     EXPECT_EQ(run<Checker>(dxf), 12u);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], std::make_pair(std::string("情報"),
+    EXPECT_EQ(reports[0], std::make_pair(std::string(Evaluation::Info),
                                          std::string("未対応のファイルフォーマットのため、CAD製図基準適合チェックをスキップしました。")));
 
     IRoroz* gone = drawing("D0PL003Z.SFC", "", false);
@@ -346,7 +348,7 @@ TEST_F(CADChecker, FormatsItCannotExamineAndMissingFiles) {
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(run<DmChecker>(gone), 11u);
     ASSERT_EQ(reports.size(), 1u) << "the twin reports the missing file";
-    EXPECT_EQ(reports[0].first, "情報");
+    EXPECT_EQ(reports[0].first, Evaluation::Info);
 }
 
 TEST_F(CADChecker, TheDrawingsPlaceInTheStructure) {
@@ -381,7 +383,7 @@ TEST_F(CADChecker, AMissingCheckerGivesOneCaution) {
     IRoroz* object = drawing("D0PL005Z.SFC", sfcWithSheet("\\'A1\\','1','1','0','0'"));
     run<Checker>(object);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], std::make_pair(std::string("注意"),
+    EXPECT_EQ(reports[0], std::make_pair(std::string(Evaluation::Warning),
                                          std::string("チェック結果取得に失敗したため、CADチェックを行っていません。")));
     EXPECT_EQ(registryText("電納発注図書"), "0");
     EXPECT_TRUE(temporaryLeft().empty());
@@ -400,7 +402,7 @@ TEST_F(CADChecker, ACheckerProgramThatCrashesGivesOneCaution) {
     IRoroz* object = drawing("D0PL013Z.SFC", sfcWithSheet("\\'A1\\','1','1','0','0'"));
     run<Checker>(object);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].first, "注意");
+    EXPECT_EQ(reports[0].first, Evaluation::Warning);
     EXPECT_EQ(seen.resultCalls, 0);
     EXPECT_EQ(registryText("電納発注図書"), "0");
     EXPECT_TRUE(temporaryLeft().empty());
@@ -412,7 +414,7 @@ TEST_F(CADChecker, AResultFileThatDoesNotLoadIsReportedAsNotChecked) {
     std::filesystem::permissions(brastel + "ZamberCheck", std::filesystem::perms::owner_all);
     IRoroz* object = drawing("D0PL014Z.SFC", sfcWithSheet("\\'A1\\','1','1','0','0'"));
     run<Checker>(object);
-    EXPECT_EQ(reports, (Reports{{"注意", "チェック結果取得に失敗したため、CADチェックを行っていません。"}}));
+    EXPECT_EQ(reports, (Reports{{Evaluation::Warning, "チェック結果取得に失敗したため、CADチェックを行っていません。"}}));
     EXPECT_EQ(logLinesWith("CADチェック結果の取得に失敗している可能性があります。(1)").size(), 1u);
 }
 
@@ -435,8 +437,8 @@ TEST_F(CADChecker, TheOrderingDocumentsTwinTakesEveryPartyAndRunsAsOrderingDrawi
     EXPECT_EQ(seen.orderDocuments, "1");
     EXPECT_EQ(registryText("電納発注図書"), "0");
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0].first, "エラー");
-    EXPECT_EQ(reports[1].first, "情報");
+    EXPECT_EQ(reports[0].first, Evaluation::Error);
+    EXPECT_EQ(reports[1].first, Evaluation::Info);
     EXPECT_TRUE(temporaryLeft().empty());
 }
 
@@ -453,12 +455,12 @@ TEST_F(CADChecker, ReportRulesOfBothClasses) {
         const char* text;
         const char* level;  // null: no report
     } cases[] = {
-        {"order layer", false, CADDrawingStandardChecker::CK_ORDERLAYER, "o", "注意"},
-        {"order layer, twin", true, CADDrawingStandardChecker::CK_ORDERLAYER, "o", "エラー"},
-        {"layer", false, CADDrawingStandardChecker::CK_LAYER, "基準外のレイヤ[A]に要素が含まれています。", "エラー"},
+        {"order layer", false, CADDrawingStandardChecker::CK_ORDERLAYER, "o", Evaluation::Warning},
+        {"order layer, twin", true, CADDrawingStandardChecker::CK_ORDERLAYER, "o", Evaluation::Error},
+        {"layer", false, CADDrawingStandardChecker::CK_LAYER, "基準外のレイヤ[A]に要素が含まれています。", Evaluation::Error},
         {"layer without brackets", false, CADDrawingStandardChecker::CK_LAYER, "no layer", nullptr},
-        {"frame", false, CADDrawingStandardChecker::CK_FRAME, "f", "エラー"},
-        {"raster outside a data check", false, CADDrawingStandardChecker::CK_RASTER, "[a/b.tif]", "エラー"},
+        {"frame", false, CADDrawingStandardChecker::CK_FRAME, "f", Evaluation::Error},
+        {"raster outside a data check", false, CADDrawingStandardChecker::CK_RASTER, "[a/b.tif]", Evaluation::Error},
         {"key outside the kinds", false, 27, "x", nullptr},
     };
     for (const auto& c : cases) {
@@ -496,16 +498,16 @@ TEST_F(CADChecker, TypeHGTurnsFrameAndWidthFindingsIntoCautions) {
         checker.createCADCheckReport("f", static_cast<CADDrawingStandardChecker::CADCHECK_KEY>(key));
         twin.createCADCheckReport("f", static_cast<CADDrawingStandardChecker::CADCHECK_KEY>(key));
         ASSERT_EQ(reports.size(), 2u) << key;
-        EXPECT_EQ(reports[0].first, "注意") << key;
-        EXPECT_EQ(reports[1].first, "エラー") << key << ": the twin has no HG rule";
+        EXPECT_EQ(reports[0].first, Evaluation::Warning) << key;
+        EXPECT_EQ(reports[1].first, Evaluation::Error) << key << ": the twin has no HG rule";
     }
     // Through the stand-in: the width finding is a caution, the layer and raster ones stay errors.
     ASSERT_TRUE(writeLayerTemplate(root + "/STD/ROAD_$-PL.LTC", {"$-PL"}));
     rz::test::writeFile(media + "HERE.TIF", "II*");
     run<Checker>(drawing("D0PL021Z.SFC", sfcWithFindings()));
     ASSERT_EQ(reports.size(), 5u);
-    EXPECT_EQ(reports[2], std::make_pair(std::string("注意"), std::string("線幅[0.30]mmは基準に適合していません。")));
-    for (size_t i : {0, 1, 3}) EXPECT_EQ(reports[i].first, "エラー") << reports[i].second;
+    EXPECT_EQ(reports[2], std::make_pair(std::string(Evaluation::Warning), std::string("線幅[0.30]mmは基準に適合していません。")));
+    for (size_t i : {0, 1, 3}) EXPECT_EQ(reports[i].first, Evaluation::Error) << reports[i].second;
 }
 
 }  // namespace
@@ -536,10 +538,10 @@ TEST_F(CADChecker, TheClientEditionChecksThroughTheSxfLibrary) {
     EXPECT_EQ(sfcResult, 0u);
     EXPECT_EQ(seen.resultCalls, 0) << "no result file is read";
     ASSERT_EQ(sfcReports.size(), 1u);
-    EXPECT_EQ(sfcReports[0], std::make_pair(std::string("エラー"), std::string("図面サイズ[300×500]は基準に適合していません。")));
+    EXPECT_EQ(sfcReports[0], std::make_pair(std::string(Evaluation::Error), std::string("図面サイズ[300×500]は基準に適合していません。")));
     EXPECT_EQ(dxfResult, 12u);
     ASSERT_EQ(dxfReports.size(), 1u);
-    EXPECT_EQ(dxfReports[0].first, "情報");
+    EXPECT_EQ(dxfReports[0].first, Evaluation::Info);
     EXPECT_TRUE(temporaryLeft().empty());
 }
 

@@ -10,7 +10,9 @@
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/RulesFactory.h>
 #include <brume/IMaster.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
 
 #include <win32/fileapi.h>
@@ -105,7 +107,7 @@ protected:
         if (!rules) {
             const std::string path = rz::join(folder, "SCHEMA.XML");
             rz::test::writeFile(path, kPhotoSchema);
-            schema = new IMaster(MASTER_TYPE{product, 101});
+            schema = new IMaster(MASTER_TYPE{product, MASTER_SCHEMA});
             EXPECT_TRUE(schema->load(path, true));
             rule = new SchemaRule(schema);
             rules = new OneRuleFactory(MANAGER_TYPE{product, 21}, rule);
@@ -154,8 +156,8 @@ protected:
     OneRuleFactory* rules = nullptr;
 };
 
-const Finding kNoModel{"注意", "機種名がありません。"};
-const Finding kNoDate{"注意", "撮影日がありません。"};
+const Finding kNoModel{Evaluation::Warning, "機種名がありません。"};
+const Finding kNoDate{Evaluation::Warning, "撮影日がありません。"};
 
 TEST_F(ExifCheckerTest, DateCheckOfBuiltPhotographs) {
     dateCheckOnly();
@@ -194,7 +196,7 @@ TEST_F(ExifCheckerTest, ShootingDateAgainstTheRecord) {
     EXPECT_TRUE(run(withRecordDate(fileObject(path), "2005-06-01")));
     EXPECT_TRUE(findings.empty());
     EXPECT_TRUE(run(withRecordDate(fileObject(path), "2005-06-02")));
-    EXPECT_EQ(findings, (std::vector<Finding>{{"注意", "撮影日 2005:06:01 と 2005-06-02 が違います。"}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{Evaluation::Warning, "撮影日 2005:06:01 と 2005-06-02 が違います。"}}));
     // A record date not of the schema's form is not compared.
     findings.clear();
     EXPECT_TRUE(run(withRecordDate(fileObject(path), "2005/06/02")));
@@ -207,10 +209,10 @@ TEST_F(ExifCheckerTest, CredibilityResultsAndTotals) {
     const std::string path = photo("P0000001.JPG", jpeg("CAM-1", "2005:06:01 10:20:30"));
     EXPECT_TRUE(run(fileObject(path), 7));
     const std::vector<Finding> expected = {
-        {"情報", "信憑性チェック：正常"},          {"エラー", "信憑性チェック：異常"},
-        {"エラー", "信憑性チェック：異常（画像）"}, {"エラー", "信憑性チェック：異常（撮影日付）"},
-        {"注意", "信憑性チェック：対象外"},        {"注意", "信憑性チェック：対象外"},
-        {"注意", "信憑性チェック：対象外"},  // no answer at all
+        {Evaluation::Info, "信憑性チェック：正常"},          {Evaluation::Error, "信憑性チェック：異常"},
+        {Evaluation::Error, "信憑性チェック：異常（画像）"}, {Evaluation::Error, "信憑性チェック：異常（撮影日付）"},
+        {Evaluation::Warning, "信憑性チェック：対象外"},        {Evaluation::Warning, "信憑性チェック：対象外"},
+        {Evaluation::Warning, "信憑性チェック：対象外"},  // no answer at all
     };
     EXPECT_EQ(findings, expected);
     EXPECT_EQ(rz::test::readFile(rz::join(appDir, "EXTENSION/names")).substr(0, 6 + path.size()), "Name1=" + path);
@@ -233,7 +235,7 @@ TEST_F(ExifCheckerTest, CredibilityOfAFileThatIsNoJpeg) {
     const std::string path = photo("P 0'0&0%0;2.JPG", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR");
     EXPECT_TRUE(run(fileObject(path)));
     // Not examined here, yet the program still receives its path.
-    EXPECT_EQ(findings, (std::vector<Finding>{{"注意", "検査対象外"}, {"エラー", "信憑性チェック：異常"}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{Evaluation::Warning, "検査対象外"}, {Evaluation::Error, "信憑性チェック：異常"}}));
     EXPECT_EQ(rz::test::readFile(rz::join(appDir, "EXTENSION/names")), "Name1=" + path + "\n");
 }
 
@@ -241,7 +243,7 @@ TEST_F(ExifCheckerTest, HashProgramMissingHangingOrTheStandIn) {
     credibilityOnly();
     const std::string path = photo("P0000003.JPG", jpeg("CAM-1", "2005:06:01 10:20:30"));
     EXPECT_TRUE(run(fileObject(path)));
-    EXPECT_EQ(findings, (std::vector<Finding>{{"注意", "信憑性チェックの前処理に失敗しました。"}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{Evaluation::Warning, "信憑性チェックの前処理に失敗しました。"}}));
     EXPECT_EQ(total("res5"), -99);  // nothing counted
 
     // A program that never ends is ended; its photograph was not examined.
@@ -249,7 +251,7 @@ TEST_F(ExifCheckerTest, HashProgramMissingHangingOrTheStandIn) {
     ExifChecker::setHashProgramWait(300);
     scriptHashProgram("", "#!/bin/sh\nexec sleep 30\n");
     EXPECT_TRUE(run(fileObject(path)));
-    EXPECT_EQ(findings, (std::vector<Finding>{{"注意", "信憑性チェック：対象外"}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{Evaluation::Warning, "信憑性チェック：対象外"}}));
     EXPECT_EQ(total("res5"), 1);
 
     // The shipped stand-in examines nothing.
@@ -258,7 +260,7 @@ TEST_F(ExifCheckerTest, HashProgramMissingHangingOrTheStandIn) {
     ::setenv("ROROZ_APP_DIR", builtApp.c_str(), 1);
     EXPECT_TRUE(run(fileObject(path), 2));
     ::setenv("ROROZ_APP_DIR", appDir.c_str(), 1);
-    EXPECT_EQ(findings, (std::vector<Finding>{{"注意", "信憑性チェック：対象外"}, {"注意", "信憑性チェック：対象外"}}));
+    EXPECT_EQ(findings, (std::vector<Finding>{{Evaluation::Warning, "信憑性チェック：対象外"}, {Evaluation::Warning, "信憑性チェック：対象外"}}));
     EXPECT_EQ(total("res5"), 3);
 }
 

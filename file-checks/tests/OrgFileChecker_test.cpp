@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <garnox/Evaluation.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,10 +46,10 @@ std::string run(const std::string& text) { return "<w:r><w:t>" + text + "</w:t><
 
 // Finding texts as the fixture's messages word them.
 Finding inDocument(const std::string& character, const std::string& page) {
-    return {"注意", "禁則文字 " + character + " (" + page + " ページ)"};
+    return {Evaluation::Warning, "禁則文字 " + character + " (" + page + " ページ)"};
 }
 Finding inSheet(const std::string& character, const std::string& sheet) {
-    return {"注意", "禁則文字 " + character + " (シート " + sheet + ")"};
+    return {Evaluation::Warning, "禁則文字 " + character + " (シート " + sheet + ")"};
 }
 
 class OrgFileCheckerTest : public FileKindFixture {
@@ -127,9 +129,9 @@ TEST_F(OrgFileCheckerTest, SpreadsheetSheetsInWorkbookOrder) {
 }
 
 TEST_F(OrgFileCheckerTest, KindsAndBrokenFiles) {
-    const Finding failed{"注意", "検査に失敗しました。"};
-    const Finding unreadable{"注意", "開けません。"};
-    const Finding skipped{"情報", "未対応のファイルフォーマットのため、オリジナル禁則文字チェックをスキップしました。"};
+    const Finding failed{Evaluation::Warning, "検査に失敗しました。"};
+    const Finding unreadable{Evaluation::Warning, "開けません。"};
+    const Finding skipped{Evaluation::Info, "未対応のファイルフォーマットのため、オリジナル禁則文字チェックをスキップしました。"};
     std::string bomb(65u << 20, 'a');
     const std::string zipped = documentXml("<w:p>" + run("x") + "</w:p>");
     struct Case {

@@ -6,6 +6,7 @@
 
 #include <sentrel/PDFFileChecker.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 
 #include <win32/fileapi.h>
@@ -19,10 +20,10 @@ using namespace sentrel_test;
 
 namespace {
 
-const Finding kNoOutline{"エラー", "しおりがありません。"};
-const Finding kNoThumbnail{"エラー", "サムネールがありません。"};
-const Finding kNotAt100{"エラー", "倍率が 100 パーセントではありません。"};
-const Finding kUnreadable{"注意", "検査できませんでした。"};
+const Finding kNoOutline{Evaluation::Error, "しおりがありません。"};
+const Finding kNoThumbnail{Evaluation::Error, "サムネールがありません。"};
+const Finding kNotAt100{Evaluation::Error, "倍率が 100 パーセントではありません。"};
+const Finding kUnreadable{Evaluation::Warning, "検査できませんでした。"};
 
 class PDFFileCheckerTest : public FileKindFixture {
 protected:
@@ -134,7 +135,7 @@ TEST_F(PDFFileCheckerTest, SizeLimit) {
         rz::test::writeFile(path, std::string(c.bytes, ' '));
         EXPECT_TRUE(run(path, kOnlySize)) << c.name;
         const std::vector<Finding> expected =
-            c.tooLarge ? std::vector<Finding>{{"エラー", std::string(c.limit) + " MB を超えています。"}} : std::vector<Finding>{};
+            c.tooLarge ? std::vector<Finding>{{Evaluation::Error, std::string(c.limit) + " MB を超えています。"}} : std::vector<Finding>{};
         EXPECT_EQ(findings, expected) << c.name;
     }
     // Switched off, nothing is measured.

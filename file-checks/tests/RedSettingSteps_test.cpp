@@ -6,6 +6,8 @@
 #include <sentrel/RedSettingSteps.h>
 
 #include <garnox/CADDefMasterOperator.h>
+#include <garnox/Evaluation.h>
+#include <garnox/RorozNumbers.h>
 
 #include <brume/IMaster.h>
 
@@ -33,7 +35,7 @@ protected:
         ProductFixture::SetUp();
         const std::string path = rz::test::makeTempDir("master") + "/CADDEF.XML";
         rz::test::writeFile(path, kCadMaster);
-        master = std::make_unique<IMaster>(MASTER_TYPE{product, 113});
+        master = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_CAD_DEF});
         ASSERT_TRUE(master->load(path, true));
         op = std::make_unique<CADDefMasterOperator>(master.get());
         ASSERT_TRUE(op->initData());
@@ -84,7 +86,7 @@ protected:
 
 TEST_F(RedSetting, NoPartySelectedSwitchesTheLayerCheckOff) {
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(reports, (Reports{{"注意", "CADチェック用の責任主体が選択されていませんのでレイヤのチェックは行いませんでした。"}}));
+    EXPECT_EQ(reports, (Reports{{Evaluation::Warning, "CADチェック用の責任主体が選択されていませんのでレイヤのチェックは行いませんでした。"}}));
     EXPECT_EQ(red(), "/m/D0PL001Z.SFC||\n");
     EXPECT_EQ(list(), "3,*図面未選択*,×,×,×,×," + root + "\n*\n");
     EXPECT_TRUE(tried.empty());
@@ -98,7 +100,7 @@ TEST_F(RedSetting, AKindWithoutTemplatesIsReportedAndTheOtherGetsItsLine) {
     makeTemplate("STD/測量（S）/AS.BFC");
     makeTemplate("STD/施工（C）/AC.BFC");
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(reports, (Reports{{"注意", "基準に定義されていない図面種類が存在します。 [工種番号]101 ,[図面種類]PL"}}));
+    EXPECT_EQ(reports, (Reports{{Evaluation::Warning, "基準に定義されていない図面種類が存在します。 [工種番号]101 ,[図面種類]PL"}}));
     EXPECT_EQ(tried, (std::vector<std::string>{root + "/STD/測量（S）/AS.BFC", root + "/STD/施工（C）/AC.BFC"}));
     EXPECT_EQ(red(), "/m/D0PL001Z.SFC|K2|" + root + "/STD/施工（C）/AC.BFC|" + root + "/STD/測量（S）/AS.BFC\n");
     EXPECT_EQ(list(), "2," + root + "/STD/K2,○,×,○,×," + root + "\n*\n");
@@ -108,8 +110,8 @@ TEST_F(RedSetting, MissingTemplatesAreReportedAndSwitchTheCheckOff) {
     steps.parties[1] = true;
     templates["101"] = {"A*.BFC"};
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(reports, (Reports{{"注意", "チェックするレイヤーテンプレートが見つかりません。：" + root + "/STD/設計（D）/AD.BFC"},
-                                {"注意", "チェックするレイヤーテンプレートが１つも見つからなかったのでレイヤのチェックは行いませんでした。"}}));
+    EXPECT_EQ(reports, (Reports{{Evaluation::Warning, "チェックするレイヤーテンプレートが見つかりません。：" + root + "/STD/設計（D）/AD.BFC"},
+                                {Evaluation::Warning, "チェックするレイヤーテンプレートが１つも見つからなかったのでレイヤのチェックは行いませんでした。"}}));
     EXPECT_EQ(red(), "/m/D0PL001Z.SFC|K1|\n");
     EXPECT_EQ(list(), "3,*図面未選択*,×,○,×,×," + root + "\n*\n");
 }
@@ -132,7 +134,7 @@ TEST_F(RedSetting, TheOrderingDocumentsTwinTakesEveryPartyAndOnlyLogsMissingTemp
     templates["101"] = {"A*B.LTC"};
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(tried, (std::vector<std::string>{root + "/STD/A$B.LTC"}));
-    EXPECT_EQ(reports, (Reports{{"注意", "チェックするレイヤーテンプレートが１つも見つからなかったのでレイヤのチェックは行いませんでした。"}}));
+    EXPECT_EQ(reports, (Reports{{Evaluation::Warning, "チェックするレイヤーテンプレートが１つも見つからなかったのでレイヤのチェックは行いませんでした。"}}));
 
     kindResult = 0;
     DeleteFileA(setting.c_str());
@@ -153,7 +155,7 @@ TEST_F(RedSetting, ResultsOfTheWorkKindsAndAMissingOperator) {
     drawKind.clear();
     reports.clear();
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(reports, (Reports{{"注意", "図面種類略語がファイル名から取得できませんのでレイヤのチェックは行いませんでした。"}}));
+    EXPECT_EQ(reports, (Reports{{Evaluation::Warning, "図面種類略語がファイル名から取得できませんのでレイヤのチェックは行いませんでした。"}}));
     steps.master = nullptr;
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(red(), "");

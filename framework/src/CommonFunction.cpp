@@ -4,6 +4,7 @@
 #include <garnox/CommonMasterManager.h>
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/LoggingEvent.h>
@@ -119,11 +120,11 @@ void CommonFunction::generalLogging(LoggingEvent& event) {
 }
 
 void CommonFunction::normalLogging(const std::string& message, Properties* properties) {
-    generalLogging(message, 600, properties);
+    generalLogging(message, PRIORITY_INFO, properties);
 }
 
 void CommonFunction::errorLogging(const std::string& message, Properties* properties) {
-    generalLogging(message, 300, properties);
+    generalLogging(message, PRIORITY_ERROR, properties);
 }
 
 // --- XML text ------------------------------------------------------------------------------

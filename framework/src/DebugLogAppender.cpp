@@ -1,4 +1,5 @@
 #include <garnox/DebugLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/LoggingEvent.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/SystemLogLayout.h>
@@ -36,7 +37,7 @@ void DebugLogAppender::close() {
     }
     std::string text = "### 実行中にエラーが発生しました。エラーログを確認し対処してください。";
     const std::pair<const char*, unsigned long> counts[] = {
-        {"重大", fatal}, {"警戒", alert}, {"危険", crit}, {"エラー", err}};
+        {"重大", fatal}, {"警戒", alert}, {"危険", crit}, {Evaluation::Error, err}};
     for (const auto& count : counts) {
         text += " [";
         text += count.first;

@@ -1,5 +1,6 @@
 #include <garnox/CheckLogAppender.h>
 #include <garnox/Category.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingEvent.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/SystemLogAppender.h>
@@ -9,7 +10,6 @@ const std::string LoggingManager::CHECK_LOG = "check";
 const std::string LoggingManager::IMAGEREAD_LOG = "imageread";
 
 namespace {
-const int kNormalPriority = 600;
 }
 
 LoggingManager::LoggingManager(MANAGER_TYPE type) : SerializableManager(type) {}
@@ -58,7 +58,7 @@ void LoggingManager::reset() {
 }
 
 void LoggingManager::logging(const std::string& message) {
-    LoggingEvent event(SYSTEM_LOG, message, kNormalPriority, nullptr);
+    LoggingEvent event(SYSTEM_LOG, message, PRIORITY_INFO, nullptr);
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     getSystemCategory()->callAppenders(&event);
 }

@@ -3,6 +3,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/LogPriority.h>
 #include <garnox/MediaInfoIterator.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
@@ -210,7 +211,7 @@ std::string MediaInfoManager::getRegistryMediaInfoRootPath() const {
     }
     if (root.empty()) {
         auto& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-        IMaster* master = masters.getMaster(MASTER_TYPE{product, 1});
+        IMaster* master = masters.getMaster(MASTER_TYPE{product, MASTER_COMMON});
         if (master != nullptr) {
             CommonMasterOperator records(master, false);
             std::vector<MasterData> found;
@@ -426,7 +427,7 @@ bool MediaInfoManager::clearActiveMediaInfo() {
         }
     }
     if (workArea.isCompleted()) {
-        CommonFunction::generalLogging("読込済み状態でアクティブ媒体情報が削除されました。", 400, nullptr);
+        CommonFunction::generalLogging("読込済み状態でアクティブ媒体情報が削除されました。", PRIORITY_WARNING, nullptr);
     }
     return true;
 }
@@ -450,7 +451,7 @@ bool MediaInfoManager::removeMediaInfo(unsigned int id) {
         if (iterator().deleteItem(document.get(), id)) {
             document->save(registerPath, true);
         } else {
-            CommonFunction::generalLogging(formatString("媒体情報が見つかりませんでした。[%u]", id), 400, nullptr);
+            CommonFunction::generalLogging(formatString("媒体情報が見つかりませんでした。[%u]", id), PRIORITY_WARNING, nullptr);
         }
     }
     const std::string shown = rz::join(m_rootPath, found->folder);

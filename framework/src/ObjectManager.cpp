@@ -2,6 +2,7 @@
 #include <garnox/GarnoxException.h>
 #include <garnox/IRorozCore.h>
 #include <garnox/IRorozCoreRole.h>
+#include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozCascadeFile.h>
@@ -260,6 +261,6 @@ IRoroz* ObjectManager::createRole(IRoroz* core, ROROZ_TYPE type) {
     properties.setProperty("RorozID", MasterItem(std::to_string(type.rorozID)));
     properties.setProperty("RoleType", MasterItem(std::to_string(type.roleType)));
     properties.setProperty("ObjectID", MasterItem(std::to_string(core->getID())));
-    CommonFunction::generalLogging("マスタファイルに不備があります。", 400, &properties);
+    CommonFunction::generalLogging("マスタファイルに不備があります。", PRIORITY_WARNING, &properties);
     return nullptr;
 }

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 namespace {
-const std::string kNames[10] = {"重大", "警戒", "危険", "エラー", "警告",
-                                "注意", "情報", "デバッグ", "その他", "不明"};
-}
+// The names by hundred, as the logs write them. lint-ids: specified data
+const std::string kNames[10] = {"重大", "警戒", "危険", "エラー", "警告", "注意", "情報", "デバッグ", "その他", "不明"};
+}  // namespace
 
 const std::string& Priority::getPriorityName(int priority) {
     // Computed in 64 bits so that the extremes of int cannot overflow.

@@ -7,6 +7,7 @@
 #include <garnox/AppMasterOperator.h>
 #include <garnox/BrastelFolder.h>
 #include <garnox/CADDefMasterOperator.h>
+#include <garnox/RorozNumbers.h>
 
 #include <brume/BrumeException.h>
 
@@ -58,7 +59,7 @@ TEST(GarnoxAppMaster, AddingAndRemovingAssignments) {
         EXPECT_EQ(editor.getAppName("doc"), "文書");
         ASSERT_TRUE(master->save());
     }
-    IMaster reloaded(MASTER_TYPE{4003, 2});
+    IMaster reloaded(MASTER_TYPE{4003, MASTER_APPLICATION});
     ASSERT_TRUE(reloaded.load(master->getPath(), true));
     AppMasterOperator reader(&reloaded, false);
     ASSERT_TRUE(reader.initData());

@@ -3,6 +3,7 @@
 #include <brume/BrumeException.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <testkit/testkit.h>
 
@@ -45,7 +46,7 @@ protected:
         const std::string folder = rz::test::makeTempDir("map");
         rz::test::writeFile(folder + "/SCHEMAMST.XML", kSchema);
         rz::test::writeFile(folder + "/INDEX_C.XML", kIndex);
-        master = std::make_unique<SchemaMaster>(MASTER_TYPE{4003, 101});
+        master = std::make_unique<SchemaMaster>(MASTER_TYPE{4003, MASTER_SCHEMA});
         ASSERT_TRUE(master->load(folder + "/SCHEMAMST.XML", true));
         document.reset(XmlDocumentFactory::createDocument());
         ASSERT_TRUE(document->load(folder + "/INDEX_C.XML", false));
@@ -78,7 +79,7 @@ TEST_F(CommonFunctionMapTest, CoordinateOfTheFirstElementTheSchemaNames) {
 
 TEST_F(CommonFunctionMapTest, CoordinateNeedsALoadedSchemaMaster) {
     EXPECT_THROW(CommonFunction::getCoordinate(nullptr, document.get(), 29), BrumeException);
-    SchemaMaster unloaded(MASTER_TYPE{4003, 101});
+    SchemaMaster unloaded(MASTER_TYPE{4003, MASTER_SCHEMA});
     EXPECT_THROW(CommonFunction::getCoordinate(&unloaded, document.get(), 29), BrumeException);
     EXPECT_EQ(CommonFunction::getCoordinate(master.get(), nullptr, 29), "");
 }

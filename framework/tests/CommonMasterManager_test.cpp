@@ -6,6 +6,8 @@
 
 #include <testkit/testkit.h>
 
+#include <garnox/RorozNumbers.h>
+
 namespace {
 
 TEST(GarnoxCommonMasterManager, LoadsARegisteredMasterOnceAndForgetsItWhenUnloaded) {
@@ -17,26 +19,26 @@ TEST(GarnoxCommonMasterManager, LoadsARegisteredMasterOnceAndForgetsItWhenUnload
     EXPECT_TRUE(manager.setMasterType(7, dir + "/BROKEN.XML"));  // never reached
     EXPECT_TRUE(manager.setMasterType(8, dir + "/BROKEN.XML"));
 
-    IMaster* master = manager.getMaster(MASTER_TYPE{7401, 7});
+    IMaster* master = manager.getMaster(MASTER_TYPE{7401, MASTER_CHECK_MESSAGE});
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->getPath(), dir + "/ERRMSG.XML");
-    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 7}), master);
-    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 8}), nullptr);
-    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 9}), nullptr);
-    EXPECT_THROW(manager.getMaster(MASTER_TYPE{7402, 7}), BrumeException);
-    EXPECT_THROW(manager.unloadMaster(MASTER_TYPE{7402, 7}), BrumeException);
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, MASTER_CHECK_MESSAGE}), master);
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, MASTER_GUIDANCE}), nullptr);
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, MASTER_CAD_COMMON}), nullptr);
+    EXPECT_THROW(manager.getMaster(MASTER_TYPE{7402, MASTER_CHECK_MESSAGE}), BrumeException);
+    EXPECT_THROW(manager.unloadMaster(MASTER_TYPE{7402, MASTER_CHECK_MESSAGE}), BrumeException);
 
     // a master handed over replaces the loaded one, which stays alive for its holders
-    auto* own = new IMaster(MASTER_TYPE{7401, 7});
+    auto* own = new IMaster(MASTER_TYPE{7401, MASTER_CHECK_MESSAGE});
     EXPECT_TRUE(manager.setMasterType(7, own));
-    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 7}), own);
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, MASTER_CHECK_MESSAGE}), own);
     EXPECT_EQ(master->getPath(), dir + "/ERRMSG.XML");
 
     // unloading drops the first registration: the second one of the number is found now
-    EXPECT_TRUE(manager.unloadMaster(MASTER_TYPE{7401, 7}));
-    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 7}), nullptr);
-    EXPECT_TRUE(manager.unloadMaster(MASTER_TYPE{7401, 7}));
-    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, 7}), nullptr);
+    EXPECT_TRUE(manager.unloadMaster(MASTER_TYPE{7401, MASTER_CHECK_MESSAGE}));
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, MASTER_CHECK_MESSAGE}), nullptr);
+    EXPECT_TRUE(manager.unloadMaster(MASTER_TYPE{7401, MASTER_CHECK_MESSAGE}));
+    EXPECT_EQ(manager.getMaster(MASTER_TYPE{7401, MASTER_CHECK_MESSAGE}), nullptr);
     EXPECT_TRUE(manager.unload());
 }
 

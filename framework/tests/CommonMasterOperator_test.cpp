@@ -2,6 +2,7 @@
 #include <brume/IMaster.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/RorozNumbers.h>
 #include <testkit/testkit.h>
 
 #include <memory>
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         path = rz::test::makeTempDir("errmsg") + "/ERRMSG.XML";
         rz::test::writeFile(path, kMessageMaster);
-        master = std::make_unique<IMaster>(MASTER_TYPE{4003, 7});
+        master = std::make_unique<IMaster>(MASTER_TYPE{4003, MASTER_CHECK_MESSAGE});
         ASSERT_TRUE(master->load(path, true));
     }
 
@@ -83,13 +84,13 @@ TEST_F(CommonMasterTest, SelectsByTargetAndAnyOfTheConditions) {
 
 TEST_F(CommonMasterTest, ConstructionFollowsTheMasterAndItsLock) {
     // The operator serves whatever number the master has.
-    IMaster other(MASTER_TYPE{4003, 9});
+    IMaster other(MASTER_TYPE{4003, MASTER_CAD_COMMON});
     ASSERT_TRUE(other.load(path, false));
     CommonMasterOperator any(&other, false);
     EXPECT_TRUE(any.initData());
 
     EXPECT_THROW(CommonMasterOperator(nullptr, false), BrumeException);
-    IMaster notLoaded(MASTER_TYPE{4003, 7});
+    IMaster notLoaded(MASTER_TYPE{4003, MASTER_CHECK_MESSAGE});
     EXPECT_THROW(CommonMasterOperator(&notLoaded, false), BrumeException);
     EXPECT_THROW(CheckErrMsgOperator{&notLoaded}, BrumeException);
 
@@ -113,7 +114,7 @@ TEST_F(CommonMasterTest, ErrorMessageByCategoryAndNumber) {
     // A message master without the template gives no messages, and no exception.
     const std::string bare = rz::test::makeTempDir("errmsg") + "/ERRMSG.XML";
     rz::test::writeFile(bare, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><m><masteritem><対象>x</対象></masteritem></m>");
-    IMaster noTemplate(MASTER_TYPE{4003, 7});
+    IMaster noTemplate(MASTER_TYPE{4003, MASTER_CHECK_MESSAGE});
     ASSERT_TRUE(noTemplate.load(bare, true));
     CheckErrMsgOperator none(&noTemplate);
     EXPECT_FALSE(none.initData());
@@ -134,7 +135,7 @@ TEST_F(CommonMasterTest, ChangesSavedToTheMasterAreReadByTheNextCall) {
     }
     EXPECT_EQ(messages.getErrMessage(CheckErrMsgOperator::CDM_PDFFILE, "12"), "PDFが開けません。");
 
-    IMaster reloaded(MASTER_TYPE{4003, 7});
+    IMaster reloaded(MASTER_TYPE{4003, MASTER_CHECK_MESSAGE});
     ASSERT_TRUE(reloaded.load(path, true));
     CheckErrMsgOperator fresh(&reloaded);
     ASSERT_TRUE(fresh.initData());

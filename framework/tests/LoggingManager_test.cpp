@@ -2,6 +2,7 @@
 
 #include <garnox/Appender.h>
 #include <garnox/Category.h>
+#include <garnox/Evaluation.h>
 #include <garnox/LoggingEvent.h>
 #include <garnox/Priority.h>
 
@@ -40,8 +41,8 @@ TEST(GarnoxPriority, NameIsChosenByValuePlusOneOverHundred) {
         int value;
         const char* name;
     } cases[] = {
-        {-1, "重大"},     {0, "重大"},     {98, "重大"},     {99, "警戒"},         {300, "エラー"},
-        {398, "エラー"},  {399, "警告"},   {601, "情報"},    {607, "情報"},        {700, "デバッグ"},
+        {-1, "重大"},     {0, "重大"},     {98, "重大"},     {99, "警戒"},         {300, Evaluation::Error},
+        {398, Evaluation::Error},  {399, "警告"},   {601, Evaluation::Info},    {607, Evaluation::Info},        {700, "デバッグ"},
         {800, "その他"},  {899, "その他"}, {900, "その他"},  {1000, "その他"},     {-101, "その他"},
         {-200, "その他"}, {INT_MAX, "その他"}, {INT_MIN, "その他"},
     };

@@ -7,6 +7,7 @@
 #include <garnox/RorozFolder.h>
 #include <garnox/RorozInspectionInfo.h>
 #include <garnox/RorozMedia.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozUserFolder.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/TreeNode.h>
@@ -138,7 +139,7 @@ TEST_F(RorozRoles, RecordValuesAreCachedAndTheSchemaIsFoundAnew) {
     EXPECT_EQ(data.getSchemaMaster(), schema.get());
     EXPECT_EQ(schemas->byID, 1);
     EXPECT_EQ(schemas->lastRorozID, 301u);
-    SchemaMaster other(MASTER_TYPE{product, 101});
+    SchemaMaster other(MASTER_TYPE{product, MASTER_SCHEMA});
     data.setSchemaMaster(&other, "");
     EXPECT_EQ(data.getSchemaMaster(), schema.get());
     EXPECT_EQ(schemas->byID, 2);

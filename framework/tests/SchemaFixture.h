@@ -7,6 +7,7 @@
 
 #include <garnox/ControlXmlFile.h>
 #include <garnox/ControlXmlManager.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterManager.h>
 
@@ -90,7 +91,7 @@ protected:
         controls = add(new ControlXmlManager(MANAGER_TYPE{product, 5}));
         const std::string masterDir = rz::test::makeTempDir("schemamst");
         rz::test::writeFile(masterDir + "/SCHEMAMST.XML", schemaMasterXml());
-        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, 101});
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
         ASSERT_TRUE(schema->load(masterDir + "/SCHEMAMST.XML", true));
         schemas->answer = schema.get();
     }

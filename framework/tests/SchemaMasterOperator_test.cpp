@@ -1,5 +1,6 @@
 #include <brume/BrumeException.h>
 #include <brume/IMaster.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterOperator.h>
 #include <testkit/testkit.h>
@@ -229,7 +230,7 @@ TEST(SchemaMasterOperatorRecords, QueriesNeedCollectedRecords) {
 }
 
 TEST(SchemaMasterOperatorRecords, ConstructionNeedsALoadedSchemaMasterAndTheLock) {
-    SchemaMaster notLoaded(MASTER_TYPE{4003, 101});
+    SchemaMaster notLoaded(MASTER_TYPE{4003, MASTER_SCHEMA});
     EXPECT_THROW(SchemaMasterOperator(&notLoaded, false), BrumeException);
     EXPECT_THROW(SchemaMasterOperator(nullptr, false), BrumeException);
     auto structure = loadMaster(kSchemaMaster, 102);
@@ -278,7 +279,7 @@ TEST(SchemaMasterOperatorRecords, EditingAddsRecordsAndPassesRefusalsOn) {
     EXPECT_THROW(editor.insertBeforeElement(loose, reference), BrumeException);
 
     ASSERT_TRUE(master->save());
-    auto reloaded = std::make_unique<SchemaMaster>(MASTER_TYPE{4003, 101});
+    auto reloaded = std::make_unique<SchemaMaster>(MASTER_TYPE{4003, MASTER_SCHEMA});
     ASSERT_TRUE(reloaded->load(master->getPath(), true));
     SchemaMasterOperator reader(reloaded.get(), false);
     ASSERT_TRUE(reader.initData());

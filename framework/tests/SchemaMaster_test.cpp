@@ -1,4 +1,5 @@
 #include <brume/BrumeException.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterOperator.h>
 #include <testkit/testkit.h>
@@ -58,7 +59,7 @@ std::string firstItemName(SchemaMaster& master) {
 
 TEST(SchemaMaster, HeaderValuesChangeInMemoryUntilUpdated) {
     const Fixture f = writeMaster(kHeaderMaster);
-    SchemaMaster master(MASTER_TYPE{4003, 101}, "SPEC");
+    SchemaMaster master(MASTER_TYPE{4003, MASTER_SCHEMA}, "SPEC");
     ASSERT_TRUE(master.load(f.path, true));
     EXPECT_EQ(master.getSchemaName(), "INDE_D04.DTD");
     EXPECT_EQ(master.getVerNo(), "4.0");
@@ -74,7 +75,7 @@ TEST(SchemaMaster, HeaderValuesChangeInMemoryUntilUpdated) {
     EXPECT_EQ(master.getComment(), "変更後");
     EXPECT_EQ(master.getPreviewXSLName(), "PREVIEW.XSL");
 
-    SchemaMaster reread(MASTER_TYPE{4003, 101});
+    SchemaMaster reread(MASTER_TYPE{4003, MASTER_SCHEMA});
     ASSERT_TRUE(reread.load(f.path, true));
     EXPECT_EQ(reread.getComment(), "工事完成図書");
     EXPECT_EQ(reread.getPreviewXSLName(), "");
@@ -89,7 +90,7 @@ TEST(SchemaMaster, HeaderValuesChangeInMemoryUntilUpdated) {
 
 TEST(SchemaMaster, FilesBesideTheMaster) {
     const Fixture f = writeMaster(kHeaderMaster);
-    SchemaMaster master(MASTER_TYPE{4003, 101});
+    SchemaMaster master(MASTER_TYPE{4003, MASTER_SCHEMA});
     ASSERT_TRUE(master.load(f.path, true));
     EXPECT_TRUE(master.existMstFile());
     EXPECT_FALSE(master.existXSLFile());
@@ -105,7 +106,7 @@ TEST(SchemaMaster, FilesBesideTheMaster) {
     EXPECT_FALSE(master.existXSLFile());
 
     // Loaded without keeping its path, the master knows no file of its own.
-    SchemaMaster pathless(MASTER_TYPE{4003, 101});
+    SchemaMaster pathless(MASTER_TYPE{4003, MASTER_SCHEMA});
     ASSERT_TRUE(pathless.load(f.path, false));
     EXPECT_FALSE(pathless.existMstFile());
     EXPECT_FALSE(pathless.updateSchema());
@@ -113,7 +114,7 @@ TEST(SchemaMaster, FilesBesideTheMaster) {
 
 TEST(SchemaMaster, MasterFileNameIsRemovedOnlyInItsExactCase) {
     const Fixture f = writeMaster(kHeaderMaster, "schemamst.xml");
-    SchemaMaster master(MASTER_TYPE{4003, 101});
+    SchemaMaster master(MASTER_TYPE{4003, MASTER_SCHEMA});
     ASSERT_TRUE(master.load(f.path, true));
     rz::test::writeFile(f.folder + "/INDE_D04.XSL", "<xsl/>");
     EXPECT_FALSE(master.existXSLFile());
@@ -123,7 +124,7 @@ TEST(SchemaMaster, MasterFileNameIsRemovedOnlyInItsExactCase) {
 }
 
 TEST(SchemaMaster, WithoutDocument) {
-    SchemaMaster master(MASTER_TYPE{4003, 101});
+    SchemaMaster master(MASTER_TYPE{4003, MASTER_SCHEMA});
     EXPECT_FALSE(master.existMstFile());
     EXPECT_FALSE(master.updateSchema());
     EXPECT_THROW(master.getComment(), BrumeException);
@@ -131,7 +132,7 @@ TEST(SchemaMaster, WithoutDocument) {
     EXPECT_THROW(master.existXSLFile(), BrumeException);
     EXPECT_THROW(master.getSchemadata(), BrumeException);
 
-    SchemaMaster broken(MASTER_TYPE{4003, 101});
+    SchemaMaster broken(MASTER_TYPE{4003, MASTER_SCHEMA});
     const Fixture f = writeMaster("<SCHEMAMST><unclosed></SCHEMAMST>");
     EXPECT_FALSE(broken.load(f.path, true));
     EXPECT_THROW(broken.getSchemaName(), BrumeException);
@@ -142,10 +143,10 @@ TEST(SchemaMaster, AssignmentTakesTheDocumentWithThePath) {
     const Fixture theirs = writeMaster(kOtherMaster);
     const std::string mineBefore = rz::test::readFile(mine.path);
 
-    SchemaMaster target(MASTER_TYPE{4003, 101});
+    SchemaMaster target(MASTER_TYPE{4003, MASTER_SCHEMA});
     ASSERT_TRUE(target.load(mine.path, true));
     {
-        SchemaMaster source(MASTER_TYPE{4003, 101}, "PHOTO");
+        SchemaMaster source(MASTER_TYPE{4003, MASTER_SCHEMA}, "PHOTO");
         ASSERT_TRUE(source.load(theirs.path, true));
         target = source;
     }
@@ -160,7 +161,7 @@ TEST(SchemaMaster, AssignmentTakesTheDocumentWithThePath) {
     target.setDate("2024/01/01");
     ASSERT_TRUE(target.updateSchema());
     EXPECT_EQ(rz::test::readFile(mine.path), mineBefore);
-    SchemaMaster reread(MASTER_TYPE{4003, 101});
+    SchemaMaster reread(MASTER_TYPE{4003, MASTER_SCHEMA});
     ASSERT_TRUE(reread.load(theirs.path, true));
     EXPECT_EQ(reread.getDate(), "2024/01/01");
     EXPECT_EQ(reread.getSchemaName(), "PHOTO05.DTD");

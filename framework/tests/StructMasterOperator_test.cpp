@@ -1,5 +1,6 @@
 #include <brume/BrumeException.h>
 #include <brume/IMaster.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
 #include <testkit/testkit.h>
 
@@ -35,7 +36,7 @@ const char* const kTemplateOnly = R"(<?xml version="1.0" encoding="Shift_JIS"?>
 std::unique_ptr<IMaster> loadMaster(const char* content) {
     const std::string path = rz::test::makeTempDir("struct") + "/STRUCTMST.XML";
     rz::test::writeFile(path, content);
-    auto master = std::make_unique<IMaster>(MASTER_TYPE{4003, 102});
+    auto master = std::make_unique<IMaster>(MASTER_TYPE{4003, MASTER_STRUCT});
     EXPECT_TRUE(master->load(path, true));
     return master;
 }
@@ -167,7 +168,7 @@ TEST_F(StructMasterOperatorTest, ImportCopiesRecordsOfAnotherMaster) {
     }
     ASSERT_TRUE(target->save());
 
-    IMaster reread(MASTER_TYPE{4003, 102});
+    IMaster reread(MASTER_TYPE{4003, MASTER_STRUCT});
     ASSERT_TRUE(reread.load(target->getPath(), true));
     StructMasterOperator check(&reread, false);
     ASSERT_TRUE(check.initData());

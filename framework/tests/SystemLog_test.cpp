@@ -4,6 +4,7 @@
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/DebugLogAppender.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingEvent.h>
 #include <garnox/SystemLogAppender.h>
 #include <garnox/SystemLogLayout.h>
@@ -56,7 +57,7 @@ TEST(GarnoxSystemLogLayout, ControlCharactersCannotStartALineOfTheirOwn) {
 // A line holds at most 8,192 bytes up to the end of its message and as much for its properties;
 // the rest of each is counted, not written, and a cut splits no character or escape.
 TEST(GarnoxSystemLogLayout, LongLinesAreCutAndTheRestCounted) {
-    const size_t room = 8192 - 25;  // after the time, "," "情報" ","
+    const size_t room = 8192 - 25;  // after the time, "," Evaluation::Info ","
     std::string table;
     for (int i = 0; i < 5000; ++i) table += "表";
     const struct {
@@ -88,7 +89,7 @@ TEST_F(GarnoxSystemLog, LogStartsAndEndsWithItsMarkersAndEscapesMessages) {
     properties.setProperty("File", MasterItem("a\r\nb"));
     CommonFunction::normalLogging("first\nsecond", &properties);
     CommonFunction::errorLogging("error");
-    CommonFunction::generalLogging("warning", 400, nullptr);
+    CommonFunction::generalLogging("warning", PRIORITY_WARNING, nullptr);
     stopLogging();
     CommonFunction::normalLogging("after the end");  // no manager: dropped silently
 

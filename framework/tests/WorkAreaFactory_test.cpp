@@ -9,6 +9,7 @@
 #include <garnox/LentList.h>
 #include <garnox/LoadMapMasterOperator.h>
 #include <garnox/MediaInfoManager.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaFactory.h>
 #include <garnox/includeFolder.h>
 
@@ -250,7 +251,7 @@ TEST_F(GarnoxWorkAreaFactory, ManagementFilesAreCopiedAndKindedThroughTheLoadMap
     EXPECT_NE(listed.find("M/INDE_D05.XSL:3:1;"), std::string::npos) << listed;
 
     TestFactory factory(workArea);
-    LoadMapMasterOperator loadMap(masters->getMaster(MASTER_TYPE{product, 3}), false);
+    LoadMapMasterOperator loadMap(masters->getMaster(MASTER_TYPE{product, MASTER_LOADMAP}), false);
     EXPECT_TRUE(factory.isSpecFolder(&loadMap, "DRAWING", medium + "/DRAWING"));
     EXPECT_TRUE(factory.isSpecFolder(&loadMap, "SUB", medium + "/DRAWING/SUB"));
     EXPECT_TRUE(factory.isSpecFolder(&loadMap, "", medium));

@@ -3,6 +3,7 @@
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
 #include <garnox/GarnoxException.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/WorkdefMasterOperator.h>
 #include <testkit/testkit.h>
 
@@ -48,7 +49,7 @@ public:
 std::unique_ptr<IMaster> loadWorkdef(unsigned int product) {
     const std::string path = rz::test::makeTempDir("workdef") + "/WORKDEF.XML";
     rz::test::writeFile(path, kWorkdef);
-    auto master = std::make_unique<IMaster>(MASTER_TYPE{product, 4});
+    auto master = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_WORKDEF});
     EXPECT_TRUE(master->load(path, true));
     return master;
 }
@@ -190,10 +191,10 @@ TEST_F(WorkdefMasterOperatorTest, RegistryPathOnlyForProduct4001) {
 }
 
 TEST_F(WorkdefMasterOperatorTest, RefusesOtherMasters) {
-    auto other = std::make_unique<IMaster>(MASTER_TYPE{0, 5});
+    auto other = std::make_unique<IMaster>(MASTER_TYPE{0, MASTER_SPECDEF});
     ASSERT_TRUE(other->load(master->getPath(), true));
     EXPECT_THROW(WorkdefMasterOperator(other.get(), false), BrumeException);
-    IMaster unloaded(MASTER_TYPE{0, 4});
+    IMaster unloaded(MASTER_TYPE{0, MASTER_WORKDEF});
     EXPECT_THROW(WorkdefMasterOperator(&unloaded, false), BrumeException);
 }
 

@@ -19,6 +19,7 @@
 
 #include <brume/CoreMain.h>
 #include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
         report->setProperty("CheckType", MasterItem(std::to_string(i % 4)));
         report->setProperty("NO", MasterItem(std::to_string(i / 4 + 1)));
         report->setProperty("済", MasterItem("0"));
-        report->setProperty("評価", MasterItem(i % 3 == 0 ? "エラー" : i % 3 == 1 ? "注意" : "情報"));
+        report->setProperty("評価", MasterItem(i % 3 == 0 ? Evaluation::Error : i % 3 == 1 ? Evaluation::Warning : Evaluation::Info));
         report->setProperty("メディア番号", MasterItem(std::to_string(i % 5 + 1)));
         report->setProperty("ファイル名", MasterItem(fileName(i)));
         report->setProperty("項目名", MasterItem("工事名称"));
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
             const MasterItem* value = report->findProperty(key);
             row.push_back(value != nullptr ? value->toString() : std::string());
         }
-        if (row[2] == "エラー" || row[2] == "注意") ++floorCounted;
+        if (row[2] == Evaluation::Error || row[2] == Evaluation::Warning) ++floorCounted;
         rows[static_cast<size_t>(type)].push_back(std::move(row));
     }
     const double openFloor = msSince(start);

@@ -1,6 +1,6 @@
 // The file list of a view node of N real files with XML data and inspection information, in a
 // 1200 x 800 list (about 40 rows a page) painted through our DC onto a memory bitmap, no display:
-//   model: command 0xA071's filter (rows, files behind them, default order), beside a floor that
+//   model: command Command::ShowFileList's filter (rows, files behind them, default order), beside a floor that
 //          walks the children, reads each sort key once and stable-sorts the keys;
 //   open:  columns, rows and the first paint;
 //   page:  the mean of 200 page scrolls spread over the list (fill, repaint), beside the same rows
@@ -98,7 +98,7 @@ struct World {
         folder = rz::makePrivateFolder("filelist-bench-");
         rules->rule.masters[102] = master(102, "STRUCT.XML", tarrow_test::kStructMaster);
         rules->rule.masters[118] = master(118, "INSPECT.XML", tarrow_test::kInspectElements);
-        schema = new SchemaMaster(MASTER_TYPE{kProduct, 101});
+        schema = new SchemaMaster(MASTER_TYPE{kProduct, MASTER_SCHEMA});
         writeFile(rz::join(folder, "SCHEMA.XML"), tarrow_test::kSchema);
         schema->load(rz::join(folder, "SCHEMA.XML"), true);
         rules->rule.masters[101] = schema;

@@ -137,7 +137,7 @@ struct World {
         auto* properties = new Properties();
         properties->setProperty("WorkPath", MasterItem(work));
         workArea->setProperties(properties);
-        schema = new SchemaMaster(MASTER_TYPE{kProduct, 101});
+        schema = new SchemaMaster(MASTER_TYPE{kProduct, MASTER_SCHEMA});
         writeFile(rz::join(work, "SCHEMA.XML"), kSchema);
         schema->load(rz::join(work, "SCHEMA.XML"), true);
 

@@ -4,6 +4,7 @@
 //     TarrowLogQueueBench [lines]      (10000 by default)
 //
 // Prints both times (medians of five rounds), their ratio and the worker's time per line.
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ImageReadLogAppender.h>
 #include <tarrow/TarrowChangeManager.h>
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
         subject.count = 0;
         auto start = std::chrono::steady_clock::now();
         for (long i = 0; i < lines; ++i) {
-            const COMMAND_TYPE type{kProduct, 0xA04D, 0};
+            const COMMAND_TYPE type{kProduct, Command::ImageReadLogLine, 0};
             auto* parameter = new CommandParameter(type);
             parameter->setParameter("GeneralStr", new TParameter<std::string>(lineText(i)));
             parameter->setParameter("PriorityValue", new TParameter<int>(600));

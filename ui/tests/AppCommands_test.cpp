@@ -8,6 +8,7 @@
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/AppEndReceiver.h>
 #include <tarrow/AppStartReceiver.h>
+#include <tarrow/Command.h>
 #include <tarrow/TarrowExtension.h>
 #include <tarrow/VirtualCommand.h>
 
@@ -21,6 +22,7 @@
 #include <garnox/MediaInfoItem.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
 #include <moldo/FileConvertManager.h>
 #include <moldo/SerializeOperator.h>
@@ -238,7 +240,7 @@ protected:
         text += "<masteritem><対象>他</対象><条件/><データ>1</データ><表示/></masteritem>\n</items></CommonData>\n";
         const std::string path = rz::join(rz::test::makeTempDir("common"), "COMMON.XML");
         rz::test::writeFile(path, text);
-        auto* master = new IMaster(MASTER_TYPE{product, 1});
+        auto* master = new IMaster(MASTER_TYPE{product, MASTER_COMMON});
         ASSERT_TRUE(master->load(path, true));
         masters->setMasterType(1, master);
     }
@@ -604,7 +606,7 @@ TEST_F(AppCommands, MenuCommandsWhoseReceiverIsNotBuiltAreDisabled) {
     EXPECT_TRUE(update(0x6068, &answer));
     EXPECT_EQ(answer, 0);
     // commands of windows are theirs to decide
-    EXPECT_TRUE(update(0xA100, &answer));
+    EXPECT_TRUE(update(Command::PrintFileList, &answer));
     EXPECT_EQ(answer, 0);
 }
 
@@ -649,13 +651,13 @@ TEST_F(AppCommands, HelpAndFaqOpenThroughTheShell) {
 }
 
 TEST_F(AppCommands, ConvertStop) {
-    controller->OnCommand(0xA14E, nullptr);
+    controller->OnCommand(Command::ConvertStop, nullptr);
     convert->active = true;
     answers = {IDNO};
-    controller->OnCommand(0xA14E, nullptr);
+    controller->OnCommand(Command::ConvertStop, nullptr);
     EXPECT_TRUE(convert->active);
     answers = {IDYES};
-    controller->OnCommand(0xA14E, nullptr);
+    controller->OnCommand(Command::ConvertStop, nullptr);
     EXPECT_FALSE(convert->active);
     EXPECT_EQ(boxes, (std::vector<std::string>{"プレビュー変換は既に完了しています。",
                                                "プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。",

@@ -6,6 +6,7 @@
 #include <tarrow/AppEndReceiver.h>
 #include <tarrow/AppStartReceiver.h>
 #include <tarrow/CheckItemReceiver.h>
+#include <tarrow/Command.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
@@ -33,6 +34,7 @@ using namespace tarrow_test;
 namespace {
 
 // Every number of the table, in order, with its command class and receiver as the table names them.
+// lint-ids: specified data
 struct TableRow {
     unsigned int id;
     const char* receiver;
@@ -135,7 +137,7 @@ TEST_F(TarrowFixture, CommandNamesAreTheShortTextsOfTarrowStrings) {
     struct Case {
         unsigned int id;
         const char* name;
-    } cases[] = {{0x61F5, "すべて閉じる"}, {0x8000, ""}, {0xA14E, ""}};
+    } cases[] = {{0x61F5, "すべて閉じる"}, {0x8000, ""}, {Command::ConvertStop, ""}};
     for (const Case& c : cases) {
         std::unique_ptr<ICommand> command(tarrowFactory->createCommand(c.id));
         ASSERT_NE(command, nullptr);
@@ -185,13 +187,13 @@ TEST_F(TarrowFixture, CommandShortcutsAttachTheBag) {
     EXPECT_EQ(command->getParameter()->getType().commandID, 0x61F5u);
     EXPECT_EQ(command->getParameter()->getType().productID, product);
 
-    std::unique_ptr<ICommand> notice(createDefaultCommand(COMMAND_TYPE{product, 0xA04D, 0}, new CommandParameter()));
+    std::unique_ptr<ICommand> notice(createDefaultCommand(COMMAND_TYPE{product, Command::ImageReadLogLine, 0}, new CommandParameter()));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->getType().commandID, 0xA04Du);
     EXPECT_EQ(notice->getParameter()->getType().commandID, 0xA04Du) << "the bag carries the type set before";
 
     drop(MANAGER_COMMAND_FACTORY);
     auto* orphan = new CommandParameter();
-    EXPECT_THROW(createDefaultCommand(COMMAND_TYPE{product, 0xA04D, 0}, orphan), BrumeException);
+    EXPECT_THROW(createDefaultCommand(COMMAND_TYPE{product, Command::ImageReadLogLine, 0}, orphan), BrumeException);
     delete orphan;
 }

@@ -6,6 +6,7 @@
 #include "support/FileListModel.h"
 
 #include <tarrow/CheckResultCompare.h>
+#include <tarrow/Command.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/DataCheckResultPageController.h>
 #include <tarrow/ResourceHandleGuard.h>
@@ -15,6 +16,7 @@
 #include <tarrow/DataCheckResultSubjects.h>
 #include <tarrow/DataCheckResultViewController.h>
 #include <tarrow/DataCheckResultWndFactory.h>
+#include <tarrow/WndType.h>
 
 #include <DataCheckResultTabCtrl.h>
 #include <DataCheckResultView.h>
@@ -25,6 +27,7 @@
 
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CheckResultFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -123,9 +126,9 @@ protected:
 };
 
 const std::vector<Finding> kMixed = {
-    {0, "1", "情報", "A.XML", nullptr},   {3, "1", "エラー", "B.XML", "1"}, {1, "1", "情報", "C.XML", "1"},
-    {3, "2", "注意", "D.XML", "2"},       {2, "1", "情報", "E.XML", "1"},  {3, "3", "情報", "F.XML", "1"},
-    {7, "1", "エラー", "G.XML", nullptr}, {1, "2", "情報", "H.XML", "2"},
+    {0, "1", Evaluation::Info, "A.XML", nullptr},   {3, "1", Evaluation::Error, "B.XML", "1"}, {1, "1", Evaluation::Info, "C.XML", "1"},
+    {3, "2", Evaluation::Warning, "D.XML", "2"},       {2, "1", Evaluation::Info, "E.XML", "1"},  {3, "3", Evaluation::Info, "F.XML", "1"},
+    {7, "1", Evaluation::Error, "G.XML", nullptr}, {1, "2", Evaluation::Info, "H.XML", "2"},
 };
 
 }  // namespace
@@ -173,15 +176,15 @@ TEST_F(DataCheckResultModel, TabCaptionsCountErrorsAndCautionsAndTheFirstCounted
     };
     const std::vector<Case> cases = {
         {"findings only in type 3",
-         {{3, "1", "エラー", "a", "1"}, {3, "2", "注意", "b", "1"}, {3, "3", "情報", "c", "1"}, {0, "1", "情報", "d", nullptr}},
+         {{3, "1", Evaluation::Error, "a", "1"}, {3, "2", Evaluation::Warning, "b", "1"}, {3, "3", Evaluation::Info, "c", "1"}, {0, "1", Evaluation::Info, "d", nullptr}},
          {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(0)", "ファイル内容(2)"},
          3},
         {"in types 2 and 3: the first positive count wins, not the largest",
-         {{2, "1", "注意", "a", "1"}, {3, "1", "エラー", "b", "1"}, {3, "2", "エラー", "c", "1"}},
+         {{2, "1", Evaluation::Warning, "a", "1"}, {3, "1", Evaluation::Error, "b", "1"}, {3, "2", Evaluation::Error, "c", "1"}},
          {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(1)", "ファイル内容(2)"},
          2},
         {"only information",
-         {{0, "1", "情報", "a", nullptr}, {1, "1", "情報", "b", "1"}},
+         {{0, "1", Evaluation::Info, "a", nullptr}, {1, "1", Evaluation::Info, "b", "1"}},
          {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(0)", "ファイル内容(0)"},
          0},
     };
@@ -197,9 +200,9 @@ TEST_F(DataCheckResultModel, TabCaptionsCountErrorsAndCautionsAndTheFirstCounted
     // a caption without a count, with "()" or "(0)" never selects its tab
     EXPECT_EQ(checkresult::firstTabWithFindings({"ファイル構成", "ＸＭＬ構成()", "x(0)", "y(abc)", "z(3"}), 0);
     EXPECT_EQ(checkresult::firstTabWithFindings({"a(0)", "b(0)", "c(12)"}), 2);
-    EXPECT_EQ(checkresult::evaluationImage("エラー"), 0);
-    EXPECT_EQ(checkresult::evaluationImage("注意"), 1);
-    EXPECT_EQ(checkresult::evaluationImage("情報"), 2);
+    EXPECT_EQ(checkresult::evaluationImage(Evaluation::Error), 0);
+    EXPECT_EQ(checkresult::evaluationImage(Evaluation::Warning), 1);
+    EXPECT_EQ(checkresult::evaluationImage(Evaluation::Info), 2);
     EXPECT_EQ(checkresult::evaluationImage(""), -1);
 }
 
@@ -236,7 +239,7 @@ TEST_F(DataCheckResultModel, ColumnSortsAreNumericOrCollatedAndStable) {
     std::vector<Finding> findings;
     std::vector<std::string> numbers;
     for (int i = 0; i < 12; ++i) numbers.push_back(std::to_string(i + 1));
-    for (int i = 0; i < 12; ++i) findings.push_back({3, numbers[i].c_str(), "エラー", names[i], numbers[i].c_str()});
+    for (int i = 0; i < 12; ++i) findings.push_back({3, numbers[i].c_str(), Evaluation::Error, names[i], numbers[i].c_str()});
     fill(findings);
     auto subject = page(3);
     std::vector<Properties*>& rows = subject->getResultList();
@@ -253,12 +256,12 @@ TEST_F(DataCheckResultModel, ColumnSortsAreNumericOrCollatedAndStable) {
     EXPECT_EQ(column(rows, "メディア番号"), numbers);
 
     // the keyed sort gives the order of the comparison object, for each key and direction
-    fill({{2, "1", "注意", "ｶ.XML", "2"},
-          {2, "2", "エラー", "き.XML", nullptr},
-          {2, "3", "情報", "あ.XML", "10"},
-          {2, "x", "エラー", "A.XML", "9"},
-          {2, "5", "注意", "a.XML", "abc"},
-          {2, "6", "情報", "", "1"}});
+    fill({{2, "1", Evaluation::Warning, "ｶ.XML", "2"},
+          {2, "2", Evaluation::Error, "き.XML", nullptr},
+          {2, "3", Evaluation::Info, "あ.XML", "10"},
+          {2, "x", Evaluation::Error, "A.XML", "9"},
+          {2, "5", Evaluation::Warning, "a.XML", "abc"},
+          {2, "6", Evaluation::Info, "", "1"}});
     auto mixed = page(2);
     for (const char* key : {"ファイル名", "評価", "NO", "メディア番号", "項目名"}) {
         for (bool ascending : {false, true}) {
@@ -280,8 +283,8 @@ TEST_F(DataCheckResultModel, ColumnSortsAreNumericOrCollatedAndStable) {
 }
 
 TEST_F(DataCheckResultModel, ReviewMarkReachesOnlyItsRecordAndIsSavedWithTheCheckResults) {
-    fill({{2, "5", "エラー", "a", "1"}, {3, "5", "エラー", "b", "1"}, {2, "4", "注意", "c", "1"},
-          {2, "x", "情報", "d", "1"}, {2, "6", "情報", "e", "1"}});
+    fill({{2, "5", Evaluation::Error, "a", "1"}, {3, "5", Evaluation::Error, "b", "1"}, {2, "4", Evaluation::Warning, "c", "1"},
+          {2, "x", Evaluation::Info, "d", "1"}, {2, "6", Evaluation::Info, "e", "1"}});
     auto marks = [this] { return column(checkLog->getErrList(), "済"); };
     auto bag = [](DWORD type, DWORD no, int mark) {
         auto parameter = std::make_unique<CommandParameter>();
@@ -464,9 +467,9 @@ protected:
             numbers.push_back(std::to_string(i + 1));
         }
         for (int i = 0; i < 12; ++i) {
-            findings.push_back({2, numbers[i].c_str(), i % 4 == 3 ? "情報" : "エラー", names[i], numbers[i].c_str()});
+            findings.push_back({2, numbers[i].c_str(), i % 4 == 3 ? Evaluation::Info : Evaluation::Error, names[i], numbers[i].c_str()});
         }
-        findings.push_back({3, "1", "エラー", "other page", "1"});
+        findings.push_back({3, "1", Evaluation::Error, "other page", "1"});
         fill(findings);
         checkLog->getErrList()[1]->setProperty("済", MasterItem("1"));
         checkLog->getErrList()[4]->setProperty("ObjectID", MasterItem("0"));
@@ -560,7 +563,7 @@ TEST_F(DataCheckResultPageWindow, TickingARowMarksItsFindingOnly) {
     clickHeader(1);  // 12 … 1: row 7 is NO 5
     ASSERT_EQ(std::string(page->getListCtrl().GetItemText(7, 1)), "5");
     page->getListCtrl().SetCheck(7, TRUE);
-    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA04E}));
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{Command::DataCheckResultSave}));
     EXPECT_EQ(marks(), (std::vector<std::string>{"0", "1", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0"}));
     page->getListCtrl().SetCheck(7, FALSE);
     EXPECT_EQ(marks(), (std::vector<std::string>{"0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
@@ -584,8 +587,8 @@ TEST_F(DataCheckResultPageWindow, ThePaintedRowsComeFromTheFindingsInTheirOrder)
     const std::vector<std::string> texts = rz::rec::paintedTexts(list);
     ASSERT_GE(texts.size(), 4u) << rz::rec::dump(rz::rec::lastPaint(list));
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
-              (std::vector<std::string>{"3", "エラー", "3", "c"}));
-    EXPECT_TRUE(ui::paintedText(list, "情報"));
+              (std::vector<std::string>{"3", Evaluation::Error, "3", "c"}));
+    EXPECT_TRUE(ui::paintedText(list, Evaluation::Info));
     std::vector<int> marks;
     for (const rz::rec::Entry& e : ui::paintedOfKind(list, "ImageList_Draw")) marks.push_back(e.index);
     EXPECT_EQ(std::count(marks.begin(), marks.end(), 0), 9) << "nine エラー";
@@ -631,7 +634,7 @@ protected:
         CheckLogAppender::ErrList list;
         unsigned int no = 0;
         for (IRoroz* object : {index, listed, unlisted}) {
-            Properties* report = ::record({0, "", "エラー", object->getName().c_str(), nullptr});
+            Properties* report = ::record({0, "", Evaluation::Error, object->getName().c_str(), nullptr});
             report->setProperty("NO", MasterItem(std::to_string(++no)));
             report->setProperty("ObjectID", MasterItem(std::to_string(object->getID())));
             list.push_back(report);
@@ -678,9 +681,9 @@ protected:
 
 TEST_F(DataCheckResultJump, AManagementFileOrAnUnlistedFileIsPreviewedAListedOneOpensItsFolder) {
     ASSERT_EQ(page->getListCtrl().GetItemCount(), 3);
-    EXPECT_EQ(jumpFrom(0), (std::vector<unsigned int>{0xA023}));
-    EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{0xA071}));
-    EXPECT_EQ(jumpFrom(2), (std::vector<unsigned int>{0xA023}));
+    EXPECT_EQ(jumpFrom(0), (std::vector<unsigned int>{Command::FilePreview}));
+    EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{Command::ShowFileList}));
+    EXPECT_EQ(jumpFrom(2), (std::vector<unsigned int>{Command::FilePreview}));
 }
 
 namespace {
@@ -711,8 +714,8 @@ public:
 TEST_F(DataCheckResultJump, AnOpenFolderListIsBroughtForwardAndSelectsTheObject) {
     FramedListFactory lists(30, product, &seen);
     windows->setExtendWndFactory(30, &lists);
-    ASSERT_NE(windows->showWnd(30, 40), nullptr);
-    ASSERT_NE(windows->showWnd(30, 41), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::FileList, 40), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::FileList, 41), nullptr);
     seen.clear();
     EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{0x8000})) << "a notification, no command";
     ASSERT_EQ(seen.size(), 1u) << "to that window only";
@@ -733,7 +736,7 @@ TEST_F(DataCheckResultJump, EnterOnTheListJumpsAsADoubleClickDoes) {
     enter.wParam = VK_RETURN;
     list.SetFocus();
     EXPECT_TRUE(controller->PreTranslateMessage(&enter));
-    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA023}));
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{Command::FilePreview}));
     // another key, or Enter while the list has no focus, is left to the dialog
     commands->made.clear();
     MSG other = enter;
@@ -788,7 +791,7 @@ protected:
 
     bool open() { return controller.OnCommand(0x6067, nullptr) == 1; }
     ChildFrameWndFactory::FrameController* frameOf(unsigned int key = 0) {
-        return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(31, key).mvc.controller);
+        return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(WndType::CheckResult, key).mvc.controller);
     }
     DataCheckResultTabCtrl* tabOf(unsigned int key = 0) {
         auto* frame = frameOf(key);
@@ -845,21 +848,21 @@ TEST_F(DataCheckResultWindow, OnePagePerCheckTypeOpeningOnTheFirstTabWithACount)
     };
     const std::vector<Case> cases = {
         {"errors and cautions only in type 3",
-         {{3, "1", "エラー", "a", "1"}, {3, "2", "注意", "b", "1"}, {3, "3", "情報", "c", "1"}, {0, "1", "情報", "d", nullptr}},
+         {{3, "1", Evaluation::Error, "a", "1"}, {3, "2", Evaluation::Warning, "b", "1"}, {3, "3", Evaluation::Info, "c", "1"}, {0, "1", Evaluation::Info, "d", nullptr}},
          {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(0)", "ファイル内容(2)"},
          3},
         {"in types 2 and 3",
-         {{2, "1", "注意", "a", "1"}, {3, "1", "エラー", "b", "1"}, {3, "2", "エラー", "c", "1"}},
+         {{2, "1", Evaluation::Warning, "a", "1"}, {3, "1", Evaluation::Error, "b", "1"}, {3, "2", Evaluation::Error, "c", "1"}},
          {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(1)", "ファイル内容(2)"},
          2},
-        {"only information", {{0, "1", "情報", "a", nullptr}, {1, "1", "情報", "b", "1"}},
+        {"only information", {{0, "1", Evaluation::Info, "a", nullptr}, {1, "1", Evaluation::Info, "b", "1"}},
          {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(0)", "ファイル内容(0)"},
          0},
     };
     for (const Case& c : cases) {
         fill(c.findings);
         ASSERT_TRUE(open()) << c.name;
-        const WindowManager::WindowType record = windows->getWndType(31, 0);
+        const WindowManager::WindowType record = windows->getWndType(WndType::CheckResult, 0);
         ASSERT_NE(record.wnd, nullptr) << c.name;
         EXPECT_EQ(static_cast<CFrameWnd*>(record.wnd)->GetTitle(), std::string("チェック結果"));
         auto& table = frameOf()->getWindowTypes();
@@ -885,14 +888,14 @@ TEST_F(DataCheckResultWindow, OnePagePerCheckTypeOpeningOnTheFirstTabWithACount)
             EXPECT_EQ(static_cast<size_t>(dialog->getListCtrl().GetItemCount()), subject->getResultList().size());
             EXPECT_EQ(dialog->GetParent(), tab);
         }
-        EXPECT_TRUE(windows->destroyWnd(31, 0)) << c.name;
+        EXPECT_TRUE(windows->destroyWnd(WndType::CheckResult, 0)) << c.name;
         tarrow_test::pump();
     }
 }
 
 TEST_F(DataCheckResultWindow, ABrowsingReadingShowsTheXmlCompositionPageOnly) {
     workArea->getProperties().setProperty("DataCheck", MasterItem("0"));
-    fill({{1, "1", "エラー", "a", "1"}, {1, "2", "情報", "b", "1"}, {3, "1", "エラー", "c", "1"}});
+    fill({{1, "1", Evaluation::Error, "a", "1"}, {1, "2", Evaluation::Info, "b", "1"}, {3, "1", Evaluation::Error, "c", "1"}});
     ASSERT_TRUE(open());
     DataCheckResultTabCtrl* tab = tabOf();
     ASSERT_NE(tab, nullptr);
@@ -908,11 +911,11 @@ TEST_F(DataCheckResultWindow, ABrowsingReadingShowsTheXmlCompositionPageOnly) {
 TEST_F(DataCheckResultWindow, OneWindowPerKeyAndOneSharedFontThatOutlivesThem) {
     fill(kMixed);
     ASSERT_TRUE(open());
-    CWnd* first = windows->getWndType(31, 0).wnd;
+    CWnd* first = windows->getWndType(WndType::CheckResult, 0).wnd;
     ASSERT_TRUE(open());
     EXPECT_EQ(windows->getWndList().size(), 1u) << "brought forward, not made again";
-    EXPECT_EQ(windows->getWndType(31, 0).wnd, first);
-    ASSERT_NE(windows->showWnd(31, 1), nullptr);
+    EXPECT_EQ(windows->getWndType(WndType::CheckResult, 0).wnd, first);
+    ASSERT_NE(windows->showWnd(WndType::CheckResult, 1), nullptr);
     auto* factory = dynamic_cast<DataCheckResultWndFactory*>(windows->getWndFactory(31));
     ASSERT_NE(factory, nullptr);
     CFont* font = factory->getFont();
@@ -924,8 +927,8 @@ TEST_F(DataCheckResultWindow, OneWindowPerKeyAndOneSharedFontThatOutlivesThem) {
     EXPECT_EQ(logFont.lfHeight, 12);
     EXPECT_EQ(logFont.lfWeight, 300);
     EXPECT_STREQ(logFont.lfFaceName, "ＭＳ Ｐゴシック");
-    EXPECT_TRUE(windows->destroyWnd(31, 0));
-    EXPECT_TRUE(windows->destroyWnd(31, 1));
+    EXPECT_TRUE(windows->destroyWnd(WndType::CheckResult, 0));
+    EXPECT_TRUE(windows->destroyWnd(WndType::CheckResult, 1));
     tarrow_test::pump();
     EXPECT_EQ(factory->getFont(), font);
     EXPECT_NE(font->GetSafeHandle(), nullptr);
@@ -1027,8 +1030,8 @@ TEST_F(DataCheckResultWindow, TheViewControllerKeepsPartsItIsGiven) {
 TEST_F(DataCheckResultWindow, ClosingTheWindowsBeforeTheLogIsRefilledLeavesNothingPointingIntoIt) {
     fill(kMixed);
     ASSERT_TRUE(open());
-    ASSERT_NE(windows->showWnd(31, 1), nullptr);
-    CWnd* frame = windows->getWndType(31, 0).wnd;
+    ASSERT_NE(windows->showWnd(WndType::CheckResult, 1), nullptr);
+    CWnd* frame = windows->getWndType(WndType::CheckResult, 0).wnd;
     const HWND frameWindow = frame->GetSafeHwnd();
     // what closing the delivery does: every window first, then the log goes
     EXPECT_TRUE(windows->destroyAllWnd());
@@ -1039,7 +1042,7 @@ TEST_F(DataCheckResultWindow, ClosingTheWindowsBeforeTheLogIsRefilledLeavesNothi
     }
     tarrow_test::pump();
     EXPECT_TRUE(windows->getWndList().empty());
-    fill({{2, "1", "エラー", "second reading", "1"}});
+    fill({{2, "1", Evaluation::Error, "second reading", "1"}});
     ASSERT_TRUE(open());
     DataCheckResultTabCtrl* tab = tabOf();
     ASSERT_NE(tab, nullptr);

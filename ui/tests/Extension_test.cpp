@@ -4,6 +4,7 @@
 // windows and stopping the conversion, the two receivers built so far.
 #include "TarrowFixture.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/Edition.h>
 #include <tarrow/TarrowExtension.h>
@@ -20,6 +21,8 @@
 
 #include <mfc/frame.h>
 #include <mfc/winapp.h>
+
+#include <garnox/LogPriority.h>
 
 #include <fstream>
 #include <string>
@@ -167,7 +170,7 @@ TEST_F(TarrowLoad, UnderTheOtherEditionsProductTheLoadAnswersFalse) {
     if (tarrow::kClientEdition) {
         const std::string line = formatString("VeskTarrow.dllは製品%uの版のライブラリではありません。", refused);
         bool logged = false;
-        for (const auto& record : records) logged |= record.message == line && record.priority == 300;
+        for (const auto& record : records) logged |= record.message == line && record.priority == PRIORITY_ERROR;
         EXPECT_TRUE(logged) << line;
     }
 }
@@ -252,7 +255,7 @@ TEST_F(TarrowLoad, ClosingAllWindowsDestroysEveryChild) {
 TEST_F(TarrowLoad, StoppingWithoutAConversionTellsTheWindows) {
     RecordingSubject listener(product, "listener", &seen);
     tarrowChanges->appendSubject(&listener);
-    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA14E));
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(Command::ConvertStop));
     command->setParameter(new CommandParameter());
     EXPECT_TRUE(command->execute());
     ASSERT_EQ(seen.size(), 1u);

@@ -1,12 +1,14 @@
 // The file list's model: the subject's state, the rows of a view node and the file behind each,
 // the default order of the inspection-element master, header sorts, the commands the filter
-// passes, the search result, and command 0xA106 marking an object inspected.
+// passes, the search result, and command Command::CheckItem marking an object inspected.
 #include "support/FileListModel.h"
 
 #include <tarrow/CheckItemReceiver.h>
+#include <tarrow/Command.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/FileListSubjectFilter.h>
 #include <tarrow/VirtualCommand.h>
+#include <tarrow/WndType.h>
 
 #include <fennix/ICommand.h>
 #include <fennix/MVC_Type.h>
@@ -75,8 +77,8 @@ protected:
     }
 
     bool sort(int column, const std::string& name, SORT_DIRECTION direction, unsigned int key = 7) {
-        std::unique_ptr<CommandParameter> p(bag(0xA03F));
-        p->setParameter("WndType", new TParameter<unsigned int>(30));
+        std::unique_ptr<CommandParameter> p(bag(Command::SortByColumn));
+        p->setParameter("WndType", new TParameter<unsigned int>(WndType::FileList));
         p->setParameter("WndKey", new TParameter<unsigned int>(key));
         p->setParameter("GeneralInt", new TParameter<int>(column));
         p->setParameter("GeneralStr", new TParameter<std::string>(name));
@@ -160,7 +162,7 @@ TEST_F(FileListFilter, RowsOfAViewNodeInTheDefaultOrder) {
     EXPECT_EQ(subject->getFileList(), ids({file}));
     EXPECT_EQ(subject->getReferIRoroz(file->getID()), file);
     // without "ViewNodeID" the command fails at its boundary
-    std::unique_ptr<CommandParameter> missing(bag(0xA071));
+    std::unique_ptr<CommandParameter> missing(bag(Command::ShowFileList));
     EXPECT_THROW(subject->filter().get(missing.get()), FennixException);
 }
 
@@ -240,9 +242,17 @@ TEST_F(FileListFilter, CommandsThatPassAndSearchResult) {
         IRoroz* object;  // "RorozObjectID" when set
         bool passes;
     } cases[] = {
-        {0xA021, nullptr, true}, {0xA064, nullptr, true}, {0xA09E, nullptr, true}, {0xA108, nullptr, true},
-        {0xA109, nullptr, true}, {0xA106, first, true}, {0xA14B, first, true}, {0xA106, nullptr, false},
-        {0xA041, second, true}, {0xA105, nullptr, false}, {0xA070, first, false},
+        {Command::ShowThumbnails, nullptr, true},
+        {Command::SelectInFileList, nullptr, true},
+        {Command::ThumbnailSettingChanged, nullptr, true},
+        {Command::ListSelectionChanged, nullptr, true},
+        {Command::ThumbnailSelectionChanged, nullptr, true},
+        {Command::CheckItem, first, true},
+        {Command::FileConverted, first, true},
+        {Command::CheckItem, nullptr, false},
+        {Command::FilePreviewLabelSave, second, true},
+        {Command::RedInfoUpdate, nullptr, false},
+        {Command::LowerFile + 1, first, false},  // a number beside LowerFile that no window takes
     };
     IRoroz* stranger = make(kFile, ROLE_REALFILE, "OTHER.PDF");
     for (const Case& c : cases) {
@@ -251,11 +261,11 @@ TEST_F(FileListFilter, CommandsThatPassAndSearchResult) {
         EXPECT_EQ(subject->filter().get(p.get()), c.passes) << std::hex << c.command;
     }
     EXPECT_FALSE(subject->filter().get(nullptr));
-    std::unique_ptr<CommandParameter> toggle(bag(0xA027));
+    std::unique_ptr<CommandParameter> toggle(bag(Command::RelateListSwitch));
     EXPECT_TRUE(subject->filter().get(toggle.get()));
     EXPECT_TRUE(subject->getRelateListState());
 
-    std::unique_ptr<CommandParameter> search(bag(0xA05C));
+    std::unique_ptr<CommandParameter> search(bag(Command::SearchView));
     for (IRoroz* o : {file, third, first, second, file})
         search->setParameter("RorozObjectID", new TParameter<unsigned int>(o->getID()));
     EXPECT_TRUE(subject->filter().get(search.get()));
@@ -267,7 +277,7 @@ TEST_F(FileListFilter, CommandsThatPassAndSearchResult) {
     EXPECT_EQ(subject->getTargetViewNodeID(), 10u);
 }
 
-// 0xA106 through the command table: the flag set and cleared, each change offered to the windows;
+// Command::CheckItem through the command table: the flag set and cleared, each change offered to the windows;
 // without the state, an unknown object or one without inspection information: false, nothing told.
 TEST_F(FileListFilter, InspectedMarkCommand) {
     std::vector<tarrow_test::Seen> seen;
@@ -276,10 +286,10 @@ TEST_F(FileListFilter, InspectedMarkCommand) {
     IRoroz* marked = make(kFile, ROLE_REALFILE | ROLE_INSPECTIONINFO, "M.PDF");
     IRoroz* folderObject = make(kFolder, ROLE_FOLDER, "DATA");
     auto run = [&](IRoroz* object, const bool* state) {
-        auto* p = new CommandParameter(COMMAND_TYPE{product, 0xA106, 0});
+        auto* p = new CommandParameter(COMMAND_TYPE{product, Command::CheckItem, 0});
         if (state != nullptr) p->setParameter("Generalbool", new TParameter<bool>(*state));
         p->setParameter("RorozObjectID", new TParameter<unsigned int>(object ? object->getID() : 4000));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA106));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(Command::CheckItem));
         EXPECT_NE(dynamic_cast<VirtualCommand<CheckItemReceiver>*>(command.get()), nullptr);
         command->setParameter(p);
         return tarrowFactory->inProcessCommand(command.get());

@@ -6,6 +6,9 @@
 #include <testkit/uidriver.h>
 #include <win32/fileapi.h>
 
+#include <tarrow/Command.h>
+#include <tarrow/WndType.h>
+
 namespace ui = rz::test::ui;
 
 namespace {
@@ -178,7 +181,7 @@ TEST_F(FileListWindow, HeaderClicksCycleTheDirection) {
     EXPECT_EQ(headerImage(2), 1);
     click(3);
     EXPECT_EQ(subject->getSortDirection(), SORT_NONE);
-    std::vector<Ran> sorts = ranOf(0xA03F);
+    std::vector<Ran> sorts = ranOf(Command::SortByColumn);
     ASSERT_EQ(sorts.size(), 3u);
     EXPECT_EQ(sorts[0].values.count("ViewNodeID"), 0u);
     EXPECT_EQ(sorts[2].values["ViewNodeID"], "10");
@@ -189,7 +192,7 @@ TEST_F(FileListWindow, HeaderClicksCycleTheDirection) {
     recorder->failSort = true;
     click(1);
     EXPECT_EQ(subject->getSortDirection(), SORT_NONE);
-    EXPECT_EQ(ranOf(0xA03F).back().values["SortDirection"], "1");
+    EXPECT_EQ(ranOf(Command::SortByColumn).back().values["SortDirection"], "1");
 }
 
 // Selecting one row tells its id, two rows 0; the row state follows (not "selected without
@@ -202,22 +205,22 @@ TEST_F(FileListWindow, SelectionChecksAndStatus) {
     recorder->ran_.clear();
     list->SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     list->SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    std::vector<Ran> selected = ranOf(0xA03D);
+    std::vector<Ran> selected = ranOf(Command::SelectedObjectChanged);
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].values["RorozObjectID"], std::to_string(files[3]->getID()));
     EXPECT_EQ(selected[0].values["WndKey"], "7");
-    ASSERT_FALSE(ranOf(0xA108).empty());
-    EXPECT_EQ(ranOf(0xA108).back().values["GeneralInt"], "3");
+    ASSERT_FALSE(ranOf(Command::ListSelectionChanged).empty());
+    EXPECT_EQ(ranOf(Command::ListSelectionChanged).back().values["GeneralInt"], "3");
     recorder->ran_.clear();
     list->SetItemState(5, LVIS_SELECTED, LVIS_SELECTED);
-    EXPECT_EQ(ranOf(0xA03D).back().values["RorozObjectID"], "0");
-    EXPECT_TRUE(ranOf(0xA108).empty());  // selected without focus
+    EXPECT_EQ(ranOf(Command::SelectedObjectChanged).back().values["RorozObjectID"], "0");
+    EXPECT_TRUE(ranOf(Command::ListSelectionChanged).empty());  // selected without focus
     EXPECT_EQ(frame->status, "2個のファイルが選択されています");
 
     select({1, 2, 3, 4, 5});
     recorder->ran_.clear();
     list->SetCheck(3, TRUE);  // the user's box
-    std::vector<Ran> macros = ranOf(0xA106);
+    std::vector<Ran> macros = ranOf(Command::CheckItem);
     ASSERT_EQ(macros.size(), 1u);
     EXPECT_EQ(macros[0].macroCount, 5u);
     for (int row = 1; row <= 5; ++row) {
@@ -226,12 +229,12 @@ TEST_F(FileListWindow, SelectionChecksAndStatus) {
     }
     recorder->ran_.clear();
     list->SetCheck(8, TRUE);  // not selected: that row alone
-    ASSERT_EQ(ranOf(0xA106).size(), 1u);
-    EXPECT_EQ(ranOf(0xA106)[0].macroCount, 0u);
-    EXPECT_EQ(ranOf(0xA106)[0].values["RorozObjectID"], std::to_string(files[8]->getID()));
+    ASSERT_EQ(ranOf(Command::CheckItem).size(), 1u);
+    EXPECT_EQ(ranOf(Command::CheckItem)[0].macroCount, 0u);
+    EXPECT_EQ(ranOf(Command::CheckItem)[0].values["RorozObjectID"], std::to_string(files[8]->getID()));
     // the receiver's change comes back to the list's observer only as updateCheck
     recorder->ran_.clear();
-    auto* p = new CommandParameter(COMMAND_TYPE{product, 0xA106, 0});
+    auto* p = new CommandParameter(COMMAND_TYPE{product, Command::CheckItem, 0});
     p->setParameter("Generalbool", new TParameter<bool>(false));
     p->setParameter("RorozObjectID", new TParameter<unsigned int>(files[9]->getID()));
     std::unique_ptr<CommandParameter> owned(p);
@@ -248,7 +251,7 @@ TEST_F(FileListWindow, SelectionChecksAndStatus) {
     list->SetItem(&item);
     EXPECT_FALSE(controller->setCheck(10, true));
     EXPECT_TRUE(list->GetCheck(10));
-    EXPECT_TRUE(ranOf(0xA106).empty());
+    EXPECT_TRUE(ranOf(Command::CheckItem).empty());
 
     select({0, 1, 2});
     controller->onSetFocus(nullptr);
@@ -289,12 +292,12 @@ TEST_F(FileListWindow, ContextMenuAndEnter) {
     select({0});
     recorder->ran_.clear();
     EXPECT_TRUE(controller->PreTranslateMessage(&enter));
-    ASSERT_EQ(ranOf(0xA023).size(), 1u);
-    EXPECT_EQ(ranOf(0xA023)[0].values["RorozObjectID"], std::to_string(pdf->getID()));
+    ASSERT_EQ(ranOf(Command::FilePreview).size(), 1u);
+    EXPECT_EQ(ranOf(Command::FilePreview)[0].values["RorozObjectID"], std::to_string(pdf->getID()));
     select({0, 1});
     recorder->ran_.clear();
     EXPECT_FALSE(controller->PreTranslateMessage(&enter));
-    EXPECT_TRUE(ranOf(0xA023).empty());
+    EXPECT_TRUE(ranOf(Command::FilePreview).empty());
 }
 
 // A refresh after a listed file left the node keeps the remaining selection and the top row;
@@ -323,8 +326,8 @@ TEST_F(FileListWindow, RefreshKeepsSelectionAndTopRow) {
     EXPECT_TRUE(filled(top + 5));
     // another window's sort
     const std::vector<unsigned int> before = subject->getFileList();
-    auto* p = new CommandParameter(COMMAND_TYPE{product, 0xA03F, 0});
-    p->setParameter("WndType", new TParameter<unsigned int>(30));
+    auto* p = new CommandParameter(COMMAND_TYPE{product, Command::SortByColumn, 0});
+    p->setParameter("WndType", new TParameter<unsigned int>(WndType::FileList));
     p->setParameter("WndKey", new TParameter<unsigned int>(8));
     p->setParameter("GeneralInt", new TParameter<int>(3));
     p->setParameter("GeneralStr", new TParameter<std::string>("ファイル名"));

@@ -1,4 +1,4 @@
-// The file-list window as command 0xA071 opens it: its frame's table of panes, caption, layout
+// The file-list window as command Command::ShowFileList opens it: its frame's table of panes, caption, layout
 // and focus; one window per node, another node closing the first; the related pane; the view's
 // tool-bar rules and the switch to thumbnails; the context menu's items; the thumbnails' items,
 // geometry and selection; copying, opening and closing the delivery.
@@ -7,6 +7,7 @@
 #include <SampleImages.h>
 
 #include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/Command.h>
 #include <tarrow/FileListCtrlObserver.h>
 #include <tarrow/FileListObservers.h>
 #include <tarrow/FileListReceivers.h>
@@ -15,6 +16,7 @@
 #include <tarrow/TarrowExtension.h>
 #include <tarrow/ThumbNailViewController.h>
 #include <tarrow/ThumbNailViewObserver.h>
+#include <tarrow/WndType.h>
 #include <CXTQReferView.h>
 #include <FileListCtrl.h>
 #include <FileListView.h>
@@ -92,7 +94,7 @@ TEST_F(FileListWindows, ANodeOpensAsAListWithItsPanes) {
     IRoroz* two = file("TWO.PDF");
     listed({one, two});
     ASSERT_TRUE(show(10));
-    const WindowManager::WindowType record = windows->getWndType(30, 10);
+    const WindowManager::WindowType record = windows->getWndType(WndType::FileList, 10);
     ASSERT_NE(record.wnd, nullptr);
     auto* frame = frameOf(10);
     ASSERT_NE(frame, nullptr);
@@ -139,16 +141,16 @@ TEST_F(FileListWindows, ANodeOpensAsAListWithItsPanes) {
     // the same node again: brought forward, rows and selection kept
     list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
     ASSERT_TRUE(show(10));
-    EXPECT_EQ(windows->getWndType(30, 10).wnd, record.wnd);
+    EXPECT_EQ(windows->getWndType(WndType::FileList, 10).wnd, record.wnd);
     EXPECT_EQ(list->GetItemCount(), 2);
     EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 1);
 
     // another node: the first window goes after the pump
     node(nullptr, 20, "C");
     ASSERT_TRUE(show(20));
-    ASSERT_NE(windows->getWndType(30, 20).wnd, nullptr);
+    ASSERT_NE(windows->getWndType(WndType::FileList, 20).wnd, nullptr);
     tarrow_test::pump();
-    EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr);
+    EXPECT_EQ(windows->getWndType(WndType::FileList, 10).wnd, nullptr);
 }
 
 TEST_F(FileListWindows, ConvertingWorkAreaOpensInThumbnails) {
@@ -176,14 +178,14 @@ TEST_F(FileListWindows, RelatedPaneOpensToTwoThirdsAndCloses) {
     CRect client;
     split->GetClientRect(&client);
     const int w = client.Width();
-    ASSERT_TRUE(controller->OnCommand(0xA027, nullptr));
+    ASSERT_TRUE(controller->OnCommand(Command::RelateListSwitch, nullptr));
     EXPECT_EQ(SplitterColumns::ideal(*split, 0), (w / 3) * 2);
     EXPECT_EQ(SplitterColumns::minimum(*split, 0), w / 3);
     EXPECT_FALSE(split->isSecondColumnHidden());
-    StateUI ui(0xA027);
+    StateUI ui(Command::RelateListSwitch);
     controller->OnUpdateCmdUI(&ui);
     EXPECT_EQ(ui.checked, 1);
-    ASSERT_TRUE(controller->OnCommand(0xA027, nullptr));
+    ASSERT_TRUE(controller->OnCommand(Command::RelateListSwitch, nullptr));
     EXPECT_EQ(SplitterColumns::ideal(*split, 0), w);
     EXPECT_TRUE(split->isSecondColumnHidden());
 }
@@ -209,7 +211,7 @@ TEST_F(FileListWindows, SelectionFeedsTheRelatedList) {
     ASSERT_NE(relateController, nullptr);
     MSG enter{relateList->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
     EXPECT_TRUE(relateController->PreTranslateMessage(&enter));
-    EXPECT_NE(windows->getWndType(33, related->getID()).wnd, nullptr) << "0xA023 opened the preview";
+    EXPECT_NE(windows->getWndType(WndType::Preview, related->getID()).wnd, nullptr) << "Command::FilePreview opened the preview";
 }
 
 TEST_F(FileListWindows, ToolBarRulesFollowModeAndSelection) {
@@ -224,31 +226,31 @@ TEST_F(FileListWindows, ToolBarRulesFollowModeAndSelection) {
         EXPECT_TRUE(controller->OnUpdateCmdUI(&ui)) << id;
         return std::make_pair(ui.enabled, ui.checked);
     };
-    EXPECT_EQ(state(0xA020), std::make_pair(true, 1));
-    EXPECT_FALSE(state(0xA021).first) << "NoConvert disables the thumbnails";
-    EXPECT_FALSE(state(0xA022).first);
+    EXPECT_EQ(state(Command::ShowDetailList), std::make_pair(true, 1));
+    EXPECT_FALSE(state(Command::ShowThumbnails).first) << "NoConvert disables the thumbnails";
+    EXPECT_FALSE(state(Command::FileCopy).first);
     list->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-    EXPECT_TRUE(state(0xA022).first);
-    EXPECT_TRUE(state(0xA023).first);
-    EXPECT_TRUE(state(0xA024).first);
-    EXPECT_FALSE(state(0xA01F).first) << "nothing takes the printing";
+    EXPECT_TRUE(state(Command::FileCopy).first);
+    EXPECT_TRUE(state(Command::FilePreview).first);
+    EXPECT_TRUE(state(Command::FileAppOpen).first);
+    EXPECT_FALSE(state(Command::FilePrint).first) << "nothing takes the printing";
     // a printing extension's controller takes it
-    controllers->appendDefaultController(new tarrow_test::TakesCommand(product, 0xA100));
-    EXPECT_TRUE(state(0xA01F).first);
-    EXPECT_FALSE(state(0xA025).first) << "display settings only in thumbnails";
+    controllers->appendDefaultController(new tarrow_test::TakesCommand(product, Command::PrintFileList));
+    EXPECT_TRUE(state(Command::FilePrint).first);
+    EXPECT_FALSE(state(Command::ThumbnailSetting).first) << "display settings only in thumbnails";
     list->SetItemState(0, 0, LVIS_SELECTED);
     list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-    EXPECT_FALSE(state(0xA022).first) << "a folder has no file to copy";
-    EXPECT_FALSE(state(0xA023).first);
+    EXPECT_FALSE(state(Command::FileCopy).first) << "a folder has no file to copy";
+    EXPECT_FALSE(state(Command::FilePreview).first);
 
     workArea->getProperties().setProperty("NoConvert", MasterItem("0"));
-    ASSERT_TRUE(controller->OnCommand(0xA021, nullptr));
+    ASSERT_TRUE(controller->OnCommand(Command::ShowThumbnails, nullptr));
     EXPECT_EQ(subjectOf(10)->getViewMode(), 2u);
-    EXPECT_EQ(state(0xA021), std::make_pair(true, 1));
-    EXPECT_EQ(state(0xA020), std::make_pair(true, 0));
-    EXPECT_TRUE(state(0xA025).first);
-    EXPECT_FALSE(state(0xA023).first) << "no thumbnail selected";
-    ASSERT_TRUE(controller->OnCommand(0xA020, nullptr));
+    EXPECT_EQ(state(Command::ShowThumbnails), std::make_pair(true, 1));
+    EXPECT_EQ(state(Command::ShowDetailList), std::make_pair(true, 0));
+    EXPECT_TRUE(state(Command::ThumbnailSetting).first);
+    EXPECT_FALSE(state(Command::FilePreview).first) << "no thumbnail selected";
+    ASSERT_TRUE(controller->OnCommand(Command::ShowDetailList, nullptr));
     EXPECT_EQ(subjectOf(10)->getViewMode(), 1u);
 }
 
@@ -367,7 +369,7 @@ TEST_F(FileListWindows, ThumbnailsMirrorTheListAndDecodeOnlyWhatShows) {
     ui::pumpUntilIdle();
     auto* list = part<FileListCtrl>(10, 2);
     EXPECT_EQ(view->GetSelectedCount(), 1u);
-    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2) << "0xA109 mirrors the selection into the list";
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2) << "Command::ThumbnailSelectionChanged mirrors the selection into the list";
     ASSERT_TRUE(view->GetItemRect(3, &cell, 1));
     ui::withKeys({VK_CONTROL}, [&] {
         ui::click(view->GetSafeHwnd(), POINT{cell.left + 20, cell.top + 20});
@@ -378,16 +380,16 @@ TEST_F(FileListWindows, ThumbnailsMirrorTheListAndDecodeOnlyWhatShows) {
     ui::key(VK_ESCAPE);
     ui::pumpUntilIdle();
     EXPECT_EQ(view->GetSelectedCount(), 0u);
-    // the box of an item marks it inspected through one macro of 0xA106
+    // the box of an item marks it inspected through one macro of Command::CheckItem
     ASSERT_TRUE(view->GetItemRect(0, &cell, 0));
     ui::click(view->GetSafeHwnd(), POINT{cell.left + 5, cell.top + view->getBitmapSize().cy + 4});
     ui::pumpUntilIdle();
     EXPECT_TRUE(view->GetMatchItem(0)->bInspected);
     auto& first0 = dynamic_cast<RorozInspectionInfo&>(files[0]->getRole(ROLE_INSPECTIONINFO));
     EXPECT_TRUE(first0.isInspectionFlag());
-    // a converted file's picture path is read again (0xA14B)
+    // a converted file's picture path is read again (Command::FileConverted)
     dynamic_cast<RorozRealFile&>(files[0]->getRole(ROLE_REALFILE)).setThumbnailPath(picture);
-    auto p = bag(0xA14B, files[0]->getID());
+    auto p = bag(Command::FileConverted, files[0]->getID());
     tarrowChanges->change(p.get());
     EXPECT_EQ(view->GetMatchItem(0)->strThumbnailPath, picture);
 }
@@ -507,22 +509,22 @@ TEST_F(FileListWindows, PrintingIsHandedToThePrintingExtension) {
     ASSERT_TRUE(show(10));
     part<FileListCtrl>(10, 2)->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
     FileListViewController* controller = viewController(10);
-    ASSERT_TRUE(controller->OnCommand(0xA01F, nullptr));
+    ASSERT_TRUE(controller->OnCommand(Command::FilePrint, nullptr));
     ASSERT_EQ(mainFrame->requests.size(), 1u);
-    EXPECT_EQ(mainFrame->requests[0], std::to_string(0xA100) + " list=2 list=1 mode=1");
+    EXPECT_EQ(mainFrame->requests[0], std::to_string(Command::PrintFileList) + " list=2 list=1 mode=1");
     EXPECT_EQ(mainFrame->view, part<CWnd>(10, 1));
     CPrintInfo info;
     EXPECT_TRUE(controller->OnPrint(nullptr, &info));
     EXPECT_TRUE(controller->OnEndPrinting(nullptr, &info));
     ASSERT_EQ(mainFrame->requests.size(), 3u);
-    EXPECT_EQ(mainFrame->requests[1], std::to_string(0xA09F));
-    EXPECT_EQ(mainFrame->requests[2], std::to_string(0xA103));
+    EXPECT_EQ(mainFrame->requests[1], std::to_string(Command::PrintPage));
+    EXPECT_EQ(mainFrame->requests[2], std::to_string(Command::PrintEnded));
 
     auto* thumbs = dynamic_cast<ThumbNailViewController*>(frameOf(10)->getWindowTypes()[3].mvc.controller);
     ASSERT_NE(thumbs, nullptr);
-    auto count = bag(0xA101);
+    auto count = bag(Command::PrintPageCount);
     count->setParameter("GeneralUint", new TParameter<unsigned int>(3));
-    EXPECT_EQ(thumbs->OnCommand(0xA101, count.get()), 1);
+    EXPECT_EQ(thumbs->OnCommand(Command::PrintPageCount, count.get()), 1);
     CPrintInfo direct;
     thumbs->OnPreparePrinting(&direct);
     EXPECT_EQ(direct.GetMaxPage(), 3u);
@@ -661,7 +663,7 @@ TEST_F(FileListWindows, APartThatCannotBeMadeLeavesNoFrameBehind) {
         UnhookWindowsHookEx(hook);
         tarrow_test::pump();
         EXPECT_EQ(refusals, 1) << c.part;
-        EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr) << c.part;
+        EXPECT_EQ(windows->getWndType(WndType::FileList, 10).wnd, nullptr) << c.part;
         EXPECT_EQ(mainFrame->MDIGetActive(), nullptr) << c.part << ": no frame left open";
         EXPECT_EQ(controllers->listed, listedBefore) << c.part;
     }
@@ -705,19 +707,19 @@ TEST_F(FileListWindows, RelatedListTakesOnlyWhatConcernsIt) {
     IRoroz* folderRecord = make(tarrow_test::kFolder, ROLE_FOLDER | ROLE_XMLDATA, "DATA", &values);
     relate(record, related);
     relate(record, folderRecord);
-    EXPECT_TRUE(send(subject, bag(0xA03D, record->getID())));
+    EXPECT_TRUE(send(subject, bag(Command::SelectedObjectChanged, record->getID())));
     EXPECT_EQ(subject.getFileList(), (std::vector<unsigned int>{related->getID(), folderRecord->getID()}))
         << "a folder that is an XML record is listed";
-    auto none = bag(0xA03D);
+    auto none = bag(Command::SelectedObjectChanged);
     none->setParameter("RorozObjectID", new TParameter<unsigned int>(0));
     EXPECT_TRUE(send(subject, std::move(none)));
     EXPECT_TRUE(subject.getFileList().empty());
     EXPECT_EQ(subject.getRorozObjectID(), record->getID()) << "id 0 keeps the object";
-    send(subject, bag(0xA03D, record->getID()));
-    EXPECT_FALSE(send(subject, bag(0xA041, record->getID()))) << "an id outside the list";
-    EXPECT_TRUE(send(subject, bag(0xA106, related->getID())));
-    EXPECT_FALSE(send(subject, bag(0xA027)));
-    EXPECT_FALSE(send(subject, bag(0xA14B, related->getID())));
+    send(subject, bag(Command::SelectedObjectChanged, record->getID()));
+    EXPECT_FALSE(send(subject, bag(Command::FilePreviewLabelSave, record->getID()))) << "an id outside the list";
+    EXPECT_TRUE(send(subject, bag(Command::CheckItem, related->getID())));
+    EXPECT_FALSE(send(subject, bag(Command::RelateListSwitch)));
+    EXPECT_FALSE(send(subject, bag(Command::FileConverted, related->getID())));
     EXPECT_FALSE(send(subject, bag(0x6069)));
 }
 
@@ -785,7 +787,7 @@ TEST_F(FileListWindows, ADrawingIsCopiedWithItsRaster) {
     // copying again through the window: the drawing is asked about; without it, the raster
     FileListViewController* controller = viewController(10);
     part<FileListCtrl>(10, 2)->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-    auto parameter = bag(0xA022);
+    auto parameter = bag(Command::FileCopy);
     boxes.clear();
     answers = {IDYES};
     EXPECT_TRUE(controller->checkCopyTarget(sandbox, drawing->getID(), parameter.get()));
@@ -854,9 +856,9 @@ TEST_F(FileListWindows, OpeningDrawingsAndOtherFiles) {
     IRoroz* drawing = file("D1.P21");
     IRoroz* pdf = file("R.PDF");
     auto open = [&](IRoroz* f) {
-        auto p = bag(0xA024, f->getID());
+        auto p = bag(Command::FileAppOpen, f->getID());
         p->setParameter("GeneralStr", new TParameter<std::string>(dynamic_cast<RorozRealFile&>(f->getRole(ROLE_REALFILE)).getPath()));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA024));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(Command::FileAppOpen));
         command->setParameter(p.release());
         return tarrowFactory->inProcessCommand(command.get());
     };
@@ -935,7 +937,7 @@ TEST_F(FileListWindows, ClosingTheDeliveryClosesWindowsAndKeepsAFailedSave) {
     EXPECT_FALSE(tarrowFactory->inProcessCommand(command.get()));
     EXPECT_EQ(boxes, (std::vector<std::string>{"媒体情報の保存に失敗しました。"}));
     tarrow_test::pump();
-    EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr) << "the windows are closed first";
+    EXPECT_EQ(windows->getWndType(WndType::FileList, 10).wnd, nullptr) << "the windows are closed first";
     EXPECT_NE(objects->getIRoroz(one->getID()), nullptr) << "not re-initialised";
 
     // a work area that is not complete has nothing to save: the managers start again
@@ -948,7 +950,7 @@ TEST_F(FileListWindows, ClosingTheDeliveryClosesWindowsAndKeepsAFailedSave) {
     EXPECT_TRUE(tarrowFactory->inProcessCommand(again.get()));
     EXPECT_TRUE(boxes.empty());
     tarrow_test::pump();
-    EXPECT_EQ(windows->getWndType(30, 10).wnd, nullptr);
+    EXPECT_EQ(windows->getWndType(WndType::FileList, 10).wnd, nullptr);
     EXPECT_EQ(objects->getIRoroz(id), nullptr) << "the objects are gone with the re-initialised manager";
 }
 

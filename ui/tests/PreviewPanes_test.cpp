@@ -5,9 +5,11 @@
 #include "support/PreviewPanesModel.h"
 
 #include <tarrow/AttribObserver.h>
+#include <tarrow/Command.h>
 #include <tarrow/PreviewObserver.h>
 #include <tarrow/PreviewPanes.h>
 #include <tarrow/PreviewViewController.h>
+#include <tarrow/WndType.h>
 #include <SplitterWndEx.h>
 
 #include <brume/CRegistryKey.h>
@@ -149,7 +151,7 @@ protected:
     }
 
     // The model told, as the preview window's factory does.
-    void open(IRoroz* object) { ASSERT_TRUE(tarrowChanges->change(bag(0xA023, object->getID()).get())); }
+    void open(IRoroz* object) { ASSERT_TRUE(tarrowChanges->change(bag(Command::FilePreview, object->getID()).get())); }
     bool enabled(UINT id) {
         CmdState state;
         state.m_nID = id;
@@ -205,9 +207,9 @@ TEST_F(Panes, PageButtonsFollowThePagesAndTheLastPageTurnsNoFurther) {
     EXPECT_TRUE(enabled(PreviewViewController::ID_PV_PREVPAGE));
     EXPECT_FALSE(enabled(PreviewViewController::ID_PV_NEXTPAGE)) << "the last page";
     controller->OnCommand(PreviewViewController::ID_PV_NEXTPAGE, nullptr);
-    EXPECT_EQ(pane->getCurrentPage(), 3) << "0xA06B on the last page changes nothing";
+    EXPECT_EQ(pane->getCurrentPage(), 3) << "Command::NextPage on the last page changes nothing";
     EXPECT_EQ(preview->getCurrentPage(), 3);
-    EXPECT_EQ(codes(), (std::vector<unsigned int>{0xA023, 0xA06B, 0xA06B, 0xA06B}));
+    EXPECT_EQ(codes(), (std::vector<unsigned int>{Command::FilePreview, Command::NextPage, Command::NextPage, Command::NextPage}));
 }
 
 TEST_F(Panes, APdfIsShownByThePdfControlWithZoomPagesRedPenAndPrintDisabled) {
@@ -315,13 +317,13 @@ TEST_F(Panes, APendingRedPenIsOfferedBeforeAPageTurnAndAtClosing) {
     seen.clear();
     controller->OnCommand(PreviewViewController::ID_PV_NEXTPAGE, nullptr);
     ASSERT_EQ(asked, (std::vector<std::string>{"ファイルが変更されています。保存しますか？"}));
-    EXPECT_EQ(codes(), (std::vector<unsigned int>{0xA068, 0xA06B})) << "Yes saves first";
-    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(0xA105) + " true"}));
+    EXPECT_EQ(codes(), (std::vector<unsigned int>{Command::RedPenSave, Command::NextPage})) << "Yes saves first";
+    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(Command::RedInfoUpdate) + " true"}));
     EXPECT_FALSE(preview->getRedPenPending());
     EXPECT_EQ(preview->getCurrentPage(), 2);
 
     // No: the page turns without saving
-    ASSERT_TRUE(send(*preview, bag(0xA061, tiff->getID())));  // editing again
+    ASSERT_TRUE(send(*preview, bag(Command::RedPenMode, tiff->getID())));  // editing again
     preview->setRedPenPending(true);
     answer = IDNO;
     asked.clear();
@@ -329,7 +331,7 @@ TEST_F(Panes, APendingRedPenIsOfferedBeforeAPageTurnAndAtClosing) {
     commands.clear();
     controller->OnCommand(PreviewViewController::ID_PV_PREVPAGE, nullptr);
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(codes(), (std::vector<unsigned int>{0xA06A}));
+    EXPECT_EQ(codes(), (std::vector<unsigned int>{Command::PreviousPage}));
     EXPECT_TRUE(commands.empty());
 
     // closing: the factory's notice asks once more, the attribute pane's never
@@ -353,12 +355,12 @@ TEST_F(Panes, TheAttributeListTheInspectedBoxAndTheNoteGoThroughCommands) {
     EXPECT_EQ(std::string(list.GetItemText(1, 0)), "サイズ");
     EXPECT_EQ(std::string(list.GetItemText(1, 1)), "120KB");
     EXPECT_EQ(std::string(list.GetItemText(2, 0)), "更新日時");
-    // 0xA072 and 0xA106 do not rebuild the list
+    // Command::XmlAttributeView and Command::CheckItem do not rebuild the list
     list.DeleteItem(2);
-    EXPECT_TRUE(attribObserver->update(bag(0xA072, file->getID()).get()));
-    EXPECT_TRUE(attribObserver->update(bag(0xA106, file->getID()).get()));
+    EXPECT_TRUE(attribObserver->update(bag(Command::XmlAttributeView, file->getID()).get()));
+    EXPECT_TRUE(attribObserver->update(bag(Command::CheckItem, file->getID()).get()));
     EXPECT_EQ(list.GetItemCount(), 2);
-    EXPECT_FALSE(attribObserver->update(bag(0xA06B, file->getID()).get()));
+    EXPECT_FALSE(attribObserver->update(bag(Command::NextPage, file->getID()).get()));
 
     // the note: every change saves the whole text; a refresh from the model saves nothing
     CEdit& note = attribPane->getLabelEdit();
@@ -384,7 +386,7 @@ TEST_F(Panes, TheAttributeListTheInspectedBoxAndTheNoteGoThroughCommands) {
                             reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
     EXPECT_EQ(commands, (std::vector<std::string>{"41222 true"}));
     EXPECT_EQ(box.SendMessage(BM_GETCHECK, 0, 0), BST_UNCHECKED) << "a plain box does not toggle itself";
-    auto checked = bag(0xA106, file->getID());
+    auto checked = bag(Command::CheckItem, file->getID());
     checked->setParameter("Generalbool", new TParameter<bool>(true));
     tarrowChanges->change(checked.get());  // as the check item command ends
     EXPECT_TRUE(attrib->getInspectedFlag());
@@ -440,8 +442,8 @@ TEST_F(Panes, ThePanesTakeThirdsByTheTwoSwitches) {
     for (const Case& c : cases) {
         preview->setSwitchA(c.related);
         preview->setSwitchB(c.xml);
-        auto p = bag(0xA072);
-        p->setParameter("WndType", new TParameter<unsigned int>(33));
+        auto p = bag(Command::XmlAttributeView);
+        p->setParameter("WndType", new TParameter<unsigned int>(WndType::Preview));
         p->setParameter("WndKey", new TParameter<unsigned int>(9));
         ASSERT_TRUE(previewObserver->update(p.get()));
         for (int column = 0; column < 3; ++column)
@@ -524,10 +526,10 @@ TEST_F(Panes, ALabelIsSavedOnEveryObjectUpToTheFirstWithoutInspectionInformation
     IRoroz* second = realFile("B.PNG", 1, false, "old");
     IRoroz* bare = make(tarrow_test::kFile, ROLE_REALFILE, "C.PNG");
     auto save = [&](std::vector<IRoroz*> objects, const std::string& label) {
-        auto* p = new CommandParameter(COMMAND_TYPE{product, 0xA041, 0});
+        auto* p = new CommandParameter(COMMAND_TYPE{product, Command::FilePreviewLabelSave, 0});
         for (IRoroz* object : objects) p->setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
         p->setParameter("GeneralStr", new TParameter<std::string>(label));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA041));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(Command::FilePreviewLabelSave));
         command->setParameter(p);
         return tarrowFactory->inProcessCommand(command.get());
     };
@@ -577,18 +579,18 @@ TEST_F(Panes, CopyPrintAndTheDetailListOfTheShownFile) {
     EXPECT_TRUE(commands.empty());
     answer = IDYES;
     EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_COPY, nullptr), 1);
-    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(0xA022) + " \"" + target + "\""}));
+    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(Command::FileCopy) + " \"" + target + "\""}));
     ASSERT_EQ(asked.size(), 2u);
 
     // open with its application
     commands.clear();
     EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_APPOPEN, nullptr), 1);
-    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(0xA024) + " \"" + rz::join(folder, "A.PNG") + "\""}));
+    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(Command::FileAppOpen) + " \"" + rz::join(folder, "A.PNG") + "\""}));
     commands.clear();
 
     // print: the printing request goes to the main window
     EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_PRINT, nullptr), 1);
-    EXPECT_EQ(main->posted, (std::vector<unsigned int>{0xA102}));
+    EXPECT_EQ(main->posted, (std::vector<unsigned int>{Command::PrintPreviewedFile}));
     // the view's printing: the pages and the end go to the printing extension
     main->posted.clear();
     CPrintInfo info;
@@ -597,7 +599,7 @@ TEST_F(Panes, CopyPrintAndTheDetailListOfTheShownFile) {
     EXPECT_TRUE(info.m_bDirect) << "no print dialog";
     EXPECT_TRUE(controller->OnPrint(nullptr, &info));
     EXPECT_TRUE(controller->OnEndPrinting(nullptr, &info));
-    EXPECT_EQ(main->posted, (std::vector<unsigned int>{0xA09F, 0xA103}));
+    EXPECT_EQ(main->posted, (std::vector<unsigned int>{Command::PrintPage, Command::PrintEnded}));
 
     // the open list lists the file: it is brought forward and the preview asked to close
     FileListViewSubject list(product);
@@ -618,7 +620,7 @@ TEST_F(Panes, CopyPrintAndTheDetailListOfTheShownFile) {
     EXPECT_EQ(codes().back(), 0xA064u) << "the open list is told to select the file";
     windows->getWndList().pop_back();
     EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_DETAIL, nullptr), 1);
-    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(0xA071)}));
+    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(Command::ShowFileList)}));
     app.m_pMainWnd = nullptr;
     main->DestroyWindow();
 }
@@ -635,10 +637,10 @@ TEST_F(Panes, ARedPenMarkIsCarriedToTheOwnerWhileNoOtherChildHoldsOne) {
         relate(child, owner);
     }
     auto mark = [&](IRoroz* object, bool on) {
-        auto* p = new CommandParameter(COMMAND_TYPE{product, 0xA105, 0});
+        auto* p = new CommandParameter(COMMAND_TYPE{product, Command::RedInfoUpdate, 0});
         p->setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
         p->setParameter("Generalbool", new TParameter<bool>(on));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA105));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(Command::RedInfoUpdate));
         command->setParameter(p);
         return tarrowFactory->inProcessCommand(command.get());
     };
@@ -692,7 +694,7 @@ TEST_F(Panes, ADragInRedPenModeIsSavedAsAPolylineOfThePage) {
     EXPECT_TRUE(pane->getModify());
     commands.clear();
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDSAVE, nullptr), 1);
-    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(0xA105) + " true"}));
+    EXPECT_EQ(commands, (std::vector<std::string>{std::to_string(Command::RedInfoUpdate) + " true"}));
     EXPECT_FALSE(pane->getModify());
     std::string svg;
     ASSERT_TRUE(rz::readWholeFile(rz::join(folder, "A.PNG.RED(P1)"), svg));
@@ -705,7 +707,7 @@ TEST_F(Panes, ADragInRedPenModeIsSavedAsAPolylineOfThePage) {
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDPEN, nullptr), 1);
     ASSERT_EQ(controller->OnCommand(PreviewViewController::ID_PV_REDCLEAR, nullptr), 1);
     EXPECT_FALSE(rz::fileExists(rz::join(folder, "A.PNG.RED(P1)")));
-    EXPECT_EQ(commands.back(), std::to_string(0xA105) + " false");
+    EXPECT_EQ(commands.back(), std::to_string(Command::RedInfoUpdate) + " false");
 }
 
 TEST_F(Panes, TheRedPenBarsDefaultsAreWrittenWhenItIsTurnedOffAndRangeZoomGivesWay) {

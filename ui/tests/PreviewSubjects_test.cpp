@@ -4,6 +4,7 @@
 // the red-pen editing state and its bar settings in the registry, and a page converted later.
 #include "support/PreviewPanesModel.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/PreviewSubjectFilters.h>
 #include <tarrow/PreviewSubjects.h>
@@ -55,12 +56,12 @@ TEST_F(PanesModel, ARealFileShowsItsFirstPageAndWhichPagesHaveRedPen) {
     EXPECT_EQ(preview->getViewNode()->getReferenceID(), tiff->getID());
 
     // pages: previous refused on 1, next refused on the last
-    EXPECT_FALSE(send(*preview, bag(0xA06A, tiff->getID())));
-    EXPECT_TRUE(send(*preview, bag(0xA06B, tiff->getID())));
-    EXPECT_TRUE(send(*preview, bag(0xA06B, tiff->getID())));
+    EXPECT_FALSE(send(*preview, bag(Command::PreviousPage, tiff->getID())));
+    EXPECT_TRUE(send(*preview, bag(Command::NextPage, tiff->getID())));
+    EXPECT_TRUE(send(*preview, bag(Command::NextPage, tiff->getID())));
     EXPECT_EQ(preview->getCurrentPage(), 3);
     EXPECT_EQ(preview->getPageImagePath(), rz::join(folder, "SCAN.TIF.EMF(P3)"));
-    EXPECT_FALSE(send(*preview, bag(0xA06B, tiff->getID())));
+    EXPECT_FALSE(send(*preview, bag(Command::NextPage, tiff->getID())));
     EXPECT_EQ(preview->getCurrentPage(), 3);
     EXPECT_EQ(preview->getRedPath(), rz::join(folder, "SCAN.TIF.RED(P3)"));
 
@@ -131,8 +132,8 @@ TEST_F(PanesModel, NothingToShowIsSaidAndChangesNothingShown) {
     EXPECT_TRUE(showIn(*preview, paper));
     EXPECT_EQ(boxes.size(), 1u);
     // no object of that id, and an object outside the active view's tree still shows
-    EXPECT_FALSE(send(*preview, bag(0xA023, 999999)));
-    EXPECT_FALSE(send(*preview, bag(0xA023)));
+    EXPECT_FALSE(send(*preview, bag(Command::FilePreview, 999999)));
+    EXPECT_FALSE(send(*preview, bag(Command::FilePreview)));
 }
 
 TEST_F(PanesModel, EachTwinTakesItsOwnCommands) {
@@ -145,8 +146,8 @@ TEST_F(PanesModel, EachTwinTakesItsOwnCommands) {
         unsigned int command;
         bool preview, attrib;
     } cases[] = {
-        {0x6069, true, false}, {0xA067, true, false}, {0xA072, true, true}, {0xA073, true, false},
-        {0xA06E, false, false},  // no higher file
+        {0x6069, true, false}, {Command::RelateFileView, true, false}, {Command::XmlAttributeView, true, true}, {Command::RangeZoom, true, false},
+        {Command::UpperFile, false, false},  // no higher file
         {0x1234, false, false},
     };
     for (const Case& c : cases) {
@@ -159,18 +160,18 @@ TEST_F(PanesModel, EachTwinTakesItsOwnCommands) {
     EXPECT_FALSE(attrib->getXmlAttributeView());
     EXPECT_TRUE(preview->getRangeZoom());
     // without an object id only the refresh passes
-    EXPECT_FALSE(send(*preview, bag(0xA072)));
+    EXPECT_FALSE(send(*preview, bag(Command::XmlAttributeView)));
 
-    // 0xA041 labels the shown object in the preview only; 0xA106 marks the selected one in the
+    // Command::FilePreviewLabelSave labels the shown object in the preview only; Command::CheckItem marks the selected one in the
     // attribute pane only
-    auto label = bag(0xA041, id);
+    auto label = bag(Command::FilePreviewLabelSave, id);
     label->setParameter("GeneralStr", new TParameter<std::string>("abc"));
     EXPECT_TRUE(preview->getFilter()->get(label.get()));
     EXPECT_FALSE(attrib->getFilter()->get(label.get()));
     EXPECT_EQ(preview->getLabel(), "abc");
-    EXPECT_FALSE(send(*preview, bag(0xA041, id))) << "no text: refused, not thrown";
-    EXPECT_FALSE(send(*preview, bag(0xA041, id + 1)));
-    auto check = bag(0xA106, id);
+    EXPECT_FALSE(send(*preview, bag(Command::FilePreviewLabelSave, id))) << "no text: refused, not thrown";
+    EXPECT_FALSE(send(*preview, bag(Command::FilePreviewLabelSave, id + 1)));
+    auto check = bag(Command::CheckItem, id);
     check->setParameter("Generalbool", new TParameter<bool>(true));
     EXPECT_TRUE(attrib->getFilter()->get(check.get()));
     EXPECT_FALSE(preview->getFilter()->get(check.get()));
@@ -188,25 +189,25 @@ TEST_F(PanesModel, FilesMoveThroughTheOpenListThenTheViewSiblings) {
     list.getFileList() = {b->getID(), a->getID(), c->getID()};
     windows->getWndList().push_back(WindowManager::WindowType{30, nullptr, 7, MVC_Type(nullptr, &list, nullptr)});
     ASSERT_TRUE(showIn(*preview, b));
-    ASSERT_TRUE(send(*preview, bag(0xA066, b->getID())));
+    ASSERT_TRUE(send(*preview, bag(Command::NextFile, b->getID())));
     EXPECT_EQ(preview->getShownObjectID(), a->getID()) << "the list's order, not the view's";
-    ASSERT_TRUE(send(*preview, bag(0xA066, a->getID())));
+    ASSERT_TRUE(send(*preview, bag(Command::NextFile, a->getID())));
     EXPECT_EQ(preview->getShownObjectID(), c->getID());
-    ASSERT_TRUE(send(*preview, bag(0xA066, c->getID())));
+    ASSERT_TRUE(send(*preview, bag(Command::NextFile, c->getID())));
     EXPECT_EQ(preview->getShownObjectID(), d->getID()) << "past the list's end: the view's next sibling";
-    EXPECT_FALSE(send(*preview, bag(0xA066, d->getID()))) << "no sibling after the last";
+    EXPECT_FALSE(send(*preview, bag(Command::NextFile, d->getID()))) << "no sibling after the last";
     EXPECT_EQ(preview->getShownObjectID(), d->getID());
     ASSERT_TRUE(showIn(*preview, b));
-    ASSERT_TRUE(send(*preview, bag(0xA065, b->getID())));
+    ASSERT_TRUE(send(*preview, bag(Command::PreviousFile, b->getID())));
     EXPECT_EQ(preview->getShownObjectID(), a->getID()) << "before the list's first: the previous sibling";
 
     // a cascaded file's higher and lower files
     IRoroz* high = realFile("HIGH.PDF", 1);
     dynamic_cast<RorozCascadeFile&>(c->getRole(ROLE_CASCADEFILE)).appendHigherFile(high);
     ASSERT_TRUE(showIn(*preview, c));
-    ASSERT_TRUE(send(*preview, bag(0xA06E, c->getID())));
+    ASSERT_TRUE(send(*preview, bag(Command::UpperFile, c->getID())));
     EXPECT_EQ(preview->getShownObjectID(), high->getID());
-    EXPECT_FALSE(send(*preview, bag(0xA06F, high->getID())));
+    EXPECT_FALSE(send(*preview, bag(Command::LowerFile, high->getID())));
 }
 
 // A pane whose red-pen bar reads the settings it was given.
@@ -235,30 +236,30 @@ TEST_F(PanesModel, RedPenStateAndItsBarSettingsInTheRegistry) {
     const unsigned int id = file->getID();
 
     // no "RedBarFontName": the settings stay as they were
-    ASSERT_TRUE(send(*preview, bag(0xA061, id)));
+    ASSERT_TRUE(send(*preview, bag(Command::RedPenMode, id)));
     EXPECT_TRUE(preview->getRedPenMode());
     EXPECT_TRUE(preview->getRedPenPending());
     EXPECT_EQ(preview->getRedBarInfo()->fontName, "");
     // a page change with edit mode on keeps the change pending; 朱書き保存 ends it
-    ASSERT_TRUE(send(*preview, bag(0xA06B, id)));
+    ASSERT_TRUE(send(*preview, bag(Command::NextPage, id)));
     EXPECT_TRUE(preview->getRedPenPending());
-    ASSERT_TRUE(send(*preview, bag(0xA068, id)));
+    ASSERT_TRUE(send(*preview, bag(Command::RedPenSave, id)));
     EXPECT_FALSE(preview->getRedPenMode());
     EXPECT_FALSE(preview->getRedPenPending());
     EXPECT_EQ(preview->getRedPenPresent(), (std::vector<bool>{false, true}));
-    ASSERT_TRUE(send(*preview, bag(0xA06A, id)));
+    ASSERT_TRUE(send(*preview, bag(Command::PreviousPage, id)));
     EXPECT_FALSE(preview->getRedPenPending()) << "edit mode off: nothing pending";
 
     // settings read from the key; numbers that are not seven integers are ignored whole
     CRegistryKey own = CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey(key.c_str());
     own.SetValue("redbarfontname", "ＭＳ ゴシック");
     own.SetValue("RedBarInfo", "1:2:3");
-    ASSERT_TRUE(send(*preview, bag(0xA061, id)));
+    ASSERT_TRUE(send(*preview, bag(Command::RedPenMode, id)));
     EXPECT_EQ(preview->getRedBarInfo()->fontName, "");
-    ASSERT_TRUE(send(*preview, bag(0xA06D, id)));  // cleared: edit mode off, no red pen on the page
+    ASSERT_TRUE(send(*preview, bag(Command::RedPenClear, id)));  // cleared: edit mode off, no red pen on the page
     EXPECT_EQ(preview->getRedPenPresent()[0], false);
     own.SetValue("RedBarInfo", "24:1:0:1:0:255:16777215");
-    ASSERT_TRUE(send(*preview, bag(0xA061, id)));
+    ASSERT_TRUE(send(*preview, bag(Command::RedPenMode, id)));
     const REDBAR_INFO& read = *preview->getRedBarInfo();
     EXPECT_EQ(read.fontName, "ＭＳ ゴシック");
     EXPECT_EQ(read.fontSize, 24);
@@ -276,7 +277,7 @@ TEST_F(PanesModel, RedPenStateAndItsBarSettingsInTheRegistry) {
     auto* observer = new PaneObserver;
     observer->setTargetWindow(pane);
     preview->attachObserver(observer);
-    ASSERT_TRUE(send(*preview, bag(0xA061, id)));
+    ASSERT_TRUE(send(*preview, bag(Command::RedPenMode, id)));
     EXPECT_EQ(own.QueryValue("RedBarFontName").AsString(), "ＭＳ 明朝");
     EXPECT_EQ(own.QueryValue("RedBarInfo").AsString(), "36:0:0:0:0:255:16777215");
     EXPECT_TRUE(recordsWith("レジストリ情報設定に失敗しました。").empty());
@@ -284,8 +285,8 @@ TEST_F(PanesModel, RedPenStateAndItsBarSettingsInTheRegistry) {
     // a product without a key: nothing is written to the hive's top, and the failure is said
     CRegistryKey(HKEY_LOCAL_MACHINE).DeleteKeyAndSubkeys("SOFTWARE\\Orvane\\Tamsk\\Rillow");
     ASSERT_TRUE(CoreMain::getInstance()->getProductRegistryKey(product).empty());
-    ASSERT_TRUE(send(*preview, bag(0xA061, id)));
-    ASSERT_TRUE(send(*preview, bag(0xA061, id)));
+    ASSERT_TRUE(send(*preview, bag(Command::RedPenMode, id)));
+    ASSERT_TRUE(send(*preview, bag(Command::RedPenMode, id)));
     EXPECT_EQ(recordsWith("レジストリ情報設定に失敗しました。").size(), 1u);
     EXPECT_THROW(CRegistryKey(HKEY_CURRENT_USER).QueryValue("RedBarFontName"), CRegistryKey::Exception);
     delete preview->detachObserver(observer);
@@ -299,7 +300,7 @@ TEST_F(PanesModel, APageConvertedLaterIsReadAgain) {
     auto& real = dynamic_cast<RorozRealFile&>(file->getRole(ROLE_REALFILE));
     real.setMaxPage(3);
     auto converted = [&](unsigned int object, unsigned int status) {
-        auto p = bag(0xA14B, object);
+        auto p = bag(Command::FileConverted, object);
         p->setParameter("FileConvertStatus", new TParameter<unsigned int>(status));
         return preview->getFilter()->get(p.get());
     };
@@ -308,7 +309,7 @@ TEST_F(PanesModel, APageConvertedLaterIsReadAgain) {
     EXPECT_EQ(preview->getPageCount(), 1);
     ASSERT_TRUE(converted(file->getID(), 1));
     EXPECT_EQ(preview->getPageCount(), 3);
-    ASSERT_TRUE(send(*preview, bag(0xA06B, file->getID())));
+    ASSERT_TRUE(send(*preview, bag(Command::NextPage, file->getID())));
     ASSERT_TRUE(converted(file->getID(), 1));
     EXPECT_EQ(preview->getCurrentPage(), 2) << "the page kept while in range";
     EXPECT_EQ(preview->getPageImagePath(), rz::join(folder, "LATE.PDF.EMF(P2)"));

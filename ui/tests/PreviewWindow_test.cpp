@@ -1,15 +1,17 @@
-// The preview window as command 0xA023 opens it: the frame's table of splitter and panes, the
+// The preview window as command Command::FilePreview opens it: the frame's table of splitter and panes, the
 // columns' first widths, the shown file's title, one preview window at a time, the related column
 // and the columns that the tool bar's two switches give, and the closing notice that offers a
 // pending red pen whichever pane is active.
 #include "support/PreviewPanesModel.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/PreviewPanes.h>
 #include <tarrow/PreviewViewController.h>
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/RelateListSubject.h>
 #include <tarrow/ThumbNailViewController.h>
 #include <tarrow/ThumbNailViewObserver.h>
+#include <tarrow/WndType.h>
 #include <CXTQReferView.h>
 #include <SplitterWndEx.h>
 
@@ -58,12 +60,12 @@ protected:
         PanesModel::TearDown();
     }
     bool preview(IRoroz* object) {
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA023));
-        command->setParameter(bag(0xA023, object->getID()).release());
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(Command::FilePreview));
+        command->setParameter(bag(Command::FilePreview, object->getID()).release());
         return tarrowFactory->inProcessCommand(command.get());
     }
     ChildFrameWndFactory::FrameController* frameOf(unsigned int key) {
-        return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(33, key).mvc.controller);
+        return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(WndType::Preview, key).mvc.controller);
     }
 
     class Controllers : public ControllerManager {
@@ -94,7 +96,7 @@ TEST_F(PreviewWindows, APreviewOpensWithItsPanesAndShowsTheFile) {
     rz::test::writeFile(rz::join(folder, "A.PNG.EMF(P1)"), tarrow_test::pngBytes());
     ASSERT_TRUE(preview(file));
     const unsigned int id = file->getID();
-    const WindowManager::WindowType record = windows->getWndType(33, id);
+    const WindowManager::WindowType record = windows->getWndType(WndType::Preview, id);
     ASSERT_NE(record.wnd, nullptr);
     ChildFrameWndFactory::FrameController* frame = frameOf(id);
     ASSERT_NE(frame, nullptr);
@@ -137,14 +139,14 @@ TEST_F(PreviewWindows, APreviewOpensWithItsPanesAndShowsTheFile) {
 
     // the same object again: the window is brought forward, not made again
     ASSERT_TRUE(preview(file));
-    EXPECT_EQ(windows->getWndType(33, id).wnd, record.wnd);
+    EXPECT_EQ(windows->getWndType(WndType::Preview, id).wnd, record.wnd);
 
     // another object: the first window is asked to close and goes after the pump
     IRoroz* other = realFile("B.PNG", 1);
     ASSERT_TRUE(preview(other));
-    ASSERT_NE(windows->getWndType(33, other->getID()).wnd, nullptr);
+    ASSERT_NE(windows->getWndType(WndType::Preview, other->getID()).wnd, nullptr);
     tarrow_test::pump();
-    EXPECT_EQ(windows->getWndType(33, id).wnd, nullptr);
+    EXPECT_EQ(windows->getWndType(WndType::Preview, id).wnd, nullptr);
 }
 
 // The tool bar's switches lay the real panes out in thirds of the splitter's width: related list
@@ -229,7 +231,7 @@ TEST_F(PreviewWindows, ClosingOffersAPendingRedPenWhicheverPaneIsActive) {
     boxes.clear();
     frame->getVisitorWnd()->SendMessage(WM_CLOSE);
     tarrow_test::pump();
-    EXPECT_EQ(windows->getWndType(33, file->getID()).wnd, nullptr);
+    EXPECT_EQ(windows->getWndType(WndType::Preview, file->getID()).wnd, nullptr);
     EXPECT_EQ(boxes, (std::vector<std::string>{"ファイルが変更されています。保存しますか？"}));
 }
 

@@ -4,8 +4,10 @@
 #include "support/FileListModel.h"
 
 #include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/Command.h>
 #include <tarrow/SearchViewController.h>
 #include <tarrow/TarrowExtension.h>
+#include <tarrow/WndType.h>
 #include <CXTQReferView.h>
 #include <FileListCtrl.h>
 #include <FileListView.h>
@@ -89,11 +91,11 @@ protected:
 };
 
 TEST_F(SearchViewWindows, ASearchResultOpensOnItsThumbnailsAndClosesTheOpenList) {
-    ASSERT_NE(windows->showWnd(30, 4), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::FileList, 4), nullptr);
     ASSERT_NE(windows->getWndFactory(34), nullptr);
-    ASSERT_NE(windows->showWnd(34, 6), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::SearchView, 6), nullptr);
     tarrow_test::pump();
-    EXPECT_EQ(windows->getWndType(30, 4).wnd, nullptr) << "the file list got SC_CLOSE and went";
+    EXPECT_EQ(windows->getWndType(WndType::FileList, 4).wnd, nullptr) << "the file list got SC_CLOSE and went";
 
     auto* frame = frameOf(34, 6);
     ASSERT_NE(frame, nullptr);
@@ -107,14 +109,14 @@ TEST_F(SearchViewWindows, ASearchResultOpensOnItsThumbnailsAndClosesTheOpenList)
     auto* controller = dynamic_cast<SearchViewController*>(table[1].mvc.controller);
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->getWndType(), 34u);
-    StateUI detail(0xA020);
+    StateUI detail(Command::ShowDetailList);
     EXPECT_EQ(controller->OnUpdateCmdUI(&detail), 1);
     EXPECT_FALSE(detail.enabled) << "詳細一覧 disabled";
-    EXPECT_EQ(controller->OnCommand(0xA021, nullptr), 1) << "サムネール: nothing to switch";
+    EXPECT_EQ(controller->OnCommand(Command::ShowThumbnails, nullptr), 1) << "サムネール: nothing to switch";
     EXPECT_NE(view->getThumbnailView()->GetStyle() & WS_VISIBLE, 0u);
 
     // the same key again: the window stands as it is
-    EXPECT_EQ(windows->showWnd(34, 6), frame->getVisitorWnd());
+    EXPECT_EQ(windows->showWnd(WndType::SearchView, 6), frame->getVisitorWnd());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "../../engine/tests/support/DeliveryTree.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/SortFunctor.h>
 #include <tarrow/XmlElementFunctors.h>
@@ -61,7 +62,7 @@ class UpdateFactory : public CommandUtils {
 public:
     using CommandUtils::CommandUtils;
     ICommand* createCommand(unsigned int id) override {
-        if (id != 0xA206) return nullptr;
+        if (id != Command::XmlUpdate) return nullptr;
         return new DefaultCommand(COMMAND_TYPE{getType().productID, id, 0});
     }
 };

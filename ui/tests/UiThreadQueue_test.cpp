@@ -3,6 +3,7 @@
 // only queues them.
 #include "TarrowFixture.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
 #include <tarrow/ImageReadLogAppender.h>
 #include <tarrow/UiThreadQueue.h>
@@ -67,7 +68,7 @@ TEST_F(TarrowQueue, LinesFromAWorkerArriveInOrderOnThisThread) {
 
 TEST_F(TarrowQueue, AFailingSubjectLosesOnlyItsLine) {
     ImageReadLogAppender appender(LoggingManager::IMAGEREAD_LOG);
-    listener->throwOn = 0xA04D;
+    listener->throwOn = Command::ImageReadLogLine;
     logLine(appender, "a", 600);
     logLine(appender, "throw", 600);
     logLine(appender, "b", 600);
@@ -101,19 +102,19 @@ TEST_F(TarrowQueue, ConversionEventsBecomeRequests) {
         std::vector<unsigned int> codes;
         std::map<std::string, std::string> values;
     } cases[] = {
-        {"file converted", event("#FE#", ten, 3, 10, 77), {0xA14B},
+        {"file converted", event("#FE#", ten, 3, 10, 77), {Command::FileConverted},
          {{"FileConvertIndex", "3"}, {"FileConvertMax", "10"}, {"FileConvertStatus", "1"}, {"RorozObjectID", "77"}}},
-        {"without object", event("#FE#", ten, 4, 10, 0), {0xA14B},
+        {"without object", event("#FE#", ten, 4, 10, 0), {Command::FileConverted},
          {{"FileConvertIndex", "4"}, {"FileConvertMax", "10"}, {"FileConvertStatus", "1"}}},
         {"nine fields", event("#FE#", "1\ta\tb\tc\td\te\tf\tg\th"), {}, {}},
         {"eleven fields", event("#FE#", ten + "\tj"), {}, {}},
         {"first field 2", event("#FE#", "2\ta\tb\tc\td\te\tf\tg\th\ti"), {}, {}},
         {"first field 0", event("#FE#", "0\ta\tb\tc\td\te\tf\tg\th\ti"), {}, {}},
         {"first field 1x", event("#FE#", "1x\ta\tb\tc\td\te\tf\tg\th\ti"), {}, {}},
-        {"started", event("#CS#", ""), {0xA148}, {}},
-        {"ended", event("#CE#", ""), {0xA149}, {}},
-        {"stopped", event("#CT#", ""), {0xA14E}, {}},
-        {"killed", event("#KK#", ""), {0xA14E}, {}},
+        {"started", event("#CS#", ""), {Command::ConvertStarted}, {}},
+        {"ended", event("#CE#", ""), {Command::ConvertFinished}, {}},
+        {"stopped", event("#CT#", ""), {Command::ConvertStop}, {}},
+        {"killed", event("#KK#", ""), {Command::ConvertStop}, {}},
         {"other", event("#XX#", ""), {}, {}},
     };
     ConvertCompleteFileEventHandler handler;

@@ -15,6 +15,7 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -131,7 +132,7 @@ protected:
                             "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n"
                             "<masteritem><対象>地図ズームレベル</対象><条件/><データ>12</データ><表示/></masteritem>\n"
                             "</items></CommonData>\n");
-        auto* master = new IMaster(MASTER_TYPE{product, 1});
+        auto* master = new IMaster(MASTER_TYPE{product, MASTER_COMMON});
         ASSERT_TRUE(master->load(common, true));
         masters->setMasterType(1, master);
     }
@@ -144,7 +145,7 @@ protected:
     void indexFile(const char* schemaName, const std::string& text) {
         const std::string folder = rz::test::makeTempDir("schema");
         rz::test::writeFile(rz::join(folder, "SCHEMAMST.XML"), schemaText(schemaName));
-        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, 101});
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
         ASSERT_TRUE(schema->load(rz::join(folder, "SCHEMAMST.XML"), true));
         rz::test::writeFile(rz::join(work, "WORK/DISK1/INDEX_D.XML"), text);
         moldo_test::DeliveryTree tree(product, *objects, *hierarchy);

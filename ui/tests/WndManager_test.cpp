@@ -4,6 +4,7 @@
 #include "TarrowFixture.h"
 
 #include <algorithm>
+#include <tarrow/WndType.h>
 
 using namespace tarrow_test;
 
@@ -23,15 +24,15 @@ CommandParameter* request(unsigned int code) {
 
 TEST_F(TarrowFixture, OpeningAPreviewClosesTheOtherPreviews) {
     factoryFor(33);
-    CWnd* five = windows->showWnd(33, 5);
-    CWnd* seven = windows->showWnd(33, 7);
+    CWnd* five = windows->showWnd(WndType::Preview, 5);
+    CWnd* seven = windows->showWnd(WndType::Preview, 7);
     ASSERT_NE(five, nullptr);
     pump();
     EXPECT_EQ(RecordedWindows::instance().closes, std::vector<std::string>{"33/5 SC_CLOSE"});
     RecordedWindows::instance().closes.clear();
 
-    ASSERT_NE(windows->showWnd(33, 9), nullptr);
-    EXPECT_EQ(windows->showWnd(33, 7), seven) << "still listed until it has closed";
+    ASSERT_NE(windows->showWnd(WndType::Preview, 9), nullptr);
+    EXPECT_EQ(windows->showWnd(WndType::Preview, 7), seven) << "still listed until it has closed";
     pump();
     EXPECT_EQ(sortedCloses(), (std::vector<std::string>{"33/5 SC_CLOSE", "33/7 SC_CLOSE"}));
     EXPECT_EQ(windows->getWndList().size(), 3u) << "the posted closes remove nothing by themselves";
@@ -42,17 +43,17 @@ TEST_F(TarrowFixture, FileListsAndSearchViewsCloseThoseOfOtherKeys) {
     factoryFor(34);
     factoryFor(31);
     factoryFor(50);
-    ASSERT_NE(windows->showWnd(30, 4), nullptr);
-    ASSERT_NE(windows->showWnd(34, 4), nullptr);
-    ASSERT_NE(windows->showWnd(31, 0), nullptr);
-    ASSERT_NE(windows->showWnd(50, 0), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::FileList, 4), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::SearchView, 4), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::CheckResult, 0), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::SysSet, 0), nullptr);
     pump();
     EXPECT_TRUE(RecordedWindows::instance().closes.empty()) << "the same key stays open side by side";
-    CWnd* result = windows->getWnd(31, 0);
-    EXPECT_EQ(windows->showWnd(31, 0), result) << "asked twice: one window";
+    CWnd* result = windows->getWnd(WndType::CheckResult, 0);
+    EXPECT_EQ(windows->showWnd(WndType::CheckResult, 0), result) << "asked twice: one window";
     EXPECT_EQ(lists.made.size(), 1u);
 
-    ASSERT_NE(windows->showWnd(34, 6), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::SearchView, 6), nullptr);
     pump();
     EXPECT_EQ(sortedCloses(), (std::vector<std::string>{"30/4 SC_CLOSE", "34/4 SC_CLOSE"}));
     EXPECT_EQ(windows->showWnd(99, 0), nullptr);
@@ -61,8 +62,8 @@ TEST_F(TarrowFixture, FileListsAndSearchViewsCloseThoseOfOtherKeys) {
 TEST_F(TarrowFixture, AFactoryThatMakesNoWindowLeavesNothingListed) {
     TestFactory& previews = factoryFor(33);
     previews.refuse.insert(3);
-    ASSERT_NE(windows->showWnd(33, 1), nullptr);
-    EXPECT_EQ(windows->showWnd(33, 3), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::Preview, 1), nullptr);
+    EXPECT_EQ(windows->showWnd(WndType::Preview, 3), nullptr);
     pump();
     EXPECT_TRUE(RecordedWindows::instance().closes.empty()) << "nothing opened, nothing closed";
     EXPECT_EQ(windows->getWndList().size(), 1u);
@@ -71,8 +72,8 @@ TEST_F(TarrowFixture, AFactoryThatMakesNoWindowLeavesNothingListed) {
 TEST_F(TarrowFixture, ClosingAllWindowsReportsAWindowThatStays) {
     TestFactory& lists = factoryFor(30);
     factoryFor(31);
-    windows->showWnd(31, 0);
-    windows->showWnd(30, 1);
+    windows->showWnd(WndType::CheckResult, 0);
+    windows->showWnd(WndType::FileList, 1);
     lists.stuck.insert(1);
     EXPECT_FALSE(windows->destroyAllWnd());
     EXPECT_TRUE(logged("ウィンドウを閉じられませんでした。"));
@@ -85,8 +86,8 @@ TEST_F(TarrowFixture, ClosingAllWindowsReportsAWindowThatStays) {
 
 TEST_F(TarrowFixture, ARequestNamingAWindowReachesItsSubjectAlone) {
     factoryFor(33);
-    windows->showWnd(33, 5);
-    windows->showWnd(33, 7);
+    windows->showWnd(WndType::Preview, 5);
+    windows->showWnd(WndType::Preview, 7);
     RecordingSubject everyone(product, "everyone", &seen);
     tarrowChanges->appendSubject(&everyone);
 
@@ -105,7 +106,7 @@ TEST_F(TarrowFixture, ARequestNamingAWindowReachesItsSubjectAlone) {
     for (const Case& c : cases) {
         seen.clear();
         std::unique_ptr<CommandParameter> parameter(request(0x8000));
-        if (c.type) parameter->setParameter("WndType", new TParameter<unsigned int>(33));
+        if (c.type) parameter->setParameter("WndType", new TParameter<unsigned int>(WndType::Preview));
         if (c.key) parameter->setParameter("WndKey", new TParameter<unsigned int>(c.windowKey));
         EXPECT_EQ(tarrowChanges->change(parameter.get()), c.answer) << c.name;
         std::vector<std::string> reached;
@@ -117,7 +118,7 @@ TEST_F(TarrowFixture, ARequestNamingAWindowReachesItsSubjectAlone) {
     EXPECT_FALSE(tarrowChanges->change(nullptr)) << "no subject registered";
 
     std::unique_ptr<CommandParameter> parameter(request(0x8000));
-    parameter->setParameter("WndType", new TParameter<unsigned int>(33));
+    parameter->setParameter("WndType", new TParameter<unsigned int>(WndType::Preview));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(5));
     drop(MANAGER_WINDOW);
     EXPECT_THROW(tarrowChanges->change(parameter.get()), BrumeException);

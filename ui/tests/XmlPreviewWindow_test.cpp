@@ -1,14 +1,16 @@
-// The XML preview (window type 32) as command 0xA023 opens it for a management file: the
+// The XML preview (window type 32) as command Command::FilePreview opens it for a management file: the
 // stylesheet display first, the XML display on request, the label icon, the inspected mark, the
 // tool bar's commands, and each window's own folder of copies that goes with the window.
 #include "support/XmlPreviewModel.h"
 
 #include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/CustumToolBar.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/FrameWndController.h>
+#include <tarrow/WndType.h>
 #include <tarrow/XmlPreviewObserver.h>
 #include <tarrow/XmlPreviewSubject.h>
 #include <tarrow/XmlPreviewViewController.h>
@@ -74,7 +76,7 @@ TEST_F(XmlPreviewWindows, AManagementFileOpensOnItsHtmlPreviewWithTheStyleFilesC
     EXPECT_FALSE(w.view->isIconShown());
 
     // closing takes the folder with the copies
-    EXPECT_TRUE(windows->destroyWnd(32, index->getID()));
+    EXPECT_TRUE(windows->destroyWnd(WndType::XmlPreview, index->getID()));
     tarrow_test::pump();
     EXPECT_FALSE(rz::folderExists(own));
     EXPECT_TRUE(rz::fileExists(html)) << "the work area's preview stays";
@@ -114,7 +116,7 @@ TEST_F(XmlPreviewWindows, TheFormsSwitchBetweenAnXmlCopyAndTheHtmlPreview) {
     // closing in the XML form takes the copy along
     EXPECT_EQ(w.controller->OnCommand(32862, nullptr), 1);
     const std::string own = w.subject->getFolderIfMade();
-    EXPECT_TRUE(windows->destroyWnd(32, index->getID()));
+    EXPECT_TRUE(windows->destroyWnd(WndType::XmlPreview, index->getID()));
     tarrow_test::pump();
     EXPECT_FALSE(rz::fileExists(copy));
     EXPECT_FALSE(rz::folderExists(own));
@@ -135,7 +137,7 @@ TEST_F(XmlPreviewWindows, LabelIconAndInspectedBoxFollowTheShownObjectOnly) {
     ::GetWindowRect(w.view->GetBrowserWindow(), &page);
     EXPECT_GE(page.top, icon.bottom);
     info->setLabelInfo("");
-    notify(0xA041, index);
+    notify(Command::FilePreviewLabelSave, index);
     EXPECT_FALSE(w.view->isIconShown());
     CRect whole, shown;
     w.view->GetClientRect(&whole);
@@ -146,9 +148,9 @@ TEST_F(XmlPreviewWindows, LabelIconAndInspectedBoxFollowTheShownObjectOnly) {
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->getCheck());
     IRoroz* other = management("OTHER.XML");
-    notify(0xA106, other, true);
+    notify(Command::CheckItem, other, true);
     EXPECT_FALSE(w.subject->getInspectedFlag());
-    notify(0xA106, index, true);
+    notify(Command::CheckItem, index, true);
     EXPECT_TRUE(w.subject->getInspectedFlag());
     RecordingItem inspected(40039);
     EXPECT_EQ(w.controller->OnUpdateCmdUI(&inspected), 1);
@@ -162,13 +164,13 @@ TEST_F(XmlPreviewWindows, ToolBarCommandsMarkAskForTheLabelAndPrint) {
     commands->made.clear();
     // 検査 済: the negated flag, to this window
     EXPECT_EQ(w.controller->OnCommand(40039, nullptr), 1);
-    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA106}));
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{Command::CheckItem}));
     EXPECT_TRUE(getRole<RorozInspectionInfo>(index, ROLE_INSPECTIONINFO)->isInspectionFlag());
     EXPECT_TRUE(w.subject->getInspectedFlag());
     // 付箋: the label dialog's command
     commands->made.clear();
     w.controller->OnCommand(40038, nullptr);
-    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA048}));
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{Command::XmlTagSetting}));
     // 印刷: the page goes to the printer
     EXPECT_EQ(w.controller->OnCommand(40066, nullptr), 1);
     EXPECT_EQ(rz::display::webPrints(w.view->GetBrowserWindow()), 1u);
@@ -187,7 +189,7 @@ TEST_F(XmlPreviewWindows, EachWindowHasItsOwnCopiesAndTheFilesOwnStylesheetComes
     EXPECT_NE(a.subject->getFolderIfMade(), b.subject->getFolderIfMade());
     EXPECT_EQ(rz::test::readFile(a.subject->getStyleSheetCopy()), "the delivery's stylesheet");
     const std::string bCopy = b.subject->getStyleSheetCopy();
-    EXPECT_TRUE(windows->destroyWnd(32, index->getID()));
+    EXPECT_TRUE(windows->destroyWnd(WndType::XmlPreview, index->getID()));
     tarrow_test::pump();
     EXPECT_TRUE(rz::fileExists(bCopy)) << "closing one leaves the other's copies";
     EXPECT_TRUE(rz::fileExists(b.subject->getSchemaCopy()));

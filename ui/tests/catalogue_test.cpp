@@ -2,6 +2,7 @@
 // offered, the file-save choice that outlives a dialog, and where a Save As answer sends the
 // output and which file a run then produces.
 #include "TarrowFixture.h"
+#include <tarrow/Command.h>
 #include "support/OutputDialogs.h"
 
 #include <tarrow/OutputFiles.h>
@@ -47,18 +48,18 @@ TEST_F(TarrowFixture, TheFileSaveChoiceOutlivesItsDialog) {
     TableOutputSubject subject(product);
     TableOutputSubjectFilter filter(&subject);
     EXPECT_FALSE(filter.get(nullptr));
-    CommandParameter other(COMMAND_TYPE{product, 0xA081, 0});
+    CommandParameter other(COMMAND_TYPE{product, Command::CatalogueRun, 0});
     other.setParameter("Generalbool", new TParameter<bool>(true));
     EXPECT_FALSE(filter.get(&other));
     EXPECT_FALSE(TableOutputSubjectFilter::getFileSaveFlag());
     for (bool ticked : {true, false, true}) {
-        CommandParameter save(COMMAND_TYPE{product, 0xA080, 0});
+        CommandParameter save(COMMAND_TYPE{product, Command::CatalogueFileSave, 0});
         save.setParameter("Generalbool", new TParameter<bool>(ticked));
         EXPECT_TRUE(filter.get(&save));
         TableOutputSubjectFilter later(&subject);
         EXPECT_EQ(TableOutputSubjectFilter::getFileSaveFlag(), ticked) << "a later dialog starts so";
     }
-    CommandParameter reset(COMMAND_TYPE{product, 0xA080, 0});
+    CommandParameter reset(COMMAND_TYPE{product, Command::CatalogueFileSave, 0});
     reset.setParameter("Generalbool", new TParameter<bool>(false));
     filter.get(&reset);
 }

@@ -18,6 +18,7 @@
 #include <garnox/CommonMasterManager.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <mfc/hostapp.h>
@@ -30,6 +31,8 @@
 #include <win32/registry.h>
 
 #include <testkit/uidriver.h>
+
+#include <tarrow/Command.h>
 
 #include <algorithm>
 #include <fstream>
@@ -127,13 +130,13 @@ protected:
         const std::string dir = rz::test::makeTempDir("common");
         rz::test::writeFile(dir + "/COMMON.XML",
                             replaced(replaced(replaced(kCommonMaster, "%COPY1%", copy1), "%COPY2%", copy2), "%THUMB%", thumbnails));
-        masters->unloadMaster(MASTER_TYPE{product, 1});
+        masters->unloadMaster(MASTER_TYPE{product, MASTER_COMMON});
         ASSERT_TRUE(masters->setMasterType(1, dir + "/COMMON.XML"));
     }
     void writePdf(const char* size) {
         pdfFile = rz::test::makeTempDir("pdf") + "/PDFSETTING.XML";
         rz::test::writeFile(pdfFile, replaced(kPdfSettings, "%SIZE%", size));
-        masters->unloadMaster(MASTER_TYPE{product, 112});
+        masters->unloadMaster(MASTER_TYPE{product, MASTER_PDF_SETTING});
         ASSERT_TRUE(masters->setMasterType(112, pdfFile));
     }
     // Runs 0x6001 opening on page 2 (a test page whose Next leads to page 3); the steps drive
@@ -271,7 +274,7 @@ TEST_F(CheckPagesTest, ClicksChangeTheLoadedMasterAndOnlySavingWritesTheFile) {
     const std::string file = masterFolder + "/CHK/CHECKLIST.XML";
     const std::string before = fileText(file);
     std::vector<std::string> afterBox, afterLabel, afterGroup;
-    std::vector<std::vector<std::string>> changes;  // per click: "<id>=<state>" of each 0xA013
+    std::vector<std::vector<std::string>> changes;  // per click: "<id>=<state>" of each Command::CheckItemClicked
     bool expanded = false;
     std::string fileAfterClicks, fileAfterSave;
     Properties request;
@@ -310,7 +313,7 @@ TEST_F(CheckPagesTest, ClicksChangeTheLoadedMasterAndOnlySavingWritesTheFile) {
     });
     run(steps);
     tarrowChanges->removeSubject(&recorder);
-    const std::string change = std::to_string(0xA013);
+    const std::string change = std::to_string(Command::CheckItemClicked);
     auto only = [&](const std::vector<std::string>& codes) {
         return static_cast<size_t>(std::count(codes.begin(), codes.end(), change));
     };
@@ -359,7 +362,7 @@ TEST_F(CheckPagesTest, NextFromTheDataChecksFollowsThePdfAndDrawingChecks) {
     } cases[] = {{"1", "1", 6}, {"0", "1", 7}, {"0", "0", 2}, {"2", "0", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pdf) + c.cad);
-        masters->unloadMaster(MASTER_TYPE{product, 111});
+        masters->unloadMaster(MASTER_TYPE{product, MASTER_CHECKLIST});
         writeCheckList(c.pdf, c.cad);
         int reached = -1, fromPdf = -1;
         auto steps = toPage5();
@@ -381,7 +384,7 @@ TEST_F(CheckPagesTest, NextFromTheDataChecksFollowsThePdfAndDrawingChecks) {
 }
 
 TEST_F(CheckPagesTest, EveryCheckerGetsTheSettingOfItsLastRecord) {
-    IMaster master(MASTER_TYPE{product, 111});
+    IMaster master(MASTER_TYPE{product, MASTER_CHECKLIST});
     ASSERT_TRUE(master.load(masterFolder + "/CHK/CHECKLIST.XML", true));
     MediaReadDataCheckPageSubject subject(product);
     subject.setMaster(&master);
@@ -603,7 +606,7 @@ protected:
     void setOptions(const std::string& records) {
         const std::string dir = rz::test::makeTempDir("options");
         rz::test::writeFile(dir + "/COMMON.XML", replaced(kOptionCommon, "%RECORDS%", records));
-        masters->unloadMaster(MASTER_TYPE{product, 1});
+        masters->unloadMaster(MASTER_TYPE{product, MASTER_COMMON});
         ASSERT_TRUE(masters->setMasterType(1, dir + "/COMMON.XML"));
     }
     static std::string option(const char* condition, const char* data) {
@@ -696,7 +699,7 @@ TEST_F(OptionPageTest, TickingPreviewsCopiesEveryFile) {
     setOptions("");
     auto subject = started();
     MediaReadOptionPageSubjectFilter filter(subject.get());
-    auto* tick = new CommandParameter(COMMAND_TYPE{product, 0xA10E, 0});
+    auto* tick = new CommandParameter(COMMAND_TYPE{product, Command::PreviewConvertCheck, 0});
     tick->setParameter("Generalbool", new TParameter<bool>(false));
     std::unique_ptr<CommandParameter> owned(tick);
     ASSERT_TRUE(filter.get(tick));
@@ -880,9 +883,9 @@ TEST_F(CheckPagesTest, TheLastPageToRegisterWritesTheDataCheckLast) {
          [&](HWND) {
              EXPECT_EQ(active(), 2);
              Properties request;
-             auto* parameter = new CommandParameter(COMMAND_TYPE{product, 0xA00B, 0});
+             auto* parameter = new CommandParameter(COMMAND_TYPE{product, Command::CollectReadData, 0});
              parameter->setParameter("PropParameter", new TParameter<Properties*>(&request));
-             runDefaultCommand(product, 0xA00B, parameter);
+             runDefaultCommand(product, Command::CollectReadData, parameter);
              dataCheck = request.isExistPropety("DataCheck") ? request.getProperty("DataCheck").toString() : "";
          }},
         0);
@@ -896,7 +899,7 @@ namespace {
 TEST_F(CheckPagesTest, ABrokenOrMissingMasterLeavesThePagesWorkingWithoutTheirKeys) {
     rz::test::writeFile(masterFolder + "/CHK/CHECKLIST.XML", "<?xml version=\"1.0\"?>\n<checklist><items>\n");
     DeleteFileA(pdfFile.c_str());
-    masters->unloadMaster(MASTER_TYPE{product, 112});
+    masters->unloadMaster(MASTER_TYPE{product, MASTER_PDF_SETTING});
     DeleteFileA((masterFolder + "/CHK/CADSET.XML").c_str());
     size_t items = 99;
     int afterNext = -1;
@@ -904,9 +907,9 @@ TEST_F(CheckPagesTest, ABrokenOrMissingMasterLeavesThePagesWorkingWithoutTheirKe
     auto steps = toPage5();
     steps.push_back([&](HWND d) {
         items = pages.checkTree->getVisitorWnd()->GetCount();
-        auto* parameter = new CommandParameter(COMMAND_TYPE{product, 0xA00B, 0});
+        auto* parameter = new CommandParameter(COMMAND_TYPE{product, Command::CollectReadData, 0});
         parameter->setParameter("PropParameter", new TParameter<Properties*>(&request));
-        runDefaultCommand(product, 0xA00B, parameter);
+        runDefaultCommand(product, Command::CollectReadData, parameter);
         click(d, ID_WIZNEXT);
     });
     steps.push_back([&](HWND) { afterNext = active(); });
@@ -954,25 +957,25 @@ TEST_F(CheckPagesTest, TheDrawingSettingsSaveOnlyWithAKindAndAPartyAndGiveTheirK
         return filter.get(parameter.get());
     };
     // no kind: warned, not saved
-    EXPECT_TRUE(command(0xA01A, nullptr, -1));
-    EXPECT_TRUE(command(0xA017, nullptr, -1));
+    EXPECT_TRUE(command(Command::ClearDrawingKinds, nullptr, -1));
+    EXPECT_TRUE(command(Command::SaveDrawingSetting, nullptr, -1));
     EXPECT_EQ(boxes, std::vector<std::string>{"工種または責任主体が１つも選択されていないため保存できません。"});
     EXPECT_EQ(fileText(file), before);
     // kinds 3 and 12, the parties 1 and 5 off: still no party
     {
-        CommandParameter off(COMMAND_TYPE{product, 0xA01B, 0});
+        CommandParameter off(COMMAND_TYPE{product, Command::ResponsibleSurvey, 0});
         off.setParameter("GeneralUint", new TParameter<unsigned int>(0));
         EXPECT_TRUE(filter.setRespSubject(&off, 5));
     }
-    EXPECT_TRUE(command(0xA019, "3", -1));
-    EXPECT_TRUE(command(0xA019, "12", -1));
-    EXPECT_TRUE(command(0xA01B, nullptr, 0));
-    EXPECT_TRUE(command(0xA017, nullptr, -1));
+    EXPECT_TRUE(command(Command::AppendDrawingKind, "3", -1));
+    EXPECT_TRUE(command(Command::AppendDrawingKind, "12", -1));
+    EXPECT_TRUE(command(Command::ResponsibleSurvey, nullptr, 0));
+    EXPECT_TRUE(command(Command::SaveDrawingSetting, nullptr, -1));
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(fileText(file), before);
     // the construction party on: saved
-    EXPECT_TRUE(command(0xA01D, nullptr, 1));
-    EXPECT_TRUE(command(0xA017, nullptr, -1));
+    EXPECT_TRUE(command(Command::ResponsibleConstruction, nullptr, 1));
+    EXPECT_TRUE(command(Command::SaveDrawingSetting, nullptr, -1));
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_NE(fileText(file), before);
     Properties request;
@@ -990,7 +993,7 @@ TEST_F(CheckPagesTest, TheDrawingSettingsSaveOnlyWithAKindAndAPartyAndGiveTheirK
 TEST_F(CheckPagesTest, CancelOnThePdfAndDrawingPagesAsksTheSameQuestion) {
     for (const char* cad : {"0", "1"}) {
         SCOPED_TRACE(cad);
-        masters->unloadMaster(MASTER_TYPE{product, 111});
+        masters->unloadMaster(MASTER_TYPE{product, MASTER_CHECKLIST});
         writeCheckList(cad[0] == '0' ? "1" : "0", cad);
         boxes.clear();
         int on = -1, afterNo = -1, afterYes = -1;
@@ -1039,7 +1042,7 @@ TEST_F(CheckPagesTest, NextFromTheDrawingPageNeedsAKindAndAsksWithoutAParty) {
         rz::test::writeFile(masterFolder + "/CHK/CADSET.XML",
                             std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonMaster>\n  <example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>\n  ") +
                                 c.settings + "\n</CommonMaster>\n");
-        masters->unloadMaster(MASTER_TYPE{product, 114});
+        masters->unloadMaster(MASTER_TYPE{product, MASTER_CAD_SETTING});
         boxes.clear();
         int reached = -1;
         std::vector<std::string> shown;

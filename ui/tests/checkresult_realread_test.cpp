@@ -5,12 +5,14 @@
 #include "support/RealRead.h"
 
 #include "support/TabCaption.h"
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/DataCheckResultObservers.h>
 #include <tarrow/DataCheckResultPageController.h>
 #include <tarrow/DataCheckResultSubjects.h>
 #include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/WndType.h>
 
 #include <DataCheckResultPage.h>
 #include <DataCheckResultTabCtrl.h>
@@ -18,6 +20,7 @@
 #include <garnox/Category.h>
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CheckResultFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/LoggingManager.h>
 
 #include <garnox/IRoroz.h>
@@ -106,7 +109,7 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
     bag->setParameter("CheckType", new ULongParameter(static_cast<DWORD>(std::atoi(type.c_str()))));
     bag->setParameter("済", new TParameter<int>(1));
     bag->setParameter("NO", new ULongParameter(static_cast<DWORD>(std::atoi(number.c_str()))));
-    EXPECT_TRUE(executeCommand(0xA04E, bag));
+    EXPECT_TRUE(executeCommand(Command::DataCheckResultSave, bag));
     ASSERT_TRUE(CheckResultFile(reading).saveCheckResult());
     ASSERT_TRUE(CheckResultFile(reading).loadCheckResult());
     int marked = 0;
@@ -120,7 +123,7 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
     // the window: each page lists its check type's records in the file's order, with the review
     // mark; a double click on the 業務名称 finding shows its file
     ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
-    const WindowManager::WindowType window = real.windows->getWndType(31, 0);
+    const WindowManager::WindowType window = real.windows->getWndType(WndType::CheckResult, 0);
     auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(window.mvc.controller);
     ASSERT_NE(frame, nullptr);
     auto& parts = frame->getWindowTypes();
@@ -149,7 +152,7 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
             }
             EXPECT_EQ(list.GetCheck(row) != FALSE, text(report, "済") == "1");
             const std::string evaluation = text(report, "評価");
-            counted += evaluation == "エラー" || evaluation == "注意" ? 1 : 0;
+            counted += evaluation == Evaluation::Error || evaluation == Evaluation::Warning ? 1 : 0;
             if (text(report, "CheckType") == type && text(report, "NO") == number) {
                 namedPage = page;
                 namedRow = row;
@@ -190,17 +193,17 @@ TEST(RealReadChild, TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterA
     DataCheckResultController controller(readcheck::productID());
     ASSERT_TRUE(real.read());
     ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
-    ASSERT_NE(real.windows->getWndType(31, 0).wnd, nullptr);
+    ASSERT_NE(real.windows->getWndType(WndType::CheckResult, 0).wnd, nullptr);
     const size_t firstFindings = checkLog().getErrList().size();
     ASSERT_GT(firstFindings, 0u);
 
     EXPECT_TRUE(executeCommand(0x6002, new CommandParameter()));
     pump();
-    EXPECT_EQ(real.windows->getWndType(31, 0).wnd, nullptr) << "closed with the delivery";
+    EXPECT_EQ(real.windows->getWndType(WndType::CheckResult, 0).wnd, nullptr) << "closed with the delivery";
 
     ASSERT_TRUE(real.read());
     ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
-    const WindowManager::WindowType window = real.windows->getWndType(31, 0);
+    const WindowManager::WindowType window = real.windows->getWndType(WndType::CheckResult, 0);
     auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(window.mvc.controller);
     ASSERT_NE(frame, nullptr);
     size_t listed = 0;

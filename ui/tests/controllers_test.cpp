@@ -3,10 +3,12 @@
 #include "support/FrameBars.h"
 
 #include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/Command.h>
 #include <tarrow/DlgController.h>
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/WndController.h>
+#include <tarrow/WndType.h>
 
 #include <fennix/ControllerManager.h>
 #include <fennix/Observer.h>
@@ -87,7 +89,7 @@ protected:
         TarrowFixture::SetUp();
         // the guidance goes to the main slide bar's subject: window type 1, key 0
         factoryFor(1);
-        ASSERT_NE(windows->showWnd(1, 0), nullptr);
+        ASSERT_NE(windows->showWnd(WndType::MainSlideBar, 0), nullptr);
     }
 
     // The visitor window with two controls, ids 1001 and 1002.
@@ -105,7 +107,7 @@ protected:
     std::vector<std::string> guidance() {
         std::vector<std::string> texts;
         for (const Seen& entry : seen)
-            if (entry.code == 0xA107) texts.push_back(entry.values.at("GeneralStr"));
+            if (entry.code == Command::Guidance) texts.push_back(entry.values.at("GeneralStr"));
         seen.clear();
         return texts;
     }

@@ -6,6 +6,7 @@
 #include "support/WizardFactory.h"
 #include "support/GuidelineMasters.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadDesignPageController.h>
 #include <tarrow/MediaReadDesignPageObserver.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
@@ -26,6 +27,7 @@
 
 #include <garnox/CommonMasterManager.h>
 #include <garnox/LentList.h>
+#include <garnox/LogPriority.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
 #include <garnox/WorkAreaManager.h>
@@ -244,9 +246,9 @@ protected:
             record.nextPage = 2;
             record.sheet = sheet();
             record.page = wizard->startPage;
-            CommandParameter* bag = tarrow::wizParameter(product, 0xA00C, record);
+            CommandParameter* bag = tarrow::wizParameter(product, Command::PageActivated, record);
             if (mode != 0) bag->setParameter("GeneralUint", new TParameter<unsigned int>(mode));
-            runDefaultCommand(product, 0xA00C, bag);
+            runDefaultCommand(product, Command::PageActivated, bag);
         };
     }
     std::string text(int id) {
@@ -1444,7 +1446,7 @@ TEST_F(DocumentChoice, WithoutTheCommonMasterTheActivationIsLoggedAndThePageStay
                               record.nextPage = 17;
                               record.sheet = sheet();
                               record.page = documentPage;
-                              CommandParameter* bag = tarrow::wizParameter(product, 0xA00C, record);
+                              CommandParameter* bag = tarrow::wizParameter(product, Command::PageActivated, record);
                               activated = documentObserver->update(bag);
                               delete bag;
                               shown = lines();
@@ -1458,7 +1460,7 @@ TEST_F(DocumentChoice, WithoutTheCommonMasterTheActivationIsLoggedAndThePageStay
     EXPECT_EQ(shownBoxes, 0u);
     const auto logged = recordsWith("共通マスタを読込めませんでした。");
     ASSERT_FALSE(logged.empty());
-    EXPECT_EQ(logged.front().priority, 300);
+    EXPECT_EQ(logged.front().priority, PRIORITY_ERROR);
 }
 
 TEST_F(DocumentChoice, TheCopyOnlyOptionGoesOnWithNothingTickedAndTypeOneHandsOverItsKeepValues) {
@@ -1546,7 +1548,7 @@ TEST_F(DocumentChoice, AConfirmedDeliveryHandsTypeOneItsKeepValuesAndRegistratio
                               record.nextPage = 17;
                               record.sheet = sheet();
                               record.page = documentPage;
-                              CommandParameter* bag = tarrow::wizParameter(product, 0xA00C, record);
+                              CommandParameter* bag = tarrow::wizParameter(product, Command::PageActivated, record);
                               result = documentObserver->update(bag) ? 1 : 0;
                               delete bag;
                               documentSubject->setDispMap(false);

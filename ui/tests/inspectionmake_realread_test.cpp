@@ -2,6 +2,7 @@
 // management files it offers, a file's sections loaded once, an item hidden and moved, the
 // changed element master written, and the master put back byte for byte as shipped.
 #include "support/RealRead.h"
+#include <tarrow/Command.h>
 
 #include <tarrow/InspectionMakeSubject.h>
 #include <tarrow/InspectionMakeSubjectFilter.h>
@@ -56,7 +57,7 @@ TEST(RealReadChild, TheInspectionDocumentModelChangesAndRestoresAMaster) {
     EXPECT_EQ(names, std::vector<std::string>({"REPORT.XML", "PHOTO.XML"}));
     IRule* report = subject.getFileDataList().entries().front().first;
 
-    Change choose(0xA089);
+    Change choose(Command::InspectionSelectFile);
     choose.with<IRule*>("IRule", report);
     EXPECT_TRUE(filter->get(&choose.parameter));
     EXPECT_FALSE(filter->get(&choose.parameter)) << "chosen already: nothing to redraw";
@@ -78,12 +79,12 @@ TEST(RealReadChild, TheInspectionDocumentModelChangesAndRestoresAMaster) {
 
     const std::string path = FileDataList::elementMasterPath(report);
     const std::string shipped = rz::test::readFile(rz::osPath(path));
-    Change hide(0xA08B);
+    Change hide(Command::InspectionShow);
     hide.with<bool>("Generalbool", false).with<std::string>("GeneralStr", first);
     EXPECT_TRUE(filter->get(&hide.parameter));
     EXPECT_TRUE(subject.hasChanges()) << "the tab master is loaded";
     EXPECT_TRUE(subject.isChanged(section));
-    Change save(0xA093);
+    Change save(Command::InspectionSaveMaster);
     EXPECT_TRUE(filter->get(&save.parameter));
     EXPECT_FALSE(subject.hasChanges());
     const std::string written = rz::test::readFile(rz::osPath(path));
@@ -95,7 +96,7 @@ TEST(RealReadChild, TheInspectionDocumentModelChangesAndRestoresAMaster) {
     EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", rz::osPath(path)}, out, err), 0) << err;
 
     // 初期設定に戻す: the shipped bytes, the sections read again, the sort choice off
-    Change restore(0xA091);
+    Change restore(Command::InspectionDefault);
     restore.with<IRule*>("IRule", report);
     EXPECT_TRUE(filter->get(&restore.parameter));
     EXPECT_EQ(rz::test::readFile(rz::osPath(path)), shipped);

@@ -1,6 +1,7 @@
 // The item lists of the inspection-document dialog: moving, showing and selecting items by name,
 // and the lists read from an inspection-element master, section by section.
 #include "TarrowFixture.h"
+#include <garnox/RorozNumbers.h>
 #include "support/OneRule.h"
 
 #include <tarrow/IDList.h>
@@ -71,7 +72,7 @@ protected:
                             "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<inspect>\r\n"
                             "<example><elementdata><項目名/><セクション/><表示フラグ/><ソート/></elementdata></example>\r\n" +
                                 records + "</inspect>\r\n");
-        auto* made = new IMaster(MASTER_TYPE{product, 118});
+        auto* made = new IMaster(MASTER_TYPE{product, MASTER_INSPECT_ELEMENT});
         EXPECT_TRUE(made->load(path, true));
         return made;
     }

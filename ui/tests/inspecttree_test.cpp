@@ -2,10 +2,12 @@
 // medium was read, emptied when it closes, and opening what an item stands for.
 #include "support/FrameBars.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/InspectTreeObserver.h>
 #include <tarrow/InspectTreeSubject.h>
 #include <tarrow/InspectTreeWndController.h>
 #include <tarrow/MainSlideBarWndController.h>
+#include <tarrow/WndType.h>
 
 #include "InspectTree.h"
 #include "MainSlideBar.h"
@@ -55,7 +57,7 @@ class OpenCommands : public TarrowCommandUtils {
 public:
     OpenCommands(MANAGER_TYPE type, std::vector<std::string>* trace) : TarrowCommandUtils(type), trace(trace) {}
     ICommand* createCommand(unsigned int id) override {
-        if (id == 0xA023 || id == 0xA071 || id == 0xA05C)
+        if (id == Command::FilePreview || id == Command::ShowFileList || id == Command::SearchView)
             return new OpenCommand(COMMAND_TYPE{getType().productID, id, 0}, trace);
         return TarrowCommandUtils::createCommand(id);
     }
@@ -75,7 +77,7 @@ protected:
 
         bar = open<MainSlideBar>(1);
         ASSERT_NE(bar, nullptr);
-        auto* barController = dynamic_cast<MainSlideBarWndController*>(windows->getWndType(1, 0).mvc.controller);
+        auto* barController = dynamic_cast<MainSlideBarWndController*>(windows->getWndType(WndType::MainSlideBar, 0).mvc.controller);
         ASSERT_NE(barController, nullptr);
         outBar = dynamic_cast<CGfxOutBarCtrl*>(barController->getChildWndType(1).wnd);
         treeRecord = barController->getChildWndType(2);
@@ -135,7 +137,7 @@ protected:
         CommandParameter bag(COMMAND_TYPE{product, code, 0});
         Properties properties;
         properties.setProperty("WorkName", MasterItem("石狩川護岸詳細設計業務"));
-        if (code == 0xA04A) bag.setParameter("PropParameter", new TParameter<Properties*>(&properties));
+        if (code == Command::MediaReadComplete) bag.setParameter("PropParameter", new TParameter<Properties*>(&properties));
         tarrowChanges->change(&bag);
     }
     // The tree as lines "<indent><text> <image>/<selected>", expanded items marked "+".
@@ -214,7 +216,7 @@ TEST_F(InspectTrees, TheTreeIsTheThirdFolderClosedUntilAMediumIsRead) {
     EXPECT_EQ(controller->getSelectNode(), nullptr);
 
     inspectionView();
-    send(0xA04A);
+    send(Command::MediaReadComplete);
     EXPECT_EQ(outBar->GetSelFolder(), 2) << "the read opens 検査";
     EXPECT_TRUE(outBar->IsFolderEnabled(3));
 }
@@ -223,7 +225,7 @@ TEST_F(InspectTrees, TheTreeIsTheThirdFolderClosedUntilAMediumIsRead) {
 // an empty sub-folder only), a nameless node's children move to the top; every item is expanded.
 TEST_F(InspectTrees, TheInspectionViewShowsGroupsWithTheirFileCounts) {
     inspectionView();
-    send(0xA04A);
+    send(Command::MediaReadComplete);
     EXPECT_EQ(shown(),
               "業務管理ファイル (1) 2/3+\n"
               "報告書 (3) 6/7+\n"
@@ -255,7 +257,7 @@ TEST_F(InspectTrees, FilesInTheDeliveryViewCarryTheirIconsOncePerType) {
         return std::string(text);
     };
     deliveryView();
-    send(0xA04A);
+    send(Command::MediaReadComplete);
     EXPECT_EQ(workName(), "石狩川護岸詳細設計業務");
     EXPECT_EQ(images(), 10) << "pdf and txt";
     const std::string built = shown();
@@ -280,7 +282,7 @@ TEST_F(InspectTrees, FilesInTheDeliveryViewCarryTheirIconsOncePerType) {
     EXPECT_TRUE(enter()) << "nothing selected: the key is consumed";
     EXPECT_TRUE(trace.empty());
 
-    send(0xA04A);
+    send(Command::MediaReadComplete);
     EXPECT_EQ(shown(), built);
     EXPECT_EQ(images(), 10) << "the image list has not grown";
 }
@@ -288,7 +290,7 @@ TEST_F(InspectTrees, FilesInTheDeliveryViewCarryTheirIconsOncePerType) {
 // Enter on the selected item and a double click on an item's label open its node.
 TEST_F(InspectTrees, EnterAndDoubleClickOpenWhatTheNodeStandsFor) {
     deliveryView();
-    send(0xA04A);
+    send(Command::MediaReadComplete);
     showTree();
     ViewNode* pdf = subject->findData(item("a.pdf"));
     ViewNode* folder = subject->findData(item("業務管理ファイル (1)"));
@@ -301,19 +303,19 @@ TEST_F(InspectTrees, EnterAndDoubleClickOpenWhatTheNodeStandsFor) {
     EXPECT_TRUE(enter());
     tree->SelectItem(item("業務管理ファイル (1)"));
     EXPECT_TRUE(enter());
-    EXPECT_EQ(trace, (std::vector<std::string>{std::to_string(0xA023) + " RorozObjectID=" + std::to_string(pdf->getReferenceID()),
-                                               std::to_string(0xA071) + " ViewNodeID=" + std::to_string(folder->getNodeID())}));
+    EXPECT_EQ(trace, (std::vector<std::string>{std::to_string(Command::FilePreview) + " RorozObjectID=" + std::to_string(pdf->getReferenceID()),
+                                               std::to_string(Command::ShowFileList) + " ViewNodeID=" + std::to_string(folder->getNodeID())}));
     EXPECT_EQ(controller->getSelectNode(), folder);
     EXPECT_EQ(CWnd::GetFocus(), tree);
 
     trace.clear();
     doubleClick(onLabel(item("c.txt")));
     ViewNode* txt = subject->findData(item("c.txt"));
-    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(0xA023) + " RorozObjectID=" + std::to_string(txt->getReferenceID())});
+    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(Command::FilePreview) + " RorozObjectID=" + std::to_string(txt->getReferenceID())});
     trace.clear();
     HTREEITEM group = item("業務管理ファイル (1)");
     doubleClick(onLabel(group));
-    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(0xA071) + " ViewNodeID=" + std::to_string(folder->getNodeID())});
+    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(Command::ShowFileList) + " ViewNodeID=" + std::to_string(folder->getNodeID())});
     EXPECT_FALSE(tree->GetItemState(group, TVIS_EXPANDED) & TVIS_EXPANDED) << "the tree still collapses it";
 
     trace.clear();
@@ -330,7 +332,7 @@ TEST_F(InspectTrees, EnterAndDoubleClickOpenWhatTheNodeStandsFor) {
 // search view with its files, in the other views it is a group as any other.
 TEST_F(InspectTrees, GroupsOpenOnlyWithFilesAndSearchResultsInTheSearchView) {
     inspectionView();
-    send(0xA04A);
+    send(Command::MediaReadComplete);
     showTree();
     EXPECT_EQ(item("図面 (0)"), nullptr) << "a group with empty sub-folders only is not shown to be opened";
 
@@ -344,7 +346,7 @@ TEST_F(InspectTrees, GroupsOpenOnlyWithFilesAndSearchResultsInTheSearchView) {
     EXPECT_EQ(tree->GetSelectedItem(), tree->GetRootItem()) << "the search view selects its root";
     EXPECT_FALSE(controller->isStandardView());
     EXPECT_TRUE(enter());
-    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(0xA05C) + " RorozObjectID=" +
+    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(Command::SearchView) + " RorozObjectID=" +
                                               std::to_string(first->getReferenceID()) + "," +
                                               std::to_string(second->getReferenceID())});
 
@@ -352,7 +354,7 @@ TEST_F(InspectTrees, GroupsOpenOnlyWithFilesAndSearchResultsInTheSearchView) {
     ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
     EXPECT_TRUE(controller->isStandardView());
     controller->openNode(results);
-    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(0xA071) + " ViewNodeID=" + std::to_string(results->getNodeID())});
+    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(Command::ShowFileList) + " ViewNodeID=" + std::to_string(results->getNodeID())});
 }
 
 // Codes the tree does not take, no active view and no view manager.
@@ -360,19 +362,19 @@ TEST_F(InspectTrees, WithoutAnActiveViewTheTreeKeepsWhatItShows) {
     SubjectFilter* filter = subject->getFilter();
     ASSERT_NE(filter, nullptr);
     EXPECT_FALSE(filter->get(nullptr));
-    CommandParameter other(COMMAND_TYPE{product, 0xA107, 0});
+    CommandParameter other(COMMAND_TYPE{product, Command::Guidance, 0});
     EXPECT_FALSE(filter->get(&other));
-    CommandParameter read(COMMAND_TYPE{product, 0xA04A, 0});
+    CommandParameter read(COMMAND_TYPE{product, Command::MediaReadComplete, 0});
     EXPECT_FALSE(filter->get(&read)) << "no view is active";
 
     deliveryView();
-    send(0xA04A);
+    send(Command::MediaReadComplete);
     const std::string built = shown();
     showTree();
     tree->SelectItem(item("a.pdf"));
     views->deleteData();
     EXPECT_EQ(views->getActiveView(), nullptr);
-    send(0xA04A);
+    send(Command::MediaReadComplete);
     EXPECT_EQ(shown(), built) << "the observer is not told";
     EXPECT_TRUE(subject->getItemList().empty()) << "the nodes went with their view";
     EXPECT_FALSE(enter()) << "the old item finds no node";

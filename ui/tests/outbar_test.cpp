@@ -1,6 +1,7 @@
 // The folder bar's model and its observer on the folder-bar control.
 #include "TarrowFixture.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/OutBarObserver.h>
 #include <tarrow/OutBarSubject.h>
 
@@ -47,7 +48,7 @@ protected:
         return subject->update(&bag);
     }
     bool insertTree(unsigned int index) {
-        return request(0xA04B, {{"Title", new TParameter<std::string>("検査")},
+        return request(Command::InsertOutBarFolder, {{"Title", new TParameter<std::string>("検査")},
                                 {"ExtraData", new TParameter<DWORD>(0)},
                                 {"Enable", new TParameter<bool>(false)},
                                 {"CWnd", new TParameter<CWnd*>(&tree)},
@@ -80,11 +81,11 @@ TEST_F(OutBars, TheMediumDecidesWhichFoldersOpen) {
     ASSERT_TRUE(observer->setSelFolder(3));
     EXPECT_EQ(std::string(control.GetItemText(1)), "検査結果リスト出力") << "the items moved with their folder";
 
-    EXPECT_TRUE(request(0xA04A));
+    EXPECT_TRUE(request(Command::MediaReadComplete));
     EXPECT_EQ(folders(), (std::vector<std::string>{"媒体読込+", "検査資料作成+", "検査+*", "出力+"}));
-    EXPECT_TRUE(request(0xA09C, {{"Title", new TParameter<std::string>("出力")}}));
+    EXPECT_TRUE(request(Command::OpenOutBarFolder, {{"Title", new TParameter<std::string>("出力")}}));
     EXPECT_EQ(control.GetSelFolder(), 3);
-    CommandParameter unknown(COMMAND_TYPE{product, 0xA09C, 0});
+    CommandParameter unknown(COMMAND_TYPE{product, Command::OpenOutBarFolder, 0});
     unknown.setParameter("Title", new TParameter<std::string>("無い"));
     EXPECT_FALSE(observer->update(&unknown));
     EXPECT_EQ(control.GetSelFolder(), 3) << "an unknown title keeps the open folder";
@@ -93,8 +94,8 @@ TEST_F(OutBars, TheMediumDecidesWhichFoldersOpen) {
     EXPECT_EQ(folders(), (std::vector<std::string>{"媒体読込+*", "検査資料作成-", "検査-", "出力-"}));
     EXPECT_TRUE(request(0x6065));
     EXPECT_EQ(folders(), (std::vector<std::string>{"媒体読込+", "検査資料作成+", "検査+*", "出力+"}));
-    EXPECT_FALSE(request(0xA107)) << "not the folder bar's";
-    CommandParameter other(COMMAND_TYPE{product, 0xA107, 0});
+    EXPECT_FALSE(request(Command::Guidance)) << "not the folder bar's";
+    CommandParameter other(COMMAND_TYPE{product, Command::Guidance, 0});
     EXPECT_FALSE(observer->update(&other));
 }
 
@@ -103,7 +104,7 @@ TEST_F(OutBars, AnInsertionNeedsEveryKeyAndAppendsPastTheEnd) {
     EXPECT_EQ(folders().back(), "検査-");
     EXPECT_EQ(subject->getFolderList().back().name, "検査");
     for (const char* missing : {"Title", "ExtraData", "Enable", "CWnd", "Index"}) {
-        CommandParameter bag(COMMAND_TYPE{product, 0xA04B, 0});
+        CommandParameter bag(COMMAND_TYPE{product, Command::InsertOutBarFolder, 0});
         if (std::string(missing) != "Title") bag.setParameter("Title", new TParameter<std::string>("x"));
         if (std::string(missing) != "ExtraData") bag.setParameter("ExtraData", new TParameter<DWORD>(0));
         if (std::string(missing) != "Enable") bag.setParameter("Enable", new TParameter<bool>(true));

@@ -6,6 +6,7 @@
 #include "TarrowFixture.h"
 #include "support/WizardFactory.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ImageReadThread.h>
 #include <tarrow/MediaReadController.h>
@@ -48,6 +49,7 @@
 #include <fennix/ICommand.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/GarnoxException.h>
+#include <garnox/LogPriority.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
 #include <garnox/ThreadManager.h>
@@ -122,12 +124,12 @@ protected:
     }
 };
 
-// The request that 0xA04A carried, seen by a subject of the change manager.
+// The request that Command::MediaReadComplete carried, seen by a subject of the change manager.
 class EndSubject : public Subject {
 public:
     explicit EndSubject(unsigned int product) : Subject(product) {}
     bool update(CommandParameter* parameter) override {
-        if (parameter == nullptr || parameter->getType().commandID != 0xA04A) return false;
+        if (parameter == nullptr || parameter->getType().commandID != Command::MediaReadComplete) return false;
         std::lock_guard<std::mutex> guard(lock);
         ends.push_back(getTParameter<Properties*>(parameter, "PropParameter")->getValue());
         return true;
@@ -292,7 +294,7 @@ protected:
         auto* bag = new CommandParameter();
         bag->setParameter("GeneralStr", new TParameter<std::string>(line));
         bag->setParameter("PriorityValue", new TParameter<int>(priority));
-        runDefaultCommand(product, 0xA04D, bag);
+        runDefaultCommand(product, Command::ImageReadLogLine, bag);
     }
 
     std::unique_ptr<ReadingApp> app;
@@ -358,7 +360,7 @@ TEST_F(ReadingPage, TheReportsMoveTheBarsAndTheEndFinishesTheWizardOnce) {
     EXPECT_EQ(mediumHigh, 100);
     EXPECT_EQ(frames, MAKELONG(72, 72));
     EXPECT_EQ(activeAtEnd, 1);
-    // one 0xA04A with the request the pages collected, the request announced before the reading
+    // one Command::MediaReadComplete with the request the pages collected, the request announced before the reading
     ASSERT_EQ(ends->taken().size(), 1u);
     EXPECT_EQ(ends->taken().front(), madeRequest);
     EXPECT_EQ(std::count(main.requests.begin(), main.requests.end(), "A147"), 1);
@@ -576,7 +578,7 @@ TEST_F(ReadingPage, AReadingThatCannotStartIsLoggedAndReturnsToTheDesignPage) {
     EXPECT_TRUE(onDesignPage);
     const std::vector<fennix_test::LogRecord> lines = recordsWith("媒体読込に失敗しました。処理を中止します。");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].priority, 300);
+    EXPECT_EQ(lines[0].priority, PRIORITY_ERROR);
     EXPECT_TRUE(ends->taken().empty());
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tarrow/Command.h>
+
 #include <cstdlib>
 
 using namespace tarrow_test;
@@ -50,7 +52,7 @@ TEST(RealReadChild, TheSampleReadFillsTheFrameBars) {
     EXPECT_EQ(bars.workName(), kPlaceholder);
     EXPECT_EQ(bars.folders(), "媒体読込+ 検査資料作成- 検査- 出力- open 0");
     EXPECT_EQ(bars.tree->GetCount(), 0u);
-    announce(0xA04A, &real.reading());
+    announce(Command::MediaReadComplete, &real.reading());
     EXPECT_EQ(bars.shown(), tree);
     EXPECT_EQ(bars.images(), images);
 }

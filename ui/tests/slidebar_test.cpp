@@ -2,12 +2,14 @@
 // folder bar.
 #include "support/FrameBars.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/MainSlideBarWndController.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/OutBarObserver.h>
 #include <tarrow/OutBarSubject.h>
 #include <tarrow/OutBarWndController.h>
+#include <tarrow/WndType.h>
 
 #include "MainSlideBar.h"
 
@@ -39,7 +41,7 @@ protected:
         FrameBars::SetUp();
         bar = open<MainSlideBar>(1);
         ASSERT_NE(bar, nullptr);
-        controller = dynamic_cast<MainSlideBarWndController*>(windows->getWndType(1, 0).mvc.controller);
+        controller = dynamic_cast<MainSlideBarWndController*>(windows->getWndType(WndType::MainSlideBar, 0).mvc.controller);
         ASSERT_NE(controller, nullptr);
         outBar = dynamic_cast<CGfxOutBarCtrl*>(controller->getChildWndType(1).wnd);
         ASSERT_NE(outBar, nullptr);
@@ -142,7 +144,7 @@ TEST_F(SlideBars, FoldersOpenWhereTheButtonIsReleased) {
     pump();  // the release the bar did not wait for
     EXPECT_EQ(outBar->GetSelFolder(), 0);
 
-    CommandParameter read(COMMAND_TYPE{product, 0xA04A, 0});
+    CommandParameter read(COMMAND_TYPE{product, Command::MediaReadComplete, 0});
     tarrowChanges->change(&read);
     ASSERT_TRUE(outBar->IsFolderEnabled(3));
     EXPECT_EQ(outBar->GetSelFolder(), 2) << "the read opens 検査";
@@ -164,7 +166,7 @@ TEST_F(SlideBars, FoldersOpenWhereTheButtonIsReleased) {
 }
 
 TEST_F(SlideBars, TheWindowManagerEndReleasesTheBarAndItsFolderBar) {
-    const WindowManager::WindowType barRecord = windows->getWndType(1, 0);
+    const WindowManager::WindowType barRecord = windows->getWndType(WndType::MainSlideBar, 0);
     const WindowManager::WindowType folderRecord = controller->getChildWndType(1);
     HWND barHandle = bar->GetSafeHwnd();
     HWND folderHandle = outBar->GetSafeHwnd();
@@ -197,7 +199,7 @@ TEST_F(FrameBars, ASlideBarWithoutAMainFrameIsNotMade) {
     MainSlideBarWndFactory factory;
     EXPECT_THROW(factory.createWindow(0), BrumeException);
     EXPECT_EQ(AfxGetResourceHandle(), before);
-    EXPECT_THROW(windows->showWnd(1, 0), BrumeException) << "through the window manager the same";
+    EXPECT_THROW(windows->showWnd(WndType::MainSlideBar, 0), BrumeException) << "through the window manager the same";
     EXPECT_TRUE(windows->getWndList().empty());
     CommandParameter close(COMMAND_TYPE{product, 0x6002, 0});
     EXPECT_FALSE(tarrowChanges->change(&close)) << "no subject of the failed bars takes it";

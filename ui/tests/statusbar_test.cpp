@@ -3,12 +3,14 @@
 #include "support/FrameBars.h"
 
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/Command.h>
 #include <tarrow/TarrowExtension.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
 #include <tarrow/UiThreadQueue.h>
 #include <tarrow/StatusBarSubject.h>
 #include <tarrow/StatusBarWndController.h>
 #include <tarrow/StatusBarWndFactory.h>
+#include <tarrow/WndType.h>
 
 #include "StatusBarWithProgress.h"
 
@@ -140,9 +142,9 @@ TEST_F(StatusBars, ConversionNotificationsMoveTheProgress) {
         const char* expected;
     };
     const Case cases[] = {
-        {0xA148, -1, -1, "0 準備中"}, {0xA14B, 0, 20, "1 "},   {0xA14B, 10, 20, "50 "}, {0xA14B, 1, 3, "33 "},
-        {0xA14B, 20, 20, "100 "},      {0xA14B, 5, 0, "100 "},  {0xA14B, 5, -1, "100 "}, {0xA149, -1, -1, "100 完了"},
-        {0xA14E, -1, -1, "0 中止"},    {0xA14B, 30, 20, "100 "}, {0xA222, -1, -1, "100 完了"},
+        {Command::ConvertStarted, -1, -1, "0 準備中"}, {Command::FileConverted, 0, 20, "1 "},   {Command::FileConverted, 10, 20, "50 "}, {Command::FileConverted, 1, 3, "33 "},
+        {Command::FileConverted, 20, 20, "100 "},      {Command::FileConverted, 5, 0, "100 "},  {Command::FileConverted, 5, -1, "100 "}, {Command::ConvertFinished, -1, -1, "100 完了"},
+        {Command::ConvertStop, -1, -1, "0 中止"},    {Command::FileConverted, 30, 20, "100 "}, {Command::MediaInfoOpened, -1, -1, "100 完了"},
     };
     for (const Case& c : cases) {
         send(c.code, c.index, c.max);
@@ -190,7 +192,7 @@ TEST_F(StatusBars, ARightClickOnTheProgressOpensTheMenuOnlyWhileConverting) {
         return bar->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(bar->GetSafeHwnd()), MAKELPARAM(point.x, point.y));
     };
     converter->active = true;
-    auto* controller = dynamic_cast<StatusBarWndController*>(windows->getWndType(3, 0).mvc.controller);
+    auto* controller = dynamic_cast<StatusBarWndController*>(windows->getWndType(WndType::StatusBar, 0).mvc.controller);
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(controller->isPointOnProgress(on));
     EXPECT_FALSE(controller->isPointOnProgress(off));
@@ -201,14 +203,14 @@ TEST_F(StatusBars, ARightClickOnTheProgressOpensTheMenuOnlyWhileConverting) {
     EXPECT_EQ(click(off), 1) << "consumed all the same";
     EXPECT_TRUE(trace.empty());
 
-    send(0xA14B, 10, 20);
+    send(Command::FileConverted, 10, 20);
     converter->setStopped(true);
     EXPECT_EQ(click(on), 1);
     EXPECT_TRUE(trace.empty()) << "stopped before completing: no menu";
     EXPECT_EQ(shown(bar), "0 中止");
     converter->active = false;
     converter->setCompleted(true);
-    send(0xA149);
+    send(Command::ConvertFinished);
     EXPECT_EQ(click(on), 1);
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(shown(bar), "100 完了") << "completed: nothing changes";
@@ -229,7 +231,7 @@ TEST_F(StatusBars, TheConversionMenuChosenByKeysStopsTheConversion) {
         return (call.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
     });
     converter->active = true;
-    send(0xA148);
+    send(Command::ConvertStarted);
     ui::driveModal({[](HWND) { ui::key(VK_DOWN); }, [](HWND) { ui::key(VK_RETURN); }});
     CWnd* progress = bar->getProgressCtrl();
     CRect inside;
@@ -245,7 +247,7 @@ TEST_F(StatusBars, TheConversionMenuChosenByKeysStopsTheConversion) {
 TEST_F(StatusBars, TheWindowManagerEndReleasesEverything) {
     StatusBarWithProgress* bar = open();
     ASSERT_NE(bar, nullptr);
-    const WindowManager::WindowType record = windows->getWndType(3, 0);
+    const WindowManager::WindowType record = windows->getWndType(WndType::StatusBar, 0);
     HWND handle = bar->GetSafeHwnd();
     // the controller's address is taken while it lives: after the end it is only a number
     auto* made = static_cast<MidWndController*>(record.mvc.controller);

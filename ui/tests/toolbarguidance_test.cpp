@@ -10,6 +10,7 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/ICommand.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/RorozNumbers.h>
 
 #include <win32/input.h>
 #include <win32/path.h>
@@ -199,7 +200,7 @@ TEST_F(ToolBarGuidance, TargetAndConditionSelectTheRecord) {
 
 TEST_F(ToolBarGuidance, WithoutTheMasterHoveringPublishesNothing) {
     makeBar();
-    ASSERT_TRUE(masters->unloadMaster(MASTER_TYPE{product, 8}));
+    ASSERT_TRUE(masters->unloadMaster(MASTER_TYPE{product, MASTER_GUIDANCE}));
     const std::string initial = guidance();
     hover(0);
     EXPECT_EQ(asked(), std::vector<unsigned int>{501});
@@ -217,7 +218,7 @@ TEST_F(ToolBarWithoutFactory, TheToolBarCannotBeMade) {
 
 // Every button of the user interface's tool bars has its text in the shipped guidance master.
 TEST_F(ToolBarGuidance, TheShippedMasterGuidesEveryToolBarButton) {
-    ASSERT_TRUE(masters->unloadMaster(MASTER_TYPE{product, 8}));
+    ASSERT_TRUE(masters->unloadMaster(MASTER_TYPE{product, MASTER_GUIDANCE}));
     const std::string shipped = std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/GUIDANCE.XML";
     ASSERT_TRUE(masters->setMasterType(8, rz::programPath(shipped)));
     const std::pair<unsigned int, unsigned int> kinds[] = {{0, 128}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {4, 5}};

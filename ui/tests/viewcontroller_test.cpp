@@ -3,8 +3,10 @@
 // step of printing; its window's end lets the controller forget it.
 #include "TarrowFixture.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/ViewController.h>
+#include <tarrow/WndType.h>
 
 #include <mfc/frame.h>
 #include <mfc/view.h>
@@ -222,7 +224,7 @@ public:
 // case ignored, and the message goes on to the view.
 TEST_F(ViewControllers, GuidanceOverAViewsControlIsSentOncePerText) {
     factoryFor(1);  // the slide bar's subject takes the guidance
-    ASSERT_NE(windows->showWnd(1, 0), nullptr);
+    ASSERT_NE(windows->showWnd(WndType::MainSlideBar, 0), nullptr);
     auto* view = makeView();
     ASSERT_NE(view, nullptr);
     ProbeObserver observer;
@@ -233,7 +235,7 @@ TEST_F(ViewControllers, GuidanceOverAViewsControlIsSentOncePerText) {
         view->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(control.GetSafeHwnd()), MAKELPARAM(hit, WM_MOUSEMOVE));
         std::vector<std::string> sent;
         for (const Seen& entry : seen)
-            if (entry.code == 0xA107) sent.push_back(entry.values.at("GeneralStr"));
+            if (entry.code == Command::Guidance) sent.push_back(entry.values.at("GeneralStr"));
         seen.clear();
         return sent;
     };

@@ -5,6 +5,7 @@
 #include "TarrowFixture.h"
 #include "support/WizardFactory.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadController.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadReceiver.h>
@@ -535,8 +536,8 @@ TEST_F(Wizard, APageCommandWithoutItsParameterFailsAsACommand) {
     int stayedOn = -1;
     EXPECT_TRUE(open(startingAt(1), {[&](HWND) {
                                          // Back and Cancel name the page by "GeneralUint"
-                                         ran = runDefaultCommand(product, 0xA00A,
-                                                                 new CommandParameter(COMMAND_TYPE{product, 0xA00A, 0}));
+                                         ran = runDefaultCommand(product, Command::WizardCancel,
+                                                                 new CommandParameter(COMMAND_TYPE{product, Command::WizardCancel, 0}));
                                          stayedOn = active();
                                      },
                                      cancelled()}));
@@ -783,7 +784,7 @@ public:
 protected:
     bool onBack(CommandParameter*) override { return told("back"); }
     bool onPageCommand(unsigned int commandID, CommandParameter*) override {
-        return commandID == 0xA012 && told("own");
+        return commandID == Command::CheckItemSelected && told("own");
     }
 
 private:
@@ -799,11 +800,11 @@ TEST(WizardPageCommands, TheBaseSendsEachPageCommandToItsHandler) {
         std::vector<std::string> handlers;
         bool handled;
     } cases[] = {
-        {0xA008, {"next"}, true},
-        {0xA009, {"back"}, true},
-        {0xA00C, {}, false},  // not filled on activation: not handled
-        {0xA012, {"own"}, true},
-        {0xA00F, {}, false},
+        {Command::WizardNext, {"next"}, true},
+        {Command::WizardBack, {"back"}, true},
+        {Command::PageActivated, {}, false},  // not filled on activation: not handled
+        {Command::CheckItemSelected, {"own"}, true},
+        {Command::DesignFileEdited, {}, false},
     };
     for (const auto& c : cases) {
         DispatchedPage page;
@@ -820,7 +821,7 @@ TEST(WizardPageCommands, APageWithoutLogicTakesItsCommandsAndStays) {
     const struct {
         unsigned int command;
         bool handled;
-    } cases[] = {{0xA008, true}, {0xA00A, true}, {0xA00B, true}, {0xA00C, true}, {0xA009, false}, {0xA012, false}};
+    } cases[] = {{Command::WizardNext, true}, {Command::WizardCancel, true}, {Command::CollectReadData, true}, {Command::PageActivated, true}, {Command::WizardBack, false}, {Command::CheckItemSelected, false}};
     MediaReadPlainPageObserver page;  // without a subject Back has no page to return to
     for (const auto& c : cases) {
         CommandParameter bag(COMMAND_TYPE{1, c.command, 0});

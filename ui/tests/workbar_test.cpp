@@ -1,6 +1,7 @@
 // Window type 2: the work-name bar along the top of the main frame.
 #include "support/FrameBars.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/WorkBarSubject.h>
 #include <tarrow/WorkBarWndFactory.h>
 
@@ -73,11 +74,11 @@ TEST_F(WorkBars, TheNameFollowsTheMediumReadAndClosed) {
         const char* shown;
     };
     const Case cases[] = {
-        {0xA04A, "石狩川護岸詳細設計業務", "石狩川護岸詳細設計業務"},
+        {Command::MediaReadComplete, "石狩川護岸詳細設計業務", "石狩川護岸詳細設計業務"},
         {0x6069, nullptr, "石狩川護岸詳細設計業務"},  // refresh: unchanged
-        {0xA107, nullptr, "石狩川護岸詳細設計業務"},  // not the bar's
+        {Command::Guidance, nullptr, "石狩川護岸詳細設計業務"},  // not the bar's
         {0x6002, nullptr, kPlaceholder},
-        {0xA04A, "", ""},  // an empty name is shown as it is
+        {Command::MediaReadComplete, "", ""},  // an empty name is shown as it is
     };
     for (const Case& c : cases) {
         send(c.code, c.workName);
@@ -89,9 +90,9 @@ TEST_F(WorkBars, TheFilterNeedsThePropertiesForARead) {
     WorkBarSubject subject(product);
     WorkBarSubjectFilter filter(&subject);
     EXPECT_FALSE(filter.get(nullptr));
-    CommandParameter read(COMMAND_TYPE{product, 0xA04A, 0});
+    CommandParameter read(COMMAND_TYPE{product, Command::MediaReadComplete, 0});
     EXPECT_THROW(filter.get(&read), FennixException);
-    CommandParameter other(COMMAND_TYPE{product, 0xA14B, 0});
+    CommandParameter other(COMMAND_TYPE{product, Command::FileConverted, 0});
     EXPECT_FALSE(filter.isInclude(&other));
     EXPECT_FALSE(filter.get(&other));
     CommandParameter refresh(COMMAND_TYPE{product, 0x6069, 0});

@@ -7,6 +7,7 @@
 #include <brume/MasterData.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 
 #include <win32/path.h>
 
@@ -29,7 +30,6 @@ struct Cache {
     std::set<std::tuple<unsigned int, std::string, std::string>> warned;
 };
 
-const int kWarning = 400;
 const char* const kMissing = "発注者版の検査メッセージがマスタにないため、空のメッセージで報告します。[%s %s]";
 
 Cache& cache() {
@@ -92,7 +92,7 @@ bool VeskCheckMessage::reportText(const std::string& checkName, const std::strin
         std::lock_guard<std::mutex> guard(cache().lock);
         if (!cache().warned.insert(std::make_tuple(brume::activeProductID(), checkName, errorKey)).second) return true;
     }
-    CommonFunction::generalLogging(formatString(kMissing, checkName.c_str(), errorKey.c_str()), kWarning, nullptr);
+    CommonFunction::generalLogging(formatString(kMissing, checkName.c_str(), errorKey.c_str()), PRIORITY_WARNING, nullptr);
     return true;
 }
 

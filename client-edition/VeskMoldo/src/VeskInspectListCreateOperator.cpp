@@ -1,5 +1,6 @@
 #include <veskmoldo/VeskInspectListCreateOperator.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 
 #include <win32/mbstring.h>
@@ -11,6 +12,6 @@ VeskInspectListCreateOperator::~VeskInspectListCreateOperator() = default;
 
 bool VeskInspectListCreateOperator::setCheckResult(Xcs270XmlNode* group, Properties* report, CHECK_COUNT& counts,
                                                    const std::string& typeName) {
-    if (rz::mbEqualsNoCase(report->getProperty("評価").toString(), "情報")) return true;
+    if (rz::mbEqualsNoCase(report->getProperty("評価").toString(), Evaluation::Info)) return true;
     return InspectListCreateOperator::setCheckResult(group, report, counts, typeName);
 }

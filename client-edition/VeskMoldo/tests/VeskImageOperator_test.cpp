@@ -5,8 +5,10 @@
 
 #include <veskmoldo/VeskImageOperator.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
@@ -89,13 +91,13 @@ TEST_F(VeskReading, AMissingPartnerStopsTheMediumWithOneError) {
     std::vector<Properties> records = checkRecords();
     ASSERT_EQ(records.size(), 1u) << "only the first missing partner is reported";
     EXPECT_EQ(records[0].getProperty("CheckType").toString(), "1");
-    EXPECT_EQ(records[0].getProperty("評価").toString(), "エラー");
+    EXPECT_EQ(records[0].getProperty("評価").toString(), Evaluation::Error);
     EXPECT_EQ(records[0].getProperty("ファイル名").toString(), "SUB_T.XML");
     EXPECT_EQ(records[0].getProperty("メディア番号").toString(), "1");
     EXPECT_EQ(records[0].getProperty("メッセージ").toString(), kMissingSub);
     const auto lines = imageReadWith(kMissingSub);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].priority, 300);
+    EXPECT_EQ(lines[0].priority, PRIORITY_ERROR);
 }
 
 TEST_F(VeskReading, PairsOfNoneTargetOrAnotherProductLeaveTheReadingAsTheEngines) {
@@ -130,7 +132,7 @@ TEST_F(VeskReading, AnUnreadablePairMasterStopsTheMediumAndSaysWhy) {
         EXPECT_EQ(read(), 0) << present;
         auto records = checkRecordsWith(message);
         ASSERT_EQ(records.size(), 1u) << present;
-        EXPECT_EQ(records[0].getProperty("評価").toString(), "エラー");
+        EXPECT_EQ(records[0].getProperty("評価").toString(), Evaluation::Error);
         EXPECT_EQ(imageReadWith(message).size(), 1u);
     }
 }
@@ -148,10 +150,10 @@ TEST_F(VeskReading, AManagementFileThatDoesNotLoadIsReportedAndSkipped) {
     auto records = checkRecordsWith(message);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].getProperty("CheckType").toString(), "1");
-    EXPECT_EQ(records[0].getProperty("評価").toString(), "エラー");
+    EXPECT_EQ(records[0].getProperty("評価").toString(), Evaluation::Error);
     EXPECT_EQ(records[0].getProperty("ファイル名").toString(), "INDEX_T.XML");
     ASSERT_EQ(imageReadWith(message).size(), 1u);
-    EXPECT_EQ(imageReadWith(message)[0].priority, 300);
+    EXPECT_EQ(imageReadWith(message)[0].priority, PRIORITY_ERROR);
 }
 
 TEST_F(VeskReading, TheClientNoticeAndSpecRecordMatch) {

@@ -11,7 +11,9 @@
 #include <brume/IMaster.h>
 #include <brume/MasterData.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/XmlDOMDocument.h>
@@ -75,12 +77,12 @@ TEST(VeskInspectList, InformationIsLeftOutOfEveryKindAndTheRestKeepsTheEnginesSh
         const char* evaluation;
         std::vector<std::string> children;  // empty: nothing written
     } cases[] = {
-        {"ファイル構成", "情報", {}},
-        {"XML構成", "情報", {}},
-        {"XML要素内容", "情報", {}},
-        {"ファイル構成", "エラー", {"評価", "済", "ファイル名", "メッセージ"}},
-        {"XML要素内容", "注意", {"評価", "済", "メディア番号", "ファイル名", "項目名", "要素内容", "メッセージ"}},
-        {"ファイル内容", "エラー", {"評価", "済", "メディア番号", "ファイル名", "メッセージ"}},
+        {"ファイル構成", Evaluation::Info, {}},
+        {"XML構成", Evaluation::Info, {}},
+        {"XML要素内容", Evaluation::Info, {}},
+        {"ファイル構成", Evaluation::Error, {"評価", "済", "ファイル名", "メッセージ"}},
+        {"XML要素内容", Evaluation::Warning, {"評価", "済", "メディア番号", "ファイル名", "項目名", "要素内容", "メッセージ"}},
+        {"ファイル内容", Evaluation::Error, {"評価", "済", "メディア番号", "ファイル名", "メッセージ"}},
     };
     size_t written = 0;
     for (const auto& c : cases) {
@@ -157,18 +159,18 @@ TEST_F(VeskMessages, LookupStatusesAndTheCacheFollowTheEngines) {
 
 TEST_F(VeskMessages, TheXmlContentsReportTakesTheClientMessage) {
     KeptReports reporter;
-    EXPECT_FALSE(VeskCommonFunction::createReport_XMLContentsEx(&reporter, nullptr, "エラー", "図面名", "平面図",
+    EXPECT_FALSE(VeskCommonFunction::createReport_XMLContentsEx(&reporter, nullptr, Evaluation::Error, "図面名", "平面図",
                                                                  VeskCheckErrMsgOperator::CDM_ZUMENNAME, "1"));
     writeMessages(kZumenOne);
     VeskCheckMessage::clearCache();
-    EXPECT_FALSE(VeskCommonFunction::createReport_XMLContentsEx(&reporter, nullptr, "エラー", "図面名", "平面図",
+    EXPECT_FALSE(VeskCommonFunction::createReport_XMLContentsEx(&reporter, nullptr, Evaluation::Error, "図面名", "平面図",
                                                                  VeskCheckErrMsgOperator::CDM_ZUMENNAME, "9"));
     EXPECT_TRUE(reporter.reports.empty());
-    EXPECT_TRUE(VeskCommonFunction::createReport_XMLContentsEx(&reporter, nullptr, "エラー", "図面名", "平面図",
+    EXPECT_TRUE(VeskCommonFunction::createReport_XMLContentsEx(&reporter, nullptr, Evaluation::Error, "図面名", "平面図",
                                                                 VeskCheckErrMsgOperator::CDM_ZUMENNAME, "1"));
     ASSERT_EQ(reporter.reports.size(), 1u);
     EXPECT_EQ(reporter.reports[0],
-              (std::vector<std::string>{"エラー", "図面名", "平面図", "図面名 %s が違います。"}));
+              (std::vector<std::string>{Evaluation::Error, "図面名", "平面図", "図面名 %s が違います。"}));
 }
 
 TEST_F(VeskMessages, TheOperatorReadsTheClientMasterByCheckName) {
@@ -192,7 +194,7 @@ TEST_F(VeskMessages, TheShippedMastersHoldTheClientMessagesAndNoPair) {
     const std::string overlap = texts.getErrMessage(CheckErrMsgOperator::CDM_OVERLAP, "20");
     EXPECT_EQ(CheckMessage::format(overlap, {"ED"}).find("[ED]") != std::string::npos, true) << overlap;
 
-    IMaster pairs(MASTER_TYPE{product, 401});
+    IMaster pairs(MASTER_TYPE{product, MASTER_CLIENT_PAIR});
     ASSERT_TRUE(pairs.load(rz::join(VESK_SHIPPED_MASTER_DIR, "CONF/Vesk_PAIR.XML"), true));
     CommonMasterOperator records(&pairs, false);
     ASSERT_TRUE(records.initData());

@@ -4,15 +4,19 @@
 
 #include <win32/types.h>
 
+#include <cstdint>
 #include <string>
 
 class IRuleOperator;
+// The role numbers' names live with the framework (garnox/OperatorRole.h).
+enum OperatorRole : uint32_t;
 
 class IRule {
 public:
     virtual ~IRule();
     virtual HMODULE getModuleHandle() = 0;
     virtual IRuleOperator* getOperator(unsigned int role) = 0;
+    IRuleOperator* getOperator(OperatorRole role) { return getOperator(static_cast<unsigned int>(role)); }
     virtual unsigned int getProductID() const;
     virtual void setProductID(unsigned int productID);
     virtual const std::string& getSpecKeyType() const;

@@ -5,6 +5,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozNumbers.h>
 
 #include <cstdio>
@@ -18,7 +19,6 @@ namespace {
 
 const unsigned int kMessageMaster = 7;
 const char* const kBadFormat = "検査メッセージの書式が値と合わないため、そのまま使います。[%s]";
-const int kWarning = 400;
 
 struct Cache {
     std::mutex lock;
@@ -104,7 +104,7 @@ void warnOnce(const std::string& text) {
         std::lock_guard<std::mutex> guard(cache().lock);
         if (!cache().warned.insert(text).second) return;
     }
-    CommonFunction::generalLogging(replaceAll(kBadFormat, "%s", text), kWarning, nullptr);
+    CommonFunction::generalLogging(replaceAll(kBadFormat, "%s", text), PRIORITY_WARNING, nullptr);
 }
 
 }  // namespace

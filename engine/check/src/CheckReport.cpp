@@ -2,19 +2,16 @@
 #include <moldo/RoleAccess.h>
 
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozMedia.h>
 
 #include <memory>
 
 namespace moldo {
 
-namespace {
-
-const unsigned int kMediumRole = 16;
-const int kReportPriority = 300;
-
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<Properties> checkRecord(const CheckFields& fields, const std::string& evaluation,
                                         const std::string& message) {
@@ -34,7 +31,7 @@ std::unique_ptr<Properties> checkRecord(const CheckFields& fields, const std::st
     if (fields.named) keys.setProperty(kObjectID, MasterItem(fields.objectID));
     if (fields.named) keys.setProperty(kFileName, MasterItem(fields.fileName));
     keys.setProperty(kMessage, MasterItem(message));
-    if (auto* medium = getRole<RorozMedia>(fields.mediumOf, kMediumRole)) {
+    if (auto* medium = getRole<RorozMedia>(fields.mediumOf, ROLE_MEDIA)) {
         keys.setProperty(kMediumNumber, MasterItem(medium->getMediaNum()));
     }
     if (fields.itemName != nullptr) keys.setProperty(kItemName, MasterItem(*fields.itemName));
@@ -48,7 +45,7 @@ bool reportCheck(CheckLog log, const CheckFields& fields, const std::string& eva
     try {
         std::unique_ptr<Properties> record = checkRecord(fields, evaluation, message);
         // A missing manager throws before the log takes the record, which is then freed here.
-        log(kLogMessage, kReportPriority, record.get());
+        log(kLogMessage, PRIORITY_ERROR, record.get());
         record.release();
         return true;
     } catch (...) {

@@ -10,6 +10,7 @@
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/ControlXmlFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -26,7 +27,6 @@
 
 namespace {
 
-const char* const kError = "エラー";
 const char* const kDisabledTypes = "無効チェックタイプ";
 const char* const kStrictProhibition = "PC";
 
@@ -326,5 +326,5 @@ void CommonXmlDataChecker::report(IRoroz* object, const std::string& item, const
                                   const char* number, std::initializer_list<CheckMessage::Value> values) const {
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_COMMON, number, values, message)) return;
-    m_pReporter->createReport_XMLContents(object, kError, item, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, value, message);
 }

@@ -7,6 +7,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozXmlData.h>
@@ -155,5 +156,5 @@ bool CompareDataChecker::checkCompareData_Date(const std::string& valueA, const 
 }
 
 void CompareDataChecker::report(IRoroz* object, const std::string& itemA, const std::string& message) const {
-    m_pReporter->createReport_XMLContents(object, "エラー", itemA, moldo::RecordData::of(object).first(itemA), message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, itemA, moldo::RecordData::of(object).first(itemA), message);
 }

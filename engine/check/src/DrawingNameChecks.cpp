@@ -3,6 +3,7 @@
 
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
+#include <garnox/Evaluation.h>
 
 #include <win32/mbstring.h>
 
@@ -91,7 +92,7 @@ bool isExemptKind(const CheckerItems& row, unsigned int rorozID) {
 void reportMissingLocation(CheckErrReporter& reporter, IRoroz* object, const char* itemName, const char* number) {
     std::string message;
     if (!composeMessage(CheckErrMsgOperator::CDM_CADLOCATION, number, {}, message)) return;
-    reporter.createReport_XMLContents(object, "エラー", itemName, std::string(), message);
+    reporter.createReport_XMLContents(object, Evaluation::Error, itemName, std::string(), message);
 }
 
 }  // namespace moldo

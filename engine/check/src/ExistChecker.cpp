@@ -9,6 +9,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -161,5 +162,5 @@ std::string ExistChecker::kindName(IRoroz* object) const {
 void ExistChecker::report(IRoroz* object, const char* number, std::initializer_list<CheckMessage::Value> values) const {
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_EXIST, number, values, message)) return;
-    m_pReporter->createReport_FileComposition(object, "エラー", message);
+    m_pReporter->createReport_FileComposition(object, Evaluation::Error, message);
 }

@@ -8,6 +8,7 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -148,7 +149,7 @@ bool FileCompareChecker::error_NonFile(IRoroz* object, const std::string& first,
                               ? moldo::composeMessage(CheckErrMsgOperator::CDM_FILECOMPARE, number, {}, message)
                               : moldo::composeMessage(CheckErrMsgOperator::CDM_FILECOMPARE, number, {first, second}, message);
     if (!readable) return false;
-    m_pReporter->createReport_FileComposition(object, "エラー", message);
+    m_pReporter->createReport_FileComposition(object, Evaluation::Error, message);
     return true;
 }
 
@@ -158,7 +159,7 @@ bool FileCompareChecker::error_NonFile(IRoroz* object, const std::string& value,
                               ? moldo::composeMessage(CheckErrMsgOperator::CDM_FILECOMPARE, number, {}, message)
                               : moldo::composeMessage(CheckErrMsgOperator::CDM_FILECOMPARE, number, {value}, message);
     if (!readable) return false;
-    m_pReporter->createReport_FileComposition(object, "エラー", message);
+    m_pReporter->createReport_FileComposition(object, Evaluation::Error, message);
     return true;
 }
 

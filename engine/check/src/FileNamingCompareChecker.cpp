@@ -7,6 +7,7 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -93,7 +94,7 @@ bool FileNamingCompareChecker::error_NotCompare(IRoroz* reported, IRoroz*, const
     const int count = std::atoi(digits.c_str());
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_FILENAMINGCOMPARE, number, {count, count}, message)) return false;
-    m_pReporter->createReport_XMLContents(reported, "エラー", itemName, content, message);
+    m_pReporter->createReport_XMLContents(reported, Evaluation::Error, itemName, content, message);
     return true;
 }
 
@@ -101,6 +102,6 @@ bool FileNamingCompareChecker::error_NotCompare(IRoroz* reported, IRoroz* checke
                                                 const std::string& number) const {
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_FILENAMINGCOMPARE, number, {}, message)) return false;
-    m_pReporter->createReport_XMLContents(reported, "エラー", itemName, checked->getName(), message);
+    m_pReporter->createReport_XMLContents(reported, Evaluation::Error, itemName, checked->getName(), message);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozXmlData.h>
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-const char* const kError = "エラー";
 
 bool listed(const std::string& value, const std::vector<std::string>& list) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -69,7 +69,7 @@ bool FixedDataChecker::checkSub(IRoroz* object) const {
         for (const std::string& entry : list) text += (text.empty() ? "「" : ",「") + entry + "」";
         std::string message;
         moldo::composeMessage(CheckErrMsgOperator::CDM_FIXED, "9", {text}, message);
-        m_pReporter->createReport_XMLContents(object, kError, m_itemName, std::string(), message);
+        m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, std::string(), message);
         return true;
     }
     bool result = true;
@@ -200,5 +200,5 @@ void FixedDataChecker::createErrMsg(IRoroz* object, const std::string& type, con
     } else {
         moldo::composeMessage(CheckErrMsgOperator::CDM_FIXED, number, {}, message);
     }
-    m_pReporter->createReport_XMLContents(object, kError, m_itemName, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, value, message);
 }

@@ -8,7 +8,9 @@
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 
 #include <win32/mbstring.h>
 
@@ -17,10 +19,8 @@
 
 namespace {
 
-const char* const kError = "エラー";
 const char* const kUnknownType = "書式チェックで不明なタイプが指定されました。[Type]%s";
 const char* const kPlusMinus = "±";
-const int kWarning = 400;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -108,7 +108,7 @@ bool FormatChecker::checkRows(IRoroz* object, bool splitFileNames, bool numericS
             } else if (type == "A") {
                 passed = check_isalnum(object, value);
             } else {
-                CommonFunction::generalLogging(formatString(kUnknownType, type.c_str()), kWarning, nullptr);
+                CommonFunction::generalLogging(formatString(kUnknownType, type.c_str()), PRIORITY_WARNING, nullptr);
             }
             if (!passed) result = false;
         }
@@ -286,6 +286,6 @@ bool FormatChecker::reportFailure(IRoroz* object, const std::string& value, cons
                                   std::initializer_list<CheckMessage::Value> values) const {
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_FORMAT, number, values, message)) return false;
-    m_pReporter->createReport_XMLContents(object, kError, m_itemName, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, value, message);
     return true;
 }

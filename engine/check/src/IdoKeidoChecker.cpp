@@ -6,6 +6,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozXmlData.h>
@@ -96,7 +97,7 @@ bool IdoKeidoChecker::checkCoordinate(IRoroz* object, const std::string& value, 
     if (failure == nullptr) return true;
     std::string message;
     if (moldo::composeMessage(CheckErrMsgOperator::CDM_IDOKEIDO, failure, {}, message)) {
-        m_pReporter->createReport_XMLContents(object, "エラー", m_itemName, value, message);
+        m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, value, message);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/RorozXmlData.h>
 
 LocationDataChecker::LocationDataChecker(IRule* rule, CheckErrReporter* reporter) : IDataChecker(rule, reporter) {}
@@ -17,7 +18,7 @@ bool LocationDataChecker::check(IRoroz* object) const {
         // Here "チェック対象" names the elements of one complete set.
         if (isItemGroupFilled(moldo::toVector(row->getValues("チェック対象")))) return true;
     }
-    m_pReporter->createReport_XMLContents(object, "エラー", std::string(), std::string(), "場所情報のデータが未記入です。");
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, std::string(), std::string(), "場所情報のデータが未記入です。");
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-const char* const kError = "エラー";
 
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool isLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
@@ -156,7 +156,7 @@ bool NamingChecker::OutputErrMsg_NamingChecker(IRoroz* object, const std::string
                                                const std::string& messageNumber) const {
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_NAMING, messageNumber, {}, message)) return false;
-    m_pReporter->createReport_XMLContents(object, kError, itemName, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, itemName, value, message);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozXmlData.h>
@@ -57,7 +58,7 @@ bool NumRangeChecker::check_NumRange(IRoroz* object, const std::string& value, c
     }
     std::string message;
     if (moldo::composeMessage(CheckErrMsgOperator::CDM_NUMRANGE, number, {*bound}, message)) {
-        m_pReporter->createReport_XMLContents(object, "エラー", m_itemName, value, message);
+        m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, value, message);
     }
     return false;
 }

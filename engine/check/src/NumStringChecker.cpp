@@ -4,6 +4,7 @@
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 
 NumStringChecker::NumStringChecker(IRule* rule, CheckErrReporter* reporter) : IDataChecker(rule, reporter) {}
@@ -29,7 +30,7 @@ bool NumStringChecker::checkLeadingZero(IRoroz* object, const std::string& value
     if (value.empty() || value[0] != '0') return true;
     std::string message;
     if (moldo::composeMessage(CheckErrMsgOperator::CDM_NUMSTRING, "1", {}, message)) {
-        m_pReporter->createReport_XMLContents(object, "エラー", m_itemName, value, message);
+        m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, value, message);
     }
     return false;
 }

@@ -8,7 +8,9 @@
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -84,7 +86,7 @@ bool OverlapChecker::check_Overlap_Serial(IRoroz* object, const std::string& val
 bool OverlapChecker::OutputErrMsg_OverlapSerial(IRoroz* object, const std::string& element, const std::string& value) const {
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_OVERLAP, "3", {element}, message)) return false;
-    m_pReporter->createReport_XMLContents(object, "エラー", element, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, element, value, message);
     return true;
 }
 
@@ -131,7 +133,7 @@ void OverlapChecker::reportValue(IRoroz* object, const char* number, const std::
                                  const std::string& value) const {
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_OVERLAP, number, {element}, message)) return;
-    m_pReporter->createReport_XMLContents(object, "エラー", element, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, element, value, message);
 }
 
 void OverlapChecker::reportSerials(const char* number) const {
@@ -140,7 +142,7 @@ void OverlapChecker::reportSerials(const char* number) const {
     if (first == nullptr || !structure) return;
     std::unique_ptr<Properties> record = moldo::serialFinding(
         first, *structure, m_pCheckerItems ? m_pCheckerItems->getValue("項目名") : std::string(), number);
-    MoldoUtils::generalLog(LoggingManager::CHECK_LOG, "データチェック結果", 300, record.get());
+    MoldoUtils::generalLog(LoggingManager::CHECK_LOG, "データチェック結果", PRIORITY_ERROR, record.get());
     record.release();
 }
 
@@ -158,7 +160,7 @@ std::unique_ptr<Properties> serialFinding(IRoroz* first, StructMasterOperator& s
     fields.mediumOf = first;
     fields.itemName = &item;
     fields.content = &content;
-    return checkRecord(fields, "エラー", message);
+    return checkRecord(fields, Evaluation::Error, message);
 }
 
 }  // namespace moldo

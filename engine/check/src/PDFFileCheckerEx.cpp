@@ -12,6 +12,7 @@
 #include <garnox/CheckerItems.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -106,7 +107,7 @@ void PDFFileCheckerEx::createErrMessage(const std::string& number) const {
     std::vector<MasterData> records;
     if (messages == nullptr || messages->getData(records, CheckErrMsgOperator::CDM_PDFFILE, number) == 0) return;
     const std::string display = records.front().getParam(CommonMasterOperator::DRT_DISP).toString();
-    m_pReporter->createReport_FileContents(m_pTarget, display == "1" ? "注意" : "エラー",
+    m_pReporter->createReport_FileContents(m_pTarget, display == "1" ? Evaluation::Warning : Evaluation::Error,
                                            records.front().getParam(CommonMasterOperator::DRT_DATA).toString());
 }
 
@@ -122,7 +123,7 @@ bool PDFFileCheckerEx::check(IRoroz* object) const {
         if (messages == nullptr) return false;
         std::vector<MasterData> records;
         if (messages->getData(records, CheckErrMsgOperator::CDM_PDFFILE, "2") == 0) return true;
-        m_pReporter->createReport_FileContents(m_pTarget, "エラー", records.front().getParam(CommonMasterOperator::DRT_DATA).toString());
+        m_pReporter->createReport_FileContents(m_pTarget, Evaluation::Error, records.front().getParam(CommonMasterOperator::DRT_DATA).toString());
     }
     return true;
 }
@@ -155,7 +156,7 @@ bool PDFFileCheckerEx::checkProcessing() const {
         if (getCheckErrMsgOperator() == nullptr) return false;
         std::vector<MasterData> records;
         if (getCheckErrMsgOperator()->getData(records, CheckErrMsgOperator::CDM_PDFFILE, "20") > 0) {
-            m_pReporter->createReport_FileContents(m_pTarget, "注意", records.front().getParam(CommonMasterOperator::DRT_DATA).toString());
+            m_pReporter->createReport_FileContents(m_pTarget, Evaluation::Warning, records.front().getParam(CommonMasterOperator::DRT_DATA).toString());
         }
         CommonFunction::normalLogging(formatString(kChecked, m_pTarget->getName().c_str(), kProgressCode));
         return true;
@@ -209,7 +210,7 @@ bool PDFFileCheckerEx::checkProcessing() const {
         }
         std::vector<MasterData> records;
         if (number != nullptr && getCheckErrMsgOperator()->getData(records, CheckErrMsgOperator::CDM_PDFFILE, number) > 0) {
-            m_pReporter->createReport_FileContents(m_pTarget, "注意", records.front().getParam(CommonMasterOperator::DRT_DATA).toString());
+            m_pReporter->createReport_FileContents(m_pTarget, Evaluation::Warning, records.front().getParam(CommonMasterOperator::DRT_DATA).toString());
         }
     }
     CommonFunction::normalLogging(formatString(kChecked, m_pTarget->getName().c_str(), kProgressCode));
@@ -229,6 +230,6 @@ bool PDFFileCheckerEx::checkFileSize(std::string& message, std::string& evaluati
     std::vector<MasterData> records;
     if (messages->getData(records, CheckErrMsgOperator::CDM_PDFFILE, "6") == 0) return true;
     message = CheckMessage::format(records.front().getParam(CommonMasterOperator::DRT_DATA).toString(), {megabytes});
-    evaluation = records.front().getParam(CommonMasterOperator::DRT_DISP).toString() == "1" ? "注意" : "エラー";
+    evaluation = records.front().getParam(CommonMasterOperator::DRT_DISP).toString() == "1" ? Evaluation::Warning : Evaluation::Error;
     return false;
 }

@@ -5,6 +5,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/ControlXmlFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozXmlData.h>
 #include <quenta/Xcs270XmlNode.h>
@@ -44,7 +45,7 @@ bool PairInputChecker::check(IRoroz* object) const {
             if (group.empty() || itemA.empty()) continue;
             if (!data->getData(group).empty() && !data->getData(itemA).empty()) continue;
             if (!moldo::composeMessage(CheckErrMsgOperator::CDM_PAIRINPUT, "1", {group, itemA}, message)) return false;
-            m_pReporter->createReport_XMLContents(object, "エラー", group, std::string(), message);
+            m_pReporter->createReport_XMLContents(object, Evaluation::Error, group, std::string(), message);
             result = false;
         } else if (type == "D") {
             if (group.empty() || itemA.empty() || itemB.empty()) continue;
@@ -58,7 +59,7 @@ bool PairInputChecker::check(IRoroz* object) const {
                     const bool enteredB = !pairedValue(occurrence, itemB).empty();
                     if (enteredA == enteredB || !reportGroups) continue;
                     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_PAIRINPUT, "1", {itemA, itemB}, message)) return false;
-                    m_pReporter->createReport_XMLContents(object, "エラー", group, std::string(), message);
+                    m_pReporter->createReport_XMLContents(object, Evaluation::Error, group, std::string(), message);
                     result = false;
                     reportGroups = false;
                 }

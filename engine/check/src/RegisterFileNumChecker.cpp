@@ -4,6 +4,7 @@
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/RorozXmlData.h>
 
 #include <cstdlib>
@@ -39,7 +40,7 @@ bool RegisterFileNumChecker::check(IRoroz* object) const {
             if (listed == count) continue;
             std::string message;
             if (!moldo::composeMessage(CheckErrMsgOperator::CDM_REGISTER_FILENUM, "1", {counted}, message)) return false;
-            m_pReporter->createReport_XMLContents(object, "エラー", declared, text, message);
+            m_pReporter->createReport_XMLContents(object, Evaluation::Error, declared, text, message);
             result = false;
         } catch (...) {
             // The rule is abandoned; the next one follows.

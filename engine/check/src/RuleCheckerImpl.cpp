@@ -37,6 +37,7 @@
 #include <garnox/DataCheckMasterOperator.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
@@ -66,7 +67,6 @@ const unsigned int kUncutKind = 9015;
 const unsigned int kPathSpecial = 1;
 const char* const kNoCheckMaster = "チェックマスタが存在しません。[KEY]%s";
 const char* const kUnknownChecker = "不明なデータチェッカーが呼ばれました。(0x%X)";
-const int kWarning = 400;
 
 void logUnknownChecker(uint32_t checkID) { CommonFunction::errorLogging(formatString(kUnknownChecker, checkID)); }
 
@@ -170,7 +170,7 @@ bool RuleCheckerImpl::action() {
 bool RuleCheckerImpl::runChecks() {
     AbstractIRule* rule = getRule();
     if (rule == nullptr || rule->getMaster(MASTER_DATACHECK) == nullptr) {
-        CommonFunction::generalLogging(formatString(kNoCheckMaster, getIRule()->getSpecKeyType().c_str()), kWarning,
+        CommonFunction::generalLogging(formatString(kNoCheckMaster, getIRule()->getSpecKeyType().c_str()), PRIORITY_WARNING,
                                        nullptr);
         return true;
     }

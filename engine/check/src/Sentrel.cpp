@@ -9,6 +9,7 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CheckErrMsgOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/ExtMasterOperator.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
@@ -35,7 +36,7 @@ bool Sentrel::action() const {
     for (IRoroz* object : m_targetList) {
         ProcVisitor(object);
         if (object->hasRole(ROLE_REALFILE) && !checkFileExt(object)) {
-            m_pReporter->createReport_XMLContents(object, "注意", std::string(), std::string(), getErrorMsg(object));
+            m_pReporter->createReport_XMLContents(object, Evaluation::Warning, std::string(), std::string(), getErrorMsg(object));
         }
     }
     m_masters.reset();

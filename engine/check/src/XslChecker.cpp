@@ -7,6 +7,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/ControlXmlFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
@@ -61,6 +62,6 @@ bool XslChecker::OutputErrMsg_XslChecker(IRoroz* object, const std::string& item
                                          const std::string& messageNumber) const {
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_XSL, messageNumber, {}, message)) return false;
-    m_pReporter->createReport_XMLContents(object, "エラー", itemName, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, itemName, value, message);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <win32/path.h>
 
@@ -11,8 +12,6 @@
 
 namespace {
 
-const int kWarning = 400;
-const int kImageReadNormal = 600;
 
 // "イメージ変換MSG " with the label, the code and the body.
 void logMessage(const char* label, const FC_Event& event) {
@@ -36,7 +35,7 @@ void logFinishedFile(const FC_Event& event) {
         break;
     default:
         CommonFunction::generalLogging(
-            formatString("イメージ変換失敗 : %s : %u", path.c_str(), static_cast<unsigned int>(result)), kWarning,
+            formatString("イメージ変換失敗 : %s : %u", path.c_str(), static_cast<unsigned int>(result)), PRIORITY_WARNING,
             nullptr);
         MoldoUtils::errLog(LoggingManager::IMAGEREAD_LOG, formatString("%sのイメージ変換に失敗しました。", path.c_str()),
                            nullptr);
@@ -60,7 +59,7 @@ void ConverEventLoggingHandler::action(const FC_Event& event) const {
         std::string text = "イメージ変換を停止";
         if (event.fields.size() == 1 && std::atoi(event.fields[0].c_str()) == 7)
             text = formatString("%s:%s", "イメージ変換を停止", "ディスク容量が足りません。");
-        MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, text, kImageReadNormal, nullptr);
+        MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, text, PRIORITY_INFO, nullptr);
     } else if (code == "#FS#") {
         const std::string file = event.fields.empty() ? std::string() : event.fields[0];
         CommonFunction::normalLogging(formatString("%sのイメージ変換を開始します。", file.c_str()));

@@ -8,8 +8,10 @@
 #include <brume/MsgLoader.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/WorkAreaManager.h>
@@ -25,8 +27,6 @@
 
 namespace {
 
-const int kWarning = 400;
-const unsigned int kRealFileRole = 1;
 
 std::string systemMessage() { return MsgLoader::getMessageStringFromWinAPI(GetLastError()); }
 
@@ -103,7 +103,7 @@ unsigned int ConvertEventFileAttachHandler::attachFile(FC_Event& event, bool def
         return 0;
     }
     IRoroz* object = brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(id);
-    RorozRealFile* realFile = getRole<RorozRealFile>(object, kRealFileRole);
+    RorozRealFile* realFile = getRole<RorozRealFile>(object, ROLE_REALFILE);
     if (realFile == nullptr) return 0;
 
     // The worker names the files; only those it wrote into the folder we gave it for this source
@@ -116,8 +116,8 @@ unsigned int ConvertEventFileAttachHandler::attachFile(FC_Event& event, bool def
         (!sourceIsPreview && !liesInTarget(f[2], target, true)) || !liesInTarget(f[5], target, true) ||
         !liesInTarget(f[3], target, false) || !liesInTarget(f[4], target, false)) {
         CommonFunction::generalLogging(
-            formatString("イメージ変換ファイルが変換先フォルダーにないため、取り込みませんでした。%s", f[1].c_str()), kWarning,
-            nullptr);
+            formatString("イメージ変換ファイルが変換先フォルダーにないため、取り込みませんでした。%s", f[1].c_str()),
+            PRIORITY_WARNING, nullptr);
         return 0;
     }
 
@@ -138,7 +138,7 @@ std::string ConvertEventFileAttachHandler::copySource(const std::string& source,
     if (!rz::copyFileNoFollow(source, destination, false)) {
         CommonFunction::generalLogging(formatString("イメージ変換ファイルのリネームに失敗しました。%s:%s>%s",
                                                     systemMessage().c_str(), source.c_str(), destination.c_str()),
-                                       kWarning, nullptr);
+                                       PRIORITY_WARNING, nullptr);
         return std::string();
     }
     return destination;
@@ -154,7 +154,7 @@ std::string ConvertEventFileAttachHandler::renameConvertFile(const std::string& 
     if (!done) {
         CommonFunction::generalLogging(formatString("イメージ変換ファイルのリネームに失敗しました。%s:%s>%s",
                                                     systemMessage().c_str(), path.c_str(), target.c_str()),
-                                       kWarning, nullptr);
+                                       PRIORITY_WARNING, nullptr);
         return std::string();
     }
     return target;
@@ -171,13 +171,13 @@ std::string ConvertEventFileAttachHandler::renameConvertMetaFile(const std::stri
             SetLastError(ERROR_FILE_NOT_FOUND);
             CommonFunction::generalLogging(formatString("イメージ変換ファイルのリネームに失敗しました。%s:%s>%s",
                                                         systemMessage().c_str(), from.c_str(), target.c_str()),
-                                           kWarning, nullptr);
+                                           PRIORITY_WARNING, nullptr);
             break;
         }
         if (!MoveFileA(from.c_str(), formatString("%s(P%u)", target.c_str(), page).c_str())) {
             CommonFunction::generalLogging(formatString("イメージ変換ファイルのリネームに失敗しました。%s:%s>%s",
                                                         systemMessage().c_str(), path.c_str(), target.c_str()),
-                                           kWarning, nullptr);
+                                           PRIORITY_WARNING, nullptr);
         }
     }
 
@@ -186,7 +186,7 @@ std::string ConvertEventFileAttachHandler::renameConvertMetaFile(const std::stri
     const std::string ext = FileInfoGetter::getExt(path);
     if (ext.empty()) return target;
     IRoroz* object = brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(id);
-    RorozRealFile* realFile = getRole<RorozRealFile>(object, kRealFileRole);
+    RorozRealFile* realFile = getRole<RorozRealFile>(object, ROLE_REALFILE);
     if (realFile == nullptr) return target;
     const std::string objectFolder = FileConvertManager::getParentPath(realFile->getPath());
     const std::string destinationFolder = workFolderOf(path);
@@ -201,7 +201,7 @@ std::string ConvertEventFileAttachHandler::renameConvertMetaFile(const std::stri
         if (!rz::copyFileNoFollow(from, destination, false)) {
             CommonFunction::generalLogging(formatString("ラスターファイルのリネームに失敗しました。%s:%s>%s",
                                                         systemMessage().c_str(), path.c_str(), destination.c_str()),
-                                           kWarning, nullptr);
+                                           PRIORITY_WARNING, nullptr);
         }
     }
     return target;

@@ -6,6 +6,7 @@
 
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 
 #include <win32/sync.h>
 #include <win32/timeapi.h>
@@ -13,7 +14,6 @@
 #include <algorithm>
 
 namespace {
-const int kWarning = 400;
 }  // namespace
 
 ConvertWatchThread::ConvertWatchThread(FileConvertManager* manager, const std::string& socketPath, HANDLE exitEvent,
@@ -144,7 +144,7 @@ int ConvertWatchThread::run() {
             CommonFunction::generalLogging(
                 formatString("イメージ変換イベントの送信に失敗しました。変換プロセスがビジーか停止している可能性があります。: %s",
                              text.c_str()),
-                kWarning, nullptr);
+                PRIORITY_WARNING, nullptr);
         }
         {
             process::auto_lock guard(&m_lockObject);
@@ -158,6 +158,6 @@ int ConvertWatchThread::run() {
         process::auto_lock guard(&m_lockObject);
         left = !m_queue.empty();
     }
-    if (left) CommonFunction::generalLogging("イメージ変換イベントの送信完了前に停止しました。", kWarning, nullptr);
+    if (left) CommonFunction::generalLogging("イメージ変換イベントの送信完了前に停止しました。", PRIORITY_WARNING, nullptr);
     return 0;
 }

@@ -289,7 +289,7 @@ ConvertNotifyThread* FileConvertManager::createConvertNotifyThread() {
 
 int FileConvertManager::getPDFThumbnailFlag() {
     CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-    IMaster* master = masters.getMaster(MASTER_TYPE{brume::activeProductID(), 1});
+    IMaster* master = masters.getMaster(MASTER_TYPE{brume::activeProductID(), MASTER_COMMON});
     if (master == nullptr) return 0;
     try {
         CommonMasterOperator reader(master, false);

@@ -9,6 +9,7 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/HierarchyManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <tholm/DmWorkAreaManager.h>
@@ -22,7 +23,6 @@
 namespace {
 
 const int kMediumLinePriority = 606;
-const unsigned int kRoleIrregular = 14;
 const unsigned long kIrregularTime = 5000;
 
 }  // namespace
@@ -50,7 +50,8 @@ int DmDefaultImageReaderItem::createChildren(std::list<IImageReadItem*>& childre
     const std::vector<SpecDefType> dmLoaded(rules.beginDm(), rules.endDm());
     for (const SpecDefType& entry : dmLoaded) {
         if (entry.productID != product) continue;
-        if (auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleDm(entry.specKeyType))) rulesInOrder.push_back(rule);
+        if (auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleDm(entry.specKeyType)))
+            rulesInOrder.push_back(rule);
     }
     const std::vector<SpecDefType> loaded(rules.begin(), rules.end());
     for (const SpecDefType& entry : loaded) {
@@ -78,7 +79,8 @@ TreeNode* DmDefaultImageReaderItem::getSpecNode(AbstractIRule* rule) {
 
 bool DmDefaultImageReaderItem::createIrregularImageReader(std::list<IImageReadItem*>& children, AbstractIRule* rule,
                                                           TreeNode* node) {
-    std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr : rule->getOperator(kRoleIrregular));
+    std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr
+                                                        : rule->getOperator(OPERATOR_DM_IRREGULAR_IMAGE_READER));
     auto* reader = dynamic_cast<DmIrregularImageReaderImpl*>(role.get());
     if (reader == nullptr) return false;
     role.release();

@@ -13,6 +13,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -56,7 +57,7 @@ TreeNode* DmFileRegisterOperator::registFile(unsigned int kind, const std::strin
     if (object == nullptr) return nullptr;
     if (object->hasRole(ROLE_XMLDATA) && !object->hasRole(ROLE_CONTROLFILE) && !m_xmlNode.isNull() &&
         m_rule != nullptr) {
-        std::unique_ptr<IRuleOperator> role(m_rule->getOperator(11));
+        std::unique_ptr<IRuleOperator> role(m_rule->getOperator(OPERATOR_DM_IMAGE_READER));
         if (auto* reader = dynamic_cast<DmImageReaderImpl*>(role.get())) {
             reader->useReadingMasters(masterCache());
             reader->updateDomNode(object, m_xmlNode);

@@ -13,8 +13,10 @@
 #include <brume/MasterItem.h>
 #include <brume/StringUtil.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/OwnedFolders.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -74,13 +76,10 @@ const char* const kBadTempPath = "中間ファイルの一時フォルダが不�
 const char* const kNoSpecInfo = "中間ファイルに要領の情報がありません。";
 const char* const kNoReader = "要領の読込部品がありません。[SpecClass]%s [KEY]%s";
 const char* const kNoSpecObject = "管理ファイルのデータが復元できませんでした。[dennoid]%u";
-const int kError = 300;
 const unsigned int kSpecObject = 1001;
-const unsigned int kRoleImageCreater = 15;
-const unsigned int kRoleDmReader = 11;
 
 void logError(const std::string& message) {
-    MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, kError, nullptr);
+    MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, PRIORITY_ERROR, nullptr);
 }
 
 std::string tempPathKey() { return formatString("TempPathDisk%d", 1); }
@@ -232,7 +231,7 @@ bool DmHelperFileOperator::createHelperFile(const std::string& path) {
         item.setAttribute(ATTRI_DENNOID, std::to_string(kind));
         item.setAttribute(ATTRI_CTRLNAME, rule->getControlName());
         item.setAttribute(ATTRI_KEY, rule->getSpecKey());
-        std::unique_ptr<IRuleOperator> role(rule->getOperator(kRoleImageCreater));
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_IMAGE_CREATER));
         auto* builder = dynamic_cast<DmImageCreaterImpl*>(role.get());
         if (builder == nullptr) continue;
         builder->setXmlIRoroz(object);
@@ -318,7 +317,7 @@ bool DmHelperFileOperator::readHelperFile() {
                 restored = false;
                 break;
             }
-            std::unique_ptr<IRuleOperator> role(rule->getOperator(kRoleDmReader));
+            std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_IMAGE_READER));
             auto* reader = dynamic_cast<DmTnxReader*>(role.get());
             if (reader == nullptr) {
                 logError(formatString(kNoReader, specClass.c_str(), key.c_str()));

@@ -14,7 +14,9 @@
 #include <garnox/HierarchyManager.h>
 #include <garnox/IThread.h>
 #include <garnox/LoadMapMasterOperator.h>
+#include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SpecOperator.h>
@@ -35,8 +37,6 @@ const char* const kPreparing = "発注図書作成環境を整備しています
 const char* const kFinishing = "納品媒体読込の終了処理を行っています。";
 const char* const kFinished = "媒体読込が完了しました。";
 const char* const kCopying = "必要なファイルを媒体読込環境にコピーしています。";
-const int kErrorPriority = 300;
-const int kInfoPriority = 600;
 const int kPreparingPriority = 603;
 const int kFinishingPriority = 604;
 const int kFinishedPriority = 605;
@@ -51,7 +51,6 @@ const int kSignalItemStep = 1139;
 const int kSignalNewMedium = 1140;
 const int kSignalMediumDone = 1142;
 const int kItemRangeFloor = 10;
-const unsigned int kReaderRole = 11;
 
 // The progress record of 1127: the item, its value and the text shown.
 struct ProgressText {
@@ -198,11 +197,10 @@ int DmImageOperator::readImage(IThread* thread) {
     // a failure in the rollback itself still ends the run with 3
     auto failed = [this](bool stepFailed) {
         if (stepFailed && m_thread != nullptr) m_thread->stepNotify(kSignalSuspended, nullptr);
-        imageRead(kFailed, kErrorPriority);
+        imageRead(kFailed, PRIORITY_ERROR);
         try {
             rollback();
-        } catch (...) {
-        }
+        } catch (...) {}
         if (m_thread != nullptr) m_thread->notify(kSignalFailed);
     };
     try {
@@ -215,14 +213,12 @@ int DmImageOperator::readImage(IThread* thread) {
     } catch (const ImageReadCancelException&) {
         try {
             rollback();
-        } catch (...) {
-        }
+        } catch (...) {}
         if (m_thread != nullptr) m_thread->stepNotify(kSignalCancelled, nullptr);
     } catch (const ImageReadInternalCancelException&) {
         try {
             rollback();
-        } catch (...) {
-        }
+        } catch (...) {}
         if (m_thread != nullptr) m_thread->stepNotify(kSignalInternalCancel, nullptr);
     } catch (...) {
         failed(false);
@@ -320,14 +316,14 @@ bool DmImageOperator::readFromDirectDisk(std::vector<std::string>& names, unsign
 }
 
 bool DmImageOperator::createWorkArea(std::vector<std::string>& names) {
-    imageRead(kCopying, kInfoPriority);
+    imageRead(kCopying, PRIORITY_INFO);
     std::list<std::string> controls(names.begin(), names.end());
     if (m_workAreaManager->constructWorkArea(controls)) {
         m_workAreaManager->actionCopy();
         return true;
     }
     imageRead(formatString("メディア番号[%d]の作業環境の整備に失敗しました。", static_cast<int>(m_mediaNum)),
-              kErrorPriority);
+              PRIORITY_ERROR);
     return false;
 }
 
@@ -359,7 +355,8 @@ bool DmImageOperator::lastImageReadAction() {
 DmImageReaderImpl* DmImageOperator::createDmReader(const std::string& key) {
     std::unique_ptr<IRuleOperator> role;
     try {
-        role.reset(brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY).createDmRuleOperator(key, kReaderRole));
+        role.reset(brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY)
+                       .createDmRuleOperator(key, OPERATOR_DM_IMAGE_READER));
     } catch (...) {
         return nullptr;
     }

@@ -15,7 +15,9 @@
 #include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
 #include <garnox/IThread.h>
+#include <garnox/LogPriority.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RoleTypeFilter.h>
@@ -50,12 +52,10 @@ const char* const kCopyFailed = "ファイルのコピーに失敗しました�
 const char* const kOutside = "作成フォルダの外には書込めません。[%s]";
 const char* const kFolderFailed = "フォルダを作成できませんでした。[%s]";
 const char* const kBadMediaMax = "媒体容量の値が不正です。[DmMediaMax]%s";
-const int kErrorPriority = 300;
 const int kSignalDone = 2;
 const int kSignalFailed = 3;
 const int kSignalItemRange = 1138;
 const int kSignalMediumDone = 1142;
-const unsigned int kImageCreaterRole = 15;
 const unsigned int kMarker = 0;
 const unsigned int kPlainFile = 1;
 const int64_t kMegabyte = 1000000;
@@ -96,15 +96,14 @@ int DmImageOperator::createImage(IThread* thread) {
             if (m_thread != nullptr) m_thread->notify(kSignalFailed);
         }
     } catch (...) {
-        imageRead(kFailed, kErrorPriority);
+        imageRead(kFailed, PRIORITY_ERROR);
         if (m_thread != nullptr) m_thread->notify(kSignalFailed);
     }
     // the temporary copies are the run's own; a cancel takes its DISK folders too
     try {
         if (!m_runFolder.empty()) rz::removeTree(m_runFolder, rz::parentPath(m_runFolder));
         if (isCancel()) removeCreatedDisks();
-    } catch (...) {
-    }
+    } catch (...) {}
     return result;
 }
 
@@ -123,11 +122,11 @@ bool DmImageOperator::createImageImpl() {
     int64_t capacity = 0;
     // refused before anything is written
     if (!mediumCapacity(m_mediaMax, capacity)) {
-        imageRead(formatString(kBadMediaMax, m_mediaMax.c_str()), kErrorPriority);
+        imageRead(formatString(kBadMediaMax, m_mediaMax.c_str()), PRIORITY_ERROR);
         return false;
     }
     if (!rz::isAbsolute(m_createPath)) {
-        imageRead(formatString(kFolderFailed, m_createPath.c_str()), kErrorPriority);
+        imageRead(formatString(kFolderFailed, m_createPath.c_str()), PRIORITY_ERROR);
         return false;
     }
     m_progressMsg = kPreparing;
@@ -146,7 +145,7 @@ DmImageCreaterImpl* DmImageOperator::createImageCreater(IRoroz* object) {
     auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
     auto* rule = dynamic_cast<AbstractIRule*>(rules.getDmIRuleByRorozID(object->getType().rorozID));
     if (rule == nullptr) return nullptr;
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(kImageCreaterRole));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_IMAGE_CREATER));
     auto* builder = dynamic_cast<DmImageCreaterImpl*>(role.get());
     if (builder != nullptr) role.release();
     return builder;
@@ -216,7 +215,7 @@ bool DmImageOperator::creatImageList(std::list<IMAGE_ITEM>& items) {
 }
 
 void DmImageOperator::imageEntryFailed(const char* message, const std::string& path) {
-    imageRead(formatString(message, path.c_str()), kErrorPriority);
+    imageRead(formatString(message, path.c_str()), PRIORITY_ERROR);
     m_imageFailed = true;
 }
 
@@ -355,7 +354,7 @@ bool DmImageOperator::fileCopy(const std::string& source, const std::string& tar
         if (m_currentFolder.empty()) return false;
         // a name with a folder part could leave the creation folder
         if (!rz::isPlainFileName(name)) {
-            imageRead(formatString(kOutside, name.c_str()), kErrorPriority);
+            imageRead(formatString(kOutside, name.c_str()), PRIORITY_ERROR);
             return false;
         }
         m_progressMsg = formatString(kCopying, name.c_str());

@@ -19,8 +19,10 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/IThread.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
@@ -47,8 +49,6 @@ const char* const kReaderFailed = "管理ファイルの読込に失敗しまし
 const char* const kInsertMedium = "メディア番号[%d]の媒体を挿入してください。";
 const char* const kNoIndex = "%sに%sが見つかりません。\n媒体を変更してください。";
 const char* const kDefault = "default";
-const int kErrorPriority = 300;
-const int kInfoPriority = 600;
 const int kSignalMediumRequest = 1125;
 const int kAnswerPicked = 1;
 const unsigned int kMediumRequests = 4;
@@ -130,7 +130,7 @@ bool DmImageOperator::getIndexMediaInfo(unsigned int& mediaNum, unsigned int& me
 // The folder picked in answer to the fourth request is checked as well; no fifth request follows.
 bool DmImageOperator::checkIndexMediaNum(unsigned int mediaNum) {
     const int n = static_cast<int>(mediaNum);
-    imageRead(formatString("%d枚目の納品媒体を読込開始します。", n), kInfoPriority);
+    imageRead(formatString("%d枚目の納品媒体を読込開始します。", n), PRIORITY_INFO);
     Properties& work = m_workAreaManager->getProperties();
     const MasterItem* flag = work.findProperty("DmFlagExist");
     if (flag != nullptr && flag->toUInt() == 2) {
@@ -176,7 +176,7 @@ XmlDOMDocument* DmImageOperator::parseManagementFile(const std::string& path) {
         loaded = false;
     }
     if (loaded) return document.release();
-    imageRead(formatString(kNotParsed, FileInfoGetter::getFileName(path).c_str()), kErrorPriority);
+    imageRead(formatString(kNotParsed, FileInfoGetter::getFileName(path).c_str()), PRIORITY_ERROR);
     loggingXmlCheckError(path, errors);
     return nullptr;
 }
@@ -217,7 +217,7 @@ int DmImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         if (reader == nullptr) {
             imageRead(formatString(kReaderFailed, spec.specClass.c_str(), key.c_str(),
                                    FileInfoGetter::getFileName(path).c_str(), m_mediaNum),
-                      kErrorPriority);
+                      PRIORITY_ERROR);
             return false;
         }
         reader->setParent(this);
@@ -240,7 +240,7 @@ int DmImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
                         DeleteFileA(indexPath.c_str());
                     } else {
                         imageRead(formatString(kNotParsed, FileInfoGetter::getFileName(indexPath).c_str()),
-                                  kErrorPriority);
+                                  PRIORITY_ERROR);
                     }
                 }
             }
@@ -298,7 +298,7 @@ bool DmImageOperator::createDefaultImageReader(const std::string& specClass) {
     auto* rule = dynamic_cast<RuleImpl*>(rules.loadRuleDm(specClass, &record));
     DmImageReaderImpl* reader = rule == nullptr ? nullptr : createDmReader(key);
     if (reader == nullptr) {
-        imageRead(formatString(kPackFailed, specClass.c_str(), key.c_str(), "Velder.DLL", m_mediaNum), kErrorPriority);
+        imageRead(formatString(kPackFailed, specClass.c_str(), key.c_str(), "Velder.DLL", m_mediaNum), PRIORITY_ERROR);
         return false;
     }
     reader->setMediaNum(m_mediaNum);
@@ -312,13 +312,13 @@ bool DmImageOperator::createImageReader(const std::string& xmlPath, SPEC_INFO* s
     const std::string fileName = FileInfoGetter::getFileName(xmlPath);
     if (rules.loadRuleDm(m_specClass, spec) == nullptr) {
         imageRead(formatString(kPackFailed, spec->specClass.c_str(), key.c_str(), fileName.c_str(), m_mediaNum),
-                  kErrorPriority);
+                  PRIORITY_ERROR);
         return false;
     }
     DmImageReaderImpl* reader = createDmReader(key);
     if (reader == nullptr) {
         imageRead(formatString(kReaderFailed, spec->specClass.c_str(), key.c_str(), fileName.c_str(), m_mediaNum),
-                  kErrorPriority);
+                  PRIORITY_ERROR);
         return false;
     }
     reader->setXmlPath(xmlPath);
@@ -358,10 +358,10 @@ void DmImageOperator::loggingXmlCheckError(const std::string& xmlPath, const std
         record->setProperty("CheckType", MasterItem(std::string("1")));
         record->setProperty("ファイル名", MasterItem(FileInfoGetter::getFileName(xmlPath)));
         record->setProperty("メディア番号", MasterItem(m_mediaNum));
-        record->setProperty("評価", MasterItem(std::string("エラー")));
+        record->setProperty("評価", MasterItem(std::string(Evaluation::Error)));
         record->setProperty("メッセージ",
                             MasterItem(formatString("%d行目：%d文字目 / %s", error.line, error.column, error.message.c_str())));
-        MoldoUtils::DM_CH_Log("データチェック結果", kErrorPriority, record);
+        MoldoUtils::DM_CH_Log("データチェック結果", PRIORITY_ERROR, record);
     }
 }
 

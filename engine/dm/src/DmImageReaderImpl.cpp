@@ -18,6 +18,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/OwnedFolders.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
@@ -54,8 +55,6 @@ const char kReadOk[] = "管理ファイルの読込に成功しました。：%s
 const char kProcessing[] = "を処理中です。";
 const char kGuideline[] = "適用要領基準";
 const char kDrawingFileName[] = "図面ファイル名";
-const int kErrorPriority = 300;
-const int kInfoPriority = 600;
 const unsigned int kWorkAreaFileKind = 2003;
 const short kTextNode = 3;
 

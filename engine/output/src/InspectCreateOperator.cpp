@@ -9,6 +9,7 @@
 #include <garnox/HierarchyManager.h>
 #include <garnox/IThread.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ViewHierarchyManager.h>
@@ -80,7 +81,7 @@ int InspectCreateOperator::_createChildren(std::list<IImageReadItem*>& children)
         if (entry->productID != brume::activeProductID()) continue;
         IRule* rule = rules.getIRule(entry->specKeyType);
         if (rule == nullptr) continue;
-        std::unique_ptr<IRuleOperator> made(rule->getOperator(3));
+        std::unique_ptr<IRuleOperator> made(rule->getOperator(OPERATOR_INSPECT_VIEW_CREATER));
         auto* builder = dynamic_cast<ViewCreaterImpl*>(made.get());
         if (builder == nullptr) continue;
         TreeNode* spec = getSpecNode(rule);

@@ -7,6 +7,7 @@
 #include <garnox/Category.h>
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
@@ -192,7 +193,7 @@ bool InspectListCreateOperator::createDataCheckResult(Xcs270XmlNode* root) {
 bool InspectListCreateOperator::setCheckResult(Xcs270XmlNode* group, Properties* report, CHECK_COUNT& counts,
                                                const std::string& typeName) {
     const std::string evaluation = report->getProperty("評価").toString();
-    if (rz::mbEqualsNoCase(typeName, "XML構成") && rz::mbEqualsNoCase(evaluation, "情報")) return true;
+    if (rz::mbEqualsNoCase(typeName, "XML構成") && rz::mbEqualsNoCase(evaluation, Evaluation::Info)) return true;
     Xcs270XmlNode entry = group->getOwner().createElement(typeName);
     group->appendChild(entry);
     createNode(&entry, "評価", evaluation);
@@ -212,9 +213,9 @@ bool InspectListCreateOperator::setCheckResult(Xcs270XmlNode* group, Properties*
 bool InspectListCreateOperator::setCheckCount(const std::string& evaluation, const std::string& typeName,
                                               CHECK_COUNT& counts) {
     std::pair<unsigned int, unsigned int>& entry = counts[typeName];
-    if (rz::mbEqualsNoCase(evaluation, "エラー"))
+    if (rz::mbEqualsNoCase(evaluation, Evaluation::Error))
         ++entry.first;
-    else if (rz::mbEqualsNoCase(evaluation, "注意"))
+    else if (rz::mbEqualsNoCase(evaluation, Evaluation::Warning))
         ++entry.second;
     return true;
 }

@@ -10,6 +10,7 @@
 #include <garnox/Category.h>
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
@@ -148,7 +149,7 @@ bool InspectListCreaterImpl::isCheckResult(std::string& result) {
     ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
     for (Properties& report : reports) {
-        if (!rz::mbEqualsNoCase(report.getProperty("評価").toString(), "エラー")) continue;
+        if (!rz::mbEqualsNoCase(report.getProperty("評価").toString(), Evaluation::Error)) continue;
         const unsigned int id = static_cast<unsigned int>(std::strtoul(report.getProperty("ObjectID").toString().c_str(), nullptr, 10));
         IRoroz* object = objects.getIRoroz(id);
         if (object == nullptr) continue;

@@ -4,6 +4,7 @@
 
 #include <garnox/CommonFunction.h>
 #include <garnox/GarnoxException.h>
+#include <garnox/OperatorRole.h>
 
 #include <brume/IRule.h>
 #include <brume/IRuleOperator.h>
@@ -55,7 +56,7 @@ bool MokurokuCreateOperator::createInfo(Xcs270XmlNode* root, const std::string& 
     for (IRule* rule : m_rules) {
         std::unique_ptr<IRuleOperator> made;
         try {
-            made.reset(rule != nullptr ? rule->getOperator(8) : nullptr);
+            made.reset(rule != nullptr ? rule->getOperator(OPERATOR_MOKUROKU_CREATER) : nullptr);
         } catch (...) {
             made.reset();
         }

@@ -4,6 +4,7 @@
 
 #include <garnox/CommonFunction.h>
 #include <garnox/ControlXmlFile.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozControlFile.h>
@@ -30,7 +31,6 @@
 
 namespace {
 
-const int kErrorPriority = 300;
 
 // `path` with every place where its upper-case form holds `from` (upper case) replaced by `to`.
 // Upper-casing keeps every byte in place, so the rest keeps its own spelling: on a file system that
@@ -129,7 +129,7 @@ bool XmlPreviewCreaterImpl::action() {
         MoldoUtils::generalLog("imageread",
                                formatString("[%s]プレビューで使用するHTMLファイルの作成に失敗しました。",
                                             FileInfoGetter::getFileName(xmlPath).c_str()),
-                               kErrorPriority, nullptr);
+                               PRIORITY_ERROR, nullptr);
         return true;
     }
     control->setHtmlPreviewPath(styled);

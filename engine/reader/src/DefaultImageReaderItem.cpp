@@ -10,6 +10,7 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/HierarchyManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
@@ -67,7 +68,7 @@ TreeNode* DefaultImageReaderItem::getSpecNode(AbstractIRule* rule) {
 
 bool DefaultImageReaderItem::createIrregularImageReader(std::list<IImageReadItem*>& children, AbstractIRule* rule,
                                                         TreeNode* node) {
-    std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr : rule->getOperator(6));
+    std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr : rule->getOperator(OPERATOR_IRREGULAR_IMAGE_READER));
     auto* reader = dynamic_cast<IrregularImageReaderImpl*>(role.get());
     if (reader == nullptr) return false;
     role.release();

@@ -5,6 +5,8 @@
 #include <brume/BrumeException.h>
 #include <brume/ManagerAccess.h>
 #include <garnox/CheckErrMsgOperator.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
@@ -32,7 +34,7 @@ std::unique_ptr<Properties> overlapRecord(const std::string& fileName, unsigned 
     record->setProperty("CheckType", MasterItem(std::string("0")));
     record->setProperty("ファイル名", MasterItem(fileName));
     record->setProperty("メディア番号", MasterItem(mediaNum));
-    record->setProperty("評価", MasterItem(std::string("エラー")));
+    record->setProperty("評価", MasterItem(std::string(Evaluation::Error)));
     record->setProperty("メッセージ", MasterItem(text.found() ? text.text : fallback));
     return record;
 }
@@ -49,7 +51,7 @@ void FileRegistCheckErrorCommonFunction::loggingFileRegistOverlapCheckError(cons
     const unsigned int quillet = workArea.IsQuillet(objectID);
     if (quillet != 0) record->setProperty("QuilletObjectID", MasterItem(quillet));
     record->setProperty("ObjectID", MasterItem(objectID));
-    MoldoUtils::CH_Log("データチェック結果", 300, record.get());
+    MoldoUtils::CH_Log("データチェック結果", PRIORITY_ERROR, record.get());
     record.release();
 }
 
@@ -60,6 +62,6 @@ void FileRegistCheckErrorCommonFunction::loggingDmFileRegistOverlapCheckError(co
     std::unique_ptr<Properties> record = overlapRecord(fileName, mediaNum, code, std::string());
     if (!record) return;
     record->setProperty("ObjectID", MasterItem(objectID));
-    MoldoUtils::DM_CH_Log("データチェック結果", 300, record.get());
+    MoldoUtils::DM_CH_Log("データチェック結果", PRIORITY_ERROR, record.get());
     record.release();
 }

@@ -3,6 +3,7 @@
 
 #include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
@@ -19,7 +20,7 @@ const unsigned long kCheckerTime = 5000;
 // The rule's checker (role 2) set on the object; null when the rule gives none of the engine's
 // family, which alone takes an object.
 IRuleChecker* checkerFor(IRule* rule, IRoroz* object) {
-    std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr : rule->getOperator(2));
+    std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr : rule->getOperator(OPERATOR_RULE_CHECKER));
     auto* checker = dynamic_cast<RuleCheckerImpl*>(role.get());
     if (checker == nullptr) return nullptr;
     checker->setIRoroz(object);

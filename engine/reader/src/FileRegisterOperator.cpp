@@ -21,6 +21,7 @@
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RelateMasterOperator.h>
 #include <garnox/RorozFolder.h>
@@ -292,7 +293,7 @@ bool FileRegisterOperator::doRelate(IRoroz* object, IMaster* master) {
         return false;
     }
     if (kinds.empty()) return true;
-    std::unique_ptr<IRuleOperator> role(m_rule == nullptr ? nullptr : m_rule->getOperator(5));
+    std::unique_ptr<IRuleOperator> role(m_rule == nullptr ? nullptr : m_rule->getOperator(OPERATOR_RELATE));
     auto* relation = dynamic_cast<IRelate*>(role.get());
     if (relation == nullptr) return true;
     for (unsigned int kind : kinds) {

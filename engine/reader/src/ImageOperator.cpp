@@ -18,9 +18,11 @@
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/IThread.h>
 #include <garnox/LoadMapMasterOperator.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -59,8 +61,6 @@ const char* const kCheckResult = "データチェック結果";
 const char* const kNgMasterFile = "CONF/NGKIZYUNKUMIAWASE.XML";
 const char* const kDefault = "default";
 const unsigned int kNgMasterNumber = 16;
-const int kErrorPriority = 300;
-const int kWarningPriority = 400;
 const unsigned long kBytesPerWeight = 1024;
 const unsigned long kWeightPerKilobyte = 700;
 const unsigned long kReadingTime = 600000;
@@ -254,7 +254,7 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         XMLFILE_INFO info;
         if (!header.getXmlFileInfo(info)) {
             MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, formatString(kNoHeader, name.c_str(), m_mediaNum),
-                                   kErrorPriority, nullptr);
+                                   PRIORITY_ERROR, nullptr);
             continue;
         }
         CommonFunction::normalLogging(formatString(kHeaderLine, name.c_str(), info.dtdFileName.c_str(),
@@ -330,9 +330,9 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
             reader.specKey = latest.specKey;
             bool named = false;
             const std::string message = outsideStandardNotice(name, standard, named);
-            MoldoUtils::CH_Log(kCheckResult, kWarningPriority, newCheckRecord(name, m_mediaNum, "注意", message));
+            MoldoUtils::CH_Log(kCheckResult, PRIORITY_WARNING, newCheckRecord(name, m_mediaNum, Evaluation::Warning, message));
             MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, named ? message : name + "," + message,
-                                   kErrorPriority, nullptr);
+                                   PRIORITY_ERROR, nullptr);
         } else {
             spec.specKey = rz::mbUpper(spec.specKey);
             reader.specKey = spec.specKey;
@@ -378,9 +378,9 @@ int ImageOperator::_createChildren(std::list<IImageReadItem*>& children) {
         }
         const std::string message = formatString(kUnsupportedVersion, name.c_str(), name.c_str(),
                                                  named.dtdFileName.c_str(), named.dtdVersion.c_str());
-        MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, message, kErrorPriority, nullptr);
-        MoldoUtils::generalLog(LoggingManager::CHECK_LOG, kCheckResult, kErrorPriority,
-                               newCheckRecord(name, m_mediaNum, "注意", message));
+        MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, message, PRIORITY_ERROR, nullptr);
+        MoldoUtils::generalLog(LoggingManager::CHECK_LOG, kCheckResult, PRIORITY_ERROR,
+                               newCheckRecord(name, m_mediaNum, Evaluation::Warning, message));
     }
 
     if (m_mySpecs.empty() || !createDefaultImageReader(m_mySpecs.front().specClass)) return 0;
@@ -413,9 +413,9 @@ Properties* ImageOperator::newCheckRecord(const std::string& fileName, unsigned 
 }
 
 void ImageOperator::reportReadingError(const std::string& fileName, const std::string& message) {
-    MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, message, kErrorPriority, nullptr);
-    MoldoUtils::generalLog(LoggingManager::CHECK_LOG, kCheckResult, kErrorPriority,
-                           newCheckRecord(fileName, m_mediaNum, "エラー", message));
+    MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, message, PRIORITY_ERROR, nullptr);
+    MoldoUtils::generalLog(LoggingManager::CHECK_LOG, kCheckResult, PRIORITY_ERROR,
+                           newCheckRecord(fileName, m_mediaNum, Evaluation::Error, message));
 }
 
 bool ImageOperator::takeManagementFile(const std::string& /*path*/, XmlFileInfoReader& /*header*/) { return true; }
@@ -443,14 +443,14 @@ bool ImageOperator::createImageReader(const std::string& path, SPEC_INFO* spec, 
     if (dynamic_cast<RuleImpl*>(rules.loadRule(m_specClass, spec)) == nullptr) {
         MoldoUtils::generalLog(
             LoggingManager::IMAGEREAD_LOG,
-            formatString(kPackFailed, spec->specClass.c_str(), key.c_str(), name.c_str(), m_mediaNum), kErrorPriority,
+            formatString(kPackFailed, spec->specClass.c_str(), key.c_str(), name.c_str(), m_mediaNum), PRIORITY_ERROR,
             nullptr);
         return false;
     }
     ImageReaderImpl* reader = readerOf(rules, key);
     if (reader == nullptr) {
         MoldoUtils::IM_Log(formatString(kReaderFailed, spec->specClass.c_str(), key.c_str(), name.c_str(), m_mediaNum),
-                           kErrorPriority, nullptr);
+                           PRIORITY_ERROR, nullptr);
         return false;
     }
     reader->setXmlPath(path);
@@ -482,7 +482,7 @@ bool ImageOperator::createDefaultImageReader(const std::string& specClass) {
         // the default pack's file name, as the product ships it
         MoldoUtils::generalLog(
             LoggingManager::IMAGEREAD_LOG,
-            formatString(kPackFailed, specClass.c_str(), key.c_str(), "Velder.DLL", m_mediaNum), kErrorPriority,
+            formatString(kPackFailed, specClass.c_str(), key.c_str(), "Velder.DLL", m_mediaNum), PRIORITY_ERROR,
             nullptr);
         return false;
     }

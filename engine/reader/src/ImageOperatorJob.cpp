@@ -18,8 +18,11 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IThread.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ViewHierarchyManager.h>
@@ -42,7 +45,6 @@ const char* const kCancelledMedia = "媒体読込を中止しました。現時�
 const char* const kNoLastReader = "要領ライブラリのロードに失敗しました。[SpecKey]%s [ControlName]%s [RuleID]%s";
 const char* const kUnloadFailed = "要領ライブラリのアンロードに失敗しました。[KEY]%s";
 const char* const kConvertUnfinished = "プレビュー変換の終了処理が完了しませんでした。";
-const int kErrorPriority = 300;
 const int kPreparingPriority = 603;
 const int kFinishingPriority = 604;
 const int kFinishedPriority = 605;
@@ -56,7 +58,6 @@ const int kSignalComplete = 1141;
 const int kSignalProgressTotal = 1142;
 const int kAnswerYes = 6;
 const unsigned long kLastReaderTime = 20000;
-const unsigned int kLastReaderRole = 10;
 
 void imageRead(const std::string& message, int priority) {
     MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, message, priority, nullptr);
@@ -73,7 +74,7 @@ int ImageOperator::readImage(IThread* thread) {
             sendSignal(kSignalDone);
             result = 2;
         } else {
-            imageRead(kFailed, kErrorPriority);
+            imageRead(kFailed, PRIORITY_ERROR);
             rollback();
             sendSignal(kSignalFailed);
         }
@@ -102,7 +103,7 @@ int ImageOperator::readImage(IThread* thread) {
                 result = 3;
             }
             if (result != 2) {
-                imageRead(kFailed, kErrorPriority);
+                imageRead(kFailed, PRIORITY_ERROR);
                 rollback();
                 sendSignal(kSignalFailed);
             }
@@ -114,7 +115,7 @@ int ImageOperator::readImage(IThread* thread) {
         rollback();
         stepSignal(kSignalMediumNeverCame, nullptr);
     } catch (...) {
-        imageRead(kFailed, kErrorPriority);
+        imageRead(kFailed, PRIORITY_ERROR);
         rollback();
         sendSignal(kSignalFailed);
     }
@@ -194,15 +195,15 @@ bool ImageOperator::lastImageReadAction() {
         if (rule == nullptr) continue;
         std::unique_ptr<IRuleOperator> role;
         try {
-            role.reset(rules.createRuleOperator(rule->getSpecKeyType(), kLastReaderRole));
+            role.reset(rules.createRuleOperator(rule->getSpecKeyType(), OPERATOR_LAST_IMAGE_READER));
         } catch (...) {
             role.reset();
         }
         auto* reader = dynamic_cast<ILastImageReader*>(role.get());
         if (reader == nullptr) {
             delete defaultReader;
-            CommonFunction::errorLogging(formatString(kNoLastReader, rule->getSpecKeyType().c_str(),
-                                                      rule->getControlName().c_str(), "10"));
+            CommonFunction::errorLogging(
+                formatString(kNoLastReader, rule->getSpecKeyType().c_str(), rule->getControlName().c_str(), "10"));
             return false;
         }
         role.release();
@@ -255,8 +256,8 @@ bool ImageOperator::diskLastCheckerProcess() {
 bool ImageOperator::setActiveView() {
     if (m_workAreaManager->isDataCheck()) return true;
     auto& views = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY);
-    const bool set = views.setActiveView(workProperty("InspectCreate") ? ViewHierarchy::INSPECTION_VIEW
-                                                                         : ViewHierarchy::IMAGE_VIEW);
+    const bool set =
+        views.setActiveView(workProperty("InspectCreate") ? ViewHierarchy::INSPECTION_VIEW : ViewHierarchy::IMAGE_VIEW);
     return m_cancelState.load() == 2 || set;
 }
 
@@ -286,16 +287,17 @@ void ImageOperator::complete() {
 }
 
 void ImageOperator::loggingImageReadSuspendError(unsigned int mediaNum) {
-    const std::string message = formatString("%u枚目以降の媒体読込を中断しました。媒体読込は完了していません。", mediaNum);
+    const std::string message =
+        formatString("%u枚目以降の媒体読込を中断しました。媒体読込は完了していません。", mediaNum);
     auto* record = new Properties();
     record->setProperty("CheckType", MasterItem(std::string("1")));
     const MasterItem* index = m_properties == nullptr ? nullptr : m_properties->findProperty("IndexName");
     record->setProperty("ファイル名", MasterItem(index == nullptr ? std::string() : index->toString()));
     record->setProperty("メディア番号", MasterItem(mediaNum));
-    record->setProperty("評価", MasterItem(std::string("注意")));
+    record->setProperty("評価", MasterItem(std::string(Evaluation::Warning)));
     record->setProperty("メッセージ", MasterItem(message));
-    imageRead(message, kErrorPriority);
-    MoldoUtils::CH_Log("データチェック結果", kErrorPriority, record);
+    imageRead(message, PRIORITY_ERROR);
+    MoldoUtils::CH_Log("データチェック結果", PRIORITY_ERROR, record);
 }
 
 void ImageOperator::rollback() {

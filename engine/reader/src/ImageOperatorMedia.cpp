@@ -18,10 +18,12 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/LoadMapMasterOperator.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
@@ -60,8 +62,6 @@ const char* const kNotShiftJis =
     "媒体に含まれる管理ファイル[%s]は文字コードがShift_JISではないため読込ができません。"
     "管理ファイルの文字コードをShift_JISに変更してください。";
 const char* const kNoMediaNumber = "メディア番号の取得に失敗しました。";
-const int kErrorPriority = 300;
-const int kInfoPriority = 600;
 const int kSignalMediumRequest = 1125;
 const int kSignalQuestion = 1132;
 const int kSignalOverallRange = 1135;
@@ -150,7 +150,7 @@ bool ImageOperator::reportPhotoHash(const std::string& hashFile) {
     };
     CheckErrReporterImpl reporter;
     for (const std::string& line : lines) {
-        reporter.createReport_FileContents(object, "情報", line);
+        reporter.createReport_FileContents(object, Evaluation::Info, line);
         CommonFunction::errorLogging(line);
     }
     DeleteFileA(hashFile.c_str());
@@ -209,14 +209,14 @@ bool ImageOperator::readFromCopyDisk(std::vector<std::string>* names, unsigned i
         if (!runMedium()) return false;
     }
     if (workProperty("NoConvert")) {
-        imageRead("イメージ変換をスキップします。", kInfoPriority);
+        imageRead("イメージ変換をスキップします。", PRIORITY_INFO);
     } else {
-        imageRead("イメージ変換を行っています。", kInfoPriority);
+        imageRead("イメージ変換を行っています。", PRIORITY_INFO);
         auto& conversion = brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT);
         WorkAreaManager::WorkAreaObjectList all;
         m_workAreaManager->getAllFileList(&all);
         if (!all.empty() && conversion.createOutfileThumbnailList(all) != 0 && !conversion.start()) {
-            imageRead("変換処理の初期化に失敗したため、イメージ変換を開始することが出来ません。", kErrorPriority);
+            imageRead("変換処理の初期化に失敗したため、イメージ変換を開始することが出来ません。", PRIORITY_ERROR);
         }
     }
     return true;
@@ -280,24 +280,24 @@ bool ImageOperator::setRootNode() {
 }
 
 bool ImageOperator::createWorkArea(std::vector<std::string>& names) {
-    imageRead("必要なファイルを媒体読込環境にコピーしています。", kInfoPriority);
+    imageRead("必要なファイルを媒体読込環境にコピーしています。", PRIORITY_INFO);
     std::list<std::string> controls(names.begin(), names.end());
     if (m_workAreaManager->constructWorkArea(controls)) return true;
-    imageRead(workFailedText(*m_workAreaManager, m_mediaNum), kErrorPriority);
+    imageRead(workFailedText(*m_workAreaManager, m_mediaNum), PRIORITY_ERROR);
     return false;
 }
 
 bool ImageOperator::createWorkAreaFileCopy(unsigned int mediaNum) {
     if (m_workAreaManager->createWorkAreaFileCopy(mediaNum)) return true;
-    imageRead(workFailedText(*m_workAreaManager, mediaNum), kErrorPriority);
+    imageRead(workFailedText(*m_workAreaManager, mediaNum), PRIORITY_ERROR);
     return false;
 }
 
 bool ImageOperator::createWorkAreaFileList(const std::string& folder, std::vector<std::string>& names) {
-    imageRead("必要なファイルを媒体読込環境にコピーしています。", kInfoPriority);
+    imageRead("必要なファイルを媒体読込環境にコピーしています。", PRIORITY_INFO);
     std::list<std::string> controls(names.begin(), names.end());
     if (m_workAreaManager->createWorkAreaFileList(folder, controls)) return true;
-    imageRead(workFailedText(*m_workAreaManager, m_mediaNum), kErrorPriority);
+    imageRead(workFailedText(*m_workAreaManager, m_mediaNum), PRIORITY_ERROR);
     return false;
 }
 
@@ -321,7 +321,7 @@ bool ImageOperator::getIndexMediaInfo(unsigned int& mediaNum, unsigned int& tota
     const std::string found = moldo::reader::findFileNoCase(m_imagePath, wanted, listed);
     if (!listed) return false;
     if (found.empty()) {
-        imageRead(formatString(kNotFound, wanted.c_str()), kErrorPriority);
+        imageRead(formatString(kNotFound, wanted.c_str()), PRIORITY_ERROR);
         return false;
     }
     XmlFileInfoReader reader(rz::join(m_imagePath, found));
@@ -335,13 +335,13 @@ bool ImageOperator::getIndexMediaInfo(unsigned int& mediaNum, unsigned int& tota
     if (read && !m_properties->isExistPropety("MediaMaxNum")) {
         m_properties->setProperty("MediaMaxNum", MasterItem(total));
     }
-    if (!read) imageRead(kNoMediaNumber, kErrorPriority);
+    if (!read) imageRead(kNoMediaNumber, PRIORITY_ERROR);
     return read;
 }
 
 // The folder given in answer to the fourth request is tested as well; no fifth request follows.
 bool ImageOperator::checkIndexMediaNum(unsigned int mediaNum) {
-    imageRead(formatString("%d枚目の納品媒体を読込開始します。", static_cast<int>(mediaNum)), kInfoPriority);
+    imageRead(formatString("%d枚目の納品媒体を読込開始します。", static_cast<int>(mediaNum)), PRIORITY_INFO);
     if (rz::mbEqualsNoCase(m_specClass, kOutsideClass)) return true;
     MediaInfo request;
     bool gaveUp = false;
@@ -390,7 +390,7 @@ bool ImageOperator::checkIndexMediaNum(unsigned int mediaNum) {
         cancelEx(2);
         throw ImageReadSuspendException();
     }
-    imageRead(formatString("メディア番号[%d]のディスクが挿入されませんでした。", n), kErrorPriority);
+    imageRead(formatString("メディア番号[%d]のディスクが挿入されませんでした。", n), PRIORITY_ERROR);
     throw ImageReadInternalCancelException();
 }
 

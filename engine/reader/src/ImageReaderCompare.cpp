@@ -16,7 +16,9 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/ControlXmlFile.h>
 #include <garnox/ControlXmlManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
@@ -39,7 +41,6 @@ namespace {
 const char* const kDiffers = "%d枚目と%d枚目の管理ファイル[%s]の内容が異なります。";
 const char* const kCannotOpen = "管理ファイル[%s]を比較のために開くことができませんでした。";
 const char* const kCheckResult = "データチェック結果";
-const int kErrorPriority = 300;
 const short kTextNode = 3;
 
 // The lines of a text file as text mode reads them: CR LF counts as LF, and a last line break
@@ -217,10 +218,10 @@ void ImageReaderImpl::loggingCompareReadXmlFileError(IRoroz* object) {
     const std::string message = formatString(kDiffers, static_cast<int>(media->getMediaNum()),
                                              static_cast<int>(m_mediaNum),
                                              FileInfoGetter::getFileName(m_xmlPath).c_str());
-    std::unique_ptr<Properties> record(newCheckRecord("エラー", message));
+    std::unique_ptr<Properties> record(newCheckRecord(Evaluation::Error, message));
     record->setProperty("メディア番号", MasterItem(m_mediaNum));
-    imageReadLog(message, kErrorPriority, nullptr);
-    checkLog(kCheckResult, kErrorPriority, record.get());
+    imageReadLog(message, PRIORITY_ERROR, nullptr);
+    checkLog(kCheckResult, PRIORITY_ERROR, record.get());
     // the check log keeps the record
     record.release();
 }

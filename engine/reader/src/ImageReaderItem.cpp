@@ -8,6 +8,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RoleTypeFilter.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/Properties.h>
@@ -54,7 +55,7 @@ int ImageReaderItem::createChildren(std::list<IImageReadItem*>& children) {
     auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     if (workArea.getProperties().getBoolProperty("DataCheck") && reader->getCheckFlg()) {
         IRule* rule = reader->getIRule();
-        std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr : rule->getOperator(2));
+        std::unique_ptr<IRuleOperator> role(rule == nullptr ? nullptr : rule->getOperator(OPERATOR_RULE_CHECKER));
         auto* checker = dynamic_cast<RuleCheckerImpl*>(role.get());
         if (checker == nullptr) return 0;
         IRoroz* target = managementFileBelow(reader->getSpecNode(), reader->getControlXmlFile());

@@ -11,6 +11,8 @@
 #include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
 #include <garnox/OwnedFolders.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -42,7 +44,6 @@ const char* const kNotShiftJis =
     "媒体に含まれる管理ファイル[%s]は文字コードがShift_JISではないため読込ができません。"
     "管理ファイルの文字コードをShift_JISに変更してください。";
 const char* const kCheckResult = "データチェック結果";
-const int kErrorPriority = 300;
 
 // Places `added` in `element`: after the last descendant named `predecessor`, else at the end;
 // first when there is no predecessor.
@@ -115,7 +116,7 @@ std::unique_ptr<XmlDOMDocument> ImageReaderImpl::loadManagementFile() {
     if (!document) document.reset(XmlDocumentFactory::createDocument());
     std::list<XMLERROR_TYPE> errors;
     if (document->isLoaded() || document->load(m_xmlPath, &errors, true)) return document;
-    imageReadLog(formatString(kLoadFailed, FileInfoGetter::getFileName(m_xmlPath).c_str()), kErrorPriority, nullptr);
+    imageReadLog(formatString(kLoadFailed, FileInfoGetter::getFileName(m_xmlPath).c_str()), PRIORITY_ERROR, nullptr);
     loggingXmlCheckError(&errors);
     return nullptr;
 }
@@ -221,10 +222,10 @@ void ImageReaderImpl::loggingDTDCheckError(const std::string& dtdName) {
     record->setProperty("CheckType", MasterItem(std::string("1")));
     record->setProperty("ファイル名", MasterItem(dtdName));
     record->setProperty("メディア番号", MasterItem(getMediaNum()));
-    record->setProperty("評価", MasterItem(std::string("注意")));
+    record->setProperty("評価", MasterItem(std::string(Evaluation::Warning)));
     record->setProperty("メッセージ", MasterItem(message));
-    imageReadLog(message, kErrorPriority, nullptr);
-    checkLog(kCheckResult, kErrorPriority, record.get());
+    imageReadLog(message, PRIORITY_ERROR, nullptr);
+    checkLog(kCheckResult, PRIORITY_ERROR, record.get());
     record.release();
 }
 
@@ -407,9 +408,9 @@ bool ImageReaderImpl::isUnicodeXmlFile() {
 
 void ImageReaderImpl::loggingUnicodeXmlFileError() {
     const std::string message = formatString(kNotShiftJis, FileInfoGetter::getFileName(m_xmlPath).c_str());
-    std::unique_ptr<Properties> record(newCheckRecord("エラー", message));
+    std::unique_ptr<Properties> record(newCheckRecord(Evaluation::Error, message));
     record->setProperty("メディア番号", MasterItem(m_mediaNum));
-    imageReadLog(message, kErrorPriority, nullptr);
-    checkLog(kCheckResult, kErrorPriority, record.get());
+    imageReadLog(message, PRIORITY_ERROR, nullptr);
+    checkLog(kCheckResult, PRIORITY_ERROR, record.get());
     record.release();
 }

@@ -8,7 +8,9 @@
 #include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/SpecOperator.h>
 #include <garnox/WorkAreaManager.h>
@@ -23,8 +25,6 @@ const char* const kParseError = "%d行目：%d文字目 / %s";
 const char* const kReadOk = "管理ファイルの読込に成功しました。：%s %s";
 const char* const kDetailResult = "%s %s：詳細チェック結果";
 const char* const kCheckResult = "データチェック結果";
-const int kErrorPriority = 300;
-const int kInfoPriority = 600;
 const int kHeadingPriority = 601;
 
 }  // namespace
@@ -79,8 +79,8 @@ void ImageReaderImpl::loggingXmlCheckError(std::list<XMLERROR_TYPE>* errors) {
     if (errors == nullptr) return;
     for (const XMLERROR_TYPE& error : *errors) {
         std::unique_ptr<Properties> record(
-            newCheckRecord("エラー", formatString(kParseError, error.line, error.column, error.message.c_str())));
-        checkLog(kCheckResult, kErrorPriority, record.get());
+            newCheckRecord(Evaluation::Error, formatString(kParseError, error.line, error.column, error.message.c_str())));
+        checkLog(kCheckResult, PRIORITY_ERROR, record.get());
         record.release();
     }
 }
@@ -91,8 +91,8 @@ void ImageReaderImpl::loggingXmlCheckInfo() {
 
 void ImageReaderImpl::queueGuidelineInfo(const char* format) {
     const auto line = specLine();
-    m_checkReports.emplace_back(kInfoPriority,
-                                newCheckRecord("情報", formatString(format, line.first.c_str(), line.second.c_str())));
+    m_checkReports.emplace_back(PRIORITY_INFO,
+                                newCheckRecord(Evaluation::Info, formatString(format, line.first.c_str(), line.second.c_str())));
 }
 
 void ImageReaderImpl::sendXmlCheckLog(IRoroz* object) {

@@ -15,9 +15,11 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/LoadMapMasterOperator.h>
+#include <garnox/LogPriority.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
@@ -31,7 +33,6 @@
 
 namespace {
 
-const int kRelationPriority = 600;
 
 std::string field(const MasterData& record, const char* key) { return record.getParam(key).toString(); }
 
@@ -163,5 +164,5 @@ void ImageReaderImpl::loggingXmlRelationCheckInfo() {
     } catch (const BrumeException&) {
         message.clear();
     }
-    m_checkReports.emplace_back(kRelationPriority, newCheckRecord("エラー", message));
+    m_checkReports.emplace_back(PRIORITY_INFO, newCheckRecord(Evaluation::Error, message));
 }

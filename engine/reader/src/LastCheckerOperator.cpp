@@ -4,9 +4,10 @@
 
 #include <axiomet/IDataLastChecker.h>
 
+#include <garnox/LogPriority.h>
+
 namespace {
 const unsigned long kLastCheckerTime = 1000;
-const int kStagePriority = 600;
 }  // namespace
 
 LastCheckerOperator::LastCheckerOperator() : IRuleChecker(nullptr) {}
@@ -14,7 +15,7 @@ LastCheckerOperator::LastCheckerOperator() : IRuleChecker(nullptr) {}
 LastCheckerOperator::~LastCheckerOperator() = default;
 
 bool LastCheckerOperator::action() {
-    MoldoUtils::IM_Log("最終データチェックを行っています。", kStagePriority, nullptr);
+    MoldoUtils::IM_Log("最終データチェックを行っています。", PRIORITY_INFO, nullptr);
     return true;
 }
 

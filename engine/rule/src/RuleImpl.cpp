@@ -24,6 +24,8 @@
 #include <quenta/Xcs270XmlException.h>
 #include <quenta/Xcs270XmlNode.h>
 
+#include <garnox/OperatorRole.h>
+
 #include <new>
 
 RuleImpl::RuleImpl() = default;
@@ -38,24 +40,24 @@ RuleImpl::~RuleImpl() {
 IRuleOperator* RuleImpl::getOperator(unsigned int kind) {
     try {
         switch (kind) {
-            case 1: return new ImageReaderImpl(this);
-            case 2: return new RuleCheckerImpl(this);
-            case 3: return new InspectViewCreaterImpl(this);
-            case 4: return new ImageViewCreaterImpl(this);
-            case 5: return new RelateImpl(this);
-            case 6: return new IrregularImageReaderImpl(this);
-            case 7: return new InspectListCreaterImpl(this);
-            case 8: return new MokurokuCreaterImpl(this);
-            case 9: return new XmlPreviewCreaterImpl(this);
-            case 10: return new LastImageReaderImpl(this);
-            case 11: return new DmImageReaderImpl(this);
-            case 12: return new ComboSelectDataCreaterImpl(this);
-            case 13: return new RepeatParentElementImpl(this);
-            case 14: return new DmIrregularImageReaderImpl(this);
-            case 15: return new DmImageCreaterImpl(this);
-            case 18: return new DmFileRegisterImpl(this);
-            case 19: return new DmRuleCheckerImpl(this);
-            default: return nullptr;
+        case OPERATOR_IMAGE_READER: return new ImageReaderImpl(this);
+        case OPERATOR_RULE_CHECKER: return new RuleCheckerImpl(this);
+        case OPERATOR_INSPECT_VIEW_CREATER: return new InspectViewCreaterImpl(this);
+        case OPERATOR_IMAGE_VIEW_CREATER: return new ImageViewCreaterImpl(this);
+        case OPERATOR_RELATE: return new RelateImpl(this);
+        case OPERATOR_IRREGULAR_IMAGE_READER: return new IrregularImageReaderImpl(this);
+        case OPERATOR_INSPECT_LIST_CREATER: return new InspectListCreaterImpl(this);
+        case OPERATOR_MOKUROKU_CREATER: return new MokurokuCreaterImpl(this);
+        case OPERATOR_XML_PREVIEW_CREATER: return new XmlPreviewCreaterImpl(this);
+        case OPERATOR_LAST_IMAGE_READER: return new LastImageReaderImpl(this);
+        case OPERATOR_DM_IMAGE_READER: return new DmImageReaderImpl(this);
+        case OPERATOR_COMBO_SELECT_DATA_CREATER: return new ComboSelectDataCreaterImpl(this);
+        case OPERATOR_REPEAT_PARENT_ELEMENT: return new RepeatParentElementImpl(this);
+        case OPERATOR_DM_IRREGULAR_IMAGE_READER: return new DmIrregularImageReaderImpl(this);
+        case OPERATOR_DM_IMAGE_CREATER: return new DmImageCreaterImpl(this);
+        case OPERATOR_DM_FILE_REGISTER: return new DmFileRegisterImpl(this);
+        case OPERATOR_DM_RULE_CHECKER: return new DmRuleCheckerImpl(this);
+        default: return nullptr;
         }
     } catch (const std::bad_alloc&) {
         return nullptr;
@@ -99,8 +101,10 @@ bool RuleImpl::serialize(void* node) {
     if (element == nullptr || element->isNull()) return false;
     try {
         const Xcs270XmlDocument document = element->getOwner();
-        const std::pair<const char*, const std::string*> fields[] = {
-            {"SpecClass", &m_specClass}, {"SpecKey", &m_specKey}, {"ControlName", &m_controlName}, {"RuleID", &m_ruleID}};
+        const std::pair<const char*, const std::string*> fields[] = {{"SpecClass", &m_specClass},
+                                                                     {"SpecKey", &m_specKey},
+                                                                     {"ControlName", &m_controlName},
+                                                                     {"RuleID", &m_ruleID}};
         for (const auto& field : fields) {
             Xcs270XmlNode child = document.createElement(field.first);
             child.appendChild(document.createTextNode(*field.second));

@@ -11,6 +11,7 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/MasterInfoData.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SPEC_INFO.h>
@@ -35,7 +36,6 @@ const char* const kRulesFile = "RULES.DXML";
 const char* const kLoadFailed = "要領ライブラリのロードに失敗しました。[SpecKey]%s [ControlName]%s [RuleID]%s";
 const char* const kMasterMissing = "%sが見つかりません。";
 const char* const kMasterBroken = "マスタファイルに不備があります。%s";
-const int kWarning = 400;
 
 // The path of the rules file; empty when there is no work area or its "WorkPath" is not absolute,
 // so the file is never read or written relative to the current folder.
@@ -147,7 +147,7 @@ bool RulesFactoryImpl::initMaster(IRule* rule) {
         if (!master) return false;
         const std::string path = rz::join(folder, file.m_file);
         if (!FileInfoGetter::isExist(path)) {
-            CommonFunction::generalLogging(formatString(kMasterMissing, path.c_str()), kWarning, nullptr);
+            CommonFunction::generalLogging(formatString(kMasterMissing, path.c_str()), PRIORITY_WARNING, nullptr);
             continue;
         }
         if (!master->load(path, true)) {

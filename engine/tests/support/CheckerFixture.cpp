@@ -6,6 +6,7 @@
 #include <brume/IMaster.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/LoggingManager.h>
+#include <garnox/RorozNumbers.h>
 
 namespace moldo_test {
 
@@ -40,7 +41,7 @@ void CheckerFixture::TearDown() {
 void CheckerFixture::useUnreadableMessageMaster() {
     const std::string path = rz::join(masterFolder, "CONF/EMPTY.XML");
     rz::test::writeFile(path, "<?xml version=\"1.0\"?><ErrMsgMaster><items/></ErrMsgMaster>");
-    auto* empty = new IMaster(MASTER_TYPE{product, 7});
+    auto* empty = new IMaster(MASTER_TYPE{product, MASTER_CHECK_MESSAGE});
     ASSERT_TRUE(empty->load(path, true));
     commonMasters->setMasterType(7, empty);
 }

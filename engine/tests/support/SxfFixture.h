@@ -18,6 +18,7 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozHasCadRefFile.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/StructMasterOperator.h>
@@ -59,7 +60,7 @@ protected:
         ASSERT_TRUE(dmWorkArea->initWorkArea(new Properties()));
         folder = rz::test::makeTempDir("sxf");
         rz::test::writeFile(folder + "/SCHEMAMST.XML", schemaMasterXml());
-        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, 101});
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
         ASSERT_TRUE(schema->load(folder + "/SCHEMAMST.XML", true));
         dmSchemas->answer = schema.get();
     }

@@ -62,7 +62,7 @@ unsigned int ComboSelectDataCreaterImpl::getSelectList(IRoroz* object, const std
     auto& manager = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
     std::unique_ptr<CommonMasterOperator> common;
     try {
-        IMaster* master9 = manager.getMaster(MASTER_TYPE{brume::activeProductID(), 9});
+        IMaster* master9 = manager.getMaster(MASTER_TYPE{brume::activeProductID(), MASTER_CAD_COMMON});
         if (master9 == nullptr) return 0;
         common = std::make_unique<CommonMasterOperator>(master9, false);
         if (!common->initData()) return 0;

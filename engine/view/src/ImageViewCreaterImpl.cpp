@@ -4,6 +4,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
@@ -19,7 +20,6 @@ namespace {
 
 const char* const kBuildFailed = "ViewHierarchyの生成に失敗しました。";
 const unsigned int kUserFolderRorozID = 999000;
-const unsigned int kRegulationFolderRole = 256;
 
 void put(MasterData& record, const char* name, const MasterItem& value) {
     if (!record.setParam(name, value)) record.appendParam(name, value);
@@ -28,7 +28,9 @@ void put(MasterData& record, const char* name, const MasterItem& value) {
 }  // namespace
 
 ImageViewCreaterImpl::ImageViewCreaterImpl(IRule* rule)
-    : ViewCreaterImpl(rule), m_pAppendedTo(nullptr), m_recordsBefore(0) {}
+    : ViewCreaterImpl(rule),
+      m_pAppendedTo(nullptr),
+      m_recordsBefore(0) {}
 
 ImageViewCreaterImpl::~ImageViewCreaterImpl() { m_userFolders.clear(); }
 
@@ -76,9 +78,7 @@ IMaster* ImageViewCreaterImpl::getViewDefMaster() {
     return master;
 }
 
-IMaster* ImageViewCreaterImpl::getViewDefMasterExtend() {
-    return ruleMaster(getIRule(), 117);
-}
+IMaster* ImageViewCreaterImpl::getViewDefMasterExtend() { return ruleMaster(getIRule(), 117); }
 
 bool ImageViewCreaterImpl::setUserFolder(IMaster* master) {
     try {
@@ -137,7 +137,7 @@ bool ImageViewCreaterImpl::isRegistUserFolder(TreeNode* node) {
         IRoroz* parentObject = parent->getReference();
         IRoroz* grandObject = grandparent->getReference();
         if (parentObject == nullptr || grandObject == nullptr) return true;
-        const bool orgInRegulation = parentObject->hasRole(kRegulationFolderRole) &&
+        const bool orgInRegulation = parentObject->hasRole(ROLE_REGURATIONFOLDER) &&
                                      grandObject->getType().rorozID == 0 &&
                                      rz::mbEqualsNoCase(node->getReference()->getName(), "ORG");
         return !orgInRegulation;
@@ -153,7 +153,7 @@ bool ImageViewCreaterImpl::getUserFolerParentPath(TreeNode* node, std::string& p
         if (object == nullptr) return false;
         if (object->getType().rorozID == 0) return true;
         std::string contribution;
-        if (object->hasRole(kRegulationFolderRole)) {
+        if (object->hasRole(ROLE_REGURATIONFOLDER)) {
             if (!getRegulationName(object, contribution)) return false;
         } else {
             contribution = object->getName();
@@ -177,8 +177,7 @@ bool ImageViewCreaterImpl::getRegulationName(const std::string& folderName, std:
                 return true;
             }
         }
-    } catch (const BrumeException&) {
-    }
+    } catch (const BrumeException&) {}
     return false;
 }
 

@@ -11,9 +11,11 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
 #include <garnox/IThread.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RelateMasterOperator.h>
 #include <garnox/RorozInspectionInfo.h>
 #include <garnox/RorozNumbers.h>
@@ -43,9 +45,6 @@
 
 namespace {
 
-const unsigned int kUserFileRole = 0x4000;
-const unsigned int kInspectionRole = 0x10000;
-const unsigned int kPaperFileRole = 0x20000;
 const char* const kMetaOpenFailed = "メタファイルのオープンに失敗しました。[%s]";
 const char* const kMetaSearchFailed = "メタファイル内の検索に失敗した可能性があります。[%s]";
 const char* const kConvertFailed = "変換処理の初期化に失敗したため、イメージ変換を開始することが出来ません。";
@@ -136,7 +135,8 @@ int SearchOperator::action(IThread* thread) {
     return moldo::endWorkerRun(m_thread, done);
 }
 
-int SearchOperator::tokenizer(const std::string& text, const std::string& delimiters, std::vector<std::string>& tokens) {
+int SearchOperator::tokenizer(const std::string& text, const std::string& delimiters,
+                              std::vector<std::string>& tokens) {
     tokens.clear();
     if (text.empty()) return 0;
     if (delimiters.empty()) {
@@ -189,33 +189,33 @@ void SearchOperator::appendResultObjID(unsigned int id) { m_resultIDs.push_back(
 bool SearchOperator::IsExist(unsigned int id) { return contains(m_resultIDs, id); }
 
 bool SearchOperator::checkOption_Inspect(IRoroz* object) {
-    auto* info = getRole<RorozInspectionInfo>(object, kInspectionRole);
+    auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
     return info != nullptr && info->isInspectionFlag() == m_inspectOptChk;
 }
 
 bool SearchOperator::checkOption_RedInfo(IRoroz* object) {
-    auto* info = getRole<RorozInspectionInfo>(object, kInspectionRole);
+    auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
     return info != nullptr && object->hasRole(ROLE_REALFILE) && info->isExistRedInfo() == m_redOptChk;
 }
 
 bool SearchOperator::checkOption_TagInfo(IRoroz* object) {
-    auto* info = getRole<RorozInspectionInfo>(object, kInspectionRole);
+    auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
     return info != nullptr && !info->getLabelInfo().empty() == m_tagOptChk;
 }
 
 bool SearchOperator::checkOption_CharInfo(IRoroz* object, CHR_OPT target, const std::string& word) {
     switch (target) {
-        case Reference_String::CHR_FILENAME: return ReferencebyFileName(object, word);
-        case Reference_String::CHR_XMLDATA: return ReferencebyXmlData(object, word);
-        case Reference_String::CHR_FILEINFO: return ReferencebyFileInfo(object, word);
-        case Reference_String::CHR_TAGINFO: return ReferencebyTagInfo(object, word);
-        default: return false;
+    case Reference_String::CHR_FILENAME: return ReferencebyFileName(object, word);
+    case Reference_String::CHR_XMLDATA: return ReferencebyXmlData(object, word);
+    case Reference_String::CHR_FILEINFO: return ReferencebyFileInfo(object, word);
+    case Reference_String::CHR_TAGINFO: return ReferencebyTagInfo(object, word);
+    default: return false;
     }
 }
 
 bool SearchOperator::ReferencebyFileName(IRoroz* object, const std::string& word) {
     if (object == nullptr || object->hasRole(ROLE_SCHEMA)) return false;
-    if (!object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_VIRTUALFILE) && !object->hasRole(kPaperFileRole)) {
+    if (!object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_VIRTUALFILE) && !object->hasRole(ROLE_PAPERFILE)) {
         return false;
     }
     const std::string& name = object->getName();
@@ -223,7 +223,7 @@ bool SearchOperator::ReferencebyFileName(IRoroz* object, const std::string& word
 }
 
 bool SearchOperator::ReferencebyXmlData(IRoroz* object, const std::string& word) {
-    if (object == nullptr || object->hasRole(kUserFileRole)) return false;
+    if (object == nullptr || object->hasRole(ROLE_USERFILE)) return false;
     auto* xml = getRole<RorozXmlData>(object, ROLE_XMLDATA);
     if (xml == nullptr) return false;
     try {
@@ -256,12 +256,12 @@ bool SearchOperator::ReferencebyFileInfo(IRoroz* object, const std::string& word
         const std::string path = OrgfileUtils::getMetaPath(object, page);
         Metafile metafile(path);
         if (metafile.handle == nullptr) {
-            CommonFunction::generalLogging(withPath(kMetaOpenFailed, path), 400, nullptr);
+            CommonFunction::generalLogging(withPath(kMetaOpenFailed, path), PRIORITY_WARNING, nullptr);
             return false;
         }
         PageSearch search{&word, false};
         if (!EnumEnhMetaFile(nullptr, metafile.handle, &textRecord, &search, nullptr)) {
-            CommonFunction::generalLogging(withPath(kMetaSearchFailed, path), 400, nullptr);
+            CommonFunction::generalLogging(withPath(kMetaSearchFailed, path), PRIORITY_WARNING, nullptr);
         }
         if (search.found) return true;
     }
@@ -269,7 +269,7 @@ bool SearchOperator::ReferencebyFileInfo(IRoroz* object, const std::string& word
 }
 
 bool SearchOperator::ReferencebyTagInfo(IRoroz* object, const std::string& word) {
-    auto* info = getRole<RorozInspectionInfo>(object, kInspectionRole);
+    auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
     if (info == nullptr) return false;
     const std::string label = info->getLabelInfo();
     return !label.empty() && FindKeyWordByUpper(label, word);
@@ -411,7 +411,8 @@ bool SearchOperator::createSearchView(int done, int share) {
         ViewHierarchy* target = views.getView(ViewHierarchy::SEARCH_VIEW);
         if (source == nullptr || !source->isCreate() || target == nullptr) return false;
         if (target->isCreate() && !target->removeAll()) return false;
-        ViewNode* top = target->appendChild(target, target->createViewNode(1, ViewNode::KIND_FOLDER, "検索結果", nullptr));
+        ViewNode* top =
+            target->appendChild(target, target->createViewNode(1, ViewNode::KIND_FOLDER, "検索結果", nullptr));
         m_nodeMap.clear();
         if (!copyNode(source, target, top)) return false;
         auto advance = [&] {
@@ -446,8 +447,8 @@ bool SearchOperator::copyNode(ViewHierarchy* source, ViewHierarchy* target, View
                 parentCopy = last == nullptr ? top : last;
                 m_nodeMap[node->getParentNode()] = parentCopy;
             }
-            ViewNode* copy = target->createViewNode(node->getNodeID(), node->getNodeKind(), node->getName(),
-                                                    node->getReference());
+            ViewNode* copy =
+                target->createViewNode(node->getNodeID(), node->getNodeKind(), node->getName(), node->getReference());
             if (copy == nullptr) return false;
             target->appendChild(parentCopy, copy);
             last = copy;
@@ -499,7 +500,8 @@ bool SearchOperator::screenViewNode(ViewHierarchy* target, ViewNode*& first) {
             }
             bool stays = false;
             IRoroz* object = node->getReference();
-            if (node->getNodeKind() == ViewNode::KIND_RELATED || (object != nullptr && object->hasRole(ROLE_VIRTUALFILE))) {
+            if (node->getNodeKind() == ViewNode::KIND_RELATED ||
+                (object != nullptr && object->hasRole(ROLE_VIRTUALFILE))) {
                 IRoroz* file = getReferFile(object);
                 stays = file != nullptr ? checkAreference(file) : checkAreference(node);
             } else {
@@ -520,9 +522,7 @@ bool SearchOperator::screenViewNode(ViewHierarchy* target, ViewNode*& first) {
     }
 }
 
-bool SearchOperator::checkAreference(ViewNode*& node) {
-    return node != nullptr && IsExist(node->getReferenceID());
-}
+bool SearchOperator::checkAreference(ViewNode*& node) { return node != nullptr && IsExist(node->getReferenceID()); }
 
 bool SearchOperator::checkAreference(IRoroz* object) {
     try {
@@ -582,24 +582,24 @@ bool SearchOperator::deleteFolder(ViewHierarchy* target, ViewNode* node) {
         if (node->getFirstChild() != nullptr) deleteFolder(target, node->getFirstChild());
         const uint32_t kind = node->getNodeKind();
         switch (kind) {
-            case ViewNode::KIND_NONE:
-            case ViewNode::KIND_XML:
-            case ViewNode::KIND_FILE:
-            case ViewNode::KIND_GROUP: break;
-            case ViewNode::KIND_FOLDER:
-            case ViewNode::KIND_OTHERS: {
-                ViewNode* child = node->getFirstChild();
-                const bool empty = child == nullptr ||
-                                   (child->getNodeKind() == ViewNode::KIND_XML &&
-                                    (child->getNextSibling() == nullptr ||
-                                     child->getNextSibling()->getNodeKind() == ViewNode::KIND_USERFOLDER));
-                if (empty) target->remove(node);
-                break;
-            }
-            case ViewNode::KIND_USERFOLDER:
-                if (node->getFirstChild() == nullptr) target->remove(node);
-                break;
-            default: return true;
+        case ViewNode::KIND_NONE:
+        case ViewNode::KIND_XML:
+        case ViewNode::KIND_FILE:
+        case ViewNode::KIND_GROUP: break;
+        case ViewNode::KIND_FOLDER:
+        case ViewNode::KIND_OTHERS: {
+            ViewNode* child = node->getFirstChild();
+            const bool empty =
+                child == nullptr || (child->getNodeKind() == ViewNode::KIND_XML &&
+                                     (child->getNextSibling() == nullptr ||
+                                      child->getNextSibling()->getNodeKind() == ViewNode::KIND_USERFOLDER));
+            if (empty) target->remove(node);
+            break;
+        }
+        case ViewNode::KIND_USERFOLDER:
+            if (node->getFirstChild() == nullptr) target->remove(node);
+            break;
+        default: return true;
         }
         node = next;
     }
@@ -629,6 +629,6 @@ void SearchOperator::insertFileConvert() {
     }
     if (entries.empty()) return;
     if (convert.createOutfileThumbnailList(entries) != 0 && !convert.insert()) {
-        MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, kConvertFailed, 300, nullptr);
+        MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG, kConvertFailed, PRIORITY_ERROR, nullptr);
     }
 }

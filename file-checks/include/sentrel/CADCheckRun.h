@@ -1,7 +1,7 @@
 // One run of the outside CAD checker over a drawing, shared by the drafting-standard checker and
 // its ordering-documents twin: the temporary setting file, the packed drawing unpacked through
 // Draftlink, the setting files, the switch of the checker's settings key, "電納発注図書" around the
-// run, the result files read back, the ".nex" item groups as one "情報" report, and the clean-up
+// run, the result files read back, the ".nex" item groups as one Evaluation::Info report, and the clean-up
 // of everything temporary on every path. The checkers' differences arrive through the hooks.
 #pragma once
 
@@ -22,7 +22,7 @@ struct CADCheckRun {
     // The value of "電納発注図書" while the checker runs.
     bool orderingDrawing = false;
     // A result file that does not open or whose header does not load is reported as not checked
-    // ("注意"), not only logged.
+    // (Evaluation::Warning), not only logged.
     bool reportUnreadResult = false;
 
     // createRedSettingFile(setting file, working path).

@@ -1,6 +1,6 @@
 // The disk-last checker of one delivered CAD drawing against the CAD drafting standard (check
 // 1004): the setting files for the outside checker, its run through CZamberBaseCmd, the result
-// file turned into "エラー"/"注意" reports, the item groups it did not examine as one "情報" report.
+// file turned into Evaluation::Error/Evaluation::Warning reports, the item groups it did not examine as one Evaluation::Info report.
 // In the client edition the drawing is checked by the SXF library's layer check instead. Rule
 // packs derive from this class: its members and the order of its virtual operations are fixed.
 #pragma once
@@ -53,7 +53,7 @@ protected:
 
 #include <sentrel/CADCheckerVirtuals.inc>
 
-    // Level "注意".
+    // Level Evaluation::Warning.
     bool createReport_FileContentsH(const std::string& message) const;
 
     mutable std::string drawFileName;

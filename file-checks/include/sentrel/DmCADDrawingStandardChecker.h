@@ -1,8 +1,8 @@
 // The drafting-standard check of an ordering-documents drawing through the outside CAD checker.
 // A class of its own beside CADDrawingStandardChecker with the same members and virtual order:
 // every responsible party counts, no data-check filter and no client edition, progress and
-// failures go to the ordering-documents logs instead of "注意" reports, and findings of every
-// kind are reported as "エラー". No factory makes it: rule packs construct it.
+// failures go to the ordering-documents logs instead of Evaluation::Warning reports, and findings of every
+// kind are reported as Evaluation::Error. No factory makes it: rule packs construct it.
 #pragma once
 
 #include <sentrel/CADDrawingStandardChecker.h>
@@ -25,7 +25,7 @@ protected:
 
 #include <sentrel/CADCheckerVirtuals.inc>
 
-    // Level "注意".
+    // Level Evaluation::Warning.
     bool createReport_FileContentsH(const std::string& message) const;
 
     mutable std::string drawFileName;

@@ -33,10 +33,17 @@ enum RorozManagerNumber : uint32_t {
 
 // Master files, handed to master managers under these numbers by the product configuration.
 enum RorozMasterNumber : uint32_t {
+    MASTER_NONE = 0,  // a master read for its content only, under no number
+    MASTER_COMMON = 1,
     MASTER_APPLICATION = 2,
     MASTER_LOADMAP = 3,
     MASTER_WORKDEF = 4,
     MASTER_SPECDEF = 5,
+    MASTER_INDEX_SELECT = 6,
+    MASTER_CHECK_MESSAGE = 7,
+    MASTER_GUIDANCE = 8,
+    // The drawing side's common master: SXF versions, drawing management files, kept file paths.
+    MASTER_CAD_COMMON = 9,
     MASTER_DRAWING_CONVERT = 10,
     MASTER_ITEMCHECK = 13,
     MASTER_KEEPCOMMON = 15,
@@ -44,7 +51,15 @@ enum RorozMasterNumber : uint32_t {
     MASTER_STRUCT = 102,
     MASTER_DATACHECK = 103,
     MASTER_CHECKLIST = 111,
+    MASTER_PDF_SETTING = 112,
+    MASTER_CAD_DEF = 113,
+    MASTER_CAD_SETTING = 114,
     MASTER_EXT = 115,
+    MASTER_INSPECT_VIEW_DEF = 116,
+    MASTER_IMAGE_VIEW_DEF = 117,
     MASTER_INSPECT_ELEMENT = 118,
     MASTER_SURVEY_CLASS = 121,
+    // The client edition's own masters.
+    MASTER_CLIENT_PAIR = 401,
+    MASTER_CLIENT_CHECK_MESSAGE = 402,
 };

@@ -17,6 +17,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
@@ -41,8 +42,6 @@ namespace mlit_doboku_sekkei_BORING_H15_07 {
 namespace {
 
 using boring::kBoringRecord;
-const char* const kError = "エラー";
-const char* const kCaution = "注意";
 const char* const kTitle = "標題情報";
 const char* const kMasterFolder = "BORING-DATA";
 const char* const kSchemaFile = "SCHEMAMST.XML";
@@ -71,8 +70,8 @@ bool BoringDataFileChecker::check(IRoroz* target) const {
     if (target != nullptr) const_cast<BoringDataFileChecker*>(this)->setTarget(target);
     if (checkProcessing()) return true;
     const ReturnValue value = const_cast<BoringDataFileChecker*>(this)->getReturnValue();
-    if (value == RETURN_NOT_PROCESSED) report(kCaution, bedMessage("1"));
-    if (value == RETURN_NOT_EXAMINABLE) report(kCaution, bedMessage("2"));
+    if (value == RETURN_NOT_PROCESSED) report(Evaluation::Warning, bedMessage("1"));
+    if (value == RETURN_NOT_EXAMINABLE) report(Evaluation::Warning, bedMessage("2"));
     return true;
 }
 
@@ -194,32 +193,32 @@ void BoringDataFileChecker::checkLeaf(Xcs270XmlNode& element, const std::string&
     if (!checkIndependData(element, name, message, evaluation)) report(evaluation, message);
     runSteps(steps.afterValue, element, name);
     message.clear();
-    if (!checkTopdepthAndBottomDepth(element, name, message)) report(kError, message);
+    if (!checkTopdepthAndBottomDepth(element, name, message)) report(Evaluation::Error, message);
     runSteps(steps.afterDepths, element, name);
     typedef bool (BoringDataFileChecker::*NamedRule)(Xcs270XmlNode&, const std::string&, std::string&) const;
     const std::pair<NamedRule, const char*> named[] = {
-        {&BoringDataFileChecker::checkOthersCode, kCaution},
-        {&BoringDataFileChecker::checkBlowNumber, kError},
-        {&BoringDataFileChecker::checkEnteredQuantity, kError},
-        {&BoringDataFileChecker::checkSoutaiCode, kError},
+        {&BoringDataFileChecker::checkOthersCode, Evaluation::Warning},
+        {&BoringDataFileChecker::checkBlowNumber, Evaluation::Error},
+        {&BoringDataFileChecker::checkEnteredQuantity, Evaluation::Error},
+        {&BoringDataFileChecker::checkSoutaiCode, Evaluation::Error},
     };
     for (const auto& rule : named) {
         message.clear();
         if (!(this->*rule.first)(element, name, message)) report(rule.second, message);
     }
     message.clear();
-    if (!checkExaminationNumber(element, message)) report(kError, message);
+    if (!checkExaminationNumber(element, message)) report(Evaluation::Error, message);
     message.clear();
-    if (!checkConsecutiveNumbers(element, message)) report(kError, message);
+    if (!checkConsecutiveNumbers(element, message)) report(Evaluation::Error, message);
     message.clear();
-    if (!checkBeforeDepth(element, name, message)) report(kError, message);
+    if (!checkBeforeDepth(element, name, message)) report(Evaluation::Error, message);
     message.clear();
-    if (!checkAllDepth(element, name, message)) report(kCaution, message);
+    if (!checkAllDepth(element, name, message)) report(Evaluation::Warning, message);
     // the comparison passes for any element outside the title information
     if (!underTitle) return;
     for (RorozXmlData* record : boringRecords()) {
         message.clear();
-        if (!checkBoringXmlCompare(record, element, name, message)) report(kError, message);
+        if (!checkBoringXmlCompare(record, element, name, message)) report(Evaluation::Error, message);
     }
 }
 
@@ -231,12 +230,12 @@ void BoringDataFileChecker::checkEmpty(Xcs270XmlNode& element, const std::string
     if (!checkIndependData(element, name, message, evaluation)) report(evaluation, message);
     runSteps(steps.emptyAfterValue, element, name);
     message.clear();
-    if (!checkConsecutiveNumbers(element, message)) report(kError, message);
+    if (!checkConsecutiveNumbers(element, message)) report(Evaluation::Error, message);
     if (!m_pCommonFunction || m_pCommonFunction->getOrgFileElementReq(name) != 1) return;
     std::list<std::string> required;
     if (!m_pCommonFunction->getReqElementList(parentName, required)) return;
     message.clear();
-    if (!checkDependData(element, name, message, required)) report(kError, message);
+    if (!checkDependData(element, name, message, required)) report(Evaluation::Error, message);
 }
 
 void BoringDataFileChecker::runSteps(const std::vector<BoringVocabulary::Step>& steps, Xcs270XmlNode& element,
@@ -308,7 +307,7 @@ bool BoringDataFileChecker::checkIndependData(Xcs270XmlNode& element, const std:
 
 bool BoringDataFileChecker::judgeValue(Xcs270XmlNode& element, const std::string& name, std::string& message,
                                        std::string& evaluation, const BoringVocabulary::ValueRules& rules) const {
-    evaluation = kError;
+    evaluation = Evaluation::Error;
     std::string read;
     const std::string& value = elementText(element, read);
     if (!value.empty()) {
@@ -320,7 +319,7 @@ bool BoringDataFileChecker::judgeValue(Xcs270XmlNode& element, const std::string
                                                    : checkIndependDataExtention(name, value, ruleMessage);
         if (passes) return true;
         message = CheckMessage::format(ruleMessage, {name, value});
-        if (name == "経度_度" || name == "緯度_度") evaluation = kCaution;
+        if (name == "経度_度" || name == "緯度_度") evaluation = Evaluation::Warning;
         return false;
     }
     for (const std::string& required : checkIndependData_getTargetABElment()) {

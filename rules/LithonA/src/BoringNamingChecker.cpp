@@ -8,6 +8,7 @@
 
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRelate.h>
@@ -19,7 +20,6 @@ namespace {
 
 using boring::kBoringRecord;
 const char* const kSerial = "ボーリング連番";
-const char* const kError = "エラー";
 const char* const kDataFileMessage = "ファイル名のnnnn（BEDnnnn.拡張子）がボーリング連番と異なっています。";
 const char* const kColumnarMessage = "ファイル名のnnnn（BRGnnnn.拡張子）がボーリング連番と異なっています。";
 
@@ -49,7 +49,7 @@ bool BoringNamingChecker::check(IRoroz* object) const {
             if (!check83Format(value) || !checkFixedString(value) || !checkChgString(value)) continue;
             const bool dataFile = kind == kBoringRecord;
             if (dataFile ? checkNameBoringDataFile(object, value) : checkNameChujyozuFile(object, value)) continue;
-            m_pReporter->createReport_XMLContents(object, kError, item, value,
+            m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, value,
                                                   dataFile ? kDataFileMessage : kColumnarMessage);
         }
     }

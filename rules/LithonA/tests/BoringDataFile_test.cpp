@@ -1,6 +1,6 @@
 // The check of one boring exchange data file from start to end: the copy validated against the
 // guideline's DTD whatever the file declares, what reaches the walk and what is a finding of its
-// own ("1" not examined, "2" not valid, both "注意"), the return values, and files that must not
+// own ("1" not examined, "2" not valid, both Evaluation::Warning), the return values, and files that must not
 // bring the check down.
 #include "BoringWalk.h"
 
@@ -9,6 +9,7 @@
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/RuleImpl.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 
@@ -48,7 +49,7 @@ protected:
         return takeReports();
     }
     RuleImpl* rule = nullptr;
-    static Report notValid() { return Report{"注意", message(kBedCategory, "2")}; }
+    static Report notValid() { return Report{Evaluation::Warning, message(kBedCategory, "2")}; }
 };
 
 TEST_F(BoringDataFile, AFileThatFollowsTheGuidelineRaisesNothing) {
@@ -57,8 +58,8 @@ TEST_F(BoringDataFile, AFileThatFollowsTheGuidelineRaisesNothing) {
     EXPECT_EQ(returned, 1);
     // the extension in any case; the findings of the walk are the file's
     EXPECT_EQ(check("BED0002.xml", bedXml({{"経度_度", "99"}, {"ボーリング連番", "2"}}), &returned, "2"),
-              (std::vector<Report>{{"注意", message(kBedCategory, "37", {"経度_度", "99"})},
-                                   {"エラー", message(kBedCategory, "16", {"経度_度"})}}));
+              (std::vector<Report>{{Evaluation::Warning, message(kBedCategory, "37", {"経度_度", "99"})},
+                                   {Evaluation::Error, message(kBedCategory, "16", {"経度_度"})}}));
     EXPECT_EQ(returned, 1);
 }
 
@@ -76,7 +77,7 @@ TEST_F(BoringDataFile, WhatIsNotExaminedRaisesNothingOrOneCaution) {
     WalkProbe checker(rule);
     EXPECT_TRUE(checker.check(bare));
     EXPECT_EQ(checker.getReturnValue(), 10);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{{"注意", message(kBedCategory, "1")}}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{{Evaluation::Warning, message(kBedCategory, "1")}}));
 }
 
 TEST_F(BoringDataFile, OnlyTheGuidelinesDtdJudgesTheFile) {

@@ -7,6 +7,8 @@
 
 #include <moldo/RuleImpl.h>
 
+#include <garnox/Evaluation.h>
+
 #include <string>
 #include <vector>
 
@@ -59,7 +61,7 @@ class BoringDepths : public BoringWalk {
 protected:
     std::vector<Report> run(const std::string& body, bool withSchema = false) { return walk(&rule, body, nullptr, withSchema); }
     static Report error(const char* number, const std::string& name = std::string()) {
-        return Report{"エラー", name.empty() ? message(kBedCategory, number) : message(kBedCategory, number, {name})};
+        return Report{Evaluation::Error, name.empty() ? message(kBedCategory, number) : message(kBedCategory, number, {name})};
     }
     DesignRule rule;
 };
@@ -78,11 +80,11 @@ TEST_F(BoringDepths, DepthsWithinARecordAndFromOneRecordToTheNext) {
     // the two depth rules of the geological body in one record
     const std::string body = "<地層岩体区分><地層岩体区分_上端深度>9.00</地層岩体区分_上端深度><地層岩体区分_下端深度>30.00"
                              "</地層岩体区分_下端深度><地層岩体区分_地層岩体区分名>砂岩</地層岩体区分_地層岩体区分名></地層岩体区分>";
-    EXPECT_EQ(run(core(body + colour)), (std::vector<Report>{{"注意", message(kBedCategory, "15", {"地層岩体区分_下端深度"})}}));
+    EXPECT_EQ(run(core(body + colour)), (std::vector<Report>{{Evaluation::Warning, message(kBedCategory, "15", {"地層岩体区分_下端深度"})}}));
 }
 
 TEST_F(BoringDepths, TheLastBottomDepthAgainstTheTotalDrilledLength) {
-    const std::vector<Report> beyond = {{"注意", message(kBedCategory, "15", {"土質岩種区分_下端深度"})}};
+    const std::vector<Report> beyond = {{Evaluation::Warning, message(kBedCategory, "15", {"土質岩種区分_下端深度"})}};
     EXPECT_EQ(run(core(strata("10.00") + strata("25.5") + colour)), beyond);
     EXPECT_EQ(run(core(strata("10.00") + strata("25.00") + colour)), std::vector<Report>{});
     // only the last record of its kind; and one that ends the section is not examined
@@ -170,27 +172,27 @@ protected:
 
 TEST_F(BoringTitle, TheTitleAgainstTheBoringRecordOfTheSameSerialNumber) {
     const std::vector<Report> none;
-    const Report differs{"エラー", message(kBedCategory, "16", {"経度_度"})};
+    const Report differs{Evaluation::Error, message(kBedCategory, "16", {"経度_度"})};
     EXPECT_EQ(title("3", "経度_度", "141"), none);
     EXPECT_EQ(title("3", "経度_度", "142"), std::vector<Report>{differs});
     EXPECT_EQ(title("03", "経度_度", "142"), std::vector<Report>{differs});
     EXPECT_EQ(title("4", "経度_度", "142"), none);
     // compared as texts: 25.5 is not 25.50
-    EXPECT_EQ(title("2", "総掘進長", "25.5"), (std::vector<Report>{{"エラー", message(kBedCategory, "16", {"総掘進長"})}}));
+    EXPECT_EQ(title("2", "総掘進長", "25.5"), (std::vector<Report>{{Evaluation::Error, message(kBedCategory, "16", {"総掘進長"})}}));
     EXPECT_EQ(title("2", "総掘進長", "25.50"), none);
-    EXPECT_EQ(title("2", "孔口標高", "-1.00"), (std::vector<Report>{{"エラー", message(kBedCategory, "16", {"孔口標高"})}}));
+    EXPECT_EQ(title("2", "孔口標高", "-1.00"), (std::vector<Report>{{Evaluation::Error, message(kBedCategory, "16", {"孔口標高"})}}));
     // a record without the value: empty coordinates are compared, an empty elevation is not
     boringObject(boringRecord("5", {{"孔口標高", ""}, {"測地系", ""}}));
     EXPECT_EQ(title("5", "孔口標高", "9.99"), none);
-    EXPECT_EQ(title("5", "測地系", "1"), (std::vector<Report>{{"エラー", message(kBedCategory, "16", {"測地系"})}}));
-    EXPECT_EQ(title("1", "柱状図様式", "2"), (std::vector<Report>{{"エラー", message(kBedCategory, "17")}}));
+    EXPECT_EQ(title("5", "測地系", "1"), (std::vector<Report>{{Evaluation::Error, message(kBedCategory, "16", {"測地系"})}}));
+    EXPECT_EQ(title("1", "柱状図様式", "2"), (std::vector<Report>{{Evaluation::Error, message(kBedCategory, "17")}}));
     EXPECT_EQ(title("1", "柱状図様式", "1"), none);
 }
 
 TEST_F(BoringTitle, AnyOtherColumnarKindMustNotNameAKnownOne) {
     boringObject(boringRecord("7", {{"柱状図区分", "その他"}}));
     EXPECT_EQ(title("7", "柱状図様式", "9"), std::vector<Report>{});
-    EXPECT_EQ(title("1", "柱状図様式", "9"), (std::vector<Report>{{"エラー", message(kBedCategory, "17")}}));
+    EXPECT_EQ(title("1", "柱状図様式", "9"), (std::vector<Report>{{Evaluation::Error, message(kBedCategory, "17")}}));
 }
 
 }  // namespace

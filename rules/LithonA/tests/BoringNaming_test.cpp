@@ -7,6 +7,7 @@
 
 #include <moldo/CheckErrReporterImpl.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRelate.h>
@@ -55,8 +56,8 @@ protected:
         dynamic_cast<RorozRelate&>(a->getRole(ROLE_RELATE)).addRelate(b);
         dynamic_cast<RorozRelate&>(b->getRole(ROLE_RELATE)).addRelate(a);
     }
-    static Report dataFile(const std::string& name) { return Report{"エラー", kDataFileText, "ボーリング交換用データファイル名", name}; }
-    static Report drawing(const std::string& name) { return Report{"エラー", kColumnarText, "電子柱状図ファイル名", name}; }
+    static Report dataFile(const std::string& name) { return Report{Evaluation::Error, kDataFileText, "ボーリング交換用データファイル名", name}; }
+    static Report drawing(const std::string& name) { return Report{Evaluation::Error, kColumnarText, "電子柱状図ファイル名", name}; }
 };
 
 TEST_F(BoringNaming, TheDataFilesNameCarriesItsRecordsSerialNumber) {

@@ -22,6 +22,7 @@
 #include <moldo/RuleImpl.h>
 
 #include <brume/IMaster.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
@@ -35,6 +36,9 @@ namespace {
 
 namespace lithon = mlit_doboku_sekkei_BORING_H15_07;
 using boring_test::BoringFixture;
+
+// No rule has a role of this number.
+const unsigned int kNoSuchRole = 99;
 
 class FactoryProbe : public lithon::DataChecker {
 public:
@@ -63,18 +67,18 @@ TEST_F(LithonPack, LoadsForBoringXmlWithItsMastersAndHandsOutItsRoles) {
     EXPECT_NE(dynamic_cast<lithon::Rule*>(rule), nullptr);
     EXPECT_EQ(rule, lithon::Rule::getInstance());
     for (unsigned int master : {101u, 102u, 103u}) EXPECT_NE(rule->getMaster(master), nullptr) << master;
-    EXPECT_TRUE(isA<lithon::ImageReader>(rule->getOperator(1)));
-    EXPECT_TRUE(isA<lithon::DataChecker>(rule->getOperator(2)));
-    EXPECT_TRUE(isA<lithon::IrregularImageReader>(rule->getOperator(6)));
-    EXPECT_TRUE(isA<lithon::MokurokuCreater>(rule->getOperator(8)));
-    EXPECT_TRUE(isA<lithon::InspectViewCreater>(rule->getOperator(3)));
-    EXPECT_TRUE(isA<lithon::ImageViewCreater>(rule->getOperator(4)));
-    EXPECT_TRUE(isA<lithon::InspectListCreater>(rule->getOperator(7)));
+    EXPECT_TRUE(isA<lithon::ImageReader>(rule->getOperator(OPERATOR_IMAGE_READER)));
+    EXPECT_TRUE(isA<lithon::DataChecker>(rule->getOperator(OPERATOR_RULE_CHECKER)));
+    EXPECT_TRUE(isA<lithon::IrregularImageReader>(rule->getOperator(OPERATOR_IRREGULAR_IMAGE_READER)));
+    EXPECT_TRUE(isA<lithon::MokurokuCreater>(rule->getOperator(OPERATOR_MOKUROKU_CREATER)));
+    EXPECT_TRUE(isA<lithon::InspectViewCreater>(rule->getOperator(OPERATOR_INSPECT_VIEW_CREATER)));
+    EXPECT_TRUE(isA<lithon::ImageViewCreater>(rule->getOperator(OPERATOR_IMAGE_VIEW_CREATER)));
+    EXPECT_TRUE(isA<lithon::InspectListCreater>(rule->getOperator(OPERATOR_INSPECT_LIST_CREATER)));
     // the relation is the engine's
-    EXPECT_TRUE(isA<RelateImpl>(rule->getOperator(5)));
-    EXPECT_FALSE(isA<IRuleOperator>(rule->getOperator(99)));
-    std::unique_ptr<IRuleOperator> first(rule->getOperator(1));
-    std::unique_ptr<IRuleOperator> second(rule->getOperator(1));
+    EXPECT_TRUE(isA<RelateImpl>(rule->getOperator(OPERATOR_RELATE)));
+    EXPECT_FALSE(isA<IRuleOperator>(rule->getOperator(kNoSuchRole)));
+    std::unique_ptr<IRuleOperator> first(rule->getOperator(OPERATOR_IMAGE_READER));
+    std::unique_ptr<IRuleOperator> second(rule->getOperator(OPERATOR_IMAGE_READER));
     EXPECT_NE(first.get(), second.get());
 }
 
@@ -96,7 +100,7 @@ TEST_F(LithonPack, TheDataFilesDtdIsTheWorkAreasEntryBelowBoring) {
     const std::string image = rz::test::makeTempDir("image");
     settings.setProperty("ImagePath", MasterItem(image));
     settings.setProperty("MediaNum", MasterItem(std::string("1")));
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(1));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_IMAGE_READER));
     auto* reader = dynamic_cast<lithon::ImageReader*>(role.get());
     ASSERT_NE(reader, nullptr);
     reader->setMediaNum(1);

@@ -1,11 +1,13 @@
 // The rules of single elements of a boring data file as the walk runs them: the format of the data
 // file's schema master first, then the code or value rule of the element's name, its message
-// formatted with the name and the value, "注意" for the degrees of longitude and latitude; empty
+// formatted with the name and the value, Evaluation::Warning for the degrees of longitude and latitude; empty
 // required elements; codes for any other kind whose name must be written out; and the rules that
 // no element of this pack selects, for the later packs.
 #include "BoringWalk.h"
 
 #include <moldo/RuleImpl.h>
+
+#include <garnox/Evaluation.h>
 
 #include <string>
 #include <vector>
@@ -36,8 +38,8 @@ class BoringValues : public BoringWalk {};
 TEST_F(BoringValues, EachNameItsRuleItsMessageAndItsEvaluation) {
     ClassRule design("国土交通省/土木/設計");
     ClassRule farm("農林水産省/農業農村/設計");
-    const char* const caution = "注意";
-    const char* const error = "エラー";
+    const char* const caution = Evaluation::Warning;
+    const char* const error = Evaluation::Error;
     const struct {
         const char* name;
         const char* value;
@@ -109,14 +111,14 @@ TEST_F(BoringValues, TheFormatOfTheSchemaMasterComesFirstAndEmptyRequiredElement
     // a value out of format gives the format's own message and no value rule
     std::vector<Report> reports = walk(&design, leaf("経度_度", "1a"));
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].evaluation, "エラー");
+    EXPECT_EQ(reports[0].evaluation, Evaluation::Error);
     EXPECT_EQ(reports[0].message.rfind("【経度_度】 ", 0), 0u) << reports[0].message;
     // a value in format reaches its rule
     EXPECT_EQ(walk(&design, leaf("経度_度", "99")),
-              (std::vector<Report>{{"注意", message(kBedCategory, "37", {"経度_度", "99"})}}));
+              (std::vector<Report>{{Evaluation::Warning, message(kBedCategory, "37", {"経度_度", "99"})}}));
     // one of the elements that must not be empty, and one that may be
     EXPECT_EQ(walk(&design, leaf("ボーリング名", "")),
-              (std::vector<Report>{{"エラー", message(kBedCategory, "3", {"ボーリング名"})}}));
+              (std::vector<Report>{{Evaluation::Error, message(kBedCategory, "3", {"ボーリング名"})}}));
     EXPECT_EQ(walk(&design, leaf("事業工事名", "")), std::vector<Report>{});
 }
 
@@ -129,11 +131,11 @@ TEST_F(BoringValues, TheEndOfTheInvestigationIsNotBeforeItsStart) {
                "</調査期間_終了年月日></調査期間></標題情報></ボーリング情報>";
     };
     EXPECT_EQ(walk(&design, period("2003-04-02", "2003-04-01"), nullptr, false),
-              (std::vector<Report>{{"エラー", message(kBedCategory, "46", {"調査期間_終了年月日", "2003-04-01"})}}));
+              (std::vector<Report>{{Evaluation::Error, message(kBedCategory, "46", {"調査期間_終了年月日", "2003-04-01"})}}));
     EXPECT_EQ(walk(&design, period("2003-04-01", "2003-04-02"), nullptr, false), std::vector<Report>{});
     // an empty start is the one finding of its own element
     EXPECT_EQ(walk(&design, period("", "2003-04-01"), nullptr, false),
-              (std::vector<Report>{{"エラー", message(kBedCategory, "3", {"調査期間_開始年月日"})}}));
+              (std::vector<Report>{{Evaluation::Error, message(kBedCategory, "3", {"調査期間_開始年月日"})}}));
 }
 
 TEST_F(BoringValues, ACodeForAnyOtherKindNeedsItsNameWrittenOut) {
@@ -145,20 +147,20 @@ TEST_F(BoringValues, ACodeForAnyOtherKindNeedsItsNameWrittenOut) {
     };
     const std::vector<Report> none;
     EXPECT_EQ(walk(&design, pair("ハンマー落下用具_コード", "9", "ハンマー落下用具_名称", ""), nullptr, false),
-              (std::vector<Report>{{"注意", message(kBedCategory, "5")}}));
+              (std::vector<Report>{{Evaluation::Warning, message(kBedCategory, "5")}}));
     EXPECT_EQ(walk(&design, pair("ハンマー落下用具_コード", "9", "ハンマー落下用具_名称", "自作装置"), nullptr, false),
               none);
     EXPECT_EQ(walk(&design, pair("N値記録用具_コード", "9", "N値記録用具_名称", "12"), nullptr, false),
-              (std::vector<Report>{{"注意", message(kBedCategory, "6")}}));
+              (std::vector<Report>{{Evaluation::Warning, message(kBedCategory, "6")}}));
     EXPECT_EQ(walk(&design, pair("ルジオン試験_圧力管理方法コード", "9", "ルジオン試験_圧力管理方法", "123"), nullptr, false),
-              (std::vector<Report>{{"注意", message(kBedCategory, "47", {"ルジオン試験_圧力管理方法"})}}));
+              (std::vector<Report>{{Evaluation::Warning, message(kBedCategory, "47", {"ルジオン試験_圧力管理方法"})}}));
     EXPECT_EQ(walk(&design, pair("ルジオン試験_圧力管理方法コード", "9", "ルジオン試験_圧力管理方法", "圧力計"), nullptr, false),
               none);
     // another element after the code: nothing to name
     EXPECT_EQ(walk(&design, pair("ルジオン試験_圧力管理方法コード", "9", "ルジオン試験_ルジオン値区分", "1"), nullptr, false),
               none);
     EXPECT_EQ(walk(&design, pair("試料採取_採取方法コード", "500", "試料採取_採取方法", ""), nullptr, false),
-              (std::vector<Report>{{"注意", message(kBedCategory, "7")}}));
+              (std::vector<Report>{{Evaluation::Warning, message(kBedCategory, "7")}}));
 }
 
 TEST_F(BoringValues, RulesThatLaterPacksSelect) {

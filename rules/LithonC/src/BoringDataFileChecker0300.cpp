@@ -6,6 +6,7 @@
 #include <lithona/BoringVersionCodes.h>
 
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/Evaluation.h>
 
 #include <brume/IMaster.h>
 
@@ -43,7 +44,7 @@ V BoringDataFileChecker0300::makeVocabulary() {
                               "地質時代_形成年代下限"});
     v.required.erase(std::find(v.required.begin(), v.required.end(), "土質岩種区分_下端深度"));
 
-    auto step = [](V::ElementCheck check) { return V::Step{check, "エラー"}; };
+    auto step = [](V::ElementCheck check) { return V::Step{check, Evaluation::Error}; };
     v.walk.afterDepths = {step(static_cast<V::ElementCheck>(&C::checkKeiseiNendaiUpAndBottom)),
                           step(static_cast<V::ElementCheck>(&C::checkGeoPiriodUnknown)),
                           step(static_cast<V::ElementCheck>(&C::checkKansatuKiji)),

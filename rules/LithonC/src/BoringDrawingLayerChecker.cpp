@@ -10,6 +10,7 @@
 #include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
 #include <garnox/CheckErrMsgOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -30,7 +31,6 @@ namespace {
 // Draftlink's export ordinal 2: the layer count and the layer names of the drawing at the path.
 typedef int (*GetLayerFunc)(std::string, int32_t*, std::vector<std::string>*);
 const unsigned int kGetLayer = 2;
-const char* const kCaution = "注意";
 const char* const kNoDraftlink = "SXF読込ライブラリ[%s]を読み込めないため、ボーリングの電子簡略柱状図のレイヤを確認できません。";
 
 bool isBoringLayer(const std::string& layer) {
@@ -77,7 +77,7 @@ bool BoringDrawingLayerChecker::check(IRoroz* target) const {
         case RETURN_EX_NO_BORING_LAYER: message = getErrCheckMsg(CheckErrMsgOperator::CDM_DRAFILE, "4"); break;
         default: return loaded;
     }
-    m_pReporter->createReport_FileContents(m_pTarget, kCaution, message);
+    m_pReporter->createReport_FileContents(m_pTarget, Evaluation::Warning, message);
     return loaded;
 }
 

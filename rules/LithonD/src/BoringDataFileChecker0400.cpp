@@ -4,6 +4,8 @@
 
 #include <rulepack/NumberText.h>
 
+#include <garnox/Evaluation.h>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -84,7 +86,7 @@ V BoringDataFileChecker0400::makeVocabulary() {
     v.required.insert(std::next(v.required.begin()), "公開フラグ_コード");
     v.required.insert(std::next(std::find(v.required.begin(), v.required.end(), "調査会社_ボーリング責任者_氏名")),
                       "調査会社_電子納品管理者_氏名");
-    v.walk.afterValue.push_back(V::Step{static_cast<V::ElementCheck>(&C::checkKoukaiFlagBikou), "エラー"});
+    v.walk.afterValue.push_back(V::Step{static_cast<V::ElementCheck>(&C::checkKoukaiFlagBikou), Evaluation::Error});
 
     v.beforeDepths = V::renamed(v.beforeDepths, renamedGroups());
     v.beforeDepths.insert({"破砕度_上端深度", "破砕度_下端深度", "コア質量_下端深度"});

@@ -17,6 +17,7 @@
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
@@ -200,7 +201,7 @@ TEST_F(BoringViewsJob, TheDecember2008SampleShowsItsSimplifiedLogs) {
     // without its view master the rule builds no view and says so
     IMaster* browsing = rule->getMaster(117);
     rule->setMaster(117, nullptr);
-    std::unique_ptr<IRuleOperator> builder(rule->getOperator(4));
+    std::unique_ptr<IRuleOperator> builder(rule->getOperator(OPERATOR_IMAGE_VIEW_CREATER));
     auto* creater = dynamic_cast<ViewCreaterImpl*>(builder.get());
     ASSERT_NE(creater, nullptr);
     creater->setSpecNode(spec);

@@ -10,6 +10,8 @@
 
 #include <sxf/SxfFixtures.h>
 
+#include <garnox/Evaluation.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -82,7 +84,7 @@ protected:
         return check(name, &content, loaded);
     }
     static Report caution(const std::string& number, const std::string& detail = std::string()) {
-        return Report{"注意", message(kDrawingCategory, number, detail.empty() ? std::vector<std::string>{}
+        return Report{Evaluation::Warning, message(kDrawingCategory, number, detail.empty() ? std::vector<std::string>{}
                                                                                : std::vector<std::string>{detail})};
     }
 

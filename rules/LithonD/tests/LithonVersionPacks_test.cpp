@@ -28,6 +28,8 @@
 
 #include <win32/module.h>
 
+#include <garnox/OperatorRole.h>
+
 #include <memory>
 #include <typeinfo>
 
@@ -50,7 +52,7 @@ struct FactoryAccess : RuleCheckerImpl {
 
 // The type of the checker the rule's factory makes for a disk-last id; none: "".
 std::string diskLastMade(IRule* rule, uint32_t id) {
-    std::unique_ptr<IRuleOperator> factory(rule->getOperator(2));
+    std::unique_ptr<IRuleOperator> factory(rule->getOperator(OPERATOR_RULE_CHECKER));
     std::unique_ptr<IDataDiskLastChecker> checker(FactoryAccess::diskLast(factory.get(), id));
     return checker ? typeid(*checker).name() : std::string();
 }
@@ -105,7 +107,7 @@ TEST_F(LithonVersionPacks, TheFactoriesMakeTheirVersionsCheckers) {
         SCOPED_TRACE(edition.key);
         RuleImpl* rule = editionRule(edition.key);
         ASSERT_NE(rule, nullptr);
-        std::unique_ptr<IRuleOperator> factory(rule->getOperator(2));
+        std::unique_ptr<IRuleOperator> factory(rule->getOperator(OPERATOR_RULE_CHECKER));
         std::unique_ptr<IDataChecker> naming(FactoryAccess::common(factory.get(), 3));
         ASSERT_NE(naming, nullptr);
         EXPECT_EQ(typeid(*naming), typeid(a::BoringNamingChecker));

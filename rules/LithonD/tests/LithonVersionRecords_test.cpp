@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <garnox/Evaluation.h>
 
 namespace {
 
@@ -36,7 +37,7 @@ class OctoberRecords : public VersionWalk {
 protected:
     std::vector<Report> run(const std::string& records) { return walk<D>(core(records)); }
     static Report caution(const char* number, const std::string& name) {
-        return Report{"注意", message(kBedCategory, number, {name})};
+        return Report{Evaluation::Warning, message(kBedCategory, number, {name})};
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
@@ -16,7 +17,6 @@
 namespace mlit_doboku_kouji_BORING_PIC_H15_07 {
 
 namespace {
-const char* const kError = "エラー";
 const char* const kSerialMessage =
     "ファイル名のnnnn（Dnnnnmmm.拡張子またはRnnnnmmm.拡張子）がボーリング連番と異なっています。";
 }  // namespace
@@ -36,7 +36,7 @@ bool NamingBoringPicChecker::check(IRoroz* object) const {
         const std::string item = row->getValue("項目名");
         for (const std::string& value : moldo::recordValues(*record, item)) {
             if (value.empty() || checkPicFileName(object, value)) continue;
-            m_pReporter->createReport_XMLContents(object, kError, item, value, kSerialMessage);
+            m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, value, kSerialMessage);
             passed = false;
         }
     }

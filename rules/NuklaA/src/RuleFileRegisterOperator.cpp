@@ -12,6 +12,7 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RelateMasterOperator.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
@@ -76,7 +77,7 @@ bool RuleFileRegisterOperator::doRelate(IRoroz* object, IMaster* master) {
         return false;
     }
     if (acceptors.empty()) return true;
-    std::unique_ptr<IRuleOperator> role(m_rule == nullptr ? nullptr : m_rule->getOperator(5));
+    std::unique_ptr<IRuleOperator> role(m_rule == nullptr ? nullptr : m_rule->getOperator(OPERATOR_RELATE));
     auto* relation = dynamic_cast<IRelate*>(role.get());
     if (relation == nullptr) return false;
     for (unsigned int kind : acceptors) {

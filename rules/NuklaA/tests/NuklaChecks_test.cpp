@@ -15,6 +15,7 @@
 
 #include <garnox/CheckerParam.h>
 #include <garnox/DataCheckMasterOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -92,8 +93,8 @@ TEST_F(NuklaChecks, TheCoresLowerDepthAgainstItsBoringInEachVersion) {
     IRoroz* boring = boringObject(boringRecord("1", {{"掘進長", "10.0/12.30"}}));
     IRoroz* deep = photo({{"コア下端深度", "12.5"}}, boring);
     const std::vector<Row> drilled = {compareRow("コア下端深度", "掘進長", "<=")};
-    EXPECT_EQ(run<a::CompareBoringPicDataChecker>(deep, drilled), (std::vector<Report>{compare("注意", "8", "コア下端深度", "12.5")}));
-    EXPECT_EQ(run<b::CompareBoringPicDataChecker>(deep, drilled), (std::vector<Report>{compare("エラー", "8", "コア下端深度", "12.5")}));
+    EXPECT_EQ(run<a::CompareBoringPicDataChecker>(deep, drilled), (std::vector<Report>{compare(Evaluation::Warning, "8", "コア下端深度", "12.5")}));
+    EXPECT_EQ(run<b::CompareBoringPicDataChecker>(deep, drilled), (std::vector<Report>{compare(Evaluation::Error, "8", "コア下端深度", "12.5")}));
     // October 2016 compares with the total length bored, which the boring record must hold
     EXPECT_EQ(run<c::CompareBoringPicDataChecker>(deep, drilled), std::vector<Report>{});
     IRoroz* withTotal = builder->makeRecord(5005, "<ボーリング情報><ボーリング連番>3</ボーリング連番><総削孔長>12.30</総削孔長>"
@@ -101,13 +102,13 @@ TEST_F(NuklaChecks, TheCoresLowerDepthAgainstItsBoringInEachVersion) {
                                             ROLE_RELATE, 2, "BED0003.XML");
     IRoroz* deep3 = photo({{"コア下端深度", "12.5"}, {"ボーリング連番", "3"}}, withTotal);
     EXPECT_EQ(run<c::CompareBoringPicDataChecker>(deep3, {compareRow("コア下端深度", "総削孔長", "<=")}),
-              (std::vector<Report>{compare("エラー", "21", "コア下端深度", "12.5")}));
+              (std::vector<Report>{compare(Evaluation::Error, "21", "コア下端深度", "12.5")}));
     EXPECT_EQ(run<c::CompareBoringPicDataChecker>(photo({{"コア下端深度", "12.0"}}, withTotal),
                                                   {compareRow("コア下端深度", "総削孔長", "<=")}),
               std::vector<Report>{});
     // a method the comparison does not know fails; a pair the table lacks gives nothing
     EXPECT_EQ(run<a::CompareBoringPicDataChecker>(photo({{"コア下端深度", "5.00"}}, boring), {compareRow("コア下端深度", "掘進長", "=")}),
-              (std::vector<Report>{compare("注意", "8", "コア下端深度", "5.00")}));
+              (std::vector<Report>{compare(Evaluation::Warning, "8", "コア下端深度", "5.00")}));
     EXPECT_EQ(run<a::CompareBoringPicDataChecker>(deep, {compareRow("コア上端深度", "掘進長", "<=")}), std::vector<Report>{});
 }
 
@@ -117,7 +118,7 @@ TEST_F(NuklaChecks, OwnDepthsNameAndSerialNumber) {
     EXPECT_EQ(run<a::CompareBoringPicDataChecker>(photo({{"コア上端深度", "2.0"}, {"コア下端深度", "3.0"}}, boring), own),
               std::vector<Report>{});
     EXPECT_EQ(run<a::CompareBoringPicDataChecker>(photo({{"コア上端深度", "3.0"}, {"コア下端深度", "2.0"}}, boring), own),
-              (std::vector<Report>{compare("エラー", "20", "コア下端深度", "2.0")}));
+              (std::vector<Report>{compare(Evaluation::Error, "20", "コア下端深度", "2.0")}));
     // the later versions do not compare a photograph's own depths
     EXPECT_EQ(run<b::CompareBoringPicDataChecker>(photo({{"コア上端深度", "3.0"}, {"コア下端深度", "2.0"}}, boring), own),
               std::vector<Report>{});
@@ -125,7 +126,7 @@ TEST_F(NuklaChecks, OwnDepthsNameAndSerialNumber) {
     EXPECT_EQ(run<a::CompareBoringPicDataChecker>(photo({{"ボーリング名", "BV-7"}, {"ボーリング連番", "007"}}, boring), same),
               std::vector<Report>{});
     EXPECT_EQ(run<c::CompareBoringPicDataChecker>(photo({{"ボーリング名", "BV－7"}, {"ボーリング連番", "8"}}, boring), same),
-              (std::vector<Report>{compare("エラー", "9", "ボーリング名", "BV－7"), compare("エラー", "10", "ボーリング連番", "8")}));
+              (std::vector<Report>{compare(Evaluation::Error, "9", "ボーリング名", "BV－7"), compare(Evaluation::Error, "10", "ボーリング連番", "8")}));
 }
 
 TEST_F(NuklaChecks, MissingRelationsAndRecords) {
@@ -135,7 +136,7 @@ TEST_F(NuklaChecks, MissingRelationsAndRecords) {
     // no relation role: each comparison fails
     IRoroz* loose = builder->makeRecord(5011, photoRecord({}), ROLE_REALFILE, 2, "D.JPG");
     EXPECT_EQ(run<a::CompareBoringPicDataChecker>(loose, rows),
-              (std::vector<Report>{compare("注意", "8", "コア下端深度", "5.00"), compare("エラー", "9", "ボーリング名", "BV-1")}));
+              (std::vector<Report>{compare(Evaluation::Warning, "8", "コア下端深度", "5.00"), compare(Evaluation::Error, "9", "ボーリング名", "BV-1")}));
     // no record: the check ends with false
     bool passed = true;
     IRoroz* bare = builder->makeRecord(5011, "<x/>", ROLE_RELATE, 2, "D.JPG");
@@ -155,7 +156,7 @@ TEST_F(NuklaChecks, APhotographsNameCarriesTheSerialNumberOfItsBoring) {
               std::vector<Report>{});
     EXPECT_TRUE(passed);
     EXPECT_EQ(run<a::NamingBoringPicChecker>(photo({{"写真ファイル名", "D0007001.JPG"}}, eight), {kPhotoNames}, &passed),
-              (std::vector<Report>{{"エラー", kSerialText, "写真ファイル名", "D0007001.JPG"}}));
+              (std::vector<Report>{{Evaluation::Error, kSerialText, "写真ファイル名", "D0007001.JPG"}}));
     EXPECT_FALSE(passed);
     // not related, or an empty name: nothing to test
     EXPECT_EQ(run<a::NamingBoringPicChecker>(photo({{"写真ファイル名", "D0009001.JPG"}}), {kPhotoNames}), std::vector<Report>{});
@@ -184,7 +185,7 @@ TEST_F(NuklaChecks, TheFixedPartsAreLookedForInEveryRow) {
     EXPECT_EQ(run<a::NamingBoringPicChecker>(photo({{"写真ファイル名", "D0007_01.JPG"}}, seven), {underscore}),
               std::vector<Report>{});
     EXPECT_EQ(run<a::NamingBoringPicChecker>(photo({{"写真ファイル名", "D000701_.JPG"}}, seven), {underscore}),
-              (std::vector<Report>{{"エラー", message("命名チェック", "4"), "写真ファイル名", "D000701_.JPG"}}));
+              (std::vector<Report>{{Evaluation::Error, message("命名チェック", "4"), "写真ファイル名", "D000701_.JPG"}}));
 }
 
 // The shipped naming rows of each edition take the names its deliveries give core photographs and
@@ -253,7 +254,7 @@ protected:
         const Row row = {{"チェックタイプ", ""}, {"パス", "BORING\\PIC"}, {"チェック対象", "5011"}, {"チェック対象", "5026"}};
         return NuklaChecks::run<a::XslBoringPicChecker>(object, {row}, result);
     }
-    static Report xsl(const char* number) { return Report{"エラー", message("XSLチェック", number)}; }
+    static Report xsl(const char* number) { return Report{Evaluation::Error, message("XSLチェック", number)}; }
     std::string image;
 };
 

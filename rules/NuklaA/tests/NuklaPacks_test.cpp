@@ -30,6 +30,8 @@
 #include <testkit/testkit.h>
 #include <win32/path.h>
 
+#include <garnox/OperatorRole.h>
+
 #include <memory>
 #include <typeinfo>
 
@@ -56,7 +58,7 @@ bool isA(IRuleOperator* role) {
 
 template <class T>
 bool makes(IRule* rule, uint32_t id) {
-    std::unique_ptr<IRuleOperator> factory(rule->getOperator(2));
+    std::unique_ptr<IRuleOperator> factory(rule->getOperator(OPERATOR_RULE_CHECKER));
     std::unique_ptr<IDataChecker> checker(FactoryAccess::make(factory.get(), id));
     return checker != nullptr && typeid(*checker) == typeid(T);
 }
@@ -75,23 +77,23 @@ TEST_F(NuklaPacks, EachPackLoadsWithItsOwnRuleAndFactory) {
     EXPECT_NE(dynamic_cast<c::Rule*>(nuklaC), nullptr);
     for (RuleImpl* rule : {nuklaA, nuklaB, nuklaC}) {
         EXPECT_NE(rule->getMaster(101), nullptr);
-        EXPECT_TRUE(isA<a::ImageReader>(rule->getOperator(1)));
-        EXPECT_TRUE(isA<a::ImageViewCreater>(rule->getOperator(4)));
-        EXPECT_TRUE(isA<a::IrregularImageReader>(rule->getOperator(6)));
-        EXPECT_TRUE(isA<InspectViewCreaterImpl>(rule->getOperator(3)));
-        EXPECT_TRUE(isA<RelateImpl>(rule->getOperator(5)));
-        EXPECT_TRUE(isA<InspectListCreaterImpl>(rule->getOperator(7)));
-        EXPECT_TRUE(isA<MokurokuCreaterImpl>(rule->getOperator(8)));
+        EXPECT_TRUE(isA<a::ImageReader>(rule->getOperator(OPERATOR_IMAGE_READER)));
+        EXPECT_TRUE(isA<a::ImageViewCreater>(rule->getOperator(OPERATOR_IMAGE_VIEW_CREATER)));
+        EXPECT_TRUE(isA<a::IrregularImageReader>(rule->getOperator(OPERATOR_IRREGULAR_IMAGE_READER)));
+        EXPECT_TRUE(isA<InspectViewCreaterImpl>(rule->getOperator(OPERATOR_INSPECT_VIEW_CREATER)));
+        EXPECT_TRUE(isA<RelateImpl>(rule->getOperator(OPERATOR_RELATE)));
+        EXPECT_TRUE(isA<InspectListCreaterImpl>(rule->getOperator(OPERATOR_INSPECT_LIST_CREATER)));
+        EXPECT_TRUE(isA<MokurokuCreaterImpl>(rule->getOperator(OPERATOR_MOKUROKU_CREATER)));
         EXPECT_TRUE(makes<a::NamingBoringPicChecker>(rule, 3));
         EXPECT_TRUE(makes<a::XslBoringPicChecker>(rule, 14));
         EXPECT_TRUE(makes<FormatChecker>(rule, 4));
-        std::unique_ptr<IRuleOperator> first(rule->getOperator(2));
-        std::unique_ptr<IRuleOperator> second(rule->getOperator(2));
+        std::unique_ptr<IRuleOperator> first(rule->getOperator(OPERATOR_RULE_CHECKER));
+        std::unique_ptr<IRuleOperator> second(rule->getOperator(OPERATOR_RULE_CHECKER));
         EXPECT_NE(first.get(), second.get());
     }
-    EXPECT_TRUE(isA<a::DataChecker>(nuklaA->getOperator(2)));
-    EXPECT_TRUE(isA<b::DataChecker>(nuklaB->getOperator(2)));
-    EXPECT_TRUE(isA<c::DataChecker>(nuklaC->getOperator(2)));
+    EXPECT_TRUE(isA<a::DataChecker>(nuklaA->getOperator(OPERATOR_RULE_CHECKER)));
+    EXPECT_TRUE(isA<b::DataChecker>(nuklaB->getOperator(OPERATOR_RULE_CHECKER)));
+    EXPECT_TRUE(isA<c::DataChecker>(nuklaC->getOperator(OPERATOR_RULE_CHECKER)));
     // NuklaB compares as July 2003 does; NuklaC with its own checker
     EXPECT_TRUE(makes<a::CompareBoringPicDataChecker>(nuklaA, 8));
     EXPECT_TRUE(makes<a::CompareBoringPicDataChecker>(nuklaB, 8));

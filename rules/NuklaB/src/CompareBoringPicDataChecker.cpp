@@ -1,5 +1,7 @@
 #include <nuklab/CompareBoringPicDataChecker.h>
 
+#include <garnox/Evaluation.h>
+
 namespace mlit_doboku_kouji_BORING_PIC_H16_06 {
 
 namespace {
@@ -8,9 +10,9 @@ using mlit_doboku_kouji_BORING_PIC_H15_07::BoringPicComparison;
 
 const BoringPicComparison::Table& pairs() {
     static const BoringPicComparison::Table table = {
-        {"コア下端深度", "掘進長", 5005, BoringPicComparison::RELATED_VALUE, "8", "エラー"},
-        {"ボーリング名", "ボーリング名", 5005, BoringPicComparison::SAME_NAME, "9", "エラー"},
-        {"ボーリング連番", "ボーリング連番", 5005, BoringPicComparison::SAME_NUMBER, "10", "エラー"},
+        {"コア下端深度", "掘進長", 5005, BoringPicComparison::RELATED_VALUE, "8", Evaluation::Error},
+        {"ボーリング名", "ボーリング名", 5005, BoringPicComparison::SAME_NAME, "9", Evaluation::Error},
+        {"ボーリング連番", "ボーリング連番", 5005, BoringPicComparison::SAME_NUMBER, "10", Evaluation::Error},
     };
     return table;
 }

@@ -7,6 +7,7 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -26,7 +27,6 @@ namespace {
 
 const char* const kSourceCode = "SRC";
 const char* const kKouwanCheck = "KOUWAN_CHECK";
-const char* const kError = "エラー";
 
 bool oneOf(const std::string& code, std::initializer_list<const char*> accepted) {
     if (code.empty()) return false;
@@ -140,7 +140,7 @@ bool FixedIndexDataChecker::createErrMessage(IRoroz* object, const std::string& 
     std::string message;
     // an unreadable message master leaves the message empty; the finding is reported all the same
     moldo::composeMessage(CheckErrMsgOperator::CDM_FIXED, "2", {source}, message);
-    m_pReporter->createReport_XMLContents(object, kError, m_itemName, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, value, message);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RoleTypeFilter.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
@@ -19,7 +20,6 @@ namespace mlit_doboku_sekkei_inded_h13_08 {
 
 namespace {
 // The role of the node that stands for the guideline of the index file.
-const unsigned int kSpecRole = 0x2000;
 const char* const kNoSpecNode = "スペックノードの検索に失敗しました。%s";
 }  // namespace
 
@@ -33,9 +33,9 @@ int ImageReader::createChildren(IImageReadItem*, std::list<IImageReadItem*>& ite
 
 TreeNode* ImageReader::searchSpecNode(TreeNode* node) {
     IRoroz* object = node == nullptr ? nullptr : node->getReference();
-    if (object != nullptr && object->hasRole(kSpecRole)) return node;
+    if (object != nullptr && object->hasRole(ROLE_INDEXCONTROLFILE)) return node;
     HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
-    RoleTypeFilter filter(kSpecRole);
+    RoleTypeFilter filter(ROLE_INDEXCONTROLFILE);
     NodeIterator walk(hierarchy.getRoot(), true, &filter);
     if (TreeNode* found = walk.getNext()) return found;
     IRule* rule = getIRule();
@@ -44,7 +44,7 @@ TreeNode* ImageReader::searchSpecNode(TreeNode* node) {
 
 bool ImageReader::setSpecNode(MasterData record, TreeNode* node) {
     const std::string roles = record.getParam(StructMasterOperator::DRT_ROLETYPE);
-    if ((static_cast<unsigned int>(std::atoi(roles.c_str())) & kSpecRole) != 0) m_specNode = node;
+    if ((static_cast<unsigned int>(std::atoi(roles.c_str())) & ROLE_INDEXCONTROLFILE) != 0) m_specNode = node;
     return true;
 }
 

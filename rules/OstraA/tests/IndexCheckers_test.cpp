@@ -9,7 +9,9 @@
 #include <moldo/CheckErrReporterImpl.h>
 
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <brume/IMaster.h>
@@ -64,14 +66,14 @@ TEST_F(IndexCheckers, HarbourCodesWhenTheWorkAreaAsksForThem) {
     rz::test::writeFile(rz::join(masterFolder, "TEST/KOUWAN.CSV"),
                         "JPAAA," + longName + "\nJPTYO,東京港,東京都\r\nJPYOK,横浜港,神奈川県");
     const Row row = sourceRow("\\TEST\\KOUWAN.CSV");
-    const Finding absent{kCodeItem, "JPXXX", "エラー", messageOf(kFixed, "2", "港湾コード表")};
+    const Finding absent{kCodeItem, "JPXXX", Evaluation::Error, messageOf(kFixed, "2", "港湾コード表")};
     EXPECT_EQ(checkCode("JPXXX", "東京", row), std::vector<Finding>{absent});
     EXPECT_FALSE(lastResult);
     EXPECT_TRUE(checkCode("JPTYO", "東京", row).empty());
     EXPECT_TRUE(checkCode("JPYOK", "横浜", row).empty()) << "the last line without a line end";
     EXPECT_TRUE(checkCode("JPAAA", longName.substr(1000), row).empty()) << "a line over 1,023 bytes read whole";
     // the line holds the code but not the comparison value: one report of the comparison element
-    const std::vector<Finding> notOnItsLine = {Finding{kNameItem, "横浜", "エラー", messageOf(kFixed, "2", "港湾コード表")}};
+    const std::vector<Finding> notOnItsLine = {Finding{kNameItem, "横浜", Evaluation::Error, messageOf(kFixed, "2", "港湾コード表")}};
     EXPECT_EQ(checkCode("JPTYO", "横浜", row), notOnItsLine);
     EXPECT_TRUE(lastResult);
     // the code is not the comparison value's field
@@ -93,10 +95,10 @@ TEST_F(IndexCheckers, OtherKindsAreTheEnginesAndAnUnreadableMessageMasterLeavesT
 
     const std::string path = rz::join(masterFolder, "CONF/EMPTY.XML");
     rz::test::writeFile(path, "<?xml version=\"1.0\"?><ErrMsgMaster><items/></ErrMsgMaster>");
-    auto* empty = new IMaster(MASTER_TYPE{product, 7});
+    auto* empty = new IMaster(MASTER_TYPE{product, MASTER_CHECK_MESSAGE});
     ASSERT_TRUE(empty->load(path, true));
     commonMasters->setMasterType(7, empty);
-    const std::vector<Finding> emptyText = {Finding{kCodeItem, "30000", "エラー", ""}};
+    const std::vector<Finding> emptyText = {Finding{kCodeItem, "30000", Evaluation::Error, ""}};
     EXPECT_EQ(checkCode("30000"), emptyText);
 }
 

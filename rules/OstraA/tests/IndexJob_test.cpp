@@ -1,9 +1,10 @@
 // Media written from the tables of tables/ read whole by the medium-reading job on the shipped
-// master under OstraA: the check log holds exactly the findings the table lists ("情報" records
+// master under OstraA: the check log holds exactly the findings the table lists (Evaluation::Info records
 // aside), and the copies of the index file on two media count as one file when only "メディア番号"
 // differs, and any other difference is reported.
 #include "IndexTables.h"
 
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -41,7 +42,7 @@ TEST_F(IndexJob, TwoMediaWhoseIndexFilesDifferInAnotherElementAreReportedAsDiffe
                                                     {"<業務番号>A-1</業務番号>", "<業務番号>A-2</業務番号>"}});
     EXPECT_EQ(read({first, second}, kDesignClass, edition), 2) << logTail();
     EXPECT_EQ(thread.signalsOf(1125).size(), 1u) << "the second medium was asked for";
-    expected.push_back(Finding{"", "", "エラー", "1枚目と2枚目の管理ファイル[INDEX_D.XML]の内容が異なります。"});
+    expected.push_back(Finding{"", "", Evaluation::Error, "1枚目と2枚目の管理ファイル[INDEX_D.XML]の内容が異なります。"});
     EXPECT_EQ(records(), expected);
     // the first medium's copy stays the one index file
     EXPECT_EQ(indexFiles(), 1u);

@@ -33,6 +33,8 @@
 #include <win32/module.h>
 #include <win32/path.h>
 
+#include <garnox/OperatorRole.h>
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -104,7 +106,7 @@ TEST_F(IndexPackLoad, RoleTablesOwnReadersCheckFactoryViewListAndCatalogueTheEng
 TEST(IndexPackEntry, CheckFactoriesHandOutTheIndexCheckersAcrossPacks) {
     for (const Pack& pack : packs()) {
         SCOPED_TRACE(pack.name);
-        std::unique_ptr<IRuleOperator> role(pack.instance()->getOperator(2));
+        std::unique_ptr<IRuleOperator> role(pack.instance()->getOperator(OPERATOR_RULE_CHECKER));
         auto* factory = dynamic_cast<RuleCheckerImpl*>(role.get());
         ASSERT_NE(factory, nullptr);
         std::unique_ptr<IDataChecker> fixed(FactoryAccess::common(*factory, 5));
@@ -124,7 +126,7 @@ TEST(IndexPackEntry, CheckFactoriesHandOutTheIndexCheckersAcrossPacks) {
         EXPECT_EQ(dynamic_cast<A::CommonIndexXmlDataChecker*>(standard.get()) != nullptr,
                   name == "OstraA" || name == "OstraD");
     }
-    std::unique_ptr<IRuleOperator> vesk(C::Rule::getInstance()->getOperator(2));
+    std::unique_ptr<IRuleOperator> vesk(C::Rule::getInstance()->getOperator(OPERATOR_RULE_CHECKER));
     EXPECT_NE(dynamic_cast<B::DataChecker*>(vesk.get()), nullptr) << "the client factory is OstraB's";
 }
 

@@ -12,6 +12,7 @@
 #include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
 
@@ -26,7 +27,6 @@ namespace A = mlit_doboku_sekkei_inded_h13_08;
 
 namespace {
 
-const unsigned int kSpecRole = 0x2000;
 
 struct ReaderAccess : A::ImageReader {
     using A::ImageReader::ImageReader;
@@ -57,8 +57,8 @@ TEST_F(IndexReader, TheSpecNodeIsTheNodeOfRole2000) {
     } catch (const GarnoxException& e) {
         EXPECT_EQ(std::string(e.what()), "スペックノードの検索に失敗しました。H13_08_INDEX_D.XML_1");
     }
-    TreeNode* first = node(ROLE_XMLDATA | kSpecRole, plain);
-    TreeNode* second = node(ROLE_XMLDATA | kSpecRole, root);
+    TreeNode* first = node(ROLE_XMLDATA | ROLE_INDEXCONTROLFILE, plain);
+    TreeNode* second = node(ROLE_XMLDATA | ROLE_INDEXCONTROLFILE, root);
     EXPECT_EQ(reader.searchSpecNode(second), second) << "the node itself";
     EXPECT_EQ(reader.searchSpecNode(plain), first) << "the first of the whole tree";
     EXPECT_EQ(reader.searchSpecNode(root), first);
@@ -72,7 +72,7 @@ TEST_F(IndexReader, TheStructureRecordOfRole2000MarksTheSpecNodeAndNoItemsAreMad
     ReaderAccess reader(rule);
     TreeNode* root = node(ROLE_FOLDER, nullptr);
     TreeNode* dtd = node(ROLE_REALFILE, root);
-    TreeNode* file = node(ROLE_XMLDATA | kSpecRole, root);
+    TreeNode* file = node(ROLE_XMLDATA | ROLE_INDEXCONTROLFILE, root);
     EXPECT_TRUE(reader.setSpecNode(structure.indexOf(2), dtd));  // the DTD, roles 9
     EXPECT_EQ(reader.getSpecNode(), nullptr);
     EXPECT_TRUE(reader.setSpecNode(structure.indexOf(1), file));  // the index file, roles 73765

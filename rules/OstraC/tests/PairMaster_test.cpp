@@ -14,6 +14,8 @@
 #include <win32/fileapi.h>
 #include <win32/path.h>
 
+#include <garnox/OperatorRole.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -49,7 +51,7 @@ TEST_F(IndexCheckers, ThePairMasterSwitchesEveryCheckOff) {
         } else {
             writePairMaster(masterFolder, c.pair, "INDEX_D.XML");
         }
-        std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_RULE_CHECKER));
         auto* factory = dynamic_cast<C::DataChecker_Vesk*>(role.get());
         ASSERT_NE(factory, nullptr);
         EXPECT_EQ(factory->IsValidateVesk(), c.runs);

@@ -7,6 +7,7 @@
 #include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -49,7 +50,7 @@ bool CommonIndexXmlDataChecker::isRequired(IRoroz* object, unsigned int required
         if (rz::mbEqualsNoCase(specClass, kFarmMachinery) && edition && rz::mbEqualsNoCase(item, kBankCode)) {
             RorozXmlData* data = moldo::xmlDataOf(object);
             if (data != nullptr && value.empty() && !data->getData(kRiverCode).empty()) {
-                m_pReporter->createReport_XMLContents(object, "エラー", item, std::string(), kRiverCodeGiven);
+                m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, std::string(), kRiverCodeGiven);
                 return false;
             }
         }

@@ -11,6 +11,7 @@
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/RuleImpl.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -32,7 +33,7 @@ TEST_F(IndexCheckers, BankLineCodeIsRequiredWithARiverCodeUnderTheFarmMachineryE
     const std::string bank = "左右岸上下線コード";
     IRoroz* filled = indexObject("<業務管理ファイル><対象河川コード>0101</対象河川コード><左右岸上下線コード/></業務管理ファイル>");
     IRoroz* none = indexObject("<業務管理ファイル><対象河川コード/><左右岸上下線コード/></業務管理ファイル>");
-    const Finding required{bank, "", "エラー", "対象河川コードが記入されている場合は必須入力です。"};
+    const Finding required{bank, "", Evaluation::Error, "対象河川コードが記入されている場合は必須入力です。"};
 
     // isRequired answers whether a required value is missing (the engine then reports "1"); the
     // pack's own rule reports its own finding and answers false

@@ -11,6 +11,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozFolder.h>
 #include <garnox/RorozNumbers.h>
@@ -87,7 +88,7 @@ bool BoringTestOverlapChecker::check_BoringTestCheck(IRoroz* object, const std::
     if (!repeated) return true;
     const std::string message = formatString(
         BoringCommonFunction::getErrCheckMsg(CheckErrMsgOperator::CDM_OVERLAP, "2").c_str(), element.c_str());
-    m_pReporter->createReport_FileComposition(object, "エラー", message);
+    m_pReporter->createReport_FileComposition(object, Evaluation::Error, message);
     return false;
 }
 

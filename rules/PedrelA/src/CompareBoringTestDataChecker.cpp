@@ -17,6 +17,7 @@
 #include <garnox/CheckerItems.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/ControlXmlFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
@@ -102,7 +103,7 @@ bool CompareBoringTestDataChecker::isExistAinB(IRoroz* object, const std::string
     if (data == nullptr) return false;
     const std::string message =
         formatString(BoringCommonFunction::getErrCheckMsg(CheckErrMsgOperator::CDM_COMPARE, "7").c_str(), itemB.c_str());
-    m_pReporter->createReport_XMLContents(object, "エラー", itemA, data->getData(itemA), message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, itemA, data->getData(itemA), message);
     return true;
 }
 
@@ -166,7 +167,7 @@ bool CompareBoringTestDataChecker::ruleCheckB(IRoroz* object, const std::string&
                 if (!hasFirstChild(sample)) continue;
                 const std::string number = textOf(sample);
                 if (sampled.count(rz::mbUpper(number)) != 0) continue;
-                m_pReporter->createReport_XMLContents(object, "エラー", itemA, number, message);
+                m_pReporter->createReport_XMLContents(object, Evaluation::Error, itemA, number, message);
             }
         }
     }

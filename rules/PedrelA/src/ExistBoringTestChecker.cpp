@@ -8,6 +8,7 @@
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 
 namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
@@ -30,7 +31,7 @@ bool ExistBoringTestChecker::check_BoringFileExist(IRoroz* folder) const {
     if (name.empty() || BoringCommonFunction::getRelateBoringData(folder) != nullptr) return true;
     // a message master that cannot be read leaves the finding without its text
     m_pReporter->createReport_FileComposition(
-        folder, "エラー", BoringCommonFunction::getErrCheckMsg(CheckErrMsgOperator::CDM_EXIST, "4"));
+        folder, Evaluation::Error, BoringCommonFunction::getErrCheckMsg(CheckErrMsgOperator::CDM_EXIST, "4"));
     return true;
 }
 

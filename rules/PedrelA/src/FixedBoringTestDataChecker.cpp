@@ -9,6 +9,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 
 #include <win32/mbstring.h>
@@ -56,7 +57,7 @@ bool FixedBoringTestDataChecker::checkByRule(IRoroz* object, const std::string& 
                                m_itemName.c_str());
     }
     // reported here, so the engine adds none
-    m_pReporter->createReport_XMLContents(object, "エラー", m_itemName, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, value, message);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <moldo/MoldoUtils.h>
 
 #include <brume/StringUtil.h>
+#include <garnox/LogPriority.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -31,7 +32,6 @@ namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
 namespace {
 const char* const kBoringFolderName = "BORING";
 const char* const kTestFolderPath = "BORING/TEST";
-const int kWarningPriority = 400;
 const char* const kNoBoringFolder =
     "地質データフォルダ(BORING)が読み込まれていないため、土質試験及び地盤調査管理ファイルを読み込みません。";
 const char* const kNoFolderName = "試験情報のフォルダ名[%s]はフォルダの名前ではないため、データフォルダとして登録しません。";
@@ -43,7 +43,7 @@ ImageReader::~ImageReader() = default;
 
 bool ImageReader::action() {
     if (!rz::pack::kindStands(soil::kBoringFolder)) {
-        MoldoUtils::IM_Log(kNoBoringFolder, kWarningPriority, nullptr);
+        MoldoUtils::IM_Log(kNoBoringFolder, PRIORITY_WARNING, nullptr);
         return true;
     }
     return ImageReaderImpl::action();
@@ -72,7 +72,7 @@ bool ImageReader::registBrgFolder(unsigned int section, Xcs270XmlNode& element) 
     const std::string name = soil::folderNameOf(element);
     // an entry without a usable name would make BORING/TEST itself, or a path outside it, a data folder
     if (!rz::isPlainFileName(name)) {
-        MoldoUtils::IM_Log(formatString(kNoFolderName, name.c_str()), kWarningPriority, nullptr);
+        MoldoUtils::IM_Log(formatString(kNoFolderName, name.c_str()), PRIORITY_WARNING, nullptr);
         return true;
     }
     const std::string path = testFolderObjectPath(name);

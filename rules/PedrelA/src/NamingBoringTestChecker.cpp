@@ -11,6 +11,7 @@
 #include <brume/BrumeException.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
@@ -20,7 +21,6 @@
 namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
 
 namespace {
-const char* const kError = "エラー";
 const char* const kFolderNameMessage = "7";
 const size_t kMarkedLength = 8;
 }  // namespace
@@ -53,7 +53,7 @@ bool NamingBoringTestChecker::checkFolderName(IRoroz* object) const {
             } catch (const BrumeException&) {
                 // no error-message master: the finding stands without its text
             }
-            m_pReporter->createReport_XMLContents(object, kError, item, value, message);
+            m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, value, message);
             return false;
         }
     }

@@ -20,6 +20,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/DataCheckMasterOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
@@ -46,8 +47,6 @@ namespace {
 
 const char* const kSoilFolder = "BORING-TEST-SOIL";
 const char* const kSchemaFile = "SCHEMAMST.XML";
-const char* const kError = "エラー";
-const char* const kCaution = "注意";
 
 const char* const kHeaderRequired[] = {"調査名", "整理年月日", "整理担当者", "調査業者名", "発注機関名称"};
 const char* const kEntryRequired[] = {"地点名",   "フォルダ名",     "経度_度",        "経度_分",  "経度_秒", "緯度_度",
@@ -108,9 +107,9 @@ bool STListFileChecker::check(IRoroz*) const {
     auto* self = const_cast<STListFileChecker*>(this);
     if (self->checkProcessing()) return true;
     if (m_returnValue == RETURN_NOT_PROCESSED) {
-        self->report(kCaution, listMessage("1"));
+        self->report(Evaluation::Warning, listMessage("1"));
     } else if (m_returnValue == RETURN_NOT_EXAMINABLE) {
-        self->report(kCaution, listMessage("2"));
+        self->report(Evaluation::Warning, listMessage("2"));
     }
     return true;
 }
@@ -180,13 +179,13 @@ bool STListFileChecker::checkDataFile(Xcs270XmlNode& root) {
             });
             for (Xcs270XmlNode& element : elements) {
                 std::string text;
-                if (!checkHyodai(element, text)) report(kError, text);
+                if (!checkHyodai(element, text)) report(Evaluation::Error, text);
                 const Xcs270XmlNode first = element.getFirstChild();
                 if (first.isNull()) continue;
                 text.clear();
                 const std::string firstValue = isText(first) ? valueOf(element) : first.getValue();
                 if (!m_pCommonFunction->checkFormatData(m_module, firstValue, element.getValue(), text)) {
-                    report(kError, text);
+                    report(Evaluation::Error, text);
                 }
             }
         }
@@ -198,12 +197,12 @@ bool STListFileChecker::checkDataFile(Xcs270XmlNode& root) {
             if (first.isNull()) continue;
             std::string text;
             Xcs270XmlNode folder = garnox::firstDescendantNamed(first, "フォルダ名");
-            if (!folder.isNull() && !folder.getFirstChild().isNull() && !checkSameFolder(folder, text)) report(kError, text);
+            if (!folder.isNull() && !folder.getFirstChild().isNull() && !checkSameFolder(folder, text)) report(Evaluation::Error, text);
             Xcs270XmlNode serial = garnox::firstDescendantNamed(first, "試料連番");
             text.clear();
             if (!serial.isNull() && !serial.getFirstChild().isNull() && m_pFolderRecord != nullptr &&
                 !checkSamePDF(serial, text)) {
-                report(kError, text);
+                report(Evaluation::Error, text);
             }
             checkTestInfoData(first);
         }
@@ -237,13 +236,13 @@ bool STListFileChecker::checkTestInfoData(Xcs270XmlNode& node) {
 
 bool STListFileChecker::checkTextNode(Xcs270XmlNode& element, const std::string& name) {
     std::string text;
-    if (!checkMust(element, name, text)) report(kError, text);
+    if (!checkMust(element, name, text)) report(Evaluation::Error, text);
     const Xcs270XmlNode first = element.getFirstChild();
     if (!first.isNull()) {
         text.clear();
         const bool textChild = isText(first);
         if (!m_pCommonFunction->checkFormatData(m_module, textChild ? valueOf(element) : first.getValue(), name, text)) {
-            report(kError, text);
+            report(Evaluation::Error, text);
         } else {
             std::string evaluation;
             text.clear();
@@ -253,7 +252,7 @@ bool STListFileChecker::checkTextNode(Xcs270XmlNode& element, const std::string&
     }
     text.clear();
     if (m_pFolderRecord != nullptr && m_pSheetRecord != nullptr && !checkSameTag(element, name, text)) {
-        report(kError, text);
+        report(Evaluation::Error, text);
     }
     return true;
 }
@@ -279,7 +278,7 @@ bool STListFileChecker::checkMust(Xcs270XmlNode& element, const std::string& nam
 
 bool STListFileChecker::checkDataRange(Xcs270XmlNode& element, const std::string& name, std::string& text,
                                        std::string& evaluation) {
-    evaluation = kError;
+    evaluation = Evaluation::Error;
     const std::string& value = valueOf(element);
     if (value.empty()) return true;
     std::string templ;
@@ -292,10 +291,10 @@ bool STListFileChecker::checkDataRange(Xcs270XmlNode& element, const std::string
         passed = check0or1(templ, value);
     } else if (name == "経度_度") {
         passed = checkKeido_Do(templ, value);
-        evaluation = kCaution;
+        evaluation = Evaluation::Warning;
     } else if (name == "緯度_度") {
         passed = checkIdo_Do(templ, value);
-        evaluation = kCaution;
+        evaluation = Evaluation::Warning;
     } else if (name == "緯度_分" || name == "経度_分") {
         passed = checkIdoKeido_Fun(templ, value);
     } else if (name == "緯度_秒" || name == "経度_秒") {
@@ -363,7 +362,7 @@ bool STListFileChecker::checkFolderExist(std::string& templ, const std::string& 
 
 bool STListFileChecker::checkEachElement(const std::string& name, const std::string& value) {
     if (name != "せん断試験条件コード" && name != "圧密試験方法コード") return true;
-    if (!checkBoringRuleCode(value)) report(kError, listMessage("17", {name, value}));
+    if (!checkBoringRuleCode(value)) report(Evaluation::Error, listMessage("17", {name, value}));
     return true;
 }
 

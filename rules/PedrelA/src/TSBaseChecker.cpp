@@ -10,6 +10,7 @@
 #include <moldo/RoleAccess.h>
 
 #include <garnox/CheckErrMsgOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -27,7 +28,6 @@
 namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
 
 namespace {
-const char* const kError = "エラー";
 }  // namespace
 
 TSBaseChecker::TSBaseChecker()
@@ -73,7 +73,7 @@ bool TSBaseChecker::createErrProperties(const std::string& message) {
     }
     fields.fileName = name;
     fields.mediumOf = m_pRoroz;
-    moldo::reportCheck(&MoldoUtils::CH_Log, fields, kError, message);
+    moldo::reportCheck(&MoldoUtils::CH_Log, fields, Evaluation::Error, message);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -42,7 +43,6 @@ namespace mlit_doboku_kouji_BORING_TEST_H15_07 {
 
 namespace {
 
-const char* const kCaution = "注意";
 const char* const kSheetFolder = "BORING-TEST-SHEET";
 const char* const kSheetSchema = "SCHEMAMST.XML";
 const char* const kExaminationFile = "BORING_TEST_EXAMINATIONINFO.XML";
@@ -284,7 +284,7 @@ std::string TSFileChecker::getBorintTSIndDTDFileName() const { return "T_IND_01.
 std::string TSFileChecker::getBorintTSGrpDTDFileName() const { return "T_GRP_01.DTD"; }
 
 void TSFileChecker::report(const std::string& message) const {
-    if (m_pReporter != nullptr) m_pReporter->createReport_FileContents(m_pTarget, kCaution, message);
+    if (m_pReporter != nullptr) m_pReporter->createReport_FileContents(m_pTarget, Evaluation::Warning, message);
 }
 
 void TSFileChecker::reportElement(const std::string& message) const {

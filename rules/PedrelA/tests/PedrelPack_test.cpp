@@ -29,6 +29,8 @@
 #include <axiomet/IDataDiskLastChecker.h>
 #include <axiomet/IDataLastChecker.h>
 
+#include <garnox/OperatorRole.h>
+
 #include <memory>
 #include <set>
 #include <typeinfo>
@@ -92,8 +94,8 @@ TEST_F(PedrelPack, RolesAndChecksAreThePacksOwnAndTheEnginesForTheRest) {
                                     {3, &typeid(pa::InspectViewCreater)}, {4, &typeid(pa::ImageViewCreater)},
                                     {5, &typeid(pa::RelateExtend)}, {6, &typeid(pa::IrregularImageReader)},
                                     {7, &typeid(pa::InspectListCreater)}});
-    std::unique_ptr<IRuleOperator> role(soil->getOperator(2));
-    std::unique_ptr<IRuleOperator> engineRole(EngineRule().getOperator(2));
+    std::unique_ptr<IRuleOperator> role(soil->getOperator(OPERATOR_RULE_CHECKER));
+    std::unique_ptr<IRuleOperator> engineRole(EngineRule().getOperator(OPERATOR_RULE_CHECKER));
     auto* factory = dynamic_cast<RuleCheckerImpl*>(role.get());
     auto* engine = dynamic_cast<RuleCheckerImpl*>(engineRole.get());
     ASSERT_NE(factory, nullptr);

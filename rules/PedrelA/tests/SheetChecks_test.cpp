@@ -12,6 +12,7 @@
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleImpl.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozNumbers.h>
@@ -108,7 +109,7 @@ TEST_F(SheetChecks, AFindingNamesTheSheetByItsFolderAndName) {
     EXPECT_EQ(events[1].record.at("ファイル名"), "S1.XML");
     for (const auto& event : events) {
         EXPECT_EQ(event.record.count("メディア番号"), 0u);
-        EXPECT_EQ(event.record.at("評価"), "エラー");
+        EXPECT_EQ(event.record.at("評価"), Evaluation::Error);
         EXPECT_EQ(event.record.at("CheckType"), "3");
     }
 }

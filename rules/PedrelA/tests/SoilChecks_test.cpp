@@ -14,6 +14,7 @@
 
 #include <brume/IMaster.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozNumbers.h>
@@ -67,7 +68,7 @@ Place at(const std::string& degrees, const std::string& minutes = "30", const st
 class SoilChecks : public soil_test::SoilFixture {
 protected:
     Finding folderFinding(const std::string& value) {
-        return Finding{"フォルダ名", value, "エラー", messageOf("命名チェック", "7", "フォルダ名")};
+        return Finding{"フォルダ名", value, Evaluation::Error, messageOf("命名チェック", "7", "フォルダ名")};
     }
 };
 
@@ -126,7 +127,7 @@ TEST_F(SoilChecks, WithoutTheErrorMessageMasterTheFindingHasNoText) {
     CheckMessage::clearCache();
     NamingProbe checker(soil, {kFolderNames});
     EXPECT_FALSE(checker.check(dataFolder(folderRecord("BRG0003B"), "F")));
-    EXPECT_EQ(takeFindings(), (std::vector<Finding>{Finding{"フォルダ名", "BRG0003B", "エラー", ""}}));
+    EXPECT_EQ(takeFindings(), (std::vector<Finding>{Finding{"フォルダ名", "BRG0003B", Evaluation::Error, ""}}));
 }
 
 TEST_F(SoilChecks, LatitudeAndLongitudeAreComputedFromDegreesMinutesAndSeconds) {
@@ -134,7 +135,7 @@ TEST_F(SoilChecks, LatitudeAndLongitudeAreComputedFromDegreesMinutesAndSeconds) 
     const Row longitude = {{"項目名", "経度"}, {"チェック対象", "5018"}, {"数値下限", "122"}, {"数値上限", "154"}};
     const Row height = {{"項目名", "標高"}, {"チェック対象", "5018"}, {"数値下限", "0"}, {"数値上限", "10"}};
     const auto above = [](const std::string& item, const std::string& value, const std::string& bound) {
-        return Finding{item, value, "エラー", messageOf("数値範囲チェック", "1", bound)};
+        return Finding{item, value, Evaluation::Error, messageOf("数値範囲チェック", "1", bound)};
     };
     Place east = at("35");
     east.longitude[0] = "155";
@@ -147,9 +148,9 @@ TEST_F(SoilChecks, LatitudeAndLongitudeAreComputedFromDegreesMinutesAndSeconds) 
         {"north of the range", at("50"), {above("緯度", "50.50000000", "46"), above("標高", "12.30", "10")}},
         {"east of the range", east, {above("経度", "155.75000000", "154"), above("標高", "12.30", "10")}},
         {"degrees that are no number", at("abc"),
-         {Finding{"緯度", "0.50000000", "エラー", messageOf("数値範囲チェック", "2", "20")}, above("標高", "12.30", "10")}},
+         {Finding{"緯度", "0.50000000", Evaluation::Error, messageOf("数値範囲チェック", "2", "20")}, above("標高", "12.30", "10")}},
         {"degrees beyond every number", at("1e999"),
-         {Finding{"緯度", "0.50000000", "エラー", messageOf("数値範囲チェック", "2", "20")}, above("標高", "12.30", "10")}},
+         {Finding{"緯度", "0.50000000", Evaluation::Error, messageOf("数値範囲チェック", "2", "20")}, above("標高", "12.30", "10")}},
         {"no minutes", at("35", ""), {above("標高", "12.30", "10")}},
     };
     for (const auto& c : cases) {

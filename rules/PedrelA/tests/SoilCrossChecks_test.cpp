@@ -15,6 +15,7 @@
 
 #include <brume/CoreMain.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 
@@ -87,7 +88,7 @@ protected:
     }
 
     Finding compared(const std::string& itemA, const std::string& value, const std::string& itemB) {
-        return Finding{itemA, value, "エラー", messageOf("データ比較チェック", "7", itemB)};
+        return Finding{itemA, value, Evaluation::Error, messageOf("データ比較チェック", "7", itemB)};
     }
 };
 
@@ -164,7 +165,7 @@ TEST_F(SoilCrossChecks, TheTestEndsOnOrAfterItsStart) {
     CompareProbe earlier(soil, {kDates});
     EXPECT_FALSE(earlier.check(folder("2003-06-30")));
     EXPECT_EQ(takeFindings(), (std::vector<Finding>{Finding{
-                                  "試験終了年月日", "2003-06-30", "エラー",
+                                  "試験終了年月日", "2003-06-30", Evaluation::Error,
                                   message("データ比較チェック", "4", {"試験開始年月日", "試験終了年月日"})}}));
 
     CompareProbe checker(soil, {});
@@ -197,7 +198,7 @@ TEST_F(SoilCrossChecks, AnExchangeDataFileNameIsGivenOncePerDataFolder) {
         checker.appentTarget(file);
     }
     EXPECT_TRUE(checker.action());
-    EXPECT_EQ(takeReports(), (std::vector<Report>{Report{"エラー", messageOf("重複データチェック", "2",
+    EXPECT_EQ(takeReports(), (std::vector<Report>{Report{Evaluation::Error, messageOf("重複データチェック", "2",
                                                                             "データシート交換用データファイル名")}}));
     // outside a data folder, or without a value: no finding
     LastProbe<pa::BoringTestOverlapChecker> alone(soil, {once});
@@ -215,7 +216,7 @@ TEST_F(SoilCrossChecks, TheBoringExchangeDataFileADataFolderNamesIsInTheDelivery
     checker.appentTarget(dataFolder(folderRecord("BRG0002", Place(), "BED0009.XML"), "BRG0002"));
     checker.appentTarget(dataFolder(folderRecord("SIT0001"), "SIT0001"));
     EXPECT_TRUE(checker.action());
-    EXPECT_EQ(takeReports(), (std::vector<Report>{Report{"エラー", messageOf("整合チェック", "4")}}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{Report{Evaluation::Error, messageOf("整合チェック", "4")}}));
 }
 
 TEST_F(SoilCrossChecks, TestCodesAndStandardsAreThoseOfTheCodeMaster) {
@@ -228,8 +229,8 @@ TEST_F(SoilCrossChecks, TestCodesAndStandardsAreThoseOfTheCodeMaster) {
                                              "</規格番号><試験名称>密度</試験名称></各種試験情報>",
                                    ROLE_XMLDATA, 5019, "T.PDF");
     };
-    const Finding unknownCode{"試験コード", "010", "エラー", messageOf("固定データチェック", "3")};
-    const Finding offLine{"規格番号", "JIS A 1203", "エラー", messageOf("固定データチェック", "4", "規格番号")};
+    const Finding unknownCode{"試験コード", "010", Evaluation::Error, messageOf("固定データチェック", "3")};
+    const Finding offLine{"規格番号", "JIS A 1203", Evaluation::Error, messageOf("固定データチェック", "4", "規格番号")};
     const struct {
         const char* name;
         std::string code;
@@ -240,7 +241,7 @@ TEST_F(SoilCrossChecks, TestCodesAndStandardsAreThoseOfTheCodeMaster) {
         {"a code inside a longer field", "010", "JIS A 1202", {unknownCode}},
         {"a standard off its code's line", "0101", "JIS A 1203", {offLine}},
         {"a code the master lacks takes any standard", "0999", "JIS A 9999",
-         {Finding{"試験コード", "0999", "エラー", messageOf("固定データチェック", "3")}}},
+         {Finding{"試験コード", "0999", Evaluation::Error, messageOf("固定データチェック", "3")}}},
     };
     for (const auto& c : cases) {
         LastProbe<pa::FixedBoringTestDataChecker> checker(soil, {row("試験コード"), row("規格番号")});

@@ -14,6 +14,8 @@
 #include <brume/IMaster.h>
 #include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
+#include <garnox/Evaluation.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ViewDefMasterOperator.h>
 #include <garnox/ViewHierarchy.h>
@@ -150,7 +152,7 @@ TEST_F(SoilJob, ASecondMediumRepeatingThePrintedListAddsNoSecondListFile) {
     std::string second = rz::join(media[1], "BORING/TEST/STLIST.PDF");
     EXPECT_EQ(workArea->getObjectID(2, second), first(5016)->getReference()->getID());
     // the engine's finding on a file that repeats an earlier medium's
-    expected.push_back(Finding{"", "", "エラー", rulepack_test::messageOf("重複データチェック", "6")});
+    expected.push_back(Finding{"", "", Evaluation::Error, rulepack_test::messageOf("重複データチェック", "6")});
     EXPECT_EQ(records(), expected);
 }
 
@@ -275,7 +277,7 @@ TEST_F(SoilJob, AViewMasterWithoutItsPhotoFolderOrListRecordGivesNoView) {
                                             "デジタル試料供試体写真フォルダの登録に失敗しました。",
                                             "電子データシートフォルダの登録に失敗しました。"};
     const size_t before = logLinesWith("").size();
-    std::unique_ptr<IRuleOperator> browsing(rule->getOperator(4));
+    std::unique_ptr<IRuleOperator> browsing(rule->getOperator(OPERATOR_IMAGE_VIEW_CREATER));
     EXPECT_FALSE(dynamic_cast<IViewCreater&>(*browsing).action());
     std::vector<std::string> logged;
     const std::vector<std::string> all = logLinesWith("");
@@ -285,7 +287,7 @@ TEST_F(SoilJob, AViewMasterWithoutItsPhotoFolderOrListRecordGivesNoView) {
         }
     }
     EXPECT_EQ(logged, lines);
-    std::unique_ptr<IRuleOperator> inspection(rule->getOperator(3));
+    std::unique_ptr<IRuleOperator> inspection(rule->getOperator(OPERATOR_INSPECT_VIEW_CREATER));
     EXPECT_TRUE(dynamic_cast<IViewCreater&>(*inspection).action()) << logTail();
 
     // nor any view without the list file's record
@@ -296,7 +298,7 @@ TEST_F(SoilJob, AViewMasterWithoutItsPhotoFolderOrListRecordGivesNoView) {
     text.erase(begin, text.find("</nodedata>", begin) + 11 - begin);
     rz::test::writeFile(path, text);
     const size_t faults = logLinesWith("マスタに不備があります。").size();
-    std::unique_ptr<IRuleOperator> again(rule->getOperator(3));
+    std::unique_ptr<IRuleOperator> again(rule->getOperator(OPERATOR_INSPECT_VIEW_CREATER));
     EXPECT_FALSE(dynamic_cast<IViewCreater&>(*again).action());
     EXPECT_EQ(logLinesWith("マスタに不備があります。").size(), faults + 1);
     EXPECT_EQ(logLinesWith("土質試験一覧表ファイルの登録に失敗しました。").size(), 1u);

@@ -9,6 +9,7 @@
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/RuleImpl.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -76,7 +77,7 @@ std::string listXml(const std::vector<std::string>& entries, const std::string& 
     return xml + "</土質試験結果一覧表データ>\r\n";
 }
 
-Report error(const std::string& number, const std::vector<std::string>& values, const char* evaluation = "エラー") {
+Report error(const std::string& number, const std::vector<std::string>& values, const char* evaluation = Evaluation::Error) {
     return Report{evaluation, message(kCategory, number, values)};
 }
 
@@ -135,8 +136,8 @@ TEST_F(SoilList, EachRuleOfTheHeaderAndTheEntriesGivesItsFinding) {
     EXPECT_EQ(takeReports(),
               (std::vector<Report>{
                   error("3", {"調査名"}), error("6", {"地点名"}), error("5", {"01"}), error("4", {"BRG0009"}),
-                  error("15", {"フォルダ名", "BRG0009"}), error("11", {"経度_度", "12"}, "注意"), error("14", {"経度_秒", "60"}),
-                  error("12", {"緯度_度", "9"}, "注意"), error("13", {"緯度_分", "60"}), error("7", {"経緯度取得方法", "1"}),
+                  error("15", {"フォルダ名", "BRG0009"}), error("11", {"経度_度", "12"}, Evaluation::Warning), error("14", {"経度_秒", "60"}),
+                  error("12", {"緯度_度", "9"}, Evaluation::Warning), error("13", {"緯度_分", "60"}), error("7", {"経緯度取得方法", "1"}),
                   error("8", {"経緯度読取精度", "04"}), error("9", {"測地系", "2"}), error("3", {"上端深度"}),
                   error("10", {"試料の状態", "9"}), error("17", {"せん断試験条件コード", "ZZ"})}));
 }
@@ -172,7 +173,7 @@ TEST_F(SoilList, AListThatIsNoXmlIsNotThereOrBreaksItsDtd) {
     EXPECT_TRUE(takeReports().empty());
     EXPECT_EQ(run(list("STLIST.XML", "")), 11u);
     EXPECT_TRUE(takeReports().empty());
-    const Report notLoaded = error("2", {}, "注意");
+    const Report notLoaded = error("2", {}, Evaluation::Warning);
     for (const std::string& content :
          {listXml({"<試験情報/>"}), listXml({testEntry()}, "調査", "..\\x.dtd"), listXml({testEntry()}, "調査", "/etc/x"),
           listXml({testEntry()}, "調査", "http://example.invalid/x.dtd"), std::string("<broken")}) {
@@ -181,7 +182,7 @@ TEST_F(SoilList, AListThatIsNoXmlIsNotThereOrBreaksItsDtd) {
     }
     // without a real file there is nothing to check
     EXPECT_EQ(run(object(5016, ROLE_XMLDATA, "STLIST.XML", nullptr)), 10u);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{error("1", {}, "注意")}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{error("1", {}, Evaluation::Warning)}));
 }
 
 TEST_F(SoilList, TheFolderBesideTheListIsLookedForOnlyByAPlainName) {

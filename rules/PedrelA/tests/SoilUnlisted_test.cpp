@@ -162,7 +162,7 @@ TEST_F(SoilUnlisted, WithoutACodeMasterNoDtdIsTheSoilTestsAndWithoutAMediumTheSp
     ASSERT_NE(begin, std::string::npos);
     text.erase(begin, text.find("</checkdata>", begin) + 12 - begin);
     rz::test::writeFile(path, text);
-    auto* checks = new IMaster(MASTER_TYPE{product, 103});
+    auto* checks = new IMaster(MASTER_TYPE{product, MASTER_DATACHECK});
     ASSERT_TRUE(checks->load(path, true));
     soil->setMaster(103, checks);
 

@@ -12,6 +12,7 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
@@ -68,7 +69,7 @@ bool NamingBoringTestChecker::checkFolderNameRenban(IRoroz* object) const {
                 // no error-message master: nothing is reported
                 continue;
             }
-            m_pReporter->createReport_XMLContents(object, "エラー", item, name, message);
+            m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, name, message);
         }
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include <moldo/RoleAccess.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
@@ -22,8 +23,6 @@ namespace mlit_doboku_kouji_BORING_TEST_H20_08 {
 
 namespace {
 
-const char* const kError = "エラー";
-const char* const kCaution = "注意";
 
 const char* const kTitleRequired[] = {"調査名",   "整理年月日", "整理担当者", "調査業者名", "発注機関名称", "地点名",
                                       "フォルダ名", "経度_度",    "経度_分",    "経度_秒",    "緯度_度",      "緯度_分",
@@ -67,17 +66,17 @@ bool STListFileChecker0300::checkDataFile(Xcs270XmlNode& root) {
                 std::string text;
                 if (element.getValue() == "フォルダ名" && !element.getFirstChild().isNull() &&
                     !checkSameFolder(element, text)) {
-                    report(kError, text);
+                    report(Evaluation::Error, text);
                 }
             }
             for (Xcs270XmlNode element : elements) {
                 std::string text;
-                if (!checkHyodai(element, text)) report(kError, text);
+                if (!checkHyodai(element, text)) report(Evaluation::Error, text);
                 const Xcs270XmlNode first = element.getFirstChild();
                 if (!first.isNull()) {
                     text.clear();
                     const std::string value = isText(first) ? valueOf(element) : first.getValue();
-                    if (!m_pCommonFunction->checkFormatData(m_module, value, element.getValue(), text)) report(kError, text);
+                    if (!m_pCommonFunction->checkFormatData(m_module, value, element.getValue(), text)) report(Evaluation::Error, text);
                 }
                 text.clear();
                 std::string evaluation;
@@ -92,7 +91,7 @@ bool STListFileChecker0300::checkDataFile(Xcs270XmlNode& root) {
             std::string text;
             if (!serial.isNull() && !serial.getFirstChild().isNull() && m_pFolderRecord != nullptr &&
                 !checkSamePDF(serial, text)) {
-                report(kError, text);
+                report(Evaluation::Error, text);
             }
             checkTestInfoData(first);
             Xcs270XmlNode record = entry;
@@ -177,7 +176,7 @@ bool STListFileChecker0300::checkCompareNumberMinus(const std::string& recorded,
 
 bool STListFileChecker0300::checkDataRange(Xcs270XmlNode& element, const std::string& name, std::string& text,
                                            std::string& evaluation) {
-    evaluation += kError;
+    evaluation += Evaluation::Error;
     const std::string& value = valueOf(element);
     if (value.empty()) return true;
     std::string templ;
@@ -194,28 +193,28 @@ bool STListFileChecker0300::checkHyodaiDataRange(Xcs270XmlNode& element, std::st
     bool passed = true;
     if (name == "経緯度取得方法_コード") {
         passed = checkFrom01To03(templ, value);
-        evaluation += kError;
+        evaluation += Evaluation::Error;
     } else if (name == "経緯度読取精度") {
         passed = checkFrom0To4(templ, value);
-        evaluation += kError;
+        evaluation += Evaluation::Error;
     } else if (name == "測地系") {
         passed = check0or1(templ, value);
-        evaluation += kError;
+        evaluation += Evaluation::Error;
     } else if (name == "経度_度") {
         passed = checkKeido_Do(templ, value);
-        evaluation += kCaution;
+        evaluation += Evaluation::Warning;
     } else if (name == "緯度_度") {
         passed = checkIdo_Do(templ, value);
-        evaluation += kCaution;
+        evaluation += Evaluation::Warning;
     } else if (name == "緯度_分" || name == "経度_分") {
         passed = checkIdoKeido_Fun(templ, value);
-        evaluation += kError;
+        evaluation += Evaluation::Error;
     } else if (name == "緯度_秒" || name == "経度_秒") {
         passed = checkIdoKeido_Byou(templ, value);
-        evaluation += kError;
+        evaluation += Evaluation::Error;
     } else if (name == "フォルダ名") {
         passed = checkFolderExist(templ, value);
-        evaluation += kError;
+        evaluation += Evaluation::Error;
     }
     if (!passed) text = fill(templ, {name, value});
     return passed;
@@ -232,7 +231,7 @@ bool STListFileChecker0300::checkHyoudaiInfoData(Xcs270XmlNode& element) {
 
 bool STListFileChecker0300::checkTextNode2(Xcs270XmlNode& element, const std::string& name) {
     std::string text;
-    if (m_pFolderRecord != nullptr && !checkSameHyoudaiTag(element, name, text)) report(kError, text);
+    if (m_pFolderRecord != nullptr && !checkSameHyoudaiTag(element, name, text)) report(Evaluation::Error, text);
     return true;
 }
 
@@ -244,7 +243,7 @@ bool STListFileChecker0300::checkSameHyoudaiTag(Xcs270XmlNode& element, const st
 
 bool STListFileChecker0300::checkEachElement(const std::string& name, const std::string& value) {
     if (name != "せん断試験条件コード" && name != "圧密試験方法コード" && name != "透水試験方法コード") return true;
-    if (!checkBoringRuleCode(value)) report(kError, listMessage("17", {name, value}));
+    if (!checkBoringRuleCode(value)) report(Evaluation::Error, listMessage("17", {name, value}));
     if (rz::mbEqualsNoCase(name, "透水試験方法コード")) m_bTosuiCode = true;
     return true;
 }
@@ -254,8 +253,8 @@ bool STListFileChecker0300::checkTosuiCodeAndMoji(Xcs270XmlNode& testInfo) {
         const std::string code = firstValueBelow(permeability, "透水試験方法コード");
         const std::string method = firstValueBelow(permeability, "透水試験方法");
         const std::string coefficient = firstValueBelow(permeability, "透水係数");
-        if (rz::mbEqualsNoCase(code, "99999") && method.empty()) report(kError, listMessage("18", {"透水試験方法"}));
-        if (m_bTosuiCode && coefficient.empty()) report(kError, listMessage("19", {"透水試験方法コード", "透水係数"}));
+        if (rz::mbEqualsNoCase(code, "99999") && method.empty()) report(Evaluation::Error, listMessage("18", {"透水試験方法"}));
+        if (m_bTosuiCode && coefficient.empty()) report(Evaluation::Error, listMessage("19", {"透水試験方法コード", "透水係数"}));
     }
     return true;
 }

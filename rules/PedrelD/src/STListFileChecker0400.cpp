@@ -5,6 +5,7 @@
 #include <pedrela/BoringCommonFunction.h>
 
 #include <garnox/CheckErrMsgOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/XmlElementWalk.h>
 
 namespace mlit_doboku_kouji_BORING_TEST_H28_10 {
@@ -25,7 +26,7 @@ bool STListFileChecker0400::checkDataFile(Xcs270XmlNode& root) {
                 if (!first.isNull() && !isText(first)) continue;
                 const std::string value = valueOf(flag);
                 std::string templ;
-                if (!check0or1(templ, value)) report("エラー", fill(templ, {flag.getValue(), value}));
+                if (!check0or1(templ, value)) report(Evaluation::Error, fill(templ, {flag.getValue(), value}));
                 checkKoukaiFlag(flag);
             }
         }
@@ -40,7 +41,7 @@ bool STListFileChecker0400::checkKoukaiFlag(Xcs270XmlNode& flag) {
     const Xcs270XmlNode remark = flag.getNextSibling();
     if (remark.isNull() || remark.getValue() != "公開フラグ_備考") return true;
     const std::string value = valueOf(flag);
-    if (value == "0" && remark.getFirstChild().isNull()) report("エラー", listMessage("24", {"公開フラグ_備考"}));
+    if (value == "0" && remark.getFirstChild().isNull()) report(Evaluation::Error, listMessage("24", {"公開フラグ_備考"}));
     return true;
 }
 
@@ -55,7 +56,7 @@ bool STListFileChecker0400::checkHyodaiDataRange(Xcs270XmlNode& element, std::st
     if (name != "測地系") return STListFileChecker0300::checkHyodaiDataRange(element, message, evaluation);
     const std::string& value = valueOf(element);
     if (value.empty()) return true;
-    evaluation += "エラー";
+    evaluation += Evaluation::Error;
     std::string templ;
     if (check00or01or02(templ, value)) return true;
     message = fill(templ, {name, value});

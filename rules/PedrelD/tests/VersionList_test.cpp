@@ -14,7 +14,9 @@
 #include <moldo/RuleImpl.h>
 
 #include <axiomet/IDataDiskLastChecker.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 
@@ -38,7 +40,7 @@ using boring_test::Report;
 
 const char* const kList = "STLIST.XMLファイルチェック";
 
-Report finding(const std::string& number, const std::vector<std::string>& values, const char* evaluation = "エラー") {
+Report finding(const std::string& number, const std::vector<std::string>& values, const char* evaluation = Evaluation::Error) {
     return Report{evaluation, message(kList, number, values)};
 }
 
@@ -144,7 +146,7 @@ protected:
         const std::string path = writeMediumFile("BORING/TEST/" + name, content);
         IRoroz* file = object(kind, ROLE_REALFILE | ROLE_MEDIA, name, test->getTreeMainRef());
         dynamic_cast<RorozRealFile&>(file->getRole(ROLE_REALFILE)).setOnlyPath(path);
-        std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_RULE_CHECKER));
         auto* factory = dynamic_cast<RuleCheckerImpl*>(role.get());
         EXPECT_NE(factory, nullptr);
         if (factory == nullptr) return 0;
@@ -180,7 +182,7 @@ std::vector<ListCase> listCases(const std::string& geodetic) {
     const std::string other = geodetic == "1" ? "01" : "1";
     const std::vector<Report> unknownFolder = {finding("20", {"BRG0009"}), finding("15", {"フォルダ名", "BRG0009"})};
     std::vector<Report> westOfJapan = unknownFolder;
-    westOfJapan.push_back(finding("11", {"経度_度", "121"}, "注意"));
+    westOfJapan.push_back(finding("11", {"経度_度", "121"}, Evaluation::Warning));
     std::vector<Report> westThenSerial = westOfJapan;
     westThenSerial.push_back(finding("21", {"01"}));
     const std::vector<Report> both18and19 = {finding("18", {"透水試験方法"}), finding("19", {"透水試験方法コード", "透水係数"})};
@@ -253,7 +255,7 @@ TEST_F(VersionList, June2004CodesTheSampleTakingAndAllows09AsAcquisitionMethod) 
         {{}, {}},
         {{{"経緯度取得方法", "09"}}, {}},
         {{{"経緯度取得方法", "04"}},
-         {Report{"エラー", message("ボーリング交換用データファイルチェック", "16", {"経緯度取得方法", "04"})}}},
+         {Report{Evaluation::Error, message("ボーリング交換用データファイルチェック", "16", {"経緯度取得方法", "04"})}}},
         {{{"試料採取情報", "2"}}, {finding("9", {"試料採取情報", "2"}), finding("6", {"試料採取情報"})}},
         // the sheet's record holds the code: compared as it stands
         {{{"試料採取情報", "1"}}, {finding("6", {"試料採取情報"})}},
@@ -266,7 +268,7 @@ TEST_F(VersionList, June2004CodesTheSampleTakingAndAllows09AsAcquisitionMethod) 
     }
     // a list of another edition's DTD does not load
     EXPECT_EQ(run(5016, "STLIST.XML", list("ST0300.DTD", title() + testEntry())), 12u);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{finding("2", {}, "注意")}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{finding("2", {}, Evaluation::Warning)}));
 }
 
 namespace {

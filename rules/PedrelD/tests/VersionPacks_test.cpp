@@ -62,7 +62,9 @@
 #include <quenta/Xcs270XmlNode.h>
 #include <quenta/Xcs270XmlNodeList.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 
@@ -137,10 +139,10 @@ TEST_F(VersionPacks, RolesAndChecksAreTheEditionsOwnAndTheEarlierPacksOrTheEngin
         if (pack.inspectView != nullptr) own[3] = pack.inspectView;
         if (pack.imageView != nullptr) own[4] = pack.imageView;
         rulepack_test::expectRoleTable(rule, product, own);
-        std::unique_ptr<IRuleOperator> first(rule->getOperator(1)), second(rule->getOperator(1));
+        std::unique_ptr<IRuleOperator> first(rule->getOperator(OPERATOR_IMAGE_READER)), second(rule->getOperator(OPERATOR_IMAGE_READER));
         EXPECT_NE(first.get(), second.get());
 
-        std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_RULE_CHECKER));
         auto* factory = dynamic_cast<RuleCheckerImpl*>(role.get());
         ASSERT_NE(factory, nullptr);
         std::unique_ptr<IDataChecker> naming(FactoryAccess::common(*factory, 3));
@@ -410,5 +412,5 @@ TEST_F(VersionSheetFiles, ASheetOfAnotherEditionsDtdIsNotExamined) {
     EXPECT_TRUE(checker.check(sheet));
     EXPECT_EQ(checker.getReturnValue(), 10u);
     EXPECT_EQ(takeReports(), (std::vector<boring_test::Report>{
-                                 {"注意", boring_test::message("データシート交換用データファイルチェック", "1", {})}}));
+                                 {Evaluation::Warning, boring_test::message("データシート交換用データファイルチェック", "1", {})}}));
 }

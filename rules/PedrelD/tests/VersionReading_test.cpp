@@ -17,6 +17,7 @@
 #include <moldo/FileRegisterItem.h>
 #include <moldo/IImageReadItem.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -160,7 +161,7 @@ TEST_F(VersionReading, AGroupOfMoreThanNinetyNineSketchesRegistersNoneBeyondThem
 }
 
 TEST_F(VersionReading, ASerialZeroTestFolderNeedsADataFolderWithoutSampleNumber) {
-    const Finding finding{"8", "T01000AB", "エラー", messageOf("命名チェック", "7", "フォルダ名")};
+    const Finding finding{"8", "T01000AB", Evaluation::Error, messageOf("命名チェック", "7", "フォルダ名")};
     IRoroz* sampled = dataFolder(soil_test::folderRecord("BRG0001", soil_test::Place(), "", "<試料番号>S-1</試料番号>"), "BRG0001");
     object(5033, ROLE_FOLDER, "T01000AB", sampled->getTreeMainRef());
     object(5033, ROLE_FOLDER, "T01001AB", sampled->getTreeMainRef());

@@ -12,6 +12,7 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RorozIDFilter.h>
 #include <garnox/TreeNode.h>
 #include <garnox/HierarchyManager.h>
@@ -221,7 +222,7 @@ TEST_F(VersionViews, OneInspectionBuilderRunTwiceGivesTheSameTree) {
     IRule* rule = readSample("soil_h20_08", "H20_08", addTwoFolders);
     ASSERT_NE(rule, nullptr);
     ViewHierarchy* view = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getView(ViewHierarchy::INSPECTION_VIEW);
-    std::unique_ptr<IRuleOperator> builder(rule->getOperator(3));
+    std::unique_ptr<IRuleOperator> builder(rule->getOperator(OPERATOR_INSPECT_VIEW_CREATER));
     auto* creater = dynamic_cast<IViewCreater*>(builder.get());
     ASSERT_NE(creater, nullptr);
     std::vector<std::vector<std::string>> trees;

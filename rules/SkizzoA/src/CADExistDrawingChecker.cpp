@@ -4,6 +4,7 @@
 
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
+#include <garnox/Evaluation.h>
 
 namespace mlit_doboku_sekkei_drawing_H15_07 {
 
@@ -17,7 +18,7 @@ void CADExistDrawingChecker::outPutErrorCheck(IRoroz* object, const std::string&
                                               const std::string& argument) const {
     const CheckMessage::Text text = CheckMessage::find(CheckErrMsgOperator::CDM_EXIST, number);
     if (!text.found()) return;
-    m_pReporter->createReport_FileComposition(object, "注意", CheckMessage::format(text.text, {argument}));
+    m_pReporter->createReport_FileComposition(object, Evaluation::Warning, CheckMessage::format(text.text, {argument}));
 }
 
 }  // namespace mlit_doboku_sekkei_drawing_H15_07

@@ -10,6 +10,7 @@
 #include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
 #include <garnox/CADDefMasterOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/WorkAreaManager.h>
@@ -93,7 +94,7 @@ void CADImageReader::reportCADCheckInfo() {
     auto* rule = dynamic_cast<AbstractIRule*>(getIRule());
     const std::string control = rule == nullptr ? std::string() : rule->getControlName();
     CheckErrReporterImpl().createReport_FileContents(
-        nullptr, "情報", formatString(kSettingsLine, control.c_str(), works.c_str(), bodies.c_str()));
+        nullptr, Evaluation::Info, formatString(kSettingsLine, control.c_str(), works.c_str(), bodies.c_str()));
 }
 
 std::string CADImageReader::getKoushuSetting() {

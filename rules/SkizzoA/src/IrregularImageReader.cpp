@@ -17,6 +17,7 @@
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RelateMasterOperator.h>
 #include <garnox/RorozHasCadRefFile.h>
 #include <garnox/RorozIDFilter.h>
@@ -114,7 +115,7 @@ bool IrregularImageReader::registDummyRasterFile(const std::string& drawingPath,
     std::string drawing = drawingPath;
     IRoroz* acceptor = objects.getIRoroz(workArea.getObjectID(drawing));
     if (acceptor == nullptr) return false;
-    std::unique_ptr<IRuleOperator> role(getIRule()->getOperator(5));
+    std::unique_ptr<IRuleOperator> role(getIRule()->getOperator(OPERATOR_RELATE));
     auto* relation = dynamic_cast<IRelate*>(role.get());
     if (relation == nullptr) return false;
     relation->setAcceptor(acceptor);
@@ -143,7 +144,7 @@ bool IrregularImageReader::doRelate(IRoroz* object, IMaster* master) {
     } catch (const BrumeException&) {
         return false;
     }
-    std::unique_ptr<IRuleOperator> role(getIRule()->getOperator(5));
+    std::unique_ptr<IRuleOperator> role(getIRule()->getOperator(OPERATOR_RELATE));
     auto* relation = dynamic_cast<IRelate*>(role.get());
     if (relation == nullptr) return false;
     for (unsigned int id : ids) {

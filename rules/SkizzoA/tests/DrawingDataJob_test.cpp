@@ -6,6 +6,7 @@
 #include <moldo/RoleAccess.h>
 
 #include <brume/StringUtil.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -75,7 +76,7 @@ TEST_F(DrawingDataJob, ARasterCountOverTheLimitIsSaidAndTheNamesAreStillChecked)
     std::vector<Finding> expected;
     ASSERT_EQ(readMedium(expected), 2) << logTail();
     const std::vector<Finding> found = records();
-    const Finding over{"ラスタファイル数", "3", "エラー", messageOf("図面ファイルチェック", "7", "2")};
+    const Finding over{"ラスタファイル数", "3", Evaluation::Error, messageOf("図面ファイルチェック", "7", "2")};
     EXPECT_EQ(std::count(found.begin(), found.end(), over), 1) << testing::PrintToString(found);
     // the one drawing with three rasters, whose order is still judged
     for (const Finding& finding : expected) {
@@ -107,7 +108,7 @@ TEST_F(DrawingDataJob, WithoutDraftlinkTheRunSaysSoOnceAndChecksNoDrawing) {
             drawingChecks.push_back(finding);
         }
     }
-    EXPECT_EQ(drawingChecks, (std::vector<Finding>{{"", "", "注意", messageOf("図面ファイルチェック", "12")}}));
+    EXPECT_EQ(drawingChecks, (std::vector<Finding>{{"", "", Evaluation::Warning, messageOf("図面ファイルチェック", "12")}}));
 }
 
 // March 2017 drawing names past 8.3, read with the May 2008 index by a load-map row of the test.
@@ -176,6 +177,6 @@ TEST_F(DrawingDataJob, AttachedFileNamesThatAreNoPlainNamesAndManyRasters) {
               1);
     // the many rasters: their count over the limit once, the first serial out of order once
     EXPECT_EQ(std::count(found.begin(), found.end(),
-                         Finding{"ラスタファイル数", "10000", "エラー", messageOf("図面ファイルチェック", "7", "9")}),
+                         Finding{"ラスタファイル数", "10000", Evaluation::Error, messageOf("図面ファイルチェック", "7", "9")}),
               1);
 }

@@ -9,7 +9,9 @@
 #include <sxf/SxfFixtures.h>
 
 #include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozRealFile.h>
@@ -68,17 +70,17 @@ protected:
         return read(media, kDesignClass, indexKey, {0, 2, 3, 4, 5}, "INDEX_D.XML", extra);
     }
     std::string drawing() const { return fixture::P21().str(); }
-    // The "情報" records of the run as (ファイル名, メッセージ).
+    // The Evaluation::Info records of the run as (ファイル名, メッセージ).
     std::vector<std::pair<std::string, std::string>> informations() {
         std::vector<std::pair<std::string, std::string>> found;
         for (Properties& record : checkList->copyErrList()) {
-            if (record.getProperty("評価").toString() != "情報") continue;
+            if (record.getProperty("評価").toString() != Evaluation::Info) continue;
             found.emplace_back(record.isExistPropety("ファイル名") ? record.getProperty("ファイル名").toString() : "",
                                record.getProperty("メッセージ").toString());
         }
         return found;
     }
-    // Whether the run logged the "情報" record with that message and no file.
+    // Whether the run logged the Evaluation::Info record with that message and no file.
     bool informedWithoutFile(const std::string& message) {
         for (const auto& information : informations()) {
             if (information.first.empty() && information.second == message) return true;
@@ -381,7 +383,7 @@ TEST_F(DrawingTwoMedia, UnlistedFilesOfTheMay2008ReaderAreStillRegisteredByTheDe
     // read by that edition's reader
     RuleImpl* rule = loadRule("H16_06", "DRAWING.XML", "2");
     ASSERT_NE(rule, nullptr);
-    std::unique_ptr<IRuleOperator> reader(rule->getOperator(6));
+    std::unique_ptr<IRuleOperator> reader(rule->getOperator(OPERATOR_IRREGULAR_IMAGE_READER));
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(typeid(*reader), typeid(mlit_doboku_sekkei_drawing_H20_05::IrregularImageReader));
 }

@@ -48,6 +48,7 @@
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -162,13 +163,13 @@ TEST_F(DrawingPackLoad, RoleTablesTheirOwnClassesAndTheEnginesForTheRest) {
 }
 
 TEST_F(DrawingPackLoad, CheckFactoriesHandOutTheDrawingCheckersAcrossPacksAndTheEnginesForTheRest) {
-    std::unique_ptr<IRuleOperator> engineRole(EngineRule().getOperator(2));
+    std::unique_ptr<IRuleOperator> engineRole(EngineRule().getOperator(OPERATOR_RULE_CHECKER));
     auto* engine = dynamic_cast<RuleCheckerImpl*>(engineRole.get());
     ASSERT_NE(engine, nullptr);
     for (const Pack& pack : packs()) {
         SCOPED_TRACE(pack.name);
         pack.instance()->setProductID(product);
-        std::unique_ptr<IRuleOperator> role(pack.instance()->getOperator(2));
+        std::unique_ptr<IRuleOperator> role(pack.instance()->getOperator(OPERATOR_RULE_CHECKER));
         auto* factory = dynamic_cast<RuleCheckerImpl*>(role.get());
         ASSERT_NE(factory, nullptr);
         for (uint32_t id : {1u, 2u, 11u, 106u, 107u, 108u, 109u, 9999u}) {
@@ -238,7 +239,7 @@ TEST_F(DrawingPackLoad, TheCadLocationAndNamingChecksFollowTheLocationAndNamingS
         {"naming empty", {{"CheckID:9", "2"}, {"CheckID:3", ""}}, true, false},
     };
     for (const Pack& pack : packs()) {
-        std::unique_ptr<IRuleOperator> role(pack.instance()->getOperator(2));
+        std::unique_ptr<IRuleOperator> role(pack.instance()->getOperator(OPERATOR_RULE_CHECKER));
         auto* factory = dynamic_cast<RuleCheckerImpl*>(role.get());
         ASSERT_NE(factory, nullptr);
         for (const auto& c : cases) {

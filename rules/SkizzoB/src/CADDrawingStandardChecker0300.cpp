@@ -16,6 +16,7 @@
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -35,7 +36,6 @@ const char* const kExclusionTarget = "CADチェック除外";
 const char* const kExclusionUnreadable = "CADチェック除外工種のマスタ[%s]を読込むことができませんでした。";
 const char* const kNoCadDefinitions = "CAD定義マスタを読込むことができないため、レイヤのチェックは行いません。";
 const char* const kSchemaFault = "マスタファイルに不備があります。";
-const char* const kInformation = "情報";
 const char* const kUndefinedWorkType = "基準で定義されていない対象工種が入力されているため、レイヤのチェックは行いませんでした。";
 const char* const kAddedKind = "｢追加図面種類-略語｣が入力されているため、レイヤのチェックは行いませんでした。";
 
@@ -82,7 +82,7 @@ CADDrawingStandardChecker::RED_SETTING_CREATE_RET CADDrawingStandardChecker0300:
         return RED_NOT_MADE;
     }
     if (!checkDataRange(value)) {
-        m_pReporter->createReport_FileContents(m_pTarget, kInformation, kUndefinedWorkType);
+        m_pReporter->createReport_FileContents(m_pTarget, Evaluation::Info, kUndefinedWorkType);
         return RED_FINISHED;
     }
     const std::string addedElement = m_masters.elementName(marks::kDrawingKind, marks::kAddedKind);
@@ -90,7 +90,7 @@ CADDrawingStandardChecker::RED_SETTING_CREATE_RET CADDrawingStandardChecker0300:
     if (!addedKind.empty()) {
         std::list<MasterItem> templates;
         if (getLayerTemplateList(value, addedKind, templates) == 0) {
-            m_pReporter->createReport_FileContents(m_pTarget, kInformation, kAddedKind);
+            m_pReporter->createReport_FileContents(m_pTarget, Evaluation::Info, kAddedKind);
             return RED_FINISHED;
         }
     }

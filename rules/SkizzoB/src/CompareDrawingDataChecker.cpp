@@ -13,6 +13,7 @@
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/ControlXmlFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/RorozIDFilter.h>
@@ -34,7 +35,6 @@ namespace mlit_doboku_sekkei_drawing_H16_06 {
 namespace {
 
 const char* const kCommonInformation = "共通情報";
-const char* const kError = "エラー";
 
 struct Rule {
     const char* itemA;
@@ -100,7 +100,7 @@ bool CompareDrawingDataChecker::checkCompareDataCheck(IRoroz* object, const std:
         if (values.empty()) return;
         const CheckMessage::Text text = CheckMessage::find(CheckErrMsgOperator::CDM_COMPARE, number);
         if (!text.masterReadable()) return;
-        for (const std::string& value : values) m_pReporter->createReport_XMLContents(object, kError, item, value, text.text);
+        for (const std::string& value : values) m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, value, text.text);
     };
     report("11", itemB, missing);
     report("14", itemA, extra);
@@ -204,7 +204,7 @@ void CompareDrawingDataChecker::createCompareErrMsg_isExistAinB(IRoroz* object, 
                                                                 const std::list<std::string>& values) const {
     const CheckMessage::Text text = CheckMessage::find(CheckErrMsgOperator::CDM_COMPARE, "6");
     const std::string message = text.masterReadable() ? CheckMessage::format(text.text, {itemB}) : std::string();
-    for (const std::string& value : values) m_pReporter->createReport_XMLContents(object, kError, itemA, value, message);
+    for (const std::string& value : values) m_pReporter->createReport_XMLContents(object, Evaluation::Error, itemA, value, message);
 }
 
 bool CompareDrawingDataChecker::getCommonInfoTargetKoushuList(const Xcs270XmlNode& node,

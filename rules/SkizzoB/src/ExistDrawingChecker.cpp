@@ -8,6 +8,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
@@ -35,7 +36,7 @@ bool ExistDrawingChecker::checkFolderExist(IRoroz* object, const std::string& it
         if (checkSubFolderExist(object, subPath, folder)) continue;
         const CheckMessage::Text text = CheckMessage::find(CheckErrMsgOperator::CDM_EXIST, "3");
         if (!text.masterReadable()) continue;
-        m_pReporter->createReport_FileComposition(object, "エラー", CheckMessage::format(text.text, {itemName, folder}));
+        m_pReporter->createReport_FileComposition(object, Evaluation::Error, CheckMessage::format(text.text, {itemName, folder}));
     }
     return true;
 }

@@ -13,6 +13,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 
 #include <win32/mbstring.h>
 #include <win32/path.h>
@@ -68,7 +69,7 @@ bool FixedDrawingDataChecker::partInListFile(IRoroz* object, const std::string& 
 
 bool FixedDrawingDataChecker::createSisetuCodeErrMessage(IRoroz* object, const std::string& value) const {
     const CheckMessage::Text text = CheckMessage::find(CheckErrMsgOperator::CDM_FIXED, "5");
-    m_pReporter->createReport_XMLContents(object, "エラー", m_itemName, value, text.text);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, value, text.text);
     return true;
 }
 

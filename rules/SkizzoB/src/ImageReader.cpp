@@ -7,6 +7,7 @@
 #include <axiomet/AbstractIRule.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/Properties.h>
@@ -213,7 +214,7 @@ void ImageReader::reportCADCheckInfo() {
     auto* rule = dynamic_cast<AbstractIRule*>(getIRule());
     const std::string control = rule == nullptr ? std::string() : rule->getControlName();
     const std::string bodies = getLifeCycleSetting();
-    CheckErrReporterImpl().createReport_FileContents(nullptr, "情報",
+    CheckErrReporterImpl().createReport_FileContents(nullptr, Evaluation::Info,
                                                      formatString(kSettingsLine, control.c_str(), bodies.c_str()));
 }
 

@@ -1,13 +1,13 @@
 #include <skizzob/ImageViewCreater.h>
 
 #include <garnox/IRoroz.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/TreeNode.h>
 
 namespace mlit_doboku_sekkei_drawing_H16_06 {
 
 namespace {
 
-const unsigned int kRegulationFolderRole = 256;
 const unsigned int kSubFolder = 3004;
 
 }  // namespace
@@ -25,7 +25,7 @@ bool ImageViewCreater::getUserFolerParentPath(TreeNode* node, std::string& path)
         if (object == nullptr) return false;
         if (object->getType().rorozID == 0) return true;
         std::string part = object->getName();
-        if (object->hasRole(kRegulationFolderRole) && object->getType().rorozID != kSubFolder &&
+        if (object->hasRole(ROLE_REGURATIONFOLDER) && object->getType().rorozID != kSubFolder &&
             !getRegulationName(object->getName(), part)) {
             return false;
         }

@@ -12,6 +12,7 @@
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/ControlXmlFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/RorozXmlData.h>
 
 #include <quenta/Xcs270XmlNode.h>
@@ -72,7 +73,7 @@ bool OverlapDrawingChecker::check_RuleOriginal(std::string type, IRoroz* object,
     }
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_OVERLAP, "7", {}, message)) return false;
-    m_pReporter->createReport_FileComposition(object, "エラー", message);
+    m_pReporter->createReport_FileComposition(object, Evaluation::Error, message);
     return false;
 }
 

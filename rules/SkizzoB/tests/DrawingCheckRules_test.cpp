@@ -21,6 +21,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
+#include <garnox/Evaluation.h>
 #include <garnox/RorozNumbers.h>
 
 #include <quenta/XmlDOMDocument.h>
@@ -181,7 +182,7 @@ TEST_F(DrawingCheckRules, AnExclusionMasterMissingOrBrokenIsLoggedOnceAndExclude
 }
 
 // The keys of the layer templates by the drawing's own record, and the layer check left out, with
-// its "情報" line, for an undefined work type and for an added kind without templates.
+// its Evaluation::Info line, for an undefined work type and for an added kind without templates.
 TEST_F(DrawingCheckRules, TheDrawingsRecordChoosesTheKeysOrLeavesTheLayerCheckOut) {
     writeExclusions("");
     typedef CADDrawingStandardChecker::RED_SETTING_CREATE_RET Answer;
@@ -214,7 +215,7 @@ TEST_F(DrawingCheckRules, TheDrawingsRecordChoosesTheKeysOrLeavesTheLayerCheckOu
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(keys, c.keys);
         std::vector<std::vector<std::string>> expected;
-        if (c.information) expected.push_back({"3", "情報", c.information});
+        if (c.information) expected.push_back({"3", Evaluation::Info, c.information});
         EXPECT_EQ(reports(), expected);
     }
 }
@@ -279,7 +280,7 @@ TEST_F(DrawingCheckRules, TheDrawingKindsOfTheRecordsWorkType) {
     NamingProbe checker(rule, new CheckErrReporterImpl());
     checker.setParam(makeParam({Row{{"項目名", "図面ファイル名"}, {"命名規則", "anbbmmmk"}, {"mmm", "N"}}}));
     EXPECT_FALSE(checker.check(drawing("<図面ファイル名>D0SL001Z.P21</図面ファイル名><対象工種-数値>3</対象工種-数値>")));
-    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"図面ファイル名", "D0SL001Z.P21", "注意", messageOf("CAD図面チェック", "1")}}));
+    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"図面ファイル名", "D0SL001Z.P21", Evaluation::Warning, messageOf("CAD図面チェック", "1")}}));
     EXPECT_TRUE(checker.check(drawing("<図面ファイル名>D0SL001Z.P21</図面ファイル名><対象工種-数値>5</対象工種-数値>")));
     EXPECT_TRUE(takeFindings().empty());
 }
@@ -366,14 +367,14 @@ TEST_F(DrawingComparison, TheAddedWorkTypesOfTheRangeAgainstThoseListedAsAdded) 
         Row row;
         std::vector<Finding> findings;
     } cases[] = {
-        {"one declared, not listed", common({"3", "101", "102"}, {"101"}), added(), {{"対象工種-数値", "102", "エラー", missing}}},
-        {"listed, not declared", common({"101", "102"}, {"101", "102", "103"}), added(), {{"追加対象工種-数値", "103", "エラー", extra}}},
+        {"one declared, not listed", common({"3", "101", "102"}, {"101"}), added(), {{"対象工種-数値", "102", Evaluation::Error, missing}}},
+        {"listed, not declared", common({"101", "102"}, {"101", "102", "103"}), added(), {{"追加対象工種-数値", "103", Evaluation::Error, extra}}},
         {"extra only once none is missing", common({"101", "102"}, {"103"}), added(),
-         {{"対象工種-数値", "101", "エラー", missing}, {"対象工種-数値", "102", "エラー", missing}}},
+         {{"対象工種-数値", "101", Evaluation::Error, missing}, {"対象工種-数値", "102", Evaluation::Error, missing}}},
         {"outside the range, a letter, full-width", common({"101", "200", "1a"}, {"101", "１０２", "99"}), added(), {}},
         {"the same", common({"3", "101"}, {"101"}), added(), {}},
         {"the method in other case", common({"101", "102"}, {"101"}), added("100", "199", "er"),
-         {{"対象工種-数値", "102", "エラー", missing}}},
+         {{"対象工種-数値", "102", Evaluation::Error, missing}}},
         {"no upper bound", common({"101", "102"}, {"101"}), added("100", nullptr), {}},
         {"no lower bound", common({"101", "102"}, {"101"}), added(nullptr, "199"), {}},
     };
@@ -407,12 +408,12 @@ TEST_F(DrawingComparison, ADrawingsWorkTypeAndSubFolderMustBeDeclared) {
         std::vector<Finding> findings;
     } cases[] = {
         {"declared", "<対象工種-数値>101</対象工種-数値><格納サブフォルダ>SUB1</格納サブフォルダ>", {}},
-        {"a work type of none", "<対象工種-数値>5</対象工種-数値>", {{"対象工種-数値", "5", "エラー", notDeclaredType}}},
-        {"no work type", "<図面名>x</図面名>", {{"対象工種-数値", "", "エラー", notDeclaredType}}},
+        {"a work type of none", "<対象工種-数値>5</対象工種-数値>", {{"対象工種-数値", "5", Evaluation::Error, notDeclaredType}}},
+        {"no work type", "<図面名>x</図面名>", {{"対象工種-数値", "", Evaluation::Error, notDeclaredType}}},
         {"a sub-folder of none", "<対象工種-数値>3</対象工種-数値><格納サブフォルダ>SUB9</格納サブフォルダ>",
-         {{"格納サブフォルダ", "SUB9", "エラー", notDeclaredFolder}}},
+         {{"格納サブフォルダ", "SUB9", Evaluation::Error, notDeclaredFolder}}},
         {"a sub-folder in other case", "<対象工種-数値>3</対象工種-数値><格納サブフォルダ>sub1</格納サブフォルダ>",
-         {{"格納サブフォルダ", "sub1", "エラー", notDeclaredFolder}}},
+         {{"格納サブフォルダ", "sub1", Evaluation::Error, notDeclaredFolder}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -432,7 +433,7 @@ TEST_F(DrawingCheckRules, RepeatedCommonWorkTypesAndDrawingKindsOfTheWorkType) {
     } cases[] = {
         {"twice below the common information",
          "<drawingdata><共通情報><対象工種-数値>3</対象工種-数値><対象工種-数値>3</対象工種-数値></共通情報></drawingdata>",
-         {{"対象工種-数値", "3", "エラー", repeat}}},
+         {{"対象工種-数値", "3", Evaluation::Error, repeat}}},
         {"once there, once in a drawing",
          "<drawingdata><共通情報><対象工種-数値>3</対象工種-数値></共通情報><図面情報><対象工種-数値>3</対象工種-数値>"
          "</図面情報></drawingdata>",
@@ -451,7 +452,7 @@ TEST_F(DrawingCheckRules, RepeatedCommonWorkTypesAndDrawingKindsOfTheWorkType) {
         EXPECT_EQ(takeFindings(), c.findings);
     }
 
-    const std::vector<std::string> notOfTheWorkType = {"0", "エラー", messageOf("重複データチェック", "7")};
+    const std::vector<std::string> notOfTheWorkType = {"0", Evaluation::Error, messageOf("重複データチェック", "7")};
     const struct {
         std::string workType;
         const char* kind;
@@ -520,7 +521,7 @@ TEST_F(DrawingCheckRules, FacilityCodes) {
         checker.setParam(makeParam({c.row}));
         EXPECT_EQ(checker.checkValue(drawing("<施設コード>x</施設コード>"), c.code), c.passes);
         std::vector<Finding> expected;
-        if (!c.passes) expected.push_back(Finding{"施設コード", c.code, "エラー", wrong});
+        if (!c.passes) expected.push_back(Finding{"施設コード", c.code, Evaluation::Error, wrong});
         EXPECT_EQ(takeFindings(), expected);
     }
     // a missing list file is said once in a reading, whatever the values and checkers

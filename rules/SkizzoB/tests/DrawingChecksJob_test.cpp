@@ -6,6 +6,7 @@
 #include "ZamberDrawings.h"
 
 #include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 
@@ -50,11 +51,11 @@ protected:
     int readChecked(const std::vector<std::string>& media, const std::map<std::string, std::string>& extra = {}) {
         return read(media, kDesignClass, "H16_06", {0, 1, 2, 3, 5, 8}, "INDEX_D.XML", extra);
     }
-    // The "情報" messages of the run by the file they name.
+    // The Evaluation::Info messages of the run by the file they name.
     std::multimap<std::string, std::string> informations() {
         std::multimap<std::string, std::string> found;
         for (Properties& record : checkList->copyErrList()) {
-            if (record.getProperty("評価").toString() != "情報") continue;
+            if (record.getProperty("評価").toString() != Evaluation::Info) continue;
             found.emplace(record.isExistPropety("ファイル名") ? record.getProperty("ファイル名").toString() : "",
                           record.getProperty("メッセージ").toString());
         }
@@ -116,7 +117,7 @@ TEST_F(DrawingChecksJob, AKindOfAnotherWorkTypeAndAFacilityCodeByTestRows) {
     text.replace(first, end.size(), "<対象工種-数値>3</対象工種-数値>\r\n    <予備>" + code + "</予備>\r\n  </図面情報>");
     rz::test::writeFile(xml, text);
     ASSERT_EQ(readChecked(media), 2) << logTail();
-    expected.push_back(Finding{"予備", code, "エラー", messageOf("固定データチェック", "5")});
+    expected.push_back(Finding{"予備", code, Evaluation::Error, messageOf("固定データチェック", "5")});
     EXPECT_EQ(sorted(records()), sorted(expected));
 }
 
@@ -157,7 +158,7 @@ private:
 
 // Layers the record names are passed over; a work type the standard does not define, one taken
 // out of the CAD check and an added drawing kind without templates leave the layer check out with
-// their "情報" lines; an empty work type with the checker's own caution.
+// their Evaluation::Info lines; an empty work type with the checker's own caution.
 TEST_F(DrawingStandardJob, TheWorkTypeOfEachDrawingChoosesItsLayerCheck) {
     ASSERT_TRUE(sentrel_test::writeLayerTemplate(templates + "/CADSTD/DO_$-PL.LTC", std::vector<std::string>{"D-BMK"}));
     const std::string exclusions = rz::join(masterFolder, "CONF/NOTCADCHECK_CONSTTYPE.XML");

@@ -13,6 +13,7 @@
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -32,8 +33,6 @@ const char* const kSafCheck = "S";
 const char* const kRasterCheck = "R";
 const char* const kFirstVersion = "2.0";
 const char* const kRasterCount = "ラスタファイル数";
-const char* const kError = "エラー";
-const char* const kCaution = "注意";
 const char* const kNoDraftlink = "SXF読込ライブラリ[%s]を読み込めないため、図面ファイルのチェックは行いませんでした。";
 const size_t kNameLength = 12;
 
@@ -105,7 +104,7 @@ bool DrawingDataChecker::action() const {
         CommonFunction::errorLogging(formatString(kNoDraftlink, path.c_str()));
         std::string message;
         if (moldo::composeMessage(CheckErrMsgOperator::CDM_DRAW_DATA, "12", {}, message)) {
-            m_pReporter->createReport_FileContents(nullptr, kCaution, message);
+            m_pReporter->createReport_FileContents(nullptr, Evaluation::Warning, message);
         }
         // the rest of the reading goes on: only the drawings' own data stays unchecked
         return true;
@@ -143,7 +142,7 @@ bool DrawingDataChecker::readDrawing(IRoroz* object, bool& result) const {
     m_unreadable = true;
     std::string message;
     if (moldo::composeMessage(CheckErrMsgOperator::CDM_DRAW_DATA, "11", {}, message)) {
-        m_pReporter->createReport_FileContents(object, kCaution, message);
+        m_pReporter->createReport_FileContents(object, Evaluation::Warning, message);
     }
     return true;
 }
@@ -182,7 +181,7 @@ void DrawingDataChecker::checkRasterCount(IRoroz* object) const {
     const std::string declared = moldo::xmlDataOf(object)->getData(kRasterCount);
     // compared as written: "02" is not the 2 read
     if (sameText(found, declared)) return;
-    report(*m_pReporter, object, kCaution, kRasterCount, declared, CheckErrMsgOperator::CDM_DRAW_DATA, "10",
+    report(*m_pReporter, object, Evaluation::Warning, kRasterCount, declared, CheckErrMsgOperator::CDM_DRAW_DATA, "10",
            {kRasterCount});
 }
 
@@ -323,23 +322,23 @@ bool DrawingDataChecker::CheckCondition(IRoroz*, const std::vector<std::string>&
 
 void DrawingDataChecker::OutputErrMsg(IRoroz* object, const std::string& category, const std::string& number,
                                       const std::string& value) const {
-    report(*m_pReporter, object, kError, m_itemName, value, category, number, {m_itemName});
+    report(*m_pReporter, object, Evaluation::Error, m_itemName, value, category, number, {m_itemName});
 }
 
 void DrawingDataChecker::OutputErrMsgEx(IRoroz* object, const std::string& category, const std::string& number,
                                         const std::string& argument, const std::string& value) const {
-    report(*m_pReporter, object, kError, m_itemName, value, category, number, {argument, argument});
+    report(*m_pReporter, object, Evaluation::Error, m_itemName, value, category, number, {argument, argument});
 }
 
 void DrawingDataChecker::OutputRangeErrMsg(IRoroz* object, const std::string& category, const std::string& number,
                                            const std::string& item, const std::string& limit,
                                            const std::string& value) const {
-    report(*m_pReporter, object, kError, item, value, category, number, {limit});
+    report(*m_pReporter, object, Evaluation::Error, item, value, category, number, {limit});
 }
 
 void DrawingDataChecker::OutputAttentionMsg(IRoroz* object, const std::string& category, const std::string& number,
                                             const std::string& value) const {
-    report(*m_pReporter, object, kCaution, m_itemName, value, category, number, {m_itemName});
+    report(*m_pReporter, object, Evaluation::Warning, m_itemName, value, category, number, {m_itemName});
 }
 
 }  // namespace mlit_doboku_sekkei_drawing_H20_05

@@ -7,6 +7,7 @@
 
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/RorozXmlData.h>
 
 #include <win32/mbstring.h>
@@ -59,7 +60,7 @@ bool OverlapDrawingChecker::check_RuleOriginal(std::string type, IRoroz* object,
     if (std::find(kinds->begin(), kinds->end(), value) != kinds->end()) {
         std::string message;
         if (!moldo::composeMessage(CheckErrMsgOperator::CDM_OVERLAP, "7", {}, message)) return false;
-        m_pReporter->createReport_FileComposition(object, "エラー", message);
+        m_pReporter->createReport_FileComposition(object, Evaluation::Error, message);
         return false;
     }
 
@@ -70,7 +71,7 @@ bool OverlapDrawingChecker::check_RuleOriginal(std::string type, IRoroz* object,
     if ((adjustNo != "5" && adjustNo != "6") || !isDrawingAsImageKind(kind)) return true;
     std::string text;
     if (!VeskCheckMessage::reportText(CheckErrMsgOperator::CDM_OVERLAP, "20", text)) return false;
-    m_pReporter->createReport_XMLContents(object, "エラー", special, kind, CheckMessage::format(text, {value}));
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, special, kind, CheckMessage::format(text, {value}));
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <moldo/CheckerSupport.h>
 
 #include <axiomet/CheckErrReporter.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozXmlData.h>
 
@@ -30,7 +31,7 @@ bool ZumenNameChecker::check(IRoroz* object) const {
     if (name.find(',') == std::string::npos) return true;
     std::string message;
     if (!VeskCheckMessage::reportText(VeskCheckErrMsgOperator::CDM_ZUMENNAME, "1", message)) return false;
-    m_pReporter->createReport_XMLContents(object, "エラー", kDrawingName, name, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, kDrawingName, name, message);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <moldo/RuleImpl.h>
 
 #include <brume/StringUtil.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RorozNumbers.h>
 
 #include <quenta/Xcs270XmlDocument.h>
@@ -105,7 +106,7 @@ TEST_F(ClientDrawingJob, TheInspectionRangeLeavesTheDrawingFolderOut) {
     rz::test::writeFile(listFile, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<inspectlist><検査範囲/></inspectlist>\r\n");
     std::unique_ptr<XmlDOMDocument> list(XmlDocumentFactory::createDocument());
     ASSERT_TRUE(list->load(listFile, false));
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(7));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_INSPECT_LIST_CREATER));
     auto* range = dynamic_cast<InspectListCreaterImpl*>(role.get());
     ASSERT_NE(range, nullptr);
     range->setRootNode(list->getDocument().getDocumentElement());

@@ -28,7 +28,9 @@
 #include <brume/MasterItem.h>
 #include <garnox/CheckerParam.h>
 #include <brume/StringUtil.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
@@ -138,20 +140,20 @@ bool sameClass(IRuleOperator* made) {
 // Roles 1, 2, 6 and 7 are the pack's (the client readers, the client factory, the client list), 4
 // and 8 SkizzoB's browsing view and catalogue; every other role is exactly what the engine gives.
 TEST_F(ClientDrawingUnits, TheRoleTableHandsOutThePacksObjectsAndTheEnginesForTheRest) {
-    std::unique_ptr<IRuleOperator> reader(rule->getOperator(1));
+    std::unique_ptr<IRuleOperator> reader(rule->getOperator(OPERATOR_IMAGE_READER));
     EXPECT_TRUE(sameClass<E::ImageReader_Vesk>(reader.get()));
-    std::unique_ptr<IRuleOperator> checker(rule->getOperator(2));
+    std::unique_ptr<IRuleOperator> checker(rule->getOperator(OPERATOR_RULE_CHECKER));
     EXPECT_TRUE(sameClass<E::RuleChecker_Vesk>(checker.get()));
-    std::unique_ptr<IRuleOperator> irregular(rule->getOperator(6));
+    std::unique_ptr<IRuleOperator> irregular(rule->getOperator(OPERATOR_IRREGULAR_IMAGE_READER));
     EXPECT_TRUE(sameClass<E::IrregularImageReader_Vesk>(irregular.get()));
-    std::unique_ptr<IRuleOperator> list(rule->getOperator(7));
+    std::unique_ptr<IRuleOperator> list(rule->getOperator(OPERATOR_INSPECT_LIST_CREATER));
     ASSERT_NE(dynamic_cast<InspectListCreaterImpl*>(list.get()), nullptr);
     EXPECT_NE(typeid(*list), typeid(InspectListCreaterImpl));
-    std::unique_ptr<IRuleOperator> browsing(rule->getOperator(4));
+    std::unique_ptr<IRuleOperator> browsing(rule->getOperator(OPERATOR_IMAGE_VIEW_CREATER));
     EXPECT_TRUE(sameClass<B::ImageViewCreater>(browsing.get()));
-    std::unique_ptr<IRuleOperator> catalogue(rule->getOperator(8));
+    std::unique_ptr<IRuleOperator> catalogue(rule->getOperator(OPERATOR_MOKUROKU_CREATER));
     EXPECT_TRUE(sameClass<B::MokurokuCreater>(catalogue.get()));
-    std::unique_ptr<IRuleOperator> inspection(rule->getOperator(3));
+    std::unique_ptr<IRuleOperator> inspection(rule->getOperator(OPERATOR_INSPECT_VIEW_CREATER));
     EXPECT_TRUE(sameClass<E::InspectViewCreater>(inspection.get()));
     for (unsigned int kind : {5u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
         SCOPED_TRACE(kind);
@@ -290,9 +292,9 @@ TEST_F(ClientDrawingUnits, ADrawingNameWithAHalfWidthCommaIsReportedOnce) {
         std::vector<std::vector<std::string>> reported;
     } cases[] = {
         {"one comma", "<図面名>平面図,その1</図面名>", ROLE_XMLDATA | ROLE_REALFILE, true,
-         {{"図面名", "平面図,その1", "エラー", message}}},
+         {{"図面名", "平面図,その1", Evaluation::Error, message}}},
         {"several commas", "<図面名>a,b,c</図面名>", ROLE_XMLDATA | ROLE_REALFILE, true,
-         {{"図面名", "a,b,c", "エラー", message}}},
+         {{"図面名", "a,b,c", Evaluation::Error, message}}},
         {"a full-width comma", "<図面名>平面図，その1</図面名>", ROLE_XMLDATA | ROLE_REALFILE, true, {}},
         {"an empty name", "<図面名/>", ROLE_XMLDATA | ROLE_REALFILE, true, {}},
         {"no name", "<図面ファイル名>A,B</図面ファイル名>", ROLE_XMLDATA | ROLE_REALFILE, true, {}},
@@ -318,7 +320,7 @@ TEST_F(ClientDrawingUnits, ADrawingNameReportWithoutItsClientMessage) {
     writeClientMessages("<masteritem><対象>重複データチェック</対象><条件>20</条件><データ>x</データ><表示/></masteritem>");
     EXPECT_TRUE(checker.check(drawing("<図面名>a,b</図面名>")));
     EXPECT_TRUE(checker.check(drawing("<図面名>c,d</図面名>")));
-    const std::vector<std::vector<std::string>> expected = {{"図面名", "a,b", "エラー", ""}, {"図面名", "c,d", "エラー", ""}};
+    const std::vector<std::vector<std::string>> expected = {{"図面名", "a,b", Evaluation::Error, ""}, {"図面名", "c,d", Evaluation::Error, ""}};
     EXPECT_EQ(reports(), expected);
     EXPECT_EQ(logLinesWith("発注者版の検査メッセージがマスタにない").size(), 1u);
 }
@@ -418,13 +420,13 @@ TEST_F(ClientDrawingUnits, TheClientOverlapOfADrawing) {
         {"a construction type below 100", "DRK", record("3", "D5XX005Z.P21", "ED"), "ED", true, {}},
         {"a construction type of no digits", "DRK", record("abc", "D5XX005Z.P21", "ED"), "ED", true, {}},
         {"a negative construction type", "DRK", record("-1", "D5XX005Z.P21", "ED"), "ED", true, {}},
-        {"a kind of the added type", "DRK", record("101", "D1PL005Z.P21", "PL"), "PL", false, {{"", "", "エラー", seven}}},
+        {"a kind of the added type", "DRK", record("101", "D1PL005Z.P21", "PL"), "PL", false, {{"", "", Evaluation::Error, seven}}},
         {"ed with adjustment 5", "DRK", record("101", "D5XX005Z.P21", "ed"), "ed", false,
-         {{"追加図面種類-略語", "ed", "エラー", twenty("ed")}}},
+         {{"追加図面種類-略語", "ed", Evaluation::Error, twenty("ed")}}},
         {"SD with adjustment 6", "DRK", record("101", "D6XX005Z.P21", "SD"), "SD", false,
-         {{"追加図面種類-略語", "SD", "エラー", twenty("SD")}}},
+         {{"追加図面種類-略語", "SD", Evaluation::Error, twenty("SD")}}},
         {"a thirty-digit construction type", "DRK", record("123456789012345678901234567890", "D5XX005Z.P21", "ED"),
-         "ED", false, {{"追加図面種類-略語", "ED", "エラー", twenty("ED")}}},
+         "ED", false, {{"追加図面種類-略語", "ED", Evaluation::Error, twenty("ED")}}},
         {"an eleven-byte name", "DRK", record("101", "D5XX005.P21", "ED"), "ED", true, {}},
         {"a thirteen-byte name", "DRK", record("101", "D5XX0005Z.P21", "ED"), "ED", true, {}},
         {"adjustment 7", "DRK", record("101", "D7XX005Z.P21", "ED"), "ED", true, {}},

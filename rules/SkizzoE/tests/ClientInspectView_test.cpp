@@ -14,6 +14,7 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/IRoroz.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchy.h>
@@ -52,7 +53,7 @@ protected:
         ViewHierarchy* view =
             brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getView(ViewHierarchy::INSPECTION_VIEW);
         if (view->isCreate()) view->removeAll();
-        std::unique_ptr<IRuleOperator> builder(rule->getOperator(3));
+        std::unique_ptr<IRuleOperator> builder(rule->getOperator(OPERATOR_INSPECT_VIEW_CREATER));
         auto* creater = dynamic_cast<mlit_doboku_sekkei_drawing_vi_vesk_H19_04::InspectViewCreater*>(builder.get());
         EXPECT_NE(creater, nullptr);
         if (creater == nullptr) return {};

@@ -17,6 +17,7 @@
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/ExtMasterOperator.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
@@ -48,7 +49,6 @@ const size_t kSerialAt = 13;
 const size_t kSerialLength = 5;
 const size_t kShortestNumberedName = 11;
 const long kDefaultStart = 4;
-const char* const kEvaluation = "エラー";
 
 // The main-node objects of the kind below the root of the delivery tree, in pre-order.
 std::vector<IRoroz*> objectsOf(HierarchyManager& hierarchy, unsigned int kind) {
@@ -304,7 +304,7 @@ bool FileCompareChecker::isHalfNumber(const std::string& text) {
 bool FileCompareChecker::reportFileError(IRoroz* object, const std::string& value, const char* number) const {
     std::string text;
     if (!VeskCheckMessage::reportText(VeskCheckErrMsgOperator::CDM_FILECOMPARE, number, text)) return false;
-    m_pReporter->createReport_FileComposition(object, kEvaluation, value.empty() ? text : CheckMessage::format(text, {value}));
+    m_pReporter->createReport_FileComposition(object, Evaluation::Error, value.empty() ? text : CheckMessage::format(text, {value}));
     return true;
 }
 
@@ -312,7 +312,7 @@ bool FileCompareChecker::reportItemError2(IRoroz* object, const char* number, co
                                           const std::string& value, const std::string& second) const {
     std::string text;
     if (!VeskCheckMessage::reportText(VeskCheckErrMsgOperator::CDM_FILECOMPARE, number, text)) return false;
-    m_pReporter->createReport_XMLContents(object, kEvaluation, element, value, CheckMessage::format(text, {element, second}));
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, element, value, CheckMessage::format(text, {element, second}));
     return true;
 }
 
@@ -320,7 +320,7 @@ bool FileCompareChecker::reportItemError(IRoroz* object, const char* number, con
                                          const std::string& value, const std::string& text) const {
     std::string message;
     if (!VeskCheckMessage::reportText(VeskCheckErrMsgOperator::CDM_FILECOMPARE, number, message)) return false;
-    m_pReporter->createReport_XMLContents(object, kEvaluation, element, value, CheckMessage::format(message, {text}));
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, element, value, CheckMessage::format(message, {text}));
     return true;
 }
 

@@ -5,7 +5,7 @@
 // ("比較方法"): counts apart (1, the check ends), no object of the file's drawing name (2), another
 // title (3), a drawing number in the file name apart from the code's serial (4), an extension other
 // than the extension master's first for the files' kind (8). Messages of "ファイル比較チェック"
-// from the client message master, evaluation "エラー".
+// from the client message master, evaluation Evaluation::Error.
 #pragma once
 
 #include <axiomet/IDataLastChecker.h>

@@ -11,6 +11,8 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
 
 #include <win32/mbstring.h>
 
@@ -25,7 +27,6 @@ const char* const kWbsType = "FKW";
 const size_t kWbsLength = 18;
 const size_t kSerialAt = 13;
 const size_t kSerialLength = 5;
-const int kWarning = 400;
 
 // Whether `text` from `from` has its first '-' at `at` (relative to `from`).
 bool dashAt(const std::string& text, size_t from, size_t at) {
@@ -39,7 +40,7 @@ void sayUnreadable(const std::string& path) {
     std::lock_guard<std::mutex> guard(lock);
     if (said.insert(path).second) {
         CommonFunction::generalLogging(formatString("WBSコードの一覧ファイルを読めません。[File]%s", path.c_str()),
-                                       kWarning, nullptr);
+                                       PRIORITY_WARNING, nullptr);
     }
 }
 }  // namespace
@@ -148,7 +149,7 @@ bool FormatChecker_Vesk::report(IRoroz* object, const std::string& value, const 
     if (!VeskCheckMessage::reportText(CheckErrMsgOperator::CDM_FORMAT, number, text)) return false;
     const std::string message = second.empty() ? CheckMessage::format(text, {m_itemName})
                                                : CheckMessage::format(text, {m_itemName, second});
-    m_pReporter->createReport_XMLContents(object, "エラー", m_itemName, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, value, message);
     return true;
 }
 

@@ -2,7 +2,7 @@
 // Y-AAA-BBBBBB-CCCCC: not of that form 24; a part with another character than a capital or digit
 // 25; part A missing from the facility list ("施設ファイル") or part B from the work list
 // ("作業ファイル") 26; a serial that another value of the item has 27 (each value but the last of
-// a serial). Messages of "書式チェック" from the client message master, evaluation "エラー".
+// a serial). Messages of "書式チェック" from the client message master, evaluation Evaluation::Error.
 #pragma once
 
 #include <moldo/FormatChecker.h>

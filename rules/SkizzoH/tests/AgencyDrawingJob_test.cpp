@@ -7,6 +7,7 @@
 
 #include <moldo/CheckMessage.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/TreeNode.h>
@@ -58,11 +59,11 @@ TEST_F(AgencyDrawingJob, TheManagementFileIsCheckedAndRegistersNoDrawing) {
     EXPECT_EQ(kinds(), (std::vector<unsigned int>{0, 1001, 1002, 3000, 3005, 3001, 3002, 999001, 999001, 999000, 999001}))
         << logTail();
     const std::vector<rulepack_test::Finding> wanted = {
-        {"WBSコード", "Y-abc-DEF012-00002", "エラー", message("書式チェック", "25", {"WBSコード"})},
-        {"WBSコード", "Y-XYZ-DEF012-00003", "エラー", message("書式チェック", "26", {"WBSコード", "施設WBS"})},
-        {"WBSコード", "X-ABC-DEF012-00004", "エラー", message("書式チェック", "24", {"WBSコード"})},
+        {"WBSコード", "Y-abc-DEF012-00002", Evaluation::Error, message("書式チェック", "25", {"WBSコード"})},
+        {"WBSコード", "Y-XYZ-DEF012-00003", Evaluation::Error, message("書式チェック", "26", {"WBSコード", "施設WBS"})},
+        {"WBSコード", "X-ABC-DEF012-00004", Evaluation::Error, message("書式チェック", "24", {"WBSコード"})},
         // no drawing record to compare the four file names with: the count ends the comparison
-        {"図面ファイル名", "4", "エラー", message("ファイル比較チェック", "1", {"図面ファイル名", "ファイル名"})},
+        {"図面ファイル名", "4", Evaluation::Error, message("ファイル比較チェック", "1", {"図面ファイル名", "ファイル名"})},
     };
     EXPECT_EQ(records(), wanted);
     EXPECT_EQ(logLinesWith("XML Info:ZUMEN.XML,ZUMEN01.DTD,01").size(), 1u);

@@ -23,6 +23,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CheckerParam.h>
 #include <garnox/HierarchyManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
@@ -136,7 +137,7 @@ struct FactoryProbe : H::DataChecker {
 
 // 4 is the pack's format check, 8 none, 129 its file comparison, 106 the engine's comparison.
 TEST_F(AgencyDrawing, TheFactoryTakesFourEightAndOneTwentyNine) {
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_RULE_CHECKER));
     ASSERT_NE(dynamic_cast<H::DataChecker*>(role.get()), nullptr);
     FactoryProbe factory(rule);
     std::unique_ptr<IDataChecker> format(factory.createCommonDataChecker(4));
@@ -333,7 +334,7 @@ struct PlacingProbe : H::InspectViewCreater {
 
 // The reader registers nothing from the management file and keeps the node of the drawing folder.
 TEST_F(AgencyDrawing, TheReaderKeepsTheDrawingFolderAndReadsNoItem) {
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(1));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_IMAGE_READER));
     auto* reader = dynamic_cast<ImageReaderImpl*>(role.get());
     ASSERT_NE(reader, nullptr);
     std::list<IImageReadItem*> items;

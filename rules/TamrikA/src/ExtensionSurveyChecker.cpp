@@ -12,6 +12,7 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
@@ -46,7 +47,7 @@ bool ExtensionSurveyChecker::action() const {
         for (CheckerItems* row : rows) {
             m_pCurItems = row;
             if (getRole<RorozRealFile>(target, ROLE_REALFILE) == nullptr || checkFileExt(target)) continue;
-            m_pReporter->createReport_XMLContents(target, "注意", row->getValue("項目名"), std::string(),
+            m_pReporter->createReport_XMLContents(target, Evaluation::Warning, row->getValue("項目名"), std::string(),
                                                   getErrorMsg(target));
         }
     }

@@ -8,6 +8,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/ControlXmlFile.h>
+#include <garnox/Evaluation.h>
 #include <garnox/RorozXmlData.h>
 
 #include <quenta/XmlDOMDocument.h>
@@ -26,7 +27,6 @@ const char* const kDivision = "測量区分";
 const char* const kGrade = "等級";
 const char* const kGradeBlock = "等級精度";
 const char* const kRecord = "測量情報";
-const char* const kError = "エラー";
 
 std::string firstChildValue(const Xcs270XmlNode& node) {
     const Xcs270XmlNode child = node.getFirstChild();
@@ -62,7 +62,7 @@ bool FixedSurveyDataChecker::Survey_TFixedDataCheck(IRoroz* object, const std::s
     const std::string grade = data->getData(kGrade);
     if (division.empty() || grade.empty() || division != otherValue || m_pCheckerItems == nullptr) return true;
     if (check_FixedData(object, grade, moldo::toVector(m_pCheckerItems->getValues("固定データ")))) return true;
-    m_pReporter->createReport_XMLContents(object, kError, m_itemName, grade,
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, grade,
                                           tamrik::messageText(CheckErrMsgOperator::CDM_FIXED, "1"));
     return false;
 }
@@ -89,7 +89,7 @@ bool FixedSurveyDataChecker::ruleCheckA(IRoroz* object) const {
             }
         }
         if (division.empty() || grade.empty() || ruleCheckASub(object, division, grade)) continue;
-        m_pReporter->createReport_XMLContents(object, kError, m_itemName, grade,
+        m_pReporter->createReport_XMLContents(object, Evaluation::Error, m_itemName, grade,
                                               tamrik::messageText(CheckErrMsgOperator::CDM_FIXED, "1"));
         result = false;
     }

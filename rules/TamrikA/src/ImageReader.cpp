@@ -12,6 +12,7 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMasterOperator.h>
 #include <garnox/SurveyClassMasterOperator.h>
@@ -116,7 +117,7 @@ bool ImageReader::seikaKeyOfFolder(const std::string& element, const std::string
     if (!survey::acceptFolderPath(path, kept)) {
         const std::string message = formatString(kFolderOutside, element.c_str(), path.c_str());
         imageReadLog(message, kErrorPriority, nullptr);
-        checkLog(kCheckResult, kErrorPriority, newCheckRecord("エラー", message));
+        checkLog(kCheckResult, kErrorPriority, newCheckRecord(Evaluation::Error, message));
         return false;
     }
     key = getSeikaKeyFromPath(kept);

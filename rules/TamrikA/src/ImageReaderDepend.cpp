@@ -16,6 +16,7 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
@@ -85,7 +86,7 @@ void ImageReaderDepend::loggingXmlFileVersionError() {
     record->setProperty("CheckType", MasterItem("1"));
     record->setProperty("ファイル名", MasterItem(name));
     record->setProperty("メディア番号", MasterItem(formatString("%u", m_mediaNum)));
-    record->setProperty("評価", MasterItem("エラー"));
+    record->setProperty("評価", MasterItem(Evaluation::Error));
     record->setProperty("メッセージ", MasterItem(message));
     MoldoUtils::IM_Log(message, kErrorPriority, nullptr);
     MoldoUtils::CH_Log(kCheckResult, kErrorPriority, record);

@@ -6,6 +6,7 @@
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozXmlData.h>
 
@@ -37,7 +38,7 @@ bool LocationSurveyDataChecker::check(IRoroz* object) const {
         const unsigned long flags = checkLocationData(kKinds);
         if ((flags & kComplete) != 0) continue;
         const char* number = (flags & kNone) != 0 ? "1" : "2";
-        m_pReporter->createReport_XMLContents(object, "エラー", row->getValue("項目名"), std::string(),
+        m_pReporter->createReport_XMLContents(object, Evaluation::Error, row->getValue("項目名"), std::string(),
                                               tamrik::messageText(CheckErrMsgOperator::CDM_LOCATION, number));
         result = false;
     }

@@ -9,6 +9,7 @@
 
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozFolder.h>
 #include <garnox/RorozNumbers.h>
@@ -22,7 +23,6 @@ namespace mlit_doboku_sekkei_survey_H15_03 {
 
 namespace {
 
-const char* const kError = "エラー";
 const char* const kSerialItem = "シリアル番号";
 
 }  // namespace
@@ -52,7 +52,7 @@ bool overlapWithinFolder(SurveyOverlapList& list, CheckErrReporter* reporter, IR
     record->element = element;
     record->value = value;
     if (list.append(std::move(record)) == nullptr) return true;
-    reporter->createReport_XMLContents(object, mlit_doboku_sekkei_survey_H15_03::kError, element, value,
+    reporter->createReport_XMLContents(object, Evaluation::Error, element, value,
                                        messageText(CheckErrMsgOperator::CDM_OVERLAP, "2", {element}));
     return false;
 }
@@ -113,7 +113,7 @@ bool OverlapSurveyChecker::check_SeriestNum() const {
         fields.mediumOf = first;
         fields.itemName = &item;
         fields.content = &content;
-        moldo::reportCheck(&MoldoUtils::CH_Log, fields, kError,
+        moldo::reportCheck(&MoldoUtils::CH_Log, fields, Evaluation::Error,
                            tamrik::messageText(CheckErrMsgOperator::CDM_OVERLAP, "4"));
     }
     return true;

@@ -9,6 +9,7 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -74,7 +75,7 @@ bool SurveyLastChecker::createErrProperties(IRoroz* target, const std::string& i
     fields.mediumOf = target;
     fields.itemName = &itemName;
     fields.content = &value;
-    moldo::reportCheck(&MoldoUtils::CH_Log, fields, "エラー", message);
+    moldo::reportCheck(&MoldoUtils::CH_Log, fields, Evaluation::Error, message);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/ControlXmlFile.h>
 #include <garnox/ControlXmlManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
@@ -41,7 +42,6 @@ const char* const kMissing = "「データ未入力」";
 const char* const kOthers = "OTHRS";
 const char* const kTopographicData = "CHIKEI/DATA";
 const char* const kSurvey = "SURVEY";
-const char* const kError = "エラー";
 const unsigned int kBlock = 1104;
 const unsigned int kLevelElements[] = {1086, 1087, 1088};
 
@@ -230,7 +230,7 @@ std::string SurveyLastExistChecker::getUnderLevelFolderName(const std::string& p
 
 void SurveyLastExistChecker::loggingSurveyCompareError(const Entry& entry) const {
     const std::string element = getErrTargetElm(entry.first);
-    m_pReporter->createReport_XMLContents(m_pCurRoroz, kError, element, getUnderLevelFolderName(entry.second),
+    m_pReporter->createReport_XMLContents(m_pCurRoroz, Evaluation::Error, element, getUnderLevelFolderName(entry.second),
                                           getErrMsgFormat(element, entry.second));
 }
 
@@ -292,7 +292,7 @@ bool SurveyLastExistChecker::CompareFolderPathCheck(IRoroz* target) const {
         }
         if (found) continue;
         return m_pReporter->createReport_XMLContents(
-            target, kError, name, value, tamrik::messageText(CheckErrMsgOperator::CDM_SURVEY, "2", {value}));
+            target, Evaluation::Error, name, value, tamrik::messageText(CheckErrMsgOperator::CDM_SURVEY, "2", {value}));
     }
     return true;
 }

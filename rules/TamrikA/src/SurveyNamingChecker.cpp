@@ -12,6 +12,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
@@ -26,8 +27,6 @@ namespace mlit_doboku_sekkei_survey_H15_03 {
 
 namespace {
 
-const char* const kError = "エラー";
-const char* const kCaution = "注意";
 // the item of message "10" under every guideline
 const char* const kResultName = "測量成果名称";
 
@@ -62,25 +61,25 @@ bool SurveyNamingChecker::check(IRoroz* object) const {
         if (resultName.empty()) resultName = survey::getSurveyLabel(m_pRule, survey::LABEL_RESULT_NAME);
         switch (verdict) {
             case NAMING_ERROR:
-                m_pReporter->createReport_XMLContents(object, kError, item, value,
+                m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, value,
                                                       tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "1"));
                 break;
             case NAMING_NO_FORMAT:
                 m_pReporter->createReport_XMLContents(
-                    object, kCaution, item, value,
+                    object, Evaluation::Warning, item, value,
                     tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "3", {resultName}));
                 break;
             case NAMING_OTHER_CLASS:
                 if (parent != nullptr) {
                     m_pReporter->createReport_XMLContents(
-                        object, kCaution, kResultName, parent->getName(),
+                        object, Evaluation::Warning, kResultName, parent->getName(),
                         tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "10", {resultName}));
                 }
                 break;
             case NAMING_NO_MATCH:
                 if (parent != nullptr) {
                     m_pReporter->createReport_XMLContents(
-                        object, kCaution, survey::getSurveyLabel(m_pRule, survey::LABEL_RESULT_FILE_NAME), value,
+                        object, Evaluation::Warning, survey::getSurveyLabel(m_pRule, survey::LABEL_RESULT_FILE_NAME), value,
                         tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "11"));
                 }
                 break;
@@ -95,7 +94,7 @@ bool SurveyNamingChecker::check(IRoroz* object) const {
 
 bool SurveyNamingChecker::report83Format(IRoroz* object, const std::string& item, const std::string& value) const {
     if (check83Format(value)) return true;
-    m_pReporter->createReport_XMLContents(object, kError, item, value,
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, value,
                                           tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "2"));
     return false;
 }

@@ -12,6 +12,7 @@
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
@@ -133,7 +134,7 @@ bool SurveyOriginalChecker::CompareFolderPathCheck(IRoroz* object) const {
 
 bool SurveyOriginalChecker::AppendErrProperties(IRoroz* object, const std::string& item, const std::string& value,
                                                 const std::string& number) const {
-    return m_pReporter->createReport_XMLContents(object, "エラー", item, value,
+    return m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, value,
                                                  tamrik::messageText(CheckErrMsgOperator::CDM_SURVEY, number, {value}));
 }
 

@@ -20,6 +20,7 @@
 #include <garnox/IRoroz.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
@@ -387,7 +388,7 @@ bool isInNumberedClassFolder(SurveyClassMasterOperator& classes, const std::stri
 bool appendCheckerItem(IRule* rule, IRoroz* object, IImageReadItem* parent, std::list<IImageReadItem*>& children) {
     auto& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     if (rule == nullptr || object == nullptr || !workArea.getProperties().getBoolProperty("DataCheck")) return false;
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_RULE_CHECKER));
     auto* checker = dynamic_cast<RuleCheckerImpl*>(role.get());
     if (checker == nullptr) return false;
     checker->setIRoroz(object);

@@ -38,9 +38,11 @@
 #include <brume/IMaster.h>
 #include <garnox/CADDefMasterOperator.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
@@ -120,8 +122,8 @@ const std::type_info& madeType(RuleCheckerImpl& factory, Made operation, uint32_
 TEST_F(SurveyUnits, EachFactoryMakesTheCheckersOfItsTableAndLeavesTheRestToItsBase) {
     RuleImpl* surveyH16 = loadRule("H16_06", "SURVEY.XML", "1");
     ASSERT_NE(surveyH16, nullptr);
-    std::unique_ptr<IRuleOperator> baseRole(rule->getOperator(2));
-    std::unique_ptr<IRuleOperator> h16Role(surveyH16->getOperator(2));
+    std::unique_ptr<IRuleOperator> baseRole(rule->getOperator(OPERATOR_RULE_CHECKER));
+    std::unique_ptr<IRuleOperator> h16Role(surveyH16->getOperator(OPERATOR_RULE_CHECKER));
     auto* baseFactory = dynamic_cast<RuleCheckerImpl*>(baseRole.get());
     auto* h16Factory = dynamic_cast<RuleCheckerImpl*>(h16Role.get());
     ASSERT_NE(baseFactory, nullptr);
@@ -241,9 +243,9 @@ TEST_F(SurveyUnits, NamingReportsEachVerdictAndThe83FormAndStopsAtARecordWithout
     EXPECT_FALSE(naming->check(file));
     EXPECT_EQ(takeFindings(),
               (std::vector<Finding>{
-                  {"測量成果名称", "観測手簿", "注意", messageOf("命名チェック", "10", "測量成果名称")},
-                  {"測量成果ファイル名", "XXS010001.TXT", "注意", messageOf("命名チェック", "11")},
-                  {"測量成果ファイル名", "XXS010001.TXT", "エラー", messageOf("命名チェック", "2")},
+                  {"測量成果名称", "観測手簿", Evaluation::Warning, messageOf("命名チェック", "10", "測量成果名称")},
+                  {"測量成果ファイル名", "XXS010001.TXT", Evaluation::Warning, messageOf("命名チェック", "11")},
+                  {"測量成果ファイル名", "XXS010001.TXT", Evaluation::Error, messageOf("命名チェック", "2")},
               }));
     // an element the record does not have: no values, nothing reported
     auto other = checker<base::SurveyNamingChecker>({{{"項目名", "ない要素"}, {"命名規則", "aaaaabbb"}}});
@@ -259,13 +261,13 @@ TEST_F(SurveyUnits, AnUnreadableClassMasterIsLoggedAndEveryNameIsAnError) {
     IRoroz* file = record(kFileKind, "<測量成果ファイル名>KIS01001.TXT</測量成果ファイル名>", "", result);
     // the rule keeps a master it no longer holds: the shipped one is read again afterwards
     const std::string shipped = rule->getMaster(121)->getPath();
-    rule->setMaster(121, new IMaster(MASTER_TYPE{product, 121}));
+    rule->setMaster(121, new IMaster(MASTER_TYPE{product, MASTER_SURVEY_CLASS}));
     auto naming = checker<base::SurveyNamingChecker>({kNamingRow});
     EXPECT_FALSE(naming->check(file));
-    auto* again = new IMaster(MASTER_TYPE{product, 121});
+    auto* again = new IMaster(MASTER_TYPE{product, MASTER_SURVEY_CLASS});
     ASSERT_TRUE(again->load(shipped, true));
     rule->setMaster(121, again);
-    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"測量成果ファイル名", "KIS01001.TXT", "エラー", messageOf("命名チェック", "1")}}));
+    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"測量成果ファイル名", "KIS01001.TXT", Evaluation::Error, messageOf("命名チェック", "1")}}));
     EXPECT_FALSE(logLinesWith("初期化に失敗しました。").empty());
 }
 
@@ -318,7 +320,7 @@ TEST_F(SurveyUnits, ALocationRowPassesWhenOneKindIsComplete) {
         const bool passes = std::string(c.number).empty();
         EXPECT_EQ(location->check(record(6003, c.record)), passes);
         const std::vector<Finding> expected =
-            passes ? std::vector<Finding>{} : std::vector<Finding>{{"場所", "", "エラー", messageOf("場所情報チェック", c.number)}};
+            passes ? std::vector<Finding>{} : std::vector<Finding>{{"場所", "", Evaluation::Error, messageOf("場所情報チェック", c.number)}};
         EXPECT_EQ(takeFindings(), expected);
     }
 }
@@ -334,7 +336,7 @@ TEST_F(SurveyUnits, ARowThatDoesNotTargetTheRecordEndsTheLocationCheckButTheGrad
     const Row ownGrade = {{"項目名", "等級"}, {"チェックタイプ", "等級"}, {"チェック対象", "6003"},
                           {"その他", "基準点測量"}, {"固定データ", "1"}, {"固定データ", "3"}};
     EXPECT_FALSE(checker<base::FixedSurveyDataChecker>({otherGrade, ownGrade})->check(area));
-    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"等級", "2", "エラー", messageOf("固定データチェック", "1")}}));
+    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"等級", "2", Evaluation::Error, messageOf("固定データチェック", "1")}}));
 }
 
 TEST_F(SurveyUnits, AGradeMustBeOneOfItsDivisionsFixedValues) {
@@ -354,7 +356,7 @@ TEST_F(SurveyUnits, AGradeMustBeOneOfItsDivisionsFixedValues) {
                                              "</等級></測量情報>");
         EXPECT_EQ(grades->check(info), !c.reported);
         const std::vector<Finding> expected =
-            c.reported ? std::vector<Finding>{{"等級", c.grade, "エラー", messageOf("固定データチェック", "1")}} : std::vector<Finding>{};
+            c.reported ? std::vector<Finding>{{"等級", c.grade, Evaluation::Error, messageOf("固定データチェック", "1")}} : std::vector<Finding>{};
         EXPECT_EQ(takeFindings(), expected);
     }
     // a record without XML data fails at the first row that targets it
@@ -372,7 +374,7 @@ TEST_F(SurveyUnits, TheSurveyAreaNumberIsTheRelationToASurveyArea) {
     IRoroz* unrelated = record(kInfoKind, "<測量情報/>");
     EXPECT_FALSE(compare->check(alone));
     EXPECT_FALSE(compare->check(unrelated));
-    const Finding finding{"測量区域NO", "", "エラー", messageOf("データ比較チェック", "6", "区域番号")};
+    const Finding finding{"測量区域NO", "", Evaluation::Error, messageOf("データ比較チェック", "6", "区域番号")};
     EXPECT_EQ(takeFindings(), (std::vector<Finding>{finding, finding}));
 }
 
@@ -400,7 +402,7 @@ TEST_F(SurveyUnits, EachValueNamingNoFileInSurveyIsACheckRecordWithObjectIDZero)
         EXPECT_EQ(record.at("ファイル名"), "SURVEY.XML");
         EXPECT_EQ(record.at("項目名"), "資料ファイル名");
         EXPECT_EQ(record.at("要素内容"), i < 2 ? "A.PDF" : "B.PDF");
-        EXPECT_EQ(record.at("評価"), "エラー");
+        EXPECT_EQ(record.at("評価"), Evaluation::Error);
         EXPECT_EQ(record.at("メッセージ"), message);
         // the medium of a target that has the medium role only
         EXPECT_EQ(record.count("メディア番号"), i < 2 ? 1u : 0u);
@@ -433,7 +435,7 @@ TEST_F(OverlapUnits, AValueOfTypeYMayOccurOnceInAFolder) {
     const Row row = {{"項目名", "副題"}, {"チェックタイプ", "Y"}, {"チェック対象", "6112"}};
     IRoroz* first = folder("DATA_1");
     IRoroz* second = folder("DATA_2");
-    const Finding repeated{"副題", "成果表", "エラー", messageOf("重複データチェック", "2", "副題")};
+    const Finding repeated{"副題", "成果表", Evaluation::Error, messageOf("重複データチェック", "2", "副題")};
     EXPECT_EQ(run(row, {value(first, "副題", "成果表"), value(second, "副題", "成果表")}), std::vector<Finding>{});
     EXPECT_EQ(run(row, {value(first, "副題", "成果表"), value(first, "副題", "成果表"), value(first, "副題", "成果表")}),
               (std::vector<Finding>{repeated, repeated}));
@@ -478,8 +480,8 @@ TEST(SurveyOverlapList, KeepsRecordsInOrderAndFindsTheFirstEqualOne) {
 TEST_F(OverlapUnits, EveryNumberUpToTheCountOfSerialValuesMustOccurAsWritten) {
     const Row row = {{"項目名", "番号"}, {"チェックタイプ", "S"}, {"チェック対象", "6112"}};
     IRoroz* in = folder("DATA_1");
-    const Finding missing{"シリアル番号", "", "エラー", messageOf("重複データチェック", "4")};
-    const Finding repeated{"番号", "2", "エラー", messageOf("重複データチェック", "3", "番号")};
+    const Finding missing{"シリアル番号", "", Evaluation::Error, messageOf("重複データチェック", "4")};
+    const Finding repeated{"番号", "2", Evaluation::Error, messageOf("重複データチェック", "3", "番号")};
     // "3" is missing: reported once besides the engine's repeat
     EXPECT_EQ(run(row, {value(in, "番号", "1"), value(in, "番号", "2"), value(in, "番号", "2")}),
               (std::vector<Finding>{repeated, missing}));
@@ -511,14 +513,14 @@ TEST_F(SurveyUnits, SurveyFolderPathsAndDivisionNamesAgainstTheClassMaster) {
         EXPECT_EQ(folders->check(info), c.passes);
         const std::vector<Finding> expected =
             c.passes ? std::vector<Finding>{}
-                     : std::vector<Finding>{{"測量成果フォルダパス名", c.path, "エラー", messageOf("測量固有チェック", "3", c.path)}};
+                     : std::vector<Finding>{{"測量成果フォルダパス名", c.path, Evaluation::Error, messageOf("測量固有チェック", "3", c.path)}};
         EXPECT_EQ(takeFindings(), expected);
     }
     // every element of the division row, each a regulation of the class master
     IRoroz* divisions = record(kInfoKind, "<測量情報><測量成果情報><測量区分フォルダ名>KITEN</測量区分フォルダ名>"
                                           "</測量成果情報><予備の区分>NONE</予備の区分></測量情報>");
     EXPECT_FALSE(folders->check(divisions));
-    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"予備の区分", "NONE", "エラー", messageOf("測量固有チェック", "3", "NONE")}}));
+    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"予備の区分", "NONE", Evaluation::Error, messageOf("測量固有チェック", "3", "NONE")}}));
     // a row that does not target the record ends the walk
     auto first = checker<base::SurveyOriginalChecker>({{{"項目名", "測量記録フォルダパス名"}, {"チェック対象", "6003"}},
                                                        {{"項目名", "測量成果フォルダパス名"}, {"チェック対象", "6007"}}});
@@ -554,7 +556,7 @@ TEST_F(SurveyUnits, TheWorkTypesOfSurveyDrawingsAreTheDefinitionRowsMarked001) {
         "<masteritem><対象>対象工種</対象><条件>15</条件><データ>1</データ><表示/></masteritem>"
         "<masteritem><対象>対象工種</対象><条件>16</条件><データ> 001</データ><表示/></masteritem>"
         "</items></CommonData>\r\n"));
-    IMaster master(MASTER_TYPE{product, 113});
+    IMaster master(MASTER_TYPE{product, MASTER_CAD_DEF});
     ASSERT_TRUE(master.load(path, true));
     CADDefMasterOperator definitions(&master);
     ASSERT_TRUE(definitions.initData());
@@ -582,11 +584,11 @@ TEST_F(SurveyUnits, AMessageMasterWithoutTheRecordKeepsTheFindingWithAnEmptyText
     }
     const std::string altered = rz::join(rz::test::makeTempDir("errmsg"), "ERRMSG.XML");
     rz::test::writeFile(altered, text);
-    ASSERT_TRUE(commonMasters->unloadMaster(MASTER_TYPE{product, 7}));
+    ASSERT_TRUE(commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_CHECK_MESSAGE}));
     ASSERT_TRUE(commonMasters->setMasterType(7, altered));
     const Row row = {{"項目名", "場所"}, {"場所情報チェック対象項目種類", "X"}, {"X", "p"}};
     EXPECT_FALSE(checker<base::LocationSurveyDataChecker>({row})->check(record(6003, "<a/>")));
-    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"場所", "", "エラー", ""}}));
+    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"場所", "", Evaluation::Error, ""}}));
 }
 
 }  // namespace

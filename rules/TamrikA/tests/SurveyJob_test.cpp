@@ -15,8 +15,10 @@
 #include <brume/IRule.h>
 #include <brume/IRuleOperator.h>
 #include <brume/ManagerAccess.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Filter.h>
 #include <garnox/IRoroz.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozRealFile.h>
 #include <moldo/RoleAccess.h>
@@ -125,7 +127,7 @@ TEST_F(SurveyJob, WithoutSubFileTheRecordsStayParkedAndTheDocumentsAndStrayFiles
     for (TreeNode* document : documents) EXPECT_FALSE(document->getReference()->hasRole(ROLE_XMLDATA));
     EXPECT_TRUE(nodesOf(tamrik::kSurveyInfoKind).empty());
     EXPECT_EQ(records(),
-              (std::vector<Finding>{{"測量名称", "", "エラー", rulepack_test::messageOf("共通チェック", "1")}}));
+              (std::vector<Finding>{{"測量名称", "", Evaluation::Error, rulepack_test::messageOf("共通チェック", "1")}}));
     // no sub-file claimed the records: they wait until the next survey file is read, which frees them
     EXPECT_EQ(mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.count("KITEN"), 2u);
     EXPECT_EQ(mlit_doboku_sekkei_survey_H15_03::ImageReader::m_SurveyInfoOp.count(""), 1u);
@@ -275,7 +277,7 @@ TEST_F(SurveyJob, TheInspectionViewShowsAFolderPerAreaAndTheFixedFoldersLast) {
 
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRule("H15_03_SURVEY.XML_1");
     ASSERT_NE(rule, nullptr);
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(3));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_INSPECT_VIEW_CREATER));
     auto* builder = dynamic_cast<IViewCreater*>(role.get());
     ASSERT_NE(builder, nullptr);
     ASSERT_TRUE(builder->action()) << logTail();

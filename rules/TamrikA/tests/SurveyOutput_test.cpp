@@ -19,6 +19,7 @@
 
 #include <brume/IMaster.h>
 #include <brume/MASTER_TYPE.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -493,7 +494,7 @@ TEST_F(SurveyOutput, ADocumentFileIsTitledByTheFirstSurveyClassWhoseRegulationIt
 TEST_F(SurveyOutput, TheAgencyListStoresAFileUnderItsNearestFolder) {
     TreeNode* survey = put(medium, 6001, ROLE_FOLDER, "SURVEY");
     TreeNode* kiten = put(survey, kOtherFolder, ROLE_FOLDER, "KITEN");
-    TreeNode* record = put(kiten, 6007, ROLE_XMLDATA, "情報");
+    TreeNode* record = put(kiten, 6007, ROLE_XMLDATA, Evaluation::Info);
     OpenDependList list(rule);
     EXPECT_EQ(list.getStoringFolderName(put(record, kResultFile, ROLE_REALFILE, "A.TXT")->getReference()),
               "/SURVEY/KITEN");
@@ -553,7 +554,7 @@ TEST_F(SurveyCatalogue, SummariesCountTheRulesFilesForTopFoldersAndTheFilesBelow
     TreeNode* rules = put(medium, kSurveyData, ROLE_REALFILE | ROLE_CONTROLFILE, "SURVEY.XML");
     put(rules, 6002, ROLE_REALFILE | ROLE_SCHEMA, "SURV01.DTD");
     put(rules, 6002, ROLE_REALFILE | ROLE_USERFILE, "USER.TXT");
-    TreeNode* info = put(rules, 6007, ROLE_XMLDATA, "情報");
+    TreeNode* info = put(rules, 6007, ROLE_XMLDATA, Evaluation::Info);
     TreeNode* fileA = put(info, kResultFile, ROLE_REALFILE, "A.TXT");
     put(info, kResultFile, ROLE_REALFILE, "B.TXT");
     TreeNode* other = put(rules, 6007, ROLE_XMLDATA, "他");

@@ -19,9 +19,11 @@
 
 #include <moldo/RuleImpl.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
@@ -61,8 +63,8 @@ TEST_F(SurveyPack, TheShippedSpecLoadsTheRuleWithItsRoles) {
                                     {6, &typeid(survey_h15_03::IrregularImageReader)},
                                     {7, &typeid(survey_h15_03::InspectListCreater)},
                                     {8, &typeid(survey_h15_03::MokurokuCreater)}});
-    std::unique_ptr<IRuleOperator> reader(rule->getOperator(1));
-    std::unique_ptr<IRuleOperator> again(rule->getOperator(1));
+    std::unique_ptr<IRuleOperator> reader(rule->getOperator(OPERATOR_IMAGE_READER));
+    std::unique_ptr<IRuleOperator> again(rule->getOperator(OPERATOR_IMAGE_READER));
     EXPECT_NE(reader.get(), again.get());
 }
 
@@ -190,7 +192,7 @@ TEST_F(SurveyPack, ASubFileOfASurveyFileWithoutRuleIsReportedAndNotRead) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].message, "データチェック結果");
     EXPECT_EQ(events[0].record.at("CheckType"), "1");
-    EXPECT_EQ(events[0].record.at("評価"), "エラー");
+    EXPECT_EQ(events[0].record.at("評価"), Evaluation::Error);
     EXPECT_EQ(events[0].record.at("ファイル名"), "KITEN.XML");
     EXPECT_EQ(events[0].record.at("メディア番号"), "1");
     EXPECT_EQ(events[0].record.at("メッセージ"), message);

@@ -187,7 +187,7 @@ protected:
                             "<classItem><className>図面</className><regulation>AB?001</regulation>"
                             "<parentPath>/SURVEY/CHIKEI/DATA/CHIKEIZU</parentPath><level>4</level></classItem>"
                             "</surveyclass>");
-        master = std::make_unique<IMaster>(MASTER_TYPE{product, 121});
+        master = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_SURVEY_CLASS});
         ASSERT_TRUE(master->load(path, true));
         classes = std::make_unique<SurveyClassMasterOperator>(master.get(), false);
         ASSERT_TRUE(classes->initData());

@@ -4,12 +4,14 @@
 #include <quenta/Xcs270XmlNode.h>
 #include <quenta/Xcs270XmlNodeIterator.h>
 
+#include <garnox/Evaluation.h>
+
 #include <functional>
 
 namespace mlit_doboku_sekkei_survey_depend_H20_05 {
 namespace survey_exist {
 
-const char* const kError = "エラー";
+const char* const kError = Evaluation::Error;
 // The survey-data objects, whose XML data and management files name what they record.
 const unsigned int kSurveyDataKind = 6001;
 const unsigned int kBlockSpecial = 1104;

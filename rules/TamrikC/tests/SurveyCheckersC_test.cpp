@@ -15,6 +15,7 @@
 
 #include <brume/IMaster.h>
 
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -294,7 +295,7 @@ TEST_F(OverlapUnitsC, TypeXJudgesWithinTheFolderOnlyForAConditionValue) {
         {"項目名", "副題"}, {"チェックタイプ", "Y"}, {"チェック対象", "6112"}, {"チェック条件データ", "成果表"}};
     IRoroz* a = folder("DATA_1");
     IRoroz* b = folder("DATA_2");
-    const Finding repeated{"副題", "A", "エラー", messageOf("重複データチェック", "2", "副題")};
+    const Finding repeated{"副題", "A", Evaluation::Error, messageOf("重複データチェック", "2", "副題")};
     EXPECT_EQ(run(byCondition, {value(a, "成果表", "A"), value(b, "成果表", "A")}), std::vector<Finding>{});
     EXPECT_EQ(run(byCondition, {value(a, "成果表", "A"), value(a, "成果表", "A")}), std::vector<Finding>{repeated});
     // outside the list (compared exactly: "1" is not "01") and without a list: over the medium

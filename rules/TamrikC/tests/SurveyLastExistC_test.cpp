@@ -11,6 +11,8 @@
 #include <garnox/CommonMasterManager.h>
 #include <garnox/ControlXmlFile.h>
 #include <garnox/ControlXmlManager.h>
+#include <garnox/Evaluation.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 
 #include <quenta/XmlDOMDocument.h>
@@ -131,7 +133,7 @@ protected:
         std::vector<Reported> found;
         for (moldo_test::CapturedEvent& event : takeEvents()) {
             if (event.record["CheckType"] != "2") continue;
-            EXPECT_EQ(event.record["評価"], "エラー");
+            EXPECT_EQ(event.record["評価"], Evaluation::Error);
             found.push_back({event.record["ファイル名"], event.record["項目名"], event.record["要素内容"],
                              event.record["メッセージ"]});
         }
@@ -393,7 +395,7 @@ TEST_F(LastExistC, AnUnreadableMessageMasterLeavesTheTextsEmpty) {
     // a master that loads but holds no records of its own kind
     const std::string empty = rz::join(rz::test::makeTempDir("errmsg"), "ERRMSG.XML");
     rz::test::writeFile(empty, "<ErrMsgMaster><items>");
-    ASSERT_TRUE(commonMasters->unloadMaster(MASTER_TYPE{product, 7}));
+    ASSERT_TRUE(commonMasters->unloadMaster(MASTER_TYPE{product, MASTER_CHECK_MESSAGE}));
     ASSERT_TRUE(commonMasters->setMasterType(7, empty));
     IRoroz* target = managed(kManagementKind, "SURVEY.XML",
                              "<surveydata><ドキュメント情報>" + files("ドキュメントファイル名", {"SPECP002.PDF", "XXXXX001.PDF"}) +

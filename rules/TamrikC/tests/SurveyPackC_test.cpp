@@ -51,6 +51,7 @@
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -237,7 +238,7 @@ enum class Made { Common, Last, Disk };
 TEST_F(SurveyPackC, EachFactoryMakesItsRowsAndCallsItsFallbacksByClass) {
     RuleImpl* rule = loadRule("H20_05", "SURVEY.XML", "1");
     ASSERT_NE(rule, nullptr);
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_RULE_CHECKER));
     auto* base = dynamic_cast<RuleCheckerImpl*>(role.get());
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(dynamic_cast<firstAgency::DataCheckerDepend*>(base), nullptr);

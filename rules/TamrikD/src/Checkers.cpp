@@ -11,6 +11,7 @@
 #include <brume/FileInfoGetter.h>
 #include <brume/MasterData.h>
 #include <garnox/CheckErrMsgOperator.h>
+#include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozRealFile.h>
@@ -70,7 +71,7 @@ bool SurveyNamingChecker::check(IRoroz* object) const {
     return forEachNamedValue(object, [&](const std::string& item, const std::string& value) {
         bool result = true;
         if (check_SurveyNamingRule(object, value) == mlit_doboku_sekkei_survey_H15_03::NAMING_ERROR) {
-            m_pReporter->createReport_XMLContents(object, "エラー", item, value,
+            m_pReporter->createReport_XMLContents(object, Evaluation::Error, item, value,
                                                   tamrik::messageText(CheckErrMsgOperator::CDM_NAMING, "1"));
             result = false;
         }

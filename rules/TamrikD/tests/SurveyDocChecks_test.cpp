@@ -20,6 +20,8 @@
 #include <moldo/CheckerSupport.h>
 #include <moldo/FixedDataChecker.h>
 
+#include <garnox/Evaluation.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RorozRealFile.h>
 
 #include <memory>
@@ -83,7 +85,7 @@ TEST_F(SurveyDocChecks, EachIdGivesItsCheckerAndTheFallbacksAreCalledByClass) {
     ASSERT_NE(surveyExist, nullptr);
     EngineRule engine;
     engine.setProductID(product);
-    std::unique_ptr<IRuleOperator> engineRole(engine.getOperator(2));
+    std::unique_ptr<IRuleOperator> engineRole(engine.getOperator(OPERATOR_RULE_CHECKER));
     auto* engineFactory = dynamic_cast<RuleCheckerImpl*>(engineRole.get());
     ASSERT_NE(engineFactory, nullptr);
     std::unique_ptr<IDataLastChecker> engineOverlap(Factory::last(*engineFactory, 1));
@@ -117,8 +119,8 @@ TEST_F(SurveyDocChecks, EachIdGivesItsCheckerAndTheFallbacksAreCalledByClass) {
 TEST_F(SurveyDocChecks, ANameBreakingTheRuleAndEightThreeIsReportedTwiceRuleFirst) {
     const Row row = {{"項目名", "ドキュメントファイル名"}, {"チェック対象", "6303"}, {"命名規則", "aaaaabbb"},
                      {"aaaaa", "C"},                   {"bbb", "N"}};
-    const Finding rule{"ドキュメントファイル名", "", "エラー", messageOf("命名チェック", "1")};
-    const Finding form{"ドキュメントファイル名", "", "エラー", messageOf("命名チェック", "2")};
+    const Finding rule{"ドキュメントファイル名", "", Evaluation::Error, messageOf("命名チェック", "1")};
+    const Finding form{"ドキュメントファイル名", "", Evaluation::Error, messageOf("命名チェック", "2")};
     struct Case {
         const char* name;
         bool ruleBroken, formBroken;

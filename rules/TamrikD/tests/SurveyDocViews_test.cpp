@@ -14,6 +14,7 @@
 
 #include <brume/IMaster.h>
 #include <brume/MasterData.h>
+#include <garnox/Evaluation.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/ViewDefMasterOperator.h>
 
@@ -85,7 +86,7 @@ TEST_F(SurveyDocViews, TheReaderWaitsForTheSurveyFileAndReportsAMissingSurveyRul
     const std::vector<moldo_test::CapturedEvent> events = takeEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].record.at("メッセージ"), message);
-    EXPECT_EQ(events[0].record.at("評価"), "エラー");
+    EXPECT_EQ(events[0].record.at("評価"), Evaluation::Error);
     const std::vector<std::string> lines = logLinesWith(message);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("データチェック結果") == std::string::npos; }),

@@ -14,6 +14,7 @@
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
@@ -87,7 +88,7 @@ TEST_F(MoldoVelder, ItsOwnReaderNoCheckerAndTheEnginesRolesForTheRest) {
     RuleImpl* rule = loadDefault(kOutsideClass);
     ASSERT_NE(rule, nullptr);
 
-    std::unique_ptr<IRuleOperator> reader(rule->getOperator(1));
+    std::unique_ptr<IRuleOperator> reader(rule->getOperator(OPERATOR_IMAGE_READER));
     auto* imageReader = dynamic_cast<ImageReaderImpl*>(reader.get());
     ASSERT_NE(imageReader, nullptr);
     EXPECT_NE(typeid(*imageReader), typeid(ImageReaderImpl));
@@ -97,7 +98,7 @@ TEST_F(MoldoVelder, ItsOwnReaderNoCheckerAndTheEnginesRolesForTheRest) {
     std::list<IImageReadItem*> children;
     EXPECT_EQ(imageReader->createChildren(nullptr, children), 0);
     EXPECT_TRUE(children.empty());
-    EXPECT_EQ(rule->getOperator(2), nullptr);
+    EXPECT_EQ(rule->getOperator(OPERATOR_RULE_CHECKER), nullptr);
 
     // every other role is the engine's
     class EngineRule : public RuleImpl {
@@ -120,7 +121,7 @@ TEST_F(MoldoVelder, ItsDmReaderSucceedsWithoutASchemaMaster) {
     add(new DmWorkAreaManager(MANAGER_TYPE{product, MANAGER_DM_WORKAREA}));
     RuleImpl* rule = loadDefault(kOutsideClass);
     ASSERT_NE(rule, nullptr);
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(11));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_IMAGE_READER));
     auto* reader = dynamic_cast<DmImageReaderImpl*>(role.get());
     ASSERT_NE(reader, nullptr);
     EXPECT_NE(typeid(*reader), typeid(DmImageReaderImpl));

@@ -15,6 +15,8 @@
 #include <win32/folders.h>
 #include <win32/path.h>
 
+#include <garnox/RorozNumbers.h>
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -185,9 +187,9 @@ TEST(MasterWorkingCopy, ChangesStayInMemoryAndNothingIsWrittenBesideTheMaster) {
     const std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<viewdef><example><nodedata><nodeid/></nodedata>"
                              "</example><nodedata><nodeid>1</nodeid></nodedata></viewdef>\r\n";
     rz::test::writeFile(path, text);
-    IMaster master(MASTER_TYPE{1, 116});
+    IMaster master(MASTER_TYPE{1, MASTER_INSPECT_VIEW_DEF});
     ASSERT_TRUE(master.load(path, true));
-    IMaster copy(MASTER_TYPE{1, 102});
+    IMaster copy(MASTER_TYPE{1, MASTER_STRUCT});
     ASSERT_TRUE(rz::pack::loadWorkingCopy(&master, copy));
     EXPECT_TRUE(copy.getPath().empty());
     EXPECT_FALSE(copy.save());
@@ -197,7 +199,7 @@ TEST(MasterWorkingCopy, ChangesStayInMemoryAndNothingIsWrittenBesideTheMaster) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "VIEW.XML");
     // no master, an unloaded one, or one whose file is gone
-    IMaster unloaded(MASTER_TYPE{1, 116});
+    IMaster unloaded(MASTER_TYPE{1, MASTER_INSPECT_VIEW_DEF});
     EXPECT_FALSE(rz::pack::loadWorkingCopy(nullptr, copy));
     EXPECT_FALSE(rz::pack::loadWorkingCopy(&unloaded, copy));
     rz::test::writeFile(path, "not xml");

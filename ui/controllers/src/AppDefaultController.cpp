@@ -1,4 +1,5 @@
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/TarrowExtension.h>
 
@@ -86,7 +87,7 @@ int AppDefaultController::dispatchCommand(unsigned int commandID, void* data) {
     case 0x8101: handled = onStarting(data); break;
     case 0x8102: handled = onEnding(data); break;
     case 0x8103: handled = onStartingChecker(data); break;
-    case 0xA14E: handled = onConvertStop(); break;
+    case Command::ConvertStop: handled = onConvertStop(); break;
     default: return 0;
     }
     return handled ? 1 : 0;
@@ -146,7 +147,7 @@ bool AppDefaultController::askStopConversion(const char* question) {
 }
 
 bool AppDefaultController::stopConversion() {
-    if (processCommandWithParameter(0xA14E, new CommandParameter())) return true;
+    if (processCommandWithParameter(Command::ConvertStop, new CommandParameter())) return true;
     AfxMessageBox(kStopFailed, MB_OK | MB_ICONWARNING);
     return false;
 }
@@ -210,7 +211,7 @@ bool AppDefaultController::onEnding(void* /*data*/) {
 
 bool AppDefaultController::isDeleteWorkArea() const {
     CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-    IMaster* master = masters.getMaster(MASTER_TYPE{brume::activeProductID(), 1});
+    IMaster* master = masters.getMaster(MASTER_TYPE{brume::activeProductID(), MASTER_COMMON});
     std::vector<MasterData> records;
     try {
         CommonMasterOperator common(master, false);
@@ -318,7 +319,7 @@ bool AppDefaultController::onConvertStop() {
         AfxMessageBox(kAlreadyDone, MB_OK | MB_ICONINFORMATION);
         return true;
     }
-    if (processCommandWithParameter(0xA14E, new CommandParameter())) {
+    if (processCommandWithParameter(Command::ConvertStop, new CommandParameter())) {
         AfxMessageBox(kStopped, MB_OK | MB_ICONINFORMATION);
     } else {
         AfxMessageBox(kStopFailed, MB_OK | MB_ICONWARNING);

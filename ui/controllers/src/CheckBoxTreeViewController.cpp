@@ -1,5 +1,6 @@
 #include <tarrow/CheckBoxTreeViewController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadPageController.h>
 
@@ -55,9 +56,9 @@ void CheckBoxTreeViewController::onSelChanged(NMHDR*, LRESULT* result) {
     if (own == nullptr) return;
     HTREEITEM selected = own->GetSelectedItem();
     const DWORD id = selected != nullptr ? static_cast<DWORD>(own->GetItemData(selected)) : 0;
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA012, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::CheckItemSelected, 0});
     parameter->setParameter("GeneralUlong", new ULongParameter(id));
-    runDefaultCommand(m_productID, 0xA012, parameter);
+    runDefaultCommand(m_productID, Command::CheckItemSelected, parameter);
 }
 
 std::vector<HTREEITEM> CheckBoxTreeViewController::getTargetItem(HTREEITEM item) {
@@ -90,9 +91,9 @@ void CheckBoxTreeViewController::onClick(NMHDR*, LRESULT* result) {
     HTREEITEM clicked = own->getClickedItem();
     if (clicked == nullptr) return;
     for (HTREEITEM item : getTargetItem(clicked)) {
-        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA013, 0});
+        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::CheckItemClicked, 0});
         parameter->setParameter("GeneralUlong", new ULongParameter(static_cast<DWORD>(own->GetItemData(item))));
         parameter->setParameter("GeneralUint", new TParameter<unsigned int>(static_cast<unsigned int>(own->getDisplayState(item))));
-        runDefaultCommand(m_productID, 0xA013, parameter);
+        runDefaultCommand(m_productID, Command::CheckItemClicked, parameter);
     }
 }

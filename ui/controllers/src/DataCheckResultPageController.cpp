@@ -1,6 +1,8 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DataCheckResultPageController.h>
 #include <tarrow/RorozCasts.h>
+#include <tarrow/WndType.h>
 
 #include <tarrow/CheckResultCompare.h>
 #include <tarrow/DataCheckResultSubjects.h>
@@ -26,14 +28,11 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
-
-const unsigned int kFileListWindow = 30;
-
-}  // namespace
+namespace {}  // namespace
 
 DataCheckResultPageController::DataCheckResultPageController(unsigned int productID, Observer* observer)
-    : DlgController<DataCheckResultPage>(productID, observer), m_sortAscending(false) {}
+    : DlgController<DataCheckResultPage>(productID, observer),
+      m_sortAscending(false) {}
 
 DataCheckResultPageController::~DataCheckResultPageController() = default;
 
@@ -51,17 +50,10 @@ bool DataCheckResultPageController::WindowProc(UINT message, WPARAM, LPARAM lPar
     if (header->idFrom != DataCheckResultPage::IDC_LIST) return false;
     LRESULT result = 0;
     switch (header->code) {
-    case NM_DBLCLK:
-        onDblClick(header, &result);
-        break;
-    case LVN_ITEMCHANGED:
-        onItemChanged(header, &result);
-        break;
-    case LVN_COLUMNCLICK:
-        onColumnClick(header, &result);
-        break;
-    default:
-        break;
+    case NM_DBLCLK: onDblClick(header, &result); break;
+    case LVN_ITEMCHANGED: onItemChanged(header, &result); break;
+    case LVN_COLUMNCLICK: onColumnClick(header, &result); break;
+    default: break;
     }
     return result != 0;
 }
@@ -109,21 +101,22 @@ bool DataCheckResultPageController::showInFileList() {
     const unsigned int key = found->getParentNode()->getNodeID();
 
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    const WindowManager::WindowType window = windows.getWndType(kFileListWindow, key);
+    const WindowManager::WindowType window = windows.getWndType(WndType::FileList, key);
     if (window.wnd == nullptr || !windows.isCreateWindow(window)) {
         auto* parameter = new CommandParameter();
         parameter->setParameter("ViewNodeID", new TParameter<unsigned int>(key));
         parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(id));
-        return executeCommand(0xA071, parameter);
+        return executeCommand(Command::ShowFileList, parameter);
     }
     CWnd* frame = window.wnd->GetParentFrame();
     if (frame == nullptr) return false;
     SendMessage(GetParent(frame->GetSafeHwnd()), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame->GetSafeHwnd()), 0);
     auto* parameter = new CommandParameter();
-    parameter->setParameter("WndType", new TParameter<unsigned int>(kFileListWindow));
+    parameter->setParameter("WndType", new TParameter<unsigned int>(WndType::FileList));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(key));
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(id));
-    std::unique_ptr<ICommand> change(createDefaultCommand(COMMAND_TYPE{m_productID, 0xA064, 0}, parameter));
+    std::unique_ptr<ICommand> change(
+        createDefaultCommand(COMMAND_TYPE{m_productID, Command::SelectInFileList, 0}, parameter));
     if (!change) {
         delete parameter;
         return false;
@@ -135,7 +128,7 @@ bool DataCheckResultPageController::showPreview(unsigned int objectID) {
     try {
         auto* parameter = new CommandParameter();
         parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(objectID));
-        return executeCommand(0xA023, parameter);
+        return executeCommand(Command::FilePreview, parameter);
     } catch (...) {
         return false;
     }
@@ -155,7 +148,7 @@ bool DataCheckResultPageController::saveCheckMark(int row, unsigned int number) 
     parameter->setParameter("CheckType", new ULongParameter(m_pWnd->getPageIndex()));
     parameter->setParameter("済", new TParameter<int>(m_pWnd->getListCtrl().GetCheck(row) ? 1 : 0));
     parameter->setParameter("NO", new ULongParameter(number));
-    return executeCommand(0xA04E, parameter);
+    return executeCommand(Command::DataCheckResultSave, parameter);
 }
 
 bool DataCheckResultPageController::onColumnClick(NMHDR* header, LRESULT* result) {

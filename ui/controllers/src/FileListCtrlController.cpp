@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FileListCtrlController.h>
 #include <tarrow/FileListCtrlObserver.h>
@@ -38,7 +39,7 @@ bool execute(unsigned int id, CommandParameter* parameter) {
 }
 
 CommandParameter* checkBag(unsigned int product, bool check, unsigned int id) {
-    auto* parameter = new CommandParameter(COMMAND_TYPE{product, 0xA106, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{product, Command::CheckItem, 0});
     parameter->setParameter("Generalbool", new TParameter<bool>(check));
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(id));
     return parameter;
@@ -71,7 +72,7 @@ bool FileListCtrlController::setWindowType(unsigned int type, unsigned int key) 
 
 int FileListCtrlController::OnCommand(unsigned int commandID, void* data) {
     (void)data;
-    if (commandID == 0xA020) onDetailList();
+    if (commandID == Command::ShowDetailList) onDetailList();
     return 0;
 }
 
@@ -147,12 +148,12 @@ bool FileListCtrlController::setCheck(int row, bool check) {
     }
     const auto id = static_cast<unsigned int>(m_pWnd->GetItemData(row));
     if (id == 0) return false;
-    return execute(0xA106, checkBag(m_productID, check, id));
+    return execute(Command::CheckItem, checkBag(m_productID, check, id));
 }
 
 bool FileListCtrlController::setCheckForSelection(bool check) {
     CommandUtils& factory = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
-    std::unique_ptr<MacroCommand> macro(factory.createMacroCommand(0xA106, true));
+    std::unique_ptr<MacroCommand> macro(factory.createMacroCommand(Command::CheckItem, true));
     if (macro == nullptr) return false;
     macro->setParameter(new CommandParameter(macro->getType()));
     FileListCtrlObserver* o = observer();
@@ -163,7 +164,7 @@ bool FileListCtrlController::setCheckForSelection(bool check) {
         any = true;
         m_pWnd->SetCheck(row, check);
         CommandParameter* parameter = checkBag(m_productID, check, static_cast<unsigned int>(m_pWnd->GetItemData(row)));
-        ICommand* command = createCommandWithParameter(0xA106, parameter);
+        ICommand* command = createCommandWithParameter(Command::CheckItem, parameter);
         if (command == nullptr) delete parameter;
         else macro->appendCommand(command);
     }
@@ -175,9 +176,9 @@ bool FileListCtrlController::setCheckForSelection(bool check) {
 bool FileListCtrlController::preview() {
     const int row = m_pWnd->GetNextItem(-1, LVNI_SELECTED);
     if (row < 0) return false;
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA023, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::FilePreview, 0});
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(static_cast<unsigned int>(m_pWnd->GetItemData(row))));
-    return execute(0xA023, parameter);
+    return execute(Command::FilePreview, parameter);
 }
 
 bool FileListCtrlController::onContextMenu(CWnd* pWnd, int x, int y) {
@@ -261,7 +262,7 @@ void FileListCtrlController::onColumnClick(NMLISTVIEW* pNMListView, LRESULT* pRe
     (void)pResult;
     FileListViewSubject* subject = fileList();
     if (pNMListView == nullptr || subject == nullptr) return;
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA03F, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::SortByColumn, 0});
     parameter->setParameter("WndType", new TParameter<unsigned int>(m_windowType));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(m_windowKey));
     parameter->setParameter("GeneralInt", new TParameter<int>(pNMListView->iSubItem));
@@ -277,7 +278,7 @@ void FileListCtrlController::onColumnClick(NMLISTVIEW* pNMListView, LRESULT* pRe
                                                                                 : SORT_NONE;
     parameter->setParameter("SortDirection", new TParameter<SORT_DIRECTION>(next));
     if (next == SORT_NONE) parameter->setParameter("ViewNodeID", new TParameter<unsigned int>(subject->getTargetViewNodeID()));
-    if (notify(0xA03F, parameter)) subject->setSortDirection(next);
+    if (notify(Command::SortByColumn, parameter)) subject->setSortDirection(next);
 }
 
 void FileListCtrlController::onKillFocus(CWnd* pWnd) {
@@ -327,20 +328,20 @@ bool FileListCtrlController::onDetailList() {
 }
 
 bool FileListCtrlController::notifySelection(CListCtrl* pList, NMLISTVIEW* pNMListView) {
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA03D, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::SelectedObjectChanged, 0});
     parameter->setParameter("WndType", new TParameter<unsigned int>(m_windowType));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(m_windowKey));
     const unsigned int id = pList->GetSelectedCount() > 1 ? 0 : static_cast<unsigned int>(pList->GetItemData(pNMListView->iItem));
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(id));
-    return notify(0xA03D, parameter);
+    return notify(Command::SelectedObjectChanged, parameter);
 }
 
 bool FileListCtrlController::notifyItemState(CListCtrl* pList, NMLISTVIEW* pNMListView, UINT state) {
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA108, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::ListSelectionChanged, 0});
     parameter->setParameter("WndType", new TParameter<unsigned int>(m_windowType));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(m_windowKey));
     parameter->setParameter("RorozObjectID",
                             new TParameter<unsigned int>(static_cast<unsigned int>(pList->GetItemData(pNMListView->iItem))));
     parameter->setParameter("GeneralInt", new TParameter<int>(static_cast<int>(state)));
-    return notify(0xA108, parameter);
+    return notify(Command::ListSelectionChanged, parameter);
 }

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FileListObservers.h>
@@ -5,6 +6,7 @@
 #include <tarrow/FileListViewController.h>
 #include <tarrow/FrameWndController.h>
 #include <tarrow/RorozCasts.h>
+#include <tarrow/WndType.h>
 #include <CFolderDialog.h>
 #include <CMDIChildWndEx.h>
 #include <CXTQReferView.h>
@@ -78,15 +80,15 @@ int FileListViewController::OnCommand(unsigned int commandID, void* data) {
     (void)data;
     bool done = false;
     switch (commandID) {
-    case 0xA01F: done = onFilePrint(); break;
-    case 0xA020: done = onDetailList(); break;
-    case 0xA021: done = onThumbNail(); break;
-    case 0xA022: done = onFileCopy(); break;
-    case 0xA023: done = onPreview(); break;
-    case 0xA024: done = onAppOpen(); break;
-    case 0xA025: done = onThumbNailSetting(); break;
-    case 0xA026: done = onTagSetting(); break;
-    case 0xA027: done = onRelateFile(); break;
+    case Command::FilePrint: done = onFilePrint(); break;
+    case Command::ShowDetailList: done = onDetailList(); break;
+    case Command::ShowThumbnails: done = onThumbNail(); break;
+    case Command::FileCopy: done = onFileCopy(); break;
+    case Command::FilePreview: done = onPreview(); break;
+    case Command::FileAppOpen: done = onAppOpen(); break;
+    case Command::ThumbnailSetting: done = onThumbNailSetting(); break;
+    case Command::TagSetting: done = onTagSetting(); break;
+    case Command::RelateListSwitch: done = onRelateFile(); break;
     default: return 0;
     }
     return done ? 1 : 0;
@@ -96,15 +98,15 @@ int FileListViewController::OnUpdateCmdUI(CCmdUI* cmdUI) {
     if (cmdUI == nullptr) return 0;
     bool done = false;
     switch (cmdUI->m_nID) {
-    case 0xA01F: done = onUpdateFilePrint(cmdUI); break;
-    case 0xA020: done = onUpdateDetailList(cmdUI); break;
-    case 0xA021: done = onUpdateThumbNail(cmdUI); break;
-    case 0xA022: done = onUpdateFileCopy(cmdUI); break;
-    case 0xA023: done = onUpdatePreview(cmdUI); break;
-    case 0xA024: done = onUpdateAppOpen(cmdUI); break;
-    case 0xA025: done = onUpdateThumbNailSetting(cmdUI); break;
-    case 0xA026: done = onUpdateTagSetting(cmdUI); break;
-    case 0xA027: done = onUpdateRelateFile(cmdUI); break;
+    case Command::FilePrint: done = onUpdateFilePrint(cmdUI); break;
+    case Command::ShowDetailList: done = onUpdateDetailList(cmdUI); break;
+    case Command::ShowThumbnails: done = onUpdateThumbNail(cmdUI); break;
+    case Command::FileCopy: done = onUpdateFileCopy(cmdUI); break;
+    case Command::FilePreview: done = onUpdatePreview(cmdUI); break;
+    case Command::FileAppOpen: done = onUpdateAppOpen(cmdUI); break;
+    case Command::ThumbnailSetting: done = onUpdateThumbNailSetting(cmdUI); break;
+    case Command::TagSetting: done = onUpdateTagSetting(cmdUI); break;
+    case Command::RelateListSwitch: done = onUpdateRelateFile(cmdUI); break;
     default: return 0;
     }
     return done ? 1 : 0;
@@ -194,7 +196,7 @@ IRoroz* FileListViewController::resolveRealFile(IRoroz* object) {
 
 bool FileListViewController::onUpdateFilePrint(CCmdUI* cmdUI) {
     // printing is the printing extension's: without a controller that takes it, nothing would print
-    if (!isCommandAvailable(0xA100)) {
+    if (!isCommandAvailable(Command::PrintFileList)) {
         enable(cmdUI, false);
         return true;
     }
@@ -312,10 +314,10 @@ bool FileListViewController::notify(unsigned int id, CommandParameter* parameter
 bool FileListViewController::onThumbNail() {
     if (getViewMode() == 2) return true;
     switchView();
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA021, 0});
-    parameter->setParameter("WndType", new TParameter<unsigned int>(30));
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::ShowThumbnails, 0});
+    parameter->setParameter("WndType", new TParameter<unsigned int>(WndType::FileList));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(m_key));
-    notify(0xA021, parameter);
+    notify(Command::ShowThumbnails, parameter);
     return true;
 }
 
@@ -365,18 +367,18 @@ bool FileListViewController::checkCopyTarget(const std::string& destination, uns
 bool FileListViewController::onFileCopy() {
     const std::string destination = chooseCopyFolder();
     if (destination.empty()) return true;
-    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0xA022, 0});
+    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, Command::FileCopy, 0});
     parameter->setParameter("GeneralStr", new TParameter<std::string>(destination));
     for (unsigned int id : selectedIDs())
         if (!checkCopyTarget(destination, id, parameter.get())) return false;
-    executeCommand(0xA022, parameter.release());
+    executeCommand(Command::FileCopy, parameter.release());
     return true;
 }
 
 bool FileListViewController::onPreview() {
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA023, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::FilePreview, 0});
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(getSelectedObjectID()));
-    executeCommand(0xA023, parameter);
+    executeCommand(Command::FilePreview, parameter);
     return true;
 }
 
@@ -390,10 +392,10 @@ bool FileListViewController::onAppOpen() {
                 AfxMessageBox("表示するファイルが登録されていません。", MB_OK | MB_ICONWARNING);
                 return false;
             }
-            auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA024, 0});
+            auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::FileAppOpen, 0});
             parameter->setParameter("GeneralStr", new TParameter<std::string>(file->getPath()));
             parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(real->getID()));
-            executeCommand(0xA024, parameter);
+            executeCommand(Command::FileAppOpen, parameter);
         }
         return true;
     } catch (...) {
@@ -404,7 +406,7 @@ bool FileListViewController::onAppOpen() {
 bool FileListViewController::onThumbNailSetting() {
     CXTQReferView* view = m_pWnd != nullptr ? dynamic_cast<CXTQReferView*>(m_pWnd->getThumbnailView()) : nullptr;
     if (view == nullptr) return false;
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA025, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::ThumbnailSetting, 0});
     int index = 0;
     if (view->GetSelectedCount() > 0) {
         POSITION pos = view->GetFirstSelectedItemPosition();
@@ -412,26 +414,26 @@ bool FileListViewController::onThumbNailSetting() {
     }
     if (CFerrantFileItem* item = view->GetMatchItem(index))
         parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(item->objectID));
-    executeCommand(0xA025, parameter);
+    executeCommand(Command::ThumbnailSetting, parameter);
     return true;
 }
 
 bool FileListViewController::onTagSetting() {
     const unsigned int mode = getViewMode();
     if (mode != 1 && mode != 2) return true;
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA026, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::TagSetting, 0});
     for (unsigned int id : selectedIDs()) parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(id));
     if (mode == 2) parameter->setParameter("CWnd", new TParameter<CWnd*>(m_pWnd));
-    executeCommand(0xA026, parameter);
+    executeCommand(Command::TagSetting, parameter);
     return true;
 }
 
 bool FileListViewController::onRelateFile() {
     try {
-        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA027, 0});
+        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::RelateListSwitch, 0});
         parameter->setParameter("WndType", new TParameter<unsigned int>(getWndType()));
         parameter->setParameter("WndKey", new TParameter<unsigned int>(m_key));
-        notify(0xA027, parameter);
+        notify(Command::RelateListSwitch, parameter);
         return true;
     } catch (...) {
         return false;
@@ -448,13 +450,13 @@ bool FileListViewController::onFilePrint() {
     if (mode == 1) {
         for (unsigned int id : selectedIDs()) selected.push_back(id);
     }
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA100, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::PrintFileList, 0});
     parameter->setParameter("ObjectIDList", new TParameter<const std::vector<uint32_t>*>(&all));
     parameter->setParameter("ObjectIDList", new TParameter<const std::vector<uint32_t>*>(&selected));
     parameter->setParameter("GeneralUint", new TParameter<unsigned int>(mode));
     CWnd* shown = mode == 1 ? static_cast<CWnd*>(m_pWnd) : getWindowPart(3).wnd;
     parameter->setParameter("CWnd", new TParameter<CWnd*>(shown));
-    sendToMainWindow(0xA100, parameter);
+    sendToMainWindow(Command::PrintFileList, parameter);
     return true;
 }
 
@@ -467,17 +469,17 @@ bool FileListViewController::OnPreparePrinting(CPrintInfo* pInfo) {
 }
 
 bool FileListViewController::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA09F, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::PrintPage, 0});
     parameter->setParameter("DC", new TParameter<CDC*>(pDC));
     parameter->setParameter("PrintInfo", new TParameter<CPrintInfo*>(pInfo));
-    sendToMainWindow(0xA09F, parameter);
+    sendToMainWindow(Command::PrintPage, parameter);
     return true;
 }
 
 bool FileListViewController::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
     (void)pDC;
     (void)pInfo;
-    sendToMainWindow(0xA103, new CommandParameter(COMMAND_TYPE{m_productID, 0xA103, 0}));
+    sendToMainWindow(Command::PrintEnded, new CommandParameter(COMMAND_TYPE{m_productID, Command::PrintEnded, 0}));
     return true;
 }
 

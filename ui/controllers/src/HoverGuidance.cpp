@@ -1,6 +1,8 @@
 #include <tarrow/HoverGuidance.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/WndType.h>
 
 #include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
@@ -22,9 +24,9 @@ namespace tarrow {
 
 ICommand* createGuidanceCommand(unsigned int productID) {
     auto parameter = std::make_unique<CommandParameter>();
-    parameter->setParameter("WndType", new TParameter<unsigned int>(1));
+    parameter->setParameter("WndType", new TParameter<unsigned int>(WndType::MainSlideBar));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(0));
-    ICommand* command = createDefaultCommand(COMMAND_TYPE{productID, 0xA107, 0}, parameter.get());
+    ICommand* command = createDefaultCommand(COMMAND_TYPE{productID, Command::Guidance, 0}, parameter.get());
     if (command != nullptr) parameter.release();
     return command;
 }

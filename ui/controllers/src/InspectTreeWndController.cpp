@@ -1,5 +1,6 @@
 #include <tarrow/InspectTreeWndController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/InspectTreeSubject.h>
 
@@ -74,7 +75,7 @@ void InspectTreeWndController::openNode(ViewNode* node) {
     case 16:
     case 48:
         bag->setParameter("RorozObjectID", new TParameter<unsigned int>(node->getReferenceID()));
-        runCommand(0xA023, owned.release());
+        runCommand(Command::FilePreview, owned.release());
         return;
     case 2:
     case 4:
@@ -84,13 +85,13 @@ void InspectTreeWndController::openNode(ViewNode* node) {
                 if (holdsFiles(child))
                     bag->setParameter("RorozObjectID", new TParameter<unsigned int>(child->getReferenceID()));
             }
-            runCommand(0xA05C, owned.release());
+            runCommand(Command::SearchView, owned.release());
             return;
         }
         for (ViewNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
             if (holdsFiles(child)) {
                 bag->setParameter("ViewNodeID", new TParameter<unsigned int>(node->getNodeID()));
-                runCommand(0xA071, owned.release());
+                runCommand(Command::ShowFileList, owned.release());
                 return;
             }
         }

@@ -1,4 +1,5 @@
 #include <tarrow/InspectionOutputSubject.h>
+#include <tarrow/Command.h>
 #include <tarrow/InspectionOutputWndController.h>
 #include <tarrow/OutputDialog.h>
 #include <tarrow/OutputFiles.h>
@@ -114,13 +115,13 @@ bool InspectionOutputWndController::sendChange(unsigned int code, const CButton*
     return true;
 }
 
-bool InspectionOutputWndController::onPress_ListAddSW() { return sendChange(0xA082, &m_pWnd->m_chkListAdd); }
-bool InspectionOutputWndController::onPress_Option1() { return sendChange(0xA083, nullptr); }
-bool InspectionOutputWndController::onPress_Option2() { return sendChange(0xA084, nullptr); }
-bool InspectionOutputWndController::onPress_TagInfoSW() { return sendChange(0xA085, &m_pWnd->m_chkTagInfo); }
-bool InspectionOutputWndController::onPress_RedInfoSW() { return sendChange(0xA086, &m_pWnd->m_chkRedInfo); }
-bool InspectionOutputWndController::onPress_FileSaveSW() { return sendChange(0xA087, &m_pWnd->m_chkFileSave); }
-bool InspectionOutputWndController::onPress_SendMailSW() { return sendChange(0xA10A, &m_pWnd->m_chkSendMail); }
+bool InspectionOutputWndController::onPress_ListAddSW() { return sendChange(Command::InspectionListAdd, &m_pWnd->m_chkListAdd); }
+bool InspectionOutputWndController::onPress_Option1() { return sendChange(Command::InspectionOption1, nullptr); }
+bool InspectionOutputWndController::onPress_Option2() { return sendChange(Command::InspectionOption2, nullptr); }
+bool InspectionOutputWndController::onPress_TagInfoSW() { return sendChange(Command::InspectionTagInfo, &m_pWnd->m_chkTagInfo); }
+bool InspectionOutputWndController::onPress_RedInfoSW() { return sendChange(Command::InspectionRedInfo, &m_pWnd->m_chkRedInfo); }
+bool InspectionOutputWndController::onPress_FileSaveSW() { return sendChange(Command::InspectionFileSave, &m_pWnd->m_chkFileSave); }
+bool InspectionOutputWndController::onPress_SendMailSW() { return sendChange(Command::InspectionSendMail, &m_pWnd->m_chkSendMail); }
 
 bool InspectionOutputWndController::onQueryCancel() {
     // a list being written stops; the worker ends on its own and writes nothing

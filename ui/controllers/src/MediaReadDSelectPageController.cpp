@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDSelectPageController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
 
@@ -115,7 +116,7 @@ bool MediaReadDSelectPageController::showGuidance(UINT controlID, std::string& t
 }
 
 bool MediaReadDSelectPageController::onSave() {
-    sendEmpty(m_productID, 0xA017);
+    sendEmpty(m_productID, Command::SaveDrawingSetting);
     return true;
 }
 
@@ -128,19 +129,19 @@ bool MediaReadDSelectPageController::sendParty(UINT box, unsigned int command) {
 }
 
 bool MediaReadDSelectPageController::onSurvey() {
-    return sendParty(1051, 0xA01B);
+    return sendParty(1051, Command::ResponsibleSurvey);
 }
 
 bool MediaReadDSelectPageController::onDesign() {
-    return sendParty(1052, 0xA01C);
+    return sendParty(1052, Command::ResponsibleDesign);
 }
 
 bool MediaReadDSelectPageController::onConstruction() {
-    return sendParty(1053, 0xA01D);
+    return sendParty(1053, Command::ResponsibleConstruction);
 }
 
 bool MediaReadDSelectPageController::onMaintenance() {
-    return sendParty(1054, 0xA01E);
+    return sendParty(1054, Command::ResponsibleMaintenance);
 }
 
 bool MediaReadDSelectPageController::onAllSelect() {
@@ -149,8 +150,8 @@ bool MediaReadDSelectPageController::onAllSelect() {
     std::vector<std::string> codes;
     for (HTREEITEM item = tree->GetRootItem(); item != nullptr; item = tree->GetNextSiblingItem(item))
         codes.push_back(recordOf(*tree, item));
-    sendEmpty(m_productID, 0xA01A);
-    for (const std::string& code : codes) sendText(m_productID, 0xA018, code);
+    sendEmpty(m_productID, Command::ClearDrawingKinds);
+    for (const std::string& code : codes) sendText(m_productID, Command::SelectAllDrawingKinds, code);
     tree->SendMessage(WM_USER + 1, 0, 0);
     return true;
 }
@@ -159,9 +160,9 @@ bool MediaReadDSelectPageController::onCheckItemSetting() {
     auto* subject = dynamic_cast<MediaReadCheckPageBaseSubject*>(getSubject());
     if (subject == nullptr) return true;
     auto properties = std::make_unique<Properties>();
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA00B, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::CollectReadData, 0});
     parameter->setParameter("PropParameter", new TParameter<Properties*>(properties.get()));
-    if (!runDefaultCommand(m_productID, 0xA00B, parameter)) return true;
+    if (!runDefaultCommand(m_productID, Command::CollectReadData, parameter)) return true;
     const std::string specClass =
         properties->isExistPropety("SpecClass") ? properties->getProperty("SpecClass").toString() : std::string();
     const std::string specKey =
@@ -276,6 +277,6 @@ void DSelectTreeViewController::DSelectUpdate() {
     if (tree == nullptr || !::IsWindow(tree->GetSafeHwnd())) return;
     std::vector<HTREEITEM> items;
     getTargetItem(items, tree->GetRootItem());
-    sendEmpty(m_productID, 0xA01A);
-    for (HTREEITEM item : items) sendText(m_productID, 0xA019, recordOf(*tree, item));
+    sendEmpty(m_productID, Command::ClearDrawingKinds);
+    for (HTREEITEM item : items) sendText(m_productID, Command::AppendDrawingKind, recordOf(*tree, item));
 }

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDataCheckPageController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
 
@@ -47,6 +48,6 @@ bool MediaReadDataCheckPageController::initUpdate() {
 }
 
 bool MediaReadDataCheckPageController::onSave() {
-    runDefaultCommand(m_productID, 0xA011, new CommandParameter(COMMAND_TYPE{m_productID, 0xA011, 0}));
+    runDefaultCommand(m_productID, Command::SaveCheckSetting, new CommandParameter(COMMAND_TYPE{m_productID, Command::SaveCheckSetting, 0}));
     return true;
 }

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDesignPageController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
 
@@ -166,7 +167,7 @@ void MediaReadDesignPageController::onClickedRef() {
         const std::string chosen = static_cast<LPCTSTR>(dialog.GetPathName());
         if (CWnd* browse = p->GetDlgItem(1017)) browse->SetFocus();
         if (CWnd* edit = p->GetDlgItem(1016)) edit->EnableWindow(TRUE);
-        inProcessGeneralStrCommand(COMMAND_TYPE{m_productID, 0xA00F, 0}, chosen);
+        inProcessGeneralStrCommand(COMMAND_TYPE{m_productID, Command::DesignFileEdited, 0}, chosen);
         rememberFolder(chosen);
     }
     if (MediaReadDesignPageSubject* subject = design()) subject->setCheckTarget(MediaReadDesignPageSubject::CHECK_FILE);

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadOptionPageController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadOptionPageSubject.h>
 #include <tarrow/MediaSelectCheckPageController.h>
@@ -78,11 +79,11 @@ void MediaReadOptionPageController::sendFlag(unsigned int command, bool value) {
 }
 
 void MediaReadOptionPageController::onCheckCopyHDD() {
-    if (m_pWnd != nullptr) sendFlag(0xA10D, m_pWnd->IsDlgButtonChecked(1018) == BST_CHECKED);
+    if (m_pWnd != nullptr) sendFlag(Command::HddSaveCheck, m_pWnd->IsDlgButtonChecked(1018) == BST_CHECKED);
 }
 
 void MediaReadOptionPageController::onCheckConvert() {
-    if (m_pWnd != nullptr) sendFlag(0xA10E, m_pWnd->IsDlgButtonChecked(1043) != BST_CHECKED);
+    if (m_pWnd != nullptr) sendFlag(Command::PreviewConvertCheck, m_pWnd->IsDlgButtonChecked(1043) != BST_CHECKED);
 }
 
 void MediaReadOptionPageController::inProcessGeneralStrCommand(unsigned int commandType, const std::string& text) {

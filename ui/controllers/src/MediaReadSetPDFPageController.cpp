@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadSetPDFPageController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
 
@@ -79,7 +80,7 @@ bool MediaReadSetPDFPageController::showGuidance(UINT controlID, std::string& te
 }
 
 bool MediaReadSetPDFPageController::onSave() {
-    runDefaultCommand(m_productID, 0xA014, new CommandParameter(COMMAND_TYPE{m_productID, 0xA014, 0}));
+    runDefaultCommand(m_productID, Command::SavePdfSetting, new CommandParameter(COMMAND_TYPE{m_productID, Command::SavePdfSetting, 0}));
     return true;
 }
 
@@ -93,19 +94,19 @@ bool MediaReadSetPDFPageController::sendSwitch(UINT offButton, unsigned int comm
 }
 
 bool MediaReadSetPDFPageController::onSizeCheck() {
-    return sendSwitch(1044, 0xA016);
+    return sendSwitch(1044, Command::PdfSizeCheck);
 }
 
 bool MediaReadSetPDFPageController::onBookMarkCheck() {
-    return sendSwitch(1049, 0xA223);
+    return sendSwitch(1049, Command::PdfBookmarkCheck);
 }
 
 bool MediaReadSetPDFPageController::onFontCheck() {
-    return sendSwitch(1051, 0xA224);
+    return sendSwitch(1051, Command::PdfFontCheck);
 }
 
 bool MediaReadSetPDFPageController::onYoushiSizeCheck() {
-    return sendSwitch(1053, 0xA225);
+    return sendSwitch(1053, Command::PdfPaperSizeCheck);
 }
 
 bool MediaReadSetPDFPageController::isAcceptedSize(const std::string& text) {
@@ -144,9 +145,9 @@ bool MediaReadSetPDFPageController::onSizeChange() {
     edit->GetWindowText(typed);
     const std::string text(static_cast<LPCTSTR>(typed));
     if (isAcceptedSize(text)) {
-        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA015, 0});
+        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::PdfSizeLimit, 0});
         parameter->setParameter("GeneralStr", new TParameter<std::string>(text));
-        runDefaultCommand(m_productID, 0xA015, parameter);
+        runDefaultCommand(m_productID, Command::PdfSizeLimit, parameter);
         return true;
     }
     AfxMessageBox("PDFサイズが入力されていないか、上限を超えています。", MB_ICONWARNING);

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadSheetWndController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadPageController.h>
 #include <tarrow/WIZ_PARAM.h>
@@ -186,7 +187,7 @@ void MediaReadSheetWndController::onNext() {
     if (!firstPassDone()) s->ShowWindow(SW_HIDE);
     CPropertyPage* page = s->GetActivePage();
     const int activeIndex = s->GetActiveIndex();
-    if (page != nullptr && page->GetSafeHwnd() != nullptr && ::SendMessage(page->GetSafeHwnd(), 0xA408, 0, 0) != 0) {
+    if (page != nullptr && page->GetSafeHwnd() != nullptr && ::SendMessage(page->GetSafeHwnd(), SheetMessage::BeforeNext, 0, 0) != 0) {
         s->ShowWindow(SW_SHOW);
         return;
     }
@@ -195,9 +196,9 @@ void MediaReadSheetWndController::onNext() {
     record.nextPage = 0;
     record.sheet = s;
     record.page = page;
-    CommandParameter* bag = tarrow::wizParameter(m_productID, 0xA008, record);
+    CommandParameter* bag = tarrow::wizParameter(m_productID, Command::WizardNext, record);
     std::unique_ptr<CommandParameter> ownedBag(bag);
-    std::unique_ptr<ICommand> next(createDefaultCommand(COMMAND_TYPE{m_productID, 0xA008, 0}, bag));
+    std::unique_ptr<ICommand> next(createDefaultCommand(COMMAND_TYPE{m_productID, Command::WizardNext, 0}, bag));
     if (next) ownedBag.release();
     if (!next || !runInProcessCommand(next.get())) {
         AfxMessageBox("予期せぬエラーが発生しました。", MB_ICONWARNING | MB_OK);
@@ -219,12 +220,12 @@ void MediaReadSheetWndController::onNext() {
     s->insertReached(index);
     onShowButton(index);
 
-    CommandParameter* activation = tarrow::wizParameter(m_productID, 0xA00C, chosen);
+    CommandParameter* activation = tarrow::wizParameter(m_productID, Command::PageActivated, chosen);
     if (next->getParameter()->isExistParameter("GeneralUint")) {
         const unsigned int value = getTParameter<unsigned int>(next->getParameter(), "GeneralUint")->getValue();
         activation->setParameter("GeneralUint", new TParameter<unsigned int>(value));
     }
-    runDefaultCommand(m_productID, 0xA00C, activation);
+    runDefaultCommand(m_productID, Command::PageActivated, activation);
     s->ShowWindow(SW_SHOW);
 
     bool step = false;
@@ -255,10 +256,10 @@ void MediaReadSheetWndController::onBack() {
     if (s == nullptr) return;
     CPropertyPage* page = s->GetActivePage();
     const int activeIndex = s->GetActiveIndex();
-    if (page != nullptr && page->GetSafeHwnd() != nullptr) ::SendMessage(page->GetSafeHwnd(), 0xA409, 0, 0);
-    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, 0xA009, 0});
+    if (page != nullptr && page->GetSafeHwnd() != nullptr) ::SendMessage(page->GetSafeHwnd(), SheetMessage::BeforeBack, 0, 0);
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::WizardBack, 0});
     bag->setParameter("GeneralUint", new TParameter<unsigned int>(static_cast<unsigned int>(activeIndex)));
-    runDefaultCommand(m_productID, 0xA009, bag);
+    runDefaultCommand(m_productID, Command::WizardBack, bag);
     m_activeIndex = static_cast<unsigned int>(s->GetActiveIndex());
     onShowButton(m_activeIndex);
 }
@@ -268,11 +269,11 @@ bool MediaReadSheetWndController::onCancel() {
     if (s == nullptr) return false;
     CPropertyPage* page = s->GetActivePage();
     const int activeIndex = s->GetActiveIndex();
-    if (page != nullptr && page->GetSafeHwnd() != nullptr) ::SendMessage(page->GetSafeHwnd(), 0xA40A, 0, 0);
-    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, 0xA00A, 0});
+    if (page != nullptr && page->GetSafeHwnd() != nullptr) ::SendMessage(page->GetSafeHwnd(), SheetMessage::BeforeCancel, 0, 0);
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::WizardCancel, 0});
     bag->setParameter("GeneralUint", new TParameter<unsigned int>(static_cast<unsigned int>(activeIndex)));
     std::unique_ptr<CommandParameter> ownedBag(bag);
-    std::unique_ptr<ICommand> cancel(createDefaultCommand(COMMAND_TYPE{m_productID, 0xA00A, 0}, bag));
+    std::unique_ptr<ICommand> cancel(createDefaultCommand(COMMAND_TYPE{m_productID, Command::WizardCancel, 0}, bag));
     if (!cancel) return false;
     ownedBag.release();
     runInProcessCommand(cancel.get());
@@ -305,8 +306,8 @@ void MediaReadSheetWndController::onBtn1() {
     if (active == 9 || active == 10 || active == 11) return;
     if (AfxMessageBox("図面管理登録画面に戻る場合は読込み中のデータを破棄します。よろしいですか？", MB_ICONWARNING | MB_YESNO) != IDYES)
         return;
-    auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0xA221, 0});
-    std::unique_ptr<ICommand> close(createCommandWithParameter(0xA221, bag.get()));
+    auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, Command::DmClose, 0});
+    std::unique_ptr<ICommand> close(createCommandWithParameter(Command::DmClose, bag.get()));
     if (close) {
         bag.release();
         runInProcessCommand(close.get());
@@ -333,10 +334,10 @@ void MediaReadSheetWndController::onBtn5() {
 void MediaReadSheetWndController::onBtn3() {
     CMediaReadSheet* s = sheet();
     if (s == nullptr || !s->isReached(100)) return;
-    auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0xA119, 0});
+    auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, Command::HacchuzuXml, 0});
     bag->setParameter("CWnd", new TParameter<CWnd*>(s));
     CommandParameter* raw = bag.get();
-    std::unique_ptr<ICommand> drawings(createCommandWithParameter(0xA119, raw));
+    std::unique_ptr<ICommand> drawings(createCommandWithParameter(Command::HacchuzuXml, raw));
     if (!drawings) return;
     bag.release();
     s->ShowWindow(SW_HIDE);

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadStartPageController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -58,7 +59,7 @@ bool MediaReadStartPageController::inProcessSetActivePageCommand(unsigned int ta
     record.nextPage = target;
     record.sheet = sheet;
     record.page = m_pWnd;
-    runDefaultCommand(m_productID, 0xA00C, tarrow::wizParameter(m_productID, 0xA00C, record));
+    runDefaultCommand(m_productID, Command::PageActivated, tarrow::wizParameter(m_productID, Command::PageActivated, record));
     return true;
 }
 
@@ -72,9 +73,9 @@ void MediaReadStartPageController::OnMediaCheck() {
     record.nextPage = 2;
     record.sheet = sheet;
     record.page = m_pWnd;
-    CommandParameter* parameter = tarrow::wizParameter(m_productID, 0xA00C, record);
+    CommandParameter* parameter = tarrow::wizParameter(m_productID, Command::PageActivated, record);
     parameter->setParameter("GeneralUint", new TParameter<unsigned int>(1));
-    runDefaultCommand(m_productID, 0xA00C, parameter);
+    runDefaultCommand(m_productID, Command::PageActivated, parameter);
 }
 
 void MediaReadStartPageController::OnMediaRead() {

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadYSelectPageController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadYSelectPageSubject.h>
 
@@ -43,7 +44,7 @@ bool MediaReadYSelectPageController::onSpecCheckChange() {
 }
 
 bool MediaReadYSelectPageController::onSaveSetting() {
-    runDefaultCommand(m_productID, 0xA010, new CommandParameter(COMMAND_TYPE{m_productID, 0xA010, 0}));
+    runDefaultCommand(m_productID, Command::SaveSpecSelection, new CommandParameter(COMMAND_TYPE{m_productID, Command::SaveSpecSelection, 0}));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <tarrow/MediaSelectCheckPageController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -17,7 +18,7 @@ bool openDataCheckSettings(unsigned int productID, CPropertyPage* page) {
     record.nextPage = 5;
     record.sheet = sheet;
     record.page = page;
-    return runDefaultCommand(productID, 0xA00C, wizParameter(productID, 0xA00C, record));
+    return runDefaultCommand(productID, Command::PageActivated, wizParameter(productID, Command::PageActivated, record));
 }
 
 }  // namespace tarrow

@@ -1,5 +1,6 @@
 #include <tarrow/MediaSelectViewerPageController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -111,7 +112,7 @@ void MediaSelectViewerPageController::readMulti() {
     record.nextPage = 2;
     record.sheet = sheet;
     record.page = m_pWnd;
-    CommandParameter* parameter = tarrow::wizParameter(m_productID, 0xA00C, record);
+    CommandParameter* parameter = tarrow::wizParameter(m_productID, Command::PageActivated, record);
     parameter->setParameter("GeneralUint", new TParameter<unsigned int>(3));
-    runDefaultCommand(m_productID, 0xA00C, parameter);
+    runDefaultCommand(m_productID, Command::PageActivated, parameter);
 }

@@ -1,5 +1,6 @@
 #include <tarrow/PreviewViewController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/PreviewSubjectFilters.h>
@@ -182,7 +183,7 @@ bool PreviewViewController::isHtmlPreviewShown() {
 
 bool PreviewViewController::canPrint() {
     // printing is the printing extension's: without a controller that takes it, nothing would print
-    return isFileAvailable() && !(isPdfFile() && isImageShown()) && isCommandAvailable(0xA102);
+    return isFileAvailable() && !(isPdfFile() && isImageShown()) && isCommandAvailable(Command::PrintPreviewedFile);
 }
 
 bool PreviewViewController::canRedPen() { return !isPdfFile() && !isHtmlPreviewShown() && isImageShown(); }
@@ -272,27 +273,27 @@ bool PreviewViewController::notify(unsigned int code) {
 
 bool PreviewViewController::notifyThenFollow(unsigned int code) {
     notify(code);
-    return notify(0xA03D);
+    return notify(Command::SelectedObjectChanged);
 }
 
 bool PreviewViewController::onFilePrint() {
     if (m_pWnd == nullptr) return false;
     CWnd* main = AfxGetMainWnd();
     if (main == nullptr) return false;
-    CommandParameter parameter(COMMAND_TYPE{m_productID, 0xA102, 0});
+    CommandParameter parameter(COMMAND_TYPE{m_productID, Command::PrintPreviewedFile, 0});
     put<CWnd*>(&parameter, "CWnd", m_pWnd);
     put<unsigned int>(&parameter, "RorozObjectID", getShownObjectID());
-    main->SendMessage(WM_USER, 0xA102, reinterpret_cast<LPARAM>(&parameter));
+    main->SendMessage(WM_USER, Command::PrintPreviewedFile, reinterpret_cast<LPARAM>(&parameter));
     return true;
 }
 
 bool PreviewViewController::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     CWnd* main = AfxGetMainWnd();
     if (main == nullptr) return true;
-    CommandParameter parameter(COMMAND_TYPE{m_productID, 0xA09F, 0});
+    CommandParameter parameter(COMMAND_TYPE{m_productID, Command::PrintPage, 0});
     put<CDC*>(&parameter, "DC", pDC);
     put<CPrintInfo*>(&parameter, "PrintInfo", pInfo);
-    main->SendMessage(WM_USER, 0xA09F, reinterpret_cast<LPARAM>(&parameter));
+    main->SendMessage(WM_USER, Command::PrintPage, reinterpret_cast<LPARAM>(&parameter));
     return true;
 }
 
@@ -309,12 +310,12 @@ bool PreviewViewController::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
     (void)pInfo;
     CWnd* main = AfxGetMainWnd();
     if (main == nullptr) return true;
-    CommandParameter parameter(COMMAND_TYPE{m_productID, 0xA103, 0});
-    main->SendMessage(WM_USER, 0xA103, reinterpret_cast<LPARAM>(&parameter));
+    CommandParameter parameter(COMMAND_TYPE{m_productID, Command::PrintEnded, 0});
+    main->SendMessage(WM_USER, Command::PrintEnded, reinterpret_cast<LPARAM>(&parameter));
     return true;
 }
 
-bool PreviewViewController::onRedPen() { return notify(0xA061); }
+bool PreviewViewController::onRedPen() { return notify(Command::RedPenMode); }
 
 namespace {
 
@@ -365,10 +366,10 @@ bool PreviewViewController::onFileCopy() {
         const std::string text = "既に同じファイル名のファイルが存在します。上書きしますか？\n" + target;
         if (AfxMessageBox(text.c_str(), MB_ICONWARNING | MB_YESNO) != IDYES) return false;
     }
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA022, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::FileCopy, 0});
     put<std::string>(parameter, "GeneralStr", folder);
     put<unsigned int>(parameter, "RorozObjectID", real->getID());
-    execute(0xA022, parameter);
+    execute(Command::FileCopy, parameter);
     return true;
 }
 
@@ -408,21 +409,21 @@ bool PreviewViewController::onDetailList() {
     if (open.wnd != nullptr) {
         if (CWnd* client = open.wnd->GetParent())
             client->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(open.wnd->GetSafeHwnd()), 0);
-        notify(0xA064);  // the list was brought forward whatever the notice answers
+        notify(Command::SelectInFileList);  // the list was brought forward whatever the notice answers
         return true;
     }
     if (listType == 30) {
-        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA071, 0});
+        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::ShowFileList, 0});
         put<unsigned int>(parameter, "ViewNodeID", parent->getNodeID());
         put<unsigned int>(parameter, "RorozObjectID", getShownObjectID());
-        return execute(0xA071, parameter);
+        return execute(Command::ShowFileList, parameter);
     }
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA05C, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::SearchView, 0});
     for (ViewNode* node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
         if (node->getNodeKind() == 16 || node->getNodeKind() == 64)
             put<unsigned int>(parameter, "RorozObjectID", node->getReferenceID());
     }
-    return execute(0xA05C, parameter);
+    return execute(Command::SearchView, parameter);
 }
 
 bool PreviewViewController::onAppOpen() {
@@ -432,10 +433,10 @@ bool PreviewViewController::onAppOpen() {
             AfxMessageBox(kNothingToShow, MB_OK | MB_ICONWARNING);
             return false;
         }
-        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA024, 0});
+        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::FileAppOpen, 0});
         put<std::string>(parameter, "GeneralStr", dynamic_cast<RorozRealFile&>(real->getRole(ROLE_REALFILE)).getPath());
         put<unsigned int>(parameter, "RorozObjectID", real->getID());
-        return execute(0xA024, parameter);
+        return execute(Command::FileAppOpen, parameter);
     } catch (...) {
         // the open command could not be asked for: said so, not taken for done
         CommonFunction::errorLogging("予期せぬエラーが発生しました。");
@@ -445,28 +446,28 @@ bool PreviewViewController::onAppOpen() {
 
 bool PreviewViewController::onPrevFile() {
     confirmRedSave();
-    return notifyThenFollow(0xA065);
+    return notifyThenFollow(Command::PreviousFile);
 }
 
 bool PreviewViewController::onNextFile() {
     confirmRedSave();
-    return notifyThenFollow(0xA066);
+    return notifyThenFollow(Command::NextFile);
 }
 
-bool PreviewViewController::onRelateFile() { return notifyThenFollow(0xA067); }
+bool PreviewViewController::onRelateFile() { return notifyThenFollow(Command::RelateFileView); }
 
 bool PreviewViewController::onUpperFile() {
-    notifyThenFollow(0xA06E);
+    notifyThenFollow(Command::UpperFile);
     return true;
 }
 
 bool PreviewViewController::onLowerFile() {
-    notifyThenFollow(0xA06F);
+    notifyThenFollow(Command::LowerFile);
     return true;
 }
 
 bool PreviewViewController::onZoomIn() { return m_pWnd != nullptr && m_pWnd->dispZoom(); }
-bool PreviewViewController::onRangeZoom() { return notify(0xA073); }
+bool PreviewViewController::onRangeZoom() { return notify(Command::RangeZoom); }
 bool PreviewViewController::onZoomOut() { return m_pWnd != nullptr && m_pWnd->dispReduce(); }
 bool PreviewViewController::onZoomAll() { return m_pWnd != nullptr && m_pWnd->dispAll(); }
 bool PreviewViewController::onZoomActual() { return m_pWnd != nullptr && m_pWnd->dispMag(); }
@@ -475,24 +476,24 @@ bool PreviewViewController::endRedPen(unsigned int code, bool saved) {
     if (!notify(code)) return false;
     // after a clear: whether another page still carries markup
     const bool redInfo = saved || hasRedInfo();
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA105, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::RedInfoUpdate, 0});
     put<unsigned int>(parameter, "RorozObjectID", getShownObjectID());
     put<bool>(parameter, "Generalbool", redInfo);
-    return execute(0xA105, parameter);
+    return execute(Command::RedInfoUpdate, parameter);
 }
 
-bool PreviewViewController::onRedClear() { return endRedPen(0xA06D, false); }
+bool PreviewViewController::onRedClear() { return endRedPen(Command::RedPenClear, false); }
 
-bool PreviewViewController::onRedSave() { return endRedPen(0xA068, true); }
+bool PreviewViewController::onRedSave() { return endRedPen(Command::RedPenSave, true); }
 
 bool PreviewViewController::onPrevPage() {
     confirmRedSave();
-    return notify(0xA06A);
+    return notify(Command::PreviousPage);
 }
 
 bool PreviewViewController::onNextPage() {
     confirmRedSave();
-    return notify(0xA06B);
+    return notify(Command::NextPage);
 }
 
 bool PreviewViewController::onClosing() { return confirmRedSave(); }
@@ -562,11 +563,11 @@ unsigned int PreviewAttribController::getWndKey() { return keyOf(m_pWnd); }
 bool PreviewAttribController::onXmlAttrib() {
     FileAttribSubject* subject = getAttribSubject();
     if (subject == nullptr) return false;
-    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0xA072, 0});
+    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, Command::XmlAttributeView, 0});
     put<unsigned int>(parameter.get(), "WndType", PREVIEW_WINDOW_TYPE);
     put<unsigned int>(parameter.get(), "WndKey", getWndKey());
     put<unsigned int>(parameter.get(), "RorozObjectID", subject->getSelectedObjectID());
-    std::unique_ptr<ICommand> command(createDefaultCommand(COMMAND_TYPE{m_productID, 0xA072, 0}, parameter.get()));
+    std::unique_ptr<ICommand> command(createDefaultCommand(COMMAND_TYPE{m_productID, Command::XmlAttributeView, 0}, parameter.get()));
     if (command == nullptr) return false;
     parameter.release();
     return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command.get());
@@ -587,10 +588,10 @@ bool PreviewAttribController::onInspectedClick() {
     FileAttribSubject* subject = getAttribSubject();
     if (m_pWnd == nullptr || subject == nullptr) return false;
     const bool checked = m_pWnd->getInspectedCheck().SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED;
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA106, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::CheckItem, 0});
     put<unsigned int>(parameter, "RorozObjectID", subject->getSelectedObjectID());
     put<bool>(parameter, "Generalbool", !checked);
-    return runCommand(0xA106, parameter);
+    return runCommand(Command::CheckItem, parameter);
 }
 
 bool PreviewAttribController::onLabelChange() {
@@ -601,8 +602,8 @@ bool PreviewAttribController::onLabelChange() {
     const std::string label(static_cast<LPCTSTR>(text));
     if (label == subject->getLabel()) return true;  // the model's own text put back
     subject->setLabel(label);
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA041, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::FilePreviewLabelSave, 0});
     put<std::string>(parameter, "GeneralStr", label);
     put<unsigned int>(parameter, "RorozObjectID", subject->getSelectedObjectID());
-    return runCommand(0xA041, parameter);
+    return runCommand(Command::FilePreviewLabelSave, parameter);
 }

@@ -1,5 +1,6 @@
 #include <tarrow/StatusBarWndController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 
 #include <brume/ManagerAccess.h>
@@ -55,7 +56,7 @@ bool StatusBarWndController::isConvertRunning() {
     if (converter.isCompleted()) return false;
     if (!converter.isStop()) return converter.isActive();
     auto* bag = new CommandParameter();
-    std::unique_ptr<ICommand> stop(createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), 0xA14E, 0}, bag));
+    std::unique_ptr<ICommand> stop(createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), Command::ConvertStop, 0}, bag));
     if (stop == nullptr) {
         delete bag;
         return false;

@@ -1,4 +1,5 @@
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Command.h>
 #include <tarrow/OutputDialog.h>
 #include <tarrow/OutputFiles.h>
 #include <tarrow/TableOutputSubject.h>
@@ -27,8 +28,8 @@
 
 namespace {
 
-const unsigned int kFileSave = 0xA080;
-const unsigned int kSelectAll = 0xA051;
+const unsigned int kFileSave = Command::CatalogueFileSave;
+const unsigned int kSelectAll = Command::CheckAllItems;
 const char* const kOutputFailed = "目録ファイルの作成に失敗しました。";
 const char* const kBaseName = "MOKUROKU";
 

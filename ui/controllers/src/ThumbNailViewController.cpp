@@ -1,8 +1,10 @@
+#include <tarrow/Command.h>
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FrameWndController.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/ThumbNailViewController.h>
+#include <tarrow/WndType.h>
 #include <CMDIChildWndEx.h>
 #include <FileListView.h>
 
@@ -48,7 +50,7 @@ ThumbNailViewController::ThumbNailViewController(Observer* observer, unsigned in
 ThumbNailViewController::~ThumbNailViewController() = default;
 
 int ThumbNailViewController::OnCommand(unsigned int commandID, void* data) {
-    if (commandID != 0xA101) return 0;
+    if (commandID != Command::PrintPageCount) return 0;
     return setPageCount(static_cast<CommandParameter*>(data)) ? 1 : 0;
 }
 
@@ -179,9 +181,9 @@ void ThumbNailViewController::onLButtonDblClk(UINT flags, int x, int y) {
     if (index < 0 || view->GetSelectedCount() > 1) return;
     CFerrantFileItem* item = view->GetMatchItem(index);
     if (item == nullptr) return;
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA023, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::FilePreview, 0});
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(item->objectID));
-    executeCommand(0xA023, parameter);
+    executeCommand(Command::FilePreview, parameter);
 }
 
 bool ThumbNailViewController::onContextMenu(CWnd* pWnd, int x, int y) {
@@ -217,7 +219,7 @@ bool ThumbNailViewController::allSelectedHaveRole(unsigned int roles) {
 bool ThumbNailViewController::setCheckForSelection(bool check) {
     CXTQReferView* view = m_pWnd;
     if (view == nullptr) return false;
-    MacroCommand* macro = createMacroCommandWithType(0xA106, true);
+    MacroCommand* macro = createMacroCommandWithType(Command::CheckItem, true);
     if (macro == nullptr) return false;
     std::unique_ptr<MacroCommand> owned(macro);
     const COMMAND_TYPE type = macro->getParameter()->getType();
@@ -229,7 +231,7 @@ bool ThumbNailViewController::setCheckForSelection(bool check) {
         parameter->setParameter("Generalbool", new TParameter<bool>(check));
         parameter->setParameter("GeneralInt", new TParameter<int>(index));
         parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(item->objectID));
-        ICommand* command = createCommandWithParameter(0xA106, parameter);
+        ICommand* command = createCommandWithParameter(Command::CheckItem, parameter);
         if (command == nullptr) {
             delete parameter;
             return false;
@@ -244,8 +246,8 @@ void ThumbNailViewController::getFrameRecord(WindowManager::WindowType& record, 
     record = WindowManager::WindowType{0, nullptr, 0, MVC_Type()};
     try {
         WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-        auto* frame = dynamic_cast<FrameController*>(windows.getWndType(30, m_key).mvc.controller);
-        if (frame == nullptr) frame = dynamic_cast<FrameController*>(windows.getWndType(34, m_key).mvc.controller);
+        auto* frame = dynamic_cast<FrameController*>(windows.getWndType(WndType::FileList, m_key).mvc.controller);
+        if (frame == nullptr) frame = dynamic_cast<FrameController*>(windows.getWndType(WndType::SearchView, m_key).mvc.controller);
         if (frame == nullptr) return;
         auto& parts = frame->getWindowTypes();
         auto found = parts.find(index);
@@ -285,16 +287,16 @@ bool ThumbNailViewController::notifySelection() {
     POSITION pos = view->GetFirstSelectedItemPosition();
     CFerrantFileItem* item = view->GetMatchItem(view->GetNextSelectedItem(pos));
     if (item == nullptr) return false;
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA03D, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::SelectedObjectChanged, 0});
     parameter->setParameter("WndType", new TParameter<unsigned int>(listWindowType()));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(m_key));
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(item->objectID));
-    return notify(0xA03D, parameter);
+    return notify(Command::SelectedObjectChanged, parameter);
 }
 
 bool ThumbNailViewController::notifyThumbnailSelection(CXTQReferView* view) {
     if (view == nullptr) return false;
-    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0xA109, 0});
+    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, Command::ThumbnailSelectionChanged, 0});
     parameter->setParameter("WndType", new TParameter<unsigned int>(listWindowType()));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(m_key));
     for (POSITION pos = view->GetFirstSelectedItemPosition(); pos != nullptr;) {
@@ -302,7 +304,7 @@ bool ThumbNailViewController::notifyThumbnailSelection(CXTQReferView* view) {
         if (item == nullptr) return false;
         parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(item->objectID));
     }
-    notify(0xA109, parameter.release());
+    notify(Command::ThumbnailSelectionChanged, parameter.release());
     return true;
 }
 
@@ -341,22 +343,22 @@ bool ThumbNailViewController::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 bool ThumbNailViewController::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0xA09F, 0});
+    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, Command::PrintPage, 0});
     parameter->setParameter("DC", new TParameter<CDC*>(pDC));
     parameter->setParameter("PrintInfo", new TParameter<CPrintInfo*>(pInfo));
     CWnd* main = AfxGetMainWnd();
     if (main != nullptr && main->GetSafeHwnd() != nullptr)
-        main->SendMessage(WM_USER, 0xA09F, reinterpret_cast<LPARAM>(parameter.get()));
+        main->SendMessage(WM_USER, Command::PrintPage, reinterpret_cast<LPARAM>(parameter.get()));
     return true;
 }
 
 bool ThumbNailViewController::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
     (void)pDC;
     (void)pInfo;
-    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0xA103, 0});
+    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, Command::PrintEnded, 0});
     CWnd* main = AfxGetMainWnd();
     if (main != nullptr && main->GetSafeHwnd() != nullptr)
-        main->SendMessage(WM_USER, 0xA103, reinterpret_cast<LPARAM>(parameter.get()));
+        main->SendMessage(WM_USER, Command::PrintEnded, reinterpret_cast<LPARAM>(parameter.get()));
     return true;
 }
 
@@ -447,7 +449,7 @@ void RelateListCtrlController::onLButtonDblClk(UINT flags, int x, int y) {
 bool RelateListCtrlController::preview() {
     if (!hasSelection() || hasMultipleSelection()) return false;
     const int row = m_pWnd->GetNextItem(-1, LVNI_SELECTED);
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0xA023, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::FilePreview, 0});
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(static_cast<unsigned int>(m_pWnd->GetItemData(row))));
-    return executeCommand(0xA023, parameter);
+    return executeCommand(Command::FilePreview, parameter);
 }

@@ -1,5 +1,6 @@
 #include <tarrow/XmlPreviewViewController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/XmlPreviewSubject.h>
 
@@ -69,10 +70,10 @@ bool XmlPreviewViewController::switchForm(uint32_t mode, unsigned int notificati
     return runInProcessCommand(change.get());
 }
 
-bool XmlPreviewViewController::showXmlForm() { return switchForm(XmlPreviewSubject::XML_DISPLAY, 0xA046); }
+bool XmlPreviewViewController::showXmlForm() { return switchForm(XmlPreviewSubject::XML_DISPLAY, Command::ShowXml); }
 
 bool XmlPreviewViewController::showStylesheetForm() {
-    return switchForm(XmlPreviewSubject::STYLESHEET_DISPLAY, 0xA047);
+    return switchForm(XmlPreviewSubject::STYLESHEET_DISPLAY, Command::ShowXmlStyled);
 }
 
 bool XmlPreviewViewController::openTagSetting() {
@@ -80,7 +81,7 @@ bool XmlPreviewViewController::openTagSetting() {
     if (subject == nullptr) return false;
     auto* parameter = new CommandParameter();
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(subject->getShownObjectID()));
-    return executeCommand(0xA048, parameter);
+    return executeCommand(Command::XmlTagSetting, parameter);
 }
 
 bool XmlPreviewViewController::toggleInspected() {
@@ -91,7 +92,7 @@ bool XmlPreviewViewController::toggleInspected() {
     parameter->setParameter("Generalbool", new TParameter<bool>(!subject->getInspectedFlag()));
     parameter->setParameter("WndType", new TParameter<unsigned int>(XML_PREVIEW_WINDOW_TYPE));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(m_wndKey));
-    return executeCommand(0xA106, parameter);
+    return executeCommand(Command::CheckItem, parameter);
 }
 
 bool XmlPreviewViewController::print() {

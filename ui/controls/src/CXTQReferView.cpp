@@ -73,7 +73,7 @@ HBITMAP makeBitmap(const rz::image::Raster& raster, int bw, int bh, int dx, int 
 std::vector<MasterData> commonRecords(const std::string& target) {
     std::vector<MasterData> records;
     CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-    IMaster* master = masters.getMaster(MASTER_TYPE{brume::activeProductID(), 1});
+    IMaster* master = masters.getMaster(MASTER_TYPE{brume::activeProductID(), MASTER_COMMON});
     CommonMasterOperator common(master, false);
     if (!common.initData()) return records;
     common.getData(records, target, std::string());

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
 #include <tarrow/UiThreadQueue.h>
 
@@ -44,12 +45,12 @@ void ConvertCompleteFileEventHandler::action(const FC_Event& event) const {
         values.counts[0] = static_cast<unsigned int>(event.index);
         values.counts[1] = static_cast<unsigned int>(event.count);
         values.counts[2] = event.objectId;
-        UiThreadQueue::instance().post(brume::activeProductID(), 0xA14B, &fillConverted, std::move(values));
+        UiThreadQueue::instance().post(brume::activeProductID(), Command::FileConverted, &fillConverted, std::move(values));
     } else if (event.code == "#CS#") {
-        postEmpty(0xA148);
+        postEmpty(Command::ConvertStarted);
     } else if (event.code == "#CE#") {
-        postEmpty(0xA149);
+        postEmpty(Command::ConvertFinished);
     } else if (event.code == "#CT#" || event.code == "#KK#") {
-        postEmpty(0xA14E);
+        postEmpty(Command::ConvertStop);
     }
 }

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/ImageReadLogAppender.h>
 #include <tarrow/UiThreadQueue.h>
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-const unsigned int kImageReadLine = 0xA04D;
+const unsigned int kImageReadLine = Command::ImageReadLogLine;
 
 void fillLine(const UiThreadQueue::Values& values, CommandParameter& parameter) {
     parameter.setParameter("GeneralStr", new TParameter<std::string>(values.text));

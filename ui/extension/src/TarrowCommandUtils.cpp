@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/AppEndReceiver.h>
@@ -64,15 +65,15 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
         {0x8101, &make<VirtualCommand<AppStartReceiver>>},
         {0x8102, &make<VirtualCommand<AppEndReceiver>>},
-        {0xA022, &make<VirtualCommand<FileCopyReceiver>>},
-        {0xA023, &make<VirtualCommand<FilePreviewReceiver>>},
-        {0xA024, &make<VirtualCommand<FileAppOpenReceiver>>},
-        {0xA041, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
-        {0xA04E, &make<VirtualCommand<DataCheckResultSaveReceiver>>},
-        {0xA071, &make<VirtualCommand<FileListShowReceiver>>},
-        {0xA105, &make<VirtualCommand<RedInfoUpdateReceiver>>},
-        {0xA106, &make<VirtualCommand<CheckItemReceiver>>},
-        {0xA14E, &make<VirtualCommand<ConvertStopReciver>>},
+        {Command::FileCopy, &make<VirtualCommand<FileCopyReceiver>>},
+        {Command::FilePreview, &make<VirtualCommand<FilePreviewReceiver>>},
+        {Command::FileAppOpen, &make<VirtualCommand<FileAppOpenReceiver>>},
+        {Command::FilePreviewLabelSave, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
+        {Command::DataCheckResultSave, &make<VirtualCommand<DataCheckResultSaveReceiver>>},
+        {Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>},
+        {Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>},
+        {Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>},
+        {Command::ConvertStop, &make<VirtualCommand<ConvertStopReciver>>},
     };
     return rows;
 }

@@ -6,6 +6,7 @@
 #include <fennix/CommandUtils.h>
 #include <fennix/ICommand.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozNumbers.h>
 
 #include "TarrowModule.h"
@@ -120,8 +121,8 @@ void UiThreadQueue::run(const Request& request) {
         parameter.release();  // the command owns it now
         factory.inProcessCommand(command.get());
     } catch (const std::exception& e) {
-        CommonFunction::generalLogging(e.what(), 300, nullptr);
+        CommonFunction::generalLogging(e.what(), PRIORITY_ERROR, nullptr);
     } catch (...) {
-        CommonFunction::generalLogging("コマンドの実行に失敗しました。", 300, nullptr);
+        CommonFunction::generalLogging("コマンドの実行に失敗しました。", PRIORITY_ERROR, nullptr);
     }
 }

@@ -9,11 +9,13 @@
 #include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/TableOutputWndFactory.h>
+#include <tarrow/WndType.h>
 #include <tarrow/WorkBarWndFactory.h>
 #include <tarrow/XmlPreviewWndFactory.h>
 
 #include <fennix/WndFactory.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 
 #include <mfc/frame.h>
 #include <mfc/winapp.h>
@@ -28,14 +30,12 @@ WndFactory* makeFactory() {
     return new F();
 }
 
-bool isFileListType(unsigned int type) {
-    return type == 30 || type == 34;
-}
+bool isFileListType(unsigned int type) { return type == WndType::FileList || type == WndType::SearchView; }
 
 // Whether opening (type, key) closes the open window of the record.
 bool closesOnOpen(unsigned int type, unsigned int key, const WindowManager::WindowType& open) {
     if (open.key == key) return false;
-    if (type == 33) return open.type == 33;
+    if (type == WndType::Preview) return open.type == WndType::Preview;
     if (isFileListType(type)) return isFileListType(open.type);
     return false;
 }
@@ -53,24 +53,22 @@ WndManager::~WndManager() {
 const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
     // Types whose factory is not built yet have no row: asking for them gives no window.
     static const std::vector<FactoryRow> rows = {
-        {3, &makeFactory<StatusBarWndFactory>},
-        {1, &makeFactory<MainSlideBarWndFactory>},
-        {2, &makeFactory<WorkBarWndFactory>},
-        {30, &makeFactory<FileListWndFactory>},
-        {31, &makeFactory<DataCheckResultWndFactory>},
-        {32, &makeFactory<XmlPreviewWndFactory>},
-        {33, &makeFactory<PreviewWndFactory>},
-        {34, &makeFactory<SearchViewWndFactory>},
-        {20, &makeFactory<MediaReadWndFactory>},
-        {55, &makeFactory<TableOutputWndFactory>},
-        {56, &makeFactory<InspectionOutputWndFactory>},
+        {WndType::StatusBar, &makeFactory<StatusBarWndFactory>},
+        {WndType::MainSlideBar, &makeFactory<MainSlideBarWndFactory>},
+        {WndType::WorkBar, &makeFactory<WorkBarWndFactory>},
+        {WndType::FileList, &makeFactory<FileListWndFactory>},
+        {WndType::CheckResult, &makeFactory<DataCheckResultWndFactory>},
+        {WndType::XmlPreview, &makeFactory<XmlPreviewWndFactory>},
+        {WndType::Preview, &makeFactory<PreviewWndFactory>},
+        {WndType::SearchView, &makeFactory<SearchViewWndFactory>},
+        {WndType::MediaRead, &makeFactory<MediaReadWndFactory>},
+        {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},
+        {WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>},
     };
     return rows;
 }
 
-void WndManager::initialize() {
-    createWndFactory();
-}
+void WndManager::initialize() { createWndFactory(); }
 
 void WndManager::createWndFactory() {
     for (const FactoryRow& row : factoryTable()) m_wndFactories[row.type] = row.make();
@@ -127,7 +125,7 @@ bool WndManager::destroyAllWnd() {
         });
         if (listed != m_wndList.end()) m_wndList.erase(listed);
     }
-    if (!all) CommonFunction::generalLogging("ウィンドウを閉じられませんでした。", 400, nullptr);
+    if (!all) CommonFunction::generalLogging("ウィンドウを閉じられませんでした。", PRIORITY_WARNING, nullptr);
     return all;
 }
 

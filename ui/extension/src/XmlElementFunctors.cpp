@@ -1,5 +1,6 @@
 #include <tarrow/XmlElementFunctors.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/RorozCasts.h>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-const unsigned int kXmlUpdate = 0xA206;
+const unsigned int kXmlUpdate = Command::XmlUpdate;
 
 void appendUpdate(MacroCommand* macro, const XmlElementRecord& record, const std::string& data) {
     IRoroz* object = getManager<DmObjectManager>().getIRoroz(record.objectID);

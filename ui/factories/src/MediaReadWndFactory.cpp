@@ -40,6 +40,7 @@
 #include <tarrow/MediaSelectViewerPageController.h>
 #include <tarrow/MediaSelectViewerPageObserver.h>
 #include <tarrow/MediaSelectViewerPageSubject.h>
+#include <tarrow/WndType.h>
 
 #include "CCheckBoxTreeView.h"
 #include "CMediaReadDSelectPage.h"
@@ -57,14 +58,13 @@
 #include <fennix/Observer.h>
 #include <fennix/Subject.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozNumbers.h>
 
 #include <exception>
 #include <memory>
 
 namespace {
-
-const unsigned int kWizardType = 20;
 
 // A page whose own logic this build does not have: the page pattern's answers on window T.
 template <class T>
@@ -109,7 +109,8 @@ struct OwnPage {
 template <class C>
 struct TreeEntry {
     static CCheckBoxTreeView* make(MediaReadWndFactory& factory, unsigned int product,
-                                   bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*, CWnd*)) {
+                                   bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*,
+                                                                    CWnd*)) {
         auto* observer = new CheckBoxTreeViewObserver;
         auto* subject = new CheckBoxTreeViewSubject(product);
         subject->attachObserver(observer);
@@ -144,7 +145,7 @@ bool MediaReadWndFactory::addEntry(unsigned int productID, int page, Observer* o
         if (controllers == nullptr) throw BrumeException("コントローラマネージャが存在しません。");
         if (registered != nullptr) controllers->appendWndController(registered);
         if (page < 0) page = static_cast<int>(m_pageTable.size());
-        m_pageTable.emplace(page, WindowManager::WindowType{kWizardType, window, static_cast<unsigned int>(page),
+        m_pageTable.emplace(page, WindowManager::WindowType{WndType::MediaRead, window, static_cast<unsigned int>(page),
                                                             MVC_Type(observer, subject, controller)});
         return true;
     } catch (const std::exception&) {
@@ -165,7 +166,7 @@ bool MediaReadWndFactory::createMediaReadSheetWndController(unsigned int product
     auto* subject = new MediaReadSheetSubject(productID);
     subject->attachObserver(observer);
     auto* controller = new MediaReadSheetWndController(productID, observer);
-    return addEntry(productID, 0, observer, subject, controller, controller->getVisitorWnd());
+    return addEntry(productID, WizardPage::Sheet, observer, subject, controller, controller->getVisitorWnd());
 }
 
 bool MediaReadWndFactory::createMediaReadStartPageController(unsigned int productID) {
@@ -173,7 +174,7 @@ bool MediaReadWndFactory::createMediaReadStartPageController(unsigned int produc
     auto* subject = new MediaReadStartPageSubject(productID);
     subject->attachObserver(observer);
     auto* controller = new MediaReadStartPageController(productID, observer);
-    return addEntry(productID, 1, observer, subject, controller, controller->getVisitorWnd());
+    return addEntry(productID, WizardPage::Start, observer, subject, controller, controller->getVisitorWnd());
 }
 
 bool MediaReadWndFactory::createMediaReadMidstPageController(unsigned int productID) {
@@ -181,66 +182,82 @@ bool MediaReadWndFactory::createMediaReadMidstPageController(unsigned int produc
     auto* subject = new MediaReadMidstPageSubject(productID);
     subject->attachObserver(observer);
     auto* controller = new MediaReadMidstPageController(productID, observer);
-    return addEntry(productID, 4, observer, subject, controller, controller->getVisitorWnd());
+    return addEntry(productID, WizardPage::Reading, observer, subject, controller, controller->getVisitorWnd());
 }
 
 bool MediaReadWndFactory::createMediaReadDesignPageController(unsigned int productID) {
     return OwnPage<MediaReadDesignPageObserver, MediaReadDesignPageSubject, MediaReadDesignPageController>::make(
-        *this, productID, 2, &MediaReadWndFactory::addEntry);
+        *this, productID, WizardPage::Design, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadOptionPageController(unsigned int productID) {
     // page 3 is the inspection start page
     return OwnPage<MediaSelectCheckPageObserver, MediaSelectCheckPageSubject, MediaSelectCheckPageController>::make(
-        *this, productID, 3, &MediaReadWndFactory::addEntry);
+        *this, productID, WizardPage::CheckStart, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadDataCheckPageController(unsigned int productID) {
-    return OwnPage<MediaReadDataCheckPageObserver, MediaReadDataCheckPageSubject, MediaReadDataCheckPageController>::make(
-        *this, productID, 5, &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaReadDataCheckPageObserver, MediaReadDataCheckPageSubject,
+                   MediaReadDataCheckPageController>::make(*this, productID, WizardPage::DataCheck,
+                                                           &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadYSelectPageController(unsigned int productID) {
     return OwnPage<MediaReadYSelectPageObserver, MediaReadYSelectPageSubject, MediaReadYSelectPageController>::make(
-        *this, productID, 6, &MediaReadWndFactory::addEntry);
+        *this, productID, WizardPage::SpecSelect, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadSetPDFPageController(unsigned int productID) {
     return OwnPage<MediaReadSetPDFPageObserver, MediaReadSetPDFPageSubject, MediaReadSetPDFPageController>::make(
-        *this, productID, 7, &MediaReadWndFactory::addEntry);
+        *this, productID, WizardPage::PdfSetting, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaReadDSelectPageController(unsigned int productID) {
     return OwnPage<MediaReadDSelectPageObserver, MediaReadDSelectPageSubject, MediaReadDSelectPageController>::make(
-        *this, productID, 8, &MediaReadWndFactory::addEntry);
+        *this, productID, WizardPage::DrawingSelect, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaInfoControlPageController(unsigned int productID) {
-    return PlainPage<CMediaReadPendingPage>::make(*this, productID, 9, &MediaReadWndFactory::addEntry);
+    return PlainPage<CMediaReadPendingPage>::make(*this, productID, WizardPage::MediaInfoPending,
+                                                  &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaSelectViewerPageController(unsigned int productID) {
     return OwnPage<MediaSelectViewerPageObserver, MediaSelectViewerPageSubject, MediaSelectViewerPageController>::make(
-        *this, productID, 17, &MediaReadWndFactory::addEntry);
+        *this, productID, WizardPage::Viewer, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaSelectSpecPageController(unsigned int productID) {
     return OwnPage<MediaSelectSpecPageObserver, MediaSelectSpecPageSubject, MediaSelectSpecPageController>::make(
-        *this, productID, 18, &MediaReadWndFactory::addEntry);
+        *this, productID, WizardPage::SpecChoice, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createOrderDocsPage(unsigned int productID, int page) {
     return PlainPage<COrderDocsPlaceholderPage>::make(*this, productID, page, &MediaReadWndFactory::addEntry);
 }
 
-bool MediaReadWndFactory::createDmDSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, 10); }
-bool MediaReadWndFactory::createDmRSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, 11); }
-bool MediaReadWndFactory::createDmYSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, 12); }
-bool MediaReadWndFactory::createDmIndexPageController(unsigned int productID) { return createOrderDocsPage(productID, 13); }
+bool MediaReadWndFactory::createDmDSelectPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmDrawingSelect);
+}
+bool MediaReadWndFactory::createDmRSelectPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmStandardSelect);
+}
+bool MediaReadWndFactory::createDmYSelectPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmSpecSelect);
+}
+bool MediaReadWndFactory::createDmIndexPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmIndex);
+}
 bool MediaReadWndFactory::createDmDrawingPageController(unsigned int) { return true; }
-bool MediaReadWndFactory::createDmSpecSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, 14); }
-bool MediaReadWndFactory::createDmCreateSelectPageController(unsigned int productID) { return createOrderDocsPage(productID, 15); }
-bool MediaReadWndFactory::createDmFinishPageController(unsigned int productID) { return createOrderDocsPage(productID, 16); }
+bool MediaReadWndFactory::createDmSpecSelectPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmSourceFiles);
+}
+bool MediaReadWndFactory::createDmCreateSelectPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmCreateSelect);
+}
+bool MediaReadWndFactory::createDmFinishPageController(unsigned int productID) {
+    return createOrderDocsPage(productID, WizardPage::DmFinish);
+}
 
 WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
     const WindowManager::WindowType none{0, nullptr, 0, MVC_Type()};
@@ -269,42 +286,51 @@ WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
     createMediaInfoControlPageController(product);
 
     CMediaReadSheet* sheet = nullptr;
-    for (int page = 0; page <= 18; ++page) {
+    for (int page = WizardPage::Sheet; page <= WizardPage::LastPage; ++page) {
         auto found = m_pageTable.find(page);
         if (found == m_pageTable.end() || found->second.wnd == nullptr) return none;
-        if (page == 0) {
+        if (page == WizardPage::Sheet) {
             sheet = dynamic_cast<CMediaReadSheet*>(found->second.wnd);
             if (sheet == nullptr) return none;
         } else if (dynamic_cast<CPropertyPage*>(found->second.wnd) == nullptr) {
             return none;
         }
     }
-    auto* checkStart = dynamic_cast<MediaSelectCheckPageSubject*>(m_pageTable[3].mvc.subject);
-    auto* dataCheckPage = dynamic_cast<CMediaReadSetDataCheck*>(m_pageTable[5].wnd);
-    auto* drawingsPage = dynamic_cast<CMediaReadDSelectPage*>(m_pageTable[8].wnd);
-    if (dynamic_cast<CMediaSelectCheckPage*>(m_pageTable[3].wnd) == nullptr || checkStart == nullptr ||
-        dataCheckPage == nullptr || dynamic_cast<CMediaReadSetPDF*>(m_pageTable[7].wnd) == nullptr || drawingsPage == nullptr)
+    auto* checkStart = dynamic_cast<MediaSelectCheckPageSubject*>(m_pageTable[WizardPage::CheckStart].mvc.subject);
+    auto* dataCheckPage = dynamic_cast<CMediaReadSetDataCheck*>(m_pageTable[WizardPage::DataCheck].wnd);
+    auto* drawingsPage = dynamic_cast<CMediaReadDSelectPage*>(m_pageTable[WizardPage::DrawingSelect].wnd);
+    if (dynamic_cast<CMediaSelectCheckPage*>(m_pageTable[WizardPage::CheckStart].wnd) == nullptr ||
+        checkStart == nullptr || dataCheckPage == nullptr ||
+        dynamic_cast<CMediaReadSetPDF*>(m_pageTable[WizardPage::PdfSetting].wnd) == nullptr || drawingsPage == nullptr)
         return none;
-    auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(m_pageTable[0].mvc.subject);
-    for (int page : {2, 3, 4, 5, 6, 7, 8, 17, 18, 1, 10, 11, 12, 13, 14, 15, 16, 9}) {
+    auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(m_pageTable[WizardPage::Sheet].mvc.subject);
+    for (int page :
+         {WizardPage::Design, WizardPage::CheckStart, WizardPage::Reading, WizardPage::DataCheck,
+          WizardPage::SpecSelect, WizardPage::PdfSetting, WizardPage::DrawingSelect, WizardPage::Viewer,
+          WizardPage::SpecChoice, WizardPage::Start, WizardPage::DmDrawingSelect, WizardPage::DmStandardSelect,
+          WizardPage::DmSpecSelect, WizardPage::DmIndex, WizardPage::DmSourceFiles, WizardPage::DmCreateSelect,
+          WizardPage::DmFinish, WizardPage::MediaInfoPending}) {
         if (auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pageTable[page].mvc.subject))
             subject->setParentSubject(sheetSubject);
     }
     // the inspection start page knows the data-check, PDF and drawing-check pages, in this order
-    for (int page : {5, 7, 8}) {
+    for (int page : {WizardPage::DataCheck, WizardPage::PdfSetting, WizardPage::DrawingSelect}) {
         if (auto* subject = dynamic_cast<MediaReadCheckPageBaseSubject*>(m_pageTable[page].mvc.subject))
             checkStart->setCheckPageSubject(subject);
     }
     // the two check trees land after the pages (19, 20); a page whose tree was not made keeps none
-    if (CCheckBoxTreeView* tree = TreeEntry<CheckBoxTreeViewController>::make(*this, product, &MediaReadWndFactory::addEntry))
+    if (CCheckBoxTreeView* tree =
+            TreeEntry<CheckBoxTreeViewController>::make(*this, product, &MediaReadWndFactory::addEntry))
         dataCheckPage->setTreeView(tree);
-    if (CCheckBoxTreeView* tree = TreeEntry<DSelectTreeViewController>::make(*this, product, &MediaReadWndFactory::addEntry))
+    if (CCheckBoxTreeView* tree =
+            TreeEntry<DSelectTreeViewController>::make(*this, product, &MediaReadWndFactory::addEntry))
         drawingsPage->setTreeView(tree);
-    for (int page = 1; page <= 18; ++page) sheet->AddPage(static_cast<CPropertyPage*>(m_pageTable[page].wnd));
-    auto* sheetController = dynamic_cast<MediaReadSheetWndController*>(m_pageTable[0].mvc.controller);
+    for (int page = WizardPage::Start; page <= WizardPage::LastPage; ++page)
+        sheet->AddPage(static_cast<CPropertyPage*>(m_pageTable[page].wnd));
+    auto* sheetController = dynamic_cast<MediaReadSheetWndController*>(m_pageTable[WizardPage::Sheet].mvc.controller);
     if (sheetController == nullptr) return none;
     sheetController->setPageList(m_pageTable);
-    return m_pageTable[0];
+    return m_pageTable[WizardPage::Sheet];
 }
 
 bool MediaReadWndFactory::destroyWindow(WindowManager::WindowType) {
@@ -312,19 +338,18 @@ bool MediaReadWndFactory::destroyWindow(WindowManager::WindowType) {
     ControllerManager* controllers = brume::findActiveManager<ControllerManager>(MANAGER_CONTROLLER);
     // the wizard goes whatever is missing: a manager that is gone holds nothing of it any more
     if (changes == nullptr || controllers == nullptr) {
-        CommonFunction::generalLogging("媒体読込ウィザードの破棄: マネージャが存在しません。", 400, nullptr);
+        CommonFunction::generalLogging("媒体読込ウィザードの破棄: マネージャが存在しません。", PRIORITY_WARNING,
+                                       nullptr);
     }
     for (auto& entry : m_pageTable) {
         WindowManager::WindowType& record = entry.second;
         try {
             if (changes != nullptr && record.mvc.subject != nullptr) changes->removeSubject(record.mvc.subject);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         try {
             auto* controller = dynamic_cast<MidWndController*>(record.mvc.controller);
             if (controllers != nullptr && controller != nullptr) controllers->removeWndController(controller);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         try {
             if (record.wnd != nullptr && record.wnd->GetSafeHwnd() != nullptr) record.wnd->DestroyWindow();
             delete record.wnd;
@@ -333,8 +358,7 @@ bool MediaReadWndFactory::destroyWindow(WindowManager::WindowType) {
             record.mvc.controller = nullptr;
             delete record.mvc.subject;
             record.mvc.subject = nullptr;
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     m_pageTable.clear();
     return true;

@@ -5,6 +5,7 @@
 // node ids are unique in each view) to the file the parent names; asked to, it checks the first
 // row's box as the user does and saves the work area.
 #include <FileListCtrl.h>
+#include <tarrow/Command.h>
 #include <tarrow/FileListCtrlController.h>
 #include <tarrow/FileListCtrlObserver.h>
 #include <tarrow/FileListSubject.h>
@@ -13,6 +14,7 @@
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/ThumbNailViewObserver.h>
 #include <tarrow/WndManager.h>
+#include <tarrow/WndType.h>
 
 #include <moldo/SerializeOperator.h>
 
@@ -128,8 +130,8 @@ TEST(RorozReadCheckFileListChild, ListsTheIndexFileOfTheReopenedWorkArea) {
     changes->appendSubject(subject);
     subject->initUpdate();
 
-    CommandParameter show(COMMAND_TYPE{product, 0xA071, 0});
-    show.setParameter("WndType", new TParameter<unsigned int>(30));
+    CommandParameter show(COMMAND_TYPE{product, Command::ShowFileList, 0});
+    show.setParameter("WndType", new TParameter<unsigned int>(WndType::FileList));
     show.setParameter("WndKey", new TParameter<unsigned int>(key));
     show.setParameter("ViewNodeID", new TParameter<unsigned int>(key));
     EXPECT_TRUE(changes->change(&show));

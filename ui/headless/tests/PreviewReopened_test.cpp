@@ -1,6 +1,6 @@
 // The preview on a real reading: started by RorozReadCheck.TheFindingsSamplesFilesShowInThePreview
 // in a process of its own, this reopens the recent work area with the product, puts the user
-// interface's managers beside the product's and opens the preview window with command 0xA023, as
+// interface's managers beside the product's and opens the preview window with command Command::FilePreview, as
 // the program does: on the index file (its HTML rendering and its attribute rows), then on the
 // report's PDF, whose pages were never made (the question, answered Yes, the command posted to the
 // main window, and that command handled: the file opened with its application, and each failure of
@@ -13,6 +13,7 @@
 #include <tarrow/TarrowChangeManager.h>
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/WndManager.h>
+#include <tarrow/WndType.h>
 
 #include <moldo/SerializeOperator.h>
 
@@ -62,9 +63,9 @@ IRoroz* objectNamed(const std::string& name) {
 }
 
 bool preview(unsigned int product, IRoroz* object) {
-    auto* bag = new CommandParameter(COMMAND_TYPE{product, 0xA023, 0});
+    auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::FilePreview, 0});
     bag->setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
-    return executeCommand(0xA023, bag);
+    return executeCommand(Command::FilePreview, bag);
 }
 
 void pump() {
@@ -107,7 +108,7 @@ TEST(RorozReadCheckPreviewChild, ShowsTheFilesOfTheReopenedWorkArea) {
     ASSERT_NE(index, nullptr);
     ASSERT_TRUE(preview(product, index));
     pump();
-    const WindowManager::WindowType shown = windows->getWndType(33, index->getID());
+    const WindowManager::WindowType shown = windows->getWndType(WndType::Preview, index->getID());
     out += std::string("window\t") + (shown.wnd != nullptr ? "yes" : "no") + "\n";
     auto* frame = shown.wnd != nullptr ? dynamic_cast<ChildFrameWndFactory::FrameController*>(shown.mvc.controller) : nullptr;
     ASSERT_NE(frame, nullptr);

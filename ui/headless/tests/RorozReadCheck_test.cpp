@@ -17,6 +17,7 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/Category.h>
 #include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/LoggingManager.h>
@@ -136,7 +137,7 @@ std::unique_ptr<XmlDOMDocument> loaded(const std::string& path) {
     return document;
 }
 
-// The "エラー" and "注意" records of CHECKRESULT.DXML, sorted.
+// The Evaluation::Error and Evaluation::Warning records of CHECKRESULT.DXML, sorted.
 std::vector<Finding> findingsOf(const std::string& checkResult) {
     std::vector<Finding> out;
     std::unique_ptr<XmlDOMDocument> document = loaded(checkResult);
@@ -148,7 +149,7 @@ std::vector<Finding> findingsOf(const std::string& checkResult) {
     for (int i = 0; i < items.getLength(); ++i) {
         const Xcs270XmlNode item = items.item(i);
         const std::string evaluation = textOf(item, "評価");
-        if (evaluation != "エラー" && evaluation != "注意") continue;
+        if (evaluation != Evaluation::Error && evaluation != Evaluation::Warning) continue;
         out.emplace_back(textOf(item, "ファイル名"), evaluation, textOf(item, "項目名"), textOf(item, "要素内容"),
                          textOf(item, "メッセージ"));
     }
@@ -725,7 +726,7 @@ TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
              const std::string dtd = rz::test::readFile(medium + "/INDE_D06.DTD");
              rz::test::writeFile(medium + "/INDE_D06.DTD", dtd.substr(dtd.find('\n') + 1));
          },
-         {Finding{"INDE_D06.DTD", "注意", "", "", caution}}},
+         {Finding{"INDE_D06.DTD", Evaluation::Warning, "", "", caution}}},
         {"the DTDs in UTF-16 with a byte-order mark, the form the publisher's DTDs have", "design_r02_03_ok",
          [](const std::string& medium) {
              for (const char* name : {"INDE_D06.DTD", "REPORT/REP04.DTD", "PHOTO/PHOTO05.DTD"}) {
@@ -752,7 +753,7 @@ TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
              }
              rz::test::writeFile(medium + "/INDE_D06.DTD", bytes);
          },
-         {Finding{"INDE_D06.DTD", "注意", "", "", caution}}},
+         {Finding{"INDE_D06.DTD", Evaluation::Warning, "", "", caution}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -790,7 +791,7 @@ TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
     const auto before = snapshot(medium);
     ASSERT_EQ(run(medium), 0) << out << err;
     const std::vector<Finding> findings = findingsOf(reported(out, u8"チェック結果"));
-    EXPECT_EQ(std::count(findings.begin(), findings.end(), Finding{"REPORT.XML", "エラー", "", "", refused}), 1) << err;
+    EXPECT_EQ(std::count(findings.begin(), findings.end(), Finding{"REPORT.XML", Evaluation::Error, "", "", refused}), 1) << err;
     EXPECT_EQ(findings.size(), 1u);
     EXPECT_EQ(snapshot(medium), before);
     TearDown();
@@ -813,7 +814,7 @@ TEST_F(RorozReadCheck, AManagementFileOfAnEditionTheMasterLacksIsNamedByItsDtdAn
     const std::string message = "BORING.XMLが未対応バージョンで作成されているため媒体読込を行なうことができません。"
                                 "BORING.XMLのバージョン確認を行なってください。[DTDファイル名]BRG0300.DTD [DTDバージョン]3.00";
     const std::vector<Finding> findings = findingsOf(reported(out, u8"チェック結果"));
-    EXPECT_EQ(std::count(findings.begin(), findings.end(), Finding{"BORING.XML", "注意", "", "", message}), 1) << err;
+    EXPECT_EQ(std::count(findings.begin(), findings.end(), Finding{"BORING.XML", Evaluation::Warning, "", "", message}), 1) << err;
     EXPECT_EQ(snapshot(medium), before);
 }
 
@@ -1723,7 +1724,7 @@ TEST_F(RorozReadCheck, SurveyNamesThatLeaveTheMediumOrNameNoFileAreFindings) {
         bool found = false;
         for (const Finding& finding : findingsOf(work + "/WORK/CHECKRESULT.DXML")) {
             found = found || ((std::get<0>(finding) == c.findingFile || std::get<3>(finding) == c.findingFile) &&
-                              std::get<4>(finding) == c.message && std::get<1>(finding) == "エラー");
+                              std::get<4>(finding) == c.message && std::get<1>(finding) == Evaluation::Error);
         }
         EXPECT_TRUE(found) << testing::PrintToString(findingsOf(work + "/WORK/CHECKRESULT.DXML"));
         for (const auto& file : snapshot(work)) EXPECT_EQ(file.second.find("secret"), std::string::npos) << file.first;
@@ -1854,7 +1855,7 @@ TEST_P(RorozReadCheckTable, RaisesExactlyTheTablesFindings) {
         EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), expected);
         const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
         EXPECT_TRUE(fs::exists(reported(out, u8"検査結果リスト"))) << out;
-        // the client edition's list leaves every "情報" result out
+        // the client edition's list leaves every Evaluation::Info result out
         if (product == "4003") {
             EXPECT_EQ(page.find(u8"<td>情報</td>"), std::string::npos);
         }
@@ -1966,7 +1967,7 @@ TEST(RorozReadCheckChild, ReopensTheRecentWorkArea) {
     unsigned int findings = 0;
     for (Properties& record : checks->copyErrList()) {
         const std::string evaluation = record.getProperty("評価").toString();
-        if (evaluation == "エラー" || evaluation == "注意") ++findings;
+        if (evaluation == Evaluation::Error || evaluation == Evaluation::Warning) ++findings;
     }
     rz::test::writeFile(view, workArea.getProperties().getProperty("WorkPath").toString() + "\n" +
                                   treeOf(hierarchy.getRoot()) + "\n" + std::to_string(findings));

@@ -1,5 +1,6 @@
 #include <tarrow/AttribObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/PreviewPanes.h>
 #include <tarrow/PreviewSubjects.h>
 
@@ -46,11 +47,11 @@ bool AttribObserver::initUpdate() {
 bool AttribObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA023:
-    case 0xA065:
-    case 0xA066: return refresh(true);
-    case 0xA072: return true;
-    case 0xA106: return onCheckItem();
+    case Command::FilePreview:
+    case Command::PreviousFile:
+    case Command::NextFile: return refresh(true);
+    case Command::XmlAttributeView: return true;
+    case Command::CheckItem: return onCheckItem();
     default: return false;
     }
 }

@@ -21,6 +21,7 @@
 #include <brume/StringUtil.h>
 
 #include <garnox/CommonFunction.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SpecOperator.h>
 
@@ -99,7 +100,7 @@ bool readManagementFile(const SPEC_INFO& spec, const std::string& target, const 
     if (!specs.getMasterFilesByKey(spec.controlName.c_str(), spec.specKey.c_str(), 101, 0, relative) || relative.empty())
         return false;
     const std::string masterFile = CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID()) + relative;
-    SchemaMaster schema(MASTER_TYPE{CoreMain::getInstance()->getActiveProductID(), 101});
+    SchemaMaster schema(MASTER_TYPE{CoreMain::getInstance()->getActiveProductID(), MASTER_SCHEMA});
     if (!schema.load(masterFile, true)) return false;
     const std::string masterFolder = FileInfoGetter::getParentPath(masterFile);
     // the management file is read only as a copy, with the guideline's DTD and stylesheet beside it

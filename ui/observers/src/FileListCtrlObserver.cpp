@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/FileListCtrlObserver.h>
 #include <tarrow/IconOperator.h>
 #include <tarrow/ResourceHandleGuard.h>
@@ -118,7 +119,7 @@ bool FileListCtrlObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
     case 0x6069: return reload();
-    case 0xA03F:
+    case Command::SortByColumn:
         try {
             setSortMark(getTParameter<SORT_DIRECTION>(parameter, "SortDirection")->getValue(),
                         getTParameter<int>(parameter, "GeneralInt")->getValue());
@@ -127,12 +128,12 @@ bool FileListCtrlObserver::update(CommandParameter* parameter) {
         } catch (...) {
             return false;
         }
-    case 0xA041:
-    case 0xA105: return updateLabelImages(parameter);
-    case 0xA064:
-    case 0xA109: return selectItems(parameter);
-    case 0xA071: return createList(parameter);
-    case 0xA106: return updateCheck(parameter);
+    case Command::FilePreviewLabelSave:
+    case Command::RedInfoUpdate: return updateLabelImages(parameter);
+    case Command::SelectInFileList:
+    case Command::ThumbnailSelectionChanged: return selectItems(parameter);
+    case Command::ShowFileList: return createList(parameter);
+    case Command::CheckItem: return updateCheck(parameter);
     default: return false;
     }
 }

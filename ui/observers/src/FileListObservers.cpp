@@ -1,6 +1,7 @@
 #include <tarrow/FileListObservers.h>
 
 #include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/Command.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/IconOperator.h>
 #include <tarrow/RelateListSubject.h>
@@ -26,12 +27,12 @@ FileListObserver::~FileListObserver() = default;
 bool FileListObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA027: return updateLayout(parameter);
-    case 0xA05C:
+    case Command::RelateListSwitch: return updateLayout(parameter);
+    case Command::SearchView:
         showSearchCaption();
         updateLayout(parameter);
         return true;
-    case 0xA071: {
+    case Command::ShowFileList: {
         const bool shown = showListCaption();
         updateLayout(parameter);
         return shown;
@@ -128,7 +129,7 @@ bool RelateListCtrlObserver::initUpdate() {
 
 bool RelateListCtrlObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
-    if (parameter->getType().commandID == 0xA03D) return updateRelateList(parameter);
+    if (parameter->getType().commandID == Command::SelectedObjectChanged) return updateRelateList(parameter);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include <tarrow/InspectTreeObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/IconOperator.h>
 
@@ -41,7 +42,7 @@ bool InspectTreeObserver::initUpdate() {
         bag->setParameter("CWnd", new TParameter<CWnd*>(getTreeCtrl()));
         bag->setParameter("Index", new TParameter<unsigned int>(2));
         std::unique_ptr<ICommand> command(
-            createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), 0xA04B, 0}, bag.get()));
+            createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), Command::InsertOutBarFolder, 0}, bag.get()));
         if (command == nullptr) return false;
         bag.release();
         brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command.get());
@@ -57,7 +58,7 @@ bool InspectTreeObserver::update(CommandParameter* parameter) {
     case 0x6002:
         return clearTree();
     case 0x6066:
-    case 0xA04A:
+    case Command::MediaReadComplete:
         return initViewTree(parameter);
     default:
         return false;

@@ -1,5 +1,6 @@
 #include <tarrow/MainSlideBarObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MainSlideBarSubject.h>
 
 #include "MainSlideBar.h"
@@ -22,7 +23,7 @@ bool MainSlideBarObserver::initUpdate() {
 }
 
 bool MainSlideBarObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr || parameter->getType().commandID != 0xA107) return false;
+    if (parameter == nullptr || parameter->getType().commandID != Command::Guidance) return false;
     return updateGuidance();
 }
 

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDSelectPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadDSelectPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -57,7 +58,7 @@ bool MediaReadDSelectPageObserver::onInit(CommandParameter*) { return initData()
 
 bool MediaReadDSelectPageObserver::onPageCommand(unsigned int commandID, CommandParameter* parameter) {
     switch (commandID) {
-    case 0xA018: return checkSelectedKinds(parameter);
+    case Command::SelectAllDrawingKinds: return checkSelectedKinds(parameter);
     default: return false;
     }
 }

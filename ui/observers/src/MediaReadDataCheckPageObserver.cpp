@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDataCheckPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadDataCheckPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -99,7 +100,7 @@ bool MediaReadDataCheckPageObserver::onInit(CommandParameter*) { return initData
 
 bool MediaReadDataCheckPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
     switch (commandID) {
-    case 0xA012: return onSelChanged();
+    case Command::CheckItemSelected: return onSelChanged();
     default: return false;
     }
 }

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDesignPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -72,7 +73,7 @@ CMediaReadDesignPage* MediaReadDesignPageObserver::page() {
 
 bool MediaReadDesignPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
     switch (commandID) {
-    case 0xA00F: return updateEditDesFile();
+    case Command::DesignFileEdited: return updateEditDesFile();
     default: return false;
     }
 }

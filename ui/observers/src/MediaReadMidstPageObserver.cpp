@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadMidstPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ImageReadThread.h>
 
@@ -15,6 +16,7 @@
 #include <fennix/TParameter.h>
 #include <garnox/Category.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingEvent.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
@@ -41,7 +43,7 @@ const UINT kPageCancelOff = WM_USER + 104;
 const UINT kPageCancelOn = WM_USER + 105;
 const UINT kPageStopped = WM_USER + 106;
 const UINT kPageQuestion = WM_USER + 108;
-const UINT kAnnounceRequest = 0xA147;
+const UINT kAnnounceRequest = Command::StartReading;
 const int kAnswerCancel = 2;
 
 unsigned int activeProduct() {
@@ -106,8 +108,8 @@ bool MediaReadMidstPageObserver::onInit(CommandParameter*) { return initData(); 
 
 bool MediaReadMidstPageObserver::onPageCommand(unsigned int commandID, CommandParameter* parameter) {
     switch (commandID) {
-    case 0xA00A: return onCancel(parameter);
-    case 0xA04D: return appendLog(parameter);
+    case Command::WizardCancel: return onCancel(parameter);
+    case Command::ImageReadLogLine: return appendLog(parameter);
     default: return false;
     }
 }
@@ -154,7 +156,7 @@ bool MediaReadMidstPageObserver::imageRead() {
     auto* request = new Properties();
     auto* parameter = new CommandParameter();
     parameter->setParameter("PropParameter", new TParameter<Properties*>(request));
-    if (!runDefaultCommand(activeProduct(), 0xA00B, parameter)) {
+    if (!runDefaultCommand(activeProduct(), Command::CollectReadData, parameter)) {
         delete request;
         cancelProc();
         return false;
@@ -207,7 +209,7 @@ bool MediaReadMidstPageObserver::beginMediaReadThread() {
         } catch (const std::exception&) {
             // the system log below still says it
         }
-        CommonFunction::generalLogging(kReadFailed, 300, nullptr);
+        CommonFunction::generalLogging(kReadFailed, PRIORITY_ERROR, nullptr);
         return false;
     }
 }
@@ -323,7 +325,7 @@ void MediaReadMidstPageObserver::readEnded() {
         deleteData();
         auto* parameter = new CommandParameter();
         parameter->setParameter("PropParameter", new TParameter<Properties*>(request));
-        runDefaultCommand(product, 0xA04A, parameter);
+        runDefaultCommand(product, Command::MediaReadComplete, parameter);
         CHostApp* host = AfxGetHostApp();
         const bool keepOpen = host != nullptr && host->keepWizardOpen();
         CMediaReadSheet* wizard = sheet();

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadOptionPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadOptionPageSubject.h>
 #include <tarrow/MediaSelectCheckPageObserver.h>
 #include <tarrow/WIZ_PARAM.h>
@@ -37,9 +38,9 @@ bool MediaReadOptionPageObserver::onInit(CommandParameter*) { return initData();
 
 bool MediaReadOptionPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
     switch (commandID) {
-    case 0xA00E:
-    case 0xA10D:
-    case 0xA10E:
+    case Command::OptionChanged:
+    case Command::HddSaveCheck:
+    case Command::PreviewConvertCheck:
         updateEditSaveDir();
         return updateDiskInfo();
     default: return false;

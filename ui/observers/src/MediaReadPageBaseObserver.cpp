@@ -1,4 +1,5 @@
 #include <tarrow/MediaReadPageBaseObserver.h>
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadPageBaseSubject.h>
 
 #include "CMediaReadSheet.h"
@@ -80,9 +81,9 @@ bool MediaReadPageBaseObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     const unsigned int commandID = parameter->getType().commandID;
     switch (commandID) {
-    case 0xA008: return getNextPageIndex(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00C: return onInit(parameter);
+    case Command::WizardNext: return getNextPageIndex(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::PageActivated: return onInit(parameter);
     default: return onPageCommand(commandID, parameter);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <fennix/CommandParameter.h>
 
+#include <tarrow/Command.h>
+
 MediaReadPlainPageObserver::MediaReadPlainPageObserver() = default;
 
 MediaReadPlainPageObserver::~MediaReadPlainPageObserver() = default;
@@ -9,7 +11,7 @@ MediaReadPlainPageObserver::~MediaReadPlainPageObserver() = default;
 bool MediaReadPlainPageObserver::onInit(CommandParameter*) { return true; }
 
 bool MediaReadPlainPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
-    return commandID == 0xA00A || commandID == 0xA00B;
+    return commandID == Command::WizardCancel || commandID == Command::CollectReadData;
 }
 
 bool MediaReadPlainPageObserver::getNextPageIndex(CommandParameter*) {

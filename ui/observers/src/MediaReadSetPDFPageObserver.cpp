@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadSetPDFPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadSetPDFPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 

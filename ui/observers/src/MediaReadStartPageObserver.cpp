@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadStartPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/WIZ_PARAM.h>
 
 #include "CMediaReadStartPage.h"
@@ -41,7 +42,7 @@ bool MediaReadStartPageObserver::initUpdate() {
 
 bool MediaReadStartPageObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
-    if (parameter->getType().commandID == 0xA008) return getNextPageIndex(parameter);
+    if (parameter->getType().commandID == Command::WizardNext) return getNextPageIndex(parameter);
     return false;
 }
 

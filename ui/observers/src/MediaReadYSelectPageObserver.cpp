@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadYSelectPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadYSelectPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 

@@ -1,5 +1,6 @@
 #include <tarrow/MediaSelectCheckPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaSelectCheckPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 

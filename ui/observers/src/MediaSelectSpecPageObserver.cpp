@@ -1,5 +1,6 @@
 #include <tarrow/MediaSelectSpecPageObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommonMasterValues.h>
 #include <tarrow/MediaSelectSpecPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
@@ -14,6 +15,7 @@
 
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/LogPriority.h>
 
 #include <mfc/hostapp.h>
 #include <mfc/winapp.h>
@@ -63,7 +65,7 @@ bool MediaSelectSpecPageObserver::initData() {
     std::vector<std::string> values;
     if (!tarrow::commonMasterValues("選択項目チェック", values)) {
         // without the common master every entry starts ticked; the page stays usable
-        CommonFunction::generalLogging("共通マスタを読込めませんでした。", 300, nullptr);
+        CommonFunction::generalLogging("共通マスタを読込めませんでした。", PRIORITY_ERROR, nullptr);
     } else if (!values.empty()) {
         tick = std::atoi(values.back().c_str()) == 1;
     }

@@ -4,6 +4,8 @@
 
 #include <fennix/CommandParameter.h>
 
+#include <tarrow/Command.h>
+
 MediaSelectViewerPageObserver::MediaSelectViewerPageObserver() = default;
 
 MediaSelectViewerPageObserver::~MediaSelectViewerPageObserver() = default;

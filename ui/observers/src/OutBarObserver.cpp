@@ -1,5 +1,6 @@
 #include <tarrow/OutBarObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/OutBarSubject.h>
 
 #include <fennix/CommandParameter.h>
@@ -43,11 +44,11 @@ bool OutBarObserver::update(CommandParameter* parameter) {
     case 0x6002:
         return reset();
     case 0x6065:
-    case 0xA04A:
+    case Command::MediaReadComplete:
         return mediaReadComplete(parameter);
-    case 0xA04B:
+    case Command::InsertOutBarFolder:
         return insertOutBarFolder(parameter);
-    case 0xA09C:
+    case Command::OpenOutBarFolder:
         return setSelFolder(parameter);
     default:
         return false;

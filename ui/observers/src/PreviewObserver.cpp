@@ -1,5 +1,6 @@
 #include <tarrow/PreviewObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/PreviewPanes.h>
 #include <tarrow/PreviewSubjects.h>
 #include <SplitterWndEx.h>
@@ -93,20 +94,20 @@ bool PreviewObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
     case 0x6069: return displayFile(false);
-    case 0xA023:
-    case 0xA065:
-    case 0xA066:
-    case 0xA06E:
-    case 0xA06F:
-    case 0xA14B: return displayFile(true);
-    case 0xA061: return switchRedPenMode();
-    case 0xA067: return layoutForRelateList(parameter);
-    case 0xA068: return saveRedPen();
-    case 0xA06A: return showPageBack();
-    case 0xA06B: return showPageNext();
-    case 0xA06D: return clearRedPen();
-    case 0xA072: return layoutForXmlAttribute(parameter);
-    case 0xA073: return applyRangeZoom();
+    case Command::FilePreview:
+    case Command::PreviousFile:
+    case Command::NextFile:
+    case Command::UpperFile:
+    case Command::LowerFile:
+    case Command::FileConverted: return displayFile(true);
+    case Command::RedPenMode: return switchRedPenMode();
+    case Command::RelateFileView: return layoutForRelateList(parameter);
+    case Command::RedPenSave: return saveRedPen();
+    case Command::PreviousPage: return showPageBack();
+    case Command::NextPage: return showPageNext();
+    case Command::RedPenClear: return clearRedPen();
+    case Command::XmlAttributeView: return layoutForXmlAttribute(parameter);
+    case Command::RangeZoom: return applyRangeZoom();
     default: return false;
     }
 }

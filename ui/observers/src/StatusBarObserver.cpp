@@ -11,6 +11,8 @@
 
 #include <win32/progress.h>
 
+#include <tarrow/Command.h>
+
 StatusBarObserver::StatusBarObserver() = default;
 
 StatusBarObserver::~StatusBarObserver() = default;
@@ -34,17 +36,17 @@ bool StatusBarObserver::initUpdate() {
 bool StatusBarObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA148:
+    case Command::ConvertStarted:
         return convertStart();
-    case 0xA149:
+    case Command::ConvertFinished:
         return convertComplete();
-    case 0xA14E:
+    case Command::ConvertStop:
         return convertStop(parameter);
-    case 0xA14B:
+    case Command::FileConverted:
         return convertProgress(parameter);
-    case 0xA04A:
+    case Command::MediaReadComplete:
         return mediaReadComplete();
-    case 0xA222:
+    case Command::MediaInfoOpened:
         return mediaInfoOpen();
     default:
         return false;

@@ -1,5 +1,6 @@
 #include <tarrow/ThumbNailViewObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/RorozCasts.h>
@@ -15,6 +16,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozInspectionInfo.h>
@@ -50,15 +52,15 @@ bool ThumbNailViewObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
     case 0x6069:
-    case 0xA021: return redrawThumbnails();
-    case 0xA041:
-    case 0xA105: return updateItemMarks(parameter);
-    case 0xA05C:
-    case 0xA071: return createThumbnails();
-    case 0xA09E: return resizeThumbnails();
-    case 0xA106: return setItemCheck(parameter);
-    case 0xA108: return selectItems(parameter);
-    case 0xA14B: return updateThumbnailPaths();
+    case Command::ShowThumbnails: return redrawThumbnails();
+    case Command::FilePreviewLabelSave:
+    case Command::RedInfoUpdate: return updateItemMarks(parameter);
+    case Command::SearchView:
+    case Command::ShowFileList: return createThumbnails();
+    case Command::ThumbnailSettingChanged: return resizeThumbnails();
+    case Command::CheckItem: return setItemCheck(parameter);
+    case Command::ListSelectionChanged: return selectItems(parameter);
+    case Command::FileConverted: return updateThumbnailPaths();
     default: return false;
     }
 }
@@ -225,7 +227,7 @@ bool ThumbNailViewObserver::updateItemMarks(CommandParameter* parameter) {
         for (unsigned int id : FileListSubject::objectIDs(parameter)) {
             IRoroz* object = objects.getIRoroz(id);
             if (object == nullptr) {
-                CommonFunction::generalLogging("アイコンの更新に不正なIDが指定されました。", 400, nullptr);
+                CommonFunction::generalLogging("アイコンの更新に不正なIDが指定されました。", PRIORITY_WARNING, nullptr);
                 continue;
             }
             const int index = findItem(id);
@@ -284,6 +286,6 @@ RelateListThumbNailViewObserver::~RelateListThumbNailViewObserver() = default;
 
 bool RelateListThumbNailViewObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
-    if (parameter->getType().commandID == 0xA03D) return createThumbnails();
+    if (parameter->getType().commandID == Command::SelectedObjectChanged) return createThumbnails();
     return ThumbNailViewObserver::update(parameter);
 }

@@ -1,5 +1,6 @@
 #include <tarrow/WorkBarObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/WorkBarSubject.h>
 
 #include "WorkNameBar.h"
@@ -17,7 +18,7 @@ bool WorkBarObserver::initUpdate() {
 bool WorkBarObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return true;
     const unsigned int code = parameter->getType().commandID;
-    if (code == 0x6002 || code == 0xA04A) return updateWorkName();
+    if (code == 0x6002 || code == Command::MediaReadComplete) return updateWorkName();
     return true;
 }
 

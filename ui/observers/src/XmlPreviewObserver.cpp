@@ -1,5 +1,6 @@
 #include <tarrow/XmlPreviewObserver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CustumToolBar.h>
 #include <tarrow/FrameWndController.h>
 #include <tarrow/RorozCasts.h>
@@ -41,12 +42,12 @@ XmlPreviewSubject* XmlPreviewObserver::previewSubject() { return dynamic_cast<Xm
 bool XmlPreviewObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA023: return showNewFile();
-    case 0xA041: return updateLabelIcon();
-    case 0xA046:
-    case 0xA047: return reload();
-    case 0xA048:
-    case 0xA106: return nothingToDo();
+    case Command::FilePreview: return showNewFile();
+    case Command::FilePreviewLabelSave: return updateLabelIcon();
+    case Command::ShowXml:
+    case Command::ShowXmlStyled: return reload();
+    case Command::XmlTagSetting:
+    case Command::CheckItem: return nothingToDo();
     default: return false;
     }
 }

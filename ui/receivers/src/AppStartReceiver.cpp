@@ -1,4 +1,5 @@
 #include <tarrow/AppStartReceiver.h>
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 
 #include <brume/CRegistryKey.h>
@@ -114,7 +115,7 @@ void AppStartReceiver::notifyWorkAreaRestored() {
     auto* parameter = new CommandParameter();
     parameter->setParameter("PropParameter", new TParameter<Properties*>(properties));
     std::unique_ptr<ICommand> command(
-        createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), 0xA04A, 0}, parameter));
+        createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), Command::MediaReadComplete, 0}, parameter));
     if (command == nullptr) {
         delete parameter;
         return;

@@ -6,13 +6,15 @@
 #include <fennix/ChangeManager.h>
 #include <fennix/WindowManager.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozNumbers.h>
 
 #include <win32/window.h>
 
+#include <tarrow/WndType.h>
+
 namespace {
 
-const unsigned int kCheckResultWindow = 31;
 const char* const kWindowControlFailed = "ウィンドウの制御に失敗しました。";
 
 }  // namespace
@@ -25,17 +27,17 @@ DataCheckResultReceiver::~DataCheckResultReceiver() = default;
 bool DataCheckResultReceiver::action() {
     try {
         WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-        const WindowManager::WindowType window = windows.getWndType(kCheckResultWindow, 0);
+        const WindowManager::WindowType window = windows.getWndType(WndType::CheckResult, 0);
         if (window.wnd != nullptr && windows.isCreateWindow(window)) {
             auto* child = dynamic_cast<CMDIChildWndEx*>(window.wnd);
             if (child != nullptr) {
                 HWND handle = child->GetSafeHwnd();
                 SendMessage(GetParent(handle), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(handle), 0);
             } else {
-                CommonFunction::generalLogging(kWindowControlFailed, 400, nullptr);
+                CommonFunction::generalLogging(kWindowControlFailed, PRIORITY_WARNING, nullptr);
             }
         } else {
-            windows.showWnd(kCheckResultWindow, 0);
+            windows.showWnd(WndType::CheckResult, 0);
         }
         return true;
     } catch (...) {

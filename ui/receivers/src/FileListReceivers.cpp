@@ -1,9 +1,11 @@
 #include <tarrow/FileListReceivers.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/ResourceManager.h>
 #include <tarrow/RorozCasts.h>
+#include <tarrow/WndType.h>
 #include <CMDIChildWndEx.h>
 
 #include <brume/CoreMain.h>
@@ -15,6 +17,7 @@
 #include <fennix/WindowManager.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -84,7 +87,7 @@ bool askForDisc(IRoroz* object) {
 
 }  // namespace
 
-// ---- 0xA071 ----
+// ---- Command::ShowFileList ----
 
 FileListShowReceiver::FileListShowReceiver(MacroMement* mement, CommandParameter* parameter)
     : Reciver(mement, parameter) {}
@@ -99,32 +102,32 @@ bool FileListShowReceiver::action() {
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
     const unsigned int key = createKey();
     try {
-        WindowManager::WindowType open = windows.getWndType(30, key);
+        WindowManager::WindowType open = windows.getWndType(WndType::FileList, key);
         if (windows.isCreateWindow(open) && open.wnd != nullptr) {
             auto* child = dynamic_cast<CMDIChildWndEx*>(open.wnd);
             if (child != nullptr && child->GetParent() != nullptr) {
                 child->GetParent()->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child->GetSafeHwnd()), 0);
             } else {
-                CommonFunction::generalLogging("ウィンドウの制御に失敗しました。", 400, nullptr);
+                CommonFunction::generalLogging("ウィンドウの制御に失敗しました。", PRIORITY_WARNING, nullptr);
             }
             return true;
         }
-        windows.showWnd(30, key);
+        windows.showWnd(WndType::FileList, key);
     } catch (...) {
         return false;
     }
-    m_pParameter->setParameter("WndType", new TParameter<unsigned int>(30));
+    m_pParameter->setParameter("WndType", new TParameter<unsigned int>(WndType::FileList));
     m_pParameter->setParameter("WndKey", new TParameter<unsigned int>(key));
     const bool result = Reciver::action();
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     if (!workArea.getProperties().getBoolProperty("NoConvert")) {
         CWnd* main = mainWindow();
-        if (main != nullptr && main->GetSafeHwnd() != nullptr) main->SendMessage(WM_COMMAND, 0xA021, 0);
+        if (main != nullptr && main->GetSafeHwnd() != nullptr) main->SendMessage(WM_COMMAND, Command::ShowThumbnails, 0);
     }
     return result;
 }
 
-// ---- 0xA022 ----
+// ---- Command::FileCopy ----
 
 FileCopyReceiver::FileCopyReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
 
@@ -242,7 +245,7 @@ void FileCopyReceiver::copyRasterFile(IRoroz* object) {
     copyOver(rasterSource, CommonFunction::getJoinPath(m_destination, rasterName));
 }
 
-// ---- 0xA024 ----
+// ---- Command::FileAppOpen ----
 
 FileAppOpenReceiver::FileAppOpenReceiver(MacroMement* mement, CommandParameter* parameter)
     : Reciver(mement, parameter) {}

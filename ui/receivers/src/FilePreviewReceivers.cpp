@@ -11,6 +11,7 @@
 #include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
 #include <garnox/IRorozCoreRole.h>
+#include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozInspectionInfo.h>
@@ -44,7 +45,7 @@ bool FilePreviewReceiver::show(unsigned int type, IRoroz* object) {
         return Reciver::action();
     } catch (const GarnoxException& e) {
         // the XML preview's own folder could not be made: the window stays as it was
-        CommonFunction::generalLogging(e.what(), 400, nullptr);
+        CommonFunction::generalLogging(e.what(), PRIORITY_WARNING, nullptr);
         return false;
     }
 }

@@ -4,6 +4,7 @@
 #include <tarrow/MediaReadSheetSubject.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/WndManager.h>
+#include <tarrow/WndType.h>
 
 #include "CMediaReadSheet.h"
 #include "CStartFolderSelect.h"
@@ -16,6 +17,7 @@
 
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/LogPriority.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -42,7 +44,6 @@
 namespace {
 
 const unsigned int kCommonMaster = 1;
-const int kWarning = 400;
 const size_t kLongestRoot = 60;
 
 void sendToMain(HWND main, unsigned int command) {
@@ -93,14 +94,14 @@ bool MediaReadReceiver::selectStorageLocation() {
                                   "媒体情報を保存する場所を指定します。\n空き容量の大きいドライブを指定してください。", "保存場所選択");
         if (dialog.DoModal() != IDOK) {
             // nobody answers: the wizard does not open rather than asking for ever
-            CommonFunction::generalLogging("媒体情報の保存場所が指定されなかったため、媒体読込を中止しました。", kWarning, nullptr);
+            CommonFunction::generalLogging("媒体情報の保存場所が指定されなかったため、媒体読込を中止しました。", PRIORITY_WARNING, nullptr);
             return false;
         }
         const std::string folder(static_cast<LPCTSTR>(dialog.GetPathName()));
         if (!tarrow::isFolderWritable(folder)) {
             const std::string text =
                 formatString("指定されたフォルダに対して書込権限がありません。保存先フォルダを変更してください。\n%s", folder.c_str());
-            CommonFunction::generalLogging(text, kWarning, nullptr);
+            CommonFunction::generalLogging(text, PRIORITY_WARNING, nullptr);
             AfxMessageBox(text.c_str(), MB_ICONWARNING);
             proposal = folder;
             continue;
@@ -110,7 +111,7 @@ bool MediaReadReceiver::selectStorageLocation() {
                 "指定した保存場所パスが長いため、媒体内のファイルをコピーできず媒体読込に失敗する可能性があります｡\n"
                 "保存場所パスを短い場所に変更してください。";
             AfxMessageBox(text.c_str(), MB_ICONWARNING);
-            CommonFunction::generalLogging(text, kWarning, nullptr);
+            CommonFunction::generalLogging(text, PRIORITY_WARNING, nullptr);
             proposal = folder;
             continue;
         }
@@ -168,9 +169,9 @@ bool MediaReadReceiver::action() {
     if (!selectStorageLocation()) return false;
     MediaReadPageBaseSubject::resetWizardChoices();
     WndManager& windows = brume::activeManager<WndManager>(MANAGER_WINDOW);
-    auto* sheet = dynamic_cast<CMediaReadSheet*>(windows.showWnd(20, 0));
+    auto* sheet = dynamic_cast<CMediaReadSheet*>(windows.showWnd(WndType::MediaRead, 0));
     if (sheet == nullptr) return false;
-    auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(windows.getWndType(20, 0).mvc.subject);
+    auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(windows.getWndType(WndType::MediaRead, 0).mvc.subject);
     auto start = std::make_unique<Properties>();
     if (sheetSubject != nullptr) sheetSubject->setDefaultProperty(start.get());
     CommandParameter* parameter = m_pParameter;
@@ -216,7 +217,7 @@ bool MediaReadReceiver::action() {
         ::SetWindowPlacement(main, &placement);
     }
     if (sheetSubject != nullptr) sheetSubject->setDefaultProperty(nullptr);
-    windows.destroyWnd(20, 0);
+    windows.destroyWnd(WndType::MediaRead, 0);
 
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     if (workArea.isNgIndex()) postToMain(main, 0x6003);

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/RorozCasts.h>
@@ -45,11 +46,11 @@ bool RedInfoUpdateReceiver::action() {
     auto* ownerInfo = getRole<RorozInspectionInfo>(owner, ROLE_INSPECTIONINFO);
     if (ownerInfo == nullptr) return true;
     ownerInfo->setExistRedInfo(mark);
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_pParameter->getType().productID, 0xA105, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_pParameter->getType().productID, Command::RedInfoUpdate, 0});
     parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(owner->getID()));
     parameter->setParameter("Generalbool", new TParameter<bool>(mark));
     std::unique_ptr<CommandParameter> owned(parameter);
-    std::unique_ptr<ICommand> command(createCommandWithParameter(0xA105, parameter));
+    std::unique_ptr<ICommand> command(createCommandWithParameter(Command::RedInfoUpdate, parameter));
     if (command == nullptr) return false;
     owned.release();
     return brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY).inProcessCommand(command.get());

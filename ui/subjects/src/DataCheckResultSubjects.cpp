@@ -6,6 +6,8 @@
 #include <garnox/Category.h>
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -56,7 +58,7 @@ bool DataCheckResultPageSubjectFilter::isInclude(CommandParameter*) { return fal
 bool DataCheckResultPageSubjectFilter::initUpdate() {
     auto* subject = static_cast<DataCheckResultPageSubject*>(m_pSubject);
     if (checkresult::gatherFindings(subject->getCheckType(), subject->getResultList())) return true;
-    CommonFunction::generalLogging(kNoCheckLog, 400, nullptr);
+    CommonFunction::generalLogging(kNoCheckLog, PRIORITY_WARNING, nullptr);
     return false;
 }
 
@@ -103,7 +105,7 @@ unsigned int countFindings(const std::vector<Properties*>& results) {
     for (const Properties* record : results) {
         if (record == nullptr) continue;
         const std::string evaluation = text(*record, "評価");
-        if (evaluation == "エラー" || evaluation == "注意") ++count;
+        if (evaluation == Evaluation::Error || evaluation == Evaluation::Warning) ++count;
     }
     return count;
 }
@@ -129,9 +131,9 @@ int firstTabWithFindings(const std::vector<std::string>& captions) {
 }
 
 int evaluationImage(const std::string& evaluation) {
-    if (evaluation == "エラー") return 0;
-    if (evaluation == "注意") return 1;
-    if (evaluation == "情報") return 2;
+    if (evaluation == Evaluation::Error) return 0;
+    if (evaluation == Evaluation::Warning) return 1;
+    if (evaluation == Evaluation::Info) return 2;
     return -1;
 }
 

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/FileListSubjectFilter.h>
 #include <tarrow/PreviewSubjectFilters.h>
@@ -44,8 +45,8 @@ namespace {
 
 const char* const kBadHierarchy = "ViewHierarchyが不正です。";
 
-const unsigned int kCommands[] = {0x6069, 0xA021, 0xA027, 0xA03F, 0xA041, 0xA05C, 0xA064,
-                                  0xA071, 0xA09E, 0xA105, 0xA106, 0xA108, 0xA109, 0xA14B};
+const unsigned int kCommands[] = {0x6069, Command::ShowThumbnails, Command::RelateListSwitch, Command::SortByColumn, Command::FilePreviewLabelSave, Command::SearchView, Command::SelectInFileList,
+                                  Command::ShowFileList, Command::ThumbnailSettingChanged, Command::RedInfoUpdate, Command::CheckItem, Command::ListSelectionChanged, Command::ThumbnailSelectionChanged, Command::FileConverted};
 
 // The active view hierarchy when it exists and is built; null otherwise.
 ViewHierarchy* createdView() {
@@ -77,15 +78,15 @@ bool FileListSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr || !isInclude(parameter)) return false;
     switch (parameter->getType().commandID) {
     case 0x6069: return updateView();
-    case 0xA027: return setRelateListState();
-    case 0xA03F: return sortAction(parameter);
-    case 0xA041:
-    case 0xA105: return findFiles(parameter);
-    case 0xA05C: return initSearchView(parameter, false);
-    case 0xA071: return initList(parameter, false);
-    case 0xA106:
-    case 0xA14B: return findFile(parameter);
-    default: return true;  // 0xA021, 0xA064, 0xA09E, 0xA108, 0xA109
+    case Command::RelateListSwitch: return setRelateListState();
+    case Command::SortByColumn: return sortAction(parameter);
+    case Command::FilePreviewLabelSave:
+    case Command::RedInfoUpdate: return findFiles(parameter);
+    case Command::SearchView: return initSearchView(parameter, false);
+    case Command::ShowFileList: return initList(parameter, false);
+    case Command::CheckItem:
+    case Command::FileConverted: return findFile(parameter);
+    default: return true;  // Command::ShowThumbnails, Command::SelectInFileList, Command::ThumbnailSettingChanged, Command::ListSelectionChanged, Command::ThumbnailSelectionChanged
     }
 }
 

@@ -7,6 +7,8 @@
 #include <garnox/ViewNodeIterator.h>
 #include <garnox/ViewNodeKindFilter.h>
 
+#include <tarrow/Command.h>
+
 InspectTreeSubject::InspectTreeSubject(unsigned int productID) : Subject(productID) {}
 
 InspectTreeSubject::~InspectTreeSubject() {
@@ -46,7 +48,7 @@ bool InspectTreeSubjectFilter::isInclude(CommandParameter* parameter) {
     case 0x6002:
     case 0x6066:
     case 0x6069:
-    case 0xA04A:
+    case Command::MediaReadComplete:
         return true;
     default:
         return false;
@@ -59,7 +61,7 @@ bool InspectTreeSubjectFilter::get(CommandParameter* parameter) {
     case 0x6002:
         return initUpdate();
     case 0x6066:
-    case 0xA04A:
+    case Command::MediaReadComplete:
         return updateTree();
     default:
         return true;

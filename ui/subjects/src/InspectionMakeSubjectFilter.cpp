@@ -1,4 +1,5 @@
 #include <tarrow/InspectionMakeSubject.h>
+#include <tarrow/Command.h>
 #include <tarrow/InspectionMakeSubjectFilter.h>
 #include <tarrow/RulePacks.h>
 
@@ -52,19 +53,19 @@ bool InspectionMakeSubjectFilter::initUpdate() { return m_pMakeSubject->getFileD
 bool InspectionMakeSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA089: return selectFile(parameter);
-    case 0xA08A: return setGridRow(parameter);
-    case 0xA08B: return setShow(parameter);
-    case 0xA08C: return setSaveMokuroku(parameter);
-    case 0xA08D:
-    case 0xA08E: return moveUp(parameter);
-    case 0xA08F: return moveDown(parameter);
-    case 0xA090: return selectAll(parameter);
-    case 0xA091: return setDefault(parameter);
-    case 0xA092: return setSort(parameter);
-    case 0xA093: return saveMaster(parameter);
-    case 0xA094: return save(parameter);
-    case 0xA100: return setTab(parameter);
+    case Command::InspectionSelectFile: return selectFile(parameter);
+    case Command::InspectionGridRow: return setGridRow(parameter);
+    case Command::InspectionShow: return setShow(parameter);
+    case Command::InspectionSaveCatalogue: return setSaveMokuroku(parameter);
+    case Command::InspectionMoveUpAlt:
+    case Command::InspectionMoveUp: return moveUp(parameter);
+    case Command::InspectionMoveDown: return moveDown(parameter);
+    case Command::InspectionSelectAll: return selectAll(parameter);
+    case Command::InspectionDefault: return setDefault(parameter);
+    case Command::InspectionSort: return setSort(parameter);
+    case Command::InspectionSaveMaster: return saveMaster(parameter);
+    case Command::InspectionSave: return save(parameter);
+    case Command::InspectionTab: return setTab(parameter);
     default: return false;
     }
 }

@@ -1,4 +1,5 @@
 #include <tarrow/InspectionOutputSubject.h>
+#include <tarrow/Command.h>
 #include <tarrow/InspectionOutputSubjectFilter.h>
 
 #include <fennix/CommandParameter.h>
@@ -21,14 +22,14 @@ InspectionOutputSubject* InspectionOutputSubjectFilter::subject() {
 bool InspectionOutputSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA082: onListAdd(parameter); break;
-    case 0xA083: onOption1(parameter); break;
-    case 0xA084: onOption2(parameter); break;
-    case 0xA085: onTagInfo(parameter); break;
-    case 0xA086: onRedInfo(parameter); break;
-    case 0xA087: onFileSave(parameter); break;
-    case 0xA088: isInspectionOutputSubject(parameter); break;
-    case 0xA10A: onSendMail(parameter); break;
+    case Command::InspectionListAdd: onListAdd(parameter); break;
+    case Command::InspectionOption1: onOption1(parameter); break;
+    case Command::InspectionOption2: onOption2(parameter); break;
+    case Command::InspectionTagInfo: onTagInfo(parameter); break;
+    case Command::InspectionRedInfo: onRedInfo(parameter); break;
+    case Command::InspectionFileSave: onFileSave(parameter); break;
+    case Command::IsInspectionOutput: isInspectionOutputSubject(parameter); break;
+    case Command::InspectionSendMail: onSendMail(parameter); break;
     default: break;
     }
     return true;

@@ -3,6 +3,8 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 
+#include <tarrow/Command.h>
+
 MainSlideBarSubject::MainSlideBarSubject(unsigned int productID) : Subject(productID) {}
 
 MainSlideBarSubject::~MainSlideBarSubject() = default;
@@ -28,7 +30,7 @@ MainSlideBarSubjectFilter::MainSlideBarSubjectFilter(MainSlideBarSubject* subjec
 MainSlideBarSubjectFilter::~MainSlideBarSubjectFilter() = default;
 
 bool MainSlideBarSubjectFilter::get(CommandParameter* parameter) {
-    if (parameter == nullptr || parameter->getType().commandID != 0xA107) return false;
+    if (parameter == nullptr || parameter->getType().commandID != Command::Guidance) return false;
     return onGuidance(parameter);
 }
 

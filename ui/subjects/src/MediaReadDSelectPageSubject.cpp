@@ -19,6 +19,8 @@
 #include <mfc/winapp.h>
 #include <win32/mbstring.h>
 
+#include <tarrow/Command.h>
+
 #include <cstdlib>
 #include <exception>
 #include <list>
@@ -88,15 +90,15 @@ MediaReadDSelectPageSubjectFilter::~MediaReadDSelectPageSubjectFilter() = defaul
 bool MediaReadDSelectPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA00D: return initialize();
-    case 0xA017: return onSave(parameter);
-    case 0xA018: return onAllSelect(parameter);
-    case 0xA019: return appendSelDrawingKind(parameter);
-    case 0xA01A: return clearSelDrawingKind(parameter);
-    case 0xA01B: return onSurvey(parameter);
-    case 0xA01C: return onDesign(parameter);
-    case 0xA01D: return onConstruction(parameter);
-    case 0xA01E: return onMaintenance(parameter);
+    case Command::PageInitialize: return initialize();
+    case Command::SaveDrawingSetting: return onSave(parameter);
+    case Command::SelectAllDrawingKinds: return onAllSelect(parameter);
+    case Command::AppendDrawingKind: return appendSelDrawingKind(parameter);
+    case Command::ClearDrawingKinds: return clearSelDrawingKind(parameter);
+    case Command::ResponsibleSurvey: return onSurvey(parameter);
+    case Command::ResponsibleDesign: return onDesign(parameter);
+    case Command::ResponsibleConstruction: return onConstruction(parameter);
+    case Command::ResponsibleMaintenance: return onMaintenance(parameter);
     default: return getPageCommand(parameter);
     }
 }

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDataCheckPageSubject.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 
 #include <brume/IMaster.h>
@@ -64,10 +65,10 @@ MediaReadDataCheckPageSubjectFilter::~MediaReadDataCheckPageSubjectFilter() = de
 bool MediaReadDataCheckPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA00D: return initialize();
-    case 0xA011: return onSave(parameter);
-    case 0xA012: return onSelChanged(parameter);
-    case 0xA013: return onClick(parameter);
+    case Command::PageInitialize: return initialize();
+    case Command::SaveCheckSetting: return onSave(parameter);
+    case Command::CheckItemSelected: return onSelChanged(parameter);
+    case Command::CheckItemClicked: return onClick(parameter);
     default: return getPageCommand(parameter);
     }
 }

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadDesignPageSubject.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/CommonMasterValues.h>
 #include <tarrow/WIZ_PARAM.h>
@@ -18,6 +19,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/GarnoxException.h>
+#include <garnox/LogPriority.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -182,7 +184,7 @@ bool MediaReadDesignPageSubject::managementFileData(Properties* properties, cons
     if (!specs.getMasterFilesByKey(spec.controlName.c_str(), spec.specKey.c_str(), 101, 0, relative) || relative.empty())
         return false;
     const std::string masterFile = CoreMain::getMasterPath(getProductID()) + relative;
-    SchemaMaster schema(MASTER_TYPE{getProductID(), 101});
+    SchemaMaster schema(MASTER_TYPE{getProductID(), MASTER_SCHEMA});
     if (!schema.load(masterFile, true)) return false;
 
     StepFolder step(m_stepFolder);
@@ -218,7 +220,7 @@ bool MediaReadDesignPageSubject::managementFileData(Properties* properties, cons
         Xcs270XmlNodeList found;
         if (!element.empty()) found = document->getDocument().getDocumentElement().getElementsByTagName(element);
         if (element.empty() || found.getLength() == 0) {
-            CommonFunction::generalLogging(kUnknownWork, 400, nullptr);
+            CommonFunction::generalLogging(kUnknownWork, PRIORITY_WARNING, nullptr);
             workName = kUnknownWork;
         } else if (found.item(0).getFirstChild().isNull()) {
             workName = kUnknownWork;
@@ -284,8 +286,8 @@ MediaReadDesignPageSubject* MediaReadDesignPageSubjectFilter::design() {
 bool MediaReadDesignPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA00D: return initialize();
-    case 0xA00F: return onEditDesFile(parameter);
+    case Command::PageInitialize: return initialize();
+    case Command::DesignFileEdited: return onEditDesFile(parameter);
     default: return getPageCommand(parameter);
     }
 }
@@ -375,7 +377,7 @@ bool MediaReadDesignPageSubjectFilter::onNext(CommandParameter* parameter) {
     }
     subject->setCheckFile(found);
     MediaReadPageBaseSubject::m_nActiveSpecIndex = managed ? -1 : 0;
-    runDefaultCommand(subject->getProductID(), 0xA00D, new CommandParameter(COMMAND_TYPE{subject->getProductID(), 0xA00D, 0}));
+    runDefaultCommand(subject->getProductID(), Command::PageInitialize, new CommandParameter(COMMAND_TYPE{subject->getProductID(), Command::PageInitialize, 0}));
     getDiskInfo(managed);
     return true;
 }

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadMidstPageSubject.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/InspectedTreeXmlCreator.h>
 
 #include "CMediaReadSheet.h"
@@ -15,6 +16,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/KEEP_INFO.h>
 #include <garnox/KeepCommonMasterOperator.h>
+#include <garnox/LogPriority.h>
 #include <garnox/MediaInfoItem.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/Properties.h>
@@ -87,13 +89,13 @@ MediaReadMidstPageSubject* MediaReadMidstPageSubjectFilter::midstSubject() {
 bool MediaReadMidstPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return true;
-    case 0xA00C: return onSetActive(parameter);
-    case 0xA04A:
+    case Command::WizardCancel: return onCancel(parameter);
+    case Command::CollectReadData: return true;
+    case Command::PageActivated: return onSetActive(parameter);
+    case Command::MediaReadComplete:
         onMediaReadEnd(parameter);
         return false;
-    case 0xA04D: return true;
+    case Command::ImageReadLogLine: return true;
     default: return false;
     }
 }
@@ -155,7 +157,7 @@ bool MediaReadMidstPageSubjectFilter::saveHokanData() {
     MediaInfoItem* media = workArea->getMediaInfo();
     if (media == nullptr || media->isNull()) {
         // nothing names the medium: no record can be kept for it
-        CommonFunction::generalLogging("媒体情報がないため、保管管理情報を保存しません。", 400, nullptr);
+        CommonFunction::generalLogging("媒体情報がないため、保管管理情報を保存しません。", PRIORITY_WARNING, nullptr);
         return false;
     }
     Properties& properties = workArea->getProperties();

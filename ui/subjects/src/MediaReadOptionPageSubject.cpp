@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadOptionPageSubject.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
 #include <tarrow/MediaSelectCheckPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
@@ -81,8 +82,8 @@ MediaReadOptionPageSubjectFilter::~MediaReadOptionPageSubjectFilter() = default;
 bool MediaReadOptionPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA10D: return onHDDSaveCheck(parameter);
-    case 0xA10E: return onPreviewConvert(parameter);
+    case Command::HddSaveCheck: return onHDDSaveCheck(parameter);
+    case Command::PreviewConvertCheck: return onPreviewConvert(parameter);
     default: return getPageCommand(parameter);
     }
 }

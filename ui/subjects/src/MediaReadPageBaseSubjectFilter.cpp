@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadPageBaseSubjectFilter.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadPageBaseSubject.h>
 #include <tarrow/WIZ_PARAM.h>
@@ -29,11 +30,11 @@ bool MediaReadPageBaseSubjectFilter::get(CommandParameter*) {
 bool MediaReadPageBaseSubjectFilter::getPageCommand(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA009: return onBack(parameter);
-    case 0xA00A: return onCancel(parameter);
-    case 0xA00B: return getData(parameter);
-    case 0xA00C: return onSetActive(parameter);
+    case Command::WizardNext: return onNext(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::WizardCancel: return onCancel(parameter);
+    case Command::CollectReadData: return getData(parameter);
+    case Command::PageActivated: return onSetActive(parameter);
     default: return false;
     }
 }
@@ -112,8 +113,8 @@ bool MediaReadPageBaseSubjectFilter::onCancel(CommandParameter* parameter) {
     if (subject == nullptr) return false;
     if (MediaReadPageBaseSubject::getCreateSpecIndex() != -1) {
         // the ordering-documents data being edited is closed with the wizard
-        auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{subject->getProductID(), 0xA221, 0});
-        std::unique_ptr<ICommand> close(createCommandWithParameter(0xA221, bag.get()));
+        auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{subject->getProductID(), Command::DmClose, 0});
+        std::unique_ptr<ICommand> close(createCommandWithParameter(Command::DmClose, bag.get()));
         if (close) {
             bag.release();
             runInProcessCommand(close.get());

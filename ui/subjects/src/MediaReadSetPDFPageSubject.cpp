@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadSetPDFPageSubject.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadDataCheckPageObserver.h>
 #include <tarrow/MediaReadSheetWndController.h>
 
@@ -72,13 +73,13 @@ MediaReadSetPDFPageSubjectFilter::~MediaReadSetPDFPageSubjectFilter() = default;
 bool MediaReadSetPDFPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA00D: return initialize();
-    case 0xA014: return onSave(parameter);
-    case 0xA015: return setPDFSize(parameter);
-    case 0xA016: return setPDFSizeCheck(parameter);
-    case 0xA223: return setPDFBookMarkCheck(parameter);
-    case 0xA224: return setPDFFontCheck(parameter);
-    case 0xA225: return setPDFYoushiSizeCheck(parameter);
+    case Command::PageInitialize: return initialize();
+    case Command::SavePdfSetting: return onSave(parameter);
+    case Command::PdfSizeLimit: return setPDFSize(parameter);
+    case Command::PdfSizeCheck: return setPDFSizeCheck(parameter);
+    case Command::PdfBookmarkCheck: return setPDFBookMarkCheck(parameter);
+    case Command::PdfFontCheck: return setPDFFontCheck(parameter);
+    case Command::PdfPaperSizeCheck: return setPDFYoushiSizeCheck(parameter);
     default: return getPageCommand(parameter);
     }
 }
@@ -99,7 +100,7 @@ bool MediaReadSetPDFPageSubjectFilter::initData() {
     if (subject == nullptr) return false;
     if (subject->getMaster() != nullptr) return true;
     CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-    IMaster* master = masters.getMaster(MASTER_TYPE{subject->getProductID(), 112});
+    IMaster* master = masters.getMaster(MASTER_TYPE{subject->getProductID(), MASTER_PDF_SETTING});
     if (master == nullptr) return false;
     subject->setMaster(master);
     return true;

@@ -2,6 +2,8 @@
 
 #include <fennix/CommandParameter.h>
 
+#include <tarrow/Command.h>
+
 MediaReadStartPageSubject::MediaReadStartPageSubject(unsigned int productID) : MediaReadPageBaseSubject(productID) {}
 
 MediaReadStartPageSubject::~MediaReadStartPageSubject() = default;
@@ -21,8 +23,8 @@ MediaReadStartPageSubjectFilter::~MediaReadStartPageSubjectFilter() = default;
 bool MediaReadStartPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA008: return onNext(parameter);
-    case 0xA00A: return onCancel(parameter);
+    case Command::WizardNext: return onNext(parameter);
+    case Command::WizardCancel: return onCancel(parameter);
     default: return false;
     }
 }

@@ -13,6 +13,8 @@
 #include <mfc/hostapp.h>
 #include <mfc/winapp.h>
 
+#include <tarrow/Command.h>
+
 #include <list>
 #include <vector>
 
@@ -81,7 +83,7 @@ MediaReadYSelectPageSubject* MediaReadYSelectPageSubjectFilter::selection() {
 bool MediaReadYSelectPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA010: return saveSpecSelection(parameter);
+    case Command::SaveSpecSelection: return saveSpecSelection(parameter);
     default: return getPageCommand(parameter);
     }
 }

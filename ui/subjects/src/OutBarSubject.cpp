@@ -3,6 +3,8 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 
+#include <tarrow/Command.h>
+
 #include <iterator>
 
 OutBarSubject::OutBarSubject(unsigned int productID) : Subject(productID) {}
@@ -65,9 +67,9 @@ bool OutBarSubjectFilter::isInclude(CommandParameter* parameter) {
     switch (parameter->getType().commandID) {
     case 0x6002:
     case 0x6065:
-    case 0xA04A:
-    case 0xA04B:
-    case 0xA09C:
+    case Command::MediaReadComplete:
+    case Command::InsertOutBarFolder:
+    case Command::OpenOutBarFolder:
         return true;
     default:
         return false;
@@ -80,9 +82,9 @@ bool OutBarSubjectFilter::get(CommandParameter* parameter) {
     case 0x6002:
         return disableFolders();
     case 0x6065:
-    case 0xA04A:
+    case Command::MediaReadComplete:
         return enableAllFolders();
-    case 0xA04B:
+    case Command::InsertOutBarFolder:
         return insertFolder(parameter);
     default:
         return true;

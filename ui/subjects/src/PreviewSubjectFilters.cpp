@@ -1,5 +1,7 @@
+#include <tarrow/Command.h>
 #include <tarrow/PreviewSubjectFilters.h>
 #include <tarrow/PreviewSubjects.h>
+#include <tarrow/WndType.h>
 
 #include <tarrow/FileListSubject.h>
 #include <tarrow/InspectTreeWndController.h>
@@ -314,7 +316,7 @@ unsigned int openListWindowType() {
                                                   view->getViewType() == ViewHierarchy::IMAGE_VIEW);
         if (fileView) return 30;
         // the side bar's inspection tree tells whether a list or a search result is looked at
-        auto* bar = dynamic_cast<MainSlideBarWndController*>(windows.getWndType(1, 0).mvc.controller);
+        auto* bar = dynamic_cast<MainSlideBarWndController*>(windows.getWndType(WndType::MainSlideBar, 0).mvc.controller);
         if (bar == nullptr) return 0;
         InspectTreeWndController* tree = nullptr;
         for (int key = 0; key < 8 && tree == nullptr; ++key) {
@@ -431,13 +433,13 @@ FileAttribSubjectFilter::~FileAttribSubjectFilter() = default;
 bool FileAttribSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr || !isInclude(parameter)) return false;
     switch (parameter->getType().commandID) {
-    case 0xA023: return showFile(parameter);
-    case 0xA065: return showPreviousFile();
-    case 0xA066: return showNextFile();
-    case 0xA06A: return showPreviousPage();
-    case 0xA06B: return showNextPage();
-    case 0xA072: return toggleXmlAttributeView();
-    case 0xA106: return setInspectedFlag(parameter);
+    case Command::FilePreview: return showFile(parameter);
+    case Command::PreviousFile: return showPreviousFile();
+    case Command::NextFile: return showNextFile();
+    case Command::PreviousPage: return showPreviousPage();
+    case Command::NextPage: return showNextPage();
+    case Command::XmlAttributeView: return toggleXmlAttributeView();
+    case Command::CheckItem: return setInspectedFlag(parameter);
     default: return false;
     }
 }
@@ -473,21 +475,21 @@ bool FilePreviewSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr || !isInclude(parameter)) return false;
     switch (parameter->getType().commandID) {
     case 0x6069: return true;
-    case 0xA023: return showFile(parameter);
-    case 0xA041: return setLabel(parameter);
-    case 0xA061: return toggleRedPenMode();
-    case 0xA065: return showPreviousFile();
-    case 0xA066: return showNextFile();
-    case 0xA067: return toggleRelateListView();
-    case 0xA068: return endRedPen(true);
-    case 0xA06A: return showPreviousPage();
-    case 0xA06B: return showNextPage();
-    case 0xA06D: return endRedPen(false);
-    case 0xA06E: return moveCascadeFile(0);
-    case 0xA06F: return moveCascadeFile(1);
-    case 0xA072: return toggleXmlAttributeView();
-    case 0xA073: return toggleRangeZoom();
-    case 0xA14B: return pageConverted(parameter);
+    case Command::FilePreview: return showFile(parameter);
+    case Command::FilePreviewLabelSave: return setLabel(parameter);
+    case Command::RedPenMode: return toggleRedPenMode();
+    case Command::PreviousFile: return showPreviousFile();
+    case Command::NextFile: return showNextFile();
+    case Command::RelateFileView: return toggleRelateListView();
+    case Command::RedPenSave: return endRedPen(true);
+    case Command::PreviousPage: return showPreviousPage();
+    case Command::NextPage: return showNextPage();
+    case Command::RedPenClear: return endRedPen(false);
+    case Command::UpperFile: return moveCascadeFile(0);
+    case Command::LowerFile: return moveCascadeFile(1);
+    case Command::XmlAttributeView: return toggleXmlAttributeView();
+    case Command::RangeZoom: return toggleRangeZoom();
+    case Command::FileConverted: return pageConverted(parameter);
     default: return false;
     }
 }

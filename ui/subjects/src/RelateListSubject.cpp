@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/RelateListSubject.h>
 #include <tarrow/RorozCasts.h>
 
@@ -28,11 +29,11 @@ bool RelateListCtrlSubjectFilter::isInclude(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
     case 0x6069:
-    case 0xA03D:
-    case 0xA041:
-    case 0xA05C:
-    case 0xA105:
-    case 0xA106: return true;
+    case Command::SelectedObjectChanged:
+    case Command::FilePreviewLabelSave:
+    case Command::SearchView:
+    case Command::RedInfoUpdate:
+    case Command::CheckItem: return true;
     default: return false;
     }
 }
@@ -40,11 +41,11 @@ bool RelateListCtrlSubjectFilter::isInclude(CommandParameter* parameter) {
 bool RelateListCtrlSubjectFilter::get(CommandParameter* parameter) {
     if (!isInclude(parameter)) return false;
     switch (parameter->getType().commandID) {
-    case 0xA03D: return setRelateObject(parameter);
-    case 0xA041:
-    case 0xA105:
-    case 0xA106: return containsObject(parameter);
-    case 0xA05C: return resetRelateListState(parameter);
+    case Command::SelectedObjectChanged: return setRelateObject(parameter);
+    case Command::FilePreviewLabelSave:
+    case Command::RedInfoUpdate:
+    case Command::CheckItem: return containsObject(parameter);
+    case Command::SearchView: return resetRelateListState(parameter);
     default: return false;  // 0x6069
     }
 }

@@ -2,6 +2,8 @@
 
 #include <fennix/CommandParameter.h>
 
+#include <tarrow/Command.h>
+
 StatusBarSubject::StatusBarSubject(unsigned int productID) : Subject(productID) {}
 
 StatusBarSubject::~StatusBarSubject() = default;
@@ -17,12 +19,12 @@ StatusBarSubjectFilter::~StatusBarSubjectFilter() = default;
 bool StatusBarSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA148:
-    case 0xA149:
-    case 0xA14B:
-    case 0xA14E:
-    case 0xA04A:
-    case 0xA222:
+    case Command::ConvertStarted:
+    case Command::ConvertFinished:
+    case Command::FileConverted:
+    case Command::ConvertStop:
+    case Command::MediaReadComplete:
+    case Command::MediaInfoOpened:
         return true;
     default:
         return false;

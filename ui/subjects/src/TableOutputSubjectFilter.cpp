@@ -1,4 +1,5 @@
 #include <tarrow/RulePacks.h>
+#include <tarrow/Command.h>
 #include <tarrow/TableOutputSubject.h>
 #include <tarrow/TableOutputSubjectFilter.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-const unsigned int kFileSave = 0xA080;
+const unsigned int kFileSave = Command::CatalogueFileSave;
 
 // One choice for every catalogue dialog while the library stays loaded.
 std::atomic<bool> s_fileSave{false};

@@ -4,6 +4,8 @@
 #include <fennix/TParameter.h>
 #include <garnox/Properties.h>
 
+#include <tarrow/Command.h>
+
 namespace {
 
 const char* const kPlaceholder = "(ここに媒体読込を行った業務名称または工事名称が表示されます。)";
@@ -36,7 +38,7 @@ WorkBarSubjectFilter::~WorkBarSubjectFilter() = default;
 bool WorkBarSubjectFilter::isInclude(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     const unsigned int code = parameter->getType().commandID;
-    return code == 0x6002 || code == 0x6069 || code == 0xA04A;
+    return code == 0x6002 || code == 0x6069 || code == Command::MediaReadComplete;
 }
 
 bool WorkBarSubjectFilter::get(CommandParameter* parameter) {
@@ -44,7 +46,7 @@ bool WorkBarSubjectFilter::get(CommandParameter* parameter) {
     switch (parameter->getType().commandID) {
     case 0x6002:
         return initUpdate();
-    case 0xA04A:
+    case Command::MediaReadComplete:
         return setWorkNameFromProperties(parameter);
     default:
         return true;

@@ -1,5 +1,6 @@
 #include <tarrow/XmlPreviewSubject.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/RorozCasts.h>
 
 #include <brume/FileInfoGetter.h>
@@ -10,6 +11,7 @@
 #include <garnox/ControlXmlFile.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozControlFile.h>
@@ -83,12 +85,12 @@ bool XmlPreviewSubjectFilter::unusedRequest(CommandParameter*) { return false; }
 bool XmlPreviewSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0xA023: return showXmlFile(parameter);
-    case 0xA041:
-    case 0xA048: return loadLabel(parameter);
-    case 0xA046:
-    case 0xA047: return changeDisplayMode(parameter);
-    case 0xA106: return setInspectedFlag(parameter);
+    case Command::FilePreview: return showXmlFile(parameter);
+    case Command::FilePreviewLabelSave:
+    case Command::XmlTagSetting: return loadLabel(parameter);
+    case Command::ShowXml:
+    case Command::ShowXmlStyled: return changeDisplayMode(parameter);
+    case Command::CheckItem: return setInspectedFlag(parameter);
     default: return false;
     }
 }
@@ -152,7 +154,7 @@ bool XmlPreviewSubjectFilter::prepareStyleFiles(IRoroz* object, std::string& sty
     const std::string schemaTarget = folder + schemaName;
     if (!rz::copyFileNoFollow(styleSheetSource, styleSheetTarget, false, true) ||
         !rz::copyFileNoFollow(schemaSource, schemaTarget, false, true)) {
-        CommonFunction::generalLogging("[" + object->getName() + "]スタイルシートまたはスキーマをコピーできません。", 400,
+        CommonFunction::generalLogging("[" + object->getName() + "]スタイルシートまたはスキーマをコピーできません。", PRIORITY_WARNING,
                                        nullptr);
         return false;
     }

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tarrow/Command.h>
+
 #include <algorithm>
 
 using namespace tarrow_test;
@@ -138,9 +140,9 @@ TEST_F(CheckPagesOnScreen, TheCheckTreeShowsItsStatesAndARealClickOnAGroupSendsI
                         ui::click(tree.GetSafeHwnd(), POINT{label.left - 8, (label.top + label.bottom) / 2});
                     },
                     [&](HWND d) {
-                        ui::pumpUntil([&] { return changes(0xA013) >= 2; }, 3000);
+                        ui::pumpUntil([&] { return changes(Command::CheckItemClicked) >= 2; }, 3000);
                         ui::pumpUntilIdle();
-                        sent = changes(0xA013);
+                        sent = changes(Command::CheckItemClicked);
                         CCheckBoxTreeView& tree = *pages.checkTree->getVisitorWnd();
                         repainted = tree.getDisplayState(tree.findItemByText("二番")) == 1;
                         rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDYES; });

@@ -7,13 +7,16 @@
 #include "../support/RecordingCommands.h"
 #include "../support/XmlPreviewModel.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/DataCheckResultSubjects.h>
+#include <tarrow/WndType.h>
 
 #include <DataCheckResultPage.h>
 #include <DataCheckResultTabCtrl.h>
 
 #include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 #include <garnox/WorkAreaManager.h>
 
@@ -64,7 +67,7 @@ protected:
         // six file-composition findings about files of folder 40
         ViewNode* top = node(nullptr, 1, "検査");
         ViewNode* drawings = node(top, 40, "DRAWING");
-        const char* evaluations[] = {"エラー", "注意", "情報", "エラー", "情報", "注意"};
+        const char* evaluations[] = {Evaluation::Error, Evaluation::Warning, Evaluation::Info, Evaluation::Error, Evaluation::Info, Evaluation::Warning};
         CheckLogAppender::ErrList list;
         for (int i = 0; i < 6; ++i) {
             const std::string name = "D" + std::to_string(i + 1) + ".P21";
@@ -92,7 +95,7 @@ protected:
         ui::pumpUntilIdle();
         DataCheckResultController controller(product);
         ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
-        auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(31, 0).mvc.controller);
+        auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(WndType::CheckResult, 0).mvc.controller);
         ASSERT_NE(frame, nullptr);
         page = dynamic_cast<DataCheckResultPage*>(frame->getWindowTypes()[2].wnd);
         ASSERT_NE(page, nullptr);
@@ -144,7 +147,7 @@ protected:
 
 TEST_F(CheckResultOnScreen, SixFindingsLookAsTheyShould) {
     EXPECT_EQ(list().GetItemCount(), 6);
-    mainFrame->MDIActivate(windows->getWndType(31, 0).wnd);
+    mainFrame->MDIActivate(windows->getWndType(WndType::CheckResult, 0).wnd);
     ui::pumpUntilIdle(200);
     EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
                                      std::string(ROROZ_TEST_SOURCE_DIR) + "/references/checkresult.png"));
@@ -160,7 +163,7 @@ TEST_F(CheckResultOnScreen, HeaderBoxAndDoubleClickThroughTheScreen) {
     ui::click(list().GetSafeHwnd(), boxPoint(1));
     ui::pumpUntilIdle(700);
     EXPECT_TRUE(list().GetCheck(1));
-    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0xA04E}));
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{Command::DataCheckResultSave}));
     const auto& reports = checkLog->getErrList();
     for (size_t i = 0; i < reports.size(); ++i) {
         EXPECT_EQ(reports[i]->getProperty("済").toString(), i == 3 || i == 4 ? "1" : "0") << i;

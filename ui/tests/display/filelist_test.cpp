@@ -5,6 +5,8 @@
 
 #include <testkit/uidriver.h>
 
+#include <tarrow/Command.h>
+
 namespace ui = rz::test::ui;
 
 namespace {
@@ -75,7 +77,7 @@ TEST_F(FileListOnScreen, ABoxClickedInASelectionOfThreeMarksThemInOneMacro) {
     recorder->ran_.clear();
     ui::click(list->GetSafeHwnd(), boxPoint(2));
     ui::pumpUntilIdle();
-    std::vector<Ran> marks = ranOf(0xA106);
+    std::vector<Ran> marks = ranOf(Command::CheckItem);
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].macroCount, 3u);
     for (int row = 1; row <= 3; ++row) EXPECT_TRUE(list->GetCheck(row)) << row;

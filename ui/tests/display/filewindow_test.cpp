@@ -1,4 +1,4 @@
-// The file-list window on screen as command 0xA071 builds it: in list mode against the reference
+// The file-list window on screen as command Command::ShowFileList builds it: in list mode against the reference
 // picture; a right click through the X server shows the file menu on screen (its items against
 // their picture), and its last item, 関連表示, clicked there, opens the related pane.
 #include "../support/FileListFrames.h"

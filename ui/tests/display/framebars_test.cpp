@@ -5,11 +5,13 @@
 #include "../support/FrameBars.h"
 #include "../support/RealRead.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/DlgController.h>
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/InspectTreeSubject.h>
 #include <tarrow/MainSlideBarWndController.h>
 #include <tarrow/TarrowExtension.h>
+#include <tarrow/WndType.h>
 
 #include "InspectTree.h"
 #include "MainSlideBar.h"
@@ -50,7 +52,7 @@ class TraceCommands : public TarrowCommandUtils {
 public:
     TraceCommands(MANAGER_TYPE type, std::vector<unsigned int>* trace) : TarrowCommandUtils(type), trace(trace) {}
     ICommand* createCommand(unsigned int id) override {
-        if (id == 0xA023 || id == 0xA071) return new TraceCommand(COMMAND_TYPE{getType().productID, id, 0}, trace);
+        if (id == Command::FilePreview || id == Command::ShowFileList) return new TraceCommand(COMMAND_TYPE{getType().productID, id, 0}, trace);
         return TarrowCommandUtils::createCommand(id);
     }
     std::vector<unsigned int>* trace;
@@ -118,9 +120,9 @@ protected:
         ASSERT_TRUE(extension.registerMenuTemplate());
         ASSERT_TRUE(extension.registerToolBarInfo());
         ASSERT_TRUE(createResouce(product));
-        auto* barController = dynamic_cast<MainSlideBarWndController*>(windows->getWndType(1, 0).mvc.controller);
+        auto* barController = dynamic_cast<MainSlideBarWndController*>(windows->getWndType(WndType::MainSlideBar, 0).mvc.controller);
         ASSERT_NE(barController, nullptr);
-        slideBar = dynamic_cast<MainSlideBar*>(windows->getWndType(1, 0).wnd);
+        slideBar = dynamic_cast<MainSlideBar*>(windows->getWndType(WndType::MainSlideBar, 0).wnd);
         outBar = dynamic_cast<CGfxOutBarCtrl*>(barController->getChildWndType(1).wnd);
         tree = dynamic_cast<InspectTree*>(barController->getChildWndType(2).wnd);
         treeSubject = dynamic_cast<InspectTreeSubject*>(barController->getChildWndType(2).mvc.subject);
@@ -143,7 +145,7 @@ protected:
         view->appendChild(report, view->createViewNode(4, ViewNode::KIND_FILE, "REPORT.XML", nullptr));
         view->appendChild(report, view->createViewNode(5, ViewNode::KIND_FILE, "REPORT01.PDF", nullptr));
         ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
-        CommandParameter read(COMMAND_TYPE{product, 0xA04A, 0});
+        CommandParameter read(COMMAND_TYPE{product, Command::MediaReadComplete, 0});
         Properties properties;
         properties.setProperty("WorkName", MasterItem("石狩川護岸詳細設計業務"));
         read.setParameter("PropParameter", new TParameter<Properties*>(&properties));
@@ -151,7 +153,7 @@ protected:
         // the frame lays its bars out once the read has filled them
         mainFrame->RecalcLayout();
         ui::pumpUntilIdle();
-        CommandParameter converted(COMMAND_TYPE{product, 0xA14B, 0});
+        CommandParameter converted(COMMAND_TYPE{product, Command::FileConverted, 0});
         converted.setParameter("FileConvertIndex", new TParameter<unsigned int>(10));
         converted.setParameter("FileConvertMax", new TParameter<unsigned int>(20));
         tarrowChanges->change(&converted);
@@ -186,7 +188,7 @@ TEST(FrameOnScreenAfterARealReadChild, TheBarsLookAsTheyShould) {
     ASSERT_TRUE(real.read());
     ui::pumpUntilIdle();
     // a conversion half done
-    CommandParameter converted(COMMAND_TYPE{readcheck::productID(), 0xA14B, 0});
+    CommandParameter converted(COMMAND_TYPE{readcheck::productID(), Command::FileConverted, 0});
     converted.setParameter("FileConvertIndex", new TParameter<unsigned int>(10));
     converted.setParameter("FileConvertMax", new TParameter<unsigned int>(20));
     brume::activeManager<ChangeManager>(MANAGER_CHANGE).change(&converted);
@@ -224,7 +226,7 @@ TEST_F(FrameOnScreen, InputFromTheServerReachesTheBars) {
     tree->GetItemRect(group, &label, TRUE);
     ui::doubleClick(tree->GetSafeHwnd(), centre(label));
     ASSERT_TRUE(ui::pumpUntil([&] { return !trace.empty(); }));
-    EXPECT_EQ(trace, std::vector<unsigned int>{0xA071});
+    EXPECT_EQ(trace, std::vector<unsigned int>{Command::ShowFileList});
 
     // the pointer over a dialog's control shows its guidance
     PanelObserver observer;

@@ -1,13 +1,15 @@
-// The preview window on screen, opened by command 0xA023 as the program opens it: a PNG page at
+// The preview window on screen, opened by command Command::FilePreview as the program opens it: a PNG page at
 // fit against the reference picture; real input through the X server: a click on "検査 済" marks
 // the file through the model, "ab" typed into the note saves the label twice, and a drag in
 // red-pen mode, then 朱書き保存, writes a polyline within 2 pixels of the drag.
 #include "../support/RecordingCommands.h"
 #include "../support/PreviewPanesModel.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/PreviewPanes.h>
 #include <tarrow/PreviewViewController.h>
 #include <tarrow/PreviewWndFactory.h>
+#include <tarrow/WndType.h>
 #include <SplitterWndEx.h>
 
 #include <fennix/ControllerManager.h>
@@ -53,10 +55,10 @@ protected:
         const std::string page = rz::join(folder, "PAGE.PNG.EMF(P1)");
         ASSERT_TRUE(rz::image::writePng(page, rzimage_samples::halves(240, 160)));
         rz::test::writeFile(rz::join(folder, "PAGE.PNG"), tarrow_test::pngBytes());
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA023));
-        command->setParameter(bag(0xA023, file->getID()).release());
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(Command::FilePreview));
+        command->setParameter(bag(Command::FilePreview, file->getID()).release());
         ASSERT_TRUE(tarrowFactory->inProcessCommand(command.get()));
-        auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(33, file->getID()).mvc.controller);
+        auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(WndType::Preview, file->getID()).mvc.controller);
         ASSERT_NE(frame, nullptr);
         child = frame->getVisitorWnd();
         auto& table = frame->getWindowTypes();
@@ -121,7 +123,7 @@ TEST_F(PreviewOnScreen, RealInputMarksTheFileSavesTheNoteAndDrawsThePen) {
     counting->made.clear();
     ui::type("ab");
     ui::pumpUntilIdle();
-    EXPECT_EQ(counting->count(0xA041), 2u) << "one label save a key";
+    EXPECT_EQ(counting->count(Command::FilePreviewLabelSave), 2u) << "one label save a key";
     EXPECT_EQ(dynamic_cast<RorozInspectionInfo&>(file->getRole(ROLE_INSPECTIONINFO)).getLabelInfo(), "ab");
 
     // the red pen: a drag on the picture, then 朱書き保存

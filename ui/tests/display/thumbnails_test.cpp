@@ -3,6 +3,7 @@
 // click selects through the X server and a double click on a thumbnail asks for its preview.
 #include "../support/FileListWindow.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/ThumbNailViewController.h>
 #include <tarrow/ThumbNailViewObserver.h>
 #include <CXTQReferView.h>
@@ -104,7 +105,7 @@ TEST_F(ThumbnailsOnScreen, PicturesIconsAndMarksLookAsTheyShould) {
     ASSERT_TRUE(view->GetItemRect(1, &cell, 1));
     ui::doubleClick(view->GetSafeHwnd(), POINT{cell.left + 30, cell.top + 30});
     ui::pumpUntilIdle();
-    std::vector<tarrow_test::Ran> previews = ranOf(0xA023);
+    std::vector<tarrow_test::Ran> previews = ranOf(Command::FilePreview);
     std::string ranIds;
     for (const auto& r : recorder->ran_) ranIds += std::to_string(r.id) + " ";
     EXPECT_TRUE(view->IsSelectedItem(1)) << ranIds;

@@ -1,4 +1,4 @@
-// The file-list window as command 0xA071 builds it, in a main frame that hands commands on as the
+// The file-list window as command Command::ShowFileList builds it, in a main frame that hands commands on as the
 // shell's does (and keeps the commands and printing requests it was sent): a work area that says
 // which paths it holds, the common master's display settings, the menus of the file list and the
 // conversion, scripted message boxes and a sandbox folder to copy into.
@@ -9,8 +9,10 @@
 #include "ShellFrame.h"
 
 #include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/Command.h>
 #include <tarrow/FileListViewController.h>
 #include <tarrow/TarrowExtension.h>
+#include <tarrow/WndType.h>
 
 #include <fennix/ControllerManager.h>
 #include <fennix/ICommand.h>
@@ -117,14 +119,14 @@ protected:
 
     // Node 10 "/A/B" listing the objects; answers the command's result.
     bool show(unsigned int viewNode) {
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA071));
-        auto p = bag(0xA071);
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(Command::ShowFileList));
+        auto p = bag(Command::ShowFileList);
         p->setParameter("ViewNodeID", new TParameter<unsigned int>(viewNode));
         command->setParameter(p.release());
         return tarrowFactory->inProcessCommand(command.get());
     }
     ChildFrameWndFactory::FrameController* frameOf(unsigned int key) {
-        return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(30, key).mvc.controller);
+        return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(WndType::FileList, key).mvc.controller);
     }
     template <class T>
     T* part(unsigned int key, int index) {
@@ -154,10 +156,10 @@ protected:
         return made;
     }
     bool copy(const std::vector<IRoroz*>& files) {
-        auto p = bag(0xA022);
+        auto p = bag(Command::FileCopy);
         p->setParameter("GeneralStr", new TParameter<std::string>(sandbox));
         for (IRoroz* f : files) p->setParameter("RorozObjectID", new TParameter<unsigned int>(f->getID()));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0xA022));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(Command::FileCopy));
         command->setParameter(p.release());
         return tarrowFactory->inProcessCommand(command.get());
     }

@@ -10,6 +10,7 @@
 #include <garnox/IRorozCoreRole.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozRelate.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/ViewHierarchy.h>
@@ -37,7 +38,7 @@ protected:
         folder = rz::test::makeTempDir("filelist");
         rules->rule.masters[102] = master(102, "STRUCT.XML", kStructMaster);
         rules->rule.masters[118] = master(118, "INSPECT.XML", kInspectElements);
-        schema = new SchemaMaster(MASTER_TYPE{product, 101});
+        schema = new SchemaMaster(MASTER_TYPE{product, MASTER_SCHEMA});
         rz::test::writeFile(rz::join(folder, "SCHEMA.XML"), kSchema);
         EXPECT_TRUE(schema->load(rz::join(folder, "SCHEMA.XML"), true));
         rules->rule.masters[101] = schema;

@@ -5,11 +5,13 @@
 
 #include "FileListModel.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/FileListCtrlController.h>
 #include <tarrow/FileListCtrlObserver.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/FileListSubjectFilter.h>
 #include <tarrow/IconOperator.h>
+#include <tarrow/WndType.h>
 
 #include <fennix/DefaultCommand.h>
 #include <fennix/MVC_Type.h>
@@ -55,19 +57,19 @@ inline std::map<std::string, std::string> valuesOf(CommandParameter* p) {
 }
 
 // The user interface's factory that records what runs; the commands of later windows (0x7000,
-// 0xA023) are plain notifications here.
+// Command::FilePreview) are plain notifications here.
 class RecordingFactory : public TarrowCommandUtils {
 public:
     using TarrowCommandUtils::TarrowCommandUtils;
     ICommand* createCommand(unsigned int id) override {
-        if (id == 0x7000 || id == 0xA023) return new DefaultCommand(COMMAND_TYPE{getType().productID, id, 0});
+        if (id == 0x7000 || id == Command::FilePreview) return new DefaultCommand(COMMAND_TYPE{getType().productID, id, 0});
         return TarrowCommandUtils::createCommand(id);
     }
     bool inProcessCommand(ICommand* command) override {
         Ran ran{command->getParameter() ? command->getParameter()->getType().commandID : 0, valuesOf(command->getParameter())};
         if (auto* macro = dynamic_cast<MacroCommand*>(command)) ran.macroCount = macro->getCount();
         ran_.push_back(ran);
-        if (failSort && ran.id == 0xA03F) return false;
+        if (failSort && ran.id == Command::SortByColumn) return false;
         return TarrowCommandUtils::inProcessCommand(command);
     }
     std::vector<Ran> ran_;
@@ -133,8 +135,8 @@ protected:
         show(10);
     }
     bool show(unsigned int viewNode) {
-        auto* p = new CommandParameter(COMMAND_TYPE{product, 0xA071, 0});
-        p->setParameter("WndType", new TParameter<unsigned int>(30));
+        auto* p = new CommandParameter(COMMAND_TYPE{product, Command::ShowFileList, 0});
+        p->setParameter("WndType", new TParameter<unsigned int>(WndType::FileList));
         p->setParameter("WndKey", new TParameter<unsigned int>(7));
         p->setParameter("ViewNodeID", new TParameter<unsigned int>(viewNode));
         std::unique_ptr<CommandParameter> owned(p);

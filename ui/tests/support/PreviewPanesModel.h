@@ -4,6 +4,7 @@
 
 #include "FileListModel.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/PreviewSubjectFilters.h>
 #include <tarrow/PreviewSubjects.h>
@@ -132,7 +133,7 @@ protected:
     bool send(Subject& subject, std::unique_ptr<CommandParameter> p) {
         return subject.getFilter()->get(p.get());
     }
-    bool showIn(Subject& subject, IRoroz* object) { return send(subject, bag(0xA023, object->getID())); }
+    bool showIn(Subject& subject, IRoroz* object) { return send(subject, bag(Command::FilePreview, object->getID())); }
     void start() {
         preview->filter();
         attrib->filter();

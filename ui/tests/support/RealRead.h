@@ -11,7 +11,9 @@
 
 #include <readcheck/MediumReading.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MainSlideBarWndController.h>
+#include <tarrow/WndType.h>
 
 #include "InspectTree.h"
 #include "MainSlideBar.h"
@@ -95,10 +97,10 @@ struct ReadBars {
     InspectTree* tree = nullptr;
 
     explicit ReadBars(WindowManager& windows) {
-        status = dynamic_cast<StatusBarWithProgress*>(windows.getWndType(3, 0).wnd);
-        slide = dynamic_cast<MainSlideBar*>(windows.getWndType(1, 0).wnd);
-        work = dynamic_cast<WorkNameBar*>(windows.getWndType(2, 0).wnd);
-        if (auto* controller = dynamic_cast<MainSlideBarWndController*>(windows.getWndType(1, 0).mvc.controller)) {
+        status = dynamic_cast<StatusBarWithProgress*>(windows.getWndType(WndType::StatusBar, 0).wnd);
+        slide = dynamic_cast<MainSlideBar*>(windows.getWndType(WndType::MainSlideBar, 0).wnd);
+        work = dynamic_cast<WorkNameBar*>(windows.getWndType(WndType::WorkBar, 0).wnd);
+        if (auto* controller = dynamic_cast<MainSlideBarWndController*>(windows.getWndType(WndType::MainSlideBar, 0).mvc.controller)) {
             outBar = dynamic_cast<CGfxOutBarCtrl*>(controller->getChildWndType(1).wnd);
             tree = dynamic_cast<InspectTree*>(controller->getChildWndType(2).wnd);
         }
@@ -204,7 +206,7 @@ public:
         return true;
     }
     // The medium the parent gave read by the reading job, then announced with the reading's
-    // properties (0xA04A) as the wizard does at its end; false, with a failure, when it was not read.
+    // properties (Command::MediaReadComplete) as the wizard does at its end; false, with a failure, when it was not read.
     bool read() {
         readcheck::ReadRequest request;
         request.media.push_back(std::getenv(kRealReadMedium));
@@ -215,7 +217,7 @@ public:
             return false;
         }
         pump();
-        announce(0xA04A, &reading());
+        announce(Command::MediaReadComplete, &reading());
         frame->RecalcLayout();
         return true;
     }

@@ -4,6 +4,7 @@
 // answers Back as every page does; its model adds "Page<n>" to a reading request.
 #pragma once
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadPageBaseObserver.h>
 #include <tarrow/MediaReadPageBaseSubject.h>
 #include <tarrow/MediaReadPageBaseSubjectFilter.h>
@@ -61,11 +62,11 @@ public:
     bool get(CommandParameter* parameter) override {
         if (parameter == nullptr) return false;
         switch (parameter->getType().commandID) {
-        case 0xA008: return onNext(parameter);
-        case 0xA009: return onBack(parameter);
-        case 0xA00A: return onCancel(parameter);
-        case 0xA00B: return getData(parameter);
-        case 0xA00C: return onSetActive(parameter);
+        case Command::WizardNext: return onNext(parameter);
+        case Command::WizardBack: return onBack(parameter);
+        case Command::WizardCancel: return onCancel(parameter);
+        case Command::CollectReadData: return getData(parameter);
+        case Command::PageActivated: return onSetActive(parameter);
         default: return false;
         }
     }
@@ -102,9 +103,9 @@ public:
         if (parameter->isExistParameter("GeneralUint"))
             entry += "+" + std::to_string(getTParameter<unsigned int>(parameter, "GeneralUint")->getValue());
         log->push_back(entry);
-        if (id == 0xA008) return getNextPageIndex(parameter);
-        if (id == 0xA009) return onBack(parameter);
-        return id == 0xA00C || id == 0xA00A || id == 0xA00B;
+        if (id == Command::WizardNext) return getNextPageIndex(parameter);
+        if (id == Command::WizardBack) return onBack(parameter);
+        return id == Command::PageActivated || id == Command::WizardCancel || id == Command::CollectReadData;
     }
     bool getNextPageIndex(CommandParameter* parameter) override {
         if (next != 0) tarrow::setNextPage(parameter, next);

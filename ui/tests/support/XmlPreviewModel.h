@@ -1,17 +1,19 @@
 // What the XML preview tests share: a management file INDEX_D.XML of the work folder with its
 // HTML preview, its schema master in a master folder with the stylesheet and schema beside it,
-// and an MDI main frame in which command 0xA023 opens its preview (window type 32).
+// and an MDI main frame in which command Command::FilePreview opens its preview (window type 32).
 #pragma once
 
 #include "RecordingCommands.h"
 #include "FileListModel.h"
 
 #include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/CustumToolBar.h>
 #include <tarrow/FrameWndController.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/RorozCasts.h>
+#include <tarrow/WndType.h>
 #include <tarrow/XmlPreviewObserver.h>
 #include <tarrow/XmlPreviewSubject.h>
 #include <tarrow/XmlPreviewViewController.h>
@@ -23,6 +25,7 @@
 #include <garnox/ControlXmlFile.h>
 #include <garnox/RorozControlFile.h>
 #include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
 
 #include <mfc/frame.h>
@@ -83,7 +86,7 @@ protected:
         ASSERT_TRUE(rz::createFolderTree(masterFolder));
         ASSERT_TRUE(rz::createFolderTree(workFolder));
         rz::test::writeFile(rz::join(masterFolder, "INDEX_D.MST"), kManagementSchema);
-        indexSchema = new SchemaMaster(MASTER_TYPE{product, 101});
+        indexSchema = new SchemaMaster(MASTER_TYPE{product, MASTER_SCHEMA});
         ASSERT_TRUE(indexSchema->load(rz::join(masterFolder, "INDEX_D.MST"), true));
         rz::test::writeFile(rz::join(masterFolder, "INDEX_D.XSL"), "master stylesheet");
         rz::test::writeFile(rz::join(masterFolder, "INDEX_D.DTD"), "<!ELEMENT a ANY>");
@@ -112,7 +115,7 @@ protected:
     bool preview(IRoroz* object) {
         auto* parameter = new CommandParameter();
         parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
-        return executeCommand(0xA023, parameter);
+        return executeCommand(Command::FilePreview, parameter);
     }
     // A notification to every window, as a label dialog or a file list sends it.
     void notify(unsigned int number, IRoroz* object, bool flag = false) {
@@ -130,7 +133,7 @@ protected:
     };
     Window windowOf(IRoroz* object) {
         Window w;
-        const WindowManager::WindowType record = windows->getWndType(32, object->getID());
+        const WindowManager::WindowType record = windows->getWndType(WndType::XmlPreview, object->getID());
         auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(record.mvc.controller);
         if (frame == nullptr) return w;
         const WindowManager::WindowType view = frame->getWindowTypes()[0];

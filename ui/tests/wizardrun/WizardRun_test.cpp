@@ -15,6 +15,7 @@
 
 #include <tarrow/ChildFrameWndFactory.h>
 #include <tarrow/DataCheckResultSubjects.h>
+#include <tarrow/WndType.h>
 
 #include <DataCheckResultPage.h>
 #include <DataCheckResultTabCtrl.h>
@@ -22,6 +23,7 @@
 #include <brume/CoreMain.h>
 #include <brume/ManagerAccess.h>
 #include <fennix/WindowManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/WorkAreaManager.h>
@@ -147,7 +149,7 @@ std::string workFolderBelow(const std::string& root) {
 
 bool isFinding(const Record& record) {
     auto found = record.find("評価");
-    return found == record.end() || found->second != "情報";
+    return found == record.end() || found->second != Evaluation::Info;
 }
 
 // What makes a finding the same in two readings (not its object number).
@@ -367,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(Readings, WizardReading, ::testing::ValuesIn(variants()
 // area's CHECKRESULT.DXML holds, page by page, with the counts in the tab captions.
 void expectCheckResultShowsTheWorkArea() {
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    const WindowManager::WindowType window = windows.getWndType(31, 0);
+    const WindowManager::WindowType window = windows.getWndType(WndType::CheckResult, 0);
     ASSERT_NE(window.wnd, nullptr) << "no check-result window";
     CString title;
     window.wnd->GetWindowText(title);
@@ -401,7 +403,7 @@ void expectCheckResultShowsTheWorkArea() {
                 EXPECT_EQ(std::string(list.GetItemText(row, static_cast<int>(column - keys.begin()))), record.at(name))
                     << p << "/" << row << " " << name;
             }
-            counted += record.at("評価") == "エラー" || record.at("評価") == "注意" ? 1 : 0;
+            counted += record.at("評価") == Evaluation::Error || record.at("評価") == Evaluation::Warning ? 1 : 0;
         }
         EXPECT_EQ(tarrow_test::tabCaption(*tab, static_cast<int>(p)), checkresult::tabCaption(p, counted));
         if (firstCounted < 0 && counted > 0) firstCounted = static_cast<int>(p);
@@ -539,7 +541,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         back.push_back(1);
         EXPECT_EQ(visited, back);
         EXPECT_EQ(phase, kWizardCancelled);
-        EXPECT_EQ(windows.getWndType(31, 0).wnd, nullptr);
+        EXPECT_EQ(windows.getWndType(WndType::CheckResult, 0).wnd, nullptr);
         main->SendMessage(WM_CLOSE);
         ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
         EXPECT_FALSE(IsWindow(mainWindow));

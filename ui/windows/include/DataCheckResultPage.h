@@ -55,7 +55,7 @@ public:
     // Replaces the rows with the records in this order: the check box from "済", the texts of the
     // columns, the "評価" image, the record's "ObjectID" as item data. `runningNumbers` shows 1, 2,
     // … in the "NO" column (the first fill) instead of the records' "NO". Answers the number of
-    // "エラー" and "注意" rows.
+    // Evaluation::Error and Evaluation::Warning rows.
     unsigned int fillRows(const std::vector<Properties*>& records, bool runningNumbers);
 
 protected:

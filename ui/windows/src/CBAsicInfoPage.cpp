@@ -1,6 +1,7 @@
 #include "CBAsicInfoPage.h"
 
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <quenta/XsltPlatform.h>
 
 #include <list>
@@ -25,7 +26,7 @@ bool BasicInfoPreview::transformDocument() {
     if (!quenta::transformFile(m_strDocumentPath, m_strXslPath, result, messages)) {
         std::string text = "管理ファイルを変換できませんでした。";
         for (const std::string& message : messages) text += "\n" + message;
-        CommonFunction::generalLogging(text, 400, nullptr);
+        CommonFunction::generalLogging(text, PRIORITY_WARNING, nullptr);
         return false;
     }
     m_strDocumentPath = result;

@@ -9,6 +9,7 @@
 #include <win32/wingdi.h>
 
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <quenta/XmlDocumentFactory.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XsltPlatform.h>
@@ -108,7 +109,7 @@ std::string XmlPreview::styledPage(const std::string& page) {
     if (!quenta::transformFile(page, sheetPath, result, messages)) {
         std::string text = "XMLプレビューをスタイルシートで変換できませんでした。";
         for (const std::string& message : messages) text += "\n" + message;
-        CommonFunction::generalLogging(text, 400, nullptr);
+        CommonFunction::generalLogging(text, PRIORITY_WARNING, nullptr);
         return page;
     }
     return result;

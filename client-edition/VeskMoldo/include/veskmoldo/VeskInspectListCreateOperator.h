@@ -1,4 +1,4 @@
-// The client edition's inspection list: the engine's, leaving out every "情報" result whatever
+// The client edition's inspection list: the engine's, leaving out every Evaluation::Info result whatever
 // its check kind (the engine leaves out only those of "XML構成").
 #pragma once
 

@@ -2,7 +2,7 @@
 // ("チェック対象", drawing kinds taken by the drawing naming rule), the location information
 // ("場所情報チェック対象項目種類") and the reference-point information ("基準点チェック対象項目種類") must each
 // have one item group whose elements are all filled: "1" (item "場所情報") and "2" (item
-// "基準点情報"), category "CAD場所情報チェック", evaluation "エラー". "例外" lists object kinds never
+// "基準点情報"), category "CAD場所情報チェック", evaluation Evaluation::Error. "例外" lists object kinds never
 // checked.
 #pragma once
 

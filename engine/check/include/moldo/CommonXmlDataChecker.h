@@ -2,7 +2,7 @@
 // of the record's schema section must be filled in when required ("1"), fit the data length
 // ("2", with the length), be of the input type ("3", with the type's text) and hold no prohibited
 // character ("4", with the characters found). Messages of category "共通チェック", evaluation
-// "エラー". Rule packs derive from it; the order of the virtual operations is their contract.
+// Evaluation::Error. Rule packs derive from it; the order of the virtual operations is their contract.
 #pragma once
 
 #include <moldo/CheckMessage.h>

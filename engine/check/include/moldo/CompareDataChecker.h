@@ -1,7 +1,7 @@
 // Check id 8: relates two elements of a record by the row's "比較方法": "<", "<=", ">", ">=" as
 // numbers, or as dates with "チェックタイプ" "T" ("1" to "4", formatted with the names of the
 // comparison and the check item), "E" the check item's value among the comparison item's values
-// ("6"), "W" either entered ("5"). Category "データ比較チェック", evaluation "エラー"; the report
+// ("6"), "W" either entered ("5"). Category "データ比較チェック", evaluation Evaluation::Error; the report
 // names the check item and its value. An unknown type logs the format checker's warning. Rule
 // packs derive from it; the order of the virtual operations is their contract.
 #pragma once

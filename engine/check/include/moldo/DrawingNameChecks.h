@@ -8,6 +8,7 @@
 #include <moldo/NamingChecker.h>
 
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
 
 #include <map>
 #include <string>
@@ -31,8 +32,8 @@ bool listedDrawingKind(IRule* rule, const std::string& drawingKind);
 
 // The CAD naming check of one object by every row that `isTarget` takes: the body of the CAD
 // naming checkers' check. `row` and `itemName` are their current row and its item name. Each
-// non-empty drawing name is tested against the drawing naming rule ("1", "注意") and the 8.3
-// form ("2", "エラー"), category "CAD図面チェック". False when a name failed, at once for a
+// non-empty drawing name is tested against the drawing naming rule ("1", Evaluation::Warning) and the 8.3
+// form ("2", Evaluation::Error), category "CAD図面チェック". False when a name failed, at once for a
 // targeted object without XML data.
 template <class IsTarget, class FollowsRule, class Is83>
 bool checkDrawingNames(IRoroz* object, const std::vector<CheckerItems*>& rows, CheckerItems*& row,
@@ -72,11 +73,11 @@ bool checkDrawingNames(IRoroz* object, const std::vector<CheckerItems*>& rows, C
         for (const std::string& name : data.all(itemName)) {
             if (name.empty()) continue;
             if (!followsRule(name)) {
-                reportDrawingName(reporter, object, itemName, name, "1", "注意");
+                reportDrawingName(reporter, object, itemName, name, "1", Evaluation::Warning);
                 result = false;
             }
             if (!is83(name)) {
-                reportDrawingName(reporter, object, itemName, name, "2", "エラー");
+                reportDrawingName(reporter, object, itemName, name, "2", Evaluation::Error);
                 result = false;
             }
         }

@@ -1,7 +1,7 @@
 // Check id 2, a last checker: what a medium's management data names must be on some medium of the
 // reading run: an object's file ("F" or empty type, "R": "2"), and the folders that an item of its
 // record names ("D" the first missing one, "G" every one: "3"). File-composition reports of
-// category "整合チェック", evaluation "エラー"; folders are written relative to the medium with "/".
+// category "整合チェック", evaluation Evaluation::Error; folders are written relative to the medium with "/".
 // Rule packs derive from it; the order of the virtual operations is their contract.
 #pragma once
 

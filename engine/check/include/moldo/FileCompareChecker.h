@@ -2,7 +2,7 @@
 // comparison kind whose 12-byte name has the same first 8 bytes ("1", with the file's name), and
 // every folder outside the guideline (kind 999000) that a rule meets is reported ("2", with the
 // folder's parent and the folder, relative to the medium with "/"). File-composition reports of
-// category "ファイル比較チェック", evaluation "エラー". Rule packs derive from it; the order of the
+// category "ファイル比較チェック", evaluation Evaluation::Error. Rule packs derive from it; the order of the
 // virtual operations is their contract.
 #pragma once
 

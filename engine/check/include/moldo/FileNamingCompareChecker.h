@@ -2,7 +2,7 @@
 // object is related to: "R" the names without extension equal ("1"), "R+" the first "桁数" bytes
 // equal ("2", formatted with the count twice), letter case ignored. Each related file that does
 // not agree is reported for itself (XML contents, category "ファイル名称比較チェック", evaluation
-// "エラー") with the checked file's name as the content. Rule packs derive from it; the order of
+// Evaluation::Error) with the checked file's name as the content. Rule packs derive from it; the order of
 // the virtual operations is their contract.
 #pragma once
 

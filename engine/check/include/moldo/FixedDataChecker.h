@@ -3,7 +3,7 @@
 // comma-separated piece in the list ("1"); "S" the list when another item has the condition value
 // ("6"); "F", "F+", "FKW", "FKW+", "Y" the lines of a list file of the master folder ("2", with
 // "定義元"); "P" at least one value of the item in the list ("9", with the list). Messages of
-// category "固定データチェック", evaluation "エラー". Rule packs derive from it; the order of the
+// category "固定データチェック", evaluation Evaluation::Error. Rule packs derive from it; the order of the
 // virtual operations is their contract.
 #pragma once
 

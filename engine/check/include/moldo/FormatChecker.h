@@ -2,7 +2,7 @@
 // date ("1" form, "2" no such date), "T" a time ("3", "4"), "I", "I-", "II-" an integer of
 // "桁数" digits ("5"), "R", "R+", "R-" decimal places ("6", "7", "8"), "Z" and "S" a length ("9"),
 // "G" a length range ("10"), "X" signed limits on both parts ("11"), "A" upper-case alphanumerics
-// ("12"). Messages of category "書式チェック", evaluation "エラー"; an unknown type is a warning in
+// ("12"). Messages of category "書式チェック", evaluation Evaluation::Error; an unknown type is a warning in
 // the system log. Rule packs derive from it; the order of the virtual operations is their contract.
 #pragma once
 

@@ -2,7 +2,7 @@
 // "-", or "99999999" for none): the degrees, minutes and seconds within the ranges of
 // "チェック条件データ" ("low&high", three entries), "1" to "3", and the whole value within
 // "数値下限" and "数値上限" with a tolerance of 0.0001 degree, "4"; category "緯度経度チェック",
-// evaluation "エラー". A value that is no coordinate passes. A range that the row does not give
+// evaluation Evaluation::Error. A value that is no coordinate passes. A range that the row does not give
 // is not tested, and the checker warns once (system log, 400): "緯度経度チェックの範囲が指定されて
 // いません。[項目名]%s".
 #pragma once

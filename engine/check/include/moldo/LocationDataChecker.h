@@ -1,6 +1,6 @@
 // Check id 9: at least one row's set of elements ("チェック対象", element names) must all be filled
 // in the record; otherwise one report with the fixed text "場所情報のデータが未記入です。" (empty item
-// name and content, evaluation "エラー"). A row without elements is filled.
+// name and content, evaluation Evaluation::Error). A row without elements is filled.
 #pragma once
 
 #include <moldo/CheckerSupport.h>

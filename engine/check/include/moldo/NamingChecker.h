@@ -2,7 +2,7 @@
 // of a record's element: the 8.3 form ("2"), the fixed parts of a "命名規則" (its upper-case letters
 // and its first "_", "4") and its changeable parts (runs of a lower-case letter, each with a class
 // code under a key named by its letters, "5"). Messages of category "命名チェック", evaluation
-// "エラー". The rule language is also the CAD drawing-name check's; rule packs derive from it and
+// Evaluation::Error. The rule language is also the CAD drawing-name check's; rule packs derive from it and
 // call its class tests, so the order of the virtual operations is their contract.
 #pragma once
 

@@ -1,6 +1,6 @@
 // Check id 7: a decimal value between "数値下限" and "数値上限", both included: "1" above the upper
 // bound, "2" below the lower one (formatted with the bound's text); category "数値範囲チェック",
-// evaluation "エラー". A value of other characters than digits and ".", or an empty value or
+// evaluation Evaluation::Error. A value of other characters than digits and ".", or an empty value or
 // bound, fails unreported. Rule packs derive from it and take their values elsewhere through
 // getCheckTargValue; the order of the virtual operations is their contract.
 #pragma once

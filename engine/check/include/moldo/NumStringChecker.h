@@ -1,5 +1,5 @@
 // Check id 6: no value may begin with the digit "0" (a full-width zero is no digit here): "1",
-// category "ゼロ埋め禁止チェック", evaluation "エラー".
+// category "ゼロ埋め禁止チェック", evaluation Evaluation::Error.
 #pragma once
 
 #include <axiomet/IDataChecker.h>

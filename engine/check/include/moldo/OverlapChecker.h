@@ -1,7 +1,7 @@
 // Check id 1, a last checker: values that must not repeat across the objects of a reading run
 // ("N", "2"), inside one object ("R", "3"), and serial numbers ("S", "S+": a repeat "3"; no 1
 // among them "1"; "S+" a gap before their count "4"). Category "重複データチェック", evaluation
-// "エラー". The serial-number findings name the first collected object and its kind's regulation.
+// Evaluation::Error. The serial-number findings name the first collected object and its kind's regulation.
 // Rule packs derive from it; the order of the virtual operations is their contract.
 #pragma once
 
@@ -76,7 +76,7 @@ namespace moldo {
 // The end-of-run finding of the serial-number rules ("1" no 1 among them, "4" a gap), a check
 // record of the first collected object: "CheckType" "2", "ObjectID", "メディア番号" (with the
 // medium role), "ファイル名" (the regulation of its kind), the row's item name, an empty content,
-// "エラー" and the message of category "重複データチェック" as it stands (empty when master 7
+// Evaluation::Error and the message of category "重複データチェック" as it stands (empty when master 7
 // cannot be read).
 std::unique_ptr<Properties> serialFinding(IRoroz* first, StructMasterOperator& structure, const std::string& item,
                                           const char* number);

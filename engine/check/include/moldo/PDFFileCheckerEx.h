@@ -1,7 +1,7 @@
 // Disk-last check id 1008: one delivered PDF file checked by the PDF check library (Pagewarden in
 // EXTENSION, loaded for the file and freed after it) for the properties the guideline asks for, and
 // for its size ("PDF_SIZE" megabytes). Every property the file does not meet is a file-contents
-// report of category "PDFチェック", "注意" where the message's "表示" is 1, else "エラー"; "20" when
+// report of category "PDFチェック", Evaluation::Warning where the message's "表示" is 1, else Evaluation::Error; "20" when
 // the library cannot be used, "5", "21" or "22" when it could not complete the check. Return values:
 // 10 while a file is processed, 1 for a file that is no PDF, 11 for a file not on the medium read
 // (kept for the next medium). Log lines (normal): "[%s]をチェック中...(0x%X)" and

@@ -2,7 +2,7 @@
 // "項目名" and "チェック対象項目名" must both be entered ("1" with those names). "D": in every
 // occurrence of the "項目名" group, "チェック対象項目名" and "比較対象項目名" are both entered or both
 // empty ("1" with those names; one such report per check). Category "ペア入力チェック", evaluation
-// "エラー", the group's name as the item and an empty value.
+// Evaluation::Error, the group's name as the item and an empty value.
 #pragma once
 
 #include <axiomet/IDataChecker.h>

@@ -1,6 +1,6 @@
 // Check id 11, a last checker: every delivered file must have an extension that the rule's
 // extension master (115) allows for its kind (an entry "*" allows any; a kind the master does not
-// list allows any). Others are reported with "1" of category "整合チェック", evaluation "注意",
+// list allows any). Others are reported with "1" of category "整合チェック", evaluation Evaluation::Warning,
 // formatted with the file's folder relative to its medium and its extension. Rule packs derive
 // from it; the order of the virtual operations is their contract.
 #pragma once

@@ -1,7 +1,7 @@
 // Check id 14: the stylesheet reference of a management file: it must name a stylesheet ("1"), the
 // guideline's XSL file of the schema master ("2", compared without regard to letter case), and
 // that file must lie on the medium image in the row's "パス" folder ("3"). Category "XSLチェック",
-// evaluation "エラー", empty item name and value, the text unformatted. Rule packs derive from it;
+// evaluation Evaluation::Error, empty item name and value, the text unformatted. Rule packs derive from it;
 // the order of the virtual operations is their contract.
 #pragma once
 

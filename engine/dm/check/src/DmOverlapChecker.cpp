@@ -7,6 +7,8 @@
 #include <axiomet/CheckErrReporter.h>
 #include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CheckerItems.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/StructMasterOperator.h>
 #include <tholm/DmRorozXmlData.h>
@@ -82,7 +84,7 @@ bool DmOverlapChecker::OutputErrMsg_OverlapSerial(IRoroz* object, const std::str
                                                   const std::string& value) const {
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_OVERLAP, "3", {itemName}, message)) return false;
-    m_pReporter->createReport_XMLContents(object, "エラー", itemName, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, itemName, value, message);
     return true;
 }
 
@@ -136,7 +138,7 @@ void DmOverlapChecker::reportValue(IRoroz* object, const char* number, const std
                                    const std::string& value) const {
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_OVERLAP, number, {itemName}, message)) return;
-    m_pReporter->createReport_XMLContents(object, "エラー", itemName, value, message);
+    m_pReporter->createReport_XMLContents(object, Evaluation::Error, itemName, value, message);
 }
 
 void DmOverlapChecker::reportSerials(const char* number) const {
@@ -144,6 +146,6 @@ void DmOverlapChecker::reportSerials(const char* number) const {
     if (m_targetList.empty() || structure == nullptr) return;
     const std::string item = m_pCheckerItems ? m_pCheckerItems->getValue("項目名") : std::string();
     std::unique_ptr<Properties> record = moldo::serialFinding(m_targetList.front(), *structure, item, number);
-    MoldoUtils::DM_CH_Log("データチェック結果", 300, record.get());
+    MoldoUtils::DM_CH_Log("データチェック結果", PRIORITY_ERROR, record.get());
     record.release();
 }

@@ -26,6 +26,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/DataCheckMasterOperator.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozNumbers.h>
 
 #include <memory>
@@ -39,7 +40,6 @@ const uint32_t kDiskLastFirst = 1001;
 const uint32_t kDiskLastLast = 2000;
 const char* const kNoCheckMaster = "チェックマスタが存在しません。[KEY]%s";
 const char* const kUnknownChecker = "不明なデータチェッカーが呼ばれました。(0x%X)";
-const int kWarning = 400;
 
 CheckerParam* paramOf(DataCheckMasterOperator& checks, uint32_t checkID) {
     auto param = std::make_unique<CheckerParam>();
@@ -205,7 +205,7 @@ bool DmRuleCheckerImpl::hasCheckMaster() {
     AbstractIRule* rule = getRule();
     if (rule != nullptr && rule->getMaster(MASTER_DATACHECK) != nullptr) return true;
     const std::string key = getIRule() ? getIRule()->getSpecKeyType() : std::string();
-    CommonFunction::generalLogging(formatString(kNoCheckMaster, key.c_str()), kWarning, nullptr);
+    CommonFunction::generalLogging(formatString(kNoCheckMaster, key.c_str()), PRIORITY_WARNING, nullptr);
     return false;
 }
 

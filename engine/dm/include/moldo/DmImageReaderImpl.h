@@ -6,7 +6,7 @@
 // there is no document. It also takes a saved item of the intermediate work file (`actionTNX`).
 // Messages: "初期化に失敗しました。", "を処理中です。" (progress), "%s %s" (601), "管理ファイル[%s]を
 // 読込むことができませんでした。", "%d行目：%d文字目 / %s", "管理ファイルの読込に成功しました。：%s %s",
-// "媒体に含まれる[%s]は公開されているDTDファイルと一致していない可能性があります。" ("注意"), the
+// "媒体に含まれる[%s]は公開されているDTDファイルと一致していない可能性があります。" (Evaluation::Warning), the
 // Shift_JIS message of a UTF-16 file, "%d枚目と%d枚目の管理ファイル[%s]の内容が異なります。".
 // Nothing outside the Dm "WorkPath" is written or deleted.
 #pragma once

@@ -1,5 +1,5 @@
 // The overlap report of file registration: a file met twice becomes one check record (check type
-// 0, evaluation "エラー") whose message is the error-message master's text for "重複データチェック"
+// 0, evaluation Evaluation::Error) whose message is the error-message master's text for "重複データチェック"
 // and the caller's code ("5" from registration, "6" from the readers).
 #pragma once
 

@@ -5,7 +5,7 @@
 // required elements of a partly filled record) and, for the title information, against each boring
 // record of BORING.XML with the same serial number. Each finding is a file-contents report with a
 // message of category "ボーリング交換用データファイルチェック": "1" (not examined) or "2" (not valid)
-// "注意", "3" to "74" from the element checks, "注意" or "エラー" as each rule says.
+// Evaluation::Warning, "3" to "74" from the element checks, Evaluation::Warning or Evaluation::Error as each rule says.
 // Return values: 10 while running, 11 for a file not on the medium read, 12 for a file that does not
 // load, 1 when the walk is done. An element that throws is logged once per file; the walk goes on.
 // Later boring packs derive from it and replace single rules: the order of the virtual operations

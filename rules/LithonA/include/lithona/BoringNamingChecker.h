@@ -1,7 +1,7 @@
 // Check id 3 of the boring logs: the engine's naming checks, and before them the boring serial
 // number in a file name: the four digits after the prefix of a boring data file (BEDnnnn, kind
 // 5005) or of a columnar section (BRGnnnn, related to its boring record) must read as the record's
-// "ボーリング連番". Its findings carry the fixed texts below, "エラー", as XML-contents reports
+// "ボーリング連番". Its findings carry the fixed texts below, Evaluation::Error, as XML-contents reports
 // naming the item and the file name.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include <moldo/RuleImpl.h>
 
 #include <brume/IMaster.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
@@ -77,7 +78,7 @@ std::string BoringFixture::writeMediumFile(const std::string& name, const std::s
 std::vector<Report> BoringFixture::takeReports() {
     std::vector<Report> reports;
     for (moldo_test::CapturedEvent& event : takeEvents()) {
-        if (event.record.count("評価") == 0 || event.record["評価"] == "情報") continue;
+        if (event.record.count("評価") == 0 || event.record["評価"] == Evaluation::Info) continue;
         reports.push_back(Report{event.record["評価"], event.record["メッセージ"], event.record["項目名"],
                                  event.record["要素内容"]});
     }

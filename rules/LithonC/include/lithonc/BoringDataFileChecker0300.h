@@ -1,7 +1,7 @@
 // Disk-last check id 1001 of the boring logs of December 2008: the boring data file of DTD version
 // 3.00 ("BED0300.DTD"), walked as in July 2003 with this guideline's names, codes and checks. Besides
 // the earlier messages it reports, all of category "ボーリング交換用データファイルチェック" and
-// "エラー": the applied standards ("63" not one of the guideline's, "64" the first one again), the
+// Evaluation::Error: the applied standards ("63" not one of the guideline's, "64" the first one again), the
 // rock group and symbol ("65", "66"), the geologic period ("67" an age not determined under another
 // name, "68" and "69" bounds out of the period list's order, "72" an age not in it), a layer without
 // any rock code ("70"), a layer coded as another kind without its observation article ("71"), rock

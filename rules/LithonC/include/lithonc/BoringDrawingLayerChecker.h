@@ -2,7 +2,7 @@
 // 2016 share: the electronic simplified columnar section of a boring record, when it is an SXF
 // drawing (".P21", ".SFC", any case), is read through Draftlink's layer entry (export ordinal 2,
 // "GETLAYER") and must hold a boring layer ("S-BGD-BRG", "D-BGD-BRG", "C-BGD-BRG", "M-BGD-BRG", any
-// case). Findings are file-contents reports "注意" of category "電子簡略柱状図ファイルチェック": "1" the
+// case). Findings are file-contents reports Evaluation::Warning of category "電子簡略柱状図ファイルチェック": "1" the
 // drawing could not be checked (Draftlink or its entry missing, the layer list broken), "2" it could
 // not be read, "3" the layer reader failed ("SAFファイルエラー", "ファイルタイプエラー" for a file that
 // is no SXF drawing, "不明なエラー"), "4" no boring layer. A drawing not on the medium, or of another

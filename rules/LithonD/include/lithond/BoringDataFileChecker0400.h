@@ -1,7 +1,7 @@
 // Disk-last check id 1001 of the boring logs of October 2016: the boring data file of DTD version
 // 4.00 ("BED0400.DTD"), checked as in December 2008 over this guideline's names (the engineering
 // geology layers, the tracer logging, the drilled length "総削孔長") and codes. Its own messages, of
-// category "ボーリング交換用データファイルチェック" and "エラー": "76" the columnar-section form, "77"
+// category "ボーリング交換用データファイルチェック" and Evaluation::Error: "76" the columnar-section form, "77"
 // the relative density or consistency code, "78" the geodetic system, "79" the borehole loading test,
 // "80" the water supply, "81" the fault zone, "82" the purpose, "83" the target, "84" a code 99
 // without its state, "85" the hardness, "86" to "89" the class codes, "90" the crushing code, "91" a

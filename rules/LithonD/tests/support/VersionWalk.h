@@ -24,6 +24,8 @@
 #include <win32/fileapi.h>
 #include <win32/path.h>
 
+#include <garnox/Evaluation.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,7 +136,7 @@ protected:
     }
 
     static Report error(const char* number, const std::vector<std::string>& values = {}) {
-        return Report{"エラー", message(kBedCategory, number, values)};
+        return Report{Evaluation::Error, message(kBedCategory, number, values)};
     }
 };
 

@@ -1,7 +1,7 @@
 // Check id 3 of the core photographs: the engine's naming checks, and before them the boring serial
 // number in a photograph's name: the four digits after its first character (D or R) must read as
 // the "ボーリング連番" of the boring record the photograph is related to. Its finding is the fixed
-// text below, "エラー", an XML-contents report naming the item and the file name. The fixed parts of
+// text below, Evaluation::Error, an XML-contents report naming the item and the file name. The fixed parts of
 // a name are looked for over every row of the check: the first row with a rule that the name meets
 // is the row whose changeable parts the engine then tests.
 #pragma once

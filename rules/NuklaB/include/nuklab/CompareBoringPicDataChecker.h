@@ -1,5 +1,5 @@
 // Check id 8 of the core photographs of June 2004: a photograph's "コア下端深度" against its boring's
-// "掘進長" ("8", "エラー"), its "ボーリング名" ("9") and "ボーリング連番" ("10") against its boring's.
+// "掘進長" ("8", Evaluation::Error), its "ボーリング名" ("9") and "ボーリング連番" ("10") against its boring's.
 // No factory makes it; NuklaC's checker derives from it with a table of its own. The operations are
 // NuklaA's BoringPicCompareChecker's.
 #pragma once

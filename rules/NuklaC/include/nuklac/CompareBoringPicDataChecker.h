@@ -1,5 +1,5 @@
 // Check id 8 of the core photographs of October 2016: NuklaB's comparisons with the core's lower
-// depth against its boring's "総削孔長" ("21", "エラー"); "9" and "10" as before.
+// depth against its boring's "総削孔長" ("21", Evaluation::Error); "9" and "10" as before.
 #pragma once
 
 #include <nuklab/CompareBoringPicDataChecker.h>

@@ -2,7 +2,7 @@
 // river-system/route code (class, kind and number, the numbers of some kinds looked up in the
 // river-system or route list file of the row's "水系" or "路線") or, when the work area holds
 // "KOUWAN_CHECK", the harbour code of the row's "港湾" file. A failed code is reported as message
-// "2" of "固定データチェック" with the row's definition source, evaluation "エラー".
+// "2" of "固定データチェック" with the row's definition source, evaluation Evaluation::Error.
 #pragma once
 
 #include <moldo/FixedDataChecker.h>

@@ -11,6 +11,8 @@
 #include <moldo/CheckErrReporterImpl.h>
 #include <moldo/CommonXmlDataChecker.h>
 
+#include <garnox/Evaluation.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMasterOperator.h>
 
 #include <brume/IMaster.h>
@@ -70,14 +72,14 @@ protected:
         return takeFindings();
     }
     Finding codeFinding(const std::string& code, const std::string& source = "水系・路線コード表") {
-        return Finding{kCodeItem, code, "エラー", messageOf(kFixed, "2", source)};
+        return Finding{kCodeItem, code, Evaluation::Error, messageOf(kFixed, "2", source)};
     }
     // Prohibited characters in "業務概要", a free text element of the 2001 edition, whose schema
     // entry gets the specials 1016, 1017, 1067, 1068 and none: a pack that `exempts` free text
     // finds nothing from 1017 to 1067 (and tests the next value again); the engine's standard
     // checker reports each.
     void expectFreeTextCharacters(const CommonXmlDataChecker& checker, bool exempts) {
-        IMaster schema(MASTER_TYPE{product, 101});
+        IMaster schema(MASTER_TYPE{product, MASTER_SCHEMA});
         ASSERT_TRUE(schema.load(rz::join(masterFolder, "DOBOKU/INDEX/H13_08/SCHEMAMST.XML"), true));
         SchemaMasterOperator entries(&schema, true);
         ASSERT_TRUE(entries.initData());

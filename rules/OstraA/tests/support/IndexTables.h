@@ -1,7 +1,7 @@
 // The index packs' tests of media written from tables: the tables lie in the tables/ folder of
 // each pack's own tests; IndexMedia checks a table's index file with a rule's check driver,
 // IndexJob reads the table's medium whole with the medium-reading job. Both compare the check log
-// with the findings the table lists ("情報" records aside).
+// with the findings the table lists (Evaluation::Info records aside).
 #pragma once
 
 #include "IndexPackFixture.h"

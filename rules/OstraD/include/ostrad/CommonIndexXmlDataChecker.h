@@ -1,7 +1,7 @@
 // The standard check of the index file of May 2008: OstraA's, with one more required input: under
 // the farm ministry's machinery works ("農林水産省/機械設備工事/設計", editions "H26_03_業務管理_1" and
 // "H26_04_業務管理（保守点検業務）_1") "左右岸上下線コード" is required when "対象河川コード" is filled
-// ("対象河川コードが記入されている場合は必須入力です。", "エラー"). BrumeException without the rules
+// ("対象河川コードが記入されている場合は必須入力です。", Evaluation::Error). BrumeException without the rules
 // factory or the work area.
 #pragma once
 

@@ -1,6 +1,6 @@
 // Check id 1 of the soil tests: the engine's overlap check, where a data-sheet exchange data file
 // (kind 5032) gives one value per row, and the type "B" wants a value once per data folder
-// ("重複データチェック" 2 with the item, on the second file, "エラー"). Other kinds are the engine's.
+// ("重複データチェック" 2 with the item, on the second file, Evaluation::Error). Other kinds are the engine's.
 #pragma once
 
 #include <moldo/OverlapChecker.h>

@@ -3,7 +3,7 @@
 // names (item B) are the pack's own. Rows 0 and 2-9 compare A with B of the boring record without
 // regard to case; row 1 wants every 試料番号 of the folder's 試験情報 among the 試料採取_試料番号 of
 // the boring exchange data file (validated in memory against the pack's BED0201.DTD); row
-// 10's dates compare as byte strings. Findings: "データ比較チェック" 7 with item B, "エラー", reported
+// 10's dates compare as byte strings. Findings: "データ比較チェック" 7 with item B, Evaluation::Error, reported
 // here, so the engine adds none. Every other pair is the engine's.
 #pragma once
 

@@ -1,6 +1,6 @@
 // Check id 2 of the soil tests: the engine's existence check, where a data folder (kind 5018)
 // naming a boring exchange data file (element 1080) needs a boring record of that name (letter
-// case ignored) in the delivery: "整合チェック" 4, "エラー", a file-composition finding.
+// case ignored) in the delivery: "整合チェック" 4, Evaluation::Error, a file-composition finding.
 #pragma once
 
 #include <moldo/ExistChecker.h>

@@ -1,7 +1,7 @@
 // Check id 5 of the soil tests: the engine's fixed-value check, where for the types "F" and "F+"
 // the items "試験コード" (a field of some line of the code master), "規格番号" and "基準番号" (on one
 // line with the record's test code, element 1112) are the pack's own: "固定データチェック" 3 and 4
-// (with the item), "エラー", reported here. Other items are the engine's.
+// (with the item), Evaluation::Error, reported here. Other items are the engine's.
 #pragma once
 
 #include <moldo/FixedDataChecker.h>

@@ -1,6 +1,6 @@
 // Check id 3 of the soil tests: the engine's naming check and, for a data folder (kind 5018), the
 // folder-name rule: a name of eight characters must end in "A" (an existing borehole). The first
-// name that breaks it is reported as message 7 of "命名チェック" ("エラー", an XML-contents report
+// name that breaks it is reported as message 7 of "命名チェック" (Evaluation::Error, an XML-contents report
 // naming the item and the name; an empty message when the error-message master cannot be read)
 // and ends that check.
 #pragma once

@@ -6,8 +6,8 @@
 // folder), its required elements, value ranges, codes (the soil-test code master) and its values
 // against the two records. Return values: 10 not run to its end, 11 no such file on the medium,
 // 12 the list does not load, 1 checked. Findings of "STLIST.XMLファイルチェック", file contents:
-// "注意" 1 (not run) and 2 (not loaded); the element rules' (3-15, 17) with "エラー", 11 and 12
-// "注意". Later soil-test packs derive from it: the order of the virtual operations is theirs.
+// Evaluation::Warning 1 (not run) and 2 (not loaded); the element rules' (3-15, 17) with Evaluation::Error, 11 and 12
+// Evaluation::Warning. Later soil-test packs derive from it: the order of the virtual operations is theirs.
 #pragma once
 
 #include <axiomet/IDataDiskLastChecker.h>
@@ -33,7 +33,7 @@ public:
     STListFileChecker(const STListFileChecker&) = delete;
     STListFileChecker& operator=(const STListFileChecker&) = delete;
 
-    // checkProcessing, then message 1 (return value 10) or 2 (12) with "注意"; always true.
+    // checkProcessing, then message 1 (return value 10) or 2 (12) with Evaluation::Warning; always true.
     bool check(IRoroz* object) const override;
 
 protected:
@@ -65,7 +65,7 @@ protected:
                                     std::string& message);
     virtual bool checkCompareNumberMinus(const std::string& recorded, Xcs270XmlNode& element,
                                          const std::string& name, std::string& message);
-    // The value rule of the element's name; sets the evaluation ("エラー", "注意" for degrees). The
+    // The value rule of the element's name; sets the evaluation (Evaluation::Error, Evaluation::Warning for degrees). The
     // rules below write the message text of their failure into `message`, filled with the
     // element's name and value by the caller.
     virtual bool checkDataRange(Xcs270XmlNode& element, const std::string& name, std::string& message,

@@ -5,7 +5,7 @@
 // individual-test and grouped-test sheet checkers and the examination records of
 // BORING_TEST_EXAMINATIONINFO.XML. The schema master and the examination records of a DTD are read
 // once for the whole reading (kept with the rule's masters), since every sheet asks the same. Return values: 10 not processed, 11 no such file on the medium,
-// 12 the sheet does not load, 1 examined. Findings: "注意" 1 (not processed) and 2 (not loaded) of
+// 12 the sheet does not load, 1 examined. Findings: Evaluation::Warning 1 (not processed) and 2 (not loaded) of
 // データシート交換用データファイルチェック; the element findings of the sheet checkers.
 #pragma once
 

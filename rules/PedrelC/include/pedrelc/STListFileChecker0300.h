@@ -33,7 +33,7 @@ protected:
                             std::string& message) override;
     bool checkCompareNumberMinus(const std::string& recorded, Xcs270XmlNode& element, const std::string& name,
                                  std::string& message) override;
-    // 試料の状態 1 to 8; every other element as June 2004's extension; "エラー".
+    // 試料の状態 1 to 8; every other element as June 2004's extension; Evaluation::Error.
     bool checkDataRange(Xcs270XmlNode& element, const std::string& name, std::string& message,
                         std::string& evaluation) override;
     // The three test-method codes in the code master (message 17, reported here); true.

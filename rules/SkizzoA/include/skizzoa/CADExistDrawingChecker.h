@@ -1,5 +1,5 @@
 // The existence check of the drawing packs (last check 2): the engine's, with the one report the
-// later drawing packs' checks make of their own findings: a file-composition "注意" of category
+// later drawing packs' checks make of their own findings: a file-composition Evaluation::Warning of category
 // "整合チェック" and the number given, filled with one value.
 #pragma once
 

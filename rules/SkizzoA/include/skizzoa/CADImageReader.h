@@ -1,6 +1,6 @@
 // The drawing reader (role 1) of the drawing packs' base: the engine's reader of the management
 // file, which also registers the raster image beside each file it registers (the file's name with
-// ".TIF" in its folder) as a raster object (kind 3100) of that file, and which writes one "情報"
+// ".TIF" in its folder) as a raster object (kind 3100) of that file, and which writes one Evaluation::Info
 // record of the CAD drafting-standard check's settings when the reading checks data and that check
 // is on: "%s CAD製図基準適合チェック設定情報：[対象工種] %s [責任主体] %s".
 #pragma once

@@ -3,7 +3,7 @@
 // drawing's own record. A work type the standard does not define (100 or more and not in the CAD
 // definition master, not a half-width number, or excluded for the guideline and guideline class by
 // "conf/NOTCADCHECK_CONSTTYPE.XML") and an added drawing kind (追加図面種類-略語) without layer
-// templates each leave the layer check out with one "情報" report that says why. Layers that the
+// templates each leave the layer check out with one Evaluation::Info report that says why. Layers that the
 // record names (追加レイヤ-名称) are passed over in the checker's result.
 #pragma once
 
@@ -34,7 +34,7 @@ protected:
 
     // RED_NOT_MADE when no work type can be read (or the CAD definition master is missing, which
     // is logged once in a reading), RED_CHECK with the work type (left empty when the record holds none),
-    // RED_FINISHED when the layer check is left out with its "情報" report.
+    // RED_FINISHED when the layer check is left out with its Evaluation::Info report.
     virtual RED_SETTING_CREATE_RET getKoushuData(std::string& workType) const;
     // Whether the work type is one the standard defines and the CAD check does not exclude.
     // BrumeException without the rules factory or the work-area manager.

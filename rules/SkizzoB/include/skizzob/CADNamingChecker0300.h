@@ -1,5 +1,5 @@
 // The CAD naming check of the drawing management file of June 2004 (check 102): the engine's, with
-// the drawing kind of a CAD file name ("1", "注意", category "CAD図面チェック") required to be one of
+// the drawing kind of a CAD file name ("1", Evaluation::Warning, category "CAD図面チェック") required to be one of
 // the kinds the CAD definition master lists for the work type (対象工種) of the drawing's own
 // record, letter case aside. A record without a usable work type (none, or not a half-width
 // number) and a work type the master lists no kinds for let every kind through.

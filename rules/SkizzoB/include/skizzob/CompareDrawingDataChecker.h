@@ -7,7 +7,7 @@
 //   information declares ("6");
 // - "格納サブフォルダ" against "追加サブフォルダ名称", "E": a drawing's sub-folder must be declared
 //   ("6").
-// Category "データ比較チェック", evaluation "エラー". The declarations are read from the common
+// Category "データ比較チェック", evaluation Evaluation::Error. The declarations are read from the common
 // information: what the management file holds before its first drawing record.
 #pragma once
 

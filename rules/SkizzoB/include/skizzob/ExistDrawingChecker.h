@@ -1,6 +1,6 @@
 // The existence check of the drawing management file of June 2004 (last check 2): the engine's,
 // and for the item "追加サブフォルダ名称" every declared sub-folder that no medium holds (below the
-// row's "パス" in each medium's work folder) is one file-composition "エラー" of category
+// row's "パス" in each medium's work folder) is one file-composition Evaluation::Error of category
 // "整合チェック", number "3", filled with the item name and the folder.
 #pragma once
 

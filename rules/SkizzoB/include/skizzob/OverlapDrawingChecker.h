@@ -1,7 +1,7 @@
 // The overlap check of the drawing packs (last check 1): the engine's, where a repeat ("R") of the
 // work type (対象工種-数値) in the drawing management file's own record counts only the work
 // types directly below its common information (共通情報), and with the check type "DRK": a drawing
-// kind must be one the CAD definition master lists for the record's work type ("7", "エラー",
+// kind must be one the CAD definition master lists for the record's work type ("7", Evaluation::Error,
 // category "重複データチェック", a file-composition report). Work types of 100 or more, the added
 // ones, and negative ones are not checked; an empty kind fails without a report.
 #pragma once

@@ -2,7 +2,7 @@
 // value that is one of the drawing kinds of an added construction type (100 or more: "7" of
 // "重複データチェック", file composition), and otherwise a drawing whose file name of 12 bytes has
 // the adjustment number 5 or 6 while its added drawing kind (element 1218) is ED or SD: client
-// message 20 of "重複データチェック" with the value ("エラー", XML contents).
+// message 20 of "重複データチェック" with the value (Evaluation::Error, XML contents).
 #pragma once
 
 #include <skizzob/OverlapDrawingChecker.h>

@@ -1,5 +1,5 @@
 // The drawing-name check (check 128): a drawing record whose drawing name (図面名) holds a
-// half-width comma is reported with client message 1 of "図面名チェック" ("エラー", XML contents).
+// half-width comma is reported with client message 1 of "図面名チェック" (Evaluation::Error, XML contents).
 // A full-width comma is no comma here.
 #pragma once
 

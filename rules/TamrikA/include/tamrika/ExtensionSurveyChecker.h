@@ -1,7 +1,7 @@
 // Last check 11 of the survey packs: every delivered file handed in must have an extension that
 // the survey class master allows for its place (the division and result class folders of its
 // parent record, the level-3 regulation of the related survey information record's sub-division)
-// and for the data code of its name. A file that fails is reported once per row: "注意",
+// and for the data code of its name. A file that fails is reported once per row: Evaluation::Warning,
 // "整合チェック" "1" with its folder on the medium and its extension.
 #pragma once
 

@@ -1,7 +1,7 @@
 // Check id 5 of the first survey guideline: the engine's fixed values, and for a row of check type
 // "等級" (any letter case) the grade check of a survey information record: when its "測量区分" is
 // exactly the row's "その他", its "等級" must be one of the row's "固定データ" ("固定データチェック"
-// "1", "エラー", content the grade). An object without XML data ends the check with false.
+// "1", Evaluation::Error, content the grade). An object without XML data ends the check with false.
 #pragma once
 
 #include <moldo/FixedDataChecker.h>

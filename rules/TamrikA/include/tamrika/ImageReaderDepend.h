@@ -5,7 +5,7 @@
 // registers the result files its records list through the survey result-file operator; folder
 // paths are built below "SURVEY". Result class folders named "OTHRS" are not registered here.
 // Messages: "「SURVEY.XML」と「%s」のファイルバージョンに相違があります。" (image-read log and check
-// record, type 1, "エラー"), "初期化に失敗しました。", "DOMノードからデータの取得に失敗しました。",
+// record, type 1, Evaluation::Error), "初期化に失敗しました。", "DOMノードからデータの取得に失敗しました。",
 // "DenoIDの取得に失敗しました。マスタに不備がある可能性があります。｢名称:%s｣".
 #pragma once
 

@@ -1,7 +1,7 @@
 // Check id 9 of the first survey guideline: a record must have one complete set of location
 // entries. A row's "場所情報チェック対象項目種類" values name kinds, each a key of the row that lists
 // its elements; a kind whose elements are all entered passes the row. "場所情報チェック" "1" when
-// nothing of any kind was entered, "2" when something was but no kind is complete ("エラー", the
+// nothing of any kind was entered, "2" when something was but no kind is complete (Evaluation::Error, the
 // row's item name, empty content). A row that does not target the record, or a record without
 // XML data, ends the check.
 #pragma once

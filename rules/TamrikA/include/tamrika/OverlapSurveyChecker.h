@@ -1,9 +1,9 @@
 // Last check 1 of the survey agency variants: the engine's overlap checks and two of the survey
 // packs. Check type "Y": a value may occur once in a folder (the folder of the record's parent, or
 // of its grandparent when that one has no path); every later occurrence in the same folder is
-// reported ("重複データチェック" "2" with the element, "エラー"). After the engine's serial checks,
+// reported ("重複データチェック" "2" with the element, Evaluation::Error). After the engine's serial checks,
 // every number from 1 to the count of serial values collected must occur as written; each that
-// does not is one check record of the first target ("シリアル番号", "エラー", "4" as it stands;
+// does not is one check record of the first target ("シリアル番号", Evaluation::Error, "4" as it stands;
 // the missing number is not in it).
 #pragma once
 

@@ -1,6 +1,6 @@
 // Last check 103 of the survey packs: every value of the row's element ("項目名") in the records of
 // the targeted kinds must name a file registered below the folder "SURVEY" of the current medium.
-// Each that does not is one check record written straight to the check log: "エラー",
+// Each that does not is one check record written straight to the check log: Evaluation::Error,
 // "測量固有チェック" "1" as it stands, "ファイル名" the kind's name in the structure master and
 // "ObjectID" "0".
 #pragma once

@@ -4,7 +4,7 @@
 // names are "「データ未入力」"); each declared path must be among the paths of that level that the
 // survey information records record in their "比較対象項目名" elements (compared without regard to
 // case; a level they record nothing for is not compared). Missing ones are reported against the
-// management file: "エラー", "測量固有チェック" of getCheckID ("5"), formatted with the file's
+// management file: Evaluation::Error, "測量固有チェック" of getCheckID ("5"), formatted with the file's
 // name, the level's element, the path and the wordings of kinds 2 and 3. "OTHRS" result classes
 // are skipped here. Check type "X": the values of the row's element chain name nested folders
 // below "SURVEY" that some medium must hold; the first missing level is reported ("2" with its

@@ -1,6 +1,8 @@
 // The texts the survey packs' readers and register operators log, as the product shows them.
 #pragma once
 
+#include <garnox/LogPriority.h>
+
 namespace tamrik {
 namespace message {
 
@@ -19,7 +21,7 @@ const char* const kNamesFailed = "成果オリジナルファイル名称の取�
 const char* const kNoSurveyRule = "Survey.xmlのIRule取得に失敗しました。";
 const char* const kUnknownSubdivision = "不明な細区分";
 const char* const kFolderOutside = "%sに書かれたフォルダ[%s]は媒体の外を指しているため、どの媒体にもありません。";
-const int kErrorPriority = 300;
+const int kErrorPriority = PRIORITY_ERROR;
 
 }  // namespace message
 }  // namespace tamrik

@@ -2,10 +2,10 @@
 // format strings that the survey class master gives for the record's place (its parent record's
 // division and result class folders and the related survey information record's sub-division),
 // the serial-number positions of the matching format, the parent's name against the format's class
-// name, and the 8.3 form. Messages of "命名チェック": "1" "エラー" (serial positions, the class
-// master, a one-byte sub-division, the naming rule's character classes), "3" "注意" no format for
-// the place, "10" "注意" the parent is not the class (item "測量成果名称", content the parent's
-// name), "11" "注意" no format fits, "2" "エラー" not 8.3.
+// name, and the 8.3 form. Messages of "命名チェック": "1" Evaluation::Error (serial positions, the class
+// master, a one-byte sub-division, the naming rule's character classes), "3" Evaluation::Warning no format for
+// the place, "10" Evaluation::Warning the parent is not the class (item "測量成果名称", content the parent's
+// name), "11" Evaluation::Warning no format fits, "2" Evaluation::Error not 8.3.
 #pragma once
 
 #include <moldo/NamingChecker.h>
@@ -58,7 +58,7 @@ protected:
     // XML data ends it with true.
     bool forEachNamedValue(IRoroz* object,
                            const std::function<bool(const std::string& item, const std::string& value)>& visit) const;
-    // Reports "2" "エラー" for a value that is not 8.3; false then.
+    // Reports "2" Evaluation::Error for a value that is not 8.3; false then.
     bool report83Format(IRoroz* object, const std::string& item, const std::string& value) const;
 
 private:

@@ -3,7 +3,7 @@
 // must end in a folder the master knows, directly or as a level-3 format of its parent path, and
 // a numbered folder's suffix must be digits and upper-case letters not starting with "0"; each
 // division folder name (wording of kind 6) must be a regulation the master knows. Failures:
-// "測量固有チェック" "3" with the value, "エラー". The rows are read in order up to the first that
+// "測量固有チェック" "3" with the value, Evaluation::Error. The rows are read in order up to the first that
 // does not target the record. CompareFolderPathCheck ("2": a folder level that no medium holds)
 // is for the later packs.
 #pragma once
@@ -34,7 +34,7 @@ protected:
     // medium of the run; reports the levels no medium holds. False only when the XML data cannot
     // be had.
     virtual bool CompareFolderPathCheck(IRoroz* object) const;
-    // The "エラー" report of message `number` formatted with the value; the reporter's answer.
+    // The Evaluation::Error report of message `number` formatted with the value; the reporter's answer.
     virtual bool AppendErrProperties(IRoroz* object, const std::string& item, const std::string& value,
                                      const std::string& number) const;
 

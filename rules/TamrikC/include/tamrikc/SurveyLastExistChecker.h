@@ -1,6 +1,6 @@
 // Last check 105 of the survey agency variant of edition H20_05: the checks of TamrikB's ("F",
 // "X") and, by the row's "チェックタイプ", what the survey management file declares against what the
-// survey data (6001) record and the medium holds. "測量固有チェック", unformatted, "エラー":
+// survey data (6001) record and the medium holds. "測量固有チェック", unformatted, Evaluation::Error:
 // "S" 7 (certificate recorded, not declared) and 8 (declared, not recorded); "G" 9 (schema,
 // code-list or metadata file of no result block of its folder); "D" 10 (product specification
 // named by survey data, not declared) and 11 (SPECP document no survey data name); "N" 12 (OTHRS

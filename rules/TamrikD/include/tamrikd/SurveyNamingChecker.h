@@ -1,6 +1,6 @@
 // Check id 3 of the survey documents: each value of a row's "項目名" against the row's naming rule
 // (TamrikC's character types of "命名規則", "例外" and "その他"), never the survey class master.
-// Messages of "命名チェック": "1" "エラー" the naming rule, "2" "エラー" not 8.3, in that order.
+// Messages of "命名チェック": "1" Evaluation::Error the naming rule, "2" Evaluation::Error not 8.3, in that order.
 #pragma once
 
 #include <tamrikc/SurveyNamingChecker.h>

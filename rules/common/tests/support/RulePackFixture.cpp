@@ -13,10 +13,12 @@
 #include <garnox/CheckLogAppender.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/ControlXmlManager.h>
+#include <garnox/Evaluation.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SPEC_INFO.h>
@@ -116,7 +118,7 @@ bool RulePackFixture::runChecks(IRule* rule, IRoroz* object, const std::vector<u
         const bool set = std::find(on.begin(), on.end(), id) != on.end();
         workArea->getProperties().setProperty(formatString("CheckID:%u", id), MasterItem(std::string(set ? "1" : "0")));
     }
-    std::unique_ptr<IRuleOperator> role(rule->getOperator(2));
+    std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_RULE_CHECKER));
     auto* checker = dynamic_cast<RuleCheckerImpl*>(role.get());
     if (checker == nullptr) return false;
     checker->setIRoroz(object);
@@ -143,7 +145,7 @@ std::vector<std::string> RulePackFixture::writeMedia(const std::string& table, c
 std::vector<Finding> RulePackFixture::takeFindings() {
     std::vector<Finding> findings;
     for (moldo_test::CapturedEvent& event : events) {
-        if (event.record["CheckType"] != "2" || event.record["評価"] == "情報") continue;
+        if (event.record["CheckType"] != "2" || event.record["評価"] == Evaluation::Info) continue;
         findings.push_back(Finding{event.record["項目名"], event.record["要素内容"], event.record["評価"],
                                    event.record["メッセージ"]});
     }
@@ -211,7 +213,7 @@ std::vector<Finding> RulePackJob::records() {
         const auto text = [&](const char* key) {
             return record.isExistPropety(key) ? record.getProperty(key).toString() : std::string();
         };
-        if (text("評価") == "情報") continue;
+        if (text("評価") == Evaluation::Info) continue;
         found.push_back(Finding{text("項目名"), text("要素内容"), text("評価"), text("メッセージ")});
     }
     return found;

@@ -71,7 +71,7 @@ protected:
     // when the table has medium rows), medium 1 first; none when the table is refused.
     std::vector<std::string> writeMedia(const std::string& table, const std::string& folder,
                                         std::vector<Finding>& expected, std::string& edition);
-    // The XML-contents findings captured so far ("情報" records aside), then forgotten.
+    // The XML-contents findings captured so far (Evaluation::Info records aside), then forgotten.
     std::vector<Finding> takeFindings();
     // Every captured check-log event, then forgotten.
     std::vector<moldo_test::CapturedEvent> takeEvents();
@@ -106,7 +106,7 @@ protected:
     int read(const std::vector<std::string>& media, const std::string& specClass, const std::string& key,
              const std::vector<unsigned int>& checks, const std::string& answerFile,
              const std::map<std::string, std::string>& extra = {});
-    // Every check record of the run but "情報" ones, in the comparable form.
+    // Every check record of the run but Evaluation::Info ones, in the comparable form.
     std::vector<Finding> records();
     // The system log's last lines, to tell why a reading failed.
     std::string logTail() const;

@@ -52,7 +52,7 @@ private:
     int dispatchUpdate(CCmdUI* cmdUI);
     // The conversion question; true when the user wants it stopped.
     bool askStopConversion(const char* question);
-    // Stops the conversion (0xA14E, which waits for it); a failure is shown and answers false.
+    // Stops the conversion (Command::ConvertStop, which waits for it); a failure is shown and answers false.
     bool stopConversion();
     // Removes the folders of medium-information entries numbered 999.
     void removeTemporaryMediaFolders();

@@ -1,6 +1,6 @@
-// The controller of the data-check page's check tree. A new selection sends 0xA012 with the
+// The controller of the data-check page's check tree. A new selection sends Command::CheckItemSelected with the
 // selected item's check id ("GeneralUlong"; 0 for a group heading); a click lets the tree apply
-// it (a click on the box toggles) and sends 0xA013 once for every check item the click concerns
+// it (a click on the box toggles) and sends Command::CheckItemClicked once for every check item the click concerns
 // (the item itself, or every check item of a group, in visible order) with its id and its shown
 // state ("GeneralUint": 0 off, 1 on, 2 fixed off, 3 fixed on, 4 partly on).
 #pragma once

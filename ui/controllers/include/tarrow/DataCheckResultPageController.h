@@ -1,6 +1,6 @@
 // The controller of a check-result page: a header click sorts the page's findings by that column
 // (one direction flag for all columns, the first sort descending), ticking or clearing a row's
-// check box records the review mark with command 0xA04E, and a double click or Enter shows the
+// check box records the review mark with command Command::DataCheckResultSave, and a double click or Enter shows the
 // finding's object (the preview for a management file).
 #pragma once
 

@@ -1,8 +1,8 @@
 // Turns the user's actions on a file list (window types 30 and 34) into commands and
-// notifications: double click and Enter preview a file (0xA023), the context menu asks for the
-// file-information menu (0x7000), a ticked box marks objects inspected (0xA106, one macro for a
-// selection), a header click sorts (0xA03F), selection changes are told to the window's other
-// panes (0xA03D, 0xA108), scrolling fills the rows coming into view; the main frame's message
+// notifications: double click and Enter preview a file (Command::FilePreview), the context menu asks for the
+// file-information menu (0x7000), a ticked box marks objects inspected (Command::CheckItem, one macro for a
+// selection), a header click sorts (Command::SortByColumn), selection changes are told to the window's other
+// panes (Command::SelectedObjectChanged, Command::ListSelectionChanged), scrolling fills the rows coming into view; the main frame's message
 // line says how many files are registered or selected.
 #pragma once
 
@@ -20,7 +20,7 @@ public:
     explicit FileListCtrlController(FileListCtrlObserver* observer);
     ~FileListCtrlController() override;
 
-    // 0xA020 (detail list) fills the visible rows; always 0, so the view's controller sees it too.
+    // Command::ShowDetailList (detail list) fills the visible rows; always 0, so the view's controller sees it too.
     int OnCommand(unsigned int commandID, void* data) override;
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
     // True only for WM_CONTEXTMENU (consumed).

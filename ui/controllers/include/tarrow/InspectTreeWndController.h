@@ -22,8 +22,8 @@ public:
     virtual ViewNode* getSelectNode();
     // The node under the message's position, unless on its button or in its indent, is opened.
     virtual void onDblClk();
-    // A file (kinds 1, 16, 48): 0xA023 with "RorozObjectID"; a group (2, 4, 8) with files: 0xA071
-    // with "ViewNodeID", or in the search view "検索結果": 0xA05C with its files' "RorozObjectID".
+    // A file (kinds 1, 16, 48): Command::FilePreview with "RorozObjectID"; a group (2, 4, 8) with files: Command::ShowFileList
+    // with "ViewNodeID", or in the search view "検索結果": Command::SearchView with its files' "RorozObjectID".
     // Anything else, or a group without files: nothing.
     virtual void openNode(ViewNode* node);
     // The active view is the inspection or the delivery view. BrumeException without the view

@@ -1,5 +1,5 @@
-// The inspection-result list dialog's controller: its boxes set the subject (0xA082 to 0xA087,
-// 0xA10A); 出力 (1018) writes the list on a worker (to the master's TEMP, or where a Save As
+// The inspection-result list dialog's controller: its boxes set the subject (Command::InspectionListAdd to Command::InspectionFileSave,
+// Command::InspectionSendMail); 出力 (1018) writes the list on a worker (to the master's TEMP, or where a Save As
 // dialog chose), opens it, hands it to the mail program when asked and ends the dialog. A dialog
 // marked for automatic output starts at once. While the worker runs the choices and 1018 are
 // disabled; closing the dialog stops the worker. Messages: "検査結果リストファイルの作成に失敗しました。",
@@ -8,6 +8,7 @@
 #pragma once
 
 #include <tarrow/DlgController.h>
+#include <tarrow/Command.h>
 #include <tarrow/OutputWorker.h>
 
 #include "CInspectionOutputDlg.h"

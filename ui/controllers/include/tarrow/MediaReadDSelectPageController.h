@@ -1,5 +1,5 @@
-// Page 8's controllers. The page's: save (0xA017), select every work kind, the four responsible
-// parties (0xA01B to 0xA01E) and the outside checker's own settings (1041), for which the
+// Page 8's controllers. The page's: save (Command::SaveDrawingSetting), select every work kind, the four responsible
+// parties (Command::ResponsibleSurvey to Command::ResponsibleMaintenance) and the outside checker's own settings (1041), for which the
 // checker's current settings key becomes, for as long as its settings are open, the one that the
 // CAD-definition master gives the guideline in force (not with a checker of version 3 or later).
 // The work-kind tree's: a click lets the tree apply it and writes every checked work kind without

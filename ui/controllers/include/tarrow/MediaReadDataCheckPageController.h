@@ -1,4 +1,4 @@
-// Page 5's controller: the save button 1038 (0xA011), hover guidance of 1038 and 1040 from the
+// Page 5's controller: the save button 1038 (Command::SaveCheckSetting), hover guidance of 1038 and 1040 from the
 // guidance master (condition "144"), and the observers started once the dialog exists.
 #pragma once
 

@@ -1,5 +1,5 @@
-// The reading options page's controller: the data-check box 1025, the copy box 1018 (0xA10D),
-// the preview box 1043 (0xA10E; previews copy every file), the detail button 1027 (page 5 as from
+// The reading options page's controller: the data-check box 1025, the copy box 1018 (Command::HddSaveCheck),
+// the preview box 1043 (Command::PreviewConvertCheck; previews copy every file), the detail button 1027 (page 5 as from
 // page 3) and hover guidance from the guidance master (condition "138").
 #pragma once
 

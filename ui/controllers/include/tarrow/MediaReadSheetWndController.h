@@ -1,8 +1,8 @@
 // The reading wizard sheet's controller: Back, Next, Finish and Cancel (the sheet's buttons, or
 // 0x471 posted for automatic steps: wParam 0 Back, 1 Next, 2 Finish, 5 Cancel), the five step
 // buttons of the ordering-documents pages and the automatic passes. The sheet never chooses the
-// next page: Next asks the active page's observer (0xA008 with a "WizParameter" record), then
-// activates the page it names and tells it (0xA00C). At the start the sheet model starts, and
+// next page: Next asks the active page's observer (Command::WizardNext with a "WizParameter" record), then
+// activates the page it names and tells it (Command::PageActivated). At the start the sheet model starts, and
 // the common master's "詳細設定"/"8" opens the media list (0x815 to the start page).
 #pragma once
 

@@ -1,6 +1,6 @@
 // The guideline choice's controller (page 6): a click on the list leaves only that line marked and
 // the model's flags follow the lines; "設定内容を保存する" (1033) remembers the marked candidate
-// (0xA010). Hover guidance for 1032 and 1033.
+// (Command::SaveSpecSelection). Hover guidance for 1032 and 1033.
 #pragma once
 
 #include <tarrow/MediaReadPageController.h>

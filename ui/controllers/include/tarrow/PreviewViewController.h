@@ -54,7 +54,7 @@ public:
     // WM_USER + 1: the save question for pending red-pen changes; then the template's.
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Printing goes to the printing extension: each page as 0xA09F, the end as 0xA103, both sent
+    // Printing goes to the printing extension: each page as Command::PrintPage, the end as Command::PrintEnded, both sent
     // to the main window. Preparing sets the page count and prints without the dialog (except
     // in print preview), then lets the view go on.
     bool OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
@@ -64,7 +64,7 @@ public:
     virtual bool onFilePrint();
     virtual bool onRedPen();
     virtual bool onAppOpen();
-    // Copies the shown file (0xA022) to a folder the user picks; cancelling copies nothing.
+    // Copies the shown file (Command::FileCopy) to a folder the user picks; cancelling copies nothing.
     virtual bool onFileCopy();
     // The open list that lists the file is brought forward (and the preview closed); else the
     // list of the file's folder is shown.
@@ -147,9 +147,9 @@ public:
     virtual bool onClosing();
     // The attribute pane saves its note as it is typed: nothing is ever pending.
     virtual bool confirmSave();
-    // 0xA106 asking for the opposite of the box's state.
+    // Command::CheckItem asking for the opposite of the box's state.
     virtual bool onInspectedClick();
-    // The note's whole text as the label, then 0xA041 with it.
+    // The note's whole text as the label, then Command::FilePreviewLabelSave with it.
     virtual bool onLabelChange();
 
     FileAttribSubject* getAttribSubject();

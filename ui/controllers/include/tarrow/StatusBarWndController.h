@@ -24,6 +24,6 @@ public:
     // The conversion manager's isActive; BrumeException without the manager.
     virtual bool isConverting();
     // Whether a conversion runs; a conversion stopped before completing tells the windows
-    // (0xA14E) and answers false.
+    // (Command::ConvertStop) and answers false.
     virtual bool isConvertRunning();
 };

@@ -1,11 +1,12 @@
-// The catalogue dialog's controller: 1010 records the file-save choice (0xA080), 1011 has the
-// folder list tick all its items (0xA051), 1019 writes the catalogue of the ticked management
+// The catalogue dialog's controller: 1010 records the file-save choice (Command::CatalogueFileSave), 1011 has the
+// folder list tick all its items (Command::CheckAllItems), 1019 writes the catalogue of the ticked management
 // files on a worker (the output file chosen in a Save As dialog when 1010 is ticked), opens it
 // and ends the dialog. While the worker runs the choices and 1019 are disabled; closing the
 // dialog stops the worker, which ends on its own. Message: "目録ファイルの作成に失敗しました。".
 #pragma once
 
 #include <tarrow/DlgController.h>
+#include <tarrow/Command.h>
 #include <tarrow/OutputWorker.h>
 
 #include "CTableOutputDlg.h"

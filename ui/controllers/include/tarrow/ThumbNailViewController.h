@@ -1,8 +1,8 @@
 // Turns input on a thumbnail view into selection changes and commands: click, Ctrl and Shift
 // clicks, arrows, Ctrl+A and Escape select; a click on an item's box marks every selected item
-// (one macro of 0xA106); a double click previews (0xA023); the context menu asks for 0x7000; each
-// change tells the window's other panes (0xA03D, 0xA109) and the status line. Printing goes to
-// the printing extension (0xA09F, 0xA103; the page count comes with 0xA101).
+// (one macro of Command::CheckItem); a double click previews (Command::FilePreview); the context menu asks for 0x7000; each
+// change tells the window's other panes (Command::SelectedObjectChanged, Command::ThumbnailSelectionChanged) and the status line. Printing goes to
+// the printing extension (Command::PrintPage, Command::PrintEnded; the page count comes with Command::PrintPageCount).
 #pragma once
 
 #include <tarrow/FileListSubject.h>
@@ -42,7 +42,7 @@ public:
     virtual void getFrameRecord(WindowManager::WindowType& record, int index);
     virtual bool notifySelection();
     virtual bool showStatusText();
-    // The selection as 0xA109 for the list of the file-list window of this key (type 30 or 34,
+    // The selection as Command::ThumbnailSelectionChanged for the list of the file-list window of this key (type 30 or 34,
     // as the window really is).
     virtual bool notifyThumbnailSelection(CXTQReferView* view);
     virtual FILE_SELECT_STATE getFileSelectState();
@@ -68,7 +68,7 @@ private:
 };
 
 // The controllers of the related-files pane: the view's (nothing of its own) and the list's
-// (double click or Enter on one item previews it, 0xA023).
+// (double click or Enter on one item previews it, Command::FilePreview).
 class RelateListViewController : public ViewController<RelateListView> {
 public:
     RelateListViewController(Observer* observer, VisitorWnd* view);
@@ -102,6 +102,6 @@ public:
     virtual bool hasSelection();
     virtual bool hasMultipleSelection();
     virtual void onLButtonDblClk(UINT flags, int x, int y);
-    // 0xA023 for the one selected item; false without exactly one.
+    // Command::FilePreview for the one selected item; false without exactly one.
     virtual bool preview();
 };

@@ -1,6 +1,6 @@
 // The controller of an XML preview window's view: its tool bar switches between the XML and the
-// stylesheet display (notifications 0xA046 / 0xA047 to this window only), asks for the label
-// dialog (0xA048), toggles the shown object's inspected mark (0xA106) and prints the page.
+// stylesheet display (notifications Command::ShowXml / Command::ShowXmlStyled to this window only), asks for the label
+// dialog (Command::XmlTagSetting), toggles the shown object's inspected mark (Command::CheckItem) and prints the page.
 #pragma once
 
 #include <tarrow/ViewController.h>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fennix/COMMAND_TYPE.h>
+#include <tarrow/Command.h>
 #include <fennix/TParameter.h>
 #include <win32/types.h>
 
@@ -21,6 +22,9 @@ MacroCommand* createMacroCommandWithType(unsigned int id, bool flag);
 // Makes, runs and deletes the command of the number; false when there is none (the bag is then
 // deleted here). An exception of the command passes to the caller.
 bool executeCommand(unsigned int id, CommandParameter* parameter);
+inline bool executeCommand(Command::Id id, CommandParameter* parameter) {
+    return executeCommand(static_cast<unsigned int>(id), parameter);
+}
 // The same, run by the factory under the wait cursor.
 bool processCommandWithParameter(unsigned int id, CommandParameter* parameter);
 

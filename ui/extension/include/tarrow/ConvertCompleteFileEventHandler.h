@@ -1,5 +1,5 @@
-// Turns the conversion worker's events into requests for the windows: "#CS#" 0xA148, "#FE#"
-// (ten fields, the first 1) 0xA14B with the file's progress, "#CE#" 0xA149, "#CT#" and "#KK#"
+// Turns the conversion worker's events into requests for the windows: "#CS#" Command::ConvertStarted, "#FE#"
+// (ten fields, the first 1) Command::FileConverted with the file's progress, "#CE#" Command::ConvertFinished, "#CT#" and "#KK#"
 // 0xA14E. Called under the conversion manager's lock, it only queues them for the
 // user-interface thread.
 #pragma once

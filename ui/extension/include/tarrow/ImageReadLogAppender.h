@@ -1,4 +1,4 @@
-// The image-reading log's appender: each line becomes request 0xA04D ("GeneralStr" the text,
+// The image-reading log's appender: each line becomes request Command::ImageReadLogLine ("GeneralStr" the text,
 // "PriorityValue" its priority) for the windows, delivered on the user-interface thread through
 // the queue; the logging thread only queues it.
 #pragma once

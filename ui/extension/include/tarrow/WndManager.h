@@ -5,6 +5,7 @@
 #pragma once
 
 #include <fennix/WindowManager.h>
+#include <tarrow/WndType.h>
 
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
 
     // The window of (type, key), the listed one or a new one; null without a factory.
     CWnd* showWnd(unsigned int type, unsigned int key) override;
+    CWnd* showWnd(WndType::Id type, unsigned int key) { return showWnd(static_cast<unsigned int>(type), key); }
     // Destroys every listed window through its factory; false (logged) when one could not be
     // destroyed, which then stays listed.
     bool destroyAllWnd() override;

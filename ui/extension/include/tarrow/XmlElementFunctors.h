@@ -1,5 +1,5 @@
 // The order-drawing register editor's cut and paste: each selected element becomes an XML-update
-// command (0xA206) appended to one macro command. User-interface thread only.
+// command (Command::XmlUpdate) appended to one macro command. User-interface thread only.
 #pragma once
 
 #include <string>

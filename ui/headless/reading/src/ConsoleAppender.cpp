@@ -3,6 +3,7 @@
 #include <readcheck/Console.h>
 
 #include <brume/StringUtil.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingEvent.h>
 #include <garnox/Properties.h>
 
@@ -11,7 +12,6 @@
 #include <win32/path.h>
 
 namespace {
-const int kErrorPriority = 300;
 const char kLedgerFailed[] = "【DAITYO】以下のHTML作成に失敗しました。";
 const char kLedgerFolder[] = "DAITYO";
 const char kDeserializeFailed[] = "のデシリアライズに失敗しました。";
@@ -59,7 +59,7 @@ void ConsoleAppender::append(LoggingEvent* event) {
     if (event == nullptr) return;
     // a check report is a finding of the medium, counted at the end, not a failure of the run
     if (event->properties != nullptr && event->properties->isExistPropety("CheckType")) return;
-    const bool error = event->priority <= kErrorPriority;
+    const bool error = event->priority <= PRIORITY_ERROR;
     if (m_lines == PROGRESS && !error) console::say(event->message);
     if (m_lines != ERRORS || !error || isExpected(event->message, m_mediumFolder)) return;
     {

@@ -24,6 +24,7 @@
 #include <garnox/CommonMasterManager.h>
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/LoadMapMasterOperator.h>
+#include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -65,7 +66,6 @@ const char kFrameworkLibrary[] = "Garnox.dll";
 const char kIndexTarget[] = "INDEX管理ファイル";
 const char kUnknownWork[] = "不明な業務または工事";
 const unsigned int kWorkNameSpecial = 1;
-const int kWarningPriority = 400;
 const int kDone = 2;
 // How long the conversion's last events may take once its worker has ended.
 const int kConversionEndWait = 30;
@@ -219,7 +219,7 @@ std::string workName(const Guideline& guideline) {
     if (!items.initData()) return kUnknownWork;
     MasterData special = items.getSpecialElement(kWorkNameSpecial);
     if (special.isNull()) {
-        CommonFunction::generalLogging(kUnknownWork, kWarningPriority, nullptr);
+        CommonFunction::generalLogging(kUnknownWork, PRIORITY_WARNING, nullptr);
         return kUnknownWork;
     }
     const std::string element = special.getParam(SchemaMasterOperator::SCM_NAME).toString();
@@ -227,7 +227,7 @@ std::string workName(const Guideline& guideline) {
     if (!document || !document->load(guideline.indexFile, false)) return kUnknownWork;
     const Xcs270XmlNodeList found = document->getDocument().getElementsByTagName(element.c_str());
     if (found.getLength() == 0) {
-        CommonFunction::generalLogging(kUnknownWork, kWarningPriority, nullptr);
+        CommonFunction::generalLogging(kUnknownWork, PRIORITY_WARNING, nullptr);
         return kUnknownWork;
     }
     const Xcs270XmlNode child = found.item(0).getFirstChild();

@@ -18,7 +18,7 @@ public:
 
     // The check box and the note from the subject; false without pane or subject.
     bool initUpdate() override;
-    // 0xA023, 0xA065, 0xA066 rebuild the list; 0xA106 sets the check box; 0xA072 nothing (true).
+    // Command::FilePreview, Command::PreviousFile, Command::NextFile rebuild the list; Command::CheckItem sets the check box; Command::XmlAttributeView nothing (true).
     bool update(CommandParameter* parameter) override;
 
     virtual Attrib* getAttrib();

@@ -34,8 +34,8 @@ public:
     ~FileListCtrlObserver() override;
 
     bool initUpdate() override;
-    // 0x6069 reload, 0xA03F sort marks and rows, 0xA041 and 0xA105 label images, 0xA064 and
-    // 0xA109 selection, 0xA071 the whole list, 0xA106 a check box; false for other numbers.
+    // 0x6069 reload, Command::SortByColumn sort marks and rows, Command::FilePreviewLabelSave and Command::RedInfoUpdate label images, Command::SelectInFileList and
+    // Command::ThumbnailSelectionChanged selection, Command::ShowFileList the whole list, Command::CheckItem a check box; false for other numbers.
     bool update(CommandParameter* parameter) override;
 
     // True while the observer itself changes the list (its controller then sends nothing).

@@ -13,7 +13,7 @@ public:
     FileListObserver();
     ~FileListObserver() override;
 
-    // 0xA027 the layout; 0xA05C the search caption and the layout; 0xA071 the list caption and
+    // Command::RelateListSwitch the layout; Command::SearchView the search caption and the layout; Command::ShowFileList the list caption and
     // the layout; false for anything else.
     bool update(CommandParameter* parameter) override;
     // The splitter of the command's window ("WndType", "WndKey"): with the related pane open the
@@ -40,7 +40,7 @@ public:
 
     // The one column "関連ファイル", 140 pixels.
     bool initUpdate() override;
-    // 0xA03D refills the list; false for anything else.
+    // Command::SelectedObjectChanged refills the list; false for anything else.
     bool update(CommandParameter* parameter) override;
     virtual bool updateRelateList(CommandParameter* parameter);
 };

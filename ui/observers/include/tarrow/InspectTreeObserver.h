@@ -17,10 +17,10 @@ public:
     InspectTreeObserver();
     ~InspectTreeObserver() override;
 
-    // Command 0xA04B: the tree becomes the folder "検査" (third, closed until a medium is read);
+    // Command Command::InsertOutBarFolder: the tree becomes the folder "検査" (third, closed until a medium is read);
     // false when that fails.
     bool initUpdate() override;
-    // 0x6002: clearTree; 0x6066 and 0xA04A: initViewTree; false for anything else.
+    // 0x6002: clearTree; 0x6066 and Command::MediaReadComplete: initViewTree; false for anything else.
     bool update(CommandParameter* parameter) override;
 
     // The tree rebuilt from the subject's list; true.

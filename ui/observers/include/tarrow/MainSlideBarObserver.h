@@ -10,7 +10,7 @@ public:
 
     // The subject's text shown; always true.
     bool initUpdate() override;
-    // 0xA107 shows the text again; false for a null bag and anything else.
+    // Command::Guidance shows the text again; false for a null bag and anything else.
     bool update(CommandParameter* parameter) override;
     virtual bool updateGuidance();
 };

@@ -1,10 +1,10 @@
 // The reading page's observer: where the wizard hands over to the reading. On activation it
-// collects the reading request from every page (0xA00B), announces it (0xA147 to the main
+// collects the reading request from every page (Command::CollectReadData), announces it (Command::StartReading to the main
 // window) and starts the reading on a registered ImageReadThread. On the worker it turns the
 // reader's reports into the page's bars and animation and its questions into page messages,
 // waiting on the named events "MediaChange" and "MediaReadCancelNotify" until the page answers;
-// everything that touches a window is sent to the page's thread. Log lines (0xA04D) go to the
-// log list and the status line. At the end of a reading it sends 0xA04A and arms the automatic
+// everything that touches a window is sent to the page's thread. Log lines (Command::ImageReadLogLine) go to the
+// log list and the status line. At the end of a reading it sends Command::MediaReadComplete and arms the automatic
 // Finish, or after a failure returns the wizard to the design page.
 #pragma once
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <fennix/Observer.h>
+#include <tarrow/Command.h>
 
 #include <mfc/cstring.h>
 
@@ -16,8 +17,8 @@ public:
     ~MediaReadPageBaseObserver() override;
 
     bool initUpdate() override;
-    // The wizard's page commands: Next (0xA008) to getNextPageIndex, Back (0xA009) to onBack, the
-    // page's activation (0xA00C) to onInit and every other command to onPageCommand; false
+    // The wizard's page commands: Next (Command::WizardNext) to getNextPageIndex, Back (Command::WizardBack) to onBack, the
+    // page's activation (Command::PageActivated) to onInit and every other command to onPageCommand; false
     // without a parameter.
     bool update(CommandParameter* parameter) override;
     virtual unsigned int getType();

@@ -15,8 +15,8 @@ public:
 
     // The bar rebuilt from the subject, folder 0 open, the bar's fixed size; always true.
     bool initUpdate() override;
-    // 0x6002: reset; 0x6065 and 0xA04A: mediaReadComplete; 0xA04B: insertOutBarFolder;
-    // 0xA09C: the folder named "Title" opened. False for anything else.
+    // 0x6002: reset; 0x6065 and Command::MediaReadComplete: mediaReadComplete; Command::InsertOutBarFolder: insertOutBarFolder;
+    // Command::OpenOutBarFolder: the folder named "Title" opened. False for anything else.
     bool update(CommandParameter* parameter) override;
 
     // The folder of the bag inserted at "Index" (past the end: appended) with its enabled flag;

@@ -56,6 +56,6 @@ class RelateListThumbNailViewObserver : public ThumbNailViewObserver {
 public:
     RelateListThumbNailViewObserver();
     ~RelateListThumbNailViewObserver() override;
-    // 0xA03D rebuilds; everything else as the file list's thumbnails.
+    // Command::SelectedObjectChanged rebuilds; everything else as the file list's thumbnails.
     bool update(CommandParameter* parameter) override;
 };

@@ -13,7 +13,7 @@ public:
     ~XmlPreviewObserver() override;
 
     bool initUpdate() override;  // true
-    // 0xA023 showNewFile, 0xA041 updateLabelIcon, 0xA046 and 0xA047 reload; 0xA048 and 0xA106
+    // Command::FilePreview showNewFile, Command::FilePreviewLabelSave updateLabelIcon, Command::ShowXml and Command::ShowXmlStyled reload; Command::XmlTagSetting and Command::CheckItem
     // true without more; false for any other number.
     bool update(CommandParameter* parameter) override;
 

@@ -19,7 +19,7 @@ public:
     virtual bool restoreRecentWorkArea();
     // 0x6001 with "GeneralStr" when the start file is not empty and the start's "GeneralInt".
     virtual void startMediaRead();
-    // 0xA04A to every window with the work area's properties.
+    // Command::MediaReadComplete to every window with the work area's properties.
     virtual void notifyWorkAreaRestored();
     // 0x6002: the medium is closed.
     virtual void closeMediaInfo();

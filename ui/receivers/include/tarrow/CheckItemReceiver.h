@@ -1,4 +1,4 @@
-// Command 0xA106: an object's inspected mark set ("Generalbool" true) or cleared, then offered to
+// Command Command::CheckItem: an object's inspected mark set ("Generalbool" true) or cleared, then offered to
 // every window that shows the object (the change manager, as every receiver ends).
 #pragma once
 

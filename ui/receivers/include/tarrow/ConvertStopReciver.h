@@ -1,4 +1,4 @@
-// Command 0xA14E: stops the preview conversion (the worker is asked to end and waited for), then
+// Command Command::ConvertStop: stops the preview conversion (the worker is asked to end and waited for), then
 // tells the windows.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Command 0xA04E: the review mark ("済") of a check-result finding set or cleared. Every report
+// Command Command::DataCheckResultSave: the review mark ("済") of a check-result finding set or cleared. Every report
 // of the check log whose check type and "NO" match the command's gets "済" anew as the decimal
 // text of the command's value; the work area writes it with the check results when it is saved.
 // No window is told (the page's check box already shows the mark).

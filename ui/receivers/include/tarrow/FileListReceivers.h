@@ -1,6 +1,6 @@
-// The file-list window's commands. 0xA071: the list of a view node shown (an open one brought
+// The file-list window's commands. Command::ShowFileList: the list of a view node shown (an open one brought
 // forward, else made, keyed by the node; "NoConvert" false switches a new one to thumbnails).
-// 0xA022: files copied into a chosen folder, each drawing with its raster. 0xA024: a file opened
+// Command::FileCopy: files copied into a chosen folder, each drawing with its raster. Command::FileAppOpen: a file opened
 // in the registered CAD program or through the desktop. 0x6002: the read delivery closed.
 // 0x7000, 0x7005: the file and conversion context menus.
 #pragma once

@@ -1,5 +1,5 @@
-// The preview window's commands. 0xA023: an object's preview opened (its window reused, another
-// object's preview closed), "WndType" and "WndKey" added, then offered to the windows. 0xA041:
+// The preview window's commands. Command::FilePreview: an object's preview opened (its window reused, another
+// object's preview closed), "WndType" and "WndKey" added, then offered to the windows. Command::FilePreviewLabelSave:
 // the note text ("GeneralStr") as the label of every "RorozObjectID", then offered to the windows.
 #pragma once
 

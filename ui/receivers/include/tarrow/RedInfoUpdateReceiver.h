@@ -1,4 +1,4 @@
-// Command 0xA105: the red-pen mark of a delivered object ("RorozObjectID") set or cleared
+// Command Command::RedInfoUpdate: the red-pen mark of a delivered object ("RorozObjectID") set or cleared
 // ("Generalbool"), offered to the windows, and carried to the virtual file that owns the object
 // while the owner's other children do not say otherwise.
 #pragma once

@@ -1,5 +1,5 @@
 // The model of the data-check page's check tree: it holds nothing; the tree's changes go to the
-// page's own subject (0xA012, 0xA013), so its filter takes no command.
+// page's own subject (Command::CheckItemSelected, Command::CheckItemClicked), so its filter takes no command.
 #pragma once
 
 #include <fennix/Subject.h>

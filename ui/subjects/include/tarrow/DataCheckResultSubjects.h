@@ -69,7 +69,7 @@ std::vector<Column> pageColumns(uint32_t checkType);
 bool gatherFindings(uint32_t checkType, std::vector<Properties*>& out);
 // "ファイル構成", "ＸＭＬ構成", "ＸＭＬ要素内容", "ファイル内容"; empty for another type.
 std::string pageCaption(uint32_t checkType);
-// The findings that count on the tab: those whose "評価" is "エラー" or "注意".
+// The findings that count on the tab: those whose "評価" is Evaluation::Error or Evaluation::Warning.
 unsigned int countFindings(const std::vector<Properties*>& results);
 // "<caption>(<count>)".
 std::string tabCaption(uint32_t checkType, unsigned int count);
@@ -78,7 +78,7 @@ std::string tabCaption(uint32_t checkType, unsigned int count);
 unsigned int captionCount(const std::string& caption);
 // The tab to select first: the first whose caption counts more than 0, else 0.
 int firstTabWithFindings(const std::vector<std::string>& captions);
-// The "評価" column's image: 0 "エラー", 1 "注意", 2 "情報"; -1 for any other text.
+// The "評価" column's image: 0 Evaluation::Error, 1 Evaluation::Warning, 2 Evaluation::Info; -1 for any other text.
 int evaluationImage(const std::string& evaluation);
 
 }  // namespace checkresult

@@ -27,8 +27,8 @@ public:
 
     // False for a null bag or a number isInclude refuses; otherwise the number's step.
     bool get(CommandParameter* parameter) override;
-    // True for 0x6069, 0xA021, 0xA027, 0xA03F, 0xA041, 0xA05C, 0xA064, 0xA071, 0xA09E, 0xA105,
-    // 0xA106, 0xA108, 0xA109 and 0xA14B.
+    // True for 0x6069, Command::ShowThumbnails, Command::RelateListSwitch, Command::SortByColumn, Command::FilePreviewLabelSave, Command::SearchView, Command::SelectInFileList, Command::ShowFileList, Command::ThumbnailSettingChanged, Command::RedInfoUpdate,
+    // Command::CheckItem, Command::ListSelectionChanged, Command::ThumbnailSelectionChanged and 0xA14B.
     bool isInclude(CommandParameter* parameter) override;
     bool initUpdate() override;
 
@@ -46,7 +46,7 @@ public:
     virtual bool findFiles(CommandParameter* parameter);
     // Whether the command's "WndKey" is the key of this subject's window.
     virtual bool isMyThumbNailView(CommandParameter* parameter);
-    // Command 0xA03F: the rows sorted by the column ("GeneralInt", "GeneralStr") in the direction
+    // Command Command::SortByColumn: the rows sorted by the column ("GeneralInt", "GeneralStr") in the direction
     // ("SortDirection"); SORT_NONE lists the view node again in its own and default order.
     virtual bool sortAction(CommandParameter* parameter);
     virtual VAL_TYPE getSchemaNumValueData(const std::string& name);

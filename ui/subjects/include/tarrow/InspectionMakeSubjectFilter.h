@@ -1,10 +1,11 @@
 // The inspection-document dialog's filter: its start lists the management files; the dialog's
-// changes (0xA089 to 0xA094, 0xA100) choose a file, tab or row, show, move and select items,
+// changes (Command::InspectionSelectFile to Command::InspectionSave, Command::InspectionTab) choose a file, tab or row, show, move and select items,
 // set the sort choice, write the changed element masters, or put a master back as shipped.
 // Message: "マスタファイルのロードに失敗しました。" with the shipped file's path.
 #pragma once
 
 #include <fennix/SubjectFilter.h>
+#include <tarrow/Command.h>
 
 #include <string>
 

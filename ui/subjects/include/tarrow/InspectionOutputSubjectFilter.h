@@ -1,8 +1,9 @@
 // The inspection-result list dialog's filter: its start resets the choices (inspected only, with
-// tags and red marks, no mail); the dialog's clicks (0xA082 to 0xA087, 0xA10A) set them.
+// tags and red marks, no mail); the dialog's clicks (Command::InspectionListAdd to Command::InspectionFileSave, Command::InspectionSendMail) set them.
 #pragma once
 
 #include <fennix/SubjectFilter.h>
+#include <tarrow/Command.h>
 
 class InspectionOutputSubject;
 

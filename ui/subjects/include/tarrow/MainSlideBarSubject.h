@@ -1,5 +1,5 @@
 // The main slide bar's subject (window type 1): the guidance text its pane shows, set by the
-// hover guidance of every window (0xA107).
+// hover guidance of every window (Command::Guidance).
 #pragma once
 
 #include <fennix/Subject.h>
@@ -27,7 +27,7 @@ public:
     explicit MainSlideBarSubjectFilter(MainSlideBarSubject* subject);
     ~MainSlideBarSubjectFilter() override;
 
-    // 0xA107 goes to onGuidance; anything else (or a null bag) is not the bar's.
+    // Command::Guidance goes to onGuidance; anything else (or a null bag) is not the bar's.
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
     // The initial guidance text.

@@ -38,7 +38,7 @@ public:
     // "データチェックの設定を中止します。よろしいですか？": the sheet stays open either way; Yes
     // shows the design page (sheet index 1).
     bool onCancel(CommandParameter* parameter) override;
-    // Reached through 0xA00D; true.
+    // Reached through Command::PageInitialize; true.
     virtual bool initialize();
 
 protected:

@@ -44,7 +44,7 @@ public:
     bool onSetActive(CommandParameter* parameter) override;
     bool initialize() override;
 
-    // 0xA017: saves the setting master when isSelected, else warns (true).
+    // Command::SaveDrawingSetting: saves the setting master when isSelected, else warns (true).
     virtual bool onSave(CommandParameter* parameter);
     // Loads (or keeps) the masters 114 and 113 of the guideline in force.
     virtual bool initData();

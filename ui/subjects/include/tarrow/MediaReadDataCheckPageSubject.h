@@ -37,11 +37,11 @@ public:
     bool initUpdate() override;
     bool initialize() override;
 
-    // 0xA011: writes the master file; false without a master.
+    // Command::SaveCheckSetting: writes the master file; false without a master.
     virtual bool onSave(CommandParameter* parameter);
     virtual bool initData();
-    // 0xA012: the explanation of the check "GeneralUlong" (empty for 0).
+    // Command::CheckItemSelected: the explanation of the check "GeneralUlong" (empty for 0).
     virtual bool onSelChanged(CommandParameter* parameter);
-    // 0xA013: "データ" of the check "GeneralUlong" := "GeneralUint".
+    // Command::CheckItemClicked: "データ" of the check "GeneralUlong" := "GeneralUint".
     virtual bool onClick(CommandParameter* parameter);
 };

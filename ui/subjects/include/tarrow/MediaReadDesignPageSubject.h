@@ -3,7 +3,7 @@
 // the page's part of the reading request. Its filter answers Next (finds the medium's management
 // file, or accepts a folder as data outside every guideline, makes it the wizard's check file and
 // estimates the space), the page's activation (the design mode it was entered with) and the
-// typed file name (0xA00F).
+// typed file name (Command::DesignFileEdited).
 #pragma once
 
 #include <tarrow/MediaReadPageBaseSubject.h>
@@ -93,10 +93,10 @@ public:
     bool onSetActive(CommandParameter* parameter) override;
 
     virtual void _initUpdate_setTargetFile(MediaReadDesignPageSubject* subject, const std::string& path);
-    // Command 0xA00D: the design mode becomes 1 unless the automatic first pass is over and the
+    // Command Command::PageInitialize: the design mode becomes 1 unless the automatic first pass is over and the
     // application type is not 2.
     virtual bool initialize();
-    // Command 0xA00F: the file name from "GeneralStr".
+    // Command Command::DesignFileEdited: the file name from "GeneralStr".
     virtual bool onEditDesFile(CommandParameter* parameter);
     // The space estimate: media count × factor × 640 MiB + 30 MiB against the free space where the
     // media information lives.

@@ -66,9 +66,9 @@ public:
     bool onSetActive(CommandParameter* parameter) override;
     // The space estimate and the free space; a failing query is logged (false).
     virtual bool getDiskInfo();
-    // 0xA10D: copying := "Generalbool".
+    // Command::HddSaveCheck: copying := "Generalbool".
     virtual bool onHDDSaveCheck(CommandParameter* parameter);
-    // 0xA10E: no previews := "Generalbool", copying := the opposite.
+    // Command::PreviewConvertCheck: no previews := "Generalbool", copying := the opposite.
     virtual bool onPreviewConvert(CommandParameter* parameter);
 };
 

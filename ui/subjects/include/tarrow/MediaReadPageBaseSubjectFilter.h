@@ -34,8 +34,8 @@ public:
     virtual std::string getMasterPath(unsigned int kind);
 
 protected:
-    // The page commands every page answers: 0xA008 Next, 0xA009 Back, 0xA00A Cancel, 0xA00B the
-    // reading request, 0xA00C activation, each to its operation; false for any other command.
+    // The page commands every page answers: Command::WizardNext Next, Command::WizardBack Back, Command::WizardCancel Cancel, Command::CollectReadData the
+    // reading request, Command::PageActivated activation, each to its operation; false for any other command.
     bool getPageCommand(CommandParameter* parameter);
     // The page window: the target of the subject's first observer (skipping null entries when
     // asked); null when there is none.

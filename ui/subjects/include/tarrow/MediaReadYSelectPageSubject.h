@@ -43,7 +43,7 @@ public:
     // The entries of the candidates, marked by the active index, the shell's preset or the
     // remembered choice; false without a readable index-selection master.
     virtual bool createSpecList();
-    // Command 0xA010: the marked candidate replaces the remembered choice for these candidates.
+    // Command Command::SaveSpecSelection: the marked candidate replaces the remembered choice for these candidates.
     virtual bool saveSpecSelection(CommandParameter* parameter);
     // The active guideline index becomes the position of the (last) marked entry; false when
     // none is marked.

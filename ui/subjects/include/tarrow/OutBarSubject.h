@@ -58,8 +58,8 @@ public:
     explicit OutBarSubjectFilter(OutBarSubject* subject);
     ~OutBarSubjectFilter() override;
 
-    // 0x6002: every folder but the first disabled; 0x6065 and 0xA04A: all enabled; 0xA04B: a
-    // folder inserted; 0xA09C: nothing to change. False for anything else.
+    // 0x6002: every folder but the first disabled; 0x6065 and Command::MediaReadComplete: all enabled; Command::InsertOutBarFolder: a
+    // folder inserted; Command::OpenOutBarFolder: nothing to change. False for anything else.
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
     // The start folders and items.

@@ -86,7 +86,7 @@ public:
     explicit FileAttribSubjectFilter(FileAttribSubject* subject);
     ~FileAttribSubjectFilter() override;
 
-    // 0xA023, 0xA065, 0xA066, 0xA06A, 0xA06B, 0xA072, 0xA106.
+    // Command::FilePreview, Command::PreviousFile, Command::NextFile, Command::PreviousPage, Command::NextPage, Command::XmlAttributeView, 0xA106.
     bool get(CommandParameter* parameter) override;
     // Read and write no settings: only open (or create) the product's key.
     bool loadRedBarInfo() override;
@@ -104,8 +104,8 @@ public:
     explicit FilePreviewSubjectFilter(FilePreviewSubject* subject);
     ~FilePreviewSubjectFilter() override;
 
-    // 0x6069, 0xA023, 0xA041, 0xA061, 0xA065 to 0xA068, 0xA06A, 0xA06B, 0xA06D to 0xA06F,
-    // 0xA072, 0xA073, 0xA14B.
+    // 0x6069, Command::FilePreview, Command::FilePreviewLabelSave, Command::RedPenMode, Command::PreviousFile to Command::RedPenSave, Command::PreviousPage, Command::NextPage, Command::RedPenClear to Command::LowerFile,
+    // Command::XmlAttributeView, Command::RangeZoom, 0xA14B.
     bool get(CommandParameter* parameter) override;
     bool toggleXmlAttributeView() override;
     bool toggleRelateListView() override;
@@ -124,7 +124,7 @@ public:
     // The red pen of the current page saved (true) or cleared (false): edit mode off.
     virtual bool endRedPen(bool saved);
     virtual bool toggleRangeZoom();
-    // 0xA14B of the shown object with "FileConvertStatus" 1: the page files read again (the
+    // Command::FileConverted of the shown object with "FileConvertStatus" 1: the page files read again (the
     // page kept while in range); true then.
     virtual bool pageConverted(CommandParameter* parameter);
 

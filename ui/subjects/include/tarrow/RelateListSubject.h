@@ -1,7 +1,7 @@
 // The model of a related-files list (the file-list window's right pane, the preview's related
 // thumbnails): the ids of the objects that the followed object relates, in the relation's order.
-// Its filter follows the window's selection notice (0xA03D) and tells whether a label, red-pen or
-// inspected notice (0xA041, 0xA105, 0xA106) names a listed object.
+// Its filter follows the window's selection notice (Command::SelectedObjectChanged) and tells whether a label, red-pen or
+// inspected notice (Command::FilePreviewLabelSave, Command::RedInfoUpdate, Command::CheckItem) names a listed object.
 #pragma once
 
 #include <tarrow/FileListSubject.h>
@@ -32,7 +32,7 @@ public:
     ~RelateListCtrlSubjectFilter() override;
 
     bool get(CommandParameter* parameter) override;
-    // True for 0x6069, 0xA03D, 0xA041, 0xA05C, 0xA105 and 0xA106.
+    // True for 0x6069, Command::SelectedObjectChanged, Command::FilePreviewLabelSave, Command::SearchView, Command::RedInfoUpdate and 0xA106.
     bool isInclude(CommandParameter* parameter) override;
 
     // The list of the notice's object: its related objects, folders left out unless they are

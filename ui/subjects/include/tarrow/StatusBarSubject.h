@@ -19,7 +19,7 @@ public:
     explicit StatusBarSubjectFilter(Subject* subject);
     ~StatusBarSubjectFilter() override;
 
-    // True for 0xA148, 0xA149, 0xA14B, 0xA14E, 0xA04A and 0xA222; false for a null bag.
+    // True for Command::ConvertStarted, Command::ConvertFinished, Command::FileConverted, Command::ConvertStop, Command::MediaReadComplete and Command::MediaInfoOpened; false for a null bag.
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
 };

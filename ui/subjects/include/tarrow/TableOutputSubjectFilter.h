@@ -1,9 +1,10 @@
 // The catalogue dialog's filter: its start lists the management files of the loaded rule packs
-// (a pack whose spec class cannot be chosen is left out); change 0xA080 stores the file-save
+// (a pack whose spec class cannot be chosen is left out); change Command::CatalogueFileSave stores the file-save
 // choice, which stays for every later catalogue dialog while the library is loaded.
 #pragma once
 
 #include <fennix/SubjectFilter.h>
+#include <tarrow/Command.h>
 
 class TableOutputSubject;
 
@@ -12,7 +13,7 @@ public:
     explicit TableOutputSubjectFilter(TableOutputSubject* subject);
     ~TableOutputSubjectFilter() override;
 
-    // 0xA080: onFileSave; anything else, a null bag included: false.
+    // Command::CatalogueFileSave: onFileSave; anything else, a null bag included: false.
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
     // Fills the subject's list; BrumeException without a rules factory.

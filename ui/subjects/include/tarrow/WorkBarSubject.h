@@ -27,7 +27,7 @@ public:
     explicit WorkBarSubjectFilter(WorkBarSubject* subject);
     ~WorkBarSubjectFilter() override;
 
-    // 0x6002: back to the placeholder; 0x6069: nothing; 0xA04A: the work area's "WorkName"
+    // 0x6002: back to the placeholder; 0x6069: nothing; Command::MediaReadComplete: the work area's "WorkName"
     // (FennixException without "PropParameter"). False for a null bag and other numbers.
     bool get(CommandParameter* parameter) override;
     // True for 0x6002, 0x6069 and 0xA04A.

@@ -48,8 +48,8 @@ private:
     std::string m_folder;
 };
 
-// What a request means for an XML preview: 0xA023 shows an object, 0xA041 and 0xA048 reload its
-// label, 0xA046 and 0xA047 switch the form shown, 0xA106 follows the shown object's inspected
+// What a request means for an XML preview: Command::FilePreview shows an object, Command::FilePreviewLabelSave and Command::XmlTagSetting reload its
+// label, Command::ShowXml and Command::ShowXmlStyled switch the form shown, Command::CheckItem follows the shown object's inspected
 // flag. A missing object, role, schema master or copy answers false (the view keeps what it
 // shows); a missing object manager throws BrumeException.
 class XmlPreviewSubjectFilter : public SubjectFilter {

@@ -2,8 +2,8 @@
 // naming rule (the row's first "命名規則") splits a name into its fields by lower-case runs: "a"
 // life cycle (one of S, D, C, M), "n" serial number, "b" drawing kind (a "図面種類" of the CAD
 // definition master, 113), "m" drawing number, "k" revision; with the class codes of the naming
-// check on its runs. A name that breaks it is reported "1" ("注意"), one not in 8.3 form "2"
-// ("エラー"); category "CAD図面チェック". Shares its steps with the delivered data's check.
+// check on its runs. A name that breaks it is reported "1" (Evaluation::Warning), one not in 8.3 form "2"
+// (Evaluation::Error); category "CAD図面チェック". Shares its steps with the delivered data's check.
 #pragma once
 
 #include <moldo/NamingChecker.h>

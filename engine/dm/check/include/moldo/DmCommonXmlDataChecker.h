@@ -1,7 +1,7 @@
 // Check id 0 of the ordering documents, the standard check of an object's record: every value of
 // every shown element of the record's schema section must be filled in when required ("1"), fit
 // the data length ("2"), be of the input type ("3") and hold no prohibited character ("4");
-// category "共通チェック", evaluation "エラー". The delivered data's standard check, over the
+// category "共通チェック", evaluation Evaluation::Error. The delivered data's standard check, over the
 // object's own XML document instead of its management file.
 #pragma once
 

@@ -3,7 +3,7 @@
 // area (17): the object's file ("F" or empty type: "2", with its folder relative to the medium
 // image) and the first missing folder that an item of its record names under each medium's
 // work folder and the row's "パス" ("D": "3", with the item and the folder). File-composition
-// reports of category "整合チェック", evaluation "エラー". The delivered data's check on the Dm
+// reports of category "整合チェック", evaluation Evaluation::Error. The delivered data's check on the Dm
 // work area, without its further types.
 #pragma once
 

@@ -2,7 +2,7 @@
 // permitted values of the row's "チェックタイプ": "M" the "固定データ" list, "M+" the list or the
 // range "数値下限"-"数値上限" ("1"); "F", "F+", "FKW", "FKW+" the lines of a value file of the master
 // folder ("2", with "定義元"); "S" the list when another item has the condition value ("6"). Any
-// other type passes. Category "固定データチェック", evaluation "エラー". The delivered data's check
+// other type passes. Category "固定データチェック", evaluation Evaluation::Error. The delivered data's check
 // without its further types.
 #pragma once
 

@@ -1,7 +1,7 @@
 // Check id 3 of the ordering documents: folder, file and element names against the naming rules
 // of the guideline: the 8.3 form ("2"), the fixed letters of some "命名規則" ("4") and the
 // changeable runs of the first one ("5", class codes "N", "C", "NC", "NCA"; any other code
-// passes). Category "命名チェック", evaluation "エラー". The delivered data's check, except that a
+// passes). Category "命名チェック", evaluation Evaluation::Error. The delivered data's check, except that a
 // fixed run beginning beyond the end of the name does not match and "D" is no class code here.
 #pragma once
 

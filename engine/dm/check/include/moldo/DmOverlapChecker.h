@@ -2,7 +2,7 @@
 // values that must not repeat across the collected objects ("N", "2", whatever element they
 // stand in), inside one object ("R", "3", naming the last value that repeats), and serial numbers
 // ("S", "S+": a repeat "3"; no 1 among them "1"; "S+" a gap before their count "4"). Category
-// "重複データチェック", evaluation "エラー". The serial-number findings name the first collected
+// "重複データチェック", evaluation Evaluation::Error. The serial-number findings name the first collected
 // object and its kind's regulation and go to the ordering documents' check log; with no
 // collected object there are none.
 #pragma once

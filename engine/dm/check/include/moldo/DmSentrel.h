@@ -2,7 +2,7 @@
 // checkers on its object: every file must have an extension that the rule's extension master
 // (115) allows for its kind, compared without regard to case (an entry "*" allows any; a kind
 // the master does not list allows any). Others are reported with "1" of category "整合チェック",
-// evaluation "注意", formatted with the file's folder relative to the medium image of the Dm
+// evaluation Evaluation::Warning, formatted with the file's folder relative to the medium image of the Dm
 // work area ("ImagePath") and its extension. An engine checker, unrelated to the library of
 // the same name.
 #pragma once

@@ -1,0 +1,25 @@
+// The role numbers under which a rule hands out its role objects (IRule::getOperator). Packs
+// override roles 1 to 8; the rest come from the engine. 16 and 17 have no role object.
+#pragma once
+
+#include <cstdint>
+
+enum OperatorRole : uint32_t {
+    OPERATOR_IMAGE_READER = 1,
+    OPERATOR_RULE_CHECKER = 2,
+    OPERATOR_INSPECT_VIEW_CREATER = 3,
+    OPERATOR_IMAGE_VIEW_CREATER = 4,
+    OPERATOR_RELATE = 5,
+    OPERATOR_IRREGULAR_IMAGE_READER = 6,
+    OPERATOR_INSPECT_LIST_CREATER = 7,
+    OPERATOR_MOKUROKU_CREATER = 8,
+    OPERATOR_XML_PREVIEW_CREATER = 9,
+    OPERATOR_LAST_IMAGE_READER = 10,
+    OPERATOR_DM_IMAGE_READER = 11,
+    OPERATOR_COMBO_SELECT_DATA_CREATER = 12,
+    OPERATOR_REPEAT_PARENT_ELEMENT = 13,
+    OPERATOR_DM_IRREGULAR_IMAGE_READER = 14,
+    OPERATOR_DM_IMAGE_CREATER = 15,
+    OPERATOR_DM_FILE_REGISTER = 18,
+    OPERATOR_DM_RULE_CHECKER = 19,
+};

@@ -1,0 +1,168 @@
+// The numbers of the requests that the user interface's windows, pages and worker threads send
+// one another (commands with a receiver, and notifications that reach the subjects as the
+// default command carrying the number). One name per number; the value is the number itself.
+// The wizard pages reuse a few numbers page by page, so those names say what the page does.
+#pragma once
+
+#include <cstdint>
+
+struct Command {
+    enum Id : uint32_t {
+        // The wizard's page protocol.
+        WizardNext = 0xA008,  // the active page names the page that follows
+        WizardBack = 0xA009,  // the page returns to the page it was entered from
+        WizardCancel = 0xA00A,  // the page answers whether the sheet stays open
+        CollectReadData = 0xA00B,  // every page adds its keys to the reading request
+        PageActivated = 0xA00C,  // a page became active (also on every page jump)
+        PageInitialize = 0xA00D,
+        OptionChanged = 0xA00E,  // a reading option changed: the save folder and disk sizes follow
+        DesignFileEdited = 0xA00F,
+        SaveSpecSelection = 0xA010,
+        SaveCheckSetting = 0xA011,
+        CheckItemSelected = 0xA012,
+        CheckItemClicked = 0xA013,
+        SavePdfSetting = 0xA014,
+        PdfSizeLimit = 0xA015,
+        PdfSizeCheck = 0xA016,
+        SaveDrawingSetting = 0xA017,
+        SelectAllDrawingKinds = 0xA018,
+        AppendDrawingKind = 0xA019,
+        ClearDrawingKinds = 0xA01A,
+        ResponsibleSurvey = 0xA01B,
+        ResponsibleDesign = 0xA01C,
+        ResponsibleConstruction = 0xA01D,
+        ResponsibleMaintenance = 0xA01E,
+
+        // The file-list and preview windows.
+        FilePrint = 0xA01F,
+        ShowDetailList = 0xA020,
+        ShowThumbnails = 0xA021,
+        FileCopy = 0xA022,
+        FilePreview = 0xA023,
+        FileAppOpen = 0xA024,
+        ThumbnailSetting = 0xA025,
+        TagSetting = 0xA026,
+        RelateListSwitch = 0xA027,  // the file-list window's related-file pane on or off
+        SelectedObjectChanged = 0xA03D,  // "WndType", "WndKey", "RorozObjectID"
+        SortByColumn = 0xA03F,
+        FilePreviewLabelSave = 0xA041,
+        ShowXml = 0xA046,
+        ShowXmlStyled = 0xA047,
+        XmlTagSetting = 0xA048,  // the label dialog of the XML preview
+        MediaReadComplete = 0xA04A,  // a medium was read or a work area opened
+        InsertOutBarFolder = 0xA04B,
+        ImageReadLogLine = 0xA04D,
+        DataCheckResultSave = 0xA04E,
+        CheckAllItems = 0xA051,  // tick every item of a check list
+
+        // The catalogue and the inspection-result list.
+        CatalogueFileSave = 0xA080,  // the catalogue's file-save switch
+        CatalogueRun = 0xA081,
+        InspectionListAdd = 0xA082,
+        InspectionOption1 = 0xA083,
+        InspectionOption2 = 0xA084,
+        InspectionTagInfo = 0xA085,
+        InspectionRedInfo = 0xA086,
+        InspectionFileSave = 0xA087,
+        IsInspectionOutput = 0xA088,  // true when the subject is the inspection-result list's
+        InspectionSendMail = 0xA10A,
+
+        // The inspection-document dialog.
+        InspectionSelectFile = 0xA089,  // a management file chosen in the list
+        InspectionGridRow = 0xA08A,
+        InspectionShow = 0xA08B,
+        InspectionSaveCatalogue = 0xA08C,
+        InspectionMoveUpAlt = 0xA08D,  // answered as a move up
+        InspectionMoveUp = 0xA08E,
+        InspectionMoveDown = 0xA08F,
+        InspectionSelectAll = 0xA090,
+        InspectionDefault = 0xA091,  // the settings reset to the shipped ones
+        InspectionSort = 0xA092,
+        InspectionSaveMaster = 0xA093,
+        InspectionSave = 0xA094,
+        InspectionTab = 0xA100,  // the dialog's own use of the print-list number: a section tab chosen
+
+        SearchView = 0xA05C,
+        RedPenMode = 0xA061,
+        SelectInFileList = 0xA064,
+        PreviousFile = 0xA065,
+        NextFile = 0xA066,
+        RelateFileView = 0xA067,  // the preview's related-file list on or off
+        RedPenSave = 0xA068,
+        PreviousPage = 0xA06A,
+        NextPage = 0xA06B,
+        RedPenClear = 0xA06D,
+        UpperFile = 0xA06E,
+        LowerFile = 0xA06F,
+        ShowFileList = 0xA071,
+        XmlAttributeView = 0xA072,
+        RangeZoom = 0xA073,
+        OpenOutBarFolder = 0xA09C,
+        ThumbnailSettingChanged = 0xA09E,
+
+        // Printing, answered by the printing extension through the main window.
+        PrintPage = 0xA09F,
+        PrintFileList = 0xA100,
+        PrintPageCount = 0xA101,
+        PrintPreviewedFile = 0xA102,
+        PrintEnded = 0xA103,
+
+        RedInfoUpdate = 0xA105,
+        CheckItem = 0xA106,  // an object's inspected mark set or cleared
+        Guidance = 0xA107,  // hover guidance for the main slide bar
+        ListSelectionChanged = 0xA108,
+        ThumbnailSelectionChanged = 0xA109,
+        HddSaveCheck = 0xA10D,  // copy the medium to the hard disk: on or off
+        PreviewConvertCheck = 0xA10E,  // make preview images while reading: on or off
+
+        // Ordering documents.
+        HacchuzuXml = 0xA119,
+        HacchuzuReplace = 0xA122,
+        HacchuzuKoshu = 0xA123,
+        DmImageCreate = 0xA124,
+        DmTnxCreate = 0xA125,
+        DmImageRead = 0xA130,
+        DmTnxRead = 0xA131,
+
+        MediaInfoDelete = 0xA144,
+        MediaInfoOpen = 0xA145,
+        MediaInfoSave = 0xA146,
+        StartReading = 0xA147,  // the reading request, sent to the main window
+
+        // The preview conversion, as the status bar shows it.
+        ConvertStarted = 0xA148,
+        ConvertFinished = 0xA149,
+        FileConverted = 0xA14B,
+        ConvertStop = 0xA14E,
+
+        FileMove = 0xA200,
+        FileRegister = 0xA201,
+        FileRemove = 0xA202,
+
+        // The XML data editor of the ordering documents.
+        InputRule = 0xA204,
+        InputMode = 0xA205,
+        XmlUpdate = 0xA206,
+        XmlDataRepeatEdit = 0xA207,
+        XmlParentNodeAppend = 0xA208,
+        XmlParentNodeDelete = 0xA209,
+        XmlRepeatElementEdit = 0xA210,
+        Hacchuzu = 0xA220,
+        DmClose = 0xA221,
+
+        MediaInfoOpened = 0xA222,  // the work area was opened from stored medium information
+        // The PDF page's switches; the client edition prints the check-result report under the first.
+        PdfBookmarkCheck = 0xA223,
+        PdfFontCheck = 0xA224,
+        PdfPaperSizeCheck = 0xA225,
+    };
+};
+
+// The messages that the reading wizard's sheet sends to the active page dialog.
+struct SheetMessage {
+    enum Id : uint32_t {
+        BeforeNext = 0xA408,  // a non-zero answer keeps the page
+        BeforeBack = 0xA409,
+        BeforeCancel = 0xA40A,
+    };
+};
