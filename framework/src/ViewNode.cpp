@@ -8,7 +8,6 @@
 #include "TreeLinks.h"
 
 #include <algorithm>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,9 +17,9 @@ const uint32_t kIndexedFrom = 8;
 }  // namespace
 
 struct ViewNode::ChildIndex {
-    // The children of each name (views into the children's own names, which live as long as
-    // their entries), in no particular order.
-    std::unordered_map<std::string_view, std::vector<ViewNode*>> byName;
+    // The children of each name, in no particular order. The key is a copy: the child whose name
+    // made the entry may leave or be renamed while others of the name stay.
+    std::unordered_map<std::string, std::vector<ViewNode*>> byName;
     // No child has a greater node number (a bound: a child's leaving does not lower it).
     unsigned int nodeIDBound = 0;
 };
