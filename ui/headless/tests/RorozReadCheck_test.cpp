@@ -828,7 +828,8 @@ TEST_F(RorozReadCheck, AManagementFileOfAnEditionTheMasterLacksIsNamedByItsDtdAn
 
 // The other geology files' management file in the shape a real delivery of 2016 has (an empty
 // maker's tag, software names in full-width text) in place of the sample's, with the two files it
-// lists: it raises no finding of its own, so the sample's findings are those of its other files.
+// lists: it raises no finding of its own, so the sample's findings are those of its other files,
+// and its preview is made with the master's stylesheet.
 TEST_F(RorozReadCheck, TheOtherGeologyFilesOfThePublishedShapeRaiseNoFindingOfTheirOwn) {
     const roroz_samples::SampleMedia media = sampleTable("boring_h28_10");
     const std::string medium = sample("boring_h28_10");
@@ -849,7 +850,10 @@ TEST_F(RorozReadCheck, TheOtherGeologyFilesOfThePublishedShapeRaiseNoFindingOfTh
         if (file != "GENBA.XLS" && file != "SOKURYOKIROKU.XLS") expected.push_back(finding);
     }
     ASSERT_EQ(expected.size(), tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML").size() - 3);
-    EXPECT_EQ(findingsOf(reported(out, u8"作業フォルダ") + "/WORK/CHECKRESULT.DXML"), expected) << err;
+    const std::string work = reported(out, u8"作業フォルダ");
+    EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), expected) << err;
+    EXPECT_EQ((out + err).find(u8"プレビューで使用するHTMLファイルの作成に失敗しました。"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_regular_file(work + "/WORK/DISK1/BORING/OTHRS/OTHR0110.XSL"));
     EXPECT_EQ(snapshot(medium), before);
 }
 
