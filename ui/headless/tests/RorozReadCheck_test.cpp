@@ -1257,6 +1257,13 @@ TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
     expectReopenedViews(*this, "boring_h15_07", "LithonA/tests/views/boring_h15_07.txt", true);
 }
 
+// The geology sample of 2016: the other geology files' management file with the files it lists
+// below it in both views, beside the boring logs' and core photographs' nodes, and each rule's
+// inspection list and catalogue.
+TEST_F(RorozReadCheck, TheBoringSampleOf2016ReopensWithTheOtherFilesInItsViews) {
+    expectReopenedViews(*this, "boring_h28_10", "NuklaA/tests/views/boring_h28_10.txt", true);
+}
+
 // Borings with the soil tests of December 2008: the soil-test packs' data-folder and result nodes
 // beside the boring packs' folders, and each rule's inspection list and catalogue.
 TEST_F(RorozReadCheck, TheBoringAndSoilSampleReopensWithItsViews) {
