@@ -7,6 +7,7 @@
 #include <moldo/IrregularImageReaderImpl.h>
 #include <win32/module.h>
 
+#include <string>
 #include <vector>
 
 namespace mlit_doboku_kouji_BORING_PIC_H15_07 {
@@ -21,6 +22,9 @@ public:
 
     // Always true.
     bool removeRegularObject() override;
+    // The engine's folder with BORING after the medium folder ("DISK1/BORING/PIC"): the chapter's
+    // folder is the boring logs' node, not this pack's, so the engine's chain leaves it out.
+    bool getSelectFolderName(std::string& folder) override;
 
 private:
     std::vector<const char*> m_otherPacksFolders;
