@@ -834,7 +834,7 @@ TEST_F(RorozReadCheck, TheOtherGeologyFilesOfThePublishedShapeRaiseNoFindingOfTh
     const roroz_samples::SampleMedia media = sampleTable("boring_h28_10");
     const std::string medium = sample("boring_h28_10");
     const std::string folder = medium + "/BORING/OTHRS";
-    for (const char* listed : {"KENTEI.PDF", "SOKURYOKIROKU.XLS"}) {
+    for (const char* listed : {"KENTEI.PDF", "SOKURYOKIROKU.XLS", "MEMO.TXT"}) {
         ASSERT_TRUE(fs::remove(folder + "/" + listed)) << listed;
     }
     fs::copy_file(std::string(ROROZ_PUBLISHED_FIXTURES) + "/DOBOKU+BORING+H28_10+OTHRS/OTHRFLS.XML",
@@ -847,9 +847,9 @@ TEST_F(RorozReadCheck, TheOtherGeologyFilesOfThePublishedShapeRaiseNoFindingOfTh
     std::vector<Finding> expected;
     for (const Finding& finding : tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML")) {
         const std::string file = std::get<0>(finding);
-        if (file != "GENBA.XLS" && file != "SOKURYOKIROKU.XLS") expected.push_back(finding);
+        if (file != "GENBA.XLS" && file != "SOKURYOKIROKU.XLS" && file != "MEMO.TXT") expected.push_back(finding);
     }
-    ASSERT_EQ(expected.size(), tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML").size() - 3);
+    ASSERT_EQ(expected.size(), tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML").size() - 4);
     const std::string work = reported(out, u8"作業フォルダ");
     EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), expected) << err;
     EXPECT_EQ((out + err).find(u8"プレビューで使用するHTMLファイルの作成に失敗しました。"), std::string::npos) << err;
@@ -1258,8 +1258,8 @@ TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
 }
 
 // The geology sample of 2016: the other geology files' management file with the files it lists
-// below it in both views, beside the boring logs' and core photographs' nodes, and each rule's
-// inspection list and catalogue.
+// and the one it does not list below it in both views, beside the boring logs' and core
+// photographs' nodes, and each rule's inspection list and catalogue.
 TEST_F(RorozReadCheck, TheBoringSampleOf2016ReopensWithTheOtherFilesInItsViews) {
     expectReopenedViews(*this, "boring_h28_10", "NuklaA/tests/views/boring_h28_10.txt", true);
 }

@@ -1,7 +1,7 @@
 // The rule of the other geology files of the guideline of October 2016 (OTHRFLS.XML in
-// BORING/OTHRS): NuklaA's reader and image view, the engine's check factory (the checks of the
-// listed files are the engine's: duplicates, existence, the 8.3 name) and this pack's reader of
-// unlisted files; every other role is the engine's.
+// BORING/OTHRS): NuklaA's reader and image view, the engine's check factory (the checks are the
+// engine's: duplicates, existence and the 8.3 name of the listed files, the files of OTHRS that
+// are not listed) and this pack's reader of unlisted files; every other role is the engine's.
 #pragma once
 
 #include <moldo/RuleImpl.h>
