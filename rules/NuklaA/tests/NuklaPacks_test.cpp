@@ -1,7 +1,9 @@
 // The three core-photograph packs as the engine meets them: NuklaA loaded for COREPIC.XML of the
 // edition H15_07, NuklaB for H16_06 and H20_08 (one at a time: a pack serves one guideline while
 // it is loaded), NuklaC for H28_10, their role tables and check factories: every pack hands out
-// NuklaA's readers, view and checkers, NuklaC its own comparison checker.
+// NuklaA's readers, view and checkers, NuklaC its own comparison checker. NuklaD, loaded for the
+// other geology files (OTHRFLS.XML of H28_10), hands out NuklaA's reader and view with the
+// engine's checkers.
 #include "BoringFixture.h"
 
 #include <nuklaa/CompareBoringPicDataChecker.h>
@@ -17,11 +19,14 @@
 #include <nuklac/CompareBoringPicDataChecker.h>
 #include <nuklac/DataChecker.h>
 #include <nuklac/Rule.h>
+#include <nuklad/IrregularImageReader.h>
+#include <nuklad/Rule.h>
 
 #include <moldo/FormatChecker.h>
 #include <moldo/InspectListCreaterImpl.h>
 #include <moldo/InspectViewCreaterImpl.h>
 #include <moldo/MokurokuCreaterImpl.h>
+#include <moldo/NamingChecker.h>
 #include <moldo/RelateImpl.h>
 #include <moldo/RuleImpl.h>
 
@@ -40,6 +45,7 @@ namespace {
 namespace a = mlit_doboku_kouji_BORING_PIC_H15_07;
 namespace b = mlit_doboku_kouji_BORING_PIC_H16_06;
 namespace c = mlit_doboku_kouji_BORING_PIC_H28_10;
+namespace d = mlit_doboku_kouji_BORING_OTHRS_H28_10;
 using boring_test::BoringFixture;
 
 // The pack's check factory asked for the checker of an id, as the engine asks it.
@@ -106,6 +112,24 @@ TEST_F(NuklaPacks, TheEditionOfDecember2008ComparesAsJune2004) {
     EXPECT_NE(dynamic_cast<b::Rule*>(rule), nullptr);
     EXPECT_NE(rule->getMaster(101)->getPath().find("/H20_08/PIC/"), std::string::npos);
     EXPECT_TRUE(makes<a::CompareBoringPicDataChecker>(rule, 8));
+}
+
+// The other files are named freely (8.3): their names are the engine's naming check's, not the
+// photographs' one, and their factory is the engine's own.
+TEST_F(NuklaPacks, TheOtherFilesPackChecksWithTheEnginesCheckers) {
+    RuleImpl* rule = loadBoringRule("OTHRFLS.XML", "H28_10");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_NE(dynamic_cast<d::Rule*>(rule), nullptr);
+    EXPECT_NE(rule->getMaster(101)->getPath().find("/H28_10/OTHRS/"), std::string::npos);
+    EXPECT_TRUE(isA<a::ImageReader>(rule->getOperator(OPERATOR_IMAGE_READER)));
+    EXPECT_TRUE(isA<a::ImageViewCreater>(rule->getOperator(OPERATOR_IMAGE_VIEW_CREATER)));
+    EXPECT_TRUE(isA<d::IrregularImageReader>(rule->getOperator(OPERATOR_IRREGULAR_IMAGE_READER)));
+    EXPECT_TRUE(isA<InspectViewCreaterImpl>(rule->getOperator(OPERATOR_INSPECT_VIEW_CREATER)));
+    std::unique_ptr<IRuleOperator> factory(rule->getOperator(OPERATOR_RULE_CHECKER));
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(typeid(*factory), typeid(RuleCheckerImpl));
+    EXPECT_TRUE(makes<NamingChecker>(rule, 3));
+    EXPECT_FALSE(makes<a::XslBoringPicChecker>(rule, 14));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The reading of core photographs: it waits for the boring logs' folder, places its folders from
 // below that folder, finds the photographs below BORING, relates each photograph to the boring
 // record of the serial number in its name through the boring logs' relation master, leaves the
-// soil-test and other folders to their packs, and names the BORING folder in the image view.
+// soil-test and other folders to their packs, and names the BORING folder in the image view. The
+// other files' pack takes the unlisted files of OTHRS and leaves the photographs' and soil tests'.
 #include "BoringFixture.h"
 #include "IrregularCandidates.h"
 
@@ -9,6 +10,7 @@
 #include <nuklaa/ImageViewCreater.h>
 #include <nuklaa/IrregularImageReader.h>
 #include <nuklaa/RuleFileRegisterOperator.h>
+#include <nuklad/IrregularImageReader.h>
 
 #include <moldo/RuleImpl.h>
 
@@ -140,6 +142,16 @@ TEST_F(NuklaReader, TheOtherPacksFoldersAreNotIrregularHere) {
         {"/W/DISK1/BORING/PIC/X.TXT", 0, true},      {"/W/DISK1/BORING/TEST/ST.XML", 0, false},
         {"/W/DISK1/BORING/OTHRS/A.PDF", 0, false},  {"/W/DISK1/BORING/PIC/D0001001.JPG", 4, false},
         {"/W/DISK1/BORING/TESTS/X.TXT", 0, true},
+    });
+}
+
+TEST_F(NuklaReader, TheOtherFilesPackTakesTheUnlistedFilesOfOthrs) {
+    RuleImpl* others = loadBoringRule("OTHRFLS.XML", "H28_10");
+    ASSERT_NE(others, nullptr);
+    boring_test::expectUnlisted<mlit_doboku_kouji_BORING_OTHRS_H28_10::IrregularImageReader>(others, {
+        {"/W/DISK1/BORING/OTHRS/A.PDF", 0, true},    {"/W/DISK1/boring/othrs/B.PDF", 0, true},
+        {"/W/DISK1/BORING/OTHRS/KENTEI.PDF", 9, false}, {"/W/DISK1/BORING/PIC/X.TXT", 0, false},
+        {"/W/DISK1/BORING/TEST/ST.XML", 0, false},   {"/W/DISK1/BORING/PICS/X.TXT", 0, true},
     });
 }
 

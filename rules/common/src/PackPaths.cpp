@@ -28,7 +28,7 @@ std::string withFolderAfterMedium(const std::string& chain, const std::string& f
     return rz::join(rz::join(chain.substr(0, slash), folder), chain.substr(slash + 1));
 }
 
-bool runsThrough(const std::string& path, const std::string& folder, std::initializer_list<const char*> subFolders) {
+bool runsThrough(const std::string& path, const std::string& folder, const std::vector<const char*>& subFolders) {
     std::vector<std::string> components;
     const std::string normalised = rz::normaliseSeparators(path);
     size_t start = 0;
@@ -46,7 +46,7 @@ bool runsThrough(const std::string& path, const std::string& folder, std::initia
 }
 
 void leaveToOtherPacks(std::vector<WorkAreaManager::WorkAreaObject*>& candidates, const std::string& folder,
-                       std::initializer_list<const char*> otherPacksFolders) {
+                       const std::vector<const char*>& otherPacksFolders) {
     candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
                                     [&](const WorkAreaManager::WorkAreaObject* object) {
                                         return object->objectID != 0 ||

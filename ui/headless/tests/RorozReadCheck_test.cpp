@@ -727,6 +727,14 @@ TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
              rz::test::writeFile(medium + "/INDE_D06.DTD", dtd.substr(dtd.find('\n') + 1));
          },
          {Finding{"INDE_D06.DTD", Evaluation::Warning, "", "", caution}}},
+        {"the geology files without their DTDs, the other files' management file among them", "boring_h28_10",
+         [](const std::string& medium) {
+             for (const auto& entry : fs::recursive_directory_iterator(medium)) {
+                 if (entry.path().extension() == ".DTD") fs::remove(entry.path());
+             }
+             EXPECT_FALSE(fs::exists(medium + "/BORING/OTHRS/OTHR0110.DTD"));
+         },
+         {}},
         {"the DTDs in UTF-16 with a byte-order mark, the form the publisher's DTDs have", "design_r02_03_ok",
          [](const std::string& medium) {
              for (const char* name : {"INDE_D06.DTD", "REPORT/REP04.DTD", "PHOTO/PHOTO05.DTD"}) {
@@ -815,6 +823,37 @@ TEST_F(RorozReadCheck, AManagementFileOfAnEditionTheMasterLacksIsNamedByItsDtdAn
                                 "BORING.XMLのバージョン確認を行なってください。[DTDファイル名]BRG0300.DTD [DTDバージョン]3.00";
     const std::vector<Finding> findings = findingsOf(reported(out, u8"チェック結果"));
     EXPECT_EQ(std::count(findings.begin(), findings.end(), Finding{"BORING.XML", Evaluation::Warning, "", "", message}), 1) << err;
+    EXPECT_EQ(snapshot(medium), before);
+}
+
+// The other geology files' management file in the shape a real delivery of 2016 has (an empty
+// maker's tag, software names in full-width text) in place of the sample's, with the two files it
+// lists: it raises no finding of its own, so the sample's findings are those of its other files,
+// and its preview is made with the master's stylesheet.
+TEST_F(RorozReadCheck, TheOtherGeologyFilesOfThePublishedShapeRaiseNoFindingOfTheirOwn) {
+    const roroz_samples::SampleMedia media = sampleTable("boring_h28_10");
+    const std::string medium = sample("boring_h28_10");
+    const std::string folder = medium + "/BORING/OTHRS";
+    for (const char* listed : {"KENTEI.PDF", "SOKURYOKIROKU.XLS", "MEMO.TXT"}) {
+        ASSERT_TRUE(fs::remove(folder + "/" + listed)) << listed;
+    }
+    fs::copy_file(std::string(ROROZ_PUBLISHED_FIXTURES) + "/DOBOKU+BORING+H28_10+OTHRS/OTHRFLS.XML",
+                  folder + "/OTHRFLS.XML", fs::copy_options::overwrite_existing);
+    for (const char* listed : {"SEISMIC.PDF", "PUMPTEST.XLS"}) {
+        rz::test::writeFile(folder + "/" + listed, std::string(256, 'x'));
+    }
+    const auto before = snapshot(medium);
+    ASSERT_EQ(run(medium), 0) << out << err;
+    std::vector<Finding> expected;
+    for (const Finding& finding : tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML")) {
+        const std::string file = std::get<0>(finding);
+        if (file != "GENBA.XLS" && file != "SOKURYOKIROKU.XLS" && file != "MEMO.TXT") expected.push_back(finding);
+    }
+    ASSERT_EQ(expected.size(), tableFindings(media, appDir() + "/Master/4003/CONF/ERRMSG.XML").size() - 4);
+    const std::string work = reported(out, u8"作業フォルダ");
+    EXPECT_EQ(findingsOf(work + "/WORK/CHECKRESULT.DXML"), expected) << err;
+    EXPECT_EQ((out + err).find(u8"プレビューで使用するHTMLファイルの作成に失敗しました。"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_regular_file(work + "/WORK/DISK1/BORING/OTHRS/OTHR0110.XSL"));
     EXPECT_EQ(snapshot(medium), before);
 }
 
@@ -1216,6 +1255,13 @@ void expectReopenedViews(RorozReadCheck& test, const std::string& sample, const 
 // The geology chapter's sample: the boring logs' folders, the core photographs, the index file's own.
 TEST_F(RorozReadCheck, TheBoringSampleReopensWithItsViews) {
     expectReopenedViews(*this, "boring_h15_07", "LithonA/tests/views/boring_h15_07.txt", true);
+}
+
+// The geology sample of 2016: the other geology files' management file with the files it lists
+// and the one it does not list below it in both views, beside the boring logs' and core
+// photographs' nodes, and each rule's inspection list and catalogue.
+TEST_F(RorozReadCheck, TheBoringSampleOf2016ReopensWithTheOtherFilesInItsViews) {
+    expectReopenedViews(*this, "boring_h28_10", "NuklaA/tests/views/boring_h28_10.txt", true);
 }
 
 // Borings with the soil tests of December 2008: the soil-test packs' data-folder and result nodes

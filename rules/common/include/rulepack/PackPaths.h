@@ -12,7 +12,6 @@
 class IRoroz;
 class StructMasterOperator;
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,11 @@ namespace rz::pack {
 // An empty chain (the guideline's top entry) stays empty.
 std::string withFolderAfterMedium(const std::string& chain, const std::string& folder);
 // "BORING/PIC/A.JPG" runs through BORING then PIC; "BORING/PICTURE/X.TXT" does not.
-bool runsThrough(const std::string& path, const std::string& folder, std::initializer_list<const char*> subFolders);
+bool runsThrough(const std::string& path, const std::string& folder, const std::vector<const char*>& subFolders);
 // Takes out of the candidates of a reader of unlisted files those that are listed (an object id)
 // and those in the sub-folders of `folder` that other packs read.
 void leaveToOtherPacks(std::vector<WorkAreaManager::WorkAreaObject*>& candidates, const std::string& folder,
-                       std::initializer_list<const char*> otherPacksFolders);
+                       const std::vector<const char*>& otherPacksFolders);
 
 // Whether the delivery tree holds an object of the kind (main nodes). BrumeException without the
 // hierarchy manager.
