@@ -205,10 +205,13 @@ public:
         frame->RecalcLayout();
         return true;
     }
-    // The medium the parent gave read by the reading job, then announced with the reading's
+    // The medium the parent gave read by the reading job (without the data check: nor the
+    // inspection view, as the check page writes them), then announced with the reading's
     // properties (Command::MediaReadComplete) as the wizard does at its end; false, with a failure, when it was not read.
-    bool read() {
+    bool read(bool dataCheck = true) {
         readcheck::ReadRequest request;
+        request.dataCheck = dataCheck;
+        request.inspectCreate = dataCheck;
         request.media.push_back(std::getenv(kRealReadMedium));
         request.specClass = "国土交通省/土木/設計";  // the sample fits the agency's guideline and the client's
         readcheck::ReadResult result;

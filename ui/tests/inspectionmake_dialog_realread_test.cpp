@@ -1,0 +1,219 @@
+// The inspection-document dialog on a real reading without the data check (support/RealRead.h):
+// offered once the sample is read, it lists the sample's management files with their tabs and
+// items; an item unticked in the grid and 出力 with an own catalogue name build the inspection
+// view on a worker, write the element master and the catalogue without that item and open it;
+// キャンセル after a change asks whether to save, and each answer does what it says.
+#include "support/OutputDialogs.h"
+#include "support/RealRead.h"
+
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/InspectionMakeSubject.h>
+#include <tarrow/InspectionMakeWndController.h>
+
+#include <brume/CoreMain.h>
+#include <garnox/ViewHierarchy.h>
+#include <garnox/ViewHierarchyManager.h>
+#include <grid/VSFlexGrid.h>
+#include <grid/grid.h>
+#include <testkit/uidriver.h>
+#include <win32/commdlg.h>
+#include <win32/listview.h>
+#include <win32/modal.h>
+#include <win32/path.h>
+#include <win32/shellapi.h>
+#include <win32/tab.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace tarrow_test;
+namespace ui = rz::test::ui;
+
+namespace {
+
+const unsigned int kMake = 0x6065, kCatalogue = 0x60C9;
+
+struct Shown {
+    std::vector<std::string> files;
+    std::vector<std::string> tabs;
+    std::vector<std::string> items;  // the grid's names under the header
+    std::vector<long> checks;
+};
+
+Shown shown(HWND dialog) {
+    Shown s;
+    auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(GetDlgItem(dialog, 1018)));
+    for (int i = 0; list != nullptr && i < list->GetItemCount(); ++i)
+        s.files.push_back(std::string(list->GetItemText(i, 0)));
+    HWND tab = GetDlgItem(dialog, 1014);
+    const int tabs = static_cast<int>(SendMessage(tab, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < tabs; ++i) {
+        char text[256] = {};
+        TCITEM item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessage(tab, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        s.tabs.push_back(text);
+    }
+    auto* grid = dynamic_cast<CVSFlexGrid*>(CWnd::FromHandle(GetDlgItem(dialog, 1045)));
+    for (long r = 1; grid != nullptr && r < grid->GetRows(); ++r) {
+        s.items.push_back(std::string(grid->GetTextMatrix(r, 1)));
+        s.checks.push_back(grid->GetCell(rz::grid::kCellChecked, r, 0, r, 0).asLong());
+    }
+    return s;
+}
+
+CVSFlexGrid& gridOf(HWND dialog) { return *dynamic_cast<CVSFlexGrid*>(CWnd::FromHandle(GetDlgItem(dialog, 1045))); }
+
+// A real click on the check cell of the row.
+void clickCheck(HWND dialog, long row) {
+    CVSFlexGrid& grid = gridOf(dialog);
+    grid.ShowCell(row, 0);
+    grid.SetRow(row);
+    grid.SetCol(0);
+    const long left = grid.InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+    const long top = grid.InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+    ui::click(grid.GetSafeHwnd(), POINT{static_cast<LONG>(left + 6), static_cast<LONG>(top + 6)});
+    ui::pumpUntilIdle();
+}
+
+InspectionMakeSubject* subjectOf(RealReadFrame& real) {
+    return dynamic_cast<InspectionMakeSubject*>(real.windows->getWndType(53, 0).mvc.subject);
+}
+
+// The first row of a shown item that is not fixed; 0 without one.
+long shownRow(RealReadFrame& real, const Shown& s) {
+    InspectionMakeSubject* subject = subjectOf(real);
+    unsigned int section = 0;
+    if (subject == nullptr || !subject->currentSection(section)) return 0;
+    InspectItemDataList* items = subject->getItemDataListMap().get(section);
+    for (size_t i = 0; items != nullptr && i < s.items.size(); ++i) {
+        InspectItemData* item = items->find(s.items[i]);
+        if (item != nullptr && item->getShow() == 1) return static_cast<long>(i + 1);
+    }
+    return 0;
+}
+
+// The show flag the element master's record of the item holds; empty without a record.
+std::string showFlag(const std::string& master, const std::string& item) {
+    const size_t at = master.find("<項目名>" + item + "</項目名>");
+    if (at == std::string::npos) return std::string();
+    const size_t flag = master.find("<表示フラグ>", at), end = master.find("</elementdata>", at);
+    if (flag == std::string::npos || flag > end) return std::string();
+    const size_t from = flag + std::string("<表示フラグ>").size();
+    return master.substr(from, master.find('<', from) - from);
+}
+
+bool viewBuilt() {
+    ViewHierarchy* view =
+        brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getView(ViewHierarchy::INSPECTION_VIEW);
+    return view != nullptr && view->isCreate();
+}
+
+TEST(RealRead, TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue) {
+    runRealReadChild("RealReadChild.TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue", "design_h20_05_findings");
+}
+
+TEST(RealReadChild, TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    EXPECT_FALSE(isCommandAvailable(kMake)) << "nothing read yet";
+    ASSERT_TRUE(real.read(false));
+    ASSERT_TRUE(isCommandAvailable(kMake));
+    EXPECT_FALSE(isCommandAvailable(kCatalogue)) << "no inspection view yet";
+    ASSERT_FALSE(viewBuilt());
+    const HWND main = real.frame->GetSafeHwnd();
+
+    // an item of the report's first tab unticked, 1010 ticked, 出力, the HTML filter chosen
+    const std::string folder = rz::test::makeTempDir("documents");
+    rz::shell::clearRecordedOpens();
+    Shown before, after;
+    std::string unticked, elementPath;
+    ui::driveModal({[&](HWND d) {
+                        ui::pumpUntilIdle();
+                        before = shown(d);
+                        const long row = shownRow(real, before);
+                        ASSERT_GT(row, 0) << "a shown item that may be unticked";
+                        unticked = before.items[static_cast<size_t>(row - 1)];
+                        clickCheck(d, row);
+                        after = shown(d);
+                        InspectionMakeSubject* subject = subjectOf(real);
+                        ASSERT_NE(subject, nullptr);
+                        elementPath = FileDataList::elementMasterPath(subject->getRule());
+                        CheckDlgButton(d, 1010, BST_CHECKED);
+                        postClick(d, 1010);
+                        postClick(d, 1015);
+                    },
+                    [&](HWND d) { answerSaveAs(d, 1, folder + "/mokuroku.html"); }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    // the dialog ends once the catalogue is opened
+    for (int i = 0; i < 3000 && rz::shell::recordedOpens().empty(); ++i) {
+        pump();
+        Sleep(10);
+    }
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(before.files, std::vector<std::string>({"REPORT.XML", "PHOTO.XML"}));
+    EXPECT_FALSE(before.tabs.empty());
+    ASSERT_FALSE(before.items.empty());
+    for (long check : before.checks) EXPECT_TRUE(check == rz::grid::kChecked || check == rz::grid::kUnchecked) << check;
+    ASSERT_EQ(after.items, before.items);
+    std::vector<long> expected = before.checks;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (before.items[i] == unticked) expected[i] = rz::grid::kUnchecked;
+    }
+    EXPECT_EQ(after.checks, expected) << "only the clicked item changed";
+
+    EXPECT_TRUE(viewBuilt());
+    EXPECT_EQ(real.reading().getProperty("InspectCreate").toString(), "1");
+    EXPECT_TRUE(isCommandAvailable(kCatalogue)) << "the inspection view is built";
+    const std::vector<rz::shell::OpenRequest> opens = rz::shell::recordedOpens();
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(opens[0].target, folder + "/MOKUROKU.HTML");
+    ASSERT_TRUE(std::filesystem::exists(folder + "/MOKUROKU.HTML"));
+    std::string err;
+    EXPECT_EQ(xmllint({"--html", folder + "/MOKUROKU.HTML"}, err), 0) << err;
+    const std::string html = rz::test::readFile(folder + "/MOKUROKU.HTML");
+    EXPECT_NE(html.find("<h3>報告書管理ファイル</h3>"), std::string::npos);
+    EXPECT_EQ(html.find("<th>" + unticked + "</th>"), std::string::npos) << "unticked: not a column";
+    EXPECT_NE(html.find("<th>" + before.items[before.items[0] == unticked ? 1 : 0] + "</th>"), std::string::npos);
+    EXPECT_EQ(showFlag(rz::test::readFile(rz::osPath(elementPath)), unticked), "0");
+    EXPECT_EQ(xmllint({rz::osPath(elementPath)}, err), 0) << err;
+
+    // opened again: 1010 is still ticked; the XML filter and a name ending in .html give the XML
+    // file with its style sheet beside it, and the XML file is opened; no inspection view is built
+    rz::shell::clearRecordedOpens();
+    int saveTicked = -1;
+    ui::driveModal({[&](HWND d) {
+                        ui::pumpUntilIdle();
+                        saveTicked = IsDlgButtonChecked(d, 1010);
+                        postClick(d, 1015);
+                    },
+                    [&](HWND d) { answerSaveAs(d, 2, folder + "/list.html"); }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    for (int i = 0; i < 3000 && rz::shell::recordedOpens().empty(); ++i) {
+        pump();
+        Sleep(10);
+    }
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(saveTicked, BST_CHECKED);
+    const std::vector<rz::shell::OpenRequest> xmlOpens = rz::shell::recordedOpens();
+    ASSERT_EQ(xmlOpens.size(), 1u);
+    EXPECT_EQ(xmlOpens[0].target, folder + "/LIST.XML");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/LIST.HTML"));
+    ASSERT_TRUE(std::filesystem::exists(folder + "/MOKUROKU.XSL"));
+    EXPECT_EQ(xmllint({folder + "/LIST.XML"}, err), 0) << err;
+    // the style sheet's result is the catalogue, without the unticked column
+    std::string transformed;
+    EXPECT_EQ(
+        rz::test::runProcess({"/usr/bin/xsltproc", folder + "/MOKUROKU.XSL", folder + "/LIST.XML"}, transformed, err),
+        0)
+        << err;
+    EXPECT_NE(transformed.find("<h3>報告書管理ファイル</h3>"), std::string::npos) << transformed.substr(0, 400);
+    EXPECT_EQ(transformed.find("<th>" + unticked + "</th>"), std::string::npos);
+}
+
+}  // namespace
