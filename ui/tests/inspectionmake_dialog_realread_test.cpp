@@ -2,7 +2,9 @@
 // offered once the sample is read, it lists the sample's management files with their tabs and
 // items; an item unticked in the grid and 出力 with an own catalogue name build the inspection
 // view on a worker, write the element master and the catalogue without that item and open it;
-// キャンセル after a change asks whether to save, and each answer does what it says.
+// キャンセル after a change asks whether to save, and each answer does what it says; the move
+// buttons, すべて選択 and 初期設定に戻す change the grid and the master as they say; a catalogue that
+// cannot be written is said once and leaves 出力 disabled; closing while the view is built stops it.
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
@@ -11,6 +13,7 @@
 #include <tarrow/InspectionMakeWndController.h>
 
 #include <brume/CoreMain.h>
+#include <brume/MasterCopy.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
 #include <grid/VSFlexGrid.h>
@@ -214,6 +217,181 @@ TEST(RealReadChild, TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue) {
         << err;
     EXPECT_NE(transformed.find("<h3>報告書管理ファイル</h3>"), std::string::npos) << transformed.substr(0, 400);
     EXPECT_EQ(transformed.find("<th>" + unticked + "</th>"), std::string::npos);
+}
+
+// A click handled at once.
+void press(HWND dialog, int id) {
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    ui::pumpUntilIdle();
+}
+
+TEST(RealRead, TheInspectionDocumentDialogsQuestionsMovesAndReset) {
+    runRealReadChild("RealReadChild.TheInspectionDocumentDialogsQuestionsMovesAndReset");
+}
+
+TEST(RealReadChild, TheInspectionDocumentDialogsQuestionsMovesAndReset) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read());
+    ASSERT_TRUE(viewBuilt());
+    const HWND main = real.frame->GetSafeHwnd();
+    std::vector<std::string> boxes;
+    int answer = IDCANCEL;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return answer;
+    });
+    std::string path, shipped;
+
+    // a change, then キャンセル: Cancel keeps the dialog, No closes it with nothing written
+    bool stayed = false;
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        path = FileDataList::elementMasterPath(subjectOf(real)->getRule());
+        shipped = rz::test::readFile(rz::osPath(path));
+        const Shown s = shown(d);
+        clickCheck(d, shownRow(real, s));
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1004))) << "edited";
+        answer = IDCANCEL;
+        press(d, IDCANCEL);
+        stayed = IsWindow(d) && IsWindowVisible(d);
+        answer = IDNO;
+        press(d, IDCANCEL);
+    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    rz::setModalHook(nullptr);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(boxes, std::vector<std::string>(2, "設定が変更されています。設定を保存しますか？"));
+    EXPECT_EQ(rz::test::readFile(rz::osPath(path)), shipped) << "No: nothing written";
+
+    // Yes: saved as 出力 saves, and with the view built and no catalogue the dialog ends
+    boxes.clear();
+    std::string unticked;
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        const Shown s = shown(d);
+        const long row = shownRow(real, s);
+        unticked = s.items[static_cast<size_t>(row - 1)];
+        clickCheck(d, row);
+        answer = IDYES;
+        press(d, IDCANCEL);
+    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(showFlag(rz::test::readFile(rz::osPath(path)), unticked), "0") << "Yes: written";
+
+    // the moves, すべて選択 and 初期設定に戻す
+    boxes.clear();
+    Shown moved, wrapped, all, restored;
+    int upOnFirst = -1, downOnFirst = -1, sortAfter = -1, resetOn = -1;
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        CVSFlexGrid& grid = gridOf(d);
+        const Shown s = shown(d);
+        ASSERT_GE(s.items.size(), 3u);
+        // the second item up: it is first, and the up button is off on the first row
+        grid.SetRow(2);
+        ui::pumpUntilIdle();
+        press(d, 1019);
+        moved = shown(d);
+        EXPECT_EQ(grid.GetRow(), 1);
+        upOnFirst = IsWindowEnabled(GetDlgItem(d, 1019));
+        downOnFirst = IsWindowEnabled(GetDlgItem(d, 1020));
+        // the first up again goes to the end
+        press(d, 1019);
+        wrapped = shown(d);
+        EXPECT_EQ(grid.GetRow(), grid.GetRows() - 1);
+        press(d, 1012);
+        all = shown(d);
+        CheckDlgButton(d, 1011, BST_CHECKED);
+        press(d, 1011);
+        answer = IDOK;
+        press(d, 1004);
+        restored = shown(d);
+        sortAfter = IsDlgButtonChecked(d, 1011);
+        resetOn = IsWindowEnabled(GetDlgItem(d, 1004));
+        answer = IDNO;
+        press(d, IDCANCEL);
+    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    rz::setModalHook(nullptr);
+    ASSERT_GE(moved.items.size(), 3u);
+    EXPECT_EQ(moved.items[0], restored.items[1]);
+    EXPECT_EQ(moved.items[1], restored.items[0]);
+    EXPECT_EQ(upOnFirst, FALSE);
+    EXPECT_EQ(downOnFirst, TRUE);
+    EXPECT_EQ(wrapped.items.back(), moved.items[0]);
+    EXPECT_EQ(wrapped.items[0], moved.items[1]);
+    for (long check : all.checks) EXPECT_EQ(check, rz::grid::kChecked);
+    EXPECT_EQ(sortAfter, BST_UNCHECKED) << "a reset master is not sorted";
+    EXPECT_EQ(resetOn, FALSE) << "the master is the shipped one again";
+    // the reset asked once, and nothing was left to save at キャンセル
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].substr(0, std::string("出力項目を初期化します。").size()), "出力項目を初期化します。");
+    const std::string original = rz::test::readFile(rz::osPath(
+        rz::join(MasterCopy(kProduct).getMasterFolder(), path.substr(CoreMain::getMasterPath(kProduct).size() + 1))));
+    EXPECT_EQ(rz::test::readFile(rz::osPath(path)), original) << "byte for byte as shipped";
+
+    // the catalogue's style sheet gone: one warning, 出力 stays disabled, nothing opened
+    ASSERT_TRUE(std::filesystem::remove(rz::osPath(rz::join(CoreMain::getMasterPath(kProduct), "CONF/MOKUROKU.XSL"))));
+    boxes.clear();
+    rz::shell::clearRecordedOpens();
+    const std::string folder = rz::test::makeTempDir("failing");
+    bool executeOff = false;
+    ui::driveModal({[&](HWND d) {
+                        CheckDlgButton(d, 1010, BST_CHECKED);
+                        postClick(d, 1010);
+                        postClick(d, 1015);
+                    },
+                    [&](HWND d) { answerSaveAs(d, 1, folder + "/mokuroku.html"); },
+                    [&](HWND d) {
+                        for (int i = 0; i < 1000 && boxes.empty(); ++i) {
+                            pump();
+                            Sleep(10);
+                        }
+                        executeOff = IsWindowEnabled(GetDlgItem(d, 1015)) == FALSE;
+                        postClick(d, IDCANCEL);
+                    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    rz::setModalHook(nullptr);
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(boxes, std::vector<std::string>{"目録ファイルの作成に失敗しました。"});
+    EXPECT_TRUE(executeOff);
+    EXPECT_TRUE(rz::shell::recordedOpens().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder + "/MOKUROKU.HTML"));
+}
+
+TEST(RealRead, TheInspectionDocumentDialogClosedWhileBuildingLeavesNothing) {
+    runRealReadChild("RealReadChild.TheInspectionDocumentDialogClosedWhileBuildingLeavesNothing",
+                     "design_h20_05_findings");
+}
+
+TEST(RealReadChild, TheInspectionDocumentDialogClosedWhileBuildingLeavesNothing) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read(false));
+    rz::shell::clearRecordedOpens();
+    bool disabled = false;
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        SendMessage(d, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, 1015)));
+        // the worker runs: the settings wait for it, キャンセル stops it and closes at once
+        disabled = !IsWindowEnabled(GetDlgItem(d, 1015)) && !IsWindowEnabled(GetDlgItem(d, 1045)) &&
+                   !IsWindowEnabled(GetDlgItem(d, 1018)) && IsWindowEnabled(GetDlgItem(d, IDCANCEL));
+        SendMessage(d, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, IDCANCEL)));
+    }});
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kMake, 0), 1);
+    rz::setModalHook(nullptr);
+    for (int i = 0; i < 50; ++i) {
+        pump();
+        Sleep(10);
+    }
+    EXPECT_TRUE(disabled);
+    EXPECT_NE(real.reading().getProperty("InspectCreate").toString(), "1") << "the view's end never reached the dialog";
+    EXPECT_TRUE(rz::shell::recordedOpens().empty());
 }
 
 }  // namespace

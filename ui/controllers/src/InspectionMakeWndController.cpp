@@ -138,6 +138,11 @@ bool InspectionMakeWndController::WindowProc(UINT message, WPARAM wParam, LPARAM
             if (header->hwndFrom == d->m_tab.GetSafeHwnd() && header->code == TCN_SELCHANGE) return onTabChanged();
             return false;
         }
+        // the observer's request after it refilled the grid
+        if (message == WM_USER && wParam == Command::InspectionGridRow) {
+            OnCommand(Command::InspectionGridRow, nullptr);
+            return true;
+        }
         switch (message) {
         case kCatalogueEnded: onOpenFile(); return false;
         case kCatalogueFailedMessage: errEndThread(); return false;
@@ -197,8 +202,9 @@ bool InspectionMakeWndController::onBeforeEdit(long row, long col, bool& cancel)
 bool InspectionMakeWndController::onSelChange() {
     if (m_pWnd == nullptr) return false;
     const long row = m_pWnd->m_grid.GetRow();
-    return sendChange(Command::InspectionGridRow,
-                      [&](CommandParameter& p) { p.setParameter("GeneralLong", new TParameter<long>(row)); });
+    return sendChange(Command::InspectionGridRow, [&](CommandParameter& p) {
+        p.setParameter("GeneralLong", new TParameter<LONG>(static_cast<LONG>(row)));
+    });
 }
 
 bool InspectionMakeWndController::onQueryCancel() {
@@ -238,6 +244,8 @@ bool InspectionMakeWndController::onPress_SortSW() {
 bool InspectionMakeWndController::onPress_Up() {
     const std::string name = currentItemName();
     if (name.empty()) return false;
+    // the row the move starts from is the grid's, however it became current
+    onSelChange();
     return sendChange(Command::InspectionMoveUp,
                       [&](CommandParameter& p) { p.setParameter("GeneralStr", new TParameter<std::string>(name)); });
 }
@@ -245,6 +253,8 @@ bool InspectionMakeWndController::onPress_Up() {
 bool InspectionMakeWndController::onPress_Down() {
     const std::string name = currentItemName();
     if (name.empty()) return false;
+    // the row the move starts from is the grid's, however it became current
+    onSelChange();
     return sendChange(Command::InspectionMoveDown,
                       [&](CommandParameter& p) { p.setParameter("GeneralStr", new TParameter<std::string>(name)); });
 }

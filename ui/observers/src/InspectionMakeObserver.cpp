@@ -107,12 +107,6 @@ bool lastWriteTime(const std::string& path, FILETIME& time) {
 
 int box(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
-HWND mainWindow() {
-    CWinThread* thread = AfxGetThread();
-    CWnd* main = thread != nullptr ? thread->GetMainWnd() : nullptr;
-    return main != nullptr ? main->GetSafeHwnd() : nullptr;
-}
-
 }  // namespace
 
 InspectionMakeObserver::InspectionMakeObserver() = default;
@@ -309,8 +303,10 @@ bool InspectionMakeObserver::selectRow(long row) {
 }
 
 void InspectionMakeObserver::sendGridRow() {
-    HWND main = mainWindow();
-    if (main != nullptr) ::SendMessage(main, WM_USER, Command::InspectionGridRow, 0);
+    // to the dialog itself: the main window asks only the controllers of windows inside it, and
+    // this dialog has no parent
+    CInspectionMakeDlg* d = dialog();
+    if (d != nullptr) ::SendMessage(d->GetSafeHwnd(), WM_USER, Command::InspectionGridRow, 0);
 }
 
 bool InspectionMakeObserver::selectPreviousRow() {
