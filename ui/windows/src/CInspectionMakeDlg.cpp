@@ -13,7 +13,6 @@ END_MESSAGE_MAP()
 namespace {
 
 const int kUpImage = 116, kDownImage = 115;
-const COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
 // the check column and the header row, in twips
 const long kCheckWidth = 600;
 
@@ -43,9 +42,12 @@ void CInspectionMakeDlg::initControls() {
     HINSTANCE module = AfxGetResourceHandle();
     m_upImage = CreateMappedBitmap(module, kUpImage, 0, nullptr, 0);
     m_downImage = CreateMappedBitmap(module, kDownImage, 0, nullptr, 0);
-    m_btnUp.SetBitmaps(m_upImage, kTransparent);
+    // the images' light grey (0xC0C0C0) became the button face in the mapping: that is their
+    // transparent colour now
+    const COLORREF transparent = GetSysColor(COLOR_BTNFACE);
+    m_btnUp.SetBitmaps(m_upImage, transparent);
     m_btnUp.SetFlat(FALSE);
-    m_btnDown.SetBitmaps(m_downImage, kTransparent);
+    m_btnDown.SetBitmaps(m_downImage, transparent);
     m_btnDown.SetFlat(FALSE);
 
     // a header row, the check column and the item names; a click edits a check cell
