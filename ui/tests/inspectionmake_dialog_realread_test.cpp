@@ -217,6 +217,28 @@ TEST(RealReadChild, TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue) {
         << err;
     EXPECT_NE(transformed.find("<h3>報告書管理ファイル</h3>"), std::string::npos) << transformed.substr(0, 400);
     EXPECT_EQ(transformed.find("<th>" + unticked + "</th>"), std::string::npos);
+
+    // the inspection-result list of a reading without the data check, as XML: the viewing
+    // reading's style sheet beside it, and its result a page
+    rz::shell::clearRecordedOpens();
+    ui::driveModal({[&](HWND d) {
+                        CheckDlgButton(d, 1010, BST_CHECKED);
+                        postClick(d, 1010);
+                        postClick(d, 1018);
+                    },
+                    [&](HWND d) { answerSaveAs(d, 2, folder + "/kensa.xml"); }});
+    EXPECT_EQ(SendMessage(main, WM_USER, 0x60CA, 0), 1);
+    rz::setModalHook(nullptr);
+    const std::vector<rz::shell::OpenRequest> listOpens = rz::shell::recordedOpens();
+    ASSERT_EQ(listOpens.size(), 1u);
+    EXPECT_EQ(listOpens[0].target, folder + "/KENSA.XML");
+    EXPECT_EQ(xmllint({folder + "/KENSA.XML"}, err), 0) << err;
+    EXPECT_TRUE(std::filesystem::exists(folder + "/KENSAVW.XSL"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/KENSA.XSL")) << "no check was read";
+    std::string page;
+    EXPECT_EQ(rz::test::runProcess({"/usr/bin/xsltproc", folder + "/KENSAVW.XSL", folder + "/KENSA.XML"}, page, err), 0)
+        << err;
+    EXPECT_NE(page.find("<html"), std::string::npos) << page.substr(0, 400);
 }
 
 // A click handled at once.
