@@ -214,7 +214,7 @@ public:
         request.inspectCreate = dataCheck;
         request.media.push_back(std::getenv(kRealReadMedium));
         request.specClass = "国土交通省/土木/設計";  // the sample fits the agency's guideline and the client's
-        readcheck::ReadResult result;
+        readcheck::ReadResult& result = lastRead;
         if (!readcheck::readMedia(request, result)) {
             ADD_FAILURE() << "not read";
             return false;
@@ -236,6 +236,8 @@ public:
         }
     }
 
+    // What the last reading left (its work folder).
+    readcheck::ReadResult lastRead;
     CWinApp app{"RealRead"};
     CMDIFrameWnd* frame = nullptr;
     WindowManager* windows = nullptr;
