@@ -1,7 +1,8 @@
 // The inspection-result list of a real reading (support/RealRead.h): a menu run without a choice
 // writes and opens KENSA.HTML; an own XML file comes with its style sheet and is mailed with it;
 // a mail program that fails is reported; the automatic run after an unattended reading is never
-// shown and happens once; a run that fails says so once. xmllint judges what was written.
+// shown and happens once; a run that fails says so once. xmllint judges what was written. With the
+// data check on, the list's check results are those the work area saves.
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
