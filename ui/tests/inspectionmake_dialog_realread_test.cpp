@@ -12,6 +12,9 @@
 #include <tarrow/InspectionMakeSubject.h>
 #include <tarrow/InspectionMakeWndController.h>
 
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/RulesFactory.h>
+
 #include <brume/CoreMain.h>
 #include <brume/MasterCopy.h>
 #include <garnox/ViewHierarchy.h>
@@ -28,8 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 using namespace tarrow_test;
 namespace ui = rz::test::ui;
@@ -414,6 +419,103 @@ TEST(RealReadChild, TheInspectionDocumentDialogClosedWhileBuildingLeavesNothing)
     EXPECT_TRUE(disabled);
     EXPECT_NE(real.reading().getProperty("InspectCreate").toString(), "1") << "the view's end never reached the dialog";
     EXPECT_TRUE(rz::shell::recordedOpens().empty());
+}
+
+// (セクション, 項目名) of every record of an element master, sorted.
+std::vector<std::pair<std::string, std::string>> records(const std::string& master) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string open = "<項目名>", close = "</項目名>", section = "<セクション>";
+    for (size_t at = master.find(open); at != std::string::npos; at = master.find(open, at + 1)) {
+        const size_t start = at + open.size(), stop = master.find(close, start);
+        const size_t s = master.find(section, stop) + section.size();
+        out.emplace_back(master.substr(s, master.find('<', s) - s), master.substr(start, stop - start));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The spec key type of the loaded rule of that control name; empty without one.
+std::string keyTypeOf(const std::string& controlName) {
+    RulesFactory& factory = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    for (auto entry = factory.begin(); entry != factory.end(); ++entry) {
+        auto* rule = dynamic_cast<AbstractIRule*>(factory.getIRule(entry->specKeyType));
+        if (rule != nullptr && rule->getControlName() == controlName) return rule->getSpecKeyType();
+    }
+    return std::string();
+}
+
+TEST(RealRead, TheInspectionDocumentTabsAreCaptionedByPosition) {
+    runRealReadChild("RealReadChild.TheInspectionDocumentTabsAreCaptionedByPosition");
+}
+
+TEST(RealReadChild, TheInspectionDocumentTabsAreCaptionedByPosition) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read());
+    const std::string report = keyTypeOf("REPORT.XML"), photo = keyTypeOf("PHOTO.XML");
+    ASSERT_FALSE(report.empty());
+    ASSERT_FALSE(photo.empty());
+    const std::string specClass = real.reading().getProperty("SpecClass").toString();
+    // the report's second tab and the photographs' first have captions of their own; a record of
+    // another class and one of another position name nothing
+    const auto record = [](const std::string& target, const std::string& condition, const char* data,
+                           const char* shown) {
+        return "<masteritem><対象>" + target + "</対象><条件>" + condition + "</条件><データ>" + data +
+               "</データ><表示>" + shown + "</表示></masteritem>";
+    };
+    rz::test::writeFile(rz::join(CoreMain::getMasterPath(kProduct), "CONF/INSPECTMAKETABMOJI.XML"),
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<InspectMakeTabMaster>\n"
+                        "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>\n<items>\n" +
+                            record(specClass, report, "1", "原本") + record(specClass, photo, "0", "写真の項目") +
+                            record("他の要領", report, "0", "ほか") + record(specClass, report, "7", "七番目") +
+                            "\n</items>\n</InspectMakeTabMaster>\n");
+    // every element master as it is before: only the photographs' may change
+    std::map<std::string, std::string> before;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(rz::osPath(CoreMain::getMasterPath(kProduct)))) {
+        if (entry.path().filename() == "INSPECTELEM.XML")
+            before[entry.path().string()] = rz::test::readFile(entry.path().string());
+    }
+    Shown reportTabs, photoTabs;
+    std::string photoPath, unticked;
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        reportTabs = shown(d);
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(GetDlgItem(d, 1018)));
+        ASSERT_NE(list, nullptr);
+        list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ui::pumpUntilIdle();
+        photoTabs = shown(d);
+        // a photograph item unticked and 出力: the view is built, no catalogue, the dialog ends
+        InspectionMakeSubject* subject = subjectOf(real);
+        ASSERT_NE(subject, nullptr);
+        photoPath = FileDataList::elementMasterPath(subject->getRule());
+        const long row = shownRow(real, photoTabs);
+        ASSERT_GT(row, 0);
+        unticked = photoTabs.items[static_cast<size_t>(row - 1)];
+        clickCheck(d, row);
+        press(d, 1015);
+    }});
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kMake, 0), 1);
+    rz::setModalHook(nullptr);
+    ASSERT_EQ(reportTabs.tabs.size(), 2u);
+    EXPECT_EQ(reportTabs.tabs[0], "報告書ファイル") << "no record: the structure master's name";
+    EXPECT_EQ(reportTabs.tabs[1], "原本");
+    ASSERT_FALSE(photoTabs.tabs.empty());
+    EXPECT_EQ(photoTabs.tabs[0], "写真の項目");
+    EXPECT_NE(photoTabs.items, reportTabs.items) << "the photographs' own items";
+    ASSERT_FALSE(before.empty());
+    for (const auto& file : before) {
+        const std::string now = rz::test::readFile(file.first);
+        if (file.first == rz::osPath(photoPath)) {
+            EXPECT_EQ(showFlag(now, unticked), "0") << file.first;
+            EXPECT_EQ(records(now), records(file.second)) << "the same items in the same sections";
+        } else {
+            EXPECT_EQ(now, file.second) << file.first << " is not the photographs' master";
+        }
+    }
+    EXPECT_EQ(before.count(rz::osPath(photoPath)), 1u);
 }
 
 }  // namespace

@@ -208,11 +208,15 @@ bool InspectionMakeObserver::refreshTabs(CommandParameter* parameter) {
         for (const auto& pair : s->getIDList().pairs()) {
             if (pair.first != rule) continue;
             const unsigned int section = pair.second;
-            IMaster* master = sectionMaster(section);
-            if (master == nullptr) continue;
             InspectItemDataList* items = s->getItemDataListMap().get(section);
             if (items == nullptr || items->getCount() == 0) continue;
-            if (!masterNames(master, items->items().front()->getText())) continue;
+            // the file's own master first: section numbers count within their management file
+            const std::string first = items->items().front()->getText();
+            IMaster* own = elementMaster(rule);
+            if (own == nullptr || !masterNames(own, first)) {
+                IMaster* master = sectionMaster(section);
+                if (master == nullptr || !masterNames(master, first)) continue;
+            }
             std::string caption = tabCaption(s->getTabMaster(), specClass, rule, tabs);
             if (caption.empty()) caption = structName(names, section);
             if (caption.empty()) caption = getSectionName(section);
