@@ -277,6 +277,11 @@ TEST(RealReadChild, TheInspectionDocumentDialogsQuestionsMovesAndReset) {
         ui::pumpUntilIdle();
         path = FileDataList::elementMasterPath(subjectOf(real)->getRule());
         shipped = rz::test::readFile(rz::osPath(path));
+        // an edit's end for a row the grid does not have: the refused call ends the event
+        auto* sink = dynamic_cast<COleEventSink*>(CWnd::FromHandlePermanent(d));
+        ASSERT_NE(sink, nullptr);
+        EXPECT_NO_THROW(sink->OnControlEvent(1045, rz::grid::kAfterEdit, {COleVariant::i4(999), COleVariant::i4(0)}));
+        EXPECT_FALSE(subjectOf(real)->hasChanges());
         const Shown s = shown(d);
         clickCheck(d, shownRow(real, s));
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1004))) << "edited";

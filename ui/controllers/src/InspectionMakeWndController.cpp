@@ -13,6 +13,7 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ThreadManager.h>
@@ -44,6 +45,13 @@ const UINT kCatalogueEnded = WM_USER + 1, kCatalogueFailedMessage = WM_USER + 2;
 const UINT kViewEnded = WM_USER + 3, kViewFailedMessage = WM_USER + 4;
 
 // A text of Tarrow's string table.
+// A grid call the control refused (a row, column or setting out of range), in the error log.
+void logRefusedCall(const COleCallException& error) {
+    CommonFunction::generalLogging(
+        ("グリッドの呼び出しが拒否されました。: " + error.m_iid + " " + std::to_string(error.m_status)).c_str(), 400,
+        nullptr);
+}
+
 std::string loadText(UINT id) {
     char text[512] = {};
     if (LoadString(tarrow::moduleHandle(), id, text, sizeof text) <= 0) return std::string();
@@ -55,20 +63,32 @@ std::string loadText(UINT id) {
 BOOL CInspectionMakeDlgEx::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
     auto* controller = dynamic_cast<InspectionMakeWndController*>(m_pController);
     if (id != 1045 || controller == nullptr) return FALSE;
+    try {
+        return controller->onGridEvent(event, args) ? TRUE : FALSE;
+    } catch (const COleCallException& error) {
+        logRefusedCall(error);
+    } catch (const std::exception& error) {
+        CommonFunction::generalLogging(error.what(), PRIORITY_WARNING, nullptr);
+    }
+    return TRUE;
+}
+
+bool InspectionMakeWndController::onGridEvent(DISPID event, const std::vector<COleVariant>& args) {
+    InspectionMakeWndController* controller = this;
     switch (event) {
     case rz::grid::kAfterEdit:
-        if (args.size() < 2) return FALSE;
+        if (args.size() < 2) return false;
         controller->onAfterEdit(args[0].deref().asLong(), args[1].deref().asLong());
-        return TRUE;
+        return true;
     case rz::grid::kBeforeEdit: {
-        if (args.size() < 3) return FALSE;
+        if (args.size() < 3) return false;
         bool cancel = args[2].deref().asBool();
         controller->onBeforeEdit(args[0].deref().asLong(), args[1].deref().asLong(), cancel);
         args[2].set(COleVariant::boolean(cancel));
-        return TRUE;
+        return true;
     }
-    case rz::grid::kSelChange: controller->onSelChange(); return TRUE;
-    default: return FALSE;
+    case rz::grid::kSelChange: controller->onSelChange(); return true;
+    default: return false;
     }
 }
 
@@ -150,9 +170,13 @@ bool InspectionMakeWndController::WindowProc(UINT message, WPARAM wParam, LPARAM
         case kViewFailedMessage: onInspectFailed(); return false;
         default: break;
         }
+    } catch (const COleCallException& error) {
+        // a refused grid call: the dialog goes on as it was
+        logRefusedCall(error);
+        return false;
     } catch (const std::exception& error) {
-        // a refused grid call or a missing manager: the dialog goes on as it was
-        CommonFunction::generalLogging(error.what(), 400, nullptr);
+        // a missing manager: likewise
+        CommonFunction::generalLogging(error.what(), PRIORITY_WARNING, nullptr);
         return false;
     }
     return DlgController<CInspectionMakeDlg>::WindowProc(message, wParam, lParam);
@@ -329,7 +353,7 @@ bool InspectionMakeWndController::beginInspectThread() {
     try {
         view.reset(new InspectCreateOperator());
     } catch (const std::exception& error) {
-        CommonFunction::generalLogging(error.what(), 400, nullptr);
+        CommonFunction::generalLogging(error.what(), PRIORITY_WARNING, nullptr);
         return false;
     }
     if (!m_inspect.start(std::move(view), &InspectCreateOperator::createInspect, this,
@@ -346,7 +370,7 @@ bool InspectionMakeWndController::beginMokurokuThread() {
         mokuroku.reset(new MokurokuCreateOperator(m_mokurokuPath, m_saveType));
         setMokurokuRules(mokuroku.get());
     } catch (const std::exception& error) {
-        CommonFunction::generalLogging(error.what(), 400, nullptr);
+        CommonFunction::generalLogging(error.what(), PRIORITY_WARNING, nullptr);
         return false;
     }
     if (!m_mokuroku.start(std::move(mokuroku), this, &InspectionMakeWndController::onMokurokuCreate)) return false;

@@ -10,6 +10,7 @@
 #include <fennix/ICommand.h>
 #include <fennix/WindowManager.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/RorozNumbers.h>
 
 #include <exception>
@@ -37,7 +38,7 @@ bool InspectionMakeReceiver::action() {
         try {
             answer = shown.get()->DoModal();
         } catch (const std::exception& error) {
-            CommonFunction::generalLogging(error.what(), 400, nullptr);
+            CommonFunction::generalLogging(error.what(), PRIORITY_WARNING, nullptr);
             answer = IDABORT;
         }
     }

@@ -42,6 +42,9 @@ public:
     bool PreTranslateMessage(MSG* pMsg) override;  // false
     bool initUpdate() override;
 
+    // The grid's events (after edit, before edit, selection change); false for another event. A
+    // refused grid call passes to the caller.
+    bool onGridEvent(DISPID event, const std::vector<COleVariant>& args);
     virtual bool onAfterEdit(long row, long col);
     // Cancels an edit of the name column and of a fixed item.
     virtual bool onBeforeEdit(long row, long col, bool& cancel);
@@ -94,7 +97,8 @@ private:
     SAVE_TYPE m_saveType = SAVE_HTML;
 };
 
-// The dialog as the window manager makes it: the grid's events go to its controller.
+// The dialog as the window manager makes it: the grid's events go to its controller; a call the
+// grid refuses on the way is logged and ends the event.
 class CInspectionMakeDlgEx : public InspectionMakeWndController::VisitorWnd, public COleEventSink {
 public:
     BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
