@@ -87,8 +87,9 @@ std::vector<Placed> shown(const std::string& name) {
 }
 
 // The first window on the screen that `pick` accepts, within `seconds`.
-bool waitForWindow(const std::string& name, Placed& found, int seconds,
-                   bool (*pick)(const Placed&) = [](const Placed&) { return true; }) {
+bool waitForWindow(
+    const std::string& name, Placed& found, int seconds,
+    bool (*pick)(const Placed&) = [](const Placed&) { return true; }) {
     return rz::test::waitFor(
         [&] {
             for (const Placed& p : shown(name)) {
@@ -144,12 +145,14 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame) {
         ADD_FAILURE() << "the shell did not start";
         return false;
     }
+    // a first start asks where work areas go: the proposal is taken (xdotool reads names in UTF-8)
     Placed storage;
     if (!waitForWindow(u8"保存場所選択", storage, 30)) {
         ADD_FAILURE() << "no storage-location dialog";
         return false;
     }
     keyInto(storage, "Return");
+    // the design page: "ファイルを指定", the folder typed, Return
     Placed sheet;
     if (!waitForWindow("", sheet, 20, &isSheet)) {
         ADD_FAILURE() << "no wizard";
@@ -159,6 +162,9 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame) {
     clickAt(sheet, 250, 273);
     xdotool({"type", "--delay", "5", medium});
     xdotool({"key", "Return"});
+    // under the client product two guidelines fit: the box says so (named after the product, as
+    // the frame is, so it is told apart by its size), then the national one is ticked on its page;
+    // the general product has the national one alone and goes on to the documents
     if (tarrow::kClientEdition) {
         Placed box;
         if (!waitForWindow("", box, 20, &isBox)) {
@@ -167,19 +173,19 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame) {
         }
         keyInto(box, "Return");
         if (!waitForWindow("", sheet, 20, &isSheet)) return false;
-        Sleep(700);
+        Sleep(700);  // the guideline page, shown after the box
         clickAt(sheet, 31, 121);
         xdotool({"key", "Return"});
     }
     Sleep(1000);
-    keyInto(sheet, "Return");
+    keyInto(sheet, "Return");  // the documents, as offered
     Sleep(1000);
-    keyInto(sheet, "Return");
+    keyInto(sheet, "Return");  // "開始 >"
     if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) {
         ADD_FAILURE() << "the frame did not come back";
         return false;
     }
-    Sleep(3000);
+    Sleep(3000);  // the check-result window and the last paint of the bars
     return true;
 }
 
@@ -225,69 +231,18 @@ TEST(WizardReadingOnScreen, TheInspectionDocumentDialogOpensFromTheMenu) {
 
 TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
     ASSERT_TRUE(ui::startScreen());
-    const char* built = std::getenv("ROROZ_APP_DIR");
-    ASSERT_TRUE(built);
-    const std::string medium = rz::test::makeTempDir("medium") + "/design_h20_05_findings";
-    fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/design_h20_05_findings"), rz::osPath(medium),
-             fs::copy_options::recursive);
-    const std::string home = rz::test::makeTempDir("home");
-    const std::string config = home + "/.config", data = home + "/.local/share";
-    fs::create_directories(rz::osPath(config));
-    fs::create_directories(rz::osPath(data));
     HANDLE shell = nullptr;
-    {
-        rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
-                                           {"XDG_CONFIG_HOME", config.c_str()},
-                                           {"XDG_DATA_HOME", data.c_str()},
-                                           {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
-                                           {"ROROZ_START_WAIT", "0"}});
-        shell = rz::startHiddenProgram({std::string(built) + "/" + tarrow_test::kShell});
-    }
-    ASSERT_TRUE(shell);
-
-    // a first start asks where work areas go: the proposal is taken (xdotool reads names in UTF-8)
-    Placed storage;
-    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
-    keyInto(storage, "Return");
-
-    // the design page: "ファイルを指定", the folder typed, Return
-    Placed sheet;
-    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
-    clickAt(sheet, 31, 252);
-    clickAt(sheet, 250, 273);
-    xdotool({"type", "--delay", "5", medium});
-    xdotool({"key", "Return"});
-
-    // under the client product two guidelines fit: the box says so (named after the product, as
-    // the frame is, so it is told apart by its size), then the national one is ticked on its page;
-    // the general product has the national one alone and goes on to the documents
-    if (tarrow::kClientEdition) {
-        Placed box;
-        ASSERT_TRUE(waitForWindow("", box, 20, &isBox)) << "no guideline question";
-        keyInto(box, "Return");
-        ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet));
-        Sleep(700);  // the guideline page, shown after the box
-        clickAt(sheet, 31, 121);
-        xdotool({"key", "Return"});
-    }
-    Sleep(1000);
-    keyInto(sheet, "Return");  // the documents, as offered
-    Sleep(1000);
-    keyInto(sheet, "Return");  // "開始 >"
-
+    Placed frame;
     // the reading ends in the check-result window: the frame is back on the screen with it (the
     // frame keeps its own title, the window is a child of it)
-    Placed frame;
-    const bool back = waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; });
-    EXPECT_TRUE(back) << "the frame did not come back";
-    if (back) {
-        Sleep(3000);  // the check-result window and the last paint of the bars
+    if (readThroughTheWizard(shell, frame)) {
         RECT area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
         EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
                                          std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_result_" +
                                              (tarrow::kClientEdition ? "client" : "general") + ".png"));
         keyInto(frame, "alt+F4");
     }
+    ASSERT_TRUE(shell);
     bool ended = false;
     const DWORD code = rz::test::finishProgram(shell, 30000, ended);
     EXPECT_TRUE(ended);
