@@ -523,4 +523,39 @@ TEST(RealReadChild, TheInspectionDocumentTabsAreCaptionedByPosition) {
     EXPECT_EQ(before.count(rz::osPath(photoPath)), 1u);
 }
 
+TEST(RealRead, WithoutTheTabMasterTheDialogShowsNoTabsAndWritesNothing) {
+    runRealReadChild("RealReadChild.WithoutTheTabMasterTheDialogShowsNoTabsAndWritesNothing");
+}
+
+TEST(RealReadChild, WithoutTheTabMasterTheDialogShowsNoTabsAndWritesNothing) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read());
+    ASSERT_TRUE(std::filesystem::remove(
+        rz::osPath(rz::join(CoreMain::getMasterPath(kProduct), "CONF/INSPECTMAKETABMOJI.XML"))));
+    std::map<std::string, std::string> before;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(rz::osPath(CoreMain::getMasterPath(kProduct)))) {
+        if (entry.path().filename() == "INSPECTELEM.XML")
+            before[entry.path().string()] = rz::test::readFile(entry.path().string());
+    }
+    Shown s;
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        s = shown(d);
+        // the buttons still follow: nothing to move
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1019)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1020)));
+        press(d, 1012);
+        press(d, 1015);
+    }});
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kMake, 0), 1);
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(s.files, std::vector<std::string>({"REPORT.XML", "PHOTO.XML"}));
+    EXPECT_TRUE(s.tabs.empty());
+    EXPECT_TRUE(s.items.empty());
+    for (const auto& file : before) EXPECT_EQ(rz::test::readFile(file.first), file.second) << file.first;
+}
+
 }  // namespace
