@@ -187,6 +187,18 @@ TEST(RealReadChild, TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue) {
     const std::string html = rz::test::readFile(folder + "/MOKUROKU.HTML");
     EXPECT_NE(html.find("<h3>報告書管理ファイル</h3>"), std::string::npos);
     EXPECT_EQ(html.find("<th>" + unticked + "</th>"), std::string::npos) << "unticked: not a column";
+    // without the file name its size and time go too: every row has its headings' cells
+    const size_t table = html.find("<h3>報告書管理ファイル/報告書</h3>");
+    ASSERT_NE(table, std::string::npos);
+    const size_t heads = html.find("<tr>", table), headsEnd = html.find("</tr>", heads);
+    const size_t cells = html.find("<tr>", headsEnd), cellsEnd = html.find("</tr>", cells);
+    const auto count = [&](const std::string& tag, size_t from, size_t to) {
+        int n = 0;
+        for (size_t at = html.find(tag, from); at != std::string::npos && at < to; at = html.find(tag, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_GT(count("<th", heads, headsEnd), 0);
+    EXPECT_EQ(count("<td", cells, cellsEnd), count("<th", heads, headsEnd)) << html.substr(heads, cellsEnd - heads);
     EXPECT_NE(html.find("<th>" + before.items[before.items[0] == unticked ? 1 : 0] + "</th>"), std::string::npos);
     EXPECT_EQ(showFlag(rz::test::readFile(rz::osPath(elementPath)), unticked), "0");
     EXPECT_EQ(xmllint({rz::osPath(elementPath)}, err), 0) << err;
